@@ -1,0 +1,61 @@
+// zum: the program. With --script FILE it runs headless, driven by a script;
+// otherwise it opens its windows.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/zum_app.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: zum [PROJECT.zum]            open the program's windows\n"
+                 "       zum --script FILE [PROJECT.zum]  run a headless script (see docs/headless-scripts.md)\n");
+}
+
+}  // namespace
+
+// The one application object of the program.
+CZumApp theApp;
+
+int main(int argc, char** argv) {
+    platform::KeepCNumericLocale();
+    std::vector<std::string> args;
+    std::string script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--script" && i + 1 < argc) {
+            script = argv[++i];
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            return 0;
+        } else {
+            args.push_back(a);
+        }
+    }
+    zum::resources::InstallResources();
+
+    if (script.empty()) {
+        std::fprintf(stderr,
+                     "zum: this build has no window host; run a script instead:\n"
+                     "  zum --script FILE\n");
+        return 2;
+    }
+
+    platform::HeadlessHost host;
+    host.SetEcho(true);
+    if (!host.LoadScriptFile(script)) {
+        std::fprintf(stderr, "zum: %s\n", host.Error().c_str());
+        return 2;
+    }
+    const int code = theApp.Run(args);
+    if (host.Failed()) {
+        std::fprintf(stderr, "zum: %s: %s\n", script.c_str(), host.Error().c_str());
+        return 2;
+    }
+    return code;
+}

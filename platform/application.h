@@ -1,0 +1,144 @@
+#pragma once
+// The application object of a single-document program: start-up, the one
+// document, frame and view made from the document template, the standard
+// file commands, the recent-file list and command routing.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/command.h"
+#include "platform/document.h"
+#include "platform/frame_window.h"
+#include "platform/view.h"
+
+namespace platform {
+
+// Standard command identifiers of the platform.
+enum StandardCommand : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_FILE4 = 57619,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_INDEX = 57666,
+    ID_HELP_FINDER = 57667,
+    ID_CONTEXT_HELP = 57669,
+    ID_HELP = 57670,
+    ID_DEFAULT_HELP = 57671,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+
+// Window messages the pre-filter looks at.
+enum MessageId : int {
+    WM_KEYDOWN = 256,
+    WM_SYSKEYDOWN = 260,
+    WM_LBUTTONDOWN = 513,
+    WM_RBUTTONDOWN = 516,
+    WM_MBUTTONDOWN = 519,
+    WM_NCLBUTTONDOWN = 161,
+    WM_NCRBUTTONDOWN = 164,
+    WM_NCMBUTTONDOWN = 167,
+    WM_MOUSEMOVE = 512,
+};
+
+struct Message {
+    int id = 0;
+    int x = 0, y = 0;
+};
+
+struct CommandLineInfo {
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, FileNothing };
+    bool showSplash = true;
+    Shell shellCommand = FileNew;
+    std::string fileName;
+};
+
+struct DocTemplate {
+    int resourceId = 0;
+    // "title\n\ndocName\nfilter name\n.ext\nfile type id\nfile type name"
+    std::string docString;
+    std::function<std::unique_ptr<Document>()> makeDocument;
+    std::function<std::unique_ptr<FrameWindow>()> makeFrame;
+    std::function<std::unique_ptr<View>()> makeView;
+    // Field n of the document string (0 title, 3 filter name, 4 extension).
+    std::string Field(int n) const;
+};
+
+class Application : public CommandTarget {
+public:
+    Application();
+    ~Application() override;
+
+    // The program's own start-up and exit.
+    virtual bool InitInstance() { return true; }
+    virtual int ExitInstance() { return 0; }
+    // True when the message was consumed.
+    virtual bool PreTranslateMessage(const Message&) { return false; }
+
+    // Runs start-up, the host's message loop and exit; the process exit code.
+    int Run(const std::vector<std::string>& args);
+    const std::vector<std::string>& Args() const { return m_args; }
+
+    // Parses the arguments: a file name, and the switches /p, /pt, /dde,
+    // /Embedding and /Automation, which also clear showSplash.
+    CommandLineInfo ParseCommandLine() const;
+    bool ProcessShellCommand(const CommandLineInfo& info);
+
+    void SetRegistryKey(const std::string& key) { m_registryKey = key; }
+    // Reads the recent-file list (maxEntries long) from the settings file.
+    void LoadStdProfileSettings(int maxEntries);
+    void AddToRecentFileList(const std::string& path);
+    const std::vector<std::string>& RecentFiles() const { return m_recent; }
+    std::string SettingsPath() const;
+
+    void AddDocTemplate(DocTemplate docTemplate);
+    const DocTemplate& Template() const { return m_template; }
+
+    Document* GetDocument() const { return m_document.get(); }
+    View* GetView() const { return m_view.get(); }
+    FrameWindow* GetMainFrame() const { return m_frame.get(); }
+    // The main window's title: "<title> - <document title>".
+    std::string MainWindowTitle() const;
+
+    // Commands through the chain view -> document -> frame -> application.
+    bool ExecuteCommand(int id);
+    CmdUI QueryCommand(int id) const;
+
+    // The platform's standard handlers.
+    void OnFileNew();
+    void OnFileOpen();
+    Document* OpenDocumentFile(const std::string& path);
+    void CloseMainWindow();
+    bool MainWindowClosed() const { return m_closed; }
+
+    // Messages from the host's loop: offered to PreTranslateMessage, then
+    // mouse messages go to the view. True when the pre-filter consumed it.
+    bool DispatchMessage(const Message& message);
+
+private:
+    bool CreateFrameAndView();
+    void SaveRecentFiles() const;
+
+    std::vector<std::string> m_args;
+    std::string m_registryKey;
+    std::vector<std::string> m_recent;
+    int m_maxRecent = 0;
+    DocTemplate m_template;
+    std::unique_ptr<Document> m_document;
+    std::unique_ptr<FrameWindow> m_frame;
+    std::unique_ptr<View> m_view;
+    CommandRouter m_router;
+    bool m_closed = false;
+};
+
+Application* TheApp();
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/file_system.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits.h>
+
+namespace platform {
+
+std::string NativePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+bool CreateDirectory(const std::string& path) {
+    const std::string p = NativePath(path);
+    if (::mkdir(p.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && DirectoryExists(p);
+}
+
+bool SetCurrentDirectory(const std::string& path) { return ::chdir(NativePath(path).c_str()) == 0; }
+
+std::string GetCurrentDirectory() {
+    char buf[PATH_MAX];
+    if (!::getcwd(buf, sizeof buf)) return {};
+    return buf;
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st;
+    return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+    struct stat st;
+    return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+std::string ResolveCaseInsensitive(const std::string& path) {
+    const std::string native = NativePath(path);
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0) return native;
+    const auto slash = native.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return native;
+    std::string found;
+    while (dirent* e = ::readdir(d)) {
+        if (::strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    ::closedir(d);
+    if (found.empty()) return native;
+    return slash == std::string::npos ? found : native.substr(0, slash + 1) + found;
+}
+
+std::string ExecutableDirectory() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return ".";
+    std::string p(buf, n);
+    const auto slash = p.rfind('/');
+    return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+std::string UserConfigDirectory() {
+    std::string dir;
+    if (const char* z = std::getenv("ZUM_CONFIG_DIR"); z && *z) {
+        dir = z;
+    } else if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
+        dir = std::string(x) + "/zum";
+    } else if (const char* h = std::getenv("HOME"); h && *h) {
+        ::mkdir((std::string(h) + "/.config").c_str(), 0700);
+        dir = std::string(h) + "/.config/zum";
+    } else {
+        dir = "/tmp/zum-config";
+    }
+    ::mkdir(dir.c_str(), 0700);
+    return dir;
+}
+
+std::string FileNameOf(const std::string& path) {
+    const auto pos = path.find_last_of("/\\");
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string FileTitleOf(const std::string& path) {
+    std::string name = FileNameOf(path);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::vector<std::string> ListDirectory(const std::string& path) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(NativePath(path).c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        const std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(n);
+    }
+    ::closedir(d);
+    return names;
+}
+
+}  // namespace platform

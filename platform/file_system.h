@@ -1,0 +1,40 @@
+#pragma once
+// Directories and paths. The program builds its paths with '\' as the Windows
+// program did ("base\zum.GT"); NativePath turns them into real paths here.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// '\' becomes '/'; nothing else changes.
+std::string NativePath(const std::string& path);
+
+// Creates one folder; an existing folder counts as success.
+bool CreateDirectory(const std::string& path);
+bool SetCurrentDirectory(const std::string& path);
+std::string GetCurrentDirectory();
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+bool RemoveFile(const std::string& path);
+
+// Finds an existing file whose name matches the last component of path
+// without regard to letter case ("2FJS.TXT" finds "2fjs.txt"). Returns the
+// native path of the match, or the native path as given when none exists.
+std::string ResolveCaseInsensitive(const std::string& path);
+
+// Folder of the running executable (no trailing '/').
+std::string ExecutableDirectory();
+
+// Per-user configuration folder, created on demand. It stands in for the
+// Windows system directory, where the program kept its ini file.
+// $ZUM_CONFIG_DIR overrides it (tests use a folder of their own).
+std::string UserConfigDirectory();
+
+// File name of a path without its folder ("D:\a\b.zum" gives "b.zum").
+std::string FileNameOf(const std::string& path);
+// File title: file name without its extension.
+std::string FileTitleOf(const std::string& path);
+
+std::vector<std::string> ListDirectory(const std::string& path);
+
+}  // namespace platform

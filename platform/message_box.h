@@ -1,0 +1,26 @@
+#pragma once
+// Message boxes with the platform's styles and results. Callable from the
+// program and from its shared libraries; the current host shows them.
+#include <string>
+
+namespace platform {
+
+enum MessageBoxStyle : unsigned {
+    MB_OK = 0x0,
+    MB_YESNOCANCEL = 0x3,   // the platform's own save prompt only
+    MB_YESNO = 0x4,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONINFORMATION = 0x40,
+};
+
+enum DialogResult : int {
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+// Shows text (UTF-8) and returns IDOK, IDYES or IDNO.
+int AfxMessageBox(const std::string& text, unsigned style = MB_OK);
+
+}  // namespace platform

@@ -1,0 +1,143 @@
+#include "platform/text_file.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/file_system.h"
+
+namespace platform {
+namespace {
+
+std::string DropCarriageReturns(const std::string& raw) {
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+        out += raw[i];
+    }
+    return out;
+}
+
+std::string AddCarriageReturns(const char* data, size_t size) {
+    std::string out;
+    out.reserve(size + size / 16);
+    for (size_t i = 0; i < size; ++i) {
+        if (data[i] == '\n') out += '\r';
+        out += data[i];
+    }
+    return out;
+}
+
+bool ReplaceFile(const std::string& target, const std::string& bytes) {
+    const std::string tmp = target + ".zumtmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
+// True when a file can be created or changed at this path.
+bool CanWrite(const std::string& native) {
+    if (::access(native.c_str(), F_OK) == 0) return ::access(native.c_str(), W_OK) == 0 && !DirectoryExists(native);
+    const auto slash = native.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+    return ::access(dir.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+TextFile::~TextFile() { Close(); }
+
+bool TextFile::Open(const std::string& path, Mode mode) {
+    Close();
+    m_mode = mode;
+    m_path = ResolveCaseInsensitive(path);
+    if (mode == Mode::Read) {
+        std::string raw;
+        if (!ReadBinaryFile(m_path, raw)) return false;
+        m_readBuffer = DropCarriageReturns(raw);
+        if (m_readBuffer.empty())
+            m_stream = std::fopen("/dev/null", "r");
+        else
+            m_stream = fmemopen(m_readBuffer.data(), m_readBuffer.size(), "r");
+        return m_stream != nullptr;
+    }
+    if (!CanWrite(m_path)) return false;
+    m_stream = open_memstream(&m_writeBuffer, &m_writeSize);
+    if (m_stream && mode == Mode::Append) {
+        std::string raw;
+        if (ReadBinaryFile(m_path, raw)) {
+            const std::string text = DropCarriageReturns(raw);
+            std::fwrite(text.data(), 1, text.size(), m_stream);
+        }
+    }
+    return m_stream != nullptr;
+}
+
+bool TextFile::Close() {
+    if (!m_stream) return false;
+    bool ok = true;
+    if (m_mode == Mode::Read) {
+        std::fclose(m_stream);
+        m_readBuffer.clear();
+    } else {
+        std::fclose(m_stream);
+        ok = ReplaceFile(m_path, AddCarriageReturns(m_writeBuffer, m_writeSize));
+        std::free(m_writeBuffer);
+        m_writeBuffer = nullptr;
+        m_writeSize = 0;
+    }
+    m_stream = nullptr;
+    return ok;
+}
+
+bool ReadTextFile(const std::string& path, std::string& content) {
+    std::string raw;
+    if (!ReadBinaryFile(ResolveCaseInsensitive(path), raw)) return false;
+    content = DropCarriageReturns(raw);
+    return true;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& content) {
+    const std::string native = ResolveCaseInsensitive(path);
+    return CanWrite(native) && ReplaceFile(native, AddCarriageReturns(content.data(), content.size()));
+}
+
+std::vector<std::string> SplitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t nl = content.find('\n', start);
+        if (nl == std::string::npos) nl = content.size();
+        std::string line = content.substr(start, nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        start = nl + 1;
+    }
+    return lines;
+}
+
+bool ReadBinaryFile(const std::string& path, std::string& bytes) {
+    FILE* f = std::fopen(NativePath(path).c_str(), "rb");
+    if (!f) return false;
+    bytes.clear();
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool WriteBinaryFile(const std::string& path, const std::string& bytes) {
+    const std::string native = ResolveCaseInsensitive(path);
+    return CanWrite(native) && ReplaceFile(native, bytes);
+}
+
+}  // namespace platform

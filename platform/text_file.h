@@ -1,0 +1,56 @@
+#pragma once
+// Project, work and report files are text files as the Windows program wrote
+// them: every line feed is CR LF on disk. TextFile gives the program a stdio
+// stream with that text mode: writing turns "\n" into "\r\n", reading drops
+// the CR of each CR LF pair, and plain LF files read the same way.
+//
+// Names are matched without regard to letter case, because the program writes
+// "2fjs.txt" in one place and reads "2FJS.TXT" in another; paths may use '\'.
+// Written content reaches the disk only on Close, through a temporary file
+// renamed over the old one, so a failed write never leaves half a file.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class TextFile {
+public:
+    enum class Mode { Read, Write, Append };
+
+    TextFile() = default;
+    TextFile(const std::string& path, Mode mode) { Open(path, mode); }
+    ~TextFile();
+    TextFile(const TextFile&) = delete;
+    TextFile& operator=(const TextFile&) = delete;
+
+    // False when the file is missing (read) or cannot be created (write).
+    bool Open(const std::string& path, Mode mode);
+    bool IsOpen() const { return m_stream != nullptr; }
+    // The stdio stream for fprintf, fscanf, fgets and the like.
+    FILE* Stream() const { return m_stream; }
+    operator FILE*() const { return m_stream; }
+    // Writes the content out (write and append modes). False when the data
+    // could not be stored; the earlier file is then left as it was.
+    bool Close();
+    const std::string& Path() const { return m_path; }
+
+private:
+    FILE* m_stream = nullptr;
+    Mode m_mode = Mode::Read;
+    std::string m_path;
+    std::string m_readBuffer;
+    char* m_writeBuffer = nullptr;
+    size_t m_writeSize = 0;
+};
+
+// Whole-file helpers with the same text-mode rules.
+bool ReadTextFile(const std::string& path, std::string& content);
+bool WriteTextFile(const std::string& path, const std::string& content);
+std::vector<std::string> SplitLines(const std::string& content);
+
+// Binary helpers: exact bytes, no line-end translation.
+bool ReadBinaryFile(const std::string& path, std::string& bytes);
+bool WriteBinaryFile(const std::string& path, const std::string& bytes);
+
+}  // namespace platform

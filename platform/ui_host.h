@@ -1,0 +1,83 @@
+#pragma once
+// The user-interface host: the one place where dialogs, message boxes, file
+// dialogs, windows and outside programs meet a real screen (the Qt host) or a
+// script (the headless host). Program code never talks to a host directly;
+// it uses Dialog, AfxMessageBox and the other platform classes, which call
+// the current host.
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Dialog;
+class PropertySheet;
+class TimerTarget;
+class PopupWindow;
+class Application;
+class View;
+class Painter;
+
+struct FileDialogRequest {
+    bool open = true;                  // false: a save-style dialog
+    std::string title;                 // empty: the platform's own title
+    std::string defaultExtension;      // without the dot, e.g. "zum"
+    std::string filter;                // "地道桥项目(*.zum)|*.zum||"
+    std::string initialName;
+    bool overwritePrompt = false;
+    bool hideReadOnly = false;
+    std::string chosenPath;            // out: the full path chosen
+};
+
+class UiHost {
+public:
+    virtual ~UiHost() = default;
+
+    // Modal dialogs: the host builds its window for the dialog's controls,
+    // then RunModalLoop processes input until the dialog has ended.
+    virtual void BeginDialog(Dialog& dialog) = 0;
+    virtual void RunModalLoop(Dialog& dialog) = 0;
+    virtual void EndDialogWindow(Dialog& dialog) = 0;
+    // A control, caption, focus or visibility changed in program code.
+    virtual void DialogChanged(Dialog& dialog, int controlId) = 0;
+
+    // Modeless dialogs.
+    virtual void ShowModeless(Dialog& dialog, bool show) = 0;
+
+    // Property sheets run like a modal dialog; pages are dialogs.
+    virtual void RunSheetLoop(PropertySheet& sheet) = 0;
+
+    virtual int MessageBox(const std::string& text, unsigned style) = 0;
+    virtual bool FileDialog(FileDialogRequest& request) = 0;
+
+    // Timers for dialogs and windows.
+    virtual void SetTimer(TimerTarget& target, int id, int milliseconds) = 0;
+    virtual void KillTimer(TimerTarget& target, int id) = 0;
+
+    // Pop-up windows (the splash window): shown with a bitmap of a size.
+    virtual bool CreatePopup(PopupWindow& window) = 0;
+    virtual void DestroyPopup(PopupWindow& window) = 0;
+
+    // Outside programs: started with an argument vector, never a shell line;
+    // files opened with the desktop's opener.
+    virtual bool StartProgram(const std::vector<std::string>& argv) = 0;
+    virtual bool OpenWithDesktop(const std::string& path) = 0;
+
+    // The main window and its message loop.
+    virtual void ShowMainWindow(Application& app) = 0;
+    virtual int RunMessageLoop(Application& app) = 0;
+    virtual void MainWindowChanged(Application& app) = 0;   // title, menu states, repaint
+    virtual void RepaintView(Application& app) = 0;
+    // A painter on the view's client area outside painting (rubber bands).
+    virtual std::unique_ptr<Painter> ClientPainter(View& view) = 0;
+};
+
+UiHost& Host();
+void SetHost(UiHost* host);
+bool HasHost();
+
+// The real operating-system actions, for hosts that run them.
+bool SpawnProgram(const std::vector<std::string>& argv);
+bool OpenWithDesktopOpener(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "resources/resources.h"
+
+namespace zum::resources {
+
+void InstallResources() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    InstallStrings();
+    InstallMenus();
+    InstallAppDialogs();
+}
+
+}  // namespace zum::resources
