@@ -103,6 +103,8 @@ void CZumDoc::OnNewProject() {
 
     g_projectBasePath = basePath;
     g_spanCount = 0;
+    // A new project has no type yet, also after a two-unequal-span project.
+    g_unequalSpans = 0;
     OnSpanSetup();
     if (EnterProjectFolder().empty()) {
         platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));

@@ -121,7 +121,7 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info) {
         case CommandLineInfo::FilePrint:
         case CommandLineInfo::FilePrintTo:
             // Printing opens the file, prints it and ends the program.
-            if (CreateFrameAndView()) OpenDocumentFile(info.fileName);
+            if (!info.fileName.empty() && CreateFrameAndView()) OpenDocumentFile(info.fileName);
             return false;
         default:
             return CreateFrameAndView();

@@ -74,18 +74,27 @@ std::string ExecutableDirectory() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
+namespace {
+std::string& ConfigOverride() {
+    static std::string dir;
+    return dir;
+}
+}  // namespace
+
+void SetUserConfigDirectory(const std::string& dir) { ConfigOverride() = dir; }
+
 std::string UserConfigDirectory() {
-    std::string dir;
-    if (const char* z = std::getenv("ZUM_CONFIG_DIR"); z && *z) {
-        dir = z;
-    } else if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
-        dir = std::string(x) + "/zum";
-    } else if (const char* h = std::getenv("HOME"); h && *h) {
+    std::string dir = ConfigOverride();
+    const char* z = std::getenv("ZUM_CONFIG_DIR");
+    const char* x = std::getenv("XDG_CONFIG_HOME");
+    const char* h = std::getenv("HOME");
+    if (dir.empty() && z && *z) dir = z;
+    if (dir.empty() && x && *x) dir = std::string(x) + "/zum";
+    if (dir.empty() && h && *h) {
         ::mkdir((std::string(h) + "/.config").c_str(), 0700);
         dir = std::string(h) + "/.config/zum";
-    } else {
-        dir = "/tmp/zum-config";
     }
+    if (dir.empty()) dir = "/tmp/zum-config";
     ::mkdir(dir.c_str(), 0700);
     return dir;
 }

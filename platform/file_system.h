@@ -29,6 +29,8 @@ std::string ExecutableDirectory();
 // Windows system directory, where the program kept its ini file.
 // $ZUM_CONFIG_DIR overrides it (tests use a folder of their own).
 std::string UserConfigDirectory();
+// Overrides the per-user folder (tests); an empty string removes the override.
+void SetUserConfigDirectory(const std::string& dir);
 
 // File name of a path without its folder ("D:\a\b.zum" gives "b.zum").
 std::string FileNameOf(const std::string& path);

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "app/project_globals.h"
+#include "app/splash_window.h"
+#include "app/zum_app.h"
+#include "app/zum_doc.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "tests/common/temp_dir.h"
+
+using zum::test::ReadBytes;
+using zum::test::TempDir;
+using zum::test::WriteBytes;
+
+// The base path is cut at the first '.' of the file name; dots in folder
+// names no longer send project files elsewhere.
+TEST(BasePath, CutsAtTheFirstDotOfTheFileName) {
+    struct Case {
+        const char* path;
+        const char* base;
+    };
+    for (const Case c : {Case{"/d/bridge.zum", "/d/bridge"}, Case{"/d/old.data/bridge.zum", "/d/old.data/bridge"},
+                         Case{"/d/a.b.zum", "/d/a"}, Case{"D:\\old.data\\bridge.zum", "D:\\old.data\\bridge"},
+                         Case{"/d/bridge", "/d/bridge"}, Case{"bridge.zum", "bridge"}}) {
+        EXPECT_EQ(BasePathFromFile(c.path), c.base) << c.path;
+    }
+}
+
+namespace {
+
+// A started program with the headless host, in a temporary folder.
+class ProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zum::resources::InstallResources();
+        host.SetScriptFolder(dir.path());
+        platform::SetCurrentDirectory(dir.path());
+        ASSERT_TRUE(app.InitInstance());
+    }
+    void TearDown() override {
+        if (g_splashWindow) g_splashWindow->Hide();
+    }
+    CZumDoc& doc() { return *static_cast<CZumDoc*>(app.GetDocument()); }
+    void Run(const std::string& script) {
+        ASSERT_TRUE(host.Script(script)) << host.Error();
+        ASSERT_TRUE(host.RunPendingSteps()) << host.Error();
+    }
+
+    TempDir dir;
+    platform::HeadlessHost host;
+    CZumApp app;
+};
+
+}  // namespace
+
+// A new project: the type is chosen, the 4-byte document file and the
+// folder are made, the folder becomes current, and reopening restores the
+// span count and unequal-span flag.
+TEST_F(ProjectTest, NewProjectThenReopenEachKind) {
+    for (int kind = 1; kind <= 5; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string name = platform::StrFormat("b%d", kind);
+        Run(platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nexpect-check 1068 0\nclick %d\nok\n",
+                                name.c_str(), 1067 + kind));
+        const std::string bytes = ReadBytes(dir / (name + ".zum"));
+        EXPECT_EQ(bytes, std::string(1, static_cast<char>(kind)) + std::string(3, '\0'));
+        EXPECT_EQ(g_projectBasePath, dir / name);
+        EXPECT_EQ(platform::GetCurrentDirectory(), dir / name);
+        EXPECT_EQ(app.MainWindowTitle(), "铁路ZumCAD系统 ZUM V5.5 - " + name);
+        g_spanCount = 0;
+        g_unequalSpans = 0;
+        Run("open " + name + ".zum\n");
+        EXPECT_EQ(g_spanCount, kind == 5 ? 2 : kind);
+        EXPECT_EQ(g_unequalSpans, kind == 5 ? 1 : 0);
+    }
+    EXPECT_EQ(app.RecentFiles().size(), 4u);
+    EXPECT_EQ(app.RecentFiles().front(), dir / "b5.zum");
+}
+
+// Closing the span set-up without a choice saves type 0, also right after
+// a two-unequal-span project.
+TEST_F(ProjectTest, CancelledSpanSetupSavesTypeZero) {
+    Run("command 32798\nfile unequal.zum\ndialog 142\nclick 1072\nok\n");
+    Run("command 32798\nfile bridge.zum\ndialog 142\nclose\n");
+    EXPECT_EQ(ReadBytes(dir / "bridge.zum"), std::string(4, '\0'));
+    EXPECT_EQ(g_spanCount, 0);
+    EXPECT_TRUE(platform::DirectoryExists(dir / "bridge"));
+}
+
+// The span set-up of a two-unequal-span project shows the second prompt,
+// presets the fifth button, and a change of kind rewrites the document.
+TEST_F(ProjectTest, SpanSetupPromptsAndChangesTheKind) {
+    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1072\nok\n");
+    Run("command 32782\ndialog 142\n"
+        "expect 1157 \"提示：当前孔跨为双跨不等跨。\\n      修改孔跨数，可能会引起某些数据丢失!\"\n"
+        "expect-check 1072 1\nclick 1070\nok\n");
+    EXPECT_EQ(ReadBytes(dir / "bridge.zum"), std::string("\x03\0\0\0", 4));
+    EXPECT_EQ(g_spanCount, 3);
+    EXPECT_EQ(g_unequalSpans, 0);
+    Run("command 32782\ndialog 142\nexpect 1157 \"提示：当前孔跨为3跨。\\n      修改孔跨数可能会引起某些数据丢失!\"\n"
+        "expect-check 1070 1\nok\n");
+}
+
+// Failures leave the open project as it was.
+TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
+    Run("command 32798\nfile good.zum\ndialog 142\nclick 1069\nok\n");
+    const std::string goodBase = g_projectBasePath;
+
+    WriteBytes(dir / "bad.zum", std::string("\x07\0\0\0", 4));   // no such bridge type
+    WriteBytes(dir / "short.zum", std::string("\x01\0", 2));     // shorter than 4 bytes
+    WriteBytes(dir / "blocked.zum", std::string("\x01\0\0\0", 4));
+    WriteBytes(dir / "blocked", "a file where the folder should be");
+    WriteBytes(dir / "other", "a file where the folder should be");
+    Run("open bad.zum\nmessage 项目文件已损坏：地道桥类型7不存在。\n"
+        "open short.zum\nmessage 打开文档失败。\n"
+        "open blocked.zum\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/blocked\"\n"
+        "command 32798\nfile other\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/other\"\n");
+    EXPECT_EQ(g_projectBasePath, goodBase);
+    EXPECT_EQ(g_spanCount, 2);
+    EXPECT_EQ(platform::GetCurrentDirectory(), goodBase);
+    EXPECT_EQ(ReadBytes(dir / "good.zum"), std::string("\x02\0\0\0", 4));
+}
+
+// Without a project, the span set-up writes no stray ".zum" file.
+TEST_F(ProjectTest, SpanSetupWithoutProjectWritesNothing) {
+    Run("command 32782\nmessage 请先新建项目或打开项目！\n");
+    EXPECT_FALSE(platform::FileExists(dir / ".zum"));
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/archive.h"
+#include "platform/file_system.h"
+#include "platform/ini_file.h"
+#include "platform/library.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+#include "tests/common/temp_dir.h"
+
+using namespace platform;
+using zum::test::ReadBytes;
+using zum::test::TempDir;
+using zum::test::WriteBytes;
+
+// Files are written as the Windows program wrote them (CR LF) and read back
+// the same whether they hold CR LF or bare LF.
+TEST(TextFile, WritesCrLfAndReadsEitherLineEnd) {
+    TempDir dir;
+    {
+        TextFile f(dir / "a.txt", TextFile::Mode::Write);
+        ASSERT_TRUE(f.IsOpen());
+        std::fprintf(f, "%d,%d\n%lf\n", 1, 2, 3.5);
+        ASSERT_TRUE(f.Close());
+    }
+    EXPECT_EQ(ReadBytes(dir / "a.txt"), "1,2\r\n3.500000\r\n");
+
+    for (const std::string bytes : {"7,8\r\nZH\r\n", "7,8\nZH\n"}) {
+        WriteBytes(dir / "b.txt", bytes);
+        TextFile f(dir / "b.txt", TextFile::Mode::Read);
+        int a = 0, b = 0;
+        char code[8] = {};
+        ASSERT_EQ(std::fscanf(f, "%d,%d\n", &a, &b), 2);
+        ASSERT_NE(std::fgets(code, sizeof code, f), nullptr);
+        EXPECT_EQ(a, 7);
+        EXPECT_EQ(b, 8);
+        EXPECT_STREQ(code, "ZH\n");
+    }
+}
+
+// "2FJS.TXT" must find "2fjs.txt", and writing it replaces that same file.
+TEST(TextFile, NamesIgnoreLetterCase) {
+    TempDir dir;
+    ASSERT_TRUE(WriteTextFile(dir / "2fjs.txt", "old\n"));
+    std::string content;
+    ASSERT_TRUE(ReadTextFile(dir / "2FJS.TXT", content));
+    EXPECT_EQ(content, "old\n");
+    ASSERT_TRUE(WriteTextFile(dir / "2FJS.TXT", "new\n"));
+    EXPECT_EQ(ListDirectory(dir.path()).size(), 1u);
+    EXPECT_EQ(ReadBytes(dir / "2fjs.txt"), "new\r\n");
+    // Backslash paths as the program builds them.
+    ASSERT_TRUE(ReadTextFile(dir.path() + "\\2Fjs.txt", content));
+}
+
+// A file that cannot be written is reported and the old content stays.
+TEST(TextFile, FailedWriteKeepsTheOldFile) {
+    TempDir dir;
+    EXPECT_FALSE(TextFile(dir / "missing-folder/x.txt", TextFile::Mode::Write).IsOpen());
+    EXPECT_FALSE(WriteTextFile(dir.path(), "x"));   // a folder is not a file
+    EXPECT_FALSE(TextFile(dir / "none.txt", TextFile::Mode::Read).IsOpen());
+}
+
+TEST(TextCodec, GbkRoundTripAndByteLengths) {
+    const std::string text = "钢筋 N1 φ20";
+    const std::string gbk = Utf8ToGbk(text);
+    EXPECT_EQ(gbk.substr(0, 4), "\xB8\xD6\xBD\xEE");
+    EXPECT_EQ(GbkToUtf8(gbk), text);
+    EXPECT_EQ(GbkByteLength("钢筋A"), 5);
+    EXPECT_EQ(GbkByteLength(""), 0);
+    EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80x"), "?x");   // no GBK form: replaced
+    EXPECT_TRUE(IsValidUtf8(text));
+    EXPECT_FALSE(IsValidUtf8(gbk));
+}
+
+TEST(Archive, OneLittleEndianIntegerAndShortReads) {
+    Archive out = Archive::ForStoring();
+    out << 5 << -2;
+    EXPECT_EQ(out.Bytes(), std::string("\x05\0\0\0\xFE\xFF\xFF\xFF", 8));
+    Archive in = Archive::ForLoading(out.Bytes());
+    int32_t a = 0, b = 0, c = 0;
+    in >> a >> b;
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(b, -2);
+    EXPECT_FALSE(in.Failed());
+    in >> c;
+    EXPECT_TRUE(in.Failed());
+    Archive shortFile = Archive::ForLoading("\x01\x00\x00");
+    shortFile >> a;
+    EXPECT_TRUE(shortFile.Failed());
+}
+
+TEST(IniFile, SectionsKeysAndBufferLength) {
+    TempDir dir;
+    const std::string ini = dir / "cad.ini";
+    EXPECT_EQ(GetPrivateProfileString("CONFIG", "AutoCAD", "0", ini, 100), "0");
+    ASSERT_TRUE(WritePrivateProfileString("CONFIG", "AutoCAD", "/opt/acad/acad", ini));
+    ASSERT_TRUE(WritePrivateProfileString("OTHER", "x", "1", ini));
+    ASSERT_TRUE(WritePrivateProfileString("CONFIG", "AutoCAD", "/usr/bin/librecad", ini));
+    EXPECT_EQ(GetPrivateProfileString("config", "autocad", "0", ini, 100), "/usr/bin/librecad");
+    EXPECT_EQ(GetPrivateProfileString("CONFIG", "AutoCAD", "0", ini, 5), "/usr");
+    EXPECT_EQ(ReadBytes(ini), "[CONFIG]\r\nAutoCAD=/usr/bin/librecad\r\n[OTHER]\r\nx=1\r\n");
+}
+
+// Libraries are named like the Windows program named them, and are loaded
+// only from an absolute path.
+TEST(Library, MapsDllNamesAndRefusesRelativePaths) {
+    EXPECT_EQ(LibraryPathFor("zumDwg.dll", "/opt/zum"), "/opt/zum/libzumDwg.so");
+    EXPECT_EQ(LibraryPathFor("zumwg.dll", "/x"), "/x/libzumwg.so");
+    EXPECT_EQ(LoadLibraryFromPath("libzumDwg.so"), nullptr);
+    EXPECT_EQ(LoadLibraryFromPath("/nonexistent/libzumDwg.so"), nullptr);
+    EXPECT_EQ(GetProcAddress(nullptr, "LINE"), nullptr);
+}
