@@ -1,0 +1,63 @@
+#pragma once
+// The data files of the general-arrangement, cutting-edge and working-pit
+// drawings, in the project folder: "zum.GT", "zum.RJ" and "zum.KJ". The
+// document writes them after their dialogs return OK; the dialogs and the
+// drawings read them. Integers are written "%9d" and reals "%9.4lf",
+// separated by "," without blanks.
+#include <string>
+
+// "zum.GT": general-drawing data, 45 fields on 7 lines; millimetres, degrees.
+struct GeneralDrawingData {
+    int f1 = 0;            // 1: built by jacking
+    int scaleIndex = 1;    // hidden scale list of the dialog; no reader uses it
+    double a1 = 0, h1 = 0, h2 = 0, h3 = 0, d1 = 0, w1 = 0, w2 = 0, w3 = 0;
+    int n1 = 0;
+    double l1 = 0, l2 = 0, h4 = 0, d2 = 0, d3 = 0, d4 = 0;
+    double d5 = 0, h5 = 0, m1 = 0, h6 = 0, m2 = 0, h7 = 0, w4 = 0;
+    double w5 = 0;
+    int wingMode = 0;      // 0: top slope 1:m given, 1: wing-wall length l4 given
+    double m = 0, l4 = 0, p = 0, a2 = 0;
+    double l3 = 0, l5 = 0, h8 = 0, h10 = 0, w7 = 0, w8 = 0;
+    double w9 = 0, d6 = 0, d7 = 0, w10 = 0;
+    double d8 = 0, d9 = 0;
+    int f2 = 0;            // cutting-edge side: 0 left, 1 right
+    double w11 = 0, w12 = 0;
+};
+
+// "zum.RJ": cutting-edge data, 37 fields on 5 lines.
+struct CuttingEdgeData {
+    double o1 = 0, s1 = 0, l8 = 0, l9 = 0, o9 = 0, s9 = 0;
+    int simplified = 0;
+    double o15 = 0, l6 = 0, o16 = 0, o17 = 0, s2 = 0;
+    int o90 = 0;
+    double l91 = 0, s92 = 0;
+    int o93 = 0, o94 = 0, o95 = 0, o96 = 0, o97 = 0, o98 = 0, o99 = 0;
+    double o14 = 0, s8 = 0, o18 = 0, s12 = 0, o19 = 0, s13 = 0;
+    double o20 = 0, o21 = 0, o22 = 0, o23 = 0, s17 = 0, o26 = 0, s20 = 0, o27 = 0;
+    int scaleIndex = 1;
+};
+
+// "zum.KJ" (PitDataFile): working-pit data, one line of 10 fields without a
+// line end; metres and kN.
+struct PitData {
+    int t1 = 0;            // back-beam type
+    int t2 = 0;            // back-pile type
+    double h1 = 0.5, y1 = 4.5, y2 = 3.2, b1 = 1.0, b2 = 1.5, m1 = 1.5, m2 = 1.5, f = 2000.0;
+};
+
+// Path of a site-works file: the base path, "\" and the name.
+std::string SiteWorksFilePath(const char* name);
+
+// Writers replace the whole file; false when it cannot be written.
+bool WriteGeneralDrawingData(const GeneralDrawingData& data);
+bool WriteCuttingEdgeData(const CuttingEdgeData& data);
+bool WritePitData(const PitData& data);
+
+// Readers fill the fields in file order and leave the rest unchanged; false
+// when the file is missing or not every field could be read.
+bool ReadGeneralDrawingData(GeneralDrawingData& data);
+bool ReadCuttingEdgeData(CuttingEdgeData& data);
+bool ReadPitData(PitData& data);
+
+// 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.
+int HasGeneralDrawingData();
