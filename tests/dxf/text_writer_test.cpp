@@ -47,6 +47,9 @@ TEST(TextWriters, WriteTheirRecords)
         // KTEXT differs only in its style.
         {"ktext", [](const WriterLibrary& w) { w.KTEXT(100, 50, 3.5, 0, 0.8, "N1", 0, "T", 3); },
          "  0\nTEXT\n  8\nT\n 62\n3\n 10\n100.000\n 20\n50.000\n 40\n3.500\n  1\nN1\n  7\nKHZ\n 41\n0.800\n"},
+        // A text far longer than any fixed buffer once allowed.
+        {"text-long", [](const WriterLibrary& w) { w.MyTEXT(1, 2, 3, 0, 1, std::string(600, 'A').c_str(), 0, "T", 0); },
+         "  0\nTEXT\n  8\nT\n 10\n1.000\n 20\n2.000\n 40\n3.000\n  1\n" + std::string(600, 'A') + "\n  7\nHZ\n"},
         // Empty texts: centred and right-aligned start on the point; aligned and fit take
         // the baseline as one character, so no division by zero reaches the file.
         {"text-empty",
