@@ -2,8 +2,9 @@
 // The exports of the DXF writer libraries zumwg, pexdwg and zumDwg.
 //
 // Each export has a function type DxfXxxFunc, a pointer type DxfXxxFn for entry-point
-// tables, and a declaration made from the function type, so that a definition in the
-// library whose parameters differ from its type does not compile. Callers never link
+// tables, and a declaration made from the function type. The library defines its exports
+// inside extern "C" as well, so a definition whose parameters or result differ from its
+// type is a conflicting declaration and does not compile. Callers never link
 // these libraries: they load one by path and look an export up by its plain name:
 //
 //     auto line = reinterpret_cast<DxfLineFn>(dlsym(module, "LINE"));

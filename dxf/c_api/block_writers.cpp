@@ -9,6 +9,8 @@
 
 using namespace zum::dxf;
 
+extern "C" {
+
 void PLINEarc(const double* xs, const double* ys, const double* bulges, int count, int flag, double width,
               const char* layer, int colour)
 {
@@ -46,3 +48,5 @@ void writeBlk(const char* path)
     }
     g_dxfFile.write(lines);
 }
+
+}  // extern "C"

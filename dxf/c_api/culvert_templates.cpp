@@ -42,6 +42,8 @@ std::string_view jxhJcPiece(int piece)
 
 }  // namespace
 
+extern "C" {
+
 void WriteYhTemplate(int type, int flag)
 {
     if (type < 0 || type > 2) return;
@@ -125,3 +127,5 @@ void WriteKjhJc(int flag, int type)
 }
 
 void BhTemplate() {}
+
+}  // extern "C"

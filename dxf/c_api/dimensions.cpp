@@ -65,6 +65,8 @@ void drawDimension(double x, double y, double directionDeg, double length, doubl
 
 }  // namespace
 
+extern "C" {
+
 void DimLine(double x, double y, double along, double across, double directionRad, double size)
 {
     const DimFrame frame{x, y, std::cos(directionRad), std::sin(directionRad)};
@@ -90,3 +92,5 @@ void EX_Dim1(double x, double y, double directionDeg, double length, const char*
     drawDimension(x, y, directionDeg, length, size, text, zumwgTextStyle(size, 3 * textScale, 0.9));
 }
 #endif
+
+}  // extern "C"

@@ -73,6 +73,8 @@ void writeSeqend(const char* layer)
 
 }  // namespace
 
+extern "C" {
+
 void LINE(double x1, double y1, double x2, double y2, const char* layer, int colour)
 {
     writeEntityHeader("LINE", layer, colour);
@@ -224,3 +226,5 @@ void WriteStringtoDxf(const char* text)
 {
     if (text != nullptr) g_dxfFile.write(text);
 }
+
+}  // extern "C"

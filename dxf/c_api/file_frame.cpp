@@ -69,6 +69,8 @@ void writeTablesSection()
 
 using namespace zum::dxf;
 
+extern "C" {
+
 int OpenDwg0(double xmin, double ymin, double xmax, double ymax, const char* name)
 {
     if (name == nullptr || !g_dxfFile.open(std::string(name) + ".dxf")) return 0;
@@ -124,3 +126,5 @@ void CLODWG()
     g_dxfFile.print("%3d\n%s", 0, "EOF");
     g_dxfFile.close();
 }
+
+}  // extern "C"

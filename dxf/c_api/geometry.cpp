@@ -92,6 +92,8 @@ void ArcCenterFrom3Points(double x1, double y1, double x2, double y2, double x3,
 
 using namespace zum::dxf;
 
+extern "C" {
+
 // The angle e from the y axis is turned into a direction by quadrant.
 double ANGLE(double dx, double dy)
 {
@@ -131,3 +133,5 @@ int CrossA(double x1, double y1, double direction1, double x2, double y2, double
     if (!intersect(lineForm(x1, y1, direction1), lineForm(x2, y2, direction2), x, y)) return noCrossing(x, y);
     return 1;
 }
+
+}  // extern "C"

@@ -64,6 +64,8 @@ void hatchPass(const double* xs, const double* ys, int count, double ax, double 
 
 }  // namespace
 
+extern "C" {
+
 void shade(double* xs, double* ys, double spacing, int count, double angleDeg, double outlineWidth)
 {
     if (outlineWidth != 0.0) PLINE(xs, ys, count, 1, outlineWidth, "shade", 1);
@@ -95,3 +97,5 @@ void shade(double* xs, double* ys, double spacing, int count, double angleDeg, d
     hatchPass(xs, ys, count, round3(sx), ay, s, d);
     hatchPass(xs, ys, count, sx - s, ay, -s, d);
 }
+
+}  // extern "C"

@@ -59,6 +59,8 @@ void writeText(double x, double y, double heightOrX2, double rotationOrY2, doubl
 
 }  // namespace
 
+extern "C" {
+
 void MyTEXT(double x, double y, double heightOrX2, double rotationOrY2, double widthFactor, const char* text,
             int justification, const char* layer, int colour)
 {
@@ -70,3 +72,5 @@ void KTEXT(double x, double y, double heightOrX2, double rotationOrY2, double wi
 {
     writeText(x, y, heightOrX2, rotationOrY2, widthFactor, text, justification, layer, colour, "KHZ");
 }
+
+}  // extern "C"
