@@ -1,0 +1,85 @@
+#include "output_stream.h"
+
+#include <clocale>
+#include <cstdarg>
+#include <locale.h>
+
+namespace zum::dxf {
+
+OutputStream g_dxfFile;
+
+namespace {
+
+// Formats in the C locale: the host program may have set LC_NUMERIC to a locale whose
+// decimal mark is a comma, which no DXF reader accepts.
+std::string formatInCLocale(const char* format, va_list args)
+{
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const locale_t previous = uselocale(cLocale);
+
+    char buffer[512];
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string text;
+    if (length >= 0 && static_cast<size_t>(length) < sizeof buffer) {
+        text.assign(buffer, static_cast<size_t>(length));
+    } else if (length >= 0) {
+        text.resize(static_cast<size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+
+    uselocale(previous);
+    return text;
+}
+
+}  // namespace
+
+std::string formatText(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = formatInCLocale(format, args);
+    va_end(args);
+    return text;
+}
+
+bool OutputStream::open(const std::string& path)
+{
+    close();
+    // Binary mode: write() itself turns each line feed into CR LF.
+    file_ = std::fopen(path.c_str(), "wb");
+    return file_ != nullptr;
+}
+
+void OutputStream::close()
+{
+    if (file_ == nullptr) return;
+    std::fclose(file_);
+    file_ = nullptr;
+}
+
+void OutputStream::write(std::string_view text)
+{
+    if (file_ == nullptr) return;
+    size_t start = 0;
+    for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
+        std::fwrite(text.data() + start, 1, lf - start, file_);
+        std::fwrite("\r\n", 1, 2, file_);
+        start = lf + 1;
+    }
+    std::fwrite(text.data() + start, 1, text.size() - start, file_);
+}
+
+void OutputStream::print(const char* format, ...)
+{
+    if (file_ == nullptr) return;
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatInCLocale(format, args);
+    va_end(args);
+    write(text);
+}
+
+}  // namespace zum::dxf
