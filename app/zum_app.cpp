@@ -1,5 +1,6 @@
 #include "app/zum_app.h"
 
+#include "app/dxf_entry_points.h"
 #include "app/main_frame.h"
 #include "app/splash_window.h"
 #include "app/zum_doc.h"
@@ -15,6 +16,9 @@ CZumApp::CZumApp() {
 bool CZumApp::InitInstance() {
     const platform::CommandLineInfo splashInfo = ParseCommandLine();
     EnableSplash(splashInfo.showSplash ? 1 : 0);
+
+    // A missing writer library has been reported; start-up goes on.
+    BindDxfEntryPoints();
 
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
