@@ -296,6 +296,10 @@ bool HeadlessHost::RunDialogStep(Dialog& dialog, const ScriptStep& step) {
         dialog.UserCancel();
         return true;
     }
+    if (v == "enter") {
+        dialog.UserEnter();
+        return true;
+    }
     if (v == "close") {
         dialog.UserClose();
         return true;
