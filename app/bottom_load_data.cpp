@@ -39,7 +39,7 @@ int ParseLines(const std::vector<std::string>& lines, BottomLoadData& d) {
                 break;
             case 1: SetSpanLoad(f, d.middle); break;
             case 2: SetSpanLoad(f, d.edge); break;
-            case 3: break;   // the intensities are computed again on OK
+            case 3: break;  // the intensities are computed again on OK
             case 4:
                 d.middle.soil = static_cast<int>(f[0]);
                 d.middle.soilThickness_m = f[1];
@@ -99,11 +99,11 @@ DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data)
 }
 
 std::string FormatBottomLoadFile(const BottomLoadData& d) {
-    return platform::StrFormat(
-               "%.2lf,%.2lf,%.2lf\n%d,%d,%.2lf,%.2lf,%.2lf\n%d,%d,%.2lf,%.2lf,%.2lf\n", d.stirrupDiameter_cm,
-               d.railToSlabAxis_m, d.lineLoad, d.middle.loadingCase, d.middle.designLoad, d.middle.axleLoad_kN,
-               d.middle.axleSpacing_m, d.middle.lineSpacing_m, d.edge.loadingCase, d.edge.designLoad,
-               d.edge.axleLoad_kN, d.edge.axleSpacing_m, d.edge.lineSpacing_m) +
+    return platform::StrFormat("%.2lf,%.2lf,%.2lf\n%d,%d,%.2lf,%.2lf,%.2lf\n%d,%d,%.2lf,%.2lf,%.2lf\n",
+                               d.stirrupDiameter_cm, d.railToSlabAxis_m, d.lineLoad, d.middle.loadingCase,
+                               d.middle.designLoad, d.middle.axleLoad_kN, d.middle.axleSpacing_m,
+                               d.middle.lineSpacing_m, d.edge.loadingCase, d.edge.designLoad, d.edge.axleLoad_kN,
+                               d.edge.axleSpacing_m, d.edge.lineSpacing_m) +
            platform::StrFormat("%.2lf,%.2lf\n", d.middleIntensity, d.edgeIntensity) +
            platform::StrFormat("%d,%.2lf,%d,%.2lf\n", d.middle.soil, d.middle.soilThickness_m, d.edge.soil,
                                d.edge.soilThickness_m);

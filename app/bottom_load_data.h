@@ -11,12 +11,12 @@
 // The load of the middle span or of the edge spans; positions from 0, -1
 // for no selection.
 struct SpanLoad {
-    int loadingCase = 0;        // 0 single line (lane), 1 double line (lane), 2 three lanes, 3 four lanes
-    int designLoad = 0;         // 0 to 12, the list of combo 1163
+    int loadingCase = 0;  // 0 single line (lane), 1 double line (lane), 2 three lanes, 3 four lanes
+    int designLoad = 0;   // 0 to 12, the list of combo 1163
     double axleLoad_kN = 0;
     double axleSpacing_m = 0;
     double lineSpacing_m = 0;
-    int soil = 0;               // 1: soil fill lies on the bottom slab
+    int soil = 0;  // 1: soil fill lies on the bottom slab
     double soilThickness_m = 0;
 };
 
@@ -26,7 +26,7 @@ struct BottomLoadData {
     double lineLoad = 1.4;
     SpanLoad middle;
     SpanLoad edge{-1, -1, 0, 0, 0, 0, 0};
-    double middleIntensity = 0;   // t/m2
+    double middleIntensity = 0;  // t/m2
     double edgeIntensity = 0;
 
     bool AllFinite() const;
@@ -47,7 +47,7 @@ std::string FormatBottomLoadFile(const BottomLoadData& data);
 struct BottomLoadResult {
     double middleIntensity = 0;
     double edgeIntensity = 0;
-    std::string error;   // not empty: a span is not positive
+    std::string error;  // not empty: a span is not positive
 };
 // Uniform intensity of each span's load: 0.1 x P x lane factor / l / span,
 // 0.6 for pedestrians, plus 1.8 t/m3 of soil fill; the edge spans only on

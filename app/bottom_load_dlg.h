@@ -10,7 +10,7 @@ public:
     CBottomLoadDlg();
 
     BottomLoadData m_load;
-    SpanGeometry m_geometry;   // filled by ReadSpanGeometry
+    SpanGeometry m_geometry;  // filled by ReadSpanGeometry
 
     // Reads the structure values of the spans; false, after a message, when
     // there are none.

@@ -8,8 +8,8 @@
 
 // What reading one data file gave.
 struct DataFileStatus {
-    bool found = false;    // the file exists and was read
-    int faultyLine = 0;    // first line (from 1) that did not parse; 0 when all did
+    bool found = false;  // the file exists and was read
+    int faultyLine = 0;  // first line (from 1) that did not parse; 0 when all did
     bool Usable() const { return found && faultyLine == 0; }
 };
 

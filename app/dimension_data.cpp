@@ -25,7 +25,8 @@ std::string FormatSideCopy(const StructDataRecord& r, int docType) {
     const std::string line1 = FormatStructDataLine1(r);
     switch (docType) {
         case 1:
-            return line1 + StrFormat("%.0lf,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%.0lf\n", r.D1, r.D2, r.H1, r.A1, r.B1, r.A3, r.B3) +
+            return line1 +
+                   StrFormat("%.0lf,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%.0lf\n", r.D1, r.D2, r.H1, r.A1, r.B1, r.A3, r.B3) +
                    StrFormat("%.0lf,%.0lf,%.0lf,%s,%s,%s,420\n", r.ZB, r.ZD, r.HC, r.placementCode.c_str(),
                              r.countingCode.c_str(), r.arrangementCode.c_str());
         case 2:
@@ -37,10 +38,8 @@ std::string FormatSideCopy(const StructDataRecord& r, int docType) {
             return line1 + StrFormat("%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n", r.D1, r.D2, r.H1, r.H2, r.L1, r.L2) +
                    StrFormat("%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n", r.A1, r.B1, r.A2, r.B2, r.A3, r.B3) +
                    FormatStructCodeLine(r);
-        case 5:
-            return FormatVersionedStructBody(r);
-        default:
-            return FormatPlainStructData(r);
+        case 5: return FormatVersionedStructBody(r);
+        default: return FormatPlainStructData(r);
     }
 }
 

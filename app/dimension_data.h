@@ -20,7 +20,7 @@ std::string FormatSideCopy(const StructDataRecord& record, int docType);
 
 struct DimensionSaveResult {
     bool structureSaved = false;
-    std::string failedPath;   // the file that could not be written, if any
+    std::string failedPath;  // the file that could not be written, if any
 };
 
 // Writes the structure file of g_projectBasePath in the type's layout, then

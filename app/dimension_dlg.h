@@ -8,10 +8,10 @@
 
 class CDimensionDlg : public platform::Dialog {
 public:
-    StructDataRecord m_data;   // the dimensions (mm) and the angle (degrees)
-    int m_placement = 0;       // combo 1042: 0 "主筋外(Y)", 1 "主筋内(N)"
-    int m_counting = 1;        // combo 1041: 0 "每延米(MI)", 1 "全长(Q)"
-    int m_arrangement = 0;     // combo 1040: 0 "零正交(Z0)", 1 "正交(ZH)", 2 "斜交(XE)"
+    StructDataRecord m_data;  // the dimensions (mm) and the angle (degrees)
+    int m_placement = 0;      // combo 1042: 0 "主筋外(Y)", 1 "主筋内(N)"
+    int m_counting = 1;       // combo 1041: 0 "每延米(MI)", 1 "全长(Q)"
+    int m_arrangement = 0;    // combo 1040: 0 "零正交(Z0)", 1 "正交(ZH)", 2 "斜交(XE)"
 
     int DocType() const { return m_docType; }
 

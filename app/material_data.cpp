@@ -7,22 +7,22 @@
 #include "platform/format.h"
 
 const std::array<MaterialField, kMaterialCount> kMaterialFields = {{
-    {1014, 10, 0.1, 2000},        // soil reaction coefficient, t/m4 -> kPa/m2
-    {1016, 0.01, 100, 3300000},   // concrete modulus, t/m2 -> MPa
-    {1015, 1, 1, 0.2},            // Poisson's ratio of concrete
-    {1013, 1, 1, 0.95},           // rail bottom to top-slab axis, m
-    {1012, 1, 1, 0.267},          // friction coefficient of the fill
-    {1011, 10, 0.1, 4.6},         // middle-span road and fill load, t/m2 -> kN/m2
-    {1004, 10, 0.1, 1.46},        // edge-span road and fill load
-    {1005, 0.1, 10, 1800},        // allowable steel stress, kg/cm2 -> MPa
-    {1007, 0.1, 10, 118},         // allowable bending compression of concrete
-    {1009, 0.1, 10, 8.3},         // allowable principal tension without stirrups
-    {1010, 0.1, 10, 4.2},         // principal tension taken by the concrete
-    {1008, 0.1, 10, 22.5},        // allowable principal tension with stirrups
-    {1035, 1, 1, 15},             // temperature difference, degrees
-    {1036, 10, 0.1, 1.4},         // line load, t/m -> kN/m
-    {1037, 1, 1, 15},             // modular ratio of steel to concrete
-    {1038, 1, 1, 1.0},            // stirrup diameter, cm
+    {1014, 10, 0.1, 2000},       // soil reaction coefficient, t/m4 -> kPa/m2
+    {1016, 0.01, 100, 3300000},  // concrete modulus, t/m2 -> MPa
+    {1015, 1, 1, 0.2},           // Poisson's ratio of concrete
+    {1013, 1, 1, 0.95},          // rail bottom to top-slab axis, m
+    {1012, 1, 1, 0.267},         // friction coefficient of the fill
+    {1011, 10, 0.1, 4.6},        // middle-span road and fill load, t/m2 -> kN/m2
+    {1004, 10, 0.1, 1.46},       // edge-span road and fill load
+    {1005, 0.1, 10, 1800},       // allowable steel stress, kg/cm2 -> MPa
+    {1007, 0.1, 10, 118},        // allowable bending compression of concrete
+    {1009, 0.1, 10, 8.3},        // allowable principal tension without stirrups
+    {1010, 0.1, 10, 4.2},        // principal tension taken by the concrete
+    {1008, 0.1, 10, 22.5},       // allowable principal tension with stirrups
+    {1035, 1, 1, 15},            // temperature difference, degrees
+    {1036, 10, 0.1, 1.4},        // line load, t/m -> kN/m
+    {1037, 1, 1, 15},            // modular ratio of steel to concrete
+    {1038, 1, 1, 1.0},           // stirrup diameter, cm
 }};
 
 MaterialValues MaterialDefaults() {
@@ -72,9 +72,8 @@ DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values)
 }
 
 std::string FormatMaterialFile(const MaterialValues& v) {
-    return platform::StrFormat("%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf,%lf\n", v[0], v[1],
-                               v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                               v[15]);
+    return platform::StrFormat("%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf,%lf\n", v[0], v[1], v[2],
+                               v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]);
 }
 
 DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {

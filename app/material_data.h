@@ -11,8 +11,8 @@
 // default in the file.
 struct MaterialField {
     int control;
-    double toDialog;   // dialog value = file value x toDialog
-    double toFile;     // file value = dialog value x toFile
+    double toDialog;  // dialog value = file value x toDialog
+    double toFile;    // file value = dialog value x toFile
     double fileDefault;
 };
 
@@ -25,7 +25,7 @@ constexpr int kRailToSlabAxis = 3;
 
 using MaterialValues = std::array<double, kMaterialCount>;
 
-MaterialValues MaterialDefaults();   // file units
+MaterialValues MaterialDefaults();  // file units
 MaterialValues ToDialogUnits(const MaterialValues& file);
 MaterialValues ToFileUnits(const MaterialValues& dialog);
 bool AllFinite(const MaterialValues& values);

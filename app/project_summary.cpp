@@ -34,7 +34,6 @@ int CProjectSummary::Load() {
 
     if (!ReadRailToSlabAxis(g_projectBasePath + ".cl", railToSlabAxis).Usable()) return 0;
 
-    for (double* v : {&B, &L, &H, &D1, &D2, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &ZB, &ZD})
-        *v *= 0.001;
+    for (double* v : {&B, &L, &H, &D1, &D2, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &ZB, &ZD}) *v *= 0.001;
     return 1;
 }

@@ -12,16 +12,16 @@ public:
     // when both were read, else 0.
     int Load();
 
-    int m_valid = 0;        // 1: the values below can be used
-    int m_spanCount = 0;    // g_spanCount when built
-    double AF = 0;          // skew angle, degrees
+    int m_valid = 0;      // 1: the values below can be used
+    int m_spanCount = 0;  // g_spanCount when built
+    double AF = 0;        // skew angle, degrees
     double B = 0, L = 0, H = 0;
     double D1 = 0, D2 = 0;
     double H1 = 0, H2 = 0, H3 = 0;
-    double L2 = 0;          // middle span; right span of two unequal spans; 0 otherwise
+    double L2 = 0;  // middle span; right span of two unequal spans; 0 otherwise
     double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
     double ZB = 0, ZD = 0;
-    double railToSlabAxis = 0;   // metres, as stored (not capped)
+    double railToSlabAxis = 0;  // metres, as stored (not capped)
     double reserved1 = 0, reserved2 = 0;
-    double HC = 0;          // clear cover, millimetres
+    double HC = 0;  // clear cover, millimetres
 };

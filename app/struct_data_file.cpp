@@ -10,8 +10,8 @@
 using platform::StrFormat;
 
 bool StructDataRecord::AllFinite() const {
-    for (double v : {Scale, AF, B, L, H, D1, D2, D3, D4, H1, H2, H3, L1, L2, reserved1, reserved2, A1, B1, A2, B2,
-                     A3, B3, A4, B4, ZB, ZD, HC})
+    for (double v : {Scale,     AF,        B,  L,  H,  D1, D2, D3, D4, H1, H2, H3, L1, L2,
+                     reserved1, reserved2, A1, B1, A2, B2, A3, B3, A4, B4, ZB, ZD, HC})
         if (!std::isfinite(v)) return false;
     return true;
 }
@@ -38,7 +38,7 @@ bool ParseCodeLine(const std::string& line, StructDataRecord& record) {
         const size_t start = i;
         while (i < line.size() && !isDelimiter(line[i])) ++i;
         tokens.push_back(line.substr(start, i - start));
-        if (i < line.size()) ++i;   // the delimiter that ended the token
+        if (i < line.size()) ++i;  // the delimiter that ended the token
     }
     while (i < line.size() && line[i] == ' ') ++i;
     const size_t start = i;
@@ -90,8 +90,8 @@ std::string FormatStructDataLine1(const StructDataRecord& r) {
 }
 
 std::string FormatStructCodeLine(const StructDataRecord& r) {
-    return StrFormat("%.0lf,%.0lf,%.0lf,%s,%s,%s\n", r.ZB, r.ZD, r.HC, r.placementCode.c_str(),
-                     r.countingCode.c_str(), r.arrangementCode.c_str());
+    return StrFormat("%.0lf,%.0lf,%.0lf,%s,%s,%s\n", r.ZB, r.ZD, r.HC, r.placementCode.c_str(), r.countingCode.c_str(),
+                     r.arrangementCode.c_str());
 }
 
 DataFileStatus ReadPlainStructData(const std::string& path, StructDataRecord& record) {
@@ -138,12 +138,12 @@ int CStructDataFile::Read() {
     }
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (word != "ZUMJG") return 1;
-    m_faultyLine = ParseStructLines(lines, 1,
-                                    {kLine1,
-                                     {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2,
-                                      &R::reserved1, &R::reserved2},
-                                     {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}},
-                                    m_record);
+    m_faultyLine = ParseStructLines(
+        lines, 1,
+        {kLine1,
+         {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2, &R::reserved1, &R::reserved2},
+         {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}},
+        m_record);
     return 1;
 }
 

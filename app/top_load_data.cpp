@@ -47,10 +47,10 @@ DataFileStatus ReadTopLoadFile(const std::string& path, TopLoadData& data) {
 }
 
 std::string FormatTopLoadLine(const TopLoadData& d, double liveLoadFactor) {
-    return platform::StrFormat("%d,%d,%d,%d,%d,%.2lf,%d,%d,%d,%d,%.2lf,%.2lf,%.2lf\n", d.parity + 1,
-                               d.loadingCase + 1, d.structureKind + 1, d.shearMode + 1, d.barCase, liveLoadFactor,
-                               d.reinforcementMode + 1, d.analysisMode + 1, d.axialMode + 1, d.designLoad,
-                               d.axleLoad_kN, d.axleSpacing_m, d.lineSpacing_m);
+    return platform::StrFormat("%d,%d,%d,%d,%d,%.2lf,%d,%d,%d,%d,%.2lf,%.2lf,%.2lf\n", d.parity + 1, d.loadingCase + 1,
+                               d.structureKind + 1, d.shearMode + 1, d.barCase, liveLoadFactor, d.reinforcementMode + 1,
+                               d.analysisMode + 1, d.axialMode + 1, d.designLoad, d.axleLoad_kN, d.axleSpacing_m,
+                               d.lineSpacing_m);
 }
 
 double ZkLoadFactor(double designSpan_mm, double railToSlabAxis_m) {
@@ -88,28 +88,24 @@ struct BandedFactor {
     double shortFactor, middleFactor, longFactor;
 };
 constexpr BandedFactor kBanded[] = {
-    {5, 7, 10, 0.45, 0.4, 0.35},     // "汽车10级荷载"
-    {6, 7, 10, 0.5, 0.45, 0.4},      // "汽车15级荷载"
-    {7, 7, 10, 0.6, 0.56, 0.5},      // "汽车20级荷载"
-    {8, 5, 7, 0.7, 0.64, 0.6},       // "汽车超20级荷载"
-    {9, 5, 7, 0.73, 0.69, 0.62},     // "城-A级汽车荷载"
-    {10, 5, 7, 0.58, 0.54, 0.48},    // "城-B级汽车荷载"
+    {5, 7, 10, 0.45, 0.4, 0.35},   // "汽车10级荷载"
+    {6, 7, 10, 0.5, 0.45, 0.4},    // "汽车15级荷载"
+    {7, 7, 10, 0.6, 0.56, 0.5},    // "汽车20级荷载"
+    {8, 5, 7, 0.7, 0.64, 0.6},     // "汽车超20级荷载"
+    {9, 5, 7, 0.73, 0.69, 0.62},   // "城-A级汽车荷载"
+    {10, 5, 7, 0.58, 0.54, 0.48},  // "城-B级汽车荷载"
 };
 
 }  // namespace
 
 LiveLoadFactorResult ComputeLiveLoadFactor(const LiveLoadFactorInput& in) {
     const TopLoadData& d = in.data;
-    const double Lm = in.geometry.L * 0.001;      // the whole frame's outline length
-    const double t = d.axleLoad_kN * 0.1;         // axle load in tonnes
+    const double Lm = in.geometry.L * 0.001;  // the whole frame's outline length
+    const double t = d.axleLoad_kN * 0.1;     // axle load in tonnes
     LiveLoadFactorResult r;
     switch (d.designLoad) {
-        case kStandardLiveLoad:
-            r.factor = 1.0;
-            break;
-        case kSpeedUpLiveLoad:
-            r.factor = 1.136363636;
-            break;
+        case kStandardLiveLoad: r.factor = 1.0; break;
+        case kSpeedUpLiveLoad: r.factor = 1.136363636; break;
         case kSpecialAxleLoad:
             if (!(d.axleSpacing_m > 0)) {
                 r.error = kAxleSpacingNotPositive;

@@ -19,7 +19,7 @@ struct TopLoadData {
     int analysisMode = 1;       // 0 by node, 1 by element
     int axialMode = 0;          // 0 moments and axial forces, 1 axial forces only
     double axleLoad_kN = 0;
-    int designLoad = 0;         // 0 to 12, the list of combo 1163
+    int designLoad = 0;  // 0 to 12, the list of combo 1163
     double axleSpacing_m = 0;
     double lineSpacing_m = 0;
 
@@ -28,13 +28,13 @@ struct TopLoadData {
 
 // Design loads of the top slab, positions of combo 1163.
 enum TopDesignLoad : int {
-    kStandardLiveLoad = 0,      // "中活载(22t轴重)"
-    kSpeedUpLiveLoad = 1,       // "提速活载( 25t轴重)"
-    kZkLiveLoad = 2,            // "ZK标准活载"
-    kSpecialAxleLoad = 3,       // "特种轴重活载"
-    kConcentratedLoad = 4,      // "集中荷载"
-    kHighwayClass1 = 11,        // "公路I级荷载"
-    kHighwayClass2 = 12,        // "公路II级荷载"
+    kStandardLiveLoad = 0,  // "中活载(22t轴重)"
+    kSpeedUpLiveLoad = 1,   // "提速活载( 25t轴重)"
+    kZkLiveLoad = 2,        // "ZK标准活载"
+    kSpecialAxleLoad = 3,   // "特种轴重活载"
+    kConcentratedLoad = 4,  // "集中荷载"
+    kHighwayClass1 = 11,    // "公路I级荷载"
+    kHighwayClass2 = 12,    // "公路II级荷载"
 };
 
 // The reinforcement mode that follows the slab distribution-bar arrangement:
@@ -58,11 +58,11 @@ struct LiveLoadFactorInput {
     SpanGeometry geometry;
     int spanCount = 1;
     bool unequalSpans = false;
-    double railToSlabAxis_m = 0.95;   // already capped at 15
+    double railToSlabAxis_m = 0.95;  // already capped at 15
 };
 struct LiveLoadFactorResult {
     double factor = 0;
-    std::string error;   // not empty: no factor, the reason for the engineer
+    std::string error;  // not empty: no factor, the reason for the engineer
 };
 // liveLoadFactor of the design load; a division by a span or spacing that is
 // not positive gives an error instead of an infinite factor.

@@ -21,7 +21,7 @@ constexpr int kAxleSpacing = 1001;
 constexpr int kAxleSpacingLabel = 1164;
 constexpr int kLineSpacing = 1002;
 constexpr int kLineSpacingLabel = 1165;
-constexpr int kDoubleLine = 1;   // "双线加载（双车道）"
+constexpr int kDoubleLine = 1;  // "双线加载（双车道）"
 }  // namespace
 
 CTopLoadDlg::CTopLoadDlg() : Dialog(197) {

@@ -11,7 +11,7 @@ public:
     CTopLoadDlg();
 
     TopLoadData m_load;
-    double liveLoadFactor = 0;   // computed on OK
+    double liveLoadFactor = 0;  // computed on OK
     // The structure and material values the factors use; filled by
     // ReadSpanGeometry.
     SpanGeometry m_geometry;

@@ -112,6 +112,8 @@ private:
 
 }  // namespace
 
+std::string ScriptQuote(const std::string& text) { return Quote(text); }
+
 std::string ScriptStep::Text() const {
     std::string s = verb;
     for (const auto& a : args) s += " " + (a.find_first_of(" \t\n\"") == std::string::npos && !a.empty() ? a : Quote(a));

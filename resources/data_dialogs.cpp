@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "resources/control_builders.h"
 #include "resources/resources.h"
 
 namespace zum::resources {
@@ -15,24 +16,11 @@ using platform::IDC_STATIC;
 
 namespace {
 
-ControlTemplate C(int id, ControlKind kind, const char* text, unsigned style = 0) {
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = text;
-    c.style = style;
-    return c;
-}
 ControlTemplate Label(const char* text, unsigned style = 0) { return C(IDC_STATIC, ControlKind::Static, text, style); }
 ControlTemplate Edit(int id, unsigned style = 0) { return C(id, ControlKind::Edit, "", style); }
 ControlTemplate DropList(int id, std::vector<std::string> items, unsigned style = 0) {
     ControlTemplate c = C(id, ControlKind::DropList, "", style);
     c.items = std::move(items);
-    return c;
-}
-ControlTemplate Picture(int bitmap) {
-    ControlTemplate c = C(IDC_STATIC, ControlKind::Picture, "");
-    c.bitmap = bitmap;
     return c;
 }
 ControlTemplate Group(const char* text) { return C(IDC_STATIC, ControlKind::GroupBox, text); }
@@ -48,9 +36,9 @@ enum DimensionDialog { kOneSpan, kTwoSpans, kThreeSpans, kFourSpans, kTwoUnequal
 
 struct DimensionRow {
     int id;
-    const char* label;          // dialogs 131, 130, 134 and 148
-    const char* unequalLabel;   // dialog 119
-    bool in[5];                 // present in 131, 130, 134, 148, 119
+    const char* label;         // dialogs 131, 130, 134 and 148
+    const char* unequalLabel;  // dialog 119
+    bool in[5];                // present in 131, 130, 134, 148, 119
 };
 
 const char* FourSpanLabel(int id, const char* label) {
@@ -95,7 +83,9 @@ const DimensionRow& Row(int id) {
 
 void AddEdit(std::vector<ControlTemplate>& controls, DimensionDialog kind, int id) {
     const DimensionRow& r = Row(id);
-    const char* label = kind == kTwoUnequal ? r.unequalLabel : kind == kFourSpans ? FourSpanLabel(id, r.label) : r.label;
+    const char* label = kind == kTwoUnequal  ? r.unequalLabel
+                        : kind == kFourSpans ? FourSpanLabel(id, r.label)
+                                             : r.label;
     // The right span of two unequal spans follows from L and L1.
     const unsigned style = kind == kTwoUnequal && id == 1029 ? unsigned{platform::CS_READONLY} : 0u;
     Add(controls, {Label(label), Edit(id, style)});
@@ -103,7 +93,7 @@ void AddEdit(std::vector<ControlTemplate>& controls, DimensionDialog kind, int i
 
 void RegisterDimensionDialog(int id, const char* caption, DimensionDialog kind, int bitmap, const char* sketchTitle) {
     std::vector<ControlTemplate> controls;
-    Add(controls, {Label(sketchTitle), Picture(bitmap)});
+    Add(controls, {Label(sketchTitle), Picture(IDC_STATIC, bitmap)});
     if (kind == kTwoUnequal) {
         // Shared values, the left span, the middle wall, the right span.
         for (int edit : {1012, 1013, 1021, 1023}) AddEdit(controls, kind, edit);
@@ -166,7 +156,8 @@ void RegisterTopLoadDialog() {
     const unsigned hidden = platform::CS_HIDDEN;
     std::vector<ControlTemplate> controls;
     // Analysis options that keep the values of the file.
-    Add(controls, {Label("计算单筋和双筋情况", hidden), DropList(1030, {"计算单筋", "计算单筋和双筋", "计算双筋"}, off)});
+    Add(controls,
+        {Label("计算单筋和双筋情况", hidden), DropList(1030, {"计算单筋", "计算单筋和双筋", "计算双筋"}, off)});
     Add(controls, {Label("单线全跨加载点数", hidden), DropList(1033, {"奇数", "偶数"}, off)});
     Add(controls, {Label("斜板与框构计算选择", hidden), DropList(1032, {"框构", "斜板"}, off)});
     Add(controls, {Label("剪力计算方式", hidden), DropList(1027, {"不算剪力", "剪力"}, off)});
@@ -187,9 +178,9 @@ void RegisterTopLoadDialog() {
 }
 
 std::vector<std::string> BottomDesignLoads(const char* highway1, const char* highway2) {
-    return {"中活载(22t轴重)", "提速活载( 25t轴重)", "特种轴重活载", "集中荷载", "汽车10级荷载",
-            "汽车15级荷载", "汽车20级荷载", "汽车超20级荷载", "城-A级汽车荷载", "城-B级汽车荷载",
-            highway1, highway2, "孔跨内行人"};
+    return {"中活载(22t轴重)", "提速活载( 25t轴重)", "特种轴重活载",   "集中荷载",       "汽车10级荷载", "汽车15级荷载",
+            "汽车20级荷载",    "汽车超20级荷载",     "城-A级汽车荷载", "城-B级汽车荷载", highway1,       highway2,
+            "孔跨内行人"};
 }
 
 void RegisterBottomLoadDialog() {

@@ -2,6 +2,7 @@
 
 #include "app/bottom_load_dlg.h"
 #include "platform/headless_host.h"
+#include "run_dialog.h"
 #include "temp_project.h"
 
 namespace {
@@ -22,15 +23,6 @@ SpanLoad Load(int loadingCase, int designLoad, double axleLoad = 0, int soil = 0
     l.soil = soil;
     l.soilThickness_m = soilThickness;
     return l;
-}
-
-int RunBottomLoad(const std::string& script) {
-    platform::HeadlessHost host;
-    EXPECT_TRUE(host.Script(script)) << host.Error();
-    CBottomLoadDlg dlg;
-    const int result = dlg.DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    return result;
 }
 
 const char* const kOneSpanStructure =
@@ -120,9 +112,10 @@ TEST(BottomLoadData, RefusesSpansThatAreNotPositive) {
 TEST(BottomLoadDlg, NewProjectFile) {
     TempProject project(1);
     project.Put(".pjs", Crlf(kOneSpanStructure));
-    EXPECT_EQ(RunBottomLoad("dialog 162\nexpect-sel 1024 0\nexpect-sel 1163 0\nexpect-sel 1026 -1\n"
-                            "expect-disabled 1026\nexpect-disabled 1166\nexpect-disabled 1178\nexpect-disabled 1002\n"
-                            "expect-disabled 1182\nexpect-hidden 1038\nok\n"),
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>(
+                  "dialog 162\nexpect-sel 1024 0\nexpect-sel 1163 0\nexpect-sel 1026 -1\n"
+                  "expect-disabled 1026\nexpect-disabled 1166\nexpect-disabled 1178\nexpect-disabled 1002\n"
+                  "expect-disabled 1182\nexpect-hidden 1038\nok\n"),
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".dhz"),
               Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n"));
@@ -134,30 +127,31 @@ TEST(BottomLoadDlg, ControlsFollowTheChoices) {
     TempProject project(3);
     project.Put(".pjs", Crlf("75,090.00,12000,30000,6000\n600,700,800,800,0,10000,10000\n"
                              "300,300,300,300,300,100\n150,150,50,Y,Q,Z0\n"));
-    EXPECT_EQ(RunBottomLoad("dialog 162\nexpect-enabled 1026\nexpect-enabled 1166\nexpect-disabled 1004\n"
-                            "select 1024 1\nexpect-enabled 1002\nset 1002 4.5\n"
-                            "select 1163 3\nexpect-enabled 1178\nexpect-enabled 1001\nset 1178 500\n"
-                            "click 1183\nexpect-enabled 1182\nset 1182 0.5\nclick 1183\nexpect 1182 0\n"
-                            "expect-disabled 1182\nclick 1183\nexpect 1182 0\nset 1182 0.5\n"
-                            "select 1166 12\nexpect-disabled 1026\nselect 1166 0\nexpect-enabled 1026\n"
-                            "select 1026 2\nexpect-enabled 1004\nset 1004 4\nselect 1026 0\nexpect 1004 0\n"
-                            "expect-disabled 1004\nok\n"),
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nexpect-enabled 1026\nexpect-enabled 1166\nexpect-disabled 1004\n"
+                                        "select 1024 1\nexpect-enabled 1002\nset 1002 4.5\n"
+                                        "select 1163 3\nexpect-enabled 1178\nexpect-enabled 1001\nset 1178 500\n"
+                                        "click 1183\nexpect-enabled 1182\nset 1182 0.5\nclick 1183\nexpect 1182 0\n"
+                                        "expect-disabled 1182\nclick 1183\nexpect 1182 0\nset 1182 0.5\n"
+                                        "select 1166 12\nexpect-disabled 1026\nselect 1166 0\nexpect-enabled 1026\n"
+                                        "select 1026 2\nexpect-enabled 1004\nset 1004 4\nselect 1026 0\nexpect 1004 0\n"
+                                        "expect-disabled 1004\nok\n"),
               platform::IDOK);
     // Middle: 0.1 x 500 x 0.9 / 10 / 10 + 1.8 x 0.5; edge: 0.1 x 1200 / 10 / 9.6.
     EXPECT_EQ(project.Bytes(".dhz"), Crlf("1.00,0.95,1.40\n1,3,500.00,0.00,4.50\n0,0,0.00,0.00,0.00\n1.35,1.25\n"
                                           "1,0.50,0,0.00\n"));
     // The file opens as it was written.
-    EXPECT_EQ(RunBottomLoad("dialog 162\nexpect-sel 1024 1\nexpect-sel 1163 3\nexpect 1178 500\nexpect 1002 4.5\n"
-                            "expect-check 1183 1\nexpect-enabled 1182\nexpect 1182 0.5\nexpect-sel 1026 0\n"
-                            "expect-disabled 1004\ncancel\n"),
-              platform::IDCANCEL);
+    EXPECT_EQ(
+        RunDialog<CBottomLoadDlg>("dialog 162\nexpect-sel 1024 1\nexpect-sel 1163 3\nexpect 1178 500\nexpect 1002 4.5\n"
+                                  "expect-check 1183 1\nexpect-enabled 1182\nexpect 1182 0.5\nexpect-sel 1026 0\n"
+                                  "expect-disabled 1004\ncancel\n"),
+        platform::IDCANCEL);
 }
 
 // A single line has no line spacing, whatever the file says.
 TEST(BottomLoadDlg, SingleLineReadsWithoutLineSpacing) {
     TempProject project(1);
     project.Put(".dhz", Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,3.00\n-1,-1,0.00,0.00,2.00\n1.67,0.00\n0,0.00,0,0.00\n"));
-    EXPECT_EQ(RunBottomLoad("dialog 162\nexpect 1002 0\nexpect 1004 0\ncancel\n"), platform::IDCANCEL);
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nexpect 1002 0\nexpect 1004 0\ncancel\n"), platform::IDCANCEL);
 }
 
 // OK is refused, the dialog kept open and nothing written, without structure
@@ -166,14 +160,15 @@ TEST(BottomLoadDlg, SingleLineReadsWithoutLineSpacing) {
 TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
     {
         TempProject project(1);
-        EXPECT_EQ(RunBottomLoad("dialog 162\nok\nmessage 没有结构尺寸数据！\ncancel\n"), platform::IDCANCEL);
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage 没有结构尺寸数据！\ncancel\n"),
+                  platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".dhz"));
     }
     {
         TempProject project(1);
         project.Put(".pjs", Crlf("75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"));
-        EXPECT_EQ(RunBottomLoad("dialog 162\nok\nmessage " + ScriptWord(kMiddleSpanNotPositive) +
-                                "\nselect 1163 12\nok\n"),
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " + platform::ScriptQuote(kMiddleSpanNotPositive) +
+                                            "\nselect 1163 12\nok\n"),
                   platform::IDOK);
         const std::string start = Crlf("1.00,0.95,1.40\n0,12,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.60,");
         EXPECT_EQ(project.Bytes(".dhz").substr(0, start.size()), start);
@@ -182,17 +177,20 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
         project.Block(".dhz");
-        EXPECT_EQ(RunBottomLoad("dialog 162\nok\nmessage " + ScriptWord(WriteFailedMessage(project.Base() + ".dhz")) +
-                                "\ncancel\n"),
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " +
+                                            platform::ScriptQuote(WriteFailedMessage(project.Base() + ".dhz")) +
+                                            "\ncancel\n"),
                   platform::IDCANCEL);
     }
     {
         TempProject project(1);
         project.Put(".pjs", Crlf(kOneSpanStructure));
-        const std::string damaged = Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
+        const std::string damaged =
+            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
         project.Put(".dhz", damaged);
-        EXPECT_EQ(RunBottomLoad("dialog 162\nmessage " + ScriptWord(FaultyLineMessage(project.Base() + ".dhz", 3)) +
-                                "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
+                                            platform::ScriptQuote(FaultyLineMessage(project.Base() + ".dhz", 3)) +
+                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".dhz"), damaged);
     }

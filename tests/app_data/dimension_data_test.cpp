@@ -1,6 +1,7 @@
+#include "app/dimension_data.h"
+
 #include <gtest/gtest.h>
 
-#include "app/dimension_data.h"
 #include "temp_project.h"
 
 namespace {
@@ -19,9 +20,9 @@ StructDataRecord NewProjectEntry() {
 StructDataRecord Full() {
     StructDataRecord r = NewProjectEntry();
     double v = 1;
-    for (double* f : {&r.AF, &r.B, &r.L, &r.H, &r.D1, &r.D2, &r.D3, &r.D4, &r.H1, &r.H2, &r.H3, &r.L1, &r.L2,
-                      &r.reserved1, &r.reserved2, &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3, &r.A4, &r.B4, &r.ZB, &r.ZD,
-                      &r.HC})
+    for (double* f :
+         {&r.AF,        &r.B,         &r.L,  &r.H,  &r.D1, &r.D2, &r.D3, &r.D4, &r.H1, &r.H2, &r.H3, &r.L1, &r.L2,
+          &r.reserved1, &r.reserved2, &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3, &r.A4, &r.B4, &r.ZB, &r.ZD, &r.HC})
         *f = 100 * v++;
     r.L = 30000;
     r.L2 = 10000;
@@ -48,7 +49,8 @@ TEST(DimensionData, NewProjectFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.docType);
         TempProject project(c.docType);
-        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.docType), c.docType);
+        const DimensionSaveResult saved =
+            SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.docType), c.docType);
         EXPECT_TRUE(saved.structureSaved);
         EXPECT_EQ(saved.failedPath, "");
         EXPECT_EQ(project.Bytes(".pjs"), Crlf(c.structure));
@@ -79,12 +81,15 @@ TEST(DimensionData, DerivedAndAbsentFields) {
     };
     for (const Kept k : {
              Kept{1, "75,100.00,200,30000,400\n500,600,900,0,0,0,0\n1600,1700,0,0,2000,2100\n2400,2500,2600,Y,Q,Z0\n"},
-             Kept{2, "75,100.00,200,30000,400\n500,600,900,1000,0,0,0\n1600,1700,0,0,2000,2100\n"
-                     "2400,2500,2600,Y,Q,Z0\n"},
-             Kept{3, "75,100.00,200,30000,400\n500,600,900,1000,0,10000,10000\n1600,1700,1800,1900,2000,2100\n"
-                     "2400,2500,2600,Y,Q,Z0\n"},
-             Kept{4, "75,100.00,200,30000,400\n500,600,900,1000,1100,5000,10000\n1600,1700,1800,1900,2000,2100\n"
-                     "2400,2500,2600,Y,Q,Z0\n"},
+             Kept{2,
+                  "75,100.00,200,30000,400\n500,600,900,1000,0,0,0\n1600,1700,0,0,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
+             Kept{3,
+                  "75,100.00,200,30000,400\n500,600,900,1000,0,10000,10000\n1600,1700,1800,1900,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
+             Kept{4,
+                  "75,100.00,200,30000,400\n500,600,900,1000,1100,5000,10000\n1600,1700,1800,1900,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
          }) {
         SCOPED_TRACE(k.docType);
         EXPECT_EQ(FormatPlainStructData(DimensionDataForType(Full(), k.docType)), k.plain);

@@ -1,10 +1,12 @@
+#include "app/dimension_dlg.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
-#include "app/dimension_dlg.h"
 #include "platform/headless_host.h"
+#include "run_dialog.h"
 #include "temp_project.h"
 
 namespace {
@@ -26,12 +28,9 @@ const DialogKind kKinds[] = {
 const DialogKind& Kind(int docType) { return kKinds[docType - 1]; }
 
 // Runs the dialog of a type under a script; returns its result.
-int RunDimensions(int docType, const std::string& script, platform::HeadlessHost& host) {
-    EXPECT_TRUE(host.Script(script)) << host.Error();
+int RunDimensions(int docType, const std::string& script) {
     const auto dlg = Kind(docType).make();
-    const int result = dlg->DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    return result;
+    return RunDialog(*dlg, script);
 }
 
 const char* const kOneSpanZhAt90 =
@@ -45,7 +44,6 @@ TEST(DimensionDlg, NewProjectDefaults) {
     for (const DialogKind& k : kKinds) {
         SCOPED_TRACE(k.templateId);
         TempProject project(k.docType);
-        platform::HeadlessHost host;
         const std::string script = "dialog " + std::to_string(k.templateId) +
                                    "\n"
                                    "expect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1200 0\nexpect 1038 0\n"
@@ -53,9 +51,9 @@ TEST(DimensionDlg, NewProjectDefaults) {
                                    "expect-items 1041 \"每延米(MI)|全长(Q)\"\nexpect-sel 1041 1\n"
                                    "expect-items 1042 \"主筋外(Y)|主筋内(N)\"\nexpect-sel 1042 0\n"
                                    "ok\n";
-        EXPECT_EQ(RunDimensions(k.docType, script, host), platform::IDOK);
+        EXPECT_EQ(RunDimensions(k.docType, script), platform::IDOK);
         const std::string codes = project.Bytes(".pjs");
-        EXPECT_NE(codes.find("\r\n10,0,0,0,0,0"), std::string::npos) << codes;   // A1 left at 0 is written as 10
+        EXPECT_NE(codes.find("\r\n10,0,0,0,0,0"), std::string::npos) << codes;  // A1 left at 0 is written as 10
         EXPECT_EQ(codes.substr(codes.size() - 14), "0,0,0,Y,Q,Z0\r\n");
     }
 }
@@ -79,14 +77,13 @@ TEST(DimensionDlg, ControlsOfEachType) {
         std::string script = "dialog " + std::to_string(Kind(c.docType).templateId) + "\n";
         for (int id : c.present) script += "expect-visible " + std::to_string(id) + "\n";
         script += "cancel\n";
-        platform::HeadlessHost host;
-        EXPECT_EQ(RunDimensions(c.docType, script, host), platform::IDCANCEL);
+        EXPECT_EQ(RunDimensions(c.docType, script), platform::IDCANCEL);
         // Absent controls: the template has none of them.
         const platform::DialogTemplate* t = platform::FindDialogTemplate(Kind(c.docType).templateId);
         ASSERT_NE(t, nullptr);
         for (int id : c.absent)
             for (const auto& control : t->controls) EXPECT_NE(control.id, id);
-        EXPECT_FALSE(project.Exists(".pjs"));   // Cancel writes nothing
+        EXPECT_FALSE(project.Exists(".pjs"));  // Cancel writes nothing
     }
 }
 
@@ -110,8 +107,7 @@ TEST(DimensionDlg, AngleDecidesTheArrangementCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         TempProject project(1);
-        platform::HeadlessHost host;
-        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + "ok\n", host), platform::IDOK);
+        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + "ok\n"), platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(0, file.find('\r')), c.line1);
         const std::string codes = std::string(",") + c.codes + "\r\n";
@@ -124,11 +120,10 @@ TEST(DimensionDlg, AngleDecidesTheArrangementCodes) {
 TEST(DimensionDlg, StoredZhAt90OpensUnselected) {
     TempProject project(1);
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
-    platform::HeadlessHost host;
-    EXPECT_EQ(RunDimensions(1,
+    EXPECT_EQ(RunDimensions(
+                  1,
                   "dialog 131\nexpect 1013 12000\nexpect 1328 800\nexpect 1200 300\n"
-                  "expect-items 1040 \"零正交(Z0)\"\nexpect-sel 1040 -1\nexpect-sel 1041 0\nexpect-sel 1042 1\nok\n",
-                  host),
+                  "expect-items 1040 \"零正交(Z0)\"\nexpect-sel 1040 -1\nexpect-sel 1041 0\nexpect-sel 1042 1\nok\n"),
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".pjs"),
               Crlf("75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,N,MI,XE\n"));
@@ -142,11 +137,9 @@ TEST(DimensionDlg, StoredZhAt90OpensUnselected) {
 TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
     TempProject project(5);
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
-    platform::HeadlessHost host;
     EXPECT_EQ(RunDimensions(5,
-                  "dialog 119\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
-                  "expect-sel 1041 1\nexpect-sel 1042 1\nexpect-sel 1040 -1\nok\n",
-                  host),
+                            "dialog 119\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
+                            "expect-sel 1041 1\nexpect-sel 1042 1\nexpect-sel 1040 -1\nok\n"),
               platform::IDOK);
     const std::string body = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,N,Q,XE\n";
     EXPECT_EQ(project.Bytes(".pjs"), Crlf("ZUMJG V5.0\n" + body));
@@ -157,11 +150,9 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
 // not touch it.
 TEST(DimensionDlg, UnequalRightSpanFollowsL1) {
     TempProject project(5);
-    platform::HeadlessHost host;
     EXPECT_EQ(RunDimensions(5,
-                  "dialog 119\nset 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
-                  "set 1021 16000\nleave\nexpect 1029 6000\nok\n",
-                  host),
+                            "dialog 119\nset 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
+                            "set 1021 16000\nleave\nexpect 1029 6000\nok\n"),
               platform::IDOK);
     const std::string file = project.Bytes(".pjs");
     EXPECT_NE(file.find("\r\n0,0,0,0,0,0,0,9000,6000,0,0\r\n"), std::string::npos) << file;
@@ -179,11 +170,8 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
                          Case{4, "50000", "0,0,0,0,0,15000,10000"}}) {
         SCOPED_TRACE(c.L);
         TempProject project(c.docType);
-        platform::HeadlessHost host;
-        EXPECT_EQ(RunDimensions(c.docType,
-                      "dialog " + std::to_string(Kind(c.docType).templateId) + "\nset 1021 " + c.L +
-                          "\nset 1029 10000\nok\n",
-                      host),
+        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\nset 1021 " +
+                                               c.L + "\nset 1029 10000\nok\n"),
                   platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(file.find('\n') + 1, std::string(c.line2).size()), c.line2);
@@ -195,16 +183,12 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
 // and OK (Enter, which leaves the focus where it is) writes it.
 TEST(DimensionDlg, SmallAngleIsOnlyWarnedAbout) {
     TempProject project(1);
-    platform::HeadlessHost host;
     EXPECT_EQ(RunDimensions(1,
-                  "dialog 131\nset 1012 3\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
-                  "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\n",
-                  host),
+                            "dialog 131\nset 1012 3\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
+                            "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\n"),
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".pjs").substr(0, 15), "75,003.00,0,0,0");
-
-    platform::HeadlessHost reopen;
-    EXPECT_EQ(RunDimensions(1, "dialog 131\nmessage 角度输入有误\nexpect-focus 1012\nexpect 1012 3\ncancel\n", reopen),
+    EXPECT_EQ(RunDimensions(1, "dialog 131\nmessage 角度输入有误\nexpect-focus 1012\nexpect 1012 3\ncancel\n"),
               platform::IDCANCEL);
 }
 
@@ -213,10 +197,9 @@ TEST(DimensionDlg, SmallAngleIsOnlyWarnedAbout) {
 TEST(DimensionDlg, UnwritableStructureFileKeepsTheDialogOpen) {
     TempProject project(2);
     project.Block(".pjs");
-    platform::HeadlessHost host;
     const std::string message = WriteFailedMessage(project.Base() + ".pjs");
-    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\nok\nmessage " + ScriptWord(message) + "\nexpect 1013 12000\ncancel\n",
-                  host),
+    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\nok\nmessage " + platform::ScriptQuote(message) +
+                                   "\nexpect 1013 12000\ncancel\n"),
               platform::IDCANCEL);
     EXPECT_FALSE(project.Exists("2pjs.txt"));
 }
@@ -226,9 +209,8 @@ TEST(DimensionDlg, UnwritableStructureFileKeepsTheDialogOpen) {
 TEST(DimensionDlg, UnwritableSideCopyIsNamed) {
     TempProject project(1);
     project.Block("1pjs.txt");
-    platform::HeadlessHost host;
     const std::string message = WriteFailedMessage(project.Base() + "\\1pjs.txt");
-    EXPECT_EQ(RunDimensions(1, "dialog 131\nok\nmessage " + ScriptWord(message) + "\n", host), platform::IDOK);
+    EXPECT_EQ(RunDimensions(1, "dialog 131\nok\nmessage " + platform::ScriptQuote(message) + "\n"), platform::IDOK);
     EXPECT_TRUE(project.Exists(".pjs"));
 }
 
@@ -237,11 +219,8 @@ TEST(DimensionDlg, NonFiniteValueIsRefused) {
     for (const char* value : {"inf", "nan", "1e999"}) {
         SCOPED_TRACE(value);
         TempProject project(4);
-        platform::HeadlessHost host;
-        EXPECT_EQ(RunDimensions(4,
-                      std::string("dialog 148\nset 1013 ") + value + "\nok\nmessage " +
-                          ScriptWord(kNonFiniteValueMessage) + "\ncancel\n",
-                      host),
+        EXPECT_EQ(RunDimensions(4, std::string("dialog 148\nset 1013 ") + value + "\nok\nmessage " +
+                                       platform::ScriptQuote(kNonFiniteValueMessage) + "\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".pjs"));
     }
@@ -251,14 +230,14 @@ TEST(DimensionDlg, NonFiniteValueIsRefused) {
 // before the damage are shown, and the file is left alone unless the
 // engineer confirms the dialog.
 TEST(DimensionDlg, FaultyStructureFileIsReported) {
-    const std::string damaged = Crlf("75,045.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,x,0,0,300,100\n150,150,50,N,MI,ZH\n");
+    const std::string damaged =
+        Crlf("75,045.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,x,0,0,300,100\n150,150,50,N,MI,ZH\n");
     TempProject project(1);
     project.Put(".pjs", damaged);
-    platform::HeadlessHost host;
-    EXPECT_EQ(RunDimensions(1,
-                  "dialog 131\nmessage " + ScriptWord(FaultyLineMessage(project.Base() + ".pjs", 3)) +
-                      "\nexpect 1012 45\nexpect 1328 800\nexpect 1200 0\nexpect 1038 0\nexpect-sel 1042 0\ncancel\n",
-                  host),
-              platform::IDCANCEL);
+    EXPECT_EQ(
+        RunDimensions(
+            1, "dialog 131\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 3)) +
+                   "\nexpect 1012 45\nexpect 1328 800\nexpect 1200 0\nexpect 1038 0\nexpect-sel 1042 0\ncancel\n"),
+        platform::IDCANCEL);
     EXPECT_EQ(project.Bytes(".pjs"), damaged);
 }

@@ -2,6 +2,7 @@
 
 #include "app/material_dlg.h"
 #include "platform/headless_host.h"
+#include "run_dialog.h"
 #include "temp_project.h"
 
 namespace {
@@ -11,9 +12,7 @@ const char* const kDefaultFile =
     "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n";
 }  // namespace
 
-TEST(MaterialData, DefaultsAreWrittenAsStored) {
-    EXPECT_EQ(FormatMaterialFile(MaterialDefaults()), kDefaultFile);
-}
+TEST(MaterialData, DefaultsAreWrittenAsStored) { EXPECT_EQ(FormatMaterialFile(MaterialDefaults()), kDefaultFile); }
 
 // File units to dialog units and back, field by field.
 TEST(MaterialData, UnitConversionsBothWays) {
@@ -22,22 +21,14 @@ TEST(MaterialData, UnitConversionsBothWays) {
         double file, dialog;
     };
     const Case cases[] = {
-        {1014, 2000, 20000},      // t/m4 -> kPa/m2
-        {1016, 3300000, 33000},   // t/m2 -> MPa
-        {1015, 0.2, 0.2},
-        {1013, 18, 18},           // stored as entered, no cap
-        {1012, 0.267, 0.267},
-        {1011, 4.6, 46},          // t/m2 -> kN/m2
-        {1004, 1.46, 14.6},
-        {1005, 2000, 200},        // kg/cm2 -> MPa
-        {1007, 118, 11.8},
-        {1009, 8.3, 0.83},
-        {1010, 4.2, 0.42},
-        {1008, 22.5, 2.25},
-        {1035, 15, 15},
-        {1036, 1.4, 14},          // t/m -> kN/m
-        {1037, 15, 15},
-        {1038, 1.0, 1.0},
+        {1014, 2000, 20000},                        // t/m4 -> kPa/m2
+        {1016, 3300000, 33000},                     // t/m2 -> MPa
+        {1015, 0.2, 0.2},       {1013, 18, 18},     // stored as entered, no cap
+        {1012, 0.267, 0.267},   {1011, 4.6, 46},    // t/m2 -> kN/m2
+        {1004, 1.46, 14.6},     {1005, 2000, 200},  // kg/cm2 -> MPa
+        {1007, 118, 11.8},      {1009, 8.3, 0.83}, {1010, 4.2, 0.42},
+        {1008, 22.5, 2.25},     {1035, 15, 15},    {1036, 1.4, 14},  // t/m -> kN/m
+        {1037, 15, 15},         {1038, 1.0, 1.0},
     };
     ASSERT_EQ(std::size(cases), static_cast<size_t>(kMaterialCount));
     MaterialValues file{}, dialog{};
@@ -59,15 +50,14 @@ TEST(MaterialData, UnitConversionsBothWays) {
 // A new project shows the defaults converted; OK writes them unchanged.
 TEST(MaterialDlg, NewProjectShowsConvertedDefaults) {
     TempProject project;
-    platform::HeadlessHost host;
-    host.Script(
-        "dialog 195\nexpect 1014 20000\nexpect 1016 33000\nexpect 1015 0.2\nexpect 1013 0.95\nexpect 1012 0.267\n"
-        "expect 1011 46\nexpect-hidden 1011\nexpect 1004 14.6\nexpect 1005 180\nexpect 1007 11.8\nexpect 1009 0.83\n"
-        "expect 1010 0.42\nexpect 1008 2.25\nexpect 1035 15\nexpect 1036 14\nexpect 1037 15\nexpect 1038 1\n"
-        "expect-hidden 1038\nok\n");
-    CMaterialDlg dlg;
-    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
-    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(
+        RunDialog<CMaterialDlg>(
+            "dialog 195\nexpect 1014 20000\nexpect 1016 33000\nexpect 1015 0.2\nexpect 1013 0.95\nexpect 1012 0.267\n"
+            "expect 1011 46\nexpect-hidden 1011\nexpect 1004 14.6\nexpect 1005 180\nexpect 1007 11.8\nexpect 1009 "
+            "0.83\n"
+            "expect 1010 0.42\nexpect 1008 2.25\nexpect 1035 15\nexpect 1036 14\nexpect 1037 15\nexpect 1038 1\n"
+            "expect-hidden 1038\nok\n"),
+        platform::IDOK);
     EXPECT_EQ(project.Bytes(".cl"), Crlf(kDefaultFile));
 }
 
@@ -76,20 +66,14 @@ TEST(MaterialDlg, NewProjectShowsConvertedDefaults) {
 TEST(MaterialDlg, EnteredValuesAreStoredInFileUnits) {
     TempProject project;
     {
-        platform::HeadlessHost host;
-        host.Script("dialog 195\nset 1005 200\nset 1013 18\nset 1014 30000\nok\n");
-        CMaterialDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), platform::IDOK);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nset 1005 200\nset 1013 18\nset 1014 30000\nok\n"),
+                  platform::IDOK);
     }
     EXPECT_EQ(project.Bytes(".cl"), Crlf("3000.000000,3300000.000000,0.200000,18.000000,0.267000\n"
                                          "4.600000,1.460000,2000.000000,118.000000,8.300000\n"
                                          "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n"));
-    platform::HeadlessHost host;
-    host.Script("dialog 195\nexpect 1005 200\nexpect 1013 18\nexpect 1014 30000\ncancel\n");
-    CMaterialDlg dlg;
-    EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
-    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nexpect 1005 200\nexpect 1013 18\nexpect 1014 30000\ncancel\n"),
+              platform::IDCANCEL);
 }
 
 // The faults the dialog guards against: a file that cannot be written, a
@@ -99,31 +83,26 @@ TEST(MaterialDlg, FaultsAreReported) {
     {
         TempProject project;
         project.Block(".cl");
-        platform::HeadlessHost host;
-        host.Script("dialog 195\nok\nmessage " + ScriptWord(WriteFailedMessage(project.Base() + ".cl")) + "\ncancel\n");
-        CMaterialDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(
+            RunDialog<CMaterialDlg>("dialog 195\nok\nmessage " +
+                                    platform::ScriptQuote(WriteFailedMessage(project.Base() + ".cl")) + "\ncancel\n"),
+            platform::IDCANCEL);
     }
     {
         TempProject project;
-        platform::HeadlessHost host;
-        host.Script("dialog 195\nset 1016 1e307\nok\nmessage " + ScriptWord(kNonFiniteValueMessage) + "\ncancel\n");
-        CMaterialDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nset 1016 1e307\nok\nmessage " +
+                                          platform::ScriptQuote(kNonFiniteValueMessage) + "\ncancel\n"),
+                  platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".cl"));
     }
     {
         TempProject project;
         const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,1800,118\n4.2,22.5,15,1.4,15,1\n");
         project.Put(".cl", damaged);
-        platform::HeadlessHost host;
-        host.Script("dialog 195\nmessage " + ScriptWord(FaultyLineMessage(project.Base() + ".cl", 2)) +
-                    "\nexpect 1014 10000\nexpect 1005 180\ncancel\n");
-        CMaterialDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
-        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nmessage " +
+                                          platform::ScriptQuote(FaultyLineMessage(project.Base() + ".cl", 2)) +
+                                          "\nexpect 1014 10000\nexpect 1005 180\ncancel\n"),
+                  platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".cl"), damaged);
     }
 }

@@ -1,11 +1,11 @@
+#include "app/project_summary.h"
+
 #include <gtest/gtest.h>
 
-#include "app/project_summary.h"
 #include "temp_project.h"
 
 namespace {
-const char* const kOneSpan =
-    "75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,160,50,Y,Q,Z0\n";
+const char* const kOneSpan = "75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,160,50,Y,Q,Z0\n";
 const char* const kTwoUnequal =
     "ZUMJG V5.0\n75,075.50,12000,15000,6000\n600,700,650,750,800,900,850,9000,6000,0,0\n"
     "300,300,250,200,300,100,350,120\n150,150,50,N,MI,XE\n";
@@ -52,7 +52,7 @@ TEST(ProjectSummary, TwoUnequalSpansCarryTheRightSpan) {
 TEST(ProjectSummary, ValidOnlyWithBothFiles) {
     struct Case {
         int docType;
-        const char* structure;   // nullptr: no file
+        const char* structure;  // nullptr: no file
         const char* materials;
         int valid;
         double B, AF;
@@ -60,8 +60,8 @@ TEST(ProjectSummary, ValidOnlyWithBothFiles) {
     const Case cases[] = {
         {1, nullptr, kMaterials, 0, 0, 0},
         {5, nullptr, kMaterials, 0, 0, 0},
-        {1, kOneSpan, nullptr, 0, 12000, 90},   // structure values stay in millimetres
-        {5, kOneSpan, kMaterials, 1, 0, 90},    // a foreign first line reads as cleared values
+        {1, kOneSpan, nullptr, 0, 12000, 90},  // structure values stay in millimetres
+        {5, kOneSpan, kMaterials, 1, 0, 90},   // a foreign first line reads as cleared values
         {5, kOneSpan, nullptr, 0, 0, 90},
         // Damaged files make the summary unusable.
         {1, "75,090.00,12000,8000,6000\n600,700\n", kMaterials, 0, 0, 0},

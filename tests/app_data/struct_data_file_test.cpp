@@ -1,6 +1,7 @@
+#include "app/struct_data_file.h"
+
 #include <gtest/gtest.h>
 
-#include "app/struct_data_file.h"
 #include "temp_project.h"
 
 namespace {
@@ -122,9 +123,9 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
         const char* header;
         bool accepted;
     };
-    for (const Case c : {Case{"ZUMJG V5.0", true}, Case{"zumjg V5.0", true}, Case{"ZUMJG V6.1", true},
-                         Case{"Zumjg", true}, Case{"  ZUMJG V5.0", true}, Case{"ZUMJGX V5.0", false},
-                         Case{"75,090.00,12000,8000,6000", false}}) {
+    for (const Case c :
+         {Case{"ZUMJG V5.0", true}, Case{"zumjg V5.0", true}, Case{"ZUMJG V6.1", true}, Case{"Zumjg", true},
+          Case{"  ZUMJG V5.0", true}, Case{"ZUMJGX V5.0", false}, Case{"75,090.00,12000,8000,6000", false}}) {
         SCOPED_TRACE(c.header);
         TempProject project(5);
         project.Put(".pjs", Crlf(std::string(c.header) + "\n" + body));
@@ -245,9 +246,9 @@ TEST(StructDataFile, CodesAndListPositions) {
         const char* code;
         int placement, counting, arrangement;
     };
-    for (const Case c : {Case{"Y", 0, 1, 2}, Case{"N", 1, 1, 2}, Case{"MI", 1, 0, 2}, Case{"Q", 1, 1, 2},
-                         Case{"Z0", 1, 1, 0}, Case{"ZH", 1, 1, 1}, Case{"XE", 1, 1, 2}, Case{"", 1, 1, 2},
-                         Case{"y", 1, 1, 2}}) {
+    for (const Case c :
+         {Case{"Y", 0, 1, 2}, Case{"N", 1, 1, 2}, Case{"MI", 1, 0, 2}, Case{"Q", 1, 1, 2}, Case{"Z0", 1, 1, 0},
+          Case{"ZH", 1, 1, 1}, Case{"XE", 1, 1, 2}, Case{"", 1, 1, 2}, Case{"y", 1, 1, 2}}) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(PlacementPosition(c.code), c.placement);
         EXPECT_EQ(CountingPosition(c.code), c.counting);
@@ -257,8 +258,8 @@ TEST(StructDataFile, CodesAndListPositions) {
         int position;
         const char *placement, *counting, *arrangement;
     };
-    for (const Back b : {Back{0, "Y", "MI", "Z0"}, Back{1, "N", "Q", "ZH"}, Back{2, "N", "Q", "XE"},
-                         Back{-1, "N", "Q", "XE"}}) {
+    for (const Back b :
+         {Back{0, "Y", "MI", "Z0"}, Back{1, "N", "Q", "ZH"}, Back{2, "N", "Q", "XE"}, Back{-1, "N", "Q", "XE"}}) {
         EXPECT_EQ(PlacementCode(b.position), b.placement);
         EXPECT_EQ(CountingCode(b.position), b.counting);
         EXPECT_EQ(ArrangementCode(b.position), b.arrangement);

@@ -58,16 +58,3 @@ std::string Crlf(const std::string& text) {
     }
     return out;
 }
-
-std::string ScriptWord(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '"' || c == '\\')
-            out += std::string("\\") + c;
-        else
-            out += c;
-    }
-    return out + "\"";
-}

@@ -32,6 +32,3 @@ private:
 
 // Text with every "\n" turned into "\r\n", as files are stored on disk.
 std::string Crlf(const std::string& text);
-
-// text as a quoted word of a headless script.
-std::string ScriptWord(const std::string& text);

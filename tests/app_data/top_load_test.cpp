@@ -5,6 +5,7 @@
 #include "app/top_load_dlg.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
+#include "run_dialog.h"
 #include "temp_project.h"
 
 namespace {
@@ -24,15 +25,6 @@ std::string OneSpanFile(const char* arrangement) {
                 arrangement + "\n");
 }
 
-int RunTopLoad(const std::string& script) {
-    platform::HeadlessHost host;
-    EXPECT_TRUE(host.Script(script)) << host.Error();
-    CTopLoadDlg dlg;
-    const int result = dlg.DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    return result;
-}
-
 }  // namespace
 
 // Factors that depend only on the frame length: each band's limit belongs to
@@ -44,15 +36,37 @@ TEST(TopLoadData, LiveLoadFactorAtBandEdges) {
         double factor;
     };
     const Case cases[] = {
-        {0, 8000, 1.0},         {1, 8000, 1.136363636},
-        {5, 6999, 0.45},        {5, 7000, 0.4},         {5, 9999, 0.4},   {5, 10000, 0.35},
-        {6, 6999, 0.5},         {6, 7000, 0.45},        {6, 9999, 0.45},  {6, 10000, 0.4},
-        {7, 6999, 0.6},         {7, 7000, 0.56},        {7, 9999, 0.56},  {7, 10000, 0.5},
-        {8, 4999, 0.7},         {8, 5000, 0.64},        {8, 6999, 0.64},  {8, 7000, 0.6},
-        {9, 4999, 0.73},        {9, 5000, 0.69},        {9, 6999, 0.69},  {9, 7000, 0.62},
-        {10, 4999, 0.58},       {10, 5000, 0.54},       {10, 6999, 0.54}, {10, 7000, 0.48},
+        {0, 8000, 1.0},
+        {1, 8000, 1.136363636},
+        {5, 6999, 0.45},
+        {5, 7000, 0.4},
+        {5, 9999, 0.4},
+        {5, 10000, 0.35},
+        {6, 6999, 0.5},
+        {6, 7000, 0.45},
+        {6, 9999, 0.45},
+        {6, 10000, 0.4},
+        {7, 6999, 0.6},
+        {7, 7000, 0.56},
+        {7, 9999, 0.56},
+        {7, 10000, 0.5},
+        {8, 4999, 0.7},
+        {8, 5000, 0.64},
+        {8, 6999, 0.64},
+        {8, 7000, 0.6},
+        {9, 4999, 0.73},
+        {9, 5000, 0.69},
+        {9, 6999, 0.69},
+        {9, 7000, 0.62},
+        {10, 4999, 0.58},
+        {10, 5000, 0.54},
+        {10, 6999, 0.54},
+        {10, 7000, 0.48},
         // "集中荷载" of 220 kN: 22 t x 1.5 / 22 over the length, at least 7.5 m.
-        {4, 5000, 0.3},         {4, 7499, 1.5 / 7.499}, {4, 7500, 0.2},   {4, 30000, 0.2},
+        {4, 5000, 0.3},
+        {4, 7499, 1.5 / 7.499},
+        {4, 7500, 0.2},
+        {4, 30000, 0.2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.designLoad << " L=" << c.L_mm);
@@ -114,9 +128,9 @@ TEST(TopLoadData, DesignSpanBySpanCount) {
         bool unequal;
         double AF, span;
     };
-    for (const Case c : {Case{1, false, 90, 29200}, Case{2, false, 90, 14600}, Case{2, true, 90, 4700},
-                         Case{3, false, 90, 9600}, Case{3, false, 30, 4800}, Case{4, false, 90, 4600},
-                         Case{0, false, 90, 0}}) {
+    for (const Case c :
+         {Case{1, false, 90, 29200}, Case{2, false, 90, 14600}, Case{2, true, 90, 4700}, Case{3, false, 90, 9600},
+          Case{3, false, 30, 4800}, Case{4, false, 90, 4600}, Case{0, false, 90, 0}}) {
         SCOPED_TRACE(testing::Message() << c.spanCount << " " << c.unequal << " " << c.AF);
         g.AF = c.AF;
         EXPECT_NEAR(DesignSpan(g, c.spanCount, c.unequal), c.span, 1e-4);
@@ -152,12 +166,11 @@ TEST(TopLoadData, ReadsElevenAndThirteenFieldLines) {
     };
     // Lines are read whole, also beyond the 150 characters older readers took.
     const std::string longLine = "1,2,1,2,2,1.00,1,2,1,3," + std::string(150, '0') + "220.00,1.50,4.00";
-    for (const Case c : {Case{"1,2,1,2,2,1.00,1,2,1,0,220.00", 1, 0, 220, 0, 0, 0},
-                         Case{longLine.c_str(), 1, 3, 220, 1.5, 4, 0},
-                         Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50,4.00", 1, 3, 220, 1.5, 4, 0},
-                         Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50", 1, 3, 220, 1.5, 0, 0},
-                         Case{"1,2,1,2,2,1.00,1,2,1,0", 0, 0, 0, 0, 0, 1},
-                         Case{"1,2,1,2,2,1.00,1,2,1,x,220.00", 0, 0, 0, 0, 0, 1}}) {
+    for (const Case c :
+         {Case{"1,2,1,2,2,1.00,1,2,1,0,220.00", 1, 0, 220, 0, 0, 0}, Case{longLine.c_str(), 1, 3, 220, 1.5, 4, 0},
+          Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50,4.00", 1, 3, 220, 1.5, 4, 0},
+          Case{"1,2,1,2,2,1.00,1,2,1,3,220.00,1.50", 1, 3, 220, 1.5, 0, 0},
+          Case{"1,2,1,2,2,1.00,1,2,1,0", 0, 0, 0, 0, 0, 1}, Case{"1,2,1,2,2,1.00,1,2,1,x,220.00", 0, 0, 0, 0, 0, 1}}) {
         SCOPED_TRACE(c.line);
         TempProject project;
         project.Put(".hz", Crlf(std::string(c.line) + "\n"));
@@ -190,8 +203,8 @@ TEST(TopLoadDlg, NewProjectLine) {
         SCOPED_TRACE(c.arrangement);
         TempProject project;
         project.Put(".pjs", OneSpanFile(c.arrangement));
-        EXPECT_EQ(RunTopLoad("dialog 197\nexpect-sel 1163 0\nexpect-sel 1024 0\nexpect-disabled 1000\n"
-                             "expect-hidden 1001\nexpect-hidden 1002\nexpect-hidden 1031\nok\n"),
+        EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nexpect-sel 1163 0\nexpect-sel 1024 0\nexpect-disabled 1000\n"
+                                         "expect-hidden 1001\nexpect-hidden 1002\nexpect-hidden 1031\nok\n"),
                   platform::IDOK);
         EXPECT_EQ(project.Bytes(".hz"), c.line);
     }
@@ -204,16 +217,16 @@ TEST(TopLoadDlg, EditsFollowTheChoices) {
     TempProject project;
     project.Put(".pjs", OneSpanFile("Z0"));
     project.Put(".cl", Crlf("2000,3300000,0.2,20,0.267\n4.6,1.46,1800,118,8.3\n4.2,22.5,15,1.4,15,1\n"));
-    EXPECT_EQ(RunTopLoad("dialog 197\nselect 1024 1\nexpect-visible 1002\nexpect-visible 1165\nset 1002 4.5\n"
-                         "select 1024 2\nexpect-hidden 1002\n"
-                         "select 1163 3\nexpect-enabled 1000\nexpect-visible 1001\nset 1000 300\nset 1001 1.5\n"
-                         "select 1163 4\nexpect-enabled 1000\nexpect-hidden 1001\nexpect 1000 300\n"
-                         "select 1163 2\nexpect-disabled 1000\nexpect 1000 0\nok\n"),
-              platform::IDOK);
+    EXPECT_EQ(
+        RunDialog<CTopLoadDlg>("dialog 197\nselect 1024 1\nexpect-visible 1002\nexpect-visible 1165\nset 1002 4.5\n"
+                               "select 1024 2\nexpect-hidden 1002\n"
+                               "select 1163 3\nexpect-enabled 1000\nexpect-visible 1001\nset 1000 300\nset 1001 1.5\n"
+                               "select 1163 4\nexpect-enabled 1000\nexpect-hidden 1001\nexpect 1000 300\n"
+                               "select 1163 2\nexpect-disabled 1000\nexpect 1000 0\nok\n"),
+        platform::IDOK);
     // ZK with the rail to slab axis distance of 20 m taken as 15.
     const double zk = ZkLoadFactor(7200 * std::sin(90 * kLoadDegreeToRadian), 15);
-    EXPECT_EQ(project.Bytes(".hz"),
-              platform::StrFormat("1,3,1,2,2,%.2lf,1,2,1,2,0.00,0.00,0.00\r\n", zk));
+    EXPECT_EQ(project.Bytes(".hz"), platform::StrFormat("1,3,1,2,2,%.2lf,1,2,1,2,0.00,0.00,0.00\r\n", zk));
     EXPECT_EQ(platform::StrFormat("%.2lf", zk), "0.04");
 }
 
@@ -222,7 +235,8 @@ TEST(TopLoadDlg, ElevenFieldLineIsKept) {
     TempProject project;
     project.Put(".pjs", OneSpanFile("Z0"));
     project.Put(".hz", Crlf("1,2,1,2,2,0.20,1,2,1,4,220.00\n"));
-    EXPECT_EQ(RunTopLoad("dialog 197\nexpect-sel 1024 1\nexpect-sel 1163 4\nexpect 1000 220\nexpect 1002 0\nok\n"),
+    EXPECT_EQ(RunDialog<CTopLoadDlg>(
+                  "dialog 197\nexpect-sel 1024 1\nexpect-sel 1163 4\nexpect 1000 220\nexpect 1002 0\nok\n"),
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".hz"), "1,2,1,2,2,0.20,1,2,1,4,220.00,0.00,0.00\r\n");
 }
@@ -233,22 +247,23 @@ TEST(TopLoadDlg, ElevenFieldLineIsKept) {
 TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
     {
         TempProject project;
-        EXPECT_EQ(RunTopLoad("dialog 197\nok\nmessage 请先输入结构数据文件！\ncancel\n"), platform::IDCANCEL);
+        EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nok\nmessage 请先输入结构数据文件！\ncancel\n"),
+                  platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".hz"));
     }
     {
         TempProject project;
         project.Put(".pjs", OneSpanFile("Z0"));
-        EXPECT_EQ(RunTopLoad(std::string("dialog 197\nselect 1163 3\nset 1000 220\nok\nmessage ") +
-                             ScriptWord(kAxleSpacingNotPositive) + "\nset 1001 2\nok\n"),
+        EXPECT_EQ(RunDialog<CTopLoadDlg>(std::string("dialog 197\nselect 1163 3\nset 1000 220\nok\nmessage ") +
+                                         platform::ScriptQuote(kAxleSpacingNotPositive) + "\nset 1001 2\nok\n"),
                   platform::IDOK);
         EXPECT_EQ(project.Bytes(".hz"), "1,1,1,2,2,0.75,1,2,1,3,220.00,2.00,0.00\r\n");
     }
     {
         TempProject project;
         project.Put(".pjs", Crlf("75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"));
-        EXPECT_EQ(RunTopLoad(std::string("dialog 197\nselect 1163 2\nok\nmessage ") +
-                             ScriptWord(kDesignSpanNotPositive) + "\ncancel\n"),
+        EXPECT_EQ(RunDialog<CTopLoadDlg>(std::string("dialog 197\nselect 1163 2\nok\nmessage ") +
+                                         platform::ScriptQuote(kDesignSpanNotPositive) + "\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".hz"));
     }
@@ -256,17 +271,19 @@ TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
         TempProject project;
         project.Put(".pjs", OneSpanFile("Z0"));
         project.Block(".hz");
-        EXPECT_EQ(RunTopLoad("dialog 197\nok\nmessage " + ScriptWord(WriteFailedMessage(project.Base() + ".hz")) +
-                             "\ncancel\n"),
-                  platform::IDCANCEL);
+        EXPECT_EQ(
+            RunDialog<CTopLoadDlg>("dialog 197\nok\nmessage " +
+                                   platform::ScriptQuote(WriteFailedMessage(project.Base() + ".hz")) + "\ncancel\n"),
+            platform::IDCANCEL);
     }
     {
         TempProject project;
         project.Put(".pjs", OneSpanFile("Z0"));
         const std::string damaged = Crlf("1,2,1,2,2,1.00,1,2,1,0,2x0.00\n");
         project.Put(".hz", damaged);
-        EXPECT_EQ(RunTopLoad("dialog 197\nmessage " + ScriptWord(FaultyLineMessage(project.Base() + ".hz", 1)) +
-                             "\nexpect-sel 1024 0\ncancel\n"),
+        EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " +
+                                         platform::ScriptQuote(FaultyLineMessage(project.Base() + ".hz", 1)) +
+                                         "\nexpect-sel 1024 0\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".hz"), damaged);
     }
