@@ -62,19 +62,21 @@ TEST(DimensionDlg, NewProjectDefaults) {
 TEST(DimensionDlg, ControlsOfEachType) {
     struct Case {
         int docType;
+        const char* caption;
         std::vector<int> present, absent;
     };
     const Case cases[] = {
-        {1, {1012, 1328, 1200, 1202}, {1329, 1330, 1029, 1201, 1022, 1277}},
-        {2, {1329}, {1330, 1029, 1201, 1022}},
-        {3, {1329, 1029, 1201, 1232}, {1330, 1022, 1277}},
-        {4, {1329, 1330, 1029, 1201, 1232}, {1022, 1277, 1203}},
-        {5, {1277, 1278, 1330, 1022, 1029, 1203, 1234}, {}},
+        {1, "单跨地道桥结构尺寸数据", {1012, 1328, 1200, 1202}, {1329, 1330, 1029, 1201, 1022, 1277}},
+        {2, "双跨地道桥结构尺寸数据", {1329}, {1330, 1029, 1201, 1022}},
+        {3, "三跨地道桥结构尺寸数据", {1329, 1029, 1201, 1232}, {1330, 1022, 1277}},
+        {4, "四跨地道桥结构尺寸数据", {1329, 1330, 1029, 1201, 1232}, {1022, 1277, 1203}},
+        {5, "双跨地道桥结构尺寸数据", {1277, 1278, 1330, 1022, 1029, 1203, 1234}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.docType);
         TempProject project(c.docType);
-        std::string script = "dialog " + std::to_string(Kind(c.docType).templateId) + "\n";
+        std::string script = "dialog " + std::to_string(Kind(c.docType).templateId) + "\nexpect-caption " +
+                             c.caption + "\n";
         for (int id : c.present) script += "expect-visible " + std::to_string(id) + "\n";
         script += "cancel\n";
         EXPECT_EQ(RunDimensions(c.docType, script), platform::IDCANCEL);
