@@ -539,6 +539,16 @@ void Dialog::UserOK() {
     UserClick(IDOK);
 }
 
+void Dialog::UserEnter() {
+    int id = IDOK;
+    for (const auto& c : m_controls)
+        if (c.kind == ControlKind::Button && (c.style & CS_DEFAULT)) {
+            id = c.id;
+            break;
+        }
+    UserClick(id);
+}
+
 void Dialog::UserCancel() { UserClick(IDCANCEL); }
 
 void Dialog::UserClose() {

@@ -147,6 +147,9 @@ public:
     void UserSelect(int id, int index);
     // The focus moves to another control (fires kill focus of the old one).
     void UserFocus(int id);
+    // The Enter key: the default button's command (IDOK when no button is
+    // the default), the focus staying where it is, so no kill focus runs.
+    void UserEnter();
     // OK or Cancel pressed, or the close box.
     void UserOK();
     void UserCancel();

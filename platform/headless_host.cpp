@@ -112,6 +112,8 @@ private:
 
 }  // namespace
 
+std::string ScriptQuote(const std::string& text) { return Quote(text); }
+
 std::string ScriptStep::Text() const {
     std::string s = verb;
     for (const auto& a : args) s += " " + (a.find_first_of(" \t\n\"") == std::string::npos && !a.empty() ? a : Quote(a));
@@ -294,6 +296,10 @@ bool HeadlessHost::RunDialogStep(Dialog& dialog, const ScriptStep& step) {
     }
     if (v == "cancel") {
         dialog.UserCancel();
+        return true;
+    }
+    if (v == "enter") {
+        dialog.UserEnter();
         return true;
     }
     if (v == "close") {

@@ -23,6 +23,10 @@ struct ScriptStep {
     std::string Text() const;
 };
 
+// A text as one quoted word of a script ("\n", '"' and '\' escaped), for
+// scripts built by program code and tests.
+std::string ScriptQuote(const std::string& text);
+
 class HeadlessHost : public UiHost {
 public:
     HeadlessHost();

@@ -1,28 +1,12 @@
 #include "platform/dialog_template.h"
+#include "resources/control_builders.h"
 #include "resources/resources.h"
 
 namespace zum::resources {
 
 using platform::ControlKind;
-using platform::ControlTemplate;
 using platform::DialogTemplate;
 using platform::IDC_STATIC;
-
-namespace {
-ControlTemplate C(int id, ControlKind kind, const char* text, unsigned style = 0) {
-    ControlTemplate c;
-    c.id = id;
-    c.kind = kind;
-    c.text = text;
-    c.style = style;
-    return c;
-}
-ControlTemplate Picture(int id, int bitmap) {
-    ControlTemplate c = C(id, ControlKind::Picture, "");
-    c.bitmap = bitmap;
-    return c;
-}
-}  // namespace
 
 void InstallAppDialogs() {
     // About box.

@@ -11,5 +11,6 @@ void InstallResources();
 void InstallAppDialogs();
 void InstallMenus();
 void InstallStrings();
+void InstallDataDialogs();
 
 }  // namespace zum::resources

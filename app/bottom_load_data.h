@@ -1,0 +1,59 @@
+#pragma once
+// The loads on the bottom slab inside the spans, kept in base path + ".dhz":
+// a road or railway load in the middle span (or the only span), another in
+// the edge spans of three- and four-span bridges, optional soil fill on the
+// slab, and the uniform intensities (t/m2) computed from them.
+#include <string>
+
+#include "app/data_file_lines.h"
+#include "app/span_geometry.h"
+
+// The load of the middle span or of the edge spans; positions from 0, -1
+// for no selection.
+struct SpanLoad {
+    int loadingCase = 0;  // 0 single line (lane), 1 double line (lane), 2 three lanes, 3 four lanes
+    int designLoad = 0;   // 0 to 12, the list of combo 1163
+    double axleLoad_kN = 0;
+    double axleSpacing_m = 0;
+    double lineSpacing_m = 0;
+    int soil = 0;  // 1: soil fill lies on the bottom slab
+    double soilThickness_m = 0;
+};
+
+struct BottomLoadData {
+    double stirrupDiameter_cm = 1.0;
+    double railToSlabAxis_m = 0.95;
+    double lineLoad = 1.4;
+    SpanLoad middle;
+    SpanLoad edge{-1, -1, 0, 0, 0, 0, 0};
+    double middleIntensity = 0;  // t/m2
+    double edgeIntensity = 0;
+
+    bool AllFinite() const;
+};
+
+// Design loads of the bottom slab that the computation singles out.
+enum BottomDesignLoad : int {
+    kBottomSpecialAxleLoad = 2,   // "特种轴重活载"
+    kBottomConcentratedLoad = 3,  // "集中荷载"
+    kPedestrians = 12,            // "孔跨内行人"
+};
+
+// Reads the five lines; a loading case below 1 (single line, or none) reads
+// with line spacing 0. Lines up to a faulty one are kept.
+DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data);
+std::string FormatBottomLoadFile(const BottomLoadData& data);
+
+struct BottomLoadResult {
+    double middleIntensity = 0;
+    double edgeIntensity = 0;
+    std::string error;  // not empty: a span is not positive
+};
+// Uniform intensity of each span's load: 0.1 x P x lane factor / l / span,
+// 0.6 for pedestrians, plus 1.8 t/m3 of soil fill; the edge spans only on
+// three and four spans.
+BottomLoadResult ComputeBottomLoads(const BottomLoadData& data, const SpanGeometry& geometry, int spanCount,
+                                    bool unequalSpans);
+
+extern const char* const kMiddleSpanNotPositive;
+extern const char* const kEdgeSpanNotPositive;

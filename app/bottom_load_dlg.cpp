@@ -1,0 +1,144 @@
+#include "app/bottom_load_dlg.h"
+
+#include "app/project_globals.h"
+#include "platform/message_box.h"
+
+const char* const kNoStructureDimensions = "没有结构尺寸数据！";
+
+namespace {
+constexpr int kStirrupDiameter = 1038;
+constexpr int kRailToSlabAxis = 1013;
+constexpr int kLineLoad = 1036;
+}  // namespace
+
+const CBottomLoadDlg::SpanControls CBottomLoadDlg::kMiddleControls{1024, 1163, 1178, 1001, 1002, 1183, 1182};
+const CBottomLoadDlg::SpanControls CBottomLoadDlg::kEdgeControls{1026, 1166, 1003, 1005, 1004, 1184, 1006};
+
+CBottomLoadDlg::CBottomLoadDlg() : Dialog(162) {
+    OnSelChange(kMiddleControls.loadingCase, [this] { OnSelChangeMidCase(); });
+    OnSelChange(kEdgeControls.loadingCase, [this] { OnSelChangeSideCase(); });
+    OnSelChange(kMiddleControls.designLoad, [this] { OnSelChangeMidLoad(); });
+    OnSelChange(kEdgeControls.designLoad, [this] { OnSelChangeSideLoad(); });
+    OnClicked(kMiddleControls.soilCheck, [this] { OnSoilMid(); });
+    OnClicked(kEdgeControls.soilCheck, [this] { OnSoilSide(); });
+}
+
+void CBottomLoadDlg::ExchangeSpan(platform::DataExchange& dx, const SpanControls& c, SpanLoad& load) {
+    dx.ComboIndex(c.loadingCase, load.loadingCase);
+    dx.ComboIndex(c.designLoad, load.designLoad);
+    dx.Real(c.axleLoad, load.axleLoad_kN);
+    dx.Real(c.axleSpacing, load.axleSpacing_m);
+    dx.Real(c.lineSpacing, load.lineSpacing_m);
+    dx.Check(c.soilCheck, load.soil);
+    dx.Real(c.soilThickness, load.soilThickness_m);
+}
+
+void CBottomLoadDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Real(kStirrupDiameter, m_load.stirrupDiameter_cm);
+    dx.Real(kRailToSlabAxis, m_load.railToSlabAxis_m);
+    dx.Real(kLineLoad, m_load.lineLoad);
+    ExchangeSpan(dx, kMiddleControls, m_load.middle);
+    ExchangeSpan(dx, kEdgeControls, m_load.edge);
+}
+
+bool CBottomLoadDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    const std::string path = g_projectBasePath + ".dhz";
+    const DataFileStatus status = ReadBottomLoadFile(path, m_load);
+    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
+    EnableControls();
+    return true;
+}
+
+void CBottomLoadDlg::EnableSpan(const SpanControls& c, const SpanLoad& load) {
+    if (load.loadingCase > 0) EnableItem(c.lineSpacing);
+    if (load.designLoad == kBottomSpecialAxleLoad || load.designLoad == kBottomConcentratedLoad) {
+        EnableItem(c.axleLoad);
+        EnableItem(c.axleSpacing);
+    }
+}
+
+void CBottomLoadDlg::EnableControls() {
+    if (g_spanCount > 2) {
+        EnableItem(kEdgeControls.loadingCase);
+        EnableItem(kEdgeControls.designLoad);
+        EnableSpan(kEdgeControls, m_load.edge);
+    }
+    EnableSpan(kMiddleControls, m_load.middle);
+    EnableItem(kMiddleControls.soilThickness, m_load.middle.soil != 0);
+    EnableItem(kEdgeControls.soilThickness, m_load.edge.soil != 0);
+    UpdateData(false);
+}
+
+void CBottomLoadDlg::OnSelChangeCase(const SpanControls& c, SpanLoad& load) {
+    if (!UpdateData(true)) return;
+    // Only two or more lines have a line spacing.
+    const bool lineSpacing = load.loadingCase > 0;
+    if (!lineSpacing) load.lineSpacing_m = 0;
+    EnableItem(c.lineSpacing, lineSpacing);
+    UpdateData(false);
+}
+
+void CBottomLoadDlg::OnSelChangeLoad(const SpanControls& c, SpanLoad& load) {
+    if (!UpdateData(true)) return;
+    const bool axle = load.designLoad == kBottomSpecialAxleLoad || load.designLoad == kBottomConcentratedLoad;
+    EnableItem(c.axleLoad, axle);
+    EnableItem(c.axleSpacing, axle);
+    if (!axle) load.axleLoad_kN = load.axleSpacing_m = 0;
+    // Pedestrians have no lanes.
+    EnableItem(c.loadingCase, load.designLoad != kPedestrians);
+    UpdateData(false);
+}
+
+void CBottomLoadDlg::OnSoil(const SpanControls& c, SpanLoad& load) {
+    if (!UpdateData(true)) return;
+    EnableItem(c.soilThickness, load.soil != 0);
+    load.soilThickness_m = 0;
+    UpdateData(false);
+}
+
+void CBottomLoadDlg::OnSelChangeMidCase() { OnSelChangeCase(kMiddleControls, m_load.middle); }
+void CBottomLoadDlg::OnSelChangeSideCase() { OnSelChangeCase(kEdgeControls, m_load.edge); }
+void CBottomLoadDlg::OnSelChangeMidLoad() { OnSelChangeLoad(kMiddleControls, m_load.middle); }
+void CBottomLoadDlg::OnSelChangeSideLoad() { OnSelChangeLoad(kEdgeControls, m_load.edge); }
+void CBottomLoadDlg::OnSoilMid() { OnSoil(kMiddleControls, m_load.middle); }
+void CBottomLoadDlg::OnSoilSide() { OnSoil(kEdgeControls, m_load.edge); }
+
+bool CBottomLoadDlg::ReadSpanGeometry() {
+    StructDataRecord structure;
+    const DataFileStatus status = ReadStructData(g_projectBasePath, g_unequalSpans == 1, structure);
+    if (!status.found) {
+        platform::AfxMessageBox(kNoStructureDimensions, platform::MB_ICONINFORMATION);
+        return false;
+    }
+    if (status.faultyLine) {
+        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+        return false;
+    }
+    m_geometry = SpanGeometryOf(structure);
+    return true;
+}
+
+void CBottomLoadDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    if (!ReadSpanGeometry()) return;
+    const BottomLoadResult loads = ComputeBottomLoads(m_load, m_geometry, g_spanCount, g_unequalSpans == 1);
+    if (!loads.error.empty()) {
+        platform::AfxMessageBox(loads.error);
+        return;
+    }
+    BottomLoadData out = m_load;
+    out.middleIntensity = loads.middleIntensity;
+    out.edgeIntensity = loads.edgeIntensity;
+    if (!out.AllFinite()) {
+        platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    const std::string path = g_projectBasePath + ".dhz";
+    if (!WriteDataFile(path, FormatBottomLoadFile(out))) {
+        platform::AfxMessageBox(WriteFailedMessage(path));
+        return;
+    }
+    m_load = out;
+    EndDialog(platform::IDOK);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What the dimension dialogs store for each bridge type: the derived and
+// absent fields, the structure file in the type's layout and the side copy
+// named by the span count in the project folder.
+//
+// Bridge types: 1 one span, 2 two equal spans, 3 three spans, 4 four spans,
+// 5 two unequal spans.
+#include <string>
+
+#include "app/struct_data_file.h"
+
+// The record as it is written for a type: scale 75, a haunch length A1 of 0
+// taken as 10, the edge span L1 derived for three spans ((L - L2) / 2) and
+// four spans ((L - 2 L2) / 2), and the fields the type does not have set to 0.
+StructDataRecord DimensionDataForType(const StructDataRecord& entered, int docType);
+
+// "1pjs.txt" to "4pjs.txt" by the span count; two unequal spans "2pjs.txt".
+std::string SideCopyName(int docType);
+std::string FormatSideCopy(const StructDataRecord& record, int docType);
+
+struct DimensionSaveResult {
+    bool structureSaved = false;
+    std::string failedPath;  // the file that could not be written, if any
+};
+
+// Writes the structure file of g_projectBasePath in the type's layout, then
+// enters the project folder and writes the side copy there. Nothing further
+// is written once the structure file fails.
+DimensionSaveResult SaveDimensionData(const StructDataRecord& record, int docType);

@@ -1,0 +1,106 @@
+#include "app/dimension_dlg.h"
+
+#include "app/dimension_data.h"
+#include "app/project_globals.h"
+#include "platform/message_box.h"
+
+const char* const kAngleInputError = "角度输入有误";
+
+namespace {
+
+constexpr int kAngleEdit = 1012;
+constexpr int kL1Edit = 1022;
+constexpr int kArrangementCombo = 1040;
+constexpr int kCountingCombo = 1041;
+constexpr int kPlacementCombo = 1042;
+
+// Edits of the dimension dialogs; each dialog has those its type needs.
+struct DimensionEdit {
+    int id;
+    double StructDataRecord::*field;
+};
+using R = StructDataRecord;
+constexpr DimensionEdit kEdits[] = {
+    {1012, &R::AF}, {1013, &R::B},  {1021, &R::L},  {1023, &R::H},  {1275, &R::D1}, {1276, &R::D2},
+    {1277, &R::D3}, {1278, &R::D4}, {1328, &R::H1}, {1329, &R::H2}, {1330, &R::H3}, {1022, &R::L1},
+    {1029, &R::L2}, {1200, &R::A1}, {1231, &R::B1}, {1201, &R::A2}, {1232, &R::B2}, {1202, &R::A3},
+    {1233, &R::B3}, {1203, &R::A4}, {1234, &R::B4}, {1036, &R::ZB}, {1037, &R::ZD}, {1038, &R::HC},
+};
+
+}  // namespace
+
+CDimensionDlg::CDimensionDlg(int templateId, int docType) : Dialog(templateId), m_docType(docType) {
+    OnKillFocus(kAngleEdit, [this] { OnKillFocusAngle(); });
+}
+
+void CDimensionDlg::DoDataExchange(platform::DataExchange& dx) {
+    for (const DimensionEdit& e : kEdits)
+        if (HasControl(e.id)) dx.Real(e.id, m_data.*e.field);
+    dx.ComboIndex(kArrangementCombo, m_arrangement);
+    dx.ComboIndex(kCountingCombo, m_counting);
+    dx.ComboIndex(kPlacementCombo, m_placement);
+}
+
+bool CDimensionDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    StructDataRecord read;
+    const DataFileStatus status = ReadStructData(g_projectBasePath, m_docType == 5, read);
+    // Values of fields this dialog does not show are dropped when it writes.
+    if (status.found) m_data = read;
+    if (status.Usable()) {
+        m_placement = PlacementPosition(read.placementCode);
+        m_counting = CountingPosition(read.countingCode);
+        m_arrangement = ArrangementPosition(read.arrangementCode);
+    } else if (status.found) {
+        // The lines before the faulty one are shown; the codes, on the last
+        // line, keep their defaults.
+        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+    }
+    UpdateData(false);
+    OnKillFocusAngle();
+    return true;
+}
+
+void CDimensionDlg::OnKillFocusAngle() {
+    if (!UpdateData(true)) return;
+    if (m_data.AF < 5) {
+        platform::AfxMessageBox(kAngleInputError, platform::MB_OK);
+        SetFocusTo(kAngleEdit);
+    }
+    ResetContent(kArrangementCombo);
+    AddString(kArrangementCombo, "零正交(Z0)");
+    if (m_data.AF != 90) {
+        AddString(kArrangementCombo, "正交(ZH)");
+        AddString(kArrangementCombo, "斜交(XE)");
+    }
+    // A stored position beyond the list leaves the combo without a selection.
+    UpdateData(false);
+}
+
+void CDimensionDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    StructDataRecord entered = m_data;
+    entered.placementCode = PlacementCode(m_placement);
+    entered.countingCode = CountingCode(m_counting);
+    entered.arrangementCode = ArrangementCode(m_arrangement);
+    const StructDataRecord record = DimensionDataForType(entered, m_docType);
+    if (!record.AllFinite()) {
+        platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    const DimensionSaveResult saved = SaveDimensionData(record, m_docType);
+    if (!saved.failedPath.empty()) platform::AfxMessageBox(WriteFailedMessage(saved.failedPath));
+    // Without the structure file nothing was saved: the dialog stays open.
+    if (!saved.structureSaved) return;
+    EndDialog(platform::IDOK);
+}
+
+CDim2UnequalDlg::CDim2UnequalDlg() : CDimensionDlg(119, 5) {
+    OnKillFocus(kL1Edit, [this] { OnKillFocusL1(); });
+}
+
+void CDim2UnequalDlg::OnKillFocusL1() {
+    if (!UpdateData(true)) return;
+    m_data.L2 = m_data.L - m_data.L1;
+    UpdateData(false);
+}

@@ -1,0 +1,92 @@
+#include "app/material_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/format.h"
+
+const std::array<MaterialField, kMaterialCount> kMaterialFields = {{
+    {1014, 10, 0.1, 2000},       // soil reaction coefficient, t/m4 -> kPa/m2
+    {1016, 0.01, 100, 3300000},  // concrete modulus, t/m2 -> MPa
+    {1015, 1, 1, 0.2},           // Poisson's ratio of concrete
+    {1013, 1, 1, 0.95},          // rail bottom to top-slab axis, m
+    {1012, 1, 1, 0.267},         // friction coefficient of the fill
+    {1011, 10, 0.1, 4.6},        // middle-span road and fill load, t/m2 -> kN/m2
+    {1004, 10, 0.1, 1.46},       // edge-span road and fill load
+    {1005, 0.1, 10, 1800},       // allowable steel stress, kg/cm2 -> MPa
+    {1007, 0.1, 10, 118},        // allowable bending compression of concrete
+    {1009, 0.1, 10, 8.3},        // allowable principal tension without stirrups
+    {1010, 0.1, 10, 4.2},        // principal tension taken by the concrete
+    {1008, 0.1, 10, 22.5},       // allowable principal tension with stirrups
+    {1035, 1, 1, 15},            // temperature difference, degrees
+    {1036, 10, 0.1, 1.4},        // line load, t/m -> kN/m
+    {1037, 1, 1, 15},            // modular ratio of steel to concrete
+    {1038, 1, 1, 1.0},           // stirrup diameter, cm
+}};
+
+MaterialValues MaterialDefaults() {
+    MaterialValues v{};
+    for (int i = 0; i < kMaterialCount; ++i) v[i] = kMaterialFields[i].fileDefault;
+    return v;
+}
+
+MaterialValues ToDialogUnits(const MaterialValues& file) {
+    MaterialValues v{};
+    for (int i = 0; i < kMaterialCount; ++i) v[i] = file[i] * kMaterialFields[i].toDialog;
+    return v;
+}
+
+MaterialValues ToFileUnits(const MaterialValues& dialog) {
+    MaterialValues v{};
+    for (int i = 0; i < kMaterialCount; ++i) v[i] = dialog[i] * kMaterialFields[i].toFile;
+    return v;
+}
+
+bool AllFinite(const MaterialValues& values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+namespace {
+struct MaterialLine {
+    int first;
+    const char* kinds;
+};
+constexpr MaterialLine kLines[] = {{0, "fffff"}, {5, "fffff"}, {10, "ffffff"}};
+}  // namespace
+
+DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values) {
+    DataFileStatus status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return status;
+    status.found = true;
+    for (int n = 0; n < 3; ++n) {
+        std::vector<double> read;
+        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kLines[n].kinds, read)) {
+            status.faultyLine = n + 1;
+            break;
+        }
+        std::copy(read.begin(), read.end(), values.begin() + kLines[n].first);
+    }
+    return status;
+}
+
+std::string FormatMaterialFile(const MaterialValues& v) {
+    return platform::StrFormat("%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf\n%lf,%lf,%lf,%lf,%lf,%lf\n", v[0], v[1], v[2],
+                               v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15]);
+}
+
+DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {
+    DataFileStatus status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return status;
+    status.found = true;
+    std::vector<double> read;
+    if (lines.empty() || !ParseNumberLine(lines[0], "fffff", read))
+        status.faultyLine = 1;
+    else
+        value = read[kRailToSlabAxis];
+    return status;
+}
+
+double CappedRailToSlabAxis(double value) { return value >= 15 ? 15 : value; }

@@ -1,0 +1,41 @@
+#pragma once
+// The material and site constants of a project, kept in base path + ".cl"
+// in the older engineering units (t/m4, t/m2, kg/cm2, t/m) and shown by the
+// materials dialog in SI units (kPa/m2, MPa, kN). Three lines of reals.
+#include <array>
+#include <string>
+
+#include "app/data_file_lines.h"
+
+// One value: its edit in dialog 195, the factors between the units and its
+// default in the file.
+struct MaterialField {
+    int control;
+    double toDialog;  // dialog value = file value x toDialog
+    double toFile;    // file value = dialog value x toFile
+    double fileDefault;
+};
+
+constexpr int kMaterialCount = 16;
+// In file order: line 1 fields 1-5, line 2 fields 1-5, line 3 fields 1-6.
+extern const std::array<MaterialField, kMaterialCount> kMaterialFields;
+
+// Position of the rail bottom to top-slab axis distance (metres), line 1 field 4.
+constexpr int kRailToSlabAxis = 3;
+
+using MaterialValues = std::array<double, kMaterialCount>;
+
+MaterialValues MaterialDefaults();  // file units
+MaterialValues ToDialogUnits(const MaterialValues& file);
+MaterialValues ToFileUnits(const MaterialValues& dialog);
+bool AllFinite(const MaterialValues& values);
+
+// Reads the file into values (file units); lines up to a faulty one are kept.
+DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values);
+std::string FormatMaterialFile(const MaterialValues& file);
+
+// The rail to slab axis distance as stored (line 1 field 4); the status is
+// usable when line 1 parsed.
+DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value);
+// The readers that load the structure take 15 m for anything above.
+double CappedRailToSlabAxis(double value);

@@ -1,0 +1,39 @@
+#include "app/project_summary.h"
+
+#include "app/material_data.h"
+#include "app/project_globals.h"
+#include "app/struct_data_file.h"
+
+CProjectSummary::CProjectSummary() { m_valid = Load(); }
+
+int CProjectSummary::Load() {
+    m_spanCount = g_spanCount;
+    // A damaged structure or material file makes the summary unusable
+    // rather than a snapshot of half-read values.
+    StructDataRecord r;
+    if (!ReadStructData(g_projectBasePath, g_unequalSpans == 1, r).Usable()) return 0;
+    AF = r.AF;
+    B = r.B;
+    L = r.L;
+    H = r.H;
+    D1 = r.D1;
+    D2 = r.D2;
+    H1 = r.H1;
+    H2 = r.H2;
+    H3 = r.H3;
+    L2 = r.L2;
+    A1 = r.A1;
+    B1 = r.B1;
+    A2 = r.A2;
+    B2 = r.B2;
+    A3 = r.A3;
+    B3 = r.B3;
+    ZB = r.ZB;
+    ZD = r.ZD;
+    HC = r.HC;
+
+    if (!ReadRailToSlabAxis(g_projectBasePath + ".cl", railToSlabAxis).Usable()) return 0;
+
+    for (double* v : {&B, &L, &H, &D1, &D2, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &ZB, &ZD}) *v *= 0.001;
+    return 1;
+}

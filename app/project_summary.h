@@ -1,0 +1,27 @@
+#pragma once
+// A read-only snapshot of the open project's structure data in metres, plus
+// the rail to slab axis distance of the material file, for the commands'
+// enabling and for the defaults of the general drawing and the site works.
+// Built on the stack, read and destroyed within one function.
+class CProjectSummary {
+public:
+    CProjectSummary();
+    virtual ~CProjectSummary() = default;
+
+    // Fills the members from the structure file and the material file; 1
+    // when both were read, else 0.
+    int Load();
+
+    int m_valid = 0;      // 1: the values below can be used
+    int m_spanCount = 0;  // g_spanCount when built
+    double AF = 0;        // skew angle, degrees
+    double B = 0, L = 0, H = 0;
+    double D1 = 0, D2 = 0;
+    double H1 = 0, H2 = 0, H3 = 0;
+    double L2 = 0;  // middle span; right span of two unequal spans; 0 otherwise
+    double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
+    double ZB = 0, ZD = 0;
+    double railToSlabAxis = 0;  // metres, as stored (not capped)
+    double reserved1 = 0, reserved2 = 0;
+    double HC = 0;  // clear cover, millimetres
+};

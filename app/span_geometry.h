@@ -1,0 +1,28 @@
+#pragma once
+// The spans of the frame as the load computations see them: clear spans
+// square to the road, from the skew lengths of the structure data.
+#include "app/struct_data_file.h"
+
+// The structure values the load dialogs use (millimetres, degrees).
+struct SpanGeometry {
+    double AF = 90, L = 0, L1 = 0, L2 = 0, H1 = 0, H3 = 0;
+};
+
+SpanGeometry SpanGeometryOf(const StructDataRecord& record);
+
+// Degrees to radians with the factor 3.1415927 / 180 the load tables were
+// computed with.
+constexpr double kLoadDegreeToRadian = 0.01745329277777778;
+
+// designSpan of the top-slab live-load factors, millimetres: the span, or
+// the smallest of the spans when they differ.
+double DesignSpan(const SpanGeometry& g, int spanCount, bool unequalSpans);
+
+// Spans of the bottom-slab loads, metres: the middle span (the only span, or
+// the larger of two unequal spans) and the edge spans of three and four spans.
+struct BottomSlabSpans {
+    double middle_m = 0;
+    double edge_m = 0;
+    bool hasEdgeSpans = false;
+};
+BottomSlabSpans BottomSlabSpansOf(const SpanGeometry& g, int spanCount, bool unequalSpans);

@@ -1,0 +1,133 @@
+#include "app/top_load_dlg.h"
+
+#include "app/material_data.h"
+#include "app/project_globals.h"
+#include "platform/message_box.h"
+
+const char* const kNoStructureDataForLoads = "请先输入结构数据文件！";
+
+namespace {
+constexpr int kBarCase = 1030;
+constexpr int kParity = 1033;
+constexpr int kLoadingCase = 1024;
+constexpr int kStructureKind = 1032;
+constexpr int kShearMode = 1027;
+constexpr int kReinforcementMode = 1031;
+constexpr int kAnalysisMode = 1028;
+constexpr int kAxialMode = 1025;
+constexpr int kAxleLoad = 1000;
+constexpr int kDesignLoad = 1163;
+constexpr int kAxleSpacing = 1001;
+constexpr int kAxleSpacingLabel = 1164;
+constexpr int kLineSpacing = 1002;
+constexpr int kLineSpacingLabel = 1165;
+constexpr int kDoubleLine = 1;  // "双线加载（双车道）"
+}  // namespace
+
+CTopLoadDlg::CTopLoadDlg() : Dialog(197) {
+    OnSelChange(kDesignLoad, [this] { OnSelChangeDesignLoad(); });
+    OnSelChange(kLoadingCase, [this] { OnSelChangeLoadingCase(); });
+}
+
+void CTopLoadDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.ComboIndex(kBarCase, m_load.barCase);
+    dx.ComboIndex(kParity, m_load.parity);
+    dx.ComboIndex(kLoadingCase, m_load.loadingCase);
+    dx.ComboIndex(kStructureKind, m_load.structureKind);
+    dx.ComboIndex(kShearMode, m_load.shearMode);
+    dx.ComboIndex(kReinforcementMode, m_load.reinforcementMode);
+    dx.ComboIndex(kAnalysisMode, m_load.analysisMode);
+    dx.ComboIndex(kAxialMode, m_load.axialMode);
+    dx.Real(kAxleLoad, m_load.axleLoad_kN);
+    dx.ComboIndex(kDesignLoad, m_load.designLoad);
+    dx.Real(kAxleSpacing, m_load.axleSpacing_m);
+    dx.Real(kLineSpacing, m_load.lineSpacing_m);
+}
+
+bool CTopLoadDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    StructDataRecord structure;
+    const int reinforcementMode = ReadStructData(g_projectBasePath, g_unequalSpans == 1, structure).Usable()
+                                      ? ReinforcementModeFor(structure.arrangementCode)
+                                      : -1;
+    const std::string path = g_projectBasePath + ".hz";
+    // A line that does not parse leaves the defaults, after saying so.
+    if (ReadTopLoadFile(path, m_load).faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, 1));
+    m_load.reinforcementMode = reinforcementMode;
+    UpdateData(false);
+    OnSelChangeDesignLoad();
+    OnSelChangeLoadingCase();
+    return true;
+}
+
+void CTopLoadDlg::OnSelChangeDesignLoad() {
+    if (!UpdateData(true)) return;
+    const bool axleLoad = m_load.designLoad == kSpecialAxleLoad || m_load.designLoad == kConcentratedLoad;
+    EnableItem(kAxleLoad, axleLoad);
+    if (!axleLoad) m_load.axleLoad_kN = 0;
+    const bool spacing = m_load.designLoad == kSpecialAxleLoad;
+    ShowItem(kAxleSpacing, spacing);
+    ShowItem(kAxleSpacingLabel, spacing);
+    if (!spacing) m_load.axleSpacing_m = 0;
+    UpdateData(false);
+}
+
+void CTopLoadDlg::OnSelChangeLoadingCase() {
+    if (!UpdateData(true)) return;
+    const bool lineSpacing = m_load.loadingCase == kDoubleLine;
+    ShowItem(kLineSpacing, lineSpacing);
+    ShowItem(kLineSpacingLabel, lineSpacing);
+    if (!lineSpacing) m_load.lineSpacing_m = 0;
+    UpdateData(false);
+}
+
+bool CTopLoadDlg::ReadSpanGeometry() {
+    StructDataRecord structure;
+    const DataFileStatus status = ReadStructData(g_projectBasePath, g_unequalSpans == 1, structure);
+    if (!status.found) {
+        platform::AfxMessageBox(kNoStructureDataForLoads);
+        return false;
+    }
+    if (status.faultyLine) {
+        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+        return false;
+    }
+    m_geometry = SpanGeometryOf(structure);
+
+    double rail = 0.95;
+    const std::string path = g_projectBasePath + ".cl";
+    const DataFileStatus material = ReadRailToSlabAxis(path, rail);
+    if (material.found && material.faultyLine) {
+        platform::AfxMessageBox(FaultyLineMessage(path, material.faultyLine));
+        return false;
+    }
+    railToSlabAxis = CappedRailToSlabAxis(rail);
+    return true;
+}
+
+void CTopLoadDlg::OnOK() {
+    if (!ReadSpanGeometry()) return;
+    if (!UpdateData(true)) return;
+    if (!m_load.AllFinite()) {
+        platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    LiveLoadFactorInput in;
+    in.data = m_load;
+    in.geometry = m_geometry;
+    in.spanCount = g_spanCount;
+    in.unequalSpans = g_unequalSpans == 1;
+    in.railToSlabAxis_m = railToSlabAxis;
+    const LiveLoadFactorResult factor = ComputeLiveLoadFactor(in);
+    if (!factor.error.empty()) {
+        platform::AfxMessageBox(factor.error);
+        return;
+    }
+    liveLoadFactor = factor.factor;
+    const std::string path = g_projectBasePath + ".hz";
+    if (!WriteDataFile(path, FormatTopLoadLine(m_load, liveLoadFactor))) {
+        platform::AfxMessageBox(WriteFailedMessage(path));
+        return;
+    }
+    EndDialog(platform::IDOK);
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "app/bottom_load_dlg.h"
+#include "platform/headless_host.h"
+#include "run_dialog.h"
+#include "temp_project.h"
+
+namespace {
+
+SpanGeometry Geometry(double L, double L2 = 0, double H1 = 800) {
+    SpanGeometry g;
+    g.L = L;
+    g.L2 = L2;
+    g.H1 = H1;
+    return g;
+}
+
+SpanLoad Load(int loadingCase, int designLoad, double axleLoad = 0, int soil = 0, double soilThickness = 0) {
+    SpanLoad l;
+    l.loadingCase = loadingCase;
+    l.designLoad = designLoad;
+    l.axleLoad_kN = axleLoad;
+    l.soil = soil;
+    l.soilThickness_m = soilThickness;
+    return l;
+}
+
+const char* const kOneSpanStructure =
+    "75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n";
+
+}  // namespace
+
+// Intensity = 0.1 x P x lane factor / l / span (t/m2); 0.6 for pedestrians;
+// 1.8 t/m3 of soil on top.
+TEST(BottomLoadData, MiddleSpanIntensity) {
+    struct Case {
+        const char* what;
+        SpanLoad load;
+        SpanGeometry geometry;
+        double intensity;
+    };
+    const Case cases[] = {
+        {"standard live load over 7.2 m", Load(0, 0), Geometry(8000), 0.1 * 1200 / 10 / 7.2},
+        {"double line x 0.9", Load(1, 0), Geometry(8000), 0.1 * 1200 * 0.9 / 10 / 7.2},
+        {"three lanes x 0.75", Load(2, 0), Geometry(8000), 0.1 * 1200 * 0.75 / 10 / 7.2},
+        {"four lanes x 0.75", Load(3, 0), Geometry(8000), 0.1 * 1200 * 0.75 / 10 / 7.2},
+        {"no lane chosen x 1", Load(-1, 0), Geometry(8000), 0.1 * 1200 / 10 / 7.2},
+        {"speed-up and special axle: 1256 kN", Load(0, 2), Geometry(10800), 0.1 * 1256 / 10 / 10},
+        {"concentrated 500 kN over 5 m", Load(0, 3, 500), Geometry(5800), 1.0},
+        {"road class 10: 180 kN over 9 m", Load(0, 4), Geometry(10800), 0.1 * 180 / 9 / 10},
+        {"road class 20: 300 kN over 7 m", Load(0, 6), Geometry(10800), 0.1 * 300 / 7 / 10},
+        {"highway class II: 520 kN over 10 m", Load(0, 11), Geometry(10800), 0.52},
+        {"pedestrians with 0.5 m of soil", Load(0, 12, 0, 1, 0.5), Geometry(8000), 1.5},
+        {"soil thickness counts only when checked", Load(0, 12, 0, 0, 0.5), Geometry(8000), 0.6},
+        {"no design load", Load(0, -1), Geometry(8000), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BottomLoadData d;
+        d.middle = c.load;
+        const BottomLoadResult r = ComputeBottomLoads(d, c.geometry, 1, false);
+        EXPECT_EQ(r.error, "");
+        EXPECT_NEAR(r.middleIntensity, c.intensity, 1e-12);
+        EXPECT_EQ(r.edgeIntensity, 0);
+    }
+}
+
+// Spans by span count: the only span, the larger of two unequal spans, the
+// middle and edge spans of three and four spans.
+TEST(BottomLoadData, SpansBySpanCount) {
+    SpanGeometry g = Geometry(30000, 10000);
+    g.L1 = 14000;
+    g.H3 = 600;
+    struct Case {
+        int spanCount;
+        bool unequal;
+        double middle, edge;
+        bool edges;
+    };
+    for (const Case c : {Case{1, false, 29.2, 0, false}, Case{2, false, 14.6, 0, false}, Case{2, true, 6.6, 0, false},
+                         Case{3, false, 10, 9.6, true}, Case{4, false, 10, 4.6, true}}) {
+        SCOPED_TRACE(testing::Message() << c.spanCount << " " << c.unequal);
+        const BottomSlabSpans s = BottomSlabSpansOf(g, c.spanCount, c.unequal);
+        EXPECT_NEAR(s.middle_m, c.middle, 1e-9);
+        EXPECT_NEAR(s.edge_m, c.edge, 1e-9);
+        EXPECT_EQ(s.hasEdgeSpans, c.edges);
+    }
+    BottomLoadData d;
+    d.edge = Load(0, 0);
+    const BottomLoadResult r = ComputeBottomLoads(d, g, 3, false);
+    EXPECT_NEAR(r.middleIntensity, 1.2, 1e-12);
+    EXPECT_NEAR(r.edgeIntensity, 0.1 * 1200 / 10 / 9.6, 1e-12);
+}
+
+// A span that is not positive never gives an infinite intensity, except
+// for pedestrians, whose intensity does not depend on it.
+TEST(BottomLoadData, RefusesSpansThatAreNotPositive) {
+    BottomLoadData d;
+    EXPECT_EQ(ComputeBottomLoads(d, Geometry(800), 1, false).error, kMiddleSpanNotPositive);
+    SpanGeometry flat = Geometry(8000);
+    flat.AF = 0;
+    EXPECT_EQ(ComputeBottomLoads(d, flat, 1, false).error, kMiddleSpanNotPositive);
+    d.edge = Load(0, 0);
+    EXPECT_EQ(ComputeBottomLoads(d, Geometry(20000, 10000, 10000), 3, false).error, kEdgeSpanNotPositive);
+    d.middle = Load(0, 12);
+    const BottomLoadResult pedestrians = ComputeBottomLoads(d, Geometry(800), 1, false);
+    EXPECT_EQ(pedestrians.error, "");
+    EXPECT_EQ(pedestrians.middleIntensity, 0.6);
+}
+
+// One span, standard live load, single line, AF 90, L 8000, H1 800.
+TEST(BottomLoadDlg, NewProjectFile) {
+    TempProject project(1);
+    project.Put(".pjs", Crlf(kOneSpanStructure));
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>(
+                  "dialog 162\nexpect-sel 1024 0\nexpect-sel 1163 0\nexpect-sel 1026 -1\n"
+                  "expect-disabled 1026\nexpect-disabled 1166\nexpect-disabled 1178\nexpect-disabled 1002\n"
+                  "expect-disabled 1182\nexpect-hidden 1038\nok\n"),
+              platform::IDOK);
+    EXPECT_EQ(project.Bytes(".dhz"),
+              Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n"));
+}
+
+// The edits follow the choices; a soil box resets its thickness whenever it
+// is checked or cleared; three and four spans open the edge-span controls.
+TEST(BottomLoadDlg, ControlsFollowTheChoices) {
+    TempProject project(3);
+    project.Put(".pjs", Crlf("75,090.00,12000,30000,6000\n600,700,800,800,0,10000,10000\n"
+                             "300,300,300,300,300,100\n150,150,50,Y,Q,Z0\n"));
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nexpect-enabled 1026\nexpect-enabled 1166\nexpect-disabled 1004\n"
+                                        "select 1024 1\nexpect-enabled 1002\nset 1002 4.5\n"
+                                        "select 1163 3\nexpect-enabled 1178\nexpect-enabled 1001\nset 1178 500\n"
+                                        "click 1183\nexpect-enabled 1182\nset 1182 0.5\nclick 1183\nexpect 1182 0\n"
+                                        "expect-disabled 1182\nclick 1183\nexpect 1182 0\nset 1182 0.5\n"
+                                        "select 1166 12\nexpect-disabled 1026\nselect 1166 0\nexpect-enabled 1026\n"
+                                        "select 1026 2\nexpect-enabled 1004\nset 1004 4\nselect 1026 0\nexpect 1004 0\n"
+                                        "expect-disabled 1004\nok\n"),
+              platform::IDOK);
+    // Middle: 0.1 x 500 x 0.9 / 10 / 10 + 1.8 x 0.5; edge: 0.1 x 1200 / 10 / 9.6.
+    EXPECT_EQ(project.Bytes(".dhz"), Crlf("1.00,0.95,1.40\n1,3,500.00,0.00,4.50\n0,0,0.00,0.00,0.00\n1.35,1.25\n"
+                                          "1,0.50,0,0.00\n"));
+    // The file opens as it was written.
+    EXPECT_EQ(
+        RunDialog<CBottomLoadDlg>("dialog 162\nexpect-sel 1024 1\nexpect-sel 1163 3\nexpect 1178 500\nexpect 1002 4.5\n"
+                                  "expect-check 1183 1\nexpect-enabled 1182\nexpect 1182 0.5\nexpect-sel 1026 0\n"
+                                  "expect-disabled 1004\ncancel\n"),
+        platform::IDCANCEL);
+}
+
+// A single line has no line spacing, whatever the file says.
+TEST(BottomLoadDlg, SingleLineReadsWithoutLineSpacing) {
+    TempProject project(1);
+    project.Put(".dhz", Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,3.00\n-1,-1,0.00,0.00,2.00\n1.67,0.00\n0,0.00,0,0.00\n"));
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nexpect 1002 0\nexpect 1004 0\ncancel\n"), platform::IDCANCEL);
+}
+
+// OK is refused, the dialog kept open and nothing written, without structure
+// data, with a span that is not positive, or when the file cannot be
+// written; a damaged line is reported and the file left alone.
+TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
+    {
+        TempProject project(1);
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage 没有结构尺寸数据！\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".dhz"));
+    }
+    {
+        TempProject project(1);
+        project.Put(".pjs", Crlf("75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"));
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " + platform::ScriptQuote(kMiddleSpanNotPositive) +
+                                            "\nselect 1163 12\nok\n"),
+                  platform::IDOK);
+        const std::string start = Crlf("1.00,0.95,1.40\n0,12,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.60,");
+        EXPECT_EQ(project.Bytes(".dhz").substr(0, start.size()), start);
+    }
+    {
+        TempProject project(1);
+        project.Put(".pjs", Crlf(kOneSpanStructure));
+        project.Block(".dhz");
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nok\nmessage " +
+                                            platform::ScriptQuote(WriteFailedMessage(project.Base() + ".dhz")) +
+                                            "\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    {
+        TempProject project(1);
+        project.Put(".pjs", Crlf(kOneSpanStructure));
+        const std::string damaged =
+            Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
+        project.Put(".dhz", damaged);
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
+                                            platform::ScriptQuote(FaultyLineMessage(project.Base() + ".dhz", 3)) +
+                                            "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_EQ(project.Bytes(".dhz"), damaged);
+    }
+}

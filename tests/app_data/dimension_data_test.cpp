@@ -1,0 +1,127 @@
+#include "app/dimension_data.h"
+
+#include <gtest/gtest.h>
+
+#include "temp_project.h"
+
+namespace {
+
+// What a dimension dialog holds for a new project: angle 90, every other
+// value 0, "主筋外(Y)", "全长(Q)", "零正交(Z0)".
+StructDataRecord NewProjectEntry() {
+    StructDataRecord r;
+    r.placementCode = "Y";
+    r.countingCode = "Q";
+    r.arrangementCode = "Z0";
+    return r;
+}
+
+// A record with every field set, to see which ones a type keeps.
+StructDataRecord Full() {
+    StructDataRecord r = NewProjectEntry();
+    double v = 1;
+    for (double* f :
+         {&r.AF,        &r.B,         &r.L,  &r.H,  &r.D1, &r.D2, &r.D3, &r.D4, &r.H1, &r.H2, &r.H3, &r.L1, &r.L2,
+          &r.reserved1, &r.reserved2, &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3, &r.A4, &r.B4, &r.ZB, &r.ZD, &r.HC})
+        *f = 100 * v++;
+    r.L = 30000;
+    r.L2 = 10000;
+    return r;
+}
+
+}  // namespace
+
+// The structure file and side copy each type writes for a new project.
+TEST(DimensionData, NewProjectFiles) {
+    const std::string plain = "75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
+    const std::string versionedBody = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
+    struct Case {
+        int docType;
+        std::string structure, sideName, side;
+    };
+    const Case cases[] = {
+        {1, plain, "1pjs.txt", "75,090.00,0,0,0\n0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0,420\n"},
+        {2, plain, "2pjs.txt", "75,090.00,0,0,0\n0,0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {3, plain, "3pjs.txt", "75,090.00,0,0,0\n0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {4, plain, "4pjs.txt", plain},
+        {5, "ZUMJG V5.0\n" + versionedBody, "2pjs.txt", versionedBody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.docType);
+        TempProject project(c.docType);
+        const DimensionSaveResult saved =
+            SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.docType), c.docType);
+        EXPECT_TRUE(saved.structureSaved);
+        EXPECT_EQ(saved.failedPath, "");
+        EXPECT_EQ(project.Bytes(".pjs"), Crlf(c.structure));
+        EXPECT_EQ(SideCopyName(c.docType), c.sideName);
+        EXPECT_EQ(project.Bytes(c.sideName), Crlf(c.side));
+    }
+}
+
+// Scale 75, A1 0 -> 10, L1 derived for three and four spans, and the fields
+// a type does not have written as 0.
+TEST(DimensionData, DerivedAndAbsentFields) {
+    struct Case {
+        int docType;
+        double L, L2, L1;
+    };
+    for (const Case c : {Case{3, 30000, 10000, 10000}, Case{4, 40000, 10000, 10000}, Case{3, 25000, 9000, 8000},
+                         Case{4, 25000, 9000, 3500}}) {
+        StructDataRecord r = NewProjectEntry();
+        r.L = c.L;
+        r.L2 = c.L2;
+        r.L1 = 123;
+        EXPECT_EQ(DimensionDataForType(r, c.docType).L1, c.L1) << c.docType << " " << c.L;
+    }
+
+    struct Kept {
+        int docType;
+        const char* plain;
+    };
+    for (const Kept k : {
+             Kept{1, "75,100.00,200,30000,400\n500,600,900,0,0,0,0\n1600,1700,0,0,2000,2100\n2400,2500,2600,Y,Q,Z0\n"},
+             Kept{2,
+                  "75,100.00,200,30000,400\n500,600,900,1000,0,0,0\n1600,1700,0,0,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
+             Kept{3,
+                  "75,100.00,200,30000,400\n500,600,900,1000,0,10000,10000\n1600,1700,1800,1900,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
+             Kept{4,
+                  "75,100.00,200,30000,400\n500,600,900,1000,1100,5000,10000\n1600,1700,1800,1900,2000,2100\n"
+                  "2400,2500,2600,Y,Q,Z0\n"},
+         }) {
+        SCOPED_TRACE(k.docType);
+        EXPECT_EQ(FormatPlainStructData(DimensionDataForType(Full(), k.docType)), k.plain);
+    }
+    // Two unequal spans keep everything entered; the reserved fields are 0.
+    const StructDataRecord unequal = DimensionDataForType(Full(), 5);
+    EXPECT_EQ(FormatVersionedStructBody(unequal),
+              "75,100.00,200,30000,400\n500,600,700,800,900,1000,1100,1200,10000,0,0\n"
+              "1600,1700,1800,1900,2000,2100,2200,2300\n2400,2500,2600,Y,Q,Z0\n");
+
+    StructDataRecord haunch = NewProjectEntry();
+    haunch.A1 = 250;
+    EXPECT_EQ(DimensionDataForType(haunch, 1).A1, 250);
+}
+
+// A structure file that cannot be written stops the saving; a side copy
+// that cannot be written is named while the structure file stays saved.
+TEST(DimensionData, WriteFailuresNameTheFile) {
+    {
+        TempProject project(3);
+        project.Block(".pjs");
+        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), 3), 3);
+        EXPECT_FALSE(saved.structureSaved);
+        EXPECT_EQ(saved.failedPath, project.Base() + ".pjs");
+        EXPECT_FALSE(project.Exists("3pjs.txt"));
+    }
+    {
+        TempProject project(5);
+        project.Block("2pjs.txt");
+        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), 5), 5);
+        EXPECT_TRUE(saved.structureSaved);
+        EXPECT_EQ(saved.failedPath, project.Base() + "\\2pjs.txt");
+        EXPECT_TRUE(project.Exists(".pjs"));
+    }
+}

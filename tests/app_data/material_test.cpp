@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "app/material_dlg.h"
+#include "platform/headless_host.h"
+#include "run_dialog.h"
+#include "temp_project.h"
+
+namespace {
+const char* const kDefaultFile =
+    "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
+    "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
+    "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n";
+}  // namespace
+
+TEST(MaterialData, DefaultsAreWrittenAsStored) { EXPECT_EQ(FormatMaterialFile(MaterialDefaults()), kDefaultFile); }
+
+// File units to dialog units and back, field by field.
+TEST(MaterialData, UnitConversionsBothWays) {
+    struct Case {
+        int control;
+        double file, dialog;
+    };
+    const Case cases[] = {
+        {1014, 2000, 20000},                        // t/m4 -> kPa/m2
+        {1016, 3300000, 33000},                     // t/m2 -> MPa
+        {1015, 0.2, 0.2},       {1013, 18, 18},     // stored as entered, no cap
+        {1012, 0.267, 0.267},   {1011, 4.6, 46},    // t/m2 -> kN/m2
+        {1004, 1.46, 14.6},     {1005, 2000, 200},  // kg/cm2 -> MPa
+        {1007, 118, 11.8},      {1009, 8.3, 0.83}, {1010, 4.2, 0.42},
+        {1008, 22.5, 2.25},     {1035, 15, 15},    {1036, 1.4, 14},  // t/m -> kN/m
+        {1037, 15, 15},         {1038, 1.0, 1.0},
+    };
+    ASSERT_EQ(std::size(cases), static_cast<size_t>(kMaterialCount));
+    MaterialValues file{}, dialog{};
+    for (int i = 0; i < kMaterialCount; ++i) {
+        ASSERT_EQ(kMaterialFields[i].control, cases[i].control);
+        file[i] = cases[i].file;
+        dialog[i] = cases[i].dialog;
+    }
+    const MaterialValues shown = ToDialogUnits(file);
+    const MaterialValues stored = ToFileUnits(dialog);
+    for (int i = 0; i < kMaterialCount; ++i) {
+        SCOPED_TRACE(cases[i].control);
+        EXPECT_NEAR(shown[i], cases[i].dialog, 1e-9 * cases[i].dialog);
+        EXPECT_NEAR(stored[i], cases[i].file, 1e-9 * cases[i].file);
+    }
+    EXPECT_EQ(FormatMaterialFile(stored).substr(0, 44), "2000.000000,3300000.000000,0.200000,18.00000");
+}
+
+// A new project shows the defaults converted; OK writes them unchanged.
+TEST(MaterialDlg, NewProjectShowsConvertedDefaults) {
+    TempProject project;
+    EXPECT_EQ(
+        RunDialog<CMaterialDlg>(
+            "dialog 195\nexpect 1014 20000\nexpect 1016 33000\nexpect 1015 0.2\nexpect 1013 0.95\nexpect 1012 0.267\n"
+            "expect 1011 46\nexpect-hidden 1011\nexpect 1004 14.6\nexpect 1005 180\nexpect 1007 11.8\nexpect 1009 "
+            "0.83\n"
+            "expect 1010 0.42\nexpect 1008 2.25\nexpect 1035 15\nexpect 1036 14\nexpect 1037 15\nexpect 1038 1\n"
+            "expect-hidden 1038\nok\n"),
+        platform::IDOK);
+    EXPECT_EQ(project.Bytes(".cl"), Crlf(kDefaultFile));
+}
+
+// Values entered in MPa and metres reach the file in its units; the stored
+// file opens converted again.
+TEST(MaterialDlg, EnteredValuesAreStoredInFileUnits) {
+    TempProject project;
+    {
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nset 1005 200\nset 1013 18\nset 1014 30000\nok\n"),
+                  platform::IDOK);
+    }
+    EXPECT_EQ(project.Bytes(".cl"), Crlf("3000.000000,3300000.000000,0.200000,18.000000,0.267000\n"
+                                         "4.600000,1.460000,2000.000000,118.000000,8.300000\n"
+                                         "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n"));
+    EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nexpect 1005 200\nexpect 1013 18\nexpect 1014 30000\ncancel\n"),
+              platform::IDCANCEL);
+}
+
+// The faults the dialog guards against: a file that cannot be written, a
+// value that is not finite, and a damaged line, each reported; the file is
+// not replaced behind the engineer's back.
+TEST(MaterialDlg, FaultsAreReported) {
+    {
+        TempProject project;
+        project.Block(".cl");
+        EXPECT_EQ(
+            RunDialog<CMaterialDlg>("dialog 195\nok\nmessage " +
+                                    platform::ScriptQuote(WriteFailedMessage(project.Base() + ".cl")) + "\ncancel\n"),
+            platform::IDCANCEL);
+    }
+    {
+        TempProject project;
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nset 1016 1e307\nok\nmessage " +
+                                          platform::ScriptQuote(kNonFiniteValueMessage) + "\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".cl"));
+    }
+    {
+        TempProject project;
+        const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,1800,118\n4.2,22.5,15,1.4,15,1\n");
+        project.Put(".cl", damaged);
+        EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nmessage " +
+                                          platform::ScriptQuote(FaultyLineMessage(project.Base() + ".cl", 2)) +
+                                          "\nexpect 1014 10000\nexpect 1005 180\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_EQ(project.Bytes(".cl"), damaged);
+    }
+}
