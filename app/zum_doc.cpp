@@ -1,6 +1,11 @@
 #include "app/zum_doc.h"
 
+#include "app/bottom_load_dlg.h"
+#include "app/command_rules.h"
+#include "app/dimension_dlg.h"
+#include "app/material_dlg.h"
 #include "app/project_globals.h"
+#include "app/top_load_dlg.h"
 #include "app/span_set_dlg.h"
 #include "app/zum_view.h"
 #include "platform/application.h"
@@ -8,6 +13,8 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
+
+#include <memory>
 
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
@@ -33,6 +40,10 @@ CZumDoc::CZumDoc() {
     g_projectBasePath.clear();
     OnCommand(kNewProject, [this] { OnNewProject(); });
     OnCommand(kSpanSetup, [this] { OnSpanSetup(); });
+    for (int id : {42784, 42785, 42786, 42788}) {
+        OnCommand(id, [this, id] { OnDataCommand(id); });
+        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    }
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -143,4 +154,36 @@ void CZumDoc::OnSpanSetup() {
     }
     SetModifiedFlag(true);
     OnSaveDocument(g_projectBasePath + ".zum");
+}
+
+void CZumDoc::OnDataCommand(int id) {
+    std::unique_ptr<platform::Dialog> dlg;
+    switch (id) {
+        case 42784:
+            if (g_unequalSpans == 1)
+                dlg = std::make_unique<CDim2UnequalDlg>();
+            else if (g_spanCount == 1)
+                dlg = std::make_unique<CDim1SpanDlg>();
+            else if (g_spanCount == 2)
+                dlg = std::make_unique<CDim2SpanDlg>();
+            else if (g_spanCount == 3)
+                dlg = std::make_unique<CDim3SpanDlg>();
+            else if (g_spanCount == 4)
+                dlg = std::make_unique<CDim4SpanDlg>();
+            break;
+        case 42785:
+            dlg = std::make_unique<CMaterialDlg>();
+            break;
+        case 42786:
+            dlg = std::make_unique<CTopLoadDlg>();
+            break;
+        case 42788:
+            dlg = std::make_unique<CBottomLoadDlg>();
+            break;
+        default:
+            break;
+    }
+    if (!dlg || dlg->DoModal() != platform::IDOK) return;
+    if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
+    UpdateAllViews();
 }

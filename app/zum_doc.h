@@ -18,6 +18,9 @@ public:
     void OnNewProject();
     // Command 32782: choose the bridge type and save the document file.
     void OnSpanSetup();
+    // Commands 42784, 42785, 42786, 42788: the structure, material, top-slab
+    // and bottom-slab data dialogs; after OK the mesh is regenerated.
+    void OnDataCommand(int id);
 
     CZumView* ActiveView() const;
 

@@ -1,4 +1,5 @@
-# A one-span underpass bridge: create the project and set its span kind.
+# A one-span underpass bridge: create the project, set its span kind, then
+# enter the structure dimensions, materials and loads through the dialogs.
 # Relative paths are relative to the folder zum was started in.
 command 32798
 file bridge.zum
@@ -8,3 +9,43 @@ click 1068
 ok
 expect-title "铁路ZumCAD系统 ZUM V5.5 - bridge"
 expect-file bridge.zum
+
+# 结构尺寸数据: an orthogonal frame 8.6 m wide inside the walls' axes,
+# 6.4 m high, 12 m wide along the line (millimetres).
+command 42784
+dialog 131
+set 1012 90
+set 1013 12000
+set 1021 8600
+set 1023 6400
+set 1275 700
+set 1276 800
+set 1328 700
+set 1200 600
+set 1231 300
+set 1202 0
+set 1233 0
+set 1036 100
+set 1037 100
+set 1038 40
+ok
+expect-file bridge.pjs
+
+# 材料特性数据: the defaults.
+command 42785
+dialog 195
+ok
+expect-file bridge.cl
+
+# 顶板荷载特性数据: ZK standard live load on a single line.
+command 42786
+dialog 197
+select 1163 2
+ok
+expect-file bridge.hz
+
+# 底板荷载特性数据: the defaults.
+command 42788
+dialog 162
+ok
+expect-file bridge.dhz

@@ -9,6 +9,7 @@
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/common/temp_dir.h"
+#include "tests/app/started_program.h"
 
 using zum::test::ReadBytes;
 using zum::test::TempDir;
@@ -28,32 +29,7 @@ TEST(BasePath, CutsAtTheFirstDotOfTheFileName) {
     }
 }
 
-namespace {
-
-// A started program with the headless host, in a temporary folder.
-class ProjectTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        zum::resources::InstallResources();
-        host.SetScriptFolder(dir.path());
-        platform::SetCurrentDirectory(dir.path());
-        ASSERT_TRUE(app.InitInstance());
-    }
-    void TearDown() override {
-        if (g_splashWindow) g_splashWindow->Hide();
-    }
-    CZumDoc& doc() { return *static_cast<CZumDoc*>(app.GetDocument()); }
-    void Run(const std::string& script) {
-        ASSERT_TRUE(host.Script(script)) << host.Error();
-        ASSERT_TRUE(host.RunPendingSteps()) << host.Error();
-    }
-
-    TempDir dir;
-    platform::HeadlessHost host;
-    CZumApp app;
-};
-
-}  // namespace
+using ProjectTest = StartedProgram;
 
 // A new project: the type is chosen, the 4-byte document file and the
 // folder are made, the folder becomes current, and reopening restores the

@@ -1,0 +1,9 @@
+#pragma once
+// When the document's commands are enabled. A command needs an open project
+// (a base path); the site-works commands also need the structure data, and
+// the cutting-edge and pit commands the general drawing of a jacked bridge.
+// Rules read the project files each time, as the menu is refreshed.
+
+// True when the document command may run now. Commands without a rule are
+// always enabled.
+bool DocumentCommandEnabled(int id);
