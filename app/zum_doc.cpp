@@ -1,6 +1,6 @@
 #include "app/zum_doc.h"
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/span_set_dlg.h"
 #include "app/zum_view.h"
 #include "platform/application.h"
