@@ -9,6 +9,7 @@ void InstallResources() {
     InstallStrings();
     InstallMenus();
     InstallAppDialogs();
+    InstallFemDialogs();
 }
 
 }  // namespace zum::resources
