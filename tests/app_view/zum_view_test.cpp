@@ -11,8 +11,10 @@
 #include "fem/view_transform.h"
 #include "platform/application.h"
 #include "platform/headless_host.h"
+#include "platform/skin_kit.h"
 #include "resources/resources.h"
 #include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
 
 namespace {
 
@@ -267,8 +269,7 @@ TEST_F(ZumView, MemberCommandStates) {
 TEST_F(ZumView, WallBeyondSpanCountDrawsNothing) {
     TempProject project(2);
     SampleProject sample;
-    sample.structure =
-        "75,090.00,12000,18000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+    sample.structure = PlainStructure(2);
     sample.WriteTo(project);
     ASSERT_EQ(view.RegenerateMesh(1), 1);
     view.FitMeshExtents();
@@ -337,7 +338,7 @@ TEST_F(ZumView, MeshOfAnOpenedProject) {
 
     // Without the material file the mesh is not ready.
     project.Remove(".cl");
-    host.Script("message \"材料特性的数据不存在！\\n必须输入，方可进行有限元计算、生成文件！\"\n");
+    host.Script("message " + ScriptText(kMaterialMissing) + "\n");
     view.SetMeshReady(view.RegenerateMesh(1));
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_FALSE(enabled(ID_MESH_DIVISION));
@@ -376,4 +377,14 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
     int circles = 0;
     for (const std::string& op : host.LastPaint()) circles += op.rfind("ellipse", 0) == 0;
     EXPECT_EQ(circles, 9 * 4);
+}
+
+// The two skin commands load their skin and repaint.
+TEST_F(ZumView, SkinCommands) {
+    platform::ClearSkinCalls();
+    const int repaints = host.Repaints();
+    view.ExecuteCommand(ID_SKIN_MINIMIZED);
+    view.ExecuteCommand(ID_SKIN_STEALTH);
+    EXPECT_EQ(platform::SkinCalls(), (std::vector<std::string>{"load Minimized.ssk", "load StealthOS.ssk"}));
+    EXPECT_EQ(host.Repaints(), repaints + 2);
 }

@@ -123,8 +123,7 @@ TEST(CtrlSheet, FourSpans) {
     platform::HeadlessHost host;
     zum::resources::InstallResources();
     SampleProject sample;
-    sample.structure =
-        "75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n";
+    sample.structure = PlainStructure(4);
     sample.WriteTo(project);
     project.WriteBeside(".dfs", "4,5,10,12");
     CFemModel model;

@@ -9,15 +9,11 @@
 #include "fem/fem_model.h"
 #include "platform/headless_host.h"
 #include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
 
 namespace {
 
-// A message step of a headless script for a message text.
-std::string MessageStep(const std::string& text) {
-    std::string quoted;
-    for (char c : text) quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return "message \"" + quoted + "\"\n";
-}
+std::string MessageStep(const std::string& text) { return "message " + ScriptText(text) + "\n"; }
 
 }  // namespace
 
@@ -77,25 +73,19 @@ TEST(FemModelLoad, SpanLengthsByBridgeKind) {
     struct Case {
         int spans;
         bool unequal;
-        const char* structure;
+        std::string structure;
         double L1;
         double lengths[4];
     };
     const Case cases[] = {
-        {1, false, "75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n", 9.0,
-         {8.2, 8.2, 12.0, 12.0}},
-        {2, false, "75,090.00,12000,18000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n", 9.0,
-         {8.6, 8.6, 12.0, 12.0}},
+        {1, false, PlainStructure(1), 9.0, {8.2, 8.2, 12.0, 12.0}},
+        {2, false, PlainStructure(2), 9.0, {8.6, 8.6, 12.0, 12.0}},
         {2, true,
          "ZUMJG V5.0\n75,090.00,12000,17000,7000\n800,900,850,950,800,600,700,8000,9000,0,0\n"
          "600,200,500,180,400,150,350,140\n100,150,35,Y,MI,Z0\n",
          8.0, {7.6, 8.65, 12.0, 12.0}},
-        {3, false,
-         "75,090.00,12000,30000,7000\n800,900,800,600,0,10000,10000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
-         10.0, {9.6, 10.0, 9.6, 12.0}},
-        {4, false,
-         "75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
-         11.0, {10.6, 9.0, 9.0, 10.6}},
+        {3, false, PlainStructure(3), 10.0, {9.6, 10.0, 9.6, 12.0}},
+        {4, false, PlainStructure(4), 11.0, {10.6, 9.0, 9.0, 10.6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans" << (c.unequal ? ", unequal" : ""));
@@ -213,8 +203,7 @@ TEST(FemModelLoad, LoadingCaseAndWidth) {
         sample.topLoads = c.topLoads;
         sample.materials = "2000,3300000,0.2," + std::to_string(c.fillHeight) +
                            ",0.267\n4.6,1.46,1800,118,8.3\n4.2,22.5,15,1.4,15,1\n";
-        sample.structure = std::string("75,") + c.skew +
-                           ",12000,9000,7000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+        sample.structure = PlainStructure(1, c.skew);
         sample.WriteTo(project);
         platform::HeadlessHost host;
         if (c.hint) host.Script(MessageStep(kWidthHint));
@@ -235,8 +224,7 @@ TEST(FemModelLoad, SkewDeviation) {
         SCOPED_TRACE(skew);
         TempProject project(1);
         SampleProject sample;
-        sample.structure = std::string("75,") + skew +
-                           ",12000,9000,7000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+        sample.structure = PlainStructure(1, skew);
         sample.WriteTo(project);
         platform::HeadlessHost host;
         CFemModel model;
@@ -261,17 +249,11 @@ TEST(FemModelLoad, MeshDivisionsBySpanCount) {
         {4, nullptr, 4, 5, {9, 10, 10, 9}},
         {4, "6,5,10,12", 6, 5, {10, 12, 12, 10}},
     };
-    const char* structures[] = {
-        "75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n",
-        "75,090.00,12000,18000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n",
-        "75,090.00,12000,30000,7000\n800,900,800,600,0,10000,10000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
-        "75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans, file " << (c.file ? c.file : "none"));
         TempProject project(c.spans);
         SampleProject sample;
-        sample.structure = structures[c.spans - 1];
+        sample.structure = PlainStructure(c.spans);
         sample.WriteTo(project);
         if (c.file) project.WriteBeside(".dfs", c.file);
         platform::HeadlessHost host;
@@ -326,8 +308,7 @@ TEST(FemModelLoad, ModelExtents) {
         SCOPED_TRACE(c.skew);
         TempProject project(1);
         SampleProject sample;
-        sample.structure = std::string("75,") + c.skew +
-                           ",12000,9000,7000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+        sample.structure = PlainStructure(1, c.skew);
         sample.WriteTo(project);
         platform::HeadlessHost host;
         CFemModel model;

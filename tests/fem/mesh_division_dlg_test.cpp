@@ -6,17 +6,8 @@
 #include "fem/ui/mesh_division_dlg.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
+#include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
-
-namespace {
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '\n' ? std::string("\\n") : std::string(1, c);
-    return quoted + "\"";
-}
-
-}  // namespace
 
 // Each rejected set shows its message and puts the focus on the field to
 // mend; the engineer mends it and OK stores the file.
@@ -53,7 +44,7 @@ TEST(MeshDivisionDlg, Limits) {
         };
         type(c.width, c.wall, c.edge, c.middle);
         if (c.message) {
-            script += "message " + Quoted(c.message) + "\nexpect-focus " + std::to_string(c.focus) + "\n";
+            script += "message " + ScriptText(c.message) + "\nexpect-focus " + std::to_string(c.focus) + "\n";
             type("4", "5", "10", "10");
         }
         platform::HeadlessHost host;
@@ -103,7 +94,7 @@ TEST(MeshDivisionDlg, EscapeStoresValidValues) {
     zum::resources::InstallResources();
     TempProject project(1);
     platform::HeadlessHost host;
-    host.Script("dialog 194\nset 1135 2\ncancel\nmessage " + Quoted(kWidthOrWallDivisionsTooFew) +
+    host.Script("dialog 194\nset 1135 2\ncancel\nmessage " + ScriptText(kWidthOrWallDivisionsTooFew) +
                 "\nset 1135 6\ncancel\n");
     CMeshDivisionDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
