@@ -1,6 +1,6 @@
 #include "app/bottom_load_dlg.h"
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/message_box.h"
 
 const char* const kNoStructureDimensions = "没有结构尺寸数据！";

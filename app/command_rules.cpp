@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/project_summary.h"
 #include "app/site_works_files.h"
 

@@ -1,6 +1,6 @@
 #include "app/dimension_data.h"
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/format.h"
 
 using platform::StrFormat;

@@ -1,7 +1,7 @@
 #include "app/dimension_dlg.h"
 
 #include "app/dimension_data.h"
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/message_box.h"
 
 const char* const kAngleInputError = "角度输入有误";

@@ -1,6 +1,6 @@
 #include "app/material_dlg.h"
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/message_box.h"
 
 CMaterialDlg::CMaterialDlg() : Dialog(195), m_values(MaterialDefaults()) {}

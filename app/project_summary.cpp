@@ -1,7 +1,7 @@
 #include "app/project_summary.h"
 
 #include "app/material_data.h"
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/struct_data_file.h"
 
 CProjectSummary::CProjectSummary() { m_valid = Load(); }

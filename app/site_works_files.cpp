@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/text_file.h"
 
 using platform::TextFile;

@@ -1,7 +1,7 @@
 #include "app/top_load_dlg.h"
 
 #include "app/material_data.h"
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "platform/message_box.h"
 
 const char* const kNoStructureDataForLoads = "请先输入结构数据文件！";

@@ -1,9 +1,199 @@
 #include "app/zum_view.h"
 
-CZumView::CZumView() = default;
+#include <algorithm>
 
-void CZumView::OnDraw(platform::Painter&) {}
+#include "app/progress_dlg.h"
+#include "app/scale_dlg.h"
+#include "core/project_globals.h"
+#include "fem/ui/ctrl_sheet.h"
+#include "fem/ui/mesh_division_dlg.h"
+#include "fem/view_transform.h"
+#include "platform/skin_kit.h"
 
-int CZumView::RegenerateMesh(int) { return m_meshReady; }
+CZumView::CZumView() {
+    g_viewScale = 30.0;
+    g_viewOffsetX = 10;
+    g_viewOffsetY = 10;
+    m_model.makeProgressDisplay = [] { return std::make_unique<CProgressDlg>(); };
 
-void CZumView::FitMeshExtents() { m_displayMode = 32818; }
+    auto projectOpenAndMeshReady = [this](platform::CmdUI& ui) {
+        ui.Enable(!g_projectBasePath.empty() && m_meshReady != 0);
+    };
+    OnCommand(ID_MESH_DIVISION, [this] { OnMeshDivision(); });
+    OnUpdate(ID_MESH_DIVISION, projectOpenAndMeshReady);
+    OnCommand(ID_CONTROL_SECTIONS, [this] { OnControlSections(); });
+    OnUpdate(ID_CONTROL_SECTIONS, projectOpenAndMeshReady);
+
+    OnCommandRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](int id) { OnShowMember(id); });
+    OnUpdateRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](platform::CmdUI& ui) {
+        // "竖墙3" to "竖墙5" exist from two, three and four spans on.
+        const int wallNumber = ui.id - ID_SHOW_TOP_SLAB - 1;
+        ui.Enable(wallNumber >= 3 ? g_spanCount >= wallNumber - 1 : !g_projectBasePath.empty());
+        ui.SetCheck(ui.id == m_shownMember ? 1 : 0);
+    });
+
+    OnCommandRange(ID_DISPLAY_SCALE, ID_DISPLAY_ZOOM_OUT, [this](int id) { OnDisplayCommand(id); });
+    OnUpdateRange(ID_DISPLAY_SCALE, ID_DISPLAY_ZOOM_OUT, [this](platform::CmdUI& ui) {
+        ui.Enable();
+        const bool mouseMode = ui.id == ID_DISPLAY_PAN || ui.id == ID_DISPLAY_WINDOW || ui.id == ID_DISPLAY_ZOOM_OUT;
+        ui.SetCheck(mouseMode && ui.id == m_displayMode ? 1 : 0);
+    });
+
+    OnCommand(ID_SKIN_MINIMIZED, [this] {
+        platform::LoadSkin("Minimized.ssk");
+        Invalidate();
+    });
+    OnCommand(ID_SKIN_STEALTH, [this] {
+        platform::LoadSkin("StealthOS.ssk");
+        Invalidate();
+    });
+}
+
+int CZumView::RegenerateMesh(int reset) { return m_model.GenerateMesh(reset != 0) ? 1 : 0; }
+
+void CZumView::RefreshExtents() {
+    m_model.GetModelExtents(m_slabExtent[0], m_slabExtent[1], 1);
+    m_model.GetModelExtents(m_wallExtent[0], m_wallExtent[1], 2);
+}
+
+void CZumView::FitMeshExtents() {
+    RefreshExtents();
+    m_displayMode = ID_DISPLAY_FIT;
+}
+
+void CZumView::OnDraw(platform::Painter& painter) {
+    const bool slab = m_shownMember == ID_SHOW_TOP_SLAB || m_shownMember == ID_SHOW_TOP_SLAB + 1;
+    if (m_displayMode == ID_DISPLAY_FIT) {
+        const double* extent = slab ? m_slabExtent : m_wallExtent;
+        g_viewOriginX = 0.0;
+        g_viewOriginY = 0.0;
+        g_viewScale = ClampViewScale(
+            std::min(ClientWidth() / (extent[0] + 0.1), ClientHeight() / (extent[1] + 0.1)));
+    }
+    if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return;
+    const int member = m_shownMember - ID_SHOW_TOP_SLAB;
+    // Member 2 + k is wall k; walls beyond the span count do not exist.
+    if (member >= 4 && member - 2 > g_spanCount) return;
+    m_model.DrawMember(painter, member);
+}
+
+void CZumView::OnShowMember(int id) {
+    if (id == m_shownMember) {
+        m_shownMember = -1;
+    } else {
+        RefreshExtents();
+        m_shownMember = id;
+    }
+    Invalidate();
+}
+
+void CZumView::OnDisplayCommand(int id) {
+    switch (id) {
+    case ID_DISPLAY_SCALE: {
+        CancelDrag();
+        CScaleDlg dlg;
+        dlg.m_scale = static_cast<int>(g_viewScale);
+        dlg.DoModal();
+        g_viewScale = ClampViewScale(dlg.m_scale);
+        Invalidate();
+        // The next paintings keep this scale instead of fitting.
+        m_displayMode = ID_DISPLAY_SCALE;
+        Invalidate();
+        break;
+    }
+    case ID_DISPLAY_FIT:
+        CancelDrag();
+        m_displayMode = ID_DISPLAY_FIT;
+        Invalidate();
+        break;
+    case ID_DISPLAY_PAN:
+    case ID_DISPLAY_WINDOW:
+    case ID_DISPLAY_ZOOM_OUT:
+        CancelDrag();
+        m_displayMode = id;
+        break;
+    default:
+        break;
+    }
+}
+
+void CZumView::OnLButtonDown(platform::Point point) {
+    if (m_displayMode == ID_DISPLAY_ZOOM_OUT) {
+        // The clicked point moves away from the origin point as the picture
+        // shrinks to 0.8 of its size.
+        const double wx = ScreenToWorldX(point.x);
+        const double wy = ScreenToWorldY(point.y);
+        g_viewOriginX -= (wx - g_viewOriginX) * 0.2;
+        g_viewOriginY -= (wy - g_viewOriginY) * 0.2;
+        g_viewScale *= 0.8;
+        if (g_viewScale < 0.001) return;
+        Invalidate();
+        return;
+    }
+    if (m_displayMode != ID_DISPLAY_PAN && m_displayMode != ID_DISPLAY_WINDOW) return;
+    if (m_dragState == 0) {
+        m_dragStart = m_dragCurrent = point;
+        SetCapture();
+        m_dragState = 1;
+        return;
+    }
+    if (m_displayMode == ID_DISPLAY_PAN) {
+        g_viewOriginX -= (point.x - m_dragStart.x) / g_viewScale;
+        g_viewOriginY -= (point.y - m_dragStart.y) / g_viewScale;
+    } else {
+        const int left = std::min(m_dragStart.x, point.x), right = std::max(m_dragStart.x, point.x);
+        const int top = std::min(m_dragStart.y, point.y), bottom = std::max(m_dragStart.y, point.y);
+        // A window without width or height shows nothing to zoom to.
+        if (right > left && bottom > top) {
+            g_viewOriginX = ScreenToWorldX(left);
+            g_viewOriginY = ScreenToWorldY(top);
+            const double factor = std::min(static_cast<double>(ClientWidth()) / (right - left),
+                                           static_cast<double>(ClientHeight()) / (bottom - top));
+            g_viewScale = ClampViewScale(g_viewScale * factor);
+        }
+    }
+    m_dragState = 0;
+    ReleaseCapture();
+    Invalidate();
+}
+
+void CZumView::DrawRubberBand(platform::Point to) {
+    std::unique_ptr<platform::Painter> painter = ClientPainter();
+    painter->SetPen(platform::PenStyle::Solid, 0, 0x000000);
+    painter->SetInvert(true);
+    if (m_displayMode == ID_DISPLAY_WINDOW) {
+        painter->Rectangle(m_dragStart.x, m_dragStart.y, to.x, to.y);
+    } else {
+        painter->MoveTo(m_dragStart.x, m_dragStart.y);
+        painter->LineTo(to.x, to.y);
+    }
+}
+
+void CZumView::OnMouseMove(platform::Point point) {
+    if (m_dragState != 1 || (m_displayMode != ID_DISPLAY_PAN && m_displayMode != ID_DISPLAY_WINDOW)) return;
+    if (point == m_dragCurrent) return;
+    // Drawing the old figure again in inverting mode erases it.
+    DrawRubberBand(m_dragCurrent);
+    DrawRubberBand(point);
+    m_dragCurrent = point;
+}
+
+void CZumView::OnRButtonDown(platform::Point) {
+    if (m_displayMode == ID_DISPLAY_ZOOM_OUT) m_displayMode = -1;
+}
+
+void CZumView::CancelDrag() {
+    if (m_dragState != 1) return;
+    if (m_displayMode == ID_DISPLAY_PAN || m_displayMode == ID_DISPLAY_WINDOW) DrawRubberBand(m_dragCurrent);
+    m_dragState = 0;
+    ReleaseCapture();
+}
+
+void CZumView::OnMeshDivision() {
+    CMeshDivisionDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    m_meshReady = m_model.GenerateMesh(true) ? 1 : 0;
+    Invalidate();
+}
+
+void CZumView::OnControlSections() { EditControlSections(m_model); }

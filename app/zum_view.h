@@ -1,12 +1,35 @@
 #pragma once
-// The one view of the main window. It keeps the display state and whether
-// the mesh of the open project is ready.
+// The one view of the main window. It owns the finite-element model of the
+// project, shows the plate mesh of one member of the frame at a time, lets
+// the engineer fit, zoom and pan that picture with the mouse, and routes the
+// mesh commands to the model. The transform it changes is the shared one of
+// fem/view_transform.h, through which the model draws.
+#include "fem/fem_model.h"
 #include "platform/view.h"
+
+// Command identifiers of the view.
+enum ViewCommand : int {
+    ID_SHOW_TOP_SLAB = 32771,      // "顶板"; 32772 to 32777 the bottom slab and walls 1 to 5
+    ID_SHOW_LAST_WALL = 32777,
+    ID_MESH_DIVISION = 32792,
+    ID_CONTROL_SECTIONS = 32808,
+    ID_DISPLAY_SCALE = 32817,      // fixed scale from the scale dialog
+    ID_DISPLAY_FIT = 32818,
+    ID_DISPLAY_PAN = 32819,
+    ID_DISPLAY_WINDOW = 32821,
+    ID_DISPLAY_ZOOM_OUT = 32823,
+    ID_SKIN_MINIMIZED = 32835,
+    ID_SKIN_STEALTH = 32837,
+};
 
 class CZumView : public platform::View {
 public:
     CZumView();
+
     void OnDraw(platform::Painter& painter) override;
+    void OnLButtonDown(platform::Point point) override;
+    void OnMouseMove(platform::Point point) override;
+    void OnRButtonDown(platform::Point point) override;
 
     // Stores the result of the last mesh generation.
     void SetMeshReady(int ready) { m_meshReady = ready; }
@@ -14,9 +37,30 @@ public:
     // Rebuilds the mesh from the project files; reset 1 also resets the
     // stored control sections. Returns the mesh-ready value.
     int RegenerateMesh(int reset);
-    // Returns the display to "fit" after a project is opened.
+    // Takes the model's extents and returns the display to "fit" after a
+    // project is opened.
     void FitMeshExtents();
 
-    int m_displayMode = 32818;
+    void OnMeshDivision();
+    void OnControlSections();
+    // Shows member command id; the member shown already is hidden again.
+    void OnShowMember(int id);
+    void OnDisplayCommand(int id);
+
+    CFemModel m_model;
+    int m_displayMode = ID_DISPLAY_FIT;   // a display command, -1 none
+    int m_dragState = 0;                  // 1 between the two clicks of a pan or window
+    platform::Point m_dragStart;
+    platform::Point m_dragCurrent;
+    double m_slabExtent[2] = {};          // width and height of the slab meshes
+    double m_wallExtent[2] = {};
+    int m_shownMember = 0;                // command of the member drawn; 0 or -1 none
     int m_meshReady = 0;
+
+private:
+    void RefreshExtents();
+    // The pan line or the zoom window, drawn in inverting mode.
+    void DrawRubberBand(platform::Point to);
+    // Ends a pan or window operation whose first click was made.
+    void CancelDrag();
 };

@@ -41,6 +41,7 @@ int PropertySheet::DoModal() {
     m_result = 0;
     m_active = -1;
     if (!m_pages.empty()) ActivatePage(0);
+    OnInitDialog();
     if (!m_ended) Host().RunSheetLoop(*this);
     for (PropertyPage* page : m_pages) {
         if (!page->HasWindow()) continue;

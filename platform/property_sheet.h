@@ -38,6 +38,8 @@ public:
 
     void AddPage(PropertyPage* page);
     int DoModal();
+    // Runs once the first page has been created and initialised.
+    virtual bool OnInitDialog() { return true; }
     void SetTitle(const std::string& title) { m_title = title; }
     const std::string& Title() const { return m_title; }
     // Hides a standard button: IDOK 1, IDCANCEL 2, help 9, apply 12321.

@@ -10,6 +10,7 @@ void InstallResources() {
     InstallMenus();
     InstallAppDialogs();
     InstallDataDialogs();
+    InstallFemDialogs();
 }
 
 }  // namespace zum::resources

@@ -9,6 +9,7 @@ void InstallResources();
 
 // One registration function per area, called by InstallResources.
 void InstallAppDialogs();
+void InstallFemDialogs();
 void InstallMenus();
 void InstallStrings();
 void InstallDataDialogs();

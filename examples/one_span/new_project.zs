@@ -29,23 +29,36 @@ set 1036 100
 set 1037 100
 set 1038 40
 ok
+# After each confirmed data dialog the mesh is generated again; until all
+# four data files exist it names the one that is missing.
+message "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 expect-file bridge.pjs
 
 # 材料特性数据: the defaults.
 command 42785
 dialog 195
 ok
+message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 expect-file bridge.cl
-
-# 顶板荷载特性数据: ZK standard live load on a single line.
-command 42786
-dialog 197
-select 1163 2
-ok
-expect-file bridge.hz
 
 # 底板荷载特性数据: the defaults.
 command 42788
 dialog 162
 ok
+message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 expect-file bridge.dhz
+
+# 顶板荷载特性数据: ZK standard live load on a single line. With all four
+# files the mesh is built.
+command 42786
+dialog 197
+select 1163 2
+ok
+expect-file bridge.hz
+expect-enabled 32792
+
+# The top slab's mesh in the view.
+command 32771
+expect-checked 32771
+resize 800 600
+paint

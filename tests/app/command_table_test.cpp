@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_rules.h"
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/site_works_files.h"
 #include "platform/format.h"
 #include "tests/app/started_program.h"
@@ -15,9 +15,9 @@ std::string ProjectWithData(const char* name, int kind, double angle) {
     std::string s =
         platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
     s += platform::StrFormat("command 42784\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
-                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\n",
+                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n",
                              dialog[kind], angle);
-    return s + "command 42785\ndialog 195\nok\n";
+    return s + "command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
 }
 
 using CommandTable = StartedProgram;
@@ -79,6 +79,6 @@ TEST_F(CommandTable, DataCommandsRepaintAfterOkOnly) {
     const int repaints = host.Repaints();
     Run("command 42785\ndialog 195\ncancel\n");
     EXPECT_EQ(host.Repaints(), repaints);
-    Run("command 42785\ndialog 195\nok\n");
+    Run("command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
     EXPECT_GT(host.Repaints(), repaints);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/splash_window.h"
 #include "app/zum_app.h"
 #include "app/zum_doc.h"
@@ -47,7 +47,8 @@ TEST_F(ProjectTest, NewProjectThenReopenEachKind) {
         EXPECT_EQ(app.MainWindowTitle(), "铁路ZumCAD系统 ZUM V5.5 - " + name);
         g_spanCount = 0;
         g_unequalSpans = 0;
-        Run("open " + name + ".zum\n");
+        // No data yet: the mesh generation of the open names the first missing file.
+        Run("open " + name + ".zum\nmessage 材料特性的数据不存在！*\n");
         EXPECT_EQ(g_spanCount, kind == 5 ? 2 : kind);
         EXPECT_EQ(g_unequalSpans, kind == 5 ? 1 : 0);
     }

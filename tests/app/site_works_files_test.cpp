@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/site_works_files.h"
 #include "platform/file_system.h"
 #include "tests/common/temp_dir.h"

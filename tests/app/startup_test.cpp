@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/progress_dlg.h"
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "app/splash_window.h"
 #include "app/zum_app.h"
 #include "platform/headless_host.h"
@@ -59,11 +59,11 @@ TEST(Startup, CommandLineFileAndPrintSwitch) {
     zum::test::TempDir dir;
     zum::test::WriteBytes(dir / "bridge.zum", std::string("\x05\0\0\0", 4));
     int code = -1;
-    auto log = RunProgram({"/p", dir / "bridge.zum"}, "", code);
+    auto log = RunProgram({"/p", dir / "bridge.zum"}, "message 材料特性的数据不存在！*\n", code);
     EXPECT_NE(code, 0);
     EXPECT_FALSE(Contains(log, "popup 117 823x472"));
 
-    log = RunProgram({dir / "bridge.zum"}, "key\n", code);
+    log = RunProgram({dir / "bridge.zum"}, "message 材料特性的数据不存在！*\nkey\n", code);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(Contains(log, "main window: 铁路ZumCAD系统 ZUM V5.5 - bridge"));
     EXPECT_EQ(g_projectBasePath, dir / "bridge");

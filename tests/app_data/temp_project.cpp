@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 #include "resources/resources.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "app/project_globals.h"
+#include "core/project_globals.h"
 
 #include "platform/file_system.h"
 

@@ -1,0 +1,242 @@
+#include "fem/fem_model.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/project_globals.h"
+#include "fem/structure_dimensions.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+const double g_pi = 4.0 * std::atan(1.0);
+
+const char* const kTopLoadMissing = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
+const char* const kMaterialMissing = "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
+const char* const kBottomLoadMissing = "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
+const char* const kWidthHint = "提示：请确认实际正宽B与填土高的关系是否合理";
+const char* const kSpanCountInvalid = "孔跨数据应为1跨到4跨！";
+
+void TrimLeadingBlanks(char* line) {
+    size_t blanks = 0;
+    while (line[blanks] == ' ') ++blanks;
+    if (blanks > 0) std::memmove(line, line + blanks, std::strlen(line + blanks) + 1);
+}
+
+CFemModel::CFemModel() = default;
+
+bool CFemModel::GenerateMesh(bool reset) {
+    if (!LoadMaterialData()) return false;
+    if (!LoadTopSlabOptions()) return false;
+    if (!LoadStructureData()) return false;
+
+    static const int kTopCounts[] = {4, 7, 9, 12};
+    static const int kBottomCounts[] = {3, 5, 6, 8};
+    topControlCount = kTopCounts[g_spanCount - 1];
+    bottomControlCount = kBottomCounts[g_spanCount - 1];
+    topControlSections.resize(topControlCount);
+    bottomControlSections.resize(bottomControlCount);
+    wallControlSections.resize(3);
+
+    if (reset) SetDefaultControlSections();
+    if (!ReadDefaultControlSections(nullptr, nullptr, nullptr)) SetDefaultControlSections();
+    if (!ReadControlSections()) SetDefaultControlSections();
+
+    return BuildMemberMeshes();
+}
+
+int CFemModel::LoadMaterialData() {
+    {
+        platform::TextFile file;
+        if (!file.Open(g_projectBasePath + ".cl", platform::TextFile::Mode::Read)) {
+            platform::AfxMessageBox(kMaterialMissing);
+            return 0;
+        }
+        double unused = 0;
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &soilCoefficient, &elasticModulus, &poissonRatio, &fillHeight,
+                    &fillFriction);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &midSpanLoad, &sideSpanLoad, &steelAllowable, &concreteAllowable,
+                    &tensionNoStirrups);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &tensionConcrete, &tensionWithStirrups,
+                    &temperatureDifference, &lineLoad, &modularRatio, &unused);
+    }
+    if (fillHeight >= 15.0) fillHeight = 15.0;
+
+    platform::TextFile file;
+    if (!file.Open(g_projectBasePath + ".dhz", platform::TextFile::Mode::Read)) {
+        platform::AfxMessageBox(kBottomLoadMissing);
+        return 0;
+    }
+    // Only the stirrup diameter of the first three lines is used; the
+    // intensities of line 4 replace those of the material file.
+    double r = 0;
+    int i = 0;
+    std::fscanf(file, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &stirrupDiameter, &r, &r, &i, &i, &r,
+                &r, &r, &i, &i, &r, &r, &r);
+    std::fscanf(file, "%lf,%lf", &midSpanLoad, &sideSpanLoad);
+    midSpanLoad = -midSpanLoad;
+    sideSpanLoad = -sideSpanLoad;
+    return 1;
+}
+
+bool CFemModel::LoadTopSlabOptions() {
+    platform::TextFile file;
+    if (!file.Open(g_projectBasePath + ".hz", platform::TextFile::Mode::Read)) {
+        platform::AfxMessageBox(kTopLoadMissing);
+        return false;
+    }
+    char buffer[150];
+    if (std::fgets(buffer, sizeof buffer, file)) {
+        // An older line of eleven values reads 0 for the last two.
+        std::string line(buffer);
+        line = line.substr(0, line.find('\n')) + ",0,0";
+        int designLoad = 0;
+        double axleLoad = 0, axleSpacing = 0;
+        std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf,%lf,%lf", &loadingPoints, &loadingCase,
+                    &skewSlabChoice, &shearMode, &barMode, &liveLoadValue, &rebarMode, &femMode, &axialMode,
+                    &designLoad, &axleLoad, &axleSpacing, &lineSpacing);
+    }
+    // The analysis runs only as a frame, by element, with shear and with
+    // moments and axial forces, whatever the file says.
+    femMode = 2;
+    axialMode = 1;
+    shearMode = 2;
+    skewSlabChoice = 1;
+    analysisOptions[2] = 2;
+    analysisOptions[3] = 2;
+    return true;
+}
+
+int CFemModel::LoadStructureData() {
+    StructureDimensions dims;
+    if (!ReadStructureDimensions(dims)) return 0;
+    const double angle = dims.skewAngle;
+    skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
+
+    scale = dims.scale;
+    const double mm = 0.001;
+    B = dims.B * mm;
+    L = dims.L * mm;
+    H = dims.H * mm;
+    D1 = dims.D1 * mm;
+    D2 = dims.D2 * mm;
+    H1 = dims.H1 * mm;
+    H2 = dims.H2 * mm;
+    H3 = dims.H3 * mm;
+    L1 = dims.L1 * mm;
+    L2 = dims.L2 * mm;
+    A1 = dims.A1 * mm;
+    B1 = dims.B1 * mm;
+    A2 = dims.A2 * mm;
+    B2 = dims.B2 * mm;
+    A3 = dims.A3 * mm;
+    B3 = dims.B3 * mm;
+    ZB = dims.ZB * mm;
+    ZD = dims.ZD * mm;
+    HC = dims.HC * mm;
+
+    // Axis-to-axis span lengths; spans that do not exist keep theirs.
+    if (g_unequalSpans && g_spanCount == 2) {
+        spanLength[0] = L1 - H1 / 2;
+        spanLength[1] = L2 - H3 / 2;
+    } else if (g_spanCount == 1) {
+        L1 = L;
+        spanLength[0] = spanLength[1] = L - H1;
+    } else if (g_spanCount == 2) {
+        L1 = L / 2;
+        spanLength[0] = spanLength[1] = L / 2 - H1 / 2;
+    } else if (g_spanCount == 3) {
+        spanLength[0] = spanLength[2] = L1 - H1 / 2;
+        spanLength[1] = L2;
+    } else if (g_spanCount == 4) {
+        spanLength[0] = spanLength[3] = L1 - H1 / 2;
+        spanLength[1] = spanLength[2] = L2;
+    }
+
+    ApplyWidthRule();
+    wallHeight = H - (D1 + D2) / 2;
+
+    if (g_spanCount < 1 || g_spanCount > 4) {
+        platform::AfxMessageBox(kSpanCountInvalid);
+        return 0;
+    }
+
+    LoadMeshDivisions();
+    int* d = spanDivisions;
+    switch (g_spanCount) {
+    case 1:
+        d[1] = d[2] = d[3] = 0;
+        break;
+    case 2:
+        d[1] = d[0];
+        d[2] = d[3] = 0;
+        break;
+    case 3:
+        d[2] = d[0];
+        d[3] = 0;
+        break;
+    default:
+        d[3] = d[0];
+        d[2] = d[1];
+        break;
+    }
+    return 1;
+}
+
+// The computational width: the fill spreads the load over the top slab's
+// thickness plus twice the fill height plus 2.5 m (a second line adds its
+// spacing when the two spreads overlap), but never wider than the skew
+// width of the bridge.
+void CFemModel::ApplyWidthRule() {
+    const double h = fillHeight;
+    const double skewWidth = skewDeviation == 0.0 ? B : B / std::cos(skewDeviation * g_pi / 180.0);
+    double width = D1 + 2 * h + 2.5;
+    if (loadingCase == 2) {
+        if (2 * h + 0.5 >= lineSpacing)
+            width += lineSpacing;
+        else
+            loadingCase = 1;
+    }
+    const double check = h <= 8.0 ? D1 + 2 * h + 2.5 : (D1 / 2 + h - 8) * 2.5 + 18.5;
+    if (check > skewWidth) platform::AfxMessageBox(kWidthHint);
+    modelWidth = width < skewWidth ? width : skewWidth;
+}
+
+void CFemModel::LoadMeshDivisions() {
+    platform::TextFile file;
+    if (!file.Open(g_projectBasePath + ".dfs", platform::TextFile::Mode::Read)) {
+        widthDivisions = 4;
+        wallDivisions = 5;
+        spanDivisions[0] = 9;
+        spanDivisions[1] = 10;
+        return;
+    }
+    std::fscanf(file, "%d,%d,%d,%d", &widthDivisions, &wallDivisions, &spanDivisions[0], &spanDivisions[1]);
+}
+
+int CFemModel::GetModelExtents(double& x, double& y, int kind) const {
+    if (kind == 1) {
+        x = 0.0;
+        for (int i = 0; i < g_spanCount && i < 4; ++i) x += spanLength[i];
+        double angle = 90.0;
+        ReadSkewAngle(angle);
+        const double a = angle * g_pi / 180.0;
+        x += modelWidth * std::cos(a);
+        y = modelWidth * std::sin(a);
+    } else if (kind == 2) {
+        x = modelWidth;
+        y = wallHeight;
+    }
+    return 1;
+}
+
+void CFemModel::ShowProgress() {
+    if (!progressDialog) {
+        if (!makeProgressDisplay) return;
+        std::unique_ptr<ProgressDisplay> display = makeProgressDisplay();
+        if (!display || !display->CreateDisplay()) return;
+        progressDialog = std::move(display);
+    }
+    if (!progressDialog->IsDisplayVisible()) progressDialog->ShowDisplay();
+}

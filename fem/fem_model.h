@@ -1,0 +1,140 @@
+#pragma once
+// The finite-element model of the box frame. The view keeps one for its whole
+// life; every mesh generation reloads it from the project files: materials,
+// loads, dimensions (turned into metres), mesh divisions and control
+// sections, and rebuilds the member meshes from them.
+//
+// Files with an extension are opened as the project base path plus the
+// extension, beside the project folder; work files without one ("dgctrl",
+// "dgdft", "dgzb") are opened bare, in the project folder, which is the
+// current directory while a project is open.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "fem/member_mesh.h"
+#include "fem/progress_display.h"
+#include "platform/painter.h"
+
+// 4 x arctan(1); every degree-radian conversion of the analysis uses it.
+extern const double g_pi;
+
+// Removes the leading blanks (spaces only) of a zero-terminated line in place.
+void TrimLeadingBlanks(char* line);
+
+// Position of a node in space (metres): x across the width, y along the
+// spans (skewed), z up from the bottom-slab axis.
+struct NodeCoord {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// Texts of the model's messages.
+extern const char* const kTopLoadMissing;
+extern const char* const kMaterialMissing;
+extern const char* const kBottomLoadMissing;
+extern const char* const kWidthHint;
+extern const char* const kSpanCountInvalid;
+
+class CFemModel {
+public:
+    CFemModel();
+
+    // Reloads the project files and rebuilds the meshes; reset forces the
+    // default control sections. False after a message when an input file is
+    // missing (no message for a missing structure file).
+    bool GenerateMesh(bool reset);
+    int LoadMaterialData();
+    int LoadStructureData();
+    // Kind 1: the extent of the slab meshes; kind 2: of the wall meshes;
+    // other kinds leave x and y alone. Returns 1.
+    int GetModelExtents(double& x, double& y, int kind) const;
+    // Creates the progress window on first use and shows it if it is hidden.
+    void ShowProgress();
+
+    // Member meshes and nodes.
+    bool BuildMemberMeshes();
+    // Places every node in space and writes the node file "dgzb". False
+    // when the file cannot be written.
+    bool WriteNodeFile();
+    // Draws member 0 (top slab), 1 (bottom slab) or 2 + k (wall k from the
+    // left) with its element and node numbers.
+    void DrawMember(platform::Painter& painter, int member) const;
+
+    // Control sections: "dgctrl" holds the current, "dgdft" the default
+    // positions, both 1-based on disk.
+    void SetDefaultControlSections();
+    bool ReadControlSections();
+    bool WriteControlSections() const;
+    bool WriteDefaultControlSections() const;
+    // With null arrays only tests that "dgdft" can be opened; otherwise
+    // reads the stored (1-based) positions into top[12], bottom[8], wall[3].
+    bool ReadDefaultControlSections(int* top, int* bottom, int* wall) const;
+
+    // Where ShowProgress gets its window from.
+    ProgressDisplayFactory makeProgressDisplay;
+
+    int spanDivisions[4] = {8, 8, 8, 8};
+    int widthDivisions = 6;
+    int wallDivisions = 6;
+    double L1 = 0.0;       // edge-span outline length; left span of two unequal spans
+    double scale = 0.0;    // first number of the structure file, as read
+    double B = 0.0;        // real orthogonal width of the bridge
+    double L = 0.0;        // frame outline skew length
+    double H = 0.0;        // frame outline skew height
+    double D1 = 0.0;       // top slab thickness
+    double D2 = 0.0;       // bottom slab thickness
+    double H1 = 0.0;       // side wall (left wall of two unequal spans)
+    double H2 = 0.0;       // middle wall
+    double H3 = 0.0;       // centre wall of four spans; right wall of two unequal spans
+    double L2 = 0.0;       // middle span; right span of two unequal spans
+    double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, A3 = 0.0, B3 = 0.0;   // haunches and boss
+    double ZB = 0.0, ZD = 0.0, HC = 0.0;   // slab and wall bar spacing, net cover
+    int analysisOptions[6] = {};
+    int barMode = 0;
+    int loadingPoints = 0;
+    int loadingCase = 0;
+    int skewSlabChoice = 0;
+    int shearMode = 0;
+    int rebarMode = 0;
+    int femMode = 0;
+    int axialMode = 0;
+    double liveLoadValue = 0.0;
+    double lineSpacing = 0.0;
+    double elasticModulus = 0.0;       // t/m2
+    double soilCoefficient = 0.0;      // t/m4
+    double poissonRatio = 0.0;
+    double fillHeight = 0.0;           // rail bottom to top-slab axis, m, at most 15
+    double fillFriction = 0.0;
+    double midSpanLoad = 0.0;          // bottom-slab loads, negated
+    double sideSpanLoad = 0.0;
+    double steelAllowable = 0.0;       // kg/cm2
+    double concreteAllowable = 0.0;
+    double tensionNoStirrups = 0.0;
+    double tensionConcrete = 0.0;
+    double tensionWithStirrups = 0.0;
+    double temperatureDifference = 0.0;
+    double lineLoad = 0.0;             // t/m
+    double modularRatio = 0.0;
+    double stirrupDiameter = 0.0;      // cm
+    double spanLength[4] = {12.0, 12.0, 12.0, 12.0};   // axis to axis
+    double modelWidth = 8.0;
+    double wallHeight = 6.0;           // axis to axis
+    std::vector<int> topControlSections;      // 0-based element rows
+    std::vector<int> bottomControlSections;
+    std::vector<int> wallControlSections;
+    std::array<CMemberMesh, 7> members;       // top slab, bottom slab, walls from the left
+    std::vector<NodeCoord> nodes;             // index = node number - 1
+    double skewDeviation = 0.0;               // |90 - skew angle|, degrees
+    int nodeCount = 0;
+    int elementCount = 0;
+    int topControlCount = 4;
+    int bottomControlCount = 3;
+    std::unique_ptr<ProgressDisplay> progressDialog;   // null until first shown
+
+private:
+    bool LoadTopSlabOptions();
+    void ApplyWidthRule();
+    void LoadMeshDivisions();
+};

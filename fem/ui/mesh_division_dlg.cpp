@@ -1,0 +1,87 @@
+#include "fem/ui/mesh_division_dlg.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/project_globals.h"
+#include "platform/text_file.h"
+
+const char* const kSpanDivisionsTooFew = "边跨或中跨的划分等份数不能小于8 !";
+const char* const kWidthOrWallDivisionsTooFew = "宽度方向上划分的等份数不能小于4\n竖墙方向上划分的等份数不能小于5 !";
+const char* const kWidthDivisionsTooMany = "宽度方向上划分的等份数不能大于13 !";
+const char* const kDivisionFileNotWritten = "分块数据文件无法保存！";
+
+namespace {
+constexpr int kWidthEdit = 1135;
+constexpr int kWallEdit = 1061;
+constexpr int kEdgeSpanEdit = 1137;
+constexpr int kMiddleSpanEdit = 1062;
+
+std::string DivisionFilePath() { return g_projectBasePath + ".dfs"; }
+}  // namespace
+
+CMeshDivisionDlg::CMeshDivisionDlg() : Dialog(194) {}
+
+void CMeshDivisionDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Int(kWidthEdit, m_widthDivisions);
+    dx.Int(kWallEdit, m_wallDivisions);
+    dx.Int(kEdgeSpanEdit, m_edgeSpanDivisions);
+    dx.Int(kMiddleSpanEdit, m_middleSpanDivisions);
+}
+
+bool CMeshDivisionDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    {
+        platform::TextFile file;
+        if (file.Open(DivisionFilePath(), platform::TextFile::Mode::Read))
+            std::fscanf(file, "%d,%d,%d,%d", &m_widthDivisions, &m_wallDivisions, &m_edgeSpanDivisions,
+                        &m_middleSpanDivisions);
+    }
+    // Only three and four spans have middle spans.
+    if (g_spanCount <= 2) {
+        EnableItem(kMiddleSpanEdit, false);
+        m_middleSpanDivisions = 0;
+    } else if (m_middleSpanDivisions == 0) {
+        m_middleSpanDivisions = m_edgeSpanDivisions;
+    }
+    UpdateData(false);
+    return true;
+}
+
+int CMeshDivisionDlg::ValidateAndSave() {
+    if (!UpdateData(true)) return 0;
+    if (m_edgeSpanDivisions < 8 || (m_middleSpanDivisions < 8 && g_spanCount >= 3)) {
+        platform::AfxMessageBox(kSpanDivisionsTooFew, platform::MB_ICONINFORMATION);
+        SetFocusTo(m_edgeSpanDivisions < 8 ? kEdgeSpanEdit : kMiddleSpanEdit);
+        return 0;
+    }
+    if (m_widthDivisions < 4 || m_wallDivisions < 5) {
+        platform::AfxMessageBox(kWidthOrWallDivisionsTooFew, platform::MB_ICONINFORMATION);
+        SetFocusTo(m_widthDivisions < 4 ? kWidthEdit : kWallEdit);
+        return 0;
+    }
+    if (g_spanCount == 1 && m_widthDivisions >= 14) {
+        platform::AfxMessageBox(kWidthDivisionsTooMany, platform::MB_ICONINFORMATION);
+        SetFocusTo(kWidthEdit);
+        return 0;
+    }
+    platform::TextFile file;
+    bool written = file.Open(DivisionFilePath(), platform::TextFile::Mode::Write);
+    if (written) {
+        std::fprintf(file, "%d,%d,%d,%d", m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions,
+                     m_middleSpanDivisions);
+        written = file.Close();
+    }
+    // Said, so that the engineer knows the mesh keeps the old divisions; the
+    // dialog still closes, as there is nothing to mend in it.
+    if (!written) platform::AfxMessageBox(kDivisionFileNotWritten, platform::MB_ICONINFORMATION);
+    return 1;
+}
+
+void CMeshDivisionDlg::OnOK() {
+    if (ValidateAndSave()) EndDialog(platform::IDOK);
+}
+
+void CMeshDivisionDlg::OnCancel() {
+    if (ValidateAndSave()) EndDialog(platform::IDCANCEL);
+}

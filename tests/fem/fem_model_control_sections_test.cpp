@@ -1,0 +1,134 @@
+// Control sections: the defaults by span count, the files "dgctrl" and
+// "dgdft", and when a generation keeps or resets them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fem/fem_model.h"
+#include "platform/headless_host.h"
+#include "tests/support/sample_project.h"
+
+namespace {
+
+CFemModel ModelWithDivisions(int edge, int middle, int wall) {
+    CFemModel model;
+    model.spanDivisions[0] = edge;
+    model.spanDivisions[1] = middle;
+    model.wallDivisions = wall;
+    return model;
+}
+
+}  // namespace
+
+// Default element rows (0-based), and both files holding them 1-based.
+TEST(ControlSections, DefaultsBySpanCount) {
+    struct Case {
+        int spans, n, m, w;
+        std::vector<int> top, bottom, walls;
+    };
+    const Case cases[] = {
+        {1, 10, 0, 5, {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3}},
+        {2, 10, 10, 6, {1, 2, 3, 4, 5, 7, 8}, {1, 2, 4, 7, 8}, {1, 3, 4}},
+        {3, 10, 8, 5, {1, 2, 4, 7, 8, 11, 12, 11, 13}, {1, 4, 8, 11, 12, 13}, {1, 2, 3}},
+        {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}, {1, 4, 8, 11, 12, 15, 17, 20}, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans");
+        TempProject project(c.spans);
+        CFemModel model = ModelWithDivisions(c.n, c.m, c.w);
+        model.SetDefaultControlSections();
+        EXPECT_EQ(model.topControlSections, c.top);
+        EXPECT_EQ(model.bottomControlSections, c.bottom);
+        EXPECT_EQ(model.wallControlSections, c.walls);
+
+        std::string text;
+        for (size_t i = 0; i < 12; ++i) text += std::to_string(i < c.top.size() ? c.top[i] + 1 : 0) + " ";
+        text += "\r\n";
+        for (size_t i = 0; i < 8; ++i) text += std::to_string(i < c.bottom.size() ? c.bottom[i] + 1 : 0) + " ";
+        text += "\r\n";
+        for (int p : c.walls) text += std::to_string(p + 1) + " ";
+        text += "\r\n";
+        EXPECT_EQ(project.Bytes("dgctrl"), text);
+        EXPECT_EQ(project.Bytes("dgdft"), text);
+    }
+}
+
+TEST(ControlSections, OneSpanFileBytes) {
+    TempProject project(1);
+    CFemModel model = ModelWithDivisions(10, 0, 5);
+    model.SetDefaultControlSections();
+    EXPECT_EQ(project.Bytes("dgctrl"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n");
+}
+
+TEST(ControlSections, ReadBack) {
+    TempProject project(1);
+    CFemModel model = ModelWithDivisions(10, 0, 5);
+    EXPECT_FALSE(model.ReadControlSections());
+    EXPECT_FALSE(model.ReadDefaultControlSections(nullptr, nullptr, nullptr));
+
+    model.SetDefaultControlSections();
+    model.topControlSections = {2, 2, 3, 5};
+    model.WriteControlSections();
+    CFemModel other = ModelWithDivisions(10, 0, 5);
+    ASSERT_TRUE(other.ReadControlSections());
+    EXPECT_EQ(other.topControlSections, (std::vector<int>{2, 2, 3, 5}));
+    EXPECT_EQ(other.bottomControlSections, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(other.wallControlSections, (std::vector<int>{1, 2, 3}));
+
+    int top[12] = {}, bottom[8] = {}, wall[3] = {};
+    EXPECT_TRUE(other.ReadDefaultControlSections(nullptr, nullptr, nullptr));
+    ASSERT_TRUE(other.ReadDefaultControlSections(top, bottom, wall));
+    EXPECT_EQ(std::vector<int>(top, top + 5), (std::vector<int>{2, 3, 4, 5, 0}));
+    EXPECT_EQ(std::vector<int>(bottom, bottom + 3), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(std::vector<int>(wall, wall + 3), (std::vector<int>{2, 3, 4}));
+}
+
+// A file cut short is not read as positions nobody chose.
+TEST(ControlSections, DamagedFileIsNotRead) {
+    TempProject project(1);
+    platform::WriteTextFile("dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3\n");
+    CFemModel model = ModelWithDivisions(10, 0, 5);
+    model.topControlSections = {7, 7, 7, 7};
+    EXPECT_FALSE(model.ReadControlSections());
+    EXPECT_EQ(model.topControlSections, (std::vector<int>{7, 7, 7, 7}));
+}
+
+// A generation without reset keeps the stored sections; with reset, or when
+// either file is missing, both files get the defaults again.
+TEST(ControlSections, GenerationKeepsOrResets) {
+    struct Case {
+        const char* note;
+        bool reset;
+        const char* removed;   // file removed before the generation
+        bool kept;
+    };
+    const Case cases[] = {
+        {"kept", false, nullptr, true},
+        {"reset", true, nullptr, false},
+        {"no defaults file", false, "dgdft", false},
+        {"no current file", false, "dgctrl", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", "4,5,10,0");
+        platform::HeadlessHost host;
+        CFemModel model;
+        ASSERT_TRUE(model.GenerateMesh(true));
+        model.topControlSections = {2, 2, 3, 5};
+        model.WriteControlSections();
+        if (c.removed) project.Remove(c.removed);
+
+        ASSERT_TRUE(model.GenerateMesh(c.reset));
+        const std::vector<int> expected = c.kept ? std::vector<int>{2, 2, 3, 5} : std::vector<int>{1, 2, 3, 4};
+        EXPECT_EQ(model.topControlSections, expected);
+        CFemModel reader;
+        reader.topControlCount = 4;
+        reader.bottomControlCount = 3;
+        ASSERT_TRUE(reader.ReadControlSections());
+        EXPECT_EQ(reader.topControlSections, expected);
+        EXPECT_TRUE(project.Exists("dgdft"));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}

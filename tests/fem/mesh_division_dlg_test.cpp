@@ -1,0 +1,103 @@
+// The mesh-division dialog: its limits, what it shows and what it stores.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fem/ui/mesh_division_dlg.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+// Each rejected set shows its message and puts the focus on the field to
+// mend; the engineer mends it and OK stores the file.
+TEST(MeshDivisionDlg, Limits) {
+    struct Case {
+        int spans;
+        const char* width;
+        const char* wall;
+        const char* edge;
+        const char* middle;    // typed only from three spans on
+        const char* message;   // nullptr: accepted at once
+        int focus;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {1, "14", "5", "10", nullptr, kWidthDivisionsTooMany, 1135, "4,5,10,0"},
+        {2, "14", "5", "10", nullptr, nullptr, 0, "14,5,10,0"},
+        {1, "13", "5", "8", nullptr, nullptr, 0, "13,5,8,0"},
+        {3, "4", "5", "10", "7", kSpanDivisionsTooFew, 1062, "4,5,10,10"},
+        {4, "4", "5", "7", "10", kSpanDivisionsTooFew, 1137, "4,5,10,10"},
+        {1, "3", "4", "10", nullptr, kWidthOrWallDivisionsTooFew, 1135, "4,5,10,0"},
+        {2, "4", "4", "10", nullptr, kWidthOrWallDivisionsTooFew, 1061, "4,5,10,0"},
+        {3, "20", "5", "8", "8", nullptr, 0, "20,5,8,8"},
+    };
+    zum::resources::InstallResources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans, " << c.width << "/" << c.wall << "/" << c.edge);
+        TempProject project(c.spans);
+        std::string script = "dialog 194\n";
+        auto type = [&](const char* width, const char* wall, const char* edge, const char* middle) {
+            script += std::string("set 1135 ") + width + "\nset 1061 " + wall + "\nset 1137 " + edge + "\n";
+            if (c.spans >= 3) script += std::string("set 1062 ") + middle + "\n";
+            script += "ok\n";
+        };
+        type(c.width, c.wall, c.edge, c.middle);
+        if (c.message) {
+            script += "message " + ScriptText(c.message) + "\nexpect-focus " + std::to_string(c.focus) + "\n";
+            type("4", "5", "10", "10");
+        }
+        platform::HeadlessHost host;
+        host.Script(script);
+        CMeshDivisionDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Bytes(".dfs"), c.stored);
+    }
+}
+
+// What the dialog shows: the stored values, the middle span only from three
+// spans on, the edge value for a middle span stored as 0.
+TEST(MeshDivisionDlg, ShowsTheStoredValues) {
+    struct Case {
+        int spans;
+        const char* file;   // nullptr: none
+        const char* shown[4];
+        bool middleEnabled;
+    };
+    const Case cases[] = {
+        {1, nullptr, {"4", "5", "10", "0"}, false},
+        {3, nullptr, {"4", "5", "10", "10"}, true},
+        {2, "6,7,12,0", {"6", "7", "12", "0"}, false},
+        {3, "6,7,12,0", {"6", "7", "12", "12"}, true},
+        {4, "6,7,12,14", {"6", "7", "12", "14"}, true},
+    };
+    zum::resources::InstallResources();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans, file " << (c.file ? c.file : "none"));
+        TempProject project(c.spans);
+        if (c.file) project.WriteBeside(".dfs", c.file);
+        platform::HeadlessHost host;
+        host.Script(std::string("dialog 194\nexpect 1135 ") + c.shown[0] + "\nexpect 1061 " + c.shown[1] +
+                    "\nexpect 1137 " + c.shown[2] + "\nexpect 1062 " + c.shown[3] +
+                    (c.middleEnabled ? "\nexpect-enabled 1062" : "\nexpect-disabled 1062") +
+                    "\nexpect-hidden 2\nok\n");
+        CMeshDivisionDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}
+
+// Escape stores valid values too, but ends the dialog with Cancel, so that
+// the view does not regenerate the mesh; invalid values keep it open.
+TEST(MeshDivisionDlg, EscapeStoresValidValues) {
+    zum::resources::InstallResources();
+    TempProject project(1);
+    platform::HeadlessHost host;
+    host.Script("dialog 194\nset 1135 2\ncancel\nmessage " + ScriptText(kWidthOrWallDivisionsTooFew) +
+                "\nset 1135 6\ncancel\n");
+    CMeshDivisionDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project.Bytes(".dfs"), "6,5,10,0");
+}
