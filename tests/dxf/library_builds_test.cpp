@@ -1,10 +1,10 @@
 // The three builds side by side: what a caller can look up in each, identical output for
 // the shared writers, and two builds with a drawing open each in one process.
-#include "expected_frame.h"
-#include "writer_library.h"
-
-#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+#include "expected_frame.h"
+#include "platform/library.h"
+#include "writer_library.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ TEST(LibraryBuilds, LookupsOfExportsABuildLacksFail)
         {&pexdwg(), "EX_Dim"},   {&pexdwg(), "EX_Dim1"}, {&noInsert, "InsertBlk"},
         {&zumwg(), "g_dxfFile"}, {&zumwg(), "RoundToNearestInt"},
     };
-    for (const Case& c : cases) EXPECT_EQ(dlsym(c.lib->module, c.missing), nullptr) << c.lib->name << " " << c.missing;
+    for (const Case& c : cases) EXPECT_EQ(platform::GetProcAddress(c.lib->module, c.missing), nullptr) << c.lib->name << " " << c.missing;
     EXPECT_NE(noInsert.CIRCLE, nullptr);
     EXPECT_NE(noInsert.WriteStringtoDxf, nullptr);
     EXPECT_NE(noInsert.PLINEarc, nullptr);

@@ -1,13 +1,13 @@
 #include "writer_library.h"
 
-#include "expected_frame.h"
-
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "expected_frame.h"
+#include "platform/library.h"
 
 WriterLibrary::WriterLibrary(const std::string& build)
     : WriterLibrary(build, std::string(ZUM_BIN_DIR) + "/lib" + build + ".so")
@@ -16,12 +16,12 @@ WriterLibrary::WriterLibrary(const std::string& build)
 
 WriterLibrary::WriterLibrary(const std::string& name_, const std::string& path) : name(name_)
 {
-    module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    module = platform::LoadLibraryFromPath(path);
     if (module == nullptr) {
-        ADD_FAILURE() << "cannot load " << path << ": " << dlerror();
+        ADD_FAILURE() << "cannot load " << path;
         return;
     }
-#define ZUM_DXF_ENTRY(export_, type) export_ = reinterpret_cast<type>(dlsym(module, #export_));
+#define ZUM_DXF_ENTRY(export_, type) export_ = reinterpret_cast<type>(platform::GetProcAddress(module, #export_));
     ZUM_DXF_ALL_EXPORTS(ZUM_DXF_ENTRY)
 #undef ZUM_DXF_ENTRY
 }
