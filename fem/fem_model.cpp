@@ -43,7 +43,8 @@ bool CFemModel::GenerateMesh(bool reset) {
     if (!ReadDefaultControlSections(nullptr, nullptr, nullptr)) SetDefaultControlSections();
     if (!ReadControlSections()) SetDefaultControlSections();
 
-    return BuildMemberMeshes();
+    BuildMemberMeshes();
+    return WriteInputFiles();
 }
 
 int CFemModel::LoadMaterialData() {

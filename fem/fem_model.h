@@ -41,9 +41,10 @@ class CFemModel {
 public:
     CFemModel();
 
-    // Reloads the project files and rebuilds the meshes; reset forces the
-    // default control sections. False after a message when an input file is
-    // missing (no message for a missing structure file).
+    // Reloads the project files, rebuilds the meshes and rewrites the solver
+    // input files; reset forces the default control sections. False after a
+    // message when an input file is missing (no message for a missing
+    // structure file), and without one when a solver file cannot be written.
     bool GenerateMesh(bool reset);
     int LoadMaterialData();
     int LoadStructureData();
@@ -132,6 +133,15 @@ public:
     int topControlCount = 4;
     int bottomControlCount = 3;
     std::unique_ptr<ProgressDisplay> progressDialog;   // null until first shown
+
+    // Solver input files, rewritten at the end of every mesh generation in
+    // the project folder: the model, element and load-case files ("DS" to
+    // "DS3"), then the output pairs, influence-line and design data ("DS12"
+    // to "dgarg"), which also clamp the wall control sections into the wall
+    // and set four of analysisOptions. False when a file cannot be written.
+    bool WriteInputFiles();
+    bool WriteModelInputFiles() const;
+    bool WriteDesignInputFiles();
 
 private:
     bool LoadTopSlabOptions();

@@ -49,12 +49,14 @@ message "顶板荷载特性数据不存在！\n必须输入，方可进行有限
 expect-file bridge.dhz
 
 # 顶板荷载特性数据: ZK standard live load on a single line. With all four
-# files the mesh is built.
+# files the mesh is built and the analysis input files are written into the
+# project folder.
 command 42786
 dialog 197
 select 1163 2
 ok
 expect-file bridge.hz
+expect-file bridge/DS
 expect-enabled 32792
 
 # The top slab's mesh in the view.

@@ -1,0 +1,114 @@
+// Element thicknesses over the haunches, and frames without haunches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "fem/fem_model.h"
+#include "fem/section_thickness.h"
+
+using solver_input::ComputeSectionThickness;
+using solver_input::RoundToCentimetre;
+using solver_input::SectionThickness;
+
+namespace {
+
+// 8 m edge span of 8 elements, 0.8 m side walls, 5 wall elements over
+// 5.5 m, 0.7 m top slab; middle span 10 m of 10 elements, 0.6 m middle wall.
+CFemModel Frame(double a1, double b1, double a2, double b2) {
+    CFemModel m;
+    m.spanLength[0] = 8.8;
+    m.spanLength[1] = 10.0;
+    m.spanDivisions[0] = 8;
+    m.spanDivisions[1] = 10;
+    m.wallDivisions = 5;
+    m.wallHeight = 5.5;
+    m.D1 = 0.7;
+    m.H1 = 0.8;
+    m.H2 = 0.6;
+    m.H3 = 0.7;
+    m.A1 = a1;
+    m.B1 = b1;
+    m.A2 = a2;
+    m.B2 = b2;
+    return m;
+}
+
+void ExpectFinite(const SectionThickness& t) {
+    for (double v : {t.cs, t.t1, t.t2, t.tm1, t.tm2, t.g1, t.g2, t.sideFirst, t.sideOther, t.middleTwoSpans,
+                     t.middleFirst, t.middleOther, t.centralFirst, t.centralOther})
+        EXPECT_TRUE(std::isfinite(v));
+}
+
+}  // namespace
+
+TEST(SectionThickness, RoundsToWholeCentimetres) {
+    struct Case {
+        double x, rounded;
+    };
+    for (const Case c : {Case{0.704, 0.70}, Case{0.705, 0.71}, Case{1.0999999, 1.10}, Case{0.0, 0.0}})
+        EXPECT_DOUBLE_EQ(RoundToCentimetre(c.x), c.rounded) << c.x;
+}
+
+// e0 = (8.8 - 0.8) / 8 = 1 m; the first strip's far edge lies 0.6 m from the
+// wall face, the second's 1.6 m. A 1.2 m haunch rising 0.3 m adds 0.15 m to
+// the first strip and nothing to the second; the wall's top row (1.1 m
+// high, 0.75 m below the slab's face) is widened by 1.2 x (0.3 - 0.75) < 0,
+// i.e. not at all. With a 0.9 m rise it is widened by 1.2 x 0.15 / 0.9.
+TEST(SectionThickness, HaunchedStrips) {
+    const SectionThickness t = ComputeSectionThickness(Frame(1.2, 0.3, 0.0, 0.0));
+    EXPECT_DOUBLE_EQ(t.t1, 0.85);
+    EXPECT_DOUBLE_EQ(t.t2, 0.7);
+    EXPECT_DOUBLE_EQ(t.g1, 0.0);
+    EXPECT_DOUBLE_EQ(t.sideFirst, 0.8);
+
+    const SectionThickness high = ComputeSectionThickness(Frame(1.2, 0.9, 0.0, 0.0));
+    EXPECT_NEAR(high.g1, 1.2 * 0.15 / 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(high.sideFirst, 1.0);
+    EXPECT_DOUBLE_EQ(high.t1, 1.15);
+}
+
+// A haunch shorter than the first strip's distance leaves the slab plain.
+TEST(SectionThickness, ShortHaunch) {
+    const SectionThickness t = ComputeSectionThickness(Frame(0.5, 0.3, 0.5, 0.3));
+    EXPECT_DOUBLE_EQ(t.t1, RoundToCentimetre(0.7));
+    EXPECT_DOUBLE_EQ(t.t2, RoundToCentimetre(0.7));
+}
+
+// A haunch of no length or no rise has no rise anywhere: the thicknesses of
+// a plain frame, never 0/0.
+TEST(SectionThickness, NoHaunch) {
+    struct Case {
+        double a, b;
+    };
+    const SectionThickness plain = ComputeSectionThickness(Frame(0.0, 0.0, 0.0, 0.0));
+    ExpectFinite(plain);
+    EXPECT_DOUBLE_EQ(plain.t1, 0.7);
+    EXPECT_DOUBLE_EQ(plain.tm1, 0.7);
+    EXPECT_DOUBLE_EQ(plain.g1, 0.0);
+    EXPECT_DOUBLE_EQ(plain.g2, 0.0);
+    EXPECT_DOUBLE_EQ(plain.sideFirst, 0.8);
+    EXPECT_DOUBLE_EQ(plain.middleFirst, 0.6);
+    EXPECT_DOUBLE_EQ(plain.centralFirst, 0.7);
+    for (const Case c : {Case{0.0, 0.3}, Case{1.2, 0.0}, Case{-1.2, -0.3}, Case{-1.2, 0.3}, Case{1.2, -0.3}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " x " << c.b);
+        const SectionThickness t = ComputeSectionThickness(Frame(c.a, c.b, c.a, c.b));
+        ExpectFinite(t);
+        for (double v : {t.t1, t.t2, t.tm1, t.tm2}) EXPECT_DOUBLE_EQ(v, 0.7);
+        EXPECT_DOUBLE_EQ(t.g1, 0.0);
+        EXPECT_DOUBLE_EQ(t.g2, 0.0);
+        EXPECT_DOUBLE_EQ(t.sideFirst, plain.sideFirst);
+        EXPECT_DOUBLE_EQ(t.middleTwoSpans, plain.middleTwoSpans);
+        EXPECT_DOUBLE_EQ(t.middleFirst, plain.middleFirst);
+        EXPECT_DOUBLE_EQ(t.centralFirst, plain.centralFirst);
+    }
+}
+
+// Walls are measured square to the skew: cos 30 x 0.8.
+TEST(SectionThickness, SkewedWalls) {
+    CFemModel m = Frame(0.0, 0.0, 0.0, 0.0);
+    m.skewDeviation = 30.0;
+    const SectionThickness t = ComputeSectionThickness(m);
+    EXPECT_NEAR(t.cs, std::sqrt(3.0) / 2, 1e-15);
+    EXPECT_DOUBLE_EQ(t.sideOther, RoundToCentimetre(std::sqrt(3.0) / 2 * 0.8));
+    EXPECT_DOUBLE_EQ(t.sideOther, 0.69);
+}
