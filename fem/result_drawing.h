@@ -5,6 +5,7 @@
 // finished file. Drawing texts are UTF-8 here and reach the writer as GBK.
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fem_drawing {
