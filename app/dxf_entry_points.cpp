@@ -3,10 +3,6 @@
 #include "platform/library.h"
 #include "platform/message_box.h"
 
-DxfEntryPoints g_dxfEntryPoints;
-
-const char* const kDxfLibraryMissing = "DXF绘图库未能完整加载，无法生成图形！";
-
 namespace {
 
 const char* const kBrokenInstall = "应用系统被破坏，请重新安装,或与供应商联系！";
@@ -65,13 +61,4 @@ int BindZumwgEntryPoints(DxfEntryPoints& e, bool withSolid) {
                        Bind(library, "shade", e.shade);
     if (!bound) return Fail(kNewerVersion), 0;
     return 1;
-}
-
-bool StartupEntryPointsReady() {
-    const DxfEntryPoints& e = g_dxfEntryPoints;
-    const bool ready = e.WriteStringtoDxf && e.InsertBlk && e.CIRCLE && e.PLINEsc && e.LINEsc && e.SOLID && e.ARC &&
-                       e.TRACE && e.PLINEarc && e.PLINE && e.MyTEXT && e.LINE && e.SetViewPort && e.EndTab &&
-                       e.SetLayer && e.BeginTab && e.CLODWG && e.open;
-    if (!ready) platform::AfxMessageBox(kDxfLibraryMissing);
-    return ready;
 }

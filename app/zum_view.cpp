@@ -23,6 +23,12 @@ CZumView::CZumView() {
     OnUpdate(ID_MESH_DIVISION, projectOpenAndMeshReady);
     OnCommand(ID_CONTROL_SECTIONS, [this] { OnControlSections(); });
     OnUpdate(ID_CONTROL_SECTIONS, projectOpenAndMeshReady);
+    OnCommand(ID_MESH_DRAWING, [this] { OnMeshDrawing(); });
+    OnUpdate(ID_MESH_DRAWING, projectOpenAndMeshReady);
+    OnCommand(ID_MOMENT_ENVELOPE, [this] { OnMomentEnvelope(); });
+    OnUpdate(ID_MOMENT_ENVELOPE, projectOpenAndMeshReady);
+    OnCommandRange(ID_DISTRIBUTION_AREA_ENVELOPE, ID_MAIN_AREA_ENVELOPE, [this](int id) { OnAreaEnvelope(id); });
+    OnUpdateRange(ID_DISTRIBUTION_AREA_ENVELOPE, ID_MAIN_AREA_ENVELOPE, projectOpenAndMeshReady);
 
     OnCommandRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](int id) { OnShowMember(id); });
     OnUpdateRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](platform::CmdUI& ui) {
@@ -197,3 +203,12 @@ void CZumView::OnMeshDivision() {
 }
 
 void CZumView::OnControlSections() { EditControlSections(m_model); }
+
+void CZumView::OnMeshDrawing() {
+    RefreshExtents();
+    m_model.DrawMeshDxf();
+}
+
+void CZumView::OnMomentEnvelope() { m_model.DrawMomentEnvelope(); }
+
+void CZumView::OnAreaEnvelope(int id) { m_model.DrawAreaEnvelope(id == ID_MAIN_AREA_ENVELOPE ? 0 : 1); }

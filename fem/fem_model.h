@@ -143,6 +143,40 @@ public:
     bool WriteModelInputFiles() const;
     bool WriteDesignInputFiles();
 
+    // Result drawings: the frame's cross-section with its dimensions, the
+    // mesh drawing and the envelope drawings, written through the start-up
+    // DXF table (core/dxf_entry_points.h) at drawScale units per metre.
+    //
+    // The cross-section into a drawing whose tables the caller has closed;
+    // with dimensions when withDimensions is not 0. Leaves the scaled
+    // lengths below for the drawings that follow it.
+    void DrawBoxOutline(int withDimensions);
+    // One horizontal or vertical dimension; value in metres, written in
+    // millimetres unless text (ASCII) is not empty: then the text, whatever
+    // the value. Nothing at all for value 0 without a text.
+    void DrawDimension(double x1, double y1, double x2, double y2, const char* layer, double value, int colour,
+                       const char* text);
+    // Writes base path + "wg.dxf" and offers to open it.
+    void DrawMeshDxf();
+    // The plans of both slabs and the elevations of every wall.
+    void DrawSlabMeshPlan();
+    // The element grid of wall member 2 to 6, top-left corner at (x0, y0).
+    void DrawWallMesh(double x0, double y0, double width, int member);
+    // Base path + "wjbl.dxf" from "dgaga.abs"; 1 when written, else 0.
+    int DrawMomentEnvelope();
+    // Kind 0: main bars of "dgaga.abs" into base path + "mjbl_S.dxf";
+    // kind 1: distribution bars of "dgagb.abs" into "mjbl_G.dxf". 1 or 0.
+    int DrawAreaEnvelope(int kind);
+
+    // The model's lengths times drawScale, left by DrawBoxOutline. For three
+    // spans L1 is (L - L2) / 2; for two equal spans L2 is L1.
+    struct ScaledLengths {
+        double L1 = 0.0, W = 0.0, L = 0.0, H = 0.0, D1 = 0.0, D2 = 0.0, H1 = 0.0, H2 = 0.0, H3 = 0.0, L2 = 0.0;
+        double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, A3 = 0.0, B3 = 0.0, ZB = 0.0, ZD = 0.0, HC = 0.0;
+    };
+    int drawScale = 100;   // drawing units per metre
+    ScaledLengths scaled;
+
 private:
     bool LoadTopSlabOptions();
     void ApplyWidthRule();

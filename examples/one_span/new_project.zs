@@ -64,3 +64,8 @@ command 32771
 expect-checked 32771
 resize 800 600
 paint
+
+# The mesh drawing beside the project folder, not opened.
+command 32802
+message "网格图形文件已经生成，可以进入AutoCAD查看！" no
+expect-file bridgewg.dxf

@@ -1,0 +1,283 @@
+// The envelope drawings: over the frame's cross-section, at every control
+// section of every member, the moments (t.m, 1 unit per t.m) or the required
+// steel areas (mm2, 1 unit per 100 mm2) of the two faces from the envelope
+// files of the analysis, as curves along the member's axis.
+//
+// Face 1 is the upper face of a slab or the inner side of a wall, face 2 the
+// lower face or the outer side. The files hold the top slab's sections, then
+// the bottom slab's, then three for each wall from the left; of the walls
+// only the left (spans + 2) / 2 are drawn.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+#include "core/project_globals.h"
+#include "fem/fem_model.h"
+#include "fem/result_drawing.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+using fem_drawing::Polyline;
+using fem_drawing::WriteText;
+
+const char* const kEnvelopeViewport =
+    "70\n     0\n 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n1.0\n 12\n4453.8017428080693\n 22\n-277.27662920908318\n"
+    " 13\n0.0\n 23\n0.0\n 14\n10.0\n 24\n10.0\n 15\n10.0\n 25\n10.0\n 16\n0.0\n 26\n0.0\n 36\n1.0\n 17\n0.0\n"
+    " 27\n0.0\n 37\n0.0\n 40\n5492.6426846378572\n 41\n1.791071428571428\n 42\n50.0\n 43\n0.0\n 44\n0.0\n"
+    " 50\n0.0\n 51\n0.0\n 71\n     0\n 72\n   100\n 73\n     1\n 74\n     3\n 75\n     0\n 76\n     0\n"
+    " 77\n     0\n 78\n     0\n";
+
+const double kCurveWidth = 0.1;
+
+// One line of an envelope file: the extremes of the two faces' moments and
+// their areas.
+struct EnvelopeRecord {
+    double M1min, M1max, As1, M2min, M2max, As2;
+};
+
+enum class Drawing { Moment, MainArea, DistributionArea };
+
+// The section positions of one slab, in groups that are each drawn as one
+// curve: with three and four spans the first group (5 sections of the top
+// slab, 3 of the bottom slab) lies in the side span and the rest is placed
+// on from its last section with the middle span's element length.
+struct SlabGeometry {
+    double axis;                          // y of the slab's axis
+    std::vector<std::vector<double>> groups;   // x of each section
+};
+
+SlabGeometry SlabSections(const std::vector<int>& sections, int firstGroup, double e1, double e2, double axis) {
+    SlabGeometry slab{axis, {}};
+    const bool twoGroups = g_spanCount >= 3;
+    const size_t m = twoGroups ? std::min(sections.size(), static_cast<size_t>(firstGroup)) : sections.size();
+    std::vector<double> first;
+    for (size_t k = 0; k < m; ++k) first.push_back(sections[k] * e1 + e1 / 2);
+    slab.groups.push_back(first);
+    if (m < sections.size()) {
+        std::vector<double> rest;
+        for (size_t k = m; k < sections.size(); ++k)
+            rest.push_back(first.back() + (sections[k] - sections[m - 1]) * e2);
+        slab.groups.push_back(rest);
+    }
+    return slab;
+}
+
+// Everything both kinds of drawing need of the model.
+struct EnvelopeLayout {
+    std::vector<SlabGeometry> slabs;   // top slab, then bottom slab
+    std::vector<double> wallAxes;      // x of the drawn walls
+    std::vector<double> wallY;         // y of the three wall sections
+    double labelHeight;
+    size_t recordsNeeded;
+};
+
+EnvelopeLayout Layout(const CFemModel& m) {
+    const double u = m.drawScale;
+    auto part = [](double length, int count) { return count > 0 ? length / count : 0.0; };
+    const double e1 = u * part(m.spanLength[0], m.spanDivisions[0]);
+    const double e2 = u * part(m.spanLength[1], m.spanDivisions[1]);
+    const double ew = u * part(m.wallHeight, m.wallDivisions);
+    const CFemModel::ScaledLengths& s = m.scaled;
+    const double yA = s.H - (s.D1 + s.D2) / 2;
+
+    EnvelopeLayout layout;
+    layout.slabs.push_back(SlabSections(m.topControlSections, 5, e1, e2, yA));
+    layout.slabs.push_back(SlabSections(m.bottomControlSections, 3, e1, e2, 0.0));
+    const int walls = (g_spanCount + 2) / 2;
+    const double axes[] = {0.0, s.L1 - s.H1 / 2, s.L1 - s.H1 / 2 + s.L2};
+    for (int w = 0; w < walls && w < 3; ++w) layout.wallAxes.push_back(axes[w]);
+    for (int c : m.wallControlSections) layout.wallY.push_back(yA - ew / 2 - c * ew);
+    layout.labelHeight = g_spanCount <= 2 ? 15 : 25;
+    layout.recordsNeeded =
+        m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+    return layout;
+}
+
+// Reads the announced count and then the records, at most count of them,
+// up to the end of the file or the first line that does not match.
+std::vector<EnvelopeRecord> ReadRecords(FILE* file, int& count) {
+    count = 0;
+    std::vector<EnvelopeRecord> records;
+    if (std::fscanf(file, "%d\n", &count) != 1) return records;
+    EnvelopeRecord r{};
+    int index = 0;
+    while (static_cast<int>(records.size()) < count &&
+           std::fscanf(file, "%d,%lf,%lf,%lf,%lf,%lf,%lf,\n", &index, &r.M1min, &r.M1max, &r.As1, &r.M2min,
+                       &r.M2max, &r.As2) == 7)
+        records.push_back(r);
+    return records;
+}
+
+std::string Rounded(double v) { return platform::StrFormat("%.0lf", v); }
+
+// Pass 1 plots face 1's largest moment, pass 2 face 2's smallest, each as
+// its offset from the member's axis, labelled in kN.m.
+void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>& records) {
+    const double t = layout.labelHeight;
+    for (int pass = 1; pass <= 2; ++pass) {
+        size_t r = 0;
+        auto value = [&](size_t i) { return pass == 1 ? records[i].M1max : records[i].M2min; };
+        for (const SlabGeometry& slab : layout.slabs) {
+            for (const std::vector<double>& group : slab.groups) {
+                Polyline curve;
+                for (double x : group) {
+                    const double v = value(r++);
+                    const double y = slab.axis + v;
+                    curve.Add(x, y);
+                    if (pass == 1)
+                        WriteText(x, y + 2 * t, t, 90, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                    else
+                        WriteText(x, y - 2 * t, t, 90, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                }
+                curve.Write(2, kCurveWidth, "wj", 0);
+            }
+        }
+        for (double x0 : layout.wallAxes) {
+            Polyline curve;
+            for (double y : layout.wallY) {
+                const double v = value(r++);
+                const double x = x0 - v;
+                curve.Add(x, y);
+                if (pass == 1)
+                    WriteText(x - 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                else
+                    WriteText(x + 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+            }
+            curve.Write(2, kCurveWidth, "wj", 0);
+        }
+    }
+}
+
+// The two faces' areas on either side of the axis, joined at each section.
+// One span is symmetric, so its slab curves run on over the mirror images
+// of their points about the frame's centre line.
+void DrawAreas(const CFemModel& m, const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>& records) {
+    const double t = layout.labelHeight;
+    const double mirror = m.scaled.L - m.scaled.H1;   // x' = mirror - x
+    auto connect = [](const Polyline& upper, const Polyline& lower) {
+        for (size_t i = 0; i < upper.Size() && i < lower.Size(); ++i)
+            Polyline{{upper.X(i), upper.Y(i)}, {lower.X(i), lower.Y(i)}}.Write(0, kCurveWidth, "mj", 0);
+    };
+    size_t r = 0;
+    for (const SlabGeometry& slab : layout.slabs) {
+        for (const std::vector<double>& group : slab.groups) {
+            // Points with their labels, the mirrored ones appended for one span.
+            auto curve = [&](bool upper) {
+                std::vector<std::pair<double, double>> points;   // x, area
+                for (size_t k = 0; k < group.size(); ++k) {
+                    const EnvelopeRecord& rec = records[r + k];
+                    points.emplace_back(group[k], upper ? rec.As1 : rec.As2);
+                }
+                if (g_spanCount == 1)
+                    for (size_t k = group.size(); k-- > 0;) points.emplace_back(mirror - points[k].first, points[k].second);
+                Polyline line;
+                for (const auto& p : points) {
+                    const double x = p.first;
+                    const double y = upper ? slab.axis + 0.01 * p.second : slab.axis - 0.01 * p.second;
+                    line.Add(x, y);
+                    WriteText(x, upper ? y + 2 * t : y - 2 * t, t, 90, Rounded(p.second), upper ? 0 : 2, "txt", 3);
+                }
+                line.Write(2, kCurveWidth, "mj", 0);
+                return line;
+            };
+            const Polyline upper = curve(true);
+            const Polyline lower = curve(false);
+            connect(upper, lower);
+            r += group.size();
+        }
+    }
+    for (double x0 : layout.wallAxes) {
+        Polyline left, right;
+        for (size_t k = 0; k < layout.wallY.size(); ++k) {
+            const double y = layout.wallY[k];
+            const double x = x0 - 0.01 * records[r + k].As1;
+            left.Add(x, y);
+            WriteText(x - 2 * t, y, t, 0, Rounded(records[r + k].As1), 2, "txt", 3);
+        }
+        left.Write(2, kCurveWidth, "mj", 0);
+        for (size_t k = 0; k < layout.wallY.size(); ++k) {
+            const double y = layout.wallY[k];
+            const double x = x0 + 0.01 * records[r + k].As2;
+            right.Add(x, y);
+            WriteText(x + 2 * t, y, t, 0, Rounded(records[r + k].As2), 0, "txt", 3);
+        }
+        right.Write(2, kCurveWidth, "mj", 0);
+        connect(left, right);
+        r += layout.wallY.size();
+    }
+}
+
+// The frame common to the three drawings: the envelope file, the drawing's
+// tables and outline, the records, the border and note, the curves, and
+// the offer to open the drawing.
+int DrawEnvelope(CFemModel& m, Drawing kind) {
+    if (!StartupEntryPointsReady()) return 0;
+    const bool moment = kind == Drawing::Moment;
+    platform::TextFile file;
+    if (!file.Open(kind == Drawing::DistributionArea ? "dgagb.abs" : "dgaga.abs", platform::TextFile::Mode::Read)) {
+        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        return 0;
+    }
+    const char* const suffix = moment ? "%swjbl" : kind == Drawing::MainArea ? "%smjbl_S" : "%smjbl_G";
+    const std::string name = platform::StrFormat(suffix, g_projectBasePath.c_str());
+    const fem_drawing::Layer curveLayer = moment ? fem_drawing::Layer{"wj", 1, "CONTINUOUS"}
+                                                 : fem_drawing::Layer{"mj", 1, "CONTINUOUS"};
+    if (!fem_drawing::OpenDrawing(name, kEnvelopeViewport,
+                                  {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, curveLayer, {"dash", 2, "DASHED"}})) {
+        file.Close();
+        platform::AfxMessageBox(fem_drawing::kDxfFileLocked);
+        return 0;
+    }
+    m.drawScale = 100;
+    m.DrawBoxOutline(0);
+
+    // A file that announces, or holds, fewer records than the drawing has
+    // sections is refused: its curves would have nothing to plot.
+    const EnvelopeLayout layout = Layout(m);
+    int count = 0;
+    std::vector<EnvelopeRecord> records = ReadRecords(file, count);
+    file.Close();
+    if (count < 0 || static_cast<size_t>(count) < layout.recordsNeeded || records.size() < layout.recordsNeeded) {
+        g_dxfEntryPoints.CLODWG();
+        platform::AfxMessageBox(fem_drawing::kEnvelopeDataInvalid);
+        return 0;
+    }
+
+    // The distribution bars of a skew crossing.
+    if (kind == Drawing::DistributionArea) {
+        const double f = m.skewDeviation < 10 ? 0.5 : m.skewDeviation < 15 ? 0.6 : 0.7;
+        for (EnvelopeRecord& r : records) {
+            r.As1 *= f;
+            r.As2 *= f;
+        }
+    }
+
+    const double L = m.scaled.L, H = m.scaled.H;
+    if (moment) {
+        Polyline{{-100, -180}, {-100, H + 120}, {L + 200, H + 120}, {L + 200, -180}}.Write(1, kCurveWidth, "wj", 1);
+        WriteText(L - 80, -110, 15, 0, "说明：本图所有数据单位为 kN.m", 0, "txt", 3);
+        DrawMoments(layout, records);
+    } else {
+        Polyline{{-150, -230}, {-150, H + 170}, {L + 150, H + 170}, {L + 150, -230}}.Write(1, kCurveWidth, "wj", 1);
+        WriteText(L - 130, -160, 15, 0, "说明：本图所有数据单位为 平方毫米", 0, "txt", 3);
+        DrawAreas(m, layout, records);
+    }
+    g_dxfEntryPoints.CLODWG();
+    fem_drawing::OfferToOpen(moment ? fem_drawing::kMomentDrawingDone : fem_drawing::kAreaDrawingDone,
+                             name + ".dxf");
+    return 1;
+}
+
+}  // namespace
+
+int CFemModel::DrawMomentEnvelope() { return DrawEnvelope(*this, Drawing::Moment); }
+
+int CFemModel::DrawAreaEnvelope(int kind) {
+    return DrawEnvelope(*this, kind == 0 ? Drawing::MainArea : Drawing::DistributionArea);
+}
