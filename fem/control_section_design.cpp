@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "core/project_globals.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -59,17 +61,17 @@ bool ReadDesignData(DesignData& data) {
     platform::TextFile file;
     if (!file.Open("DS16", platform::TextFile::Mode::Read)) return false;
     SectionMaterials& m = data.materials;
-    double tensionNoStirrups = 0.0, unusedTension = 0.0;
-    int unused = 0;
+    double ignored = 0.0;
+    int ignoredCount = 0;
     if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,", &m.steelAllowable, &m.concreteAllowable,
-                    &tensionNoStirrups, &m.shearThreshold, &data.shearLimit, &m.modularRatio, &data.skewDeviation,
-                    &m.cover_cm, &m.stirrupDiameter_cm, &data.width, &unused) != 11)
+                    &ignored, &m.shearThreshold, &data.shearLimit, &m.modularRatio, &data.skewDeviation,
+                    &m.cover_cm, &m.stirrupDiameter_cm, &data.width, &ignoredCount) != 11)
         return false;
     if (std::fscanf(file, "%d,%d,%d,%d,", &data.sectionCount, &data.elementsAcross, &data.firstDiameter,
                     &data.lastDiameter) != 4)
         return false;
     if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,", &m.raisedSteelAllowable, &m.raisedConcreteAllowable,
-                    &unusedTension, &unusedTension, &unusedTension) != 5)
+                    &ignored, &ignored, &ignored) != 5)
         return false;
     const int count = std::max(data.sectionCount, 0);
     data.distances.assign(count, 0.0);
@@ -114,19 +116,23 @@ enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
 class EnvelopeRecords {
 public:
     bool Read() {
-        std::FILE* f = std::fopen("dgrw6", "rb");
-        if (!f) return false;
-        m_reals.assign(kRecords * kRecordReals, 0.0);
-        const size_t got = std::fread(m_reals.data(), sizeof(double), m_reals.size(), f);
-        std::fclose(f);
-        return got == m_reals.size();
+        std::string bytes;
+        if (!platform::ReadBinaryFile(platform::ResolveCaseInsensitive("dgrw6"), bytes)) return false;
+        if (bytes.size() < kRecords * kRecordReals * sizeof(double)) return false;
+        m_reals.resize(kRecords * kRecordReals);
+        for (size_t r = 0; r < m_reals.size(); ++r) {
+            std::uint64_t bits = 0;
+            for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
+            std::memcpy(&m_reals[r], &bits, sizeof bits);
+        }
+        return true;
     }
     double Force(int record, int position, int group, Component c) const {
         return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c];
     }
 
 private:
-    std::vector<double> m_reals;   // little-endian doubles, as the host stores them
+    std::vector<double> m_reals;
 };
 
 // One column of the report: the design of one layer with one diameter.
@@ -210,7 +216,9 @@ private:
             const double sign = face == 1 ? 1.0 : -1.0;
             const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
             double shear = std::fabs(own(QX)) + std::fabs(own(QY));
-            if (k == 2 || k == 4) shear *= 0.7692307692307692;   // held against 1.3 times the allowables
+            // The shear threshold is not raised for main plus additional
+            // forces; their shear counts 1/1.3 instead.
+            if (k == 2 || k == 4) shear *= 0.7692307692307692;
             const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
             const double distMoment = own(MX) + sign * std::fabs(twist);
             for (int l = 0; l < 2; ++l) {
@@ -302,8 +310,8 @@ public:
         Put(platform::StrFormat("----单元顺序号j = %d\n", element));
     }
 
-    // The governing forces in kN and kN*m, and the heading of the diameter
-    // table.
+    // The governing forces in kN and kN*m, the section states of the first
+    // diameter, and the heading of the diameter table.
     void FaceBlock(int face, const FaceDesign& f) {
         const GoverningForces& m = f.layer[0];
         const GoverningForces& d = f.layer[1];
@@ -314,10 +322,11 @@ public:
         Put(Item("              Y方向轴力FY=", 10.0 * m.axial, "(kN)"));
         Put(Item(" X方向轴力FX=", 10.0 * d.axial, "(kN)"));
         Put("\n");
-        const int mainState = f.rows.empty() ? 0 : f.rows[0].main.design.state;
-        const int distState = f.rows.empty() ? 0 : f.rows[0].distribution.design.state;
+        const DiameterRow& first = f.rows.front();
         Put(platform::StrFormat("              剪力AQ=%7.2lf(kN), M1=%d, M2=%d, M3=%d, M4=%d, M5=%d\n",
-                                10.0 * f.maxShear, m.record, d.record, f.shearRecord, mainState, distState));
+                                10.0 * f.maxShear, m.record, d.record, f.shearRecord,
+                                static_cast<int>(first.main.design.state),
+                                static_cast<int>(first.distribution.design.state)));
         Put("钢筋直径     钢筋应力 砼应力 剪应力 主筋根 箍筋根 斜筋根 主筋面积       钢筋应力 砼应力 剪应力 主筋根 "
             "箍筋根 斜筋根  主筋面积\n");
         Put(" (mm)         (Mp)     (Mp)   (Mp)  数(根) 数(根) 数(根)   (mm2)         (Mp)     (Mp)   (Mp)  数(根) "
@@ -345,15 +354,16 @@ private:
     platform::TextFile m_file;
 };
 
-// Fill factor: deep fill spreads the live load less favourably than the
-// plate model assumes, 10 % per metre of fill above 3 m, at most double.
+// Factor on the main-bar moments and areas written out: 10 % per metre of
+// fill above 3 m, between 1 and 2.
 double FillFactor(double fillHeight) { return std::clamp(1.0 + 0.1 * (fillHeight - 3.0), 1.0, 2.0); }
 
-// Distribution bars of a skew slab take a larger share of the main moment.
+// Factor on the distribution-bar moments and areas written out; it grows
+// with the skew.
 double DistributionFactor(double skew) { return skew < 10.0 ? 0.5 : (skew < 15.0 ? 0.6 : 0.7); }
 
-// Control sections (1-based) whose distribution share is reduced on a
-// strongly skew frame: the slab ends beside the side walls.
+// Control sections (1-based) whose distribution factor takes the skew
+// reduction of frames skewed by more than 15 degrees.
 bool TakesSkewReduction(int spanCount, int section) {
     switch (spanCount) {
     case 1:
@@ -496,11 +506,13 @@ int CFemModel::DesignControlSections() {
                 }
             }
             if (failure) {
+                platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
+                                        platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure);
+                // What was written so far stays on disk; the area files
+                // keep the previous run's.
                 report.Close();
                 mainEnvelope.Close();
                 distEnvelope.Close();
-                platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
-                                        platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure);
                 return 0;
             }
             extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);

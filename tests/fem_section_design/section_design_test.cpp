@@ -90,6 +90,20 @@ Textbook Cracked(double mk, double nk, double as, double h, double h0, double a)
     return t;
 }
 
+// The whole rectangle with its bars as n times their area: area, centroid
+// depth from the compression face and second moment by the parallel-axis
+// theorem.
+struct WholeSection {
+    double area = 0, y0 = 0, inertia = 0;
+};
+WholeSection Transformed(double as, double h, double h0) {
+    WholeSection w;
+    w.area = kB * h + kN * as;
+    w.y0 = (kB * h * h / 2 + kN * as * h0) / w.area;
+    w.inertia = kB * h * h * h / 12 + kB * h * (w.y0 - h / 2) * (w.y0 - h / 2) + kN * as * (h0 - w.y0) * (h0 - w.y0);
+    return w;
+}
+
 // The crack-width indicator: w = 8e-5/7 * σs * sqrt(d / μ) with d in cm and
 // μ the steel ratio of the 200 a tension area; bars beyond half the largest
 // count lie in pairs that count 1.7 bars each.
@@ -174,9 +188,7 @@ TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
         in.shearBars = true;
         const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
         const double as = BarArea(d);
-        const double area = kB * h + kN * as;
-        const double y0 = (kB * h * h / 2 + kN * as * h0) / area;
-        const double inertia = kB * h * h * h / 12 + kB * h * (y0 - h / 2) * (y0 - h / 2) + kN * as * (h0 - y0) * (h0 - y0);
+        const auto [area, y0, inertia] = Transformed(as, h, h0);
         EXPECT_EQ(r.state, kSmallEccentricCompression);
         EXPECT_EQ(r.barCount, 3.0);
         EXPECT_NEAR(r.concreteStress, 1e5 / area + 2e5 * y0 / inertia, 1e-9);
@@ -212,12 +224,11 @@ TEST(SectionDesign, MidSpanMagnifiesTheMoment) {
     in.midSpan = true;
     in.bucklingLength_cm = 900.0;
     const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
-    const double h = 60.0, e0 = 2.0, as = BarArea(20.0);
+    const double h = 60.0, e0 = 2.0;
     const double alphaE = 0.1 / (e0 / h + 0.2) + 0.16;
-    const double eta = 1 / (1 - 1e5 / (9.86965056 * alphaE * 3300000.0 * kB * h * h * h / 12 / (1.8 * 0.5 * 900 * 900)));
-    const double area = kB * h + kN * as;
-    const double y0 = (kB * h * h / 2 + kN * as * 55.5) / area;
-    const double inertia = kB * h * h * h / 12 + kB * h * (y0 - h / 2) * (y0 - h / 2) + kN * as * (55.5 - y0) * (55.5 - y0);
+    const double critical = 9.86965056 * alphaE * 3300000.0 * kB * h * h * h / 12 / (1.8 * 0.5 * 900 * 900);
+    const double eta = 1 / (1 - 1e5 / critical);
+    const auto [area, y0, inertia] = Transformed(BarArea(20.0), h, 55.5);
     EXPECT_GT(eta, 1.0);
     EXPECT_NEAR(r.concreteStress, 1e5 / area + eta * 2e5 * y0 / inertia, 1e-9);
 }
