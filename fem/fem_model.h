@@ -14,6 +14,7 @@
 
 #include "fem/member_mesh.h"
 #include "fem/progress_display.h"
+#include "fem/section_design.h"
 #include "platform/painter.h"
 
 // 4 x arctan(1); every degree-radian conversion of the analysis uses it.
@@ -176,6 +177,15 @@ public:
     };
     int drawScale = 100;   // drawing units per metre
     ScaledLengths scaled;
+
+    // Stage 10: control-section design and the result files
+    // Designs the main and distribution bars of every control-section
+    // element from the envelopes of "dgrw6" and writes the report "wdg10",
+    // "dgaga.abs", "dgagb.abs" and base path + ".abs", ".bbs", ".cbs".
+    // 1 when done, 0 (after a message) to stop the analysis.
+    int DesignControlSections();
+    // Allowable-stress design of one reinforcement layer of one element.
+    static SectionDesignResult DesignSection(const SectionDesignInput& input, const SectionMaterials& materials);
 
 private:
     bool LoadTopSlabOptions();

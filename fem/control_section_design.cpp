@@ -1,0 +1,553 @@
+// Stage 10 of the analysis: the steel of the control sections. For every
+// element across the width of every control section, both faces get their
+// main and distribution bars designed from the live-load envelopes of stage
+// 9, first with a 22 mm bar to find the governing force record of each
+// layer, then with every bar diameter of the design data. The smallest
+// valid area over the diameters is the element's requirement; the largest
+// over the elements is the section's.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "fem/design_result_files.h"
+#include "fem/fem_model.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char* const kBarDiametersMissing = "DS15文件不存在！";
+const char* const kDesignDataMissing = "缺少数据文件DS16,程序将中断！";
+const char* const kEnvelopesMissing = "缺少数据文件dgrw6,程序将中断！";
+const char* const kTooManyPositions = "控制截面单元数超过200,程序将中断！";
+const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
+const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
+const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
+const char* const kFaceWords[2] = {"上缘", "下缘"};
+const char* const kFaceLabels[2] = {"上缘/墙内侧,", "下缘/墙外侧,"};
+
+// A record of "dgrw6" holds this many reals; 21 per element position, the
+// first unused, then ten largest and ten smallest force components.
+constexpr int kRecordReals = 4221;
+constexpr int kMaxPositions = 200;
+constexpr int kRecords = 4;
+
+// The design data of the control sections, "DS16".
+struct DesignData {
+    SectionMaterials materials;
+    double shearLimit = 0.0;        // [σtp3], principal tension with shear bars
+    double skewDeviation = 0.0;     // degrees
+    double width = 100.0;           // b, cm
+    int sectionCount = 0;
+    int elementsAcross = 0;         // w
+    int firstDiameter = 2;          // indices into the bar diameters
+    int lastDiameter = 12;
+    std::vector<double> distances;  // cm from the previous section; 0 for walls
+    std::vector<double> thicknesses;   // cm
+    std::vector<double> midSpanEntries;   // section number + buckling length / 10000
+};
+
+bool ReadDesignData(DesignData& data) {
+    platform::TextFile file;
+    if (!file.Open("DS16", platform::TextFile::Mode::Read)) return false;
+    SectionMaterials& m = data.materials;
+    double ignored = 0.0;
+    int ignoredCount = 0;
+    if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,", &m.steelAllowable, &m.concreteAllowable,
+                    &ignored, &m.shearThreshold, &data.shearLimit, &m.modularRatio, &data.skewDeviation,
+                    &m.cover_cm, &m.stirrupDiameter_cm, &data.width, &ignoredCount) != 11)
+        return false;
+    if (std::fscanf(file, "%d,%d,%d,%d,", &data.sectionCount, &data.elementsAcross, &data.firstDiameter,
+                    &data.lastDiameter) != 4)
+        return false;
+    if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,", &m.raisedSteelAllowable, &m.raisedConcreteAllowable,
+                    &ignored, &ignored, &ignored) != 5)
+        return false;
+    const int count = std::max(data.sectionCount, 0);
+    data.distances.assign(count, 0.0);
+    data.thicknesses.assign(count, 0.0);
+    for (double& d : data.distances)
+        if (std::fscanf(file, "%lf,", &d) != 1) return false;
+    for (double& t : data.thicknesses)
+        if (std::fscanf(file, "%lf,", &t) != 1) return false;
+    int entries = 0;
+    if (std::fscanf(file, "%lf,%d,", &m.elasticModulus, &entries) != 2) return false;
+    data.midSpanEntries.assign(std::max(entries, 0), 0.0);
+    for (double& e : data.midSpanEntries)
+        if (std::fscanf(file, "%lf,", &e) != 1) return false;
+    // The diameter table has twelve entries.
+    data.firstDiameter = std::clamp(data.firstDiameter, 1, 12);
+    data.lastDiameter = std::clamp(data.lastDiameter, 1, 12);
+    return true;
+}
+
+// "DS15": two lines of six bar diameters (mm); diameter[1..12].
+bool ReadBarDiameters(int (&diameter)[13]) {
+    platform::TextFile file;
+    if (!file.Open("DS15", platform::TextFile::Mode::Read)) return false;
+    std::fill(std::begin(diameter), std::end(diameter), 0);
+    char line[50];
+    for (int row = 0; row < 2 && std::fgets(line, sizeof line, file); ++row) {
+        TrimLeadingBlanks(line);
+        int i = 0;
+        for (char* token = std::strtok(line, ", \n"); token && i < 6; token = std::strtok(nullptr, ", \n"))
+            diameter[1 + 6 * row + i++] = std::atoi(token);
+    }
+    return true;
+}
+
+// Force components of one group of an envelope position.
+enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
+
+// The four envelope records of stage 9: 1 and 3 main forces, 2 and 4 main
+// plus additional forces. Real q of a record (counted from 1) lies at byte
+// (q - 1) * 8 of the record; position e holds its group 1 (largest values)
+// in reals 21e + 1 .. 21e + 10 and group 2 (smallest) in 21e + 11 .. 21e + 20.
+class EnvelopeRecords {
+public:
+    bool Read() {
+        std::string bytes;
+        if (!platform::ReadBinaryFile(platform::ResolveCaseInsensitive("dgrw6"), bytes)) return false;
+        if (bytes.size() < kRecords * kRecordReals * sizeof(double)) return false;
+        m_reals.resize(kRecords * kRecordReals);
+        for (size_t r = 0; r < m_reals.size(); ++r) {
+            std::uint64_t bits = 0;
+            for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
+            std::memcpy(&m_reals[r], &bits, sizeof bits);
+        }
+        return true;
+    }
+    double Force(int record, int position, int group, Component c) const {
+        return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c];
+    }
+
+private:
+    std::vector<double> m_reals;
+};
+
+// One column of the report: the design of one layer with one diameter.
+struct Column {
+    SectionDesignResult design;
+    bool Valid() const { return design.steelStress < 1.0e7 && design.concreteStress < 1.0e7; }
+};
+
+// The governing forces of one layer, from the first pass.
+struct GoverningForces {
+    int count = 0;
+    int record = 0;
+    double moment = 0.0;
+    double axial = 0.0;
+};
+
+struct DiameterRow {
+    double diameter = 0.0;
+    Column main;
+    Column distribution;
+};
+
+struct FaceDesign {
+    GoverningForces layer[2];   // main, distribution
+    double maxShear = 0.0;
+    int shearRecord = 0;
+    std::vector<DiameterRow> rows;
+};
+
+// The steel of one control-section element: what stays the same for both
+// faces and all calls.
+struct ElementSection {
+    int position = 0;        // e in "dgrw6"
+    double thickness = 0.0;  // h
+    double tributary = 0.0;  // J
+    bool midSpan = false;
+    double buckling = 0.0;   // l0
+};
+
+class ControlSectionDesigner {
+public:
+    ControlSectionDesigner(const DesignData& data, const int (&diameter)[13], const EnvelopeRecords& records,
+                           int rebarMode)
+        : m_data(data), m_diameter(diameter), m_records(records), m_rebarMode(rebarMode) {}
+
+    double AvailableWidth() const { return m_data.width - m_data.materials.cover_cm; }
+
+    FaceDesign DesignFace(const ElementSection& element, int face) const {
+        FaceDesign out;
+        FirstPass(element, face, out);
+        SecondPass(element, out);
+        return out;
+    }
+
+private:
+    SectionDesignInput Input(const ElementSection& element, double effectiveDepth, double diameter, int maxCount,
+                             bool shearBars) const {
+        SectionDesignInput in;
+        in.thickness_cm = element.thickness;
+        in.effectiveDepth_cm = effectiveDepth;
+        in.width_cm = m_data.width;
+        in.diameter_mm = diameter;
+        in.maxCount = maxCount;
+        in.tributaryLength_cm = element.tributary;
+        in.midSpan = element.midSpan;
+        in.bucklingLength_cm = element.buckling;
+        in.shearBars = shearBars;
+        return in;
+    }
+
+    // With a 22 mm bar, each record and each group: the record, moment and
+    // axial force that need the most bars govern each layer (a tie goes to
+    // the later one); the largest shear of the main layer is kept.
+    void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
+        const double h = element.thickness;
+        const double c = m_data.materials.cover_cm;
+        const int firstCount = static_cast<int>((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
+        const int e = element.position;
+        for (int k = 1; k <= kRecords; ++k) {
+            auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
+            const double sign = face == 1 ? 1.0 : -1.0;
+            const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
+            double shear = std::fabs(own(QX)) + std::fabs(own(QY));
+            // The shear threshold is not raised for main plus additional
+            // forces; their shear counts 1/1.3 instead.
+            if (k == 2 || k == 4) shear *= 0.7692307692307692;
+            const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
+            const double distMoment = own(MX) + sign * std::fabs(twist);
+            for (int l = 0; l < 2; ++l) {
+                for (int g = 1; g <= 2; ++g) {
+                    auto any = [&](Component comp) { return m_records.Force(k, e, g, comp); };
+                    double axial;
+                    if (l == 0)
+                        axial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
+                    else
+                        axial = any(FX) + std::fabs(any(FXY));
+                    SectionDesignInput in = Input(element, l == 0 ? h - c - 1.1 : h - c - 3.3, 22.0, firstCount, false);
+                    in.moment_tm = l == 0 ? mainMoment : distMoment;
+                    in.axialForce_t = axial;
+                    in.shearForce_t = shear;
+                    in.record = k;
+                    const SectionDesignResult r = CFemModel::DesignSection(in, m_data.materials);
+                    GoverningForces& gov = out.layer[l];
+                    const int count = static_cast<int>(r.barCount);
+                    if (count >= gov.count) gov = {count, k, in.moment_tm, axial};
+                    if (l == 0 && shear >= out.maxShear) {
+                        out.maxShear = shear;
+                        out.shearRecord = k;
+                    }
+                }
+            }
+        }
+    }
+
+    // Every diameter of the design data with the governing forces; the bar
+    // count is limited to the bars that fit the width in pairs.
+    void SecondPass(const ElementSection& element, FaceDesign& out) const {
+        const double h = element.thickness;
+        const double c = m_data.materials.cover_cm;
+        for (int index = m_data.firstDiameter; index <= m_data.lastDiameter; ++index) {
+            DiameterRow row;
+            row.diameter = m_diameter[index];
+            const double dcm = 0.1 * row.diameter;
+            const int fit = 2 * static_cast<int>((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
+            row.main = DesignLayer(Input(element, h - c - 0.5 * dcm, row.diameter, fit, true), out.layer[0],
+                                   out.maxShear);
+            row.distribution = DesignLayer(Input(element, h - c - 1.5 * dcm, row.diameter, fit, false),
+                                           out.layer[1], out.maxShear);
+            out.rows.push_back(row);
+        }
+    }
+
+    // Stresses beyond their limit are marked with 10^9, which keeps the
+    // column from competing for the smallest area.
+    Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, double shear) const {
+        in.moment_tm = gov.moment;
+        in.axialForce_t = gov.axial;
+        in.shearForce_t = shear;
+        in.record = gov.record;
+        Column column{CFemModel::DesignSection(in, m_data.materials)};
+        const SectionMaterials& m = m_data.materials;
+        const bool raised = gov.record == 2 || gov.record == 4;
+        SectionDesignResult& d = column.design;
+        if (d.steelStress > (raised ? m.raisedSteelAllowable : m.steelAllowable)) d.steelStress = kOverstressMarker;
+        if (d.concreteStress > (raised ? m.raisedConcreteAllowable : m.concreteAllowable))
+            d.concreteStress = kOverstressMarker;
+        if (d.shearStress > m_data.shearLimit) d.shearStress = kOverstressMarker;
+        return column;
+    }
+
+    const DesignData& m_data;
+    const int (&m_diameter)[13];
+    const EnvelopeRecords& m_records;
+    int m_rebarMode;
+};
+
+// The calculation report "wdg10": Chinese text in GBK for Notepad.
+class DesignReport {
+public:
+    bool Create() { return m_file.Open("wdg10", platform::TextFile::Mode::Write); }
+    bool Close() { return m_file.Close(); }
+
+    void Put(const std::string& utf8) { std::fputs(platform::Utf8ToGbk(utf8).c_str(), m_file); }
+
+    void Header(const DesignData& data) {
+        Put("各控制截面间距，顺序为：顶板，底板，竖墙(间距为0.000)(单位：cm)\n");
+        for (double d : data.distances) Put(platform::StrFormat("%9.3f", d));
+        Put("\n控制截面单元板厚，顺序为：顶板，底板，竖墙(单位：cm)\n");
+        for (double t : data.thicknesses) Put(platform::StrFormat("%9.3f", t));
+        Put("\n");
+    }
+
+    void Element(int section, int element) {
+        Put(platform::StrFormat("--控制截面序号i = %d\n", section));
+        Put(platform::StrFormat("----单元顺序号j = %d\n", element));
+    }
+
+    // The governing forces in kN and kN*m, the section states of the first
+    // diameter, and the heading of the diameter table.
+    void FaceBlock(int face, const FaceDesign& f) {
+        const GoverningForces& m = f.layer[0];
+        const GoverningForces& d = f.layer[1];
+        Put(kFaceLabels[face - 1]);
+        Put(Item("绕X轴方向弯距AM=", 10.0 * m.moment, "(kN*m)"));
+        Put(Item(" 绕Y轴方向弯距BM=", 10.0 * d.moment, "(kN*m)"));
+        Put("\n");
+        Put(Item("              Y方向轴力FY=", 10.0 * m.axial, "(kN)"));
+        Put(Item(" X方向轴力FX=", 10.0 * d.axial, "(kN)"));
+        Put("\n");
+        const DiameterRow& first = f.rows.front();
+        Put(platform::StrFormat("              剪力AQ=%7.2lf(kN), M1=%d, M2=%d, M3=%d, M4=%d, M5=%d\n",
+                                10.0 * f.maxShear, m.record, d.record, f.shearRecord,
+                                static_cast<int>(first.main.design.state),
+                                static_cast<int>(first.distribution.design.state)));
+        Put("钢筋直径     钢筋应力 砼应力 剪应力 主筋根 箍筋根 斜筋根 主筋面积       钢筋应力 砼应力 剪应力 主筋根 "
+            "箍筋根 斜筋根  主筋面积\n");
+        Put(" (mm)         (Mp)     (Mp)   (Mp)  数(根) 数(根) 数(根)   (mm2)         (Mp)     (Mp)   (Mp)  数(根) "
+            "数(根) 数(根)   (mm2)\n");
+    }
+
+    // Stresses in MPa; an overstress shows as 10^8.
+    void DiameterLine(const DiameterRow& row) {
+        Put(platform::StrFormat("FI=%3.0lf,", row.diameter));
+        Put("受力筋 " + ColumnText(row.main.design));
+        Put("构造筋 " + ColumnText(row.distribution.design));
+        Put("\n");
+    }
+
+private:
+    static std::string Item(const char* label, double value, const char* unit) {
+        return platform::StrFormat("%s%.2lf%s,", label, value, unit);
+    }
+    static std::string ColumnText(const SectionDesignResult& d) {
+        return platform::StrFormat("%6.2lf,%6.2lf,%6.2lf,%5.0lf,%5.0lf,%7.0lf,%9.2lf, ", 0.1 * d.steelStress,
+                                   0.1 * d.concreteStress, 0.1 * d.shearStress, d.barCount,
+                                   d.shearBarsByMainDiameter, d.shearBarsByStirrup, d.area_mm2);
+    }
+
+    platform::TextFile m_file;
+};
+
+// Factor on the main-bar moments and areas written out: 10 % per metre of
+// fill above 3 m, between 1 and 2.
+double FillFactor(double fillHeight) { return std::clamp(1.0 + 0.1 * (fillHeight - 3.0), 1.0, 2.0); }
+
+// Factor on the distribution-bar moments and areas written out; it grows
+// with the skew.
+double DistributionFactor(double skew) { return skew < 10.0 ? 0.5 : (skew < 15.0 ? 0.6 : 0.7); }
+
+// Control sections (1-based) whose distribution factor takes the skew
+// reduction of frames skewed by more than 15 degrees.
+bool TakesSkewReduction(int spanCount, int section) {
+    switch (spanCount) {
+    case 1:
+        return section == 1;
+    case 2:
+        return section == 1 || section == 7;
+    case 3:
+        return section == 1 || section == 5 || section == 6;
+    case 4:
+        return section == 1 || section == 5 || section == 6 || section == 7 || section == 11 || section == 12;
+    default:
+        return false;
+    }
+}
+
+// Extremes over the elements of one control section.
+struct SectionExtremes {
+    EnvelopeLine main{DBL_MAX, -DBL_MAX, -DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+    EnvelopeLine distribution{DBL_MAX, -DBL_MAX, -DBL_MAX, DBL_MAX, -DBL_MAX, -DBL_MAX};
+
+    void AddMoments(int face, double mainMoment, double distMoment) {
+        AddMoment(main, face, mainMoment);
+        AddMoment(distribution, face, distMoment);
+    }
+
+private:
+    static void AddMoment(EnvelopeLine& line, int face, double m) {
+        double& lo = face == 1 ? line.face1MinMoment : line.face2MinMoment;
+        double& hi = face == 1 ? line.face1MaxMoment : line.face2MaxMoment;
+        lo = std::min(lo, m);
+        hi = std::max(hi, m);
+    }
+};
+
+// The smallest valid areas of one element over the diameters.
+struct ElementAreas {
+    double main[2] = {DBL_MAX, DBL_MAX};
+    double distribution[2] = {DBL_MAX, DBL_MAX};
+    double lowerSteelStress = DBL_MIN;   // largest valid main-bar stress of face 2
+};
+
+// A result file that cannot be stored stops the run rather than leave the
+// rebar design reading an older file as if it were this run's.
+int WriteFailed(const std::string& path) {
+    platform::AfxMessageBox(platform::StrFormat(kCannotWrite, path.c_str()), platform::MB_ICONINFORMATION);
+    return 0;
+}
+
+}  // namespace
+
+int CFemModel::DesignControlSections() {
+    DesignReport report;
+    if (!report.Create()) return WriteFailed("wdg10");
+    DesignData data;
+    if (!ReadDesignData(data)) {
+        platform::AfxMessageBox(kDesignDataMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    skewDeviation = data.skewDeviation;
+    int diameter[13];
+    if (!ReadBarDiameters(diameter)) {
+        platform::AfxMessageBox(kBarDiametersMissing);
+        return 0;
+    }
+    report.Header(data);
+
+    EnvelopeRecords records;
+    if (!records.Read()) {
+        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    const int count = data.sectionCount;
+    const int across = data.elementsAcross;
+    if (count * across > kMaxPositions) {
+        platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    EnvelopeFile mainEnvelope, distEnvelope;
+    if (!mainEnvelope.Create("dgaga.abs", count)) return WriteFailed("dgaga.abs");
+    if (!distEnvelope.Create("dgagb.abs", count)) return WriteFailed("dgagb.abs");
+
+    const ControlSectionDesigner designer(data, diameter, records, rebarMode);
+    const double alpha = FillFactor(fillHeight);
+    const double skewReduction = data.skewDeviation > 15.0 ? 0.9 : 1.0;
+    const double distShare = DistributionFactor(data.skewDeviation);
+
+    SectionAreaFile mainAreas, distAreas;
+    MidspanSteelStressFile midspan;
+    for (int i = 1; i <= count; ++i) {
+        SectionExtremes extremes;
+        ElementSection element;
+        element.thickness = data.thicknesses[i - 1];
+        // Shear bars serve half the way to each neighbouring section.
+        element.tributary = i < count ? (data.distances[i - 1] + data.distances[i]) / 2.0 : data.distances[i - 1];
+        for (double entry : data.midSpanEntries) {
+            if (static_cast<int>(entry) == i) {
+                element.midSpan = true;
+                element.buckling = (entry - i) * 10000.0;
+                break;
+            }
+        }
+
+        for (int j = 1; j <= across; ++j) {
+            element.position = (i - 1) * across + j;
+            report.Element(i, j);
+            ElementAreas areas;
+            for (int face = 1; face <= 2; ++face) {
+                const FaceDesign f = designer.DesignFace(element, face);
+                for (size_t r = 0; r < f.rows.size(); ++r) {
+                    const DiameterRow& row = f.rows[r];
+                    if (r == 0) {
+                        report.FaceBlock(face, f);
+                        extremes.AddMoments(face, f.layer[0].moment, f.layer[1].moment);
+                    }
+                    report.DiameterLine(row);
+                    if (row.main.Valid()) {
+                        areas.main[face - 1] = std::min(areas.main[face - 1], row.main.design.area_mm2);
+                        if (face == 2)
+                            areas.lowerSteelStress = std::max(areas.lowerSteelStress, row.main.design.steelStress);
+                    }
+                    if (row.distribution.Valid())
+                        areas.distribution[face - 1] =
+                            std::min(areas.distribution[face - 1], row.distribution.design.area_mm2);
+                }
+            }
+
+            // No diameter served this element: stop the analysis here.
+            const char* failure = nullptr;
+            int failedFace = 0;
+            for (int face = 0; face < 2 && !failure; ++face) {
+                if (areas.main[face] > 1.0e7) {
+                    failure = kMainOverstressed;
+                    failedFace = face;
+                }
+            }
+            for (int face = 0; face < 2 && !failure; ++face) {
+                if (areas.distribution[face] > 1.0e6) {
+                    failure = kDistributionOverstressed;
+                    failedFace = face;
+                }
+            }
+            if (failure) {
+                platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
+                                        platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure);
+                // What was written so far stays on disk; the area files
+                // keep the previous run's.
+                report.Close();
+                mainEnvelope.Close();
+                distEnvelope.Close();
+                return 0;
+            }
+            extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);
+            extremes.main.face2Area = std::max(extremes.main.face2Area, areas.main[1]);
+            extremes.distribution.face1Area = std::max(extremes.distribution.face1Area, areas.distribution[0]);
+            extremes.distribution.face2Area = std::max(extremes.distribution.face2Area, areas.distribution[1]);
+
+            // Mid-span lower-face stresses for the deflection check, from
+            // the first element across the width.
+            if (j == 1) {
+                const bool fewSpans = g_spanCount == 1 || g_spanCount == 2;
+                const bool manySpans = g_spanCount == 3 || g_spanCount == 4;
+                if ((fewSpans && i == 4) || (manySpans && i == 3))
+                    midspan.edgeSpan_MPa = 0.1 * areas.lowerSteelStress;
+                if (manySpans && i == 9) midspan.middleSpan_MPa = 0.1 * areas.lowerSteelStress;
+            }
+        }
+
+        const double share = TakesSkewReduction(g_spanCount, i) ? distShare * skewReduction : distShare;
+        mainEnvelope.AddSection(i, extremes.main, alpha);
+        distEnvelope.AddSection(i, extremes.distribution, share);
+        mainAreas.face1.push_back(alpha * extremes.main.face1Area);
+        mainAreas.face2.push_back(alpha * extremes.main.face2Area);
+        distAreas.face1.push_back(share * extremes.distribution.face1Area);
+        distAreas.face2.push_back(share * extremes.distribution.face2Area);
+    }
+
+    if (!report.Close()) return WriteFailed("wdg10");
+    if (!mainEnvelope.Close()) return WriteFailed("dgaga.abs");
+    if (!distEnvelope.Close()) return WriteFailed("dgagb.abs");
+    const std::string base = g_projectBasePath;
+    if (!mainAreas.face1.empty() && !mainAreas.Write(base + ".abs", topControlCount, bottomControlCount, g_spanCount))
+        return WriteFailed(base + ".abs");
+    if (!distAreas.face1.empty() && !distAreas.Write(base + ".bbs", topControlCount, bottomControlCount, g_spanCount))
+        return WriteFailed(base + ".bbs");
+    if (!midspan.Write(base + ".cbs")) return WriteFailed(base + ".cbs");
+    return 1;
+}

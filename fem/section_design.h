@@ -1,0 +1,71 @@
+#pragma once
+// Allowable-stress design of one reinforcement layer of a control-section
+// element: a concrete rectangle b wide and h thick with one layer of bars
+// near its tension face, under a bending moment, an axial force and a shear
+// force. The design looks for the smallest count of bars of one diameter
+// for which the steel and concrete stresses keep within their allowable
+// values and the crack-width indicator within 0.25.
+//
+// Units are those of the analysis: forces in t, moments in t*m, lengths in
+// cm, stresses in kg/cm2, bar diameters in mm.
+
+// Material values of the design data file "DS16".
+struct SectionMaterials {
+    double steelAllowable = 0.0;            // [σs]
+    double concreteAllowable = 0.0;         // [σb], compression in bending
+    double raisedSteelAllowable = 0.0;      // 1.3[σs], for main plus additional forces
+    double raisedConcreteAllowable = 0.0;   // 1.3[σb]
+    double shearThreshold = 0.0;            // [σtp2], principal tension carried by concrete
+    double modularRatio = 0.0;              // n
+    double cover_cm = 0.0;                  // net cover c
+    double stirrupDiameter_cm = 0.0;        // dv
+    double elasticModulus = 0.0;            // E of the concrete, as the file gives it
+};
+
+// The forces and the section of one call.
+struct SectionDesignInput {
+    double moment_tm = 0.0;         // signed
+    double axialForce_t = 0.0;      // positive in tension
+    double shearForce_t = 0.0;      // not negative
+    double thickness_cm = 0.0;      // h
+    double effectiveDepth_cm = 0.0; // h0
+    double width_cm = 100.0;        // b, a one-metre strip
+    double diameter_mm = 0.0;
+    int maxCount = 1;               // the largest bar count to try
+    double tributaryLength_cm = 0.0;   // J, for the shear bars
+    bool midSpan = false;           // the section is a mid-span section
+    double bucklingLength_cm = 0.0; // l0 of a mid-span section
+    int record = 1;                 // envelope record 1..4; 2 and 4 use the raised allowables
+    bool shearBars = false;         // main bars: compute shear stress and shear bars
+};
+
+// Where the axial force puts the section.
+enum SectionState {
+    kPureBending = 0,
+    kSmallEccentricCompression = 1,   // whole section compressed
+    kLargeEccentricCompression = 2,   // cracked section
+    kSmallEccentricTension = 3,       // whole section in tension
+    kLargeEccentricTension = 4,       // cracked section
+};
+
+// Stress value that marks an overstressed small-eccentricity compression.
+constexpr double kOverstressMarker = 1.0e9;
+
+struct SectionDesignResult {
+    double steelStress = 0.0;       // σs of the last analysed count
+    double concreteStress = 0.0;    // σc
+    double shearStress = 0.0;       // τ
+    double barCount = 0.0;          // at least the count for 0.15 % of b*h
+    double shearBarsByMainDiameter = 0.0;
+    double shearBarsByStirrup = 0.0;
+    SectionState state = kPureBending;
+    double crackIndicator = 0.0;    // w of the last analysed count
+    double area_mm2 = 0.0;          // barCount bars of the diameter, per metre width
+};
+
+// The cubic y^3 + 3py + 2q = 0 of a cracked section under an eccentric
+// force, y being the distance from the force to the neutral axis. With one
+// real root (Cardano) the root must be positive, else false. With three
+// (trigonometric form) the first root that is not negative and lies below
+// limit (rootBelowLimit) or above it is taken; when none does, the third.
+bool SolveNeutralAxisCubic(double p, double q, bool rootBelowLimit, double limit, double& y);

@@ -1,0 +1,423 @@
+// Stage 10 on hand-made design data and envelope records: the result files
+// byte for byte, the factors, the span-count layouts and the stop at an
+// element no bar diameter can serve. The expected numbers were worked out
+// separately from the design rules (a second, independent implementation of
+// the section design and of the stage, in a few lines of Python).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fem/fem_model.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_codec.h"
+#include "tests/fem_section_design/design_input_files.h"
+#include "tests/support/temp_project.h"
+
+namespace {
+
+// What a text file holds once written: CR LF line ends.
+std::string OnDisk(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// The report as UTF-8 lines.
+std::vector<std::string> ReportLines() {
+    std::string gbk;
+    platform::ReadTextFile("wdg10", gbk);
+    std::vector<std::string> lines = platform::SplitLines(platform::GbkToUtf8(gbk));
+    return lines;
+}
+
+CFemModel StageModel(int spans, double fillHeight = 0.95) {
+    static const int kTop[] = {4, 7, 9, 12};
+    static const int kBottom[] = {3, 5, 6, 8};
+    CFemModel model;
+    model.rebarMode = 1;
+    model.fillHeight = fillHeight;
+    model.topControlCount = kTop[spans - 1];
+    model.bottomControlCount = kBottom[spans - 1];
+    return model;
+}
+
+// A frame of the given span count with 80 cm sections, 1 m apart on the
+// slabs.
+DesignDataFile UniformFrame(int spans, int across) {
+    static const int kTop[] = {4, 7, 9, 12};
+    static const int kBottom[] = {3, 5, 6, 8};
+    DesignDataFile data;
+    data.spans = spans;
+    data.across = across;
+    data.topDistances.assign(kTop[spans - 1], 100.0);
+    data.bottomDistances.assign(kBottom[spans - 1], 100.0);
+    data.thicknesses.assign(kTop[spans - 1] + kBottom[spans - 1] + 3 * ((spans + 2) / 2), 80.0);
+    return data;
+}
+
+// One span, two elements across. Every section has a hogging moment M1 on
+// group 1 and a sagging one M2 on group 2, a third of them as distribution
+// moments and 5 t of shear; the walls carry 20 and 30 t of compression.
+// Records 2 and 4 (with additional forces) are 10 % higher, and the second
+// element 10 % higher than the first. Fill 4.5 m (α = 1.15), skew 20°
+// (k = 0.7, reduced to 0.63 at section 1).
+void WriteOneSpanSample() {
+    DesignDataFile data;
+    data.skewDeviation = 20.0;
+    data.across = 2;
+    data.topDistances = {123, 82, 164, 82};
+    data.bottomDistances = {123, 82, 246};
+    data.thicknesses = {80, 80, 80, 80, 90, 90, 90, 80, 70, 70};
+    data.midSpanEntries = {4.0820, 7.0820, 9.0615};
+    data.Write();
+    WriteBarDiameters();
+
+    const double m1[] = {30, 20, 8, 3, 25, 10, 2, 15, 6, 12};
+    const double m2[] = {5, 6, 18, 25, 4, 8, 20, 10, 9, 11};
+    EnvelopeRecordsFile records;
+    for (int k = 1; k <= 4; ++k) {
+        const double f = k == 2 || k == 4 ? 1.1 : 1.0;
+        for (int e = 1; e <= 20; ++e) {
+            const int i = (e - 1) / 2 + 1;
+            const double el = (e - 1) % 2 == 1 ? 1.1 : 1.0;
+            for (int g = 1; g <= 2; ++g) {
+                const double my = g == 1 ? m1[i - 1] : -m2[i - 1];
+                records.Set(k, e, g, kMY, f * el * my);
+                records.Set(k, e, g, kMX, 0.3 * f * el * my);
+                records.Set(k, e, g, kQX, (g == 1 ? 5.0 : -5.0) * f);
+                if (i >= 8) records.Set(k, e, g, kFY, (g == 1 ? -20.0 : -30.0) * f);
+            }
+        }
+    }
+    records.Write();
+}
+
+}  // namespace
+
+TEST(ControlSectionDesign, OneSpanResultFiles) {
+    TempProject project(1);
+    WriteOneSpanSample();
+    platform::HeadlessHost host;
+    CFemModel model = StageModel(1, 4.5);
+    EXPECT_EQ(model.DesignControlSections(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_DOUBLE_EQ(model.skewDeviation, 20.0);
+
+    EXPECT_EQ(project.Bytes(".abs"), OnDisk("3121 1691 1129 925 0 0 0 0 0 0 0 0 \n"
+                                            "925 1129 1561 2301 0 0 0 0 0 0 0 0 \n"
+                                            "2258 1416 1171 0 0 0 0 0 \n"
+                                            "1171 1416 1561 0 0 0 0 0 \n"
+                                            "1129 925 1084 \n"
+                                            "925 925 925 \n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"));
+    EXPECT_EQ(project.Bytes(".bbs"), OnDisk("718 687 563 563 0 0 0 0 0 0 0 0 \n"
+                                            "507 563 687 687 0 0 0 0 0 0 0 0 \n"
+                                            "862 713 713 0 0 0 0 0 \n"
+                                            "713 713 713 0 0 0 0 0 \n"
+                                            "563 563 563 \n"
+                                            "563 563 563 \n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"
+                                            "0 0 0\n"));
+    // Section 4, lower face, first element; one span has no middle span.
+    EXPECT_EQ(project.Bytes(".cbs"), "179.4, 0.0,");
+    EXPECT_EQ(project.Bytes("dgaga.abs"),
+              OnDisk("10\n"
+                     "  1,       34,       38,        3121,       -7,       -6,         925,\n"
+                     "  2,       25,       28,        1691,       -8,       -8,        1129,\n"
+                     "  3,       10,       11,        1129,      -25,      -23,        1561,\n"
+                     "  4,        4,        4,         925,      -35,      -29,        2301,\n"
+                     "  5,       32,       32,        2258,       -6,       -5,        1171,\n"
+                     "  6,       13,       14,        1416,      -11,      -10,        1416,\n"
+                     "  7,        3,        3,        1171,      -28,      -25,        1561,\n"
+                     "  8,       19,       21,        1129,      -14,      -13,         925,\n"
+                     "  9,        8,        8,         925,      -13,      -11,         925,\n"
+                     " 10,       15,       17,        1084,      -15,      -14,         925,\n"));
+    EXPECT_EQ(project.Bytes("dgagb.abs"),
+              OnDisk("10\n"
+                     "  1,        6,        7,         718,       -1,       -1,         507,\n"
+                     "  2,        5,        5,         687,       -2,       -1,         563,\n"
+                     "  3,        2,        2,         563,       -5,       -4,         687,\n"
+                     "  4,        1,        1,         563,       -6,       -6,         687,\n"
+                     "  5,        6,        6,         862,       -1,       -1,         713,\n"
+                     "  6,        2,        3,         713,       -2,       -2,         713,\n"
+                     "  7,        0,        1,         713,       -5,       -5,         713,\n"
+                     "  8,        3,        4,         563,       -3,       -2,         563,\n"
+                     "  9,        1,        2,         563,       -2,       -2,         563,\n"
+                     " 10,        3,        3,         563,       -3,       -3,         563,\n"));
+
+    // The report: heading, then per element and face five lines and one
+    // line per diameter (4 + 10 x 2 x (2 + 2 x 16) lines).
+    const std::vector<std::string> report = ReportLines();
+    ASSERT_EQ(report.size(), 684u);
+    const std::vector<std::string> head = {
+        "各控制截面间距，顺序为：顶板，底板，竖墙(间距为0.000)(单位：cm)",
+        "  123.000   82.000  164.000   82.000  123.000   82.000  246.000    0.000    0.000    0.000",
+        "控制截面单元板厚，顺序为：顶板，底板，竖墙(单位：cm)",
+        "   80.000   80.000   80.000   80.000   90.000   90.000   90.000   80.000   70.000   70.000",
+        "--控制截面序号i = 1",
+        "----单元顺序号j = 1",
+        "上缘/墙内侧,绕X轴方向弯距AM=300.00(kN*m), 绕Y轴方向弯距BM=99.00(kN*m),",
+        "              Y方向轴力FY=0.00(kN), X方向轴力FX=0.00(kN),",
+        "              剪力AQ=  50.00(kN), M1=3, M2=4, M3=3, M4=0, M5=0",
+        "钢筋直径     钢筋应力 砼应力 剪应力 主筋根 箍筋根 斜筋根 主筋面积       钢筋应力 砼应力 剪应力 主筋根 箍筋根 "
+        "斜筋根  主筋面积",
+        " (mm)         (Mp)     (Mp)   (Mp)  数(根) 数(根) 数(根)   (mm2)         (Mp)     (Mp)   (Mp)  数(根) "
+        "数(根) 数(根)   (mm2)",
+        "FI= 12,受力筋 174.46,  4.26,  0.07,   22,    0,      0,  2488.14, 构造筋 177.03,  2.30,  0.00,   11,    0,    "
+        "  0,  1244.07, ",
+    };
+    for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(report[i], head[i]) << "line " << i + 1;
+    // The side wall's compression makes a large-eccentricity section.
+    EXPECT_EQ(report[4 + 7 * 68 + 4], "              剪力AQ=  50.00(kN), M1=4, M2=4, M3=3, M4=2, M5=0");
+}
+
+// The ten lines of ".abs" by span count: slab lines padded to 12 and 8
+// values, the middle walls from two spans on, the central wall with four;
+// ".cbs" takes the edge span from section 4 (one and two spans) or 3, the
+// middle span from section 9 (three and four spans). Every section is
+// 80 cm; sections 3, 4 and 9 carry a sagging moment of 15 t*m.
+TEST(ControlSectionDesign, AreaFilesBySpanCount) {
+    struct Case {
+        int spans;
+        std::string abs;
+        std::string cbs;
+    };
+    const Case cases[] = {
+        {1,
+         "804 804 804 804 0 0 0 0 0 0 0 0 \n804 804 1206 1206 0 0 0 0 0 0 0 0 \n804 804 804 0 0 0 0 0 \n"
+         "804 804 804 0 0 0 0 0 \n804 804 804 \n804 1206 804 \n0 0 0\n0 0 0\n0 0 0\n0 0 0\n",
+         "206.7, 0.0,"},
+        {2,
+         "804 804 804 804 804 804 804 0 0 0 0 0 \n804 804 1206 1206 804 804 804 0 0 0 0 0 \n"
+         "804 804 804 804 804 0 0 0 \n804 1206 804 804 804 0 0 0 \n804 804 804 \n804 804 804 \n"
+         "804 804 804 \n804 804 804 \n0 0 0\n0 0 0\n",
+         "206.7, 0.0,"},
+        {3,
+         "804 804 804 804 804 804 804 804 804 0 0 0 \n804 804 1206 1206 804 804 804 804 1206 0 0 0 \n"
+         "804 804 804 804 804 804 0 0 \n804 804 804 804 804 804 0 0 \n804 804 804 \n804 804 804 \n"
+         "804 804 804 \n804 804 804 \n0 0 0\n0 0 0\n",
+         "206.7, 206.7,"},
+        {4,
+         "804 804 804 804 804 804 804 804 804 804 804 804 \n804 804 1206 1206 804 804 804 804 1206 804 804 804 \n"
+         "804 804 804 804 804 804 804 804 \n804 804 804 804 804 804 804 804 \n804 804 804 \n804 804 804 \n"
+         "804 804 804 \n804 804 804 \n804 804 804 \n804 804 804 \n",
+         "206.7, 206.7,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans");
+        TempProject project(c.spans);
+        const DesignDataFile data = UniformFrame(c.spans, 1);
+        data.Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k)
+            for (int e : {3, 4, 9}) records.Set(k, e, 2, kMY, -15.0);
+        records.Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(c.spans);
+        EXPECT_EQ(model.DesignControlSections(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Bytes(".abs"), OnDisk(c.abs));
+        EXPECT_EQ(project.Bytes(".cbs"), c.cbs);
+        EXPECT_TRUE(project.Bytes("dgaga.abs").rfind(std::to_string(data.SectionCount()) + "\r\n", 0) == 0);
+    }
+}
+
+// α = 1 + 0.1 (H - 3) within 1 and 2 scales the main bars; the distribution
+// share k is 0.5 below 10°, 0.6 below 15°, else 0.7, and 0.9 k at section 1
+// of one span above 15°. No forces: one 28 mm diameter gives the least
+// steel, two bars (1231.5 mm2) on both faces and in both layers.
+TEST(ControlSectionDesign, FillAndDistributionFactors) {
+    struct Case {
+        double fillHeight, skew;
+        const char* main;       // α x 1231.5
+        const char* reduced;    // k' x 1231.5 at section 1
+        const char* plain;      // k x 1231.5 at section 2
+    };
+    const Case cases[] = {
+        {3.0, 0.0, "1232", "616", "616"},     {2.0, 9.9, "1232", "616", "616"},
+        {4.5, 10.0, "1416", "739", "739"},    {13.0, 14.9, "2463", "739", "739"},
+        {15.0, 15.0, "2463", "862", "862"},   {8.0, 15.1, "1847", "776", "862"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "H=" << c.fillHeight << " skew=" << c.skew);
+        TempProject project(1);
+        DesignDataFile data = UniformFrame(1, 1);
+        data.skewDeviation = c.skew;
+        data.firstDiameter = data.lastDiameter = 9;
+        data.Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(1, c.fillHeight);
+        ASSERT_EQ(model.DesignControlSections(), 1);
+        const std::vector<std::string> abs = platform::SplitLines(project.Bytes(".abs"));
+        const std::vector<std::string> bbs = platform::SplitLines(project.Bytes(".bbs"));
+        ASSERT_EQ(abs.size(), 10u);
+        ASSERT_EQ(bbs.size(), 10u);
+        const std::string m = c.main, r = c.reduced, p = c.plain;
+        EXPECT_EQ(abs[0], m + " " + m + " " + m + " " + m + " 0 0 0 0 0 0 0 0 ");
+        EXPECT_EQ(bbs[0], r + " " + p + " " + p + " " + p + " 0 0 0 0 0 0 0 0 ");
+        EXPECT_EQ(bbs[1], r + " " + p + " " + p + " " + p + " 0 0 0 0 0 0 0 0 ");
+        const std::string dgagb = project.Bytes("dgagb.abs");
+        EXPECT_NE(dgagb.find(platform::StrFormat("  1,        0,        0,%12s,", r.c_str())), std::string::npos);
+    }
+}
+
+// The first pass keeps, per layer, the record that needs the most 22 mm
+// bars, the later one on a tie; records 2 and 4 need fewer for the same
+// moment since they may stress to 1.3 times the allowables. Shear from
+// records 2 and 4 counts divided by 1.3.
+TEST(ControlSectionDesign, GoverningRecords) {
+    struct Case {
+        double moment[4];
+        double shear[4];
+        const char* line;   // the third line of the upper face's block
+    };
+    const Case cases[] = {
+        {{30, 30, 30, 30}, {5, 5, 5, 5}, "              剪力AQ=  50.00(kN), M1=3, M2=4, M3=3, M4=0, M5=0"},
+        {{45, 30, 30, 30}, {5, 5, 5, 5}, "              剪力AQ=  50.00(kN), M1=1, M2=4, M3=3, M4=0, M5=0"},
+        {{30, 30, 30, 39}, {5, 5, 5, 5}, "              剪力AQ=  50.00(kN), M1=4, M2=4, M3=3, M4=0, M5=0"},
+        {{30, 30, 30, 30}, {6, 5, 5, 5}, "              剪力AQ=  60.00(kN), M1=3, M2=4, M3=1, M4=0, M5=0"},
+        {{30, 30, 30, 30}, {5, 5, 5, 8}, "              剪力AQ=  61.54(kN), M1=3, M2=4, M3=4, M4=0, M5=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k) {
+            records.Set(k, 1, 1, kMY, c.moment[k - 1]);
+            records.Set(k, 1, 1, kQX, c.shear[k - 1]);
+        }
+        records.Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(1);
+        ASSERT_EQ(model.DesignControlSections(), 1);
+        const std::vector<std::string> report = ReportLines();
+        ASSERT_GT(report.size(), 8u);
+        EXPECT_EQ(report[8], c.line);
+    }
+}
+
+// An element that no diameter serves stops the run with the face, section
+// and element named. The report and the envelope files keep what was
+// written up to there; the area files and ".cbs" keep the previous run's.
+TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
+    struct Case {
+        EnvelopeComponent component;
+        int group;
+        double value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kMY, 1, 500.0, "上缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据"},
+        {kMY, 2, -500.0, "下缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据"},
+        {kMX, 1, 500.0, "上缘第2个控制截面的第2个单元的构造筋筋应力超过容许应力！\n\n请核查数据"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TempProject project(1);
+        UniformFrame(1, 2).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k) records.Set(k, 4, c.group, c.component, c.value);
+        records.Write();
+        for (const char* name : {".abs", ".bbs", ".cbs"}) project.WriteBeside(name, "previous run\n");
+
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(c.message) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+
+        for (const char* name : {".abs", ".bbs", ".cbs"}) EXPECT_EQ(project.Bytes(name), "previous run\r\n");
+        EXPECT_EQ(project.Bytes("dgaga.abs"),
+                  OnDisk("10\n  1,        0,        0,         804,        0,        0,         804,\n"));
+        EXPECT_EQ(project.Bytes("dgagb.abs"),
+                  OnDisk("10\n  1,        0,        0,         402,        0,        0,         402,\n"));
+        const std::vector<std::string> report = ReportLines();
+        // Section 1 (two elements), then both elements of section 2.
+        ASSERT_EQ(report.size(), 4u + 4 * 34);
+        EXPECT_EQ(report[4 + 3 * 34], "--控制截面序号i = 2");
+        EXPECT_EQ(report[4 + 3 * 34 + 1], "----单元顺序号j = 2");
+    }
+}
+
+// The overstressed face in the report: every diameter shows 10^8 MPa in
+// the stresses it fails.
+TEST(ControlSectionDesign, ReportMarksOverstress) {
+    TempProject project(1);
+    UniformFrame(1, 1).Write();
+    WriteBarDiameters();
+    EnvelopeRecordsFile records;
+    for (int k = 1; k <= 4; ++k) records.Set(k, 1, 2, kMY, -500.0);
+    records.Write();
+    platform::HeadlessHost host;
+    host.Script("message " + platform::ScriptQuote("下缘第1个控制截面的第1个单元的受力筋应力超过容许应力！\n\n请核查数据") + "\n");
+    CFemModel model = StageModel(1);
+    EXPECT_EQ(model.DesignControlSections(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    const std::vector<std::string> report = ReportLines();
+    ASSERT_EQ(report.size(), 4u + 34);
+    EXPECT_EQ(report.back(),
+              "FI= 40,受力筋 100000000.00,100000000.00,  0.00,   18,    0,      0, 22619.47, 构造筋   0.00,  0.00,  "
+              "0.00,    1,    0,      0,  1256.64, ");
+    for (size_t i = 4 + 2 + 16 + 5; i < report.size(); ++i)
+        EXPECT_NE(report[i].find("受力筋 100000000.00,"), std::string::npos) << report[i];
+}
+
+// Missing inputs stop the stage with a message before any envelope file
+// exists.
+TEST(ControlSectionDesign, MissingInputs) {
+    struct Case {
+        const char* missing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DS15", "DS15文件不存在！"},
+        {"DS16", "缺少数据文件DS16,程序将中断！"},
+        {"dgrw6", "缺少数据文件dgrw6,程序将中断！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        project.Remove(c.missing);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(c.message) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_TRUE(project.Exists("wdg10"));
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
+// A record holds 200 element positions; a mesh with more stops the stage
+// instead of reading forces that are not there.
+TEST(ControlSectionDesign, TooManyElementPositions) {
+    TempProject project(1);
+    UniformFrame(1, 21).Write();
+    WriteBarDiameters();
+    EnvelopeRecordsFile().Write();
+    platform::HeadlessHost host;
+    host.Script("message " + platform::ScriptQuote("控制截面单元数超过200,程序将中断！") + "\n");
+    CFemModel model = StageModel(1);
+    EXPECT_EQ(model.DesignControlSections(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}

@@ -1,0 +1,97 @@
+#pragma once
+// Hand-made inputs of the control-section design, written in the layouts of
+// their writers: the design data "DS16" and the bar diameters "DS15" as the
+// input writer leaves them, the envelope records "dgrw6" as stage 9 leaves
+// them. Tests run in a TempProject, so the files land in the project folder.
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/text_file.h"
+
+// "DS16" of a frame with the sample materials. The section lists run top
+// slab, bottom slab, walls; distances are given for the slab sections only
+// (the walls write "0,0,0," per wall kind).
+struct DesignDataFile {
+    double steelAllowable = 1800.0;
+    double concreteAllowable = 118.0;
+    double tensionNoStirrups = 8.3;
+    double tensionConcrete = 4.2;
+    double tensionWithStirrups = 22.5;
+    double modularRatio = 15.0;
+    double skewDeviation = 0.0;
+    double cover_cm = 3.5;
+    double stirrupDiameter_cm = 1.0;
+    int spans = 1;
+    int across = 1;                    // elements across the width
+    int firstDiameter = 2;
+    int lastDiameter = 12;
+    std::vector<double> topDistances;
+    std::vector<double> bottomDistances;
+    std::vector<double> thicknesses;   // every section, cm
+    double elasticModulus = 3300000.0;
+    std::vector<double> midSpanEntries;
+
+    int SectionCount() const { return static_cast<int>(thicknesses.size()); }
+
+    void Write() const {
+        using platform::StrFormat;
+        const int count = SectionCount();
+        std::string text = StrFormat("%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%d,%d,\n", steelAllowable,
+                                     concreteAllowable, tensionNoStirrups, tensionConcrete, tensionWithStirrups,
+                                     modularRatio, skewDeviation, cover_cm, stirrupDiameter_cm, 100, count * across);
+        text += StrFormat("%d,%d,%d,%d,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,\n", count, across, firstDiameter, lastDiameter,
+                          1.3 * steelAllowable, 1.3 * concreteAllowable, tensionNoStirrups, tensionConcrete,
+                          tensionWithStirrups);
+        for (double d : topDistances) text += StrFormat("%.2lf,", d);
+        text += "\n";
+        for (double d : bottomDistances) text += StrFormat("%.2lf,", d);
+        for (int i = 0; i < (spans + 2) / 2; ++i) text += "0,0,0,";
+        text += "\n";
+        const size_t top = topDistances.size(), bottom = bottomDistances.size();
+        for (size_t i = 0; i < thicknesses.size(); ++i) {
+            text += StrFormat("%.0lf,", thicknesses[i]);
+            if (i + 1 == top || i + 1 == top + bottom || i + 1 == thicknesses.size()) text += "\n";
+        }
+        text += StrFormat("%.1lf,%d,", elasticModulus, static_cast<int>(midSpanEntries.size()));
+        for (double e : midSpanEntries) text += StrFormat("%.4lf,", e);
+        text += "\n";
+        platform::WriteTextFile("DS16", text);
+    }
+};
+
+inline void WriteBarDiameters() { platform::WriteTextFile("DS15", "10,12,14,16,18,20,\n22,25,28,32,36,40,\n"); }
+
+// The force components of one group, in record order.
+enum EnvelopeComponent { kMX, kMY, kMXY, kMYX, kQX, kQY, kFX, kFY, kFXY, kFYX };
+
+// Four records of 4221 reals (33768 bytes). Position e holds group 1 (the
+// largest values) in reals 21e + 1 .. 21e + 10 and group 2 (the smallest)
+// in 21e + 11 .. 21e + 20, reals counted from 1 at the record's start.
+class EnvelopeRecordsFile {
+public:
+    static constexpr int kReals = 4221;
+
+    EnvelopeRecordsFile() : m_reals(4 * kReals, 0.0) {}
+
+    void Set(int record, int position, int group, EnvelopeComponent c, double value) {
+        const int real = 21 * position + 10 * (group - 1) + c + 1;
+        m_reals[(record - 1) * kReals + real - 1] = value;
+    }
+
+    // Little-endian IEEE doubles whatever the host.
+    void Write() const {
+        std::string bytes;
+        for (double v : m_reals) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (int b = 0; b < 8; ++b) bytes += static_cast<char>((bits >> (8 * b)) & 0xFF);
+        }
+        platform::WriteBinaryFile("dgrw6", bytes);
+    }
+
+private:
+    std::vector<double> m_reals;
+};

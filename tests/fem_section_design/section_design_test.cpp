@@ -1,0 +1,333 @@
+// The section design of one reinforcement layer, held against the
+// allowable-stress formulas of the textbook worked independently here: the
+// cracked sections by force and moment equilibrium solved by bisection, the
+// whole sections by the transformed area with the parallel-axis theorem.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "fem/fem_model.h"
+
+namespace {
+
+// The sample materials: [σs] 1800, [σb] 118 kg/cm2 and 1.3 times these,
+// [σtp2] 4.2, n = 15, 3.5 cm cover, 10 mm stirrups, E 3300000 t/m2.
+SectionMaterials Materials() {
+    SectionMaterials m;
+    m.steelAllowable = 1800.0;
+    m.concreteAllowable = 118.0;
+    m.raisedSteelAllowable = 2340.0;
+    m.raisedConcreteAllowable = 153.4;
+    m.shearThreshold = 4.2;
+    m.modularRatio = 15.0;
+    m.cover_cm = 3.5;
+    m.stirrupDiameter_cm = 1.0;
+    m.elasticModulus = 3300000.0;
+    return m;
+}
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kB = 100.0;
+constexpr double kN = 15.0;
+
+// A main layer in a 60 cm slab, bars at the cover plus half a diameter.
+SectionDesignInput Layer(double moment_tm, double axial_t, double diameter_mm, int maxCount, double h = 60.0) {
+    SectionDesignInput in;
+    in.moment_tm = moment_tm;
+    in.axialForce_t = axial_t;
+    in.thickness_cm = h;
+    in.effectiveDepth_cm = h - 3.5 - 0.05 * diameter_mm;
+    in.diameter_mm = diameter_mm;
+    in.maxCount = maxCount;
+    return in;
+}
+
+double BarArea(double d) { return kPi * d * d / 400.0; }   // cm2
+double Offset(double d) { return 3.5 + 0.05 * d; }         // bar centre from the face, cm
+
+double Bisect(const std::function<double(double)>& f, double lo, double hi) {
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        if ((f(lo) > 0) == (f(mid) > 0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+struct Textbook {
+    double x = 0, steel = 0, concrete = 0;
+};
+
+// Cracked rectangle with tension bars only (kg, cm). Pure bending: the
+// neutral axis makes the first moment of the transformed area vanish, and
+// M = C z. With an axial force N at eccentricity e0 from mid-depth, the
+// neutral axis balances the force and its moment about the bars:
+// compression C (h0 - x/3) = N s, s the distance of the force from the bars.
+Textbook Cracked(double mk, double nk, double as, double h, double h0, double a) {
+    Textbook t;
+    if (nk == 0.0) {
+        t.x = Bisect([&](double x) { return kB * x * x / 2 - kN * as * (h0 - x); }, 1e-6, h0);
+        const double z = h0 - t.x / 3;
+        t.steel = mk / (as * z);
+        t.concrete = 2 * mk / (kB * t.x * z);
+        return t;
+    }
+    const double e0 = std::fabs(mk / nk);
+    const double force = std::fabs(nk);
+    const bool tension = nk > 0;
+    const double s = tension ? e0 - h / 2 + a : e0 + h / 2 - a;
+    // Steel and concrete forces per unit of concrete edge stress.
+    auto c = [&](double x) { return kB * x / 2; };
+    auto tSteel = [&](double x) { return kN * as * (h0 - x) / x; };
+    t.x = Bisect(
+        [&](double x) { return (tension ? tSteel(x) - c(x) : c(x) - tSteel(x)) * s - c(x) * (h0 - x / 3); }, 0.5,
+        h0 - 1e-6);
+    t.concrete = force * s / (c(t.x) * (h0 - t.x / 3));
+    t.steel = kN * t.concrete * (h0 - t.x) / t.x;
+    return t;
+}
+
+// The whole rectangle with its bars as n times their area: area, centroid
+// depth from the compression face and second moment by the parallel-axis
+// theorem.
+struct WholeSection {
+    double area = 0, y0 = 0, inertia = 0;
+};
+WholeSection Transformed(double as, double h, double h0) {
+    WholeSection w;
+    w.area = kB * h + kN * as;
+    w.y0 = (kB * h * h / 2 + kN * as * h0) / w.area;
+    w.inertia = kB * h * h * h / 12 + kB * h * (w.y0 - h / 2) * (w.y0 - h / 2) + kN * as * (h0 - w.y0) * (h0 - w.y0);
+    return w;
+}
+
+// The crack-width indicator: w = 8e-5/7 * σs * sqrt(d / μ) with d in cm and
+// μ the steel ratio of the 200 a tension area; bars beyond half the largest
+// count lie in pairs that count 1.7 bars each.
+double CrackWidth(double steel, int count, int maxCount, double d) {
+    const int half = maxCount / 2;
+    const double bars = count <= half ? count : (half - (count - half)) + 1.7 * (count - half);
+    const double mu = bars * BarArea(d) / (200 * Offset(d));
+    return 8e-5 / 7 * steel * std::sqrt(0.1 * d / mu);
+}
+
+bool Passes(const Textbook& t, int count, int maxCount, double d) {
+    return t.steel <= 1800.0 && t.concrete <= 118.0 && CrackWidth(t.steel, count, maxCount, d) <= 0.25;
+}
+
+}  // namespace
+
+// Bending alone and with an axial force beyond the core: the count is the
+// smallest for which the equilibrium stresses and the crack width pass, and
+// the stresses are those of the cracked section at that count. The neutral
+// axis of the design comes from a cubic with a rounded cube root (power
+// 0.33333), hence the tolerances.
+TEST(SectionDesign, CrackedSectionsMatchEquilibrium) {
+    struct Case {
+        const char* what;
+        double moment, axial, diameter;
+        int maxCount;
+        SectionState state;
+        int count;
+        bool designedAsBending;   // the axial force is left out of the design
+        double tolerance = 2e-3;  // relative, on the stresses
+    };
+    const Case cases[] = {
+        {"pure bending", 20.0, 0.0, 20.0, 16, kPureBending, 8, true},
+        {"e0 = 2000 cm is pure bending", 20.0, 1.0, 20.0, 16, kPureBending, 8, true},
+        {"large-eccentricity compression", 20.0, -10.0, 20.0, 16, kLargeEccentricCompression, 7, false},
+        {"large-eccentricity tension", 20.0, 10.0, 20.0, 16, kLargeEccentricTension, 8, false},
+        // The rounded cube root costs most where the force lies far out.
+        {"just inside e0 = 2000 cm", 20.0, 1.0001, 20.0, 16, kLargeEccentricTension, 8, false, 1e-2},
+        {"crack width governs: one bar passes both stresses", 9.4, 0.0, 40.0, 16, kPureBending, 2, true},
+        {"bars beyond half the largest count lie in pairs", 9.4, 0.0, 40.0, 3, kPureBending, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SectionDesignInput in = Layer(c.moment, c.axial, c.diameter, c.maxCount);
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        EXPECT_EQ(r.state, c.state);
+        EXPECT_EQ(r.barCount, c.count);
+
+        const double mk = 1e5 * c.moment, nk = c.designedAsBending ? 0.0 : 1e3 * c.axial;
+        const double h0 = in.effectiveDepth_cm, a = Offset(c.diameter);
+        const Textbook at = Cracked(mk, nk, c.count * BarArea(c.diameter), 60.0, h0, a);
+        EXPECT_NEAR(r.steelStress, at.steel, c.tolerance * at.steel);
+        EXPECT_NEAR(r.concreteStress, at.concrete, c.tolerance * at.concrete);
+        EXPECT_NEAR(r.crackIndicator, CrackWidth(at.steel, c.count, c.maxCount, c.diameter), 3e-3);
+        EXPECT_TRUE(Passes(at, c.count, c.maxCount, c.diameter));
+        const Textbook below = Cracked(mk, nk, (c.count - 1) * BarArea(c.diameter), 60.0, h0, a);
+        EXPECT_FALSE(c.count > 1 && Passes(below, c.count - 1, c.maxCount, c.diameter));
+        EXPECT_DOUBLE_EQ(r.area_mm2, c.count * BarArea(c.diameter) * 100.0);
+    }
+}
+
+// The crack-width case in numbers: one 40 mm bar carries 9.4 t*m at
+// 148.7 MPa and 3.0 MPa, but w = 0.38; two bars give w = 0.116.
+TEST(SectionDesign, CrackWidthFormulaByHand) {
+    const SectionDesignResult one = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 1), Materials());
+    EXPECT_NEAR(one.steelStress, 1486.86, 0.01);
+    EXPECT_NEAR(one.concreteStress, 29.72, 0.01);
+    EXPECT_NEAR(one.crackIndicator, 0.3800, 1e-4);
+    const SectionDesignResult two = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 16), Materials());
+    EXPECT_NEAR(two.steelStress, 765.11, 0.01);
+    EXPECT_NEAR(two.crackIndicator, 0.1157, 1e-4);
+}
+
+// Axial forces inside the core: the whole transformed section carries them.
+TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
+    const double d = 20.0, h = 60.0, h0 = 55.5, a = Offset(d);
+    // Compression 100 t at 2 cm: one bar passes; the 0.15 % minimum (9 cm2,
+    // three 20 mm bars) is reported with the one bar's stresses.
+    {
+        SectionDesignInput in = Layer(2.0, -100.0, d, 16);
+        in.shearForce_t = 10.0;
+        in.shearBars = true;
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const double as = BarArea(d);
+        const auto [area, y0, inertia] = Transformed(as, h, h0);
+        EXPECT_EQ(r.state, kSmallEccentricCompression);
+        EXPECT_EQ(r.barCount, 3.0);
+        EXPECT_NEAR(r.concreteStress, 1e5 / area + 2e5 * y0 / inertia, 1e-9);
+        EXPECT_NEAR(r.steelStress, kN * (1e5 / area + 2e5 * (y0 - a) / inertia), 1e-9);
+        // Principal tension: mean compression N/2A0 against the shear stress
+        // V S / (I b) at the larger first moment of the area.
+        const double s = std::max(kB * y0 * y0 / 2, kN * as * (y0 - a) + kB * (h - y0) * (h - y0) / 2);
+        const double tau0 = 1e4 * s / (inertia * kB), sm = 1e5 / (2 * area);
+        EXPECT_NEAR(r.shearStress, std::sqrt(sm * sm + tau0 * tau0) - sm, 1e-9);
+    }
+    // Tension 30 t at 6.7 cm stays inside the core: the bars alone carry it.
+    {
+        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, 30.0, d, 16), Materials());
+        EXPECT_EQ(r.state, kSmallEccentricTension);
+        EXPECT_EQ(r.barCount, 6.0);
+        EXPECT_NEAR(r.steelStress, 3e4 / (6 * BarArea(d)), 1e-9);
+        EXPECT_EQ(r.concreteStress, 0.0);
+    }
+    // Compression 2000 t crushes the concrete at every count: the marker
+    // 10^9, and the largest count stands.
+    {
+        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, -2000.0, d, 16), Materials());
+        EXPECT_EQ(r.state, kSmallEccentricCompression);
+        EXPECT_EQ(r.concreteStress, kOverstressMarker);
+        EXPECT_EQ(r.barCount, 16.0);
+    }
+}
+
+// A mid-span section magnifies the moment by 1 / (1 - N / Ncr) with
+// Ncr = π² αe E I / (1.8 · 0.5 l0²), αe = 0.1 / (e0/h + 0.2) + 0.16.
+TEST(SectionDesign, MidSpanMagnifiesTheMoment) {
+    SectionDesignInput in = Layer(2.0, -100.0, 20.0, 16);
+    in.midSpan = true;
+    in.bucklingLength_cm = 900.0;
+    const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+    const double h = 60.0, e0 = 2.0;
+    const double alphaE = 0.1 / (e0 / h + 0.2) + 0.16;
+    const double critical = 9.86965056 * alphaE * 3300000.0 * kB * h * h * h / 12 / (1.8 * 0.5 * 900 * 900);
+    const double eta = 1 / (1 - 1e5 / critical);
+    const auto [area, y0, inertia] = Transformed(BarArea(20.0), h, 55.5);
+    EXPECT_GT(eta, 1.0);
+    EXPECT_NEAR(r.concreteStress, 1e5 / area + eta * 2e5 * y0 / inertia, 1e-9);
+}
+
+// Main plus additional forces (records 2 and 4) may stress steel and
+// concrete to 1.3 times the allowables; the shear threshold stays.
+TEST(SectionDesign, RaisedAllowablesForAdditionalForces) {
+    for (int record : {1, 2, 3, 4}) {
+        SCOPED_TRACE(record);
+        SectionDesignInput in = Layer(20.0, 0.0, 20.0, 16);
+        in.record = record;
+        in.shearForce_t = 30.0;
+        in.shearBars = true;
+        in.tributaryLength_cm = 100.0;
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const bool raised = record == 2 || record == 4;
+        EXPECT_EQ(r.barCount, raised ? 6.0 : 8.0);
+        EXPECT_LE(r.steelStress, raised ? 2340.0 : 1800.0);
+        EXPECT_GT(r.steelStress, raised ? 1800.0 : 1597.0);
+        EXPECT_GT(r.shearBarsByStirrup, 0.0);
+    }
+}
+
+// Shear bars where τ = V / (b z) exceeds [σtp2]: bent bars of the main
+// diameter over the tributary length J, and stirrups, both against [σs].
+// 30 t on eight 20 mm bars: τ = 6.02 kg/cm2, 4 bent bars over 100 cm and
+// 4 stirrups.
+TEST(SectionDesign, ShearBars) {
+    struct Case {
+        const char* what;
+        bool shearBars;
+        double tributary;
+        bool expectBars;
+    };
+    const Case cases[] = {
+        {"main bars over 100 cm", true, 100.0, true},
+        {"J of 0.99 cm is enough", true, 0.99, true},
+        {"a wall section (J below 0.99 cm) never", true, 0.98, false},
+        {"distribution bars never, and no shear stress", false, 100.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionDesignInput in = Layer(20.0, 0.0, 20.0, 16);
+        in.shearForce_t = 30.0;
+        in.shearBars = c.shearBars;
+        in.tributaryLength_cm = c.tributary;
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const Textbook t = Cracked(2e6, 0.0, 8 * BarArea(20.0), 60.0, 55.5, Offset(20.0));
+        const double tau = 3e4 / (kB * (55.5 - t.x / 3));
+        EXPECT_NEAR(r.shearStress, c.shearBars ? tau : 0.0, 1e-9);
+        const double bent = std::trunc(tau / 2 * c.tributary * kB / (kPi * 400 * 1800 * 0.003535) + 0.5);
+        const double stirrups = std::trunc(tau / 2 * 20 * kB / (1800 * kPi / 4) + 0.5);
+        EXPECT_EQ(r.shearBarsByMainDiameter, c.expectBars ? bent : 0.0);
+        EXPECT_EQ(r.shearBarsByStirrup, c.expectBars ? stirrups : 0.0);
+    }
+}
+
+// The least steel: 0.15 % of b h even when the largest count to try is
+// lower; the stresses stay those of the largest count.
+TEST(SectionDesign, MinimumSteelAboveTheLargestCount) {
+    const SectionDesignResult r = CFemModel::DesignSection(Layer(20.0, 0.0, 12.0, 2, 100.0), Materials());
+    EXPECT_EQ(r.barCount, 13.0);   // 15 cm2 / 1.131 cm2
+    const Textbook two = Cracked(2e6, 0.0, 2 * BarArea(12.0), 100.0, 100.0 - 3.5 - 0.6, Offset(12.0));
+    EXPECT_NEAR(r.steelStress, two.steel, 1e-6 * two.steel);
+}
+
+// Neither moment nor axial force: designed as bending with no stress, so
+// the least steel.
+TEST(SectionDesign, NoForceGivesTheLeastSteel) {
+    const SectionDesignResult r = CFemModel::DesignSection(Layer(0.0, 0.0, 20.0, 16), Materials());
+    EXPECT_EQ(r.state, kPureBending);
+    EXPECT_EQ(r.steelStress, 0.0);
+    EXPECT_EQ(r.concreteStress, 0.0);
+    EXPECT_EQ(r.barCount, 3.0);
+}
+
+// y^3 + 3py + 2q = 0: (y-1)(y-2)(y+3) = y^3 - 7y + 6 has the roots 2, -3, 1
+// in the order of the trigonometric form; (y-1)(y^2+y+4) = y^3 + 3y - 4 and
+// (y+1)(y^2-y+4) = y^3 + 3y + 4 have one real root each.
+TEST(SectionDesign, NeutralAxisCubic) {
+    struct Case {
+        double p, q;
+        bool below;
+        double limit;
+        bool ok;
+        double root;
+    };
+    const Case cases[] = {
+        {-7.0 / 3, 3.0, true, 1.5, true, 1.0},    // first root >= 0 below the limit
+        {-7.0 / 3, 3.0, false, 1.5, true, 2.0},   // above it
+        {-7.0 / 3, 3.0, true, 0.5, true, 1.0},    // none below 0.5: the third root
+        {-7.0 / 3, 3.0, false, 5.0, true, 1.0},   // none above 5: the third root
+        {1.0, -2.0, true, 0.0, true, 1.0},        // one real root, positive
+        {1.0, 2.0, true, 0.0, false, -1.0},       // one real root, negative: fails
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "p=" << c.p << " q=" << c.q << " limit=" << c.limit);
+        double y = 0.0;
+        EXPECT_EQ(SolveNeutralAxisCubic(c.p, c.q, c.below, c.limit, y), c.ok);
+        EXPECT_NEAR(y, c.root, 1e-4);
+    }
+}
