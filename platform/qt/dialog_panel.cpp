@@ -27,6 +27,8 @@ const char* const kIdProperty = "zumControlId";
 const char* const kBitmapProperty = "zumBitmap";
 // Longer blocks of rows are set in several columns side by side.
 constexpr int kMaxRowsPerColumn = 12;
+// Space between two columns of rows, in pixels.
+constexpr int kColumnGap = 18;
 // At most this many group boxes stand side by side.
 constexpr int kMaxGroupsPerRow = 3;
 
@@ -227,52 +229,16 @@ void DialogPanel::LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t)
     outer->setSizeConstraint(QLayout::SetFixedSize);
     if (t.cx > 0) outer->addStrut(units.X(t.cx));
 
-    auto fillGrid = [this](QGridLayout* grid, const std::vector<LayoutRow>& rows) {
-        const int n = static_cast<int>(rows.size());
-        const int columns = std::max(1, (n + kMaxRowsPerColumn - 1) / kMaxRowsPerColumn);
-        const int perColumn = std::max(1, (n + columns - 1) / columns);
-        for (int r = 0; r < n; ++r) {
-            const LayoutRow& row = rows[r];
-            const int line = r % perColumn;
-            const int base = (r / perColumn) * 3;
-            if (row.kind == LayoutRow::Kind::Field) {
-                QWidget* field = m_widgets[row.controls[0]];
-                if (row.label >= 0) {
-                    auto* label = static_cast<QLabel*>(m_widgets[row.label]);
-                    label->setBuddy(field);
-                    grid->addWidget(label, line, base, Qt::AlignLeft | Qt::AlignVCenter);
-                }
-                grid->addWidget(field, line, base + 1);
-            } else if (row.kind == LayoutRow::Kind::Buttons) {
-                auto* buttons = new QHBoxLayout;
-                for (int i : row.controls) buttons->addWidget(m_widgets[i]);
-                buttons->addStretch();
-                grid->addLayout(buttons, line, base, 1, 2);
-            } else {
-                QWidget* w = m_widgets[row.controls[0]];
-                const bool picture = m_dialog.Controls()[row.controls[0]].kind == ControlKind::Picture;
-                grid->addWidget(w, line, base, 1, 2, picture ? Qt::AlignCenter : Qt::Alignment());
-            }
-        }
-        for (int col = 0; col < columns; ++col) {
-            grid->setColumnStretch(col * 3 + 1, 1);
-            if (col + 1 < columns) grid->setColumnMinimumWidth(col * 3 + 2, 18);
-        }
-        // Rows stay at the top of a group that is taller than its contents.
-        grid->setRowStretch(perColumn, 1);
-    };
-
     QHBoxLayout* groupRow = nullptr;
     int groupsInRow = 0;
     for (const LayoutBlock& block : plan.blocks) {
-        auto* grid = new QGridLayout;
-        fillGrid(grid, block.rows);
+        QLayout* rows = RowsLayout(block.rows);
         if (block.groupBox < 0) {
-            outer->addLayout(grid);
+            outer->addLayout(rows);
             groupRow = nullptr;
             continue;
         }
-        m_widgets[block.groupBox]->setLayout(grid);
+        m_widgets[block.groupBox]->setLayout(rows);
         if (!groupRow || groupsInRow == kMaxGroupsPerRow) {
             groupRow = new QHBoxLayout;
             outer->addLayout(groupRow);
@@ -288,6 +254,62 @@ void DialogPanel::LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t)
         outer->addSpacing(units.Y(4));
         outer->addLayout(buttons);
     }
+}
+
+QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows) {
+    // Rows the template shows are shared out between the columns; hidden
+    // ones go with their neighbours and take no room while hidden.
+    const std::vector<ControlState>& controls = m_dialog.Controls();
+    auto shown = [&](const LayoutRow& row) {
+        if (row.label >= 0 && !(controls[row.label].style & CS_HIDDEN)) return true;
+        for (int i : row.controls)
+            if (!(controls[i].style & CS_HIDDEN)) return true;
+        return false;
+    };
+    const int count = static_cast<int>(std::count_if(rows.begin(), rows.end(), shown));
+    const int columns = std::max(1, (count + kMaxRowsPerColumn - 1) / kMaxRowsPerColumn);
+    const int perColumn = std::max(1, (count + columns - 1) / columns);
+
+    auto* columnsLayout = new QHBoxLayout;
+    QGridLayout* grid = nullptr;
+    int line = 0, shownInColumn = 0;
+    auto endColumn = [&] {
+        // Rows stay at the top of a column that is taller than its contents.
+        if (grid) grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), line, 0);
+    };
+    for (const LayoutRow& row : rows) {
+        if (!grid || (shownInColumn == perColumn && shown(row))) {
+            endColumn();
+            if (grid) columnsLayout->addSpacing(kColumnGap);
+            grid = new QGridLayout;
+            columnsLayout->addLayout(grid);
+            line = 0;
+            shownInColumn = 0;
+        }
+        if (shown(row)) ++shownInColumn;
+        if (row.kind == LayoutRow::Kind::Field) {
+            QWidget* field = m_widgets[row.controls[0]];
+            if (row.label >= 0) {
+                auto* label = static_cast<QLabel*>(m_widgets[row.label]);
+                label->setBuddy(field);
+                grid->addWidget(label, line, 0, Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            grid->addWidget(field, line, 1);
+        } else if (row.kind == LayoutRow::Kind::Buttons) {
+            auto* buttons = new QHBoxLayout;
+            for (int i : row.controls) buttons->addWidget(m_widgets[i]);
+            buttons->addStretch();
+            grid->addLayout(buttons, line, 0, 1, 2);
+        } else {
+            const bool picture = controls[row.controls[0]].kind == ControlKind::Picture;
+            grid->addWidget(m_widgets[row.controls[0]], line, 0, 1, 2, picture ? Qt::AlignCenter : Qt::Alignment());
+        }
+        ++line;
+    }
+    endColumn();
+    // Fields keep their natural width; what is left over stays empty.
+    columnsLayout->addStretch(1);
+    return columnsLayout;
 }
 
 void DialogPanel::LayOutByPlace(const DialogTemplate& t) {

@@ -4,6 +4,7 @@
 // the dialog through its User* calls, which give the original platform's
 // order of notifications; what the program changes comes back through
 // Sync. Every widget is named after its control id.
+#include <QLayout>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -44,6 +45,8 @@ private:
     QWidget* MakeWidget(int index);
     void LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t);
     void LayOutByPlace(const DialogTemplate& t);
+    // The rows of one block, in as many columns as they need.
+    QLayout* RowsLayout(const std::vector<LayoutRow>& rows);
     void SyncControl(int index);
     // Runs a user action on the dialog, then brings the window up to date.
     void Act(const std::function<void()>& action);

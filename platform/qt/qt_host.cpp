@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
@@ -372,7 +373,12 @@ void QtHost::ShowMainWindow(Application& app) {
         delete m->mainWindow;
         m->mainWindow = nullptr;
     }
-    if (!m->mainWindow) m->mainWindow = new MainWindow(app, app.Template().resourceId);
+    if (!m->mainWindow) {
+        m->mainWindow = new MainWindow(app, app.Template().resourceId);
+        // The screen's size also where no window manager maximises windows.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            m->mainWindow->setGeometry(screen->availableGeometry());
+    }
     m->mainWindow->SyncFromApp();
     m->mainWindow->showMaximized();
     m->mainWindow->activateWindow();
