@@ -245,6 +245,7 @@ void QtHost::RunSheetLoop(PropertySheet& sheet) {
 
 int QtHost::MessageBox(const std::string& text, unsigned style) {
     QMessageBox box(m->ParentWindow(nullptr));
+    box.setObjectName(QStringLiteral("messageBox"));
     std::string title = LoadString(57344);
     box.setWindowTitle(Q(title.empty() ? "zum" : title));
     box.setTextFormat(Qt::PlainText);
