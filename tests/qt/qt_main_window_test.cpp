@@ -212,6 +212,19 @@ TEST_F(QtMainWindow, NewProjectFromTheMenu) {
     EXPECT_EQ(MainWindow()->windowTitle(), "铁路ZumCAD系统 ZUM V5.5 - 新桥");
 }
 
+TEST_F(QtMainWindow, AboutBoxFromTheHelpMenu) {
+    CZumApp app;
+    Start(app);
+    bool shown = false;
+    qt_test::WhenShown("dialog100", [&](QWidget* w) {
+        shown = true;
+        EXPECT_EQ(w->windowTitle(), "关于地道桥系统");
+        QTest::mouseClick(Control<QPushButton>(w, 1), Qt::LeftButton);
+    });
+    MenuItem(MainWindow(), 57664)->trigger();
+    EXPECT_TRUE(shown);
+}
+
 // The program runs maximised until "退出(&X)"; then Run returns.
 TEST_F(QtMainWindow, ExitEndsTheProgram) {
     CZumApp app;

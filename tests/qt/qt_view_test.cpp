@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
+#include <QToolBar>
 
 #include "platform/application.h"
 #include "platform/document.h"
@@ -21,6 +22,10 @@ using platform::Point;
 // the next one ends it, as the zoom modes do.
 class SketchView : public platform::View {
 public:
+    SketchView() {
+        OnCommand(32798, [] {});
+        OnUpdate(32798, [this](platform::CmdUI& ui) { ui.Enable(newAllowed); });
+    }
     void OnDraw(platform::Painter& p) override {
         ++draws;
         p.SetPen(platform::PenStyle::Solid, 0, 0x000000);
@@ -37,6 +42,7 @@ public:
     }
     void OnRButtonDown(Point at) override { rightClicks.push_back(at); }
     void OnMouseMove(Point at) override { moves.push_back(at); }
+    bool newAllowed = true;
     int draws = 0;
     std::vector<Point> clicks, rightClicks, moves;
 };
@@ -118,6 +124,18 @@ TEST_F(QtView, MouseReachesTheView) {
     QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(5, 6));
     ASSERT_EQ(view->rightClicks.size(), 1u);
     EXPECT_EQ(view->rightClicks[0], (Point{5, 6}));
+}
+
+// The toolbar follows the update handlers while the program is idle,
+// without any menu being opened.
+TEST_F(QtView, ToolbarFollowsTheCommandsWhenIdle) {
+    QAction* button = widget->window()->findChild<QToolBar*>("59392")->findChild<QAction*>("32798");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    view->newAllowed = false;
+    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isEnabled(); }, 5000));
+    view->newAllowed = true;
+    EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000));
 }
 
 }  // namespace
