@@ -307,8 +307,12 @@ QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows) {
         ++line;
     }
     endColumn();
-    // Fields keep their natural width; what is left over stays empty.
-    columnsLayout->addStretch(1);
+    // Fields keep their natural width and what is left over stays empty,
+    // but a progress bar runs across the whole dialog.
+    const bool bar = std::any_of(rows.begin(), rows.end(), [&](const LayoutRow& row) {
+        return row.kind == LayoutRow::Kind::Single && controls[row.controls[0]].kind == ControlKind::ProgressBar;
+    });
+    if (!bar) columnsLayout->addStretch(1);
     return columnsLayout;
 }
 
