@@ -7,6 +7,9 @@
 #include "app/zum_app.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
+#ifdef ZUM_WITH_QT_HOST
+#include "platform/qt/qt_host.h"
+#endif
 #include "resources/resources.h"
 
 namespace {
@@ -40,9 +43,19 @@ int main(int argc, char** argv) {
     zum::resources::InstallResources();
 
     if (script.empty()) {
+#ifdef ZUM_WITH_QT_HOST
+        if (platform::QtHost::CanShowWindows()) {
+            platform::QtHost host;
+            return theApp.Run(args);
+        }
+        std::fprintf(stderr,
+                     "zum: there is no display to open windows on; run a script instead:\n"
+                     "  zum --script FILE [PROJECT.zum]   (see docs/headless-scripts.md)\n");
+#else
         std::fprintf(stderr,
                      "zum: this build has no window host; run a script instead:\n"
-                     "  zum --script FILE\n");
+                     "  zum --script FILE [PROJECT.zum]   (see docs/headless-scripts.md)\n");
+#endif
         return 2;
     }
 

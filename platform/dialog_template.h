@@ -42,6 +42,7 @@ struct ControlTemplate {
     std::vector<std::string> items;       // initial list of a combo or list box
     int bitmap = 0;                       // picture controls
     int x = 0, y = 0, cx = 0, cy = 0;     // dialog units; all 0: laid out automatically
+                                          // (docs/window-host.md)
 };
 
 enum DialogStyle : unsigned {

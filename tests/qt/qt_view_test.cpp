@@ -1,0 +1,141 @@
+// The view in the main window: painting through the painter, the inverted
+// rubber band, mouse input and capture, the client size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+
+#include "platform/application.h"
+#include "platform/document.h"
+#include "platform/qt/qt_host.h"
+#include "platform/view.h"
+#include "qt_test_support.h"
+#include "resources/resources.h"
+
+namespace {
+
+using platform::Point;
+
+// Draws a line and a hollow rectangle; a left click starts a capture and
+// the next one ends it, as the zoom modes do.
+class SketchView : public platform::View {
+public:
+    SketchView() {
+        OnCommand(32798, [] {});
+        OnUpdate(32798, [this](platform::CmdUI& ui) { ui.Enable(newAllowed); });
+    }
+    void OnDraw(platform::Painter& p) override {
+        ++draws;
+        p.SetPen(platform::PenStyle::Solid, 0, 0x000000);
+        p.MoveTo(10, 20);
+        p.LineTo(60, 20);
+        p.Rectangle(100, 100, 120, 110);
+    }
+    void OnLButtonDown(Point at) override {
+        clicks.push_back(at);
+        if (HasCapture())
+            ReleaseCapture();
+        else
+            SetCapture();
+    }
+    void OnRButtonDown(Point at) override { rightClicks.push_back(at); }
+    void OnMouseMove(Point at) override { moves.push_back(at); }
+    bool newAllowed = true;
+    int draws = 0;
+    std::vector<Point> clicks, rightClicks, moves;
+};
+
+class QtView : public testing::Test {
+protected:
+    void SetUp() override {
+        zum::resources::InstallResources();
+        platform::DocTemplate t;
+        t.resourceId = 128;
+        t.docString = "草图\n\n草图\n草图 (*.zum)\n.zum\n\n";
+        t.makeDocument = [] { return std::make_unique<platform::Document>(); };
+        t.makeView = [] { return std::make_unique<SketchView>(); };
+        app.AddDocTemplate(t);
+        ASSERT_TRUE(app.ProcessShellCommand(platform::CommandLineInfo{}));
+        host.ShowMainWindow(app);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "mainWindow") widget = w->findChild<QWidget*>("view");
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget->window()));
+        view = static_cast<SketchView*>(app.GetView());
+    }
+    bool Black(int x, int y) const { return widget->grab().toImage().pixelColor(x, y) == Qt::black; }
+
+    qt_test::TempProject project;
+    platform::QtHost host;
+    platform::Application app;
+    QWidget* widget = nullptr;
+    SketchView* view = nullptr;
+};
+
+TEST_F(QtView, PaintsWhatTheViewDraws) {
+    EXPECT_EQ(view->ClientWidth(), widget->width());
+    EXPECT_EQ(view->ClientHeight(), widget->height());
+    struct Case {
+        int x, y;
+        bool black;
+    };
+    // The rectangle covers 100..119 across and 100..109 down, hollow.
+    for (const Case c : {Case{30, 20, true}, Case{30, 21, false}, Case{100, 105, true}, Case{119, 105, true},
+                         Case{120, 105, false}, Case{110, 109, true}, Case{110, 105, false}}) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        EXPECT_EQ(Black(c.x, c.y), c.black);
+    }
+    const int draws = view->draws;
+    view->Invalidate();
+    QApplication::processEvents();
+    EXPECT_GT(view->draws, draws);
+}
+
+// Drawn inverted twice on the client area, a figure leaves the picture as
+// it was; once, it shows over white and over black alike.
+TEST_F(QtView, RubberBandInvertsAndRestores) {
+    auto band = [this] {
+        std::unique_ptr<platform::Painter> p = view->ClientPainter();
+        p->SetInvert(true);
+        p->Rectangle(20, 10, 80, 40);
+    };
+    band();
+    EXPECT_TRUE(Black(20, 30));     // white turned black
+    EXPECT_FALSE(Black(20, 20));    // where it crosses the view's line, white
+    EXPECT_FALSE(Black(50, 30));    // inside stays white
+    band();
+    EXPECT_FALSE(Black(20, 30));
+    EXPECT_TRUE(Black(20, 20));
+}
+
+TEST_F(QtView, MouseReachesTheView) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(30, 40));
+    ASSERT_EQ(view->clicks.size(), 1u);
+    EXPECT_EQ(view->clicks[0], (Point{30, 40}));
+    EXPECT_EQ(QWidget::mouseGrabber(), widget);
+    QTest::mouseMove(widget, QPoint(50, 60));
+    ASSERT_FALSE(view->moves.empty());
+    EXPECT_EQ(view->moves.back(), (Point{50, 60}));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(70, 80));
+    ASSERT_EQ(view->clicks.size(), 2u);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    QTest::mouseClick(widget, Qt::RightButton, {}, QPoint(5, 6));
+    ASSERT_EQ(view->rightClicks.size(), 1u);
+    EXPECT_EQ(view->rightClicks[0], (Point{5, 6}));
+}
+
+// The toolbar follows the update handlers while the program is idle,
+// without any menu being opened.
+TEST_F(QtView, ToolbarFollowsTheCommandsWhenIdle) {
+    QAction* button = widget->window()->findChild<QToolBar*>("59392")->findChild<QAction*>("32798");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    view->newAllowed = false;
+    EXPECT_TRUE(QTest::qWaitFor([button] { return !button->isEnabled(); }, 5000));
+    view->newAllowed = true;
+    EXPECT_TRUE(QTest::qWaitFor([button] { return button->isEnabled(); }, 5000));
+}
+
+}  // namespace
