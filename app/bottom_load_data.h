@@ -5,8 +5,8 @@
 // slab, and the uniform intensities (t/m2) computed from them.
 #include <string>
 
-#include "app/data_file_lines.h"
-#include "app/span_geometry.h"
+#include "core/data_file_lines.h"
+#include "core/span_geometry.h"
 
 // The load of the middle span or of the edge spans; positions from 0, -1
 // for no selection.

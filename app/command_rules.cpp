@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/project_globals.h"
-#include "app/project_summary.h"
-#include "app/site_works_files.h"
+#include "core/project_summary.h"
+#include "core/site_works_files.h"
 
 bool DocumentCommandEnabled(int id) {
     const bool projectOpen = !g_projectBasePath.empty();

@@ -7,7 +7,7 @@
 // 5 two unequal spans.
 #include <string>
 
-#include "app/struct_data_file.h"
+#include "core/struct_data_file.h"
 
 // The record as it is written for a type: scale 75, a haunch length A1 of 0
 // taken as 10, the edge span L1 derived for three spans ((L - L2) / 2) and

@@ -3,7 +3,7 @@
 // structure file when it opens and writes it, with its side copy, on OK;
 // no dimension stays in memory after the dialog closes. They differ only in
 // their templates (which edits they have) and in the type they write.
-#include "app/struct_data_file.h"
+#include "core/struct_data_file.h"
 #include "platform/dialog.h"
 
 class CDimensionDlg : public platform::Dialog {

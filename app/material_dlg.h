@@ -1,7 +1,7 @@
 #pragma once
 // Dialog 195 "材料特性": the material and site constants in SI units,
 // converted from the file's units when it opens and back on OK.
-#include "app/material_data.h"
+#include "core/material_data.h"
 #include "platform/dialog.h"
 
 class CMaterialDlg : public platform::Dialog {

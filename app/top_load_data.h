@@ -5,8 +5,8 @@
 // standard railway live load "中活载(22t轴重)" (factor 1.00).
 #include <string>
 
-#include "app/data_file_lines.h"
-#include "app/span_geometry.h"
+#include "core/data_file_lines.h"
+#include "core/span_geometry.h"
 
 // The choices as list positions (from 0), as the dialog holds them.
 struct TopLoadData {

@@ -1,6 +1,6 @@
 #include "app/top_load_dlg.h"
 
-#include "app/material_data.h"
+#include "core/material_data.h"
 #include "core/project_globals.h"
 #include "platform/message_box.h"
 

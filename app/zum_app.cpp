@@ -1,6 +1,6 @@
 #include "app/zum_app.h"
 
-#include "app/dxf_entry_points.h"
+#include "core/dxf_entry_points.h"
 #include "app/main_frame.h"
 #include "app/splash_window.h"
 #include "app/zum_doc.h"

@@ -9,9 +9,8 @@
 //   family tables     zumwg, bound each time a general-arrangement,
 //                     cutting-edge, working-pit or obtuse-corner drawing starts.
 //
-// The table lives here, beside the other process-wide values, so that every
-// subsystem that draws can write through it; the binding itself is done by
-// the application at start-up (app/dxf_entry_points.h).
+// The tables live here, beside the other process-wide values, so that every
+// subsystem that draws can bind and write through them.
 #include "dxf/dxf_api.h"
 
 struct DxfEntryPoints {
@@ -47,3 +46,11 @@ extern DxfEntryPoints g_dxfEntryPoints;
 bool StartupEntryPointsReady();
 
 extern const char* const kDxfLibraryMissing;
+
+// Loads "zumDwg.dll" and binds g_dxfEntryPoints; 1 when every entry was
+// bound, 0 after a failure that the user has been told of.
+int BindDxfEntryPoints();
+
+// Loads "zumwg.dll" and binds a family's own table; withSolid for the
+// cutting-edge and working-pit families. 1 or 0 as above.
+int BindZumwgEntryPoints(DxfEntryPoints& entries, bool withSolid);

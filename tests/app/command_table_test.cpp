@@ -2,7 +2,7 @@
 
 #include "app/command_rules.h"
 #include "core/project_globals.h"
-#include "app/site_works_files.h"
+#include "core/site_works_files.h"
 #include "platform/format.h"
 #include "tests/app/started_program.h"
 

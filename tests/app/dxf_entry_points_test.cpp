@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/dxf_entry_points.h"
+#include "core/dxf_entry_points.h"
 #include "app/zum_app.h"
 #include "platform/headless_host.h"
 #include "platform/library.h"

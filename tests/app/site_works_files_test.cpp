@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project_globals.h"
-#include "app/site_works_files.h"
+#include "core/site_works_files.h"
 #include "platform/file_system.h"
 #include "tests/common/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "app/data_file_lines.h"
+#include "core/data_file_lines.h"
 
 #include <gtest/gtest.h>
 

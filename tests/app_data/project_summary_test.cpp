@@ -1,4 +1,4 @@
-#include "app/project_summary.h"
+#include "core/project_summary.h"
 
 #include <gtest/gtest.h>
 

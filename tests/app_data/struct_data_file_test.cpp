@@ -1,4 +1,4 @@
-#include "app/struct_data_file.h"
+#include "core/struct_data_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/dxf_entry_points.h"
+#include "core/dxf_entry_points.h"
 #include "fem/fem_model.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"

@@ -1,4 +1,4 @@
-#include "app/site_works_files.h"
+#include "core/site_works_files.h"
 
 #include <cstdio>
 

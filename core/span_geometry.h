@@ -1,7 +1,7 @@
 #pragma once
 // The spans of the frame as the load computations see them: clear spans
 // square to the road, from the skew lengths of the structure data.
-#include "app/struct_data_file.h"
+#include "core/struct_data_file.h"
 
 // The structure values the load dialogs use (millimetres, degrees).
 struct SpanGeometry {

@@ -8,7 +8,7 @@
 // Every reader chooses the layout by g_unequalSpans.
 #include <string>
 
-#include "app/data_file_lines.h"
+#include "core/data_file_lines.h"
 
 // The structure data in the field order of the versioned layout. The plain
 // layout carries a subset (no D3, D4, A4, B4 and reserved fields).

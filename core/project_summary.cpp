@@ -1,8 +1,8 @@
-#include "app/project_summary.h"
+#include "core/project_summary.h"
 
-#include "app/material_data.h"
+#include "core/material_data.h"
 #include "core/project_globals.h"
-#include "app/struct_data_file.h"
+#include "core/struct_data_file.h"
 
 CProjectSummary::CProjectSummary() { m_valid = Load(); }
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/data_file_lines.h"
+#include "core/data_file_lines.h"
 
 // One value: its edit in dialog 195, the factors between the units and its
 // default in the file.

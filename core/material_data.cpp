@@ -1,4 +1,4 @@
-#include "app/material_data.h"
+#include "core/material_data.h"
 
 #include <algorithm>
 #include <cmath>

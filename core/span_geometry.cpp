@@ -1,4 +1,4 @@
-#include "app/span_geometry.h"
+#include "core/span_geometry.h"
 
 #include <algorithm>
 #include <cmath>
