@@ -110,9 +110,10 @@ bool ReadBarDiameters(int (&diameter)[13]) {
 enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
 
 // The four envelope records of stage 9: 1 and 3 main forces, 2 and 4 main
-// plus additional forces. Real q of a record (counted from 1) lies at byte
-// (q - 1) * 8 of the record; position e holds its group 1 (largest values)
-// in reals 21e + 1 .. 21e + 10 and group 2 (smallest) in 21e + 11 .. 21e + 20.
+// plus additional forces. Real q of a record lies at byte 8q of the record,
+// as the analysis keeps its tables 1-based (real 0 unused); position e holds
+// its group 1 (largest values) in reals 21e + 1 .. 21e + 10 and group 2
+// (smallest) in 21e + 11 .. 21e + 20.
 class EnvelopeRecords {
 public:
     bool Read() {
@@ -128,7 +129,7 @@ public:
         return true;
     }
     double Force(int record, int position, int group, Component c) const {
-        return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c];
+        return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c + 1];
     }
 
 private:

@@ -69,7 +69,8 @@ enum EnvelopeComponent { kMX, kMY, kMXY, kMYX, kQX, kQY, kFX, kFY, kFXY, kFYX };
 
 // Four records of 4221 reals (33768 bytes). Position e holds group 1 (the
 // largest values) in reals 21e + 1 .. 21e + 10 and group 2 (the smallest)
-// in 21e + 11 .. 21e + 20, reals counted from 1 at the record's start.
+// in 21e + 11 .. 21e + 20; real q lies at byte 8q of its record, as the
+// analysis keeps its 1-based tables (real 0 and every real 21e unused).
 class EnvelopeRecordsFile {
 public:
     static constexpr int kReals = 4221;
@@ -78,7 +79,7 @@ public:
 
     void Set(int record, int position, int group, EnvelopeComponent c, double value) {
         const int real = 21 * position + 10 * (group - 1) + c + 1;
-        m_reals[(record - 1) * kReals + real - 1] = value;
+        m_reals[(record - 1) * kReals + real] = value;
     }
 
     // Little-endian IEEE doubles whatever the host.
