@@ -24,6 +24,7 @@ struct FileDialogRequest {
     std::string defaultExtension;      // without the dot, e.g. "zum"
     std::string filter;                // "地道桥项目(*.zum)|*.zum||"
     std::string initialName;
+    std::string initialFolder;         // where the dialog starts; empty: the current folder
     bool overwritePrompt = false;
     bool hideReadOnly = false;
     std::string chosenPath;            // out: the full path chosen

@@ -295,7 +295,8 @@ bool QtHost::FileDialog(FileDialogRequest& request) {
     if (m->fileAnswer) return m->fileAnswer(request);
     QString title = Q(request.title);
     if (title.isEmpty()) title = request.open ? QStringLiteral("打开") : QStringLiteral("另存为");
-    QFileDialog dialog(m->ParentWindow(nullptr), title, QDir::currentPath());
+    const QString folder = request.initialFolder.empty() ? QDir::currentPath() : Q(request.initialFolder);
+    QFileDialog dialog(m->ParentWindow(nullptr), title, folder);
     dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
