@@ -425,3 +425,38 @@ TEST_F(Analysis, ModelHeader) {
     project.Remove("DS");
     EXPECT_EQ(model.ReadModelHeader(capacity), 0);
 }
+
+// The table readers fill their tables to the fixed capacities from the
+// running stream of values; a missing file leaves the tables alone.
+TEST_F(Analysis, TableReaders) {
+    TempProject project(1);
+    std::vector<int> flags(4201, 7);
+    EXPECT_EQ(model.ReadActiveDofs(flags.data()), 0);
+    EXPECT_EQ(flags[1], 7);
+    CFemModel::ClearInts(4200, flags.data() + 1);
+    EXPECT_EQ(flags[4200], 0);
+    EXPECT_EQ(flags[0], 7);
+    std::vector<double> packed(601, 1.5);
+    EXPECT_EQ(model.ReadConnectivity(packed.data()), 0);
+    CFemModel::ClearReals(0, packed.data());
+    CFemModel::ClearReals(-3, packed.data());
+    EXPECT_EQ(packed[0], 1.5);
+
+    // Two nodes, two blocks: the node table begins in the middle of a line.
+    model.nodeCount = 2;
+    platform::WriteTextFile("dgaoa34", "   12    2    7    5    6   12\n    1    2    8   30\n");
+    int equations = 0, blocks = 0;
+    std::vector<int> perBlock(701), lastOfNode(701), lastNode(701), lastAddress(701);
+    ASSERT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), lastOfNode.data(), lastNode.data(),
+                                   lastAddress.data()),
+              1);
+    EXPECT_EQ(equations, 12);
+    EXPECT_EQ(blocks, 2);
+    EXPECT_EQ((std::vector<int>{perBlock[1], perBlock[2], lastOfNode[1], lastOfNode[2]}), (std::vector<int>{7, 5, 6, 12}));
+    EXPECT_EQ((std::vector<int>{lastNode[1], lastNode[2], lastAddress[1], lastAddress[2]}), (std::vector<int>{1, 2, 8, 30}));
+    lastOfNode[1] = -1;
+    ASSERT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr), 1);
+    EXPECT_EQ(lastOfNode[1], -1);
+    platform::WriteTextFile("dgaoa34", "");
+    EXPECT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr), 0);
+}
