@@ -17,8 +17,8 @@
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
-#include "tests/fem_solver-core/dense_matrix.h"
-#include "tests/fem_solver-core/frame_input_files.h"
+#include "tests/fem_solver_core/dense_matrix.h"
+#include "tests/fem_solver_core/frame_input_files.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 

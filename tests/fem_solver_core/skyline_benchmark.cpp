@@ -15,8 +15,8 @@
 #include "fem/record_file.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
-#include "tests/fem_solver-core/frame_input_files.h"
-#include "tests/fem_solver-core/skyline_system.h"
+#include "tests/fem_solver_core/frame_input_files.h"
+#include "tests/fem_solver_core/skyline_system.h"
 
 namespace {
 

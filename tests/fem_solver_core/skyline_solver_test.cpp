@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fem/skyline_solver.h"
-#include "tests/fem_solver-core/skyline_system.h"
+#include "tests/fem_solver_core/skyline_system.h"
 
 namespace {
 

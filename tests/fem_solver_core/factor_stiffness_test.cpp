@@ -12,7 +12,7 @@
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
-#include "tests/fem_solver-core/skyline_system.h"
+#include "tests/fem_solver_core/skyline_system.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 

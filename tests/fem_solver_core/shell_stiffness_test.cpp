@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fem/fem_model.h"
-#include "tests/fem_solver-core/dense_matrix.h"
+#include "tests/fem_solver_core/dense_matrix.h"
 
 namespace {
 

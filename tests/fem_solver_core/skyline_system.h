@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fem/skyline_solver.h"
-#include "tests/fem_solver-core/dense_matrix.h"
+#include "tests/fem_solver_core/dense_matrix.h"
 
 struct ProfileMatrix {
     Dense k;
