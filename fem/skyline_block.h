@@ -31,7 +31,6 @@ public:
     }
     int First() const { return m_first; }
     int Last() const { return m_last; }
-    int Capacity() const { return m_capacity; }
 
     double* Words() { return m_words.data(); }
     const double* Words() const { return m_words.data(); }
@@ -45,7 +44,6 @@ public:
     // Term in row r (top(c) <= r <= c) of column c of the block.
     double& Term(int r, int c) { return m_words[Diagonal(c) - (c - r)]; }
     double Term(int r, int c) const { return m_words[Diagonal(c) - (c - r)]; }
-    int TermCount() const { return m_last >= m_first ? Diagonal(m_last) : 0; }
 
 private:
     int TableWord(int e) const { return m_capacity - (m_last - e); }

@@ -199,10 +199,11 @@ int CFemModel::NumberEquations() {
             if (!ds1.NextInt(n)) break;
             junctionNodes.push_back(n);
         }
+        // At most four supports follow their count.
         int supports = 0;
         ds1.NextInt(supports);
         std::vector<int> fixed;
-        for (int i = 0; i < supports; ++i) {
+        for (int i = 0; i < std::min(supports, 4); ++i) {
             int f = 0;
             if (!ds1.NextInt(f)) break;
             fixed.push_back(f);
