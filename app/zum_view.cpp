@@ -21,6 +21,8 @@ CZumView::CZumView() {
     };
     OnCommand(ID_MESH_DIVISION, [this] { OnMeshDivision(); });
     OnUpdate(ID_MESH_DIVISION, projectOpenAndMeshReady);
+    OnCommand(ID_FEM_RUN, [this] { OnFemRun(); });
+    OnUpdate(ID_FEM_RUN, projectOpenAndMeshReady);
     OnCommand(ID_CONTROL_SECTIONS, [this] { OnControlSections(); });
     OnUpdate(ID_CONTROL_SECTIONS, projectOpenAndMeshReady);
     OnCommand(ID_MESH_DRAWING, [this] { OnMeshDrawing(); });
@@ -201,6 +203,8 @@ void CZumView::OnMeshDivision() {
     m_meshReady = m_model.GenerateMesh(true) ? 1 : 0;
     Invalidate();
 }
+
+void CZumView::OnFemRun() { m_model.RunAnalysis(); }
 
 void CZumView::OnControlSections() { EditControlSections(m_model); }
 

@@ -12,6 +12,7 @@ enum ViewCommand : int {
     ID_SHOW_TOP_SLAB = 32771,      // "顶板"; 32772 to 32777 the bottom slab and walls 1 to 5
     ID_SHOW_LAST_WALL = 32777,
     ID_MESH_DIVISION = 32792,
+    ID_FEM_RUN = 32793,            // "有限元计算"
     ID_MOMENT_ENVELOPE = 32795,    // "绘制弯矩包络图"
     ID_MESH_DRAWING = 32802,       // "绘制网格图"
     ID_CONTROL_SECTIONS = 32808,
@@ -46,6 +47,8 @@ public:
     void FitMeshExtents();
 
     void OnMeshDivision();
+    // Runs the finite-element analysis of the model.
+    void OnFemRun();
     void OnControlSections();
     // The result drawings of the model.
     void OnMeshDrawing();

@@ -9,6 +9,7 @@
 // "dgdft", "dgzb") are opened bare, in the project folder, which is the
 // current directory while a project is open.
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -186,6 +187,63 @@ public:
     int DesignControlSections();
     // Allowable-stress design of one reinforcement layer of one element.
     static SectionDesignResult DesignSection(const SectionDesignInput& input, const SectionMaterials& materials);
+
+    // Analysis run: the driver, the readers of the stage tables that every
+    // stage shares, stage 1 (equation numbering and blocks), stage 2
+    // (flat-shell element stiffness), stages 3 and 4 (assembly and
+    // factorisation) and the solution of one load case.
+    void RunAnalysis();
+    // Reloads the model header "DS"; 0 when it has no first line.
+    int ReadModelHeader(int& blockCapacity, int* gravitySign = nullptr);
+    // Stage-1 tables, 1-based, read to their fixed capacities; 0 when missing.
+    int ReadNodeCoordinates(double* x, double* y, double* z, double* attribute);
+    int ReadConnectivity(double* packed);
+    int ReadActiveDofs(int* flag);
+    // The block table "dgaoa34"; reading stops at the first table passed null.
+    int ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
+                       int* lastNodeOfBlock, int* lastAddressOfBlock);
+    static void ClearReals(int n, double* p);
+    static void ClearInts(int n, int* p);
+
+    int NumberEquations();
+    // Unpacks element e: nodes k1 .. k4 into nodes[0 .. 3], the type, the
+    // thickness in metres and the stiffness record number.
+    static void DecodeElement(const double* packed, int element, const double* attribute, int nodes[4], int& type,
+                              double& thickness, int& record);
+
+    int FormElementStiffness();
+    static void ElementGeometry(const double* x, const double* y, const double* z, const int nodes[4], int type,
+                                double& a, double& s, double& b, double& area);
+    // The 24 x 24 element matrix in the element's local freedoms, stored
+    // 25 wide (entry (i, j) at 25 i + j, row and column 0 zero).
+    static void ShellStiffness(double a, double s, double b, double area, double E, double t, double nu, int type,
+                               double soil, double* k);
+    // 12 x 12 (membrane 8 x 8) matrices, stored 13 (9) wide and 1-based.
+    static void PlateInterpolationInverse(double a, double s, double b, double area, double* inverse);
+    static void MembraneInterpolationInverse(double a, double s, double b, double* inverse);
+    static void CubicInterpolationInverse(double a, double s, double b, double area, double* inverse);
+    static void CubicGramMatrix(double a, double s, double b, double* gram);
+    static void AddMembraneStiffness(double a, double s, double b, double area, double t, double E, double nu,
+                                     double* k);
+    // Dense helpers on 1-based matrices: an n x m matrix is stored
+    // (n + 1) x (m + 1), entry (i, j) at (m + 1) i + j.
+    static void MultiplyMatrices(const double* p, const double* q, double* r, int n, int m, int l);
+    static void TransposeMatrix(const double* p, double* q, int n, int m);
+    static void ClearMatrix(double* p, int n, int m);
+    static void ScaleMatrix(double* p, int n, int m, double factor);
+
+    int AssembleStiffness();
+    int FactorStiffness();
+    // Solves K u = f for load case loadCase (f[1 .. equations], replaced by
+    // the solution) and stores the case's nodal displacements in "dgrw2".
+    void SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log);
+
+    // Stages 5 to 10, declared here until their own declarations arrive.
+    int FormLoadVectors();
+    int FormNodalLoadVectors();
+    int ComputeElementForces();
+    int CollectOutputForces();
+    int ComputeLiveLoadEnvelopes();
 
 private:
     bool LoadTopSlabOptions();

@@ -1,0 +1,12 @@
+#include "fem/analysis_messages.h"
+
+const char* const kAnalysisRunning = "正在进行有限元计算...";
+const char* const kAnalysisFinished = "截面面积计算已经完成!";
+const char* const kDs21Missing = "错误: 尚未生成计算用的数据文件ds21！";
+const char* const kSpanTooLong = "孔跨过长，输入有误!";
+const char* const kTooManyElements = "划分单元数过多!";
+const char* const kNodeTooLargeForBlock = "节点%d的刚度矩阵列超过分块容量,程序将中断！";
+const char* const kDs5Missing = "缺少数据文件DS5,程序将中断！";
+const char* const kDs5Empty = "没有ds5数据文件！程序将中断";
+const char* const kStiffnessNotPositive = "总刚度矩阵奇异或非正定(方程%d),程序将中断！";
+const char* const kWorkFileNotWritten = "无法写入计算文件%s,程序将中断！";

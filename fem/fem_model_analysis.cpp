@@ -1,0 +1,123 @@
+// The analysis driver and the readers of the tables that stage 1 writes and
+// every later stage reads.
+#include <algorithm>
+
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/skyline_block.h"
+#include "fem/work_file_tokens.h"
+#include "platform/message_box.h"
+
+
+namespace {
+
+using Stage = int (CFemModel::*)();
+
+// The ten stages in the order they run; each reads what the earlier ones
+// wrote and returns 0 to stop the run.
+const Stage kStages[] = {
+    &CFemModel::NumberEquations,     &CFemModel::FormElementStiffness,    &CFemModel::AssembleStiffness,
+    &CFemModel::FactorStiffness,     &CFemModel::FormLoadVectors,         &CFemModel::FormNodalLoadVectors,
+    &CFemModel::ComputeElementForces, &CFemModel::CollectOutputForces,    &CFemModel::ComputeLiveLoadEnvelopes,
+    &CFemModel::DesignControlSections,
+};
+
+// Reads up to count values into p[1 .. count]; false when the file ends first.
+template <typename T>
+bool ReadTable(WorkFileTokens& file, T* p, int count) {
+    for (int i = 1; i <= count; ++i) {
+        double value = 0.0;
+        if (!file.NextReal(value)) return false;
+        p[i] = static_cast<T>(value);
+    }
+    return true;
+}
+
+}  // namespace
+
+void CFemModel::RunAnalysis() {
+    ShowProgress();
+    // Without a progress window the run goes on unseen.
+    if (progressDialog) progressDialog->SetProgressText(kAnalysisRunning);
+    bool completed = true;
+    for (Stage stage : kStages) {
+        if ((this->*stage)() == 0) {
+            completed = false;
+            break;
+        }
+    }
+    if (progressDialog) progressDialog->CloseProgress();
+    if (completed) platform::AfxMessageBox(kAnalysisFinished, platform::MB_ICONINFORMATION);
+}
+
+int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
+    WorkFileTokens file;
+    if (!file.Open("DS")) return 0;
+    const std::vector<std::string> v = file.FirstLine();
+    if (v.empty()) return 0;
+    auto at = [&](size_t i, auto apply) {
+        if (i < v.size()) apply(v[i]);
+    };
+    at(0, [&](const std::string& t) { nodeCount = WorkFileTokens::ToInt(t); });
+    at(1, [&](const std::string& t) { elementCount = WorkFileTokens::ToInt(t); });
+    at(2, [&](const std::string& t) { skewDeviation = WorkFileTokens::ToReal(t); });
+    at(3, [&](const std::string& t) { elasticModulus = WorkFileTokens::ToReal(t); });
+    at(4, [&](const std::string& t) { soilCoefficient = WorkFileTokens::ToReal(t); });
+    at(5, [&](const std::string& t) { poissonRatio = WorkFileTokens::ToReal(t); });
+    at(6, [&](const std::string& t) { blockCapacity = WorkFileTokens::ToInt(t); });
+    at(7, [&](const std::string& t) {
+        if (gravitySign) *gravitySign = WorkFileTokens::ToInt(t);
+    });
+    at(8, [&](const std::string& t) { skewSlabChoice = WorkFileTokens::ToInt(t); });
+    return 1;
+}
+
+int CFemModel::ReadNodeCoordinates(double* x, double* y, double* z, double* attribute) {
+    WorkFileTokens file;
+    if (!file.Open("dgaoa01")) return 0;
+    // A short file leaves the rest of the tables as they were.
+    if (ReadTable(file, x, kMaxNodes) && ReadTable(file, y, kMaxNodes) && ReadTable(file, z, kMaxNodes))
+        ReadTable(file, attribute, kMaxElements);
+    return 1;
+}
+
+int CFemModel::ReadConnectivity(double* packed) {
+    WorkFileTokens file;
+    if (!file.Open("dgaoa11")) return 0;
+    ReadTable(file, packed, kMaxElements);
+    return 1;
+}
+
+int CFemModel::ReadActiveDofs(int* flag) {
+    WorkFileTokens file;
+    if (!file.Open("dgaoa22")) return 0;
+    ReadTable(file, flag, kMaxFreedoms);
+    return 1;
+}
+
+int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
+                              int* lastNodeOfBlock, int* lastAddressOfBlock) {
+    WorkFileTokens file;
+    if (!file.Open("dgaoa34")) return 0;
+    if (!file.NextInt(equationCount)) return 0;
+    file.NextInt(blockCount);
+    // There are never more blocks than nodes.
+    const int blocks = std::clamp(blockCount, 0, kMaxNodes);
+    const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
+    ReadTable(file, equationsPerBlock, blocks);
+    if (!lastEquationOfNode) return 1;
+    ReadTable(file, lastEquationOfNode, nodes);
+    if (!lastNodeOfBlock) return 1;
+    ReadTable(file, lastNodeOfBlock, blocks);
+    if (!lastAddressOfBlock) return 1;
+    ReadTable(file, lastAddressOfBlock, blocks);
+    return 1;
+}
+
+void CFemModel::ClearReals(int n, double* p) {
+    for (int i = 0; i < n; ++i) p[i] = 0.0;
+}
+
+void CFemModel::ClearInts(int n, int* p) {
+    for (int i = 0; i < n; ++i) p[i] = 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A binary work file of fixed-size records of doubles: record r (from 1)
+// starts at byte (r - 1) x record size; every double is stored as its
+// little-endian IEEE bytes, whatever the machine. The file is named bare and
+// lies in the current directory (the project folder).
+#include <cstdio>
+#include <string>
+
+class RecordFile {
+public:
+    explicit RecordFile(int recordWords) : m_words(recordWords) {}
+    ~RecordFile() { Close(); }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // A new, empty file for writing and reading; an older one is replaced.
+    bool Create(const std::string& name);
+    // An existing file for reading only.
+    bool OpenRead(const std::string& name);
+    // An existing file for reading and writing; created when missing.
+    bool OpenUpdate(const std::string& name);
+    bool IsOpen() const { return m_file != nullptr; }
+    bool Close();
+
+    int RecordWords() const { return m_words; }
+    // Whole records in the file.
+    int RecordCount() const;
+    // Reads record r into words[0 .. RecordWords() - 1]; false (and all zero)
+    // when the record lies beyond the end of the file.
+    bool Read(int record, double* words) const;
+    // Writes record r; records between the end of the file and r are filled
+    // with zeros first.
+    bool Write(int record, const double* words);
+
+private:
+    long RecordBytes() const { return 8L * m_words; }
+    int m_words;
+    std::FILE* m_file = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Skyline blocks kept in a record file ("dgesk", "dgesb"): block b is record b.
+#include <string>
+
+#include "fem/record_file.h"
+#include "fem/skyline_solver.h"
+
+class SkylineBlockFile : public SkylineBlockStore {
+public:
+    SkylineBlockFile() : m_file(kBlockWords) {}
+    RecordFile& File() { return m_file; }
+
+    bool ReadBlock(int b, SkylineBlock& block) override { return m_file.Read(b, block.Words()); }
+    bool WriteBlock(int b, const SkylineBlock& block) override {
+        m_ok = m_file.Write(b, block.Words()) && m_ok;
+        return m_ok;
+    }
+    // False once a block could not be written.
+    bool AllWritten() const { return m_ok; }
+
+private:
+    RecordFile m_file;
+    bool m_ok = true;
+};

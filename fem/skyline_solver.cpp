@@ -1,0 +1,115 @@
+#include "fem/skyline_solver.h"
+
+#include <algorithm>
+
+SkylineBlockTable SkylineBlockTable::FromCounts(const std::vector<int>& equationsPerBlock, int blocks, int capacity) {
+    SkylineBlockTable table;
+    table.capacity = capacity;
+    for (int b = 1; b <= blocks; ++b) table.lastEquation.push_back(table.lastEquation.back() + equationsPerBlock[b]);
+    return table;
+}
+
+// Crout's column reduction (as in Bathe's COLSOL), arranged for blocks: for
+// column e with top t(e),
+//   g(i, e) = k(i, e) - sum over k = max(t(i), t(e)) .. i-1 of l(k, i) g(k, e),
+//   l(i, e) = g(i, e) / d(i),   d(e) = k(e, e) - sum of g(i, e) l(i, e).
+// Rows of earlier blocks are reduced first, one earlier block at a time for
+// all columns of the working block; the division waits until every row of
+// the column has its g, so the g of rows in earlier blocks stay in the
+// working block meanwhile. Then the columns are finished in order, since
+// the rows of the working block need the finished l of its earlier columns.
+std::vector<double> FactorSkyline(const SkylineBlockTable& table, SkylineBlockStore& assembled,
+                                  SkylineBlockStore& factor,
+                                  const std::function<void(int, const SkylineBlock&)>& afterBlock) {
+    std::vector<double> pivots(table.Equations() + 1, 0.0);
+    SkylineBlock w(table.capacity);
+    SkylineBlock earlier(table.capacity);
+    for (int b = 1; b <= table.Blocks(); ++b) {
+        const int first = table.First(b), last = table.Last(b);
+        w.Attach(first, last);
+        assembled.ReadBlock(b, w);
+        if (last < first) {
+            factor.WriteBlock(b, w);
+            if (afterBlock) afterBlock(b, w);
+            continue;
+        }
+
+        int lowestTop = first;
+        for (int e = first; e <= last; ++e) lowestTop = std::min(lowestTop, w.Top(e));
+        for (int p = 1; p < b; ++p) {
+            // A block that ends at or above every column's top holds no row to reduce.
+            if (table.Last(p) <= lowestTop) continue;
+            earlier.Attach(table.First(p), table.Last(p));
+            factor.ReadBlock(p, earlier);
+            for (int e = first; e <= last; ++e) {
+                const int te = w.Top(e);
+                for (int i = std::max(earlier.First(), te + 1); i <= earlier.Last(); ++i) {
+                    const int k0 = std::max(earlier.Top(i), te);
+                    double sum = 0.0;
+                    for (int k = k0; k < i; ++k) sum += earlier.Term(k, i) * w.Term(k, e);
+                    w.Term(i, e) -= sum;
+                }
+            }
+        }
+
+        for (int e = first; e <= last; ++e) {
+            const int te = w.Top(e);
+            for (int i = std::max(first, te + 1); i < e; ++i) {
+                const int k0 = std::max(w.Top(i), te);
+                double sum = 0.0;
+                for (int k = k0; k < i; ++k) sum += w.Term(k, i) * w.Term(k, e);
+                w.Term(i, e) -= sum;
+            }
+            double d = w.Term(e, e);
+            for (int i = te; i < e; ++i) {
+                const double g = w.Term(i, e);
+                const double l = g / pivots[i];
+                w.Term(i, e) = l;
+                d -= g * l;
+            }
+            w.Term(e, e) = d;
+            pivots[e] = d;
+        }
+        factor.WriteBlock(b, w);
+        if (afterBlock) afterBlock(b, w);
+    }
+    return pivots;
+}
+
+void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, const std::vector<double>& pivots,
+                  std::vector<double>& f) {
+    const int n = table.Equations();
+    if (n <= 0) return;
+    int a = n;
+    for (int i = 1; i <= n; ++i) {
+        if (f[i] != 0.0) {
+            a = i;
+            break;
+        }
+    }
+    SkylineBlock block(table.capacity);
+
+    // L^T y = f: rows before the first load stay zero.
+    for (int b = 1; b <= table.Blocks(); ++b) {
+        if (table.Last(b) <= a) continue;
+        block.Attach(table.First(b), table.Last(b));
+        factor.ReadBlock(b, block);
+        for (int i = std::max(block.First(), a + 1); i <= block.Last(); ++i) {
+            double sum = 0.0;
+            for (int k = std::max(block.Top(i), a); k < i; ++k) sum += block.Term(k, i) * f[k];
+            f[i] -= sum;
+        }
+    }
+
+    for (int i = 1; i <= n; ++i) f[i] /= pivots[i];
+
+    // L u = D^-1 y, column by column from the last.
+    for (int b = table.Blocks(); b >= 1; --b) {
+        block.Attach(table.First(b), table.Last(b));
+        factor.ReadBlock(b, block);
+        for (int e = block.Last(); e >= block.First(); --e) {
+            const double fe = f[e];
+            for (int i = block.Top(e); i < e; ++i) f[i] -= block.Term(i, e) * fe;
+        }
+    }
+}

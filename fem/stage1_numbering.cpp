@@ -1,0 +1,265 @@
+// Stage 1 of the analysis: the element tables, the active freedoms, the
+// equation numbers, the skyline and the blocks of the out-of-core solver.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "fem/analysis_messages.h"
+#include "fem/equation_numbering.h"
+#include "fem/fem_model.h"
+#include "fem/skyline_block.h"
+#include "fem/work_file_tokens.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Element corners packed into one double: k1 + k2 10^-3 + k3 10^-6 + k4 10^-9,
+// with 10^-10 so that truncation on unpacking never falls short.
+double PackElement(int k1, int k2, int k3, int k4) {
+    return k1 + k2 * 1.0e-3 + k3 * 1.0e-6 + k4 * 1.0e-9 + 1.0e-10;
+}
+
+// Writes count values with a format, a line break after every perLine.
+template <typename T>
+void WriteTable(std::FILE* file, const char* format, const T* values, int count, int perLine) {
+    for (int i = 1; i <= count; ++i) {
+        std::fprintf(file, format, values[i]);
+        if (i % perLine == 0) std::fputs("\n", file);
+    }
+}
+
+bool ReportUnwritten(platform::TextFile& file, const char* name) {
+    if (file.Close()) return true;
+    platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, name));
+    return false;
+}
+
+}  // namespace
+
+void CFemModel::DecodeElement(const double* packed, int element, const double* attribute, int nodes[4], int& type,
+                              double& thickness, int& record) {
+    double v = packed[element];
+    for (int i = 0; i < 3; ++i) {
+        nodes[i] = static_cast<int>(v + 1.0e-5);
+        v = (v - nodes[i]) * 1000.0;
+    }
+    nodes[3] = static_cast<int>(v + 0.1 + 1.0e-5);
+    const double a = attribute[element];
+    type = static_cast<int>(a);
+    const double f = (a - type) * 1000.0;
+    const int centimetres = static_cast<int>(f);
+    thickness = centimetres * 0.01;
+    record = static_cast<int>((f - centimetres) * 100.0 + 0.1);
+}
+
+int CFemModel::NumberEquations() {
+    std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
+    std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
+
+    WorkFileTokens ds21;
+    if (!ds21.Open("DS21")) {
+        platform::AfxMessageBox(kDs21Missing);
+        return 0;
+    }
+    const std::vector<std::string> counts = ds21.FirstLine();
+    auto value = [&](size_t i) { return i < counts.size() ? WorkFileTokens::ToReal(counts[i]) : 0.0; };
+    const int N = static_cast<int>(value(2));
+    const int E = static_cast<int>(value(3));
+    const double firstSpan = value(7), secondSpan = value(8);
+    int capacity = kBlockCapacity;
+    ReadModelHeader(capacity);
+    if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
+    nodeCount = N;
+    elementCount = E;
+    if (firstSpan > 30.0 || secondSpan > 30.0) {
+        platform::AfxMessageBox(kSpanTooLong);
+        return 0;
+    }
+    if (N > kMaxNodes || E > kMaxElements) {
+        platform::AfxMessageBox(kTooManyElements);
+        return 0;
+    }
+    const int nodes = std::max(N, 0);
+    const int elements = std::max(E, 0);
+
+    if (!WriteNodeFile()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgzb"));
+        return 0;
+    }
+    {
+        WorkFileTokens dgzb;
+        dgzb.Open("dgzb");
+        for (int i = 1; i <= nodes; ++i) {
+            double number = 0.0;
+            if (!dgzb.NextReal(number) || !dgzb.NextReal(x[i]) || !dgzb.NextReal(y[i]) || !dgzb.NextReal(z[i])) break;
+        }
+    }
+
+    platform::TextFile log;
+    if (!log.Open("wdg1", platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg1"));
+        return 0;
+    }
+
+    // Connectivity by groups of element rows.
+    std::vector<std::array<int, 4>> corners(elements + 1, std::array<int, 4>{0, 0, 0, 0});
+    {
+        WorkFileTokens ds4;
+        ds4.Open("DS4");
+        int h = 0, across = 0, groups = 0, along = 0;
+        ds4.NextInt(h);
+        ds4.NextInt(across);
+        ds4.NextInt(groups);
+        ds4.NextInt(along);
+        for (int g = 0; g < groups; ++g) {
+            int o = 0, m = 0, X = 0, r = 0, rows = 0;
+            if (!ds4.NextInt(o) || !ds4.NextInt(m) || !ds4.NextInt(X) || !ds4.NextInt(r) || !ds4.NextInt(rows)) break;
+            for (int k = 0; k < rows; ++k) {
+                for (int i = 0; i < h; ++i) {
+                    const int e = o + k * h + i;
+                    if (e < 1 || e > elements) continue;
+                    const int k1 = m + k * r + i * along;
+                    corners[e] = {k1, k1 + X, k1 + across, k1 + X + across};
+                    packed[e] = PackElement(k1, k1 + X, k1 + across, k1 + X + across);
+                }
+            }
+        }
+    }
+    for (int e = 1; e <= elements; ++e) std::fprintf(log, "ameo=%5d,%16.9f \n", e, packed[e]);
+
+    // Attributes: groups of consecutive elements with one value.
+    {
+        WorkFileTokens ds9;
+        ds9.Open("DS9");
+        int groups = 0;
+        ds9.NextInt(groups);
+        int e = 1;
+        for (int g = 0; g < groups; ++g) {
+            int count = 0;
+            double attributeValue = 0.0;
+            if (!ds9.NextInt(count) || !ds9.NextReal(attributeValue)) break;
+            for (int i = 0; i < count && e <= kMaxElements; ++i) attribute[e++] = attributeValue;
+        }
+    }
+    for (int e = 1; e <= elements; ++e) std::fprintf(log, "ath=%5d,%10.5f \n", e, attribute[e]);
+
+    platform::TextFile dgaoa11;
+    if (dgaoa11.Open("dgaoa11", platform::TextFile::Mode::Write))
+        WriteTable(dgaoa11.Stream(), "%26.15lf", packed.data(), kMaxElements, 3);
+    if (!ReportUnwritten(dgaoa11, "dgaoa11")) return 0;
+
+    platform::TextFile dgaoa01;
+    if (dgaoa01.Open("dgaoa01", platform::TextFile::Mode::Write)) {
+        for (const std::vector<double>* c : {&x, &y, &z}) WriteTable(dgaoa01.Stream(), "%17.6lf", c->data(), kMaxNodes, 4);
+        WriteTable(dgaoa01.Stream(), "%17.5lf", attribute.data(), kMaxElements, 4);
+    }
+    if (!ReportUnwritten(dgaoa01, "dgaoa01")) return 0;
+
+    const std::vector<std::vector<int>> rows = NeighbourRows(nodes, corners);
+    std::fputs("kn2=\n", log);
+    for (int i = 1; i <= nodes; ++i) {
+        for (size_t k = 0; k < 8; ++k) std::fprintf(log, "%5d,", k < rows[i].size() ? rows[i][k] : 0);
+        std::fputs("\n\n", log);
+    }
+
+    // Active freedoms: a plate element gives no stiffness to the rotation
+    // about its own normal, so that freedom is suppressed at its corners;
+    // slab-wall junctions get all six back, then the supports are fixed.
+    const int freedoms = 6 * nodes;
+    std::vector<int> flags(kMaxFreedoms + 1, 0);
+    std::fill(flags.begin() + 1, flags.begin() + 1 + freedoms, 1);
+    auto setFlag = [&](int f, int v) {
+        if (f >= 1 && f <= freedoms) flags[f] = v;
+    };
+    platform::TextFile dgncnn;
+    if (!dgncnn.Open("dgncnn", platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgncnn"));
+        return 0;
+    }
+    std::fputs("ll=\n", dgncnn);
+    for (int e = 1; e <= elements; ++e) {
+        const int type = static_cast<int>(attribute[e]);
+        if (type < 1 || type > 3) continue;
+        for (int n : corners[e]) {
+            const int f = type == 3 ? 6 * n - 1 : 6 * n - 3;
+            std::fprintf(dgncnn, "%5d\n", f);
+            setFlag(f, 0);
+        }
+    }
+    {
+        WorkFileTokens ds1;
+        ds1.Open("DS1");
+        int junctions = 0;
+        ds1.NextInt(junctions);
+        std::vector<int> junctionNodes;
+        for (int i = 0; i < junctions; ++i) {
+            int n = 0;
+            if (!ds1.NextInt(n)) break;
+            junctionNodes.push_back(n);
+        }
+        // At most four supports follow their count.
+        int supports = 0;
+        ds1.NextInt(supports);
+        std::vector<int> fixed;
+        for (int i = 0; i < std::min(supports, 4); ++i) {
+            int f = 0;
+            if (!ds1.NextInt(f)) break;
+            fixed.push_back(f);
+        }
+        std::fputs("\nll=\n", dgncnn);
+        for (int n : junctionNodes) {
+            std::fprintf(dgncnn, "%5d\n", 6 * n - 6);
+            for (int f = 6 * n - 5; f <= 6 * n; ++f) setFlag(f, 1);
+        }
+        std::fputs("\nnn=\n", dgncnn);
+        for (int f : fixed) {
+            std::fprintf(dgncnn, "%5d\n", f);
+            setFlag(f, 0);
+        }
+    }
+    if (!ReportUnwritten(dgncnn, "dgncnn")) return 0;
+
+    std::fputs("ncnn=\n", log);
+    WriteTable(log.Stream(), "%4d,", flags.data(), freedoms, 30);
+    platform::TextFile dgaoa22;
+    if (dgaoa22.Open("dgaoa22", platform::TextFile::Mode::Write))
+        WriteTable(dgaoa22.Stream(), "%6d,", flags.data(), kMaxFreedoms, 6);
+    if (!ReportUnwritten(dgaoa22, "dgaoa22")) return 0;
+
+    const EquationNumbering numbering = NumberFreedoms(nodes, flags, rows);
+    const BlockPartition blocks = PartitionBlocks(nodes, numbering.lastEquation, numbering.maxa, capacity);
+    if (blocks.overflowNode != 0) {
+        log.Close();
+        platform::AfxMessageBox(platform::StrFormat(kNodeTooLargeForBlock, blocks.overflowNode));
+        return 0;
+    }
+
+    std::fprintf(log, "nblok=%5d\nnnip=\n", blocks.Blocks());
+    for (int b = 1; b <= blocks.Blocks(); ++b) std::fprintf(log, "%d, ", blocks.lastNode[b]);
+    std::fputs("\nkaa=\n", log);
+    for (int b = 1; b <= blocks.Blocks(); ++b) std::fprintf(log, "%d, ", blocks.lastAddress[b]);
+    std::fputs("\nncol=\n", log);
+    for (int b = 1; b <= blocks.Blocks(); ++b) std::fprintf(log, "%d,", blocks.Equations(b));
+
+    std::vector<int> maxa(kMaxFreedoms + 1, 0);
+    std::copy(numbering.maxa.begin(), numbering.maxa.end(), maxa.begin());
+    platform::TextFile dgaoa33;
+    if (dgaoa33.Open("dgaoa33", platform::TextFile::Mode::Write))
+        WriteTable(dgaoa33.Stream(), "%13d", maxa.data(), kMaxFreedoms, 6);
+    if (!ReportUnwritten(dgaoa33, "dgaoa33")) return 0;
+
+    // The block table is one stream of fields, six a line.
+    std::vector<int> stream{0, numbering.equationCount, blocks.Blocks()};
+    for (int b = 1; b <= blocks.Blocks(); ++b) stream.push_back(blocks.Equations(b));
+    for (int n = 1; n <= nodes; ++n) stream.push_back(numbering.lastEquation[n]);
+    for (int b = 1; b <= blocks.Blocks(); ++b) stream.push_back(blocks.lastNode[b]);
+    for (int b = 1; b <= blocks.Blocks(); ++b) stream.push_back(blocks.lastAddress[b]);
+    platform::TextFile dgaoa34;
+    if (dgaoa34.Open("dgaoa34", platform::TextFile::Mode::Write))
+        WriteTable(dgaoa34.Stream(), "%13d", stream.data(), static_cast<int>(stream.size()) - 1, 6);
+    if (!ReportUnwritten(dgaoa34, "dgaoa34")) return 0;
+
+    return ReportUnwritten(log, "wdg1") ? 1 : 0;
+}

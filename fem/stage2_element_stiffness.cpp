@@ -1,0 +1,122 @@
+// Stage 2 of the analysis: the stiffness matrix of one representative
+// element per stiffness record, in global freedoms, into "dgeoe11".
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/record_file.h"
+#include "fem/skyline_block.h"
+#include "fem/work_file_tokens.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+constexpr int kShell = 24;
+constexpr int kRecordWords = (kShell + 1) * (kShell + 1);   // 5000 bytes
+constexpr int kMaxRecords = 99;
+
+// A wall lies in the plane x-z; its local axes are x' = x, y' = z and the
+// normal -y. Block of T for one corner, local freedom from global:
+// u = ux, v = uz, normal rotation = -ry, w = -uy, theta_y = rz, theta_x = rx.
+void WallTransformation(double* t) {
+    CFemModel::ClearMatrix(t, kShell, kShell);
+    struct Entry {
+        int local, global;
+        double sign;
+    };
+    const Entry entries[] = {{1, 1, 1}, {2, 4, 1}, {3, 5, -1}, {4, 2, -1}, {5, 3, 1}, {6, 6, 1}};
+    for (int node = 0; node < 4; ++node)
+        for (const Entry& e : entries) t[(kShell + 1) * (6 * node + e.local) + 6 * node + e.global] = e.sign;
+}
+
+}  // namespace
+
+int CFemModel::FormElementStiffness() {
+    WorkFileTokens ds5;
+    if (!ds5.Open("DS5")) {
+        platform::AfxMessageBox(kDs5Missing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    const std::vector<std::string> list = ds5.FirstLine();
+    if (list.empty()) {
+        platform::AfxMessageBox(kDs5Empty, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    const int count = WorkFileTokens::ToInt(list[0]);
+
+    int capacity = kBlockCapacity;
+    ReadModelHeader(capacity);
+    std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
+    std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
+    ReadConnectivity(packed.data());
+    ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+
+    platform::TextFile log;
+    if (!log.Open("wdg2", platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg2"));
+        return 0;
+    }
+    std::fprintf(log, "%5d,%5d,%6.2lf,%12.2lf,%12.2lf,%8.4lf,%6d\n", nodeCount, elementCount, skewDeviation,
+                 elasticModulus, soilCoefficient, poissonRatio, capacity);
+    std::fputs("AMEO=", log);
+    for (int e = 1; e <= 8; ++e) std::fprintf(log, "%14.9lf,", packed[e]);
+    std::fputs("\nXYZ=", log);
+    for (int n = 1; n <= 4; ++n) std::fprintf(log, "%8.3lf,%8.3lf,%8.3lf,", x[n], y[n], z[n]);
+    std::fputs("\nATH=", log);
+    for (int e = 1; e <= 8; ++e) std::fprintf(log, "%8.3lf,", attribute[e]);
+
+    RecordFile records(kRecordWords);
+    if (!records.Create("dgeoe11")) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
+        return 0;
+    }
+    std::vector<double> local(kRecordWords), global(kRecordWords), t(kRecordWords), work(kRecordWords);
+    WallTransformation(t.data());
+    for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i) {
+        // A number may carry a minus sign.
+        const int element = std::abs(WorkFileTokens::ToInt(list[i]));
+        if (element < 1 || element > kMaxElements) continue;
+        int nodes[4] = {};
+        int type = 0, record = 0;
+        double thickness = 0.0;
+        DecodeElement(packed.data(), element, attribute.data(), nodes, type, thickness, record);
+        bool known = record >= 1 && record <= kMaxRecords;
+        for (int n : nodes) known = known && n >= 1 && n <= kMaxNodes;
+        if (!known) continue;
+        double a = 0, s = 0, b = 0, area = 0;
+        ElementGeometry(x.data(), y.data(), z.data(), nodes, type, a, s, b, area);
+        ShellStiffness(a, s, b, area, elasticModulus, thickness, poissonRatio, type, soilCoefficient, local.data());
+        if (type == 3) {
+            // K = T^T K' T.
+            TransposeMatrix(t.data(), work.data(), kShell, kShell);
+            MultiplyMatrices(work.data(), local.data(), global.data(), kShell, kShell, kShell);
+            MultiplyMatrices(global.data(), t.data(), work.data(), kShell, kShell, kShell);
+            global = work;
+        } else {
+            global = local;
+        }
+        if (!records.Write(record, global.data())) {
+            platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
+            return 0;
+        }
+        std::fprintf(log, type == 3 ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
+        for (int r = 1; r <= kShell; ++r)
+            for (int c = 1; c <= kShell; ++c) {
+                std::fprintf(log, "%15.6lf,", global[(kShell + 1) * r + c]);
+                if (c % 4 == 0) std::fputs("\n", log);
+            }
+    }
+    if (!records.Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
+        return 0;
+    }
+    if (!log.Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg2"));
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,131 @@
+// Stage 3 of the analysis: the global stiffness matrix, assembled block by
+// block from the element records into "dgesk".
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/record_file.h"
+#include "fem/skyline_block_file.h"
+#include "fem/work_file_tokens.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+constexpr int kShell = 24;
+constexpr int kElementWords = (kShell + 1) * (kShell + 1);
+}  // namespace
+
+int CFemModel::AssembleStiffness() {
+    std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
+    std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
+    std::vector<int> flags(kMaxFreedoms + 1, 0), maxa(kMaxFreedoms + 1, 0);
+    std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), lastEquationOfNode(kMaxNodes + 1, 0);
+    std::vector<int> lastNodeOfBlock(kMaxNodes + 1, 0), lastAddressOfBlock(kMaxNodes + 1, 0);
+    ReadConnectivity(packed.data());
+    ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+    int capacity = kBlockCapacity;
+    ReadModelHeader(capacity);
+    if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
+    ReadActiveDofs(flags.data());
+    {
+        WorkFileTokens dgaoa33;
+        dgaoa33.Open("dgaoa33");
+        for (int e = 1; e <= kMaxFreedoms && dgaoa33.NextInt(maxa[e]); ++e) {
+        }
+    }
+    int equations = 0, blocks = 0;
+    ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(), lastNodeOfBlock.data(),
+                   lastAddressOfBlock.data());
+    const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
+    const int elements = std::clamp(elementCount, 0, kMaxElements);
+    blocks = std::clamp(blocks, 0, kMaxNodes);
+
+    platform::TextFile log;
+    if (!log.Open("wdg3", platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg3"));
+        return 0;
+    }
+    std::fprintf(log, "%6d,%6d,%7.2f,%13.2f,%13.2f,%9.4f,%7d\n", nodeCount, elementCount, skewDeviation, elasticModulus,
+                 soilCoefficient, poissonRatio, capacity);
+    std::fprintf(log, "%15.9f,%15.9f,%15.9f,%15.9f,%15.9f\n", packed[1], x[1], y[1], z[1], attribute[1]);
+    for (int f = 1; f <= 12; ++f) std::fprintf(log, "%4d,", flags[f]);
+    std::fputs("\n", log);
+    std::fprintf(log, "%9d,%9d,%9d,%9d,%9d,%9d\n", equations, blocks, equationsPerBlock[1], lastEquationOfNode[1],
+                 lastNodeOfBlock[1], lastAddressOfBlock[1]);
+
+    // Equation number of every freedom, as stage 1 gave them.
+    std::vector<int> equation(6 * nodes + 1, 0);
+    for (int f = 1, next = 0; f <= 6 * nodes; ++f)
+        if (flags[f] == 1) equation[f] = ++next;
+
+    std::vector<std::array<int, 4>> corners(elements + 1);
+    std::vector<int> record(elements + 1, 0);
+    for (int e = 1; e <= elements; ++e) {
+        int type = 0;
+        double thickness = 0.0;
+        DecodeElement(packed.data(), e, attribute.data(), corners[e].data(), type, thickness, record[e]);
+    }
+
+    RecordFile elementFile(kElementWords);
+    elementFile.OpenRead("dgeoe11");
+    SkylineBlockFile dgesk;
+    if (!dgesk.File().Create("dgesk")) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesk"));
+        return 0;
+    }
+    std::vector<double> k(kElementWords, 0.0);
+    SkylineBlock block(capacity);
+    int firstEquation = 1;
+    for (int b = 1; b <= blocks; ++b) {
+        block.Clear();
+        const int firstNode = lastNodeOfBlock[b - 1] + 1, lastNode = lastNodeOfBlock[b];
+        const int firstAddress = lastAddressOfBlock[b - 1] + 1, lastAddress = lastAddressOfBlock[b];
+        for (int e = 1; e <= elements; ++e) {
+            const std::array<int, 4>& n = corners[e];
+            const bool inBlock = std::any_of(n.begin(), n.end(), [&](int v) { return v >= firstNode && v <= lastNode; });
+            if (!inBlock) continue;
+            if (std::any_of(n.begin(), n.end(), [&](int v) { return v < 1 || v > nodes; })) continue;
+            elementFile.Read(record[e], k.data());
+            // Each pair of corners once (Q at or before P); on the diagonal
+            // block each pair of freedoms once.
+            for (int P = 0; P < 4; ++P) {
+                for (int Q = 0; Q <= P; ++Q) {
+                    for (int i = 1; i <= 6; ++i) {
+                        const int row = equation[6 * (n[P] - 1) + i];
+                        if (row == 0) continue;
+                        for (int j = 1; j <= (P == Q ? i : 6); ++j) {
+                            const int column = equation[6 * (n[Q] - 1) + j];
+                            if (column == 0) continue;
+                            const int address = maxa[std::max(row, column)] - std::abs(row - column);
+                            if (address < firstAddress || address > lastAddress) continue;
+                            block.Words()[address - firstAddress + 1] += k[(kShell + 1) * (6 * P + i) + 6 * Q + j];
+                        }
+                    }
+                }
+            }
+        }
+        const int lastEquation = firstEquation + equationsPerBlock[b] - 1;
+        block.Attach(firstEquation, lastEquation);
+        for (int q = firstEquation; q <= lastEquation; ++q) block.SetDiagonal(q, maxa[q] - lastAddressOfBlock[b - 1]);
+        dgesk.WriteBlock(b, block);
+        std::fprintf(log, "\nsk=%4d\n", b);
+        for (int w = 1; w <= capacity; ++w) {
+            std::fprintf(log, "%12.2lf", block.Words()[w]);
+            if (w % 6 == 0) std::fputs("\n", log);
+        }
+        firstEquation = lastEquation + 1;
+    }
+    if (!dgesk.AllWritten() || !dgesk.File().Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesk"));
+        return 0;
+    }
+    if (!log.Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg3"));
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,129 @@
+// Stage 4 of the analysis: K = L^T D L out of core, "dgesk" into "dgesb",
+// with the pivots in "dgeba"; and the solution of one load case with them.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/skyline_block_file.h"
+#include "fem/work_file_tokens.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+int ValidCapacity(int capacity) { return capacity >= 1 && capacity <= kBlockCapacity ? capacity : kBlockCapacity; }
+
+}  // namespace
+
+int CFemModel::FactorStiffness() {
+    int capacity = kBlockCapacity;
+    ReadModelHeader(capacity);
+    capacity = ValidCapacity(capacity);
+    std::vector<int> equationsPerBlock(kMaxNodes + 1, 0);
+    int equations = 0, blocks = 0;
+    ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr);
+    blocks = std::clamp(blocks, 0, kMaxNodes);
+    const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
+
+    platform::TextFile log;
+    if (!log.Open("wdg4", platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg4"));
+        return 0;
+    }
+    std::fprintf(log, "%13d%13d", equations, blocks);
+    for (int b = 1; b <= blocks; ++b) {
+        std::fprintf(log, "%13d", equationsPerBlock[b]);
+        // A line break after the fourth field and then after every sixth.
+        if ((b + 2 - 4) % 6 == 0) std::fputs("\n", log);
+    }
+
+    SkylineBlockFile dgesk, dgesb;
+    dgesk.File().OpenRead("dgesk");
+    if (!dgesb.File().Create("dgesb")) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesb"));
+        return 0;
+    }
+    const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
+        std::fprintf(log, "\nsk=%d\n", b);
+        for (int i = 1; i <= capacity; ++i) {
+            std::fprintf(log, "%17.6lf,", w.Words()[i]);
+            if (i % 4 == 0) std::fputs("\n", log);
+        }
+    });
+    if (!dgesb.AllWritten() || !dgesb.File().Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesb"));
+        return 0;
+    }
+
+    platform::TextFile dgeba;
+    if (dgeba.Open("dgeba", platform::TextFile::Mode::Write)) {
+        for (int e = 1; e <= kMaxFreedoms; ++e) {
+            std::fprintf(dgeba, "%17.6lf", e < static_cast<int>(pivots.size()) ? pivots[e] : 0.0);
+            if (e % 4 == 0) std::fputs("\n", dgeba);
+        }
+    }
+    if (!dgeba.Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeba"));
+        return 0;
+    }
+    if (!log.Close()) {
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg4"));
+        return 0;
+    }
+
+    // A zero or negative pivot means the frame is not held or the data are
+    // wrong: every later result would be meaningless.
+    for (int e = 1; e < static_cast<int>(pivots.size()); ++e) {
+        if (!(pivots[e] > 0.0) || !std::isfinite(pivots[e])) {
+            platform::AfxMessageBox(platform::StrFormat(kStiffnessNotPositive, e));
+            return 0;
+        }
+    }
+    return 1;
+}
+
+void CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log) {
+    std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), flags(kMaxFreedoms + 1, 0);
+    int equations = 0, blocks = 0;
+    ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr);
+    blocks = std::clamp(blocks, 0, kMaxNodes);
+    ReadActiveDofs(flags.data());
+    const SkylineBlockTable table =
+        SkylineBlockTable::FromCounts(equationsPerBlock, blocks, ValidCapacity(blockCapacity));
+    const int n = table.Equations();
+
+    std::vector<double> pivots(std::max(n, kMaxFreedoms) + 1, 0.0);
+    {
+        WorkFileTokens dgeba;
+        dgeba.Open("dgeba");
+        for (int e = 1; e <= kMaxFreedoms && dgeba.NextReal(pivots[e]); ++e) {
+        }
+    }
+    std::vector<double> u(f, f + n + 1);
+    SkylineBlockFile dgesb;
+    dgesb.File().OpenRead("dgesb");
+    SolveSkyline(table, dgesb, pivots, u);
+    std::copy(u.begin() + 1, u.end(), f + 1);
+
+    // Nodal displacements: suppressed freedoms are 0.
+    const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
+    std::vector<double> record(kBlockWords, 0.0);
+    for (int i = 1, next = 1; i <= 6 * nodes; ++i)
+        if (flags[i] != 0 && next <= n) record[i] = u[next++];
+
+    RecordFile dgrw2(kBlockWords);
+    const bool opened = loadCase == 1 ? dgrw2.Create("dgrw2") : dgrw2.OpenUpdate("dgrw2");
+    if (!opened || !dgrw2.Write(loadCase, record.data()) || !dgrw2.Close())
+        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgrw2"));
+
+    if (!log) return;
+    std::fprintf(log, "ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
+    for (int node = 1; node <= nodes; ++node) {
+        const double* d = &record[6 * node - 5];
+        std::fprintf(log, "%3d,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,\n", node, d[0], d[1], d[2], d[3],
+                     d[4], d[5]);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Reading the analysis' text work files. They are written with fixed printf
+// formats, a fixed number of values a line; a reader only needs the values in
+// order, whatever the line they stand on, so a table may begin in the middle
+// of a line. Values are separated by blanks and commas.
+#include <string>
+#include <vector>
+
+class WorkFileTokens {
+public:
+    // False when the file is missing. Names are matched without regard to
+    // letter case, in the current directory unless a path is given.
+    bool Open(const std::string& name);
+    bool IsOpen() const { return m_open; }
+
+    // The values of the first line only; empty when the file has none.
+    std::vector<std::string> FirstLine() const;
+
+    // The next value of the file; false at its end.
+    bool Next(std::string& token);
+    // The next value as a number; false at the end of the file (the value
+    // is then left unchanged). A value that is not a number reads as 0.
+    bool NextInt(int& value);
+    bool NextReal(double& value);
+
+    static int ToInt(const std::string& token);
+    static double ToReal(const std::string& token);
+
+private:
+    std::string m_text;
+    size_t m_pos = 0;
+    bool m_open = false;
+};

@@ -1,0 +1,171 @@
+// Stage 4 and the solution of load cases through their work files: the
+// block table "dgaoa34", the assembled blocks "dgesk", the factor "dgesb",
+// the pivots "dgeba" and the displacement records "dgrw2".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/record_file.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "tests/fem_solver_core/skyline_system.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+namespace {
+
+// Writes what stage 1 and stage 3 leave for stage 4: the model header with
+// the block capacity, the block table, the active freedoms and the
+// assembled blocks. flags[f] for freedoms 1 .. 6 x nodes.
+SkylineBlockTable WriteSystem(CFemModel& model, const ProfileMatrix& m, int capacity, const std::vector<int>& flags) {
+    MemoryBlocks blocks;
+    const SkylineBlockTable table = StoreBlocks(m, capacity, blocks);
+    const int nodes = (static_cast<int>(flags.size()) - 1) / 6;
+    model.nodeCount = nodes;
+    platform::WriteTextFile("DS", platform::StrFormat("%d,0,0.00,3300000.00,2000.00,0.2000,%d,-1,1", nodes, capacity));
+
+    std::vector<int> stream{m.n(), table.Blocks()};
+    for (int b = 1; b <= table.Blocks(); ++b) stream.push_back(table.Last(b) - table.First(b) + 1);
+    for (int n = 1, e = 0; n <= nodes; ++n) {
+        for (int f = 6 * n - 5; f <= 6 * n; ++f) e += flags[f];
+        stream.push_back(e);
+    }
+    for (int b = 1; b <= table.Blocks(); ++b) stream.push_back(0);
+    for (int b = 1; b <= table.Blocks(); ++b) stream.push_back(0);
+    std::string text;
+    for (size_t i = 0; i < stream.size(); ++i) text += platform::StrFormat(i % 6 == 5 ? "%13d\n" : "%13d", stream[i]);
+    platform::WriteTextFile("dgaoa34", text);
+
+    text.clear();
+    for (int f = 1; f <= 4200; ++f)
+        text += platform::StrFormat(f % 6 == 0 ? "%6d,\n" : "%6d,", f < static_cast<int>(flags.size()) ? flags[f] : 0);
+    platform::WriteTextFile("dgaoa22", text);
+
+    RecordFile dgesk(kBlockWords);
+    EXPECT_TRUE(dgesk.Create("dgesk"));
+    for (const auto& [b, words] : blocks.records) EXPECT_TRUE(dgesk.Write(b, words.data()));
+    return table;
+}
+
+std::vector<int> AllActive(int equations) {
+    std::vector<int> flags(((equations + 5) / 6) * 6 + 1, 0);
+    for (int f = 1; f <= equations; ++f) flags[f] = 1;
+    return flags;
+}
+
+std::vector<double> Record(const std::string& name, int record) {
+    RecordFile file(kBlockWords);
+    std::vector<double> words(kBlockWords, -1.0);
+    EXPECT_TRUE(file.OpenRead(name));
+    EXPECT_TRUE(file.Read(record, words.data()));
+    return words;
+}
+
+}  // namespace
+
+// Factorised out of core through the files, three load cases solved in
+// turn give the dense solutions in records 1, 2, 3 of "dgrw2", which then
+// holds exactly three records; solving case 1 again starts the file anew.
+TEST(FactorStiffness, SolvesLoadCasesThroughTheWorkFiles) {
+    struct Case {
+        const char* name;
+        ProfileMatrix matrix;
+        int capacity;
+    };
+    const Case cases[] = {{"tridiagonal", Tridiagonal(30, 1e6), 10},
+                          {"random profile", RandomProfile(100, 25, 11, 1e5), 60},
+                          {"one block", RandomProfile(48, 12, 12, 1e5), 4224}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProject project(1);
+        platform::HeadlessHost host;
+        CFemModel model;
+        const int n = c.matrix.n();
+        const SkylineBlockTable table = WriteSystem(model, c.matrix, c.capacity, AllActive(n));
+        ASSERT_EQ(model.FactorStiffness(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_TRUE(project.Exists("wdg4"));
+        EXPECT_EQ(project.Bytes("dgesb").size(), 33800u * table.Blocks());
+
+        // The pivots are those on the factor's diagonals: the last one sits
+        // at the address the last word of the last block gives.
+        std::string pivots;
+        ASSERT_TRUE(platform::ReadTextFile("dgeba", pivots));
+        EXPECT_EQ(platform::SplitLines(pivots).size(), 1050u);
+        const std::vector<double> lastBlock = Record("dgesb", table.Blocks());
+        const double lastPivot = lastBlock[static_cast<int>(lastBlock[c.capacity] + 0.005)];
+        EXPECT_GT(lastPivot, 0.0);
+        EXPECT_NE(pivots.find(platform::StrFormat("%17.6lf", lastPivot)), std::string::npos);
+
+        platform::TextFile log;
+        ASSERT_TRUE(log.Open("wdg5", platform::TextFile::Mode::Write));
+        for (int loadCase = 1; loadCase <= 3; ++loadCase) {
+            std::vector<double> load(n);
+            for (int i = 0; i < n; ++i) load[i] = loadCase == 2 ? 0.0 : std::cos(loadCase * (i + 1.0)) * 100.0;
+            if (loadCase == 3) std::fill(load.begin(), load.begin() + n / 2, 0.0);
+            std::vector<double> f(n + 1, 0.0);
+            std::copy(load.begin(), load.end(), f.begin() + 1);
+            model.SolveLoadVector(f.data(), loadCase, c.capacity, log);
+            const std::vector<double> expected = DenseSolve(c.matrix.k, load);
+            const std::vector<double> record = Record("dgrw2", loadCase);
+            for (int i = 0; i < n; ++i) {
+                EXPECT_NEAR(f[i + 1], expected[i], 1e-9 * (1 + std::fabs(expected[i])));
+                EXPECT_EQ(record[i + 1], f[i + 1]);
+            }
+        }
+        log.Close();
+        EXPECT_EQ(project.Bytes("dgrw2").size(), 3u * 33800u);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile("wdg5", text));
+        EXPECT_EQ(text.rfind("ib=1\n---ww=1\n  1,", 0), 0u);
+        EXPECT_NE(text.find("ib=3\n---ww=1\n"), std::string::npos);
+
+        std::vector<double> f(n + 1, 0.0);
+        model.SolveLoadVector(f.data(), 1, c.capacity, nullptr);
+        EXPECT_EQ(project.Bytes("dgrw2").size(), 33800u);
+    }
+}
+
+// Suppressed freedoms take no equation: the record carries 0 for them and
+// the equations' values, in order, for the others.
+TEST(FactorStiffness, SuppressedFreedomsReadZero) {
+    TempProject project(1);
+    CFemModel model;
+    std::vector<int> flags(13, 1);
+    flags[0] = 0;
+    flags[3] = flags[9] = 0;   // two nodes, ten equations
+    const ProfileMatrix m = Tridiagonal(10, 1e6);
+    WriteSystem(model, m, m.n() * 3, flags);
+    ASSERT_EQ(model.FactorStiffness(), 1);
+    std::vector<double> f(11, 0.0);
+    for (int i = 1; i <= 10; ++i) f[i] = 1e6 * i;
+    model.SolveLoadVector(f.data(), 1, m.n() * 3, nullptr);
+    const std::vector<double> record = Record("dgrw2", 1);
+    std::vector<double> expected(13, 0.0);
+    for (int freedom = 1, e = 1; freedom <= 12; ++freedom)
+        if (flags[freedom]) expected[freedom] = f[e++];
+    for (int freedom = 1; freedom <= 12; ++freedom) EXPECT_EQ(record[freedom], expected[freedom]) << freedom;
+    EXPECT_EQ(record[3], 0.0);
+    EXPECT_EQ(record[9], 0.0);
+}
+
+// A matrix that is not positive definite has no meaningful solution: the
+// stage says which equation failed and stops the run.
+TEST(FactorStiffness, NonPositivePivotStopsTheRun) {
+    TempProject project(1);
+    platform::HeadlessHost host;
+    CFemModel model;
+    ProfileMatrix m(3);
+    m.top = {0, 1, 1, 2};
+    m.k(0, 0) = 1e6, m.k(0, 1) = m.k(1, 0) = 2e6, m.k(1, 1) = 1e6;
+    m.k(1, 2) = m.k(2, 1) = 1e5, m.k(2, 2) = 1e6;
+    WriteSystem(model, m, 4224, AllActive(3));
+    host.Script("message " + ScriptText(platform::StrFormat(kStiffnessNotPositive, 2)) + "\n");
+    EXPECT_EQ(model.FactorStiffness(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_TRUE(project.Exists("dgeba"));
+}
