@@ -9,6 +9,7 @@
 // "dgdft", "dgzb") are opened bare, in the project folder, which is the
 // current directory while a project is open.
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,37 @@ public:
     int topControlCount = 4;
     int bottomControlCount = 3;
     std::unique_ptr<ProgressDisplay> progressDialog;   // null until first shown
+
+    // Stages 5 to 9: load cases, element forces, output forces and the
+    // live-load envelopes. Each returns non-zero to let the analysis go on.
+    int FormLoadVectors();
+    int FormNodalLoadVectors();
+    int ComputeElementForces();
+    int CollectOutputForces();
+    int ComputeLiveLoadEnvelopes();
+    // Integrals over a parallelogram element (sides (a, 0) and (s, b)) of
+    // the monomials 1, x, y, x2, xy, y2, x3, x2y, xy2, y3, x3y, xy3, into
+    // integrals[1..12].
+    static void PressureIntegrals(double area, double s, double a, double b, double* integrals);
+    // Moves the entries of the active freedoms (flag 1) of vector[1..n], in
+    // order, to positions 1, 2, ... of the same vector.
+    static void CompactToEquations(double* vector, const int* flags, int n);
+    // Turns the plate forces q[1..6] of the second element of output pair k
+    // (pass j = 2) to the sense of the first; Ps is the number of slab pairs.
+    static void OrientForces(int k, int slabPairs, double* q, int j);
+    // The tables and fields of stages 1 to 4 that stages 5 to 7 use.
+    int ReadModelHeader(int& blockCapacity, int* gravitySign = nullptr);
+    int ReadNodeCoordinates(double* x, double* y, double* z, double* attribute);
+    int ReadConnectivity(double* packed);
+    int ReadActiveDofs(int* flag);
+    static void DecodeElement(const double* packed, int element, const double* attribute, int* nodes, int& type,
+                              double& thickness, int& record);
+    static void ElementGeometry(const double* x, const double* y, const double* z, const int* nodes, int type,
+                                double& a, double& s, double& b, double& area);
+    static void PlateInterpolationInverse(double a, double s, double b, double area, double* inverse);
+    static void MembraneInterpolationInverse(double a, double s, double b, double area, double* inverse);
+    static void CubicInterpolationInverse(double a, double s, double b, double* inverse);
+    void SolveLoadVector(double* load, int loadCase, int blockCapacity, std::FILE* log);
 
 private:
     bool LoadTopSlabOptions();
