@@ -209,7 +209,12 @@ int CFemModel::CollectOutputForces() {
                 &positions);
     pairs = std::max(pairs, 0);
     std::vector<int> ip(pairs + 1), jp(pairs + 1);
-    for (int k = 1; k <= pairs; ++k) std::fscanf(pairsFile, "%d,%d,", &ip[k], &jp[k]);
+    // The pairs are written one number a line; a comma after a number is
+    // taken as well.
+    for (int k = 1; k <= pairs; ++k) {
+        std::fscanf(pairsFile, "%d,", &ip[k]);
+        std::fscanf(pairsFile, "%d,", &jp[k]);
+    }
     std::fprintf(log, "%d,%d,%d,%d,%d,%d,%d\n", first, groups, nodes, elements, pairs, slabPairs, positions);
     for (int k = 1; k <= pairs; ++k) {
         std::fprintf(log, "%d,%d,", ip[k], jp[k]);

@@ -283,7 +283,10 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 if (!pairFile.Open("DS12", platform::TextFile::Mode::Read)) return Stop(kDs12Missing);
                 char skipped[256];
                 std::fgets(skipped, sizeof skipped, pairFile);
-                for (int r = 1; r <= pairs; ++r) std::fscanf(pairFile, "%d,%d,", &ip[r], &jp[r]);
+                for (int r = 1; r <= pairs; ++r) {
+                    std::fscanf(pairFile, "%d,", &ip[r]);
+                    std::fscanf(pairFile, "%d,", &jp[r]);
+                }
                 for (int r = 1; r <= pairs; ++r) {
                     double h[kComponents + 1] = {};
                     forces.Read(frame.horizontalCase, ip[r], h);

@@ -1,0 +1,13 @@
+#pragma once
+// The stand-in for the skyline solution of a load vector: the stiffness is
+// taken as the identity, so the displacements stored in "dgrw2" are the
+// loads themselves, and every load vector handed over is kept for the test
+// to look at, expanded back to the freedoms (suppressed ones 0).
+#include <vector>
+
+struct SolvedCase {
+    int loadCase = 0;
+    std::vector<double> load;   // freedoms 1 .. 6N; entry 0 unused
+};
+
+std::vector<SolvedCase>& SolvedCases();
