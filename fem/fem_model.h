@@ -151,7 +151,12 @@ public:
     // Turns the plate forces q[1..6] of the second element of output pair k
     // (pass j = 2) to the sense of the first; Ps is the number of slab pairs.
     static void OrientForces(int k, int slabPairs, double* q, int j);
-    // The tables and fields of stages 1 to 4 that stages 5 to 7 use.
+    // The tables and fields of stages 1 to 4 that stages 5 to 7 use: the
+    // model header "DS", the stage-1 tables (1-based, at their capacities),
+    // the decoding and measuring of an element, the inverses of its plate,
+    // membrane and cubic interpolations (13 x 13 or 9 x 9, 1-based), and the
+    // solution of a load vector in equation order, stored as record loadCase
+    // of "dgrw2".
     int ReadModelHeader(int& blockCapacity, int* gravitySign = nullptr);
     int ReadNodeCoordinates(double* x, double* y, double* z, double* attribute);
     int ReadConnectivity(double* packed);
