@@ -10,6 +10,7 @@
 // current directory while a project is open.
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -237,13 +238,27 @@ public:
     // Solves K u = f for load case loadCase (f[1 .. equations], replaced by
     // the solution) and stores the case's nodal displacements in "dgrw2".
     void SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log);
+    // Where stages 5 and 6 hand each load vector they form; when empty, to
+    // SolveLoadVector. A check of the load vectors alone puts its own here.
+    std::function<void(double* f, int loadCase, int blockCapacity, std::FILE* log)> loadVectorSolver;
 
-    // Stages 5 to 10, declared here until their own declarations arrive.
+    // Stages 5 to 9: load cases, element forces, output forces and the
+    // live-load envelopes. Each returns non-zero to let the analysis go on.
     int FormLoadVectors();
     int FormNodalLoadVectors();
     int ComputeElementForces();
     int CollectOutputForces();
     int ComputeLiveLoadEnvelopes();
+    // Integrals over a parallelogram element (sides (a, 0) and (s, b)) of
+    // the monomials 1, x, y, x2, xy, y2, x3, x2y, xy2, y3, x3y, xy3, into
+    // integrals[1..12].
+    static void PressureIntegrals(double area, double s, double a, double b, double* integrals);
+    // Moves the entries of the active freedoms (flag 1) of vector[1..n], in
+    // order, to positions 1, 2, ... of the same vector.
+    static void CompactToEquations(double* vector, const int* flags, int n);
+    // Turns the plate forces q[1..6] of the second element of output pair k
+    // (pass j = 2) to the sense of the first; Ps is the number of slab pairs.
+    static void OrientForces(int k, int slabPairs, double* q, int j);
 
 private:
     bool LoadTopSlabOptions();

@@ -377,10 +377,12 @@ TEST_F(Analysis, DriverStopsAtTheFirstFailingStage) {
     EXPECT_TRUE(project.Exists("wdg1"));
     EXPECT_FALSE(project.Exists("wdg2"));
 
-    // Stages 1 to 4 run through; stage 5 stops the run without a word here.
+    // Stages 1 to 4 run through; stage 5 stops the run, as these input
+    // files have no bottom-slab loads ("DS6").
     WriteFrameInputFiles(model);
     platform::WriteBinaryFile("dgesk", "stale");
     calls.clear();
+    host.Script("message 缺少数据文件DS6,程序将中断！\n");
     model.RunAnalysis();
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(made, 1);

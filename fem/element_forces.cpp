@@ -1,0 +1,291 @@
+// Stages 7 and 8: stress resultants at the centre of every element for every
+// load case, and the influence lines of the output elements across the
+// width of the control sections.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "fem/element_tables.h"
+#include "fem/fem_model.h"
+#include "fem/skew_resultants.h"
+#include "fem/work_record_file.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char* const kDs12Missing = "缺少数据文件DS12,程序将中断！";
+const int kElementCapacity = 600;
+const int kDisplacementWords = 4225;
+const int kPlateWords = 6;
+const int kMembraneWords = 5;
+const int kOutputWords = 1111;
+const int kBlockWords = 101;
+const int kPositionCapacity = 100;
+
+double Displacement(const std::vector<double>& u, int node, int freedom) { return u[6 * (node - 1) + freedom]; }
+
+struct Material {
+    double E;
+    double nu;
+};
+
+// Plate resultants (Mx, My, Mxy, Qx, Qy) at the element centre. Slab nodes
+// give w, theta_y, theta_x from freedoms 4, 5, 6; a wall, whose normal is
+// -y, from freedom 2 negated, freedom 3 and freedom 6.
+void PlateResultants(const ShellElementData& e, const std::vector<double>& u, const Material& m, double* r) {
+    double d[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        const int n = e.nodes[i];
+        if (e.type == 3) {
+            d[3 * i + 1] = -Displacement(u, n, 2);
+            d[3 * i + 2] = Displacement(u, n, 3);
+        } else {
+            d[3 * i + 1] = Displacement(u, n, 4);
+            d[3 * i + 2] = Displacement(u, n, 5);
+        }
+        d[3 * i + 3] = Displacement(u, n, 6);
+    }
+    double inverse[13 * 13];
+    CFemModel::PlateInterpolationInverse(e.a, e.s, e.b, e.area, inverse);
+    double al[13] = {};
+    for (int i = 1; i <= 12; ++i)
+        for (int j = 1; j <= 12; ++j) al[i] += inverse[13 * i + j] * d[j];
+
+    const double x = (e.a + e.s) / 2, y = e.b / 2, s = e.s, b = e.b;
+    const double thetaX = al[5] + al[6] * x + al[7] * y + al[8] * x * y;
+    const double thetaY = al[9] + al[10] * x + al[11] * y + al[12] * x * y;
+    const double wx = al[2] + al[4] * y + al[8] * y * y / 2 - al[10] * x + al[12] * (-x * y + s * y * y / (2 * b));
+    const double wy = al[3] + al[4] * (x - 2 * s * y / b) + al[6] * s * y / b + al[7] * y + al[8] * y * (x - s / 2) -
+                      al[11] * s * y / b + al[12] * (-x * x / 2 + s * x * y / b - s * s * y / b);
+    const double kx = al[10] + al[12] * y;
+    const double ky = -(al[7] + al[8] * x);
+    const double kxy = (al[11] + al[12] * x) - (al[6] + al[8] * y);
+    const double gx = wx + thetaY;
+    const double gy = wy - thetaX;
+
+    const double t = e.thickness;
+    const double D = m.E * t * t * t / (12 * (1 - m.nu * m.nu));
+    const double A = 5 * (1 - m.nu) / (t * t);
+    r[0] = D * (kx + m.nu * ky);
+    r[1] = D * (m.nu * kx + ky);
+    r[2] = D * (1 - m.nu) / 2 * kxy;
+    r[3] = D * A * gx;
+    r[4] = D * A * gy;
+}
+
+// Membrane forces (Nx, Ny, Nxy) at the element centre, from u and v:
+// freedoms 1 and 2 of a slab node, 1 and 4 of a wall node.
+void MembraneResultants(const ShellElementData& e, const std::vector<double>& u, const Material& m, double* r) {
+    double d[9] = {};
+    for (int i = 0; i < 4; ++i) {
+        d[2 * i + 1] = Displacement(u, e.nodes[i], 1);
+        d[2 * i + 2] = Displacement(u, e.nodes[i], e.type == 3 ? 4 : 2);
+    }
+    double inverse[9 * 9];
+    CFemModel::MembraneInterpolationInverse(e.a, e.s, e.b, inverse);
+    double be[9] = {};
+    for (int i = 1; i <= 8; ++i)
+        for (int j = 1; j <= 8; ++j) be[i] += inverse[9 * i + j] * d[j];
+    const double x = (e.a + e.s) / 2, y = e.b / 2;
+    const double ex = be[2] + be[4] * y;
+    const double ey = be[7] + be[8] * x;
+    const double gxy = be[3] + be[4] * x + be[6] + be[8] * y;
+    const double Em = m.E * e.thickness / (1 - m.nu * m.nu);
+    r[0] = Em * (ex + m.nu * ey);
+    r[1] = Em * (m.nu * ex + ey);
+    r[2] = Em * (1 - m.nu) / 2 * gxy;
+}
+
+bool IsSlab(int type) { return type == 1 || type == 2; }
+
+}  // namespace
+
+void CFemModel::OrientForces(int k, int slabPairs, double* q, int j) {
+    if (j != 2) return;
+    // The half-turn that carries an element onto its partner reverses the
+    // shears of a slab; in a wall, whose normal turns round, it reverses the
+    // bending moments and the shear along the height.
+    if (k <= slabPairs) {
+        q[5] = -q[5];
+        q[6] = -q[6];
+    } else {
+        q[1] = -q[1];
+        q[2] = -q[2];
+        q[6] = -q[6];
+    }
+}
+
+int CFemModel::ComputeElementForces() {
+    platform::TextFile log;
+    log.Open("wdg7", platform::TextFile::Mode::Write);
+    int capacity = 0;
+    ReadModelHeader(capacity);
+    ElementTables tables;
+    tables.Read(*this);
+    const int elements = std::min(elementCount, kElementCapacity);
+    const Material material{elasticModulus, poissonRatio};
+    const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;
+    const double delta = skewDeviation * g_pi / 180.0;
+    // The influence cases are those of "DS3": half the node rows of the top
+    // slab for a single line, all of them otherwise; the horizontal case
+    // follows them.
+    const int strips = static_cast<int>(members[0].strips.size());
+    const int groups = loadingCase == 1 ? (strips + 2) / 2 : strips + 1;
+
+    std::vector<ShellElementData> data(elements + 1);
+    for (int e = 1; e <= elements; ++e) data[e] = tables.Element(e);
+
+    WorkRecordFile displacements(kDisplacementWords);
+    displacements.Open("dgrw2");
+    WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
+    plate.Create("dgrw3");
+    membrane.Create("dgrw4");
+    std::vector<double> u(kDisplacementWords + 6 * 1000);
+
+    for (int c = 1; c <= 5 + groups; ++c) {
+        displacements.Read(c, u.data());
+        std::fprintf(log, "ju=%d\nww=\n", c);
+        for (int i = 1; i <= 60; ++i) {
+            std::fprintf(log, "%19.15f", u[i]);
+            if (i % 6 == 0) std::fprintf(log, "\n");
+        }
+
+        for (bool slabs : {true, false}) {
+            for (int e = 1; e <= elements; ++e) {
+                if (IsSlab(data[e].type) != slabs || data[e].type < 1 || data[e].type > 3) continue;
+                double r[5];
+                PlateResultants(data[e], u, material, r);
+                double q[kPlateWords] = {r[0], r[1], r[2], r[2], r[3], r[4]};
+                if (slabs && skew) {
+                    SkewResultants(r[0], r[1], r[2], skewDeviation, q);
+                    q[4] = r[3] * std::cos(delta) - r[4] * std::sin(delta);
+                    q[5] = r[3] * std::sin(delta) + r[4] * std::cos(delta);
+                }
+                const int k = (c - 1) * elements + e;
+                plate.Write(k, q);
+                std::fprintf(log, "nc=%d,tk=\n", k);
+                for (double v : q) std::fprintf(log, "%12.6lf", v);
+                std::fprintf(log, "\n");
+            }
+        }
+
+        for (bool slabs : {true, false}) {
+            for (int e = 1; e <= elements; ++e) {
+                if (IsSlab(data[e].type) != slabs || data[e].type < 1 || data[e].type > 3) continue;
+                double r[3];
+                MembraneResultants(data[e], u, material, r);
+                if (c == 4 && data[e].type == 1) {
+                    // The free shrinkage that the initial-strain load of
+                    // case 4 held back.
+                    const double free = 0.00015 * material.E * data[e].thickness / (1 - material.nu);
+                    r[0] += free;
+                    r[1] += free;
+                }
+                double q[kMembraneWords] = {0.0, r[0], r[1], r[2], r[2]};
+                if (slabs && skew) SkewResultants(r[0], r[1], r[2], skewDeviation, q + 1);
+                const int k = (c - 1) * elements + e;
+                membrane.Write(k, q);
+                std::fprintf(log, "nc=%d,tk4=\n", k);
+                for (int i = 1; i < kMembraneWords; ++i) std::fprintf(log, "%12.6lf", q[i]);
+                std::fprintf(log, "\n");
+            }
+        }
+    }
+    return 1;
+}
+
+int CFemModel::CollectOutputForces() {
+    platform::TextFile pairsFile;
+    if (!pairsFile.Open("DS12", platform::TextFile::Mode::Read)) {
+        platform::AfxMessageBox(kDs12Missing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    platform::TextFile log;
+    log.Open("wdg8", platform::TextFile::Mode::Write);
+    int first = 0, groups = 0, nodes = 0, elements = 0, pairs = 0, slabPairs = 0, positions = 0;
+    std::fscanf(pairsFile, "%d,%d,%d,%d,%d,%d,%d", &first, &groups, &nodes, &elements, &pairs, &slabPairs,
+                &positions);
+    pairs = std::max(pairs, 0);
+    std::vector<int> ip(pairs + 1), jp(pairs + 1);
+    // The pairs are written one number a line; a comma after a number is
+    // taken as well.
+    for (int k = 1; k <= pairs; ++k) {
+        std::fscanf(pairsFile, "%d,", &ip[k]);
+        std::fscanf(pairsFile, "%d,", &jp[k]);
+    }
+    std::fprintf(log, "%d,%d,%d,%d,%d,%d,%d\n", first, groups, nodes, elements, pairs, slabPairs, positions);
+    for (int k = 1; k <= pairs; ++k) {
+        std::fprintf(log, "%d,%d,", ip[k], jp[k]);
+        if (k % 6 == 0) std::fprintf(log, "\n");
+    }
+    std::fprintf(log, "\n");
+
+    WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
+    plate.Open("dgrw3");
+    membrane.Open("dgrw4");
+    WorkRecordFile output(kOutputWords);
+    output.Create("dgrw5");
+    std::vector<double> record(kOutputWords);
+
+    // Places the forces of one element under one case at a load position of
+    // the record being filled; the second element of a pair is turned to the
+    // sense of the first.
+    auto place = [&](int k, int element, int loadCase, int position, int j) {
+        const int index = (loadCase - 1) * elements + element;
+        double q[kPlateWords + 1] = {};
+        double n[kMembraneWords] = {};
+        plate.Read(index, q + 1);
+        membrane.Read(index, n);
+        std::fprintf(log, "ic=%d,tk=\n", index);
+        for (int i = 1; i <= kPlateWords; ++i) std::fprintf(log, "%10.4lf,", q[i]);
+        std::fprintf(log, "\ntl=\n");
+        for (int i = 1; i < kMembraneWords; ++i) std::fprintf(log, "%10.4lf,", n[i]);
+        OrientForces(k, slabPairs, q, j);
+        if (position < 1 || position > kPositionCapacity) return;
+        for (int b = 1; b <= 6; ++b) record[kBlockWords * b + position] = q[b];
+        for (int b = 7; b <= 10; ++b) record[kBlockWords * b + position] = n[b - 6];
+    };
+    auto store = [&](int number, int element) {
+        output.Write(number, record.data());
+        std::fprintf(log, "NC=%d,IP=%d\n", number, element);
+        static const char* const kLabels[10] = {"MX=\n", "MY=\n", "MXY=\n", "MYX=\n", "QX=\n",
+                                                "QY=\n", "FX=\n", "FY=\n", "FXY=\n", "FYX=\n"};
+        for (int b = 1; b <= 10; ++b) {
+            std::fprintf(log, "%s", kLabels[b - 1]);
+            for (int i = 1; i <= positions; ++i) {
+                std::fprintf(log, "%8.4lf,", i <= kPositionCapacity ? record[kBlockWords * b + i] : 0.0);
+                if (i % 6 == 0) std::fprintf(log, "\n");
+            }
+        }
+    };
+
+    if (loadingCase == 2) {
+        // Double line: the influence positions cover the whole frame; the
+        // lines of both elements of each pair are kept, one per track.
+        for (int j = 1; j <= 2; ++j) {
+            for (int k = 1; k <= pairs; ++k) {
+                std::fill(record.begin(), record.end(), 0.0);
+                const int element = j == 1 ? ip[k] : jp[k];
+                for (int l = 1; l <= groups; ++l) place(k, element, first + l - 1, l, j);
+                store(j == 1 ? k : pairs + k, element);
+            }
+        }
+    } else {
+        // Single line: the positions cover half the frame; the other half is
+        // the partner element's line, read backwards. With an odd number of
+        // loading points the middle position belongs to both halves.
+        const int mirrored = loadingPoints == 1 ? groups - 1 : groups;
+        for (int k = 1; k <= pairs; ++k) {
+            std::fill(record.begin(), record.end(), 0.0);
+            for (int l = 1; l <= groups; ++l) place(k, ip[k], first + l - 1, l, 1);
+            for (int l = 1; l <= mirrored; ++l) {
+                const int loadCase = loadingPoints == 1 ? first + groups - 1 - l : first + groups - l;
+                place(k, jp[k], loadCase, groups + l, 2);
+            }
+            store(k, ip[k]);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,20 @@
+#include "fem/element_tables.h"
+
+#include "fem/fem_model.h"
+
+// The files hold 700 nodes and 600 elements, 1-based; the coordinate tables
+// reach to node 999, the highest number a packed element can name, so that
+// a damaged table reads zeros instead of running off its end.
+ElementTables::ElementTables() : x(1000), y(1000), z(1000), attribute(601), packed(601) {}
+
+void ElementTables::Read(CFemModel& model) {
+    model.ReadConnectivity(packed.data());
+    model.ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+}
+
+ShellElementData ElementTables::Element(int element) const {
+    ShellElementData e;
+    CFemModel::DecodeElement(packed.data(), element, attribute.data(), e.nodes, e.type, e.thickness, e.record);
+    CFemModel::ElementGeometry(x.data(), y.data(), z.data(), e.nodes, e.type, e.a, e.s, e.b, e.area);
+    return e;
+}

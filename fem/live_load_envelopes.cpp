@@ -1,0 +1,397 @@
+// Stage 9: the live-load envelopes. The railway live load is placed over
+// every stretch of one sign of each influence line as the equivalent uniform
+// load K of the loaded length and the vertex position, with the dynamic
+// factor, a correction for lines that are not triangular and the load's
+// intensity factor; the largest and smallest effects are combined with the
+// permanent cases, the bottom-slab traffic, braking and temperature.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "fem/fem_model.h"
+#include "fem/work_record_file.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+const char* const kDs21Missing = "缺少数据文件DS21,程序将中断！";
+const char* const kDk1Missing = "缺少数据文件dk1,程序将中断！";
+const char* const kDs22Missing = "缺少数据文件DS22,程序将中断！";
+const char* const kDs12Missing = "缺少数据文件DS12,程序将中断！";
+
+const int kComponents = 10;
+const int kAccumulators = 9;
+const int kEnvelopeWords = 4221;
+const int kOutputWords = 1111;
+const int kBlockWords = 101;
+const int kPositionCapacity = 100;
+const int kPairCapacity = 200;
+
+// The nine accumulators of one pair and component.
+enum Accumulator {
+    kPositiveLength,
+    kPositiveEffect,
+    kPositiveLoad,
+    kNegativeLength,
+    kNegativeEffect,
+    kNegativeLoad,
+    kTotalArea,
+    kPositiveBraking,   // sum of K x length, later times the braking force
+    kNegativeBraking,
+};
+
+// Twisting moments and membrane shears count by magnitude, the others by sign.
+bool ByMagnitude(int component) { return component == 3 || component == 4 || component == 9 || component == 10; }
+
+int Stop(const char* message) {
+    platform::AfxMessageBox(message, platform::MB_ICONINFORMATION);
+    return 0;
+}
+
+// "DS21": counts, the live-load factor, span lengths and load positions.
+struct LoadPositions {
+    int pairs = 0;
+    int horizontalCase = 0;
+    int nodes = 0;
+    int elements = 0;
+    int slabPairs = 0;
+    int count = 0;
+    double factor = 0.0;
+    double edgeSpan = 0.0;
+    double middleSpan = 0.0;
+    double total = 0.0;
+    std::vector<double> x;   // 1-based
+};
+
+bool ReadLoadPositions(LoadPositions& p) {
+    platform::TextFile file;
+    if (!file.Open("DS21", platform::TextFile::Mode::Read)) return false;
+    std::fscanf(file, "%d,%d,%d,%d,%d,%d,%lf,%lf,%lf,%lf,", &p.pairs, &p.horizontalCase, &p.nodes, &p.elements,
+                &p.slabPairs, &p.count, &p.factor, &p.edgeSpan, &p.middleSpan, &p.total);
+    p.count = std::max(p.count, 0);
+    p.x.assign(p.count + 1, 0.0);
+    for (int i = 1; i <= p.count; ++i) std::fscanf(file, "%lf,", &p.x[i]);
+    return true;
+}
+
+// "DSDK1": the equivalent uniform load by loaded length and vertex position.
+struct LoadTable {
+    double value[37][6] = {};   // [length 1..36][position 1..5]
+    double length[37] = {};
+    double position[6] = {};
+};
+
+bool ReadLoadTable(LoadTable& t) {
+    platform::TextFile file;
+    if (!file.Open("DSDK1", platform::TextFile::Mode::Read)) return false;
+    for (int j = 1; j <= 5; ++j)
+        for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.value[i][j]);
+    for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.length[i]);
+    for (int j = 1; j <= 5; ++j) std::fscanf(file, "%lf,", &t.position[j]);
+    return true;
+}
+
+// "DS22": span type (1 edge, 2 middle) of each output pair.
+bool ReadSpanTypes(std::vector<int>& type) {
+    platform::TextFile file;
+    if (!file.Open("DS22", platform::TextFile::Mode::Read)) return false;
+    int unused = 0, count = 0;
+    std::fscanf(file, "%d,%d,", &unused, &count);
+    for (int i = 0; i + 2 < count; i += 3) {
+        int first = 0, last = 0, kind = 0;
+        if (std::fscanf(file, "%d,%d,%d,", &first, &last, &kind) != 3) break;
+        for (int r = std::max(first, 1); r <= last && r < static_cast<int>(type.size()); ++r) type[r] = kind;
+    }
+    return true;
+}
+
+// The ten force components of one element under one case: the six plate
+// values of "dgrw3", then doubles 2 to 5 of "dgrw4".
+struct ForceFiles {
+    WorkRecordFile plate{6};
+    WorkRecordFile membrane{5};
+    int elements = 0;
+
+    void Read(int loadCase, int element, double* f) {
+        const int index = (loadCase - 1) * elements + element;
+        double n[5];
+        plate.Read(index, f + 1);
+        membrane.Read(index, n);
+        for (int i = 1; i <= 4; ++i) f[6 + i] = n[i];
+    }
+};
+
+// One stretch of one sign of an influence line, as a polyline.
+struct Stretch {
+    std::vector<double> x, y;
+};
+
+class LiveLoading {
+public:
+    LiveLoading(const LoadTable& table, double factor, int loadingCase, std::FILE* log)
+        : m_table(table), m_factor(factor), m_loadingCase(loadingCase), m_log(log) {}
+
+    // Loads the influence line y[1..n] at x[1..n] and adds its effects to acc.
+    void Load(const std::vector<double>& x, const double* y, int n, double spanLength, bool firstTrack,
+              double* acc) {
+        if (n < 2) return;
+        m_impact = 1 + 12 / (30 + spanLength);
+        int number = 0;
+        Stretch stretch{{x[1]}, {y[1]}};
+        for (int k = 1; k <= n - 1; ++k) {
+            if (k < n - 1 && y[k] * y[k + 1] <= 0 && y[k] != 0) {
+                // The line changes sign inside the interval: the stretch ends
+                // at the zero point, where the next one starts.
+                const double x0 = x[k] + (x[k + 1] - x[k]) * std::fabs(y[k]) / (std::fabs(y[k]) + std::fabs(y[k + 1]));
+                stretch.x.push_back(x0);
+                stretch.y.push_back(0.0);
+                Close(stretch, ++number, firstTrack, acc);
+                stretch = Stretch{{x0, x[k + 1]}, {0.0, y[k + 1]}};
+            } else {
+                stretch.x.push_back(x[k + 1]);
+                stretch.y.push_back(y[k + 1]);
+                if (k == n - 1) Close(stretch, ++number, firstTrack, acc);
+            }
+        }
+    }
+
+private:
+    void Close(const Stretch& s, int number, bool firstTrack, double* acc) {
+        const size_t m = s.x.size();
+        double area = 0.0;
+        for (size_t j = 0; j + 1 < m; ++j) area += (s.x[j + 1] - s.x[j]) * (s.y[j] + s.y[j + 1]) / 2;
+        const double length = s.x[m - 1] - s.x[0];
+        // The vertex: the largest ordinate met going along the stretch where
+        // the line does not fall; ties go to the later point.
+        double vertex = 0.0, distance = 0.0;
+        for (size_t j = 0; j < m; ++j) {
+            const double previous = j == 0 ? 0.0 : std::fabs(s.y[j - 1]);
+            if (std::fabs(s.y[j]) >= previous && std::fabs(s.y[j]) >= std::fabs(vertex)) {
+                vertex = s.y[j];
+                distance = s.x[j] - s.x[0];
+            }
+        }
+        double alpha = length > 0 ? distance / length : 0.0;
+        if (distance >= length / 2) alpha = 1 - alpha;
+
+        double shape = 1.0;
+        if (area != 0.0) {
+            const double F = std::fabs(vertex) * length / std::fabs(2 * area) - 1;
+            if (F > 0) shape = (1500 / (length + 30) - 1500 / (length * length + 30)) * F * 0.01 + 1;
+        }
+        const double K = EquivalentLoad(length, alpha);
+        const double effect = m_impact * area * shape * K * m_factor;
+        std::fprintf(m_log,
+                     "n=%4d, xx=%9.4lf, sa=%9.4lf, af=%7.3lf,pk1=%8.3lf,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n", number,
+                     length, area, alpha, K, effect, 8 * m_impact * area * shape * m_factor,
+                     m_impact * area * shape * m_factor);
+
+        const double share = m_loadingCase >= 2 ? 0.9 * effect : effect;
+        const int base = effect >= 0 ? kPositiveLength : kNegativeLength;
+        acc[base] += length;
+        acc[base + 1] += share;
+        acc[base + 2] += K;
+        if (firstTrack) acc[effect >= 0 ? kPositiveBraking : kNegativeBraking] += K * length;
+        acc[kTotalArea] += area;
+    }
+
+    // K of loaded length lambda and vertex position alpha: 50 below the first
+    // table length, else interpolated in alpha on the two table rows around
+    // lambda and then in lambda. Beyond the last table length (200 m) the
+    // last row holds.
+    double EquivalentLoad(double lambda, double alpha) {
+        const LoadTable& t = m_table;
+        if (lambda < t.length[1]) return 50.0;
+        int q = 2;
+        while (q < 36 && t.length[q] <= lambda) ++q;
+        int j = 2;
+        while (j < 5 && t.position[j] <= alpha) ++j;
+        const double ra = (alpha - t.position[j - 1]) / (t.position[j] - t.position[j - 1]);
+        const double y1 = t.value[q - 1][j - 1] + ra * (t.value[q - 1][j] - t.value[q - 1][j - 1]);
+        const double y2 = t.value[q][j - 1] + ra * (t.value[q][j] - t.value[q][j - 1]);
+        const double x1 = t.length[q - 1], x2 = t.length[q], xm = x2 - x1;
+        std::fprintf(m_log, "x1=%.5lf,x2=%.5lf,xm=%.5lf,y1=%.5lf,y2=%.5lf,\n", x1, x2, xm, y1, y2);
+        std::fprintf(m_log, "xx[n]=%.5lf", lambda);
+        return y1 + (std::min(lambda, x2) - x1) / xm * (y2 - y1);
+    }
+
+    const LoadTable& m_table;
+    double m_factor;
+    int m_loadingCase;
+    std::FILE* m_log;
+    double m_impact = 1.0;
+};
+
+void LogValues(std::FILE* log, const char* format, const double* values, int count, int perLine) {
+    for (int i = 1; i <= count; ++i) {
+        std::fprintf(log, format, values[i - 1]);
+        if (i % perLine == 0) std::fprintf(log, "\n");
+    }
+}
+
+}  // namespace
+
+int CFemModel::ComputeLiveLoadEnvelopes() {
+    platform::TextFile log;
+    log.Open("wdg9", platform::TextFile::Mode::Write);
+    WorkRecordFile envelopes(kEnvelopeWords);
+
+    for (int pass = 1; pass <= 2; ++pass) {
+        std::fprintf(log, "\nli=%d\n", pass);
+        LoadPositions frame;
+        if (!ReadLoadPositions(frame)) return Stop(kDs21Missing);
+        std::fprintf(log, "aa=\n");
+        LogValues(log, "%9.3lf, ", frame.x.data() + 1, frame.count, 6);
+        LoadTable table;
+        if (!ReadLoadTable(table)) return Stop(kDk1Missing);
+        const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
+        std::vector<int> spanType(pairs + 1, 1);
+        if (!ReadSpanTypes(spanType)) return Stop(kDs22Missing);
+        std::vector<double> acc((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0);
+        auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
+        const int positions = std::min(frame.count, kPositionCapacity);
+
+        ForceFiles forces;
+        forces.elements = frame.elements;
+        forces.plate.Open("dgrw3");
+        forces.membrane.Open("dgrw4");
+        WorkRecordFile lines(kOutputWords);
+        lines.Open("dgrw5");
+        std::vector<double> line(kOutputWords);
+        std::vector<int> ip(pairs + 1), jp(pairs + 1);
+        LiveLoading loading(table, frame.factor, loadingCase, log);
+
+        const int tracks = loadingCase == 2 ? 2 : 1;
+        for (int track = 1; track <= tracks; ++track) {
+            for (int r = 1; r <= pairs; ++r) {
+                lines.Read(track == 1 ? r : frame.pairs + r, line.data());
+                const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
+                for (int i = 1; i <= kComponents; ++i) {
+                    const double* y = &line[kBlockWords * i];
+                    std::fprintf(log, "m=%3d, i=%3d\ny=\n", r, i);
+                    LogValues(log, "%9.4lf,", y + 1, positions, 6);
+                    std::fprintf(log, "\n");
+                    loading.Load(frame.x, y, positions, span, track == 1, accumulators(r, i));
+                }
+            }
+            if (track == 1) {
+                // Braking: a tenth of the live load on the loaded length, as
+                // the horizontal case's force of 0.1 times K x length.
+                platform::TextFile pairFile;
+                if (!pairFile.Open("DS12", platform::TextFile::Mode::Read)) return Stop(kDs12Missing);
+                char skipped[256];
+                std::fgets(skipped, sizeof skipped, pairFile);
+                for (int r = 1; r <= pairs; ++r) {
+                    std::fscanf(pairFile, "%d,", &ip[r]);
+                    std::fscanf(pairFile, "%d,", &jp[r]);
+                }
+                for (int r = 1; r <= pairs; ++r) {
+                    double h[kComponents + 1] = {};
+                    forces.Read(frame.horizontalCase, ip[r], h);
+                    for (int i = 1; i <= kComponents; ++i) {
+                        accumulators(r, i)[kPositiveBraking] *= std::fabs(h[i]);
+                        accumulators(r, i)[kNegativeBraking] *= std::fabs(h[i]);
+                    }
+                }
+            }
+            for (int r = 1; r <= pairs; ++r) {
+                std::fprintf(log, "ip=%5d\nak=\n", ip[r]);
+                for (int i = 1; i <= kComponents; ++i) {
+                    for (int a = 0; a < kAccumulators; ++a) std::fprintf(log, "%12.4lf", accumulators(r, i)[a]);
+                    std::fprintf(log, "\n");
+                }
+            }
+        }
+
+        std::vector<double> mainForces(kEnvelopeWords, 0.0), additional(kEnvelopeWords, 0.0);
+        for (int r = 1; r <= pairs; ++r) {
+            double* g1 = &mainForces[21 * r];       // g1[i]: largest value of component i
+            double* g2 = &mainForces[21 * r + 10];  // g2[i]: smallest value
+            for (int i = 1; i <= kComponents; ++i) {
+                const double* a = accumulators(r, i);
+                if (ByMagnitude(i)) {
+                    const double m = std::max(std::fabs(a[kPositiveEffect]), std::fabs(a[kNegativeEffect]));
+                    g1[i] = m;
+                    g2[i] = -m;
+                } else {
+                    g1[i] = a[kPositiveEffect];
+                    g2[i] = a[kNegativeEffect];
+                }
+            }
+            std::fprintf(log, "m=%d\nfk=\n", r);
+            LogValues(log, "%9.3lf,", g1 + 1, 2 * kComponents, 4);
+
+            // Dead load, earth pressure and shrinkage always; the bottom-slab
+            // traffic only where it adds to the group. The second pass takes
+            // the earth pressure of the partner element, turned to this one.
+            double twist[kComponents + 1] = {};
+            double shrinkage[kComponents + 1] = {};
+            for (int loadCase : {2, 3, 4, 1}) {
+                const bool partner = pass == 2 && loadCase == 3;
+                const int element = partner ? jp[r] : ip[r];
+                double f[kComponents + 1] = {};
+                forces.Read(loadCase, element, f);
+                if (partner) OrientForces(r, frame.slabPairs, f, 2);
+                if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
+                std::fprintf(log, "im=%4d,la=%6d,\ntk=", loadCase, element);
+                for (int i = 1; i <= 6; ++i) std::fprintf(log, "%11.4lf,", f[i]);
+                std::fprintf(log, "\ntl=");
+                for (int i = 7; i <= 10; ++i) std::fprintf(log, "%11.4lf,", f[i]);
+                for (int i = 1; i <= kComponents; ++i) {
+                    if (ByMagnitude(i)) {
+                        twist[i] += f[i];
+                    } else if (loadCase != 1) {
+                        g1[i] += f[i];
+                        g2[i] += f[i];
+                    } else {
+                        if ((f[i] > 0 && g1[i] > 0) || (f[i] < 0 && g1[i] < 0)) g1[i] += f[i];
+                        if ((f[i] > 0 && g2[i] > 0) || (f[i] < 0 && g2[i] < 0)) g2[i] += f[i];
+                    }
+                }
+            }
+            for (int i = 1; i <= kComponents; ++i) {
+                if (!ByMagnitude(i)) continue;
+                g1[i] += std::fabs(twist[i]);
+                g2[i] -= std::fabs(twist[i]);
+            }
+
+            // Main plus additional forces: braking and temperature (the
+            // shrinkage forces scaled by the temperature difference / 15).
+            double* h1 = &additional[21 * r];
+            double* h2 = &additional[21 * r + 10];
+            for (int i = 1; i <= kComponents; ++i) {
+                const double up = accumulators(r, i)[kPositiveBraking];
+                const double down = accumulators(r, i)[kNegativeBraking];
+                const double T = std::fabs(shrinkage[i] * temperatureDifference / 15);
+                if (ByMagnitude(i)) {
+                    h1[i] = g1[i] + (g1[i] >= 0 ? 1 : -1) * (up + T);
+                    h2[i] = g2[i] + (g2[i] > 0 ? 1 : -1) * (down + T);
+                } else if (i == 7 || i == 8) {
+                    h1[i] = g1[i] + up + T;
+                    h2[i] = g2[i] - down + T;
+                } else {
+                    h1[i] = g1[i] + up + T;
+                    h2[i] = g2[i] - down - T;
+                }
+            }
+        }
+
+        std::fprintf(log, "nn=,fk=\n");
+        for (int r = 1; r <= pairs; ++r) {
+            std::fprintf(log, "\nm=%4d ", r);
+            for (int i = 1; i <= 2 * kComponents; ++i) std::fprintf(log, "%9.2lf", mainForces[21 * r + i]);
+        }
+        std::fprintf(log, "\ngk=\n");
+        for (int r = 1; r <= pairs; ++r) {
+            std::fprintf(log, "\nm=%4d ", r);
+            for (int i = 1; i <= 2 * kComponents; ++i) std::fprintf(log, "%9.2lf", additional[21 * r + i]);
+        }
+        std::fprintf(log, "\n");
+        if (pass == 1) envelopes.Create("dgrw6");
+        envelopes.Write(2 * pass - 1, mainForces.data());
+        envelopes.Write(2 * pass, additional.data());
+    }
+    return 1;
+}

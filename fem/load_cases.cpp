@@ -1,0 +1,327 @@
+// Stages 5 and 6: the load cases of the frame. Stage 5 forms and solves the
+// four fixed cases (bottom-slab traffic, dead load with the track line
+// loads, side-wall earth pressure with surcharge, shrinkage); stage 6 one
+// case per unit vertical load position along the top slab and one
+// horizontal case for braking. Loads are tonnes and tonne-metres, z up.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "fem/element_tables.h"
+#include "fem/fem_model.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+
+namespace {
+
+// Hands a formed load vector to the model's solver of load vectors.
+void HandOverLoadVector(CFemModel& model, double* f, int loadCase, int blockCapacity, std::FILE* log) {
+    if (model.loadVectorSolver)
+        model.loadVectorSolver(f, loadCase, blockCapacity, log);
+    else
+        model.SolveLoadVector(f, loadCase, blockCapacity, log);
+}
+
+const char* const kDs6Missing = "缺少数据文件DS6,程序将中断！";
+const char* const kDs2Missing = "缺少数据文件DS2,程序将中断！";
+const char* const kDs33Missing = "缺少数据文件DS33,程序将中断！";
+const char* const kDs222Missing = "缺少数据文件DS222,程序将中断！";
+const char* const kDs3Missing = "缺少数据文件DS3,程序将中断！";
+
+const int kElementCapacity = 600;
+// Six freedoms for each node number a packed element can name (up to 999),
+// so that the log's last pair of nodes always lies inside the vector.
+const int kVectorSize = 6 * 1000 + 7;
+
+int Stop(const char* message) {
+    platform::AfxMessageBox(message, platform::MB_ICONINFORMATION);
+    return 0;
+}
+
+double& Freedom(std::vector<double>& load, int node, int place) { return load[6 * (node - 1) + place]; }
+
+// Consistent loads of a uniform pressure (t/m2) over a slab or wall element,
+// from the cubic deflection field: f = (Pf^-1)^T m times the pressure. The
+// three values of a corner go to its w, dw/dx and dw/dy places: freedoms
+// 4, 5, 6 of a slab node, 2, 3, 6 of a wall node.
+void AddPressureLoad(const ShellElementData& e, double pressure, std::vector<double>& load) {
+    double m[13];
+    CFemModel::PressureIntegrals(e.area, e.s, e.a, e.b, m);
+    double inverse[13 * 13];
+    CFemModel::CubicInterpolationInverse(e.a, e.s, e.b, e.area, inverse);
+    static const int kSlabPlaces[3] = {4, 5, 6};
+    static const int kWallPlaces[3] = {2, 3, 6};
+    const int* places = e.type == 3 ? kWallPlaces : kSlabPlaces;
+    for (int i = 1; i <= 12; ++i) {
+        double f = 0.0;
+        for (int j = 1; j <= 12; ++j) f += inverse[13 * j + i] * m[j];
+        Freedom(load, e.nodes[(i - 1) / 3], places[(i - 1) % 3]) += pressure * f;
+    }
+}
+
+// Consistent loads of an initial membrane strain eps_x = eps_y = 1 under the
+// stress factor: f = (Pm^-1)^T M (1, 1, 0)^T times factor, thickness and
+// area, M holding the element means of the strains of each coefficient.
+void AddInitialStrainLoad(const ShellElementData& e, double stressFactor, std::vector<double>& load) {
+    double inverse[9 * 9];
+    CFemModel::MembraneInterpolationInverse(e.a, e.s, e.b, inverse);
+    double strain[9] = {};
+    strain[2] = 1.0;               // eps_x of b2
+    strain[4] = e.b / 2;           // eps_x of b4 (x y)
+    strain[7] = 1.0;               // eps_y of b7
+    strain[8] = (e.a + e.s) / 2;   // eps_y of b8 (x y)
+    const double factor = stressFactor * e.thickness * e.area;
+    for (int i = 1; i <= 8; ++i) {
+        double f = 0.0;
+        for (int j = 1; j <= 8; ++j) f += inverse[9 * j + i] * strain[j];
+        f *= factor;
+        const int node = e.nodes[(i - 1) / 2];
+        const bool alongX = (i - 1) % 2 == 0;
+        if (e.type == 1)
+            Freedom(load, node, alongX ? 1 : 2) += f;
+        else
+            Freedom(load, node, alongX ? 1 : 4) += 0.5 * f;
+    }
+}
+
+// Surcharge coefficient at depth d (m): 0.84 above 1 m, else interpolated
+// between the coefficients of the whole metres; the last coefficient holds
+// from the table's end (20 m) on.
+double SurchargeCoefficient(const double* coefficients, double d) {
+    if (d < 1.0) return 0.84;
+    const int j = static_cast<int>(d);
+    if (j >= 20) return coefficients[20];
+    return coefficients[j] + (d - j) * (coefficients[j + 1] - coefficients[j]);
+}
+
+// Case 1: the bottom-slab traffic load of "DS6". The first k listed
+// elements carry p1 (the middle spans), the rest p2 (the side spans).
+bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load) {
+    platform::TextFile file;
+    if (!file.Open("DS6", platform::TextFile::Mode::Read)) return false;
+    int middle = 0, count = 0;
+    double p1 = 0, p2 = 0;
+    std::fscanf(file, "%d,%lf,%lf,%d,", &middle, &p1, &p2, &count);
+    if (count == middle) p2 = 0.0;
+    for (int i = 0; i < count; ++i) {
+        int element = 0;
+        if (std::fscanf(file, "%d,", &element) != 1) break;
+        if (element < 1 || element > kElementCapacity) continue;
+        AddPressureLoad(tables.Element(element), i < middle ? p1 : p2, load);
+    }
+    return true;
+}
+
+// Case 2: self-weight (unit weight 2.5 t/m3) with the line load on the top
+// slab; then the loads of "DS33" along the two long edges of the top slab.
+void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gravity, double skew,
+              platform::TextFile& edges, std::vector<double>& load) {
+    for (int i = 1; i <= elements; ++i) {
+        const ShellElementData e = tables.Element(i);
+        double q = 2.5 * e.thickness;
+        if (e.type == 1) q += lineLoad;
+        if (e.type == 3) {
+            for (int node : e.nodes) Freedom(load, node, 4) += 0.25 * q * gravity * e.area;
+        } else {
+            AddPressureLoad(e, q * gravity, load);
+        }
+    }
+    int count = 0;
+    std::fscanf(edges, "%d,", &count);
+    for (int i = 0; i < count; ++i) {
+        double code = 0, length = 0;
+        if (std::fscanf(edges, "%lf,%lf,", &code, &length) != 2) break;
+        const int node = static_cast<int>(code + 0.1);
+        if (node < 1 || node > 999) continue;
+        const double moment = length < 0 ? -0.738 * std::fabs(length) : 0.738 * std::fabs(length);
+        Freedom(load, node, 4) += -1.008 * std::fabs(length);
+        Freedom(load, node, 5) += moment * std::cos(skew);
+        Freedom(load, node, 6) += moment * std::sin(skew);
+    }
+}
+
+// Case 3: earth pressure on the side walls, row by row from the top. The
+// left wall also carries the surcharge of the live load through the fill.
+void EarthPressure(const ElementTables& tables, platform::TextFile& walls, const double* coefficients,
+                   std::vector<double>& load) {
+    int rows = 0, perRow = 0, count = 0;
+    std::fscanf(walls, "%d,%d,%d,", &rows, &perRow, &count);
+    std::vector<int> left(std::max(count, 0)), right(std::max(count, 0));
+    for (int& e : left) std::fscanf(walls, "%d,", &e);
+    for (int& e : right) std::fscanf(walls, "%d,", &e);
+    double factor = 0, fill = 0;
+    std::fscanf(walls, "%lf,%lf,", &factor, &fill);
+    std::vector<double> heights(std::max(rows, 0));
+    for (double& h : heights) std::fscanf(walls, "%lf,", &h);
+
+    double u = fill / 0.85;
+    double top = fill;
+    for (int k = 0; k < rows; ++k) {
+        const double r = heights[k];
+        if (k > 0) u += heights[k - 1];
+        const double earth = -0.85 * factor * (2 * u + r);
+        const double bottom = top + r;
+        const double surcharge = 6 * factor *
+                                 (bottom * SurchargeCoefficient(coefficients, bottom) -
+                                  top * SurchargeCoefficient(coefficients, top)) /
+                                 (bottom - top);
+        top = bottom;
+        for (int i = k * perRow; i < (k + 1) * perRow && i < count; ++i) {
+            for (int side = 0; side < 2; ++side) {
+                const int listed = side == 0 ? left[i] : right[i];
+                const int element = std::abs(listed);
+                if (element < 1 || element > kElementCapacity) continue;
+                double pressure = side == 0 ? surcharge + std::fabs(earth) : earth;
+                if (listed < 0) pressure = 0.0;
+                AddPressureLoad(tables.Element(element), pressure, load);
+            }
+        }
+    }
+}
+
+// Case 4: shrinkage of the top slab and the walls, as an initial strain
+// with the stress factor -0.00015 E / (1 - nu).
+void Shrinkage(const ElementTables& tables, int elements, double E, double nu, std::vector<double>& load) {
+    const double stress = -0.00015 * E / (1 - nu);
+    for (int i = 1; i <= elements; ++i) {
+        const ShellElementData e = tables.Element(i);
+        if (e.type != 2) AddInitialStrainLoad(e, stress, load);
+    }
+}
+
+void LogVector(std::FILE* log, const std::vector<double>& load, int nodes) {
+    for (int k = 1; k <= nodes; k += 2) {
+        const double* a = &load[6 * (k - 1) + 1];
+        const double* b = &load[6 * k + 1];
+        std::fprintf(log,
+                     "%3d,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,\n"
+                     "%3d,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,\n",
+                     k, a[0], a[1], a[2], a[3], a[4], a[5], k + 1, b[0], b[1], b[2], b[3], b[4], b[5]);
+    }
+}
+
+}  // namespace
+
+void CFemModel::PressureIntegrals(double area, double s, double a, double b, double* integrals) {
+    // The element maps to the unit square by x = a u + s v, y = b v, so
+    // x^p y^q integrates to area b^q sum_k C(p,k) a^k s^(p-k) / ((k+1)(p-k+q+1)).
+    static const int kPowers[12][2] = {{0, 0}, {1, 0}, {0, 1}, {2, 0}, {1, 1}, {0, 2},
+                                       {3, 0}, {2, 1}, {1, 2}, {0, 3}, {3, 1}, {1, 3}};
+    static const int kBinomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
+    integrals[0] = 0.0;
+    for (int i = 0; i < 12; ++i) {
+        const int p = kPowers[i][0], q = kPowers[i][1];
+        double sum = 0.0;
+        for (int k = 0; k <= p; ++k)
+            sum += kBinomial[p][k] * std::pow(a, k) * std::pow(s, p - k) / ((k + 1) * (p - k + q + 1));
+        integrals[i + 1] = area * std::pow(b, q) * sum;
+    }
+}
+
+void CFemModel::CompactToEquations(double* vector, const int* flags, int n) {
+    int equation = 0;
+    for (int i = 1; i <= n; ++i)
+        if (flags[i] == 1) vector[++equation] = vector[i];
+}
+
+int CFemModel::FormLoadVectors() {
+    platform::TextFile log;
+    log.Open("wdg5", platform::TextFile::Mode::Write);
+    ElementTables tables;
+    std::vector<int> flags(4201);
+    std::vector<double> load(kVectorSize);
+    // The stage works with the skew deviation in radians; the model keeps
+    // degrees, also when a missing file stops the stage.
+    struct RestoreDegrees {
+        double& skew;
+        ~RestoreDegrees() { skew = skew * 180.0 / g_pi; }
+    };
+
+    for (int c = 1; c <= 4; ++c) {
+        int capacity = 0, gravity = 0;
+        ReadModelHeader(capacity, &gravity);
+        tables.Read(*this);
+        ReadActiveDofs(flags.data());
+        const int nodes = std::min(nodeCount, 700);
+        const int elements = std::min(elementCount, kElementCapacity);
+        std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);
+        std::fprintf(log, "---JU=%d\n", c);
+        skewDeviation = skewDeviation * g_pi / 180.0;
+        RestoreDegrees restore{skewDeviation};
+        std::fill(load.begin(), load.end(), 0.0);
+
+        if (c == 1) {
+            if (!BottomSlabLoad(tables, load)) return Stop(kDs6Missing);
+        } else if (c == 2) {
+            platform::TextFile walls, edges;
+            if (!walls.Open("DS2", platform::TextFile::Mode::Read)) return Stop(kDs2Missing);
+            if (!edges.Open("DS33", platform::TextFile::Mode::Read)) return Stop(kDs33Missing);
+            DeadLoad(tables, elements, lineLoad, gravity, skewDeviation, edges, load);
+        } else if (c == 3) {
+            platform::TextFile walls, surcharge;
+            if (!walls.Open("DS2", platform::TextFile::Mode::Read)) return Stop(kDs2Missing);
+            if (!surcharge.Open("DS222", platform::TextFile::Mode::Read)) return Stop(kDs222Missing);
+            double coefficients[21] = {};
+            for (int j = 1; j <= 20; ++j) std::fscanf(surcharge, "%lf,", &coefficients[j]);
+            EarthPressure(tables, walls, coefficients, load);
+        } else {
+            Shrinkage(tables, elements, elasticModulus, poissonRatio, load);
+        }
+
+        LogVector(log, load, nodes);
+        CompactToEquations(load.data(), flags.data(), 6 * nodes);
+        HandOverLoadVector(*this, load.data(), c, capacity, log);
+    }
+    return 1;
+}
+
+int CFemModel::FormNodalLoadVectors() {
+    platform::TextFile log;
+    log.Open("wdg6", platform::TextFile::Mode::Write);
+    int capacity = 0;
+    ReadModelHeader(capacity);
+    std::vector<int> flags(4201);
+    ReadActiveDofs(flags.data());
+    const int freedoms = 6 * std::min(nodeCount, 700);
+
+    platform::TextFile positions;
+    if (!positions.Open("DS3", platform::TextFile::Mode::Read)) return Stop(kDs3Missing);
+    std::vector<double> load(kVectorSize);
+    int groups = 0;
+    std::fscanf(positions, "%d", &groups);
+    int loadCase = 5;
+    for (int g = 0; g < groups; ++g, ++loadCase) {
+        std::fill(load.begin(), load.end(), 0.0);
+        int count = 0;
+        std::fscanf(positions, "%d,", &count);
+        for (int i = 0; i < count; ++i) {
+            double code = 0, value = 0;
+            std::fscanf(positions, "%lf,%lf,", &code, &value);
+            const int node = static_cast<int>(std::fabs(code) + 0.01);
+            if (node >= 1 && node <= 999) Freedom(load, node, 4) = value;
+        }
+        CompactToEquations(load.data(), flags.data(), freedoms);
+        HandOverLoadVector(*this, load.data(), loadCase, capacity, log);
+    }
+
+    // Braking: a force of 0.1 along the span direction at the middle of the
+    // top slab, the first node of the middle element of the middle strip.
+    std::fill(load.begin(), load.end(), 0.0);
+    const std::vector<CMeshStrip>& strips = members[0].strips;
+    if (!strips.empty()) {
+        const CMeshStrip& strip = strips[strips.size() / 2];
+        if (!strip.elements.empty()) {
+            const size_t index = std::min<size_t>((widthDivisions + 1) / 2, strip.elements.size() - 1);
+            const int node = strip.elements[index].corners[0].number;
+            const double angle = (90.0 - skewDeviation) * g_pi / 180.0;
+            if (node >= 1 && node <= 999) {
+                Freedom(load, node, 1) = -0.1 * std::cos(angle);
+                Freedom(load, node, 2) = -0.1 * std::sin(angle);
+            }
+        }
+    }
+    CompactToEquations(load.data(), flags.data(), freedoms);
+    HandOverLoadVector(*this, load.data(), loadCase, capacity, log);
+    return 1;
+}

@@ -1,0 +1,408 @@
+// Stage 9: the live-load envelopes. The effects of the equivalent uniform
+// load are checked by hand for simple influence lines and against a
+// brute-force walk over a finely sampled line; the combination with the
+// fixed cases, braking and temperature by hand.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fem/fem_model.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "tests/fem_solver-loads/test_frame.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+using platform::StrFormat;
+
+namespace {
+
+using Components = std::array<double, 11>;   // components 1 .. 10
+
+// The input files of the stage for a few output pairs over two elements
+// per pair (pair r: elements 2r - 1 and 2r).
+struct EnvelopeInput {
+    int loadingCase = 1;
+    double factor = 1.0;
+    double edgeSpan = 6.0, middleSpan = 10.0;
+    std::vector<double> x;                  // load positions
+    std::vector<std::array<std::vector<double>, 11>> lines;   // per "dgrw5" record and component
+    std::vector<int> spanTypes = {1};       // per pair
+    int slabPairs = 1;
+    std::map<std::pair<int, int>, Components> forces;   // (case, element)
+    int horizontalCase = 7;
+
+    int Pairs() const { return static_cast<int>(spanTypes.size()); }
+    int Elements() const { return 2 * Pairs(); }
+
+    void Write() const {
+        const int n = static_cast<int>(x.size());
+        std::string text = StrFormat("%d,%d,%d,%d,%d,%d,%.1lf,%.3lf,%.3lf,%.3lf,\n", Pairs(), horizontalCase, 30,
+                                     Elements(), slabPairs, n, factor, edgeSpan, middleSpan, x.back());
+        for (double p : x) text += StrFormat("%.3lf,", p);
+        platform::WriteTextFile("DS21", text);
+        platform::WriteTextFile("DSDK1", EquivalentLoadTableText());
+        text = StrFormat("%d,%d,\n", n, 3 * Pairs());
+        for (int r = 1; r <= Pairs(); ++r) text += StrFormat("%d,%d,%d,", r, r, spanTypes[r - 1]);
+        platform::WriteTextFile("DS22", text);
+        text = StrFormat("5,%d,30,%d,%d,%d,%d\n", horizontalCase - 5, Elements(), Pairs(), slabPairs, n);
+        for (int r = 1; r <= Pairs(); ++r) text += StrFormat("%d\n%d\n", 2 * r - 1, 2 * r);
+        platform::WriteTextFile("DS12", text);
+
+        std::string bytes;
+        for (const auto& record : lines) {
+            std::vector<double> words(1111, 0.0);
+            for (int b = 1; b <= 10; ++b)
+                for (size_t l = 0; l < record[b].size(); ++l) words[101 * b + l + 1] = record[b][l];
+            bytes.append(reinterpret_cast<const char*>(words.data()), words.size() * sizeof(double));
+        }
+        platform::WriteBinaryFile("dgrw5", bytes);
+
+        std::string plate, membrane;
+        for (int c = 1; c <= horizontalCase; ++c)
+            for (int e = 1; e <= Elements(); ++e) {
+                Components f{};
+                const auto found = forces.find({c, e});
+                if (found != forces.end()) f = found->second;
+                plate.append(reinterpret_cast<const char*>(&f[1]), 6 * sizeof(double));
+                const double n5[5] = {0.0, f[7], f[8], f[9], f[10]};
+                membrane.append(reinterpret_cast<const char*>(n5), sizeof n5);
+            }
+        platform::WriteBinaryFile("dgrw3", plate);
+        platform::WriteBinaryFile("dgrw4", membrane);
+    }
+};
+
+// Groups 1 and 2 of pair r in record 1 .. 4 of "dgrw6".
+struct Envelope {
+    Components largest{}, smallest{};
+};
+
+Envelope ReadEnvelope(int record, int r) {
+    std::string bytes;
+    platform::ReadBinaryFile("dgrw6", bytes);
+    std::vector<double> words(4221, 0.0);
+    const size_t at = static_cast<size_t>(record - 1) * 33768;
+    if (bytes.size() >= at + 33768) std::memcpy(words.data(), bytes.data() + at, 33768);
+    Envelope e;
+    for (int i = 1; i <= 10; ++i) {
+        e.largest[i] = words[21 * r + i];
+        e.smallest[i] = words[21 * r + 10 + i];
+    }
+    return e;
+}
+
+void RunStage9(CFemModel& model) {
+    platform::HeadlessHost host;
+    ASSERT_EQ(model.ComputeLiveLoadEnvelopes(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// The same line for every component of one record.
+std::array<std::vector<double>, 11> Line(const std::vector<double>& y) {
+    std::array<std::vector<double>, 11> line;
+    for (int b = 1; b <= 10; ++b) line[b] = y;
+    return line;
+}
+
+double Impact(double span) { return 1 + 12 / (30 + span); }
+
+// K of the table by plain bilinear interpolation.
+double TableLoad(double lambda, double alpha) {
+    static std::vector<double> values;
+    if (values.empty()) {
+        std::string text = EquivalentLoadTableText();
+        for (char& c : text)
+            if (c == '\n') c = ',';
+        size_t start = 0;
+        while (start < text.size()) {
+            const size_t comma = text.find(',', start);
+            values.push_back(std::stod(text.substr(start, comma - start)));
+            start = comma + 1;
+        }
+    }
+    const double* k = values.data();          // k[36 j + i]
+    const double* length = values.data() + 180;
+    const double* position = values.data() + 216;
+    if (lambda < 1.0) return 50.0;
+    int i = 0;
+    while (i < 34 && length[i + 1] <= lambda) ++i;
+    int j = 0;
+    while (j < 3 && position[j + 1] <= alpha) ++j;
+    const double u = (alpha - position[j]) / (position[j + 1] - position[j]);
+    const double v = (lambda - length[i]) / (length[i + 1] - length[i]);
+    auto at = [&](int li, int pj) { return k[36 * pj + li]; };
+    return (1 - u) * (1 - v) * at(i, j) + u * (1 - v) * at(i, j + 1) + (1 - u) * v * at(i + 1, j) +
+           u * v * at(i + 1, j + 1);
+}
+
+}  // namespace
+
+// Effects of simple lines by hand, D = (1 + 12/(30 + Ls)) A shape K f, with
+// K from the table at the stretch's length and vertex position.
+TEST(LiveLoadEnvelopes, EffectsOfSimpleLinesByHand) {
+    struct Case {
+        const char* what;
+        std::vector<double> x, y;
+        int spanType;
+        double factor;
+        double positive, negative;   // before the impact factor
+    };
+    const double concaveShape = (1500.0 / 34 - 1500.0 / 46) * (4 / 2.8 - 1) * 0.01 + 1;
+    const Case cases[] = {
+        // One sign over the whole frame: one stretch, lambda = 10, triangular
+        // (shape 1), vertex at a quarter: K(10, 0.25) = 14.36.
+        {"triangle", {0, 2.5, 5, 7.5, 10}, {0, 1, 2.0 / 3, 1.0 / 3, 0}, 1, 1.0, 5 * 14.36, 0},
+        // Stretches of 0.8 m take K = 50 whatever the vertex.
+        {"short stretches", {0, 0.4, 0.8, 1.2, 1.6}, {0, 1, 0, -1, 0}, 1, 1.0, 0.4 * 50, -0.4 * 50},
+        // Vertex at mid-stretch: alpha 0.5, the last column, K(10, 0.5).
+        {"vertex in the middle", {0, 5, 10}, {0, 2, 0}, 2, 1.0, 10 * 14.13, 0},
+        // Below a triangle's area: shape factor above 1; K(4, 0.5) = 18.75.
+        {"concave", {0, 1, 2, 3, 4}, {0, 0.2, 1, 0.2, 0}, 1, 1.2, 1.4 * concaveShape * 18.75 * 1.2, 0},
+        // Between table rows: lambda 11 halfway between 10 and 12.
+        {"between lengths", {0, 5.5, 11}, {0, -1, 0}, 1, 1.0, 0, -5.5 * (14.13 + 13.12) / 2},
+        // Between table columns: alpha 0.2, 0.6 of the way from 0.125 to 0.25.
+        {"between positions", {0, 2.4, 12}, {0, 1, 0}, 1, 1.0, 6 * (13.75 + 0.6 * (13.6 - 13.75)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = c.x;
+        input.factor = c.factor;
+        input.spanTypes = {c.spanType};
+        input.lines = {Line(c.y)};
+        input.Write();
+        CFemModel model;
+        model.loadingCase = 1;
+        RunStage9(model);
+        const double impact = Impact(c.spanType == 2 ? input.middleSpan : input.edgeSpan);
+        const Envelope e = ReadEnvelope(1, 1);
+        for (int i : {1, 2, 5, 6, 7, 8}) {
+            EXPECT_NEAR(e.largest[i], impact * c.positive, 1e-9) << "component " << i;
+            EXPECT_NEAR(e.smallest[i], impact * c.negative, 1e-9) << "component " << i;
+        }
+        // Twisting moments and membrane shears count by magnitude.
+        const double m = impact * std::max(std::fabs(c.positive), std::fabs(c.negative));
+        for (int i : {3, 4, 9, 10}) {
+            EXPECT_NEAR(e.largest[i], m, 1e-9) << "component " << i;
+            EXPECT_NEAR(e.smallest[i], -m, 1e-9) << "component " << i;
+        }
+    }
+}
+
+// Two tracks: the line of each element of the pair is loaded, each effect
+// taken at 0.9.
+TEST(LiveLoadEnvelopes, DoubleLineLoadsBothTracks) {
+    TempProject project(1);
+    EnvelopeInput input;
+    input.x = {0, 2.5, 5, 7.5, 10};
+    input.lines = {Line({0, 1, 2.0 / 3, 1.0 / 3, 0}), Line({0, -0.5, -1, -0.5, 0})};
+    input.Write();
+    CFemModel model;
+    model.loadingCase = 2;
+    RunStage9(model);
+    const double impact = Impact(input.edgeSpan);
+    const Envelope e = ReadEnvelope(1, 1);
+    EXPECT_NEAR(e.largest[1], 0.9 * impact * 5 * 14.36, 1e-9);
+    EXPECT_NEAR(e.smallest[1], -0.9 * impact * 5 * 14.13, 1e-9);
+}
+
+// The stage's stretches against a brute-force walk: each line sampled every
+// 1/2000 of an interval, cut where the sign changes, each run measured
+// (length, area, the largest ordinate and where it lies) and loaded with K.
+// The lines change sign only before their last interval, which the stage
+// never cuts.
+TEST(LiveLoadEnvelopes, StretchesAgreeWithBruteForce) {
+    struct Case {
+        const char* what;
+        std::function<double(double)> line;
+        std::vector<double> x;
+    };
+    const std::vector<double> even = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    const std::vector<double> uneven = {0, 0.8, 1.6, 2.8, 4.0, 5.5, 7.0, 8.2, 9.4,
+                                        10.0, 11.3, 12.9, 14.0, 15.1, 16.6, 18.0, 19.2, 20.0};
+    const auto wave = [](double x) { return std::sin(g_pi * x / 7.3 + 0.4) * (1 + 0.05 * x); };
+    const auto ripple = [](double x) { return 0.3 - 0.8 * std::cos(g_pi * x / 4.1) + 0.01 * x; };
+    const auto dip = [](double x) {
+        return -std::exp(-((x - 6) / 3) * ((x - 6) / 3)) + 0.4 * std::exp(-((x - 14) / 2) * ((x - 14) / 2)) - 0.05;
+    };
+    const Case cases[] = {{"wave", wave, even},     {"wave, uneven", wave, uneven}, {"ripple", ripple, even},
+                          {"ripple, uneven", ripple, uneven}, {"dip", dip, even},   {"dip, uneven", dip, uneven}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> y;
+        for (double p : c.x) y.push_back(c.line(p));
+
+        // Brute force.
+        std::vector<double> X, Y;
+        for (size_t k = 0; k + 1 < c.x.size(); ++k)
+            for (int j = 0; j < 2000; ++j) {
+                const double t = j / 2000.0;
+                X.push_back(c.x[k] + t * (c.x[k + 1] - c.x[k]));
+                Y.push_back(y[k] + t * (y[k + 1] - y[k]));
+            }
+        X.push_back(c.x.back());
+        Y.push_back(y.back());
+        double positive = 0, negative = 0;
+        double start = X[0], area = 0, peak = Y[0], peakAt = X[0];
+        auto close = [&](double end) {
+            const double length = end - start;
+            double alpha = (peakAt - start) / length;
+            if (alpha > 0.5) alpha = 1 - alpha;
+            const double F = std::fabs(peak) * length / std::fabs(2 * area) - 1;
+            const double shape = F > 0 ? (1500 / (length + 30) - 1500 / (length * length + 30)) * F * 0.01 + 1 : 1;
+            const double D = Impact(6.0) * area * shape * TableLoad(length, alpha);
+            (D >= 0 ? positive : negative) += D;
+        };
+        for (size_t i = 0; i + 1 < X.size(); ++i) {
+            if (Y[i] * Y[i + 1] < 0) {
+                const double zero = X[i] + (X[i + 1] - X[i]) * std::fabs(Y[i]) / (std::fabs(Y[i]) + std::fabs(Y[i + 1]));
+                area += (zero - X[i]) * Y[i] / 2;
+                close(zero);
+                start = zero;
+                area = (X[i + 1] - zero) * Y[i + 1] / 2;
+                peak = Y[i + 1];
+                peakAt = X[i + 1];
+            } else {
+                area += (X[i + 1] - X[i]) * (Y[i] + Y[i + 1]) / 2;
+                if (std::fabs(Y[i + 1]) >= std::fabs(peak)) peak = Y[i + 1], peakAt = X[i + 1];
+            }
+        }
+        close(X.back());
+
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = c.x;
+        input.lines = {Line(y)};
+        input.Write();
+        CFemModel model;
+        model.loadingCase = 1;
+        RunStage9(model);
+        const Envelope e = ReadEnvelope(1, 1);
+        EXPECT_NEAR(e.largest[1], positive, 1e-6 * (1 + std::fabs(positive)));
+        EXPECT_NEAR(e.smallest[1], negative, 1e-6 * (1 + std::fabs(negative)));
+    }
+}
+
+// The combination by hand. The live line is zero: one stretch of 10 m with
+// its vertex (ties to the later point) at the end, alpha 0, so K = 15.98 and
+// K x length = 159.8, times |H| = 0.01 of the horizontal case: braking 1.598.
+// Fixed cases of the first element: dead load 1, earth pressure 2,
+// shrinkage 0.5 (temperature 15 degrees: T = 0.5), bottom-slab traffic -4
+// for odd components and +4 for even ones; the partner's earth pressure 3.
+TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
+    TempProject project(1);
+    EnvelopeInput input;
+    input.x = {0, 5, 10};
+    input.lines = {Line({0, 0, 0})};
+    Components dead{}, earth{}, shrink{}, traffic{}, partnerEarth{}, horizontal{};
+    for (int i = 1; i <= 10; ++i) {
+        dead[i] = 1.0;
+        earth[i] = 2.0;
+        shrink[i] = 0.5;
+        traffic[i] = i % 2 == 1 ? -4.0 : 4.0;
+        partnerEarth[i] = 3.0;
+        horizontal[i] = -0.01;
+    }
+    input.forces = {{{1, 1}, traffic}, {{2, 1}, dead}, {{3, 1}, earth}, {{4, 1}, shrink}, {{3, 2}, partnerEarth},
+                    {{7, 1}, horizontal}};
+    input.Write();
+    CFemModel model;
+    model.loadingCase = 1;
+    model.temperatureDifference = 15.0;
+    RunStage9(model);
+
+    const double braking = 15.98 * 10 * 0.01, T = 0.5;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        const Envelope main = ReadEnvelope(2 * pass - 1, 1);
+        const Envelope more = ReadEnvelope(2 * pass, 1);
+        for (int i = 1; i <= 10; ++i) {
+            SCOPED_TRACE("component " + std::to_string(i));
+            // Pass 2 takes the partner's earth pressure; a slab pair turns
+            // its shears (components 5 and 6).
+            const double e3 = pass == 1 ? 2.0 : (i == 5 || i == 6 ? -3.0 : 3.0);
+            const double fixed = 1.0 + e3 + 0.5;
+            double g1, g2;
+            if (i == 3 || i == 4 || i == 9 || i == 10) {
+                const double S = std::fabs(fixed + traffic[i]);
+                g1 = S;
+                g2 = -S;
+                EXPECT_NEAR(more.largest[i], g1 + braking + T, 1e-9);
+                EXPECT_NEAR(more.smallest[i], g2 - T, 1e-9);
+            } else {
+                // The traffic joins a group only where it has its sign.
+                g1 = fixed + (traffic[i] * fixed > 0 ? traffic[i] : 0.0);
+                g2 = g1;
+                const double lower = i == 7 || i == 8 ? g2 + T : g2 - T;
+                EXPECT_NEAR(more.largest[i], g1 + braking + T, 1e-9);
+                EXPECT_NEAR(more.smallest[i], lower, 1e-9);
+            }
+            EXPECT_NEAR(main.largest[i], g1, 1e-9);
+            EXPECT_NEAR(main.smallest[i], g2, 1e-9);
+        }
+    }
+}
+
+TEST(LiveLoadEnvelopes, MissingFileStopsStage9) {
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DS21", "缺少数据文件DS21,程序将中断！"},
+        {"DSDK1", "缺少数据文件dk1,程序将中断！"},
+        {"DS22", "缺少数据文件DS22,程序将中断！"},
+        {"DS12", "缺少数据文件DS12,程序将中断！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = {0, 5, 10};
+        input.lines = {Line({0, 1, 0})};
+        input.Write();
+        project.Remove(c.file);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(c.message) + "\n");
+        EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgrw6"));
+    }
+}
+
+// The log of a pass: its number, the load positions, each influence line
+// with its stretches, then the accumulators of each pair.
+TEST(LiveLoadEnvelopes, Stage9Log) {
+    TempProject project(1);
+    EnvelopeInput input;
+    input.x = {0, 2.5, 5, 7.5, 10};
+    input.lines = {Line({0, 1, 2.0 / 3, 1.0 / 3, 0})};
+    input.Write();
+    CFemModel model;
+    model.loadingCase = 1;
+    RunStage9(model);
+    std::string log;
+    ASSERT_TRUE(platform::ReadTextFile("wdg9", log));
+    const double D = Impact(6.0) * 5 * 14.36;
+    const std::string expected =
+        "\nli=1\naa=\n    0.000,     2.500,     5.000,     7.500,    10.000, "
+        "m=  1, i=  1\ny=\n   0.0000,   1.0000,   0.6667,   0.3333,   0.0000,\n"
+        "x1=10.00000,x2=12.00000,xm=2.00000,y1=14.36000,y2=13.60000,\nxx[n]=10.00000" +
+        StrFormat("n=   1, xx=  10.0000, sa=   5.0000, af=  0.250,pk1=  14.360,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n", D,
+                  8 * Impact(6.0) * 5, Impact(6.0) * 5) +
+        "m=  1, i=  2\ny=\n";
+    EXPECT_EQ(log.substr(0, expected.size()), expected);
+    EXPECT_NE(log.find("\nli=2\naa=\n"), std::string::npos);
+    EXPECT_NE(log.find(StrFormat("ip=    1\nak=\n%12.4lf%12.4lf%12.4lf", 10.0, D, 14.36)), std::string::npos);
+}
