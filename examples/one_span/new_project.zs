@@ -69,3 +69,23 @@ paint
 command 32802
 message "网格图形文件已经生成，可以进入AutoCAD查看！" no
 expect-file bridgewg.dxf
+
+# 有限元计算: the ten stages under the progress window; stage 10 designs
+# the control sections and writes the report and the required areas.
+command 32793
+message 截面面积计算已经完成!
+expect-file bridge.abs
+expect-file bridge.bbs
+expect-file bridge/wdg10
+expect-file bridge/dgaga.abs
+
+# The moment envelope and the two area envelopes, not opened.
+command 32795
+message "弯距包络图文件已经生成，可以进入AutoCAD查看！" no
+command 32812
+message * no
+command 32811
+message * no
+expect-file bridgewjbl.dxf
+expect-file bridgemjbl_S.dxf
+expect-file bridgemjbl_G.dxf
