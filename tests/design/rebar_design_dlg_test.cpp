@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "design/ui/rebar_design_dlg.h"
+#include "design/ui/sketchfram_sheet.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
@@ -254,14 +255,48 @@ TEST_F(RebarDesignDlgTest, DistributionBars) {
     EXPECT_TRUE(host.Finished()) << host.Error();
 }
 
+// The sketch sheet shows the pictures of the span count on both pages; a
+// project without a span count gets the four-span title and no picture.
 TEST_F(RebarDesignDlgTest, SketchSheet) {
-    Prepare(3, AllAreas(0));
-    Script("dialog 136\nclick 1067\nsheet\nexpect-title 三跨钢筋布置示意图\n"
-           "expect-visible 1184\nexpect-bitmap 1184 140\nexpect-hidden 1181\nexpect-hidden 1180\nexpect-hidden 1182\n"
-           "page 1\nexpect-visible 1184\nexpect-bitmap 1184 143\nclose\ncancel\n");
-    CRebarDesignDlg dlg;
-    dlg.DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
+    struct Case {
+        int spans;
+        const char* title;
+        int picture;   // 0: none
+        int mainSketch, auxSketch;
+    };
+    const Case kCases[] = {{1, "单跨钢筋布置示意图", 1181, 138, 145}, {2, "双跨钢筋布置示意图", 1180, 139, 144},
+                           {3, "三跨钢筋布置示意图", 1184, 140, 143}, {4, "四跨钢筋布置示意图", 1182, 157, 156},
+                           {0, "四跨钢筋布置示意图", 0, 0, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.spans);
+        Prepare(c.spans == 0 ? 1 : c.spans, AllAreas(0));
+        g_spanCount = c.spans;
+        std::string pages;
+        for (int page = 0; page < 2; ++page) {
+            pages += platform::StrFormat("page %d\n", page);
+            for (int picture : {1181, 1180, 1184, 1182})
+                pages += platform::StrFormat("%s %d\n", picture == c.picture ? "expect-visible" : "expect-hidden",
+                                             picture);
+            if (c.picture)
+                pages += platform::StrFormat("expect-bitmap %d %d\n", c.picture, page ? c.auxSketch : c.mainSketch);
+        }
+        platform::HeadlessHost local;
+        local.Script(std::string("dialog 136\nclick 1067\nsheet\nexpect-title ") + c.title + "\n" + pages +
+                     "close\ncancel\n");
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(local.Finished()) << local.Error();
+    }
+}
+
+// The sheet has no buttons: the title bar closes it.
+TEST_F(RebarDesignDlgTest, SketchSheetHasNoButtons) {
+    platform::HeadlessHost local;
+    local.Script("sheet\nclose\n");
+    CSketchframSheet sheet;
+    EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
+    for (int button : {1, 2, 9, 12321}) EXPECT_TRUE(sheet.IsButtonHidden(button)) << button;
+    EXPECT_TRUE(local.Finished()) << local.Error();
 }
 
 // Closing with "关闭" writes what the edits show, also a diameter typed
