@@ -7,6 +7,8 @@
 #include "app/top_load_dlg.h"
 #include "core/project_globals.h"
 #include "app/span_set_dlg.h"
+#include "design/ui/area_sheet.h"
+#include "design/ui/rebar_design_dlg.h"
 #include "app/zum_view.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
@@ -23,6 +25,7 @@ const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 namespace {
 constexpr int kNewProject = 32798;
 constexpr int kSpanSetup = 32782;
+constexpr int kRebarDesign = 32789;
 
 // Whether the project folder of a base path exists or can be made; checked
 // before a project replaces the open one.
@@ -40,10 +43,12 @@ CZumDoc::CZumDoc() {
     g_projectBasePath.clear();
     OnCommand(kNewProject, [this] { OnNewProject(); });
     OnCommand(kSpanSetup, [this] { OnSpanSetup(); });
-    for (int id : {42784, 42785, 42786, 42788}) {
+    for (int id : {42784, 42785, 42786, 42788, 42789, 42787}) {
         OnCommand(id, [this, id] { OnDataCommand(id); });
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     }
+    OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
+    OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -180,10 +185,21 @@ void CZumDoc::OnDataCommand(int id) {
         case 42788:
             dlg = std::make_unique<CBottomLoadDlg>();
             break;
+        case 42789:
+        case 42787:
+            // The steel-area sheets write their own file and leave the mesh alone.
+            RunSteelAreaSheet(id);
+            return;
         default:
             break;
     }
     if (!dlg || dlg->DoModal() != platform::IDOK) return;
     if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
     UpdateAllViews();
+}
+
+void CZumDoc::OnRebarDesign() {
+    // The dialog has told the user already when there are no areas to design.
+    CRebarDesignDlg dlg;
+    if (dlg.m_areaState != 0) dlg.DoModal();
 }

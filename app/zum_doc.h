@@ -20,7 +20,12 @@ public:
     void OnSpanSetup();
     // Commands 42784, 42785, 42786, 42788: the structure, material, top-slab
     // and bottom-slab data dialogs; after OK the mesh is regenerated.
+    // Commands 42789, 42787: the steel-area sheets of the main and the
+    // distribution bars.
     void OnDataCommand(int id);
+    // Command 32789: the rebar design dialog, when the analysis has given
+    // the required areas.
+    void OnRebarDesign();
 
     CZumView* ActiveView() const;
 

@@ -1,0 +1,193 @@
+#include "design/deflection_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/project_globals.h"
+#include "design/rebar_design_files.h"
+#include "design/structure_values.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+
+using platform::StrFormat;
+
+namespace zum::design {
+const char* const kNoTopLoadData = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
+}  // namespace zum::design
+
+using zum::design::kNoTopLoadData;
+
+namespace {
+
+const char* const kReportNotCreated = "无法建立检算报告文件：\n%s";
+
+// Moment at the section of the 92 kN/m load (80 kN/m beyond 30 m) that
+// begins s to the right of it, on an influence line falling with slope sb
+// from the section to the right support b away.
+double UniformLoadMoment(double s, double b, double sb) {
+    const double v = b - s;
+    if (v < 30) return 46 * v * v * sb;
+    return 1380 * (v + (v - 30)) * sb + 40 * (v - 30) * (v - 30) * sb;
+}
+
+}  // namespace
+
+CDeflectionCheck::CDeflectionCheck() = default;
+
+CDeflectionCheck::~CDeflectionCheck() = default;
+
+int CDeflectionCheck::LoadData() {
+    zum::design::StructureValues structure;
+    if (!zum::design::ReadStructureValues(structure)) return 0;
+    h = structure.D1 * 0.001;
+    if (g_spanCount >= 3)
+        Ledge = structure.L1 * 0.001;
+    else if (g_spanCount == 2)
+        Ledge = structure.L * 0.0005;   // both two-span kinds: half the frame
+    else
+        Ledge = structure.L * 0.001;
+    Lmiddle = structure.L2 * 0.001;
+
+    {
+        platform::TextFile materials(g_projectBasePath + ".cl", platform::TextFile::Mode::Read);
+        double v[5] = {};
+        if (materials.IsOpen() && std::fscanf(materials, "%lf,%lf,%lf,%lf,%lf\n", &v[0], &v[1], &v[2], &v[3], &v[4]) >= 4)
+            railToSlabAxis = v[3];
+    }
+    railToSlabAxis = std::min(railToSlabAxis, 15.0);
+    hf = railToSlabAxis - h / 2;
+
+    {
+        platform::TextFile loads(g_projectBasePath + ".hz", platform::TextFile::Mode::Read);
+        if (!loads.IsOpen()) {
+            platform::AfxMessageBox(kNoTopLoadData);
+            return 0;
+        }
+        int fields[5] = {};
+        std::fscanf(loads, "%d,%d,%d,%d,%d,%lf,", &fields[0], &loadingCase, &fields[2], &fields[3], &fields[4],
+                    &liveLoadFactor);
+    }
+
+    {
+        platform::TextFile diameters(zum::design::RebarDiameterFileName(g_spanCount), platform::TextFile::Mode::Read);
+        if (!diameters.IsOpen()) return 0;
+        char line[50];
+        std::fgets(line, sizeof line, diameters);
+        int main = 0, n2 = 0;
+        std::fscanf(diameters, "%d, %d,", &main, &n2);
+        d = n2 * 0.1;
+    }
+
+    platform::TextFile stresses(g_projectBasePath + ".cbs", platform::TextFile::Mode::Read);
+    if (!stresses.IsOpen()) return 0;
+    std::fscanf(stresses, "%lf, %lf,", &sigmaEdge, &sigmaMiddle);
+    return 1;
+}
+
+void CDeflectionCheck::PrepareSpanValues() {
+    lineAllowance = 4.0;
+    baseWidth = 2.5;
+    loadFactorFlag = 1;
+
+    const double a = Lspan / 2, b = Lspan - a;
+    const double eta = a * b / Lspan;   // mid-span ordinate of the influence line
+    const double sa = eta / a, sb = eta / b;
+    double mmax = 0;
+    if (Lspan >= 0 && Lspan <= 6) {
+        // Axles of 250 kN, 1.5 m apart.
+        if (250 / a - 250 / b >= 0 && -500 / b <= 0 && b > 1.5) mmax = std::max(mmax, 250 * (eta + (b - 1.5) * sb));
+        if (250 / a - 500 / b >= 0 && -750 / b <= 0 && b > 3)
+            mmax = std::max(mmax, 250 * (eta + ((b - 3) + (b - 1.5)) * sb));
+        if (500 / a - 250 / b >= 0 && 250 / a - 500 / b <= 0 && a > 1.5 && b > 1.5)
+            mmax = std::max(mmax, 250 * (eta + (a - 1.5) * sa + (b - 1.5) * sb));
+    } else if (Lspan > 6) {
+        // Five axles of 220 kN, 1.5 m apart, then 92 kN/m over 30 m and
+        // 80 kN/m beyond, in each position that puts a load at the section.
+        double c[10] = {};
+        if (b < 7.5) c[0] = 220 * (eta + (4 * b - 15) * sb);
+        if (b >= 7.5) c[1] = 220 * (eta + (4 * b - 15) * sb) + UniformLoadMoment(7.5, b, sb);
+        const double axles2 = 220 * (eta + (a - 1.5) * sa + (3 * b - 9) * sb);
+        if (a >= 1.5 && b < 6) c[2] = axles2;
+        if (a >= 1.5 && b >= 6) c[3] = axles2 + UniformLoadMoment(6, b, sb);
+        const double axles4 = 220 * (eta + ((a - 3) + (a - 1.5)) * sa + (2 * b - 4.5) * sb);
+        if (a >= 3 && b < 4.5) c[4] = axles4;
+        // From 4.5 m on, so that a span of 9 m, whose last axle then stands
+        // on the support, keeps this position too.
+        if (a >= 3 && b >= 4.5) c[5] = axles4 + UniformLoadMoment(4.5, b, sb);
+        if (a >= 4.5)
+            c[6] = 220 * (eta + ((a - 3) + (a - 4.5) + (a - 1.5)) * sa + (b - 1.5) * sb) + UniformLoadMoment(3, b, sb);
+        if (a >= 6)
+            c[7] = 220 * (eta + ((a - 4.5) + (a - 6) + (a - 3) + (a - 1.5)) * sa) + UniformLoadMoment(1.5, b, sb);
+        if (a - 4.46 - 7.5 > 0) c[8] = ((a + 11.96) * (a - 4.46 - 7.5) * 46 + 8206) * sa + 46 * b * b * sb;
+        const double cc = (1.2 * a - 2) * 0.19230769230769235;
+        const double A = a - cc - 7.5;
+        const double Bt = Lspan - 7.5 - 30 - cc;
+        if (A > 0)
+            c[9] = 46 * (b + Bt) * (b - Bt) * sb + 46 * (cc + 7.5 + a) * A * sa + 220 * (5 * cc + 15) * sa +
+                   40 * Bt * Bt * sb;
+        for (double candidate : c) mmax = std::max(mmax, candidate);
+    }
+    // No moment means no live load; a span of 0 would otherwise divide 0 by 0.
+    qe = mmax == 0 ? 0 : 2 * mmax / (0.5 * a * Lspan) * liveLoadFactor;
+}
+
+int CDeflectionCheck::CheckDeflection() {
+    B = 2 * (h + hf) + baseWidth;
+    if (loadingCase != 1) B += lineAllowance;
+    qd = 25 * (h + hf);
+    q = qd + 1.8 * qe / B;
+    f = 0.000125 * q * std::pow(Lspan, 4) / (921600.0000000001 * h * h * h / 12);
+    return f < fa ? 1 : 0;
+}
+
+int CDeflectionCheck::CheckCrackWidth() {
+    if (loadFactorFlag) {
+        K1 = 0.8;
+        K2 = 1 + 0.54 * qe / B / q + 0.5 * qd / q;
+    } else {
+        K1 = 1.0;
+        K2 = 1.5;
+    }
+    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h);
+    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * sigmaS * K2 * K1 * 5.714285714285714e-6;
+    return w < 0.2 ? 1 : 0;
+}
+
+std::string CDeflectionCheck::CheckSpan(bool middle) {
+    const char* span = middle ? "中跨" : "边跨";
+    PrepareSpanValues();
+    platform::AfxMessageBox(StrFormat("%s挠度检算%s！", span, CheckDeflection() ? "合格" : "不合格"));
+    platform::AfxMessageBox(StrFormat("%s裂缝检算%s！", span, CheckCrackWidth() ? "合格" : "不合格"));
+    return StrFormat("%s挠度 Nd = %.4lf米,%s容许挠度 Y_Nd = %.4lf米\n", span, f, span, fa) +
+           StrFormat(middle ? "%s裂缝 Lf = %.4lf毫米\n" : "%s裂缝 Lf = %.4lf毫米\n\n\n", span, w);
+}
+
+int CDeflectionCheck::Run() {
+    if (!LoadData()) return 0;
+    const std::string path = g_projectBasePath + ".try";
+    platform::TextFile report;
+    if (!report.Open(path, platform::TextFile::Mode::Write)) {
+        platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
+        return 0;
+    }
+
+    Lspan = Ledge;
+    sigmaS = sigmaEdge;
+    fa = Ledge * 0.00125;   // L/800
+    std::string text = CheckSpan(false);
+    if (g_spanCount >= 3) {
+        Lspan = Lmiddle;
+        sigmaS = sigmaMiddle;
+        fa = Lmiddle * 0.0014285714285714286;   // L/700
+        text += CheckSpan(true);
+    }
+    std::fputs(platform::Utf8ToGbk(text).c_str(), report);
+    if (!report.Close()) {
+        platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
+        return 0;
+    }
+    return 1;
+}

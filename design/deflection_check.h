@@ -1,0 +1,61 @@
+#pragma once
+// Deflection and crack-width check of the top slab under the railway live
+// load. The slab is taken as a simply supported strip of one span: the edge
+// span and, with three and four spans, the middle span. Each verdict is shown
+// in a message box and the values go to the report base path + ".try".
+//
+// Units: metres, kN and MPa; the bar diameter in cm; the crack width in mm.
+#include <string>
+
+class CDeflectionCheck {
+public:
+    CDeflectionCheck();
+    virtual ~CDeflectionCheck();
+
+    // 1 when the report was written; 0 when an input file was missing (only
+    // a missing top-slab load file is reported) or the report could not be
+    // created.
+    int Run();
+    // Reads the structure, material and top-slab load data, the N2 bar
+    // diameter of the rebar design and the mid-span steel stresses; 1 when
+    // all were there.
+    int LoadData();
+    // qe: the largest mid-span moment of a simply supported span Lspan under
+    // the railway live load, as an equivalent uniform load.
+    void PrepareSpanValues();
+    // 1 when the deflection f stays below the allowance fa.
+    int CheckDeflection();
+    // 1 when the crack width w stays below 0.2 mm.
+    int CheckCrackWidth();
+
+    double liveLoadFactor = 0;   // intensity of the design live load, from the top-slab load file
+    double d = 2.5;              // diameter of bar N2, cm
+    double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa
+    double Ledge = 0, Lmiddle = 0;           // span lengths, m
+    double sigmaS = 145;         // steel stress of the span being checked
+    double Lspan = 25;           // length of the span being checked
+    double h = 0.6;              // top-slab thickness D1, m
+    double railToSlabAxis = 0.65;
+    double hf = 0;               // fill depth above the slab: railToSlabAxis less h/2
+    int loadingCase = 1;         // 1 single line (lane), 2 double, 3 three lanes, 4 four lanes
+    double B = 0;                // load distribution width, m
+    double K1 = 0, K2 = 0;       // crack-width factors
+    double lineAllowance = 0;    // 4.0 m added to the width for more than one line
+    double baseWidth = 0;        // 2.5 m
+    int loadFactorFlag = 0;
+    double qd = 0;               // dead load of slab and fill, kN/m²
+    double qe = 0;               // equivalent uniform live load, kN/m
+    double q = 0;                // total load, kN/m²
+    double fa = 0;               // allowable deflection, m
+    double w = 0;                // crack width, mm
+    double f = 0;                // deflection, m
+
+private:
+    // The checks of one span with their messages, and its report lines.
+    std::string CheckSpan(bool middle);
+};
+
+// Message of the top-slab load file missing.
+namespace zum::design {
+extern const char* const kNoTopLoadData;
+}  // namespace zum::design

@@ -1,0 +1,137 @@
+#include "design/rebar_design.h"
+
+#include "core/project_globals.h"
+#include "design/design_math.h"
+
+namespace zum::design {
+
+namespace {
+
+// Distribution-bar diameter for a skew deviation in degrees: bars across a
+// skew slab run longer and get thicker the further the skew departs from a
+// right angle.
+int DistributionDiameterForSkew(double deviation) {
+    struct Step {
+        double upTo;
+        int diameter;
+    };
+    static const Step kSteps[] = {{15, 10}, {25, 12}, {30, 14}, {35, 16}, {40, 18}, {50, 20}, {55, 22}, {60, 24}};
+    for (const Step& step : kSteps)
+        if (deviation <= step.upTo) return step.diameter;
+    return 25;
+}
+
+}  // namespace
+
+RebarDesign::RebarDesign() : m_spanCount(g_spanCount) {}
+
+int RebarDesign::ReadRequiredAreas() {
+    if (!ReadSectionAreaFile(g_projectBasePath + ".abs", m_required)) return 0;
+    SectionValues distribution{};
+    if (!ReadSectionAreaFile(g_projectBasePath + ".bbs", distribution)) return -1;
+    // Stage 10 has already applied the skew factor to these areas, and the
+    // steel-area sheet writes them back unscaled, so they are taken as they
+    // stand, rounded to whole mm².
+    for (int i = 0; i < kSectionCount; ++i) m_requiredDist[i] = static_cast<int>(distribution[i] + 0.5);
+    return 1;
+}
+
+bool RebarDesign::ReadStructureData() {
+    // A missing versioned file is no error here: its values stay zero.
+    return ReadStructureValues(m_structure) || g_unequalSpans == 1;
+}
+
+void RebarDesign::SetDefaultDiameters() {
+    // Columns: one span, two spans, three and four spans.
+    const int column = m_spanCount == 1 ? 0 : m_spanCount == 2 ? 1 : 2;
+    struct Default {
+        int RebarDiameters::*member;
+        int bySpans[3];
+    };
+    static const Default kDefaults[] = {
+        {&RebarDiameters::m_diaStirrup, {8, 8, 8}},          {&RebarDiameters::m_diaHaunch, {10, 10, 10}},
+        {&RebarDiameters::m_diaCorner, {10, 10, 10}},        {&RebarDiameters::m_diaMain, {16, 20, 25}},
+        {&RebarDiameters::m_diaN2, {18, 22, 25}},            {&RebarDiameters::m_diaWallMain, {16, 20, 22}},
+        {&RebarDiameters::m_diaTopBent, {14, 20, 22}},       {&RebarDiameters::m_diaTopStraight, {14, 20, 22}},
+        {&RebarDiameters::m_diaBottomBent, {14, 20, 22}},    {&RebarDiameters::m_diaBottomStraight, {14, 20, 22}},
+        {&RebarDiameters::m_diaOuterWallAux, {14, 20, 18}},  {&RebarDiameters::m_diaMiddleWallAux, {14, 20, 18}},
+    };
+    for (const Default& d : kDefaults) this->*d.member = d.bySpans[column];
+    const int distribution = DistributionDiameterForSkew(SkewDeviation(m_structure.AF));
+    m_diaDistOuter = m_diaDistInner = m_diaDistWall = distribution;
+}
+
+void RebarDesign::ReloadEarlierDesign() {
+    ReadRebarDiameterFile(m_spanCount, *this);
+    ReadAuxBarFile(m_spanCount, m_auxCount);
+    // The files of a long frame carry one more bar of some marks than the
+    // engineer chose. The flag file lies beside the folder for every span
+    // count, so a mark without bars has nothing to give back.
+    if (ReadLongFrameFlag() != 0)
+        for (int mark : LongFrameMarks(m_spanCount))
+            if (AuxCount(mark) > 0) --AuxCount(mark);
+}
+
+void RebarDesign::ComputeBarGeometry() {
+    const StructureValues& s = m_structure;
+    // Three and four spans place the basic bars in pairs of half the count.
+    const double half = m_spanCount >= 3 ? 0.5 : 1.0;
+    a1 = kPi * m_diaMain * m_diaMain * half;
+    a2 = kPi * m_diaN2 * m_diaN2 * half;
+    k = 4.97 * m_diaMain;
+    if (m_spanCount == 1) {
+        q1 = (s.L - 2 * (s.A1 + s.H1)) * 0.25;
+        q3 = (s.L - 2 * s.H1 - 2 * (s.A3 + s.B3)) * 0.25;
+    } else if (m_spanCount == 2) {
+        const double span = (s.L - 2 * s.H1 - s.H2) * 0.5;
+        q1 = (span - 2 * s.A1) * 0.25;
+        q3 = (span - 2 * (s.B3 + s.A3)) * 0.25;
+    } else if (m_spanCount >= 3) {
+        const double edge = (s.L1 - s.H1 - 0.5 * s.H2) * 0.5;
+        const double middle = (s.L2 - s.H2) * 0.25;
+        q1 = edge - s.A1;
+        q2 = middle - 0.5 * s.A2;
+        q3 = edge - (s.B3 + s.A3);
+        q4 = middle - 0.5 * (s.B3 + s.A3);
+        // Depth of the main-bar layer below each face: cover, the
+        // distribution bar outside it and half the main bar.
+        y1 = m_diaDistOuter + s.HC + m_diaMain / 2 + 3;
+        if (m_diaDistOuter < 12.1) y1 -= 2;
+        y2 = m_diaDistInner + s.HC + m_diaMain / 2 + 3;
+        if (m_diaDistInner < 12.1) y2 -= 2;
+        if (s.placementCode == "N") y1 = y2 = 0.5 * m_diaMain + s.HC + 1;
+    }
+    if (m_recalcAuxAreas) ComputeAuxBarAreas();
+    m_recalcAuxAreas = 0;
+}
+
+void RebarDesign::ComputeAuxBarAreas() {
+    // Three spans count half the area per auxiliary bar, like their basic
+    // bars; four spans, whose basic bars are halved too, count it whole.
+    const double f = m_spanCount == 3 ? 1.5708 : 3.1416;
+    const int diameters[] = {m_diaTopBent,       m_diaTopStraight,  m_diaBottomBent,
+                             m_diaBottomStraight, m_diaOuterWallAux, m_diaMiddleWallAux};
+    for (int i = 0; i < 6; ++i) m_auxArea[i] = RoundHalfAway(diameters[i] * diameters[i] * f);
+}
+
+std::vector<std::string> RebarDesign::ChosenBarRows(MemberGroup group) const {
+    std::vector<std::string> rows;
+    for (int mark : GroupMarks(group, m_spanCount))
+        if (AuxCount(mark) != 0) rows.push_back(ChosenBarRow(mark, AuxCount(mark)));
+    return rows;
+}
+
+void RebarDesign::TakeCornerValues(MemberGroup group) {
+    const int top = TopCornerMark(m_spanCount), bottom = BottomCornerMark(m_spanCount);
+    if (!top || !bottom) return;
+    if (group != MemberGroup::BottomSlab) m_topCornerCount = AuxCount(top);
+    if (group != MemberGroup::TopSlab) m_bottomCornerCount = AuxCount(bottom);
+    // The corner value goes to the walls only while the corner bars exist,
+    // so the wall check follows the counts after the last one is deleted.
+    if (group == MemberGroup::TopSlab)
+        m_topCornerArea = m_topCornerCount != 0 ? m_provided[SectionIndex('E', 1)] : 0;
+    if (group == MemberGroup::BottomSlab)
+        m_bottomCornerArea = m_bottomCornerCount != 0 ? m_provided[SectionIndex('E', 3)] : 0;
+}
+
+}  // namespace zum::design

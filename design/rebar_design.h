@@ -1,0 +1,118 @@
+#pragma once
+// One rebar design session: the required areas of the analysis, the
+// structure data, the chosen bar diameters and auxiliary bars, and the
+// provided main-bar area at every control section. The rebar design dialog
+// (dialog 136) is this state with a window; everything here runs without one.
+//
+// Lengths in millimetres, areas in mm² per metre of width.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "design/rebar_design_files.h"
+#include "design/section_area_file.h"
+#include "design/sections.h"
+#include "design/structure_values.h"
+
+namespace zum::design {
+
+// The three mark lists a section dialog offers, each mark followed by a tab.
+struct MarkTexts {
+    std::string available;     // marks that can get bars
+    std::string chosenOnce;    // marks with one bar
+    std::string chosenTwice;   // marks with two bars (three and four spans)
+};
+
+// The one-bar area kinds, in the order of edits 1080 to 1085.
+enum AuxBarKind { kTopBent, kTopStraight, kBottomBent, kBottomStraight, kOuterWall, kMiddleWall };
+
+class RebarDesign : public RebarDiameters {
+public:
+    // Takes the span count of the open project.
+    RebarDesign();
+
+    // ---- required areas and structure data ----
+
+    // Fills m_required from base path + ".abs" and m_requiredDist from
+    // ".bbs": 0 when the main-bar file is missing, -1 when the
+    // distribution-bar file is, 1 when both were read.
+    int ReadRequiredAreas();
+    // Fills m_structure; false when the plain structure file is missing (the
+    // values then stay zero).
+    bool ReadStructureData();
+    // The default diameters of the span count, the distribution bars by the
+    // skew of m_structure.
+    void SetDefaultDiameters();
+    // Reads the design files of an earlier session into the diameters and
+    // counts, taking back the long-frame bars the files carry.
+    void ReloadEarlierDesign();
+
+    // ---- bar geometry ----
+
+    // a1, a2, k, the section lengths q1 to q4, the layer depths y1 and y2,
+    // and the one-bar areas when asked for.
+    void ComputeBarGeometry();
+    void ComputeAuxBarAreas();
+
+    int& AuxCount(int mark) { return m_auxCount[mark - kFirstAuxMark]; }
+    int AuxCount(int mark) const { return m_auxCount[mark - kFirstAuxMark]; }
+
+    // ---- provided areas (provided_areas.cpp) ----
+
+    // The group's lever value c, the base area of its sections and the corner
+    // value handed to the walls; for the walls first the corner counts.
+    void SetGroupBase(MemberGroup group);
+    // Applies every mark of the group with its current count, area only.
+    void ApplyGroupMarks(MemberGroup group);
+    // Adds n bars of mark to the provided areas of the sections it serves;
+    // areaOnly 0 also adds n to its count. A mark the group does not have
+    // for the span count changes nothing.
+    void ApplyTopSlabAuxBar(int n, const std::string& mark, int areaOnly);
+    void ApplyBottomSlabAuxBar(int n, const std::string& mark, int areaOnly);
+    void ApplyWallAuxBar(int n, const std::string& mark, int areaOnly);
+    void ApplyAuxBar(MemberGroup group, int n, const std::string& mark, int areaOnly);
+
+    // Provided minus required, rounded, for the sections the group uses; 0
+    // for every other section.
+    std::array<int, kSectionCount> Surpluses(MemberGroup group) const;
+    MarkTexts GroupMarkTexts(MemberGroup group) const;
+    // The geometric hints of the top and bottom section dialogs.
+    int SectionFlag1(MemberGroup group) const;
+    int SectionFlag2(MemberGroup group) const;
+    // The one-bar areas shown in a section dialog.
+    std::string InfoText(MemberGroup group) const;
+
+    // ---- chosen-bar lists ----
+
+    // The rows "G22  1" of the group's marks that have bars.
+    std::vector<std::string> ChosenBarRows(MemberGroup group) const;
+    // The corner bookkeeping of filling a list: the counts of the corner
+    // marks, and the corner value the slab check left in E1 or E3 while the
+    // corner mark has bars (0 once it has none).
+    void TakeCornerValues(MemberGroup group);
+
+    int m_spanCount = 0;
+
+    SectionValues m_required{};       // main bars, base path + ".abs"
+    SectionValues m_requiredDist{};   // distribution bars, ".bbs", whole mm²
+    int m_areaState = 0;
+
+    StructureValues m_structure;
+
+    AuxCounts m_auxCount{};
+
+    // Derived by ComputeBarGeometry.
+    double a1 = 0, a2 = 0, k = 0, y1 = 0, y2 = 0, q1 = 0, q2 = 0, q3 = 0, q4 = 0;
+    std::array<int, 6> m_auxArea{};
+    int m_recalcAuxAreas = 1;
+
+    // Provided main-bar areas A1 to I3 and the lever value of the group
+    // last set up.
+    std::array<double, kProvidedCount> m_provided{};
+    double c = 0;
+
+    double m_topCornerArea = 0, m_bottomCornerArea = 0;
+    int m_topCornerCount = 0, m_bottomCornerCount = 0;
+};
+
+}  // namespace zum::design

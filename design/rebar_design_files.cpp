@@ -1,0 +1,162 @@
+#include "design/rebar_design_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/project_globals.h"
+#include "design/structure_values.h"
+#include "platform/format.h"
+#include "platform/text_file.h"
+
+using platform::StrFormat;
+
+namespace zum::design {
+
+namespace {
+
+constexpr double kLongFrame_mm = 6000;
+
+bool Write(const std::string& path, const std::string& text, RebarDesignFilesResult& result) {
+    if (platform::WriteTextFile(path, text)) return true;
+    result.status = RebarDesignFilesResult::kWriteFailed;
+    result.failedFile = path;
+    return false;
+}
+
+// The frame length L of the structure data; false when the plain file is
+// missing. A missing versioned file gives 0.
+bool ReadFrameLength(double& length) {
+    length = 0;
+    if (g_unequalSpans == 1) {
+        StructureValues values;
+        if (ReadStructureValues(values)) length = values.L;
+        return true;
+    }
+    platform::TextFile file;
+    if (!file.Open(g_projectBasePath + ".pjs", platform::TextFile::Mode::Read)) return false;
+    double scale = 0, angle = 0, width = 0;
+    std::fscanf(file, "%lf,%lf,%lf,%lf", &scale, &angle, &width, &length);
+    return true;
+}
+
+}  // namespace
+
+std::array<int, 15> RebarDiameters::Values() const {
+    return {m_diaStirrup,     m_diaDistOuter,   m_diaDistInner,       m_diaDistWall,     m_diaHaunch,
+            m_diaCorner,      m_diaMain,        m_diaN2,              m_diaWallMain,     m_diaTopBent,
+            m_diaTopStraight, m_diaBottomBent,  m_diaBottomStraight,  m_diaOuterWallAux, m_diaMiddleWallAux};
+}
+
+void RebarDiameters::SetValues(const std::array<int, 15>& v) {
+    int* fields[] = {&m_diaStirrup,     &m_diaDistOuter,  &m_diaDistInner,      &m_diaDistWall,     &m_diaHaunch,
+                     &m_diaCorner,      &m_diaMain,       &m_diaN2,             &m_diaWallMain,     &m_diaTopBent,
+                     &m_diaTopStraight, &m_diaBottomBent, &m_diaBottomStraight, &m_diaOuterWallAux, &m_diaMiddleWallAux};
+    for (size_t i = 0; i < v.size(); ++i) *fields[i] = v[i];
+}
+
+std::string RebarDiameterFileName(int spanCount) { return StrFormat("%dddd.txt", spanCount); }
+std::string RebarDiameterListFileName(int spanCount) { return StrFormat("%ddss.txt", spanCount); }
+std::string AuxBarCountFileName(int spanCount) { return StrFormat("%dfgs.txt", spanCount); }
+std::string AuxBarFileName(int spanCount) { return StrFormat("%dfjs.txt", spanCount); }
+std::string LongFrameFlagFileName() { return g_projectBasePath + ".fjg"; }
+
+std::string FormatRebarDiameterFile(const RebarDiameters& d) {
+    return StrFormat("%d, %d, %d, %d, %d, %d\n", d.m_diaStirrup, d.m_diaDistOuter, d.m_diaDistInner, d.m_diaDistWall,
+                     d.m_diaHaunch, d.m_diaCorner) +
+           StrFormat("%d, %d, %d\n", d.m_diaMain, d.m_diaN2, d.m_diaWallMain) +
+           StrFormat("%d, %d, %d, %d, %d, %d\n", d.m_diaTopBent, d.m_diaTopStraight, d.m_diaBottomBent,
+                     d.m_diaBottomStraight, d.m_diaOuterWallAux, d.m_diaMiddleWallAux);
+}
+
+std::string FormatRebarDiameterList(const std::vector<int>& diameters) {
+    std::string text = StrFormat("%d\n", static_cast<int>(diameters.size()));
+    for (size_t i = 0; i < diameters.size(); ++i)
+        text += StrFormat(i + 1 < diameters.size() ? "%d, " : "%d\n", diameters[i]);
+    return text;
+}
+
+std::string FormatAuxBarCountFile(const AuxCounts& counts) {
+    int lines = 0;
+    for (int count : counts)
+        if (count != 0) ++lines;
+    return StrFormat("%d\n", lines);
+}
+
+std::string FormatAuxBarFile(const AuxCounts& counts) {
+    std::string text;
+    for (int i = 0; i < kAuxMarkCount; ++i)
+        if (counts[i] != 0) text += StrFormat("G%d%d\n", kFirstAuxMark + i, counts[i]);
+    return text;
+}
+
+std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCount) {
+    const auto values = diameters.Values();
+    const size_t count = spanCount == 1 ? 14 : 15;
+    // Each value walks the list from the largest down: an equal entry drops
+    // it, a smaller entry takes it in front of itself, the end appends it.
+    std::vector<int> list{values[0]};
+    for (size_t i = 1; i < count; ++i) {
+        auto at = list.begin();
+        while (at != list.end() && values[i] < *at) ++at;
+        if (at == list.end() || values[i] > *at) list.insert(at, values[i]);
+    }
+    return list;
+}
+
+bool ReadRebarDiameterFile(int spanCount, RebarDiameters& d) {
+    platform::TextFile file;
+    if (!file.Open(RebarDiameterFileName(spanCount), platform::TextFile::Mode::Read)) return false;
+    std::fscanf(file, "%d, %d, %d, %d, %d, %d\n", &d.m_diaStirrup, &d.m_diaDistOuter, &d.m_diaDistInner,
+                &d.m_diaDistWall, &d.m_diaHaunch, &d.m_diaCorner);
+    std::fscanf(file, "%d, %d, %d\n", &d.m_diaMain, &d.m_diaN2, &d.m_diaWallMain);
+    std::fscanf(file, "%d, %d, %d, %d, %d, %d\n", &d.m_diaTopBent, &d.m_diaTopStraight, &d.m_diaBottomBent,
+                &d.m_diaBottomStraight, &d.m_diaOuterWallAux, &d.m_diaMiddleWallAux);
+    return true;
+}
+
+bool ReadAuxBarFile(int spanCount, AuxCounts& counts) {
+    platform::TextFile file;
+    if (!file.Open(AuxBarFileName(spanCount), platform::TextFile::Mode::Read)) return false;
+    char line[10];
+    while (std::fgets(line, sizeof line, file)) {
+        if (char* newline = std::strchr(line, '\n')) *newline = '\0';
+        if (std::strlen(line) < 3) continue;
+        const int mark = AuxMarkNumber(std::string(line, 3));
+        if (mark) counts[mark - kFirstAuxMark] = std::atoi(line + 3);
+    }
+    return true;
+}
+
+int ReadLongFrameFlag() {
+    platform::TextFile file;
+    if (!file.Open(LongFrameFlagFileName(), platform::TextFile::Mode::Read)) return 0;
+    int flag = 0;
+    if (std::fscanf(file, "%d", &flag) != 1) return 0;
+    return flag;
+}
+
+RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount) {
+    RebarDesignFilesResult result;
+    if (!Write(RebarDiameterFileName(spanCount), FormatRebarDiameterFile(diameters), result) ||
+        !Write(RebarDiameterListFileName(spanCount), FormatRebarDiameterList(DistinctDiameters(diameters, spanCount)),
+               result))
+        return result;
+
+    double length = 0;
+    if (!ReadFrameLength(length)) {
+        result.status = RebarDesignFilesResult::kNoStructureData;
+        return result;
+    }
+    const int longFrame = length > kLongFrame_mm ? 1 : 0;
+    if (!Write(LongFrameFlagFileName(), StrFormat("%d", longFrame), result)) return result;
+    // The drawings of a long frame get one more bar of these marks; the
+    // section checks never counted it, and the dialog takes it back on reading.
+    if (longFrame)
+        for (int mark : LongFrameMarks(spanCount)) ++counts[mark - kFirstAuxMark];
+    if (!Write(AuxBarCountFileName(spanCount), FormatAuxBarCountFile(counts), result)) return result;
+    Write(AuxBarFileName(spanCount), FormatAuxBarFile(counts), result);
+    return result;
+}
+
+}  // namespace zum::design

@@ -1,0 +1,84 @@
+#pragma once
+// The rebar design files, the one link between the rebar design and the
+// drawings. Four lie in the project folder (the current directory), named by
+// the span count n; the fifth lies beside the folder:
+//   "%dddd.txt"  the fifteen bar diameters          (RebarDiameterFile)
+//   "%ddss.txt"  the distinct diameters, largest first (RebarDiameterListFile)
+//   "%dfgs.txt"  the number of lines of "%dfjs.txt"  (AuxBarCountFile)
+//   "%dfjs.txt"  one line per auxiliary mark in use   (AuxBarFile)
+//   base path + ".fjg"  1 for a frame longer than 6000 mm (LongFrameFlagFile)
+#include <array>
+#include <string>
+#include <vector>
+
+#include "design/aux_marks.h"
+
+namespace zum::design {
+
+// The fifteen bar diameters in millimetres, one per edit of dialog 136.
+struct RebarDiameters {
+    int m_diaStirrup = 0;           // 1070 stirrups
+    int m_diaDistOuter = 0;         // 1071 distribution bars, top slab top face and bottom slab bottom face
+    int m_diaDistInner = 0;         // 1072 distribution bars, top slab bottom face and bottom slab top face
+    int m_diaDistWall = 0;          // 1073 wall distribution bars
+    int m_diaHaunch = 0;            // 1074 haunch bars
+    int m_diaCorner = 0;            // 1075 corner bars
+    int m_diaMain = 0;              // 1076 basic horizontal main bars (N1 and the others of its label)
+    int m_diaN2 = 0;                // 1077 main bar N2
+    int m_diaWallMain = 0;          // 1079 basic vertical main bars
+    int m_diaTopBent = 0;           // 1080 top-slab auxiliary bent bars
+    int m_diaTopStraight = 0;       // 1081 top-slab auxiliary straight bars
+    int m_diaBottomBent = 0;        // 1082 bottom-slab auxiliary bent bars
+    int m_diaBottomStraight = 0;    // 1083 bottom-slab auxiliary straight bars
+    int m_diaOuterWallAux = 0;      // 1084 outer-wall auxiliary bars
+    int m_diaMiddleWallAux = 0;     // 1085 middle-wall auxiliary bars
+
+    // The fifteen in file order (1070 to 1077, 1079 to 1085).
+    std::array<int, 15> Values() const;
+    void SetValues(const std::array<int, 15>& values);
+};
+
+// Counts of the marks G22 to G53 (index mark - 22); 0 = not used.
+using AuxCounts = std::array<int, kAuxMarkCount>;
+
+std::string RebarDiameterFileName(int spanCount);
+std::string RebarDiameterListFileName(int spanCount);
+std::string AuxBarCountFileName(int spanCount);
+std::string AuxBarFileName(int spanCount);
+std::string LongFrameFlagFileName();
+
+// The file contents as written.
+std::string FormatRebarDiameterFile(const RebarDiameters& diameters);
+std::string FormatRebarDiameterList(const std::vector<int>& diameters);
+std::string FormatAuxBarCountFile(const AuxCounts& counts);
+std::string FormatAuxBarFile(const AuxCounts& counts);
+
+// The distinct diameters, largest first, of the first 14 values (one span:
+// the middle-wall auxiliary diameter has no bar there) or all 15.
+std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCount);
+
+// Readers of an earlier design. The diameters keep their values where the
+// file holds none; false when the file is missing.
+bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters);
+// Sets the count of every mark the file names ("G45" followed by the
+// count); other lines are ignored. False when the file is missing.
+bool ReadAuxBarFile(int spanCount, AuxCounts& counts);
+// The flag of the long-frame file; 0 when it is missing or holds no number.
+int ReadLongFrameFlag();
+
+// What writing the design files came to.
+struct RebarDesignFilesResult {
+    enum Status { kWritten, kNoStructureData, kWriteFailed };
+    Status status = kWritten;
+    std::string failedFile;   // the file that could not be written
+};
+
+// Writes the five files in order: the diameters and their list, then the
+// frame-length flag from the structure data, then the auxiliary bars with one
+// more bar on the long-frame marks when the flag is 1. Missing plain
+// structure data stop the writing after the first two files. A file that
+// cannot be written stops the writing there: the files after it keep their
+// earlier contents rather than a bar list written without its flag.
+RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount);
+
+}  // namespace zum::design

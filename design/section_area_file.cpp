@@ -1,0 +1,58 @@
+#include "design/section_area_file.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "platform/format.h"
+#include "platform/text_file.h"
+
+namespace zum::design {
+
+bool ReadSectionAreaFile(const std::string& path, SectionValues& values) {
+    platform::TextFile file;
+    if (!file.Open(path, platform::TextFile::Mode::Read)) return false;
+    for (double& value : values)
+        if (std::fscanf(file, "%lf ", &value) != 1) break;
+    return true;
+}
+
+const LineSizes& AreaFileLineSizes() {
+    static const LineSizes kSizes = {12, 12, 8, 8, 3, 3, 3, 3, 3, 3};
+    return kSizes;
+}
+
+LineSizes UsedLineSizes(int spanCount) {
+    switch (spanCount) {
+        case 1: return {4, 4, 3, 3, 3, 3, 0, 0, 0, 0};
+        case 2: return {7, 7, 5, 5, 3, 3, 3, 3, 0, 0};
+        case 3: return {9, 9, 6, 6, 3, 3, 3, 3, 0, 0};
+        default: return AreaFileLineSizes();
+    }
+}
+
+std::string FormatSectionAreaLines(const SectionValues& values, const LineSizes& sizes) {
+    std::string text;
+    int first = 0;
+    for (size_t line = 0; line < sizes.size(); ++line) {
+        for (int i = 0; i < sizes[line]; ++i)
+            text += platform::StrFormat(i + 1 < sizes[line] ? "%.0lf " : "%.0lf\n", values[first + i]);
+        first += AreaFileLineSizes()[line];
+    }
+    return text;
+}
+
+void ScaleForSheet(SectionValues& values, double factor) {
+    for (double& v : values) v = std::trunc(v * factor + 0.5);
+}
+
+void UnscaleFromSheet(SectionValues& values, double factor) {
+    for (double& v : values) v /= factor;
+}
+
+double DistributionFactor(double deviation) {
+    if (deviation < 10) return 0.5;
+    if (deviation < 15) return 0.6;
+    return 0.7;
+}
+
+}  // namespace zum::design

@@ -1,0 +1,41 @@
+#pragma once
+// The required-area files of the analysis, base path + ".abs" (main bars)
+// and ".bbs" (distribution bars): ten lines of areas in mm² per metre of
+// width, one value per control section in the order of sections.h (12, 12,
+// 8, 8, then 3 on each of the six wall lines).
+#include <array>
+#include <string>
+
+#include "design/sections.h"
+
+namespace zum::design {
+
+using SectionValues = std::array<double, kSectionCount>;
+
+// Reads up to 58 numbers separated by any white space, in file order.
+// Numbers the file does not hold keep their values. False when the file is
+// missing.
+bool ReadSectionAreaFile(const std::string& path, SectionValues& values);
+
+// Sections per line of the file, and per line of the side file "%dabs.txt"
+// that holds only the sections the span count uses (any span count other
+// than 1 to 3 keeps every section).
+using LineSizes = std::array<int, 10>;
+const LineSizes& AreaFileLineSizes();
+LineSizes UsedLineSizes(int spanCount);
+
+// The ten lines as the steel-area sheets write them: each value "%.0lf",
+// followed by a blank, except the last one of a line, followed by "\n".
+// A line of size 0 is left out.
+std::string FormatSectionAreaLines(const SectionValues& values, const LineSizes& sizes);
+
+// The distribution-bar areas as the steel-area sheet shows them, the whole
+// part of v x factor + 0.5, and back again as they are written, v / factor.
+void ScaleForSheet(SectionValues& values, double factor);
+void UnscaleFromSheet(SectionValues& values, double factor);
+
+// The factor by which the steel-area sheet shows the distribution-bar areas
+// at a skew deviation (degrees): 0.5 below 10, 0.6 below 15, else 0.7.
+double DistributionFactor(double deviation);
+
+}  // namespace zum::design

@@ -1,0 +1,242 @@
+#include "design/ui/rebar_design_dlg.h"
+
+#include <memory>
+
+#include "core/project_globals.h"
+#include "design/distribution_check.h"
+#include "design/ui/construct_bar_dlg.h"
+#include "design/ui/section_bar_dlg.h"
+#include "design/ui/sketchfram_sheet.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+
+using zum::design::MemberGroup;
+
+namespace zum::design {
+const char* const kDistributionAreasMissing = "构造筋配筋面积数据被删除，请进行有限元计算！";
+const char* const kAnalysisFirst = "先进行有限元计算，再来配筋！";
+const char* const kNoStructureDimensions = "没有结构尺寸数据！";
+const char* const kMainDiameterZero = "基本受力筋直径不能为零！";
+const char* const kEnterStructureDataFirst = "请先输入结构数据文件！";
+const char* const kDesignFileNotWritten = "无法写入文件：\n%s\n配筋设计没有全部保存。";
+}  // namespace zum::design
+
+using zum::design::kDistributionAreasMissing;
+using zum::design::kAnalysisFirst;
+using zum::design::kNoStructureDimensions;
+using zum::design::kMainDiameterZero;
+using zum::design::kEnterStructureDataFirst;
+using zum::design::kDesignFileNotWritten;
+
+namespace {
+
+constexpr int kTopSlabList = 1133;
+constexpr int kBottomSlabList = 1134;
+constexpr int kWallList = 1136;
+constexpr int kMainDiameter = 1076;
+constexpr int kN2Diameter = 1077;
+
+int ListOf(MemberGroup group) {
+    switch (group) {
+        case MemberGroup::TopSlab: return kTopSlabList;
+        case MemberGroup::BottomSlab: return kBottomSlabList;
+        default: return kWallList;
+    }
+}
+
+// Labels of the statics 1138 to 1142 and the caption, by span count: one,
+// two, three and four.
+struct SpanTexts {
+    const char* labels[5];
+    const char* caption;
+};
+const SpanTexts& TextsFor(int spanCount) {
+    static const SpanTexts kTexts[] = {
+        {{"梗胁钢筋直径(N7,N12)", "角隅钢筋直径(N8-N16)", "基本受力平筋直径(N1,N3-N5)", "基本受力平筋直径(N2)",
+          "基本受力立筋直径(N6)"},
+         "单跨地道桥配筋计算"},
+        {{"梗胁钢筋直径(N11,N15)", "角隅钢筋直径(N12-N18)", "基本受力平筋直径(N1,N3-N6,N8)", "基本受力平筋直径(N2)",
+          "基本受力立筋直径(N7)"},
+         "双跨地道桥配筋计算"},
+        {{"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
+          "基本受力立筋直径(N9)"},
+         "三跨地道桥配筋计算"},
+        {{"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
+          "基本受力立筋直径(N9)"},
+         "四跨地道桥配筋计算"},
+    };
+    return kTexts[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3];
+}
+
+}  // namespace
+
+CRebarDesignDlg::CRebarDesignDlg() : Dialog(136) {
+    OnClicked(1064, [this] { OnTopSlabBars(); });
+    OnClicked(1065, [this] { OnBottomSlabBars(); });
+    OnClicked(1066, [this] { OnWallBars(); });
+    OnClicked(1067, [this] { OnShowSketch(); });
+    OnClicked(1068, [this] { OnDistributionBars(); });
+    for (int id = 1080; id <= 1085; ++id) OnEditChange(id, [this] { OnAuxDiameterChange(); });
+    for (int id = 1070; id <= 1073; ++id) OnKillFocus(id, [this] { OnDistributionDiameterKillFocus(); });
+
+    m_areaState = ReadRequiredAreas();
+    if (m_areaState == -1) platform::AfxMessageBox(kDistributionAreasMissing, platform::MB_ICONINFORMATION);
+    if (m_areaState == 0) {
+        platform::AfxMessageBox(kAnalysisFirst, platform::MB_ICONINFORMATION);
+        return;
+    }
+    if (!ReadStructureData()) platform::AfxMessageBox(kNoStructureDimensions, platform::MB_ICONINFORMATION);
+    SetDefaultDiameters();
+}
+
+void CRebarDesignDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Int(1070, m_diaStirrup);
+    dx.Int(1071, m_diaDistOuter);
+    dx.Int(1072, m_diaDistInner);
+    dx.Int(1073, m_diaDistWall);
+    dx.Int(1074, m_diaHaunch);
+    dx.Int(1075, m_diaCorner);
+    dx.Int(1076, m_diaMain);
+    dx.Int(1077, m_diaN2);
+    dx.Int(1079, m_diaWallMain);
+    dx.Int(1080, m_diaTopBent);
+    dx.Int(1081, m_diaTopStraight);
+    dx.Int(1082, m_diaBottomBent);
+    dx.Int(1083, m_diaBottomStraight);
+    dx.Int(1084, m_diaOuterWallAux);
+    dx.Int(1085, m_diaMiddleWallAux);
+    for (int i = 0; i < 5; ++i) dx.Text(1138 + i, m_labels[i]);
+}
+
+bool CRebarDesignDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    const SpanTexts& texts = TextsFor(g_spanCount);
+    for (int i = 0; i < 5; ++i) m_labels[i] = texts.labels[i];
+    SetWindowText(texts.caption);
+    ReloadEarlierDesign();
+    FillTopSlabBarList();
+    FillWallBarList();
+    FillBottomSlabBarList();
+    UpdateData(false);
+    return true;
+}
+
+int CRebarDesignDlg::CheckMainDiameters() {
+    UpdateData(true);
+    if (m_diaMain != 0 && m_diaN2 != 0) return 1;
+    platform::AfxMessageBox(kMainDiameterZero, platform::MB_OK);
+    SetFocusTo(m_diaMain == 0 ? kMainDiameter : kN2Diameter);
+    return 0;
+}
+
+void CRebarDesignDlg::FillTopSlabBarList() {
+    for (const std::string& row : ChosenBarRows(MemberGroup::TopSlab)) AddString(kTopSlabList, row);
+    TakeCornerValues(MemberGroup::TopSlab);
+}
+
+void CRebarDesignDlg::FillBottomSlabBarList() {
+    for (const std::string& row : ChosenBarRows(MemberGroup::BottomSlab)) AddString(kBottomSlabList, row);
+    TakeCornerValues(MemberGroup::BottomSlab);
+}
+
+void CRebarDesignDlg::FillWallBarList() {
+    for (const std::string& row : ChosenBarRows(MemberGroup::Walls)) AddString(kWallList, row);
+    TakeCornerValues(MemberGroup::Walls);
+}
+
+void CRebarDesignDlg::ShowBarRows(MemberGroup group) {
+    ResetContent(ListOf(group));
+    for (const std::string& row : ChosenBarRows(group)) AddString(ListOf(group), row);
+}
+
+void CRebarDesignDlg::OnTopSlabBars() { RunSectionChecks(MemberGroup::TopSlab); }
+void CRebarDesignDlg::OnBottomSlabBars() { RunSectionChecks(MemberGroup::BottomSlab); }
+void CRebarDesignDlg::OnWallBars() { RunSectionChecks(MemberGroup::Walls); }
+
+void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
+    if (!CheckMainDiameters()) return;
+    ResetContent(ListOf(group));
+    ComputeBarGeometry();
+    SetGroupBase(group);
+    ApplyGroupMarks(group);
+
+    // The section dialog shows the surpluses; each add or delete is applied
+    // and a fresh dialog shows the new surpluses, until the engineer returns.
+    for (;;) {
+        std::unique_ptr<CSectionBarDlg> dlg;
+        switch (group) {
+            case MemberGroup::TopSlab: dlg = std::make_unique<CTopSlabBarDlg>(); break;
+            case MemberGroup::BottomSlab: dlg = std::make_unique<CBottomSlabBarDlg>(); break;
+            default: dlg = std::make_unique<CWallRebarDlg>(); break;
+        }
+        dlg->m_surplus = Surpluses(group);
+        const zum::design::MarkTexts texts = GroupMarkTexts(group);
+        dlg->m_available = texts.available;
+        dlg->m_chosenOnce = texts.chosenOnce;
+        dlg->m_chosenTwice = texts.chosenTwice;
+        dlg->m_info = InfoText(group);
+        dlg->m_sectionFlag1 = SectionFlag1(group);
+        dlg->m_sectionFlag2 = SectionFlag2(group);
+        dlg->DoModal();
+        if (dlg->m_result == 1) {
+            ApplyAuxBar(group, dlg->m_addCount, dlg->m_selectedAvailable, 0);
+        } else if (dlg->m_result == 2) {
+            const std::string& row = dlg->m_selectedChosen;
+            ApplyAuxBar(group, -dlg->m_deleteCount, row.substr(0, row.find(' ')), 0);
+        } else {
+            break;
+        }
+    }
+
+    switch (group) {
+        case MemberGroup::TopSlab: FillTopSlabBarList(); break;
+        case MemberGroup::BottomSlab: FillBottomSlabBarList(); break;
+        default: FillWallBarList(); break;
+    }
+    // The corner marks belong to a slab group and to the walls: the other
+    // lists show their new counts too.
+    if (group == MemberGroup::Walls) {
+        ShowBarRows(MemberGroup::TopSlab);
+        ShowBarRows(MemberGroup::BottomSlab);
+    } else {
+        ShowBarRows(MemberGroup::Walls);
+    }
+    UpdateData(false);
+}
+
+void CRebarDesignDlg::OnShowSketch() {
+    CSketchframSheet sheet;
+    static const char* const kTitles[] = {"单跨钢筋布置示意图", "双跨钢筋布置示意图", "三跨钢筋布置示意图"};
+    sheet.SetTitle(g_spanCount >= 1 && g_spanCount <= 3 ? kTitles[g_spanCount - 1] : "四跨钢筋布置示意图");
+    sheet.DoModal();
+}
+
+void CRebarDesignDlg::OnDistributionBars() {
+    UpdateData(true);
+    CConstructBarDlg dlg;
+    dlg.m_surplus = zum::design::DistributionSurpluses(*this, m_structure.ZB, m_structure.ZD, m_requiredDist,
+                                                       m_spanCount);
+    dlg.DoModal();
+}
+
+void CRebarDesignDlg::OnAuxDiameterChange() { m_recalcAuxAreas = 1; }
+
+void CRebarDesignDlg::OnDistributionDiameterKillFocus() { UpdateData(true); }
+
+void CRebarDesignDlg::OnOK() {
+    // The design is written as the edits show it, so that a diameter typed
+    // after the last section check is not lost.
+    if (!UpdateData(true)) return;
+    const auto result = zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount);
+    switch (result.status) {
+        case zum::design::RebarDesignFilesResult::kNoStructureData:
+            platform::AfxMessageBox(kEnterStructureDataFirst, platform::MB_OK);
+            return;
+        case zum::design::RebarDesignFilesResult::kWriteFailed:
+            platform::AfxMessageBox(platform::StrFormat(kDesignFileNotWritten, result.failedFile.c_str()));
+            return;
+        case zum::design::RebarDesignFilesResult::kWritten:
+            break;
+    }
+    Dialog::OnOK();
+}

@@ -1,0 +1,168 @@
+// The steel-area sheets: the area file read into the pages, edited and
+// written back with CR LF, the distribution areas at the skew factor, and
+// the side file of the main-bar areas.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "design/ui/area_sheet.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "tests/design/design_project.h"
+
+namespace {
+
+// Areas numbered by section: 1000 + index, so that every value tells its place.
+zum::design::SectionValues Numbered() {
+    zum::design::SectionValues v{};
+    for (int i = 0; i < zum::design::kSectionCount; ++i) v[i] = 1000 + i;
+    return v;
+}
+
+class AreaSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override { zum::resources::InstallResources(); }
+    void Prepare(int spans, const std::string& skew = "090.00") {
+        project.reset();   // the old project restores the globals when it goes
+        project = std::make_unique<TempProject>(spans);
+        project->WriteBeside(".pjs", PlainStructure(spans, skew));
+    }
+    void Run(int command, const std::string& script) {
+        platform::HeadlessHost host;
+        ASSERT_TRUE(host.Script(script)) << host.Error();
+        RunSteelAreaSheet(command);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+    std::unique_ptr<TempProject> project;
+};
+
+}  // namespace
+
+// One span: unused sections are disabled, keep their values and are written
+// back; every line ends with its last value and CR LF; the side file holds
+// only the sections in use.
+TEST_F(AreaSheetTest, MainBarsRoundTrip) {
+    Prepare(1);
+    project->WriteBeside(".abs", StageAreaText(Numbered()));
+    Run(42789, "sheet\nexpect-title 单跨受力筋截面面积\nexpect-bitmap 1063 136\nexpect 1200 1000\n"
+               "expect-enabled 1203\nexpect-disabled 1204\nexpect-disabled 1211\nexpect-disabled 1235\n"
+               "expect 1211 1011\nset 1200 1500.4\n"
+               "page 1\nexpect-bitmap 1063 136\nexpect 1260 1024\nexpect-enabled 1262\nexpect-disabled 1263\n"
+               "expect-disabled 1278\nset 1275 2000\n"
+               "page 2\nexpect-enabled 1311\nexpect-disabled 1325\nexpect-disabled 1295\nexpect 1290 1052\nok\n");
+    EXPECT_EQ(project->Bytes(".abs"),
+              "1500 1001 1002 1003 1004 1005 1006 1007 1008 1009 1010 1011\r\n"
+              "1012 1013 1014 1015 1016 1017 1018 1019 1020 1021 1022 1023\r\n"
+              "1024 1025 1026 1027 1028 1029 1030 1031\r\n"
+              "2000 1033 1034 1035 1036 1037 1038 1039\r\n"
+              "1040 1041 1042\r\n1043 1044 1045\r\n1046 1047 1048\r\n1049 1050 1051\r\n"
+              "1052 1053 1054\r\n1055 1056 1057\r\n");
+    EXPECT_EQ(project->Bytes("1abs.txt"),
+              "1500 1001 1002 1003\r\n1012 1013 1014 1015\r\n1024 1025 1026\r\n2000 1033 1034\r\n"
+              "1040 1041 1042\r\n1043 1044 1045\r\n");
+}
+
+// The distribution areas are shown at the skew factor (0.5 below 10
+// degrees, 0.6 below 15, 0.7 from 15 on) and written back without it.
+TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
+    struct Case {
+        const char* skew;
+        double stored;
+        const char* shown;
+        const char* written;
+    };
+    for (const Case c : {Case{"070.00", 1000, "700", "1000"}, Case{"085.00", 999, "500", "1000"},
+                         Case{"100.00", 1000, "600", "1000"}, Case{"105.00", 1001, "701", "1001"}}) {
+        SCOPED_TRACE(c.skew);
+        Prepare(4, c.skew);
+        project->WriteBeside(".bbs", StageAreaText(AllAreas(c.stored)));
+        Run(42787, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\nexpect 1211 ") +
+                       c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
+                       "\nok\n");
+        const std::string bytes = project->Bytes(".bbs");
+        EXPECT_EQ(bytes.substr(0, bytes.find(' ')), c.written);
+        EXPECT_FALSE(project->Exists("4abs.txt"));
+    }
+}
+
+// Four spans use every section: the side file has all ten lines.
+TEST_F(AreaSheetTest, FourSpanSideFile) {
+    Prepare(4);
+    project->WriteBeside(".abs", StageAreaText(Numbered()));
+    Run(42789, "sheet\nexpect-title 四跨受力筋截面面积\nok\n");
+    EXPECT_EQ(project->Bytes("4abs.txt"), project->Bytes(".abs"));
+    const std::string bytes = project->Bytes(".abs");
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 10);
+}
+
+TEST_F(AreaSheetTest, SideFileOfEachSpanCount) {
+    struct Case {
+        int spans;
+        const char* sheetTitle;
+        int bitmap;
+        std::string text;
+    };
+    const Case kCases[] = {
+        {2, "双跨受力筋截面面积", 135,
+         "1000 1001 1002 1003 1004 1005 1006\r\n1012 1013 1014 1015 1016 1017 1018\r\n"
+         "1024 1025 1026 1027 1028\r\n1032 1033 1034 1035 1036\r\n1040 1041 1042\r\n1043 1044 1045\r\n"
+         "1046 1047 1048\r\n1049 1050 1051\r\n"},
+        {3, "三跨受力筋截面面积", 137,
+         "1000 1001 1002 1003 1004 1005 1006 1007 1008\r\n1012 1013 1014 1015 1016 1017 1018 1019 1020\r\n"
+         "1024 1025 1026 1027 1028 1029\r\n1032 1033 1034 1035 1036 1037\r\n1040 1041 1042\r\n1043 1044 1045\r\n"
+         "1046 1047 1048\r\n1049 1050 1051\r\n"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.spans);
+        Prepare(c.spans);
+        project->WriteBeside(".abs", StageAreaText(Numbered()));
+        Run(42789, platform::StrFormat("sheet\nexpect-title %s\nexpect-bitmap 1063 %d\n", c.sheetTitle, c.bitmap) +
+                       (c.spans == 2 ? "expect-disabled 1207\nexpect-enabled 1206\n"
+                                     : "expect-disabled 1209\nexpect-enabled 1208\n") +
+                       "page 1\n" +
+                       (c.spans == 2 ? "expect-disabled 1265\nexpect-enabled 1264\n"
+                                     : "expect-disabled 1266\nexpect-enabled 1265\n") +
+                       "page 2\nexpect-enabled 1330\nexpect-disabled 1290\nok\n");
+        EXPECT_EQ(project->Bytes(platform::StrFormat("%dabs.txt", c.spans)), c.text);
+    }
+}
+
+// Cancel writes nothing; without structure data nothing is shown; without
+// an area file the sheet shows zeros and OK creates the file.
+TEST_F(AreaSheetTest, CancelMissingStructureAndMissingAreas) {
+    Prepare(1);
+    const std::string stage = StageAreaText(Numbered());
+    project->WriteBeside(".abs", stage);
+    const std::string before = project->Bytes(".abs");
+    Run(42789, "sheet\nset 1200 5\ncancel\n");
+    EXPECT_EQ(project->Bytes(".abs"), before);
+    EXPECT_FALSE(project->Exists("1abs.txt"));
+
+    project->Remove(".pjs");
+    Run(42789, "");
+    EXPECT_EQ(project->Bytes(".abs"), before);
+
+    project->WriteBeside(".pjs", PlainStructure(1));
+    project->Remove(".bbs");
+    Run(42787, "sheet\nexpect-title 单跨构造筋截面面积\nexpect 1200 0\npage 2\nexpect 1306 0\nok\n");
+    EXPECT_EQ(project->Bytes(".bbs"), "0 0 0 0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"
+                                      "0 0 0 0 0 0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n");
+}
+
+// A value that is no number keeps the page open with the platform's message.
+TEST_F(AreaSheetTest, FieldThatIsNoNumber) {
+    Prepare(1);
+    project->WriteBeside(".abs", StageAreaText(Numbered()));
+    Run(42789, "sheet\nset 1201 abc\npage 1\nmessage 请输入一个数字。\nexpect-page 0\nset 1201 7\nok\n");
+    const std::string bytes = project->Bytes(".abs");
+    EXPECT_EQ(bytes.substr(0, 10), "1000 7 100");
+}
+
+// A file that cannot be written is reported.
+TEST_F(AreaSheetTest, UnwritableAreaFile) {
+    Prepare(1);
+    project->WriteBeside(".abs", StageAreaText(Numbered()));
+    std::filesystem::create_directory("1abs.txt");
+    Run(42789, "sheet\nok\nmessage 无法写入文件：*\n");
+}

@@ -1,0 +1,205 @@
+// The deflection and crack-width check: the live load against a moving
+// train on the influence line, the formulas against hand calculations, and
+// the report with its messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/deflection_check.h"
+#include "platform/headless_host.h"
+#include "platform/text_codec.h"
+#include "tests/design/design_project.h"
+
+namespace {
+
+// Largest mid-span moment of a simply supported span under a train moved
+// across it in 5 mm steps: five 220 kN axles 1.5 m apart, then 92 kN/m over
+// 30 m and 80 kN/m beyond. Exact integration of the distributed load over
+// the triangular influence line.
+double MovingTrainMoment(double L) {
+    const double a = L / 2;
+    const auto ordinate = [&](double x) { return x <= 0 || x >= L ? 0.0 : x <= a ? x / 2 : (L - x) / 2; };
+    const auto integral = [&](double x0, double x1) {
+        x0 = std::clamp(x0, 0.0, L);
+        x1 = std::clamp(x1, 0.0, L);
+        if (x1 <= x0) return 0.0;
+        double sum = 0;
+        const double points[] = {x0, std::clamp(a, x0, x1), x1};
+        for (int i = 0; i < 2; ++i) sum += (ordinate(points[i]) + ordinate(points[i + 1])) / 2 * (points[i + 1] - points[i]);
+        return sum;
+    };
+    double best = 0;
+    for (int step = 0; step * 0.005 <= L + 60; ++step) {
+        const double head = -60 + step * 0.005;
+        double m = 0;
+        for (int axle = 0; axle < 5; ++axle) m += 220 * ordinate(head + 1.5 * axle);
+        m += 92 * integral(head + 7.5, head + 37.5) + 80 * integral(head + 37.5, L);
+        best = std::max(best, m);
+    }
+    return best;
+}
+
+// The largest moment behind qe = 2 M / (0.5 a L) with a live-load factor of 1.
+double CheckMoment(double span) {
+    CDeflectionCheck check;
+    check.liveLoadFactor = 1;
+    check.Lspan = span;
+    check.PrepareSpanValues();
+    return check.qe * 0.5 * (span / 2) * span / 2;
+}
+
+}  // namespace
+
+// Above 6 m the candidate positions of the train find the moving train's
+// largest moment, 9 m included (whose governing position puts the last axle
+// on the support).
+TEST(DeflectionCheck, LongSpansMatchTheMovingTrain) {
+    for (double span : {6.01, 6.5, 7.5, 8.0, 9.0, 10.0, 12.0, 14.0, 16.0, 20.0, 24.0, 30.0, 40.0})
+        EXPECT_NEAR(CheckMoment(span), MovingTrainMoment(span), 0.01) << span;
+}
+
+// Up to 6 m, axles of 250 kN 1.5 m apart: one at mid-span and one on each
+// side, 250 (L/4 + 2 (L/4 - 0.75)) while both side axles stand on the span.
+TEST(DeflectionCheck, ShortSpans) {
+    struct Case {
+        double span, moment;
+    };
+    for (const Case c : {Case{6, 750}, Case{4, 375}, Case{3.5, 281.25}, Case{3, 0}, Case{1, 0}, Case{0, 0}, Case{-1, 0}})
+        EXPECT_DOUBLE_EQ(CheckMoment(c.span), c.moment) << c.span;
+}
+
+// One span of 9 m, top slab 0.8 m, rail 0.95 m above its axis, one line:
+// hf = 0.55, B = 2 x 1.35 + 2.5 = 5.2, qd = 25 x 1.35 = 33.75,
+// qe = 2 x 1485 / (0.5 x 4.5 x 9) = 146.667, q = 33.75 + 1.8 qe / B = 84.519,
+// f = 0.000125 q 9^4 / (921600 x 0.8^3 / 12) = 0.0017628 m;
+// K2 = 1 + 0.54 qe / B / q + 0.5 qd / q = 1.379863, d = 1.8 cm,
+// mu = 8 x 0.78539815 x 1.8^2 / (1666.667 x 0.8) = 0.0152681,
+// w = ((0.72 + 8) / sqrt(mu) + 80) x 120.5 x K2 x 0.8 / 175000 = 0.1144498 mm.
+TEST(DeflectionCheck, OneSpanByHand) {
+    TempProject project(1);
+    SampleProject().WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    project.WriteBeside(".cbs", "120.5, 0.0,");
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_NEAR(check.qe, 146.666667, 1e-6);
+    EXPECT_DOUBLE_EQ(check.B, 5.2);
+    EXPECT_DOUBLE_EQ(check.qd, 33.75);
+    EXPECT_NEAR(check.q, 84.519231, 1e-6);
+    EXPECT_NEAR(check.f, 0.00176281, 1e-8);
+    EXPECT_DOUBLE_EQ(check.fa, 0.01125);
+    EXPECT_NEAR(check.K2, 1.3798635, 1e-7);
+    EXPECT_NEAR(check.w, 0.1144498, 1e-7);
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1144毫米\r\n\r\n\r\n");
+}
+
+// Three spans check the middle span too, with its own stress and L/700:
+// both spans 10 m, qe = 2 x 1765.75 / 25 = 141.26, f = 0.0026273 m,
+// d = 2.5 cm, w = 8.36534e-4 x sigma: 0.1255 at 150 MPa, 0.2091 at 250.
+TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
+    TempProject project(3);
+    SampleProject sample;
+    sample.structure = PlainStructure(3);
+    sample.WriteTo(project);
+    platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
+    project.WriteBeside(".cbs", "150.0, 250.0,");
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
+                "message 中跨挠度检算合格！\nmessage 中跨裂缝检算不合格！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_NEAR(check.w, 0.2091335, 1e-7);
+    EXPECT_NEAR(check.fa, 10.0 / 700, 1e-15);
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0026米,边跨容许挠度 Y_Nd = 0.0125米\r\n边跨裂缝 Lf = 0.1255毫米\r\n\r\n\r\n"
+              "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n中跨裂缝 Lf = 0.2091毫米\r\n");
+}
+
+// Two unequal spans check only the edge span, half the frame long: 15 m
+// gives 7.5 m, whose largest moment is 1072.5 kN m.
+TEST(DeflectionCheck, TwoUnequalSpansTakeHalfTheFrame) {
+    TempProject project(2, true);
+    SampleProject sample;
+    sample.structure = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,700,800,800,600,800,9000,6000,0,0\n"
+                       "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    sample.WriteTo(project);
+    platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
+    project.WriteBeside(".cbs", "140.0, 0.0,");
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_DOUBLE_EQ(check.Lspan, 7.5);
+    EXPECT_NEAR(check.qe, 152.533333, 1e-6);
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0009米,边跨容许挠度 Y_Nd = 0.0094米\r\n边跨裂缝 Lf = 0.1224毫米\r\n\r\n\r\n");
+}
+
+// Missing inputs end the check without a report; only the top-slab loads
+// are asked for.
+TEST(DeflectionCheck, MissingInputs) {
+    struct Case {
+        const char* missing;
+        bool message;
+    };
+    for (const Case c : {Case{".pjs", false}, Case{".hz", true}, Case{"1ddd.txt", false}, Case{".cbs", false},
+                         Case{".cl", false}}) {
+        SCOPED_TRACE(c.missing);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        project.Remove(c.missing);
+        platform::HeadlessHost host;
+        if (c.message) host.Script(std::string("message ") + platform::ScriptQuote(zum::design::kNoTopLoadData) + "\n");
+        // Without materials the rail stands 0.65 m above the slab axis.
+        if (std::string(c.missing) == ".cl") host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), std::string(c.missing) == ".cl" ? 1 : 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Exists(".try"), std::string(c.missing) == ".cl");
+        if (std::string(c.missing) == ".cl") {
+            EXPECT_DOUBLE_EQ(check.hf, 0.65 - 0.4);
+        }
+    }
+}
+
+// The rail distance is capped at 15 m; more than one line widens the load
+// by 4 m while 1.8 stays the factor on qe; a deflection equal to its
+// allowance fails.
+TEST(DeflectionCheck, EdgesOfTheFormulas) {
+    TempProject project(1);
+    SampleProject sample;
+    sample.materials.replace(sample.materials.find("0.950000"), 8, "20.00000");
+    sample.topLoads = "1,2,1,2,2,1.50,1,2,1,0,0.00,0.00,0.00\n";
+    sample.WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    project.WriteBeside(".cbs", "120.5, 0.0,");
+    CDeflectionCheck check;
+    ASSERT_EQ(check.LoadData(), 1);
+    EXPECT_DOUBLE_EQ(check.railToSlabAxis, 15);
+    EXPECT_DOUBLE_EQ(check.hf, 15 - 0.4);
+    EXPECT_EQ(check.loadingCase, 2);
+    EXPECT_DOUBLE_EQ(check.liveLoadFactor, 1.5);
+    check.Lspan = 9;
+    check.fa = 1;
+    check.PrepareSpanValues();
+    EXPECT_NEAR(check.qe, 146.666667 * 1.5, 1e-5);
+    EXPECT_EQ(check.CheckDeflection(), 1);
+    EXPECT_DOUBLE_EQ(check.B, 2 * 15.4 + 2.5 + 4.0);
+    EXPECT_DOUBLE_EQ(check.q, 25 * 15.4 + 1.8 * check.qe / check.B);
+    check.fa = check.f;
+    EXPECT_EQ(check.CheckDeflection(), 0);
+    // Without the load-factor flag the crack factors are fixed.
+    check.loadFactorFlag = 0;
+    check.CheckCrackWidth();
+    EXPECT_EQ(check.K1, 1.0);
+    EXPECT_EQ(check.K2, 1.5);
+}

@@ -1,0 +1,319 @@
+// The rebar design dialog driven headless: construction messages, defaults
+// and reloading, the section-check loops of the three member groups, the
+// distribution-bar check, the sketch sheet and the files written on close.
+#include <gtest/gtest.h>
+
+#include "design/ui/rebar_design_dlg.h"
+#include "design/ui/sketchfram_sheet.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "tests/design/design_project.h"
+
+using zum::design::SectionIndex;
+
+namespace {
+
+// Required main-bar areas of a one-span frame: A1 and A3 fall short of the
+// basic bars (3 a1 = 2412.7 and 2 a1 = 1608.5 with 16 mm bars), E1 of the
+// two vertical bars (2 x 3.1416 x 16² = 1608.5).
+zum::design::SectionValues OneSpanRequired() {
+    zum::design::SectionValues v{};
+    v[SectionIndex('A', 1)] = 3000;
+    v[SectionIndex('A', 2)] = 1000;
+    v[SectionIndex('A', 3)] = 2000;
+    v[SectionIndex('A', 4)] = 1000;
+    for (int n = 1; n <= 4; ++n) v[SectionIndex('B', n)] = 500;
+    v[SectionIndex('E', 1)] = 4000;
+    return v;
+}
+
+class RebarDesignDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { zum::resources::InstallResources(); }
+    // A project of the sample frame with its data and the analysis' areas.
+    void Prepare(int spans, const zum::design::SectionValues& required) {
+        project.reset();   // the old project restores the globals when it goes
+        project = std::make_unique<TempProject>(spans);
+        SampleProject sample;
+        sample.structure = PlainStructure(spans);
+        sample.WriteTo(*project);
+        project->WriteBeside(".abs", StageAreaText(required));
+        project->WriteBeside(".bbs", StageAreaText(AllAreas(400)));
+    }
+    void Script(const std::string& text) { ASSERT_TRUE(host.Script(text)) << host.Error(); }
+
+    std::unique_ptr<TempProject> project;
+    platform::HeadlessHost host;
+};
+
+}  // namespace
+
+TEST_F(RebarDesignDlgTest, WithoutMainAreasTheDialogIsNotShown) {
+    TempProject empty(1);
+    SampleProject().WriteTo(empty);
+    Script("message 先进行有限元计算，再来配筋！\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.m_areaState, 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// Missing distribution areas or structure data are told, and the dialog
+// opens all the same: with a skew angle of 0 the distribution bars are 25.
+TEST_F(RebarDesignDlgTest, MissingInputsAreTold) {
+    Prepare(1, OneSpanRequired());
+    project->Remove(".bbs");
+    project->Remove(".pjs");
+    Script("message 构造筋配筋面积数据被删除，请进行有限元计算！\nmessage 没有结构尺寸数据！\n"
+           "dialog 136\nexpect 1071 25\ncancel\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.m_areaState, -1);
+    EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_FALSE(project->Exists("1ddd.txt"));   // closing otherwise writes nothing
+}
+
+TEST_F(RebarDesignDlgTest, CaptionLabelsAndDefaultsBySpanCount) {
+    struct Case {
+        int spans;
+        const char* caption;
+        const char* haunch;
+        const char* corner;
+        const char* main;
+        const char* vertical;
+        const char* diameters;   // 1076 1077 1079 1080 1084
+    };
+    const Case kCases[] = {
+        {1, "单跨地道桥配筋计算", "梗胁钢筋直径(N7,N12)", "角隅钢筋直径(N8-N16)", "基本受力平筋直径(N1,N3-N5)",
+         "基本受力立筋直径(N6)", "16 18 16 14 14"},
+        {2, "双跨地道桥配筋计算", "梗胁钢筋直径(N11,N15)", "角隅钢筋直径(N12-N18)",
+         "基本受力平筋直径(N1,N3-N6,N8)", "基本受力立筋直径(N7)", "20 22 20 20 20"},
+        {3, "三跨地道桥配筋计算", "梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)",
+         "基本受力立筋直径(N9)", "25 25 22 22 18"},
+        {4, "四跨地道桥配筋计算", "梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)",
+         "基本受力立筋直径(N9)", "25 25 22 22 18"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.spans);
+        Prepare(c.spans, AllAreas(0));
+        platform::HeadlessHost local;
+        std::string d = c.diameters;
+        const auto word = [&d](int i) { return d.substr(i * 3, 2); };
+        local.Script(std::string("dialog 136\nexpect-caption ") + c.caption + "\nexpect 1138 " + c.haunch +
+                     "\nexpect 1139 " + c.corner + "\nexpect 1140 " + c.main + "\nexpect 1141 基本受力平筋直径(N2)" +
+                     "\nexpect 1142 " + c.vertical + "\nexpect 1070 8\nexpect 1073 10\nexpect 1076 " + word(0) +
+                     "\nexpect 1077 " + word(1) + "\nexpect 1079 " + word(2) + "\nexpect 1080 " + word(3) +
+                     "\nexpect 1084 " + word(4) + "\nexpect-items 1133 \"\"\ncancel\n");
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(local.Finished()) << local.Error();
+    }
+}
+
+// An earlier four-span design of a long frame: its diameters replace the
+// defaults and its lists show the engineer's bars, one fewer of each
+// long-frame mark than the files hold.
+TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
+    Prepare(4, AllAreas(0));
+    platform::WriteTextFile("4ddd.txt", "8, 12, 12, 12, 10, 10\n28, 28, 25\n25, 25, 25, 25, 20, 20\n");
+    platform::WriteTextFile("4fjs.txt", "G291\nG322\nG351\nG362\nG392\nG421\nG431\n");
+    project->WriteBeside(".fjg", "1");
+    Script("dialog 136\nexpect 1071 12\nexpect 1076 28\nexpect 1085 20\n"
+           "expect-items 1133 \"G29  1|G32  1\"\nexpect-items 1134 \"G36  2|G39  1\"\n"
+           "expect-items 1136 \"G29  1|G36  2|G43  1\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.m_topCornerCount, 1);
+    EXPECT_EQ(dlg.m_bottomCornerCount, 2);
+}
+
+// One span, top slab: the surpluses with 16/18 mm bars (a1 = 804.25,
+// a2 = 1017.88), one G22 bar of 616 mm² added and taken away again, the
+// refused delete of more bars than chosen, then the close that writes it all.
+TEST_F(RebarDesignDlgTest, TopSlabLoopAddsAndDeletes) {
+    Prepare(1, OneSpanRequired());
+    Script(
+        "dialog 136\n"
+        "click 1064\n"
+        "dialog 147\n"
+        // 3 a1 - 3000, 2 a1 - 1000, 2 a1 - 2000, 2 a2 - 500, 2 a2 + a1 - 500
+        "expect 1200 -587\nexpect 1201 608\nexpect 1202 -392\nexpect 1203 608\n"
+        "expect 1231 1536\nexpect 1233 2340\nexpect 1204 0\nexpect-disabled 1204\nexpect-disabled 1242\n"
+        // q1 = 1550: the hints flag G25 for A1
+        "expect 1104 \"G22 G25\"\nexpect 1105 \"\"\nexpect 1106 无\n"
+        "expect 1102 \"一根辅助弯筋增加面积: 616 平方毫米\\n一根辅助直筋增加面积: 616 平方毫米\"\n"
+        "expect-items 1133 \"G22|G23|G24|G25\"\nexpect-items 1134 \"\"\n"
+        "expect-enabled 3\nexpect-disabled 4\nexpect-disabled 1060\n"
+        "select 1133 G22\nclick 3\n"
+        "dialog 147\n"
+        "expect 1200 29\nexpect 1201 1224\nexpect 1104 \"\"\n"
+        "expect-items 1133 \"G23|G24|G25\"\nexpect-items 1134 \"G22  1\"\nexpect-enabled 4\n"
+        "select 1134 \"G22  1\"\nset 1061 2\nclick 4\n"
+        "message 应小于选定的根数\n"
+        "expect-focus 1061\n"
+        "set 1061 1\nclick 4\n"
+        "dialog 147\n"
+        "expect 1200 -587\nexpect-items 1134 \"\"\n"
+        "select 1133 G22\nclick 3\n"
+        "dialog 147\n"
+        "click 1\n"
+        "expect-items 1133 \"G22  1\"\nexpect-items 1136 \"G22  1\"\nexpect-items 1134 \"\"\n"
+        "ok\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(22), 1);
+    EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 10, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 14\r\n");
+    EXPECT_EQ(project->Bytes("1dss.txt"), "5\r\n18, 16, 14, 10, 8\r\n");
+    EXPECT_EQ(project->Bytes("1fgs.txt"), "1\r\n");
+    EXPECT_EQ(project->Bytes("1fjs.txt"), "G221\r\n");
+    EXPECT_EQ(project->Bytes(".fjg"), "1");
+}
+
+// The wall check starts from the corner value the top-slab check handed
+// over (2 a1 + one G22 bar) and adds the G22 bar once more at E1:
+// 1608.50 + 2224.50 + 616 - 4000 = 449. Without top-slab bars, E1 has only
+// the vertical bars: 1608.50 - 4000 = -2392.
+TEST_F(RebarDesignDlgTest, WallCheckTakesTheTopCorner) {
+    Prepare(1, OneSpanRequired());
+    Script("dialog 136\n"
+           "click 1066\ndialog 146\nexpect 1306 -2392\nexpect 1307 1608\nexpect 1104 \"G22 G30\"\n"
+           "expect-disabled 1325\nexpect-disabled 1290\nexpect-enabled 1309\n"
+           "expect 1102 \"外墙加设一根辅助钢筋增加面积: 616 平方毫米\\n中墙加设一根辅助钢筋增加面积: 616 平方毫米\"\n"
+           "click 1\n"
+           "click 1064\ndialog 147\nselect 1133 G22\nclick 3\ndialog 147\nclick 1\n"
+           "click 1066\ndialog 146\nexpect 1306 449\nexpect-items 1134 \"G22  1\"\n"
+           // deleting the corner bar from the wall dialog shows in the top-slab list too
+           "select 1134 0\nclick 4\ndialog 146\nclick 1\n"
+           "expect-items 1133 \"\"\nexpect-items 1136 \"\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(22), 0);
+}
+
+// Three spans add up to two bars at a time: a mark with one bar stays on
+// offer, with two it is listed as chosen twice; more than two is refused,
+// an add count of 0 changes nothing.
+TEST_F(RebarDesignDlgTest, ThreeSpansAddInPairs) {
+    zum::design::SectionValues required{};
+    required[SectionIndex('A', 4)] = 99999;   // a deficit keeps the marks on offer
+    Prepare(3, required);
+    Script("dialog 136\nclick 1064\n"
+           "dialog 147\nexpect-enabled 1060\nselect 1133 G30\nclick 3\n"
+           "dialog 147\nexpect-items 1133 \"G28|G29|G31|G32|G30\"\nexpect-items 1134 \"G30  1\"\n"
+           "select 1133 G30\nclick 3\n"
+           "dialog 147\nexpect-items 1133 \"G28|G29|G31|G32\"\nexpect-items 1134 \"G30  2\"\n"
+           "select 1133 G31\nset 1060 3\nclick 3\nmessage \"only 1, 2 are allowed\"\nexpect-focus 1060\n"
+           "set 1060 0\nclick 3\n"
+           "dialog 147\nexpect-items 1134 \"G30  2\"\n"
+           "select 1133 G31\nset 1060 2\nclick 3\n"
+           "dialog 147\nexpect-items 1134 \"G30  2|G31  2\"\n"
+           "select 1134 \"G30  2\"\nclick 4\n"
+           "dialog 147\nexpect-items 1134 \"G30  1|G31  2\"\nclick 1\n"
+           "expect-items 1133 \"G30  1|G31  2\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(30), 1);
+    EXPECT_EQ(dlg.AuxCount(31), 2);
+}
+
+// A basic main diameter of 0 stops the section check, with the focus on it.
+TEST_F(RebarDesignDlgTest, ZeroMainDiameterIsRefused) {
+    Prepare(2, AllAreas(0));
+    Script("dialog 136\nset 1076 0\nclick 1065\nmessage 基本受力筋直径不能为零！\nexpect-focus 1076\n"
+           "set 1076 20\nset 1077 0\nclick 1066\nmessage 基本受力筋直径不能为零！\nexpect-focus 1077\n"
+           "set 1077 22\nclick 1065\ndialog 193\nexpect-disabled 3\nclick 1\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// A new auxiliary diameter reaches the one-bar areas at the next check.
+TEST_F(RebarDesignDlgTest, ChangedAuxiliaryDiameterCounts) {
+    Prepare(1, AllAreas(0));
+    Script("dialog 136\nclick 1065\ndialog 193\n"
+           "expect 1102 \"一根辅助弯筋增加面积: 616 平方毫米\\n一根辅助直筋增加面积: 616 平方毫米\"\nclick 1\n"
+           "set 1082 20\nclick 1065\ndialog 193\n"
+           "expect 1102 \"一根辅助弯筋增加面积: 1257 平方毫米\\n一根辅助直筋增加面积: 616 平方毫米\"\nclick 1\n"
+           "cancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// The distribution-bar check of a one-span frame: 10 mm bars at 100 mm
+// (785.4 mm²) on the slabs, at 150 mm (523.6 mm²) on the walls, against 400.
+TEST_F(RebarDesignDlgTest, DistributionBars) {
+    Prepare(1, AllAreas(0));
+    Script("dialog 136\nset 1072 12\nclick 1068\ndialog 203\n"
+           "expect 1200 385\nexpect 1231 731\nexpect 1260 731\nexpect 1275 385\nexpect 1306 124\n"
+           "expect 1311 124\nexpect 1204 0\nexpect 1325 0\nexpect 1295 0\nok\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// The sketch sheet shows the pictures of the span count on both pages; a
+// project without a span count gets the four-span title and no picture.
+TEST_F(RebarDesignDlgTest, SketchSheet) {
+    struct Case {
+        int spans;
+        const char* title;
+        int picture;   // 0: none
+        int mainSketch, auxSketch;
+    };
+    const Case kCases[] = {{1, "单跨钢筋布置示意图", 1181, 138, 145}, {2, "双跨钢筋布置示意图", 1180, 139, 144},
+                           {3, "三跨钢筋布置示意图", 1184, 140, 143}, {4, "四跨钢筋布置示意图", 1182, 157, 156},
+                           {0, "四跨钢筋布置示意图", 0, 0, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.spans);
+        Prepare(c.spans == 0 ? 1 : c.spans, AllAreas(0));
+        g_spanCount = c.spans;
+        std::string pages;
+        for (int page = 0; page < 2; ++page) {
+            pages += platform::StrFormat("page %d\n", page);
+            for (int picture : {1181, 1180, 1184, 1182})
+                pages += platform::StrFormat("%s %d\n", picture == c.picture ? "expect-visible" : "expect-hidden",
+                                             picture);
+            if (c.picture)
+                pages += platform::StrFormat("expect-bitmap %d %d\n", c.picture, page ? c.auxSketch : c.mainSketch);
+        }
+        platform::HeadlessHost local;
+        local.Script(std::string("dialog 136\nclick 1067\nsheet\nexpect-title ") + c.title + "\n" + pages +
+                     "close\ncancel\n");
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(local.Finished()) << local.Error();
+    }
+}
+
+// The sheet has no buttons: the title bar closes it.
+TEST_F(RebarDesignDlgTest, SketchSheetHasNoButtons) {
+    platform::HeadlessHost local;
+    local.Script("sheet\nclose\n");
+    CSketchframSheet sheet;
+    EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
+    for (int button : {1, 2, 9, 12321}) EXPECT_TRUE(sheet.IsButtonHidden(button)) << button;
+    EXPECT_TRUE(local.Finished()) << local.Error();
+}
+
+// Closing with "关闭" writes what the edits show, also a diameter typed
+// after the last check. Without structure data the diameters are written,
+// the bar files are not, and the dialog stays open.
+TEST_F(RebarDesignDlgTest, CloseWritesWhatTheEditsShow) {
+    Prepare(2, AllAreas(0));
+    project->Remove(".pjs");
+    Script("message 没有结构尺寸数据！\n"
+           "dialog 136\nset 1085 30\nok\nmessage 请先输入结构数据文件！\nexpect-caption 双跨地道桥配筋计算\ncancel\n");
+    {
+        CRebarDesignDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
+    }
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project->Bytes("2ddd.txt"), "8, 25, 25, 25, 10, 10\r\n20, 22, 20\r\n20, 20, 20, 20, 20, 30\r\n");
+    EXPECT_EQ(project->Bytes("2dss.txt"), "6\r\n30, 25, 22, 20, 10, 8\r\n");
+    EXPECT_FALSE(project->Exists("2fjs.txt"));
+    EXPECT_FALSE(project->Exists(".fjg"));
+}
