@@ -1,22 +1,25 @@
 #include "app/zum_doc.h"
 
+#include <memory>
+
 #include "app/bottom_load_dlg.h"
 #include "app/command_rules.h"
 #include "app/dimension_dlg.h"
+#include "app/input_report.h"
 #include "app/material_dlg.h"
-#include "app/top_load_dlg.h"
-#include "core/project_globals.h"
+#include "app/path_set_dlg.h"
 #include "app/span_set_dlg.h"
+#include "app/top_load_dlg.h"
+#include "app/zum_view.h"
+#include "core/project_globals.h"
+#include "design/deflection_check.h"
 #include "design/ui/area_sheet.h"
 #include "design/ui/rebar_design_dlg.h"
-#include "app/zum_view.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
-
-#include <memory>
 
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
@@ -47,6 +50,11 @@ CZumDoc::CZumDoc() {
         OnCommand(id, [this, id] { OnDataCommand(id); });
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     }
+    OnCommand(32814, [this] { OnInputReport(); });
+    OnCommand(32815, [this] { OnResultReport(); });
+    OnCommand(32816, [this] { OnDeflectionReport(); });
+    OnCommand(32781, [this] { OnAutoCad(); });
+    OnCommand(32783, [this] { OnPathSettings(); });
     OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
     OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
@@ -202,4 +210,62 @@ void CZumDoc::OnRebarDesign() {
     // The dialog has told the user already when there are no areas to design.
     CRebarDesignDlg dlg;
     if (dlg.m_areaState != 0) dlg.DoModal();
+}
+
+// The reports are text files; they are shown with the desktop's viewer for
+// text, as the Windows program showed them in Notepad. Without a project
+// there is nothing to show and no file is written.
+void CZumDoc::OnInputReport() {
+    if (g_projectBasePath.empty()) {
+        platform::AfxMessageBox(kNoProjectOpen);
+        return;
+    }
+    const std::string message = WriteInputReport();
+    if (!message.empty()) {
+        platform::AfxMessageBox(message);
+        return;
+    }
+    platform::Host().OpenWithDesktop(platform::NativePath(InputReportPath()));
+}
+
+void CZumDoc::OnResultReport() {
+    if (g_projectBasePath.empty()) {
+        platform::AfxMessageBox(kNoProjectOpen);
+        return;
+    }
+    platform::Host().OpenWithDesktop(platform::NativePath(g_projectBasePath + "\\wdg10"));
+}
+
+void CZumDoc::OnDeflectionReport() {
+    if (g_projectBasePath.empty()) {
+        platform::AfxMessageBox(kNoProjectOpen);
+        return;
+    }
+    CDeflectionCheck check;
+    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(g_projectBasePath + ".try"));
+}
+
+void CZumDoc::OnAutoCad() {
+    const std::string program = ReadAutoCadPath();
+    if (program == "0") {
+        platform::AfxMessageBox("请选择\"文件\"->\"路径设置...\"");
+        return;
+    }
+    if (g_projectBasePath.empty()) {
+        platform::AfxMessageBox(kNoProjectOpen);
+        return;
+    }
+    const std::string folder = EnterProjectFolder();
+    if (folder.empty()) {
+        platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, g_projectBasePath.c_str()));
+        return;
+    }
+    // The program and the drawing as two arguments, never one shell line.
+    const std::string drawing = platform::NativePath(folder + platform::StrFormat("%dpjt.dxf", g_spanCount));
+    platform::Host().StartProgram({program, drawing});
+}
+
+void CZumDoc::OnPathSettings() {
+    CPathSetDlg dlg;
+    dlg.DoModal();
 }

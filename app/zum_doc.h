@@ -27,6 +27,17 @@ public:
     // the required areas.
     void OnRebarDesign();
 
+    // Command 32814: writes the input-data report and shows it.
+    void OnInputReport();
+    // Command 32815: shows the calculation report "wdg10".
+    void OnResultReport();
+    // Command 32816: the deflection and crack-width check and its report.
+    void OnDeflectionReport();
+    // Command 32781: AutoCAD on the reinforcement drawing of the project.
+    void OnAutoCad();
+    // Command 32783: the path of the AutoCAD program.
+    void OnPathSettings();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

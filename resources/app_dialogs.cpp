@@ -36,6 +36,14 @@ void InstallAppDialogs() {
     progress.cx = 238;
     progress.cy = 39;
     platform::RegisterDialogTemplate(progress);
+
+    // Path settings: the AutoCAD program.
+    platform::RegisterDialogTemplate(DialogTemplate{
+        192,
+        "路径设置",
+        {C(IDC_STATIC, ControlKind::Static, "AutoCAD路径："), C(1148, ControlKind::Edit, ""),
+         C(1030, ControlKind::Button, "浏览..."), C(1, ControlKind::Button, "确定", platform::CS_DEFAULT)},
+    });
 }
 
 }  // namespace zum::resources

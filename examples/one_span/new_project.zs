@@ -89,3 +89,10 @@ message * no
 expect-file bridgewjbl.dxf
 expect-file bridgemjbl_S.dxf
 expect-file bridgemjbl_G.dxf
+
+# 原始数据输出 and 计算结果输出: the reports, shown with the desktop's viewer.
+command 32814
+expect-file bridge.jgc
+expect-log "open: *bridge.jgc"
+command 32815
+expect-log "open: *bridge/wdg10"

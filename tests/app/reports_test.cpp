@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/input_report.h"
+#include "app/path_set_dlg.h"
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/ini_file.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+#include "tests/app/started_program.h"
+
+namespace {
+
+// Data files of a project as the dialogs write them (structure file in the
+// plain layout; materials with the rail to slab axis distance given).
+void WriteProjectData(double railToSlabAxis) {
+    platform::WriteTextFile(g_projectBasePath + ".pjs",
+                            "75,090.00,12000,8600,6400\n700,800,700,600,0,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
+    platform::WriteTextFile(g_projectBasePath + ".cl",
+                            platform::StrFormat("2000.000000,3300000.000000,0.200000,%f,0.267000\n"
+                                                "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
+                                                "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n",
+                                                railToSlabAxis));
+    platform::WriteTextFile(g_projectBasePath + ".hz", "1,1,1,2,2,1.22,1,2,1,3,27.50,1.50,0.00\n");
+    platform::WriteTextFile(g_projectBasePath + ".dhz",
+                            "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.52,0.00\n0,0.00,0,0.00\n");
+}
+
+std::vector<std::string> ReportLines() {
+    std::string gbk;
+    platform::ReadTextFile(InputReportPath(), gbk);
+    return platform::SplitLines(platform::GbkToUtf8(gbk));
+}
+
+int SectionLength(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
+    const auto a = std::find(lines.begin(), lines.end(), from);
+    const auto b = std::find(lines.begin(), lines.end(), to);
+    return static_cast<int>(b - a) - 1;
+}
+
+using Reports = StartedProgram;
+
+}  // namespace
+
+// The structure section holds the lines of the span count (15 for one span,
+// 20 for three); the rail to slab axis distance is capped at 15 m; the
+// axle load is the eleventh field of the ".hz" line.
+TEST_F(Reports, InputReportBySpanCount) {
+    struct Case {
+        int kind;
+        int structureLines;
+    };
+    for (const Case c : {Case{1, 15}, Case{2, 16}, Case{3, 20}, Case{4, 20}}) {
+        SCOPED_TRACE(c.kind);
+        Run(platform::StrFormat("command 32798\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind, 1067 + c.kind));
+        WriteProjectData(20);
+        Run("command 32814\n");
+        const auto lines = ReportLines();
+        EXPECT_EQ(SectionLength(lines, "结构尺寸数据", "荷载特性数据"), c.structureLines + 3);
+        EXPECT_EQ(SectionLength(lines, "荷载特性数据", "材料特性数据"), 10);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "轨底至顶板轴线距离(m)  =  15.0000"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "输入轴重(吨)  =  27.5000"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "设计荷载  =  特种轴重活载"), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "顶板底板受力筋布置方式  =  正交(ZH)"), lines.end());
+        EXPECT_EQ(lines[1], "比例尺  =  75.000000");
+        EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + ".jgc");
+    }
+}
+
+// A missing data file is named, the report is not shown; without a project
+// nothing is written at all.
+TEST_F(Reports, MissingDataFiles) {
+    Run("command 32814\nmessage 请先新建项目或打开项目！\ncommand 32815\nmessage 请先新建项目或打开项目！\n");
+    EXPECT_FALSE(platform::FileExists(dir / ".jgc"));
+    Run("command 32798\nfile m.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command 32814\nmessage 结构尺寸数据不存在！\n");
+    WriteProjectData(0.95);
+    platform::RemoveFile(g_projectBasePath + ".hz");
+    Run("command 32814\nmessage 顶板荷载特性数据不存在！\n");
+    EXPECT_EQ(SectionLength(ReportLines(), "结构尺寸数据", "no such line"), 15 + 3);
+    Run("command 32815\n");
+    EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + "/wdg10");
+}
+
+// AutoCAD starts with the drawing of the span count as its one argument;
+// without a path set it asks for one. The path dialog stores the path and
+// leaves the project folder current.
+TEST_F(Reports, AutoCadAndPathSettings) {
+    Run("command 32781\nmessage \"请选择\\\"文件\\\"->\\\"路径设置...\\\"\"\n");
+    Run("command 32798\nfile p.zum\ndialog 142\nclick 1070\nok\n");
+    Run("command 32783\ndialog 192\nexpect 1148 0\nclick 1030\nfile cancel\nset 1148 \"/opt/Auto CAD/acad\"\nok\n");
+    EXPECT_EQ(ReadAutoCadPath(), "/opt/Auto CAD/acad");
+    EXPECT_EQ(platform::GetCurrentDirectory(), g_projectBasePath);
+    Run("command 32781\n");
+    EXPECT_EQ(host.Transcript().back(), "run: /opt/Auto CAD/acad " + g_projectBasePath + "/3pjt.dxf");
+}
