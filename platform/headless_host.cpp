@@ -77,11 +77,16 @@ std::string Quote(const std::string& s) {
     return out + "\"";
 }
 
-// A text pattern of a script: exact, or a prefix when it ends in '*'.
+// A text pattern of a script: exact, or with '*' standing for any run of
+// characters (a pattern ending in '*' matches by the beginning).
 bool Matches(const std::string& pattern, const std::string& text) {
-    if (!pattern.empty() && pattern.back() == '*')
-        return text.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
-    return pattern == text;
+    const auto star = pattern.find('*');
+    if (star == std::string::npos) return pattern == text;
+    if (text.compare(0, star, pattern, 0, star) != 0) return false;
+    const std::string rest = pattern.substr(star + 1);
+    for (size_t from = star; from <= text.size(); ++from)
+        if (Matches(rest, text.substr(from))) return true;
+    return false;
 }
 
 const char* KindName(ControlKind kind) {
