@@ -6,6 +6,9 @@
 #include "app/material_dlg.h"
 #include "app/top_load_dlg.h"
 #include "core/project_globals.h"
+#include "core/data_file_lines.h"
+#include "core/site_works_files.h"
+#include "general_drawing/ui/general_drawing_dlg.h"
 #include "app/span_set_dlg.h"
 #include "app/zum_view.h"
 #include "platform/application.h"
@@ -44,6 +47,9 @@ CZumDoc::CZumDoc() {
         OnCommand(id, [this, id] { OnDataCommand(id); });
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     }
+    OnCommand(32826, [this] { OnEditGeneralDrawing(); });
+    OnCommand(32829, [this] { OnGeneralDrawing(); });
+    for (int id : {32826, 32829}) OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -186,4 +192,15 @@ void CZumDoc::OnDataCommand(int id) {
     if (!dlg || dlg->DoModal() != platform::IDOK) return;
     if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
     UpdateAllViews();
+}
+
+void CZumDoc::OnEditGeneralDrawing() {
+    CGeneralDrawingDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WriteGeneralDrawingData(dlg.m_data)) platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.GT")));
+}
+
+void CZumDoc::OnGeneralDrawing() {
+    CGeneralDrawingDlg dlg;
+    dlg.GenerateDrawing();
 }

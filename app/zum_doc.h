@@ -21,6 +21,10 @@ public:
     // Commands 42784, 42785, 42786, 42788: the structure, material, top-slab
     // and bottom-slab data dialogs; after OK the mesh is regenerated.
     void OnDataCommand(int id);
+    // Command 32826: the general-drawing data dialog; "zum.GT" is written after OK.
+    void OnEditGeneralDrawing();
+    // Command 32829: the general arrangement drawing from "zum.GT".
+    void OnGeneralDrawing();
 
     CZumView* ActiveView() const;
 
