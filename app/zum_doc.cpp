@@ -197,7 +197,8 @@ void CZumDoc::OnDataCommand(int id) {
 void CZumDoc::OnEditGeneralDrawing() {
     CGeneralDrawingDlg dlg;
     if (dlg.DoModal() != platform::IDOK) return;
-    if (!WriteGeneralDrawingData(dlg.m_data)) platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.GT")));
+    if (!WriteGeneralDrawingData(dlg.m_data))
+        platform::AfxMessageBox(WriteFailedMessage(platform::NativePath(SiteWorksFilePath("zum.GT"))));
 }
 
 void CZumDoc::OnGeneralDrawing() {
