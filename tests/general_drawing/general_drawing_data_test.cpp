@@ -111,8 +111,12 @@ TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
     EXPECT_LT(cm.w11, 0);
     EXPECT_GT(cm.w11, -1e-5);
 
-    mm.wingMode = 1;
+    // The length given in millimetres; also for a mode that no radio button
+    // stands for (a damaged file), rather than millimetres taken as centimetres.
     mm.a1 = 60;
-    EXPECT_DOUBLE_EQ(general_drawing::ToCentimetres(mm, 0.1).l4, 999.9);
+    for (int mode : {1, -1, 2}) {
+        mm.wingMode = mode;
+        EXPECT_DOUBLE_EQ(general_drawing::ToCentimetres(mm, 0.1).l4, 999.9) << mode;
+    }
     EXPECT_NEAR(general_drawing::ToCentimetres(mm, 0.1).w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
 }
