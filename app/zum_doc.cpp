@@ -11,10 +11,13 @@
 #include "app/span_set_dlg.h"
 #include "app/top_load_dlg.h"
 #include "app/zum_view.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/site_works_files.h"
 #include "design/deflection_check.h"
 #include "design/ui/area_sheet.h"
 #include "design/ui/rebar_design_dlg.h"
+#include "general_drawing/ui/general_drawing_dlg.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -57,6 +60,9 @@ CZumDoc::CZumDoc() {
     OnCommand(32783, [this] { OnPathSettings(); });
     OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
     OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(32826, [this] { OnEditGeneralDrawing(); });
+    OnCommand(32829, [this] { OnGeneralDrawing(); });
+    for (int id : {32826, 32829}) OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -268,4 +274,16 @@ void CZumDoc::OnAutoCad() {
 void CZumDoc::OnPathSettings() {
     CPathSetDlg dlg;
     dlg.DoModal();
+}
+
+void CZumDoc::OnEditGeneralDrawing() {
+    CGeneralDrawingDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WriteGeneralDrawingData(dlg.m_data))
+        platform::AfxMessageBox(WriteFailedMessage(platform::NativePath(SiteWorksFilePath("zum.GT"))));
+}
+
+void CZumDoc::OnGeneralDrawing() {
+    CGeneralDrawingDlg dlg;
+    dlg.GenerateDrawing();
 }

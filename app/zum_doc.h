@@ -38,6 +38,11 @@ public:
     // Command 32783: the path of the AutoCAD program.
     void OnPathSettings();
 
+    // Command 32826: the general-drawing data dialog; "zum.GT" is written after OK.
+    void OnEditGeneralDrawing();
+    // Command 32829: the general arrangement drawing from "zum.GT".
+    void OnGeneralDrawing();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

@@ -17,6 +17,13 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
+// Whether an existing file can be had for the program alone, as the Windows
+// program tested with an exclusive-share open before it rewrote a drawing.
+// Linux has no such share mode: a file counts as held by another program
+// when it cannot be opened for writing (read-only, a folder, no permission)
+// or when another open of it holds a lock (flock or a POSIX record lock).
+bool CanOpenExclusively(const std::string& path);
+
 // Finds an existing file whose name matches the last component of path
 // without regard to letter case ("2FJS.TXT" finds "2fjs.txt"). Returns the
 // native path of the match, or the native path as given when none exists.

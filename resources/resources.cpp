@@ -12,6 +12,8 @@ void InstallResources() {
     InstallDataDialogs();
     InstallFemDialogs();
     InstallDesignDialogs();
+
+    InstallGeneralDrawingDialogs();
 }
 
 }  // namespace zum::resources

@@ -15,4 +15,6 @@ void InstallStrings();
 void InstallDataDialogs();
 void InstallDesignDialogs();
 
+void InstallGeneralDrawingDialogs();
+
 }  // namespace zum::resources

@@ -1,0 +1,193 @@
+#include "general_drawing/general_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text_codec.h"
+
+namespace general_drawing {
+
+const char* const kSectionLayer = "1-1 截面";
+const char* const kHiddenLayer = "虚线";
+const char* const kElevationLayer = "出入口立面";
+const char* const kHalfPlanLayer = "半平面";
+const char* const kTrackLineLayer = "点划线";
+const char* const kCrossSectionLayer = "半箱身斜横截面";
+const char* const kQuantityLayer = "主要工程数量表";
+const char* const kTitleLayer = "title";
+
+GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
+
+// ---- writing ----
+
+void GeneralDrawing::Pline(const Points& points, bool closed, const char* layer, int colour) {
+    std::vector<double> xs, ys;
+    for (const Point& p : points) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    m_dxf.PLINE(xs.data(), ys.data(), static_cast<int>(points.size()), closed ? 1 : 0, 0.0,
+                platform::Utf8ToGbk(layer).c_str(), colour);
+}
+
+void GeneralDrawing::Line(Point a, Point b, const char* layer, int colour) {
+    m_dxf.LINE(a.x, a.y, b.x, b.y, platform::Utf8ToGbk(layer).c_str(), colour);
+}
+
+void GeneralDrawing::Text(Point at, double height, double rotation, const std::string& text, int justification,
+                          const char* layer, int colour) {
+    m_dxf.MyTEXT(at.x, at.y, height, rotation, 0.8, platform::Utf8ToGbk(text).c_str(), justification,
+                 platform::Utf8ToGbk(layer).c_str(), colour);
+}
+
+void GeneralDrawing::Dimension(Point start, double angleDeg, double length, double value) {
+    m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
+}
+
+void GeneralDrawing::Shade(Points points, double spacing, double angleDeg) {
+    std::vector<double> xs, ys;
+    for (const Point& p : points) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    m_dxf.shade(xs.data(), ys.data(), spacing, static_cast<int>(points.size()), angleDeg, 0.0);
+}
+
+void GeneralDrawing::HorizontalDim(double xa, double xb, double y) {
+    const double length = std::fabs(xb - xa);
+    Dimension({std::min(xa, xb), y}, 0, length, length / drawScale);
+}
+
+void GeneralDrawing::HorizontalChain(double x0, double sigma, double y, double v,
+                                     const std::vector<ChainPiece>& pieces) {
+    const double s = drawScale;
+    struct Segment {
+        double left, length;
+        bool drawn;
+    };
+    std::vector<Segment> segments;
+    for (const ChainPiece& piece : pieces) {
+        const double length = std::fabs(piece.length);
+        const double left = sigma > 0 ? x0 + v * s : x0 - (v + length) * s;
+        segments.push_back({left, length, piece.drawn});
+        v += length;
+    }
+    if (sigma < 0) std::reverse(segments.begin(), segments.end());
+    for (const Segment& g : segments)
+        if (g.drawn) Dimension({g.left, y}, 0, g.length * s, g.length);
+}
+
+void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces) {
+    for (const ChainPiece& piece : pieces) {
+        const double length = std::fabs(piece.length);
+        if (piece.drawn) Dimension({x, y}, 90, length * drawScale, length);
+        y += length * drawScale;
+    }
+}
+
+void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {
+    // Periods of 60 cm: a dash of 34, a gap of 11, a dot of 4.
+    const double s = drawScale;
+    for (int k = 0; 60.0 * k < bound; ++k) {
+        const double t = 60.0 * k;
+        Pline({{x, top - t * s}, {x, top - (t + 34) * s}}, false, layer, 1);
+        Line({x, top - (t + 45) * s}, {x, top - (t + 49) * s}, layer, 1);
+    }
+}
+
+// ---- the sheet ----
+
+void GeneralDrawing::DrawSheet() {
+    const double s = drawScale;
+    const double u = 20 * s;
+    // The layout uses pi taken as 3.14 for the crossing angle.
+    const double theta = a1 * 0.017444444444444446;
+    const double r0 = std::sqrt(w7 * w7 + w8 * w8);
+    const double boxHeight = d3 + h4 + d2;
+    double x = 0, y = 0;
+    double right = 0;       // right end of the views
+    double crossX = 0;      // left end of the half cross-section
+    if (a1 > 0) {
+        const double phi = std::atan(w7 / w8) - theta;
+        // The wall drawn first lies left of the anchor by its plan length.
+        const double reach = (l3 / std::tan(theta) + r0 * std::cos(phi) + l5 + l4) * s + 15 * u;
+        x = reach + 100;
+        y = 590 - boxHeight * s - 20 * u;
+        DrawSection11(x, y);
+        x += (2 * w7 + l3 + w8 + l5 + l4) * s + 40 * u;
+        DrawEntranceElevation(x, y);
+        right = x;
+        x = reach + 100;
+        y = 590 -
+            (l4 * std::tan(std::fabs(a2) * 0.01745329277777778) + l3 + w7 - r0 * std::sin(phi) +
+             std::cos(theta) * (p * h8 + w5 + w8 + w7) + boxHeight) *
+                s -
+            42 * u;
+        DrawHalfPlan(x, y);
+        crossX = ((w1 + w2 + w3) / std::sin(theta) + w12 + w11 + 4 * w7 + 2 * l3 + 2 * w8 + 2 * l5 + 2 * l4) * s +
+                 41.5 * u + 100;
+    } else {
+        const double thetaP = -theta;
+        const double phiP = std::atan(w7 / w8) - thetaP;
+        double halfWidth = 0;
+        switch (n1) {
+            case 1: halfWidth = l1 / 2 + d4; break;
+            case 2: halfWidth = d5 / 2 + l1 + d4; break;
+            case 3: halfWidth = l2 / 2 + l1 + d5 + d4; break;
+            case 4: halfWidth = 1.5 * d5 + l2 + l1 + d4; break;
+            default: break;
+        }
+        const double hw = std::cos(thetaP) * s * halfWidth;
+        const double k = w7 + std::cos(thetaP) * (l3 + w8 + w7) + l5 + l4;
+        const double x1 = (r0 * std::cos(phiP) + l3 / std::tan(thetaP) + l5 + l4) * s;
+        const double x0 = (w7 + l5 + l4) * s + 15 * u + hw + 100;
+        x = x0;
+        y = 590 - boxHeight * s - 20 * u;
+        DrawSection11(x, y);
+        x = ((w1 + w2 + w3) / std::sin(thetaP) + w12 + w11 + w7 + k + l5 + l4) * s + 45 * u + x1 + hw + 100;
+        y = 590 - boxHeight * s - 20 * u;
+        DrawEntranceElevation(x, y);
+        right = x;
+        x = x0;
+        y -= (l3 + w8 + w7 + boxHeight) * s + 32 * u;
+        DrawHalfPlan(x, y);
+        crossX = ((w1 + w2 + w3) / std::sin(thetaP) + w12 + w11 + 4 * w7 + 2 * l3 + 2 * w8 + 2 * l5 + 2 * l4) * s +
+                 41.5 * u + hw + 100;
+    }
+    x = crossX;
+    DrawHalfCrossSection(x, y);
+    right = std::max(right, crossX);
+
+    // The frames start at fixed places; their right sides follow the views.
+    Pline({{80, 600}, {80, 180}, {right + 360, 180}, {right + 360, 600}}, true, kTitleLayer, 1);
+    Pline({{100, 590}, {100, 190}, {right + 350, 190}, {right + 350, 590}}, true, kTitleLayer, 5);
+
+    const Quantities q = ComputeQuantities();
+    if (f1 != 0)
+        DrawQuantityTableJacked(right + 110, 559, q);
+    else
+        DrawQuantityTable(right + 110, 559, q);
+    DrawTitleBlock(right + 350, 190);
+}
+
+void GeneralDrawing::DrawTitleBlock(double x, double y) {
+    auto rule = [this](Point a, Point b) { Pline({a, b}, true, kTitleLayer, 7); };
+    auto text = [this](double tx, double ty, const char* t) { Text({tx, ty}, 3.5, 0, t, 0, kTitleLayer, 7); };
+    Pline({{x, y}, {x - 180, y}, {x - 180, y + 40}, {x, y + 40}}, true, kTitleLayer, 5);
+
+    for (int k = 1; k <= 4; ++k) rule({x - 50, y + 8 * k}, {x, y + 8 * k});
+    const char* const dateColumn[] = {"      年     月    日", "第      张 共      张", "比    例  1 : 100",
+                                      "图    号", "工 程 号"};
+    for (int k = 0; k < 5; ++k) text(x - 49, y + 1 + 8 * k, dateColumn[k]);
+    rule({x - 30, y + 16}, {x - 30, y + 40});
+    rule({x - 50, y}, {x - 50, y + 40});
+
+    for (int k = 1; k <= 5; ++k) rule({x - 130, y + 6.66 * k}, {x - 180, y + 6.66 * k});
+    const char* const signatures[] = {"总(副总)工程师", "审        定", "审        核",
+                                      "专业设计负责人", "复        核", "设        计"};
+    for (int k = 0; k < 6; ++k) text(x - 179, y + 1 + 6.66 * k, signatures[k]);
+    rule({x - 130, y}, {x - 130, y + 40});
+    rule({x - 150, y}, {x - 150, y + 40});
+}
+
+}  // namespace general_drawing

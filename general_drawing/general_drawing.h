@@ -1,0 +1,115 @@
+#pragma once
+// The general arrangement sheet, 1:100: section 1-1 along the road, the
+// entrance elevation, the half plan and the half box cross-section, with the
+// main quantity table, its notes, two frames and the title block.
+//
+// The generator works on its own copy of the members (centimetres, see
+// SheetData) and changes some of them while it draws, as the later views and
+// the quantities expect: without jacking (f1 = 0) section 1-1 drops the
+// cantilever slabs and tail walls (w9 to w12 become 0), and the half plan
+// exchanges the two ends' values when it draws the cutting edge at the other
+// end (w1/w2, w9/w10, w11/w12).
+//
+// Every entity goes through the DxfEntryPoints table given, bound to zumwg.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+#include "general_drawing/general_drawing_data.h"
+
+namespace general_drawing {
+
+struct Point {
+    double x, y;
+};
+using Points = std::vector<Point>;
+
+// One value per row of the jacking variant of the main quantity table;
+// the rows the program cannot compute stay 0.
+using Quantities = std::array<double, 28>;
+
+// Layers of the sheet.
+extern const char* const kSectionLayer;        // section 1-1
+extern const char* const kHiddenLayer;         // hidden lines of section 1-1 and the elevation
+extern const char* const kElevationLayer;
+extern const char* const kHalfPlanLayer;
+extern const char* const kTrackLineLayer;      // the track centre lines of the half plan
+extern const char* const kCrossSectionLayer;
+extern const char* const kQuantityLayer;
+extern const char* const kTitleLayer;
+
+class GeneralDrawing : public SheetData {
+public:
+    GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf);
+
+    // The four views, the frames, the quantity table and the title block.
+    void DrawSheet();
+
+    // View groups and their pieces. x, y is the anchor in paper units; each
+    // piece starts from the anchor the one before it left. The groups draw
+    // Left, Box, Right when a1 <= 0 and Right, Box, Left when a1 > 0; the
+    // piece drawn first lies left of the box.
+    void DrawSection11(double& x, double& y);
+    void DrawSection11Left(double& x, double& y);
+    void DrawSection11Box(double& x, double& y);
+    void DrawSection11Right(double& x, double& y);
+    void DrawEntranceElevation(double& x, double& y);
+    void DrawEntranceElevationLeft(double& x, double& y);
+    void DrawEntranceElevationBox(double& x, double& y);
+    void DrawEntranceElevationRight(double& x, double& y);
+    void DrawHalfPlan(double& x, double& y);
+    void DrawHalfPlanLeft(double& x, double& y);
+    void DrawHalfPlanBox(double& x, double& y);
+    void DrawHalfPlanRight(double& x, double& y);
+    // Leaves the anchor unchanged.
+    void DrawHalfCrossSection(double& x, double& y);
+
+    // Concrete volumes, surfaces and earthworks in metres (m3, m2).
+    Quantities ComputeQuantities() const;
+    // The main quantity table with its upper left corner at (x, y), and the notes.
+    void DrawQuantityTableJacked(double x, double y, const Quantities& q);
+    void DrawQuantityTable(double x, double y, const Quantities& q);
+    // The title block, its lower right corner at (x, y).
+    void DrawTitleBlock(double x, double y);
+
+private:
+    struct TableRow;
+    struct ChainPiece {
+        double length;
+        bool drawn;
+    };
+
+    void Pline(const Points& points, bool closed, const char* layer, int colour);
+    void Line(Point a, Point b, const char* layer, int colour);
+    void Text(Point at, double height, double rotation, const std::string& text, int justification,
+              const char* layer, int colour);
+    // A dimension of the given paper length printing value, size 0.2.
+    void Dimension(Point start, double angleDeg, double length, double value);
+    void Shade(Points points, double spacing, double angleDeg);
+
+    // A horizontal dimension between two paper x, drawn from the left one,
+    // printing its length in centimetres.
+    void HorizontalDim(double xa, double xb, double y);
+    // Chains laid end to end in centimetres, each piece advancing by its
+    // absolute length and printing it. Horizontally in a frame whose paper
+    // x is x0 + sigma * v * s, written from the left end on paper (so a frame
+    // running leftwards writes them in reverse); vertically upwards from y.
+    void HorizontalChain(double x0, double sigma, double y, double v, const std::vector<ChainPiece>& pieces);
+    void VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces);
+    // The dash pattern of a centre line, downwards from top (paper) while
+    // the length drawn stays below bound (centimetres).
+    void CentreLinePattern(double x, double top, double bound, const char* layer);
+
+    // One retaining wall of the half plan: its plan origin at paper (xw, yw),
+    // running rightwards (sigma 1) or leftwards (-1); the front wall square to
+    // the box or following the skew.
+    void DrawHalfPlanWall(double xw, double yw, double sigma, bool squareFront);
+
+    void DrawTable(double x, double y, const std::vector<TableRow>& rows, const std::vector<int>& groupRules,
+                   const Quantities& q);
+
+    const DxfEntryPoints& m_dxf;
+};
+
+}  // namespace general_drawing

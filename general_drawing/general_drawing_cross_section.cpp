@@ -1,0 +1,153 @@
+// The half box cross-section: two halves side by side that meet at the
+// box's centre line. The left half is cut along the railway, so its widths
+// are stretched by 1 / sin a1; the right half is cut square to the box.
+#include <cmath>
+
+#include "general_drawing/general_drawing.h"
+
+namespace general_drawing {
+
+void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
+    const double s = drawScale;
+    const double A = std::fabs(a1) * 0.017453292519943295;
+    const double k = 1 / std::sin(A);
+    const double H = d2 + d3 + h4;
+    const double X = x, Y = y;   // left end of the view, top of the top slab
+    const char* const layer = kCrossSectionLayer;
+
+    // Half width, the cells left to right (inner faces and top haunch), and
+    // the width chain from the left outer face.
+    struct Cell {
+        double uL, uR, h, m;
+    };
+    double B = 0;
+    switch (n1) {
+        case 1: B = d4 + l1 / 2; break;
+        case 2: B = d4 + l1 + d5 / 2; break;
+        case 3: B = d4 + l1 + d5 + l2 / 2; break;
+        case 4: B = d4 + l1 + d5 + l2 + d5 / 2; break;
+        default: break;
+    }
+    const Cell edgeLeft = {d4, d4 + l1, h5, m1}, edgeRight = {2 * B - d4 - l1, 2 * B - d4, h5, m1};
+    const Cell middleLeft = {d4 + l1 + d5, d4 + l1 + d5 + l2, h6, m2};
+    std::vector<Cell> cells;
+    std::vector<double> widths;
+    if (n1 >= 1 && n1 <= 4) {
+        cells.push_back(edgeLeft);
+        if (n1 >= 3) cells.push_back(middleLeft);
+        if (n1 == 4) cells.push_back({2 * B - d4 - l1 - d5 - l2, 2 * B - d4 - l1 - d5, h6, m2});
+        if (n1 >= 2) cells.push_back(edgeRight);
+    }
+    switch (n1) {
+        case 1: widths = {d4, l1 / 2, l1 / 2, d4}; break;
+        case 2: widths = {d4, l1, d5 / 2, d5 / 2, l1, d4}; break;
+        case 3: widths = {d4, l1, d5, l2 / 2, l2 / 2, d5, l1, d4}; break;
+        case 4: widths = {d4, l1, d5, l2, d5 / 2, d5 / 2, l2, d5, l1, d4}; break;
+        default: break;
+    }
+    const double xc = X + B * k * s;   // the centre line
+    const double xr = xc + B * s;      // right end
+    auto P = [&](double u) { return u <= B ? X + u * k * s : xc + (u - B) * s; };
+    const double yt = Y - d2 * s;             // underside of the top slab
+    const double yb = Y - (d2 + h4) * s;      // top of the bottom slab
+    const double yp = yb + h7 * s;            // platform level
+    const double yo = Y - H * s;              // underside of the box
+    auto hdim = [&](double ua, double ub, double yd) {
+        const double length = P(ub) - P(ua);
+        Dimension({P(ua), yd}, 0, length, length / s);
+    };
+    auto vdim = [&](double xd, double from, double length) { Dimension({xd, from}, 90, length, length / s); };
+
+    double u = 0;
+    for (double w : widths) {
+        hdim(u, u + w, Y - H * s / 2);
+        u += w;
+    }
+    CentreLinePattern(xc, Y + 180 * s, H + 320 * s, layer);
+    Shade({{X, Y}, {xr, Y}, {xr, yt}, {X, yt}}, 25 * s, 45);
+    Shade({{X, yb}, {xr, yb}, {xr, yo}, {X, yo}}, 25 * s, 45);
+
+    // Paper offsets: the label of the side waterproofing and the cross-fall.
+    Line({X, Y - 20}, {X - 4, Y - 20}, layer, 4);
+    Line({X - 4, Y - 20}, {X - 4, Y - 3}, layer, 4);
+    Text({X - 5, Y - 21}, 3, 90, "冷涂防水材料二度", 0, layer, 7);
+    Line({xc - 8, Y + 4}, {xc - 15, Y + 4}, layer, 4);
+    Line({xc - 15, Y + 4}, {xc - 14, Y + 4.5}, layer, 4);
+    Text({xc - 13, Y + 4.5}, 2.5, 0, "0.003", 0, layer, 7);
+
+    Pline({{X, Y}, {X, yo}, {xc, yo}, {xr, yo}, {xr, Y}}, true, layer, 5);
+
+    for (const auto& [from, caption] : {std::pair{xc - 30, "半箱身斜横截面"}, std::pair{xc + 20, "半箱身横截面"}}) {
+        Line({from, Y + 150 * s + 5}, {from + 12, Y + 150 * s + 5}, layer, 7);
+        Line({from, Y + 160 * s + 5}, {from + 12, Y + 160 * s + 5}, layer, 5);
+        Text({from, Y + 170 * s + 5}, 3.5, 0, caption, 0, layer, 7);
+    }
+
+    // Each half prints the whole width over a "2".
+    const double y5 = Y - (H + 100) * s;
+    Dimension({X, y5}, 0, B * k * s, 2 * B * k);
+    Text({X + B * k * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
+    Dimension({xc, y5}, 0, B * s, 2 * B);
+    Text({xc + B * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
+
+    vdim(xr + 80 * s, yo, H * s);
+    vdim(xr + 40 * s, yo, d3 * s);
+    vdim(xr + 40 * s, yb, h4 * s);
+    vdim(xr + 40 * s, yt, d2 * s);
+
+    // The side walls with the haunch and the platform of the edge cells.
+    Shade({{X, yt}, {P(d4 + h5 * m1), yt}, {P(d4), yt - h5 * s}, {P(d4), yp}, {P(d4 + w4), yp},
+           {P(d4 + w4 + h7), yb}, {X, yb}},
+          25 * s, 45);
+    const double r = 2 * B - d4;
+    Shade({{xr, yt}, {P(r - h5 * m1), yt}, {P(r), yt - h5 * s}, {P(r), yp}, {P(r - w4), yp}, {P(r - w4 - h7), yb},
+           {xr, yb}},
+          25 * s, 45);
+
+    // The roof falls 0.3 % to both sides.
+    vdim(xc - 40 * s, Y, 0.003 * B * k * s);
+    for (double f : {0.003, 0.00225, 0.0015, 0.00075})
+        Pline({{X, Y}, {xc, Y + f * B * k * s}, {xr, Y}}, false, layer, 5);
+
+    auto drawCell = [&](const Cell& c) {
+        const double run = c.h * c.m;
+        Pline({{P(c.uL), yp}, {P(c.uL), yt - c.h * s}, {P(c.uL + run), yt}, {P(c.uR - run), yt},
+               {P(c.uR), yt - c.h * s}, {P(c.uR), yp}, {P(c.uR - w4), yp}, {P(c.uR - w4 - h7), yb},
+               {P(c.uL + w4 + h7), yb}, {P(c.uL + w4), yp}},
+              true, layer, 5);
+        if (w4 > 1) hdim(c.uL, c.uL + w4, yp + 60 * s);
+        hdim(c.uL + w4, c.uL + w4 + h7, yp + 60 * s);
+        vdim(P(c.uL + w4 + h7) + 60 * s, yb, h7 * s);
+        hdim(c.uL, c.uL + run, yt - (c.h + 60) * s);
+        vdim(P(c.uL + run) + 60 * s, yt - c.h * s, c.h * s);
+        vdim(P(c.uR - run) - 60 * s, yt - c.h * s, c.h * s);
+        hdim(c.uR - run, c.uR, yt - (c.h + 60) * s);
+        hdim(c.uR - w4 - h7, c.uR - w4, yp + 60 * s);
+        if (w4 > 1) hdim(c.uR - w4, c.uR, yp + 60 * s);
+        vdim(P(c.uR - w4 - h7) - 60 * s, yb, h7 * s);
+    };
+    // The cells left of the layers' label first, the others after it.
+    const size_t firstCells = n1 == 4 ? 2 : 1;
+    for (size_t i = 0; i < firstCells && i < cells.size(); ++i) drawCell(cells[i]);
+
+    Pline({{xc + 100 * s, Y}, {xc + 100 * s, Y + 150 * s}}, false, layer, 4);
+    for (double h : {150, 110, 70, 30}) Pline({{xc + 100 * s, Y + h * s}, {xc + 600 * s, Y + h * s}}, false, layer, 4);
+    Text({xc + 103 * s, Y + 112 * s}, 30 * s, 0, "C40钢纤维混凝土保护层(最薄处5cm厚)", 0, layer, 4);
+    Text({xc + 103 * s, Y + 72 * s}, 30 * s, 0, "冷涂防水材料二度", 0, layer, 4);
+    Text({xc + 103 * s, Y + 32 * s}, 30 * s, 0, "M10水泥砂浆抹面", 0, layer, 4);
+
+    for (size_t i = firstCells; i < cells.size(); ++i) drawCell(cells[i]);
+
+    // The middle walls with the haunches and platforms of the cells beside them.
+    for (size_t i = 0; i + 1 < cells.size(); ++i) {
+        const Cell& a = cells[i];
+        const Cell& b = cells[i + 1];
+        const double ua = a.uR, ub = b.uL;
+        Shade({{P(ua), yp}, {P(ua), yt - a.h * s}, {P(ua - a.h * a.m), yt}, {P(ub + b.h * b.m), yt},
+               {P(ub), yt - b.h * s}, {P(ub), yp}, {P(ub + w4), yp}, {P(ub + w4 + h7), yb}, {P(ua - w4 - h7), yb},
+               {P(ua - w4), yp}},
+              25 * s, 45);
+    }
+}
+
+}  // namespace general_drawing

@@ -1,0 +1,103 @@
+#include "general_drawing/general_drawing_data.h"
+
+#include <cmath>
+
+namespace general_drawing {
+
+namespace {
+
+// Metres to whole millimetres: 0.005 mm is added before the cut, so that a
+// value stored as 0.4999996 m is 500 mm and 0.4996 m stays 499 mm.
+double WholeMillimetres(double metres) { return std::trunc((metres * 100000 + 0.5) * 0.01); }
+
+// A ratio to three decimals: 2/3 gives 0.667.
+double ThreeDecimals(double x) { return std::trunc(x * 1000 + 0.5) * 0.001; }
+
+// The run of a haunch per unit of its height; a haunch without height has none.
+double Slope(double run, double height) { return height != 0 ? ThreeDecimals(run / height) : 0.0; }
+
+}  // namespace
+
+GeneralDrawingData GeneralDrawingDefaults() {
+    GeneralDrawingData d;
+    d.f1 = 1;
+    d.f2 = 1;
+    d.h1 = 4000;
+    d.h2 = 4500;
+    d.h3 = 4500;
+    d.w1 = 3000;
+    d.w2 = 3000;
+    d.w3 = 4000;
+    d.w5 = 500;
+    d.wingMode = 0;
+    d.m = 1.5;
+    d.p = 0.4;
+    d.l3 = 3000;
+    d.l5 = 3500;
+    d.h8 = 2500;
+    d.h10 = 1200;
+    d.w7 = 300;
+    d.w8 = 100;
+    d.w9 = 3000;
+    d.d6 = 250;
+    d.d7 = 500;
+    d.w10 = 2000;
+    d.d8 = 200;
+    d.d9 = 400;
+    d.w12 = 100;
+    return d;
+}
+
+void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
+    // The structure data measure walls and spans along the skew; square to
+    // the box they are shorter by the sine of the crossing angle.
+    const double sn = std::sin(std::fabs(s.AF) * 0.01745327777777778);
+    d.a1 = s.AF;
+    d.n1 = s.m_spanCount;
+    d.d1 = WholeMillimetres(s.railToSlabAxis);
+    d.d2 = WholeMillimetres(s.D1);
+    d.d3 = WholeMillimetres(s.D2);
+    d.d4 = WholeMillimetres(sn * s.H1);
+    d.d5 = WholeMillimetres(sn * s.H2);
+    switch (s.m_spanCount) {
+        case 1: d.l1 = WholeMillimetres(sn * (s.L - 2 * s.H1)); break;
+        case 2: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.H1 - s.H2 / 2)); break;
+        case 3: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.L2 / 2 - s.H1 - s.H2 / 2)); break;
+        case 4: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.L2 - s.H2 / 2 - s.H1)); break;
+        default: d.l1 = WholeMillimetres(s.H - s.D1 - s.D2); break;
+    }
+    switch (s.m_spanCount) {
+        case 3: d.l2 = WholeMillimetres(sn * (s.L2 - s.H2)); break;
+        case 4: d.l2 = WholeMillimetres(sn * (s.L2 - s.H3 / 2 - s.H2 / 2)); break;
+        default: d.l2 = WholeMillimetres(sn * s.L2); break;
+    }
+    d.h5 = WholeMillimetres(s.B1);
+    d.m1 = Slope(sn * s.A1, s.B1);
+    d.h6 = WholeMillimetres(s.B2);
+    d.m2 = Slope(sn * s.A2, s.B2);
+    d.h7 = WholeMillimetres(s.B3);
+    d.w4 = WholeMillimetres(sn * s.A3);
+    d.h4 = WholeMillimetres(s.H - s.D1 - s.D2);
+}
+
+SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale) {
+    SheetData d;
+    static_cast<GeneralDrawingData&>(d) = mm;
+    d.drawScale = drawScale;
+    for (double* v : {&d.d1, &d.d2, &d.d3, &d.d4, &d.d5, &d.d6, &d.d7, &d.d8, &d.d9, &d.h1, &d.h10, &d.h2, &d.h3,
+                      &d.h4, &d.h5, &d.h6, &d.h7, &d.h8})
+        *v *= 0.1;
+    d.h9 = d.h4 + d.d2;
+    for (double* v : {&d.l1, &d.l2, &d.l3}) *v *= 0.1;
+    // Mode 0 gives the wing wall by the slope of its coping, which falls from
+    // the top of the straight wall to the top of the front wall.
+    d.l4 = d.wingMode == 0 ? (d.h9 - d.h8) * d.m : d.l4 * 0.1;
+    for (double* v : {&d.l5, &d.w1, &d.w10}) *v *= 0.1;
+    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * 0.01745329277777778);
+    for (double* v : {&d.w12, &d.w2, &d.w3, &d.w4, &d.w5}) *v *= 0.1;
+    d.w6 = d.w5 + d.h9 * d.p;
+    for (double* v : {&d.w7, &d.w8, &d.w9}) *v *= 0.1;
+    return d;
+}
+
+}  // namespace general_drawing

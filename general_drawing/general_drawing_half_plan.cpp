@@ -1,0 +1,209 @@
+// The half plan: the crossing seen from above, cut along the box's centre
+// line, with the tracks crossing the box at the crossing angle and a
+// retaining wall in plan at each end (general_drawing_half_plan_walls.cpp).
+#include <cmath>
+#include <utility>
+
+#include "general_drawing/general_drawing.h"
+#include "platform/format.h"
+
+namespace general_drawing {
+
+void GeneralDrawing::DrawHalfPlan(double& x, double& y) {
+    if (a1 > 0) {
+        DrawHalfPlanRight(x, y);
+        DrawHalfPlanBox(x, y);
+        DrawHalfPlanLeft(x, y);
+    } else {
+        DrawHalfPlanLeft(x, y);
+        DrawHalfPlanBox(x, y);
+        DrawHalfPlanRight(x, y);
+    }
+}
+
+// The box between its two skewed end faces. u runs along the box from its
+// left end (the outer end of the left tail wall), v across it from the inner
+// face of the side wall, positive outwards (up on paper).
+void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
+    const double s = drawScale;
+    const double alpha = std::fabs(a1);
+    const double A = alpha * 0.017453292519943295;
+    const double sinA = std::sin(A), tanA = std::tan(A);
+    const double kappa = a1 > 0 ? 1 : -1;   // the side the end faces lean to
+    const double W = w1 + w2 + w3;
+    const double lw = W / sinA;              // between the end faces, along the box
+    const double x0 = x, y0 = y;
+    const char* const layer = kHalfPlanLayer;
+
+    const double xt = x0 + (3 + lw / 2 + (a1 > 0 ? 1 : 2) * (w11 + w12)) * s;
+    const double yt = y0 + d4 * s + 5;
+    Line({xt, yt}, {xt + 12, yt}, layer, 7);
+    Line({xt, yt + 10 * s}, {xt + 12, yt + 10 * s}, layer, 5);
+    Text({xt, yt + 20 * s}, 3.5, 0, "半平面", 0, layer, 7);
+
+    if (f1 == 0) w9 = w10 = w11 = w12 = 0;
+    // The cutting edge's values (w1, w9, w11) go to the left end when f2 is
+    // 0 and to the right end when f2 is 1.
+    const bool edgeRight = f2 == 1;
+    const double wL = edgeRight ? w2 : w1, cL = edgeRight ? w10 : w9, tL = edgeRight ? w12 : w11;
+    const double wR = edgeRight ? w1 : w2, cR = edgeRight ? w9 : w10, tR = edgeRight ? w11 : w12;
+    // Later views and the quantities see the values of the end drawn first.
+    if ((a1 > 0) == edgeRight) {
+        std::swap(w1, w2);
+        std::swap(w9, w10);
+        std::swap(w11, w12);
+    }
+
+    const double xL = x0 + 3 * s, yB = y0;
+    const double lb = lw + tL + tR;
+    const double l2 = (W - cL - cR) / sinA;
+    double hw = 0;   // depth of the box's centre line
+    switch (n1) {
+        case 1: hw = l1 / 2; break;
+        case 2: hw = l1 + d5 / 2; break;
+        case 3: hw = l1 + d5 + l2 / 2; break;
+        case 4: hw = l1 + l2 + 1.5 * d5; break;
+        default: break;
+    }
+    auto at = [&](double u, double v) { return Point{xL + u * s, yB + v * s}; };
+    // The point at depth d on the line through (u0, 0) parallel to the end faces.
+    auto depth = [&](double u0, double d) { return Point{u0 + kappa * d / tanA, -d}; };
+    auto P = [&](double u0, double d) {
+        const Point p = depth(u0, d);
+        return at(p.x, p.y);
+    };
+
+    const double eL = tL, eR = tL + lw;                       // end faces
+    const double cLu = tL + cL / sinA, cRu = tL + (W - cR) / sinA;   // cantilever lines
+    const double tLu = tL + wL / sinA, tRu = tL + (wL + w3) / sinA;  // outer tracks
+    const double eRear = a1 > 0 ? eL : eR, cRear = a1 > 0 ? cLu : cRu;
+    const double cFront = a1 > 0 ? cRu : cLu;
+
+    // Where section 1-1 cuts: a mark beyond each retaining wall.
+    const double reach = l4 + l5 + w7;
+    for (const auto& [u, dir] : {std::pair{-reach + 120, -1.0}, std::pair{lb + reach + 120, 1.0}}) {
+        const Point m = at(u, 0);
+        Text({m.x, m.y + 0.5}, 3.5, 0, " 1", 1, layer, 5);
+        const Point end = {m.x + 3 * dir, m.y}, top = {end.x, end.y + 6};
+        Line(m, end, layer, 5);
+        Line(end, top, layer, 5);
+        Line(top, {top.x + 0.5 * dir, top.y - 1.5}, layer, 5);
+    }
+
+    // The side wall over the whole length, the tail walls' inner faces and
+    // the end faces down to the centre line.
+    if (a1 > 0) {
+        Pline({at(0, 0), at(0, d4), at(lb, d4), at(lb, 0), at(eR, 0), P(eR, hw)}, false, layer, 5);
+        Line(P(eL, hw), at(eL, 0), layer, 5);
+        Line(at(eL, 0), at(0, 0), layer, 5);
+    } else {
+        Pline({at(lb, 0), at(lb, d4), at(0, d4), at(0, 0), at(eL, 0), P(eL, hw)}, false, layer, 5);
+        Line(P(eR, hw), at(eR, 0), layer, 5);
+        Line(at(eR, 0), at(lb, 0), layer, 5);
+    }
+
+    auto trackLine = [&](double t) {
+        Pline({P(t, hw + 100), P(t, hw), P(t, -(d4 + 100))}, false, kTrackLineLayer, 1);
+    };
+    const double across = 90 - kappa * alpha;   // the direction across the tracks
+    auto acrossDim = [&](double u0, double length) { Dimension(P(u0, hw), across, length * s, length); };
+
+    trackLine(a1 > 0 ? tLu : tRu);
+    if (a1 > 0) {
+        if (f1 != 0) acrossDim(eL, cL);
+        acrossDim(cLu, wL - cL);
+    } else {
+        if (f1 != 0) acrossDim(eR, cR);
+        acrossDim(cRu, wR - cR);
+    }
+    trackLine(a1 > 0 ? tRu : tLu);
+
+    const double uCentre = depth(eL, hw).x;
+    Dimension(at(uCentre, -hw - 140), 0, lw * s, lw);
+    HorizontalChain(at(uCentre, 0).x, 1, at(0, -hw - 100).y, 0,
+                    {{cL / sinA, f1 != 0},
+                     {(wL - cL) / sinA, true},
+                     {w3 / sinA, true},
+                     {(wR - cR) / sinA, true},
+                     {cR / sinA, f1 != 0}});
+
+    // The crossing angle between the outer track and the centre line.
+    const Point q = depth(a1 > 0 ? tLu : tRu, hw);
+    auto fromQ = [&](double du, double dv) { return at(q.x + du, q.y + dv); };
+    Line(fromQ(-60 * kappa * std::cos(A), 60 * sinA), fromQ(-60 * kappa * std::cos(A / 2), 60 * std::sin(A / 2)),
+         layer, 1);
+    Line(fromQ(-60 * kappa * std::cos(A / 2), 60 * std::sin(A / 2)), fromQ(-60 * kappa, 0), layer, 1);
+    const Point angleText = a1 > 0 ? fromQ(-100 * std::cos(A / 2) - 120, 100 * std::sin(A / 2))
+                                   : fromQ(100 * std::cos(A / 2), 100 * std::sin(A / 2));
+    Text(angleText, 3.5, 0, platform::StrFormat("%.2lf°", alpha), 0, layer, 1);
+
+    if (a1 > 0) {
+        acrossDim(tLu, w3);
+        acrossDim(tRu, wR - cR);
+        if (f1 != 0) acrossDim(cRu, cR);
+    } else {
+        acrossDim(tRu, w3);
+        acrossDim(tLu, wL - cL);
+        if (f1 != 0) acrossDim(cLu, cL);
+    }
+    if (f1 != 0) {
+        Dimension(at(0, -60), 0, tL * s, tL);
+        Dimension(at(eR, -60), 0, tR * s, tR);
+    }
+
+    // Hidden lines run from the rear end towards the other: dashes of 40, gaps of 20.
+    auto dashed = [&](Point start, double length) {
+        for (int k = 0; 60.0 * k + 40 < length; ++k)
+            Pline({at(start.x + kappa * 60 * k, start.y), at(start.x + kappa * (60 * k + 40), start.y)}, false, layer,
+                  2);
+    };
+    dashed({eRear, 0}, lw);
+    Pline({at(cRear, 0), P(cRear, hw)}, false, layer, 2);
+    Dimension(P(cRear, h5 * m1), 90, h5 * m1 * s, h5 * m1);
+    dashed(depth(cRear, h5 * m1), l2);
+    Pline({at(cFront, 0), P(cFront, hw)}, false, layer, 2);
+
+    // The dash-dot centre line, from 60 beyond the rear end face to beyond the front one.
+    const Point z = depth(eRear, hw);
+    for (int k = 0; 60.0 * k < lw + 80; ++k) {
+        const double r = 60.0 * k;
+        Line(at(z.x + kappa * (r - 15), z.y), at(z.x + kappa * (r - 11), z.y), layer, 1);
+        Pline({at(z.x + kappa * (r - 60), z.y), at(z.x + kappa * (r - 26), z.y)}, false, layer, 1);
+    }
+
+    // Faces under the top slab, and the chain across the box to its centre line.
+    auto hidden = [&](double d) { dashed(depth(cRear, d), l2); };
+    const double uc = a1 > 0 ? depth(eL, hw).x + (cL + wL) / 2 : depth(eR, hw).x - (wR + cR) / 2;
+    auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
+        VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);
+    };
+    switch (n1) {
+        case 2:
+            hidden(l1 - h5 * m1);
+            hidden(l1);
+            crossChain({{d5 / 2, true}, {l1, true}, {d4, true}});
+            break;
+        case 3:
+            hidden(l1 + d5 + h6 * m2);
+            crossChain({{l2 / 2, true}, {d5, true}, {l1, true}, {d4, true}});
+            hidden(l1 + d5);
+            hidden(l1);
+            hidden(l1 - h5 * m1);
+            break;
+        case 4:
+            hidden(l1 + d5 + l2);
+            crossChain({{d5 / 2, true}, {l2, true}, {d5, true}, {l1, true}, {d4, true}});
+            hidden(l1 + d5 + l2 - h6 * m2);
+            hidden(l1 + d5 + h6 * m2);
+            hidden(l1 + d5);
+            hidden(l1);
+            hidden(l1 - h5 * m1);
+            break;
+        default:
+            break;
+    }
+
+    x = xL + (a1 > 0 ? lb : lb + 3) * s;
+}
+
+}  // namespace general_drawing

@@ -1,0 +1,107 @@
+#include "general_drawing/ui/general_drawing_dlg.h"
+
+#include "core/project_summary.h"
+#include "general_drawing/general_drawing_data.h"
+#include "general_drawing/write_general_drawing.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+const char* const kMoreThanFourSpans = "四跨以上地道桥设计，请与软件商联系获取技术支持及帮助！";
+
+namespace {
+constexpr int kScaleList = 1168;
+constexpr int kJacking = 1000;
+constexpr int kSpanCount = 1016;
+constexpr int kWingSlope = 1070;
+constexpr int kWingLength = 1071;
+constexpr int kSlopeEdit = 1171;
+constexpr int kLengthEdit = 1033;
+}  // namespace
+
+CGeneralDrawingDlg::CGeneralDrawingDlg() : Dialog(205), m_data(general_drawing::GeneralDrawingDefaults()) {
+    OnSelChange(kScaleList, [this] { OnSelchangeScale(); });
+    OnClicked(kJacking, [this] { OnJackingConstruction(); });
+    OnClicked(kWingSlope, [this] { OnWingSlopeMode(); });
+    OnClicked(kWingLength, [this] { OnWingLengthMode(); });
+    OnKillFocus(kSpanCount, [this] { OnKillfocusSpanCount(); });
+}
+
+void CGeneralDrawingDlg::DoDataExchange(platform::DataExchange& dx) {
+    GeneralDrawingData& d = m_data;
+    const struct {
+        int id;
+        double& value;
+    } reals[] = {
+        {1167, d.a1}, {1031, d.a2}, {1012, d.d1}, {1021, d.d2}, {1022, d.d3}, {1023, d.d4}, {1024, d.d5},
+        {1043, d.d6}, {1044, d.d7}, {1046, d.d8}, {1047, d.d9}, {1166, d.h1}, {1041, d.h10}, {1165, d.h2},
+        {1164, d.h3}, {1020, d.h4}, {1025, d.h5}, {1027, d.h6}, {1029, d.h7}, {1039, d.h8}, {1040, h9},
+        {1018, d.l1}, {1019, d.l2}, {1032, d.l3}, {1033, d.l4}, {1034, d.l5}, {1026, d.m1}, {1028, d.m2},
+        {1170, d.w1}, {1045, d.w10}, {1049, d.w11}, {1050, d.w12}, {1014, d.w2}, {1015, d.w3}, {1030, d.w4},
+        {1035, d.w5}, {1036, w6}, {1037, d.w7}, {1038, d.w8}, {1042, d.w9}, {1171, d.m}, {1073, d.p},
+    };
+    for (const auto& r : reals) dx.Real(r.id, r.value);
+    dx.Int(kSpanCount, d.n1);
+    dx.Check(kJacking, d.f1);
+    dx.Radio(1003, d.f2);
+    dx.Radio(kWingSlope, d.wingMode);
+}
+
+void CGeneralDrawingDlg::ReadGeneralDrawingData() {
+    if (!platform::FileExists(platform::ResolveCaseInsensitive(SiteWorksFilePath("zum.GT")))) return;
+    ::ReadGeneralDrawingData(m_data);
+    // The stored scale index is not used: the drawing is always 1:100.
+    m_data.scaleIndex = 1;
+    drawScale = 0.1;
+}
+
+bool CGeneralDrawingDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    ReadGeneralDrawingData();
+    general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
+    SetCurSel(kScaleList, m_data.scaleIndex);
+    EnableJackingFields(m_data.f1);
+    EnableWingField(m_data.wingMode != 0);
+    UpdateData(false);
+    return true;
+}
+
+void CGeneralDrawingDlg::GenerateDrawing() {
+    if (!BindZumwgEntryPoints(general_drawing::g_zumwgEntryPoints, false)) return;
+    ReadGeneralDrawingData();
+    general_drawing::WriteGeneralDrawing(m_data, drawScale, general_drawing::g_zumwgEntryPoints);
+}
+
+void CGeneralDrawingDlg::EnableJackingFields(int enable) {
+    for (int id : {1042, 1043, 1044, 1045, 1046, 1047, 1003, 1051, 1049, 1050}) EnableItem(id, enable != 0);
+}
+
+void CGeneralDrawingDlg::EnableWingField(bool byLength) {
+    EnableItem(kSlopeEdit, !byLength);
+    EnableItem(kLengthEdit, byLength);
+}
+
+void CGeneralDrawingDlg::OnSelchangeScale() { m_data.scaleIndex = GetCurSel(kScaleList); }
+
+void CGeneralDrawingDlg::OnJackingConstruction() {
+    UpdateData(true);
+    EnableJackingFields(m_data.f1);
+}
+
+void CGeneralDrawingDlg::OnWingSlopeMode() {
+    UpdateData(true);
+    EnableWingField(false);
+}
+
+void CGeneralDrawingDlg::OnWingLengthMode() {
+    UpdateData(true);
+    EnableWingField(true);
+}
+
+void CGeneralDrawingDlg::OnKillfocusSpanCount() {
+    UpdateData(true);
+    if (m_data.n1 > 4) {
+        platform::AfxMessageBox(kMoreThanFourSpans);
+        m_data.n1 = 4;
+    }
+    UpdateData(false);
+}

@@ -1,0 +1,61 @@
+#include "general_drawing/write_general_drawing.h"
+
+#include <cmath>
+
+#include "core/project_globals.h"
+#include "general_drawing/general_drawing.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_file.h"
+#include "platform/ui_host.h"
+
+namespace general_drawing {
+
+DxfEntryPoints g_zumwgEntryPoints;
+
+const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图数据...'.GT'";
+const char* const kBadGeneralDrawingData = "概图数据有误：%s，\n请重新编辑概图数据！";
+const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
+const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+
+std::string UndrawableReason(const SheetData& d) {
+    const double degree = 0.017453292519943295;
+    if (d.n1 < 1 || d.n1 > 4) return "孔数n1应为1至4";
+    if (std::fabs(std::sin(std::fabs(d.a1) * degree)) < 1e-9) return "角度a1不能为0或180度";
+    if (std::fabs(d.a2) >= 90) return "外撇角a2应小于90度";
+    if (std::fabs(std::fabs(d.a1) - std::fabs(d.a2)) < 1e-9) return "外撇角a2不能等于角度a1";
+    if (d.w7 == 0 && d.w8 == 0) return "前襟边w7与后襟边w8不能同时为0";
+    return {};
+}
+
+void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf) {
+    if (drawScale <= 0) {
+        platform::AfxMessageBox(kNoGeneralDrawingData);
+        return;
+    }
+    GeneralDrawing drawing(ToCentimetres(data, drawScale), dxf);
+    const std::string reason = UndrawableReason(drawing);
+    if (!reason.empty()) {
+        platform::AfxMessageBox(platform::StrFormat(kBadGeneralDrawingData, reason.c_str()));
+        return;
+    }
+
+    // Another program may hold the file (AutoCAD showing the last drawing):
+    // find out before anything is written to it.
+    const std::string name = platform::NativePath(g_projectBasePath + "_GT");
+    const std::string path = name + ".dxf";
+    if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
+    if (!platform::CanOpenExclusively(path) || !dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) {
+        platform::AfxMessageBox(kDrawingFileHeld);
+        return;
+    }
+    drawing.DrawSheet();
+    dxf.CLODWG();
+
+    if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+        platform::IDYES)
+        platform::Host().OpenWithDesktop(path);
+}
+
+}  // namespace general_drawing

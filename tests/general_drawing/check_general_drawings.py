@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Reads every general arrangement drawing the tests left in a folder with ezdxf (encoding
+GBK), audits it and checks it against the expectations the test wrote beside it (NAME.json).
+
+A drawing fails when its tag stream does not end with EOF, when it does not load, when the
+audit reports an error or had to fix anything, when its limits are not (-10, 10) to
+(800, 700), or when an expectation does not hold:
+  layers      the layers the entities are on (as a set)
+  texts       texts that must be among the drawing's TEXT entities
+  quantities  the quantities of the main quantity table (its colour-2 texts), in order
+  counts      {entity type: number} over the whole drawing
+  frames      x of the outer and the inner frame's left sides (the first two polylines
+              on layer "title")
+
+Usage: /usr/bin/python3 check_general_drawings.py FOLDER
+Exits 77 (skipped) when this Python has no ezdxf.
+"""
+import json
+import pathlib
+import sys
+
+try:
+    import ezdxf
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+except ImportError:
+    print("ezdxf is not installed for", sys.executable)
+    sys.exit(77)
+
+
+def check(path, expected):
+    with open(path, encoding="gbk") as stream:
+        tags = list(ascii_tags_loader(stream))
+    problems = [] if tags and (tags[-1].code, tags[-1].value) == (0, "EOF") else ["does not end with EOF"]
+    doc = ezdxf.readfile(str(path), encoding="gbk")
+    auditor = doc.audit()
+    problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
+    limits = (tuple(doc.header["$LIMMIN"])[:2], tuple(doc.header["$LIMMAX"])[:2])
+    if limits != ((-10, 10), (800, 700)):
+        problems.append("limits %s" % (limits,))
+    entities = list(doc.modelspace())
+
+    layers = sorted({e.dxf.layer for e in entities})
+    if layers != sorted(expected["layers"]):
+        problems.append("layers %s, expected %s" % (layers, sorted(expected["layers"])))
+
+    texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+    for want in expected["texts"]:
+        if want not in texts:
+            problems.append("text %r not found" % want)
+
+    quantities = [e.dxf.text for e in entities
+                  if e.dxftype() == "TEXT" and e.dxf.layer == "主要工程数量表" and e.dxf.get("color") == 2]
+    if quantities != expected["quantities"]:
+        problems.append("quantities %s, expected %s" % (quantities, expected["quantities"]))
+
+    for kind, number in expected["counts"].items():
+        got = sum(1 for e in entities if e.dxftype() == kind)
+        if got != number:
+            problems.append("%d %s entities, expected %d" % (got, kind, number))
+
+    frames = [e for e in entities if e.dxftype() == "POLYLINE" and e.dxf.layer == "title"][:2]
+    lefts = [round(min(v.dxf.location.x for v in f.vertices), 3) for f in frames]
+    if lefts != expected["frames"]:
+        problems.append("frames start at %s, expected %s" % (lefts, expected["frames"]))
+    return problems, len(entities)
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    paths = sorted(folder.glob("*.dxf"))
+    if not paths:
+        print("no drawings in", folder)
+        return 1
+    failed = 0
+    for path in paths:
+        try:
+            expected = json.loads(path.with_suffix(".json").read_text(encoding="utf-8"))
+            problems, count = check(path, expected)
+        except Exception as error:  # a drawing that does not load at all
+            problems, count = ["cannot read: %s" % error], 0
+        print("%s %s: %d entities" % ("FAIL" if problems else "ok  ", path.name, count))
+        for p in problems:
+            print("    " + p)
+        failed += bool(problems)
+    print("%d drawings read back, %d failed" % (len(paths), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,122 @@
+#include "general_drawing/general_drawing_data.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using general_drawing::DeriveBoxMembers;
+
+// A summary as the structure data would give it (metres, degrees).
+CProjectSummary Summary(int spans, double angle, double L, double L2, double H1, double H2, double H3 = 0) {
+    CProjectSummary s;   // no project open: every value 0
+    s.m_spanCount = spans;
+    s.AF = angle;
+    s.L = L;
+    s.L2 = L2;
+    s.H = 7.0;
+    s.D1 = 0.8;
+    s.D2 = 0.9;
+    s.H1 = H1;
+    s.H2 = H2;
+    s.H3 = H3;
+    return s;
+}
+
+}  // namespace
+
+// The spans square to the box for each span count; the middle span of
+// three spans loses a middle wall, of four spans half a middle and half the
+// centre wall. The skew shortens everything by sin(angle).
+TEST(GeneralDrawingData, SpansSquareToTheBox) {
+    struct Case {
+        CProjectSummary summary;
+        double l1, l2, d4, d5;
+    };
+    const Case cases[] = {
+        {Summary(3, 90, 20, 7, 0.8, 0.6), 5400, 6400, 800, 600},
+        {Summary(1, 90, 9, 0, 0.8, 0), 7400, 0, 800, 0},
+        {Summary(2, 90, 18, 0, 0.8, 0.6), 7900, 0, 800, 600},
+        {Summary(4, 90, 40, 9, 0.8, 0.6, 0.7), 9900, 8350, 800, 600},
+        // 60 degrees: 7.4 m along the skew are 6.408 m square to the box.
+        {Summary(1, 60, 9, 0, 0.8, 0), 6408, 0, 692, 0},
+        {Summary(2, -60, 18, 0, 0.8, 0.6), 6841, 0, 692, 519},
+        // No structure data: the summary is all zeros; l1 takes the clear height.
+        {CProjectSummary(), 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.summary.m_spanCount << " spans at " << c.summary.AF);
+        GeneralDrawingData d = general_drawing::GeneralDrawingDefaults();
+        DeriveBoxMembers(c.summary, d);
+        EXPECT_EQ(d.l1, c.l1);
+        EXPECT_EQ(d.l2, c.l2);
+        EXPECT_EQ(d.d4, c.d4);
+        EXPECT_EQ(d.d5, c.d5);
+        EXPECT_EQ(d.a1, c.summary.AF);
+        EXPECT_EQ(d.n1, c.summary.m_spanCount);
+    }
+}
+
+// Whole millimetres keep 0.005 mm of a value: 0.4999996 m is 500 mm, 0.4996 m
+// stays 499. Haunch slopes keep three decimals; a haunch without height has
+// no slope (instead of a division by zero).
+TEST(GeneralDrawingData, RoundingOfTheDerivedMembers) {
+    struct Case {
+        double metres, millimetres;
+    };
+    for (const Case c : {Case{0.4999996, 500}, Case{0.4996, 499}, Case{1.2, 1200}, Case{0.95, 950}}) {
+        CProjectSummary s = Summary(1, 90, 9, 0, 0.8, 0);
+        s.railToSlabAxis = c.metres;
+        s.B3 = c.metres;
+        GeneralDrawingData d;
+        DeriveBoxMembers(s, d);
+        EXPECT_EQ(d.d1, c.millimetres) << c.metres;
+        EXPECT_EQ(d.h7, c.millimetres) << c.metres;
+    }
+
+    struct Slope {
+        double run, height, m;
+    };
+    for (const Slope c : {Slope{0.2, 0.3, 0.667}, Slope{0.6, 0.2, 3.0}, Slope{0.5, 0.18, 2.778}, Slope{0.4, 0, 0}}) {
+        CProjectSummary s = Summary(3, 90, 30, 10, 0.8, 0.6);
+        s.A1 = s.A2 = c.run;
+        s.B1 = s.B2 = c.height;
+        GeneralDrawingData d;
+        DeriveBoxMembers(s, d);
+        EXPECT_NEAR(d.m1, c.m, 1e-12) << c.run << "/" << c.height;
+        EXPECT_NEAR(d.m2, c.m, 1e-12);
+        EXPECT_TRUE(std::isfinite(d.m1));
+    }
+}
+
+// Centimetres and the derived values: the wing wall from its slope, the
+// tail wall from the skew, the wing wall's base width.
+TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
+    GeneralDrawingData mm = general_drawing::GeneralDrawingDefaults();
+    mm.a1 = 90;
+    mm.h4 = 4000;
+    mm.d2 = 600;
+    mm.d4 = 800;
+    mm.l4 = 9999;   // ignored while the slope gives the wing wall
+    const general_drawing::SheetData cm = general_drawing::ToCentimetres(mm, 0.1);
+    EXPECT_DOUBLE_EQ(cm.h9, 460);
+    EXPECT_DOUBLE_EQ(cm.l4, (460 - 250) * 1.5);
+    EXPECT_DOUBLE_EQ(cm.w6, 50 + 460 * 0.4);
+    EXPECT_DOUBLE_EQ(cm.w1, 300);
+    EXPECT_DOUBLE_EQ(cm.h1, 400);
+    EXPECT_DOUBLE_EQ(cm.a1, 90);
+    EXPECT_DOUBLE_EQ(cm.m, 1.5);
+    // tan(90 degrees) with pi taken as 3.1415927 is a huge negative number.
+    EXPECT_LT(cm.w11, 0);
+    EXPECT_GT(cm.w11, -1e-5);
+
+    // The length given in millimetres; also for a mode that no radio button
+    // stands for (a damaged file), rather than millimetres taken as centimetres.
+    mm.a1 = 60;
+    for (int mode : {1, -1, 2}) {
+        mm.wingMode = mode;
+        EXPECT_DOUBLE_EQ(general_drawing::ToCentimetres(mm, 0.1).l4, 999.9) << mode;
+    }
+    EXPECT_NEAR(general_drawing::ToCentimetres(mm, 0.1).w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
+}

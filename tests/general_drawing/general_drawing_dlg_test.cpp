@@ -1,0 +1,150 @@
+#include "general_drawing/ui/general_drawing_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include "general_drawing/general_drawing_data.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+// Runs dialog 205 under a script that must be used up; returns its result.
+int RunDialog(CGeneralDrawingDlg& dlg, const std::string& steps) {
+    zum::resources::InstallResources();
+    platform::HeadlessHost host;
+    EXPECT_TRUE(host.Script("dialog 205\n" + steps)) << host.Error();
+    const int result = dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    return result;
+}
+
+// A three-span project of the sample frame: 30 m long with a 10 m middle
+// span, 7 m high, slabs 0.8 and 0.9 m, walls 0.8 and 0.6 m, at 90 degrees.
+class GeneralDrawingDlgTest : public ::testing::Test {
+protected:
+    GeneralDrawingDlgTest() : project(3) {
+        SampleProject sample;
+        sample.structure = PlainStructure(3);
+        sample.WriteTo(project);
+    }
+    TempProject project;
+};
+
+// The box members the structure data give, as the disabled edits show them.
+const char* const kDerivedBox =
+    "expect 1167 90\nexpect 1016 3\nexpect 1018 8900\nexpect 1019 9400\nexpect 1020 5300\n"
+    "expect 1021 800\nexpect 1022 900\nexpect 1023 800\nexpect 1024 600\nexpect 1025 200\nexpect 1026 3\n"
+    "expect 1027 180\nexpect 1028 2.778\nexpect 1029 150\nexpect 1030 400\nexpect 1012 950\n";
+
+}  // namespace
+
+// Without "zum.GT": the defaults of a jacked box with the cutting edge on the
+// right, the box derived from the structure data; derived and hidden inputs
+// cannot be edited.
+TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
+    CGeneralDrawingDlg dlg;
+    const std::string script =
+        std::string(kDerivedBox) +
+        "expect-caption 概图\nexpect 1166 4000\nexpect 1165 4500\nexpect 1164 4500\nexpect 1170 3000\n"
+        "expect 1014 3000\nexpect 1015 4000\nexpect 1035 500\nexpect 1171 1.5\nexpect 1073 0.4\nexpect 1032 3000\n"
+        "expect 1034 3500\nexpect 1039 2500\nexpect 1041 1200\nexpect 1037 300\nexpect 1038 100\nexpect 1042 3000\n"
+        "expect 1043 250\nexpect 1044 500\nexpect 1045 2000\nexpect 1046 200\nexpect 1047 400\nexpect 1050 100\n"
+        "expect-check 1000 1\nexpect-check 1003 0\nexpect-check 1051 1\nexpect-check 1070 1\nexpect-check 1071 0\n"
+        "expect-disabled 1167\nexpect-disabled 1016\nexpect-disabled 1018\nexpect-disabled 1030\n"
+        "expect-disabled 1012\nexpect-enabled 1166\nexpect-enabled 1042\nexpect-enabled 1051\n"
+        "expect-enabled 1171\nexpect-disabled 1033\nexpect-hidden 1040\nexpect-hidden 1036\nexpect-hidden 1049\n"
+        "expect-hidden 1168\nexpect-visible 1050\n"
+        "set 1166 3800\nset 1031 15\nok\n";
+    EXPECT_EQ(RunDialog(dlg, script), platform::IDOK);
+    const GeneralDrawingData& d = dlg.m_data;
+    EXPECT_EQ(d.h1, 3800);
+    EXPECT_EQ(d.a2, 15);
+    EXPECT_EQ(d.n1, 3);
+    EXPECT_EQ(d.l2, 9400);
+    EXPECT_EQ(d.f1, 1);
+    EXPECT_EQ(d.f2, 1);
+    EXPECT_EQ(d.wingMode, 0);
+    EXPECT_EQ(d.scaleIndex, 1);
+    EXPECT_EQ(dlg.drawScale, -1.0);   // no file was read
+}
+
+// An existing "zum.GT" fills the dialog, except the box members, which the
+// structure data give again; the stored scale index is replaced by 1.
+TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
+    GeneralDrawingData stored = general_drawing::GeneralDrawingDefaults();
+    stored.f1 = 0;
+    stored.scaleIndex = 5;
+    stored.h1 = 3700;
+    stored.l1 = 1;          // outdated: the structure data give 8900
+    stored.wingMode = 1;
+    stored.l4 = 4200;
+    stored.f2 = 0;
+    stored.w12 = 150;
+    ASSERT_TRUE(WriteGeneralDrawingData(stored));
+
+    CGeneralDrawingDlg dlg;
+    const std::string script = std::string(kDerivedBox) +
+                               "expect 1166 3700\nexpect 1033 4200\nexpect 1050 150\nexpect-check 1000 0\n"
+                               "expect-check 1003 1\nexpect-check 1071 1\nexpect-enabled 1033\nexpect-disabled 1171\n"
+                               "expect-disabled 1042\nexpect-disabled 1047\nexpect-disabled 1003\n"
+                               "expect-disabled 1051\nexpect-disabled 1050\nexpect-sel 1168 1\nok\n";
+    EXPECT_EQ(RunDialog(dlg, script), platform::IDOK);
+    EXPECT_EQ(dlg.m_data.scaleIndex, 1);
+    EXPECT_EQ(dlg.m_data.l1, 8900);
+    EXPECT_EQ(dlg.m_data.wingMode, 1);
+    EXPECT_EQ(dlg.drawScale, 0.1);
+}
+
+// The jacking check box switches the ten jacking inputs without touching
+// their values; the wing-wall radios switch between the slope and the length.
+TEST_F(GeneralDrawingDlgTest, JackingAndWingWallSwitches) {
+    struct Case {
+        const char* steps;
+        int f1, wingMode;
+        double w9;
+    };
+    const Case cases[] = {
+        {"set 1042 2500\nclick 1000\nexpect-check 1000 0\nexpect-disabled 1042\nexpect-disabled 1050\n"
+         "expect-disabled 1003\nexpect 1042 2500\n",
+         0, 0, 2500},
+        {"click 1000\nclick 1000\nexpect-enabled 1042\nexpect-enabled 1043\nexpect-enabled 1044\n"
+         "expect-enabled 1045\nexpect-enabled 1046\nexpect-enabled 1047\nexpect-enabled 1003\nexpect-enabled 1051\n"
+         "expect-enabled 1050\nexpect 1042 3000\n",
+         1, 0, 3000},
+        {"click 1071\nexpect-enabled 1033\nexpect-disabled 1171\nset 1033 5200\n", 1, 1, 3000},
+        {"click 1071\nclick 1070\nexpect-enabled 1171\nexpect-disabled 1033\n", 1, 0, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        CGeneralDrawingDlg dlg;
+        EXPECT_EQ(RunDialog(dlg, std::string(c.steps) + "ok\n"), platform::IDOK);
+        EXPECT_EQ(dlg.m_data.f1, c.f1);
+        EXPECT_EQ(dlg.m_data.wingMode, c.wingMode);
+        EXPECT_EQ(dlg.m_data.w9, c.w9);
+    }
+}
+
+// More than four spans in the span count, when it loses the focus: the
+// message, and four.
+TEST_F(GeneralDrawingDlgTest, MoreThanFourSpansBecomeFour) {
+    zum::resources::InstallResources();
+    platform::HeadlessHost host;
+    CGeneralDrawingDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    dlg.EnableItem(1016);   // derived from the structure data, so disabled as shown
+    for (const char* typed : {"4", "6"}) {
+        SCOPED_TRACE(typed);
+        const bool tooMany = std::string(typed) == "6";
+        if (tooMany) host.Script("message " + ScriptText(kMoreThanFourSpans) + "\n");
+        dlg.UserFocus(1016);
+        dlg.UserSetText(1016, typed);
+        dlg.UserFocus(1018);
+        EXPECT_EQ(dlg.GetDlgItemText(1016), "4");
+        EXPECT_EQ(dlg.m_data.n1, 4);
+        EXPECT_EQ(dlg.MessageBoxesShown(), tooMany ? 1 : 0);
+    }
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    dlg.DestroyWindow();
+}

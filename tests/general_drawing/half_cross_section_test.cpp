@@ -1,0 +1,121 @@
+// The half box cross-section: the skew half on the left, the square half on
+// the right, meeting at the box's centre line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/general_drawing/recording_dxf.h"
+
+using general_drawing::GeneralDrawing;
+using general_drawing::kCrossSectionLayer;
+using general_drawing::SheetData;
+
+namespace {
+
+// Two spans of 600 between side walls of 60 and a middle wall of 50; slabs
+// 50 and 60 and a clear height of 540, so that the box is 650 high.
+SheetData TwoSpans(double a1) {
+    SheetData d = SampleSheet(a1);
+    d.n1 = 2;
+    d.d4 = 60;
+    d.l1 = 600;
+    d.d5 = 50;
+    d.h4 = 540;
+    d.h5 = 30;
+    d.m1 = 1.5;
+    d.h7 = 15;
+    d.w4 = 40;
+    return d;
+}
+
+struct Drawn {
+    RecordingDxf dxf;
+    const Recorded* leftHalf = nullptr;    // the half-width dimensions
+    const Recorded* rightHalf = nullptr;
+};
+
+void Draw(double a1, Drawn& out) {
+    double x = 100, y = 300;
+    GeneralDrawing(TwoSpans(a1), out.dxf.Table()).DrawHalfCrossSection(x, y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 300);
+    const double y5 = 300 - (650 + 100) * 0.1;
+    for (const Recorded* r : out.dxf.Of(Recorded::Dimension))
+        if (std::fabs(r->points[0].y - y5) < 1e-9) (r->points[0].x == 100 ? out.leftHalf : out.rightHalf) = r;
+}
+
+}  // namespace
+
+// At 60 degrees the left half is 685 / sin 60 wide and prints the whole skew
+// width 1582, the right half 68.5 wide prints 1370; at 90 both are alike.
+TEST(HalfCrossSection, HalfWidths) {
+    struct Case {
+        double a1;
+        double leftLength, leftValue;
+    };
+    for (const Case c : {Case{60, 79.097, 1581.94}, Case{90, 68.5, 1370}}) {
+        SCOPED_TRACE(c.a1);
+        Drawn d;
+        Draw(c.a1, d);
+        ASSERT_TRUE(d.leftHalf && d.rightHalf);
+        EXPECT_NEAR(d.leftHalf->length, c.leftLength, 1e-3);
+        EXPECT_NEAR(d.leftHalf->value, c.leftValue, 1e-2);
+        EXPECT_NEAR(d.rightHalf->length, 68.5, 1e-9);
+        EXPECT_NEAR(d.rightHalf->value, 1370, 1e-9);
+        EXPECT_NEAR(d.rightHalf->points[0].x, 100 + c.leftLength, 1e-3);
+    }
+}
+
+// A box 650 high has twelve periods in its centre line; a negative angle
+// draws exactly as the positive one.
+TEST(HalfCrossSection, CentreLineAndSignOfTheAngle) {
+    Drawn positive, negative;
+    Draw(60, positive);
+    Draw(-60, negative);
+    int dots = 0;
+    for (const Recorded* r : positive.dxf.Of(Recorded::Line, kCrossSectionLayer)) dots += r->colour == 1;
+    EXPECT_EQ(dots, 12);
+
+    ASSERT_EQ(positive.dxf.entities.size(), negative.dxf.entities.size());
+    for (size_t i = 0; i < positive.dxf.entities.size(); ++i) {
+        const Recorded& a = positive.dxf.entities[i];
+        const Recorded& b = negative.dxf.entities[i];
+        EXPECT_EQ(a.kind, b.kind);
+        ASSERT_EQ(a.points.size(), b.points.size());
+        for (size_t k = 0; k < a.points.size(); ++k) {
+            EXPECT_EQ(a.points[k].x, b.points[k].x);
+            EXPECT_EQ(a.points[k].y, b.points[k].y);
+        }
+        EXPECT_EQ(a.value, b.value);
+        EXPECT_EQ(a.text, b.text);
+    }
+}
+
+// The cells: one outline each; the middle walls hatched between them with
+// the haunches of the cells beside them. Platforms of 1 cm or less get no
+// width dimensions.
+TEST(HalfCrossSection, CellsWallsAndPlatforms) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        SCOPED_TRACE(spans);
+        size_t dims[2];
+        for (int narrow : {0, 1}) {
+            RecordingDxf dxf;
+            SheetData d = TwoSpans(60);
+            d.n1 = spans;
+            d.l2 = 500;
+            d.h6 = 20;
+            d.m2 = 2;
+            d.w4 = narrow ? 1 : 40;
+            double x = 100, y = 300;
+            GeneralDrawing(d, dxf.Table()).DrawHalfCrossSection(x, y);
+            size_t cells = 0;
+            for (const Recorded* r : dxf.Of(Recorded::Polyline, kCrossSectionLayer))
+                cells += r->closed && r->points.size() == 10;
+            EXPECT_EQ(cells, static_cast<size_t>(spans));
+            // Top and bottom slab, two side walls, the middle walls.
+            EXPECT_EQ(dxf.Of(Recorded::Hatch).size(), 4u + spans - 1);
+            dims[narrow] = dxf.Of(Recorded::Dimension).size();
+        }
+        EXPECT_EQ(dims[0] - dims[1], 2u * spans);
+    }
+}

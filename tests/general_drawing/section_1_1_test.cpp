@@ -1,0 +1,137 @@
+// Section 1-1: the box cut lengthwise between two retaining walls.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/general_drawing/recording_dxf.h"
+
+using general_drawing::GeneralDrawing;
+using general_drawing::kSectionLayer;
+using general_drawing::SheetData;
+
+namespace {
+
+// A jacked box at 60 degrees with different rail levels on the two tracks.
+SheetData Section(int f2) {
+    SheetData d = SampleSheet(60);
+    d.f2 = f2;
+    d.h3 = 460;   // 4.6 m on the right-hand track
+    return d;
+}
+
+std::vector<const Recorded*> RailTexts(const RecordingDxf& dxf) {
+    std::vector<const Recorded*> found;
+    for (const Recorded* r : dxf.Of(Recorded::Text, kSectionLayer))
+        if (r->text.rfind("轨底", 0) == 0) found.push_back(r);
+    std::sort(found.begin(), found.end(),
+              [](const Recorded* a, const Recorded* b) { return a->points[0].x < b->points[0].x; });
+    return found;
+}
+
+}  // namespace
+
+// The cutting edge on the right mirrors the box, except that the track on
+// the left of the paper keeps the left rail level h2.
+TEST(Section11, MirroredCuttingEdgeKeepsTheRailLevels) {
+    RecordingDxf left, right;
+    double x = 100, y = 300;
+    GeneralDrawing(Section(0), left.Table()).DrawSection11Box(x, y);
+    const double end = x;
+    x = 100;
+    GeneralDrawing(Section(1), right.Table()).DrawSection11Box(x, y);
+    EXPECT_EQ(x, end);
+    const double x0 = 100, x1 = end - 0.3;   // the box's two ends
+
+    // The cut of the top slab, point for point mirrored about the box's middle.
+    auto topSlab = [](const RecordingDxf& dxf) {
+        for (const Recorded* r : dxf.Of(Recorded::Polyline, kSectionLayer))
+            if (r->closed) return r;
+        throw std::runtime_error("no slab cut");
+    };
+    const Recorded* a = topSlab(left);
+    const Recorded* b = topSlab(right);
+    ASSERT_EQ(a->points.size(), 8u);
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_NEAR(b->points[i].x, x0 + x1 - a->points[i].x, 1e-9);
+        EXPECT_NEAR(b->points[i].y, a->points[i].y, 1e-9);
+    }
+
+    for (const RecordingDxf* dxf : {&left, &right}) {
+        const auto rails = RailTexts(*dxf);
+        ASSERT_EQ(rails.size(), 2u);
+        EXPECT_EQ(rails[0]->text, "轨底      4.500");
+        EXPECT_EQ(rails[1]->text, "轨底      4.600");
+        EXPECT_EQ(rails[0]->justification, 1);
+    }
+}
+
+// Without jacking the box has no cantilever slabs and tail walls: their
+// members become 0 for the rest of the sheet, their dimensions go, and the
+// box is as long as the track bed across the skew.
+TEST(Section11, WithoutJacking) {
+    struct Case {
+        int f1;
+        size_t dimensions;
+    };
+    for (const Case c : {Case{1, 20}, Case{0, 10}}) {
+        SCOPED_TRACE(c.f1);
+        RecordingDxf dxf;
+        SheetData d = Section(0);
+        d.f1 = c.f1;
+        GeneralDrawing g(d, dxf.Table());
+        double x = 100, y = 300;
+        g.DrawSection11Box(x, y);
+        EXPECT_EQ(dxf.Of(Recorded::Dimension).size(), c.dimensions);
+        const double S = std::sin(60 * 0.017444444444444446);
+        const double length = 1000 / S + (c.f1 ? d.w11 + d.w12 : 0);
+        EXPECT_NEAR(dxf.DimensionValues().front(), length, 1e-9);
+        EXPECT_NEAR(x, 100 + (length + 3) * 0.1, 1e-9);
+        if (c.f1 == 0) {
+            EXPECT_EQ(g.w9, 0);
+            EXPECT_EQ(g.w10, 0);
+            EXPECT_EQ(g.w11, 0);
+            EXPECT_EQ(g.w12, 0);
+        }
+    }
+}
+
+// The whole section at both signs of the angle: the joint dimensions print 3
+// and lie between the box and the walls, and the centre lines of the tracks
+// run at least one period even over a very low box.
+TEST(Section11, JointsAndCentreLines) {
+    struct Case {
+        double a1;
+        double boxHeight;   // h4 = d2 = d3 = a third of it
+        int periods;        // per track
+    };
+    for (const Case c : {Case{60, 610, 11}, Case{-60, 610, 11}, Case{0.5, 3, 1}, Case{-90, 3, 1}}) {
+        SCOPED_TRACE(c.a1);
+        RecordingDxf dxf;
+        SheetData d = Section(0);
+        d.a1 = c.a1;
+        if (c.boxHeight < 10) d.h4 = d.d2 = d.d3 = c.boxHeight / 3;
+        GeneralDrawing g(d, dxf.Table());
+        double x = 100, y = 300;
+        g.DrawSection11(x, y);
+        EXPECT_EQ(y, 300);
+
+        std::vector<double> joints;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension))
+            if (r->value == 3) {
+                EXPECT_NEAR(r->length, 0.3, 1e-12);
+                joints.push_back(r->points[0].x);
+            }
+        ASSERT_EQ(joints.size(), 2u);
+        std::sort(joints.begin(), joints.end());
+        // The box's outline seen beyond the cut runs from one joint to the other.
+        const Recorded& wall = *dxf.Of(Recorded::Polyline, kSectionLayer)[c.a1 > 0 ? 7 : 4];
+        ASSERT_EQ(wall.points.size(), 4u);
+        EXPECT_NEAR(std::min(wall.points[0].x, wall.points[2].x), joints[0] + 0.3, 1e-9);
+        EXPECT_NEAR(std::max(wall.points[0].x, wall.points[2].x), joints[1], 1e-9);
+
+        int centreDots = 0;
+        for (const Recorded* r : dxf.Of(Recorded::Line, kSectionLayer)) centreDots += r->colour == 1;
+        EXPECT_EQ(centreDots, 2 * c.periods);
+    }
+}

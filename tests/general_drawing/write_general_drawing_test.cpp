@@ -1,0 +1,212 @@
+// The command's drawing: "生成概图图形" builds the dialog without showing it
+// and calls GenerateDrawing, which binds zumwg (from beside the test
+// program), reads "zum.GT" and writes base path + "_GT.dxf". The drawings
+// are kept with their expectations for check_general_drawings.py, which
+// reads them back with Debian's ezdxf after the tests.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "core/dxf_entry_points.h"
+#include "general_drawing/general_drawing.h"
+#include "general_drawing/ui/general_drawing_dlg.h"
+#include "general_drawing/write_general_drawing.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/library.h"
+#include "platform/text_file.h"
+#include "resources/resources.h"
+#include "tests/common/temp_dir.h"
+#include "tests/general_drawing/recording_dxf.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+using general_drawing::kDrawingFileHeld;
+using general_drawing::kNoGeneralDrawingData;
+using general_drawing::kOpenDrawingQuestion;
+
+// A project of the sample frame and the general-drawing data the dialog
+// would store for it after OK, changed by the caller.
+struct DrawingProject {
+    DrawingProject(int spans, const std::string& skew) : project(spans) {
+        SampleProject sample;
+        sample.structure = PlainStructure(spans, skew);
+        sample.WriteTo(project);
+        data = general_drawing::GeneralDrawingDefaults();
+        general_drawing::DeriveBoxMembers(CProjectSummary(), data);
+    }
+    std::string Drawing() const { return g_projectBasePath + "_GT.dxf"; }
+    TempProject project;
+    GeneralDrawingData data;
+};
+
+// Runs the command's drawing under a script; returns the transcript.
+std::vector<std::string> Generate(const std::string& script) {
+    zum::resources::InstallResources();
+    platform::HeadlessHost host;
+    EXPECT_TRUE(host.Script(script)) << host.Error();
+    CGeneralDrawingDlg dlg;
+    dlg.GenerateDrawing();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    return host.Transcript();
+}
+
+std::string Quoted(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) q += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return q + "\"";
+}
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string json = "[";
+    for (size_t i = 0; i < items.size(); ++i) json += (i ? ", " : "") + Quoted(items[i]);
+    return json + "]";
+}
+
+// The same sheet drawn onto a recording table: what the file must hold.
+std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts) {
+    RecordingDxf dxf;
+    general_drawing::GeneralDrawing(general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
+    std::vector<std::string> quantities;
+    for (const Recorded* r : dxf.Of(Recorded::Text, general_drawing::kQuantityLayer))
+        if (r->colour == 2) quantities.push_back(r->text);
+    std::set<std::string> layers = {"Dim"};
+    for (const Recorded& r : dxf.entities) layers.insert(r.layer);
+    const size_t polylines = dxf.Of(Recorded::Polyline).size();
+    const size_t textCount = dxf.Of(Recorded::Text).size() + dxf.Of(Recorded::Dimension).size();
+    return "{\"layers\": " + JsonList({layers.begin(), layers.end()}) + ",\n \"texts\": " + JsonList(texts) +
+           ",\n \"quantities\": " + JsonList(quantities) + ",\n \"counts\": {\"POLYLINE\": " +
+           std::to_string(polylines) + ", \"TEXT\": " + std::to_string(textCount) + "},\n \"frames\": [80, 100]}\n";
+}
+
+void KeepForReadBack(const std::string& drawing, const std::string& name, const std::string& json) {
+    std::filesystem::create_directories(ZUM_GENERAL_DRAWINGS_DIR);
+    const std::string base = std::string(ZUM_GENERAL_DRAWINGS_DIR) + "/" + name;
+    std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    platform::WriteBinaryFile(base + ".json", json);
+}
+
+std::string Bytes(const std::string& path) {
+    std::string bytes;
+    platform::ReadBinaryFile(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+// Three bridges: one jacked span square to the line, three spans at 60
+// degrees built without jacking, two spans at -70 degrees with the cutting
+// edge on the left and the wing walls given by their length. Each drawing
+// is written whole and offered for opening.
+TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
+    struct Case {
+        const char* name;
+        int spans;
+        const char* skew;
+        void (*change)(GeneralDrawingData&);
+        const char* answer;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"one_span_jacked", 1, "090.00", [](GeneralDrawingData&) {}, "yes",
+         {"1-1 截面", "出入口立面", "半平面", "半箱身斜横截面", "半箱身横截面", "主要工程数量表", "附注:",
+          "轨底      4.500", " 8    土方", "3.本设计公路中轴线与铁路中轴线相交夹角为 90.0 度", "90.00°",
+          "比    例  1 : 100"}},
+        {"three_spans_unjacked", 3, "060.00",
+         [](GeneralDrawingData& d) {
+             d.f1 = 0;
+             d.a2 = 15;
+         },
+         "no", {"1-1 截面", " 6    土方", "3.本设计公路中轴线与铁路中轴线相交夹角为 60.0 度", "60.00°"}},
+        {"two_spans_negative_angle", 2, "070.00",
+         [](GeneralDrawingData& d) {
+             d.a1 = -70;
+             d.f2 = 0;
+             d.wingMode = 1;
+             d.l4 = 4000;
+             d.h3 = 4600;
+         },
+         "yes", {"轨底      4.500", "轨底      4.600", "3.本设计公路中轴线与铁路中轴线相交夹角为 70.0 度"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawingProject p(c.spans, c.skew);
+        c.change(p.data);
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        const auto transcript = Generate("message " + ScriptText(kOpenDrawingQuestion) + " " + c.answer + "\n");
+        const bool opened = transcript.back() == "open: " + p.Drawing();
+        EXPECT_EQ(opened, std::string(c.answer) == "yes");
+        const std::string bytes = Bytes(p.Drawing());
+        ASSERT_GT(bytes.size(), 1000u);
+        EXPECT_EQ(bytes.substr(0, 20), "  0\r\nSECTION\r\n  2\r\nH");
+        EXPECT_EQ(bytes.substr(bytes.size() - 8), "  0\r\nEOF");
+        KeepForReadBack(p.Drawing(), c.name, Expectations(p.data, c.texts));
+    }
+}
+
+// A second drawing in the same run loads zumwg again and writes the whole
+// file anew; the start-up table stays as it was.
+TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
+    DrawingProject p(1, "090.00");
+    ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+    const DxfEntryPoints before = g_dxfEntryPoints;
+    const std::string answer = "message " + ScriptText(kOpenDrawingQuestion) + " no\n";
+    Generate(answer);
+    const std::string first = Bytes(p.Drawing());
+    platform::WriteBinaryFile(p.Drawing(), "old");
+    Generate(answer);
+    EXPECT_EQ(Bytes(p.Drawing()), first);
+    EXPECT_EQ(g_dxfEntryPoints.open, before.open);
+    EXPECT_EQ(g_dxfEntryPoints.LINE, before.LINE);
+}
+
+// What stops the drawing, with its message; the drawing file is left as it
+// was. A file held by another program is one that cannot be opened for
+// writing (here a folder of that name) or that another open has locked.
+TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
+    const std::string broken = "应用系统被破坏，请重新安装,或与供应商联系！";
+    struct Case {
+        const char* what;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no data file", kNoGeneralDrawingData},
+        {"no spans", platform::StrFormat(general_drawing::kBadGeneralDrawingData, "孔数n1应为1至4")},
+        {"a folder in the way", kDrawingFileHeld},
+        {"locked by another program", kDrawingFileHeld},
+        {"no writer library", broken},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DrawingProject p(1, "090.00");
+        const std::string what = c.what;
+        if (what == "no spans") p.data.n1 = 0;
+        if (what != "no data file") {
+            ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        }
+        zum::test::TempDir empty;
+        if (what == "no writer library") platform::SetLibraryDirectory(empty.path());
+        int lock = -1;
+        if (what == "a folder in the way") {
+            std::filesystem::create_directory(p.Drawing());
+        } else {
+            platform::WriteBinaryFile(p.Drawing(), "kept");
+        }
+        if (what == "locked by another program") {
+            lock = ::open(p.Drawing().c_str(), O_RDONLY);
+            ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        }
+        Generate("message " + ScriptText(c.message) + "\n");
+        if (what != "a folder in the way") {
+            EXPECT_EQ(Bytes(p.Drawing()), "kept");
+        }
+        if (lock >= 0) ::close(lock);
+        platform::SetLibraryDirectory({});
+    }
+}
