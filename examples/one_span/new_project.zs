@@ -96,3 +96,13 @@ expect-file bridge.jgc
 expect-log "open: *bridge.jgc"
 command 32815
 expect-log "open: *bridge/wdg10"
+
+# 编辑概图数据 and 生成概图图形: the general arrangement sheet from the
+# dialog's values derived from the structure data.
+command 32826
+dialog 205
+ok
+expect-file bridge/zum.GT
+command 32829
+message 图形已生成，是否以AutoCAD方式打开查看 no
+expect-file bridge_GT.dxf
