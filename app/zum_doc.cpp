@@ -5,7 +5,10 @@
 #include "app/dimension_dlg.h"
 #include "app/material_dlg.h"
 #include "app/top_load_dlg.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/site_works_files.h"
+#include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "app/span_set_dlg.h"
 #include "app/zum_view.h"
 #include "platform/application.h"
@@ -44,6 +47,10 @@ CZumDoc::CZumDoc() {
         OnCommand(id, [this, id] { OnDataCommand(id); });
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     }
+    OnCommand(32827, [this] { OnEditCuttingEdge(); });
+    OnCommand(32830, [this] { OnCuttingEdgeDrawing(); });
+    for (int id : {32827, 32830})
+        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -186,4 +193,16 @@ void CZumDoc::OnDataCommand(int id) {
     if (!dlg || dlg->DoModal() != platform::IDOK) return;
     if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
     UpdateAllViews();
+}
+
+void CZumDoc::OnEditCuttingEdge() {
+    CCuttingEdgeDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WriteCuttingEdgeData(cutting_edge::CuttingEdgeFileRecord(dlg)))
+        platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.RJ")));
+}
+
+void CZumDoc::OnCuttingEdgeDrawing() {
+    CCuttingEdgeDlg dlg;
+    dlg.GenerateDrawing();
 }

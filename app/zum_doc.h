@@ -22,6 +22,11 @@ public:
     // and bottom-slab data dialogs; after OK the mesh is regenerated.
     void OnDataCommand(int id);
 
+    // Command 32827: the cutting-edge dialog; "zum.RJ" is written after OK.
+    void OnEditCuttingEdge();
+    // Command 32830: the cutting-edge drawing.
+    void OnCuttingEdgeDrawing();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;
