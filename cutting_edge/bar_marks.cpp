@@ -176,6 +176,11 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     one(35, Whole((faceTail - 60) / d.s20) + 1, Tr(d.d2 + d.d3 + d.h4 - 80));
     one(36, Whole((d.w10 - 60) / fDS) + 1, lo[14]);
     one(37, Whole((d.w10 - 60) / fDS) + 1, lo[15]);
+
+    // Near a square crossing, or with a long anchorage, a count can come
+    // out below zero: there are no bars of that mark then.
+    for (int i = 1; i <= kMarkCount; ++i)
+        if (n[i] < 0) n[i] = 0;
 }
 
 void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
