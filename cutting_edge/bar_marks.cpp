@@ -51,8 +51,6 @@ int Whole(double v) {
 
 const char* MarkName(int i) { return i >= 0 && i < kMarkSlots ? kMarkNames[i] : ""; }
 
-bool IsRun(int i) { return i >= 1 && i <= kMarkCount && kForms[i].run; }
-
 void CollectBarDiameters(const CuttingEdgeDesign& d, BarMarks& m) {
     const double diameters[kMarkCount + 1] = {
         0,
@@ -74,14 +72,7 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     const double eDS = d.edgeDistSpacing, fDS = d.farDistSpacing;
     const double eSS = d.edgeStirrupSpacing, fSS = d.farStirrupSpacing;
 
-    double W = 0;   // clear width across the spans
-    switch (d.n1) {
-        case 1: W = d.l1; break;
-        case 2: W = 2 * d.l1 + d.d5; break;
-        case 3: W = 2 * (d.l1 + d.d5) + d.l2; break;
-        case 4: W = 2 * (d.l1 + d.l2) + 3 * d.d5; break;
-        default: break;
-    }
+    const double W = ClearWidth(d);
     const double Ws = W / sinB;
     // Slope lengths of the cantilever undersides.
     const double P1 = std::sqrt((d.d7 - d.d6) * (d.d7 - d.d6) + d.w9 * d.w9);

@@ -37,9 +37,6 @@ struct BarQuantities {
     std::array<double, kMarkSlots> totalWeight{};   // kg/m x mm, that is 0.001 kg
 };
 
-// True for the fifteen marks whose bars form a run.
-bool IsRun(int i);
-
 // The diameters of the marks, from the bar record and the dialog's values.
 void CollectBarDiameters(const CuttingEdgeDesign& design, BarMarks& marks);
 

@@ -108,6 +108,16 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     return l == 0 ? S : l;
 }
 
+double ClearWidth(const CuttingEdgeDesign& d) {
+    switch (d.n1) {
+        case 1: return d.l1;
+        case 2: return 2 * d.l1 + d.d5;
+        case 3: return 2 * (d.l1 + d.d5) + d.l2;
+        case 4: return 2 * (d.l1 + d.l2) + 3 * d.d5;
+        default: return 0;
+    }
+}
+
 int WholeMillimetres(double metres) {
     return static_cast<int>(std::trunc(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6)));
 }

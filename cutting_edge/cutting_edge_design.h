@@ -116,6 +116,10 @@ CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& design);
 // whole spacing instead); S must be positive.
 int FirstBarOffset(int S, int L, int H1, int B, double a1);
 
+// The clear width of the box across its spans (0 for a span count
+// outside 1 to 4).
+double ClearWidth(const CuttingEdgeDesign& design);
+
 // Whole millimetres of a length given in metres. The structure data are
 // kept in millimetres; the summary's metres carry them with a binary error
 // that plain truncation would turn into one millimetre too few.

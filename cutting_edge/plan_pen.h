@@ -28,7 +28,6 @@ public:
     // The point at offsets (dx, dy) from the origin; a vector (dx, dy).
     Pt P(double dx, double dy) const { return {m_o.x + m_m * dx, m_o.y + dy}; }
     Pt V(double dx, double dy) const { return {m_m * dx, dy}; }
-    double S() const { return m_s; }
     // A justification as the unmirrored drawing states it.
     int J(int justification) const {
         if (m_m > 0 || justification == kCentre) return justification;
@@ -53,6 +52,25 @@ public:
             if (piece.shown) Dim(start, angle, piece.drawn, piece.printed);
             start = start + m_s * piece.drawn * dir;
         }
+    }
+    // A section mark on the outer face of the lower wall (y0 offset from the
+    // origin): a stroke of 500 s along the face (toward -1 left, 1 right), one
+    // up, a barb to barbDx along and 240 s up, and the digit at digitDx.
+    void FaceMark(double y0, double xOff, double toward, double barbDx, double digitDx, const char* digit) const {
+        const Pt a = P(xOff, y0);
+        const Pt b = a + V(toward * 500 * m_s, 0);
+        const Pt top = b + Pt{0, 500 * m_s};
+        Poly({a, b}, 5);
+        Poly({b, top}, 5);
+        Poly({top, P(xOff + barbDx, y0 + 240 * m_s)}, 5);
+        Text(P(xOff + digitDx, y0 + 80 * m_s), 2.5, 0, digit, J(kLeft));
+    }
+    // The box across both walls, upwards from the outer face of the lower
+    // wall: the wall bars' margins, the walls and the clear width, drawn B
+    // and printed W.
+    void WidthChain(Pt start, double d4, double mw, double B, double W) const {
+        Chain(start, {0, 1}, 90,
+              {{mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}, {B, W}, {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}});
     }
     // The same chain read from its far end back to start.
     void ChainFromEnd(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {

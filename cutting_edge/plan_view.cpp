@@ -14,21 +14,6 @@
 
 namespace cutting_edge {
 
-namespace {
-
-// The printed clear width of the box across its spans.
-double ClearWidth(const CuttingEdgeDesign& d) {
-    switch (d.n1) {
-        case 1: return d.l1;
-        case 2: return 2 * d.l1 + d.d5;
-        case 3: return 2 * (d.l1 + d.d5) + d.l2;
-        case 4: return 2 * (d.l1 + d.l2) + 3 * d.d5;
-        default: return 0;
-    }
-}
-
-}  // namespace
-
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     const double A = std::fabs(d.a1) * 0.01745329277777778;
@@ -90,17 +75,6 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     const double all = (lF + lE + w9 + w10 + 2000) / sA;
     auto label = [&](Pt at, const std::string& text, int justification) { p.Text(at, 2.5, barRot, text, justification); };
     auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
-    // A section mark on the outer face of the lower wall: a stroke along
-    // the face, one up, a barb and the digit.
-    auto faceMark = [&](double xOff, double toward, double barbDx, double digitDx, const char* digit) {
-        const Pt a = p.P(xOff, y0 - Y);
-        const Pt b = a + p.V(toward * 500 * s, 0);
-        const Pt top = b + Pt{0, 500 * s};
-        p.Poly({a, b}, 5);
-        p.Poly({b, top}, 5);
-        p.Poly({top, p.P(xOff + barbDx, y0 - Y + 240 * s)}, 5);
-        p.Text(p.P(xOff + digitDx, y0 - Y + 80 * s), 2.5, 0, digit, p.J(kLeft));
-    };
     // The same side for both drawings: the break symbols of the lower outlines.
     const Pt rawRight{200 * s, 0};
 
@@ -181,14 +155,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     p.Poly({slabEnd, slabEnd + (2 * d4 + B) * s * skew}, 7);
 
     // 8. The box's width across the walls.
-    {
-        Pt at = p.P(-250 * s, y0 - Y);
-        for (const ChainPiece& piece : std::vector<ChainPiece>{
-                 {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}, {B, W}, {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}}) {
-            p.Dim(at, 90, piece.drawn, piece.printed);
-            at = at + Pt{0, piece.drawn * s};
-        }
-    }
+    p.WidthChain(p.P(-250 * s, y0 - Y), d4, mw, B, W);
 
     // 9. Dimensions along the other end's face.
     const double r = w10 / tA + l8 - (nb - 1) * s1;
@@ -241,8 +208,8 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     // 13. Inner face of the lower wall at this end; marks of section III-III.
     const Pt V0 = p.P((B + d4) / tA * s, -(B + d4) * s);
     p.Poly({V0, V0 + p.V(2000 * s, 0)}, 1);
-    faceMark((B + d4) / tA * s - 200 * s, -1, -530 * s, -420 * s, "3");
-    faceMark(((2 * d4 + B) / tA + L / sA + 2000) * s - 800 * s, 1, 530 * s, 80 * s, "3");
+    p.FaceMark(y0 - Y, (B + d4) / tA * s - 200 * s, -1, -530 * s, -420 * s, "3");
+    p.FaceMark(y0 - Y, ((2 * d4 + B) / tA + L / sA + 2000) * s - 800 * s, 1, 530 * s, 80 * s, "3");
 
     // 14. Lower outline of this end and the tail-wall bars of its lower wall.
     const Pt V1 = V0 + p.V(2000 * s, 0);
@@ -472,8 +439,8 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     // 22. Marks of section II-II under the cutting-edge end.
     const double xrOff = (all + (B + 2 * d4) / tA + 2500) * s;
     const double xcMark = xrOff - (lE + w9 + 1000) / sA * s + 800 * s;
-    faceMark(xcMark, -1, -530 * s, mirror ? -580 * s : -420 * s, "2");
-    faceMark(xrOff + 200 * s, 1, 530 * s, 80 * s, "2");
+    p.FaceMark(y0 - Y, xcMark, -1, -530 * s, mirror ? -580 * s : -420 * s, "2");
+    p.FaceMark(y0 - Y, xrOff + 200 * s, 1, 530 * s, 80 * s, "2");
 
     // 23. Inner face of the lower wall over both ends; lower outline of the
     // cutting-edge end and the tail-wall bars of its lower wall.

@@ -33,14 +33,7 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     const double lE = d.edgeAnchorLen, lF = d.farAnchorLen;
     const double w9 = d.w9, w10 = d.w10, d4 = d.d4, s1 = d.s1, l8 = d.l8, l9 = d.l9;
     const double B = 11000.0;
-    double W = 0;
-    switch (d.n1) {
-        case 1: W = d.l1; break;
-        case 2: W = 2 * d.l1 + d.d5; break;
-        case 3: W = 2 * (d.l1 + d.d5) + d.l2; break;
-        case 4: W = 2 * (d.l1 + d.l2) + 3 * d.d5; break;
-        default: break;
-    }
+    const double W = ClearWidth(d);
     const double L = lF + w10 + 1000;
     const int nw = static_cast<int>(std::trunc((d4 - 62 - d.o23) / d.s17)) + 1;
     const double mw = (d4 - (nw - 1) * d.s17) / 2;
@@ -70,16 +63,6 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     };
     auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
     auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
-    // A section mark on the outer face of the lower wall.
-    auto faceMark = [&](double xOff, double toward, double barbDx, double digitDx, const char* digit) {
-        const Pt a = p.P(xOff, y0 - Y);
-        const Pt b = a + p.V(toward * 500 * s, 0);
-        const Pt top = b + Pt{0, 500 * s};
-        p.Poly({a, b}, 5);
-        p.Poly({b, top}, 5);
-        p.Poly({top, p.P(xOff + barbDx, y0 - Y + 240 * s)}, 5);
-        p.Text(p.P(xOff + digitDx, y0 - Y + 80 * s), 2.5, 0, digit, p.J(kLeft));
-    };
 
     const Pt P2 = p.P(-(2000 - d4 / tA) * s, -d4 * s);
     const Pt Pf = P2 + (mirror ? 900 : 1600) * s * skew;
@@ -176,9 +159,9 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
         // The mirrored drawing sets its digits 100 further left.
         const double shift = mirror ? 100 * s : 0;
         const double xa = (2 * d4 + B) / tA * s + 200 * s;
-        faceMark(xa, 1, 530 * s, 320 * s + shift, "3");
+        p.FaceMark(y0 - Y, xa, 1, 530 * s, 320 * s + shift, "3");
         const double xb = -(L / sA + 2000 - (2 * d4 + B) / tA) * s + 800 * s;
-        faceMark(xb, -1, -530 * s, -680 * s + shift, "3");
+        p.FaceMark(y0 - Y, xb, -1, -530 * s, -680 * s + shift, "3");
     }
 
     // 11. Lower outline of the other end.
@@ -264,12 +247,7 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
 
     // 16. Dimensions of the other end.
     {
-        Pt at = p.P(((2 * d4 + B) / tA + 250) * s, y0 - Y);
-        for (const ChainPiece& piece : std::vector<ChainPiece>{
-                 {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}, {B, W}, {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}}) {
-            p.Dim(at, 90, piece.drawn, piece.printed);
-            at = at + Pt{0, piece.drawn * s};
-        }
+        p.WidthChain(p.P(((2 * d4 + B) / tA + 250) * s, y0 - Y), d4, mw, B, W);
         const bool more = nb > 1;
         p.Chain(C0 + 1000 * s * n, -e, alongAngle,
                 {{r, r, more}, {w10 / tA - r - s1 + l8, w10 / tA - r - s1 + l8, more}, {s1 - l8, s1 - l8, more},
@@ -375,8 +353,8 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     // 22. Marks of section II-II.
     {
         const double xc = xl + ((lE + w9 + 1000) / sA + d4 / tA) * s - 800 * s;
-        faceMark(xc, 1, 530 * s, 420 * s, "2");
-        faceMark(xl - 200 * s, -1, -530 * s, -80 * s, "2");
+        p.FaceMark(y0 - Y, xc, 1, 530 * s, 420 * s, "2");
+        p.FaceMark(y0 - Y, xl - 200 * s, -1, -530 * s, -80 * s, "2");
     }
 
     // 23. Lower outline of the cutting-edge end.

@@ -25,8 +25,6 @@ public:
         if (m_m > 0 || justification == kCentre) return justification;
         return justification == kLeft ? kRight : kLeft;
     }
-    bool Mirrored() const { return m_m < 0; }
-    double Scale() const { return m_s; }
 
     void Poly(std::initializer_list<Pt> points, int closedFlag, int colour) const { Poly(std::vector<Pt>(points), closedFlag, colour); }
     void Poly(const std::vector<Pt>& points, int closedFlag, int colour) const {
