@@ -14,6 +14,7 @@
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/site_works_files.h"
+#include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "design/deflection_check.h"
 #include "design/ui/area_sheet.h"
 #include "design/ui/rebar_design_dlg.h"
@@ -63,6 +64,10 @@ CZumDoc::CZumDoc() {
     OnCommand(32826, [this] { OnEditGeneralDrawing(); });
     OnCommand(32829, [this] { OnGeneralDrawing(); });
     for (int id : {32826, 32829}) OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(32827, [this] { OnEditCuttingEdge(); });
+    OnCommand(32830, [this] { OnCuttingEdgeDrawing(); });
+    for (int id : {32827, 32830})
+        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -285,5 +290,17 @@ void CZumDoc::OnEditGeneralDrawing() {
 
 void CZumDoc::OnGeneralDrawing() {
     CGeneralDrawingDlg dlg;
+    dlg.GenerateDrawing();
+}
+
+void CZumDoc::OnEditCuttingEdge() {
+    CCuttingEdgeDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WriteCuttingEdgeData(cutting_edge::CuttingEdgeFileRecord(dlg)))
+        platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.RJ")));
+}
+
+void CZumDoc::OnCuttingEdgeDrawing() {
+    CCuttingEdgeDlg dlg;
     dlg.GenerateDrawing();
 }

@@ -43,6 +43,11 @@ public:
     // Command 32829: the general arrangement drawing from "zum.GT".
     void OnGeneralDrawing();
 
+    // Command 32827: the cutting-edge dialog; "zum.RJ" is written after OK.
+    void OnEditCuttingEdge();
+    // Command 32830: the cutting-edge drawing.
+    void OnCuttingEdgeDrawing();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

@@ -47,14 +47,15 @@ bool DirectoryExists(const std::string& path) {
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
 
 bool CanOpenExclusively(const std::string& path) {
-    const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(ResolveCaseInsensitive(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
     bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (free) ::flock(fd, LOCK_UN);
     if (free) {
-        ::flock(fd, LOCK_UN);
+        // A record lock of another process on any part of the file.
         struct flock probe = {};
         probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;   // the whole file
+        probe.l_whence = SEEK_SET;
         free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
     }
     ::close(fd);

@@ -17,11 +17,11 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
-// Whether an existing file can be had for the program alone, as the Windows
-// program tested with an exclusive-share open before it rewrote a drawing.
-// Linux has no such share mode: a file counts as held by another program
-// when it cannot be opened for writing (read-only, a folder, no permission)
-// or when another open of it holds a lock (flock or a POSIX record lock).
+// True when no other program holds the file: it opens for reading and
+// writing and no other open of it holds a lock (flock or fcntl, as CAD
+// programs and editors take them). It stands in for the exclusive-sharing
+// open with which the Windows program found a drawing that AutoCAD had
+// open. A missing file, a folder or a read-only file counts as held.
 bool CanOpenExclusively(const std::string& path);
 
 // Finds an existing file whose name matches the last component of path

@@ -14,6 +14,8 @@ void InstallResources() {
     InstallDesignDialogs();
 
     InstallGeneralDrawingDialogs();
+
+    InstallCuttingEdgeDialogs();
 }
 
 }  // namespace zum::resources

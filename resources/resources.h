@@ -17,4 +17,6 @@ void InstallDesignDialogs();
 
 void InstallGeneralDrawingDialogs();
 
+void InstallCuttingEdgeDialogs();
+
 }  // namespace zum::resources

@@ -1,0 +1,150 @@
+#include "cutting_edge/cutting_edge_design.h"
+
+#include <cmath>
+
+#include "core/site_works_files.h"
+#include "platform/text_file.h"
+
+namespace cutting_edge {
+
+const std::vector<double> kBarDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 40};
+const std::vector<double> kStirrupDiameters = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 40};
+
+namespace {
+
+// The diameter at a list position; the value stays when the position is
+// outside the list.
+void LookUp(const std::vector<double>& list, int index, double& diameter) {
+    if (index >= 0 && index < static_cast<int>(list.size())) diameter = list[index];
+}
+
+}  // namespace
+
+void ReadGeneralDrawingData(CuttingEdgeDesign& d) {
+    // Only the cutting-edge fields are kept; the file's other fields are
+    // read into the scratch record and dropped.
+    GeneralDrawingData gt;
+    gt.a1 = d.a1;
+    gt.n1 = d.n1;
+    gt.l1 = d.l1, gt.l2 = d.l2, gt.h4 = d.h4, gt.d2 = d.d2, gt.d3 = d.d3, gt.d4 = d.d4, gt.d5 = d.d5;
+    gt.w9 = d.w9, gt.d6 = d.d6, gt.d7 = d.d7, gt.w10 = d.w10, gt.d8 = d.d8, gt.d9 = d.d9;
+    gt.f2 = d.f2, gt.w11 = d.w11, gt.w12 = d.w12;
+    ::ReadGeneralDrawingData(gt);
+    d.a1 = gt.a1;
+    d.n1 = gt.n1;
+    d.l1 = gt.l1, d.l2 = gt.l2, d.h4 = gt.h4, d.d2 = gt.d2, d.d3 = gt.d3, d.d4 = gt.d4, d.d5 = gt.d5;
+    d.w9 = gt.w9, d.d6 = gt.d6, d.d7 = gt.d7, d.w10 = gt.w10, d.d8 = gt.d8, d.d9 = gt.d9;
+    d.f2 = gt.f2, d.w11 = gt.w11, d.w12 = gt.w12;
+}
+
+bool ReadCuttingEdgeData(CuttingEdgeDesign& d) {
+    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
+    // Without "zum.RJ" nothing is read, "zum.GT" neither.
+    if (!platform::TextFile(SiteWorksFilePath("zum.RJ"), platform::TextFile::Mode::Read).IsOpen()) return false;
+    ReadGeneralDrawingData(d);
+    ::ReadCuttingEdgeData(rj);
+    d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
+    d.simplified = rj.simplified;
+    d.o15 = rj.o15, d.l6 = rj.l6, d.o16 = rj.o16, d.o17 = rj.o17, d.s2 = rj.s2;
+    d.o90Index = rj.o90, d.l91 = rj.l91, d.s92 = rj.s92;
+    d.o93Index = rj.o93, d.o94Index = rj.o94, d.o95Index = rj.o95, d.o96Index = rj.o96;
+    d.o97Index = rj.o97, d.o98Index = rj.o98, d.o99Index = rj.o99;
+    MapDiameterIndices(d);
+    d.o14 = rj.o14, d.s8 = rj.s8, d.o18 = rj.o18, d.s12 = rj.s12, d.o19 = rj.o19, d.s13 = rj.s13;
+    d.o20 = rj.o20, d.o21 = rj.o21, d.o22 = rj.o22, d.o23 = rj.o23, d.s17 = rj.s17, d.o26 = rj.o26;
+    d.s20 = rj.s20, d.o27 = rj.o27;
+    // The stored scale is not used: the sheet is always drawn at 1:50.
+    d.drawScale = 0.02;
+    d.scaleIndex = 0;
+    return true;
+}
+
+void MapDiameterIndices(CuttingEdgeDesign& d) {
+    LookUp(kBarDiameters, d.o90Index, d.edgeTopDistDia);
+    LookUp(kBarDiameters, d.o90Index, d.edgeBottomDistDia);
+    LookUp(kBarDiameters, d.o90Index, d.farTopDistDia);
+    LookUp(kBarDiameters, d.o90Index, d.farBottomDistDia);
+    LookUp(kBarDiameters, d.o93Index, d.edgeTopBar1Dia);
+    LookUp(kBarDiameters, d.o94Index, d.edgeTopBar2Dia);
+    LookUp(kBarDiameters, d.o95Index, d.edgeBottomBarDia);
+    LookUp(kStirrupDiameters, d.o96Index, d.edgeStirrupDia);
+    LookUp(kBarDiameters, d.o97Index, d.farTopBarDia);
+    LookUp(kBarDiameters, d.o98Index, d.farBottomBarDia);
+    LookUp(kStirrupDiameters, d.o99Index, d.farStirrupDia);
+    d.edgeDistSpacing = d.farDistSpacing = d.s9;
+    d.edgeAnchorLen = d.farAnchorLen = d.l91;
+    d.edgeStirrupSpacing = d.farStirrupSpacing = d.s92;
+}
+
+CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& d) {
+    CuttingEdgeData rj;
+    rj.o1 = d.o1, rj.s1 = d.s1, rj.l8 = d.l8, rj.l9 = d.l9, rj.o9 = d.o9, rj.s9 = d.s9;
+    rj.simplified = d.simplified;
+    rj.o15 = d.o15, rj.l6 = d.l6, rj.o16 = d.o16, rj.o17 = d.o17, rj.s2 = d.s2;
+    rj.o90 = d.o90Index, rj.l91 = d.l91, rj.s92 = d.s92;
+    rj.o93 = d.o93Index, rj.o94 = d.o94Index, rj.o95 = d.o95Index, rj.o96 = d.o96Index;
+    rj.o97 = d.o97Index, rj.o98 = d.o98Index, rj.o99 = d.o99Index;
+    rj.o14 = d.o14, rj.s8 = d.s8, rj.o18 = d.o18, rj.s12 = d.s12, rj.o19 = d.o19, rj.s13 = d.s13;
+    rj.o20 = d.o20, rj.o21 = d.o21, rj.o22 = d.o22, rj.o23 = d.o23, rj.s17 = d.s17, rj.o26 = d.o26;
+    rj.s20 = d.s20, rj.o27 = d.o27;
+    rj.scaleIndex = d.scaleIndex;
+    return rj;
+}
+
+int FirstBarOffset(int S, int L, int H1, int B, double a1) {
+    // Number of spaces over the clear length between the side walls.
+    const int q = (L - 2 * H1) / S;
+    const int r = (L - 2 * H1) % S;
+    const int k = r != 0 ? q + 1 : q;
+    // The middle of the box moves along the skew face by B / tan(a1);
+    // the angle is turned to radians with pi = 3.14159.
+    double f = 0;
+    if (std::fabs(a1) < 89.5) f = B / std::tan(a1 * 0.01745327777777778);
+    if (!std::isfinite(f)) f = 0;
+    const double h = (L + f) * 0.5 - H1;
+    // An even count puts a space at the middle, an odd count a bar.
+    const double t = k % 2 == 0 ? std::trunc(h) : std::trunc(h - S / 2);
+    const int l = static_cast<int>(std::fmod(t, S));
+    return l == 0 ? S : l;
+}
+
+double ClearWidth(const CuttingEdgeDesign& d) {
+    switch (d.n1) {
+        case 1: return d.l1;
+        case 2: return 2 * d.l1 + d.d5;
+        case 3: return 2 * (d.l1 + d.d5) + d.l2;
+        case 4: return 2 * (d.l1 + d.l2) + 3 * d.d5;
+        default: return 0;
+    }
+}
+
+int WholeMillimetres(double metres) {
+    return static_cast<int>(std::trunc(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6)));
+}
+
+void PrepareForDrawing(CuttingEdgeDesign& d) {
+    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * 0.01745329277777778);
+    if (!d.simplified) return;
+    d.edgeTopBar1Dia = d.edgeTopBar2Dia = d.farTopBarDia = d.o15;
+    d.edgeStirrupDia = d.farStirrupDia = d.o27 = d.o17;
+    d.edgeAnchorLen = d.farAnchorLen = d.l6;
+    for (double* v : {&d.edgeTopDistDia, &d.edgeBottomDistDia, &d.edgeBottomBarDia, &d.farTopDistDia,
+                      &d.farBottomDistDia, &d.farBottomBarDia, &d.o14, &d.o18, &d.o19, &d.o20, &d.o21, &d.o22,
+                      &d.o23, &d.o26})
+        *v = d.o16;
+    for (double* v : {&d.edgeDistSpacing, &d.edgeStirrupSpacing, &d.farDistSpacing, &d.farStirrupSpacing, &d.s8,
+                      &d.s12, &d.s13, &d.s17, &d.s20})
+        *v = d.s2;
+}
+
+bool DrawingDataUsable(const CuttingEdgeDesign& d) {
+    for (double spacing : {d.s1, d.s9, d.s12, d.s13, d.s17, d.s20, d.edgeDistSpacing, d.farDistSpacing,
+                           d.edgeStirrupSpacing, d.farStirrupSpacing})
+        if (!(spacing > 0) || !std::isfinite(spacing)) return false;
+    if (!(d.w9 > 0) || !(d.w10 > 0) || !(d.h4 > 0)) return false;
+    const double angle = std::fabs(d.a1);
+    if (!(angle > 0 && angle < 180)) return false;
+    return d.f2 == 0 || d.f2 == 1;
+}
+
+}  // namespace cutting_edge

@@ -1,0 +1,138 @@
+#pragma once
+// The cutting edge (刃角) that leads a box frame jacked under the line, with
+// its fill wall (补墙), tail wall (尾墙) and the two cantilever slabs (悬臂板)
+// at the cutting-edge end (刃角端) and at the other end (非刃角端).
+//
+// CuttingEdgeDesign holds everything one cutting-edge command works on: the
+// geometry taken from the general-drawing data "zum.GT", the bar data of
+// "zum.RJ" as the engineer edits them, the cantilever-slab results and the
+// bar record that the drawing labels. Lengths are millimetres, angles
+// degrees, diameters millimetres. Member names are the labels of the
+// cutting-edge dialog where it has one.
+#include <string>
+#include <vector>
+
+#include "core/site_works_files.h"
+
+namespace cutting_edge {
+
+struct CuttingEdgeDesign {
+    // Geometry of "zum.GT".
+    double a1 = 0;    // crossing angle, signed; 90 = square crossing
+    int n1 = 0;       // number of spans
+    double l1 = 0;    // side-span clear width
+    double l2 = 0;    // middle-span clear width
+    double h4 = 0;    // clear height
+    double d2 = 0;    // top slab
+    double d3 = 0;    // bottom slab
+    double d4 = 0;    // side wall
+    double d5 = 0;    // middle wall
+    double w9 = 0;    // cantilever slab width, cutting-edge end
+    double d6 = 0;    // its end thickness
+    double d7 = 0;    // its root thickness
+    double w10 = 0;   // cantilever slab width, other end
+    double d8 = 0;    // its end thickness
+    double d9 = 0;    // its root thickness
+    int f2 = -1;      // side of the cutting edge: 0 left (左), 1 right (右)
+    double w11 = 0;   // tail wall width, cutting-edge end (the drawing derives it)
+    double w12 = 0;   // tail wall width, other end
+
+    // Bar data of "zum.RJ": main structure.
+    double o1 = 10, s1 = 150;   // longitudinal bars and their spacing
+    double l8 = 75;             // first main bar from the acute corner
+    double l9 = 25;             // distance to the obtuse corner
+    double o9 = 10, s9 = 150;   // horizontal temperature bars of the box sides
+    // Simplified input (the construction bars of the cantilever slabs).
+    int simplified = 1;
+    double o15 = 12;            // strengthening bars
+    double l6 = 1000;           // their length into the box
+    double o16 = 10;            // temperature bars
+    double o17 = 8;             // stirrups
+    double s2 = 150;            // bar spacing
+    // Detailed input of the cantilever slabs: list positions of the diameters.
+    double l91 = 0;             // anchorage of the cantilever bars into the box
+    double s92 = 0;             // cantilever stirrup spacing
+    int o90Index = 0;           // top and bottom distribution bars
+    int o93Index = 0, o94Index = 0, o95Index = 0, o96Index = 0;   // cutting-edge end
+    int o97Index = 0, o98Index = 0, o99Index = 0;                 // other end
+    int scaleIndex = 0;         // hidden scale list
+    // Cutting edge, fill wall and tail wall.
+    double o14 = 10, s8 = 150;  // cutting edge: top horizontal bars
+    double o18 = 10, s12 = 150; // vertical bars
+    double o19 = 10, s13 = 150; // lip bars (刃口筋)
+    double o20 = 10;            // fill wall: upper horizontal bars
+    double o21 = 10;            // its bars beside the bottom slab
+    double o22 = 10;            // its vertical bars
+    double o23 = 10, s17 = 150; // tail wall: top horizontal bars, stirrup spacing
+    double o26 = 10, s20 = 150; // its vertical bars, stirrup spacing
+    double o27 = 10;            // its stirrups
+
+    // Cantilever-slab design: required areas as shown (whole mm² per metre)
+    // and as computed (m² per metre).
+    double needAg1 = 0, needAgp1 = 0, needAk1 = 0;   // cutting-edge end
+    double needAg2 = 0, needAgp2 = 0, needAk2 = 0;   // other end
+    double agEdge = 0, agpEdge = 0, akEdge = 0;
+    double agFar = 0, agpFar = 0, akFar = 0;
+
+    // Drawing.
+    double drawScale = -1.0;             // 0.02 (1:50) once "zum.RJ" was read
+    double fixedLength9800 = 9800.0;     // wall run behind an end in the plan
+    double fixedLength11000 = 11000.0;   // clear width the plan draws the box with
+
+    // The cantilever-slab bar record: diameters from the list positions,
+    // spacings and anchorages; in simplified mode the drawing puts the
+    // simplified inputs in their place.
+    double edgeTopBar1Dia = 0, edgeTopBar2Dia = 0, edgeAnchorLen = 0, edgeTopDistDia = 0, edgeDistSpacing = 0;
+    double edgeBottomBarDia = 0, edgeBottomDistDia = 0, edgeStirrupDia = 0, edgeStirrupSpacing = 0;
+    double farTopBarDia = 0, farAnchorLen = 0, farTopDistDia = 0, farDistSpacing = 0;
+    double farBottomBarDia = 0, farBottomDistDia = 0, farStirrupDia = 0, farStirrupSpacing = 0;
+};
+
+// Diameter lists of the dialog's combo boxes, by list position.
+extern const std::vector<double> kBarDiameters;       // 12 to 40 mm
+extern const std::vector<double> kStirrupDiameters;   // 6 to 40 mm
+
+// Reads the geometry fields of "zum.GT"; a missing file leaves them alone.
+void ReadGeneralDrawingData(CuttingEdgeDesign& design);
+
+// Reads "zum.RJ" and, when it exists, "zum.GT"; fills the bar record and
+// sets the drawing scale to 1:50 and the scale index to 0. False, with
+// nothing changed, when "zum.RJ" cannot be opened. A line that does not
+// parse stops the reading; the fields after it keep their values.
+bool ReadCuttingEdgeData(CuttingEdgeDesign& design);
+
+// Fills the bar record from the eight list positions, the spacings and the
+// anchorage. A position outside its list leaves that diameter unchanged.
+void MapDiameterIndices(CuttingEdgeDesign& design);
+
+// The record the document writes to "zum.RJ".
+CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& design);
+
+// Distance of the first main bar from the acute corner, from the slab bar
+// spacing S, the skew length L, the side-wall thickness H1 and the width B
+// (whole millimetres) and the crossing angle. The bars are laid out
+// symmetrically about the middle of the box: the offset is what is left of
+// half the length, after whole spacings, at the acute corner. Never 0 (a
+// whole spacing instead); S must be positive.
+int FirstBarOffset(int S, int L, int H1, int B, double a1);
+
+// The clear width of the box across its spans (0 for a span count
+// outside 1 to 4).
+double ClearWidth(const CuttingEdgeDesign& design);
+
+// Whole millimetres of a length given in metres. The structure data are
+// kept in millimetres; the summary's metres carry them with a binary error
+// that plain truncation would turn into one millimetre too few.
+int WholeMillimetres(double metres);
+
+// What the drawing does before it draws: the tail-wall width at the cutting
+// edge from the wall thickness and the angle, and in simplified mode the
+// simplified inputs copied over the detailed bar data.
+void PrepareForDrawing(CuttingEdgeDesign& design);
+
+// True when the data can be drawn: every spacing, both slab widths and the
+// clear height positive, a crossing angle that is not 0 and a cutting-edge
+// side of 0 or 1. Without these the sheet's counts and lengths divide by 0.
+bool DrawingDataUsable(const CuttingEdgeDesign& design);
+
+}  // namespace cutting_edge

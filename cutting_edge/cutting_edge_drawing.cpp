@@ -1,0 +1,23 @@
+#include "cutting_edge/cutting_edge_drawing.h"
+
+#include "core/project_globals.h"
+#include "cutting_edge/cutting_edge_sheet.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+
+namespace cutting_edge {
+
+std::string CuttingEdgeDrawingName() { return platform::NativePath(g_projectBasePath + "_RJ"); }
+
+SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) {
+    const std::string name = CuttingEdgeDrawingName();
+    const std::string file = name + ".dxf";
+    if (!platform::FileExists(file)) platform::WriteBinaryFile(file, "");
+    if (!platform::CanOpenExclusively(file)) return SheetResult::FileHeld;
+    if (!dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) return SheetResult::OpenFailed;
+    CuttingEdgeSheet(design, dxf).DrawSheet();
+    dxf.CLODWG();
+    return SheetResult::Written;
+}
+
+}  // namespace cutting_edge

@@ -1,0 +1,86 @@
+#include "cutting_edge/cutting_edge_sheet.h"
+
+#include <cmath>
+
+namespace cutting_edge {
+
+void CuttingEdgeSheet::DrawSheet() {
+    const double s = d.drawScale;
+    const BarMarks marks = ComputeBarMarks(d);
+    double x = 0, y = 0;
+    DrawSection11(x, y, marks);
+    DrawPlan(x, y, marks);
+
+    // Second row: sections II-II and IV-IV of the cutting-edge end, III-III
+    // and V-V of the other end; a low box puts the last two under the first.
+    const double beta = std::fabs(d.a1) * 0.01745329277777778;
+    const double H = d.d3 + d.d2 + d.h4;
+    if ((H + 1600) * s * 2 >= 400) {
+        y = H * s * 0.5 + 390;
+        DrawSection22(x, y, marks);
+        DrawSection44(x, y, marks);
+        if (d.f2 == 1) x += (d.w9 / std::sin(beta) + 4000) * s;
+        else if (d.f2 == 0) x += 2000 * s;
+        DrawSection33(x, y, marks);
+        DrawSection55(x, y, marks);
+    } else {
+        y = H * s + 403;
+        DrawSection22(x, y, marks);
+        double x2 = x, y2 = H * s + 203;
+        DrawSection44(x, y, marks);
+        if (d.f2 == 0) x2 -= (d.w10 / std::sin(beta) + d.w12 + 2000) * s;
+        DrawSection33(x2, y2, marks);
+        DrawSection55(x2, y2, marks);
+    }
+
+    const double R = x + 520;
+    DrawTitleBlock(R, 190);
+    w.Polyline({{30, 590}, {30, 190}, {R, 190}, {R, 590}}, 1, 1.2, "title", 5);
+    w.Polyline({{10, 600}, {10, 180}, {R + 10, 180}, {R + 10, 600}}, 1, 0, "title", 2);
+    DrawBarTable(R + 10 - 470, 600 - 45);
+}
+
+void CuttingEdgeSheet::DrawTitleBlock(double X, double Y) {
+    const char* layer = "title";
+    auto text = [&](Pt at, const char* t) { w.Text(at, 3.5, 0, t, kLeft, layer, 7); };
+    // Two-point rules are written with the closed flag, as the sheet always had them.
+    auto rule = [&](Pt a, Pt b) { w.Polyline({a, b}, 1, 0, layer, 7); };
+
+    w.Polyline({{X, Y}, {X - 180, Y}, {X - 180, Y + 40}, {X, Y + 40}}, 1, 0, layer, 5);
+    const char* right[] = {"      年     月    日", "第      张 共      张", "比    例  1 :  50", "图    号",
+                           "工 程 号"};
+    for (int k = 1; k <= 4; ++k) {
+        rule({X, Y + 8 * k}, {X - 50, Y + 8 * k});
+        text({X - 49, Y + 8 * (k - 1) + 1}, right[k - 1]);
+    }
+    text({X - 49, Y + 33}, right[4]);
+    rule({X - 30, Y + 16}, {X - 30, Y + 40});
+    rule({X - 50, Y}, {X - 50, Y + 40});
+
+    const char* left[] = {"总(副总)工程师", "审        定", "审        核", "专业设计负责人", "复        核",
+                          "设        计"};
+    for (int i = 1; i <= 5; ++i) {
+        rule({X - 130, Y + 6.66 * i}, {X - 180, Y + 6.66 * i});
+        text({X - 179, Y + 6.66 * (i - 1) + 1}, left[i - 1]);
+    }
+    text({X - 179, Y + 33.3 + 1}, left[5]);
+    rule({X - 130, Y}, {X - 130, Y + 40});
+    rule({X - 150, Y}, {X - 150, Y + 40});
+
+    w.Text({X - 185, Y + 341}, 6.0, 0, "说明:", kLeft, layer, 1);
+    const char* notes[] = {
+        "1、本图尺寸均以毫米计。",
+        "2、箱体顶进就位后，应将刃角混凝土凿毛再进行补墙施工，补墙钢筋要",
+        "    与刃角伸出钢筋焊接。",
+        "3、N201，N218及N113，N114，N116，N123均为不同部位的同一根通长钢筋,",
+        "    箱体边墙端部结构由斜面变垂直后，上述钢筋长度的变化均计入尾墙钢",
+        "    筋长度中。",
+        "4、本图标注中，符号S表示该钢筋位于悬臂板顶层；",
+        "    符号D表示该钢筋位于悬臂板底层。",
+        "5、主筋保护层除边墙底部为50mm其余均为30mm。",
+        "6、箍筋为大梅花形布置。",
+    };
+    for (int k = 1; k <= 10; ++k) w.Text({X - 180, Y + 338 - 10 * k}, 4.5, 0, notes[k - 1], kLeft, layer, 4);
+}
+
+}  // namespace cutting_edge

@@ -1,0 +1,65 @@
+#pragma once
+// The cutting-edge reinforcement sheet: section I-I and the plan in the top
+// row; sections II-II, IV-IV, III-III and V-V below; the frames, the title
+// block with the notes and the bar quantity table. Drawn at 1:50 in paper
+// millimetres into the drawing its writer table has open.
+//
+// Each view takes the sheet origin (x, y) by reference, draws from it and
+// may move it; the next view starts from what it leaves. Within a section,
+// a point (u, v) is u, v millimetres of the structure from the section's
+// reference point, v = 0 on top of the top slab; a right-hand cutting edge
+// (f2 = 1) draws the mirror image about u = 0, where the sections say so.
+#include "cutting_edge/bar_marks.h"
+#include "cutting_edge/cutting_edge_design.h"
+#include "cutting_edge/sheet_writer.h"
+
+namespace cutting_edge {
+
+class CuttingEdgeSheet {
+public:
+    CuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) : d(design), w(dxf) {}
+
+    // The whole sheet, between the writer's open and close.
+    void DrawSheet();
+    // Title block and notes; (x, y) is the block's bottom-right corner.
+    void DrawTitleBlock(double x, double y);
+
+    void DrawSection11(double& x, double& y, const BarMarks& marks);
+    void DrawSection22(double& x, double& y, const BarMarks& marks);
+    void DrawSection33(double& x, double& y, const BarMarks& marks);
+    void DrawSection44(double& x, double& y, const BarMarks& marks);
+    void DrawSection55(double& x, double& y, const BarMarks& marks);
+
+    // The plan: one of four drawings by the sign of the angle and the side.
+    void DrawPlan(double& x, double& y, const BarMarks& marks);
+    void DrawPlanSkewPosRight(double& x, double& y, const BarMarks& marks);
+    void DrawPlanSkewNegLeft(double& x, double& y, const BarMarks& marks);
+    void DrawPlanSkewPosLeft(double& x, double& y, const BarMarks& marks);
+    void DrawPlanSkewNegRight(double& x, double& y, const BarMarks& marks);
+
+    // The bar quantity table; (x0, y0) is the left end of the body's top edge.
+    void DrawBarTable(double x0, double y0);
+
+private:
+    // The section IV-IV or, mirrored, V-V: a side wall with slab stubs.
+    void DrawWallCrossSection(double refX, double refY, bool mirror, bool fiveFive, const BarMarks& marks);
+    // The two plan arrangements; mirror draws to the left of (or, for the
+    // second one, to the right of) the origin, with the differences of
+    // the mirrored drawings.
+    void DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+    void DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+
+    // Contents of the bar table.
+    void DrawBarSketch1(double x, double y, double straightLength, double diameter);
+    void DrawBarSketch2(double x, double y, int shapeVariant, double straightLength, double diameter);
+    void DrawBarSketch3(double x, double y, int shapeVariant, double straightLength, double diameter);
+    void DrawBarSketch4(double x, double y, int shapeVariant, double straightLength, double diameter);
+    void DrawBarSketch5(double x, double y, int shapeVariant, double straightLength, double diameter);
+    void DrawLengthCell(double x, double y, int i, const BarMarks& marks);
+    void DrawNumberCells(double x, double y, int i, const BarQuantities& quantities);
+
+    const CuttingEdgeDesign& d;
+    SheetWriter w;
+};
+
+}  // namespace cutting_edge

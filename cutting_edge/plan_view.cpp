@@ -1,0 +1,530 @@
+// The plan "平面图" of the cutting-edge sheet: both ends of the box with
+// their walls, tail walls and cantilever slabs and the bars placed there.
+// The box is drawn schematically with a fixed clear width and wall run;
+// its dimensions print the project's values. This file chooses the drawing
+// and draws the first arrangement: the other end at the origin and the
+// cutting-edge end beyond it, for a positive angle with the cutting edge on
+// the right and, mirrored, for a negative angle with it on the left.
+#include <algorithm>
+#include <cmath>
+
+#include "cutting_edge/cutting_edge_sheet.h"
+#include "cutting_edge/plan_pen.h"
+#include "platform/format.h"
+
+namespace cutting_edge {
+
+void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
+    const double s = d.drawScale;
+    const double A = std::fabs(d.a1) * 0.01745329277777778;
+    const double sA = std::sin(A), tA = std::tan(A);
+    const double B = d.fixedLength11000;
+    const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
+    if (d.a1 > 0 && d.f2 == 1) {
+        x = 100.0;
+        y -= (d.d2 + 2900) * s;
+        DrawPlanSkewPosRight(x, y, marks);
+    } else if (d.a1 < 0 && d.f2 == 0) {
+        x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
+        y -= (d.d2 + 2300) * s;
+        DrawPlanSkewNegLeft(x, y, marks);
+    } else if (d.a1 < 0 && d.f2 == 1) {
+        x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
+        y -= (d.d2 + 2900) * s;
+        DrawPlanSkewNegRight(x, y, marks);
+    } else if (d.a1 > 0 && d.f2 == 0) {
+        x = (slabs / sA + d.d4 / tA + 500) * s + 150;
+        y -= (d.d2 + 2300) * s;
+        DrawPlanSkewPosLeft(x, y, marks);
+    }
+}
+
+void CuttingEdgeSheet::DrawPlanSkewPosRight(double& x, double& y, const BarMarks& marks) {
+    DrawPlanFirstArrangement(x, y, marks, false);
+}
+
+void CuttingEdgeSheet::DrawPlanSkewNegLeft(double& x, double& y, const BarMarks& marks) {
+    DrawPlanFirstArrangement(x, y, marks, true);
+}
+
+void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror) {
+    const double s = d.drawScale;
+    const PlanPen p(w, {x, y}, s, mirror);
+    const double X = x, Y = y;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    const double angle = std::fabs(d.a1);
+    const double A = angle * (mirror ? 0.017453292519943295 : 0.01745329277777778);
+    const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
+    const bool square = angle >= 88;
+    const double lE = d.edgeAnchorLen, lF = d.farAnchorLen;
+    const double w9 = d.w9, w10 = d.w10, d4 = d.d4, s1 = d.s1, l8 = d.l8, l9 = d.l9;
+    const double B = d.fixedLength11000, K = d.fixedLength9800;
+    const double W = ClearWidth(d);
+    const double L = lF + w10 + 1000;
+    const int nw = static_cast<int>(std::trunc((d4 - 62 - d.o23) / d.s17)) + 1;
+    const double mw = (d4 - (nw - 1) * d.s17) / 2;
+    const double upperLine = Y - mw * s, lowerLine = Y - (2 * d4 + B - mw) * s;
+    const double y0 = Y - (2 * d4 + B) * s;
+    const Pt e = p.V(cA, -sA), n = p.V(sA, cA);
+    const Pt skew = p.V(1 / tA, -1);   // down a face line
+    const double barRot = mirror ? angle : 360 - angle;
+    const double distRot = mirror ? angle + 270 : 90 - angle;
+    const double alongAngle = mirror ? angle : 360 - angle;
+    const double acrossAngle = mirror ? angle + 90 : 90 - angle;
+    const double all = (lF + lE + w9 + w10 + 2000) / sA;
+    auto label = [&](Pt at, const std::string& text, int justification) { p.Text(at, 2.5, barRot, text, justification); };
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
+    // The same side for both drawings: the break symbols of the lower outlines.
+    const Pt rawRight{200 * s, 0};
+
+    // 1. Section mark of I-I at the other end.
+    const Pt P1 = p.P((d4 / tA + 2000 + K / tA) * s, -(d4 + K) * s);
+    const Pt Q = P1 - 2500 * s * n;
+    p.Poly({P1 - 2000 * s * n, Q}, 5);
+    const Pt tip = Q + 500 * s * (-e);
+    p.Poly({Q, tip}, 5);
+    p.Poly({tip, Q + 240 * s * (-e) - p.V(30 * s, 0)}, 5);
+    p.Text(Q + p.V(80 * s, 80 * s), mirror ? 2.5 : 4.0, 0, "1", p.J(kLeft));
+
+    // 2. Upper outline of the other end, with two break symbols.
+    const Pt P2 = p.P((d4 / tA + 2000) * s, -d4 * s);
+    const Pt P3 = P2 + K * s * skew;
+    const Pt P8 = P3 + L * s * n;
+    const Pt up1 = P8 + 1000 * s * (-e), up2 = P8 + 1600 * s * (-e);
+    p.Poly({p.P(0, 0), p.P(0, -d4 * s), P2, P3, P3 + (L - 600) / 2 * s * n, P3 + (L - 600) / 2 * s * n - Pt{0, 200 * s},
+            P3 + (L + 600) / 2 * s * n + Pt{0, 200 * s}, P3 + (L + 600) / 2 * s * n, P8, up1, up1 + p.V(200 * s, 0),
+            up2 - p.V(200 * s, 0), up2, p.P((L / sA + 2000) * s, 0)},
+           1, 1);
+
+    // 3. Title of the view.
+    const Pt Xt = p.P((L / sA + 2000) * s, 0);
+    p.Poly({Xt + Pt{0, 5}, Xt + Pt{24, 5}}, 7);
+    p.Poly({Xt + Pt{0, 5 + 30 * s}, Xt + Pt{24, 5 + 30 * s}}, 5);
+    p.Text(Xt + Pt{0, 5 + 40 * s}, 3.5, 0, "平面图", p.J(kLeft), 7);
+
+    // 4. Tail-wall bars N112 of the upper wall.
+    for (int i = 0; i < nw; ++i) {
+        const double yi = -(mw + i * d.s17) * s;
+        bar(p.P(30 * s, yi), p.P(((lF + w10) / sA + d4 / tA + 2000) * s, yi));
+        p.Poly({p.P(1800 * s, 200 * s), p.P(1000 * s, 200 * s), p.P(1000 * s, yi), p.P(980 * s, yi + 60 * s)}, 1);
+        p.Text(p.P(1800 * s, 220 * s), 2.5, 0, BarLabel("112", dia[24]), p.J(kRight));
+    }
+
+    // 5, 6. Cantilever bars of the other end at its acute corner: N216/N217
+    // stepping down the face, then N218, N215, N219; a square negative
+    // plan has three positions of the latter only.
+    const double q0 = d4 / sA + l8 + w10 / tA;
+    const Pt Q0 = p.P((q0 * cA + 30 * sA + 2000) * s, -(q0 * sA - 30 * cA) * s);
+    const int nb = static_cast<int>(std::trunc((w10 / tA + l8) / s1)) + 1;
+    if (!(mirror && square)) {
+        Pt M{};
+        for (int i = 0; i < std::max(nb, 1); ++i) {
+            const Pt Qi = Q0 - i * s1 * s * e;
+            M = Qi + (w10 / 2) * s * n;
+            if (i >= nb) break;
+            bar(Qi, CutAtLine(Qi, n, (lF + w10 - 30) * s, upperLine));
+            if (i > 0) p.Poly({M + p.V(-70 * s, 70 * s), M, M - 2500 * s * e}, 1);
+        }
+        const Pt E = M - 2500 * s * e;
+        label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
+        label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
+        label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
+        label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
+    }
+    {
+        const int positions = mirror && square ? 3 : 4;
+        const double across = mirror ? 700 : 400;
+        Pt E{};
+        for (int j = 0; j < positions; ++j) {
+            const Pt R = Q0 + j * s1 * s * e;
+            const Pt at = R + across * s * n;
+            p.Poly({at - p.V(40 * s, 70 * s), at, at + 2500 * s * e}, 1);
+            E = at + 2500 * s * e;
+            if (j >= 1) bar(R, CutAtLine(R, n, (lF + w10 - 30) * s, upperLine));
+            const Pt second = R + 500 * s * n + 30 * s * skew;
+            bar(second, CutAtLine(second, n, (lF + w10 - (mirror ? 530 : 500)) * s, upperLine));
+        }
+        label(E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
+        label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
+        label(E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
+    }
+
+    // 7. End line of the other end's slab.
+    const Pt slabEnd = p.P((w10 / sA + 2000) * s, 0);
+    p.Poly({slabEnd, slabEnd + (2 * d4 + B) * s * skew}, 7);
+
+    // 8. The box's width across the walls.
+    p.WidthChain(p.P(-250 * s, y0 - Y), d4, mw, B, W);
+
+    // 9. Dimensions along the other end's face.
+    const double r = w10 / tA + l8 - (nb - 1) * s1;
+    {
+        const Pt start1 = p.P((d4 / tA + 2000 - 500 * sA) * s, -(d4 + 500 * cA) * s);
+        const std::vector<ChainPiece> first = {{r, r, !square},
+                                               {w10 / tA - r - s1 + l8, w10 / tA - r - s1 + l8, !square},
+                                               {s1 - l8, s1 - l8, !square},
+                                               {l8, l8, mirror || !square},
+                                               {B / sA - l8 - l9, W / sA - l8 - l9, false},
+                                               {l9, l9, true}};
+        const Pt start2 = p.P((d4 / tA + 2000 - 1000 * sA) * s, -(d4 + 1000 * cA) * s);
+        const std::vector<ChainPiece> second = {{w10 / tA, w10 / tA, !square}, {B / sA, W / sA, true}};
+        if (mirror) {
+            p.ChainFromEnd(start1, e, alongAngle, first);
+            p.ChainFromEnd(start2, e, alongAngle, second);
+        } else {
+            p.Chain(start1, e, alongAngle, first);
+            p.Chain(start2, e, alongAngle, second);
+        }
+    }
+
+    // 10. Centre line of the box.
+    const double yc = -(B / 2 + d4) * s;
+    p.Text(p.P(2000 * s, yc + 40 * s), 4.5, 0, "框架桥中心线", kCentre);
+    {
+        const double T = all + (B / 2 + d4) / tA + 1500;
+        const int periods = T > 0 ? static_cast<int>(std::ceil(T / 500)) : 0;
+        for (int k = 0; k < periods; ++k) {
+            const double xp = (2000 + 500 * k) * s;
+            p.Poly({p.P(xp, yc), p.P(xp + 340 * s, yc)}, 1);
+            p.Line(p.P(xp + 410 * s, yc), p.P(xp + 430 * s, yc), 1);
+        }
+    }
+
+    // 11. The crossing angle.
+    const Pt Pc = p.P(((B / 2 + d4) / tA + 2000) * s, yc);
+    if (!square) {
+        const Pt half = p.V(-std::cos(A / 2), std::sin(A / 2));
+        const Pt apex = Pc + 600 * s * half;
+        p.Poly({Pc - 600 * s * e, apex}, 1);
+        p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
+        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.a1), p.J(kLeft));
+    }
+
+    // 12. Dimensions across the end faces on the centre line.
+    p.Chain(Pc, n, acrossAngle, {{w10, w10}, {lF, lF}});
+    p.Chain(p.P(((B / 2 + d4) / tA + (lF + w10 + 2000) / sA + 2500) * s, yc), n, acrossAngle, {{lE, lE}, {w9, w9}});
+
+    // 13. Inner face of the lower wall at this end; marks of section III-III.
+    const Pt V0 = p.P((B + d4) / tA * s, -(B + d4) * s);
+    p.Poly({V0, V0 + p.V(2000 * s, 0)}, 1);
+    p.FaceMark(y0 - Y, (B + d4) / tA * s - 200 * s, -1, -530 * s, -420 * s, "3");
+    p.FaceMark(y0 - Y, ((2 * d4 + B) / tA + L / sA + 2000) * s - 800 * s, 1, 530 * s, 80 * s, "3");
+
+    // 14. Lower outline of this end and the tail-wall bars of its lower wall.
+    const Pt V1 = V0 + p.V(2000 * s, 0);
+    const Pt V2 = V1 + 900 * s * p.V(-1 / tA, 1);
+    {
+        const Pt V8 = V2 + L * s * n;
+        const Pt c1 = V8 + 1000 * s * e, c2 = V8 + 1600 * s * e;
+        p.Poly({V0, V1, V2, V2 + (L - 600) / 2 * s * n, V2 + (L - 600) / 2 * s * n - Pt{0, 200 * s},
+                V2 + (L + 600) / 2 * s * n + Pt{0, 200 * s}, V2 + (L + 600) / 2 * s * n, V8, c1, c1 + rawRight,
+                c2 - rawRight, c2, p.P(((2 * d4 + B) / tA + L / sA + 2000) * s, y0 - Y), Pt{V0.x, y0}},
+               1, 1);
+    }
+    for (int i = 0; i < nw; ++i) {
+        const Pt from = p.P(((B + d4) / tA + 30) * s, -(B + d4 + mw + i * d.s17) * s);
+        bar(from, from + p.V(((lF + w10) / sA + d4 / tA + 1970) * s, 0));
+    }
+
+    // 15. Distribution bars N213/N214 of this end's slab: the first two and
+    // the last two of them.
+    {
+        const double step = d.farDistSpacing / sA;
+        const int k = w10 <= 30 ? 0 : static_cast<int>(std::ceil((w10 - 30) / sA / step - 1e-9));
+        for (int j = 0; j < k; ++j) {
+            if (j > 1 && j < k - 2) continue;
+            bar(p.P(((2 * d4 + B) / tA + 30 / sA + 2000 - mw / tA) * s + j * step * s, lowerLine - Y),
+                p.P((mw / tA + 30 / sA + 2000) * s + j * step * s, upperLine - Y));
+        }
+        const Pt Pd = p.P((d4 / tA + 0.6 * B / tA + 30 * sA + 2000) * s, -(0.6 * B + d4 - 30 * cA) * s);
+        const Pt G = Pd - 1000 * s * n;
+        for (int j : {0, 1, k - 2, k - 1}) {
+            if (j < 0 || j >= k) continue;
+            const Pt at = Pd + j * d.farDistSpacing * s * n;
+            p.Poly({at + p.V(-60 * s, 20 * s), at, G}, 1);
+        }
+        if (mirror) {
+            p.Text(G + p.V(250 * s, 150 * s), 2.5, distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
+            p.Text(G + p.V(-100 * s, -350 * s), 2.5, distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
+        } else {
+            p.Text(G + p.V(150 * s, 150 * s), 2.5, distRot, BarLabel("213", dia[14], "N", " S"), kRight);
+            p.Text(G + p.V(300 * s, -250 * s), 2.5, distRot, BarLabel("214", dia[15], "N", " D"), kRight);
+        }
+    }
+
+    // 16. This end's slab end line; the inner face of the upper wall.
+    p.Poly({p.P(((B + d4) / tA + w10 / sA + 2000) * s, -(B + d4) * s), p.P((d4 / tA + w10 / sA + 2000) * s, -d4 * s)}, 7);
+    p.Poly({P2, p.P((all + d4 / tA + 2500) * s, -d4 * s)}, 7);
+
+    // 17. N218, N215, N219 at the obtuse corner of this end.
+    {
+        const int bars = square ? 5 : 10;
+        const Pt O0 = p.P(((B + d4) / tA + w10 / sA + 2000 - l9 * cA + lF * sA) * s, (-(B + d4 - l9 * sA) + lF * cA) * s);
+        Pt E{};
+        for (int i = 0; i < bars; ++i) {
+            const Pt O = O0 - i * s1 * s * e;
+            bar(O, CutAtLine(O, -n, (lF + w10 - 530) * s, lowerLine));
+            const Pt O2 = O - 30 * s * e;
+            bar(O2, CutAtLine(O2, -n, (lF + w10 - 30) * s, lowerLine));
+            const Pt T = O2 - (lF + w10 / 2) * s * n;
+            E = T - 2500 * s * e;
+            p.Poly({T + p.V(-70 * s, 70 * s), T, E}, 1);
+        }
+        label(E + p.V(350 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kLeft));
+        label(E, BarLabel("215", dia[16], "N", " S"), p.J(kLeft));
+        label(E + p.V(-400 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
+    }
+
+    // 18. The cutting-edge end: mark of I-I, upper outline, tail-wall bars
+    // of its upper wall and its face line.
+    const Pt Ra = P3 + (L + 500 * sA) * s * n;
+    {
+        const Pt M = Ra + (lE + w9 + 3000) * s * n;
+        const Pt top = M + 500 * s * n;
+        const Pt tip2 = top + 500 * s * (-e);
+        p.Poly({M, top}, 5);
+        p.Poly({top, tip2}, 5);
+        p.Poly({tip2, top + 240 * s * (-e) + p.V(30 * s, 0)}, 5);
+        p.Text(M + p.V(80 * s, 80 * s), 2.5, 0, "1", p.J(kLeft));
+    }
+    const double xcOff = ((lE + w9 + 1000) / sA + d4 / tA + L / sA + 2500) * s;
+    {
+        const Pt a = Ra + 1600 * s * (-e), b = Ra + 1000 * s * (-e);
+        p.Poly({p.P((L / sA + 2500) * s, 0), a, a - p.V(200 * s, 0), b + p.V(200 * s, 0), b, Ra, Ra + 500 * s * n,
+                Ra + 500 * s * n - Pt{0, 200 * s}, Ra + 800 * s * n + Pt{0, 200 * s}, Ra + 800 * s * n,
+                Ra + (lE + w9 + 1000) * s * n, p.P(xcOff, -d4 * s), p.P(xcOff, 0)},
+               1, 1);
+    }
+    {
+        const double xn = xcOff - 60 * s - ((lE + w9) / sA - 1400) * s;
+        const char* mark = mirror ? "112" : "111";
+        const double diameter = mirror ? dia[24] : dia[23];
+        for (int i = 0; i < nw; ++i) {
+            const double yi = -(mw + i * d.s17) * s;
+            bar(p.P(xcOff - 60 * s, yi), p.P(xcOff - 60 * s - (lE + w9 - 60) / sA * s, yi));
+            p.Poly({p.P(xn, 200 * s), p.P(xn - 800 * s, 200 * s), p.P(xn - 800 * s, yi), p.P(xn - 820 * s, yi + 60 * s)},
+                   1);
+            p.Text(p.P(xn, 220 * s), 2.5, 0, BarLabel(mark, diameter), p.J(kRight));
+        }
+    }
+    const double xfOff = ((lF + lE + w10 + 2000) / sA + 2500) * s;
+    p.Poly({p.P(xfOff, 0), p.P(xfOff, 0) + (2 * d4 + B) * s * skew}, 7);
+
+    // 19. Main bars of the cutting-edge end: positioned bars along the face
+    // from the obtuse corner, then strokes every s1 from the last of them.
+    const Pt F = p.P(xfOff + d4 / tA * s, -d4 * s);
+    const double D = w9 / tA - d4 / sA - l9;
+    int c = 0;
+    if (D > s1) {
+        c = static_cast<int>(std::ceil((D - s1) / s1 - 1e-9));
+        if (c < 1) c = 1;
+    }
+    const double rem = D - c * s1;
+    Pt Pt0 = F + l9 * s * e - lE * s * n;   // turning point of the last positioned bar
+    std::vector<Pt> positioned;
+    for (int j = 0; j <= c; ++j) {
+        const Pt S = F + (l9 + j * s1) * s * e;
+        const Pt turn = S - lE * s * n;
+        Pt0 = turn;
+        positioned.push_back(S);
+        if (square && !mirror) continue;
+        if (square && mirror && (j == 0 || j == c)) continue;
+        p.Poly({S, turn, MeetLine(turn, n, upperLine)}, 5);
+        const Pt companion = turn + 30 * s * e;
+        bar(companion, MeetLine(companion, n, upperLine));
+    }
+    if (square && !mirror) {
+        // A square end: one bar from the obtuse corner, its companion beside it.
+        const Pt S = F + l9 * s * e;
+        const Pt turn = S - lE * s * n;
+        const Pt end = turn + p.V((lE + w9 - 60) * s, 0);
+        p.Poly({S, turn, end}, 5);
+        p.Poly({S + 30 * s * e, turn + 30 * s * e, end + 30 * s * e}, 5);
+        Pt0 = turn;
+    }
+    // Above 88 degrees the mirrored drawing starts its strokes from a fixed
+    // point of the face instead.
+    if (mirror && angle > 88) Pt0 = p.P(((lF + w10 + 2000) / sA + 2500) * s, -(l9 + d4 - s1) * s);
+    {
+        const double strokeLength = (lE + w9 - (mirror ? 60 : 30)) * s;
+        auto stroke = [&](double along) {
+            const Pt from = Pt0 + along * s * e;
+            bar(from, from + strokeLength * n);
+        };
+        Pt E{};
+        for (int m = 1; m <= 8; ++m) {
+            if (m < 8) stroke(m * s1);
+            stroke(m * s1 + 30);
+            const Pt at = Pt0 + (m * s1 + 30) * s * e + (w9 / 3) * s * n;
+            E = at + 1500 * s * e;
+            p.Poly({at + p.V(-20 * s, -70 * s), at, E}, 1);
+            if (m < 8) stroke(m * s1 + 60);
+        }
+        const int j = mirror ? kCentre : kRight;
+        label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
+        label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
+        label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
+        label(E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), j);
+        stroke(8 * s1);
+        stroke(8 * s1 + 60);
+    }
+    if (!square && !positioned.empty()) {
+        // The positioned bars are N204, N205 and N206.
+        const Pt a = positioned.front() + (w9 / 5) * s * n;
+        const Pt b = positioned.back() + (w9 / 5) * s * n;
+        p.Poly({a, b}, 1);
+        const Pt tick = mirror ? p.V(0, 70 * s) : p.V(-70 * s, 70 * s);
+        p.Poly({a + tick, a, a - 1500 * s * e}, 1);
+        p.Poly({b + tick, b, b - 1500 * s * e}, 1);
+        const Pt E = a - 1500 * s * e;
+        label(E + p.V(1300 * s, 300 * s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
+        label(E + p.V(900 * s, 200 * s), CountLabel(count[5]), p.J(kLeft));
+        label(E + p.V(500 * s, 100 * s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
+        label(E + p.V(100 * s, 0), CountLabel(count[6]), p.J(kLeft));
+        label(E + p.V(-400 * s, -100 * s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
+        label(E + p.V(-800 * s, -200 * s), CountLabel(count[7]), p.J(kLeft));
+    }
+
+    // 20. Dimensions along the cutting-edge end's face.
+    const int np = static_cast<int>(std::trunc((w9 / tA - s1 + l8) / s1)) + 1;
+    const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
+    if (!(mirror && square)) {
+        const double run = w9 / tA - d4 / sA;
+        const double middle = B / sA - (run + s1 - rem + lE / tA);
+        const double middleW = W / sA - (run + s1 - rem + lE / tA);
+        const std::vector<ChainPiece> first = {{l9, l9}, {D - rem, D - rem}, {rem, rem}, {s1 - rem, s1 - rem},
+                                               {middle, middleW}, {lE / tA - l8, lE / tA - l8}, {l8, l8},
+                                               {s1 - l8, s1 - l8}, {w9 / tA - (s1 - l8 + r211), w9 / tA - (s1 - l8 + r211)},
+                                               {r211, r211}};
+        const std::vector<ChainPiece> third = {{l9, l9}, {B / sA - l9 - l8, W / sA - l9 - l8}, {l8, l8}};
+        const Pt start1 = F + (w9 + 1000) * s * n;
+        const Pt start2 = F + (w9 + 1500) * s * n;
+        if (mirror) {
+            p.ChainFromEnd(start1, e, alongAngle, first);
+            p.Chain(start2 + (B / sA + w9 / tA) * s * e, -e, alongAngle, {{w9 / tA, w9 / tA}, {B / sA - run, W / sA - run}});
+            p.ChainFromEnd(start2, e, alongAngle, third);
+        } else {
+            if (!square) {
+                p.Chain(start1, e, alongAngle, first);
+                p.Chain(start2, e, alongAngle, {{run, run}, {B / sA - run, W / sA - run}});
+            }
+            p.Chain(start2, e, alongAngle, third);
+        }
+    }
+
+    // 21. Distribution bars N213/N214 of the cutting-edge slab.
+    {
+        const Pt down = (2 * d4 + B - 2 * mw) * s * skew;
+        for (int j = 0; j < 3; ++j) {
+            const Pt outer = p.P(xfOff + ((w9 - 60) / sA + mw / tA) * s - j * d.edgeDistSpacing / sA * s, upperLine - Y);
+            bar(outer, outer + down);
+        }
+        for (int j = 0; j < 3; ++j) {
+            const Pt inner = p.P(xfOff + (30 / sA + mw / tA) * s + j * d.edgeDistSpacing / sA * s, upperLine - Y);
+            bar(inner, inner + down);
+        }
+        const Pt P0 = p.P(xfOff + (30 / sA + mw / tA + 0.4 * B / tA) * s, -(mw + 0.4 * B) * s);
+        const Pt G = P0 + (w9 + 800) * s * n;
+        for (double q : {0.0, d.edgeDistSpacing, w9 - 90 - d.edgeDistSpacing, w9 - 90}) {
+            const Pt at = P0 + q * s * n;
+            p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
+        }
+        const Pt l213 = mirror ? p.V(250 * s, 150 * s) : p.V(100 * s, 150 * s);
+        const Pt l214 = mirror ? p.V(-100 * s, -350 * s) : p.V(300 * s, -250 * s);
+        p.Text(G + l213, 2.5, distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
+        p.Text(G + l214, 2.5, distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
+    }
+
+    // 22. Marks of section II-II under the cutting-edge end.
+    const double xrOff = (all + (B + 2 * d4) / tA + 2500) * s;
+    const double xcMark = xrOff - (lE + w9 + 1000) / sA * s + 800 * s;
+    p.FaceMark(y0 - Y, xcMark, -1, -530 * s, mirror ? -580 * s : -420 * s, "2");
+    p.FaceMark(y0 - Y, xrOff + 200 * s, 1, 530 * s, 80 * s, "2");
+
+    // 23. Inner face of the lower wall over both ends; lower outline of the
+    // cutting-edge end and the tail-wall bars of its lower wall.
+    p.Poly({p.P(xrOff - d4 / tA * s, -(B + d4) * s),
+            p.P(xrOff - d4 / tA * s - (lF + lE + w9 + w10 + 2500) / sA * s, -(B + d4) * s)},
+           7);
+    {
+        const Pt Rb = V2 + (L + 500 * sA) * s * n;
+        const Pt a = Rb + 1000 * s * e, b = Rb + 1600 * s * e;
+        p.Poly({Rb, a, a + rawRight, b - rawRight, b, p.P(xrOff - (lE + w9 + 1000) / sA * s, y0 - Y),
+                p.P(xrOff, y0 - Y), p.P(xrOff, y0 - Y + d4 * s), p.P(xrOff - d4 / tA * s, y0 - Y + d4 * s),
+                Rb + (lE + w9 + 1000) * s * n, Rb + 800 * s * n, Rb + 800 * s * n + Pt{0, 200 * s},
+                Rb + 500 * s * n - Pt{0, 200 * s}, Rb + 500 * s * n},
+               1, 1);
+        for (int i = 0; i < nw; ++i) {
+            const Pt from = p.P(xrOff - 60 * s, y0 - Y + (mw + i * d.s17) * s);
+            bar(from, from - p.V((lE + w9 - 60) / sA * s, 0));
+        }
+    }
+
+    // 24. N207 to N210 at the acute corner of the cutting-edge end.
+    const Pt S0 = p.P(((B + d4) / tA + (lF + lE + w10 + 2000) / sA + 2500 - l8 * cA) * s, -(B + d4 - l8 * sA) * s);
+    {
+        const int bars = square ? 5 : 25;
+        // The mirrored drawing ends each return lE into the box when the
+        // end is square or lies right of the limit; otherwise at the lower
+        // wall-bar line.
+        const double xLimit = X - ((2 * d4 + B) / tA + (lF + w10 + 2000) / sA + 2500 - 80) * s;
+        auto returnEnd = [&](Pt from, double length, Pt fixedEnd) {
+            if (!mirror) return CutAtLine(from, -n, length, lowerLine);
+            if (square || fixedEnd.x >= xLimit - 1) return fixedEnd;
+            return MeetLine(from, -n, lowerLine);
+        };
+        Pt E{};
+        for (int i = 0; i < bars; ++i) {
+            const Pt Si = S0 - i * s1 * s * e;
+            const Pt turn = Si + (mirror ? w9 : w9 - 60) * s * n;
+            const Pt back = returnEnd(turn, (lE + w9 - 60) * s, Si - lE * s * n);
+            p.Poly({Si, turn, back}, 5);
+            if (!square) {
+                const Pt c1 = turn - 30 * s * e;
+                bar(c1, returnEnd(c1, (lE + w9 - 60) * s, back - 30 * s * e));
+                const Pt c2 = Si + (w9 - 500) * s * n + 30 * s * e;
+                bar(c2, returnEnd(c2, (lE + w9 - 500) * s, back + 30 * s * e));
+            }
+            const Pt Li = Si + (w9 / 3) * s * n;
+            E = Li - 2100 * s * e;
+            p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
+        }
+        const int j = mirror ? kCentre : kLeft;
+        label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
+        label(E + p.V(1100 * s, 400 * s), CountLabel(count[8]), j);
+        label(E + p.V(700 * s, 300 * s), BarLabel("208", dia[9], "N", " S"), j);
+        label(E + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
+        label(E + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
+        label(E + p.V(-400 * s, -100 * s), BarLabel("210", dia[11], "2N", " D"), j);
+    }
+
+    // 25. The pairs 2N 211 / 2N 212 between them: the first five and the last two.
+    if (!square) {
+        const Pt base = S0 + (mirror ? w9 : w9 - 60) * s * n;
+        Pt first{}, E{};
+        bool any = false;
+        for (int i = 0; i < np; ++i) {
+            if (i > 4 && i < np - 2) continue;
+            const Pt U = base + (i + 1) * s1 * s * e;
+            bar(U, MeetLine(U, -n, lowerLine));
+            const Pt Uc = U + 30 * s * e;
+            bar(Uc, MeetLine(Uc, -n, lowerLine));
+            const Pt at = U - 600 * s * n;
+            if (!any) first = at;
+            any = true;
+            E = at + 1900 * s * e;
+            p.Poly({at + p.V(-20 * s, -60 * s), at, E}, 1);
+        }
+        if (!any) E = first = base + s1 * s * e - 600 * s * n;
+        p.Poly({first, E}, 1);
+        label(E + p.V(500 * s, 100 * s), BarLabel("211", dia[12], "2N", " S"), kCentre);
+        label(E + p.V(100 * s, 0), CountLabel(count[12]), kCentre);
+        label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);
+        label(E + p.V(-800 * s, -200 * s), CountLabel(count[13]), kCentre);
+    }
+
+    if (!mirror) x = X + (all + (2 * d4 + B) / tA + 2500) * s;
+}
+
+}  // namespace cutting_edge

@@ -1,0 +1,80 @@
+#pragma once
+// Drawing one section of the cutting-edge sheet in the section's own
+// millimetres: a point (u, v) lies at (X + s u, Y + s v) about the reference
+// point (X, Y); offsets (du, dv) are paper units added after scaling. The
+// mirrored layout (a right-hand cutting edge) turns every u and du into
+// -u and -du and swaps left and right justification.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "cutting_edge/sheet_writer.h"
+
+namespace cutting_edge {
+
+class SectionPen {
+public:
+    SectionPen(const SheetWriter& writer, std::string layer, Pt ref, double scale, bool mirror)
+        : m_w(writer), m_layer(std::move(layer)), m_ref(ref), m_s(scale), m_m(mirror ? -1.0 : 1.0) {}
+
+    Pt At(Pt p, Pt offset = {}) const {
+        return {m_ref.x + m_m * (m_s * p.x + offset.x), m_ref.y + m_s * p.y + offset.y};
+    }
+    // A justification as the layout states it, turned for the mirror image.
+    int J(int justification) const {
+        if (m_m > 0 || justification == kCentre) return justification;
+        return justification == kLeft ? kRight : kLeft;
+    }
+
+    void Poly(std::initializer_list<Pt> points, int closedFlag, int colour) const { Poly(std::vector<Pt>(points), closedFlag, colour); }
+    void Poly(const std::vector<Pt>& points, int closedFlag, int colour) const {
+        std::vector<Pt> placed;
+        placed.reserve(points.size());
+        for (const Pt& p : points) placed.push_back(At(p));
+        m_w.Polyline(placed, closedFlag, 0, m_layer, colour);
+    }
+    // A polyline of points already placed on the sheet.
+    void PolyPlaced(const std::vector<Pt>& points, int closedFlag, int colour) const {
+        m_w.Polyline(points, closedFlag, 0, m_layer, colour);
+    }
+    // A text at a point of the layout plus an offset; the justification is
+    // mirrored with the layout.
+    void Text(Pt p, Pt offset, double height, const std::string& text, int justification, int colour,
+              double rotation = 0) const {
+        m_w.Text(At(p, offset), height, rotation, text, J(justification), m_layer, colour);
+    }
+    // A text placed on the sheet as given (the exceptions to the mirror).
+    void TextPlaced(Pt at, double height, const std::string& text, int justification, int colour,
+                    double rotation = 0) const {
+        m_w.Text(at, height, rotation, text, justification, m_layer, colour);
+    }
+    void Dot(Pt p, double radius) const { m_w.Circle(At(p), radius, m_layer, 5); }
+
+    // Dimensions: horizontal ones start at their left end, vertical ones at
+    // their lower end; a chain lays its pieces end to end.
+    void HDim(double u, double v, double length) const {
+        m_w.Dim(At({m_m > 0 ? u : u + length, v}), 0, m_s * length, length);
+    }
+    void VDim(double u, double v, double length) const { m_w.Dim(At({u, v}), 90, m_s * length, length); }
+    void HChain(double u, double v, std::initializer_list<double> pieces) const {
+        for (double piece : pieces) {
+            HDim(u, v, piece);
+            u += piece;
+        }
+    }
+    void VChain(double u, double v, std::initializer_list<double> pieces) const {
+        for (double piece : pieces) {
+            VDim(u, v, piece);
+            v += piece;
+        }
+    }
+
+private:
+    const SheetWriter& m_w;
+    std::string m_layer;
+    Pt m_ref;
+    double m_s;
+    double m_m;
+};
+
+}  // namespace cutting_edge

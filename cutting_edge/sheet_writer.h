@@ -1,0 +1,52 @@
+#pragma once
+// Writing the cutting-edge sheet through its own table of zumwg entry
+// points: points as values, polylines from point lists, texts of width
+// factor 0.8 in style HZ and dimensions of size 0.15. Texts and layer names
+// are UTF-8 here and reach the writer as GBK.
+#include <string>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+
+namespace cutting_edge {
+
+struct Pt {
+    double x = 0, y = 0;
+};
+inline Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+inline Pt operator-(Pt a) { return {-a.x, -a.y}; }
+inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
+inline Pt operator*(Pt a, double k) { return {k * a.x, k * a.y}; }
+
+// Text justification of the writer.
+enum Justify { kLeft = 0, kCentre = 1, kRight = 2 };
+
+class SheetWriter {
+public:
+    explicit SheetWriter(const DxfEntryPoints& dxf) : m_dxf(dxf) {}
+
+    // closedFlag 1 closes the outline.
+    void Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
+                  int colour) const;
+    void Line(Pt a, Pt b, const std::string& layer, int colour) const;
+    void Text(Pt at, double height, double rotation, const std::string& text, int justification,
+              const std::string& layer, int colour) const;
+    void Circle(Pt centre, double radius, const std::string& layer, int colour) const;
+    // A dimension from a point in a direction (degrees) of a drawn length,
+    // printing a value; on the writer's layer "Dim".
+    void Dim(Pt at, double angle, double length, double value) const;
+
+private:
+    const DxfEntryPoints& m_dxf;
+};
+
+// The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
+// 10 mm, φ at 10 mm and below; prefix "2N" for the paired bars of the plan
+// and a suffix (" S" top layer, " D" bottom layer) where the plan asks.
+std::string BarLabel(const char* mark, double diameter, const char* prefix = "N", const char* suffix = "");
+
+// "1--%d": the number of bars of a run.
+std::string CountLabel(int count);
+
+}  // namespace cutting_edge

@@ -1,0 +1,198 @@
+#include "cutting_edge/ui/cutting_edge_dlg.h"
+
+#include <cmath>
+
+#include "core/data_file_lines.h"
+#include "core/dxf_entry_points.h"
+#include "core/project_summary.h"
+#include "cutting_edge/cantilever_slab.h"
+#include "cutting_edge/cutting_edge_drawing.h"
+#include "cutting_edge/ui/cantilever_slab_dlg.h"
+#include "platform/message_box.h"
+#include "platform/ui_host.h"
+
+using namespace cutting_edge;
+
+const char* const kDesignCantileverFirst = "进行此操作需要先进行悬臂板配筋计算，取得Ag、Ag' 的值";
+const char* const kCantileverDataInvalid = "悬臂板数据有误（箍筋间距、钢筋间距或板厚），无法计算！";
+const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
+const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+const char* const kNoCuttingEdgeData = "无刃角数据！请先编辑刃角数据...'.RJ'";
+const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整（钢筋间距、悬臂板宽度、净高或交角为0），无法出图！";
+
+namespace {
+
+// The edits of the dialog and their members.
+struct RealField {
+    int id;
+    double CuttingEdgeDesign::*member;
+};
+const RealField kRealFields[] = {
+    {1024, &CuttingEdgeDesign::o1},       {1025, &CuttingEdgeDesign::s1},       {1026, &CuttingEdgeDesign::l8},
+    {1027, &CuttingEdgeDesign::l9},       {1028, &CuttingEdgeDesign::o9},       {1029, &CuttingEdgeDesign::s9},
+    {1030, &CuttingEdgeDesign::o15},      {1031, &CuttingEdgeDesign::l6},       {1032, &CuttingEdgeDesign::o16},
+    {1033, &CuttingEdgeDesign::o17},      {1034, &CuttingEdgeDesign::s2},       {1052, &CuttingEdgeDesign::o14},
+    {1053, &CuttingEdgeDesign::s8},       {1054, &CuttingEdgeDesign::o18},      {1055, &CuttingEdgeDesign::s12},
+    {1056, &CuttingEdgeDesign::o19},      {1057, &CuttingEdgeDesign::s13},      {1058, &CuttingEdgeDesign::o20},
+    {1059, &CuttingEdgeDesign::o21},      {1060, &CuttingEdgeDesign::o22},      {1061, &CuttingEdgeDesign::o23},
+    {1062, &CuttingEdgeDesign::s17},      {1063, &CuttingEdgeDesign::o26},      {1064, &CuttingEdgeDesign::s20},
+    {1065, &CuttingEdgeDesign::o27},      {1096, &CuttingEdgeDesign::needAg1},  {1098, &CuttingEdgeDesign::needAgp1},
+    {1099, &CuttingEdgeDesign::needAk1},  {1102, &CuttingEdgeDesign::needAg2},  {1103, &CuttingEdgeDesign::needAgp2},
+    {1104, &CuttingEdgeDesign::needAk2},  {1106, &CuttingEdgeDesign::l91},      {1107, &CuttingEdgeDesign::s92},
+};
+
+// The diameter lists and the list position each stores.
+struct DiameterCombo {
+    int id;
+    int CuttingEdgeDesign::*index;
+};
+const DiameterCombo kDiameterCombos[] = {
+    {1090, &CuttingEdgeDesign::o90Index}, {1092, &CuttingEdgeDesign::o93Index}, {1093, &CuttingEdgeDesign::o94Index},
+    {1094, &CuttingEdgeDesign::o95Index}, {1095, &CuttingEdgeDesign::o96Index}, {1097, &CuttingEdgeDesign::o97Index},
+    {1100, &CuttingEdgeDesign::o98Index}, {1101, &CuttingEdgeDesign::o99Index},
+};
+
+const int kSimplifiedInputs[] = {1030, 1031, 1032, 1033, 1034};
+const int kDetailedInputs[] = {1090, 1092, 1093, 1094, 1095, 1097, 1100, 1101, 1106, 1107, 1096, 1098,
+                               1099, 1102, 1103, 1104, 1091, 1105, 1052, 1053, 1054, 1055, 1056, 1057,
+                               1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065};
+
+}  // namespace
+
+CCuttingEdgeDlg::CCuttingEdgeDlg() : Dialog(207) {
+    OnClicked(1069, [this] { OnSimplified(); });
+    OnSelChange(1004, [this] { scaleIndex = GetCurSel(1004); });
+    for (const DiameterCombo& combo : kDiameterCombos)
+        OnSelChange(combo.id, [this, combo] { this->*combo.index = GetCurSel(combo.id); });
+    OnClicked(1091, [this] { OnCantileverDesign(); });
+    OnClicked(1105, [this] { OnCheckProvidedSteel(); });
+}
+
+void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
+    // The mode first: a value that does not parse stops the exchange, and
+    // the enabled controls must still follow the check box.
+    dx.Check(1069, simplified);
+    for (const RealField& field : kRealFields) dx.Real(field.id, this->*field.member);
+}
+
+bool CCuttingEdgeDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    ReadCuttingEdgeData(*this);
+
+    // The first main bar, the main bar spacing and the side temperature bar
+    // spacing follow the structure data.
+    const CProjectSummary summary;
+    a1 = summary.AF;
+    const int S = WholeMillimetres(summary.ZB);
+    const int W = WholeMillimetres(summary.ZD);
+    if (summary.m_valid == 1 && S > 0) {
+        l8 = FirstBarOffset(S, WholeMillimetres(summary.L), WholeMillimetres(summary.H1), WholeMillimetres(summary.B),
+                            a1);
+        s1 = S;
+        if (W > 0) s9 = W;
+    }
+
+    SetCurSel(1004, scaleIndex);
+    for (const DiameterCombo& combo : kDiameterCombos) SetCurSel(combo.id, this->*combo.index);
+    EnableCuttingEdgeFields(simplified);
+    UpdateData(false);
+    return true;
+}
+
+void CCuttingEdgeDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    // "inf" or "nan" would be written into "zum.RJ" and stop its reading there.
+    for (const RealField& field : kRealFields) {
+        if (!std::isfinite(this->*field.member)) {
+            platform::AfxMessageBox(kNonFiniteValueMessage);
+            return;
+        }
+    }
+    EndDialog(platform::IDOK);
+}
+
+void CCuttingEdgeDlg::EnableCuttingEdgeFields(int on) {
+    for (int id : kSimplifiedInputs) EnableItem(id, on != 0);
+    for (int id : kDetailedInputs) EnableItem(id, on == 0);
+}
+
+void CCuttingEdgeDlg::OnSimplified() {
+    UpdateData(true);
+    EnableCuttingEdgeFields(simplified);
+}
+
+void CCuttingEdgeDlg::OnCantileverDesign() {
+    if (!UpdateData(true)) return;
+    CCantileverSlabDlg dlg;
+    const double L1 = w9 * 0.001, L2 = w10 * 0.001, s = s92 * 0.001;
+    const double M1 = CantileverMoment(L1), M2 = CantileverMoment(L2);
+    const double h1 = d7 * 0.001, h2 = d9 * 0.001;
+    if (dlg.DoModal() == platform::IDOK) {
+        const CantileverSteel edge = DesignCantileverSlab(dlg.sigmaW, dlg.sigmaG, s, L1, h1, M1, dlg.n);
+        const CantileverSteel far = DesignCantileverSlab(dlg.sigmaW, dlg.sigmaG, s, L2, h2, M2, dlg.n);
+        // A stirrup spacing of 0 or above a metre, or a root section too
+        // thin for its steel, has no design.
+        bool usable = s > 0;
+        for (double v : {edge.ag_m2, edge.agp_m2, edge.ak_m2, far.ag_m2, far.agp_m2, far.ak_m2})
+            usable = usable && std::isfinite(v) && std::fabs(v) < 1e6;
+        if (usable) {
+            agEdge = edge.ag_m2, agpEdge = edge.agp_m2, akEdge = edge.ak_m2;
+            agFar = far.ag_m2, agpFar = far.agp_m2, akFar = far.ak_m2;
+        } else {
+            platform::AfxMessageBox(kCantileverDataInvalid);
+        }
+    }
+    needAg1 = ShownArea_mm2(agEdge), needAgp1 = ShownArea_mm2(agpEdge), needAk1 = ShownArea_mm2(akEdge);
+    needAg2 = ShownArea_mm2(agFar), needAgp2 = ShownArea_mm2(agpFar), needAk2 = ShownArea_mm2(akFar);
+    UpdateData(false);
+}
+
+void CCuttingEdgeDlg::OnCheckProvidedSteel() {
+    if (std::fabs(agEdge) < 0.0001) {
+        platform::AfxMessageBox(kDesignCantileverFirst);
+        return;
+    }
+    // The bars as read when the dialog opened; the edits are not exchanged.
+    const double da = edgeTopBar1Dia * 0.001, db = edgeTopBar2Dia * 0.001, dc = edgeBottomBarDia * 0.001;
+    const double dd = farTopBarDia * 0.001, de = farBottomBarDia * 0.001;
+    const double L1 = w9 * 0.001, L2 = w10 * 0.001;
+    CCantileverSlabDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    const int k = BarsPerMetre(s1);
+    const CantileverCheck edge = CheckCantileverSlab(CantileverMoment(L1), d7 * 0.001, (da * da + db * db) * k * kBarAreaFactor,
+                                                     dc * dc * k * kBarAreaFactor, dlg.sigmaW, dlg.sigmaG, dlg.n, 1);
+    const CantileverCheck far = CheckCantileverSlab(CantileverMoment(L2), d9 * 0.001, dd * dd * k * kBarAreaFactor,
+                                                    de * de * k * kBarAreaFactor, dlg.sigmaW, dlg.sigmaG, dlg.n, 2);
+    if (!edge.computed || !far.computed) {
+        platform::AfxMessageBox(kCantileverDataInvalid);
+        return;
+    }
+    for (const CantileverCheck* end : {&edge, &far})
+        for (const std::string& failure : end->failures) platform::AfxMessageBox(failure);
+}
+
+void CCuttingEdgeDlg::GenerateDrawing() {
+    DxfEntryPoints dxf;
+    if (!BindZumwgEntryPoints(dxf, true)) return;
+    if (!ReadCuttingEdgeData(*this)) {
+        platform::AfxMessageBox(kNoCuttingEdgeData);
+        return;
+    }
+    PrepareForDrawing(*this);
+    if (!DrawingDataUsable(*this)) {
+        platform::AfxMessageBox(kCuttingEdgeDataUnusable);
+        return;
+    }
+    switch (WriteCuttingEdgeSheet(*this, dxf)) {
+        case SheetResult::FileHeld:
+            platform::AfxMessageBox(kDrawingFileHeld);
+            return;
+        case SheetResult::OpenFailed:
+            return;
+        case SheetResult::Written:
+            break;
+    }
+    if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+        platform::IDYES)
+        platform::Host().OpenWithDesktop(CuttingEdgeDrawingName() + ".dxf");
+}

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Reads every cutting-edge drawing the tests left in a folder with ezdxf (encoding GBK),
+audits it and checks it against the expectations the test wrote beside it (NAME.json).
+
+A drawing fails when its tag stream does not end with EOF, when it does not load, when the
+audit reports an error or had to fix anything, or when an expectation does not hold:
+  layers     the layers the entities are on, as a set
+  texts      texts that must be among the drawing's TEXT entities
+  text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
+  closed     [[layer, [[x, y], ...]], ...]: a closed polyline on that layer with these vertices
+Besides, the bar table's subtotals must add up to its two totals.
+
+Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
+Exits 77 (skipped) when this Python has no ezdxf.
+"""
+import json
+import pathlib
+import re
+import sys
+
+try:
+    import ezdxf
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+except ImportError:
+    print("ezdxf is not installed for", sys.executable)
+    sys.exit(77)
+
+TOLERANCE = 0.0015  # the writer rounds coordinates to three decimals
+
+
+def near(a, b):
+    return abs(a - b) <= TOLERANCE
+
+
+def check_totals(texts):
+    """The subtotal entries "Φ16: 1.234 kg" add up to the totals "Φ a kg φ b kg"."""
+    totals = [t for t in texts if re.fullmatch(r"Φ [\d.]+ kg φ [\d.]+ kg", t)]
+    if len(totals) != 1:
+        return ["%d totals lines" % len(totals)]
+    coarse, fine = (float(v) for v in re.findall(r"[\d.]+", totals[0]))
+    sums = {"Φ": 0.0, "φ": 0.0}
+    for t in texts:
+        m = re.fullmatch(r"([Φφ])\d+: ([\d.]+) kg", t)
+        if m:
+            sums[m.group(1)] += float(m.group(2))
+    problems = []
+    if abs(sums["Φ"] - coarse) > 0.0051 or abs(sums["φ"] - fine) > 0.0051:
+        problems.append("subtotals %.3f / %.3f, totals %s" % (sums["Φ"], sums["φ"], totals[0]))
+    return problems
+
+
+def check(path, expected):
+    with open(path, encoding="gbk") as stream:
+        tags = list(ascii_tags_loader(stream))
+    problems = [] if tags and (tags[-1].code, tags[-1].value) == (0, "EOF") else ["does not end with EOF"]
+    doc = ezdxf.readfile(str(path), encoding="gbk")
+    auditor = doc.audit()
+    problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
+    entities = list(doc.modelspace())
+
+    if "layers" in expected:
+        got = sorted({e.dxf.layer for e in entities})
+        if got != sorted(expected["layers"]):
+            problems.append("layers %s, expected %s" % (got, sorted(expected["layers"])))
+
+    text_entities = [e for e in entities if e.dxftype() == "TEXT"]
+    texts = [e.dxf.text for e in text_entities]
+    for want in expected.get("texts", []):
+        if want not in texts:
+            problems.append("text %r not found" % want)
+    for want, x, y in expected.get("text_at", []):
+        if not any(e.dxf.text == want and near(e.dxf.insert.x, x) and near(e.dxf.insert.y, y) for e in text_entities):
+            places = [(round(e.dxf.insert.x, 3), round(e.dxf.insert.y, 3)) for e in text_entities if e.dxf.text == want]
+            problems.append("text %r not at (%.3f, %.3f) but at %s" % (want, x, y, places))
+
+    for layer, points in expected.get("closed", []):
+        found = False
+        for e in entities:
+            if e.dxftype() != "POLYLINE" or e.dxf.layer != layer or not e.is_closed:
+                continue
+            got = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+            if len(got) == len(points) and all(near(a, c) and near(b, d) for (a, b), (c, d) in zip(got, points)):
+                found = True
+                break
+        if not found:
+            problems.append("no closed polyline %s on %s" % (points, layer))
+
+    problems += check_totals(texts)
+    return problems
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    paths = sorted(folder.glob("*.dxf"))
+    if not paths:
+        print("no drawings in", folder)
+        return 1
+    failed = 0
+    for path in paths:
+        sidecar = path.with_suffix(".json")
+        expected = json.loads(sidecar.read_text(encoding="utf-8")) if sidecar.exists() else {}
+        try:
+            problems = check(path, expected)
+        except Exception as error:  # a drawing that does not load at all
+            problems = ["cannot read: %s" % error]
+        if problems:
+            failed += 1
+            print("FAIL %s" % path.name)
+            for p in problems:
+                print("    " + p)
+    print("%d drawings checked, %d failed" % (len(paths), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,44 @@
+// The two cutting-edge commands of the menu: offered once a project with
+// structure data has the general drawing of a jacked bridge; the edit
+// command writes "zum.RJ" after OK only, the drawing command writes the sheet.
+#include <gtest/gtest.h>
+
+#include "core/project_globals.h"
+#include "core/site_works_files.h"
+#include "cutting_edge/ui/cutting_edge_dlg.h"
+#include "platform/text_file.h"
+#include "tests/app/started_program.h"
+#include "tests/cutting_edge/sample_design.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+using CuttingEdgeCommands = StartedProgram;
+
+TEST_F(CuttingEdgeCommands, EditThenDraw) {
+    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    SampleProject sample;
+    sample.structure = PlainStructure(1, "060.00");
+    platform::WriteTextFile(g_projectBasePath + ".pjs", sample.structure);
+    platform::WriteTextFile(g_projectBasePath + ".cl", sample.materials);
+    Run("expect-disabled 32827\nexpect-disabled 32830\n");
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 0)));
+    Run("expect-enabled 32827\nexpect-enabled 32830\n");
+
+    // Cancel writes nothing; OK writes the dialog's values, scale index 0.
+    Run("command 32827\ndialog 207\nset 1024 20\ncancel\n");
+    EXPECT_FALSE(platform::FileExists(SiteWorksFilePath("zum.RJ")));
+    Run("command 32827\ndialog 207\nset 1024 20\nclick 1069\nselect 1092 3\nset 1107 125\nok\n");
+    CuttingEdgeData rj;
+    rj.scaleIndex = 9;
+    ASSERT_TRUE(ReadCuttingEdgeData(rj));
+    EXPECT_EQ(rj.o1, 20);
+    EXPECT_EQ(rj.s1, 100);     // the structure's slab bar spacing
+    EXPECT_EQ(rj.l8, 64);      // the first bar from it
+    EXPECT_EQ(rj.simplified, 0);
+    EXPECT_EQ(rj.o93, 3);
+    EXPECT_EQ(rj.s92, 125);
+    EXPECT_EQ(rj.scaleIndex, 0);
+
+    Run("command 32830\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n");
+    EXPECT_TRUE(platform::FileExists(g_projectBasePath + "_RJ.dxf"));
+}

@@ -1,0 +1,219 @@
+// The cutting-edge data: reading "zum.RJ" and "zum.GT", the list positions
+// of the diameters, the first-bar offset, the simplified mode and the
+// checks before drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/project_globals.h"
+#include "core/site_works_files.h"
+#include "cutting_edge/cutting_edge_design.h"
+#include "platform/text_file.h"
+#include "tests/cutting_edge/sample_design.h"
+#include "tests/support/temp_project.h"
+
+using namespace cutting_edge;
+
+// Without "zum.RJ" nothing is read, not even an existing "zum.GT".
+TEST(CuttingEdgeData, NothingReadWithoutItsFile) {
+    TempProject project(1);
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    CuttingEdgeDesign d;
+    EXPECT_FALSE(ReadCuttingEdgeData(d));
+    EXPECT_EQ(d.drawScale, -1.0);
+    EXPECT_EQ(d.w9, 0);
+    EXPECT_EQ(d.f2, -1);
+    EXPECT_EQ(d.o1, 10);
+    EXPECT_EQ(d.simplified, 1);
+}
+
+// Both files read; the stored scale index 5 is dropped for 1:50; the
+// record follows the list positions.
+TEST(CuttingEdgeData, ReadsBothFiles) {
+    TempProject project(1);
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(-60, 0)));
+    CuttingEdgeData rj = SampleCuttingEdge();
+    rj.scaleIndex = 5;
+    ASSERT_TRUE(WriteCuttingEdgeData(rj));
+    CuttingEdgeDesign d;
+    ASSERT_TRUE(ReadCuttingEdgeData(d));
+    EXPECT_EQ(d.a1, -60);
+    EXPECT_EQ(d.n1, 1);
+    EXPECT_EQ(d.w9, 1500);
+    EXPECT_EQ(d.d9, 400);
+    EXPECT_EQ(d.f2, 0);
+    EXPECT_EQ(d.w12, 800);
+    EXPECT_EQ(d.o1, 16);
+    EXPECT_EQ(d.simplified, 0);
+    EXPECT_EQ(d.o23, 16);
+    EXPECT_EQ(d.o27, 8);
+    EXPECT_EQ(d.scaleIndex, 0);
+    EXPECT_EQ(d.drawScale, 0.02);
+    EXPECT_EQ(d.edgeTopBar1Dia, 16);
+    EXPECT_EQ(d.edgeTopBar2Dia, 14);
+    EXPECT_EQ(d.edgeBottomBarDia, 12);
+    EXPECT_EQ(d.edgeStirrupDia, 8);
+    EXPECT_EQ(d.farTopDistDia, 12);
+    EXPECT_EQ(d.edgeAnchorLen, 1000);
+    EXPECT_EQ(d.farStirrupSpacing, 150);
+    EXPECT_EQ(d.edgeDistSpacing, 150);
+}
+
+// A line that does not parse ends the reading; the fields after it keep
+// the values they had.
+TEST(CuttingEdgeData, StopsAtALineThatDoesNotParse) {
+    TempProject project(1);
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    std::string text;
+    ASSERT_TRUE(platform::ReadTextFile(SiteWorksFilePath("zum.RJ"), text));
+    auto lines = platform::SplitLines(text);
+    ASSERT_GE(lines.size(), 5u);
+    lines[2] = "        0,1000.0000,x";
+    std::string broken;
+    for (const auto& line : lines) broken += line + "\n";
+    ASSERT_TRUE(platform::WriteTextFile(SiteWorksFilePath("zum.RJ"), broken));
+    CuttingEdgeDesign d;
+    ASSERT_TRUE(ReadCuttingEdgeData(d));
+    EXPECT_EQ(d.o1, 16);          // line 1
+    EXPECT_EQ(d.simplified, 0);   // line 2
+    EXPECT_EQ(d.l91, 1000);       // line 3 up to the bad field
+    EXPECT_EQ(d.s92, 0);
+    EXPECT_EQ(d.o14, 10);         // lines 4 and 5 keep the defaults
+    EXPECT_EQ(d.o27, 10);
+    EXPECT_EQ(d.drawScale, 0.02);
+}
+
+// Position 13 is φ34 in the stirrup lists and beyond the bar lists.
+TEST(CuttingEdgeData, ListPositionsToDiameters) {
+    struct Case {
+        int CuttingEdgeDesign::*index;
+        int position;
+        double CuttingEdgeDesign::*diameter;
+        double expected;
+    };
+    const Case cases[] = {
+        {&CuttingEdgeDesign::o96Index, 13, &CuttingEdgeDesign::edgeStirrupDia, 34},
+        {&CuttingEdgeDesign::o99Index, 0, &CuttingEdgeDesign::farStirrupDia, 6},
+        {&CuttingEdgeDesign::o99Index, 15, &CuttingEdgeDesign::farStirrupDia, 40},
+        {&CuttingEdgeDesign::o93Index, 12, &CuttingEdgeDesign::edgeTopBar1Dia, 40},
+        {&CuttingEdgeDesign::o93Index, 13, &CuttingEdgeDesign::edgeTopBar1Dia, 99},   // unchanged
+        {&CuttingEdgeDesign::o97Index, -1, &CuttingEdgeDesign::farTopBarDia, 99},     // unchanged
+        {&CuttingEdgeDesign::o90Index, 6, &CuttingEdgeDesign::farBottomDistDia, 25},
+        {&CuttingEdgeDesign::o98Index, 1, &CuttingEdgeDesign::farBottomBarDia, 14},
+    };
+    for (const Case& c : cases) {
+        CuttingEdgeDesign d;
+        d.*c.diameter = 99;
+        d.*c.index = c.position;
+        MapDiameterIndices(d);
+        EXPECT_EQ(d.*c.diameter, c.expected) << "position " << c.position;
+    }
+    CuttingEdgeDesign d;
+    d.s9 = 175, d.l91 = 900, d.s92 = 125;
+    MapDiameterIndices(d);
+    EXPECT_EQ(d.farDistSpacing, 175);
+    EXPECT_EQ(d.edgeAnchorLen, 900);
+    EXPECT_EQ(d.edgeStirrupSpacing, 125);
+}
+
+// The first main bar lies what is left of half the box length after whole
+// spacings; an odd number of spaces puts a bar at the middle. At a skew the
+// middle moves by B / tan(a1) (a1 below 89.5 degrees).
+TEST(CuttingEdgeData, FirstBarOffset) {
+    struct Case {
+        int S, L, H1, B;
+        double a1;
+        int offset;
+    };
+    const Case cases[] = {
+        {150, 7500, 500, 6000, 90, 100},     // 44 spaces, h 3250
+        {150, 7650, 500, 6000, 90, 100},     // 45 spaces, 3325 - 75 = 3250
+        {150, 7300, 500, 6000, 90, 150},     // 3150 is whole spacings: a spacing, never 0
+        {150, 9000, 600, 12000, 60, 14},     // h = (9000 + 6928.2) / 2 - 600 = 7364.1
+        {150, 9000, 600, 12000, -60, 135},   // h = (9000 - 6928.2) / 2 - 600 = 435.9
+        {100, 9000, 600, 12000, 89.6, 100},  // square: h 3900
+        {150, 7650, 500, 6000, 89.4, 131},   // just skew: f = 62.8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "L=" << c.L << " a1=" << c.a1);
+        EXPECT_EQ(FirstBarOffset(c.S, c.L, c.H1, c.B, c.a1), c.offset);
+    }
+}
+
+// Metres back to the millimetres they were stored as: 8.001 m x 1000 is
+// 8000.999... in binary and must give 8001.
+TEST(CuttingEdgeData, WholeMillimetres) {
+    for (int mm : {0, 1, 150, 4007, 7650, 8001, 8014, 12000, 19999})
+        EXPECT_EQ(WholeMillimetres(mm * 0.001), mm) << mm;
+    EXPECT_EQ(WholeMillimetres(0.1505), 150);
+}
+
+// Simplified mode: o15 on the cantilever top bars, o16 on every other bar
+// of the cutting edge, fill wall and tail wall except the stirrups (o17),
+// s2 for their spacings, l6 for the anchorage; o1, s1, o9, s9 as entered.
+TEST(CuttingEdgeData, SimplifiedModeOverwritesTheDetailedBars) {
+    CuttingEdgeDesign d;
+    d.a1 = 60, d.d4 = 600;
+    d.o1 = 16, d.o9 = 12, d.s9 = 175;
+    MapDiameterIndices(d);
+    PrepareForDrawing(d);
+    EXPECT_NEAR(d.w11, 600 / std::tan(60 * 0.01745329277777778), 1e-9);
+    for (double v : {d.edgeTopBar1Dia, d.edgeTopBar2Dia, d.farTopBarDia}) EXPECT_EQ(v, 12);
+    for (double v : {d.edgeStirrupDia, d.farStirrupDia, d.o27}) EXPECT_EQ(v, 8);
+    for (double v : {d.edgeTopDistDia, d.edgeBottomDistDia, d.edgeBottomBarDia, d.farTopDistDia,
+                     d.farBottomDistDia, d.farBottomBarDia, d.o14, d.o18, d.o19, d.o20, d.o21, d.o22, d.o23, d.o26})
+        EXPECT_EQ(v, 10);
+    for (double v : {d.edgeDistSpacing, d.edgeStirrupSpacing, d.farDistSpacing, d.farStirrupSpacing, d.s8, d.s12,
+                     d.s13, d.s17, d.s20})
+        EXPECT_EQ(v, 150);
+    EXPECT_EQ(d.edgeAnchorLen, 1000);
+    EXPECT_EQ(d.o1, 16);
+    EXPECT_EQ(d.o9, 12);
+    EXPECT_EQ(d.s9, 175);
+
+    // Detailed mode keeps the record.
+    CuttingEdgeDesign detailed = SampleDesign();
+    EXPECT_EQ(detailed.edgeTopBar2Dia, 14);
+    EXPECT_EQ(detailed.o23, 16);
+}
+
+// A sheet needs positive spacings, slab widths and clear height, an angle
+// that is not 0 and a side of 0 or 1.
+TEST(CuttingEdgeData, DrawingDataUsable) {
+    struct Case {
+        const char* what;
+        void (*change)(CuttingEdgeDesign&);
+        bool usable;
+    };
+    const Case cases[] = {
+        {"sample", [](CuttingEdgeDesign&) {}, true},
+        {"negative angle", [](CuttingEdgeDesign& d) { d.a1 = -45; }, true},
+        {"angle 0", [](CuttingEdgeDesign& d) { d.a1 = 0; }, false},
+        {"no side", [](CuttingEdgeDesign& d) { d.f2 = -1; }, false},
+        {"spacing s1 0", [](CuttingEdgeDesign& d) { d.s1 = 0; }, false},
+        {"stirrups s92 0", [](CuttingEdgeDesign& d) { d.edgeStirrupSpacing = 0; }, false},
+        {"slab w10 0", [](CuttingEdgeDesign& d) { d.w10 = 0; }, false},
+        {"clear height 0", [](CuttingEdgeDesign& d) { d.h4 = 0; }, false},
+        {"spacing nan", [](CuttingEdgeDesign& d) { d.s20 = NAN; }, false},
+    };
+    for (const Case& c : cases) {
+        CuttingEdgeDesign d = SampleDesign();
+        c.change(d);
+        EXPECT_EQ(DrawingDataUsable(d), c.usable) << c.what;
+    }
+}
+
+// What the document writes is what the dialog read.
+TEST(CuttingEdgeData, FileRecordRoundTrip) {
+    TempProject project(1);
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    CuttingEdgeDesign d;
+    ASSERT_TRUE(ReadCuttingEdgeData(d));
+    ASSERT_TRUE(WriteCuttingEdgeData(CuttingEdgeFileRecord(d)));
+    CuttingEdgeDesign again;
+    ASSERT_TRUE(ReadCuttingEdgeData(again));
+    EXPECT_EQ(again.o94Index, 1);
+    EXPECT_EQ(again.s20, 150);
+    EXPECT_EQ(again.l91, 1000);
+    EXPECT_EQ(CuttingEdgeFileRecord(again).o19, 16);
+}

@@ -1,0 +1,291 @@
+// The cutting-edge drawing written through the real zumwg for the sample
+// project in each of its arrangements, kept for the read-back by ezdxf
+// (check_cutting_edge_drawings.py), and the command's failures: no data,
+// unusable data, a drawing file held by another program, no writer library.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "core/site_works_files.h"
+#include "cutting_edge/cutting_edge_drawing.h"
+#include "cutting_edge/ui/cutting_edge_dlg.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/library.h"
+#include "platform/text_codec.h"
+#include "platform/text_file.h"
+#include "resources/resources.h"
+#include "tests/cutting_edge/sample_design.h"
+#include "tests/fem_drawings/drawing_entities.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+using platform::StrFormat;
+
+namespace {
+
+const std::string kAnswerNo = std::string("message ") + ScriptText(kOpenDrawingQuestion) + " no\n";
+
+class CuttingEdgeDrawing : public ::testing::Test {
+protected:
+    void SetUp() override { zum::resources::InstallResources(); }
+    std::string File() const { return g_projectBasePath + "_RJ.dxf"; }
+    // Runs the drawing command's operation under a script that must be used up.
+    void Generate(const std::string& script) {
+        ASSERT_TRUE(host.Script(script)) << host.Error();
+        CCuttingEdgeDlg dlg;
+        dlg.GenerateDrawing();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+    std::vector<DrawingEntity> Entities() const {
+        std::string bytes;
+        platform::ReadBinaryFile(File(), bytes);
+        return ReadEntities(bytes);
+    }
+    TempProject project{1};
+    platform::HeadlessHost host;
+};
+
+std::vector<std::string> Texts(const std::vector<DrawingEntity>& entities) {
+    std::vector<std::string> texts;
+    for (const DrawingEntity& e : Only(entities, "TEXT")) texts.push_back(platform::GbkToUtf8(e.Group(1)));
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    for (const std::string& t : texts)
+        if (t == text) return true;
+    return false;
+}
+
+// The closed four-sided polylines of a layer (outlines and frames), as
+// lists of vertices in drawing order.
+std::vector<std::vector<std::pair<double, double>>> Closed(const std::vector<DrawingEntity>& entities,
+                                                           const std::string& layer) {
+    std::vector<std::vector<std::pair<double, double>>> found;
+    for (const DrawingEntity& e : Only(entities, "POLYLINE", platform::Utf8ToGbk(layer)))
+        if (std::atoi(e.Group(70).c_str()) == 1 && e.vertices.size() == 4) found.push_back(e.vertices);
+    return found;
+}
+
+void ExpectVertices(const std::vector<std::pair<double, double>>& got,
+                    const std::vector<std::pair<double, double>>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_NEAR(got[i].first, want[i].first, 0.0015) << "vertex " << i;
+        EXPECT_NEAR(got[i].second, want[i].second, 0.0015) << "vertex " << i;
+    }
+}
+
+// Copies the drawing for the read-back with its expectations.
+void KeepForReadBack(const std::string& drawing, const std::string& name, const std::string& json) {
+    std::filesystem::create_directories(ZUM_CUTTING_EDGE_DRAWINGS_DIR);
+    const std::string base = std::string(ZUM_CUTTING_EDGE_DRAWINGS_DIR) + "/" + name;
+    std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    platform::WriteBinaryFile(base + ".json", json);
+}
+
+const char* const kLayers =
+    R"(["1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "平面图", "钢筋数量表", "0", "title", "Dim"])";
+
+}  // namespace
+
+// Every combination of the angle's sign and the cutting edge's side, square
+// and skew, detailed and simplified: the whole sheet on its ten layers with
+// the views' titles, the notes and the bar table.
+TEST_F(CuttingEdgeDrawing, EveryArrangement) {
+    struct Case {
+        const char* name;
+        double a1;
+        int f2;
+        bool simplified;
+        const char* angleText;   // the plan's angle mark; empty where it has none
+        const char* label;       // a bar label of the arrangement
+    };
+    const Case cases[] = {
+        {"positive-right", 60, 1, false, "60.00°", "N 216 Φ16 S"},
+        {"negative-left", -60, 0, false, "-60.00°", "N 204 Φ14 S"},
+        {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
+        {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
+        {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
+        {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
+        {"skew-89-left", 89, 0, false, "89.00°", "N 207 Φ16 S"},
+        {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(c.a1, c.f2)));
+        CuttingEdgeData rj = SampleCuttingEdge();
+        rj.simplified = c.simplified ? 1 : 0;
+        ASSERT_TRUE(WriteCuttingEdgeData(rj));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        const auto texts = Texts(entities);
+        std::set<std::string> layers;
+        for (const DrawingEntity& e : entities) layers.insert(platform::GbkToUtf8(e.layer));
+        EXPECT_EQ(layers, (std::set<std::string>{"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "平面图",
+                                                 "钢筋数量表", "0", "title", "Dim"}));
+        for (const char* t : {"I-I截面", "II-II截面", "III-III截面", "IV-IV截面", "V-V截面", "平面图", "框架桥中心线",
+                              "钢筋数量表", "说明:", "6、箍筋为大梅花形布置。", "213'", "214'", c.label})
+            EXPECT_TRUE(Contains(texts, t)) << t;
+        if (*c.angleText) {
+            EXPECT_TRUE(Contains(texts, c.angleText));
+        }
+
+        // The title block stands in the inner frame's bottom-right corner and
+        // the table 470 from the outer frame's right side.
+        const auto frames = Closed(entities, "title");
+        ASSERT_GE(frames.size(), 3u);
+        const double R = frames[1][2].first;
+        ExpectVertices(frames[1], {{30, 590}, {30, 190}, {R, 190}, {R, 590}});
+        ExpectVertices(frames[2], {{10, 600}, {10, 180}, {R + 10, 180}, {R + 10, 600}});
+        const double x0 = R + 10 - 470;
+        KeepForReadBack(File(), c.name,
+                        StrFormat(R"({"layers": %s, "texts": ["%s", "V-V截面"],
+                                      "text_at": [["工 程 号", %.3f, 223], ["钢筋数量表", %.3f, 573],
+                                                  ["1、本图尺寸均以毫米计。", %.3f, 518]],
+                                      "closed": [["title", [[%.3f, 190], [%.3f, 190], [%.3f, 230], [%.3f, 230]]]]})",
+                                  kLayers, c.label, R - 49, x0 + 113.5, R - 180, R, R - 180, R - 180, R));
+    }
+}
+
+// A right-hand cutting edge at 60 degrees: section I-I at (100, 558), the
+// plan from x = 100 to 100 + ((lF + lE + w9 + w10 + 2000) / sin + (2 d4 +
+// 11000) / tan + 2500) s; a low box (6300 + 1600) x 0.04 < 400 puts II-II
+// 5000 s right of it, IV-IV 2000 s after II-II's (Wc + 2000) s; the frames
+// end 520 beyond IV-IV's (d4 + 3000) s. The bar table lists the sample's
+// hand-summed weights.
+TEST_F(CuttingEdgeDrawing, SheetLayoutOfARightHandCuttingEdge) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 1)));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    Generate(kAnswerNo);
+    const auto entities = Entities();
+    const double s = 0.02;
+    const double A = 60 * 0.01745329277777778;
+    const double planEnd = 100 + ((1000 + 1000 + 1500 + 1200 + 2000) / std::sin(A) + 12200 / std::tan(A) + 2500) * s;
+    const double Wc = 1500 / std::sin(60 * M_PI / 180);
+    const double afterII = planEnd + 5000 * s + (Wc + 2000) * s;
+    const double R = afterII + 2000 * s + 3600 * s + 520;
+    const auto frames = Closed(entities, "title");
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_NEAR(frames[1][2].first, R, 0.002);
+
+    auto textAt = [&](const std::string& text) {
+        for (const DrawingEntity& e : Only(entities, "TEXT"))
+            if (platform::GbkToUtf8(e.Group(1)) == text) return std::make_pair(e.Real(10), e.Real(20));
+        return std::make_pair(-1e9, -1e9);
+    };
+    // I-I: title 20 units left of the inner end of the other end's piece,
+    // (w10 + 2000) s right of the reference, at v = -c + 89 (c = 8 + 31) plus 12.5.
+    EXPECT_NEAR(textAt("I-I截面").first, 100 + 3200 * s - 20, 0.002);
+    EXPECT_NEAR(textAt("I-I截面").second, 558 + 50 * s + 12.5, 0.002);
+    // Notes: the first line at 190 + 328, the last at 190 + 238.
+    EXPECT_NEAR(textAt("1、本图尺寸均以毫米计。").second, 518, 0.002);
+    EXPECT_NEAR(textAt("6、箍筋为大梅花形布置。").second, 428, 0.002);
+    EXPECT_NEAR(textAt("6、箍筋为大梅花形布置。").first, R - 180, 0.002);
+
+    // Subtotals in the order the diameters first occur (N200 16, N202 14,
+    // N203 12, N220 8), 35 apart on the line 8 below the last row.
+    const double x0 = R + 10 - 470, bL = 555 - 338.5;
+    const struct { const char* text; int k; } subtotals[] = {
+        {"Φ16: 732.911 kg", 0}, {"Φ14: 137.377 kg", 1}, {"Φ12: 877.903 kg", 2}, {"φ8: 54.021 kg", 3}};
+    for (const auto& sub : subtotals) {
+        EXPECT_NEAR(textAt(sub.text).first, x0 + 25 + 35 * sub.k, 0.002) << sub.text;
+        EXPECT_NEAR(textAt(sub.text).second, bL - 8, 0.002) << sub.text;
+    }
+    EXPECT_NEAR(textAt("总计:").first, x0 + 25 + 35 * 4, 0.002);
+    EXPECT_NEAR(textAt("Φ 1748.191 kg φ 54.021 kg").first, x0 + 35 + 35 * 4, 0.002);
+    const auto table = Closed(entities, "钢筋数量表");
+    ASSERT_EQ(table.size(), 2u);
+    ExpectVertices(table[1], {{x0, 555}, {x0 + 256, 555}, {x0 + 256, 555 - 352}, {x0, 555 - 352}});
+}
+
+// A tall box (H + 1600) x 0.04 >= 400 sets II-II and III-III side by side at
+// H s / 2 + 390; a low one puts III-III 200 below II-II at H s + 203.
+TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
+    struct Case {
+        double h4;
+        double y22, y33;   // rows of II-II and III-III
+    };
+    for (const Case c : {Case{5000, 6300 * 0.02 + 403, 6300 * 0.02 + 203}, Case{7100, 474, 474}}) {
+        SCOPED_TRACE(c.h4);
+        GeneralDrawingData gt = SampleGeneralDrawing(60, 0);
+        gt.h4 = c.h4;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        double y22 = 0, y33 = 0;
+        for (const DrawingEntity& e : Only(entities, "TEXT")) {
+            const std::string t = platform::GbkToUtf8(e.Group(1));
+            // Justified titles: the alignment point is (11, 21).
+            if (t == "II-II截面") y22 = e.Real(21);
+            if (t == "III-III截面") y33 = e.Real(20);
+        }
+        EXPECT_NEAR(y22, c.y22 + 1030 * 0.02 + 0.5, 0.002);
+        EXPECT_NEAR(y33, c.y33 + 1050 * 0.02, 0.002);
+    }
+}
+
+// Yes opens the drawing with the desktop; No leaves it written.
+TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    Generate(std::string("message ") + ScriptText(kOpenDrawingQuestion) + " yes\n");
+    EXPECT_TRUE(Contains(host.Transcript(), "open: " + File()));
+}
+
+// A drawing another program holds: here, one that a program has locked
+// (flock), or a folder in its place. The message, and the file as it was.
+TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    const std::string held = std::string("message ") + ScriptText(kDrawingFileHeld) + "\n";
+
+    platform::WriteBinaryFile(File(), "kept");
+    const int fd = ::open(File().c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    Generate(held);
+    ::close(fd);
+    std::string bytes;
+    platform::ReadBinaryFile(File(), bytes);
+    EXPECT_EQ(bytes, "kept");
+
+    std::filesystem::remove(File());
+    std::filesystem::create_directory(File());
+    Generate(held);
+    EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+// Without "zum.RJ" there is nothing to draw; with unusable data neither.
+TEST_F(CuttingEdgeDrawing, RefusesMissingOrUnusableData) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    Generate(std::string("message ") + ScriptText(kNoCuttingEdgeData) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+
+    GeneralDrawingData gt = SampleGeneralDrawing();
+    gt.w10 = 0;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    Generate(std::string("message ") + ScriptText(kCuttingEdgeDataUnusable) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// Without zumwg the binder tells the user and nothing else happens.
+TEST_F(CuttingEdgeDrawing, NoWriterLibrary) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    platform::SetLibraryDirectory(g_projectBasePath);
+    Generate("message 应用系统被破坏，请重新安装,或与供应商联系！\n");
+    platform::SetLibraryDirectory({});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+}
