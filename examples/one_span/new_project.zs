@@ -106,3 +106,12 @@ expect-file bridge/zum.GT
 command 32829
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_GT.dxf
+
+# 编辑刃角数据 and 生成刃角图形: the cutting edge of the jacked box.
+command 32827
+dialog 207
+ok
+expect-file bridge/zum.RJ
+command 32830
+message 图形已生成，是否以AutoCAD方式打开查看 no
+expect-file bridge_RJ.dxf
