@@ -31,6 +31,7 @@ struct Probe : CDrawGrp {
     using CDrawGrp::mfnTrimData;
     using CDrawGrp::mfvCalcDmFrm;
     using CDrawGrp::mfvCalcHlBays;
+    using CDrawGrp::mfvDrawDxd;
     using CDrawGrp::mfvDrawHbJm;
     using CDrawGrp::mfvDrawHbPj;
     using CDrawGrp::mfvDrawMl;
@@ -250,6 +251,29 @@ TEST(PitDrawingHelpers, DimensionTexts) {
     }
 }
 
+// The second form's dimension line lies on the side that the cutting edge's
+// side and the caller's side give together.
+TEST(PitDrawingHelpers, DimensionFollowingTheCuttingEdge) {
+    struct Case {
+        int f2, side, q;
+        double lineY, textY;
+    };
+    for (const Case c : {Case{-1, -1, 1, -8, -7.2}, Case{1, -1, 1, 8, 7.2}, Case{-1, 1, 1, 8, 8.8},
+                         Case{-1, -1, -1, -8, -6.3}}) {
+        RecordingWriter writer;
+        Probe p;
+        p.f2 = c.f2;
+        p.DimD(0.0, 0.0, 50.0, 0.0, 0.0, 10.0, 9.5, c.side, nullptr, 1, c.q);
+        const auto lines = writer.OfKind("PLINE");
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_NEAR(lines[2].ys[0], c.lineY, 1e-9) << c.f2 << " " << c.side << " " << c.q;
+        const auto texts = writer.OfKind("TEXT");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "500");
+        EXPECT_NEAR(texts[0].ys[0], c.textY, 1e-9) << c.f2 << " " << c.side << " " << c.q;
+    }
+}
+
 // A label of several lines: each line its own underline 6 above the last,
 // and one vertical joining them at the leader's end.
 TEST(PitDrawingHelpers, LeaderWithSeveralLines) {
@@ -320,6 +344,55 @@ TEST(PitDrawingDetails, SingleSpanPlan) {
             if (e.kind == "PLINE") ++walls;
         EXPECT_EQ(walls, c.wallLines) << c.spans;
     }
+}
+
+// Up to five guide piers 3 m apart; a box shorter than 3 m has none, and
+// its label stands one step before the row.
+TEST(PitDrawingDetails, GuidePiers) {
+    struct Case {
+        double tailWall;   // the box is this long on a square crossing without outer-line widths
+        int piers;
+    };
+    for (const Case c : {Case{2, 0}, Case{9.5, 3}, Case{40, 5}}) {
+        RecordingWriter writer;
+        Probe p;
+        SquarePlate(p, 10);
+        p.w11 = c.tailWall;
+        p.mfvDrawDxd(100, 50, 1);
+        EXPECT_EQ(writer.OnLayer("vosDxd").size(), 3u * c.piers) << c.tailWall;
+        const auto label = writer.OnLayer("vosDimText");
+        ASSERT_FALSE(label.empty());
+        EXPECT_NEAR(label[0].xs[0], 100 + 3 * (c.piers - 1) * p.f2 * 10, 1e-9) << c.tailWall;
+        EXPECT_NEAR(label[0].ys[0], 50 + 0.23 * 10, 1e-9);
+        EXPECT_EQ(TextsNamed(writer, "钢轨导向墩@300 ").size(), 1u);
+    }
+}
+
+// A cutting edge on the other side mirrors the plan about its start: the
+// anchor-beam cells and the box walls land on mirrored points.
+TEST(PitDrawingDetails, PlanMirrorsWithTheCuttingEdgeSide) {
+    auto outlines = [](int side) {
+        RecordingWriter writer;
+        Probe p;
+        p.a1 += kPi;
+        p.f2 = side;
+        double x = 0, y = 0;
+        p.mfvDrawPm(200, 100, x, y);
+        std::vector<std::vector<double>> points;
+        for (const char* layer : {"vosPmDash", "vosMl"})
+            for (const auto& e : writer.OnLayer(layer)) {
+                std::vector<double> coordinates;
+                for (size_t i = 0; i < e.xs.size(); ++i) {
+                    coordinates.push_back(std::round((side == 1 ? 400 - e.xs[i] : e.xs[i]) * 1000) / 1000);
+                    coordinates.push_back(std::round(e.ys[i] * 1000) / 1000);
+                }
+                points.push_back(coordinates);
+            }
+        return points;
+    };
+    const auto left = outlines(-1), right = outlines(1);
+    EXPECT_GT(left.size(), 20u);
+    EXPECT_EQ(left, right);
 }
 
 // Without a bar table first, the works table's steel row reads 0.0 / 0.0;
