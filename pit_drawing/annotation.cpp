@@ -1,0 +1,429 @@
+// Dimensions, leaders, titles, elevation marks and the small symbols that
+// every view of the pit sheet shares. Texts have width factor 0.7.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/library_state.h"
+#include "pit_drawing/plane.h"
+#include "pit_drawing/sheet_texts.h"
+#include "platform/format.h"
+#include "platform/text_codec.h"
+
+using pit_plane::Along;
+using pit_plane::Degrees;
+using pit_plane::kPi;
+using pit_plane::Point;
+
+namespace {
+
+const char* const kDimLayer = "vosDimDist";
+const char* const kLabelLayer = "vosDimText";
+const double kWidth = 0.7;
+const double kTickAngle = 3 * kPi / 20;   // 27 degrees
+
+// The lines of a leader label; a closing line feed adds no empty line.
+std::vector<std::string> LabelLines(const char* text) {
+    std::vector<std::string> lines(1);
+    for (const char* c = text ? text : ""; *c; ++c) {
+        if (*c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += *c;
+    }
+    if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Characters(const std::string& text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
+}  // namespace
+
+// ---- Linear dimensions ----
+
+void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+                              const char* text, double normal, double textShift, double shortShift) {
+    if (std::fabs(offset) > 0.001) {
+        const Point a = Along(x1, y1, normal, 1.5), b = Along(x1, y1, normal, offset);
+        Segment(a.x, a.y, b.x, b.y, kDimLayer, 1);
+        const Point c = Along(x2, y2, normal, 1.5), d = Along(x2, y2, normal, offset);
+        Segment(c.x, c.y, d.x, d.y, kDimLayer, 1);
+    }
+    const Point start = Along(x1, y1, normal, offset - 1.5), end = Along(x2, y2, normal, offset - 1.5);
+    Segment(start.x, start.y, end.x, end.y, kDimLayer, 1);
+
+    Point at = Along((start.x + end.x) / 2, (start.y + end.y) / 2, normal, -textShift);
+    const double distance = std::hypot(x2 - x1, y2 - y1);
+    // A short dimension has its value beside it. A dimension that prints
+    // only its caller's text (factor 0) is never moved by 35 / factor.
+    if (distance < 3 && std::fabs(factor) >= 0.001) at = Along(at, normal + kPi / 2, shortShift / factor);
+
+    std::string value;
+    if (!text)
+        value = platform::StrFormat("%.0lf", distance / factor * 100);
+    else if (std::fabs(factor) >= 0.001)
+        value = platform::StrFormat("%s%.0lf", text, distance / factor * 100);
+    else
+        value = text;
+    WriteDwgText(at.x, at.y, 2.5, Degrees(angle), kWidth, value, 1, kDimLayer, 1);
+
+    for (const Point& p : {start, end}) {
+        const Point a = Along(p, normal - kPi / 4, -1), b = Along(p, normal - kPi / 4, 1);
+        Segment(a.x, a.y, b.x, b.y, kDimLayer, 1);
+    }
+}
+
+void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+                    const char* text, int side, int p, int q) {
+    double shift = p * q == 1 ? 0.8 : -3.3;
+    if (side == 1) shift = -shift;
+    WriteDimension(x1, y1, x2, y2, angle, factor, offset, text, angle + side * q * kPi / 2, shift, 35);
+}
+
+void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset, int side,
+                    const char* text, int p, int q) {
+    const double shift = (q == -1 ? 1.7 : 0.8) * -side;
+    WriteDimension(x1, y1, x2, y2, angle, factor, offset, text, angle + f2 * -side * kPi / 2, shift,
+                   q != -1 ? 35.0 * p * side : 0.0);
+}
+
+void CDrawGrp::DimD(double x, double y, double length, double angle, double factor, double offset, int side,
+                    const char* text, int, int) {
+    const Point end = Along(x, y, angle, length);
+    DimD(x, y, end.x, end.y, angle, factor, offset, side, text, 1, 1);
+}
+
+void CDrawGrp::DimD(double x, double y, double length, double angle, double factor, double offset, const char* text,
+                    int side, int p, int q) {
+    const Point end = Along(x, y, angle, length);
+    DimD(x, y, end.x, end.y, angle, factor, offset, text, side, p, q);
+}
+
+// ---- Leaders and labels ----
+
+void CDrawGrp::DimT(double x, double y, double angle, double length, const char* text, int tick, int count,
+                    double spacing, int check) {
+    const double passed = angle;
+    if (check == 1) CheckAngle(angle);
+    // g tells on which side of the leader's end the label lies.
+    int g = -f2;
+    if (angle + 0.001 > kPi / 2 && angle - 0.001 < 3 * kPi / 2) g = f2;
+    if (std::fabs(passed - kPi / 2) < 0.001 || std::fabs(passed - 3 * kPi / 2) < 0.001) g = -g;
+
+    for (int i = 0; i < std::max(count, 1); ++i) {
+        const double sx = x - f2 * i * g * spacing;
+        if (tick) {
+            const Point t = Along(sx, y, angle + kTickAngle, 1.2);
+            Segment(sx, y, t.x, t.y, kLabelLayer, 1);
+        }
+        const Point e = Along(sx, y, angle, length);
+        Segment(sx, y, e.x, e.y, kLabelLayer, 1);
+    }
+
+    const Point e = Along(x, y, angle, length);
+    const int justification = g * f2 < 1 ? 0 : 2;
+    const std::vector<std::string> lines = LabelLines(text);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const double ly = e.y + 6.0 * k;
+        const double run = platform::GbkByteLength(lines[k]) * 1.225 + 10;
+        Segment(e.x, ly, e.x - f2 * g * run, ly, kLabelLayer, 1);
+        WriteDwgText(e.x, ly + 0.8, 3.5, 0, kWidth, justification == 0 ? " " + lines[k] : lines[k] + " ",
+                     justification, kLabelLayer, 1);
+    }
+    if (lines.size() > 1) Segment(e.x, e.y, e.x, e.y + 6.0 * (lines.size() - 1), kLabelLayer, 1);
+}
+
+void CDrawGrp::DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer) {
+    const Point start = Along(x, y, angle + kPi / 2, 2.5 * side);
+    const Point end = Along(start, angle, 25);
+    Segment(start.x, start.y, end.x, end.y, layer, colour);
+    mfvDrawLnTxt(start.x, start.y, end.x, end.y, side, 3.5, text, colour, layer, 1);
+    const Point t = Along(start, angle + side * kTickAngle, 1.2);
+    Segment(start.x, start.y, t.x, t.y, layer, colour);
+}
+
+void CDrawGrp::DimT(const double* xs, const double* ys, int n, double angle, double length, const char* text,
+                    int type, int check) {
+    if (n < 1) return;
+    double checked = angle;
+    if (check == 1) CheckAngle(checked);
+    if (type == 1 || type == 2) {
+        DimT(xs[0], ys[0], angle, length, text, 0, 1, 0, check);
+        const Point e = Along(xs[0], ys[0], checked, length);
+        for (int i = type == 1 ? 1 : 0; i < n; ++i) {
+            if (type == 1) {
+                g_dwgEntries.LINE(e.x, e.y, xs[i], ys[i], kLabelLayer, 1);
+            } else {
+                const Point t = Along(xs[i], ys[i], checked + kTickAngle, 1.2);
+                Segment(xs[i], ys[i], t.x, t.y, kLabelLayer, 1);
+            }
+        }
+        return;
+    }
+    // Bars in pairs, each pair drawn to its apex on one vertical, and one
+    // leader down (or up) that vertical through all the apexes.
+    const double apexX = (xs[0] + (n > 1 ? xs[1] : xs[0])) / 2 +
+                         (angle > 0 && angle < kPi ? 1 : -1) * (n > 2 ? std::fabs(ys[0] - ys[2]) : 0.0);
+    double apexY = ys[0];
+    for (int i = 0; i + 1 < n; i += 2) {
+        apexY = ys[i];
+        g_dwgEntries.LINE(xs[i], ys[i], apexX, apexY, kLabelLayer, 1);
+        g_dwgEntries.LINE(xs[i + 1], ys[i + 1], apexX, apexY, kLabelLayer, 1);
+    }
+    DimT(apexX, apexY, angle, std::fabs(apexY - ys[0]) + 10, text, 0, 1, 0, check);
+}
+
+void CDrawGrp::DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,
+                     int count) {
+    DimT(x, y, angle, length, text, n > 0, count, 0, 1);
+    for (int i = 1; i < n; ++i) {
+        const Point p = Along(x, y, angle, i * spacing);
+        const Point t = Along(p, angle + kTickAngle, 1.2);
+        Segment(p.x, p.y, t.x, t.y, kLabelLayer, 1);
+    }
+}
+
+void CDrawGrp::DimA(double x, double y, double radius, double from, double to, int colour, const char* layer) {
+    g_dwgEntries.ARC(x, y, radius, Degrees(from), Degrees(to), layer, colour);
+    const double middle = (from + to) / 2;
+    const Point at = Along(x, y, middle, radius + 1);
+    WriteDwgText(at.x, at.y, 2.5, Degrees(middle) - 90, kWidth,
+                 platform::StrFormat("%.2lf°", Degrees(std::fabs(from - to))), 1, layer, colour);
+}
+
+// ---- Titles, marks and symbols ----
+
+void CDrawGrp::mfvDrawTitle(double x, double y, const char* text) {
+    const std::string title = text ? text : pit_texts::kDefaultTitle;
+    WriteDwgText(x, y + 0.2 * m_dYFactor1, 4.5, 0, kWidth, title, 1, "vosTitle", 1);
+    const double h = platform::GbkByteLength(title) * m_dXFactor1 * 0.1575 / 2;
+    Segment(x - h, y, x + h, y, "vosTitle", 1);
+    Segment(x - h, y + 0.1 * m_dYFactor1, x + h, y + 0.1 * m_dYFactor1, "vosTitle", 5);
+}
+
+void CDrawGrp::mfvDrawGcTxt(double x, double y, double elevation, const char* label) {
+    m_dPtX[0] = x;
+    m_dPtY[0] = y;
+    m_dPtX[1] = x - 1.25;
+    m_dPtY[1] = y + 2.5;
+    m_dPtX[2] = x + 1.25;
+    m_dPtY[2] = y + 2.5;
+    WriteBuffer(3, 1, 0, "vosGcTxt", 1);
+    const std::string text = label ? platform::StrFormat("  %s  %.3lf", label, elevation)
+                                   : platform::StrFormat("  %.3lf", elevation);
+    WriteDwgText(x, y + 1, 3.0, 0, kWidth, text, 0, "vosGcTxt", 1);
+}
+
+void CDrawGrp::mfvDrawDmSy(double x, double y, int direction) {
+    const double e = f2 * direction;
+    const double xs[] = {x, x + 6 * e, x + 6 * e, x + 6.5 * e};
+    const double ys[] = {y, y, y + 8, y + 5.8};
+    std::copy(xs, xs + 4, m_dPtX);
+    std::copy(ys, ys + 4, m_dPtY);
+    WriteBuffer(4, 0, 0, "vosDmSy", 5);
+    WriteDwgText(x + 3 * e, y + 1.7, 4.2, 0, kWidth, "1", 1, "vosDmSy", 1);
+}
+
+void CDrawGrp::mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio) {
+    if (n < 1) return;
+    const int labelled = (n / 2) % 2 == 0 ? n / 2 : n / 2 + 1;
+    Point previousLongEnd;
+    for (int i = 1; i <= n; ++i) {
+        const Point s = Along(x, y, direction, 3.0 * (i - 1));
+        const Point e = Along(s, direction + kPi / 2, (i % 2 == 1 ? 15 : 3.6) * side);
+        Segment(s.x, s.y, e.x, e.y, "vospdsy", 1);
+        if (i == labelled && i > 1) {
+            const Point at = Along(Along(previousLongEnd, direction, 2), direction + kPi / 2, -3.0 * side);
+            WriteDwgText(at.x, at.y, 3.0, Degrees(direction) - 90, kWidth, platform::StrFormat("1:%.1lf", ratio), 1,
+                         "vospdsy", 1);
+        }
+        if (i % 2 == 1) previousLongEnd = e;
+    }
+}
+
+void CDrawGrp::mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side, double height, const char* text,
+                            int colour, const char* layer, int mode) {
+    const std::string t = text ? text : "";
+    const double alpha = mfdCalcLnAlf(x1, y1, x2, y2);
+    const Point middle{(x1 + x2) / 2, (y1 + y2) / 2};
+    if (mode != 1) {
+        const Point at = Along(middle, alpha + kPi / 2, 0.8 * side);
+        const bool readable = (alpha > 0 && alpha < kPi / 2) || (alpha > -2 * kPi && alpha < -3 * kPi / 2);
+        WriteDwgText(at.x, at.y, height, Degrees(readable ? alpha : alpha + kPi), kWidth, t, 1, layer, colour);
+        return;
+    }
+    // One character after another along the line, upright to it.
+    Point at = Along(Along(middle, alpha + kPi / 2, 2.5 * side), alpha,
+                     platform::GbkByteLength(t) * (height + 1) / 4);
+    for (const std::string& c : Characters(t)) {
+        WriteDwgText(at.x, at.y, height, Degrees(alpha - kPi / 2), kWidth, c, 1, layer, colour);
+        at = Along(at, alpha, -(height + 1));
+    }
+}
+
+// Direction in (-pi, pi]; a horizontal line counts as 0 whichever way it runs.
+double CDrawGrp::mfdCalcLnAlf(double x1, double y1, double x2, double y2) const {
+    const double dx = x2 - x1, dy = y2 - y1;
+    if (std::fabs(dx) < 1e-7) return dy > 0 ? kPi / 2 : -kPi / 2;
+    double alpha = std::atan(dy / dx);
+    if (dx < 0 && dy > 0) alpha += kPi;
+    if (dx < 0 && dy < 0) alpha -= kPi;
+    return alpha;
+}
+
+// Turns a leader's direction by a quarter for a cutting edge on the right.
+void CDrawGrp::CheckAngle(double& angle) const {
+    if (f2 == -1) return;
+    if (angle > 2 * kPi) angle -= 2 * kPi;
+    if ((angle > 0.001 && angle < kPi / 2) || (angle > kPi && angle < 3 * kPi / 2))
+        angle += kPi / 2;
+    else if ((angle > kPi / 2 && angle < kPi) || (angle > 3 * kPi / 2 && angle < 2 * kPi))
+        angle -= kPi / 2;
+}
+
+void CDrawGrp::mfvDrawPoint(double x, double y, double radius, int colour, const char* layer) {
+    g_dwgEntries.CIRCLE(x, y, radius, layer, colour);
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * kPi / 12;
+        const Point p = Along(x, y, a, -radius), q = Along(x, y, a, radius);
+        Segment(p.x, p.y, q.x, q.y, layer, colour, 0.1);
+    }
+}
+
+void CDrawGrp::mfvDrawPoint(const double* xs, const double* ys, int n, double radius, int colour,
+                            const char* layer) {
+    for (int i = 0; i < n; ++i) mfvDrawPoint(xs[i], ys[i], radius, colour, layer);
+}
+
+void CDrawGrp::mfvDrawGjSy(double x, double y, double length, double hook) {
+    mfvDrawGjSy(x, y, length, hook, nullptr, nullptr);
+}
+
+// A straight bar with its two hooks, for a cell of the bar table: the
+// hook lengths at the ends, the straight length (or text1) above and text2
+// below.
+void CDrawGrp::mfvDrawGjSy(double x, double y, double length, double hook, const char* text1, const char* text2) {
+    const bool ranged = text1 || text2;
+    const double height = ranged ? 2.5 : 3.5;
+    if (ranged) y += 1.5;
+    const double w = length > 5000 ? 34 : 27;
+    const double hk = hook > 50 ? 3.1 : 2.1;
+    const double xs[] = {x - w / 2, x - w / 2, x + w / 2, x + w / 2};
+    const double ys[] = {y - 1 + hk, y - 1, y - 1, y - 1 + hk};
+    std::copy(xs, xs + 4, m_dPtX);
+    std::copy(ys, ys + 4, m_dPtY);
+    WriteBuffer(4, 0, 0, "vosGjSy", 5);
+    const std::string hookText = platform::StrFormat("%.0lf", hook);
+    WriteDwgText(x - w / 2 - 2.5, y - 1, height, 0, kWidth, hookText, 1, "vosGjSy", 1);
+    WriteDwgText(x + w / 2 + 2.5, y - 1, height, 0, kWidth, hookText, 1, "vosGjSy", 1);
+    if (!ranged) {
+        WriteDwgText(x, y, height, 0, kWidth, platform::StrFormat("%.0lf", length), 1, "vosGjSy", 1);
+        return;
+    }
+    if (text1) WriteDwgText(x, y, height, 0, kWidth, text1, 1, "vosGjSy", 1);
+    if (text2) WriteDwgText(x, y - 2 - height, height, 0, kWidth, text2, 1, "vosGjSy", 1);
+}
+
+void CDrawGrp::mfvDrawPowTxt(double x, double y, double height, const char* base, const char* exponent, int colour,
+                             const char* layer) {
+    WriteDwgText(x - 0.2, y, height, 0, kWidth, base, 2, layer, colour);
+    WriteDwgText(x + 0.2, y + 0.55 * height, height - 1, 0, kWidth, exponent, 0, layer, colour);
+}
+
+void CDrawGrp::mfvDrawTcSy(double x, double y, int n, int colour, const char* layer) {
+    for (int i = 0; i < n; ++i) {
+        const double xi = x + 4.2 * i;
+        Segment(xi, y, xi - 0.8, y - 2.67, layer, colour);
+        Segment(xi + 0.63, y, xi - 0.17, y - 2.67, layer, colour);
+        Segment(xi - 1.34, y - 1, xi + 1.44, y - 1, layer, colour);
+        Segment(xi - 1.54, y - 1.67, xi + 1.24, y - 1.67, layer, colour);
+    }
+}
+
+void CDrawGrp::mfvDrawZhx(double x1, double y1, double x2, double y2, int side, int colour, const char* layer) {
+    const double ym = (y1 + y2) / 2;
+    const double t = side * 0.1 * m_dXFactor1;
+    const double dy = 0.05 * m_dYFactor1;
+    const double xs[] = {x1, x1, x1 + t, x2 - t, x2, x2};
+    const double ys[] = {y1 + 2 * dy, ym + dy, ym + dy, ym - dy, ym - dy, y2 - 2 * dy};
+    std::copy(xs, xs + 6, m_dPtX);
+    std::copy(ys, ys + 6, m_dPtY);
+    WriteBuffer(6, 0, 0, layer, colour);
+}
+
+void CDrawGrp::mfvDrawZhx(double x1, double y1, double x2, double y2, double size, double angle, int colour,
+                          const char* layer) {
+    const Point a = Along(x1, y1, angle, size), b = Along(x2, y2, angle, -size);
+    const double xs[] = {x1, a.x, b.x, x2};
+    const double ys[] = {y1, a.y, b.y, y2};
+    std::copy(xs, xs + 4, m_dPtX);
+    std::copy(ys, ys + 4, m_dPtY);
+    WriteBuffer(4, 0, 0, layer, colour);
+}
+
+// Semicircular hooks over the top at both ends, each with a straight tail
+// hanging from its free end.
+void CDrawGrp::mfvDrawHookSteel(int n, const double* xs, const double* ys, double radius, double tail1,
+                                double tail2, int colour, const char* layer) {
+    if (n < 2) return;
+    g_dwgEntries.PLINE(xs, ys, n, 0, 0, layer, colour);
+    g_dwgEntries.ARC(xs[0] - radius, ys[0], radius, 360, 540, layer, colour);
+    Segment(xs[0] - 2 * radius, ys[0], xs[0] - 2 * radius, ys[0] - tail1, layer, colour);
+    const double xl = xs[n - 1], yl = ys[n - 1];
+    g_dwgEntries.ARC(xl + radius, yl, radius, 0, 180, layer, colour);
+    Segment(xl + 2 * radius, yl, xl + 2 * radius, yl - tail2, layer, colour);
+}
+
+void CDrawGrp::mfvDrawQdLine(double x1, double y1, double x2, double y2, double angle, double length, double gap,
+                             double offset, const char* layer, int colour, int bend) {
+    const Point a = Along(x1, y1, angle, offset), b = Along(x1, y1, angle, length);
+    Segment(a.x, a.y, b.x, b.y, layer, colour);
+    const Point c = Along(b, angle, gap), d = Along(x2, y2, angle, -offset);
+    Segment(c.x, c.y, d.x, d.y, layer, colour);
+    if (bend) mfvDrawZhx(b.x, b.y, c.x, c.y, 0.2 * m_dXFactor1, angle + 0.7 * kPi, colour, layer);
+}
+
+void CDrawGrp::mfvDrawFrame(double x, double y, double length, double width, double angle, const char* layer,
+                            int colour, double& cornerX, double& cornerY) {
+    const Point c = Along(x, y, angle, width);
+    const double xs[] = {x, x + length, c.x + length, c.x};
+    const double ys[] = {y, y, c.y, c.y};
+    std::copy(xs, xs + 4, m_dPtX);
+    std::copy(ys, ys + 4, m_dPtY);
+    WriteBuffer(4, 1, 0, layer, colour);
+    cornerX = c.x;
+    cornerY = c.y;
+}
+
+// An I-section seen from above: two flanges and the web.
+void CDrawGrp::mfvDrawGz(double x, double y, const char* layer, int colour) {
+    const double h = 0.07 * m_dXFactor1, top = y + 0.22 * m_dYFactor1;
+    Segment(x - h, y, x + h, y, layer, colour);
+    Segment(x - h, top, x + h, top, layer, colour);
+    Segment(x, y, x, top, layer, colour);
+}
+
+int CDrawGrp::mfnTrimData(double* values, int& n) const {
+    int kept = n > 0 ? 1 : 0;
+    for (int i = 1; i < n; ++i)
+        if (std::fabs(values[i] - values[kept - 1]) > 0.001) values[kept++] = values[i];
+    n = kept;
+    return kept;
+}
+
+void CDrawGrp::mfvSwap(double& a, double& b) const {
+    if (a > b) std::swap(a, b);
+}

@@ -1,0 +1,243 @@
+#pragma once
+// CDrawGrp: the construction sheet of the working pit (工作坑) from which a box
+// frame is jacked under the line: line plan, plan and section 1-1 of the slide
+// plate, back beam and anchor beams, four reinforcement details, the bar and
+// works quantity tables, notes, title block and frame, all written into
+// output path + "_gzk.dxf" through the writer library pexdwg.
+//
+// The program builds one object on its stack, sets origin, scales and output
+// path, writes the design values straight into the public members and calls
+// DrawTable. Since the program writes the members directly, their order and
+// types below are part of the interface between the two modules.
+//
+// Units: metres, kN, and radians for a1. Sheet coordinates are drawing
+// units: x metres in a view of scale 1 are x * m_dXFactor1 units along x.
+#include <string>
+#include <vector>
+
+// What the program links by name: constructor, destructor, scales, origin,
+// output path, DrawTable and the public setters.
+#define TOVIK_API __attribute__((visibility("default")))
+
+class CDrawTable;
+
+class CDrawGrp {
+public:
+    TOVIK_API CDrawGrp();
+    TOVIK_API virtual ~CDrawGrp();
+
+    TOVIK_API void SetScale1(double scale);
+    TOVIK_API void SetScale2(double scale);
+    TOVIK_API void SetOrgXY(double x, double y);
+    // The output directory and project stem, shared by every object of the
+    // process; a null pointer leaves it as it is.
+    TOVIK_API static void SetFilePath(const char* path);
+    TOVIK_API static void SetFilePath(std::string path);
+
+    // Writes the whole sheet: 1 when it was written, 0 when not (the user
+    // has been told why, except when the file cannot be created).
+    TOVIK_API int DrawTable();
+    // Lays the sheet out into the drawing that is open.
+    TOVIK_API void mfvDrawTbl();
+
+    // Setters of the design members, each in the member's unit except where
+    // noted.
+    TOVIK_API void Set_a1(double degrees);
+    TOVIK_API void Set_a11(double radians);
+    TOVIK_API void Set_h1(double value);
+    TOVIK_API void Set_h2(double value);
+    TOVIK_API void Set_h3(double value);
+    TOVIK_API void Set_d1(double value);
+    TOVIK_API void Set_w1(double value);
+    TOVIK_API void Set_w2(double value);
+    TOVIK_API void Set_w3(double value);
+    TOVIK_API void Set_n1(int spans);          // at least 1
+    TOVIK_API void Set_l1(double value);
+    TOVIK_API void Set_l2(double value);
+    TOVIK_API void Set_h4(double value);
+    TOVIK_API void Set_d2(double value);
+    TOVIK_API void Set_d3(double value);
+    TOVIK_API void Set_d4(double value);
+    TOVIK_API void Set_d5(double value);
+    TOVIK_API void Set_w9(double value);
+    TOVIK_API void Set_d6(double value);
+    TOVIK_API void Set_d7(double value);
+    TOVIK_API void Set_w10(double value);
+    TOVIK_API void Set_d8(double value);
+    TOVIK_API void Set_d9(double value);
+    TOVIK_API void Set_f2(int side);          // 1 gives -1, anything else 1
+    TOVIK_API void Set_w11(double value);
+    TOVIK_API void Set_w12(double value);
+    TOVIK_API void Set_t1(int type);          // 1 stays 1, anything else 2
+    TOVIK_API void Set_t2(int type);          // 1 stays 1, anything else 2
+    TOVIK_API void Set_y1(double value);
+    TOVIK_API void Set_y2(double value);
+    TOVIK_API void Set_b1(double value);
+    TOVIK_API void Set_b2(double value);
+    TOVIK_API void Set_m1(double value);
+    TOVIK_API void Set_m2(double value);
+    TOVIK_API void Set_f(double value);
+
+    // ---- Members, in memory order ----
+    double m_dN7Span;       // N7 bar fan of the triangle detail, for the bar table
+    double m_dN8Span;       // N8 bar fan of the triangle detail, for the bar table
+    double m_dSteelII;      // weight of the grade II (Φ16) bars, kg, for the works table
+    double m_dSteelI;       // weight of the grade I (φ10) bars, kg, for the works table
+    double m_dScale1;       // scale of line plan, plan, section and triangle detail
+    double m_dScale2;       // scale of the other three details
+    double m_dXFactor1, m_dYFactor1;   // drawing units per metre at scale 1
+    double m_dXFactor2, m_dYFactor2;   // drawing units per metre at scale 2
+    double m_dOrgX, m_dOrgY;           // sheet position of the line plan
+    double m_dPtX[10], m_dPtY[10];     // vertex buffers of the short polylines
+
+    double a1;    // skew of the box axis against the line, radians
+    double h1;    // existing ground elevation
+    double h2;    // rail-bottom elevation, left outer line
+    double h3;    // rail-bottom elevation, right outer line
+    double d1;    // right rail bottom to box top
+    double w1;    // cutting-edge end: outer line centre to road-shoulder edge
+    double w2;    // other end: outer line centre to road-shoulder edge
+    double w3;    // between the left and right outer line centres
+    int n1;       // number of spans
+    double l1;    // side span
+    double l2;    // middle span
+    double h4;    // clear height
+    double d2;    // top slab thickness
+    double d3;    // bottom slab thickness
+    double d4;    // side wall thickness
+    double d5;    // middle wall thickness
+    double w9;    // cantilever slab width, cutting-edge end
+    double d6;    // cantilever slab end thickness, cutting-edge end
+    double d7;    // cantilever slab root thickness, cutting-edge end
+    double w10;   // cantilever slab width, other end
+    double d8;    // cantilever slab end thickness, other end
+    double d9;    // cantilever slab root thickness, other end
+    int f2;       // cutting-edge side as a sign, -1 or 1: mirrors every view along x
+    double w11;   // tail wall width, cutting-edge end
+    double w12;   // tail wall width, other end
+    int t1;       // back beam: 1 = 1.2 wide by 2.0 high, 2 = 0.7 by 1.4
+    int t2;       // back pile: 2 = I-beam, otherwise rail
+    double y1;    // back pile above the slide plate
+    double y2;    // back pile below the slide plate
+    double b1;    // pit top to embankment slope toe (carried, not drawn)
+    double b2;    // tail wall edge to road-shoulder edge
+    double m1;    // embankment slope 1:m1
+    double m2;    // pit slope 1:m2
+    double f;     // maximum jacking force, kN
+
+protected:
+    // ---- Quantities shared by the views and tables (metres, counts) ----
+    double mfdCalcDbWidth() const;                                  // slide-plate width W
+    double mfdCalcDbLong() const;                                   // slide-plate length L
+    int mfnCalcHlNum(double& lastBay, double& secondLastBay) const; // transverse anchor beams N
+    int mfnCalcZlNum() const;                                       // longitudinal anchor beams M
+    double mfdCalcZlJj(int gaps) const;                             // their clear spacing
+    double mfdCalcDch() const;                                      // jacking stroke
+    void mfvCalcDmFrm(double& o1, double& o2, double& o3) const;    // section extents
+    void mfvGetHblWH(double& width, double& height) const;          // back-beam section
+    // The N - 1 clear bays between the transverse beams, front to rear.
+    std::vector<double> mfvCalcHlBays() const;
+
+    // ---- Sheet: frame, title block, notes ----
+    void mfvDrawFrame(double right, double bottom, double left, double top);
+    void mfvDrawFd(double right, double bottom);
+    void mfvDrawFuZh(double x, double y);
+    void mfvGetCurTime(int& year, int& month, int& day) const;
+
+    // ---- Annotation and symbols ----
+    // Linear dimension, form A: the distance P1P2 in centimetres.
+    void DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+              const char* text, int side, int p = 1, int q = 1);
+    // Form B, whose normal follows the cutting-edge side.
+    void DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset, int side,
+              const char* text, int p = 1, int q = 1);
+    void DimD(double x, double y, double length, double angle, double factor, double offset, int side,
+              const char* text, int p = 1, int q = 1);
+    void DimD(double x, double y, double length, double angle, double factor, double offset, const char* text,
+              int side, int p = 1, int q = 1);
+    // The labelled leader.
+    void DimT(double x, double y, double angle, double length, const char* text, int tick, int count = 1,
+              double spacing = 0, int check = 0);
+    // A 25-unit leader with its text written along it.
+    void DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer);
+    // One label for several bars.
+    void DimT(const double* xs, const double* ys, int n, double angle, double length, const char* text, int type,
+              int check = 0);
+    // The labelled leader over a row of n bars.
+    void DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,
+               int count = 1);
+    void DimA(double x, double y, double radius, double from, double to, int colour, const char* layer);
+    void mfvDrawTitle(double x, double y, const char* text);
+    void mfvDrawGcTxt(double x, double y, double elevation, const char* label);
+    void mfvDrawDmSy(double x, double y, int direction);
+    void mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio);
+    void mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side, double height, const char* text,
+                      int colour, const char* layer, int mode);
+    double mfdCalcLnAlf(double x1, double y1, double x2, double y2) const;
+    void CheckAngle(double& angle) const;
+    void mfvDrawPoint(double x, double y, double radius, int colour, const char* layer);
+    void mfvDrawPoint(const double* xs, const double* ys, int n, double radius, int colour, const char* layer);
+    void mfvDrawGjSy(double x, double y, double length, double hook);
+    void mfvDrawGjSy(double x, double y, double length, double hook, const char* text1, const char* text2);
+    void mfvDrawPowTxt(double x, double y, double height, const char* base, const char* exponent, int colour,
+                       const char* layer);
+    void mfvDrawTcSy(double x, double y, int n, int colour, const char* layer);
+    void mfvDrawZhx(double x1, double y1, double x2, double y2, int side, int colour, const char* layer);
+    void mfvDrawZhx(double x1, double y1, double x2, double y2, double size, double angle, int colour,
+                    const char* layer);
+    void mfvDrawHookSteel(int n, const double* xs, const double* ys, double radius, double tail1, double tail2,
+                          int colour, const char* layer);
+    void mfvDrawQdLine(double x1, double y1, double x2, double y2, double angle, double length, double gap,
+                       double offset, const char* layer, int colour, int bend);
+    void mfvDrawFrame(double x, double y, double length, double width, double angle, const char* layer, int colour,
+                      double& cornerX, double& cornerY);
+    void mfvDrawGz(double x, double y, const char* layer, int colour);
+    int mfnTrimData(double* values, int& n) const;
+    void mfvSwap(double& a, double& b) const;
+
+    // ---- Line plan ----
+    void mfvDrawXL(double x0, double y0, double& xA, double& yA);
+    void mfvDrawXL(double x0, double y0, double spacing, double length, double direction, int colour,
+                   const char* layer, int marks);
+    double mfdGetXlBzOff() const;
+
+    // ---- Plan of slide plate, back beam and anchor beams ----
+    void mfvDrawPm(double x, double y, double& xEnd, double& yEnd);
+    void mfvDrawMl(double x, double y, double direction);
+    void mfvDrawHbl(double x, double y, double step, double spanWidth, double beamWidth, int span, const char* layer,
+                    int colour, double& nextX, double& nextY);
+    void mfvDrawHbl2(double x, double y, double step, double spanWidth, double beamWidth, int span,
+                     const char* layer, int colour, double& nextX, double& nextY);
+    void mfvDrawHbz(double x, double y, double length, int kind, const char* layer, int colour);
+    void mfvDrawDxd(double x, double y, int labelSide);
+
+    // ---- Section 1-1 ----
+    void mfvDrawDm(double x, double y, double& outX, double& outY);
+    void mfvDrawDmFrame(double x, double y, double& frontX, double& frontY, const char* layer, int colour);
+    void mfvDrawDmHb(double x, double y, double& chainEndX, double& chainEndY);
+
+    // ---- Reinforcement details ----
+    void mfvDrawHbPj(double x, double y, double& outX, double& outY);
+    void mfvDrawHbJm(double x, double y, double& outX, double& outY);
+    void mfvDrawMlPj(double x, double y, double& outX, double& outY);
+    void mfvDrawDmPj(double x, double y, double& outX, double& outY);
+
+    // ---- Tables ----
+    void mfvDrawTblGj(double x, double y, const char* layer, double textHeight);
+    void mfvDrawTblGj_Head(CDrawTable& table);
+    void mfvDrawTblGj_Content(CDrawTable& table);
+    void mfvDrawTblGch(double x, double y, const char* layer, double textHeight);
+    void mfvDrawTblGch_Head(CDrawTable& table);
+    void mfvDrawTblGch_Content(CDrawTable& table);
+
+private:
+    // A polyline through the first n points of m_dPtX, m_dPtY.
+    void WriteBuffer(int n, int closed, double width, const char* layer, int colour);
+    // A two-point polyline.
+    void Segment(double x1, double y1, double x2, double y2, const char* layer, int colour, double width = 0);
+    // What both forms of DimD draw: extension lines, dimension line, ticks
+    // and the value, with the text moved by -textShift along the normal and,
+    // for a short distance, by shortShift across it.
+    void WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+                        const char* text, double normal, double textShift, double shortShift);
+};

@@ -1,0 +1,87 @@
+// The line plan: the box axis, the two outer railway lines crossing it at
+// the skew, the road-shoulder edge with its embankment slope, the skew angle
+// and the widths along and across the lines. Scale 1, layer "vosXL".
+#include <cmath>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/plane.h"
+
+using pit_plane::Along;
+using pit_plane::kPi;
+using pit_plane::Point;
+
+namespace {
+const char* const kLayer = "vosXL";
+}
+
+void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
+    const double s = std::sin(a1), fx = m_dXFactor1;
+    const double track = f2 == 1 ? a1 : kPi - a1;   // direction of the lines on the sheet
+
+    if (f2 == 1)
+        DimA(x0, y0, 8.0, 0, a1, 1, kLayer);
+    else
+        DimA(x0, y0, 8.0, kPi - a1, kPi, 1, kLayer);
+
+    const double axis = ((d2 + h4 + d3) * m1 + w3 + w1) / s * f2 * fx;
+    Segment(x0, y0, x0 + axis, y0, kLayer, 1);
+    xA = x0 + axis;
+    yA = y0;
+
+    const double skewWidth = mfdCalcDbWidth() / s * m_dYFactor1;
+    mfvDrawXL(x0, y0, w3 / s * f2 * fx, skewWidth, track, 1, kLayer, 1);
+
+    const double shoulder = x0 + (w3 + w1) / s * f2 * fx;
+    const Point shoulderEnd = Along(shoulder, y0, track, skewWidth);
+    Segment(shoulder, y0, shoulderEnd.x, shoulderEnd.y, kLayer, 1);
+    const Point slope = Along(shoulder, y0, track, 5);
+    mfvDrawPdSy(slope.x, slope.y, 28, -f2, track, m1);
+
+    // Along the axis: between the lines, line to shoulder, embankment slope.
+    const double xLine = x0 + w3 / s * f2 * fx, xShoulder = xLine + w1 / s * f2 * fx;
+    DimD(x0, y0, xLine, y0, 0, fx, 9.5, nullptr, -1);
+    DimD(xLine, y0, xShoulder, y0, 0, fx, 9.5, nullptr, -1);
+    DimD(xShoulder, y0, xA, y0, 0, fx, 9.5, nullptr, -1);
+
+    // Across the lines: the same three as true widths.
+    Point at = Along(x0, y0, track, mfdGetXlBzOff() * skewWidth);
+    for (const double width : {w3, w1, (d2 + h4 + d3) * m1}) {
+        const double length = width * f2 * fx;
+        DimD(at.x, at.y, length, track - kPi / 2, fx, 0.0, nullptr, -1);
+        at = Along(at, track - kPi / 2, length);
+    }
+}
+
+// The two outer lines, named along their length, with the "××" label of
+// each line near one end when marks is set.
+void CDrawGrp::mfvDrawXL(double x0, double y0, double spacing, double length, double direction, int colour,
+                         const char* layer, int marks) {
+    const char* const down = "××下行线";
+    const char* const up = "××上行线";
+    const Point end1 = Along(x0, y0, direction, length);
+    Segment(x0, y0, end1.x, end1.y, layer, colour);
+    mfvDrawLnTxt(x0, y0, end1.x, end1.y, 1, 3.5, spacing >= 0 ? down : up, colour, layer, 1);
+    const Point start2{x0 + spacing, y0};
+    const Point end2 = Along(start2, direction, length);
+    Segment(start2.x, start2.y, end2.x, end2.y, layer, colour);
+    mfvDrawLnTxt(start2.x, start2.y, end2.x, end2.y, 1, 3.5, spacing >= 0 ? up : down, colour, layer, 1);
+    if (!marks) return;
+    const Point nearEnd1 = Along(end1, direction, -20), nearStart1 = Along(x0, y0, direction, 20);
+    const Point nearEnd2 = Along(end2, direction, -20), nearStart2 = Along(start2, direction, 20);
+    if (spacing >= 0) {
+        DimT(nearEnd1.x, nearEnd1.y, direction + kPi, "××", 1, colour, layer);
+        DimT(nearStart2.x, nearStart2.y, direction, "××", -1, colour, layer);
+    } else {
+        DimT(nearStart1.x, nearStart1.y, direction, "××", -1, colour, layer);
+        DimT(nearEnd2.x, nearEnd2.y, direction + kPi, "××", 1, colour, layer);
+    }
+}
+
+// How far along the lines (as a share of the skewed plate width) the
+// widths across them are dimensioned.
+double CDrawGrp::mfdGetXlBzOff() const {
+    const int i = n1 <= 1 ? 0 : n1 >= 5 ? 4 : n1 - 1;
+    static const double obtuse[] = {0.15, 0.2, 0.3, 0.4, 0.5};
+    static const double acute[] = {1.5, 1.2, 1.0, 0.8, 0.5};
+    return std::fabs(a1) >= kPi / 2 ? obtuse[i] : acute[i];
+}

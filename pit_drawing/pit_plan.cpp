@@ -1,0 +1,219 @@
+// The plan of the working pit at scale 1: the skewed slide plate with its
+// 2 m transition strip in front, the cells between the anchor beams under
+// it, the box walls standing on it, the back beam with its piles at the rear,
+// the rail guide piers, the pit slope marks and the dimension chains.
+//
+// Lengths across the box are drawn skewed, as metres / s * fy along the
+// skew direction; lengths along the axis as metres * f2 * fx along x.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/plane.h"
+#include "pit_drawing/sheet_texts.h"
+
+using pit_plane::Along;
+using pit_plane::kPi;
+using pit_plane::Point;
+
+namespace {
+const char* const kPlate = "vosPm";
+const char* const kDashed = "vosPmDash";
+const char* const kWalls = "vosMl";
+const char* const kPiers = "vosDxd";
+}  // namespace
+
+void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
+    const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const double skew = f2 == 1 ? a1 : kPi - a1;
+    const double length = mfdCalcDbLong(), width = mfdCalcDbWidth();
+    const double skewWidth = width / s * fy;
+    const double plate = (2 / s + length) * m;
+
+    // Outline: bottom, front and top edges, each long edge dimensioned as
+    // transition strip and plate.
+    xEnd = x + plate;
+    yEnd = y;
+    Segment(x, y, xEnd, y, kPlate, 5);
+    const double xStrip = x + 2 / s * m;
+    DimD(x, y, xStrip, y, 0, fx, 9.5, nullptr, -1);
+    DimD(xStrip, y, xEnd, y, 0, fx, 9.5, nullptr, -1);
+    const Point front = Along(x, y, skew, skewWidth);
+    Segment(x, y, front.x, front.y, kPlate, 5);
+    Segment(front.x, front.y, front.x + plate, front.y, kPlate, 5);
+    DimD(front.x, front.y, front.x + 2 / s * m, front.y, 0, fx, 9.5, nullptr, 1);
+    DimD(front.x + 2 / s * m, front.y, front.x + plate, front.y, 0, fx, 9.5, nullptr, 1);
+
+    const Point stripTop = Along(xStrip, y, skew, skewWidth);
+    Segment(xStrip, y, stripTop.x, stripTop.y, kPlate, 5);
+    Segment(xEnd, y, front.x + plate, front.y, kDashed, 5);
+
+    mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
+    mfvDrawTitle(front.x + plate / 2, front.y + 2.2 * fy, pit_texts::kPlanTitle);
+    mfvDrawPdSy(stripTop.x + 0.6 * m, front.y + 3.2 * fy, 11, 1, kPi, m2);
+    mfvDrawPdSy(xStrip + 0.6 * m, y - 3.2 * fy, 11, -1, kPi, m2);
+
+    const Point upperPiers = Along(stripTop.x + 2 * m, stripTop.y, skew, -0.9 / s * fy);
+    mfvDrawDxd(upperPiers.x, upperPiers.y, 1);
+    const Point lowerPiers = Along(xStrip + 2 * m, y, skew, 0.68 / s * fy);
+    mfvDrawDxd(lowerPiers.x, lowerPiers.y, 0);
+
+    // Cells between the anchor beams: bay by bay from the strip, each bay
+    // after a transverse beam, each cell after a longitudinal beam.
+    const std::vector<double> bays = mfvCalcHlBays();
+    const int gaps = mfnCalcZlNum() - 1;
+    const double clear = mfdCalcZlJj(gaps);
+    std::vector<double> heights{y};
+    Point labelAt = lowerPiers;
+    double column = xStrip;
+    for (size_t b = 0; b < bays.size(); ++b) {
+        column += 0.5 * m;
+        Point p{column, y};
+        for (int r = 0; r < gaps; ++r) {
+            p = Along(p, skew, 0.5 / s * fy);
+            Point corner;
+            mfvDrawFrame(p.x, p.y, bays[b] * m, clear / s * fy, skew, kDashed, 83, corner.x, corner.y);
+            if (b == 0) {
+                heights.push_back(p.y);
+                heights.push_back(corner.y);
+            }
+            if (bays.size() >= 3 && b == bays.size() - 2 && r == gaps / 2) labelAt = {p.x, corner.y};
+            p = corner;
+        }
+        column += bays[b] * m;
+    }
+    heights.push_back(front.y);
+
+    double beamWidth = 0, beamHeight = 0;
+    mfvGetHblWH(beamWidth, beamHeight);
+    const double step = std::fabs(width / n1 / std::tan(a1));
+    double bx = xEnd - 0.5 * m, by = y;
+    for (int i = 0; i < n1; ++i) mfvDrawHbl(bx, by, step, width / n1, beamWidth, i, kPlate, 5, bx, by);
+
+    int count = static_cast<int>(heights.size());
+    mfnTrimData(heights.data(), count);
+    const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    for (int i = 0; i + 1 < count; ++i) DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
+
+    DimT(labelAt.x - 1.5 * m, labelAt.y + 0.22 * fy, kPi / 4, 5, "纵梁", 1);
+    const Point transverse = Along(labelAt.x - 0.25 * m, labelAt.y, skew, 2 * fy);
+    DimT(transverse.x, transverse.y, 0, 5, "横梁", 1);
+}
+
+// The box walls seen from above, from the plate's front corner P along the
+// skew direction: both side walls, the front and tail-wall lines and the
+// faces of the middle walls, with the section marks 1-1.
+void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
+    const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const Point start = Along(x + 1 / s * m, y, direction, (d4 + 1) / s * fy);
+    const double box = ((w3 + w2 + w1 - w9) / s + w12 + w11) * m;
+    double cx = 0, cy = 0;
+    mfvDrawFrame(start.x, start.y, box, d4 * fy, kPi / 2, kWalls, 4, cx, cy);
+    mfvDrawDmSy(start.x - 5 * m, start.y, -1);
+    mfvDrawDmSy(start.x + box + 7 * m, start.y, 1);
+
+    const Point end = Along(start, direction, (mfdCalcDbWidth() - 2 * (d4 + 1)) / s * fy);
+    Segment(start.x, start.y, end.x, end.y, kWalls, 4);
+    mfvDrawFrame(end.x, end.y, box, d4 * fy, -kPi / 2, kWalls, 4, cx, cy);
+    const double tail = box - w11 * m;
+    Segment(start.x + tail, start.y, end.x + tail, end.y, kWalls, 4);
+
+    std::vector<double> heights{start.y + d4 * fy, start.y};
+    if (n1 >= 2) {
+        double across = 0;
+        auto middleWall = [&](double span) {
+            for (const double t : {span, d5}) {
+                across += t;
+                const Point face = Along(start, direction, across / s * fy);
+                Segment(face.x, face.y, face.x + tail, face.y, kWalls, 4);
+                heights.push_back(face.y);
+            }
+        };
+        middleWall(l1);
+        for (int i = 0; i < n1 - 2; ++i) middleWall(l2);
+    }
+    heights.push_back(end.y);
+    heights.push_back(end.y - d4 * fy);
+    const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
+    for (size_t i = 0; i + 1 < heights.size(); ++i)
+        DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
+}
+
+// One span of the back beam for an acute skew: a step along x, the beam's
+// faces square to the axis, piles under the step. Hands back the top of the
+// front face, where the next span starts.
+void CDrawGrp::mfvDrawHbl(double x, double y, double step, double spanWidth, double beamWidth, int span,
+                          const char* layer, int colour, double& nextX, double& nextY) {
+    if (a1 > kPi / 2) {
+        mfvDrawHbl2(x, y, step, spanWidth, beamWidth, span, layer, colour, nextX, nextY);
+        return;
+    }
+    const double fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const double c = step, d = spanWidth, e = beamWidth;
+    const double outer = x + (c + e + 0.3) * m, top = y + d * fy;
+    Segment(x, y, outer, y, layer, colour);
+    if (span == 0) {
+        DimD(x, y, x + c * m, y, 0, fx, 9.5, nullptr, -1);
+        DimD(x + (c + e) * m, y, x + c * m, y, 0, fx, 9.5, nullptr, -1);
+    } else {
+        DimD(x, y, x + c * m, y, 0, fx, 9.5, nullptr, 1);
+    }
+    for (const double t : {c, c + e, c + e + 0.2, c + e + 0.3}) Segment(x + t * m, y, x + t * m, top, layer, colour);
+    DimD(outer, y, outer, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    if (span == n1 - 1) {
+        Segment(x + c * m, top, outer, top, layer, colour);
+        DimD(x + c * m, top, x + (c + e) * m, top, 0, fx, 9.5, nullptr, 1);
+    }
+    if (span > 0) mfvDrawHbz(x + (c + e) * m, y, c - 0.3, t2, layer, colour);
+    nextX = x + c * m;
+    nextY = top;
+}
+
+// The same for an obtuse skew: the faces first, the step along the top.
+void CDrawGrp::mfvDrawHbl2(double x, double y, double step, double spanWidth, double beamWidth, int span,
+                           const char* layer, int colour, double& nextX, double& nextY) {
+    const double fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const double c = step, d = spanWidth, e = beamWidth;
+    const double outer = x + (e + 0.3) * m, top = y + d * fy;
+    for (const double t : {0.0, e, e + 0.2, e + 0.3}) Segment(x + t * m, y, x + t * m, top, layer, colour);
+    DimD(outer, y, outer, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    const double stepEnd = x - c * m;
+    Segment(outer, top, stepEnd, top, layer, colour);
+    if (span == n1 - 1) {
+        DimD(stepEnd, top, x, top, 0, fx, 9.5, nullptr, 1);
+        DimD(x, top, x + e * m, top, 0, fx, 9.5, nullptr, 1);
+    } else {
+        DimD(stepEnd, top, x, top, 0, fx, 9.5, nullptr, -1);
+    }
+    if (span == 0) {
+        Segment(x, y, outer, y, layer, colour);
+        DimD(x, y, x + e * m, y, 0, fx, 9.5, nullptr, -1);
+    }
+    if (span != n1 - 1) mfvDrawHbz(x + e * m, top + 0.47 * fy, c - 0.3, t2, layer, colour);
+    nextX = stepEnd;
+    nextY = top;
+}
+
+// A row of back piles behind x over the given length, one steel-section
+// mark every 0.3 m; rail and I-beam piles look alike in plan.
+void CDrawGrp::mfvDrawHbz(double x, double y, double length, int, const char* layer, int colour) {
+    const double fx = m_dXFactor1;
+    const double other = x - f2 * fx * length;
+    const double low = std::min(x, other), high = std::max(x, other);
+    const double markY = y - 0.345 * m_dYFactor1;
+    for (double px = low + 0.07 * fx + (f2 == 1 ? 0.12 * fx : 0.0); px < high; px += 0.3 * fx)
+        mfvDrawGz(px, markY, layer, colour);
+}
+
+// Up to five rail guide piers 3 m apart along the box, and their label.
+void CDrawGrp::mfvDrawDxd(double x, double y, int labelSide) {
+    const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const int k = std::min(5, static_cast<int>(std::trunc(((w3 + w2 + w1 - w9) / s + w12 + w11) / 3)));
+    for (int i = 0; i < k; ++i) mfvDrawGz(x + 3 * i * m, y, kPiers, 5);
+    const double lastX = x + 3 * (k - 1) * m;
+    if (labelSide == 1)
+        DimT(lastX, y + 0.23 * fy, 3 * kPi / 4, 16, "钢轨导向墩@300", 0);
+    else
+        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 16, "钢轨导向墩@300", 0);
+}

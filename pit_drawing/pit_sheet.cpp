@@ -1,0 +1,135 @@
+// The pit sheet as a whole: binding the writer, the lock test, opening and
+// closing the drawing, the placing of every view and table, and the sheet
+// frame, title block and notes.
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/library_state.h"
+#include "pit_drawing/plane.h"
+#include "pit_drawing/sheet_texts.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+
+using pit_plane::kPi;
+
+int CDrawGrp::DrawTable() {
+    if (!LoadDwgLibrary()) return 0;
+    // The stem goes to the writer, which adds ".dxf" itself. Names of any
+    // length are taken; the sheet's name is not cut to a fixed buffer.
+    const std::string stem = platform::NativePath(g_drawFilePath + "_gzk");
+    const std::string name = stem + ".dxf";
+    // A drawing still open in a viewer that holds it is left alone.
+    if (platform::IsFileLockedElsewhere(name)) {
+        platform::AfxMessageBox(platform::StrFormat(pit_texts::kDrawingHeldOpen, name.c_str()));
+        return 0;
+    }
+    if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) return 0;
+    mfvDrawTbl();
+    g_dwgEntries.CLODWG();
+    return 1;
+}
+
+void CDrawGrp::mfvDrawTbl() {
+    if (a1 < 0) a1 += kPi;
+    const double x0 = m_dOrgX, y0 = m_dOrgY;
+    const double length = mfdCalcDbLong(), width = mfdCalcDbWidth();
+
+    double xa = 0, ya = 0, ox = 0, oy = 0;
+    mfvDrawXL(x0, y0, xa, ya);
+    mfvDrawPm(xa, ya, ox, oy);
+
+    // The frame grows with the plate; the plan's skew shifts it sideways.
+    const double x = std::max(length * m_dXFactor1 * 3 + 50, 800.0);
+    const double plateHeight = width * m_dYFactor1;
+    const double margin = (400 - plateHeight) / 2;
+    const double top = margin > 0 ? y0 + plateHeight + margin : y0 + plateHeight + 50;
+    const double bottom = margin > 0 ? y0 - margin : y0 - 50;
+    double left = f2 == -1 ? x0 - x - 30 : x0 - 30;
+    double right = f2 == -1 ? x0 + x + 200 : x0 + 2 * x + 100;
+    if (std::fabs(a1) > kPi / 2) {
+        if (f2 == 1) {
+            right -= 100;
+            left -= 150;
+        } else {
+            left += 270;
+            right += 200;
+        }
+    }
+
+    // In this order: the triangle detail leaves the N7 and N8 spans for the
+    // bar table, and the bar table leaves the steel weights for the works table.
+    mfvDrawDm(f2 == 1 ? right - 300 : right - 100 - x, top - 50, ox, oy);
+    mfvDrawHbPj(right - 950, bottom + 30, ox, oy);
+    mfvDrawHbJm(right - 720, bottom + 40, ox, oy);
+    mfvDrawMlPj(right - 820, bottom + 180, ox, oy);
+    mfvDrawDmPj(f2 == 1 ? right - 550 : right - 470, bottom + 180, ox, oy);
+    mfvDrawTblGj(right - 370, bottom + 180, "vosTblgj", 3.5);
+    mfvDrawTblGch(right - 170, top - 30, "vosTblgch", 3.5);
+    mfvDrawFuZh(right - 170, bottom + 180);
+    mfvDrawFd(right, bottom);
+    mfvDrawFrame(right, bottom, left, top);
+}
+
+void CDrawGrp::mfvDrawFrame(double right, double bottom, double left, double top) {
+    for (const double out : {0.0, 10.0}) {
+        const double xs[] = {right + out, right + out, left - out, left - out};
+        const double ys[] = {bottom - out, top + out, top + out, bottom - out};
+        std::copy(xs, xs + 4, m_dPtX);
+        std::copy(ys, ys + 4, m_dPtY);
+        WriteBuffer(4, 1, 0, "vosFrame", out == 0 ? 5 : 1);
+    }
+}
+
+// The title block in the lower right corner, 180 wide and 40 high:
+// signatures on the left, the institute in the middle, project number,
+// drawing number, scale, sheet and date on the right.
+void CDrawGrp::mfvDrawFd(double right, double bottom) {
+    const char* const layer = "vosFd";
+    const double r = right, b = bottom;
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        WriteDwgText(x, y, height, 0, 0.7, t, 1, layer, 1);
+    };
+    const double xs[] = {r - 180, r - 180, r};
+    const double ys[] = {b, b + 40, b + 40};
+    std::copy(xs, xs + 3, m_dPtX);
+    std::copy(ys, ys + 3, m_dPtY);
+    WriteBuffer(3, 0, 0, layer, 1);
+
+    const double row = 20.0 / 3;
+    for (double y = b + 40 - row; y > b + 1e-6; y -= row) Segment(r - 180, y, r - 130, y, layer, 1);
+    Segment(r - 150, b + 40, r - 150, b, layer, 1);
+    Segment(r - 130, b + 40, r - 130, b, layer, 1);
+    for (int k = 0; k < 6; ++k) text(r - 165, b + 40 - row + 1 - k * row, 4.5, pit_texts::kSignatureRows[k]);
+
+    for (double y = b + 32; y > b + 1e-6; y -= 8) Segment(r, y, r - 50, y, layer, 1);
+    Segment(r - 50, b + 40, r - 50, b, layer, 1);
+    Segment(r - 30, b + 40, r - 30, b + 16, layer, 1);
+    for (int k = 0; k < 3; ++k) text(r - 40, b + 33 - 8 * k, 4.5, pit_texts::kProjectFields[k]);
+    int year = 0, month = 0, day = 0;
+    mfvGetCurTime(year, month, day);
+    text(r - 25, b + 9, 4.5, pit_texts::kSheetNumber);
+    text(r - 25, b + 1, 4.5, platform::StrFormat(pit_texts::kDateFormat, year, month, day));
+
+    text(r - 90, b + 30, 7.0, pit_texts::kInstitute);
+    for (double y = b + 24; y > b + 1e-6; y -= 5) text(r - 90, y, 4.5, pit_texts::kPlaceholder);
+}
+
+void CDrawGrp::mfvDrawFuZh(double x, double y) {
+    for (int k = 0; k < 6; ++k) {
+        const std::string note = k == 2 ? platform::StrFormat(pit_texts::kNotes[2], f, mfdCalcDch())
+                                        : std::string(pit_texts::kNotes[k]);
+        WriteDwgText(x, y - 4 * k, 3.0, 0, 0.7, note, 0, "vosFuZh", 1);
+    }
+}
+
+void CDrawGrp::mfvGetCurTime(int& year, int& month, int& day) const {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    year = local->tm_year + 1900;
+    month = local->tm_mon + 1;
+    day = local->tm_mday;
+}

@@ -1,0 +1,283 @@
+// The four reinforcement details of the pit sheet: the triangular corner
+// block of the slide plate at the skew (N7, N8), the back-beam section (N4,
+// N5, N6), the anchor beam under the plate (N1, N2, N3) and a sketch of the
+// plate's top bars (N1, N2). φ bars are 10 mm grade I, Φ bars 16 mm grade
+// II, all at 200 mm.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/library_state.h"
+#include "pit_drawing/plane.h"
+#include "pit_drawing/sheet_texts.h"
+#include "platform/format.h"
+
+using pit_plane::Along;
+using pit_plane::kPi;
+using pit_plane::Point;
+
+namespace {
+
+// "35X20=": the spaces of a bar field at 20 cm.
+std::string Spaces(int count) { return platform::StrFormat("%dX20=", count); }
+
+}  // namespace
+
+// The corner block of one span's share w of the plate width: a right
+// triangle whose legs are w across and w / |tan a1| along the axis.
+void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
+    const char* const layer = "vosHbPj";
+    const double fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const double w = mfdCalcDbWidth() / n1, k = w / std::fabs(std::tan(a1));
+    const double rx = x - 1.15 * m, top = y + w * fy, acute = rx - k * m;
+
+    const double corners[][2] = {{rx, y}, {rx, top}, {acute, y}};
+    for (int i = 0; i < 3; ++i) {
+        m_dPtX[i] = corners[i][0];
+        m_dPtY[i] = corners[i][1];
+    }
+    WriteBuffer(3, 1, 0, layer, 1);
+    DimD(rx, y, rx, top, kPi / 2, fy, 30.0, nullptr, 1, 1, -f2);
+    DimD(rx, y, acute, y, 0, fx, 15.0, nullptr, -1);
+    DimD(x, y, rx, y, 0, fx, 15.0, nullptr, -1);
+    mfvDrawTitle(rx - 0.2 * m, top + 1.2 * fy, platform::StrFormat(pit_texts::kTriangleTitle, m_dScale1).c_str());
+
+    // N8 across the block, from x to 0.2 beyond the hypotenuse.
+    const int k8 = 1 + static_cast<int>(std::trunc(5 * (w - 0.05)));
+    std::vector<Point> n8(k8);
+    for (int i = 0; i < k8; ++i) {
+        const double by = y + 0.05 * fy + i * 0.2 * fx;
+        g_dwgEntries.Cross(x, by, x - 1, by, rx, top, acute, y, &n8[i].x, &n8[i].y);
+        Segment(x, by, n8[i].x - 0.2 * m, by, layer, 5);
+    }
+    const int j8 = k8 / 3 + 1;
+    if (j8 <= k8) DimT2(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, j8 * 0.2 * fx + 10, "N8φ10@20", j8, 0.2 * fx);
+    const double first8 = y + 0.05 * fy, last8 = first8 + (k8 - 1) * 0.2 * fy;
+    DimD(x, y, x, first8, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    DimD(x, first8, x, last8, kPi / 2, fy, 9.5, Spaces(k8 - 1).c_str(), 1, 1, -f2);
+    DimD(x, last8, x, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    m_dN8Span = std::fabs(y - first8) / (100 * m_dScale1);
+
+    // N7 along the axis, from 0.05 above the base to 0.2 beyond the hypotenuse.
+    const int k7 = 1 + static_cast<int>(std::trunc(5 * (k - 0.05)));
+    std::vector<Point> n7(k7);
+    for (int i = 0; i < k7; ++i) {
+        const double bx = x - 1.2 * m - i * 0.2 * m;
+        double cx = 0, cy = 0;
+        g_dwgEntries.Cross(bx, y, bx, y + 1, rx, top, acute, y, &cx, &cy);
+        n7[i] = {bx, cy + 0.2 * fy};
+        Segment(bx, y + 0.05 * fy, bx, n7[i].y, layer, 5);
+    }
+    const int j7 = k7 / 3 + 1;
+    if (j7 <= k7)
+        DimT2(n7[j7 - 1].x, n7[j7 - 1].y, f2 == -1 ? 0 : kPi, j7 * 0.2 * fx + 10, "N7φ10@20", j7, 0.2 * fx);
+    const double last7 = n7[k7 - 1].x;
+    DimD(rx, y, n7[0].x, y, 0, fx, 9.5, nullptr, -1);
+    DimD(n7[0].x, y, last7, y, 0, fx, 9.5, Spaces(k7 - 1).c_str(), -1);
+    DimD(last7, y, acute, y, 0, fx, 9.5, nullptr, -1);
+    m_dN7Span = std::fabs(last7 + 0.2 * m - acute) / (100 * m_dScale1);
+
+    outX = acute;
+    outY = y;
+}
+
+// The back beam's cross-section at scale 2: the N6 stirrup, N4 ties every
+// 0.2, N5 bars at the ends of the ties, and at its front face the steel
+// plate and the cut slide plate.
+void CDrawGrp::mfvDrawHbJm(double x, double y, double& outX, double& outY) {
+    const char* const layer = "vosHbJm";
+    const double gx = m_dXFactor2, gy = m_dYFactor2;
+    double wb = 0, hb = 0;
+    mfvGetHblWH(wb, hb);
+    const double right = x + wb * gx, top = y + hb * gy;
+
+    const double outline[][2] = {{x, y}, {right, y}, {right, top}, {x, top}};
+    for (int i = 0; i < 4; ++i) {
+        m_dPtX[i] = outline[i][0];
+        m_dPtY[i] = outline[i][1];
+    }
+    WriteBuffer(4, 1, 0, layer, 1);
+    DimD(x, y, x, top, kPi / 2, gy, 21.0, nullptr, 1);
+    DimD(x, y - 10, right, y - 10, 0, gx, 14.5, nullptr, -1);
+    mfvDrawTitle((x + right) / 2, top + 1.5 * gy, platform::StrFormat(pit_texts::kBackBeamTitle, m_dScale2).c_str());
+
+    const double sx0 = x + 0.05 * gx, sx1 = right - 0.05 * gx, sy0 = y + 0.05 * gy, sy1 = top - 0.05 * gy;
+    const double stirrup[][2] = {{sx0, sy0}, {sx1, sy0}, {sx1, sy1}, {sx0, sy1}};
+    for (int i = 0; i < 4; ++i) {
+        m_dPtX[i] = stirrup[i][0];
+        m_dPtY[i] = stirrup[i][1];
+    }
+    WriteBuffer(4, 1, 0, layer, 5);
+    DimT2(sx0, y + hb * gy / 2 + 2, 0, wb * gx + 1, "N6Φ16@20", 2, (wb - 0.1) * gx);
+    DimD(x, y, sx0, y, 0, gx, 9.5, nullptr, -1);
+    DimD(sx0, y, sx1, y, 0, gx, 9.5, nullptr, -1);
+    DimD(sx1, y, right, y, 0, gx, 9.5, nullptr, -1);
+    DimD(x, y, x, sy0, kPi / 2, gy, 16.0, nullptr, 1);
+    DimD(x, sy1, x, top, kPi / 2, gy, 16.0, nullptr, 1);
+
+    // N4 ties; the row under the stirrup's top joins the list of rows.
+    std::vector<double> rowX, rowY;
+    for (double ty = sy0 + 0.2 * gy; ty < sy1 - 1e-9; ty += 0.2 * gy) {
+        Segment(sx0, ty, sx1, ty, layer, 5);
+        rowX.push_back(sx0);
+        rowY.push_back(ty);
+    }
+    const int ties = static_cast<int>(rowY.size());
+    rowX.push_back(sx0);
+    rowY.push_back(sy1);
+    const int rows = static_cast<int>(rowY.size());
+    DimT(rowX.data(), rowY.data(), rows, kPi / 2, ties * 0.2 * gy + 5, "N4φ10@20", 2);
+
+    // N5 in pairs at both ends of every row, the outermost pairs nudged out.
+    std::vector<double> dotX, dotY;
+    for (int i = 0; i < rows; ++i) {
+        const double dy = i == 0 ? -0.1 : i == rows - 1 ? 0.1 : 0.0;
+        dotX.insert(dotX.end(), {sx0 - 0.1, sx1 + 0.1});
+        dotY.insert(dotY.end(), {rowY[i] + dy, rowY[i] + dy});
+    }
+    mfvDrawPoint(dotX.data(), dotY.data(), 2 * rows, 0.1, 5, layer);
+    DimT(dotX.data(), dotY.data(), 2 * rows, 3 * kPi / 2, ties * 0.2 * gy, "N5Φ16", 3);
+
+    // At the front face: the steel plate down to the slide-plate top, the
+    // slide plate 0.2 thick over the anchor beams, cut 2.4 out.
+    const double plate = right + 0.05 * gx, plateTop = y + 0.7 * gy, plateUnder = y + 0.5 * gy;
+    const double steel[][2] = {{right, top}, {plate, top}, {plate, plateTop}};
+    for (int i = 0; i < 3; ++i) {
+        m_dPtX[i] = steel[i][0];
+        m_dPtY[i] = steel[i][1];
+    }
+    WriteBuffer(3, 0, 0, layer, 1);
+    DimT((right + plate) / 2, top - 0.2 * gy, kPi / 4, 10, "钢板", 0);
+    const double cut = right + 2.4 * gx;
+    Segment(right, plateTop, cut, plateTop, layer, 1);
+    const double slab[][2] = {{right, plateTop}, {right, plateUnder}, {cut, plateUnder}, {cut, plateTop}};
+    for (int i = 0; i < 4; ++i) {
+        m_dPtX[i] = slab[i][0];
+        m_dPtY[i] = slab[i][1];
+    }
+    WriteBuffer(4, 0, 0, layer, 1);
+    DimT((right + cut) / 2, (plateTop + plateUnder) / 2, kPi / 4, 7, "滑板", 0);
+    mfvDrawZhx(cut, plateTop, cut, plateUnder, 1, 1, layer);
+
+    DimD(right, y, right, sy0, kPi / 2, gy, 16.0, nullptr, -1);
+    DimD(right, sy0, right, sy1, kPi / 2, gy, 16.0, Spaces(rows - 1).c_str(), -1);
+    DimD(right, sy1, right, top, kPi / 2, gy, 16.0, nullptr, -1);
+    DimD(x, y, x, plateUnder, kPi / 2, gy, 9.5, nullptr, 1);
+    DimD(x, plateUnder, x, plateTop, kPi / 2, gy, 9.5, nullptr, 1);
+    DimD(x, plateTop, x, top, kPi / 2, gy, 9.5, nullptr, 1);
+
+    outX = right;
+    outY = y;
+}
+
+// An anchor beam of 0.5 by 0.5 under the slide plate, cut 3 m to each
+// side, with the plate's bars, the N3 stirrup and its shape.
+void CDrawGrp::mfvDrawMlPj(double x, double y, double& outX, double& outY) {
+    const char* const layer = "vosMlPj";
+    const double gx = m_dXFactor2, gy = m_dYFactor2;
+    const double under = y + 0.5 * gy, slabTop = under + 0.2 * gy;
+
+    const double outline[][2] = {{x + 3 * gx, under}, {x, under},           {x, y},
+                                 {x - 0.5 * gx, y},   {x - 0.5 * gx, under}, {x - 3 * gx, under}};
+    for (int i = 0; i < 6; ++i) {
+        m_dPtX[i] = outline[i][0];
+        m_dPtY[i] = outline[i][1];
+    }
+    WriteBuffer(6, 0, 0, layer, 1);
+    Segment(x - 3 * gx, slabTop, x + 3 * gx, slabTop, layer, 1);
+    mfvDrawZhx(x + 3 * gx, slabTop, x + 3 * gx, under, 1, 1, layer);
+    mfvDrawZhx(x - 3 * gx, slabTop, x - 3 * gx, under, -1, 1, layer);
+    DimD(x - 0.5 * gx, y, x - 0.45 * gx, y, 0, gx, 9.5, nullptr, -1);
+    DimD(x - 0.45 * gx, y, x - 0.05 * gx, y, 0, gx, 9.5, nullptr, -1);
+    DimD(x - 0.05 * gx, y, x, y, 0, gx, 9.5, nullptr, -1);
+    const double left = x - 3 * gx;
+    DimD(left, y, left, y + 0.05 * gy, kPi / 2, gy, 9.5, nullptr, 1);
+    DimD(left, y + 0.05 * gy, left, under, kPi / 2, gy, 9.5, nullptr, 1);
+    DimD(left, under, left, slabTop, kPi / 2, gy, 9.5, nullptr, 1);
+
+    // The plate's bars: one layer along, one across at 0.2 on the beam's axis.
+    const double barY = under + 0.15 * gy, axis = x - 0.25 * gx;
+    Segment(x - 3 * gx, barY, x + 3 * gx, barY, layer, 5);
+    DimT(x, barY, kPi / 4, 15, "N2(N1)", 0);
+    for (double bx = axis; bx > x - 3 * gx; bx -= 0.2 * gx) mfvDrawPoint(bx, barY, 0.1, 5, layer);
+    for (double bx = axis + 0.2 * gx; bx < x + 3 * gx; bx += 0.2 * gx) mfvDrawPoint(bx, barY, 0.1, 5, layer);
+    DimT(axis + 1.6 * gx, barY, 3 * kPi / 4, 15, "    N1(N2)", 1, 5, 0.2 * gx);
+
+    // N3 stirrup, 0.4 wide, with its seven bars.
+    const double legL = x - 0.45 * gx, legR = x - 0.05 * gx, foot = y + 0.05 * gy;
+    const double stirrup[][2] = {{legL, barY}, {legL, foot}, {legR, foot}, {legR, barY}};
+    for (int i = 0; i < 4; ++i) {
+        m_dPtX[i] = stirrup[i][0];
+        m_dPtY[i] = stirrup[i][1];
+    }
+    WriteBuffer(4, 0, 0, layer, 5);
+    DimT(legR, (foot + barY) / 2, 7 * kPi / 4, 10, "N3φ10", 0);
+    std::vector<double> dotX{axis}, dotY{foot + 0.1};
+    for (int i = 0; i < 3; ++i) {
+        dotX.insert(dotX.end(), {legL + 0.1, legR - 0.1});
+        dotY.insert(dotY.end(), {foot + 0.1 + i * 0.2 * gy, foot + 0.1 + i * 0.2 * gy});
+    }
+    mfvDrawPoint(dotX.data(), dotY.data(), 7, 0.1, 5, layer);
+    DimT(dotX.data(), dotY.data(), 7, 5 * kPi / 4, 10, "N1(N2)", 1);
+
+    mfvDrawTitle(x, slabTop + gy, platform::StrFormat(pit_texts::kAnchorBeamTitle, m_dScale2).c_str());
+
+    // The N3 shape below the beam's left: legs 640, bottom 440, hooks 63.
+    const double sx = x - 1.5 * gx, half = 0.22 * gx, hook = 0.063 * gx;
+    const double shapeTop = y - 0.8 * gy, shapeFoot = shapeTop - 0.64 * gy, middle = (shapeTop + shapeFoot) / 2;
+    const double xs[] = {sx - half, sx - half, sx + half, sx + half};
+    const double ys[] = {shapeTop, shapeFoot, shapeFoot, shapeTop};
+    mfvDrawHookSteel(4, xs, ys, hook, 1, 1, 5, layer);
+    WriteDwgText(sx - half - 1.5, middle, 2.5, 90, 0.7, "640", 1, layer, 1);
+    WriteDwgText(sx + half + 4, middle, 2.5, 90, 0.7, "640", 1, layer, 1);
+    WriteDwgText(sx, shapeFoot - 3.5, 2.5, 0, 0.7, "440", 1, layer, 1);
+    WriteDwgText(sx - half - hook, shapeTop + hook + 1, 2.5, 0, 0.7, "63", 1, layer, 1);
+    WriteDwgText(sx + half + hook, shapeTop + hook + 1, 2.5, 0, 0.7, "63", 1, layer, 1);
+    WriteDwgText(sx + half + 20, middle, 3.5, 0, 0.7, "N3φ10 L=1846 @20", 0, layer, 1);
+
+    outX = x;
+    outY = y;
+}
+
+// The slide plate's top bars on a reduced plan (0.3 of its size): the
+// outline as lapped bar runs, five sample bars inside each side, and the
+// plate's true sizes in centimetres.
+void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
+    const char* const layer = "vosDmPj";
+    const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1;
+    const double width = mfdCalcDbWidth(), length = mfdCalcDbLong();
+    const double skew = f2 == 1 ? a1 : kPi - a1, along = f2 == 1 ? 0 : kPi;
+    const double u = 0.3 * width / s * fy, v = 0.3 * length / s * fx;
+    const Point p0{x + 100 * f2, y - 100};
+    const Point p1 = Along(p0, skew, u);
+    const Point p3 = Along(p0, along, v), p2 = Along(p1, along, v);
+
+    mfvDrawQdLine(p0.x, p0.y, p1.x, p1.y, skew, 0.45 * u, 0.275 * fy, -5, layer, 1, 0);
+    mfvDrawQdLine(p3.x, p3.y, p2.x, p2.y, skew, 0.45 * u, 0.275 * fy, -5, layer, 1, 0);
+    mfvDrawQdLine(p0.x, p0.y, p3.x, p3.y, along, 0.45 * v, 0.275 * fx, 0, layer, 1, 1);
+    mfvDrawQdLine(p1.x, p1.y, p2.x, p2.y, along, 0.45 * v, 0.275 * fx, 0, layer, 1, 1);
+
+    const double spacing = 0.16 * fx;
+    for (int i = 1; i <= 5; ++i) {
+        const double dx = i * spacing * f2;
+        mfvDrawQdLine(p0.x + dx, p0.y, p1.x + dx, p1.y, skew, 0.45 * u, 0.275 * fy, 1.6, layer, 5, 0);
+        mfvDrawQdLine(p3.x - dx, p3.y, p2.x - dx, p2.y, skew, 0.45 * u, 0.275 * fy, 1.6, layer, 5, 0);
+        const Point low = Along(p0, skew, i * spacing / s), high = Along(p1, skew, -i * spacing / s);
+        const Point lowEnd = Along(low, along, v), highEnd = Along(high, along, v);
+        mfvDrawQdLine(low.x, low.y, lowEnd.x, lowEnd.y, along, 0.45 * v, 0.275 * fx, 1.6, layer, 5, 0);
+        mfvDrawQdLine(high.x, high.y, highEnd.x, highEnd.y, along, 0.45 * v, 0.275 * fx, 1.6, layer, 5, 0);
+    }
+    const Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
+    DimT2(n1Label.x, n1Label.y, f2 == -1 ? kPi : 0, 5 * spacing + 10, "N1φ10@20", 5, spacing);
+    const Point n2Label = Along(Along(p1, skew, -spacing / s), along, v / 2);
+    DimT2(n2Label.x, n2Label.y, 3 * kPi / 2, 5 * spacing + 10, "N2φ10@20", 5, spacing);
+
+    const double outer = f2 == 1 ? std::min(p0.x, p1.x) : std::max(p0.x, p1.x);
+    DimD(outer, p0.y, outer, p1.y, kPi / 2, 0.0, 9.5, platform::StrFormat("%.0lf", width * 100).c_str(), f2);
+    DimD(p0.x, p0.y, p3.x, p3.y, 0, 0.0, 9.5, platform::StrFormat("%.0lf", length * 100).c_str(), -1);
+    mfvDrawTitle((p1.x + p2.x) / 2, p1.y + 1.7 * fy, pit_texts::kTopBarsTitle);
+
+    outX = p2.x;
+    outY = p2.y;
+}

@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Reads every pit sheet the sheet tests left in a folder with ezdxf (encoding GBK), audits
+it and checks it against the expectations the test wrote beside it (NAME.json).
+
+A sheet fails when its tag stream does not end with EOF, when it does not load, when the
+audit reports an error or had to fix anything, when it carries a LAYER table entry (the
+sheet's layers come into being by use), or when an expectation does not hold:
+  texts        texts that must be among the TEXT entities (outer blanks not compared)
+  layers       the layers the entities are on, exactly
+  frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame")
+  bar_table    top-left corner of the bar quantity table: every row's total must be its
+               count times its length, the total line the sums per diameter and their
+               weights at 0.6165 and 1.57824 kg/m
+  works_table  top-left corner of the works quantity table: its steel row must repeat the
+               weights of the bar table's total line
+
+Usage: /usr/bin/python3 check_pit_drawings.py FOLDER
+Exits 77 (skipped) when this Python has no ezdxf.
+"""
+import json
+import math
+import pathlib
+import re
+import sys
+
+try:
+    import ezdxf
+    from ezdxf.lldxf.tagger import ascii_tags_loader
+except ImportError:
+    print("ezdxf is not installed for", sys.executable)
+    sys.exit(77)
+
+TOLERANCE = 0.0015  # the writer rounds coordinates to three decimals
+BAR_COLUMNS = [0, 15, 30, 80, 100, 120, 140]
+WORKS_COLUMNS = [0, 20, 100, 120, 150]
+TOTAL_LINE = re.compile(r"总计 φ10  ([\d.]+)m ([\d.]+)kg  Φ16 ([\d.]+)m ([\d.]+) kg")
+
+
+def cells(texts, corner, columns, layer):
+    """{(row, column): text} of a table whose header row is 12 high and rows 10 high."""
+    x0, y0 = corner
+    found = {}
+    for e in texts:
+        if e.dxf.layer != layer:
+            continue
+        point = e.dxf.align_point if e.dxf.hasattr("align_point") else e.dxf.insert
+        x, y = point.x, point.y
+        if not (x0 < x < x0 + columns[-1] and y < y0):
+            continue
+        row = 0 if y > y0 - 12 else int(math.floor((y0 - 12 - y) / 10)) + 1
+        column = max(i for i, edge in enumerate(columns) if x0 + edge < x)
+        found[(row, column)] = e.dxf.text
+    return found
+
+
+def check_bar_table(texts, corner):
+    table = cells(texts, corner, BAR_COLUMNS, "vosTblgj")
+    problems, sums = [], {"φ10": 0.0, "Φ16": 0.0}
+    for row in range(1, 9):
+        mark, diameter = table.get((row, 0)), table.get((row, 1))
+        if mark != "N%d" % row or diameter not in sums:
+            problems.append("bar table row %d reads %r %r" % (row, mark, diameter))
+            continue
+        each, count, total = (float(table[(row, c)]) for c in (3, 4, 5))
+        # Each length is printed to the millimetre, the total to the centimetre.
+        if abs(total - count * each / 1000) > count * 0.5 / 1000 + 0.005:
+            problems.append("bar N%d: %g x %g mm is not %g m" % (row, count, each, total))
+        sums[diameter] += total
+    total_row = [text for (row, _), text in table.items() if row == 9]
+    line = TOTAL_LINE.fullmatch(total_row[0]) if len(total_row) == 1 else None
+    if not line:
+        return problems + ["bar table total line %s" % total_row], None
+    phi10, kg10, phi16, kg16 = (float(v) for v in line.groups())
+    if abs(phi10 - sums["φ10"]) > 0.04 or abs(phi16 - sums["Φ16"]) > 0.02:
+        problems.append("total line %s, rows sum to %s" % (line.groups(), sums))
+    if abs(kg10 - phi10 * 0.6165) > 0.06 or abs(kg16 - phi16 * 1.57824) > 0.06:
+        problems.append("weights %g and %g kg do not match %g and %g m" % (kg10, kg16, phi10, phi16))
+    return problems, (line.group(2), line.group(4))
+
+
+def check(path, expected):
+    with open(path, encoding="gbk") as stream:
+        tags = list(ascii_tags_loader(stream))
+    problems = [] if tags and (tags[-1].code, tags[-1].value) == (0, "EOF") else ["does not end with EOF"]
+    doc = ezdxf.readfile(str(path), encoding="gbk")
+    auditor = doc.audit()
+    problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
+    extra = [layer.dxf.name for layer in doc.layers if layer.dxf.name not in ("0", "Defpoints")]
+    if extra:
+        problems.append("layer table entries %s" % extra)
+    entities = list(doc.modelspace())
+    texts = [e for e in entities if e.dxftype() == "TEXT"]
+
+    present = {e.dxf.text.strip() for e in texts}
+    for want in expected.get("texts", []):
+        if want.strip() not in present:
+            problems.append("text %r not found" % want)
+
+    if "layers" in expected:
+        used = sorted({e.dxf.layer for e in entities})
+        if used != sorted(expected["layers"]):
+            problems.append("layers %s, expected %s" % (used, sorted(expected["layers"])))
+
+    if "frame" in expected:
+        frames = [e for e in entities if e.dxftype() == "POLYLINE" and e.dxf.layer == "vosFrame"
+                  and e.is_closed and e.dxf.color == 5]
+        if len(frames) != 1:
+            problems.append("%d inner frames" % len(frames))
+        else:
+            xs = [v.dxf.location.x for v in frames[0].vertices]
+            ys = [v.dxf.location.y for v in frames[0].vertices]
+            got = [min(xs), min(ys), max(xs), max(ys)]
+            if any(abs(a - b) > TOLERANCE for a, b in zip(got, expected["frame"])):
+                problems.append("frame %s, expected %s" % (got, expected["frame"]))
+
+    weights = None
+    if "bar_table" in expected:
+        found, weights = check_bar_table(texts, expected["bar_table"])
+        problems += found
+    if "works_table" in expected and weights:
+        works = cells(texts, expected["works_table"], WORKS_COLUMNS, "vosTblgch")
+        if works.get((1, 3)) != "%s / %s" % weights:
+            problems.append("works table steel %r, bar table weights %s" % (works.get((1, 3)), weights))
+    return problems
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    paths = sorted(folder.glob("*.dxf"))
+    if not paths:
+        print("no drawings in", folder)
+        return 1
+    failed = 0
+    for path in paths:
+        sidecar = path.with_suffix(".json")
+        expected = json.loads(sidecar.read_text(encoding="utf-8")) if sidecar.exists() else {}
+        try:
+            problems = check(path, expected)
+        except Exception as error:  # a drawing that does not load at all
+            problems = ["cannot read: %s" % error]
+        if problems:
+            failed += 1
+            print("FAIL %s" % path.name)
+            for p in problems:
+                print("    " + p)
+    print("%d drawings checked, %d failed" % (len(paths), failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,463 @@
+// The parts of the pit drawing one by one, on the statically linked copy of
+// tovik with a recording writer: setters and derived quantities, the
+// annotation helpers and the table class.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "pit_drawing/draw_grp.h"
+#include "pit_drawing/draw_table.h"
+#include "tests/pit_drawing/recording_writer.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// Opens the protected operations to the tests.
+struct Probe : CDrawGrp {
+    using CDrawGrp::CheckAngle;
+    using CDrawGrp::DimD;
+    using CDrawGrp::DimT;
+    using CDrawGrp::mfdCalcDbLong;
+    using CDrawGrp::mfdCalcDbWidth;
+    using CDrawGrp::mfdCalcDch;
+    using CDrawGrp::mfdCalcLnAlf;
+    using CDrawGrp::mfdCalcZlJj;
+    using CDrawGrp::mfnCalcHlNum;
+    using CDrawGrp::mfnCalcZlNum;
+    using CDrawGrp::mfnTrimData;
+    using CDrawGrp::mfvCalcDmFrm;
+    using CDrawGrp::mfvCalcHlBays;
+    using CDrawGrp::mfvDrawDxd;
+    using CDrawGrp::mfvDrawHbJm;
+    using CDrawGrp::mfvDrawHbPj;
+    using CDrawGrp::mfvDrawMl;
+    using CDrawGrp::mfvDrawPm;
+    using CDrawGrp::mfvDrawTblGj;
+    using CDrawGrp::mfvGetHblWH;
+};
+
+// A square crossing, no outer-line widths and no cantilever, so that the
+// slide plate is w11 + w12 + 3.5 m long.
+void SquarePlate(Probe& p, double plateLength) {
+    p.Set_a1(90);
+    p.w1 = p.w2 = p.w3 = p.w9 = 0;
+    p.w12 = 0;
+    p.w11 = plateLength - 3.5;
+}
+
+std::vector<RecordedEntity> TextsNamed(const RecordingWriter& writer, const std::string& text) {
+    std::vector<RecordedEntity> found;
+    for (const auto& e : writer.OfKind("TEXT"))
+        if (e.text == text) found.push_back(e);
+    return found;
+}
+
+}  // namespace
+
+// Setters convert and clamp as the program's codes need.
+TEST(PitDrawingClass, SettersStoreTheirCodes) {
+    Probe p;
+    struct Case {
+        int argument, n1, f2, t1;
+    };
+    for (const Case c : {Case{0, 1, 1, 2}, Case{-3, 1, 1, 2}, Case{1, 1, -1, 1}, Case{4, 4, 1, 2}, Case{7, 7, 1, 2}}) {
+        SCOPED_TRACE(c.argument);
+        p.Set_n1(c.argument);
+        p.Set_f2(c.argument);
+        p.Set_t1(c.argument);
+        p.Set_t2(c.argument);
+        EXPECT_EQ(p.n1, c.n1);
+        EXPECT_EQ(p.f2, c.f2);
+        EXPECT_EQ(p.t1, c.t1);
+        EXPECT_EQ(p.t2, c.t1);
+    }
+    p.Set_a1(90);
+    EXPECT_DOUBLE_EQ(p.a1, kPi / 2);
+    p.Set_a11(0.25);
+    EXPECT_DOUBLE_EQ(p.a1, 0.25);
+    p.SetScale1(200);
+    p.SetScale2(25);
+    EXPECT_DOUBLE_EQ(p.m_dXFactor1, 5);
+    EXPECT_DOUBLE_EQ(p.m_dYFactor1, 5);
+    EXPECT_DOUBLE_EQ(p.m_dXFactor2, 40);
+    EXPECT_DOUBLE_EQ(p.m_dYFactor2, 40);
+}
+
+// The construction defaults, as the program relies on them.
+TEST(PitDrawingClass, StartsWithTheDesignDefaults) {
+    const Probe p;
+    EXPECT_DOUBLE_EQ(p.a1, -42.81 * kPi / 180);
+    EXPECT_EQ(p.n1, 4);
+    EXPECT_EQ(p.f2, -1);
+    EXPECT_EQ(p.t1, 1);
+    EXPECT_DOUBLE_EQ(p.f, 67000);
+    EXPECT_DOUBLE_EQ(p.m_dScale1, 100);
+    EXPECT_DOUBLE_EQ(p.m_dXFactor1, 10);
+    EXPECT_DOUBLE_EQ(p.m_dXFactor2, 20);
+    EXPECT_DOUBLE_EQ(p.m_dSteelI, 0);
+    // 2 x (7 + 0.5) + 2 x (0.45 + 5 + 1) + 0.5
+    EXPECT_NEAR(p.mfdCalcDbWidth(), 28.4, 1e-12);
+}
+
+TEST(PitDrawingClass, PlateWidthBySpans) {
+    Probe p;
+    struct Case {
+        int spans;
+        double width;
+    };
+    // One span: 2 x 1.45 + 0.5 + 5; two: 2 x 6.45 + 0.5; three: 7.5 + 12.9 + 0.5.
+    for (const Case c : {Case{1, 8.4}, Case{2, 13.4}, Case{3, 20.9}}) {
+        p.n1 = c.spans;
+        EXPECT_NEAR(p.mfdCalcDbWidth(), c.width, 1e-12) << c.spans;
+    }
+}
+
+// Transverse beams at 3.5 m centres, the last two bays taking the rest.
+TEST(PitDrawingClass, TransverseBeamBays) {
+    struct Case {
+        double clearLength;   // plate length less 0.5
+        int beams;
+        std::vector<double> bays;
+    };
+    for (const Case& c : {Case{10.0, 4, {3.0, 3.0, 2.5}}, Case{8.5, 4, {3.0, 2.0, 2.0}}, Case{7.5, 3, {3.0, 3.5}},
+                          Case{21.2, 7, {3.0, 3.0, 3.0, 3.0, 3.0, 3.2}}}) {
+        SCOPED_TRACE(c.clearLength);
+        Probe p;
+        SquarePlate(p, c.clearLength + 0.5);
+        EXPECT_NEAR(p.mfdCalcDbLong(), c.clearLength + 0.5, 1e-9);
+        double last = 0, secondLast = 0;
+        EXPECT_EQ(p.mfnCalcHlNum(last, secondLast), c.beams);
+        const std::vector<double> bays = p.mfvCalcHlBays();
+        ASSERT_EQ(bays.size(), c.bays.size());
+        double sum = 0.5 * c.beams;
+        for (size_t i = 0; i < bays.size(); ++i) {
+            EXPECT_NEAR(bays[i], c.bays[i], 1e-9) << i;
+            sum += bays[i];
+        }
+        // Beams and bays fill the plate exactly.
+        EXPECT_NEAR(sum, c.clearLength + 0.5, 1e-9);
+    }
+}
+
+TEST(PitDrawingClass, LongitudinalBeamsAndSection) {
+    Probe p;
+    EXPECT_EQ(p.mfnCalcZlNum(), 6);                 // 2 + trunc(27.9 / 6.5)
+    EXPECT_NEAR(p.mfdCalcZlJj(5), 5.08, 1e-12);     // 27.9 / 5 - 0.5
+    double width = 0, height = 0;
+    p.mfvGetHblWH(width, height);
+    EXPECT_EQ(width, 1.2);
+    EXPECT_EQ(height, 2.0);
+    p.t1 = 2;
+    p.mfvGetHblWH(width, height);
+    EXPECT_EQ(width, 0.7);
+    EXPECT_EQ(height, 1.4);
+
+    SquarePlate(p, 10);
+    p.w1 = 8, p.w2 = 7, p.w3 = 6, p.w9 = 4, p.w12 = 0.5;
+    double o1 = 0, o2 = 0, o3 = 0;
+    p.mfvCalcDmFrm(o1, o2, o3);
+    EXPECT_NEAR(o1, 21 + 6.5 + 0.5, 1e-9);
+    EXPECT_NEAR(o2, o1 - 4, 1e-9);
+    EXPECT_NEAR(o3, 0.85 + 5.69 + 0.95, 1e-12);
+    // The stroke counts the other end's tail wall twice.
+    const double stroke = p.mfdCalcDch();
+    p.w12 += 1;
+    EXPECT_NEAR(p.mfdCalcDch() - stroke, 2, 1e-9);
+}
+
+TEST(PitDrawingHelpers, TrimKeepsValuesApartFromTheLastKept) {
+    const Probe p;
+    double values[] = {1.0, 1.0005, 1.2, 1.2, 1.2011, 0.5};
+    int n = 6;
+    EXPECT_EQ(p.mfnTrimData(values, n), 4);
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(values[0], 1.0);
+    EXPECT_EQ(values[1], 1.2);
+    EXPECT_EQ(values[2], 1.2011);
+    EXPECT_EQ(values[3], 0.5);
+}
+
+// Directions lie in (-pi, pi]; a horizontal line is 0 either way.
+TEST(PitDrawingHelpers, LineDirection) {
+    const Probe p;
+    struct Case {
+        double dx, dy, alpha;
+    };
+    for (const Case c : {Case{1, 0, 0}, Case{-1, 0, 0}, Case{0, 1, kPi / 2}, Case{0, -1, -kPi / 2}, Case{0, 0, -kPi / 2},
+                         Case{1, 1, kPi / 4}, Case{-1, 1, 3 * kPi / 4}, Case{-1, -1, -3 * kPi / 4}}) {
+        EXPECT_NEAR(p.mfdCalcLnAlf(2, 3, 2 + c.dx, 3 + c.dy), c.alpha, 1e-12) << c.dx << "," << c.dy;
+    }
+}
+
+// Leaders turn by a quarter only for a cutting edge on the right.
+TEST(PitDrawingHelpers, CheckAngle) {
+    Probe p;
+    struct Case {
+        double in, left, right;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{kPi / 4, kPi / 4, 3 * kPi / 4}, Case{kPi / 2, kPi / 2, kPi / 2},
+                         Case{3 * kPi / 4, 3 * kPi / 4, kPi / 4}, Case{5 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4},
+                         Case{7 * kPi / 4, 7 * kPi / 4, 5 * kPi / 4}, Case{2 * kPi + kPi / 4, 2 * kPi + kPi / 4,
+                                                                          3 * kPi / 4}}) {
+        for (const int side : {-1, 1}) {
+            p.f2 = side;
+            double a = c.in;
+            p.CheckAngle(a);
+            EXPECT_NEAR(a, side == -1 ? c.left : c.right, 1e-12) << c.in << " f2=" << side;
+        }
+    }
+}
+
+// A dimension of 2 units at 10 units per metre reads 20 cm, and its value
+// moves 35 / 10 along the dimension line, clear of the short line.
+TEST(PitDrawingHelpers, ShortDimensionMovesItsValue) {
+    RecordingWriter writer;
+    Probe p;
+    p.DimD(0, 0, 2, 0, 0, 10, 9.5, nullptr, -1);
+    const auto texts = writer.OfKind("TEXT");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "20");
+    EXPECT_EQ(texts[0].layer, "vosDimDist");
+    EXPECT_NEAR(texts[0].xs[0], 1 + 3.5, 1e-9);
+    EXPECT_NEAR(texts[0].ys[0], -8 + 0.8, 1e-9);
+    // Two extension lines, the dimension line 1.5 short of the offset, two ticks.
+    const auto lines = writer.OfKind("PLINE");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NEAR(lines[2].ys[0], -8, 1e-9);
+    EXPECT_NEAR(lines[2].xs[1], 2, 1e-9);
+}
+
+TEST(PitDrawingHelpers, DimensionTexts) {
+    struct Case {
+        const char* text;
+        double factor;
+        const char* expected;
+    };
+    for (const Case c : {Case{nullptr, 10, "500"}, Case{"顶程", 10, "顶程500"}, Case{"2840", 0, "2840"},
+                         Case{"35X20=", 20, "35X20=250"}}) {
+        RecordingWriter writer;
+        Probe p;
+        p.DimD(10, 10, 60, 10, 0, c.factor, 9.5, c.text, 1);
+        const auto texts = writer.OfKind("TEXT");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.expected);
+        // Long enough never to be moved, also when only the text prints.
+        EXPECT_NEAR(texts[0].xs[0], 35, 1e-9);
+        EXPECT_TRUE(std::isfinite(texts[0].ys[0]));
+    }
+}
+
+// The second form's dimension line lies on the side that the cutting edge's
+// side and the caller's side give together.
+TEST(PitDrawingHelpers, DimensionFollowingTheCuttingEdge) {
+    struct Case {
+        int f2, side, q;
+        double lineY, textY;
+    };
+    for (const Case c : {Case{-1, -1, 1, -8, -7.2}, Case{1, -1, 1, 8, 7.2}, Case{-1, 1, 1, 8, 8.8},
+                         Case{-1, -1, -1, -8, -6.3}}) {
+        RecordingWriter writer;
+        Probe p;
+        p.f2 = c.f2;
+        p.DimD(0.0, 0.0, 50.0, 0.0, 0.0, 10.0, 9.5, c.side, nullptr, 1, c.q);
+        const auto lines = writer.OfKind("PLINE");
+        ASSERT_EQ(lines.size(), 5u);
+        EXPECT_NEAR(lines[2].ys[0], c.lineY, 1e-9) << c.f2 << " " << c.side << " " << c.q;
+        const auto texts = writer.OfKind("TEXT");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, "500");
+        EXPECT_NEAR(texts[0].ys[0], c.textY, 1e-9) << c.f2 << " " << c.side << " " << c.q;
+    }
+}
+
+// A label of several lines: each line its own underline 6 above the last,
+// and one vertical joining them at the leader's end.
+TEST(PitDrawingHelpers, LeaderWithSeveralLines) {
+    RecordingWriter writer;
+    Probe p;   // f2 = -1: an upward leader has its label on the right
+    p.DimT(0, 0, kPi / 2, 10, "一二\nabc\n", 0);
+    const auto texts = writer.OfKind("TEXT");
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, " 一二");
+    EXPECT_EQ(texts[1].text, " abc");
+    EXPECT_NEAR(texts[0].ys[0], 10.8, 1e-9);
+    EXPECT_NEAR(texts[1].ys[0], 16.8, 1e-9);
+    const auto lines = writer.OfKind("PLINE");
+    ASSERT_EQ(lines.size(), 4u);   // leader, two underlines, the joining vertical
+    EXPECT_NEAR(lines[1].xs[1] - lines[1].xs[0], 4 * 1.225 + 10, 1e-9);
+    EXPECT_NEAR(lines[2].ys[0], 16, 1e-9);
+    EXPECT_NEAR(lines[2].xs[1] - lines[2].xs[0], 3 * 1.225 + 10, 1e-9);
+    EXPECT_NEAR(lines[3].ys[0], 10, 1e-9);
+    EXPECT_NEAR(lines[3].ys[1], 16, 1e-9);
+}
+
+// The triangle detail's bar counts and the scratch values for the bar table.
+TEST(PitDrawingDetails, TriangleBlockOfTheDefaultPlate) {
+    RecordingWriter writer;
+    Probe p;
+    p.a1 += kPi;   // as the sheet turns it: 137.19 degrees
+    double x = 0, y = 0;
+    p.mfvDrawHbPj(500, 100, x, y);
+    int bars = 0;
+    for (const auto& e : writer.OnLayer("vosHbPj"))
+        if (e.kind == "PLINE" && e.colour == 5) ++bars;
+    EXPECT_EQ(bars, 36 + 39);   // K8 over w = 7.1, K7 over k = 7.66
+    EXPECT_EQ(TextsNamed(writer, "35X20=700").size(), 1u);
+    EXPECT_EQ(TextsNamed(writer, "38X20=760").size(), 1u);
+    EXPECT_NEAR(p.m_dN8Span, 0.5 / 10000, 1e-15);
+    EXPECT_GT(p.m_dN7Span, 0);
+}
+
+// The 1.4 by 0.7 back beam has six tie rows.
+TEST(PitDrawingDetails, SmallBackBeamSection) {
+    RecordingWriter writer;
+    Probe p;
+    p.t1 = 2;
+    double x = 0, y = 0;
+    p.mfvDrawHbJm(0, 0, x, y);
+    int ties = 0;
+    for (const auto& e : writer.OnLayer("vosHbJm"))
+        if (e.kind == "PLINE" && e.colour == 5 && e.width == 0 && e.xs.size() == 2 && e.ys[0] == e.ys[1]) ++ties;
+    EXPECT_EQ(ties, 6);
+    EXPECT_EQ(writer.OfKind("CIRCLE").size(), 2u * 7);   // N5 at both ends of six ties and the top row
+    EXPECT_EQ(TextsNamed(writer, "后背梁截面（1：50）").size(), 1u);
+}
+
+// One span: no middle walls, one back-beam span and its single outline.
+TEST(PitDrawingDetails, SingleSpanPlan) {
+    struct Case {
+        int spans;
+        int wallLines;   // two side-wall rectangles, front and tail lines, the middle-wall faces
+    };
+    for (const Case c : {Case{1, 4}, Case{2, 6}, Case{4, 10}}) {
+        RecordingWriter writer;
+        Probe p;
+        p.a1 += kPi;
+        p.n1 = c.spans;
+        p.mfvDrawMl(0, 0, kPi / 2 + kPi);
+        int walls = 0;
+        for (const auto& e : writer.OnLayer("vosMl"))
+            if (e.kind == "PLINE") ++walls;
+        EXPECT_EQ(walls, c.wallLines) << c.spans;
+    }
+}
+
+// Up to five guide piers 3 m apart; a box shorter than 3 m has none, and
+// its label stands one step before the row.
+TEST(PitDrawingDetails, GuidePiers) {
+    struct Case {
+        double tailWall;   // the box is this long on a square crossing without outer-line widths
+        int piers;
+    };
+    for (const Case c : {Case{2, 0}, Case{9.5, 3}, Case{40, 5}}) {
+        RecordingWriter writer;
+        Probe p;
+        SquarePlate(p, 10);
+        p.w11 = c.tailWall;
+        p.mfvDrawDxd(100, 50, 1);
+        EXPECT_EQ(writer.OnLayer("vosDxd").size(), 3u * c.piers) << c.tailWall;
+        const auto label = writer.OnLayer("vosDimText");
+        ASSERT_FALSE(label.empty());
+        EXPECT_NEAR(label[0].xs[0], 100 + 3 * (c.piers - 1) * p.f2 * 10, 1e-9) << c.tailWall;
+        EXPECT_NEAR(label[0].ys[0], 50 + 0.23 * 10, 1e-9);
+        EXPECT_EQ(TextsNamed(writer, "钢轨导向墩@300 ").size(), 1u);
+    }
+}
+
+// A cutting edge on the other side mirrors the plan about its start: the
+// anchor-beam cells and the box walls land on mirrored points.
+TEST(PitDrawingDetails, PlanMirrorsWithTheCuttingEdgeSide) {
+    auto outlines = [](int side) {
+        RecordingWriter writer;
+        Probe p;
+        p.a1 += kPi;
+        p.f2 = side;
+        double x = 0, y = 0;
+        p.mfvDrawPm(200, 100, x, y);
+        std::vector<std::vector<double>> points;
+        for (const char* layer : {"vosPmDash", "vosMl"})
+            for (const auto& e : writer.OnLayer(layer)) {
+                std::vector<double> coordinates;
+                for (size_t i = 0; i < e.xs.size(); ++i) {
+                    coordinates.push_back(std::round((side == 1 ? 400 - e.xs[i] : e.xs[i]) * 1000) / 1000);
+                    coordinates.push_back(std::round(e.ys[i] * 1000) / 1000);
+                }
+                points.push_back(coordinates);
+            }
+        return points;
+    };
+    const auto left = outlines(-1), right = outlines(1);
+    EXPECT_GT(left.size(), 20u);
+    EXPECT_EQ(left, right);
+}
+
+// Without a bar table first, the works table's steel row reads 0.0 / 0.0;
+// after it, the weights of the bar table's total line.
+TEST(PitDrawingTables, BarTableWeights) {
+    RecordingWriter writer;
+    Probe p;
+    p.a1 += kPi;
+    p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
+    double phi10 = 0, phi16 = 0;
+    for (const auto& e : writer.OnLayer("vosTblgj")) {
+        if (e.kind != "TEXT" || e.xs[0] < 125) continue;   // column 5: the totals
+        const double total = std::atof(e.text.c_str());
+        const double rowY = e.ys[0];
+        // Rows 1 to 4, 7, 8 are φ10; rows 5 and 6 Φ16 (row edges at -12 - 10 i).
+        const int row = static_cast<int>(std::floor((-12 - rowY) / 10)) + 1;
+        (row == 5 || row == 6 ? phi16 : phi10) += total;
+    }
+    EXPECT_NEAR(p.m_dSteelI, phi10 * 0.6165, 8 * 0.005 * 0.6165);
+    EXPECT_NEAR(p.m_dSteelII, phi16 * 1.57824, 2 * 0.005 * 1.57824);
+    EXPECT_GT(p.m_dSteelI, 0);
+}
+
+// A text over a whole row hides that row's inner vertical pieces only; a
+// title of 10 bytes at height 8 and width factor 0.5 is underlined 24 long.
+TEST(PitDrawingTables, TableMergesCellsAndDrawsItsTitle) {
+    RecordingWriter writer;
+    CDrawTable table;
+    table.mfvSetLineColor(83);
+    table.mfvSetLayer("vosTbl");
+    table.mfvSetOrigin(0, 0);
+    EXPECT_EQ(table.mfvSetSize({10, 10, 10}, {5, 5, 5, 5, 5, 5}), 3);
+    table.mfvSetCellText(1, 0, 1, 6, "total");
+    table.mfvCalcGrid();
+    EXPECT_EQ(table.m_aHY.size(), 4u);
+    // Edges 0 and 6 whole; edges 1 to 5 in two pieces, above and below row 1.
+    ASSERT_EQ(table.m_aVX.size(), 2u + 5 * 2);
+    EXPECT_EQ(table.m_aVY1[1], 0);
+    EXPECT_EQ(table.m_aVY2[1], -10);
+    EXPECT_EQ(table.m_aVY1[2], -20);
+    EXPECT_EQ(table.m_aVY2[2], -30);
+    EXPECT_EQ(table.m_aTextX[0], 15);
+    EXPECT_EQ(table.m_aTextY[0], (-10 - 20 - 4) / 2.0);
+
+    struct Case {
+        int mode;
+        size_t lines;
+        double firstY, lastWidth;
+    };
+    for (const Case c : {Case{0, 4, 0, 0.3}, Case{1, 4, 0, 0.1}, Case{-1, 3, -10, 0.3}}) {
+        writer.Clear();
+        table.mfvDrawGrid(c.mode);
+        const auto lines = writer.OfKind("PLINE");
+        std::vector<RecordedEntity> horizontal;
+        for (const auto& e : lines)
+            if (e.ys[0] == e.ys[1]) horizontal.push_back(e);
+        ASSERT_EQ(horizontal.size(), c.lines) << c.mode;
+        EXPECT_EQ(horizontal.front().ys[0], c.firstY) << c.mode;
+        EXPECT_EQ(horizontal.back().width, c.lastWidth) << c.mode;
+    }
+
+    writer.Clear();
+    table.mfvDrawTitle("ABCDEFGHIJ");
+    const auto underlines = writer.OfKind("PLINE");
+    ASSERT_EQ(underlines.size(), 2u);
+    EXPECT_NEAR(underlines[0].xs[1] - underlines[0].xs[0], 24, 1e-9);
+    EXPECT_EQ(underlines[0].width, 0.2);
+}

@@ -1,0 +1,331 @@
+// The pit sheet through the shared library tovik, linked as the program
+// links it, writing through the real pexdwg from beside the test program.
+// Each drawing is kept with its expectations for the read-back by ezdxf
+// (check_pit_drawings.py) that runs after these tests.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "pit_drawing/draw_grp.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/library.h"
+#include "platform/text_file.h"
+#include "tests/common/temp_dir.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kDegree = 0.017453292519943295;
+
+// The design values the pit command hands over for one sample project: the
+// general-drawing data in millimetres and degrees, the pit data in metres.
+struct SamplePit {
+    const char* name;
+    double angle_deg;
+    int spans;
+    int side;        // 0 left, 1 right, as the general-drawing data stores it
+    int beamIndex;   // 0 "1.4*0.7", 1 "2.0*1.2"
+    int pileIndex;   // 0 rail, 1 I-beam
+    double l1_mm, l2_mm, d4_mm, d5_mm;
+};
+
+const SamplePit kSamples[] = {
+    {"two_spans_right_acute", 60, 2, 1, 0, 1, 6000, 6000, 600, 600},
+    {"one_span_left_obtuse", -75, 1, 0, 1, 0, 8000, 0, 700, 0},
+    {"three_spans_right_square", 90, 3, 1, 1, 1, 5000, 7000, 500, 500},
+};
+
+// Fills the members as the pit command does: every design member written
+// directly, the angle 0.001 degree short and w11 from the wall thickness.
+void Fill(CDrawGrp& grp, const SamplePit& s) {
+    grp.a1 = (s.angle_deg - 0.001) * kDegree;
+    grp.h1 = 718540 * 0.001;
+    grp.h2 = 725140 * 0.001;
+    grp.h3 = 725270 * 0.001;
+    grp.d1 = 800 * 0.001;
+    grp.w1 = 8166 * 0.001;
+    grp.w2 = 7797 * 0.001;
+    grp.w3 = 8552 * 0.001;
+    grp.n1 = s.spans;
+    grp.l1 = s.l1_mm * 0.001;
+    grp.l2 = s.l2_mm * 0.001;
+    grp.h4 = 5690 * 0.001;
+    grp.d2 = 850 * 0.001;
+    grp.d3 = 950 * 0.001;
+    grp.d4 = s.d4_mm * 0.001;
+    grp.d5 = s.d5_mm * 0.001;
+    grp.w9 = 4300 * 0.001;
+    grp.d6 = 400 * 0.001;
+    grp.d7 = 700 * 0.001;
+    grp.w10 = 1500 * 0.001;
+    grp.d8 = 350 * 0.001;
+    grp.d9 = 500 * 0.001;
+    grp.f2 = s.side == 1 ? -1 : 1;
+    const double angle = std::fabs(s.angle_deg);
+    grp.w11 = angle > 89 ? 0 : grp.d4 / std::tan(angle * 0.01745329277777778);
+    grp.w12 = 0;
+    grp.t1 = s.beamIndex == 1 ? 1 : 2;
+    grp.t2 = s.pileIndex == 1 ? 2 : 1;
+    grp.y1 = 4.5;
+    grp.y2 = 3.2;
+    grp.b1 = 1.0;
+    grp.b2 = 4.834;
+    grp.m1 = 1.5;
+    grp.m2 = 1.5;
+    grp.f = 2000;
+}
+
+void Prepare(CDrawGrp& grp, const std::string& basePath) {
+    grp.SetOrgXY(100, 100);
+    grp.SetScale2(50);
+    grp.SetScale1(100);
+    grp.SetFilePath(basePath);
+}
+
+// What the text fixes of a sheet, restated from the design values: plate
+// size, stroke, the frame and where the tables sit.
+struct SheetFacts {
+    double width, length, stroke;
+    double left, bottom, right, top;
+};
+
+SheetFacts FactsOf(const CDrawGrp& g) {
+    const double a = g.a1 < 0 ? g.a1 + kPi : g.a1;
+    const double s = std::sin(a), t = std::fabs(std::tan(a));
+    SheetFacts f{};
+    f.width = g.n1 <= 1 ? 2 * (g.d4 + 1) + g.d5 + g.l1
+                        : (g.l2 + g.d5) * (g.n1 - 2) + 2 * (g.d4 + g.l1 + 1) + g.d5;
+    f.length = (g.w3 + g.w2 + g.w1 - g.w9 + 1) / s + g.w11 + g.w12 + 2.5 - (g.d4 + 1) / t;
+    f.stroke = (g.d2 + g.h4 + g.d3) * g.m1 / s + (g.w1 + g.w2 + g.w3) / s + g.w11 + 2 * g.w12 - (g.w10 - 3) / s - g.b2;
+    const double x = std::max(f.length * g.m_dXFactor1 * 3 + 50, 800.0);
+    const double plate = f.width * g.m_dYFactor1, margin = (400 - plate) / 2;
+    f.top = margin > 0 ? g.m_dOrgY + plate + margin : g.m_dOrgY + plate + 50;
+    f.bottom = margin > 0 ? g.m_dOrgY - margin : g.m_dOrgY - 50;
+    f.left = g.f2 == -1 ? g.m_dOrgX - x - 30 : g.m_dOrgX - 30;
+    f.right = g.f2 == -1 ? g.m_dOrgX + x + 200 : g.m_dOrgX + 2 * x + 100;
+    if (a > kPi / 2) {
+        if (g.f2 == 1) {
+            f.right -= 100;
+            f.left -= 150;
+        } else {
+            f.left += 270;
+            f.right += 200;
+        }
+    }
+    return f;
+}
+
+std::string Quoted(const std::string& text) {
+    std::string q = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+std::string List(const std::vector<std::string>& items) {
+    std::string list;
+    for (const auto& item : items) list += (list.empty() ? "" : ", ") + Quoted(item);
+    return "[" + list + "]";
+}
+
+// The layers the sheet writes on: the views', the helpers' and "shade".
+const std::vector<std::string> kSheetLayers = {
+    "shade",      "vosDimDist", "vosDimText", "vosDmFrm1", "vosDmFrmDash", "vosDmHb",   "vosDmPj",
+    "vosDmSy",    "vosDmXl",    "vosDxd",     "vosFd",     "vosFrame",     "vosFuZh",   "vosGcTxt",
+    "vosGjSy",    "vosHbJm",    "vosHbPj",    "vosMl",     "vosMlPj",      "vosPm",     "vosPmDash",
+    "vosTblgch",  "vosTblgj",   "vosTitle",   "vosXL",     "vosother",     "vospdsy"};
+
+// Texts every pit sheet carries, whatever the design.
+std::vector<std::string> FixedTexts() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    const std::string date =
+        platform::StrFormat("%d年%02d月%02d日", local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+    return {
+        // Title block.
+        "设  计", "复  核", "专业设计负责人", "审  核", "审  定", "总（副总）工程师", "工程号", "图  号", "比  例",
+        "第  张共  张", "×××勘测设计院", "××××××", date,
+        // Notes but the one with the design's figures.
+        "附注：",
+        "    1. 本图尺寸，标高以米计，钢筋以毫米计，其余均以厘米计。",
+        "    3. 为防止箱体顶进时扎头，滑板顶面可设相应的仰坡，底板前端设船头坡。",
+        "    4. 顶进时箱体两侧除冷涂胶乳液防水层外，要涂以1：3机油滑石粉，减少顶进摩擦力，滑板表面要求光滑平整。",
+        "    5. 钢筋：φⅠ级钢筋，ΦⅡ级钢筋。",
+        // Bar quantity table.
+        "钢筋数量表", "编号", "直径(mm)", "图 式", "每根长(mm)", "根组数", "总长(m)",
+        "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "见大样", "1846",
+        // Works quantity table.
+        "工程数量表", "项 目", "单位", "数量", "Ⅰ级钢筋 / Ⅱ级钢筋", "C15混凝土（滑板、锚梁、过渡梁）/ C30混凝土后背",
+        "碎石垫层", "润滑层", "挡土板（厚3cm）", "工作坑挖方 / 顶进挖方", "后背夯填土 / 前背夯填土", "后背梁钢板 δ=20mm",
+        "导向墩，50kg 旧轨，L= 0.7m", "拉锚钢筋L= m 根/m / 5米P43钢轨锚桩", "待定",
+        // View titles.
+        "滑板、后背梁、锚梁平面图", "滑板、后背梁、锚梁 1－1 断面图（1：100）", "滑板三角块配筋（1：100）",
+        "后背梁截面（1：50）", "滑板锚梁（纵、横梁）配筋图（1：50）", "滑板顶面钢筋布置示意图",
+        // Labels.
+        "纵梁", "横梁", "C15混凝土过渡段", "钢轨导向墩@300", "碎石垫层，厚10cm", "C35钢筋混凝土底板", "C30混凝土后背梁",
+        "钢板20mm厚", "挡土板", "N4φ10@20", "N5Φ16", "N6Φ16@20", "N3φ10", "N8φ10@20", "N7φ10@20", "N1φ10@20",
+        "N2φ10@20", "N2(N1)", "N1(N2)", "N3φ10 L=1846 @20",
+        // The track names and their marks, one character after another.
+        "×", "下", "上"};
+}
+
+// Keeps the drawing for the read-back, with what the sheet must show (texts
+// compared without their outer blanks).
+void KeepForReadBack(const std::string& drawing, const std::string& name, const CDrawGrp& grp,
+                     std::vector<std::string> texts) {
+    const SheetFacts f = FactsOf(grp);
+    texts.push_back(platform::StrFormat("    2. 本桥为顶进施工， 最大顶力：%.0lfkN， 顶程：%.2lfm。", grp.f, f.stroke));
+    texts.push_back(platform::StrFormat("Ⅰ后背桩 L=%.1lf, x根/m", grp.y1 + grp.y2));
+    texts.push_back(grp.t2 == 2 ? "工字钢" : "钢轨");
+    texts.push_back(platform::StrFormat("顶程%.0lf", f.stroke * 100));
+    texts.push_back(platform::StrFormat("轨底  %.3lf", grp.h3));
+    texts.push_back(platform::StrFormat("轨底  %.3lf", grp.h2));
+    std::filesystem::create_directories(ZUM_PIT_DRAWINGS_DIR);
+    const std::string base = std::string(ZUM_PIT_DRAWINGS_DIR) + "/" + name;
+    std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    const std::string json = platform::StrFormat(
+        "{\"texts\": %s,\n \"layers\": %s,\n \"frame\": [%.3f, %.3f, %.3f, %.3f],\n"
+        " \"bar_table\": [%.3f, %.3f],\n \"works_table\": [%.3f, %.3f]}\n",
+        List(texts).c_str(), List(kSheetLayers).c_str(), f.left, f.bottom, f.right, f.top, f.right - 370,
+        f.bottom + 180, f.right - 170, f.top - 30);
+    platform::WriteBinaryFile(base + ".json", json);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::string bytes;
+    platform::ReadBinaryFile(path, bytes);
+    return bytes;
+}
+
+}  // namespace
+
+// The object as constructed (four spans, -42.81 degrees turned into 137.19,
+// cutting edge on the left), in the program's calling order.
+TEST(PitSheet, DefaultDesign) {
+    zum::test::TempDir dir;
+    platform::HeadlessHost host;
+    CDrawGrp grp;
+    Prepare(grp, dir / "bridge");
+    ASSERT_EQ(grp.DrawTable(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_NEAR(grp.a1, (180 - 42.81) * kDegree, 1e-12);
+    const std::string drawing = dir / "bridge_gzk.dxf";
+    ASSERT_TRUE(platform::FileExists(drawing));
+    EXPECT_GT(grp.m_dSteelI, 0);
+    EXPECT_GT(grp.m_dSteelII, 0);
+    std::vector<std::string> texts = FixedTexts();
+    texts.push_back("137.19°");
+    texts.push_back("2840");   // the plate width in the top-bar sketch, in centimetres
+    KeepForReadBack(drawing, "default", grp, texts);
+}
+
+// Sample projects as the pit command hands them over.
+TEST(PitSheet, SampleProjects) {
+    for (const SamplePit& sample : kSamples) {
+        SCOPED_TRACE(sample.name);
+        zum::test::TempDir dir;
+        platform::HeadlessHost host;
+        CDrawGrp grp;
+        Prepare(grp, dir / "project");
+        Fill(grp, sample);
+        ASSERT_EQ(grp.DrawTable(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        const std::string drawing = dir / "project_gzk.dxf";
+        ASSERT_TRUE(platform::FileExists(drawing));
+        std::vector<std::string> texts = FixedTexts();
+        texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
+        KeepForReadBack(drawing, sample.name, grp, texts);
+    }
+}
+
+// A drawing held open by a viewer is neither replaced nor touched; the
+// message comes from inside the library and reaches the program's host.
+TEST(PitSheet, DrawingHeldOpenElsewhere) {
+    enum class Lock { WholeFile, RecordLock, None };
+    for (const Lock lock : {Lock::WholeFile, Lock::RecordLock, Lock::None}) {
+        SCOPED_TRACE(static_cast<int>(lock));
+        zum::test::TempDir dir;
+        const std::string drawing = dir / "held_gzk.dxf";
+        platform::WriteBinaryFile(drawing, "earlier drawing");
+        const int fd = ::open(drawing.c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        if (lock == Lock::WholeFile) {
+            ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+        }
+        if (lock == Lock::RecordLock) {
+            struct flock record = {};
+            record.l_type = F_WRLCK;
+            record.l_whence = SEEK_SET;
+            ASSERT_EQ(::fcntl(fd, F_SETLK, &record), 0);
+        }
+        platform::HeadlessHost host;
+        if (lock != Lock::None)
+            host.Script("message " + ScriptText("请先关闭AutoCAD中打开的图形文件 '" + drawing + "'!") + "\n");
+        CDrawGrp grp;
+        Prepare(grp, dir / "held");
+        EXPECT_EQ(grp.DrawTable(), lock == Lock::None ? 1 : 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (lock != Lock::None) {
+            EXPECT_EQ(FileBytes(drawing), "earlier drawing");
+        } else {
+            EXPECT_NE(FileBytes(drawing).find("EOF"), std::string::npos);
+        }
+        ::close(fd);
+    }
+}
+
+// Every new object sends the drawing to the program's folder again; the
+// file lies beside that folder, named after it.
+TEST(PitSheet, NewObjectResetsTheOutputPath) {
+    zum::test::TempDir dir;
+    platform::HeadlessHost host;
+    CDrawGrp first;
+    first.SetFilePath((dir / "first").c_str());
+    first.SetFilePath(static_cast<const char*>(nullptr));   // leaves the path alone
+    CDrawGrp second;
+    const std::string besideProgram = platform::ExecutableDirectory() + "_gzk.dxf";
+    std::filesystem::remove(besideProgram);
+    ASSERT_EQ(second.DrawTable(), 1);
+    EXPECT_TRUE(platform::FileExists(besideProgram));
+    EXPECT_FALSE(platform::FileExists(dir / "first_gzk.dxf"));
+    std::filesystem::remove(besideProgram);
+
+    // The last SetFilePath of any object wins.
+    CDrawGrp::SetFilePath(dir / "shared");
+    ASSERT_EQ(first.DrawTable(), 1);
+    EXPECT_TRUE(platform::FileExists(dir / "shared_gzk.dxf"));
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// Once bound, pexdwg stays: a later drawing does not look for it again.
+// Names of any length are written (no fixed-size name buffer).
+TEST(PitSheet, LaterDrawingsKeepTheBinding) {
+    zum::test::TempDir dir;
+    platform::HeadlessHost host;
+    CDrawGrp grp;
+    Prepare(grp, dir / "first");
+    ASSERT_EQ(grp.DrawTable(), 1);
+
+    platform::SetLibraryDirectory(dir.path());   // no writer library here
+    const std::string folder = dir / std::string(120, 'd');
+    std::filesystem::create_directories(folder);
+    Prepare(grp, folder + "/" + std::string(40, 'p'));
+    EXPECT_EQ(grp.DrawTable(), 1);
+    platform::SetLibraryDirectory({});
+    EXPECT_TRUE(platform::FileExists(folder + "/" + std::string(40, 'p') + "_gzk.dxf"));
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
