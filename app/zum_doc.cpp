@@ -8,11 +8,15 @@
 #include "core/project_globals.h"
 #include "app/span_set_dlg.h"
 #include "app/zum_view.h"
+#include "fem/result_drawing.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/text_file.h"
 #include "platform/ui_host.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/ui/draw_scale_dlg.h"
 
 #include <memory>
 
@@ -23,6 +27,7 @@ const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 namespace {
 constexpr int kNewProject = 32798;
 constexpr int kSpanSetup = 32782;
+constexpr int kRebarDrawings = 32790;
 
 // Whether the project folder of a base path exists or can be made; checked
 // before a project replaces the open one.
@@ -44,6 +49,8 @@ CZumDoc::CZumDoc() {
         OnCommand(id, [this, id] { OnDataCommand(id); });
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     }
+    OnCommand(kRebarDrawings, [this] { OnRebarDrawings(); });
+    OnUpdate(kRebarDrawings, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -186,4 +193,16 @@ void CZumDoc::OnDataCommand(int id) {
     if (!dlg || dlg->DoModal() != platform::IDOK) return;
     if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
     UpdateAllViews();
+}
+
+void CZumDoc::OnRebarDrawings() {
+    // The envelope file of the analysis shows that the analysis has run.
+    if (!platform::TextFile("dgaga.abs", platform::TextFile::Mode::Read).IsOpen()) {
+        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        return;
+    }
+    CDrawScaleDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    CRebarDrawing drawing(g_projectBasePath);
+    drawing.DrawRebarStructure(dlg.m_scale);
 }

@@ -21,6 +21,8 @@ public:
     // Commands 42784, 42785, 42786, 42788: the structure, material, top-slab
     // and bottom-slab data dialogs; after OK the mesh is regenerated.
     void OnDataCommand(int id);
+    // Command 32790: the reinforcement drawings, once the analysis has run.
+    void OnRebarDrawings();
 
     CZumView* ActiveView() const;
 

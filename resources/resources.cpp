@@ -11,6 +11,7 @@ void InstallResources() {
     InstallAppDialogs();
     InstallDataDialogs();
     InstallFemDialogs();
+    InstallRebarDrawingDialogs();
 }
 
 }  // namespace zum::resources

@@ -13,5 +13,6 @@ void InstallFemDialogs();
 void InstallMenus();
 void InstallStrings();
 void InstallDataDialogs();
+void InstallRebarDrawingDialogs();
 
 }  // namespace zum::resources
