@@ -5,6 +5,7 @@
 namespace {
 
 std::vector<DxfCall> g_calls;
+std::string g_failingName;
 
 void Record(DxfCall call) { g_calls.push_back(std::move(call)); }
 
@@ -15,6 +16,10 @@ DxfCall Call(const char* kind) {
 }
 
 int Open(double, double, double, double, const char* name) {
+    const std::string path = name;
+    if (!g_failingName.empty() && path.size() >= g_failingName.size() &&
+        path.substr(path.size() - g_failingName.size()) == g_failingName)
+        return 0;
     DxfCall c;
     c.kind = "OPEN";
     c.text = name;
@@ -96,6 +101,16 @@ void String(const char* text) {
     Record(c);
 }
 
+// Entry points the reinforcement drawings never call; bound so that the
+// table counts as complete.
+void Unused(const char* kind) { Record(Call(kind)); }
+void RecordEndTab() { Unused("ENDTAB"); }
+void LineSc(double, double, double, double, double, const char*, int) { Unused("LINEsc"); }
+void PlineSc(const double*, const double*, int, int, double, const char*, int, double) { Unused("PLINEsc"); }
+void Solid(const double*, const double*, int, const char*, int) { Unused("SOLID"); }
+void Arc(double, double, double, double, double, const char*, int) { Unused("ARC"); }
+void Trace(double, double, double, double, double, const char*, int) { Unused("TRACE"); }
+
 }  // namespace
 
 RecordingDxf::RecordingDxf() : m_previous(g_dxfEntryPoints) {
@@ -113,10 +128,21 @@ RecordingDxf::RecordingDxf() : m_previous(g_dxfEntryPoints) {
     e.MyTEXT = Text;
     e.InsertBlk = Insert;
     e.WriteStringtoDxf = String;
+    e.EndTab = RecordEndTab;
+    e.LINEsc = LineSc;
+    e.PLINEsc = PlineSc;
+    e.SOLID = Solid;
+    e.ARC = Arc;
+    e.TRACE = Trace;
     g_dxfEntryPoints = e;
 }
 
-RecordingDxf::~RecordingDxf() { g_dxfEntryPoints = m_previous; }
+RecordingDxf::~RecordingDxf() {
+    g_dxfEntryPoints = m_previous;
+    g_failingName.clear();
+}
+
+void RecordingDxf::FailToOpen(const std::string& nameEnd) { g_failingName = nameEnd; }
 
 const std::vector<DxfCall>& RecordingDxf::Calls() const { return g_calls; }
 

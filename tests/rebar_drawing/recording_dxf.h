@@ -35,6 +35,8 @@ public:
     // The first TEXT call with this text; null when none.
     const DxfCall* FindText(const std::string& text) const;
     void Clear();
+    // Opening a drawing whose path ends with nameEnd fails from now on.
+    void FailToOpen(const std::string& nameEnd);
 
 private:
     DxfEntryPoints m_previous;
