@@ -134,7 +134,8 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
 void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
     if (noAsk == 1) return;
-    const std::string path = EnterProjectFolder() + std::to_string(g_spanCount) + name;
-    if (platform::AfxMessageBox(kOfferToOpen, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES)
-        platform::Host().OpenWithDesktop(platform::NativePath(path + ".dxf"));
+    const std::string folder = EnterProjectFolder();
+    if (platform::AfxMessageBox(kOfferToOpen, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&
+        !folder.empty())
+        platform::Host().OpenWithDesktop(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
 }

@@ -2,6 +2,7 @@
 // ticks, arc polylines, the title block, line intersections, and the
 // writer calls the steps make most.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "core/dxf_entry_points.h"
@@ -28,6 +29,21 @@ void ToBuffer(const std::string& utf8, char (&buffer)[100]) {
     buffer[n] = '\0';
 }
 
+// Structure data that give a bar no geometry (a haunch without height, a
+// spacing of 0) make coordinates that are not numbers; such an entity is
+// left out, since a DXF reader refuses the whole file for one of them.
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool Finite(const double* values, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
@@ -49,12 +65,17 @@ void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::arra
 
 void CRebarDrawing::PutText() {
     ToBuffer(m_text, m_buffer);
-    g_dxfEntryPoints.MyTEXT(m_x, m_y, m_textHeight, m_textAngle, 0.8, m_buffer, 0, m_layer, 3);
+    RepeatText(m_x, m_y, m_textAngle);
 }
 
 void CRebarDrawing::PutText2() {
     ToBuffer(m_text2, m_buffer);
-    g_dxfEntryPoints.MyTEXT(m_x, m_y, m_textHeight, m_textAngle, 0.8, m_buffer, 0, m_layer, 3);
+    RepeatText(m_x, m_y, m_textAngle);
+}
+
+void CRebarDrawing::RepeatText(double x, double y, double rotation) {
+    if (!Finite({x, y, m_textHeight, rotation})) return;
+    g_dxfEntryPoints.MyTEXT(x, y, m_textHeight, rotation, 0.8, m_buffer, 0, m_layer, 3);
 }
 
 void CRebarDrawing::DrawTick(int direction) {
@@ -63,13 +84,14 @@ void CRebarDrawing::DrawTick(int direction) {
     m_x2 = m_x + s;
     m_y2 = direction == 1 ? m_y + s : m_y - s;
     const double y1 = direction == 1 ? m_y - s : m_y + s;
-    g_dxfEntryPoints.LINE(m_x - s, y1, m_x2, m_y2, "X", 7);
+    WriteLine(m_x - s, y1, m_x2, m_y2, "X", 7);
 }
 
 void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width,
                                     const char* layer, int colour) {
-    g_dxfEntryPoints.PLINEarc(xs, ys, m_bulges.data(), std::min(n, static_cast<int>(m_bulges.size())), flag, width,
-                              layer, colour);
+    n = std::min(n, static_cast<int>(m_bulges.size()));
+    if (Finite(xs, n) && Finite(ys, n) && Finite(m_bulges.data(), n))
+        g_dxfEntryPoints.PLINEarc(xs, ys, m_bulges.data(), n, flag, width, layer, colour);
     m_bulges.fill(0);
 }
 
@@ -113,7 +135,11 @@ void IntersectLines(double x1, double y1, double x2, double y2, double x3, doubl
 }
 
 void CRebarDrawing::WriteLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
-    g_dxfEntryPoints.LINE(x1, y1, x2, y2, layer, colour);
+    if (Finite({x1, y1, x2, y2})) g_dxfEntryPoints.LINE(x1, y1, x2, y2, layer, colour);
+}
+
+void CRebarDrawing::WriteCircle(double x, double y, double r, const char* layer, int colour) {
+    if (Finite({x, y, r})) g_dxfEntryPoints.CIRCLE(x, y, r, layer, colour);
 }
 
 void CRebarDrawing::WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
@@ -125,7 +151,8 @@ void CRebarDrawing::WritePolyline(std::initializer_list<std::pair<double, double
         m_ys[n] = p.second;
         ++n;
     }
-    g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
+    if (Finite(m_xs.data(), n) && Finite(m_ys.data(), n))
+        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
 }
 
 void CRebarDrawing::TextAt(double x, double y, const std::string& text) {
@@ -145,11 +172,11 @@ void CRebarDrawing::Text2At(double x, double y, const std::string& text) {
 void CRebarDrawing::WriteText(double x, double y, double height, double rotation, const std::string& text,
                               const char* layer, int colour) {
     ToBuffer(text, m_buffer);
-    g_dxfEntryPoints.MyTEXT(x, y, height, rotation, 0.8, m_buffer, 0, layer, colour);
+    if (Finite({x, y, height, rotation})) g_dxfEntryPoints.MyTEXT(x, y, height, rotation, 0.8, m_buffer, 0, layer, colour);
 }
 
 void CRebarDrawing::InsertBlock(const std::string& name, double x, double y, const char* layer) {
     m_text = name;
     ToBuffer(m_text, m_buffer);
-    g_dxfEntryPoints.InsertBlk(m_scale, x, y, layer, m_buffer);
+    if (Finite({m_scale, x, y})) g_dxfEntryPoints.InsertBlk(m_scale, x, y, layer, m_buffer);
 }

@@ -118,14 +118,19 @@ public:
     void DrawHaunchStirrups1();
 
     // ---- Helpers of the steps ------------------------------------------------
+    // Every entity of the steps is written through the primitives and these
+    // helpers; an entity whose coordinates are not finite numbers is left out.
     // A LINE entity.
     void WriteLine(double x1, double y1, double x2, double y2, const char* layer, int colour);
+    void WriteCircle(double x, double y, double r, const char* layer, int colour);
     // A polyline through points (at most 30) kept in m_xs, m_ys.
     void WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
                        const char* layer, int colour);
     // m_text := text at (x, y) with the current height, rotation and layer.
     void TextAt(double x, double y, const std::string& text);
     void Text2At(double x, double y, const std::string& text);
+    // The text last put (m_buffer) once more at another point and rotation.
+    void RepeatText(double x, double y, double rotation);
     // A text written directly (not through m_text), width factor 0.8, left-aligned.
     void WriteText(double x, double y, double height, double rotation, const std::string& text,
                    const char* layer, int colour);

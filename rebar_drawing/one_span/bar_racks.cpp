@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"

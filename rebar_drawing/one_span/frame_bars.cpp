@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
@@ -60,9 +59,7 @@ private:
         w.m_textAngle = 0;
     }
     // The text last put, written once more at another point.
-    void Again(double x, double y, double rotation) {
-        g_dxfEntryPoints.MyTEXT(x, y, w.m_textHeight, rotation, 0.8, w.m_buffer, 0, w.m_layer, 3);
-    }
+    void Again(double x, double y, double rotation) { w.RepeatText(x, y, rotation); }
     void Dim(double x, double y, double value, double rotation = 0) { Text(x, y, Num(value), rotation); }
     void DimTwice(double x, double y, double x2, double y2, double value, double rotation = 0) {
         Dim(x, y, value, rotation);

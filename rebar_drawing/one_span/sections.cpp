@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -30,8 +29,8 @@ public:
     }
     // A distribution bar seen end-on.
     void Dot(double x, double y) {
-        g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u, w.m_layer, 7);
-        g_dxfEntryPoints.CIRCLE(x, y, 0.13 * u, w.m_layer, 7);
+        w.WriteCircle(x, y, 0.25 * u, w.m_layer, 7);
+        w.WriteCircle(x, y, 0.13 * u, w.m_layer, 7);
     }
     // A leader from the anchor to the knee, a run along the text and the text.
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty, const std::string& text) {

@@ -184,3 +184,40 @@ TEST(OneSpanDrawing, TallSheetAndObtuseSkew) {
         KeepForReadBack("1zjt.dxf", "obtuse_layout", e.Json());
     }
 }
+// A top haunch without height gives its bars no geometry (the haunch angle
+// is 0): those entities are left out, and no coordinate of the file is
+// anything but a number.
+TEST(OneSpanDrawing, HaunchWithoutHeight) {
+    BindWriterOnce();
+    OneSpanFrame frame;
+    frame.A1 = 10;   // the dimension dialog's least haunch length
+    frame.B1 = 0;
+    OneSpanProject project(frame);
+    Draw(50);
+    const std::vector<std::string> lines = [] {
+        std::vector<std::string> all;
+        std::string text = DrawingText("1pjt.dxf"), line;
+        for (char c : text) {
+            if (c == '\n') {
+                all.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return all;
+    }();
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = std::atoi(lines[i].c_str());
+        if (code >= 10 && code <= 51) {
+            EXPECT_EQ(lines[i + 1].find_first_not_of("-0123456789."), std::string::npos)
+                << "group " << code << ": " << lines[i + 1];
+        }
+    }
+    Expected e;
+    e.blocks = kOneSpanBlocks;
+    e.texts = {"钢筋排架示例图", "附注"};
+    e.width = 9000 + 640 * 50;
+    e.height = 420 * 50;
+    KeepForReadBack("1pjt.dxf", "haunch_without_height", e.Json());
+}
