@@ -18,12 +18,16 @@
 #include "design/deflection_check.h"
 #include "design/ui/area_sheet.h"
 #include "design/ui/rebar_design_dlg.h"
+#include "fem/result_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/text_file.h"
 #include "platform/ui_host.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/ui/draw_scale_dlg.h"
 
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
@@ -33,6 +37,7 @@ namespace {
 constexpr int kNewProject = 32798;
 constexpr int kSpanSetup = 32782;
 constexpr int kRebarDesign = 32789;
+constexpr int kRebarDrawings = 32790;
 
 // Whether the project folder of a base path exists or can be made; checked
 // before a project replaces the open one.
@@ -68,6 +73,8 @@ CZumDoc::CZumDoc() {
     OnCommand(32830, [this] { OnCuttingEdgeDrawing(); });
     for (int id : {32827, 32830})
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(kRebarDrawings, [this] { OnRebarDrawings(); });
+    OnUpdate(kRebarDrawings, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -303,4 +310,16 @@ void CZumDoc::OnEditCuttingEdge() {
 void CZumDoc::OnCuttingEdgeDrawing() {
     CCuttingEdgeDlg dlg;
     dlg.GenerateDrawing();
+}
+
+void CZumDoc::OnRebarDrawings() {
+    // The envelope file of the analysis shows that the analysis has run.
+    if (!platform::TextFile("dgaga.abs", platform::TextFile::Mode::Read).IsOpen()) {
+        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        return;
+    }
+    CDrawScaleDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    CRebarDrawing drawing(g_projectBasePath);
+    drawing.DrawRebarStructure(dlg.m_scale);
 }

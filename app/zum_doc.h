@@ -48,6 +48,9 @@ public:
     // Command 32830: the cutting-edge drawing.
     void OnCuttingEdgeDrawing();
 
+    // Command 32790: the reinforcement drawings, once the analysis has run.
+    void OnRebarDrawings();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

@@ -16,6 +16,8 @@ void InstallResources() {
     InstallGeneralDrawingDialogs();
 
     InstallCuttingEdgeDialogs();
+
+    InstallRebarDrawingDialogs();
 }
 
 }  // namespace zum::resources

@@ -19,4 +19,6 @@ void InstallGeneralDrawingDialogs();
 
 void InstallCuttingEdgeDialogs();
 
+void InstallRebarDrawingDialogs();
+
 }  // namespace zum::resources

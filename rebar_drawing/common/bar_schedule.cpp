@@ -1,0 +1,28 @@
+#include "rebar_drawing/common/bar_schedule.h"
+
+#include <cmath>
+
+DiameterTotals::DiameterTotals(std::vector<int> diameters)
+    : m_diameters(std::move(diameters)), m_lengths(m_diameters.size()), m_weights(m_diameters.size()) {}
+
+void DiameterTotals::Add(int diameter, double totalLength_m, double weight_kg) {
+    for (size_t i = 0; i < m_diameters.size(); ++i) {
+        if (m_diameters[i] != diameter) continue;
+        m_lengths[i] += totalLength_m;
+        m_weights[i] += weight_kg;
+        return;
+    }
+}
+
+double DiameterTotals::TotalWeight_kg() const {
+    double sum = 0;
+    for (double w : m_weights) sum += w;
+    return sum;
+}
+
+int SteelContent_kg_m3(double weight_kg, double volume_m3) {
+    // A frame without concrete (no structure data) has no content to show.
+    const double tenths = weight_kg / volume_m3 * 10;
+    if (!std::isfinite(tenths) || std::fabs(tenths) > 2e9) return 0;
+    return static_cast<int>(tenths) / 10;
+}

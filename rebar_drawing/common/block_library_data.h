@@ -1,0 +1,9 @@
+#pragma once
+// The fixed DXF texts of the block libraries, kept as data files in
+// rebar_drawing/common/blocks/ (NAME.dxf, UTF-8, whole lines) and built into
+// the program from there.
+#include <string_view>
+
+// The text of the library NAME (the file name without ".dxf"); empty when
+// the program carries no such library.
+std::string_view BlockLibraryText(std::string_view name);

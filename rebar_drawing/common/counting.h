@@ -1,0 +1,21 @@
+#pragma once
+// Counts of bars, dots and ties worked out from the structure data. The
+// data are expected to give positive spacings; a count that is not a finite
+// number (a spacing of 0) would make a loop run without end, so it counts
+// as none, and no count goes beyond what any sheet can hold.
+#include <cmath>
+
+constexpr int kMaxDrawnCount = 10000;
+
+// The integer part of x (toward zero), or -1 when x is not finite, at most
+// kMaxDrawnCount.
+inline int CountOf(double x) {
+    if (!std::isfinite(x)) return -1;
+    if (x > kMaxDrawnCount) return kMaxDrawnCount;
+    if (x < -kMaxDrawnCount) return -kMaxDrawnCount;
+    return static_cast<int>(x);
+}
+
+// The integer part of a length worked out from the structure data, 0 when
+// it is not a finite number.
+inline double Truncated(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }

@@ -1,0 +1,141 @@
+// The road of the reinforcement drawing command: the drawing scale, the
+// dispatch by span count, the span drivers and the drawing files.
+#include <cstring>
+
+#include "core/dxf_entry_points.h"
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/ui_host.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
+const char* const kOfferToOpen = "图形已生成，是否以AutoCAD方式打开查看";
+
+// The body of the active viewport entry of every reinforcement drawing.
+const char* const kActiveViewport =
+    "70\n     0\n 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n1.0\n 12\n27150.000126427029\n 22\n15750.000073341649\n"
+    " 13\n0.0\n 23\n0.0\n 14\n1.0\n 24\n1.0\n 15\n0.0\n 25\n0.0\n 16\n0.0\n 26\n0.0\n 36\n1.0\n 17\n0.0\n"
+    " 27\n0.0\n 37\n0.0\n 40\n31846.83416881927\n 41\n1.8336380255941489\n 42\n50.0\n 43\n0.0\n 44\n0.0\n"
+    " 50\n0.0\n 51\n0.0\n 71\n     0\n 72\n   100\n 73\n     1\n 74\n     1\n 75\n     0\n 76\n     0\n"
+    " 77\n     0\n 78\n     0\n";
+
+struct LayerEntry {
+    const char* name;
+    int colour;
+};
+// "B" concrete outlines and section dimension texts, "C" bars, tables and
+// blocks, "T" notes, "X" leaders, dimension and centre lines.
+const LayerEntry kLayers[] = {{"0", 7}, {"B", 1}, {"C", 2}, {"H", 7}, {"T", 3}, {"X", 7}, {"Z", 7}};
+
+// The drawing path without extension may hold 95 characters.
+const size_t kMaxDrawingPath = 95;
+
+}  // namespace
+
+void CRebarDrawing::DrawRebarStructure(double scale) {
+    if (!StartupEntryPointsReady()) return;
+    m_drawScale = scale;
+    m_bulges.fill(0);
+    LoadDrawingData();
+    switch (g_spanCount) {
+        case 1:
+            DrawSpan1();
+            break;
+        case 2:
+            if (g_unequalSpans)
+                DrawSpan2U();
+            else
+                DrawSpan2();
+            break;
+        case 3:
+            DrawSpan3();
+            break;
+        case 4:
+            DrawSpan4();
+            break;
+        default:
+            break;
+    }
+}
+
+void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
+    // The longitudinal-bar layout exists only for bars laid square to a skew
+    // frame; the structure drawing is made whatever became of it.
+    if (m_slabLayout == "ZH" && m_AF != 90.0 && !OpenDrawingDxf("zjt")) {
+        (this->*generator.longBarSketch)();
+        CloseDrawingDxf(1, "zjt");
+    }
+    if (OpenDrawingDxf("pjt")) return;
+    // Every step runs; a step that refuses has told the user itself.
+    for (Step step : generator.structureSteps) (this->*step)();
+    CloseDrawingDxf(0, "pjt");
+}
+
+// The generators of two, three and four spans are not written yet: their
+// drivers make no drawing, as for a span count outside 1 to 4.
+void CRebarDrawing::DrawSpan2() {}
+void CRebarDrawing::DrawSpan2U() {}
+void CRebarDrawing::DrawSpan3() {}
+void CRebarDrawing::DrawSpan4() {}
+
+bool CRebarDrawing::OpenDrawingDxf(std::string name) {
+    const DxfEntryPoints& dxf = g_dxfEntryPoints;
+    // A project folder that cannot be entered counts as a drawing that
+    // cannot be opened: nothing is written into whatever folder is current.
+    const std::string folder = EnterProjectFolder();
+    const std::string path = folder + std::to_string(g_spanCount) + name;
+    if (folder.empty() || path.size() > kMaxDrawingPath ||
+        !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
+        platform::AfxMessageBox(kDxfFileLocked);
+        return true;
+    }
+    dxf.BeginTab();
+    dxf.SetViewPort(kActiveViewport);
+    for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, layer.colour, "CONTINUOUS");
+
+    BeginBlocksSection();
+    if (name == "zjt") {
+        using Writer = void (CRebarDrawing::*)();
+        static const Writer kZbr[] = {&CRebarDrawing::WriteZBRBlocks1, &CRebarDrawing::WriteZBRBlocks2,
+                                      &CRebarDrawing::WriteZBRBlocks3, &CRebarDrawing::WriteZBRBlocks4};
+        static const Writer kZbd[] = {&CRebarDrawing::WriteZBDBlocks1, &CRebarDrawing::WriteZBDBlocks2,
+                                      &CRebarDrawing::WriteZBDBlocks3, &CRebarDrawing::WriteZBDBlocks4};
+        if (g_spanCount >= 1 && g_spanCount <= 4) (this->*(m_AF < 90.0 ? kZbr : kZbd)[g_spanCount - 1])();
+    } else if (name == "pjt") {
+        if (g_spanCount == 1) {
+            if (m_L < 7000.0)
+                WritePjtBlocks1();
+            else
+                WritePjtBlocks1Long();
+        }
+        if (g_unequalSpans) {
+            if (m_L1 < 0)
+                WritePjtBlocks2UnequalA();
+            else if (m_L1 > 0)
+                WritePjtBlocks2UnequalB();
+        } else if (g_spanCount == 2) {
+            WritePjtBlocks2();
+        }
+        if (g_spanCount == 3) WritePjtBlocks3();
+        if (g_spanCount == 4) WritePjtBlocks4();
+        WriteT6Block();
+        // The haunch-stirrup steps insert the skew-slab sketches only for
+        // layouts other than "ZH".
+        if (m_slabLayout != "ZH" && m_slabLayout != "zh") WriteZXEBBlocks();
+    }
+    BeginEntitiesSection();
+    return false;
+}
+
+void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
+    g_dxfEntryPoints.CLODWG();
+    if (noAsk == 1) return;
+    const std::string folder = EnterProjectFolder();
+    if (platform::AfxMessageBox(kOfferToOpen, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&
+        !folder.empty())
+        platform::Host().OpenWithDesktop(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
+}

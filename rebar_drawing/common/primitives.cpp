@@ -1,0 +1,182 @@
+// The small operations every generator shares: the schedule row, texts,
+// ticks, arc polylines, the title block, line intersections, and the
+// writer calls the steps make most.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "core/dxf_entry_points.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+double g_crossX = 0;
+double g_crossY = 0;
+
+namespace {
+
+// GBK bytes of a UTF-8 text into a buffer of 100, cut at 99 bytes without
+// splitting a two-byte character.
+void ToBuffer(const std::string& utf8, char (&buffer)[100]) {
+    const std::string gbk = platform::Utf8ToGbk(utf8);
+    size_t n = 0;
+    while (n < gbk.size()) {
+        const size_t step = static_cast<unsigned char>(gbk[n]) >= 0x81 ? 2 : 1;
+        if (n + step > sizeof buffer - 1) break;
+        n += step;
+    }
+    n = std::min(n, gbk.size());
+    std::memcpy(buffer, gbk.data(), n);
+    buffer[n] = '\0';
+}
+
+// Structure data that give a bar no geometry (a haunch without height, a
+// spacing of 0) make coordinates that are not numbers; such an entity is
+// left out, since a DXF reader refuses the whole file for one of them.
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+bool Finite(const double* values, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(values[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
+                              double total, double count) {
+    // No generator fills the 80 rows; a row beyond them is dropped.
+    if (m_rowCount < 0 || m_rowCount >= kScheduleRows) return;
+    BarScheduleRow& row = m_schedule[m_rowCount];
+    row.mark = mark;
+    // Whole millimetres; a value beyond any bar is held at the integer limits.
+    auto whole = [](double x) { return static_cast<int>(std::clamp(RoundBar(x), -2e9, 2e9)); };
+    row.diameter = whole(d);
+    for (size_t i = 0; i < dims.size(); ++i) row.dims[i] = whole(dims[i]);
+    row.length = RoundBar(length);
+    row.count = RoundBar(count);
+    row.totalLength = total;
+    row.weight = BarWeight_kg(d, total);
+    ++m_rowCount;
+}
+
+void CRebarDrawing::PutText() {
+    ToBuffer(m_text, m_buffer);
+    RepeatText(m_x, m_y, m_textAngle);
+}
+
+void CRebarDrawing::PutText2() {
+    ToBuffer(m_text2, m_buffer);
+    RepeatText(m_x, m_y, m_textAngle);
+}
+
+void CRebarDrawing::RepeatText(double x, double y, double rotation) {
+    if (!Finite({x, y, m_textHeight, rotation})) return;
+    g_dxfEntryPoints.MyTEXT(x, y, m_textHeight, rotation, 0.8, m_buffer, 0, m_layer, 3);
+}
+
+void CRebarDrawing::DrawTick(int direction) {
+    // One paper unit to each side of the point in both axes.
+    const double s = m_scale;
+    m_x2 = m_x + s;
+    m_y2 = direction == 1 ? m_y + s : m_y - s;
+    const double y1 = direction == 1 ? m_y - s : m_y + s;
+    WriteLine(m_x - s, y1, m_x2, m_y2, "X", 7);
+}
+
+void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width,
+                                    const char* layer, int colour) {
+    n = std::min(n, static_cast<int>(m_bulges.size()));
+    if (Finite(xs, n) && Finite(ys, n) && Finite(m_bulges.data(), n))
+        g_dxfEntryPoints.PLINEarc(xs, ys, m_bulges.data(), n, flag, width, layer, colour);
+    m_bulges.fill(0);
+}
+
+void CRebarDrawing::DrawTitleBlock(double scale, double right) {
+    // 150 x 34 paper units; its right and bottom sides are the sheet's inner
+    // border, which the calling step draws.
+    const double s = scale;
+    const double x0 = right - 160 * s;
+    const double y0 = 10 * s;
+    m_anchorX = x0;
+    m_anchorY = y0;
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    const Segment lines[] = {
+        {0, 0, 0, 34},        {0, 34, 150, 34},     {0, 8, 50, 8},      {0, 16, 50, 16},
+        {0, 24, 150, 24},     {25, 0, 25, 24},      {50, 0, 50, 24},    {70, 24, 70, 34},
+        {90, 24, 90, 34},     {110, 6, 150, 6},     {110, 12, 150, 12}, {110, 18, 150, 18},
+        {125, 6, 125, 24},    {110, 0, 110, 24},
+    };
+    for (const Segment& l : lines) WriteLine(x0 + l.x1 * s, y0 + l.y1 * s, x0 + l.x2 * s, y0 + l.y2 * s, m_layer, 7);
+    struct Label {
+        const char* text;
+        double x, y, height;
+    };
+    const Label labels[] = {
+        {"专业负责人", 4, 1.5, 3.5}, {"复  核", 4, 9.5, 4.5},   {"设  计", 4, 17.5, 4.5},
+        {"工程名称", 72, 27, 4},     {"图  号", 111, 19, 3.5},  {"比  例", 111, 13, 3.5},
+        {"示  意", 130, 13, 3.5},    {"日  期", 111, 7, 3.5},   {"第  张  共    张", 111, 1, 3.5},
+    };
+    for (const Label& l : labels) WriteText(x0 + l.x * s, y0 + l.y * s, l.height * s, 0, l.text, m_layer, 0);
+}
+
+void IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
+    const double a1 = y1 - y2, b1 = x2 - x1, c1 = x1 * y2 - x2 * y1;
+    const double a2 = y3 - y4, b2 = x4 - x3, c2 = x3 * y4 - x4 * y3;
+    const double d = a1 * b2 - a2 * b1;
+    if (d == 0) return;
+    g_crossX = (b1 * c2 - b2 * c1) / d;
+    g_crossY = (a2 * c1 - a1 * c2) / d;
+}
+
+void CRebarDrawing::WriteLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
+    if (Finite({x1, y1, x2, y2})) g_dxfEntryPoints.LINE(x1, y1, x2, y2, layer, colour);
+}
+
+void CRebarDrawing::WriteCircle(double x, double y, double r, const char* layer, int colour) {
+    if (Finite({x, y, r})) g_dxfEntryPoints.CIRCLE(x, y, r, layer, colour);
+}
+
+void CRebarDrawing::WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
+                                  const char* layer, int colour) {
+    int n = 0;
+    for (const auto& p : points) {
+        if (n == static_cast<int>(m_xs.size())) break;
+        m_xs[n] = p.first;
+        m_ys[n] = p.second;
+        ++n;
+    }
+    if (Finite(m_xs.data(), n) && Finite(m_ys.data(), n))
+        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
+}
+
+void CRebarDrawing::TextAt(double x, double y, const std::string& text) {
+    m_x = x;
+    m_y = y;
+    m_text = text;
+    PutText();
+}
+
+void CRebarDrawing::Text2At(double x, double y, const std::string& text) {
+    m_x = x;
+    m_y = y;
+    m_text2 = text;
+    PutText2();
+}
+
+void CRebarDrawing::WriteText(double x, double y, double height, double rotation, const std::string& text,
+                              const char* layer, int colour) {
+    ToBuffer(text, m_buffer);
+    if (Finite({x, y, height, rotation})) g_dxfEntryPoints.MyTEXT(x, y, height, rotation, 0.8, m_buffer, 0, layer, colour);
+}
+
+void CRebarDrawing::InsertBlock(const std::string& name, double x, double y, const char* layer) {
+    m_text = name;
+    ToBuffer(m_text, m_buffer);
+    if (Finite({m_scale, x, y})) g_dxfEntryPoints.InsertBlk(m_scale, x, y, layer, m_buffer);
+}

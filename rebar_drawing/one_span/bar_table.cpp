@@ -1,0 +1,244 @@
+// The quantity table of the single-span frame: one row per main bar and per
+// chosen auxiliary bar with its shape icon, diameter, single length, count,
+// total length, weight and bar racks; one row per diameter with the summed
+// length and weight; the concrete volume, total steel weight and steel
+// content. Every value comes from the schedule the bar computation filled.
+#include <cstdio>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+using platform::StrFormat;
+
+// A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
+// 594 sheet (rows 10 high), the x of its mark, and its racks.
+struct MainRow {
+    const char* shortIcon;
+    const char* tallIcon;
+    double markX;
+    bool rack1, rack2;
+};
+// Schedule rows 0 to 21: N1 to N6, N6', N7 to N21.
+const MainRow kMainRows[] = {
+    {"J1", "N1", 1.5, true, true},     {"J2", "N2", 1.5, true, true},     {"J3", "N3", 1.5, true, false},
+    {"J4", "N4", 1.5, true, false},    {"J5", "N5", 1.5, true, true},     {"J6", "N6", 1.5, true, true},
+    {"t6", "t6", 1.5, true, true},     {"J7", "N7", 1.5, true, true},     {"J8", "N8", 1.5, true, true},
+    {"J8", "N8", 1.5, true, true},     {"J8", "N8", 4, true, true},       {"J8", "N8", 4, true, true},
+    {"J12", "N12", 4, true, true},     {"J13", "N13", 4, true, true},     {"J13", "N14", 4, true, true},
+    {"J13", "N15", 4, true, true},     {"J16", "N16", 4, true, true},     {"J17", "N17", 4, true, true},
+    {"J18", "N18", 4, true, true},     {"J2", "N19", 3.5, false, false},  {"J2", "N20", 3.5, false, false},
+    {"J2", "N21", 3.5, false, false},
+};
+
+// Icon of an auxiliary bar G<g>: the straight bars share the straight icon,
+// the wall bars the wall icon.
+std::string AuxIcon(int g, bool tall) {
+    if (tall) return g == 32 ? "B30" : StrFormat("B%d", g);
+    if (g == 23 || g == 27) return "J2";
+    if (g == 30 || g == 31 || g == 32) return "J6";
+    return StrFormat("J%d", g);
+}
+
+// Rack of an auxiliary bar: the racks of the single span alternate, and each
+// auxiliary bar lies in one of them.
+bool AuxInFirstRack(int g) { return g == 22 || g == 24 || g == 26 || g == 28 || g == 31 || g == 32; }
+
+// Table columns, paper units from the table's left edge.
+constexpr double kDiameterX = 63.5, kSmallDiameterX = 65.3, kLengthX = 76, kCountX = 101.8, kTotalX = 125,
+                 kWeightX = 155, kIconX = 16.5, kWidth = 200;
+
+}  // namespace
+
+void CRebarDrawing::DrawBarTable1() {
+    const double u = m_scale;
+    const double Hs = m_sheetHeight;
+    const bool tall = !(430 * u > Hs);
+    const double L = m_L;
+    const double Lc = L - 2 * m_H1;
+    m_textAngle = 0;
+
+    const double x0 = tall ? L + 395 * u : (m_slabLayout == "ZH" ? L + 368 * u : L + 422 * u);
+    const double y0 = tall ? Hs - 58.3 * u : Hs - 38 * u;
+    const double h = tall ? 10 : 8;   // row height, paper units
+    const double t = tall ? 16 : 11;  // title offset
+    m_anchorX = x0;
+    m_anchorY = y0;
+    auto X = [&](double a) { return x0 + a * u; };
+    auto Y = [&](double b) { return y0 + b * u; };
+    auto textAt = [&](double x, double y, double height, const std::string& text) {
+        m_textHeight = height * u;
+        TextAt(x, y, text);
+    };
+
+    // Title on the layer the bar racks left, then the table on "C".
+    const bool perMetre = m_countMode == "MI";
+    textAt(X(68), Y(t), 7, "(钢筋数量表");
+    textAt(X(113), Y(t), 7, perMetre ? "每延米)" : "全桥)");
+    m_layer = "C";
+    m_plineWidth = 0.6 * u;
+    const double e = perMetre ? 8 : 2;
+    WritePolyline({{X(66), Y(t - 2)}, {X(133), Y(t - 2)}, {X(133 + e), Y(t - 2)}}, 1, m_plineWidth, "C", 2);
+    WriteLine(X(131 + e), Y(t - 4), X(68), Y(t - 4), "X", 7);
+
+    // Frame: 22 main rows and na auxiliary rows above the separator (also
+    // when N6' is left out), nd diameter rows and two closing rows below.
+    const int nd = m_diameterListCount;
+    const int na = m_auxLineCount;
+    const double yb = y0 - ((nd + 24 + na) * h + 14) * u;
+    const double ys = yb + (nd + 2) * h * u;
+    m_tableY = ys;
+    WritePolyline({{x0, y0}, {x0, yb}, {X(kWidth), yb}, {X(kWidth), y0}}, 1, m_plineWidth, "C", 0);
+    WritePolyline({{x0, Y(-14)}, {X(kWidth), Y(-14)}}, 1, m_plineWidth, "C", 0);
+    WritePolyline({{X(kWidth), ys}, {x0, ys}}, 1, m_plineWidth, "C", 0);
+
+    struct Column {
+        double x, from, to;
+    };
+    for (const Column& c : {Column{16.5, y0, ys}, Column{61.5, ys, y0}, Column{73.5, y0, ys}, Column{97.5, ys, y0},
+                            Column{116.5, y0, yb}, Column{146.5, ys, y0}, Column{176.5, ys, y0}})
+        WriteLine(X(c.x), c.from, X(c.x), c.to, "X", 7);
+
+    struct Heading {
+        const char* text;
+        double x, y, height;
+    };
+    const Heading headings[] = {
+        {"钢筋号", 2, -9.5, 5},    {"图    式", 26.5, -9.5, 5}, {"直径", 63.5, -7.5, 5},
+        {"(mm)", 63, -12.5, 3},    {"单根长度", 76, -7.5, 5},   {"(mm)", 81, -12.5, 3},
+        {"根数", 101.5, -9.5, 5},  {"总长度", 122.5, -7.5, 5},  {"(m)", 127, -12.5, 3},
+        {"总重量", 153, -7.5, 5},  {"(kg)", 156, -12.5, 3},     {"排架号", 180.8, -9.5, 5},
+    };
+    for (const Heading& hd : headings) {
+        m_textHeight = hd.height * u;
+        Text2At(X(hd.x), Y(hd.y), hd.text);
+    }
+
+    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
+    DiameterTotals totals(diameters);
+    // The values of one bar row: diameter, single length, count, total
+    // length and weight, on the row's baseline.
+    auto values = [&](const BarScheduleRow& row, double base, const std::string& count) {
+        m_textHeight = 4 * u;
+        TextAt(X(row.diameter < 10 ? kSmallDiameterX : kDiameterX), base, StrFormat("%.0lf", double(row.diameter)));
+        TextAt(X(kLengthX), base, StrFormat("%.0lf", row.length));
+        TextAt(X(kCountX), base, count);
+        TextAt(X(kTotalX), base, StrFormat("%.2lf", row.totalLength));
+        TextAt(X(kWeightX), base, StrFormat("%.1lf", row.weight));
+        totals.Add(row.diameter, row.totalLength, row.weight);
+    };
+    const double rackX = X(181.95) - (tall ? 0 : 1.15 * u);
+
+    double y = Y(-14);
+    for (int i = 0; i < 22 && i < m_rowCount; ++i) {
+        const BarScheduleRow& row = m_schedule[i];
+        const MainRow& layout = kMainRows[i];
+        // Short spans have no cranked wall bar N6'.
+        if (row.mark == " N61" && L < 7000) continue;
+        y -= h * u;
+        WriteLine(x0, y, X(kWidth), y, "X", 7);
+        const double base = y + (h - 4) * u / 2;
+        m_textHeight = 4 * u;
+        TextAt(X(layout.markX), base, row.mark == " N61" ? " N6'" : row.mark);
+        // An N19 of no bars (a face without long bars) shows "*".
+        values(row, base, i == 19 && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
+        if (row.mark == " N61")
+            InsertBlock("t6", X(9.7), y - 0.857 * u, "C");
+        else
+            InsertBlock(tall ? layout.tallIcon : layout.shortIcon, X(kIconX), y, "C");
+        m_textHeight = 4 * u;
+        if (layout.rack1) TextAt(rackX, base, "①");
+        if (layout.rack2) TextAt(rackX + 8.35 * u, base, "②");
+    }
+
+    // The chosen auxiliary bars, drawn under the numbers N22 on.
+    std::vector<std::string> words;
+    ReadAuxBarList(StrFormat("%dfjs.txt", g_spanCount), words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        y -= h * u;
+        WriteLine(x0, y, X(kWidth), y, "X", 7);
+        const double base = y + (h - 4) * u / 2;
+        m_textHeight = 4 * u;
+        TextAt(X(3.5), base, StrFormat("N%d", 22 + static_cast<int>(k)));
+        const std::string& word = words[k];
+        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
+                              std::isdigit(static_cast<unsigned char>(word[2]))
+                          ? (word[1] - '0') * 10 + (word[2] - '0')
+                          : -1;
+        // A line that names no auxiliary row of this schedule keeps its row empty.
+        if (g < 22 || g >= m_rowCount) continue;
+        const BarScheduleRow& row = m_schedule[g];
+        values(row, base, StrFormat("%.0lf", row.count));
+        InsertBlock(AuxIcon(g, tall), X(kIconX), y, "C");
+        m_textHeight = 4 * u;
+        if (AuxInFirstRack(g))
+            TextAt(rackX, y + 3.5 * u, "①");
+        else
+            TextAt(X(181.35) - (tall ? 0 : 1.2 * u), y + 3.5 * u, "②");
+    }
+
+    // One row per diameter of the design, with the summed length and weight.
+    y = ys;
+    double W = 0;
+    for (int i = 0; i < nd; ++i) {
+        y -= h * u;
+        WriteLine(x0, y, X(kWidth), y, "X", 7);
+        W += totals.Weight_kg(i);
+        const double b = y + (h - 4) * u / 2;
+        m_textHeight = 4 * u;
+        TextAt(X(20), b, "Ф");
+        TextAt(X(24), b, StrFormat("%d", totals.Diameter(i)));
+        m_textHeight = 5 * u;
+        if (i == 0) {
+            TextAt(X(44), b - 0.5 * u, "累计总长");
+            m_textHeight = 4 * u;
+            TextAt(X(65), b, "(M)");
+        } else {
+            TextAt(X(49), b - 0.5 * u, " 〃   〃");
+        }
+        TextAt(X(82), b, StrFormat("%.2lf", totals.Length_m(i)));
+        m_textHeight = 5 * u;
+        if (i == 0) {
+            TextAt(X(125), b - 0.5 * u, "累计总重");
+            TextAt(X(146), b, "(kg)");
+        } else {
+            TextAt(X(130), b - 0.5 * u, " 〃   〃");
+        }
+        TextAt(X(164), b, StrFormat("%.1lf", totals.Weight_kg(i)));
+    }
+    const double yd = ys - nd * h * u;
+
+    // Concrete of the section: the outline less the cell, plus the two top
+    // haunches and the bottom bosses; per metre of width or for the bridge.
+    const double S = m_H * L - (m_H - m_D1 - m_D2) * Lc + m_B1 * m_A1 + (2 * m_A2 + m_B2) * m_B2;
+    const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
+    const int content = SteelContent_kg_m3(W, V);
+
+    // Closing rows; the superscript 3 follows the unit "M" of its text.
+    const double y1 = yd - ((h - 6) / 2 + 6) * u;
+    m_textHeight = 6 * u;
+    TextAt(X(37), y1, "砼");
+    const std::string volume = StrFormat("  %.0lf  M", V);
+    m_textHeight = 4.4 * u;
+    TextAt(X(44), y1 + 0.8 * u, volume);
+    m_textHeight = 3.2 * u;
+    TextAt(X(44) + (0.9 * u + 4.4 * u * 0.81) * (platform::GbkByteLength(volume) - 1) - 12 * u, y1 + 3.2 * u, "3");
+    m_textHeight = 6 * u;
+    TextAt(X(124), y1, "钢筋总重");
+    m_textHeight = 4.4 * u;
+    TextAt(X(149.5), y1 + 0.8 * u, StrFormat("   %.1lf  kg", W));
+    WriteLine(X(kWidth), yd - h * u, x0, yd - h * u, "X", 7);
+    const double y2 = yd - h * u - ((h - 6) / 2 + 6) * u;
+    m_textHeight = 6 * u;
+    TextAt(X(17), y2, "钢筋含量");
+    const std::string contentText = StrFormat("   %.1lf  kg/M", double(content));
+    m_textHeight = 4.4 * u;
+    TextAt(X(43.5), y2 + 0.8 * u, contentText);
+    m_textHeight = 3.2 * u;
+    TextAt(X(43.5) + (4.4 * u * 0.83 + u) * (platform::GbkByteLength(contentText) - 1) - 20 * u, y2 + 3.2 * u,
+           "3");
+}

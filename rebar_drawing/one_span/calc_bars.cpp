@@ -1,0 +1,286 @@
+// The bar schedule of the single-span frame: 33 rows in a fixed order, the
+// main, haunch, corner, stirrup and distribution bars N1 to N21 (N6' stored
+// as " N61") and the auxiliary bars G22 to G32, so that the row of G<k> is
+// row k. Every row is built in the work bar; a row sets only the values its
+// rule names and carries the others over from the row before.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
+
+}  // namespace
+
+void CRebarDrawing::CalcBars1() {
+    LoadDrawingData();
+    // The quantity table and the single-bar drawings, which follow without
+    // reloading, read the bottom boss through A2/B2.
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+
+    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1;
+    const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3, HC = m_HC, ZD = m_ZD;
+    const bool perMetre = m_countMode == "MI";
+    const double L0 = L - 2 * H1;
+    // One bar rack per 125 mm of the counted width.
+    const int n = CountOf((perMetre ? 1000 : B) * 0.008);
+    const int h = CountOf(n * 0.5);
+    const int r = n % 2;
+    const double af = m_AF * kDegree;
+    const double theta = std::atan(B1 / A1);
+    const double sinAf = std::sin(af);
+    // The slab spacing measured along the skew.
+    const double sS = RoundBar(m_ZB / sinAf);
+    if (m_slabLayout == "XE") m_ZB = sS;
+    const double s = m_ZB;
+    const double S = L0 >= 5001 ? 2.4 * s : 2 * s;   // stirrup pitch
+    m_afRad = af;
+    m_haunchAngle = theta;
+    m_rackCount = n;
+
+    // Axis distances of the main bars from the wall face and from the outer
+    // and inner slab faces: cover, the distribution bar outside them and
+    // half the main bar, or the cover alone when the distribution bars lie inside.
+    double aw, ao, ai;
+    if (m_barPlacement != "N") {
+        aw = m_dMainV * 0.5 + m_dDistWall + HC + 3 - (m_dDistWall < 12.1 ? 2 : 0);
+        ao = m_dMainH * 0.5 + m_dDistOuter + HC + 3 - (m_dDistOuter < 12.1 ? 2 : 0);
+        ai = m_dMainH * 0.5 + m_dDistInner + HC + 3 - (m_dDistInner < 12.1 ? 2 : 0);
+    } else {
+        aw = m_dMainV / 2 + HC + 1;
+        ao = ai = m_dMainH / 2 + HC + 1;
+    }
+    if (m_slabLayout == "XE" || m_slabLayout == "ZH") aw = Truncated(aw / sinAf);
+    m_aWall = aw;
+    m_aOuter = ao;
+    m_aInner = ai;
+    const double tTop = D1 - ao - ai;
+    const double tBot = D2 - ao - ai;
+    m_topLayerGap = tTop;
+    m_bottomLayerGap = tBot;
+    const double xTop = A1 + H1 + 250;
+    const double xBot = H1 + B3 + A3 + 250;
+    const double qTop = (L0 - 2 * A1) / 4;
+    const double qBot = (L0 - 2 * (A3 + B3)) / 4;
+    const double cosT = std::cos(theta), sinT = std::sin(theta);
+    const double Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);   // haunch bar
+    const double E = H1 + B3 + D2 - aw - 2.5 * ai;                                   // bottom corner reach
+
+    // The long-bar counts and short-bar totals of the longitudinal-bar layout.
+    if (m_slabLayout != "Z0" && m_slabLayout != "XE") {
+        m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
+        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+            std::array<double, 6>& z = m_longBarValues;
+            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4], &z[5]);
+            m_file.Close();
+        }
+    }
+    const std::array<double, 6> z = m_longBarValues;
+
+    // The work bar. dim(k) is dimension k (from 1).
+    m_barDims.fill(0);
+    m_rowCount = 0;
+    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
+    auto begin = [&](const char* mark, double d, std::initializer_list<double> dims) {
+        m_barMark = mark;
+        m_barD = d;
+        int k = 1;
+        for (double v : dims) dim(k++) = v;
+    };
+    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
+    // The common case: the total is count x single, in metres.
+    auto finish = [&](double single, double count) {
+        m_barLength = single;
+        m_barCount = count;
+        m_barTotal = count * single * 0.001;
+        add();
+    };
+    // A bar with a hook at each end: two hooks of 4.25d and the length between.
+    auto hooked = [&](const char* mark, double d, double between, double count) {
+        begin(mark, d, {4.25 * d, between});
+        finish(2 * dim(1) + dim(2), count);
+    };
+    // A bar with two 45-degree cranks (the bent bars of the slabs).
+    auto cranked = [&](const char* mark, double d, double d2, double d3, double d4, double count) {
+        begin(mark, d, {4.25 * d, d2, d3, d4});
+        finish(2 * (2 * 9.425 * d + dim(1) + dim(2) + dim(3)) + dim(4), count);
+    };
+
+    double d = m_dMainH;
+    begin(" N1", d, {4.25 * d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+    hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
+    d = m_dMainH;
+    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * 4.97 * d, L - 2 * (2 * 4.97 * d + xTop),
+            h + r);
+    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * 4.97 * d, L - 2 * (2 * 4.97 * d + xBot),
+            h + r);
+
+    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", af, theta, aw, ao, ai, tTop, tBot);
+        m_file.Close();
+    }
+
+    begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+
+    // Wall bars: short spans carry twice the straight N6 and no N6'.
+    d = m_dMainV;
+    begin(" N6", d, {4.25 * d, H - 2 * ao, 0});
+    if (L < 7000) {
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barCount = 4 * n;
+        m_barTotal = m_barLength * 2 * n * 0.002;
+        add();
+    } else {
+        finish(2 * dim(1) + dim(2), 2 * n);
+    }
+    begin(" N61", d, {4.25 * d, H - 2 * ao, A1 + H1 + 350 - 12 * d});
+    finish(2 * RoundBar(18.8496 * d) + 2 * RoundBar(4.25 * d) + 2 * dim(3) + dim(2), 2 * n);
+
+    // Haunch and corner bars; the section step draws them from "1N07.NST".
+    hooked(" N7", m_dHaunch, Z, 2 * n);
+    m_fileName = platform::StrFormat("%dN07.NST", g_spanCount);
+    const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+    const char* const kTopCorners[] = {" N8", " N9", "N10", "N11"};
+    for (int k = 0; k < 4; ++k)
+        hooked(kTopCorners[k], m_dCorner, sinT * (Z * cosT - k * A1 / 3) + m_dMainH, 2 * n);
+    if (haunchFile) std::fprintf(m_file, "%lf,%lf,%lf\n", Z * cosT, Truncated(Z * sinT), A1 / 3);
+    hooked("N12", m_dHaunch, 1.4142 * E, 2 * n);
+    hooked("N13", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
+    hooked("N14", m_dCorner, 0.707 * E + m_dMainH, 2 * n);
+    hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
+    if (haunchFile) {
+        std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
+        m_file.Close();
+    }
+
+    // Stirrups (their dimensions repeat those of N15). The top-slab count
+    // leaves out m stirrups per haunch, whose lengths the total still holds.
+    d = m_dStirrup;
+    const double hooks = RoundBar(5.75 * d) + RoundBar(7.32 * d);
+    const double m = RoundBar(A1 / (2 * s));
+    m_barMark = "N16";
+    m_barD = d;
+    m_barLength = hooks + D1 - 2 * (HC - d);
+    m_barCount = (RoundBar(L0 / S) - 2 * m) * n;
+    m_barTotal = m_barCount * m_barLength * 0.001 + m * n * B1 * 0.001;
+    add();
+    m_barMark = "N17";
+    finish(hooks + D2 - 2 * (HC - d), RoundBar(L0 / S - 1) * n);
+    m_barMark = "N18";
+    finish(RoundBar(5.75 * d) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(7.32 * d),
+           2 * n * (RoundBar((H - D1 - D2 - B1 - B3) / (2 * ZD)) + 1));
+
+    // Distribution bars, counted per metre of width in the mode "MI".
+    const double perWidth = perMetre ? 1000 / B : 1;
+    const bool squareToFrame = m_slabLayout == "ZH";
+    d = m_dDistOuter;
+    begin("N19", d, {4.25 * d});
+    if (squareToFrame) {
+        dim(2) = z[2] != 0 ? z[2] - 2 * dim(1) : B - 2 * HC - d - 2;
+        m_barCount = z[0];
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+    } else {
+        m_barCount = 2 * CountOf((L - 2 * aw) / s);
+        dim(2) = RoundBar((B - 2 * HC - d - 2) / sinAf);
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * m_barCount * 0.001;
+    }
+    m_barTotal *= perWidth;
+    add();
+
+    d = m_dDistInner;
+    begin("N20", d, {4.25 * d});
+    if (squareToFrame) {
+        m_barCount = z[3];
+        if (z[3] != 0) {
+            dim(2) = B - 2 * HC - d - 2;
+            m_barLength = 2 * dim(1) + dim(2);
+            m_barTotal = m_barLength * z[3] * 0.001 + z[4];
+        } else {
+            dim(2) = z[5] - 2 * dim(1);
+            m_barLength = 2 * dim(1) + dim(2);
+            m_barTotal = z[4];
+        }
+    } else {
+        dim(2) = Truncated((B - 2 * HC - d - 2) / sinAf);
+        m_barCount = RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s) + 2;
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * m_barCount * 0.001;
+    }
+    m_barTotal *= perWidth;
+    add();
+
+    d = m_dDistWall;
+    begin("N21", d, {4.25 * d, RoundBar((B - 2 * HC - d - 2) / sinAf)});
+    const double haunchBars = 2 * RoundBar(A1 / sS) + 2 + (A3 > 0 ? 2 : 0);
+    m_barLength = 2 * dim(1) + dim(2);
+    m_barCount = 2 * (RoundBar((H - D1 - D2 - B1 - B3) / ZD) + RoundBar(H / ZD)) + haunchBars;
+    m_barTotal = m_barLength * m_barCount * 0.001 * perWidth;
+    add();
+
+    // Auxiliary bars: a row for every mark; an absent bar carries the work
+    // bar over, except for the diameters of G22 and G26 and the hook of G32.
+    auto present = [this](int mark) { return AuxBarPresent(mark); };
+    auto skip = [&](const char* mark) {
+        m_barMark = mark;
+        add();
+    };
+    auto bentCorner = [&](const char* mark, double dd, double d2, double d3, double count) {
+        begin(mark, dd, {4.25 * dd, d2, d3});
+        finish(2 * RoundBar(9.4248 * dd) + 2 * dim(1) + dim(2) + dim(3), count);
+    };
+    auto fieldBar = [](double q) { return 2 * (q + std::max(0.7 * q, 200.0)); };
+
+    d = m_dAuxTopBent;
+    if (present(22)) {
+        bentCorner("G22", d, D1 + B1 + 850 - 12 * d, A1 + H1 + 850 - 12 * d, 2 * (h + r));
+    } else {
+        m_barD = d;
+        skip("G22");
+    }
+    if (present(23)) hooked("G23", m_dAuxTopStraight, L - 2 * aw, h); else skip("G23");
+    if (present(24)) hooked("G24", m_dAuxTopStraight, fieldBar(qTop), h + r); else skip("G24");
+    d = m_dAuxTopBent;
+    if (present(25))
+        cranked("G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * 4.97 * d,
+                L - 2 * (2 * 4.97 * d + xTop + tTop), h);
+    else
+        skip("G25");
+    d = m_dAuxBottomBent;
+    if (present(26)) {
+        bentCorner("G26", d, B3 + D2 + 850 - 12 * d, H1 + B3 + A3 + 850 - 12 * d, 2 * (h + r));
+    } else {
+        m_barD = d;
+        skip("G26");
+    }
+    if (present(27)) hooked("G27", m_dAuxBottomStraight, L - 2 * aw, h); else skip("G27");
+    if (present(28)) hooked("G28", m_dAuxBottomStraight, fieldBar(qBot), h + r); else skip("G28");
+    d = m_dAuxBottomBent;
+    if (present(29))
+        cranked("G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * 4.97 * d,
+                L - 2 * (2 * (4.97 * d + tBot) + xBot), h);
+    else
+        skip("G29");
+    d = m_dAuxOuterWall;
+    if (present(30)) hooked("G30", d, H - 2 * ao, 2 * h); else skip("G30");
+    if (present(31)) hooked("G31", d, H - 2 * ao, 2 * (h + r)); else skip("G31");
+    if (present(32)) {
+        hooked("G32", d, (H - D1 - D2 - B1 - B3) / 2 + B3 + D2 + 300, 2 * (h + r));
+    } else {
+        dim(1) = 4.25 * m_barD;
+        skip("G32");
+    }
+}

@@ -1,0 +1,614 @@
+// The single-bar drawings of the single-span frame: every bar of the
+// schedule but the stirrups drawn by itself at the structure's size, with
+// the lengths of its legs and bends, its bend radius and a label group of
+// mark, diameter and single length. The auxiliary bars of the design follow
+// under the next free numbers N22, N23 and so on. The step also fixes the
+// rows of the sheet and hands the y below them to the section step
+// ("1HYB.NST").
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+using platform::StrFormat;
+
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+
+// The rows of the sheet and the places of the bars, worked out once.
+struct SheetRows {
+    double u = 0;
+    double Lp = 0;                 // distance between the wall bar axes
+    double x0 = 0, xR = 0, xM = 0;  // full-width bars
+    double yTop = 0, y1 = 0, y2 = 0, y3 = 0, yB = 0, yS = 0, yW = 0;
+    double g = 0;                   // vertical gap
+    bool longFrame = false;
+    double yG22 = 0, yG23 = 0, yG24 = 0, yG25 = 0, yG27 = 0, yG28 = 0, yG29 = 0;
+    double xG = 0, xN6 = 0, xG30 = 0, xG31 = 0, xG32 = 0;
+};
+
+// One bar of the schedule as its drawing needs it.
+struct Bar {
+    std::string mark;    // the schedule mark
+    std::string shown;   // the mark written on the drawing
+    double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
+    double d = 0;
+    double single = 0;
+    double count = 0;
+    double r = 0;        // bend radius 12d
+};
+
+class BarSketches {
+public:
+    BarSketches(CRebarDrawing& dwg, const SheetRows& rows) : w(dwg), s(rows), u(rows.u) {}
+
+    void Draw(const Bar& bar, bool auxiliary);
+
+private:
+    // Texts through PutText at the current height and layer.
+    void Text(double x, double y, const std::string& text, double rotation = 0) {
+        w.m_textAngle = rotation;
+        w.TextAt(x, y, text);
+        w.m_textAngle = 0;
+    }
+    // The text last put, written once more at another point.
+    void Again(double x, double y, double rotation) { w.RepeatText(x, y, rotation); }
+    void Dim(double x, double y, double value, double rotation = 0) { Text(x, y, Num(value), rotation); }
+    void DimTwice(double x, double y, double x2, double y2, double value, double rotation = 0) {
+        Dim(x, y, value, rotation);
+        Again(x2, y2, rotation);
+    }
+    void Group(double x, double y, double a, double b, const Bar& bar) {
+        Text(x, y, bar.shown);
+        Text(x + a * u, y, StrFormat("Ф%.0lf", bar.d));
+        Text(x + (a + b) * u, y, StrFormat("L=%.0lf", bar.single));
+    }
+    void VerticalGroup(double x, double y, const Bar& bar, const std::string& mark) {
+        Text(x, y, mark, 90);
+        Text(x, y + 9 * u, StrFormat("Ф%.0lf", bar.d), 90);
+        Text(x, y + 19 * u, StrFormat("L=%.0lf", bar.single), 90);
+    }
+    void Lines(std::initializer_list<std::pair<double, double>> points) {
+        const std::pair<double, double>* prev = nullptr;
+        for (const auto& p : points) {
+            if (prev) w.WriteLine(prev->first, prev->second, p.first, p.second, "X", 7);
+            prev = &p;
+        }
+    }
+    void Bar4(std::initializer_list<std::pair<double, double>> points) {
+        w.WritePolyline(points, 2, 0.7 * u, "C", 0);
+    }
+    // An arc polyline through the points, with the bulges set at the given vertices.
+    void ArcBar(std::initializer_list<std::pair<double, double>> points,
+                std::initializer_list<std::pair<int, double>> bulges, double width = -1, int colour = 0) {
+        int n = 0;
+        for (const auto& p : points) {
+            w.m_xs[n] = p.first;
+            w.m_ys[n] = p.second;
+            ++n;
+        }
+        for (const auto& b : bulges) w.m_bulges[b.first] = b.second;
+        w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, width < 0 ? 0.7 * u : width, "C", colour);
+    }
+
+    void TopCornerFull(const Bar& b, double AY);
+    void TopCornerSingle(const Bar& b, double AX, double AY);
+    void BottomCornerFull(const Bar& b, double AY);
+    void BottomCornerSingle(const Bar& b, double AX, double AY);
+    void Straight(const Bar& b, double AY);
+    void HooksUp(const Bar& b, double AX, double AY);
+    void HooksDown(const Bar& b, double AY, bool bottom);
+    void Distribution(const Bar& b, double AX);
+    void Wall(const Bar& b, double AX, double AY);
+    void Cranked(const Bar& b, double AY, bool bottom, bool auxiliary);
+    void Haunch(const Bar& b);
+    void BottomHaunch(const Bar& b);
+    void TopCorner45(const Bar& b, int k);
+    void BottomCorner45(const Bar& b, int k);
+
+    CRebarDrawing& w;
+    const SheetRows& s;
+    const double u;
+};
+
+void BarSketches::TopCornerFull(const Bar& b, double AY) {
+    const double x0 = s.x0, xR = s.xR, r = b.r;
+    ArcBar({{x0 + b.d1, AY - r - b.d2}, {x0, AY - r - b.d2}, {x0, AY - r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY - r},
+            {xR, AY - r - b.d2}, {xR - b.d1, AY - r - b.d2}},
+           {{2, -0.414214}, {4, -0.414214}});
+    Lines({{xR, AY - r}, {xR - r, AY - r}, {xR - r, AY}});
+    Text(xR - r - 15 * u, AY - 5 * u, "R=");
+    Dim(xR - r - 9 * u, AY - 5 * u, r);
+    Lines({{x0, AY - r}, {x0 + r, AY - r}, {x0 + r, AY}});
+    Text(x0 + r + 2 * u, AY - 5 * u, "R=");
+    Dim(x0 + r + 8 * u, AY - 5 * u, r);
+    const double y = AY - 0.6 * b.d2 - 6 * u;
+    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
+    Dim(x0 - 5 * u, AY - 5 * u, 1.5708 * r, 45);
+    Again(xR - 5 * u, AY + 5 * u, -45);
+    DimTwice(x0 - 2 * u, AY - r - b.d2 - 4.5 * u, xR - 3 * u, AY - r - b.d2 - 4.5 * u, b.d1);
+    Group(s.xM - 18 * u, AY + 1.5 * u, 8, 11, b);
+    Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
+}
+
+void BarSketches::TopCornerSingle(const Bar& b, double AX, double AY) {
+    const double r = b.r;
+    // The bend drawn as its chord.
+    Bar4({{AX + b.d1, AY - r - b.d2}, {AX, AY - r - b.d2}, {AX, AY - r}, {AX + r, AY}, {AX + r + b.d3, AY},
+          {AX + r + b.d3, AY - b.d1}});
+    Lines({{AX, AY - r}, {AX + r, AY - r}, {AX + r, AY}});
+    Text(AX + r + 2 * u, AY - 5 * u, "R=");
+    Dim(AX + r + 8 * u, AY - 5 * u, r);
+    Dim(AX - 3 * u, AY - 0.6 * b.d2 - 8 * u, b.d2, 90);
+    Dim(AX - 5 * u, AY - 5 * u, 1.5708 * r, 45);
+    Dim(AX - 2 * u, AY - r - b.d2 - 4.5 * u, b.d1);
+    Dim(AX + b.d3 / 2, AY + 1.5 * u, b.d3);
+    Dim(AX + r + b.d3 + 1.5 * u, AY - 2 * u, b.d1);
+    Group(AX + r + 2 * u, AY - 10 * u, 9, 11, b);
+}
+
+void BarSketches::BottomCornerFull(const Bar& b, double AY) {
+    const double x0 = s.x0, xR = s.xR, r = b.r;
+    ArcBar({{x0 + b.d1, AY + r + b.d2}, {x0, AY + r + b.d2}, {x0, AY + r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY + r},
+            {xR, AY + r + b.d2}, {xR - b.d1, AY + r + b.d2}},
+           {{2, 0.414214}, {4, 0.414214}});
+    const std::string radius = "R=" + Num(r);
+    Lines({{xR, AY + r}, {xR - r, AY + r}, {xR - r, AY}});
+    Text(xR - r - 15 * u, AY + 1.5 * u, radius);
+    Lines({{x0, AY + r}, {x0 + r, AY + r}, {x0 + r, AY}});
+    Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
+    const double y = AY + r + b.d2 / 2 - 4 * u;
+    DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
+    Dim(x0 - 8 * u, AY + 3 * u, 1.5708 * r, -45);
+    Again(xR - 3 * u, AY - 8 * u, 45);
+    DimTwice(x0 - 2 * u, AY + r + b.d2 + 1.5 * u, xR - 2.5 * u, AY + r + b.d2 + 1.5 * u, b.d1);
+    Group(s.xM - 20 * u, AY + 1.5 * u, 9, 10, b);
+    Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
+}
+
+void BarSketches::BottomCornerSingle(const Bar& b, double AX, double AY) {
+    const double r = b.r;
+    Bar4({{AX + b.d1, AY + r + b.d2}, {AX, AY + r + b.d2}, {AX, AY + r}, {AX + r, AY}, {AX + r + b.d3, AY},
+          {AX + r + b.d3, AY + b.d1}});
+    Lines({{AX, AY + r}, {AX + r, AY + r}, {AX + r, AY}});
+    Text(AX + r + u, AY + r, "R=");
+    Dim(AX + r + 7 * u, AY + r, r);
+    Dim(AX - 1.5 * u, AY + b.d2 / 2 - u, b.d2, 90);
+    Dim(AX - 11 * u, AY - 2 * u, 1.5708 * r);
+    Dim(AX - 2 * u, AY + r + b.d2 + 1.5 * u, b.d1);
+    Dim(AX + r + b.d3 / 2 - 5 * u, AY - 4.5 * u, b.d3);
+    Dim(AX + r + b.d3 + 1.5 * u, AY, b.d1);
+    Group(AX + r + u, AY + r + 5 * u, 9, 11, b);
+}
+
+void BarSketches::Straight(const Bar& b, double AY) {
+    const double x0 = s.x0, xR = s.xR;
+    Bar4({{x0, AY + b.d1}, {x0, AY}, {xR, AY}, {xR, AY + b.d1}});
+    DimTwice(xR + 4.5 * u, AY - 2 * u, x0 - 1.5 * u, AY - 2 * u, b.d1, 90);
+    Group(s.xM - 18 * u, AY + 1.5 * u, 9, 10, b);
+    Dim(s.xM - 5 * u, AY - 4.5 * u, b.d2);
+}
+
+void BarSketches::HooksUp(const Bar& b, double AX, double AY) {
+    Bar4({{AX, AY + b.d1}, {AX, AY}, {AX + b.d2, AY}, {AX + b.d2, AY + b.d1}});
+    DimTwice(AX + b.d2 + 1.5 * u, AY, AX - 6.5 * u, AY, b.d1);
+    Group(AX + b.d2 / 2 - 18 * u, AY - 4.5 * u, 9, 10, b);
+    Dim(AX + b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
+}
+
+void BarSketches::HooksDown(const Bar& b, double AY, bool bottom) {
+    // Centred, but clear of the single corner bar drawn beside it.
+    double AX = s.xM - b.d2 / 2;
+    if (!bottom && w.AuxBarPresent(22)) {
+        const double reach = w.m_A1 + w.m_H1 + 350;
+        if (AX - s.xG < 14 * u + reach) AX = s.xG + 16 * u + reach;
+    }
+    if (bottom && w.AuxBarPresent(26)) {
+        const double reach = w.m_A2 + w.m_H1 + w.m_B2 + 350;
+        if (AX - s.xG < 14 * u + reach) AX = s.xG + 16 * u + reach;
+    }
+    Bar4({{AX, AY - b.d1}, {AX, AY}, {AX + b.d2, AY}, {AX + b.d2, AY - b.d1}});
+    DimTwice(AX + b.d2 + 1.5 * u, AY - b.d1 - u, AX - 6.5 * u, AY - b.d1 - u, b.d1);
+    const double x = AX + b.d2 / 2 - 18 * u;
+    Text(x, AY + 1.5 * u, b.shown);
+    Text(x + 9 * u, AY + 1.5 * u, StrFormat("Ф%.0lf", b.d));
+    Text(x + 19 * u, AY + 1.5 * u, StrFormat("  L=%.0lf", b.single));
+    Dim(AX + b.d2 / 2 - 4 * u, AY - 4.5 * u, b.d2);
+}
+
+void BarSketches::Distribution(const Bar& b, double AX) {
+    // Cut 30u above the section view; the length text still shows the whole bar.
+    const double AY = s.yTop;
+    const double yb = std::max(AY - b.d2, s.yS + 30 * u);
+    const double h = (AY - yb) / 2;
+    Bar4({{AX + b.d1, AY}, {AX, AY}, {AX, yb}, {AX + b.d1, yb}});
+    DimTwice(AX + b.d1 - 2 * u, yb - 4.5 * u, AX + b.d1 - 2 * u, AY + 1.5 * u, b.d1);
+    // An N20 of no long bars stands for the equal bars of the layout drawing.
+    if (b.mark == "N20" && b.count == 0)
+        Text(AX - 1.5 * u, AY - h - 9 * u, "N20-4", 90);
+    else
+        VerticalGroup(AX - 1.5 * u, AY - h - 22 * u, b, b.shown);
+    Dim(AX + 4.5 * u, AY - h - 6 * u, b.d2, 90);
+}
+
+void BarSketches::Wall(const Bar& b, double AX, double AY) {
+    if (!(b.mark == " N61" && b.d3 != 0)) {
+        Bar4({{AX + b.d1, AY}, {AX, AY}, {AX, AY + b.d2}, {AX + b.d1, AY + b.d2}});
+        DimTwice(AX - 3 * u, AY - 4.5 * u, AX - 3 * u, AY + b.d2 + 1.5 * u, b.d1);
+        VerticalGroup(AX + 4.5 * u, AY + b.d2 / 2 - 22 * u, b, b.shown);
+        Dim(AX - 1.5 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
+        return;
+    }
+    // The cranked wall bar N6' of long spans, right of the frame.
+    if (s.Lp < 7000) return;
+    const double r = b.r;
+    ArcBar({{AX + b.d3, AY + b.d1}, {AX + b.d3, AY}, {AX, AY}, {AX - r, AY + r}, {AX - r, AY + b.d2 - r},
+            {AX, AY + b.d2}, {AX + b.d3, AY + b.d2}, {AX + b.d3, AY + b.d2 - b.d1}},
+           {{2, -0.414214}, {4, -0.414214}});
+    DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
+    DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + b.d2, b.d3);
+    VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
+    Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
+    Text(AX + 2 * r, AY + r, StrFormat("R=%.0lf", r));
+    Text(AX + r, AY + b.d2 - r, StrFormat("R=%.0lf", r));
+    ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, 7);
+    ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, 7);
+}
+
+// A main or auxiliary bent bar of a slab: two 45-degree cranks between the
+// outer legs. The top form drops, the bottom form (its mirror) rises.
+void BarSketches::Cranked(const Bar& b, double AY, bool bottom, bool auxiliary) {
+    const double x0 = s.x0, xR = s.xR, xM = s.xM, r = b.r;
+    const double c1 = 0.707 * r, c2 = r - c1, sl = 0.707 * b.d3;
+    const double V = 2 * c2 + sl, Hc = 2 * c1 + sl;
+    const double xa = x0 + b.d2, xb = xa + Hc, xc = xb + b.d4, xd = xc + Hc;
+    const double t = std::tan(0.19635);
+    const double m = bottom ? -1 : 1;   // the bottom form mirrors y about AY
+    auto Y = [&](double v) { return AY - m * v; };
+    ArcBar({{x0, Y(b.d1)}, {x0, AY}, {xa, AY}, {xa + c1, Y(c2)}, {xa + c1 + sl, Y(c2 + sl)}, {xb, Y(V)}, {xc, Y(V)},
+            {xc + c1, Y(V - c2)}, {xc + c1 + sl, Y(c2)}, {xd, AY}, {xR, AY}, {xR, Y(b.d1)}},
+           {{2, -t * m}, {4, t * m}, {6, t * m}, {8, -t * m}});
+
+    const std::string a45 = Num(9.425 * b.d);
+    const double d4 = b.d4;
+    // #[1] twice, rotated 90.
+    const double y1 = bottom ? AY - 2 * u : AY - b.d1 - 2 * u;
+    DimTwice(x0 - 1.5 * u, y1, xR + 4.5 * u, y1, b.d1, 90);
+    // #[2] twice.
+    if (!bottom)
+        DimTwice(x0 + b.d2 / 2 - (auxiliary ? 7 : 6) * u, AY + 1.5 * u, xR - b.d2 / 2 - 2 * u, AY + 1.5 * u, b.d2);
+    else
+        DimTwice(x0 + b.d2 / 2 - 6 * u, AY - 4.5 * u, xR - b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
+    // The 45-degree bend length at the outer bends, then at the inner ones.
+    if (!bottom) {
+        Text(xa - 5 * u, AY + 1.5 * u, a45);
+        Again(xR - b.d2 - (auxiliary ? 5 : 3) * u, AY + 1.5 * u, 0);
+    } else {
+        Text(xa - (auxiliary ? 4 : 2) * u, AY - 4.5 * u, a45);
+        Again(xR - b.d2 - (auxiliary ? 6 : 4) * u, AY - 4.5 * u, 0);
+    }
+    if (auxiliary || d4 >= 50 * u) {
+        if (!bottom) {
+            Text(xb - 5 * u, AY - V - 4.5 * u, a45);
+            Again(xb + d4 - (auxiliary ? 2 : 3) * u, AY - V - 4.5 * u, 0);
+        } else {
+            Text(xb - u, AY + V + 1.5 * u, a45);
+            Again(xb + d4 - (auxiliary ? 4 : 5) * u, AY + V + 1.5 * u, 0);
+        }
+    }
+    // #[3] on the left crank, then on the right one.
+    if (!bottom && !auxiliary && d4 >= 50 * u) Dim(xa + Hc / 2 - 1.8 * u, AY - V / 2 + 4.2 * u, b.d3, -45);
+    if (!bottom && auxiliary) Dim(xa + Hc / 2 - 2.8 * u, AY - V / 2 + 5.2 * u, b.d3, -45);
+    if (bottom && !auxiliary) Dim(xa + Hc / 2 - 2.7 * u, AY + V / 2 - 0.3 * u, b.d3, 45);
+    if (bottom && auxiliary) {
+        const double e = b.d2 >= 30 * u ? 1.5 * u : 0;
+        Dim(xa + Hc / 2 - 4.2 * u + e, AY + V / 2 - 1.8 * u + e, b.d3, 45);
+    }
+    if (!bottom)
+        Dim(xa + 1.5 * Hc + d4 - 4.2 * u, AY - V / 2 - 1.8 * u, b.d3, 45);
+    else
+        Dim(xa + 1.5 * Hc + d4 - 1.8 * u, AY + V / 2 + 4.2 * u, b.d3, -45);
+    // #[4].
+    if (!bottom && !auxiliary) Dim(d4 < 36 * u ? xM - 5 * u : xM, AY - V + 1.5 * u, d4);
+    if (!bottom && auxiliary) Dim(xb + d4 / 2 - 4 * u, AY - V + 1.5 * u - (d4 < 50 * u ? 6 * u : 0), d4);
+    if (bottom && !auxiliary) Dim(30 * u < d4 && d4 < 50 * u ? xb + 20 * u : xM - 4 * u, AY + V - 4.5 * u, d4);
+    if (bottom && auxiliary) Dim(xb + d4 / 2 - 4 * u, d4 > 50 * u ? AY + V - 4.5 * u : AY + V + 1.5 * u, d4);
+    // Label group.
+    if (!bottom && !auxiliary) Group(xM - 22 * u, AY - V - 4.5 * u, 9, 10, b);
+    if (!bottom && auxiliary) Group(xM - 19 * u, d4 < 50 * u ? AY + 8 * u : AY - V - 4.5 * u, 9, 10, b);
+    if (bottom && !auxiliary) Group(xM - 18 * u, AY + V + 1.5 * u + (d4 < 45 * u ? 2 * u : 0), 9, 10, b);
+    if (bottom && auxiliary) Group(xb + d4 / 2 - 20 * u, d4 > 50 * u ? AY + V + 1.5 * u : AY - 10 * u, 9, 10, b);
+    // Bend radii: at the inner left bend and at the first bend (the
+    // auxiliary bars write the first bend's before the inner one's).
+    const std::string radius = "R=" + Num(r);
+    auto innerRadius = [&] {
+        const bool drawn = bottom ? (auxiliary || d4 >= 30 * u) : (auxiliary ? d4 < 16 * u : d4 >= 36 * u);
+        if (!drawn) return;
+        Lines({{xb, Y(V)}, {xb, Y(V - r)}, {xb - c1, Y(V - (r - c1))}});
+        Text(xb + 1.5 * u, bottom ? AY + V - 4.5 * u : AY - V + 1.5 * u, radius);
+    };
+    auto firstRadius = [&] {
+        if (bottom && auxiliary && b.d2 < 30 * u) return;
+        Lines({{xa, AY}, {xa, Y(r)}, {xa + c1, Y(r - c1)}});
+        Text(xa - 15 * u, bottom ? AY + 1.5 * u : AY - 4.5 * u, radius);
+    };
+    if (auxiliary) {
+        firstRadius();
+        innerRadius();
+    } else {
+        innerRadius();
+        firstRadius();
+    }
+    // The slope triangle of a crank with its legs and its length.
+    double Tx, Ty;
+    if (!bottom && !auxiliary) {
+        Tx = std::max(xR - b.d2 - u, xM + 20 * u);
+        Ty = AY - 4.5 * u - V;
+    } else if (!bottom) {
+        Tx = xR - b.d2 - u;
+        Ty = AY - 3 * u - V;
+    } else if (!auxiliary) {
+        Tx = xR - b.d2 - Hc;
+        Ty = AY - 4 * u - (d4 < 50 * u ? 4 * u : 0);
+    } else {
+        Tx = xR - b.d2 - Hc - u;
+        Ty = AY - 4 * u;
+    }
+    const double sg = bottom ? -1 : 1;
+    Lines({{Tx, Ty}, {Tx + sg * V, Ty + V}, {Tx + sg * V, Ty}, {Tx, Ty}});
+    if (!bottom) {
+        Dim(Tx + V + 1.5 * u, Ty + V / 2 - 2 * u, V);
+        Dim(Tx + V / 2 - 4 * u, Ty - 4.5 * u, V);
+        Dim(Tx + V / 2 - 4.5 * u, Ty + V / 2 - 2.5 * u, 1.4142 * V, 45);
+    } else {
+        Dim(Tx - V - 1.5 * u, Ty + V / 2 - 4 * u, V, 90);
+        Dim(Tx - V / 2 - 4 * u, Ty - 4.5 * u, V);
+        if (auxiliary)
+            Dim(Tx - V / 2 - 2 * u, Ty + V / 2 + 4.5 * u, 1.4142 * V, -45);
+        else
+            Dim(Tx - V / 2 - 1.5 * u, Ty + V / 2 + 4 * u, 1.4142 * V, -45);
+    }
+}
+
+void BarSketches::Haunch(const Bar& b) {
+    const double sn = std::sin(0.5236), cs = std::cos(0.5236);
+    const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
+    const double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
+    const double p0x = x7 + b.d1 * sn, p0y = y7 + b.d1 * cs;
+    const double p2x = x7 + b.d2 * cs, p2y = y7 - b.d2 * sn;
+    const double p3x = p2x + b.d1 * sn, p3y = p2y + b.d1 * cs;
+    Bar4({{p0x, p0y}, {x7, y7}, {p2x, p2y}, {p3x, p3y}});
+    DimTwice(p3x + 1.5 * u, p3y - u, x7 - 2 * u, p0y + u, b.d1);
+    const double mx = x7 + b.d2 * cs / 2, my = y7 - b.d2 * sn / 2;
+    const double kx = mx - 18 * u * cs - 5 * u * sn, ky = my + 18 * u * sn - 5 * u * cs;
+    const double fx = kx + 9 * u * cs, fy = ky - 9 * u * sn;
+    Text(kx, ky, b.shown, -30);
+    Text(fx, fy, StrFormat("Ф%.0lf", b.d), -30);
+    Text(fx + 12 * u * cs - 2 * u, fy + u - 11 * u * sn, StrFormat("L=%.0lf", b.single), -30);
+    Dim(mx - 4 * u * cs + 2 * u * sn, my + 1.5 * u * cs + 4 * u * sn, b.d2, -30);
+}
+
+void BarSketches::BottomHaunch(const Bar& b) {
+    const double AX = s.x0 + std::max(0.12 * s.Lp, 14 * u);
+    const double AY = s.yB + 3 * u + (s.y3 - s.yB - 0.707 * b.d2) / 2;
+    const double p2x = AX + 0.707 * b.d2, p2y = AY + 0.707 * b.d2;
+    const double p3x = p2x - 0.707 * b.d1, p3y = p2y + 0.707 * b.d1;
+    Bar4({{AX - 0.707 * b.d1, AY + 0.707 * b.d1}, {AX, AY}, {p2x, p2y}, {p3x, p3y}});
+    DimTwice(p3x - 2 * u, p3y + u, AX - 7.5 * u, AY, b.d1);
+    const double mx = AX + 0.3535 * b.d2, my = AY + 0.3535 * b.d2;
+    Text(mx - 8 * u, my - 16 * u, b.shown, 45);
+    Text(mx - 2 * u, my - 10 * u, StrFormat("Ф%.0lf", b.d), 45);
+    Text(mx + 4 * u, my - 4 * u, StrFormat("L=%.0lf", b.single), 45);
+    Dim(mx - 5 * u, my - 1.5 * u, b.d2, 45);
+}
+
+void BarSketches::TopCorner45(const Bar& b, int k) {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AX = s.x0 + 0.9 * s.Lp - k * p;
+    const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
+    const double p2x = AX - 0.707 * b.d2, p2y = AY - 0.707 * b.d2;
+    Bar4({{AX - u, AY + u}, {AX, AY}, {p2x, p2y}, {p2x - u, p2y + u}});
+    // The hook length below the lower end, then at the upper end.
+    DimTwice(p2x - u - 1.5 * u, p2y + u - 6 * u, AX + 1.5 * u, AY + 1.5 * u, b.d1, 45);
+    const double mx = AX - 0.3535 * b.d2, my = AY - 0.3535 * b.d2;
+    Text(mx - 2 * u, my - 9.5 * u, b.shown, 45);
+    Text(mx + 4.3 * u, my - 3.2 * u, StrFormat("Ф%.0lf", b.d), 45);
+    Dim(mx - 4 * u, my - 2 * u, b.d2, 45);
+}
+
+void BarSketches::BottomCorner45(const Bar& b, int k) {
+    const double p = std::max(0.13 * s.Lp, 18 * u);
+    const double AX = s.x0 + 0.86 * s.Lp - k * p;
+    const double AY = s.yB + 18 * u;
+    const double p2x = AX - 0.707 * b.d2, p2y = AY + 0.707 * b.d2;
+    const double p3x = p2x + u, p3y = p2y + u;
+    Bar4({{AX + u, AY + u}, {AX, AY}, {p2x, p2y}, {p3x, p3y}});
+    DimTwice(p3x - 6 * u, p3y + 4 * u, AX + 1.5 * u, AY - 1.5 * u, b.d1, -45);
+    const double mx = AX - 0.3535 * b.d2, my = AY + 0.3535 * b.d2;
+    Text(mx - 9.5 * u, my + 2 * u, b.shown, -45);
+    Text(mx - 3.5 * u, my - 4 * u, StrFormat("Ф%.0lf", b.d), -45);
+    Dim(mx - 2 * u, my + 4.5 * u, b.d2, -45);
+}
+
+// The number of a corner bar within its family: N8 to N11 (from 8), N13 to N15 (from 13).
+int MarkNumber(const std::string& mark) { return std::atoi(mark.c_str() + mark.find('N') + 1); }
+
+void BarSketches::Draw(const Bar& b, bool auxiliary) {
+    const std::string& m = b.mark;
+    if (!auxiliary) {
+        if (m == "N16" || m == "N17" || m == "N18") return;   // stirrups: the stirrup detail shows them
+        if (m == " N1") return TopCornerFull(b, s.yTop);
+        if (m == " N2") return Straight(b, s.y2);
+        if (m == " N5") return BottomCornerFull(b, s.yB);
+        if (m == " N6" || m == " N61") return Wall(b, b.d3 == 0 ? s.xN6 : 144 * u + s.Lp, s.yW);
+        if (m == "N19") return Distribution(b, 45 * u);
+        if (m == "N20") return Distribution(b, 65 * u);
+        if (m == "N21") return Distribution(b, 85 * u);
+        if (m == " N3") return Cranked(b, s.y1, false, false);
+        if (m == " N4") return Cranked(b, s.y3, true, false);
+        if (m == " N7") return Haunch(b);
+        if (m == "N12") return BottomHaunch(b);
+        if (m == "N13" || m == "N14" || m == "N15") return BottomCorner45(b, MarkNumber(m) - 13);
+        return TopCorner45(b, MarkNumber(m) - 8);
+    }
+    if (m == "G25") return Cranked(b, s.yG25, false, true);
+    if (m == "G29") return Cranked(b, s.yG29, true, true);
+    if (m == "G22") return TopCornerSingle(b, s.xG, s.yG22);
+    if (m == "G23") return HooksUp(b, s.x0, s.yG23);
+    if (m == "G27") return HooksUp(b, s.x0, s.yG27);
+    if (m == "G24") return HooksDown(b, s.yG24, false);
+    if (m == "G28") return HooksDown(b, s.yG28, true);
+    if (m == "G26") return BottomCornerSingle(b, s.xG, 21 * u);
+    if (m == "G30") return Wall(b, s.xG30, s.yW);
+    if (m == "G31") return Wall(b, s.xG31, s.yW);
+    if (m == "G32") return Wall(b, s.xG32, 20 * u);
+    return TopCornerFull(b, s.yTop);
+}
+
+Bar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
+    Bar b;
+    b.mark = row.mark;
+    b.shown = shown;
+    b.d1 = row.dims[0];
+    b.d2 = row.dims[1];
+    b.d3 = row.dims[2];
+    b.d4 = row.dims[3];
+    b.d = row.diameter;
+    b.single = row.length;
+    b.count = row.count;
+    b.r = 12 * b.d;
+    return b;
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawFrameBars1() {
+    m_layer = "C";
+    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+
+    SheetRows s;
+    const double u = m_scale;
+    s.u = u;
+    const double Hs = m_sheetHeight;
+    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B2, H = m_H;
+    s.Lp = m_L - 2 * m_aWall;
+    m_L = s.Lp;
+    s.x0 = 105 * u;
+    m_sheetWidth = s.x0;
+    s.xR = s.x0 + s.Lp;
+    m_refX = s.xR;
+    s.xM = s.x0 + s.Lp / 2;
+
+    // The auxiliary bars take a column of rows at the foot and at the head
+    // of the sheet; their room decides the gaps between the main bar rows.
+    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+    const double e23 = 11 * u * f(23), e24 = 11 * u * f(24), e27 = 11 * u * f(27), e28 = 11 * u * f(28);
+    const double e25 = (20 * u + D1) * f(25), e29 = (20 * u + D2) * f(29);
+    const double e22 = (11 * u + D1 + B1 + 350) * f(22), e26 = (11 * u + B3 + D2 + 350) * f(26);
+    const double C = std::max({(16 * f(22) + 14 * f(26)) * u + e29 + e27 + e25 + e23,
+                               e29 + e28 + e27 + e25 + e24 + e23, 16 * u * f(22) + e29 + e28 + e27 + e25 + e23,
+                               14 * u * f(26) + e29 + e27 + e25 + e24 + e23, 2 * u + e26 + e22}) +
+                     10 * u;
+    const double nG = std::max({f(22) + f(23) + f(25) + f(26) + f(27) + f(29), f(23) + f(24) + f(25) + f(27) + f(28) + f(29),
+                                f(22) + f(23) + f(25) + f(27) + f(28) + f(29), f(23) + f(24) + f(25) + f(26) + f(27) + f(29)});
+    const double hA = 24 * u + D1 + B1 + 250, hB = 12 * u + D1, hC = 10 * u + D2, hD = 24 * u + B3 + D2 + 250;
+    const double margin = Hs < 430 * u ? 44 * u : 58 * u;
+    s.yTop = Hs - margin;
+    const double F = Hs - (hA + hB + hC + hD + margin) - (82 * u + H) - C;
+    s.longFrame = 0.6 * s.Lp >= 90 * u;
+    s.g = s.longFrame ? F / (nG + 6) : F / (nG + 8);
+    const double g = s.g;
+    s.y1 = s.longFrame ? s.yTop - hA - g : s.yTop - hA - 2 * g;
+    s.yB = Hs - (hA + hB + hC + hD + margin) - (s.longFrame ? 4 * g : 6 * g);
+    s.y2 = s.y1 - hB - g;
+    s.y3 = s.y2 - hC - g;
+    s.yS = s.yB - 34 * u - g;
+    const double cT = nG * g + C;
+    s.yW = s.yS - H + 2 * m_aOuter;
+    s.yG24 = cT;
+    if (!AuxBarPresent(22)) {
+        s.yG23 = cT - e24 - f(24) * g;
+        s.yG25 = s.yG23 - e23 - f(23) * g - 9 * u;
+    } else {
+        s.yG22 = cT;
+        s.yG23 = cT - 5 * u - e23 - g;
+        s.yG25 = cT - 25 * u - e23 - f(23) * g - g;
+    }
+    s.yG28 = 10 * u + e28 + g;
+    if (!AuxBarPresent(26)) {
+        s.yG27 = 10 * u + (f(28) + 1) * g + e28 + e27;
+        s.yG29 = 30 * u + (f(28) + f(27) + 1) * g + e28 + e27;
+    } else {
+        s.yG27 = 24 * u + e27 + g;
+        s.yG29 = 44 * u + (f(27) + 1) * g + e27;
+    }
+    s.xG = e29 + e27 + e25 + e23 > 0 ? s.x0 - 10 * u : s.x0;
+    switch (static_cast<int>(f(30) + f(31))) {
+        case 0:
+            s.xN6 = 49 * u;
+            s.xG32 = 55 * u;
+            break;
+        case 1:
+            s.xG30 = s.xG31 = 39 * u;
+            s.xN6 = 59 * u;
+            s.xG32 = 49 * u;
+            break;
+        default:
+            s.xG30 = 35 * u;
+            s.xG31 = 49 * u;
+            s.xN6 = 63 * u;
+            s.xG32 = 42 * u;
+            break;
+    }
+
+    m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", s.yS);
+        m_file.Close();
+    }
+
+    m_plineWidth = 0.7 * u;
+    m_textHeight = 3 * u;
+    BarSketches sketches(*this, s);
+    for (int i = 0; i < 22 && i < m_rowCount; ++i) sketches.Draw(BarOfRow(m_schedule[i], m_schedule[i].mark), false);
+
+    // The auxiliary bars of the design, numbered on from N22.
+    std::vector<std::string> words;
+    ReadAuxBarList(platform::StrFormat("%dFJS.TXT", g_spanCount), words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        const std::string& word = words[k];
+        if (word.size() < 3 || !std::isdigit(static_cast<unsigned char>(word[1])) ||
+            !std::isdigit(static_cast<unsigned char>(word[2])))
+            continue;
+        const int nn = (word[1] - '0') * 10 + (word[2] - '0');
+        // A line that names no auxiliary row of the schedule uses up its number only.
+        if (nn < 22 || nn >= m_rowCount) continue;
+        m_textHeight = 3 * u;
+        sketches.Draw(BarOfRow(m_schedule[nn], platform::StrFormat("N%d", 22 + static_cast<int>(k))), true);
+    }
+
+    // Caption with its underline.
+    m_textHeight = 7 * u;
+    m_textAngle = 0;
+    const double ty = Hs < 430 * u ? Hs - 27 * u : Hs - 40 * u;
+    TextAt(s.xM - 40 * u, ty, "钢筋及框架结构配筋图");
+    m_plineWidth = 0.75 * u;
+    WritePolyline({{s.xM - 41 * u, ty - 2 * u}, {s.xM + 39 * u, ty - 2 * u}}, 1, m_plineWidth, "C", 0);
+    m_x = s.xM + 37 * u;
+    m_y = ty - 4 * u;
+    m_x2 = s.xM - 38 * u;
+    m_y2 = ty - 4 * u;
+    WriteLine(m_x, m_y, m_x2, m_y2, "X", 7);
+}

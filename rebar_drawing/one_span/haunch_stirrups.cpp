@@ -1,0 +1,138 @@
+// The stirrup detail of the single-span frame right of the frame: the
+// stirrup block with the hook allowances and stirrup heights, the length
+// rule of the stirrups in the sloped top haunches with their counts, and for
+// layouts other than "ZH" the sketch of the slab's longitudinal bars with
+// its spacing chain.
+#include <cmath>
+#include <cstdio>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+using platform::StrFormat;
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+}  // namespace
+
+void CRebarDrawing::DrawHaunchStirrups1() {
+    LoadDrawingData();
+    m_layer = "C";
+    m_textAngle = 0;
+    const double u = m_scale;
+    const double L = m_L, ZB = m_ZB, HC = m_HC;
+    const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
+    m_rackCount = nR;
+    const double slope = m_B1 / m_A1;
+    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    const double theta = m_AF;   // the skew, radians
+    const double e = m_aWall;
+    const double sXE = Truncated(ZB / std::sin(theta) + 0.5);
+    const bool skewBars = m_slabLayout == "XE";
+    const double s = skewBars ? sXE : ZB;
+    const int d = m_dStirrup;
+    const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
+
+    // The stirrup block, then its hook allowances and stirrup heights.
+    const bool tall = m_sheetHeight > 430 * u;
+    double X0, Y0;
+    if (tall) {
+        X0 = L + 179 * u;
+        Y0 = m_slabLayout == "ZH" ? 242.6 * u : 272.6 * u;
+    } else {
+        X0 = m_slabLayout == "ZH" ? L + 160 * u : L + 205.8 * u;
+        Y0 = 142.3 * u;
+    }
+    InsertBlock("GJ", X0, Y0, "C");
+    const double hT = Truncated(m_D1 - 2 * (HC - d));
+    const double hB = Truncated(m_D2 - 2 * (HC - d));
+    const double hW = Truncated(m_H1 - 2 * (HC / std::sin(theta) - d));
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        TextAt(x, y, t);
+    };
+    auto text2 = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        Text2At(x, y, t);
+    };
+    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a) + ")");
+    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, "(" + Num(b) + ")");
+    text(X0 + 35.7 * u, Y0 + 31.8 * u, 4.5, Num(hT));
+    text(X0 + 58.7 * u, Y0 + 31.8 * u, 4.5, Num(hB));
+    text(X0 + 81.7 * u, Y0 + 31.8 * u, 4.5, Num(hW));
+
+    // The stirrups of the haunches: adjacent racks are staggered, so a group
+    // of two racks is counted; stirrup I of a haunch is shorter by the
+    // haunch slope over one spacing.
+    double v = 0;
+    m_fileName = StrFormat("%dSK.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &v);
+        m_file.Close();
+    }
+    const double m = 2 * v;
+    const double J = Truncated(m_B1 + hT + a + b);
+    const double K = Truncated(slope * ZB);
+    const double G = 2 * m;
+    const double N = nR * m;
+    const double Xn = X0 + 122 * u, Yn = Y0 + 50 * u;
+    text2(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
+    text2(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。");
+    text2(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下：");
+    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, "L(I)=H0(I)+13.07d");
+    text(Xn + 5 * u, Yn - 25 * u, 3.5, "   =" + Num(J) + "-" + Num(K) + "*I");
+    text(Xn + 55 * u, Yn - 25 * u, 3.5, "(I=1~" + Num(m) + ")");
+    text2(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数");
+    text(Xn + 45 * u, Yn - 30.9 * u, 3.5, "=" + Num(G));
+    text2(Xn, Yn - 37.9 * u, 5, m_countMode == "MI" ? "每延米梗胁内箍筋总根数" : "全桥梗胁内箍筋总根数");
+    text(Xn + 65 * u, Yn - 37.3 * u, 3.5, "=" + Num(N));
+
+    // The sketch of the slab's longitudinal bars; the layout drawing shows
+    // them for "ZH".
+    if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
+    const int n = CountOf((L - 2 * e) / s);
+    const double t = n * s;
+    const double c = (L - t) / 2;
+    const double X = m_sheetHeight < 430 * u ? L + 180 * u : L + 118 * u;
+    const double Y = m_sheetHeight < 430 * u ? 85 * u : 220 * u;
+    const std::string end = StrFormat("%.1lf", c);
+    auto chain = [&](double spacing) { return "@" + Num(spacing) + "X" + StrFormat("%d", n) + "=" + Num(t); };
+    m_textHeight = 2.5 * u;
+    if (!skewBars) {
+        const double Xp = X + 20 * u;
+        InsertBlock("XE0", Xp, Y, "C");
+        m_textHeight = 2.5 * u;
+        TextAt(Xp + 2.3 * u, Y - 58.2 * u, end);
+        TextAt(Xp + 102.3 * u, Y - 58.2 * u, end);
+        TextAt(Xp + 40 * u, Y - 58.2 * u, chain(ZB));
+        TextAt(Xp + 50 * u, Y - 66 * u, Num(L));
+    } else if (theta >= 1.5707963) {
+        InsertBlock("XE1", X, Y, "C");
+        m_textHeight = 2.5 * u;
+        m_textAngle = 30;
+        TextAt(X + 62.5 * u, Y - 53 * u, Num(ZB));
+        m_textAngle = 0;
+        TextAt(X + 75 * u, Y - 68 * u, Num(L));
+        TextAt(X + 38.5 * u, Y - 50.5 * u, Num(sXE));
+        TextAt(X + 25.8 * u, Y - 61 * u, end);
+        TextAt(X + 126.8 * u, Y - 61 * u, end);
+        TextAt(X + 64 * u, Y - 61 * u, chain(sXE));
+    } else {
+        InsertBlock("XE2", X, Y, "C");
+        m_textHeight = 2.5 * u;
+        m_textAngle = -30;
+        TextAt(X + 68 * u, Y - 50 * u, Num(ZB));
+        m_textAngle = 0;
+        TextAt(X + 51 * u, Y - 68 * u, Num(L));
+        TextAt(X + 91 * u, Y - 50.5 * u, Num(sXE));
+        TextAt(X + 1.8 * u, Y - 61 * u, end);
+        TextAt(X + 102.8 * u, Y - 61 * u, end);
+        TextAt(X + 40 * u, Y - 61 * u, chain(sXE));
+    }
+}

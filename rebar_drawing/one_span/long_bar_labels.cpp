@@ -1,0 +1,148 @@
+#include "rebar_drawing/one_span/long_bar_labels.h"
+
+#include <vector>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+using platform::StrFormat;
+
+struct At {
+    double x, y;
+};
+
+// How the first count label of the short bars measures its width.
+enum class Measure {
+    Count,       // its own count text
+    Edge,        // the edge text written before it
+    MidSpaces,   // the middle field's spacing text written before it
+};
+
+// The label places of one plan, paper units from its anchor. Count labels
+// of the short bars are centred on x; the middle field's count stands at x
+// or is centred on it.
+struct PlanLabels {
+    std::vector<At> edge;
+    std::vector<At> shortSpaces;
+    At midSpaces;
+    At shortCounts[2];
+    std::vector<At> markDigit;
+    bool hasDiameter;
+    At diameter;
+    At midCount;
+    bool midCentred;
+    std::vector<At> haunch;   // A1, A3 + B3 or the clear span
+    std::vector<At> h1;
+    Measure firstMeasure;
+    bool unlimitedWidth;      // the count width is not limited to 2.4 characters
+};
+
+// Plans with and without long bars, for the skew below and above 90 degrees.
+const PlanLabels kOuterLong[2] = {
+    {{{227.8, 6.6}, {5.7, -23.5}}, {{27, 6.6}, {199, 6.6}}, {113, 6.6}, {{206, -11.3}, {34, -46}}, {}, true,
+     {118, -19}, {114, -23.7}, false, {{95, -64.2}}, {{3.2, -64.2}, {190.2, -64.2}}, Measure::Count, false},
+    {{{5.5, 6.6}, {228, -23.5}}, {{27, 6.6}, {199, 6.6}}, {113, 6.6}, {{34, -11.3}, {205.5, -46}}, {}, true,
+     {118, -19}, {114, -23.7}, false, {{135, -64.2}}, {{43, -64.2}, {230, -64.2}}, Measure::Count, false},
+};
+const PlanLabels kOuterShort[2] = {
+    {{{222, 6.6}, {10, -23.8}}, {{57, 6.6}, {153, 6.6}}, {117, 7.1}, {{156, -13.3}, {75, -44.3}}, {}, true,
+     {140, -22}, {134, -26.7}, false, {{55, -64.2}}, {{6, -64.2}, {114, -64.2}}, Measure::Count, false},
+    {{{10, 6.6}, {222, -23.5}}, {{65, 6.6}, {161, 6.6}}, {117, 7.1}, {{78.5, -13.3}, {164, -44.3}}, {}, true,
+     {140.5, -27.2}, {135, -31.9}, false, {{170, -64.2}}, {{117.5, -64.2}, {225.5, -64.2}}, Measure::Edge, false},
+};
+const PlanLabels kTopLong[2] = {
+    {{{194, 6.6}, {39.5, -58.1}}, {{165, 6.6}, {60.5, -58.1}}, {113, 6.6}, {{171, -13.4}, {68, -46}}, {}, true,
+     {117.8, -24}, {119.5, -28.8}, true, {{29, -64.2}, {163, -64.2}}, {{6.2, -64.2}, {187.2, -64.2}},
+     Measure::MidSpaces, false},
+    {{{43, 7}, {194.4, -58.1}}, {{60.5, 6.6}, {165.5, -58.1}}, {112, 6.6}, {{68.5, -13.7}, {171.8, -46}}, {}, true,
+     {117.5, -24}, {119.5, -28.8}, true, {{69, -64.2}, {202.5, -64.2}}, {{46.3, -64.2}, {227.3, -64.2}},
+     Measure::MidSpaces, false},
+};
+const PlanLabels kTopShort[2] = {
+    {{{153.5, 7}, {77, -58.1}}, {{131, 7}, {96, -58.1}}, {105, 7}, {{135.5, -13.3}, {104, -45.8}}, {}, false,
+     {0, 0}, {129, -28.8}, false, {{56, -64}, {138, -64}}, {{14, -64}, {181, -64}}, Measure::Count, false},
+    {{{81, 7}, {157.4, -58.1}}, {{96, 6.6}, {130.5, -58.1}}, {118.5, 7}, {{104.7, -13.4}, {135.7, -45.6}}, {},
+     false, {0, 0}, {128, -28.7}, false, {{95, -64.2}, {177, -64.2}}, {{53.5, -64.2}, {219.5, -64.2}},
+     Measure::Count, false},
+};
+const PlanLabels kBottomLong[2] = {
+    {{{194, 6.6}, {39.5, -58.1}}, {{165, 6.6}, {60.5, -58.1}}, {113, 6.6}, {{171, -13.4}, {68, -46}},
+     {{175, -8.5}, {72, -41}}, true, {117.8, -24}, {119.5, -28.8}, true, {{33.5, -64.2}, {160.5, -64.2}},
+     {{10, -64.2}, {184, -64.2}}, Measure::MidSpaces, false},
+    {{{43, 7}, {194.4, -58.1}}, {{60.5, 6.6}, {165.5, -58.1}}, {112, 6.6}, {{68.5, -13.7}, {171.8, -46}},
+     {{72, -8.5}, {175, -41}}, true, {117.5, -24}, {119.5, -28.7}, true, {{73, -64.2}, {200, -64.2}},
+     {{50, -64.2}, {224, -64.2}}, Measure::MidSpaces, false},
+};
+const PlanLabels kBottomShort[2] = {
+    {{{153.4, 7}, {77, -58.1}}, {{131, 7}, {96, -58.1}}, {106, 7}, {{135, -13.3}, {104, -45.8}}, {}, false, {0, 0},
+     {129, -28.8}, false, {{62.3, -64}, {132.3, -64}}, {{20, -64}, {174, -64}}, Measure::Count, true},
+    {{{81, 7}, {157.4, -58.1}}, {{96, 6.6}, {130.5, -58.1}}, {118.5, 7}, {{104.7, -13.4}, {135.7, -45.6}}, {},
+     false, {0, 0}, {128, -28.7}, false, {{101, -64.2}, {171, -64.2}}, {{60, -64.2}, {214, -64.2}},
+     Measure::Count, false},
+};
+
+const PlanLabels& PlanOf(LongBarFace face, bool hasLongBars, bool obtuse) {
+    const int i = obtuse ? 1 : 0;
+    switch (face) {
+        case LongBarFace::Outer:
+            return hasLongBars ? kOuterLong[i] : kOuterShort[i];
+        case LongBarFace::TopSlabLower:
+            return hasLongBars ? kTopLong[i] : kTopShort[i];
+        default:
+            return hasLongBars ? kBottomLong[i] : kBottomShort[i];
+    }
+}
+
+}  // namespace
+
+void WriteLongBarViewLabels(CRebarDrawing& dwg, LongBarFace face, bool hasLongBars, bool obtuse, double anchorX,
+                            double anchorY, const LongBarViewTexts& texts) {
+    const double u = dwg.m_scale;
+    const PlanLabels& plan = PlanOf(face, hasLongBars, obtuse);
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        dwg.m_textHeight = height * u;
+        dwg.TextAt((anchorX + x) * u, (anchorY + y) * u, t);
+    };
+    // "(" and the count, the character 根, ")": f is the width in
+    // characters, at most 2.4 unless the plan says otherwise.
+    auto widthOf = [&](const std::string& measured) {
+        double f = static_cast<double>(measured.size());
+        if (f > 2 && !plan.unlimitedWidth) f = 2.4;
+        return f;
+    };
+    auto count = [&](double x, double y, double f, const std::string& t) {
+        const double w = 2.5 * f + 2.2;
+        text(x, y, 2.5, "(" + t);
+        text(x + w, y - 0.2, 3, "根");
+        text(x + w + 3, y, 2.5, ")");
+    };
+    dwg.m_textAngle = 0;
+
+    for (const At& p : plan.edge) text(p.x, p.y, 2.5, texts.edge);
+    const std::string shortSpaces = StrFormat("%sX%.0lf", texts.shortCount.c_str(), texts.ZB);
+    for (const At& p : plan.shortSpaces) text(p.x, p.y, 2.5, shortSpaces);
+    const std::string midSpaces = StrFormat("%sX%.0lf", texts.midSpaces.c_str(), texts.ZB);
+    text(plan.midSpaces.x, plan.midSpaces.y, 2.5, midSpaces);
+    // Both counts of the short bars take the width of the first.
+    const std::string& measured = plan.firstMeasure == Measure::Edge        ? texts.edge
+                                  : plan.firstMeasure == Measure::MidSpaces ? midSpaces
+                                                                            : texts.shortCount;
+    const double f = widthOf(measured);
+    const double shift = (f + 2.2) * 1.25;
+    count(plan.shortCounts[0].x - shift, plan.shortCounts[0].y, f, texts.shortCount);
+    for (const At& p : plan.markDigit) text(p.x, p.y, 2.5, texts.markDigit);
+    count(plan.shortCounts[1].x - shift, plan.shortCounts[1].y, f, texts.shortCount);
+    if (plan.hasDiameter)
+        text(plan.diameter.x, plan.diameter.y, 2.5, StrFormat("%d@%.0lf", texts.diameter, texts.ZB));
+    const double fm = widthOf(texts.midBars);
+    count(plan.midCentred ? plan.midCount.x - (fm + 2.2) * 1.25 : plan.midCount.x, plan.midCount.y, fm,
+          texts.midBars);
+    for (const At& p : plan.haunch) text(p.x, p.y, 2.5, texts.haunch);
+    for (const At& p : plan.h1) text(p.x, p.y, 2.5, texts.H1);
+    // The bridge width, upright beside the plan.
+    dwg.m_textAngle = 90;
+    text(obtuse ? -7 : 245, -28, 2.5, StrFormat("%.0lf", texts.B));
+    dwg.m_textAngle = 0;
+}

@@ -1,0 +1,90 @@
+// The general notes of the single-span structure drawing.
+#include <vector>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+struct Note {
+    const char* number;                 // written before a dot; empty: the text carries its number
+    std::vector<std::string> lines;
+    double lineStep;                    // paper units between the lines of the note
+};
+
+}  // namespace
+
+void CRebarDrawing::DrawNotes1() {
+    using platform::StrFormat;
+    const double u = m_scale;
+    const double L = m_L;
+    // The racks over the true width, whatever the quantity mode; the skew
+    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
+    const std::string racks = StrFormat("%.0lf", static_cast<double>(CountOf(m_B * 0.008)));
+    const std::string angle = StrFormat("%.0lf", m_AF * 57.29564553093965);
+    m_textAngle = 0;
+    m_layer = "T";
+
+    const bool tall = m_sheetHeight >= 430 * u;
+    const bool squareToFrame = m_slabLayout == "ZH";
+    double X, Y, hx, hy;
+    if (!tall && squareToFrame) {
+        X = L + 170 * u, Y = 110 * u, hx = X - 18 * u, hy = Y;
+    } else if (!tall) {
+        X = L + 355 * u, Y = 80 * u, hx = X + 20 * u, hy = Y + 10 * u;
+    } else if (squareToFrame) {
+        X = L + 173 * u, Y = 140 * u, hx = X - 10 * u, hy = Y + 10 * u;
+    } else {
+        X = L + 68.2 * u, Y = 163 * u, hx = X + 20 * u, hy = Y + 10 * u;
+    }
+    m_anchorX = X;
+    m_anchorY = Y;
+    m_textHeight = 7 * u;
+    Text2At(hx, hy, "附注");
+
+    const char* skew = m_slabLayout == "Z0" ? "" : "斜";
+    std::vector<Note> notes = {
+        {"1", {StrFormat("本图为铁路公路%s立交桥钢筋混凝土框架结构配筋图，%s交角为 %s 度。", skew, skew, angle.c_str())}, 6},
+        {"2", {"图上尺寸以毫米(mm)为单位。"}, 6},
+        {"3", {"有关施工事宜,应按铁道部<<桥涵施工规范>>进行。"}, 6},
+        {"4", {StrFormat("钢筋排架①②循环排列，间距均为%dmm。本桥排架共%s个。", 125, racks.c_str())}, 6},
+        {"5", {"钢筋及框架结构排架图中有关钢筋及架构的结构及尺寸，均以跨中轴线", "左右对称。"}, 6},
+        {"6", {"图中标注的保护层尺寸，是指混凝土表面到相应的最外层主筋中心的距离。"}, 6},
+        {"7",
+         {"框架顶板上的箍筋(N16)，在钢筋表上所列出的长度及根数只包括", "斜梗斜外箍筋的长度及根数。斜梗斜内各箍筋的长度及根数，应按箍筋",
+          "大样式图右侧的说明进行计算。钢筋表上总长度及总重量，则包括", "梗斜内外所有箍筋。"},
+         6},
+        {"", {"8.图中直径≤10mm 为 I 级钢筋；直径＞10mm 为 II 级钢筋"}, 6},
+    };
+    // The layout notes of the longitudinal bars laid square to the frame.
+    if (m_slabLayout != "XE" && m_slabLayout != "Z0") {
+        notes.push_back({"9", {"斜梗斜内纵筋，其数量归入边墙纵筋(N21)内统计。"}, 6});
+        notes.push_back({"10",
+                         {"钢筋数量表中，顶板底板纵筋的长度及根数只包括顶板底板各水平面",
+                          "上长钢筋的长度及数量，总长度及总重量包括长短钢筋在内。纵筋",
+                          "布置的详情及斜角内短钢筋的计算，见<纵筋布置示意图>。"},
+                         6.4});
+    }
+
+    double y = Y + 6 * u;
+    for (const Note& note : notes) {
+        if (*note.number == '\0') {
+            m_textHeight = 3.8 * u;
+            Text2At(X, y, note.lines.front());
+            y -= 6 * u;
+            continue;
+        }
+        m_textHeight = 3.8 * u;
+        TextAt(note.number[0] == '1' && note.number[1] == '\0' ? X + u : X, y, note.number);
+        y -= 0.4 * u;
+        m_textHeight = 4.6 * u;
+        TextAt(X + 4 * u, y, ".");
+        Text2At(X + 6 * u, y, note.lines.front());
+        for (size_t i = 1; i < note.lines.size(); ++i) {
+            y -= note.lineStep * u;
+            Text2At(X + 6 * u, y, note.lines[i]);
+        }
+        y -= 6 * u;
+    }
+}

@@ -1,0 +1,332 @@
+// The concrete outlines, the centre line and the dimension chains of the
+// single-span section. The outlines are drawn schematically 2 paper units
+// outside the bar lines; the dimensions are measured on that outline while
+// their texts show the structure's values.
+#include <cmath>
+
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/one_span/section_geometry.h"
+
+namespace {
+
+using platform::StrFormat;
+
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+
+class Chains {
+public:
+    explicit Chains(CRebarDrawing& dwg) : w(dwg), u(dwg.m_scale) {}
+
+    void Tick(double x, double y, int direction) {
+        w.m_x = x;
+        w.m_y = y;
+        w.DrawTick(direction);
+    }
+    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", 7); }
+    // Dimension lines with a tick at each end.
+    void Horizontal(double xa, double xb, double y) {
+        Tick(xa, y, 1);
+        Line(xa, y, xb, y);
+        Tick(xb, y, 1);
+    }
+    void Vertical(double x, double ya, double yb) {
+        Tick(x, ya, 2);
+        Line(x, ya, x, yb);
+        Tick(x, yb, 2);
+    }
+    void Text(double x, double y, const std::string& text, double rotation = 0) {
+        w.m_textAngle = rotation;
+        w.TextAt(x, y, text);
+        w.m_textAngle = 0;
+    }
+    // Width of a text in paper units of 3u per byte.
+    double Run(const std::string& text) const { return 3 * u * platform::GbkByteLength(text); }
+
+private:
+    CRebarDrawing& w;
+    const double u;
+};
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
+    const double u = s.u;
+    const double o = 2 * u, g = 1.5 * u;
+    const double tH = std::tan(s.theta / 2) * o;
+    const double tV = std::tan((1.5708 - s.theta) / 2) * o;
+    const double hb2 = s.B2 >= 5 * u ? s.B2 : 5 * u;
+    double bl = s.A2 >= 5 * u ? s.A2 : 5 * u;
+    if (s.A2 == 0) bl = 0;
+    const double x0 = s.x0, xR = s.xR, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
+    const double xLWi = s.xLWi, xRWi = s.xRWi;
+    const std::string cwText = Num(s.cw), ctText = Num(s.ct), ciText = Num(s.ci);
+    const double w = (2.5 * platform::GbkByteLength(cwText) + 2) * u;
+    Chains c(*this);
+
+    // Outlines.
+    m_layer = "B";
+    m_plineWidth = 0;
+    WritePolyline({{x0 - o, yT + o}, {xR + o, yT + o}, {xR + o, yB - o}, {x0 - o, yB - o}, {x0 - o, yT + o}}, 2, 0,
+                  "B", 0);
+    const std::pair<double, double> p0{s.xHL + tH, yTi - o};
+    const std::pair<double, double> p1{s.xHR - tH, yTi - o}, p2{xRWi - o, s.yHR - tV},
+        p3{xRWi - o, yBi + o + hb2};
+    if (s.A2 == 0) {
+        const double p5x = xLWi + o + hb2;
+        WritePolyline({p0, p1, p2, p3, {p3.first - hb2, yBi + o}, {p5x, yBi + o}, {p5x - hb2, yBi + o + hb2},
+                       {p5x - hb2, s.yHR - tV}, p0},
+                      2, 0, "B", 0);
+    } else {
+        const double p4x = p3.first - bl, p6x = xLWi + o + hb2 + bl;
+        WritePolyline({p0, p1, p2, p3, {p4x, p3.second}, {p4x - hb2, yBi + o}, {p6x, yBi + o},
+                       {p6x - hb2, yBi + o + hb2}, {xLWi + o, yBi + o + hb2}, {xLWi + o, s.yHR - tV}, p0},
+                      2, 0, "B", 0);
+    }
+
+    // Haunch and boss chains of the left cell corner.
+    const double d = (yTi - o) - (s.yHR - tV);
+    double xv = s.xHL + tH + 7 * u;
+    c.Line(xLWi + o + g, s.yHR - tV, xv + g, s.yHR - tV);
+    c.Vertical(xv, s.yHR - tV, yTi - o);
+    if (d < 10 * u)
+        c.Text(xv + g, yTi - o - d / 2 - g, Num(s.B1));
+    else
+        c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
+    double ya = s.yHR - tV - 6 * u;
+    c.Line(s.xHL + tH, yTi - o - g, s.xHL + tH, ya - g);
+    c.Horizontal(s.xHL + tH, xLWi + o, ya);
+    c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
+    double xa = xLWi + o;
+    const double y3 = yBi + hb2 + 12 * u, y4 = yBi + hb2 + 7 * u;
+    if (s.A2 != 0) {
+        c.Horizontal(xa, xa + bl, y3);
+        c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A2));
+        c.Line(xa + bl, y3 + u, xa + bl, y3 + u - 9.5 * u);
+    }
+    c.Horizontal(xa + bl, xa + bl + hb2, y4);
+    c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B2));
+    c.Line(xa + bl + hb2, y4 + u, xa + bl + hb2, yBi + o + g);
+    double xv5 = xa + bl + hb2 + 7 * u;
+    c.Line(xa + bl + g, yBi + o + hb2, xv5 + g, yBi + o + hb2);
+    c.Vertical(xv5, yBi + o + hb2, yBi + o);
+    if (hb2 < 10 * u)
+        c.Text(xv5 + g, yBi + o + hb2 / 2 - g, Num(s.B2));
+    else
+        c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B2), 90);
+
+    // The same chains at the right corner, when the cell is wide enough.
+    if (s.Lc >= 110 * u) {
+        xv = s.xHR - tH - 5 * u;
+        c.Line(xRWi - o - g, s.yHR - tV, xv - g, s.yHR - tV);
+        c.Vertical(xv, s.yHR - tV, yTi - o);
+        if (d < 10 * u)
+            c.Text(xv - 9.5 * u, yTi - o - d / 2 - g, Num(s.B1));
+        else
+            c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
+        c.Line(s.xHR - tH, yTi - o - g, s.xHR - tH, ya - g);
+        c.Horizontal(s.xHR - tH, xRWi - o, ya);
+        c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
+        xa = xRWi - o;
+        if (s.A2 != 0) {
+            c.Horizontal(xa, xa - bl, y3);
+            c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A2));
+            c.Line(xa - bl, y3 + u, xa - bl, y3 + u - 9.5 * u);
+        }
+        c.Horizontal(xa - bl, xa - bl - hb2, y4);
+        c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B2));
+        c.Line(xa - bl - hb2, y4 + u, xa - bl - hb2, yBi + o + g);
+        xv5 = xa - bl - hb2 - 5 * u;
+        c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
+        c.Vertical(xv5, yBi + o + hb2, yBi + o);
+        if (hb2 < 10 * u)
+            c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B2));
+        else
+            c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B2), 90);
+    }
+
+    // Centre line: long dash, gap, dot, gap.
+    double y = yT + 5 * u;
+    const int dashes = CountOf((14 * u + s.H) / (22 * u)) - 1;
+    for (int k = 0; k < dashes; ++k) {
+        c.Line(s.xc, y, s.xc, y - 17 * u);
+        y -= 19 * u;
+        c.Line(s.xc, y, s.xc, y - u);
+        y -= 3 * u;
+    }
+    c.Line(s.xc, y, s.xc, yB - 5 * u);
+
+    // Bottom chains: haunch stirrup spacing and leg, covers, walls and clear
+    // span, overall length.
+    const double yb = yB - o - g;
+    const std::string sb = Num(s.sb), cb = Num(s.cb);
+    y = yB - o - 7 * u;
+    c.Horizontal(x0, x0 + s.sb, y);
+    if (s.sb < 9 * u) {
+        c.Line(x0 + s.sb, y, x0 + s.sb + 9 * u, y);
+        c.Text(x0 + s.sb + 1.5 * u, y + u, sb);
+    } else {
+        c.Text(x0 + s.sb / 2 - 3.5 * u, y + u, sb);
+    }
+    c.Line(x0, yb, x0, yb - 22.5 * u);
+    c.Line(x0 + s.sb, y - g, x0 + s.sb, y - g + 7 * u);
+    y = yb - 14 * u;
+    c.Horizontal(x0, x0 + s.cb, y);
+    c.Text(x0 + s.cb / 2 - 6 * u, y + u, cb);
+    c.Line(x0 + s.cb, y - g, x0 + s.cb, y - g + 14 * u);
+    y = yb - 21 * u;
+    c.Tick(x0 - o, y, 1);
+    c.Tick(x0, y, 1);
+    c.Line(x0 - o - w, y, x0 + 3 * u, y);
+    c.Text(x0 - o - w, y + u, cwText);
+    c.Line(x0 - o, yb, x0 - o, yb - 36.5 * u);
+    c.Tick(xLWi, y, 1);
+    c.Tick(xLWi + o, y, 1);
+    c.Line(xLWi + o + w, y, xLWi - 3 * u, y);
+    c.Text(xLWi + o + 1.5 * u, y + u, cwText);
+    c.Line(xLWi, y - g, xLWi, y - g + 7 * u);
+    c.Line(xLWi + o, y - g + 7 * u, xLWi + o, y - g - 7 * u);
+    y = yb - 28 * u;
+    c.Horizontal(x0 - o, xR + o, y);
+    c.Tick(xLWi + o, y, 1);
+    c.Tick(xRWi - o, y, 1);
+    c.Text(x0 + (xLWi - x0) / 2 - 3.5 * u, y + u, Num(s.H1));
+    c.Text(x0 + s.L / 2 - 5 * u, y + u, Num(s.Lc));
+    c.Text(xRWi + (xLWi - x0) / 2 - 3.5 * u, y + u, Num(s.H1));
+    c.Line(xRWi - o, y - g, xRWi - o, y - g + 14 * u);
+    y = yb - 35 * u;
+    c.Horizontal(xR + o, x0 - o, y);
+    c.Text(x0 + s.L / 2 - 5 * u, y + u, Num(s.L));
+    c.Line(xR + o, yb, xR + o, yb - 36.5 * u);
+    y = yb - 14 * u;
+    c.Horizontal(xR, xR - s.cb, y);
+    c.Text(xR - s.cb / 2 - 4 * u, y + u, cb);
+    c.Line(xR, yb, xR, yb - 22.5 * u);
+    c.Line(xR - s.cb, y - g, xR - s.cb, yb);
+    y = yb - 7 * u;
+    c.Horizontal(xR, xR - s.sb, y);
+    if (s.sb < 9 * u) {
+        c.Line(xR - s.sb, y, xR - s.sb - 9 * u, y);
+        c.Text(xR - s.sb - 9 * u, y + u, sb);
+    } else {
+        c.Text(xR - s.sb / 2 - 3.5 * u, y + u, sb);
+    }
+    c.Line(xR - s.sb, y - g, xR - s.sb, yb);
+    y = yb - 21 * u;
+    c.Tick(xR, y, 1);
+    c.Tick(xR + o, y, 1);
+    c.Line(xR - 3 * u, y, xR + o + w, y);
+    c.Text(xR + 3.5 * u, y + u, cwText);
+    c.Tick(xRWi - o, y, 1);
+    c.Tick(xRWi, y, 1);
+    c.Line(xRWi - o - w, y, xRWi + 3 * u, y);
+    c.Text(xRWi - o - w, y + u, cwText);
+    c.Line(xRWi, y - g, xRWi, y - g + 7 * u);
+
+    // Left side chains, texts upright.
+    const double xo = x0 - o;
+    double x = xo - 28 * u;
+    c.Vertical(x, yT + o, yB - o);
+    c.Text(x - u, yT + o - s.H / 2 - 5 * u, Num(s.H), 90);
+    c.Line(xo - g, yT + o, xo - g - 28 * u, yT + o);
+    c.Line(x - g, yB - o, xo - g, yB - o);
+    x = xo - 7 * u;
+    c.Tick(x, yB, 2);
+    c.Tick(x, yB - o, 2);
+    c.Line(x, yB - o - c.Run(ctText), x, yB + s.cb);
+    c.Tick(x, yB + s.cb, 2);
+    c.Text(x - u, yB + s.cb / 2 - 5 * u, cb, 90);
+    c.Text(x - u, yB - o - c.Run(ctText), ctText, 90);
+    c.Line(xo - g, yB, xo - g - 14 * u, yB);
+    c.Line(x - g, yB + s.cb, xo - g, yB + s.cb);
+    x = xo - 14 * u;
+    c.Tick(x, yB, 2);
+    c.Tick(x, s.y0, 2);
+    c.Line(x, yB, x, yT);
+    c.Tick(x, yT, 2);
+    c.Tick(x, s.yL, 2);
+    c.Text(x - u, s.yL - 5 * u, Num(yT - s.yL), 90);
+    c.Text(x - u, yT - s.H / 2 - 19 * u,
+           StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(), Num(s.nO * s.ZD).c_str()), 90);
+    c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);
+    c.Line(x - g, s.y0, x - g + 3.5 * u, s.y0);
+    c.Line(x - g, s.yL, x - g + 3.5 * u, s.yL);
+    c.Line(x - g, yT, xo - g, yT);
+    x = xo - 21 * u;
+    c.Vertical(x, yB - o, yBi + o);
+    c.Vertical(x, yT + o, yTi - o);
+    c.Text(x - u, yB + (yBi - yB) / 2 - 3.5 * u, Num(s.D2), 90);
+    c.Text(x - u, yT - (yT - yTi) / 2 - 3.5 * u, Num(s.D1), 90);
+    c.Line(x - g, yBi + o, x - g + 3.5 * u, yBi + o);
+    c.Line(x - g, yTi - o, x - g + 3.5 * u, yTi - o);
+    x = xo - 7 * u;
+    c.Tick(x, yT, 2);
+    c.Tick(x, yT + o, 2);
+    c.Line(x, yT + o + c.Run(ctText), x, yT - s.bt);
+    c.Tick(x, yT - s.bt, 2);
+    c.Text(x - u, yT - s.bt / 2 - 4 * u, Num(s.bt), 90);
+    c.Text(x - u, yT + 3.5 * u, ctText, 90);
+    c.Line(x - g, yT - s.bt, xo - g, yT - s.bt);
+
+    // Right side chains.
+    const double xq = xR + o;
+    x = xq + 24 * u;
+    c.Vertical(x, yB - o, yT + o);
+    c.Text(x - u, yB - o + s.H / 2 - 4 * u, Num(s.H), 90);
+    c.Line(xq + g, yB - o, xq + 25.5 * u, yB - o);
+    c.Line(x + g, yT + o, xq + g, yT + o);
+    x = xq + 10 * u;
+    c.Tick(x, yT + o, 2);
+    c.Tick(x, yT, 2);
+    c.Line(x, yT, x, yT + o + c.Run(ctText));
+    c.Tick(x, yTi - o, 2);
+    c.Tick(x, yTi, 2);
+    c.Line(x, yTi - o - c.Run(ciText), x, yTi);
+    c.Text(x - u, yT + o + g, ctText, 90);
+    c.Text(x - u, yTi - o - c.Run(ciText), ciText, 90);
+    c.Line(x + g, yT, xq + g, yT);
+    c.Line(x + g, yTi, xq + g, yTi);
+    x = xq + 17 * u;
+    c.Vertical(x, yTi - o, yT + o);
+    c.Vertical(x, yB - o, yBi + o);
+    c.Text(x - u, yT - (yT - yTi) / 2 - 3.5 * u, Num(s.D1), 90);
+    c.Text(x - u, yB + (yBi - yB) / 2 - 3.5 * u, Num(s.D2), 90);
+    c.Line(xq + g, yTi - o, xq + 18.5 * u, yTi - o);
+    c.Line(x + g, yBi + o, xq + g, yBi + o);
+    x = xq + 10 * u;
+    c.Tick(x, yBi + o, 2);
+    c.Tick(x, yBi, 2);
+    c.Line(x, yBi, x, yBi + o + c.Run(ciText));
+    c.Tick(x, yB - o, 2);
+    c.Tick(x, yB, 2);
+    c.Line(x, yB - o - c.Run(ctText), x, yB);
+    c.Text(x - u, yBi + o + g, ciText, 90);
+    c.Text(x - u, yB - o - c.Run(ctText), ctText, 90);
+    c.Line(x + g, yBi, xq + g, yBi);
+    c.Line(x + g, yB, xq + g, yB);
+
+    // Top chains: the haunch stirrup spacing at both ends and the haunch bar's extent.
+    const std::string stirrups = StrFormat("3@%.0lf", s.st);
+    y = yT + o + 6 * u;
+    c.Line(xR, yT + o + g, xR, yT + o + g + 6 * u);
+    c.Horizontal(xR, xR - 3 * s.st, y);
+    c.Line(xR - 3 * s.st, y + g, xR - 3 * s.st, yT + o + g);
+    if (3 * s.st < 16 * u)
+        c.Text(xR - 15 * u, y + g, stirrups);
+    else
+        c.Text(xR - 1.5 * s.st - 6.5 * u, y + g - 0.5 * u, stirrups);
+    c.Line(x0, yT + o + g, x0, yT + o + g + 20 * u);
+    y = yT + o + 20 * u;
+    c.Horizontal(x0, x0 + s.at, y);
+    c.Line(x0 + s.at, y + g, x0 + s.at, y + g - 7 * u);
+    c.Text(x0 + s.at / 2 - 5 * u, y + g - 0.5 * u, Num(s.at));
+    y = yT + o + 6 * u;
+    c.Horizontal(x0, x0 + 3 * s.st, y);
+    c.Line(x0 + 3 * s.st, y + g, x0 + 3 * s.st, yT + o + g);
+    if (3 * s.st < 16 * u)
+        c.Text(x0 + g, y + g, stirrups);
+    else
+        c.Text(x0 + 1.5 * s.st - 6.5 * u, y + g - 0.5 * u, stirrups);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The single-span frame section as its bars are drawn: bar lines,
+// intersections and the values read from the intermediate files, shared by
+// the bars of the section and its outlines and dimension chains.
+#include <string>
+
+struct OneSpanSection {
+    double u = 0;
+    double x0 = 0, xR = 0, xc = 0;      // outer wall bar lines, centre line
+    double yT = 0, yB = 0;              // outer slab bar lines
+    double xLWi = 0, xRWi = 0;          // inner wall bar lines
+    double yTi = 0, yBi = 0;            // inner slab bar lines
+    double L = 0, H = 0, H1 = 0, Lc = 0;
+    double D1 = 0, D2 = 0, A1 = 0, B1 = 0, A2 = 0, B2 = 0, ZD = 0;
+    double theta = 0;                   // haunch angle, radians
+    double cw = 0, ct = 0, ci = 0;      // axis distances: wall, outer and inner slab faces
+    double at = 0, bt = 0, st = 0;      // top haunch bar extent and its stirrup spacing
+    double cb = 0, sb = 0;              // bottom haunch bar leg and its stirrup spacing
+    double xHL = 0, xHR = 0, yHR = 0;   // top haunch bars against the inner bar lines
+    double xBR = 0, yBR = 0;            // right bottom haunch bar against the inner bar lines
+    double e = 0;                       // offset of the dots from their bar line
+    double y0 = 0, yL = 0;              // lowest and highest outer wall dot
+    int nO = 0;                         // spaces of the outer wall dots
+};

@@ -1,0 +1,388 @@
+// The reinforcement cross-section of the single-span frame below the
+// single-bar drawings: main bar lines, haunch bars with their stirrup
+// lines, bent bars, the distribution bars seen end-on as dots with their
+// spacing labels, the ties between the bar layers, then the outlines and
+// dimension chains. The count of ties that end on the top haunch bars goes
+// to the haunch-stirrup step through "1SK.NST".
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/one_span/section_geometry.h"
+
+namespace {
+
+using platform::StrFormat;
+
+class SectionBars {
+public:
+    SectionBars(CRebarDrawing& dwg, const OneSpanSection& section) : w(dwg), s(section), u(section.u) {}
+
+    // A bar line or tie.
+    void Bar(double x1, double y1, double x2, double y2) {
+        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, 0.7 * u, "C", 0);
+    }
+    // A distribution bar seen end-on.
+    void Dot(double x, double y) {
+        w.WriteCircle(x, y, 0.25 * u, w.m_layer, 7);
+        w.WriteCircle(x, y, 0.13 * u, w.m_layer, 7);
+    }
+    // A leader from the anchor to the knee, a run along the text and the text.
+    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty, const std::string& text) {
+        w.WriteLine(ax, ay, kx, ky, "X", 7);
+        w.WriteLine(kx, ky, kx + run, ky, "X", 7);
+        w.TextAt(tx, ty, text);
+    }
+
+private:
+    CRebarDrawing& w;
+    const OneSpanSection& s;
+    const double u;
+};
+
+}  // namespace
+
+void CRebarDrawing::DrawSections1() {
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    OneSpanSection s;
+    const double u = m_scale;
+    s.u = u;
+    s.theta = m_haunchAngle;
+    s.cw = m_aWall;
+    s.ct = m_aOuter;
+    s.ci = m_aInner;
+    const double gt = m_topLayerGap, gb = m_bottomLayerGap;
+    // The slab spacing along the skew (the skew is in radians from here on).
+    const double ZBs = Truncated(m_ZB / std::sin(m_AF));
+    if (m_slabLayout == "XE") m_ZB = ZBs;
+    const double ZB = m_ZB, ZD = m_ZD;
+    const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
+                      zb3 = StrFormat("%.0lf", 3 * ZB), zd2 = StrFormat("%.0lf", 2 * ZD);
+    double yT = 0;
+    m_fileName = StrFormat("%dHYB.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &yT);
+        m_file.Close();
+    }
+
+    s.L = m_L;
+    s.H = m_H;
+    s.H1 = m_H1;
+    s.D1 = m_D1;
+    s.D2 = m_D2;
+    s.A1 = m_A1;
+    s.B1 = m_B1;
+    s.A2 = m_A2;
+    s.B2 = m_B2;
+    s.ZD = ZD;
+    s.x0 = 105 * u;
+    s.xR = s.x0 + s.L;
+    s.xc = s.x0 + s.L / 2;
+    s.yT = yT;
+    s.yB = yT - s.H + 2 * s.ct;
+    s.xLWi = s.x0 + s.H1 - 2 * s.cw;
+    s.xRWi = s.xR - s.H1 + 2 * s.cw;
+    s.yTi = yT - gt;
+    s.yBi = s.yB + gb;
+    s.Lc = s.L - 2 * s.H1;
+    const bool shortSpan = s.Lc < 5000.1;
+    s.e = m_barPlacement == "N" ? -0.56 * u : 0.56 * u;
+    const double slope = s.B1 / s.A1;
+    const double x0 = s.x0, xR = s.xR, xc = s.xc, yB = s.yB, yTi = s.yTi, yBi = s.yBi, e = s.e;
+    m_anchorX = x0;
+    m_anchorY = yT;
+    m_refX = xR;
+    m_tableY = yB;
+    m_plineWidth = 0.7 * u;
+    m_textHeight = 3 * u;
+    m_textAngle = 0;
+    m_layer = "C";
+    SectionBars bars(*this, s);
+
+    // Main bar lines: the outer loop and the inner lines of slabs and walls.
+    WritePolyline({{x0, yT}, {xR, yT}, {xR, yB}, {x0, yB}, {x0, yT}}, 2, m_plineWidth, "C", 0);
+    bars.Bar(x0, yTi, xR, yTi);
+    bars.Bar(xR, yBi, x0, yBi);
+    bars.Bar(s.xLWi, yT, s.xLWi, yB);
+    bars.Bar(s.xRWi, yB, s.xRWi, yT);
+
+    // Top haunch bars with four stirrup lines square to each.
+    m_fileName = StrFormat("%dN07.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf\n", &s.at, &s.bt, &s.st);
+        std::fscanf(m_file, "%lf,%lf\n", &s.cb, &s.sb);
+        m_file.Close();
+    }
+    const double at = s.at, bt = s.bt, st = s.st, cb = s.cb, sb = s.sb;
+    const double sn = std::sin(s.theta), cs = std::cos(s.theta);
+    bars.Bar(x0, yT - bt, x0 + at, yT);
+    for (int k = 0; k < 4; ++k) {
+        const double reach = at - k * st;
+        bars.Bar(x0 + k * st, yT, x0 + k * st + reach * sn * sn, yT - reach * sn * cs);
+        bars.Bar(xR - k * st, yT, xR - k * st - reach * sn * sn, yT - reach * sn * cs);
+    }
+    bars.Bar(xR - at, yT, xR, yT - bt);
+
+    // Bottom haunch bars at 45 degrees with their stirrup lines.
+    const double half = (cb - sb) / 2;
+    bars.Bar(x0, yB + cb, x0 + cb, yB);
+    bars.Bar(x0, yB, x0 + cb / 2, yB + cb / 2);
+    bars.Bar(x0 + sb, yB, x0 + sb + half, yB + half);
+    bars.Bar(x0, yB + sb, x0 + half, yB + sb + half);
+    bars.Bar(xR, yB + sb, xR - half, yB + sb + half);
+    bars.Bar(xR - sb, yB, xR - sb - half, yB + half);
+    bars.Bar(xR, yB, xR - cb / 2, yB + cb / 2);
+    bars.Bar(xR, yB + cb, xR - cb, yB);
+
+    // The cranks of the bent bars, and of the auxiliary bent bars beside them.
+    const double t = 4.97 * m_dMainH;
+    const double aT = s.H1 + s.A1 + 250 - s.cw + t;
+    const double aB = s.H1 + (s.B2 + s.A2) + 250 - s.cw + t;
+    bars.Bar(x0 + aT - gt, yT, x0 + aT, yTi);
+    bars.Bar(xR - aT + gt, yT, xR - aT, yTi);
+    bars.Bar(xR - aB, yB, xR - aB - gb, yBi);
+    bars.Bar(x0 + aB, yB, x0 + aB + gb, yBi);
+    std::vector<std::string> words;
+    ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
+    for (const std::string& word : words) {
+        const std::string mark = word.substr(0, 3);
+        if (mark == "G29") {
+            bars.Bar(x0 + aB + gb, yB, x0 + aB + 2 * gb, yBi);
+            bars.Bar(xR - aB - gb, yB, xR - aB - 2 * gb, yBi);
+        } else if (mark == "G25") {
+            bars.Bar(x0 + aT, yT, x0 + aT + gt, yTi);
+            bars.Bar(xR - aT, yT, xR - aT - gt, yTi);
+        }
+    }
+
+    // Where the haunch bars meet the inner bar lines.
+    IntersectLines(x0, yT - bt, x0 + at, yT, x0, yTi, xR, yTi);
+    s.xHL = g_crossX;
+    IntersectLines(xR - at, yT, xR, yT - bt, x0, yTi, xR, yTi);
+    s.xHR = g_crossX;
+    IntersectLines(xR - at, yT, xR, yT - bt, s.xRWi, yT, s.xRWi, yB);
+    s.yHR = g_crossY;
+    IntersectLines(xR, yB + cb, xR - cb, yB, s.xRWi, yT, s.xRWi, yB);
+    s.yBR = g_crossY;
+    IntersectLines(xR, yB + cb, xR - cb, yB, x0, yBi, xR, yBi);
+    s.xBR = g_crossX;
+    const double xHL = s.xHL, xHR = s.xHR, xBR = s.xBR;
+    const double xBL = x0 + xR - xBR;
+
+    // Distribution bars of the slabs, each row labelled at one dot.
+    const int nA = CountOf((s.L / 2 - s.cw) / ZB);
+    const double xs = xc - nA * ZB;
+    double xp = xs, xq = xs, xm = xHR;
+    for (int k = 0; k <= 2 * nA; ++k) {
+        const double x = xs + k * ZB;
+        bars.Dot(x, yT + e);
+        if (0 < x - xHL && x - xHL < ZB) xp = x;
+        if (k == nA + 1) bars.Label(x, yT + e, x + 5 * u, yT + 15 * u, 22 * u, x + 5 * u, yT + 16 * u, "N19 @" + zb1);
+    }
+    const double xe = xs + 2 * nA * ZB;
+    const int bottomOuterLabel = CountOf((10 * u + cb) / ZB);
+    for (int k = 0; k <= 2 * nA; ++k) {
+        const double x = xe - k * ZB;
+        bars.Dot(x, yB - e);
+        if (0 < xBR - x && xBR - x < ZB) xq = x;
+        if (k == bottomOuterLabel)
+            bars.Label(x, yB - e, x - 5 * u, yB - 20 * u, -23 * u, x - 28 * u, yB - 19.2 * u, "N19 @" + zb1);
+    }
+    const int nBi = CountOf((xq - xBL) / ZB);
+    const int bottomInnerLabel = CountOf((shortSpan ? 0.7 : 0.8) * nBi);
+    for (int k = 0; k <= nBi; ++k) {
+        const double x = xq - k * ZB;
+        bars.Dot(x, yBi + e);
+        if (k == bottomInnerLabel)
+            bars.Label(x, yBi + e, x + 3 * u, yBi + 8 * u, 22 * u, x + 3 * u, yBi + 9 * u, "N20 @" + zb1);
+    }
+    const int nTi = CountOf((xHR - xp) / ZB);
+    const int topInnerLabel = CountOf(24 * u / ZB);
+    for (int k = 0; k <= nTi; ++k) {
+        const double x = xp + k * ZB;
+        bars.Dot(x, yTi - e);
+        if (0 < xHR - x && xHR - x < ZB) xm = x;
+        if (k == topInnerLabel) {
+            xm = xHR;
+            bars.Label(x, yTi - e, x + 5 * u, yTi - 17 * u, 23 * u, x + 6 * u, yTi - 16 * u, "N20 @" + zb1);
+        }
+    }
+
+    // Dots along the sloping top haunches, at the spacing along the skew.
+    const double yh = yTi - (ZB - (xp - xHL)) * slope;
+    const int nH = CountOf(((xp - ZB) - s.xLWi) / ZBs) - 1;
+    for (int k = 0; k <= nH; ++k) {
+        const double y = yh - e - k * slope * ZBs;
+        bars.Dot(xp - ZB - k * ZBs, y);
+        bars.Dot(xm + ZB + k * ZBs, y);
+    }
+
+    // Ties of the slabs. A top tie left of the left haunch ends on the
+    // haunch bar and counts as a haunch tie; one right of the right haunch
+    // ends on that bar.
+    int haunchTies = 0;
+    enum class Zone { Middle, Left, Right };
+    auto topTie = [&](double x, Zone zone) {
+        double yEnd = yTi;
+        if (zone == Zone::Left && x < xHL) {
+            yEnd = yTi - (xHL - x) * slope;
+            ++haunchTies;
+        } else if (zone == Zone::Right && x > xHR) {
+            yEnd = yTi - (x - xHR) * slope;
+        }
+        bars.Bar(x, yT, x, yEnd);
+    };
+    auto bottomTie = [&](double x) { bars.Bar(x, yB, x, yBi); };
+    auto clampedKnee = [&](double x) { return std::min(std::max(x + 6 * u, x0 + 32 * u), x0 + at - 5 * u); };
+    auto topOuterLabel = [&](double x, const std::string& spacing) {
+        const double x2 = clampedKnee(x);
+        bars.Label(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
+    };
+    if (shortSpan) {
+        const int nT = CountOf((xc - s.xLWi) / (2 * ZB));
+        for (int k = 0; k <= nT; ++k) {
+            const double x = xc - k * 2 * ZB;
+            topTie(x, Zone::Left);
+            if (k == 1) topOuterLabel(x, zb2);
+        }
+        for (int k = 1; k <= nT; ++k) topTie(xc + k * 2 * ZB, Zone::Right);
+        const double xa = xc - nT * 2 * ZB;
+        for (int k = 0; k <= 2 * nT; ++k) {
+            const double x = xa + k * 2 * ZB;
+            bottomTie(x);
+            if (k == 2 * nT - 2)
+                bars.Label(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                           "N17 @" + zb2);
+        }
+    } else {
+        const int nM = CountOf((s.Lc / 4) / (3 * ZB));
+        double xA = xc;
+        for (int k = 0; k <= nM; ++k) {
+            xA = xc - k * 3 * ZB;
+            topTie(xA, Zone::Middle);
+            if (k == 0)
+                bars.Label(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u, "N16 @" + zb3);
+        }
+        int nR = CountOf((xA - s.xLWi) / (2 * ZB));
+        if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
+        for (int k = 1; k <= nR; ++k) {
+            const double x = xA - k * 2 * ZB;
+            topTie(x, Zone::Left);
+            if (k == 2) topOuterLabel(x, zb2);
+        }
+        double xB = xc;
+        for (int k = 1; k <= nM; ++k) {
+            xB = xc + k * 3 * ZB;
+            topTie(xB, Zone::Middle);
+        }
+        double xE = xB;
+        const int topRightLabel = CountOf(0.4 * nR);
+        for (int k = 1; k <= nR; ++k) {
+            xE = xB + k * 2 * ZB;
+            topTie(xE, Zone::Right);
+            if (k == topRightLabel)
+                bars.Label(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u, "N16 @" + zb2);
+        }
+        const int bottomRightLabel = CountOf(0.6 * nR);
+        for (int k = 0; k <= nR; ++k) {
+            const double x = xE - k * 2 * ZB;
+            bottomTie(x);
+            if (k == bottomRightLabel)
+                bars.Label(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                           "N17 @" + zb2);
+        }
+        for (int k = 1; k <= 2 * nM; ++k) {
+            const double x = xB - k * 3 * ZB;
+            bottomTie(x);
+            if (k == nM + 1)
+                bars.Label(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
+        }
+        const int bottomLeftLabel = CountOf(0.4 * nR);
+        for (int k = 1; k <= nR; ++k) {
+            const double x = xA - k * 2 * ZB;
+            bottomTie(x);
+            if (k == bottomLeftLabel)
+                bars.Label(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u, "N17 @" + zb2);
+        }
+    }
+
+    m_fileName = StrFormat("%dSK.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", static_cast<double>(haunchTies));
+        m_file.Close();
+    }
+
+    // Distribution bars of the walls: inner faces between the haunches,
+    // outer faces over the whole height.
+    const std::string wallLabel = StrFormat("N21 @%.0lf", ZD);
+    const int nW = CountOf((s.yHR - s.yBR) / ZD);
+    const double yw = s.yBR + 0.4 * e;
+    const int wallLabelAt = CountOf(0.4 * nW);
+    for (int k = 0; k <= nW; ++k) {
+        const double y = yw + k * ZD;
+        bars.Dot(s.xRWi - e, y);
+        if (k == wallLabelAt)
+            bars.Label(s.xRWi - e, y, s.xRWi - 8 * u, y + 4 * u, -22 * u, s.xRWi - 30 * u, y + 5 * u, wallLabel);
+    }
+    for (int k = 0; k <= nW; ++k) {
+        const double x = s.xLWi + e, y = yw + k * ZD;
+        bars.Dot(x, y);
+        if (k == wallLabelAt) bars.Label(x, y, x + 8 * u, y + 4 * u, 22 * u, x + 8 * u, y + 5 * u, wallLabel);
+    }
+    s.y0 = yw - CountOf((yw - yB) / ZD) * ZD;
+    s.nO = CountOf(((yT - yB) - ZB) / ZD);
+    s.yL = s.y0;
+    const int outerLabelAt = CountOf((8 * u + cb) / ZD);
+    for (int k = 0; k <= s.nO; ++k) {
+        const double y = s.y0 + k * ZD;
+        bars.Dot(x0 - e, y);
+        s.yL = y;
+    }
+    for (int k = 0; k <= s.nO; ++k) {
+        const double y = s.y0 + k * ZD;
+        bars.Dot(xR + e, y);
+        if (k == outerLabelAt) {
+            WriteLine(xR + e, y, xR + 10 * u, y + 3 * u, "X", 7);
+            WriteLine(xR + 10 * u, y + 3 * u, xR + 10 * u, y + 25 * u, "X", 7);
+            m_textAngle = 90;
+            TextAt(xR + 9 * u, y + 4.5 * u, wallLabel);
+            m_textAngle = 0;
+        }
+    }
+
+    // Ties of the walls at twice the wall spacing.
+    const double tieSpacing = 2 * ZD == 0 ? 1 : 2 * ZD;
+    const int nV = CountOf(((s.yHR - s.yBR) - 0.4 * e) / tieSpacing);
+    const int wallTieLabel = 1 + CountOf(nV / 2.0);
+    for (int k = 0; k <= nV; ++k) {
+        const double y = s.yBR + 0.4 * e + k * tieSpacing;
+        bars.Bar(x0, y, s.xLWi, y);
+        bars.Bar(xR, y, s.xRWi, y);
+        if (k == wallTieLabel) {
+            bars.Label(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * u, y + 6 * u, 22 * u, s.xLWi + 8 * u, y + 7 * u,
+                       "N18 @" + zd2);
+            bars.Label(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * u, y + 6 * u, -22 * u, s.xRWi - 30 * u, y + 7 * u,
+                       "N18 @" + zd2);
+        }
+    }
+
+    // The two bottom corner bars.
+    const double hb = (s.xRWi - xBR) / 2;
+    bars.Dot(s.xLWi + hb + 0.7 * e, yBi + hb + 0.7 * e);
+    bars.Dot(s.xRWi - hb - 0.7 * e, yBi + hb + 0.7 * e);
+
+    DrawSectionDimensions1(s);
+}

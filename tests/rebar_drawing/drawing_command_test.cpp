@@ -1,0 +1,72 @@
+// The document command "绘制配筋结构图" (32790): enabled with an open
+// project, it needs the analysis ("dgaga.abs"), asks the scale in dialog
+// 161 and draws at that scale; and the scale dialog itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "rebar_drawing/ui/draw_scale_dlg.h"
+#include "resources/resources.h"
+#include "tests/app/started_program.h"
+#include "tests/rebar_drawing/drawing_support.h"
+#include "tests/rebar_drawing/one_span_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+using RebarDrawingCommand = StartedProgram;
+
+const std::string kQuestion = ScriptText("图形已生成，是否以AutoCAD方式打开查看");
+
+}  // namespace
+
+TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
+    Run("expect-disabled 32790\ncommand 32798\nfile one.zum\ndialog 142\nclick 1068\nok\nexpect-enabled 32790\n");
+    platform::WriteTextFile(g_projectBasePath + ".pjs", OneSpanFrame().Text());
+    RebarDesign().Write();
+
+    // Without the analysis's envelope file: the message and nothing else.
+    Run("command 32790\nmessage " + ScriptText("需要首先进行有限元计算！") + "\n");
+    EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
+
+    // Cancel draws nothing.
+    platform::WriteTextFile("DGAGA.ABS", "0\n");
+    Run("command 32790\ndialog 161\nexpect-caption 绘图\nexpect 1173 50\ncancel\n");
+    EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
+
+    // OK draws at the chosen scale: 1:100 takes the A1 sheet, 594 x 100 high.
+    Run("command 32790\ndialog 161\nset 1173 100\nok\nmessage " + kQuestion + " yes\n");
+    EXPECT_TRUE(platform::FileExists("1pjt.dxf"));
+    EXPECT_FALSE(platform::FileExists("1zjt.dxf"));
+    EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + "/1pjt.dxf");
+    EXPECT_NE(DrawingText("1pjt.dxf").find(" 20\n59400.000\n"), std::string::npos);
+}
+
+// The dialog holds the scale denominator, 50 until the engineer types
+// another; Cancel leaves the member as it was.
+TEST(DrawScaleDlg, ExchangesTheScale) {
+    zum::resources::InstallResources();
+    struct Case {
+        std::string script;
+        int result;
+        double scale;
+    };
+    const Case cases[] = {
+        {"dialog 161\nexpect 1173 50\nok\n", platform::IDOK, 50},
+        {"dialog 161\nset 1173 75.5\nok\n", platform::IDOK, 75.5},
+        {"dialog 161\nset 1173 100\ncancel\n", platform::IDCANCEL, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        platform::HeadlessHost host;
+        host.Script(c.script);
+        CDrawScaleDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_EQ(dlg.m_scale, c.scale);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}

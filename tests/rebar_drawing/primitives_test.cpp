@@ -1,0 +1,188 @@
+// The primitives every generator shares: schedule rows, texts, ticks, arc
+// polylines, the title block and line intersections, checked on a
+// recording DXF table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/recording_dxf.h"
+
+// Rounding of a row: half added, then truncated toward zero; the weight
+// from the unrounded diameter and total length.
+TEST(BarScheduleRow, RoundsAndWeighs) {
+    struct Case {
+        double d, dim, length, total, count;
+        int diameter, dimStored;
+        double lengthStored, countStored, weight;
+    };
+    const Case cases[] = {
+        // 22 x 22 x 27.6 x 0.00616539 = 82.3597 kg
+        {22, 4.25 * 22, 3456.5, 27.6, 8.4, 22, 94, 3457, 8, 82.359746},
+        {22, -2.5, 100, 1, 2.5, 22, -2, 100, 3, 484 * 0.00616539},
+        {12.5, -2.3, 99.4, 0, 0.49, 13, -1, 99, 0, 0},
+        {25, 2.5, 0.5, 10, 1, 25, 3, 1, 1, 625 * 10 * 0.00616539},
+    };
+    CRebarDrawing dwg("");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        std::array<double, 12> dims{};
+        dims[0] = c.dim;
+        dims[11] = c.dim;
+        const int row = dwg.m_rowCount;
+        dwg.AddBarRow(" N1", c.d, dims, c.length, c.total, c.count);
+        ASSERT_EQ(dwg.m_rowCount, row + 1);
+        const BarScheduleRow& r = dwg.m_schedule[row];
+        EXPECT_EQ(r.mark, " N1");
+        EXPECT_EQ(r.diameter, c.diameter);
+        EXPECT_EQ(r.dims[0], c.dimStored);
+        EXPECT_EQ(r.dims[11], c.dimStored);
+        EXPECT_EQ(r.dims[5], 0);
+        EXPECT_EQ(r.length, c.lengthStored);
+        EXPECT_EQ(r.count, c.countStored);
+        EXPECT_EQ(r.totalLength, c.total);
+        EXPECT_NEAR(r.weight, c.weight, 5e-5);
+    }
+}
+
+// The schedule holds 80 rows; a row beyond them is dropped.
+TEST(BarScheduleRow, FullScheduleDropsFurtherRows) {
+    CRebarDrawing dwg("");
+    for (int i = 0; i < 85; ++i) dwg.AddBarRow("G22", 10, {}, 1, 1, 1);
+    EXPECT_EQ(dwg.m_rowCount, kScheduleRows);
+}
+
+TEST(DiameterTotals, SumsPerListEntry) {
+    DiameterTotals totals({25, 22, 12});
+    totals.Add(22, 10, 2);
+    totals.Add(22, 1, 0.5);
+    totals.Add(25, 3, 4);
+    totals.Add(16, 100, 100);   // not in the list: counted nowhere
+    EXPECT_EQ(totals.Length_m(0), 3);
+    EXPECT_EQ(totals.Length_m(1), 11);
+    EXPECT_EQ(totals.Weight_kg(1), 2.5);
+    EXPECT_EQ(totals.Length_m(2), 0);
+    EXPECT_EQ(totals.TotalWeight_kg(), 6.5);
+    // 1234.5 kg in 10.07 m3: 122.59, truncated to 122.
+    EXPECT_EQ(SteelContent_kg_m3(1234.5, 10.07), 122);
+    EXPECT_EQ(SteelContent_kg_m3(2500, 20), 125);
+    EXPECT_EQ(SteelContent_kg_m3(10, 0), 0);
+}
+
+TEST(Primitives, TicksReachOnePaperUnitEachWay) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_scale = 50;
+    struct Case {
+        int direction;
+        double x1, y1, x2, y2;
+    };
+    for (const Case c : {Case{1, 950, 1950, 1050, 2050}, Case{0, 950, 2050, 1050, 1950}, Case{2, 950, 2050, 1050, 1950}}) {
+        SCOPED_TRACE(c.direction);
+        rec.Clear();
+        dwg.m_x = 1000;
+        dwg.m_y = 2000;
+        dwg.DrawTick(c.direction);
+        const auto lines = rec.Calls("LINE");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].numbers, (std::vector<double>{c.x1, c.y1, c.x2, c.y2}));
+        EXPECT_EQ(lines[0].layer, "X");
+        EXPECT_EQ(lines[0].colour, 7);
+        EXPECT_EQ(dwg.m_x, 1000);
+        EXPECT_EQ(dwg.m_y, 2000);
+        EXPECT_EQ(dwg.m_x2, c.x2);
+        EXPECT_EQ(dwg.m_y2, c.y2);
+    }
+}
+
+// The title block stands on the sheet's inner border: its left side at
+// right - 160 paper units, its bottom 10 units up.
+TEST(Primitives, TitleBlock) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_layer = "X";
+    dwg.DrawTitleBlock(50, 40000);
+    EXPECT_EQ(dwg.m_anchorX, 32000);
+    EXPECT_EQ(dwg.m_anchorY, 500);
+    const auto lines = rec.Calls("LINE");
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0].numbers, (std::vector<double>{32000, 500, 32000, 2200}));
+    for (const DxfCall& l : lines) {
+        EXPECT_EQ(l.layer, "X");
+        EXPECT_EQ(l.colour, 7);
+        // Nothing on the block's bottom or right side: the sheet frame is there.
+        EXPECT_FALSE(l.numbers[1] == 500 && l.numbers[3] == 500);
+        EXPECT_FALSE(l.numbers[0] == 39500 && l.numbers[2] == 39500);
+    }
+    EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"专业负责人", "复  核", "设  计", "工程名称", "图  号", "比  例",
+                                                     "示  意", "日  期", "第  张  共    张"}));
+    const DxfCall* last = rec.FindText("第  张  共    张");
+    EXPECT_EQ(last->numbers, (std::vector<double>{32000 + 111 * 50, 500 + 50, 175, 0, 0.8}));
+    EXPECT_EQ(last->colour, 0);
+    EXPECT_EQ(rec.FindText("复  核")->numbers[2], 225);
+}
+
+TEST(Primitives, IntersectLines) {
+    struct Case {
+        double x1, y1, x2, y2, x3, y3, x4, y4, x, y;
+    };
+    const Case cases[] = {
+        {0, 0, 2, 2, 0, 2, 2, 0, 1, 1},
+        {0, 0, 1, 3, 5, 0, 5, 1, 5, 15},   // beyond both given segments
+        {0, 0, 10, 0, 3, -1, 3, 1, 3, 0},
+    };
+    for (const Case& c : cases) {
+        IntersectLines(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
+        EXPECT_NEAR(g_crossX, c.x, 1e-12);
+        EXPECT_NEAR(g_crossY, c.y, 1e-12);
+    }
+    // Parallel lines have no intersection: the last result stays.
+    IntersectLines(0, 0, 1, 1, 0, 1, 1, 2);
+    EXPECT_NEAR(g_crossX, 3, 1e-12);
+    EXPECT_NEAR(g_crossY, 0, 1e-12);
+}
+
+// The bulges go with one polyline and are cleared after it.
+TEST(Primitives, ArcPolylineClearsItsBulges) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    const double xs[] = {0, 10, 20}, ys[] = {0, 0, 10};
+    dwg.m_bulges[1] = -0.414214;
+    dwg.DrawArcPolyline(xs, ys, 3, 0, 35, "C", 0);
+    dwg.DrawArcPolyline(xs, ys, 3, 0, 35, "C", 0);
+    const auto arcs = rec.Calls("PLINEarc");
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0].bulges, (std::vector<double>{0, -0.414214, 0}));
+    EXPECT_EQ(arcs[1].bulges, (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(arcs[0].width, 35);
+    for (double b : dwg.m_bulges) EXPECT_EQ(b, 0);
+}
+
+// Texts reach the writer as GBK, left-aligned, width factor 0.8, colour 3,
+// at most 99 bytes without splitting a character.
+TEST(Primitives, PutText) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_x = 10;
+    dwg.m_y = 20;
+    dwg.m_textHeight = 150;
+    dwg.m_textAngle = 90;
+    dwg.m_layer = "T";
+    dwg.m_text = "附注";
+    dwg.m_text2 = "N21 @150";
+    dwg.PutText();
+    dwg.PutText2();
+    dwg.m_text = "N" + std::string(60, 'x') + "钢筋钢筋钢筋钢筋钢筋钢筋钢筋钢筋钢筋钢筋钢筋钢筋";
+    dwg.PutText();
+    const auto texts = rec.Calls("TEXT");
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "附注");
+    EXPECT_EQ(texts[0].numbers, (std::vector<double>{10, 20, 150, 90, 0.8}));
+    EXPECT_EQ(texts[0].layer, "T");
+    EXPECT_EQ(texts[0].colour, 3);
+    EXPECT_EQ(texts[1].text, "N21 @150");
+    EXPECT_EQ(platform::GbkByteLength(texts[2].text), 61 + 2 * 19);
+    EXPECT_EQ(std::string(dwg.m_buffer), platform::Utf8ToGbk(texts[2].text));
+}

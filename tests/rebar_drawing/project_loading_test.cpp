@@ -1,0 +1,197 @@
+// Loading the project into the drawing object: the structure file of either
+// layout and the rebar design files, as the rebar design writes them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/text_file.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/one_span_project.h"
+
+namespace {
+
+// The flags of the marks G22 to G55 that are set.
+std::vector<int> MarkedBars(const CRebarDrawing& dwg) {
+    std::vector<int> marks;
+    for (int mark = 22; mark <= 55; ++mark)
+        if (dwg.AuxBarPresent(mark)) marks.push_back(mark);
+    return marks;
+}
+
+}  // namespace
+
+// The plain layout fills the members it has; the scale is always the
+// dialog's, whatever the file says (the dimension dialogs write 75).
+TEST(ProjectLoading, PlainLayout) {
+    OneSpanFrame frame;
+    frame.AF = 75;
+    frame.layout = "ZH";
+    frame.counting = "Q";
+    OneSpanProject p(frame);
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.m_drawScale = 50;
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_scale, 50);
+    EXPECT_EQ(dwg.m_AF, 75);
+    EXPECT_EQ(dwg.m_B, 12000);
+    EXPECT_EQ(dwg.m_L, 9000);
+    EXPECT_EQ(dwg.m_H, 7000);
+    EXPECT_EQ(dwg.m_D1, 800);
+    EXPECT_EQ(dwg.m_D2, 900);
+    EXPECT_EQ(dwg.m_H1, 800);
+    EXPECT_EQ(dwg.m_A1, 600);
+    EXPECT_EQ(dwg.m_B1, 200);
+    EXPECT_EQ(dwg.m_A3, 400);
+    EXPECT_EQ(dwg.m_B3, 150);
+    EXPECT_EQ(dwg.m_ZB, 200);
+    EXPECT_EQ(dwg.m_ZD, 150);
+    EXPECT_EQ(dwg.m_HC, 35);
+    EXPECT_EQ(dwg.m_barPlacement, "Y");
+    EXPECT_EQ(dwg.m_countMode, "Q");
+    EXPECT_EQ(dwg.m_slabLayout, "ZH");
+    // Fields only the versioned layout has stay as they were.
+    for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.m_spare1, dwg.m_spare2}) EXPECT_EQ(v, 0);
+}
+
+// The versioned layout of two unequal spans: the file's A2/B2 (right span's
+// top haunch) land in A3/B3, its A3/B3 (left span's bottom boss) in A2/B2.
+TEST(ProjectLoading, VersionedLayoutSwapsHaunchAndBoss) {
+    TempProject project(2, true);
+    project.WriteBeside(".pjs", "ZUMJG V5.0\n75,080.00,12000,20000,7000\n800,900,700,850,800,600,750,11000,9000,0,0\n"
+                                "601,201,602,202,603,203,604,204\n100,150,35,N,MI,XE\n");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.m_drawScale = 100;
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_scale, 100);
+    EXPECT_EQ(dwg.m_AF, 80);
+    EXPECT_EQ(dwg.m_D3, 700);
+    EXPECT_EQ(dwg.m_D4, 850);
+    EXPECT_EQ(dwg.m_H3, 750);
+    EXPECT_EQ(dwg.m_L2, 9000);
+    EXPECT_EQ(dwg.m_A1, 601);
+    EXPECT_EQ(dwg.m_B1, 201);
+    EXPECT_EQ(dwg.m_A2, 603);
+    EXPECT_EQ(dwg.m_B2, 203);
+    EXPECT_EQ(dwg.m_A3, 602);
+    EXPECT_EQ(dwg.m_B3, 202);
+    EXPECT_EQ(dwg.m_A4, 604);
+    EXPECT_EQ(dwg.m_B4, 204);
+    EXPECT_EQ(dwg.m_barPlacement, "N");
+    EXPECT_EQ(dwg.m_slabLayout, "XE");
+
+    // A plain file under the unequal type reads as cleared values.
+    project.WriteBeside(".pjs", "75,080.00,12000,20000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n"
+                                "100,150,35,Y,MI,Z0\n");
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_AF, 90);
+    EXPECT_EQ(dwg.m_L, 0);
+    EXPECT_EQ(dwg.m_slabLayout, "");
+    EXPECT_EQ(dwg.m_scale, 100);
+}
+
+// The fifteen diameters, in the order of the diameter file's three lines.
+TEST(ProjectLoading, Diameters) {
+    RebarDesign design;
+    design.line1 = {8, 10, 12, 10, 10, 12};
+    design.line2 = {25, 22, 20};
+    design.line3 = {18, 16, 14, 12, 28, 32};
+    OneSpanProject p(OneSpanFrame(), design);
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.LoadDrawingData();
+    const int got[] = {dwg.m_dStirrup,        dwg.m_dDistOuter,      dwg.m_dDistInner,     dwg.m_dDistWall,
+                       dwg.m_dHaunch,         dwg.m_dCorner,         dwg.m_dMainH,         dwg.m_dMainN2,
+                       dwg.m_dMainV,          dwg.m_dAuxTopBent,     dwg.m_dAuxTopStraight, dwg.m_dAuxBottomBent,
+                       dwg.m_dAuxBottomStraight, dwg.m_dAuxOuterWall, dwg.m_dAuxMiddleWall};
+    const int want[] = {8, 10, 12, 10, 10, 12, 25, 22, 20, 18, 16, 14, 12, 28, 32};
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(got[i], want[i]) << i;
+}
+
+// The list of distinct diameters: as many as its count says; a count that
+// the list cannot hold is cut to its 19 places.
+TEST(ProjectLoading, DiameterList) {
+    struct Case {
+        const char* text;
+        std::vector<int> list;
+    };
+    const std::vector<int> nineteen = {40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6};
+    const Case cases[] = {
+        {"3\n25, 22, 12\n", {25, 22, 12}},
+        {"0\n", {}},
+        {"1\n16\n", {16}},
+        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", nineteen},
+    };
+    OneSpanProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::WriteTextFile("1dss.txt", c.text);
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.LoadDrawingData();
+        ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
+        for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
+    }
+}
+
+// The auxiliary bars: the first three characters of a line name the mark,
+// exactly and in upper case; the count after the mark is not read, and
+// only as many lines as the count file says.
+TEST(ProjectLoading, AuxiliaryBarFlags) {
+    struct Case {
+        int count;
+        const char* lines;
+        std::vector<int> marks;
+    };
+    const Case cases[] = {
+        {2, "G224\nG313\n", {22, 31}},
+        {1, "G5\n", {}},
+        {1, "g22\n", {}},
+        {3, "G224\nG253\n", {22, 25}},        // fewer lines than the count
+        {1, "G224\nG253\n", {22}},            // the count limits the lines
+        {2, "G5412\nG551\n", {54, 55}},       // recognised beyond the design's G53
+        {2, "G5612\nX221\n", {}},
+    };
+    OneSpanProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        platform::WriteTextFile("1fgs.txt", std::to_string(c.count) + "\n");
+        platform::WriteTextFile("1fjs.txt", c.lines);
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.LoadDrawingData();
+        EXPECT_EQ(dwg.m_auxLineCount, c.count);
+        EXPECT_EQ(MarkedBars(dwg), c.marks);
+    }
+}
+
+// Flags only accumulate; loading twice with the same files changes nothing;
+// a missing file leaves its members as they were.
+TEST(ProjectLoading, ReloadAndMissingFiles) {
+    RebarDesign design;
+    design.auxBars = {"G224", "G301"};
+    OneSpanProject p(OneSpanFrame(), design);
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.MarkAuxBars("G32");
+    dwg.LoadDrawingData();
+    EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
+    const double L = dwg.m_L;
+    const int corner = dwg.m_dCorner;
+    dwg.m_L = 1;
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_L, L);
+    EXPECT_EQ(dwg.m_dCorner, corner);
+    EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
+
+    p.project.Remove(".pjs");
+    for (const char* name : {"1ddd.txt", "1dss.txt", "1fgs.txt", "1fjs.txt"}) platform::RemoveFile(name);
+    dwg.m_L = 1;
+    dwg.m_dCorner = 3;
+    dwg.m_diameterListCount = 2;
+    dwg.m_auxLineCount = 7;
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_L, 1);
+    EXPECT_EQ(dwg.m_dCorner, 3);
+    EXPECT_EQ(dwg.m_diameterListCount, 2);
+    EXPECT_EQ(dwg.m_auxLineCount, 7);
+    EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
+}
