@@ -115,3 +115,22 @@ expect-file bridge/zum.RJ
 command 32830
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_RJ.dxf
+
+# 配筋设计、计算 with the bars the dialog offers, then 绘制配筋结构图 at
+# 1:50: the reinforcement drawing of the frame in the project folder.
+command 32789
+dialog 136
+ok
+command 32790
+dialog 161
+expect 1173 50
+ok
+message 图形已生成，是否以AutoCAD方式打开查看 no
+expect-file bridge/1pjt.dxf
+
+# 绕度及裂缝输出: the deflection and crack-width check of the slabs.
+command 32816
+message 边跨挠度检算合格！
+message 边跨裂缝检算合格！
+expect-file bridge.try
+expect-log "open: *bridge.try"
