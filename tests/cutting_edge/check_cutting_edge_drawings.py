@@ -13,10 +13,12 @@ Besides, the bar table's subtotals must add up to its two totals.
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
 """
-import json
 import pathlib
 import re
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
+import drawing_check  # noqa: E402
 
 try:
     import ezdxf
@@ -89,28 +91,5 @@ def check(path, expected):
     return problems
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1])
-    paths = sorted(folder.glob("*.dxf"))
-    if not paths:
-        print("no drawings in", folder)
-        return 1
-    failed = 0
-    for path in paths:
-        sidecar = path.with_suffix(".json")
-        expected = json.loads(sidecar.read_text(encoding="utf-8")) if sidecar.exists() else {}
-        try:
-            problems = check(path, expected)
-        except Exception as error:  # a drawing that does not load at all
-            problems = ["cannot read: %s" % error]
-        if problems:
-            failed += 1
-            print("FAIL %s" % path.name)
-            for p in problems:
-                print("    " + p)
-    print("%d drawings checked, %d failed" % (len(paths), failed))
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(drawing_check.run(check))
