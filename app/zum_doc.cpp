@@ -11,7 +11,9 @@
 #include "app/span_set_dlg.h"
 #include "app/top_load_dlg.h"
 #include "app/zum_view.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/site_works_files.h"
 #include "design/deflection_check.h"
 #include "design/ui/area_sheet.h"
 #include "design/ui/rebar_design_dlg.h"
@@ -20,6 +22,9 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
+#include "site_works/obtuse_bar_command.h"
+#include "site_works/ui/pit_data_dlg.h"
+#include "site_works/ui/retaining_wall_dlg.h"
 
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
@@ -57,6 +62,11 @@ CZumDoc::CZumDoc() {
     OnCommand(32783, [this] { OnPathSettings(); });
     OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
     OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(32828, [this] { OnEditPit(); });
+    OnCommand(32832, [this] { OnObtuseBars(); });
+    OnCommand(32833, [this] { OnRetainingWall(); });
+    for (int id : {32828, 32832, 32833})
+        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -267,5 +277,18 @@ void CZumDoc::OnAutoCad() {
 
 void CZumDoc::OnPathSettings() {
     CPathSetDlg dlg;
+    dlg.DoModal();
+}
+
+void CZumDoc::OnEditPit() {
+    CPitDataDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WritePitData(dlg.Record())) platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.KJ")));
+}
+
+void CZumDoc::OnObtuseBars() { site_works::DrawObtuseCornerBars(); }
+
+void CZumDoc::OnRetainingWall() {
+    CRetainingWallDlg dlg;
     dlg.DoModal();
 }

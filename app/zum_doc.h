@@ -38,6 +38,13 @@ public:
     // Command 32783: the path of the AutoCAD program.
     void OnPathSettings();
 
+    // Command 32828: the working-pit data; "zum.KJ" is written after OK.
+    void OnEditPit();
+    // Command 32832: the obtuse-corner bar drawing.
+    void OnObtuseBars();
+    // Command 32833: the retaining-wall design; its dialog keeps its own file.
+    void OnRetainingWall();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

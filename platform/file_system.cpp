@@ -1,6 +1,8 @@
 #include "platform/file_system.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,6 +45,22 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+bool CanOpenExclusively(const std::string& path) {
+    const int fd = ::open(ResolveCaseInsensitive(path).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (free) ::flock(fd, LOCK_UN);
+    if (free) {
+        // A record lock of another process on any part of the file.
+        struct flock probe = {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+    }
+    ::close(fd);
+    return free;
+}
 
 std::string ResolveCaseInsensitive(const std::string& path) {
     const std::string native = NativePath(path);

@@ -17,6 +17,13 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
+// True when no other program holds the file: it opens for reading and
+// writing and no other open of it holds a lock (flock or fcntl, as CAD
+// programs and editors take them). It stands in for the exclusive-sharing
+// open with which the Windows program found a drawing that AutoCAD had
+// open. A missing file, a folder or a read-only file counts as held.
+bool CanOpenExclusively(const std::string& path);
+
 // Finds an existing file whose name matches the last component of path
 // without regard to letter case ("2FJS.TXT" finds "2fjs.txt"). Returns the
 // native path of the match, or the native path as given when none exists.

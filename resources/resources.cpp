@@ -12,6 +12,7 @@ void InstallResources() {
     InstallDataDialogs();
     InstallFemDialogs();
     InstallDesignDialogs();
+    InstallSiteWorksDialogs();
 }
 
 }  // namespace zum::resources

@@ -14,5 +14,6 @@ void InstallMenus();
 void InstallStrings();
 void InstallDataDialogs();
 void InstallDesignDialogs();
+void InstallSiteWorksDialogs();
 
 }  // namespace zum::resources
