@@ -1,0 +1,211 @@
+// The working-pit drawing command with a stand-in for the pit-drawing
+// library's class: the design members it receives from "zum.GT" and
+// "zum.KJ", the order of its calls, the lock test of "_gzk.dxf" and the
+// offer to open the drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/site_works_files.h"
+#include "platform/headless_host.h"
+#include "platform/library.h"
+#include "site_works/drawing_file.h"
+#include "site_works/working_pit_drawing.h"
+#include "tests/common/temp_dir.h"
+#include "tests/site_works/drawing_file_lock.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+using site_works::PitSheetDesign;
+
+namespace {
+
+// Records what the driver asks of the drawing class.
+struct SheetLog {
+    std::vector<std::string> calls;
+    PitSheetDesign design;
+    std::string path;
+    int made = 0;
+    int result = 1;
+};
+
+class RecordingSheet : public site_works::PitSheet {
+public:
+    explicit RecordingSheet(SheetLog& log) : m_log(log) { ++m_log.made; }
+    void SetDesign(const PitSheetDesign& design) override {
+        m_log.calls.push_back("design");
+        m_log.design = design;
+    }
+    void SetOrgXY(double x, double y) override { Log("org", x, y); }
+    void SetScale2(double scale) override { Log("scale2", scale); }
+    void SetScale1(double scale) override { Log("scale1", scale); }
+    void SetFilePath(const std::string& path) override {
+        m_log.calls.push_back("path");
+        m_log.path = path;
+    }
+    int DrawTable() override {
+        m_log.calls.push_back("draw");
+        return m_log.result;
+    }
+
+private:
+    void Log(const char* what, double a, double b = 0) {
+        m_log.calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(a)) + " " +
+                              std::to_string(static_cast<int>(b)));
+    }
+    SheetLog& m_log;
+};
+
+GeneralDrawingData SampleGeneralDrawing() {
+    GeneralDrawingData gt;
+    gt.f1 = 1;
+    gt.a1 = -45;
+    gt.h1 = 718540;
+    gt.n1 = 3;
+    gt.l1 = 5000;
+    gt.d4 = 450;
+    gt.w9 = 4300;
+    gt.w11 = 9999;   // not used: the width follows from a1 and d4
+    gt.w12 = 1200;
+    return gt;
+}
+
+// Conversions into the library's units and codes, case by case.
+TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
+    const GeneralDrawingData base = SampleGeneralDrawing();
+    const PitData pit;
+    const PitSheetDesign d = site_works::PitSheetDesignFrom(base, pit);
+    EXPECT_DOUBLE_EQ(d.a1, -0.7854156166899682);
+    // Within the last digits of the factor 0.01745329277777778.
+    EXPECT_NEAR(d.w11, 0.45, 1e-7);
+    EXPECT_DOUBLE_EQ(d.h1, 718.54);
+    EXPECT_DOUBLE_EQ(d.l1, 5.0);
+    EXPECT_DOUBLE_EQ(d.w9, 4.3);
+    EXPECT_DOUBLE_EQ(d.w12, 1.2);
+    EXPECT_EQ(d.n1, 3);
+    // The pit data keep their units.
+    EXPECT_EQ(d.y1, 4.5);
+    EXPECT_EQ(d.f, 2000);
+
+    struct AngleCase {
+        double a1, member, w11;
+    };
+    for (const AngleCase c : {AngleCase{90, 1.5707788735023767, 0}, AngleCase{89, 88.999 * 0.017453292519943295,
+                                                                            0.45 / std::tan(89 * 0.01745329277777778)}}) {
+        SCOPED_TRACE(c.a1);
+        GeneralDrawingData gt = base;
+        gt.a1 = c.a1;
+        const PitSheetDesign s = site_works::PitSheetDesignFrom(gt, pit);
+        EXPECT_DOUBLE_EQ(s.a1, c.member);
+        EXPECT_DOUBLE_EQ(s.w11, c.w11);
+    }
+    EXPECT_NEAR(site_works::PitSheetDesignFrom([&] { auto g = base; g.a1 = 89; return g; }(), pit).w11, 0.00785, 1e-5);
+
+    struct CodeCase {
+        int n1, f2, t1, t2;      // in the files
+        int n1Member, f2Member, t1Member, t2Member;
+    };
+    for (const CodeCase c : {CodeCase{0, 0, 0, 0, 1, 1, 2, 1}, CodeCase{-2, 1, 1, 1, 1, -1, 1, 2},
+                             CodeCase{4, 0, -1, -1, 4, 1, 2, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.n1 << " " << c.f2 << " " << c.t1 << " " << c.t2);
+        GeneralDrawingData gt = base;
+        gt.n1 = c.n1;
+        gt.f2 = c.f2;
+        PitData kj;
+        kj.t1 = c.t1;
+        kj.t2 = c.t2;
+        const PitSheetDesign s = site_works::PitSheetDesignFrom(gt, kj);
+        EXPECT_EQ(s.n1, c.n1Member);
+        EXPECT_EQ(s.f2, c.f2Member);
+        EXPECT_EQ(s.t1, c.t1Member);
+        EXPECT_EQ(s.t2, c.t2Member);
+    }
+}
+
+class WorkingPitCommand : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing())); }
+    // Runs the command under a script that must be used up exactly.
+    void Run(const std::string& script) {
+        platform::HeadlessHost host;
+        ASSERT_TRUE(host.Script(script)) << host.Error();
+        site_works::DrawWorkingPit([this] { return std::make_unique<RecordingSheet>(log); });
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        transcript = host.Transcript();
+    }
+    std::string Drawing() const { return g_projectBasePath + "_gzk.dxf"; }
+    TempProject project{3};
+    SheetLog log;
+    std::vector<std::string> transcript;
+};
+
+// The object is made, filled, placed, scaled, pointed at the project and
+// drawn; on Yes the one drawing file is opened.
+TEST_F(WorkingPitCommand, FillsDrawsAndOffers) {
+    PitData kj;
+    kj.t1 = 1;
+    kj.y1 = 5.5;
+    ASSERT_TRUE(WritePitData(kj));
+    Run("message " + ScriptText(site_works::kOpenDrawingQuestion) + " yes\n");
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"design", "org 100 100", "scale2 50 0", "scale1 100 0", "path",
+                                                   "draw"}));
+    EXPECT_EQ(log.path, g_projectBasePath);
+    EXPECT_EQ(log.design.t1, 1);
+    EXPECT_EQ(log.design.y1, 5.5);
+    EXPECT_EQ(transcript.back(), "open: " + Drawing());
+    // Before the library writes it, the file was made so that it could be tested.
+    EXPECT_TRUE(platform::FileExists(Drawing()));
+}
+
+// Without pit data the sheet gets what the pit dialog offers first.
+TEST_F(WorkingPitCommand, WithoutPitData) {
+    Run("message " + ScriptText(site_works::kOpenDrawingQuestion) + " no\n");
+    EXPECT_EQ(log.design.t1, 2);
+    EXPECT_EQ(log.design.t2, 1);
+    EXPECT_EQ(log.design.f, 2000);
+    for (const std::string& line : transcript) EXPECT_EQ(line.find("open:"), std::string::npos) << line;
+}
+
+// The library did not write the sheet: it has said why, and nothing is offered.
+TEST_F(WorkingPitCommand, LibraryFailureOffersNothing) {
+    log.result = 0;
+    Run("");
+    EXPECT_EQ(log.calls.back(), "draw");
+}
+
+TEST_F(WorkingPitCommand, HeldDrawingIsNotWritten) {
+    const HeldFile held(Drawing());
+    ASSERT_TRUE(held.Held());
+    Run("message " + ScriptText(site_works::kDrawingFileHeld) + "\n");
+    EXPECT_EQ(log.made, 1);
+    EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "draw"), 0);
+}
+
+TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
+    platform::RemoveFile(SiteWorksFilePath("zum.GT"));
+    Run("message " + ScriptText(site_works::kNoGeneralDrawingData) + "\n");
+
+    platform::WriteTextFile(SiteWorksFilePath("zum.GT"), "1,1,90.0\n");
+    Run("message " + platform::ScriptQuote(site_works::UnreadableFileMessage(SiteWorksFilePath("zum.GT"))) + "\n");
+
+    GeneralDrawingData square = SampleGeneralDrawing();
+    square.a1 = 0;
+    ASSERT_TRUE(WriteGeneralDrawingData(square));
+    Run("message 概图数据的桥交角为0，无法生成工作坑图！\n");
+    EXPECT_EQ(log.made, 0);
+}
+
+// A missing zumwg stops the command before anything is written.
+TEST_F(WorkingPitCommand, NeedsTheWriterLibrary) {
+    zum::test::TempDir empty;
+    platform::SetLibraryDirectory(empty.path());
+    Run("message 应用系统被破坏，请重新安装,或与供应商联系！\n");
+    platform::SetLibraryDirectory({});
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+}
+
+}  // namespace
