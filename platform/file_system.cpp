@@ -2,8 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,20 +46,37 @@ bool DirectoryExists(const std::string& path) {
 
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
 
+namespace {
+// Whether another open file holds a lock on the file of fd: a whole-file
+// lock (flock) or a byte-range lock (fcntl). The open-file-description
+// query conflicts with every record lock, also with one this process holds
+// through another descriptor.
+bool LockedByAnother(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::flock(fd, LOCK_UN);
+    else if (errno == EWOULDBLOCK)
+        return true;
+    struct flock lock = {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+}
+}  // namespace
+
 bool CanOpenExclusively(const std::string& path) {
     const int fd = ::open(ResolveCaseInsensitive(path).c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) return false;
-    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (free) ::flock(fd, LOCK_UN);
-    if (free) {
-        // A record lock of another process on any part of the file.
-        struct flock probe = {};
-        probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;
-        free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
-    }
+    const bool free = !LockedByAnother(fd);
     ::close(fd);
     return free;
+}
+
+bool IsFileLockedElsewhere(const std::string& path) {
+    const int fd = ::open(ResolveCaseInsensitive(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = LockedByAnother(fd);
+    ::close(fd);
+    return held;
 }
 
 std::string ResolveCaseInsensitive(const std::string& path) {

@@ -23,6 +23,13 @@ bool RemoveFile(const std::string& path);
 // open with which the Windows program found a drawing that AutoCAD had
 // open. A missing file, a folder or a read-only file counts as held.
 bool CanOpenExclusively(const std::string& path);
+// Whether another program holds the file open so that it must not be
+// replaced: the stand-in for opening it for reading with exclusive sharing.
+// Linux has no sharing modes, so a file counts as held when another open
+// file holds a lock on it, on the whole file (flock) or on a byte range
+// (fcntl), as viewers and editors take them. A file that does not exist or
+// cannot be read is not held.
+bool IsFileLockedElsewhere(const std::string& path);
 
 // Finds an existing file whose name matches the last component of path
 // without regard to letter case ("2FJS.TXT" finds "2fjs.txt"). Returns the

@@ -56,6 +56,60 @@ public:
 
 using PitSheetFactory = std::function<std::unique_ptr<PitSheet>()>;
 
+// The pit-drawing library's class behind the driver's interface: its design
+// members written by name, its setters and DrawTable called as they are,
+// the output path through its process-wide SetFilePath.
+template <class DrawGrp>
+class DrawGrpSheet : public PitSheet {
+public:
+    void SetDesign(const PitSheetDesign& d) override {
+        DrawGrp& g = m_grp;
+        g.a1 = d.a1;
+        g.h1 = d.h1;
+        g.h2 = d.h2;
+        g.h3 = d.h3;
+        g.d1 = d.d1;
+        g.w1 = d.w1;
+        g.w2 = d.w2;
+        g.w3 = d.w3;
+        g.n1 = d.n1;
+        g.l1 = d.l1;
+        g.l2 = d.l2;
+        g.h4 = d.h4;
+        g.d2 = d.d2;
+        g.d3 = d.d3;
+        g.d4 = d.d4;
+        g.d5 = d.d5;
+        g.w9 = d.w9;
+        g.d6 = d.d6;
+        g.d7 = d.d7;
+        g.w10 = d.w10;
+        g.d8 = d.d8;
+        g.d9 = d.d9;
+        g.f2 = d.f2;
+        g.w11 = d.w11;
+        g.w12 = d.w12;
+        g.t1 = d.t1;
+        g.t2 = d.t2;
+        g.y1 = d.y1;
+        g.y2 = d.y2;
+        g.b1 = d.b1;
+        g.b2 = d.b2;
+        g.m1 = d.m1;
+        g.m2 = d.m2;
+        g.f = d.f;
+    }
+    void SetOrgXY(double x, double y) override { m_grp.SetOrgXY(x, y); }
+    void SetScale2(double scale) override { m_grp.SetScale2(scale); }
+    void SetScale1(double scale) override { m_grp.SetScale1(scale); }
+    void SetFilePath(const std::string& path) override { DrawGrp::SetFilePath(path); }
+    int DrawTable() override { return m_grp.DrawTable(); }
+    const DrawGrp& Object() const { return m_grp; }
+
+private:
+    DrawGrp m_grp;
+};
+
 extern const char* const kNoGeneralDrawingData;
 // A site-works data file that exists but does not read completely.
 std::string UnreadableFileMessage(const std::string& path);

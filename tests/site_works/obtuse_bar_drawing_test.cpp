@@ -110,7 +110,6 @@ std::vector<TableRow> ReadTable(const std::vector<DrawingEntity>& texts) {
 
 class ObtuseBarDrawingTest : public ::testing::Test {
 protected:
-    void SetUp() override { BindWriterOnce(); }
     // A sample project of the span count at the skew, with its rebar design.
     void Prepare(int spans, const char* skew, int mainDiameter = 25) {
         project.reset();   // the earlier project restores the folder and the globals first

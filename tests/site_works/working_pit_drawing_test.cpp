@@ -209,3 +209,82 @@ TEST_F(WorkingPitCommand, NeedsTheWriterLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shape of the pit-drawing library's class, as far as the driver uses it.
+struct ShapeOfDrawGrp {
+    double a1 = 0, h1 = 0, h2 = 0, h3 = 0, d1 = 0, w1 = 0, w2 = 0, w3 = 0;
+    int n1 = 0;
+    double l1 = 0, l2 = 0, h4 = 0, d2 = 0, d3 = 0, d4 = 0, d5 = 0, w9 = 0, d6 = 0, d7 = 0, w10 = 0, d8 = 0, d9 = 0;
+    int f2 = 0;
+    double w11 = 0, w12 = 0;
+    int t1 = 0, t2 = 0;
+    double y1 = 0, y2 = 0, b1 = 0, b2 = 0, m1 = 0, m2 = 0, f = 0;
+    double orgX = 0, orgY = 0, scale1 = 0, scale2 = 0;
+    void SetOrgXY(double x, double y) {
+        orgX = x;
+        orgY = y;
+    }
+    void SetScale1(double s) { scale1 = s; }
+    void SetScale2(double s) { scale2 = s; }
+    static void SetFilePath(std::string p) { path = std::move(p); }
+    int DrawTable() { return 1; }
+    static std::string path;
+};
+std::string ShapeOfDrawGrp::path;
+
+// Every design member reaches the library's member of the same name.
+TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
+    PitData kj;
+    kj.t2 = 1;
+    kj.y2 = 6.5;
+    kj.b1 = 2.5;
+    kj.b2 = 3.5;
+    kj.m1 = 1.75;
+    kj.m2 = 1.25;
+    GeneralDrawingData gt = SampleGeneralDrawing();
+    gt.h2 = 725140;
+    gt.h3 = 725270;
+    gt.d1 = 800;
+    gt.w1 = 8166;
+    gt.w2 = 7797;
+    gt.w3 = 8552;
+    gt.l2 = 7000;
+    gt.h4 = 5690;
+    gt.d2 = 850;
+    gt.d3 = 950;
+    gt.d5 = 500;
+    gt.d6 = 400;
+    gt.d7 = 700;
+    gt.w10 = 1500;
+    gt.d8 = 350;
+    gt.d9 = 500;
+    gt.f2 = 1;
+    const PitSheetDesign d = site_works::PitSheetDesignFrom(gt, kj);
+    site_works::DrawGrpSheet<ShapeOfDrawGrp> sheet;
+    sheet.SetDesign(d);
+    sheet.SetOrgXY(100, 100);
+    sheet.SetScale2(50);
+    sheet.SetScale1(100);
+    sheet.SetFilePath("/p/bridge");
+    EXPECT_EQ(sheet.DrawTable(), 1);
+    const ShapeOfDrawGrp& g = sheet.Object();
+    const double got[] = {g.a1,  g.h1, g.h2, g.h3, g.d1, g.w1, g.w2, g.w3, g.l1, g.l2, g.h4, g.d2,
+                          g.d3,  g.d4, g.d5, g.w9, g.d6, g.d7, g.w10, g.d8, g.d9, g.w11, g.w12, g.y1,
+                          g.y2,  g.b1, g.b2, g.m1, g.m2, g.f};
+    const double want[] = {d.a1, 718.54, 725.14, 725.27, 0.8, 8.166, 7.797, 8.552, 5.0, 7.0, 5.69, 0.85,
+                           0.95, 0.45,   0.5,    4.3,    0.4, 0.7,   1.5,   0.35,  0.5, d.w11, 1.2, 4.5,
+                           6.5,  2.5,    3.5,    1.75,   1.25, 2000};
+    for (size_t i = 0; i < sizeof(want) / sizeof(want[0]); ++i) EXPECT_NEAR(got[i], want[i], 1e-12) << i;
+    EXPECT_EQ(g.n1, 3);
+    EXPECT_EQ(g.f2, -1);
+    EXPECT_EQ(g.t1, 2);
+    EXPECT_EQ(g.t2, 2);
+    EXPECT_EQ(g.orgX, 100);
+    EXPECT_EQ(g.scale1, 100);
+    EXPECT_EQ(g.scale2, 50);
+    EXPECT_EQ(ShapeOfDrawGrp::path, "/p/bridge");
+}
+
+}  // namespace
