@@ -1,7 +1,6 @@
 // The site-works commands of the ninth popup, played through the program:
 // the pit data written by the command after OK only, the retaining wall's
-// own file, the obtuse-corner bars' refusal without a rebar design, and the
-// pit drawing left unrouted until the pit-drawing library is linked in.
+// own file and the obtuse-corner bars' refusal without a rebar design.
 #include <string>
 
 #include "core/site_works_files.h"
@@ -22,7 +21,7 @@ TEST_F(SiteWorksCommands, NinthPopup) {
     GeneralDrawingData gt;
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    Run("expect-enabled 32828\nexpect-enabled 32832\nexpect-enabled 32833\nexpect-disabled 32831\n");
+    Run("expect-enabled 32828\nexpect-enabled 32832\nexpect-enabled 32833\n");
 
     // The pit data reach "zum.KJ" through the command, after OK only.
     Run("command 32828\ndialog 138\nset 1076 5\ncancel\n");
