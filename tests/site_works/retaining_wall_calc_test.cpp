@@ -165,3 +165,69 @@ TEST(RetainingWallCalc, ZeroBackStressNeedsATensionLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which case gives the pressure, by where each case's own plane comes out
+// (0 slope, 1 between shoulder and strip, 3 strip, above 3 beyond it).
+TEST(RetainingWallCalc, EarthPressureCases) {
+    struct Case {
+        const char* what;
+        double a, m, s;
+        int expected;   // 1, 2 or 4: the case whose own plane is taken; 5: case 2 through the far edge
+    };
+    for (const Case c : {Case{"first opening", 1.5, 1.5, 4.5, 2}, Case{"strip far off", 1.5, 1.5, 12, 1},
+                         Case{"tall flat embankment", 8, 3, 4.5, 4}, Case{"strip at the shoulder", 0, 1.5, 1.5, 5}}) {
+        SCOPED_TRACE(c.what);
+        RetainingWallData data;
+        data.a = c.a;
+        data.m = c.m;
+        data.s = c.s;
+        CRetainingWallCalc calc(data);
+        calc.alpha = -21.04;
+        calc.w1 = 0.3;
+        calc.B = std::tan(21.04 * site_works::kDegToRad) * 4.2 + calc.w1 + calc.w;
+        calc.ComputeEarthPressure();
+
+        const site_works::CEarthPressure ep;
+        const double H = 4.2, b = calc.m * calc.a;
+        double t = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
+        auto zone = [&] { return calc.ClassifyFailurePlane(t, calc.alpha, H, calc.a, b, calc.K, calc.lo, 0, calc.lo); };
+        if (c.expected == 1) {
+            ep.ActivePressure1(0, H, calc.B, calc.a, b, calc.phi, calc.delta, calc.alpha, calc.gamma, t, Ex, Ey, Zx, Zy);
+            EXPECT_EQ(zone(), 1);
+        } else if (c.expected == 4) {
+            ep.ActivePressure1(0, H, calc.B, calc.a, b, calc.phi, calc.delta, calc.alpha, calc.gamma, t, Ex, Ey, Zx, Zy);
+            EXPECT_EQ(zone(), 0);
+            ep.PressureCoefficient(H, calc.B, calc.phi, calc.delta, calc.alpha, site_works::AtanDeg(1 / calc.m),
+                                   calc.gamma, Ex, Ey, Zx, Zy);
+            EXPECT_NEAR(Zx, H / 3, 1e-12);
+        } else {
+            ep.ActivePressure2(0, H, calc.h0, calc.B, calc.a, b, calc.K, calc.phi, calc.delta, calc.alpha, calc.gamma,
+                               t, Ex, Ey, Zx, Zy);
+            EXPECT_EQ(zone() > 3, c.expected == 5);
+            if (c.expected == 5) {
+                calc.FailurePlaneTangent(4, t, calc.alpha, H, calc.a, b, calc.K, calc.lo, 0, calc.lo);
+                ep.ActivePressure2(1, H, calc.h0, calc.B, calc.a, b, calc.K, calc.phi, calc.delta, calc.alpha,
+                                   calc.gamma, t, Ex, Ey, Zx, Zy);
+            }
+        }
+        EXPECT_DOUBLE_EQ(calc.Ex, Ex);
+        EXPECT_DOUBLE_EQ(calc.Ey, Ey);
+        EXPECT_DOUBLE_EQ(calc.Zx, Zx);
+        EXPECT_DOUBLE_EQ(calc.Zy, Zy);
+    }
+}
+
+// A soil foundation judges the eccentricity against B/6 and says so.
+TEST(RetainingWallCalc, SoilFoundationReport) {
+    RetainingWallData data;
+    data.foundationIndex = 0;
+    CRetainingWallCalc calc(data);
+    double batter = 0, top = 0, toe = 0;
+    const std::string report = calc.Design(batter, top, toe);
+    EXPECT_NE(report.find("/6--- "), std::string::npos);
+    EXPECT_EQ(report.find("/4--- "), std::string::npos);
+}
+
+}  // namespace
