@@ -20,6 +20,7 @@
 #include "design/ui/rebar_design_dlg.h"
 #include "fem/result_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
+#include "pit_drawing/draw_grp.h"
 #include "platform/application.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -28,6 +29,10 @@
 #include "platform/ui_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/ui/draw_scale_dlg.h"
+#include "site_works/obtuse_bar_command.h"
+#include "site_works/ui/pit_data_dlg.h"
+#include "site_works/ui/retaining_wall_dlg.h"
+#include "site_works/working_pit_drawing.h"
 
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
@@ -75,6 +80,12 @@ CZumDoc::CZumDoc() {
         OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
     OnCommand(kRebarDrawings, [this] { OnRebarDrawings(); });
     OnUpdate(kRebarDrawings, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(32828, [this] { OnEditPit(); });
+    OnCommand(32832, [this] { OnObtuseBars(); });
+    OnCommand(32833, [this] { OnRetainingWall(); });
+    OnCommand(32831, [this] { OnPitDrawing(); });
+    for (int id : {32828, 32831, 32832, 32833})
+        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -322,4 +333,21 @@ void CZumDoc::OnRebarDrawings() {
     if (dlg.DoModal() != platform::IDOK) return;
     CRebarDrawing drawing(g_projectBasePath);
     drawing.DrawRebarStructure(dlg.m_scale);
+}
+
+void CZumDoc::OnEditPit() {
+    CPitDataDlg dlg;
+    if (dlg.DoModal() != platform::IDOK) return;
+    if (!WritePitData(dlg.Record())) platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.KJ")));
+}
+
+void CZumDoc::OnPitDrawing() {
+    site_works::DrawWorkingPit([] { return std::make_unique<site_works::DrawGrpSheet<CDrawGrp>>(); });
+}
+
+void CZumDoc::OnObtuseBars() { site_works::DrawObtuseCornerBars(); }
+
+void CZumDoc::OnRetainingWall() {
+    CRetainingWallDlg dlg;
+    dlg.DoModal();
 }

@@ -51,6 +51,15 @@ public:
     // Command 32790: the reinforcement drawings, once the analysis has run.
     void OnRebarDrawings();
 
+    // Command 32828: the working-pit data; "zum.KJ" is written after OK.
+    void OnEditPit();
+    // Command 32831: the working-pit drawing through the pit drawing library.
+    void OnPitDrawing();
+    // Command 32832: the obtuse-corner bar drawing.
+    void OnObtuseBars();
+    // Command 32833: the retaining-wall design; its dialog keeps its own file.
+    void OnRetainingWall();
+
     CZumView* ActiveView() const;
 
     int m_docType = 0;

@@ -18,6 +18,8 @@ void InstallResources() {
     InstallCuttingEdgeDialogs();
 
     InstallRebarDrawingDialogs();
+
+    InstallSiteWorksDialogs();
 }
 
 }  // namespace zum::resources

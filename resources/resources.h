@@ -14,6 +14,7 @@ void InstallMenus();
 void InstallStrings();
 void InstallDataDialogs();
 void InstallDesignDialogs();
+void InstallSiteWorksDialogs();
 
 void InstallGeneralDrawingDialogs();
 

@@ -1,0 +1,67 @@
+#include "site_works/obtuse_bar_command.h"
+
+#include <cmath>
+
+#include "core/project_globals.h"
+#include "design/rebar_design_files.h"
+#include "platform/message_box.h"
+#include "site_works/obtuse_corner_geometry.h"
+
+namespace site_works {
+
+const char* const kNoRebarDesign = "请先进行“配筋设计、计算”";
+const char* const kNoSkewStructure = "结构尺寸数据不全或桥交角为0，无法布置钝角加强钢筋！";
+
+int ObtuseBarDiameter(int d) {
+    if (d > 25) return 25;
+    if (d >= 23) return 22;
+    if (d >= 21) return 20;
+    if (d >= 19) return 18;
+    if (d >= 17) return 16;
+    if (d >= 15) return 14;
+    if (d >= 13) return 12;
+    return d;
+}
+
+void SetObtuseBarInputs(CObtuseBarDrawing& drawing, const CProjectSummary& summary, int spanCount,
+                        int mainDiameter) {
+    const double L = summary.L * 1000, L2 = summary.L2 * 1000;
+    drawing.spanCount = spanCount;
+    drawing.skewAngle = summary.AF;
+    drawing.cover = summary.HC;
+    drawing.barSpacing = 125.0;
+    drawing.skewWidth = summary.B * 1000 / std::sin(std::fabs(summary.AF) * kSheetDegToRad);
+    switch (spanCount) {
+        case 1: drawing.edgeSpanLength = L; break;
+        case 2: drawing.edgeSpanLength = L * 0.5; break;
+        case 3: drawing.edgeSpanLength = (L - L2) * 0.5; break;
+        case 4: drawing.edgeSpanLength = (L - 2 * L2) * 0.5; break;
+        default: drawing.edgeSpanLength = 0; break;
+    }
+    drawing.middleSpanLength = L2;
+    for (int& d : drawing.shortBarDiameter) d = ObtuseBarDiameter(mainDiameter);
+}
+
+void DrawObtuseCornerBars() {
+    zum::design::RebarDiameters diameters;
+    zum::design::ReadRebarDiameterFile(g_spanCount, diameters);
+    const int mainDiameter = diameters.m_diaMain;
+    const CProjectSummary summary;
+    if (std::fabs(summary.AF) > 75) return;
+    if (mainDiameter == 0) {
+        platform::AfxMessageBox(kNoRebarDesign);
+        return;
+    }
+    // Without structure data the angle is 0 and the zone would have no
+    // shape: the sines and tangents of the drawing divide by it.
+    if (summary.m_valid != 1 || summary.AF == 0) {
+        platform::AfxMessageBox(kNoSkewStructure);
+        return;
+    }
+    CObtuseBarDrawing drawing;
+    drawing.SetBasePath(g_projectBasePath);
+    SetObtuseBarInputs(drawing, summary, g_spanCount, mainDiameter);
+    drawing.GenerateDrawing();
+}
+
+}  // namespace site_works

@@ -1,0 +1,109 @@
+#include "site_works/obtuse_bar_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "site_works/drawing_file.h"
+#include "site_works/obtuse_corner_geometry.h"
+#include "site_works/sheet_pen.h"
+
+using site_works::Pt;
+using site_works::SheetPen;
+
+const char* const kObtuseBarLayer = "钝角加强筋布置";
+
+void CObtuseBarDrawing::GenerateDrawing() {
+    if (!BindZumwgEntryPoints(m_dxf, false)) return;
+    const std::string name = platform::NativePath(basePath + "_jqj");
+    const std::string path = name + ".dxf";
+    if (!site_works::DrawingFileFree(path)) return;
+    if (!m_dxf.open(-10, 10, 800, 700, name.c_str())) {
+        platform::AfxMessageBox(site_works::kDrawingFileHeld);
+        return;
+    }
+    DrawSheet(skewAngle, spanCount, skewWidth, edgeSpanLength, middleSpanLength);
+    m_dxf.CLODWG();
+    site_works::OfferToOpenDrawing(path);
+}
+
+void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double edgeSpan, double middleSpan) {
+    const bool middle = spans == 3 || spans == 4;
+    const double a = std::fabs(angle) * site_works::kSheetDegToRad;
+    const double c = std::cos(a);
+    const double A = site_works::ObtuseZoneLength(width, edgeSpan);
+    const double M = middle ? site_works::ObtuseZoneLength(width, middleSpan) : 0;
+    const double longer = std::max(A, M);
+    // The longer zone takes half the frame's height of 297.
+    const double s = 297 / (2 * longer);
+    const double upperY = 100 * s + s * longer * std::sin(a) + 10;
+    const double lowerY = 10;
+    const double tableY = 180;
+
+    double edgeX, middleX = 0, tableX;
+    if (angle < 0) {
+        edgeX = 10;
+        if (middle) {
+            middleX = ((1 + c) * A + 1000) * s + 10;
+            tableX = ((1 + c) * (A + M) + 1200) * s + 10;
+        } else {
+            tableX = (1 + c) * A * s + 10;
+        }
+    } else if (middle) {
+        edgeX = ((1 + c) * A + 300) * s + 10;
+        middleX = ((1 + c) * (A + M) + 2300) * s + 10;
+        tableX = ((1 + c) * (A + M) + 2500) * s + 10;
+    } else {
+        edgeX = (A + 1000) * s + 10;
+        tableX = (1 + c) * A * s + 10;
+    }
+
+    BarLengths n18, n19, n20, n21;
+    const double skew = std::fabs(angle);
+    const int* dia = shortBarDiameter;
+    if (angle < 0) {
+        DrawOuterFaceBars1(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+        DrawInnerFaceBars1(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+        if (middle) {
+            DrawOuterFaceBars1(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+            DrawInnerFaceBars1(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+        }
+    } else {
+        DrawOuterFaceBars2(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+        DrawInnerFaceBars2(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+        if (middle) {
+            DrawOuterFaceBars2(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+            DrawInnerFaceBars2(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+        }
+    }
+    DrawShortBarTable(tableX, tableY, spans, dia[0], dia[1], dia[2], dia[3], n18, n19, n20, n21);
+
+    const double right = tableX + 180;
+    SheetPen(m_dxf, kObtuseBarLayer).Polyline({{-90, -40}, {-90, 257}, {right, 257}, {right, -40}}, 1, 1);
+    DrawTitleBlock(right, -40);
+}
+
+void CObtuseBarDrawing::DrawTitleBlock(double X, double Y) {
+    const SheetPen pen(m_dxf, kObtuseBarLayer);
+    pen.Polyline({{X, Y}, {X - 180, Y}, {X - 180, Y + 40}, {X, Y + 40}}, 1, 5);
+
+    // Right column, 50 wide, in rows of 8.
+    for (int k = 1; k <= 4; ++k) pen.Polyline({{X, Y + k * 8}, {X - 50, Y + k * 8}}, 1, 7);
+    const char* const right[] = {"      年     月    日", "第      张 共      张", "比    例", "图    号",
+                                 "工 程 号"};
+    for (int k = 0; k < 5; ++k) pen.Text({X - 49, Y + 1 + 8 * k}, 3.5, right[k], 7);
+    pen.Polyline({{X - 30, Y + 16}, {X - 30, Y + 40}}, 1, 7);
+    pen.Polyline({{X - 50, Y}, {X - 50, Y + 40}}, 1, 7);
+
+    // Left column, from X - 180 to X - 130, in rows of 6.66.
+    for (int k = 1; k <= 5; ++k) pen.Polyline({{X - 130, Y + 6.66 * k}, {X - 180, Y + 6.66 * k}}, 1, 7);
+    const char* const left[] = {"总(副总)工程师", "审        定", "审        核",
+                                "专业设计负责人", "复        核", "设        计"};
+    for (int j = 0; j < 6; ++j) pen.Text({X - 179, Y + 1 + 6.66 * j}, 3.5, left[j], 7);
+    pen.Polyline({{X - 130, Y}, {X - 130, Y + 40}}, 1, 7);
+    pen.Polyline({{X - 150, Y}, {X - 150, Y + 40}}, 1, 7);
+
+    pen.Text({X - 149, Y + 105 + 1}, 3.5, "1.本图尺寸以毫米（mm）为单位。", 1);
+    pen.Text({X - 149, Y + 105 - 6.66 + 1}, 3.5, "2.顶板底面及底板顶面短钢筋，均应伸入斜角内与钢筋捆固。", 1);
+}

@@ -1,0 +1,171 @@
+#include "site_works/ui/pit_data_dlg.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/data_file_lines.h"
+#include "core/project_globals.h"
+#include "core/project_summary.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "site_works/pit_estimates.h"
+#include "site_works/ui/pit_beam_dlg.h"
+#include "site_works/working_pit_drawing.h"
+
+const char* const kPileNotSufficient = "所选工字钢不能满足要求，重新选择...";
+const char* const kEstimateNeedsStructure = "结构尺寸或材料数据不全，无法估算！";
+const char* const kEstimateInvalid = "输入的数据无法得出有效的估算结果，请检查后重新估算！";
+
+namespace {
+constexpr int kBeamType = 1084;
+constexpr int kPileType = 1087;
+constexpr int kRailHeight = 1172;
+constexpr int kEstimate = 1114;
+
+double RoundToCentimetres(double metres) { return std::trunc(metres * 100 + 0.5) * 0.01; }
+}  // namespace
+
+CPitDataDlg::CPitDataDlg() : Dialog(138) {
+    OnSelChange(kBeamType, [this] { OnSelchangeBeamType(); });
+    OnSelChange(kPileType, [this] { OnSelchangePileType(); });
+    OnClicked(kEstimate, [this] { OnEstimateY1Y2(); });
+    OnKillFocus(kRailHeight, [this] { OnRailHeightKillFocus(); });
+}
+
+void CPitDataDlg::DoDataExchange(platform::DataExchange& dx) {
+    dx.Real(1078, b1);
+    dx.Real(1079, b2);
+    dx.Real(1082, f);
+    dx.Real(1080, m1);
+    dx.Real(1081, m2);
+    dx.Real(1076, y1);
+    dx.Real(1077, y2);
+    dx.Real(kRailHeight, h1);
+}
+
+bool CPitDataDlg::OnInitDialog() {
+    Dialog::OnInitDialog();
+    ReadPitFile();
+    UpdateData(false);
+    return true;
+}
+
+void CPitDataDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    for (double v : {h1, y1, y2, b1, b2, m1, m2, f}) {
+        if (!std::isfinite(v)) {
+            platform::AfxMessageBox(kNonFiniteValueMessage);
+            return;
+        }
+    }
+    EndDialog(platform::IDOK);
+}
+
+PitData CPitDataDlg::Record() const {
+    PitData d;
+    d.t1 = t1;
+    d.t2 = t2;
+    d.h1 = h1;
+    d.y1 = y1;
+    d.y2 = y2;
+    d.b1 = b1;
+    d.b2 = b2;
+    d.m1 = m1;
+    d.m2 = m2;
+    d.f = f;
+    return d;
+}
+
+void CPitDataDlg::ReadPitFile() {
+    const std::string path = SiteWorksFilePath("zum.KJ");
+    if (!platform::FileExists(platform::NativePath(path))) return;
+    // A list position is 0 or 1, or -1 for a list left without a choice.
+    PitData d = Record();
+    if (!ReadPitData(d) || d.t1 < -1 || d.t1 > 1 || d.t2 < -1 || d.t2 > 1) {
+        platform::AfxMessageBox(FaultyLineMessage(path, 1));
+        return;
+    }
+    t1 = d.t1;
+    t2 = d.t2;
+    h1 = d.h1;
+    y1 = d.y1;
+    y2 = d.y2;
+    b1 = d.b1;
+    b2 = d.b2;
+    m1 = d.m1;
+    m2 = d.m2;
+    f = d.f;
+    SetCurSel(kBeamType, t1);
+    SetCurSel(kPileType, t2);
+}
+
+void CPitDataDlg::OnSelchangeBeamType() { t1 = GetCurSel(kBeamType); }
+
+void CPitDataDlg::OnSelchangePileType() { t2 = GetCurSel(kPileType); }
+
+double CPitDataDlg::EstimateJackingForce(double a) const {
+    const CProjectSummary summary;
+    if (summary.m_valid != 1) return std::numeric_limits<double>::quiet_NaN();
+    const site_works::BoxFrame box{summary.B, summary.L, summary.H, summary.D1, summary.D2, summary.H1, summary.H2};
+    return site_works::EstimateJackingForce(box, g_spanCount, h1, a);
+}
+
+void CPitDataDlg::OnRailHeightKillFocus() {
+    if (!UpdateData(true)) return;
+    const std::string gtPath = SiteWorksFilePath("zum.GT");
+    if (!platform::FileExists(platform::NativePath(gtPath))) {
+        platform::AfxMessageBox(site_works::kNoGeneralDrawingData);
+        return;
+    }
+    GeneralDrawingData gt;
+    if (!ReadGeneralDrawingData(gt)) {
+        platform::AfxMessageBox(site_works::UnreadableFileMessage(gtPath));
+        return;
+    }
+    // The thicker end of the cantilever slab at the cutting-edge end, in metres.
+    const double a = (gt.d6 > gt.d7 ? gt.d6 : gt.d7) * 0.001;
+    const double force = EstimateJackingForce(a);
+    if (!std::isfinite(force)) {
+        platform::AfxMessageBox(kEstimateNeedsStructure);
+        return;
+    }
+    f = force;
+    UpdateData(false);
+}
+
+void CPitDataDlg::OnEstimateY1Y2() {
+    if (!UpdateData(true)) return;
+    const CProjectSummary summary;
+    if (summary.m_valid != 1 || !(summary.B > 0)) {
+        platform::AfxMessageBox(kEstimateNeedsStructure);
+        return;
+    }
+    CPitBeamDlg beam;
+    // The jacking force per metre of the back.
+    beam.m_P = f / summary.B;
+    if (beam.DoModal() != platform::IDOK) return;
+    if (!(beam.m_b > 0)) {
+        platform::AfxMessageBox(kEstimateInvalid);
+        return;
+    }
+    site_works::BackPileInput in;
+    in.gamma = beam.m_gamma;
+    in.phi = beam.m_phi;
+    in.b = beam.m_b;
+    in.sigma = beam.m_sigma;
+    in.E = beam.m_E;
+    in.P = beam.m_P;
+    in.T = beam.m_T;
+    in.h = beam.m_h;
+    const site_works::BackPileResult r = site_works::DesignBackPile(in);
+    if (!r.accepted) platform::AfxMessageBox(kPileNotSufficient);
+    if (!std::isfinite(r.y1) || !std::isfinite(r.y2) || !std::isfinite(r.tieRods)) {
+        platform::AfxMessageBox(kEstimateInvalid);
+        return;
+    }
+    y1 = RoundToCentimetres(r.y1);
+    y2 = RoundToCentimetres(r.y2);
+    UpdateData(false);
+    SetDlgItemText(kEstimate, platform::StrFormat("每延米拉杆根数%.0lf根; 后背桩布置间距%.2lfm", r.tieRods, r.spacing));
+}

@@ -1,0 +1,111 @@
+#include "site_works/working_pit_drawing.h"
+
+#include <cmath>
+
+#include "core/dxf_entry_points.h"
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "site_works/drawing_file.h"
+
+namespace site_works {
+
+const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图数据...'.GT'";
+
+namespace {
+const char* const kZeroCrossingAngle = "概图数据的桥交角为0，无法生成工作坑图！";
+}  // namespace
+
+std::string UnreadableFileMessage(const std::string& path) {
+    return platform::StrFormat("数据文件无法识别：\n%s\n请重新编辑并保存这些数据。", path.c_str());
+}
+
+PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj) {
+    constexpr double mm = 0.001;
+    PitSheetDesign d;
+    // A skew of 0 would put the library's sines to 0: the angle is kept off
+    // it by a thousandth of a degree.
+    d.a1 = (gt.a1 - 0.001) * 0.017453292519943295;
+    d.h1 = gt.h1 * mm;
+    d.h2 = gt.h2 * mm;
+    d.h3 = gt.h3 * mm;
+    d.d1 = gt.d1 * mm;
+    d.w1 = gt.w1 * mm;
+    d.w2 = gt.w2 * mm;
+    d.w3 = gt.w3 * mm;
+    d.n1 = gt.n1 < 1 ? 1 : gt.n1;
+    d.l1 = gt.l1 * mm;
+    d.l2 = gt.l2 * mm;
+    d.h4 = gt.h4 * mm;
+    d.d2 = gt.d2 * mm;
+    d.d3 = gt.d3 * mm;
+    d.d4 = gt.d4 * mm;
+    d.d5 = gt.d5 * mm;
+    d.w9 = gt.w9 * mm;
+    d.d6 = gt.d6 * mm;
+    d.d7 = gt.d7 * mm;
+    d.w10 = gt.w10 * mm;
+    d.d8 = gt.d8 * mm;
+    d.d9 = gt.d9 * mm;
+    d.f2 = gt.f2 == 1 ? -1 : 1;
+    const double skew = std::fabs(gt.a1);
+    d.w11 = skew > 89 ? 0 : d.d4 / std::tan(skew * 0.01745329277777778);
+    d.w12 = gt.w12 * mm;
+    // List positions of dialog 138 to the library's codes.
+    d.t1 = kj.t1 == 1 ? 1 : 2;
+    d.t2 = kj.t2 == 1 ? 2 : 1;
+    d.y1 = kj.y1;
+    d.y2 = kj.y2;
+    d.b1 = kj.b1;
+    d.b2 = kj.b2;
+    d.m1 = kj.m1;
+    d.m2 = kj.m2;
+    d.f = kj.f;
+    return d;
+}
+
+void DrawWorkingPit(const PitSheetFactory& makeSheet) {
+    const std::string gtPath = SiteWorksFilePath("zum.GT");
+    GeneralDrawingData gt;
+    if (!platform::FileExists(platform::NativePath(gtPath))) {
+        platform::AfxMessageBox(kNoGeneralDrawingData);
+        return;
+    }
+    if (!ReadGeneralDrawingData(gt)) {
+        platform::AfxMessageBox(UnreadableFileMessage(gtPath));
+        return;
+    }
+    // Without pit data the sheet takes the values the pit dialog offers
+    // for a first edit.
+    PitData kj;
+    const std::string kjPath = SiteWorksFilePath("zum.KJ");
+    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj)) {
+        platform::AfxMessageBox(UnreadableFileMessage(kjPath));
+        return;
+    }
+    const PitSheetDesign design = PitSheetDesignFrom(gt, kj);
+    if (!std::isfinite(design.w11)) {
+        platform::AfxMessageBox(kZeroCrossingAngle);
+        return;
+    }
+
+    std::unique_ptr<PitSheet> sheet = makeSheet();
+    // The pit sheet is written by its own library; zumwg is bound only so
+    // that the command needs a complete installation, as the other site-works
+    // drawings do.
+    DxfEntryPoints zumwg;
+    if (!BindZumwgEntryPoints(zumwg, true)) return;
+    sheet->SetDesign(design);
+    sheet->SetOrgXY(100, 100);
+    sheet->SetScale2(50);
+    sheet->SetScale1(100);
+    sheet->SetFilePath(g_projectBasePath);
+
+    const std::string drawing = platform::NativePath(g_projectBasePath + "_gzk.dxf");
+    if (!DrawingFileFree(drawing)) return;
+    if (sheet->DrawTable() != 1) return;
+    OfferToOpenDrawing(drawing);
+}
+
+}  // namespace site_works

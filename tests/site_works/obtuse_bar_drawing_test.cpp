@@ -1,0 +1,286 @@
+// The obtuse-corner bar drawing of small sample projects, written through
+// the real zumwg by the command and read back: the bars drawn inside each
+// corner zone against the short-bar table, the sheet's frame and texts, the
+// lock message and the offer to open it. The drawings are kept for the
+// read-back by ezdxf after the tests (clean audit, EOF, texts and counts).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/rebar_design_files.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_codec.h"
+#include "site_works/drawing_file.h"
+#include "site_works/obtuse_bar_command.h"
+#include "tests/fem_drawings/drawing_test_support.h"
+#include "tests/site_works/drawing_file_lock.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+// Short bars take the next smaller standard size.
+TEST(ObtuseBarCommand, DiameterLowering) {
+    struct Case {
+        int main, shortBar;
+    };
+    for (const Case c : {Case{32, 25}, Case{26, 25}, Case{25, 22}, Case{23, 22}, Case{22, 20}, Case{21, 20},
+                         Case{20, 18}, Case{19, 18}, Case{18, 16}, Case{17, 16}, Case{16, 14}, Case{15, 14},
+                         Case{14, 12}, Case{13, 12}, Case{12, 12}, Case{10, 10}}) {
+        SCOPED_TRACE(c.main);
+        EXPECT_EQ(site_works::ObtuseBarDiameter(c.main), c.shortBar);
+    }
+}
+
+// The drawing's inputs in mm from the summary in metres; the edge span is
+// the frame less its middle spans, halved from two spans on.
+TEST(ObtuseBarCommand, InputsFromTheStructureData) {
+    CProjectSummary summary;
+    summary.AF = -30;
+    summary.B = 12;
+    summary.L = 30;
+    summary.L2 = 8;
+    summary.HC = 35;
+    struct Case {
+        int spans;
+        double edge;
+    };
+    for (const Case c : {Case{1, 30000}, Case{2, 15000}, Case{3, 11000}, Case{4, 7000}, Case{0, 0}}) {
+        SCOPED_TRACE(c.spans);
+        CObtuseBarDrawing drawing;
+        site_works::SetObtuseBarInputs(drawing, summary, c.spans, 25);
+        EXPECT_EQ(drawing.spanCount, c.spans);
+        EXPECT_EQ(drawing.skewAngle, -30);
+        EXPECT_EQ(drawing.cover, 35);
+        EXPECT_EQ(drawing.barSpacing, 125);
+        EXPECT_NEAR(drawing.skewWidth, 24000, 1e-3);
+        EXPECT_DOUBLE_EQ(drawing.edgeSpanLength, c.edge);
+        EXPECT_DOUBLE_EQ(drawing.middleSpanLength, 8000);
+        for (int d : drawing.shortBarDiameter) EXPECT_EQ(d, 22);
+    }
+}
+
+const std::string kLayer = platform::Utf8ToGbk(kObtuseBarLayer);
+
+struct Zone {
+    std::vector<std::pair<double, double>> corners;   // P0, P1, P2
+};
+
+// Inside the triangle or on its edges (the first outer-face bar lies on the
+// closing line), within the writer's rounding.
+bool Inside(const Zone& z, double x, double y) {
+    auto side = [&](size_t i, size_t j) {
+        const auto& a = z.corners[i];
+        const auto& b = z.corners[j];
+        return ((b.first - a.first) * (y - a.second) - (b.second - a.second) * (x - a.first)) /
+               std::hypot(b.first - a.first, b.second - a.second);
+    };
+    const double s1 = side(0, 1), s2 = side(1, 2), s3 = side(2, 0);
+    const double tolerance = 0.01;
+    return (s1 >= -tolerance && s2 >= -tolerance && s3 >= -tolerance) ||
+           (s1 <= tolerance && s2 <= tolerance && s3 <= tolerance);
+}
+
+// What a table row says: count and total length of one zone, and the
+// multiplier.
+struct TableRow {
+    int mark = 0, diameter = 0, count = 0, zones = 0, total = 0;
+    double length = 0, totalLength = 0;
+};
+
+std::vector<TableRow> ReadTable(const std::vector<DrawingEntity>& texts) {
+    std::vector<TableRow> rows;
+    for (const DrawingEntity& t : texts) {
+        const std::string text = platform::GbkToUtf8(t.Group(1));
+        TableRow row;
+        if (std::sscanf(text.c_str(), " N%dφ%d    总根数 = %d×%d = %d 根", &row.mark, &row.diameter, &row.count,
+                        &row.zones, &row.total) == 5)
+            rows.push_back(row);
+        else if (!rows.empty() && std::sscanf(text.c_str(), "          总长度 L = %lf×%*d = %lf  (mm)",
+                                              &rows.back().length, &rows.back().totalLength) == 2)
+            continue;
+    }
+    return rows;
+}
+
+class ObtuseBarDrawingTest : public ::testing::Test {
+protected:
+    // A sample project of the span count at the skew, with its rebar design.
+    void Prepare(int spans, const char* skew, int mainDiameter = 25) {
+        project.reset();   // the earlier project restores the folder and the globals first
+        project = std::make_unique<TempProject>(spans);
+        SampleProject sample;
+        sample.structure = PlainStructure(spans, skew);
+        sample.WriteTo(*project);
+        zum::design::RebarDiameters diameters;
+        diameters.m_diaMain = mainDiameter;
+        platform::WriteTextFile(zum::design::RebarDiameterFileName(spans),
+                                zum::design::FormatRebarDiameterFile(diameters));
+    }
+    // Runs the command under a script that must be used up exactly.
+    std::vector<std::string> Run(const std::string& script) {
+        platform::HeadlessHost host;
+        EXPECT_TRUE(host.Script(script)) << host.Error();
+        site_works::DrawObtuseCornerBars();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        return host.Transcript();
+    }
+    std::string Drawing() const { return g_projectBasePath + "_jqj.dxf"; }
+    std::unique_ptr<TempProject> project;
+};
+
+std::string OfferAnswered(const char* answer) {
+    return "message " + ScriptText(site_works::kOpenDrawingQuestion) + " " + answer + "\n";
+}
+
+// For each zone outline (colour 3, P0 P1 P2) the bars drawn inside it must
+// be what the table says of its mark: the count, the total length at the
+// sheet factor, times four corners per span of its kind.
+void CheckBarsAgainstTable(const std::vector<DrawingEntity>& all, double sheetFactor,
+                           const std::vector<int>& zones) {
+    std::vector<Zone> outlines;
+    std::vector<DrawingEntity> bars;
+    for (const DrawingEntity& p : Only(all, "POLYLINE", kLayer)) {
+        if (p.colour == 3 && p.vertices.size() == 3) outlines.push_back({p.vertices});
+        if (p.colour == 7 && p.vertices.size() == 2 && p.Group(70).empty()) bars.push_back(p);
+    }
+    const std::vector<TableRow> rows = ReadTable(Only(all, "TEXT", kLayer));
+    ASSERT_EQ(outlines.size(), zones.size());
+    ASSERT_EQ(rows.size(), zones.size());
+    size_t counted = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r].mark);
+        int count = 0;
+        double length = 0;
+        for (const DrawingEntity& bar : bars) {
+            const auto& a = bar.vertices[0];
+            const auto& b = bar.vertices[1];
+            if (!Inside(outlines[r], (a.first + b.first) / 2, (a.second + b.second) / 2)) continue;
+            ++count;
+            length += std::hypot(b.first - a.first, b.second - a.second) / sheetFactor;
+        }
+        counted += count;
+        EXPECT_EQ(rows[r].mark, 18 + static_cast<int>(r));
+        EXPECT_EQ(rows[r].diameter, 22);
+        EXPECT_EQ(rows[r].count, count);
+        EXPECT_EQ(rows[r].zones, zones[r]);
+        EXPECT_EQ(rows[r].total, count * zones[r]);
+        // Coordinates are written to 0.001 of a sheet unit.
+        EXPECT_NEAR(rows[r].length, length, 0.5 + count * 0.002 / sheetFactor);
+        EXPECT_NEAR(rows[r].totalLength, rows[r].length * zones[r], zones[r] * 0.5);
+    }
+    EXPECT_EQ(counted, bars.size());
+}
+
+// One span at -30 degrees: B 12 m and a 9 m span give the zone 3000 mm
+// (a third of the span, below the skew width 24000) and the sheet factor
+// 297 / 6000. Outer faces: trunc((3000 sin 15 - 35 / cos 15) / 125) + 1 =
+// 6 bars; inner faces: trunc((6000 cos 15 - 70 / sin 15) / 125) = 44
+// spacings, 41 bars.
+TEST_F(ObtuseBarDrawingTest, OneSpanNegativeSkew) {
+    Prepare(1, "-30.00");
+    const auto transcript = Run(OfferAnswered("yes"));
+    EXPECT_EQ(transcript.back(), "open: " + Drawing());
+    const auto all = ReadEntities(FileBytes(Drawing()));
+    CheckBarsAgainstTable(all, 297.0 / 6000, {4, 4});
+    const std::vector<TableRow> rows = ReadTable(Only(all, "TEXT", kLayer));
+    EXPECT_EQ(rows[0].count, 6);
+    EXPECT_EQ(rows[1].count, 41);
+    for (const DrawingEntity& e : all) EXPECT_TRUE(e.layer == kLayer || e.layer == "Dim") << e.layer;
+
+    // The frame, 297 high, ends 150 right of the table's grid; the title
+    // block stands in its lower-right corner.
+    std::vector<DrawingEntity> frame, titleBlock, grid;
+    for (const DrawingEntity& p : Only(all, "POLYLINE", kLayer)) {
+        if (p.colour == 1 && p.vertices.size() == 4 && p.Group(70) == "    1") frame.push_back(p);
+        if (p.colour == 5) titleBlock.push_back(p);
+        if (p.colour == 3 && p.vertices.size() == 2 && p.vertices[0].second == 230) grid.push_back(p);
+    }
+    ASSERT_EQ(frame.size(), 1u);
+    ASSERT_EQ(titleBlock.size(), 1u);
+    ASSERT_FALSE(grid.empty());
+    const double right = grid[0].vertices[0].first + 150;
+    EXPECT_EQ(frame[0].vertices, (std::vector<std::pair<double, double>>{{-90, -40}, {-90, 257}, {right, 257},
+                                                                        {right, -40}}));
+    EXPECT_EQ(titleBlock[0].vertices[0], std::make_pair(right, -40.0));
+    EXPECT_EQ(titleBlock[0].vertices[2], std::make_pair(right - 180, 0.0));
+
+    KeepForReadBack(Drawing(), "obtuse-1span-neg30", R"({
+        "counts": {"POLYLINE": 86, "TEXT": 33},
+        "texts": ["N18 φ22 -@125", "N19φ22 -@125", "顶板上缘、底板下缘钝角加强钢筋", "顶板下缘、底板上缘钝角加强钢筋",
+                  "短钢筋计算表", " N18φ22    总根数 = 6×4 = 24 根", " N19φ22    总根数 = 41×4 = 164 根",
+                  "边  跨", "1.本图尺寸以毫米（mm）为单位。", "2.顶板底面及底板顶面短钢筋，均应伸入斜角内与钢筋捆固。",
+                  "总(副总)工程师", "工 程 号", "3000", "35"]})");
+}
+
+// The positive skew mirrors the plans: the same bars, the same table.
+TEST_F(ObtuseBarDrawingTest, OneSpanPositiveSkewMirrors) {
+    Prepare(1, "030.00");
+    Run(OfferAnswered("no"));
+    const auto all = ReadEntities(FileBytes(Drawing()));
+    CheckBarsAgainstTable(all, 297.0 / 6000, {4, 4});
+    const std::vector<TableRow> rows = ReadTable(Only(all, "TEXT", kLayer));
+    EXPECT_EQ(rows[0].count, 6);
+    EXPECT_EQ(rows[1].count, 41);
+    KeepForReadBack(Drawing(), "obtuse-1span-pos30", R"({
+        "counts": {"POLYLINE": 86, "TEXT": 33},
+        "texts": ["N18φ22 -@125", "N19φ22 -@125", " N18φ22    总根数 = 6×4 = 24 根"]})");
+}
+
+// Two spans: the edge zones count eight times, no middle rows. Three spans:
+// middle rows at four zones; four spans: all at eight. The sample's middle
+// span of three (10 m against edge spans of 10 m) and of four (9 m against
+// 11 m) decide the factor through the longer zone.
+TEST_F(ObtuseBarDrawingTest, SpanCounts) {
+    struct Case {
+        int spans;
+        const char* skew;
+        double longerZone;
+        std::vector<int> zones;
+    };
+    for (const Case& c : {Case{2, "-45.00", 3000, {8, 8}}, Case{3, "-40.00", 10000.0 / 3, {8, 8, 4, 4}},
+                          Case{4, "050.00", 11000.0 / 3, {8, 8, 8, 8}}}) {
+        SCOPED_TRACE(c.spans);
+        Prepare(c.spans, c.skew);
+        Run(OfferAnswered("no"));
+        CheckBarsAgainstTable(ReadEntities(FileBytes(Drawing())), 297 / (2 * c.longerZone), c.zones);
+        KeepForReadBack(Drawing(), platform::StrFormat("obtuse-%dspan", c.spans),
+                        c.spans == 2 ? R"({"texts": ["边  跨"]})" : R"({"texts": ["边  跨", "中  跨"]})");
+    }
+}
+
+// A drawing held open elsewhere is left as it is; nothing is offered.
+TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
+    Prepare(1, "-30.00");
+    const HeldFile held(Drawing());
+    ASSERT_TRUE(held.Held());
+    Run("message " + ScriptText(site_works::kDrawingFileHeld) + "\n");
+    EXPECT_EQ(FileBytes(Drawing()), "");
+}
+
+// The command's refusals: above 75 degrees silently, without a rebar
+// design with its message, and without usable structure data.
+TEST_F(ObtuseBarDrawingTest, Refusals) {
+    Prepare(1, "080.00");
+    Run("");
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+
+    Prepare(1, "-30.00", 0);
+    Run("message " + ScriptText(site_works::kNoRebarDesign) + "\n");
+    platform::RemoveFile(zum::design::RebarDiameterFileName(1));
+    Run("message " + ScriptText(site_works::kNoRebarDesign) + "\n");
+
+    Prepare(1, "-30.00");
+    project->Remove(".cl");
+    Run("message " + ScriptText(site_works::kNoSkewStructure) + "\n");
+    Prepare(1, "000.00");
+    Run("message " + ScriptText(site_works::kNoSkewStructure) + "\n");
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+}
+
+}  // namespace

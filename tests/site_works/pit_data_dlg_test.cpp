@@ -1,0 +1,147 @@
+// Dialogs 138 and 143 of the working pit, driven headless: "zum.KJ" shown,
+// the jacking force re-estimated when the rail height is left, and the
+// back-pile estimate through dialog 143 written back with its caption.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_file_lines.h"
+#include "core/site_works_files.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "site_works/pit_estimates.h"
+#include "site_works/ui/pit_data_dlg.h"
+#include "site_works/working_pit_drawing.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+// The sample frame: one span, B 12 m, L 9 m, H 7 m, slabs 0.8 and 0.9 m,
+// side walls 0.8 m.
+const site_works::BoxFrame kSampleBox{12, 9, 7, 0.8, 0.9, 0.8, 0};
+
+std::string Shown(double value) { return platform::StrFormat("%.15g", value); }
+
+class PitDataDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zum::resources::InstallResources();
+        SampleProject().WriteTo(project);
+    }
+    // Runs dialog 138 under a script that must be used up; returns its result.
+    int Run(CPitDataDlg& dlg, const std::string& script) {
+        platform::HeadlessHost host;
+        EXPECT_TRUE(host.Script("dialog 138\n" + script)) << host.Error();
+        const int result = dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        return result;
+    }
+    // "zum.GT" with the cantilever slab of the cutting-edge end d6 and d7 (mm).
+    void WriteGeneralDrawing(double d6, double d7) {
+        GeneralDrawingData gt;
+        gt.f1 = 1;
+        gt.d6 = d6;
+        gt.d7 = d7;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    }
+    TempProject project{1};
+};
+
+// Without "zum.KJ": the construction values and no list selection; the
+// types are written as the first entries.
+TEST_F(PitDataDlgTest, NoFileShowsTheDefaults) {
+    CPitDataDlg dlg;
+    EXPECT_EQ(Run(dlg, "expect 1172 0.5\nexpect 1082 2000\nexpect 1078 1\nexpect 1079 1.5\nexpect 1080 1.5\n"
+                       "expect 1081 1.5\nexpect 1076 4.5\nexpect 1077 3.2\nexpect-sel 1084 -1\nexpect-sel 1087 -1\n"
+                       "expect-items 1084 \"①  1.4*0.7；|②  2.0*1.2；\"\nexpect-items 1087 \"①  钢轨桩；|②  工字钢；\"\n"
+                       "ok\n"),
+              platform::IDOK);
+    const PitData d = dlg.Record();
+    EXPECT_EQ(d.t1, 0);
+    EXPECT_EQ(d.t2, 0);
+}
+
+// The file's values and list positions show; a choice changes its type.
+TEST_F(PitDataDlgTest, FileValuesAndChoices) {
+    PitData kj;
+    kj.t1 = 1;
+    kj.t2 = 0;
+    kj.y1 = 5.25;
+    kj.f = 3500;
+    ASSERT_TRUE(WritePitData(kj));
+    CPitDataDlg dlg;
+    Run(dlg, "expect-sel 1084 1\nexpect-sel 1087 0\nexpect 1076 5.25\nexpect 1082 3500\n"
+             "select 1084 0\nselect 1087 1\nset 1081 2\nok\n");
+    const PitData d = dlg.Record();
+    EXPECT_EQ(d.t1, 0);
+    EXPECT_EQ(d.t2, 1);
+    EXPECT_EQ(d.m2, 2);
+    EXPECT_EQ(d.y1, 5.25);
+}
+
+// A damaged file is reported and leaves the construction values.
+TEST_F(PitDataDlgTest, DamagedFileIsReported) {
+    platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.5,x");
+    CPitDataDlg dlg;
+    Run(dlg, "message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.KJ"), 1)) +
+                 "\nexpect 1082 2000\nexpect-sel 1084 -1\ncancel\n");
+}
+
+// Leaving the rail height estimates the force from the structure data and
+// the thicker cantilever-slab end of "zum.GT"; without "zum.GT" the force
+// stays and the engineer is told.
+TEST_F(PitDataDlgTest, RailHeightEstimatesTheForce) {
+    CPitDataDlg dlg;
+    Run(dlg, "set 1172 1.2\nleave\nmessage " + ScriptText(site_works::kNoGeneralDrawingData) +
+                 "\nexpect 1082 2000\ncancel\n");
+}
+
+TEST_F(PitDataDlgTest, RailHeightWithGeneralDrawing) {
+    WriteGeneralDrawing(400, 700);
+    const double force = site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.7);
+    CPitDataDlg dlg;
+    Run(dlg, "set 1172 1.2\nleave\nexpect 1082 " + Shown(force) + "\nok\n");
+    EXPECT_DOUBLE_EQ(dlg.f, force);
+    // The thicker end counts, whichever it is.
+    WriteGeneralDrawing(800, 500);
+    EXPECT_DOUBLE_EQ(dlg.EstimateJackingForce(0.8), site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.8));
+}
+
+// Without material data there is no summary to estimate from.
+TEST_F(PitDataDlgTest, RailHeightWithoutStructureData) {
+    WriteGeneralDrawing(400, 700);
+    project.Remove(".cl");
+    CPitDataDlg dlg;
+    Run(dlg, "set 1172 1.2\nleave\nmessage " + ScriptText(kEstimateNeedsStructure) + "\nexpect 1082 2000\ncancel\n");
+}
+
+// Dialog 143 opens with its defaults and the force per metre of width;
+// "计算" writes y1 and y2 back rounded to centimetres and puts the tie rods
+// and the spacing on the button. A second press starts from the defaults.
+TEST_F(PitDataDlgTest, BackPileEstimate) {
+    CPitDataDlg dlg;
+    Run(dlg,
+        "set 1082 12000\nclick 1114\n"
+        "dialog 143\nexpect 1099 10.4\nexpect 1108 17\nexpect 1109 22\nexpect 1110 0.162\nexpect 1111 140\n"
+        "expect 1096 2080\nexpect 1098 100\nexpect 1097 1000\nset 1099 10.4\nclick 1\n"
+        "expect 1076 3.01\nexpect 1077 4.81\nexpect 1114 \"每延米拉杆根数2根; 后背桩布置间距1.00m\"\n"
+        "click 1114\ndialog 143\nexpect 1097 1000\nset 1097 2000\nset 1099 11\ncancel\n"
+        "expect 1076 3.01\nexpect 1114 \"每延米拉杆根数2根; 后背桩布置间距1.00m\"\n"
+        "click 1114\ndialog 143\nexpect 1099 10.4\nset 1097 2000\nenter\n"
+        "expect 1076 9.35\nexpect 1077 8.03\nexpect 1114 \"每延米拉杆根数2根; 后背桩布置间距0.70m\"\nok\n");
+    EXPECT_DOUBLE_EQ(dlg.y1, 9.35);
+    EXPECT_DOUBLE_EQ(dlg.y2, 8.03);
+}
+
+// No spacing down to the flange width passes (2000 kN per metre against an
+// allowable 1 MPa): the engineer is told, and the last pass is written back
+// all the same.
+TEST_F(PitDataDlgTest, BackPileNotSufficient) {
+    CPitDataDlg dlg;
+    Run(dlg, "set 1082 24000\nclick 1114\ndialog 143\nset 1111 1\nclick 1\nmessage " +
+                 ScriptText(kPileNotSufficient) + "\nexpect 1114 \"每延米拉杆根数*根; 后背桩布置间距0.15m\"\ncancel\n");
+}
+
+}  // namespace

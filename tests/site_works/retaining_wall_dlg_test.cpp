@@ -1,0 +1,133 @@
+// The retaining-wall data file and dialog 209, driven headless: the file is
+// read when the dialog opens and written before a design and whenever the
+// dialog closes, also by its close box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_file_lines.h"
+#include "platform/headless_host.h"
+#include "resources/resources.h"
+#include "site_works/retaining_wall_data.h"
+#include "site_works/ui/retaining_wall_dlg.h"
+#include "tests/common/temp_dir.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+
+using site_works::RetainingWallData;
+
+namespace {
+
+const std::string kFirstOpeningFile =
+    "3.00,1.20,17.00,1,1,1.50,\r\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,";
+
+class RetainingWallDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { zum::resources::InstallResources(); }
+    // Runs the dialog under a script that must be used up exactly.
+    void Run(const std::string& script) {
+        platform::HeadlessHost host;
+        ASSERT_TRUE(host.Script("dialog 209\n" + script)) << host.Error();
+        CRetainingWallDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+    std::string File() const { return zum::test::ReadBytes(g_projectBasePath + "_dq.des"); }
+    TempProject project{1};
+};
+
+// Every value followed by a comma; line 2 without a line end.
+TEST(RetainingWallData, FileLayout) {
+    EXPECT_EQ(site_works::FormatRetainingWallFile(RetainingWallData()),
+              "3.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,");
+}
+
+// A line that does not read keeps what the data held, from that line on.
+TEST(RetainingWallData, DamagedFiles) {
+    struct Case {
+        const char* content;
+        int faultyLine;
+        double hq, m;
+        int loIndex;
+    };
+    for (const Case c : {Case{"4.00,1.00,18.00,2,0,1.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,", 0, 4, 2, 2},
+                         Case{"4.00,1.00,18.00,2,0,1.00,\r\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,\r\n", 0,
+                              4, 2, 2},
+                         Case{"4.00,1.00,18.00,2,0,1.00,\n2.00,4.00,30.00", 2, 4, 1.5, 2},
+                         Case{"4.00,1.00,18.00,7,0,1.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,", 1, 3,
+                              1.5, 1},
+                         Case{"4.00,1.00,x", 1, 3, 1.5, 1}, Case{"", 1, 3, 1.5, 1}}) {
+        SCOPED_TRACE(c.content);
+        RetainingWallData data;
+        const DataFileStatus status = site_works::ParseRetainingWallFile(c.content, data);
+        EXPECT_EQ(status.faultyLine, c.faultyLine);
+        EXPECT_EQ(data.hq, c.hq);
+        EXPECT_EQ(data.m, c.m);
+        EXPECT_EQ(data.loIndex, c.loIndex);
+    }
+}
+
+// First opening: the defaults show with "3.5 m" and "石质地基", and closing
+// at once with the close box creates the file.
+TEST_F(RetainingWallDlgTest, FirstOpeningClosedAtOnce) {
+    Run("expect 1022 3\nexpect 1023 1.2\nexpect 1024 17\nexpect-sel 1018 1\nexpect-sel 1016 1\n"
+        "expect 1025 1.5\nexpect 1072 1.5\nexpect 1032 4.5\nexpect 1031 35\nexpect 1030 23\nexpect 1029 0.5\n"
+        "expect 1028 220\nexpect 1027 1300\nexpect 1026 100\nexpect 1037 0\nexpect 1038 0\nexpect 1013 0\n"
+        "expect 1035 \"\"\nclose\n");
+    EXPECT_EQ(File(), kFirstOpeningFile);
+}
+
+// The design button stores the values, designs on them as stored, and
+// shows the report and the shape; result fields typed over are not kept.
+TEST_F(RetainingWallDlgTest, DesignShowsTheReportAndShape) {
+    Run("click 1034\nexpect 1037 21.04\nexpect 1038 0.4\nexpect 1013 0.3\n"
+        "expect 1035 \"墙背斜角 21.04 (俯斜.度)*墙顶面宽度 0.40 (m)*抗滑稳定系数Kc = 1.308556 > 1.3*\"\n"
+        "set 1037 99\nclose\n");
+    EXPECT_EQ(File(), kFirstOpeningFile);
+    Run("expect 1037 0\nexpect 1035 \"\"\nclose\n");
+}
+
+// More than two decimals are stored as two, the design uses them so, and
+// the next opening shows them so.
+TEST_F(RetainingWallDlgTest, ValuesAreKeptToTwoDecimals) {
+    Run("set 1031 35.126\nclick 1034\nexpect 1031 35.126\nclose\n");
+    EXPECT_EQ(File(), "3.00,1.20,17.00,1,1,1.50,\r\n1.50,4.50,35.13,23.00,0.50,220.00,1300.00,100.00,");
+    Run("expect 1031 35.13\nclose\n");
+}
+
+// The lists store their positions: "3.0 m" is 6, "土质地基" 0.
+TEST_F(RetainingWallDlgTest, ListChoicesAreKept) {
+    Run("select 1018 \"3.0 m\"\nselect 1016 土质地基\nclose\n");
+    EXPECT_EQ(File(), "3.00,1.20,17.00,6,0,1.50,\r\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,");
+    Run("expect-sel 1018 6\nexpect-sel 1016 0\nclose\n");
+}
+
+// However the dialog closes, edited values are saved without a design:
+// the close box, Escape and Enter.
+TEST_F(RetainingWallDlgTest, EveryWayOfClosingSaves) {
+    struct Case {
+        const char* close;
+        const char* hq;
+    };
+    for (const Case c : {Case{"close", "5.5"}, Case{"cancel", "6"}, Case{"enter", "6.25"}}) {
+        SCOPED_TRACE(c.close);
+        Run(std::string("set 1022 ") + c.hq + "\n" + c.close + "\n");
+        Run(std::string("expect 1022 ") + c.hq + "\nclose\n");
+    }
+}
+
+// A damaged file is reported when the dialog opens; its unread line shows
+// the values of a first opening and the closing rewrites it whole.
+TEST_F(RetainingWallDlgTest, DamagedFileIsReported) {
+    project.WriteBeside("_dq.des", "4.00,1.00,18.00,2,0,1.00,\n2.00,x\n");
+    const std::string message = FaultyLineMessage(g_projectBasePath + "_dq.des", 2);
+    platform::HeadlessHost host;
+    ASSERT_TRUE(host.Script("dialog 209\nmessage " + ScriptText(message) + "\nexpect 1022 4\nexpect 1072 1.5\nclose\n"))
+        << host.Error();
+    CRetainingWallDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(File(), "4.00,1.00,18.00,2,0,1.00,\r\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The site-works commands of the ninth popup, played through the program:
+// the pit data written by the command after OK only, the retaining wall's
+// own file and the obtuse-corner bars' refusal without a rebar design.
+#include <string>
+
+#include "core/site_works_files.h"
+#include "platform/file_system.h"
+#include "site_works/obtuse_bar_command.h"
+#include "tests/app/started_program.h"
+#include "tests/common/temp_dir.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+using SiteWorksCommands = StartedProgram;
+
+TEST_F(SiteWorksCommands, NinthPopup) {
+    Run("expect-disabled 32828\nexpect-disabled 32832\nexpect-disabled 32833\n"
+        "command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    platform::WriteTextFile(g_projectBasePath + ".pjs", PlainStructure(1, "-30.00"));
+    platform::WriteTextFile(g_projectBasePath + ".cl", SampleProject().materials);
+    GeneralDrawingData gt;
+    gt.f1 = 1;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    Run("expect-enabled 32828\nexpect-enabled 32832\nexpect-enabled 32833\n");
+
+    // The pit data reach "zum.KJ" through the command, after OK only.
+    Run("command 32828\ndialog 138\nset 1076 5\ncancel\n");
+    EXPECT_FALSE(platform::FileExists(SiteWorksFilePath("zum.KJ")));
+    Run("command 32828\ndialog 138\nselect 1084 1\nset 1076 5\nok\n");
+    EXPECT_EQ(zum::test::ReadBytes(platform::NativePath(SiteWorksFilePath("zum.KJ"))),
+              "        1,        0,   0.5000,   5.0000,   3.2000,   1.0000,   1.5000,   1.5000,   1.5000,2000.0000");
+    Run("command 32828\ndialog 138\nexpect 1076 5\nexpect-sel 1084 1\nexpect-sel 1087 0\ncancel\n");
+
+    // The retaining wall keeps its own file beside the project folder.
+    Run("command 32833\ndialog 209\nset 1022 4\nclose\n");
+    EXPECT_EQ(zum::test::ReadBytes(g_projectBasePath + "_dq.des").substr(0, 5), "4.00,");
+
+    Run("command 32832\nmessage " + ScriptText(site_works::kNoRebarDesign) + "\n");
+}
