@@ -134,3 +134,20 @@ message 边跨挠度检算合格！
 message 边跨裂缝检算合格！
 expect-file bridge.try
 expect-log "open: *bridge.try"
+
+# 编辑工作坑数据 and 生成工作坑图: the working pit of the jacking method,
+# drawn by the pit drawing library.
+command 32828
+dialog 138
+ok
+expect-file bridge/zum.KJ
+command 32831
+message 图形已生成，是否以AutoCAD方式打开查看 no
+expect-file bridge_gzk.dxf
+
+# 挡墙设计: the gravity retaining wall, designed and kept in "_dq.des".
+command 32833
+dialog 209
+click 1034
+close
+expect-file bridge_dq.des
