@@ -16,8 +16,6 @@ DxfEntryPoints g_zumwgEntryPoints;
 
 const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图数据...'.GT'";
 const char* const kBadGeneralDrawingData = "概图数据有误：%s，\n请重新编辑概图数据！";
-const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
-const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
 
 std::string UndrawableReason(const SheetData& d) {
     const double degree = 0.017453292519943295;
@@ -53,9 +51,7 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
     drawing.DrawSheet();
     dxf.CLODWG();
 
-    if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-        platform::IDYES)
-        platform::Host().OpenWithDesktop(path);
+    OfferToOpenDrawing(path);
 }
 
 }  // namespace general_drawing

@@ -3,6 +3,7 @@
 // beside the project folder, and offering to open it.
 #include <string>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "general_drawing/general_drawing_data.h"
 
@@ -14,8 +15,8 @@ extern DxfEntryPoints g_zumwgEntryPoints;
 
 extern const char* const kNoGeneralDrawingData;
 extern const char* const kBadGeneralDrawingData;   // "%s": the reason
-extern const char* const kDrawingFileHeld;
-extern const char* const kOpenDrawingQuestion;
+using ::kDrawingFileHeld;
+using ::kOpenDrawingQuestion;
 
 // Why the views cannot be drawn from these members (centimetres), in the
 // words of the data dialog; empty when they can. The views divide by the

@@ -5,7 +5,7 @@
 
 #include "platform/file_system.h"
 #include "platform/message_box.h"
-#include "site_works/drawing_file.h"
+#include "core/drawing_file.h"
 #include "site_works/obtuse_corner_geometry.h"
 #include "site_works/sheet_pen.h"
 
@@ -18,14 +18,14 @@ void CObtuseBarDrawing::GenerateDrawing() {
     if (!BindZumwgEntryPoints(m_dxf, false)) return;
     const std::string name = platform::NativePath(basePath + "_jqj");
     const std::string path = name + ".dxf";
-    if (!site_works::DrawingFileFree(path)) return;
+    if (!DrawingFileFree(path)) return;
     if (!m_dxf.open(-10, 10, 800, 700, name.c_str())) {
-        platform::AfxMessageBox(site_works::kDrawingFileHeld);
+        platform::AfxMessageBox(kDrawingFileHeld);
         return;
     }
     DrawSheet(skewAngle, spanCount, skewWidth, edgeSpanLength, middleSpanLength);
     m_dxf.CLODWG();
-    site_works::OfferToOpenDrawing(path);
+    OfferToOpenDrawing(path);
 }
 
 void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double edgeSpan, double middleSpan) {

@@ -7,7 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
-#include "site_works/drawing_file.h"
+#include "core/drawing_file.h"
 
 namespace site_works {
 

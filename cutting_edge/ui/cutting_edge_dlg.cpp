@@ -15,8 +15,6 @@ using namespace cutting_edge;
 
 const char* const kDesignCantileverFirst = "进行此操作需要先进行悬臂板配筋计算，取得Ag、Ag' 的值";
 const char* const kCantileverDataInvalid = "悬臂板数据有误（箍筋间距、钢筋间距或板厚），无法计算！";
-const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
-const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
 const char* const kNoCuttingEdgeData = "无刃角数据！请先编辑刃角数据...'.RJ'";
 const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整（钢筋间距、悬臂板宽度、净高或交角为0），无法出图！";
 
@@ -192,7 +190,5 @@ void CCuttingEdgeDlg::GenerateDrawing() {
         case SheetResult::Written:
             break;
     }
-    if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
-        platform::IDYES)
-        platform::Host().OpenWithDesktop(CuttingEdgeDrawingName() + ".dxf");
+    OfferToOpenDrawing(CuttingEdgeDrawingName() + ".dxf");
 }

@@ -9,6 +9,7 @@
 // (GenerateDrawing) and serves the working-pit drawing as its carrier.
 #include <string>
 
+#include "core/drawing_file.h"
 #include "cutting_edge/cutting_edge_design.h"
 #include "platform/dialog.h"
 
@@ -37,7 +38,5 @@ private:
 // Messages of the cutting-edge dialog and drawing.
 extern const char* const kDesignCantileverFirst;
 extern const char* const kCantileverDataInvalid;
-extern const char* const kDrawingFileHeld;
-extern const char* const kOpenDrawingQuestion;
 extern const char* const kNoCuttingEdgeData;
 extern const char* const kCuttingEdgeDataUnusable;

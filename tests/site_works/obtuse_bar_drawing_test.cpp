@@ -16,7 +16,7 @@
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
-#include "site_works/drawing_file.h"
+#include "core/drawing_file.h"
 #include "site_works/obtuse_bar_command.h"
 #include "tests/fem_drawings/drawing_test_support.h"
 #include "tests/site_works/drawing_file_lock.h"
@@ -135,7 +135,7 @@ protected:
 };
 
 std::string OfferAnswered(const char* answer) {
-    return "message " + ScriptText(site_works::kOpenDrawingQuestion) + " " + answer + "\n";
+    return "message " + ScriptText(kOpenDrawingQuestion) + " " + answer + "\n";
 }
 
 // For each zone outline (colour 3, P0 P1 P2) the bars drawn inside it must
@@ -259,7 +259,7 @@ TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
     Prepare(1, "-30.00");
     const HeldFile held(Drawing());
     ASSERT_TRUE(held.Held());
-    Run("message " + ScriptText(site_works::kDrawingFileHeld) + "\n");
+    Run("message " + ScriptText(kDrawingFileHeld) + "\n");
     EXPECT_EQ(FileBytes(Drawing()), "");
 }
 

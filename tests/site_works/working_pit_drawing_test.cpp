@@ -12,7 +12,7 @@
 #include "core/site_works_files.h"
 #include "platform/headless_host.h"
 #include "platform/library.h"
-#include "site_works/drawing_file.h"
+#include "core/drawing_file.h"
 #include "site_works/working_pit_drawing.h"
 #include "tests/common/temp_dir.h"
 #include "tests/site_works/drawing_file_lock.h"
@@ -149,7 +149,7 @@ TEST_F(WorkingPitCommand, FillsDrawsAndOffers) {
     kj.t1 = 1;
     kj.y1 = 5.5;
     ASSERT_TRUE(WritePitData(kj));
-    Run("message " + ScriptText(site_works::kOpenDrawingQuestion) + " yes\n");
+    Run("message " + ScriptText(kOpenDrawingQuestion) + " yes\n");
     EXPECT_EQ(log.calls, (std::vector<std::string>{"design", "org 100 100", "scale2 50 0", "scale1 100 0", "path",
                                                    "draw"}));
     EXPECT_EQ(log.path, g_projectBasePath);
@@ -162,7 +162,7 @@ TEST_F(WorkingPitCommand, FillsDrawsAndOffers) {
 
 // Without pit data the sheet gets what the pit dialog offers first.
 TEST_F(WorkingPitCommand, WithoutPitData) {
-    Run("message " + ScriptText(site_works::kOpenDrawingQuestion) + " no\n");
+    Run("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
     EXPECT_EQ(log.design.t1, 2);
     EXPECT_EQ(log.design.t2, 1);
     EXPECT_EQ(log.design.f, 2000);
@@ -179,7 +179,7 @@ TEST_F(WorkingPitCommand, LibraryFailureOffersNothing) {
 TEST_F(WorkingPitCommand, HeldDrawingIsNotWritten) {
     const HeldFile held(Drawing());
     ASSERT_TRUE(held.Held());
-    Run("message " + ScriptText(site_works::kDrawingFileHeld) + "\n");
+    Run("message " + ScriptText(kDrawingFileHeld) + "\n");
     EXPECT_EQ(log.made, 1);
     EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "draw"), 0);
 }

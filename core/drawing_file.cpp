@@ -1,11 +1,9 @@
-#include "site_works/drawing_file.h"
+#include "core/drawing_file.h"
 
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "platform/ui_host.h"
-
-namespace site_works {
 
 const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
 const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
@@ -23,4 +21,3 @@ void OfferToOpenDrawing(const std::string& path) {
         platform::Host().OpenWithDesktop(path);
 }
 
-}  // namespace site_works
