@@ -278,6 +278,35 @@ TEST(TwoEqualSingleBars, Rows) {
     EXPECT_TRUE(d.HasText("N7'"));
 }
 
+// The auxiliary bars' column takes the tallest of three arrangements, its
+// rows sharing the gap: G27 with G32 (3300 + 12u, two bars) gives
+// g = (29700 - 13000 - 11000 - 3900) / 10 = 180, G29 alone (1500 + 12u, a
+// tie of its two arrangements keeps the first) g = 3600 / 9 = 400; seven
+// gaps lie above the section. The outer wall bar G37 moves N7 right.
+TEST(TwoEqualSingleBars, AuxiliaryColumn) {
+    struct Case {
+        std::vector<std::string> bars;
+        const char* below;
+        double x7;
+    };
+    const Case cases[] = {
+        {{}, "9587.500000", 50},
+        {{"G274", "G324"}, "12790.000000", 50},
+        {{"G294"}, "11250.000000", 50},
+        {{"G374"}, "9587.500000", 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.below);
+        Drawn d(Frame(), Design(c.bars));
+        EXPECT_EQ(d.File("2HYB.NST"), c.below);
+        const double yb = std::atof(c.below) - 6000 + 121;
+        bool n7 = false;
+        for (const DxfCall& p : d.Structure("PLINE"))
+            n7 |= p.xs.size() == 4 && p.xs[1] == c.x7 * 50 && std::fabs(p.ys[1] - yb) < 1e-6;
+        EXPECT_TRUE(n7);
+    }
+}
+
 // The middle wall bars in the lower left corner share 75 paper units: G38
 // absent, G39 to G41 stand at 25u + s4, + 2 s4, + 3 s4 with s4 = 75u / 4;
 // the auxiliary bars are labelled with their numbers.
@@ -313,6 +342,23 @@ TEST(TwoEqualSection, LabelsAndHaunchCount) {
         EXPECT_FALSE(d.HasText("(N27)"));
     }
     {
+        // The three corner bars that start in a bottom corner, within the
+        // offset q = 480 of its bar lines, end on the corner bar N11: on the
+        // left x + y is the corner's x + y + a11 (1439), on the right y - x.
+        Drawn d(Frame(), TwoSpanDesign());
+        const double xL = 5000 + 59, xR = 5000 + 12000 - 59, yB = 9587.5 - 60.5 - 5879;
+        int onLeft = 0, onRight = 0;
+        for (const DxfCall& p : d.Structure("PLINE")) {
+            if (p.xs.size() != 2 || p.layer != "C") continue;
+            const double x = p.xs[1], y = p.ys[1];
+            const double fromLeft = p.xs[0] - xL + p.ys[0] - yB, fromRight = xR - p.xs[0] + p.ys[0] - yB;
+            if (fromLeft >= 0 && fromLeft < 481 && std::fabs(x + y - (xL + yB + 1439)) < 1e-6) ++onLeft;
+            if (fromRight >= 0 && fromRight < 481 && std::fabs(y - x - (yB + 1439 - xR)) < 1e-6) ++onRight;
+        }
+        EXPECT_EQ(onLeft, 3);
+        EXPECT_EQ(onRight, 3);
+    }
+    {
         TwoSpanFrame frame = Frame("XE", 60);
         frame.ZB = 150;
         Drawn d(frame, Design({"G274", "G304", "G354"}));
@@ -321,6 +367,21 @@ TEST(TwoEqualSection, LabelsAndHaunchCount) {
         // G30 is the second line of the list, G35 the third.
         EXPECT_TRUE(d.HasText("(N28)"));
         EXPECT_TRUE(d.HasText("(N29)"));
+    }
+}
+
+// The cell outlines: 11 points with bottom bosses, 9 without.
+TEST(TwoEqualSection, CellOutlines) {
+    for (const double A3 : {400.0, 0.0}) {
+        SCOPED_TRACE(A3);
+        TwoSpanFrame frame;
+        frame.A3 = A3;
+        Drawn d(frame, TwoSpanDesign());
+        int cells = 0;
+        for (const DxfCall& p : d.Structure("PLINE"))
+            if (p.layer == "B" && p.xs.size() == (A3 > 0 ? 11u : 9u)) ++cells;
+        EXPECT_EQ(cells, 2);
+        EXPECT_EQ(d.HasText("400"), A3 > 0);
     }
 }
 
