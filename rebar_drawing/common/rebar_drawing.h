@@ -140,6 +140,41 @@ public:
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
 
+    // ---- Two equal spans ------------------------------------------------------
+    void DrawLongBarSketch2();
+    void CalcBars2();
+    void DrawBarRacks2();
+    void DrawFrameBars2();
+    void LayoutFrameBars2();
+    void DrawFrameBarsTitle2();
+    // One member per bar shape; each draws the work bar at its row.
+    void DrawBarDetail2_N1();
+    void DrawBarDetail2_N2();
+    void DrawBarDetail2_N3N5();
+    void DrawBarDetail2_N4N6();
+    void DrawBarDetail2_N7();
+    void DrawBarDetail2_N71();
+    void DrawBarDetail2_N8();
+    void DrawBarDetail2_N9();
+    void DrawBarDetail2_N10();
+    void DrawBarDetail2_N11();
+    void DrawBarDetail2_N12to14();
+    void DrawBarDetail2_N15();
+    void DrawBarDetail2_N16to19();
+    void DrawBarDetail2_N24to26();
+    void DrawBarDetail2_G27();
+    void DrawBarDetail2_G28();
+    void DrawBarDetail2_G29G30();
+    void DrawBarDetail2_G31G33G36();
+    void DrawBarDetail2_G32();
+    void DrawBarDetail2_G34G35();
+    void DrawBarDetail2_G37();
+    void DrawBarDetail2_G38to41();
+    void DrawBarTable2();
+    void DrawSections2();
+    void DrawHaunchStirrups2();
+    void DrawNotes2();
+
     // ---- Identity and text files -------------------------------------------
     std::string m_basePath;
     std::string m_fileName;
@@ -206,6 +241,28 @@ public:
     // The six values of the longitudinal-bar layout ("1ZS.NST"): long-bar
     // counts, short-bar totals and single lengths of the slab faces.
     std::array<double, 6> m_longBarValues{};
+
+    // ---- Two equal spans: what the steps keep for each other -------------------
+    // The five values of the longitudinal-bar layout ("2ZS.NST"): long bars
+    // of the outer faces, their short-bar total (m), long bars of the inner
+    // faces, their short- and equal-bar total (m), the equal bars' length.
+    std::array<double, 5> m_longBarValues2{};
+    // The rows of the single-bar drawings and the places the bar members
+    // hand on to each other.
+    struct FrameBarRows2 {
+        double xM = 0;           // middle-wall axis
+        double clearSpan = 0;    // of one cell
+        double r1 = 0, r6 = 0;   // heights of the N1 and N8 rows
+        double g = 0;            // gap between the rows
+        std::array<double, 8> y{};
+        std::array<double, 42> auxX{}, auxY{};   // by auxiliary mark number
+        double x7 = 0;           // the wall bar N7
+        double x10 = 0;          // N10, for N12 to N14 beside it
+        double x11 = 0;          // N11, for N16 to N19 beside it
+        double y15 = 0;          // N15, below N12 to N14
+    };
+    FrameBarRows2 m_frameBars2;
+    std::string m_auxDrawingNumber;   // "N%d" of the auxiliary bar being drawn
 
 private:
     // Writes a fixed DXF text of the BLOCKS section. A piece that begins

@@ -183,7 +183,6 @@ TEST(DrawingFiles, BlockSectionJoinsWithoutASpanLibrary) {
     dwg.WriteZXEBBlocks();
     dwg.BeginEntitiesSection();
     dwg.BeginBlocksSection();
-    dwg.WritePjtBlocks2();   // no two-span library yet: nothing
     dwg.BeginEntitiesSection();
     std::vector<std::string> pieces;
     for (const DxfCall& c : rec.Calls("STRING")) pieces.push_back(c.text);
@@ -208,15 +207,14 @@ TEST(DrawingFiles, OfferToOpen) {
     }
 }
 
-// Two to four spans have no generator yet and, like a span count outside 1
-// to 4, make no drawing and ask nothing.
+// Two unequal spans, three and four spans have no generator yet and, like
+// a span count outside 1 to 4, make no drawing and ask nothing.
 TEST(DrawingFiles, SpanCountsWithoutAGenerator) {
     struct Case {
         int spans;
         bool unequal;
     };
-    for (const Case c : {Case{2, false}, Case{2, true}, Case{3, false}, Case{4, false}, Case{0, false},
-                         Case{5, false}}) {
+    for (const Case c : {Case{2, true}, Case{3, false}, Case{4, false}, Case{0, false}, Case{5, false}}) {
         SCOPED_TRACE(c.spans);
         OneSpanProject project;
         g_spanCount = c.spans;

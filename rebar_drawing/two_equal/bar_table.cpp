@@ -1,0 +1,229 @@
+// The quantity table of the two-cell frame: one row per main bar (N1 to
+// N26 with N7') and per chosen auxiliary bar with its shape icon, diameter,
+// single length, count, total length, weight and bar racks; one row per
+// diameter with the summed length and weight; the concrete volume, the
+// total steel weight and the steel content. The count and total columns
+// widen by 4 paper units each when the bar computation found numbers too
+// long for them ("2TTT.NST"). The table's bottom goes to the haunch-stirrup
+// step ("2TYN.NST").
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+using platform::StrFormat;
+
+// The racks a main bar lies in: both, the first or the second only, or none
+// (the distribution bars N25 and N26).
+enum class Racks { Both, First, Second, None };
+
+Racks MainBarRacks(int r) {
+    if (r == 3 || r == 4) return Racks::First;
+    if (r == 5 || r == 6) return Racks::Second;
+    if (r == 25 || r == 26) return Racks::None;
+    return Racks::Both;
+}
+
+// The auxiliary bars of the second rack.
+bool InSecondRack(int g) { return g == 28 || g == 29 || g == 34 || g == 36 || g == 38 || g == 40; }
+
+std::string WithoutLeadingBlanks(const std::string& mark) {
+    const size_t first = mark.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : mark.substr(first);
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawBarTable2() {
+    LoadDrawingData();
+    const double u = m_scale;
+    const double L = m_L;
+    const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;
+    double f1 = 0, f2 = 0;
+    m_fileName = StrFormat("%dTTT.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf", &f1, &f2);
+        m_file.Close();
+    }
+    const double widened = 4 * (f1 + f2);
+    const double x0 = L + 392 * u - widened * u;
+    const double y0 = 546 * u;
+    const double W = (200 + widened) * u;
+    m_anchorX = x0;
+    m_anchorY = y0;
+    auto X = [&](double a) { return x0 + a * u; };
+    auto Y = [&](double b) { return y0 + b * u; };
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        TextAt(x, y, t);
+    };
+
+    // Title on the layer the step before left, then the table on "C".
+    m_textAngle = 0;
+    const bool perMetre = m_countMode == "MI";
+    text(X(68), Y(12), 7, "钢筋数量表(");
+    text(X(109), Y(12), 7, perMetre ? "每延米)" : "全桥)");
+    m_layer = "C";
+    m_plineWidth = 0.75 * u;
+    WritePolyline({{X(66), Y(10)}, {X(133), Y(10)}}, 2, m_plineWidth, "C", 0);
+    WriteLine(X(68), Y(8), X(131), Y(8), "X", 7);
+
+    // Frame: a 14u header, 27 main rows and na auxiliary rows above the
+    // separator, nd diameter rows and two closing rows below it.
+    const int nd = m_diameterListCount;
+    const int na = m_auxLineCount;
+    const double yb = y0 - (10 * (nd + na) + 304) * u;
+    WritePolyline({{x0, y0}, {x0, yb}, {x0 + W, yb}, {x0 + W, y0}, {x0, y0}}, 2, m_plineWidth, "C", 0);
+    m_fileName = StrFormat("%dTYN.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", yb);
+        m_file.Close();
+    }
+    const double ys = yb + (nd + 2) * 10 * u;
+    WritePolyline({{x0, Y(-14)}, {x0 + W, Y(-14)}}, 2, m_plineWidth, "C", 0);
+    WritePolyline({{x0 + W, ys}, {x0, ys}}, 2, m_plineWidth, "C", 0);
+    m_tableY = ys;
+
+    struct Column {
+        double x, from, to;
+    };
+    for (const Column& c : {Column{16.5, y0, ys}, Column{61.5, ys, y0}, Column{73.5, y0, ys}, Column{97.5, ys, y0},
+                            Column{116.5 + 4 * f1, y0, yb}, Column{146.5 + widened, ys, y0},
+                            Column{176.5 + widened, ys, y0}})
+        WriteLine(X(c.x), c.from, X(c.x), c.to, "X", 7);
+
+    const double countShift = f1 == 1 ? 2 : 0, totalShift = f2 == 1 ? 2 : 0;
+    struct Heading {
+        const char* text;
+        double x, y, height;
+    };
+    const Heading headings[] = {
+        {"钢筋号", 1, -9.5, 5},
+        {"图 式", 26.5, -9.5, 5},
+        {"直径", 62.5, -7.5, 5},
+        {"(mm)", 62.5, -12.5, 3},
+        {"单根长度", 76, -7.5, 5},
+        {"(mm)", 81, -12.5, 3},
+        {"根数", 101.5 + countShift, -9.5, 5},
+        {"总长度", 122.5 + 4 * f1 + totalShift, -7.5, 5},
+        {"(M)", 125.5 + 4 * f1 + totalShift, -12.5, 3},
+        {"总重量", 153 + widened, -7.5, 5},
+        {"( kg )", 154 + widened, -11.5, 3},
+        {"排架号", 180.8 + widened, -9.5, 5},
+    };
+    for (const Heading& hd : headings) text(X(hd.x), Y(hd.y), hd.height, hd.text);
+
+    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
+    DiameterTotals totals(diameters);
+    // The values of one bar row on its baseline; they count into the
+    // diameter rows.
+    auto values = [&](const BarScheduleRow& row, double b, double diameterAt, const std::string& count) {
+        text(X(diameterAt), b, 4, StrFormat("%.0lf", double(row.diameter)));
+        text(X(77), b, 4, StrFormat("%.0lf", row.length));
+        text(X(102), b, 4, count);
+        text(X(122 + 4 * f1), b, 4, StrFormat("%.2lf", row.totalLength));
+        text(X(152 + widened), b, 4, StrFormat("%.1lf", row.weight));
+        totals.Add(row.diameter, row.totalLength, row.weight);
+    };
+    const double xr = X(176.5 + widened);
+
+    double y = Y(-14);
+    for (int r = 0; r < 27 && r < m_rowCount; ++r) {
+        const BarScheduleRow& row = m_schedule[r];
+        y -= 10 * u;
+        WriteLine(x0, y, x0 + W, y, "X", 7);
+        const double b = y + 3 * u;
+        const double markAt = r <= 9 ? 1.5 : r <= 20 ? 4 : 3.5;
+        const bool cranked = row.mark == "N71";
+        text(X(markAt), b, 4, cranked ? " N7'" : row.mark);
+        if (cranked)
+            InsertBlock("t6", X(9.7), y + 0.263 * u, "C");
+        else
+            InsertBlock(WithoutLeadingBlanks(row.mark), X(16.5), y, "C");
+        // A wall distribution bar of no bars shows "*".
+        values(row, b, row.diameter < 10 ? 66.3 : 64.5,
+               r == 26 && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
+        const Racks racks = MainBarRacks(r);
+        if (racks == Racks::Both || racks == Racks::First) text(xr + 5.5 * u, b, 4, "①");
+        if (racks == Racks::Second) text(xr + 4.8 * u, b, 4, "②");
+        if (racks == Racks::Both) text(xr + 13.8 * u, b, 4, "②");
+    }
+
+    // The chosen auxiliary bars, drawn under the numbers N27 on. The last
+    // row's bottom is the separator and gets no thin line of its own.
+    std::vector<std::string> words;
+    ReadAuxBarList("2FJS.TXT", words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        y -= 10 * u;
+        if (std::fabs(y - ys) > 1e-6 * u) WriteLine(x0, y, x0 + W, y, "X", 7);
+        const double b = y + 3 * u;
+        text(X(3.5), b, 4, StrFormat("N%d", 27 + static_cast<int>(k)));
+        const std::string& word = words[k];
+        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
+                              std::isdigit(static_cast<unsigned char>(word[2]))
+                          ? (word[1] - '0') * 10 + (word[2] - '0')
+                          : -1;
+        // A line that names no auxiliary row of this schedule keeps its row empty.
+        if (g < 27 || g >= m_rowCount) continue;
+        const BarScheduleRow& row = m_schedule[g];
+        InsertBlock(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y, "C");
+        values(row, b, 64.5, StrFormat("%.0lf", row.count));
+        if (InSecondRack(g))
+            text(xr + 4.6 * u, b, 4, "②");
+        else
+            text(xr + 5.5 * u, b, 4, "①");
+    }
+
+    // One row per diameter of the design, with the summed length and weight.
+    y = ys;
+    double total = 0;
+    const double xw = f1 == 1 ? 132 : 127;
+    for (int i = 0; i < nd; ++i) {
+        y -= 10 * u;
+        WriteLine(x0, y, x0 + W, y, "X", 7);
+        total += totals.Weight_kg(i);
+        const double b = y + 3 * u;
+        text(X(20), b, 4, "Ф");
+        text(X(24), b, 4, StrFormat("%d", totals.Diameter(i)));
+        if (i == 0)
+            text(X(44), b - 0.5 * u, 5, "累计总长(M)");
+        else
+            text(X(49), b - 0.5 * u, 5, " 〃   〃");
+        text(X(83), b - 0.5 * u, 5, StrFormat("%.2lf", totals.Length_m(i)));
+        if (i == 0)
+            text(X(xw), b - u, 5, "累计总重(kg):");
+        else
+            text(X(xw + 2), b - u, 5, " 〃   〃");
+        text(X(169), b - u, 5, StrFormat("%.1lf", totals.Weight_kg(i)));
+    }
+    const double yd = ys - nd * 10 * u;
+
+    // Concrete of the section: the outline less the two cells, plus the
+    // haunches and bosses; per metre of width or for the whole bridge.
+    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A2 + m_B2) * m_B2);
+    const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
+    const int content = SteelContent_kg_m3(total, V);
+
+    // Closing rows; the superscript 3 follows the unit "M" of its text.
+    auto write = [&](double x, double y_, double height, const std::string& t) {
+        WriteText(x, y_, height * u, 0, t, m_layer, 3);
+    };
+    const double y1 = yd - 8.5 * u;
+    const std::string volume = StrFormat("砼: %.1lf M", V);
+    write(X(37), y1, 5, volume);
+    write(X(37) + (0.83 * 5 * u + u) * (platform::GbkByteLength(volume) - 1) - 17 * u, y1 + 2.8 * u, 3.5, "3");
+    write(X(xw - 2), y1 + 1.3 * u, 5, StrFormat("钢筋总重(kg):%.1lf", total));
+    WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", 7);
+    const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", double(content));
+    write(X(17), yd - 17 * u, 5, contentText);
+    write(X(17) + (0.83 * 5 * u + u) * (platform::GbkByteLength(contentText) - 1) - 38 * u, yd - 14.2 * u, 3.5, "3");
+}

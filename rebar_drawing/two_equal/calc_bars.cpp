@@ -1,0 +1,364 @@
+// The bar schedule of the two-cell frame: 42 rows in a fixed order, the
+// main, haunch, corner, stirrup and distribution bars N1 to N26 (N7' stored
+// as "N71") and the auxiliary bars G27 to G41, so that the row of G<k> is
+// row k. Every row is built in the work bar; a row sets only the values its
+// rule names and carries the others over from the row before.
+//
+// The step also hands on what the later steps of the drawing need:
+// "2TTT.NST" whether the quantity table must widen its count and total
+// columns, "2JGS.NST" the skew, haunch angle, bar axis distances and layer
+// gaps, "2N10.NST" the geometry of the haunch and corner bars for the section.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
+// sqrt(2) as the bent bars' inclines were always measured.
+constexpr double kIncline = 1.4144271570014144;
+
+}  // namespace
+
+void CRebarDrawing::CalcBars2() {
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+
+    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
+    const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3, HC = m_HC, ZD = m_ZD;
+    const bool perMetre = m_countMode == "MI";
+    const double L0 = (L - 2 * H1 - H2) / 2;   // clear span of one cell
+    const double W = perMetre ? 1000 : B;
+    // One bar rack per 125 mm of the counted width; the alternating bars
+    // take h and h + r of them.
+    const int n = CountOf(W * 0.008);
+    const int h = CountOf(n * 0.5);
+    const int r = n % 2;
+    const double af = m_AF * kDegree;
+    m_AF = af;
+    const double sinAf = std::sin(af);
+    const double theta = std::atan(B1 / A1);
+    const double cosT = std::cos(theta), sinT = std::sin(theta);
+    // The slab spacing measured along the skew, truncated.
+    const double sS = Truncated(m_ZB / sinAf);
+    if (m_slabLayout == "XE") m_ZB = sS;
+    const double s = m_ZB;
+    const double S = 2.4 * s;   // stirrup pitch
+    m_haunchAngle = theta;
+    m_rackCount = n;
+
+    // Axis distances of the main bars from the wall face and from the outer
+    // and inner slab faces: cover, the distribution bar outside them and
+    // half the main bar, or the cover alone when the distribution bars lie inside.
+    double aw, ao, ai;
+    if (m_barPlacement != "N") {
+        aw = m_dMainV * 0.5 + m_dDistWall + HC + 3 - (m_dDistWall < 12.1 ? 2 : 0);
+        ao = m_dMainH * 0.5 + m_dDistOuter + HC + 3 - (m_dDistOuter < 12.1 ? 2 : 0);
+        ai = m_dMainH * 0.5 + m_dDistInner + HC + 3 - (m_dDistInner < 12.1 ? 2 : 0);
+    } else {
+        aw = m_dMainV / 2 + HC + 1;
+        ao = ai = m_dMainH / 2 + HC + 1;
+    }
+    if (m_slabLayout == "XE" || m_slabLayout == "ZH") aw = Truncated(aw / sinAf);
+    m_aWall = aw;
+    m_aOuter = ao;
+    m_aInner = ai;
+    const double tTop = D1 - ao - ai;
+    const double tBot = D2 - ao - ai;
+    m_topLayerGap = tTop;
+    m_bottomLayerGap = tBot;
+
+    // Where the bent slab bars bend: from the side walls and from the middle wall.
+    const double yTop = A1 + H1 + 200, mTop = H2 / 2 + A1 + 200;
+    const double yBot = B3 + A3 + H1 + 250, mBot = H2 / 2 + B3 + A3 + 250;
+    const double qTop = (L0 - 2 * A1) / 4;
+    const double qBot = (L0 - 2 * (A3 + B3)) / 4;
+    const double m2 = 2 * Truncated(A1 / (2 * s));   // stirrups left out at the haunches
+    const double Wo = B - 2 * HC - m_dDistOuter - 2;
+    const double Wi = B - 2 * HC - m_dDistInner - 2;
+    // The haunch bar at a side wall, the reach of the haunch bar over the
+    // middle wall and the reach of the bottom corner bars.
+    const double Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);
+    const double x = ((D1 - ao) - ai / cosT) / std::tan(theta) + H2 / 2 + A1;
+    const double F = Truncated(H1 + B3 + D2 - aw - 2.5 * ai);
+    const double ks = std::min(A1 / 30, 80.0) * 10;
+
+    // The long-bar counts and short-bar totals of the longitudinal-bar layout.
+    const bool squareToFrame = m_slabLayout == "ZH";
+    if (squareToFrame) {
+        m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
+        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+            std::array<double, 5>& z = m_longBarValues2;
+            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]);
+            m_file.Close();
+        }
+    }
+    const std::array<double, 5> z = m_longBarValues2;
+    const double perWidth = perMetre ? 1000 / B : 1;
+    const double co = 2 * RoundBar((L - 2 * aw) / s);   // outer-face bars of the skew layouts
+
+    // Whether the quantity table's count and total columns must be wider:
+    // a count of five digits, or a total of 10000 m or more.
+    const double d4 = m_dStirrup, d5 = m_dDistOuter;
+    const double c1 = 2 * RoundBar(L0 / S) * n;
+    const double tBotStirrups = (D2 - 2 * (HC - d4) + 13.07 * d4) * c1 * 0.001;
+    const double tTopStirrups = (2 * RoundBar(L0 / S) * (D1 - 2 * HC + 15.07 * d4) + m2 * B1) * n * 0.001;
+    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * z[0] * 0.001 + z[1]
+                                  : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
+    tOuter *= perWidth;
+    const bool wideCount = c1 > 9999;
+    const bool wideTotal = tBotStirrups >= 10000 || tTopStirrups >= 10000 || tOuter >= 10000;
+    m_fileName = platform::StrFormat("%dTTT.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%s,%s,%s", wideCount ? "1" : "0", wideTotal ? "1" : "0",
+                     platform::StrFormat("%.0lf", 2.0 * n * m2).c_str());
+        m_file.Close();
+    }
+
+    // The work bar. dim(k) is dimension k (from 1).
+    m_barDims.fill(0);
+    m_rowCount = 0;
+    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
+    auto begin = [&](const char* mark, double d) {
+        m_barMark = mark;
+        m_barD = d;
+    };
+    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
+    // The common case: the total is count x single, in metres.
+    auto finish = [&](double single, double count) {
+        m_barLength = single;
+        m_barCount = count;
+        m_barTotal = count * single * 0.001;
+        add();
+    };
+    // A bar with a hook at each end: two hooks of 4.25d and the length between.
+    auto hooked = [&](const char* mark, double d, double between, double count) {
+        begin(mark, d);
+        dim(1) = 4.25 * d;
+        dim(2) = between;
+        finish(2 * dim(1) + dim(2), count);
+    };
+    // A slab bar bent down at both side walls and twice over each cell.
+    auto bentMain = [&](const char* mark, double d2, double d3, double d4_, double d5_, double count) {
+        const double d = m_dMainH;
+        begin(mark, d);
+        dim(1) = 4.25 * d;
+        dim(2) = d2;
+        dim(3) = d3;
+        dim(4) = d4_;
+        dim(5) = d5_;
+        finish(2 * (4 * 9.425 * d + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
+    };
+    // A slab bar over the middle wall with its two cranks; it sets no hook.
+    auto bentAux = [&](const char* mark, double d, double d3, double d4_, double count) {
+        begin(mark, d);
+        dim(2) = 15 * d;
+        dim(3) = d3;
+        dim(4) = d4_;
+        finish(2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4), count);
+    };
+    auto fullCorner = [&](const char* mark, double d, double d2, double d3, double count) {
+        begin(mark, d);
+        dim(1) = 4.25 * d;
+        dim(2) = d2;
+        dim(3) = d3;
+        finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
+    };
+
+    double d = m_dMainH;
+    fullCorner(" N1", d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
+    hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
+    d = m_dMainH;
+    const double inclineTop = kIncline * tTop - 2 * 4.97 * d;
+    const double inclineBot = kIncline * tBot - 2 * 4.97 * d;
+    const double fieldTop = L / 2 - yTop - mTop - 3 * tTop - 4 * 4.97 * d;
+    const double fieldBot = L / 2 - yBot - mBot - 3 * tBot - 4 * 4.97 * d;
+    bentMain(" N3", yTop - aw, inclineTop, fieldTop, 2 * (mTop + tTop), h + r);
+    bentMain(" N4", yBot - aw, inclineBot, fieldBot, 2 * (mBot + tBot), h + r);
+
+    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
+        m_file.Close();
+    }
+
+    bentMain(" N5", tTop + yTop - aw, inclineTop, fieldTop, 2 * mTop, h);
+    bentMain(" N6", tBot + yBot - aw, inclineBot, fieldBot, 2 * mBot, h);
+
+    // Wall bars: straight ones at both faces, the cranked N7' at the side walls.
+    d = m_dMainV;
+    hooked(" N7", d, H - ao - ai, 4 * n);
+    begin("N71", d);
+    dim(1) = 4.25 * d;
+    dim(2) = H - ao - ai;
+    dim(3) = A1 + H1 + 350 - 12 * d;
+    finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
+    d = m_dMainH;
+    fullCorner(" N8", d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
+
+    // Haunch and corner bars; the section draws them from "2N10.NST".
+    m_fileName = platform::StrFormat("%dN10.NST", g_spanCount);
+    const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+    auto record = [&](const char* format, double value) {
+        if (haunchFile) std::fprintf(m_file, format, value);
+    };
+    d = m_dHaunch;
+    const double P = B3 + D2 - 2 * ai;   // rise of the boss bar N9 over the middle wall
+    begin(" N9", d);
+    dim(1) = 4.25 * d;
+    dim(2) = 1.4142 * P - 4.97 * d;
+    dim(3) = H2 - 2 * (4.97 * d + ai - A3);
+    record("%.0lf,", P);
+    record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + 4.97 * d + P));
+    finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
+    begin("N10", d);
+    dim(1) = 4.25 * d;
+    dim(2) = x / cosT - 12 * d * B1 / A1;
+    dim(4) = x / cosT;
+    finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
+    record("%.0lf,", Truncated(x));
+    hooked("N11", d, 1.4142 * (H1 + B3 + D2 - aw - 2.5 * ai), 2 * n);
+    record("%.0lf,", F);
+    d = m_dCorner;
+    hooked("N12", d, 1.414 * (F / 3) + m_dMainH, 2 * n);
+    hooked("N13", d, 0.707 * F + m_dMainH, 2 * n);
+    hooked("N14", d, 1.414 * (F / 3) + m_dMainH, 2 * n);
+    record("%.0lf,", F / 3);
+    hooked("N15", m_dHaunch, Z, 2 * n);
+    record("%.0lf,", Truncated(Z * cosT));
+    record("%.0lf,", Truncated(Z * sinT));
+    const char* const kTies[] = {"N16", "N17", "N18", "N19"};
+    for (int k = 0; k < 4; ++k) hooked(kTies[k], m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + m_dMainH, 2 * n);
+    record("%.0lf", ks);
+    if (haunchFile) m_file.Close();
+
+    // Stirrups of the slabs and ties of the walls. The top-slab count leaves
+    // out the stirrups of the sloped haunches, whose lengths the total holds.
+    d = m_dStirrup;
+    begin("N20", d);
+    m_barLength = RoundBar(13.07 * d + D1 - 2 * (HC - d));
+    m_barCount = 2 * (RoundBar(L0 / S) - m2) * n;
+    m_barTotal = tTopStirrups;
+    add();
+    begin("N21", d);
+    finish(RoundBar(13.07 * d + D2 - 2 * (HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
+    const double wallHeight = (H - D1 - D2 - B1 - B3) / (2 * ZD);
+    begin("N22", d);
+    finish(RoundBar(13.07 * d + RoundBar(H1 - 2 * (HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
+    begin("N23", d);
+    finish(RoundBar(13.07 * d + RoundBar(H2 - 2 * (HC / sinAf - d))), RoundBar(wallHeight) * n);
+
+    // Distribution bars, counted per metre of width in the mode "MI".
+    d = m_dDistOuter;
+    begin("N24", d);
+    dim(1) = 4.25 * d;
+    if (squareToFrame) {
+        dim(2) = Wo;
+        m_barCount = z[0];
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+    } else {
+        dim(2) = Truncated(Wo / sinAf);
+        m_barCount = co;
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * co * 0.001;
+    }
+    m_barTotal *= perWidth;
+    add();
+
+    d = m_dDistInner;
+    begin("N25", d);
+    dim(1) = 4.25 * d;
+    if (squareToFrame) {
+        m_barCount = z[2];
+        if (z[2] != 0) {
+            dim(2) = Wi;
+            m_barLength = 2 * dim(1) + dim(2);
+            m_barTotal = m_barLength * z[2] * 0.001 + z[3];
+        } else {
+            // No long bars on the inner faces: the equal bars stand for them.
+            dim(2) = z[4] - 2 * dim(1);
+            m_barLength = 2 * dim(1) + dim(2);
+            m_barTotal = z[3];
+        }
+    } else {
+        dim(2) = Truncated(Wi / sinAf);
+        m_barCount = 2 * (RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s)) + 4;
+        m_barLength = 2 * dim(1) + dim(2);
+        m_barTotal = m_barLength * m_barCount * 0.001;
+    }
+    m_barTotal *= perWidth;
+    add();
+
+    d = m_dDistWall;
+    begin("N26", d);
+    dim(1) = 4.25 * d;
+    dim(2) = RoundBar((B - 2 * HC - d - 2) / sinAf);
+    const double haunchBars = 4 * RoundBar(A1 / sS) + 4 + (A3 > 0 ? 4 : 0);
+    const double wallBars = 4 * RoundBar((H - D1 - D2 - B1 - B3) / ZD) + 4;
+    const double outerBars = 2 * RoundBar(H / ZD) - 2;
+    m_barLength = 2 * dim(1) + dim(2);
+    m_barCount = haunchBars + wallBars + outerBars;
+    m_barTotal = m_barLength * m_barCount * 0.001 * perWidth;
+    add();
+
+    // Auxiliary bars: a row for every mark; a bar the design did not choose
+    // carries the work bar over under its own mark.
+    auto aux = [&](const char* mark, int number, auto&& rule) {
+        if (AuxBarPresent(number)) {
+            rule();
+        } else {
+            m_barMark = mark;
+            add();
+        }
+    };
+    aux("G27", 27, [&] {
+        const double dd = m_dAuxTopBent;
+        begin("G27", dd);
+        dim(1) = 4.25 * dd;
+        dim(2) = B1 + D1 + 850 - 12 * dd;
+        dim(3) = A1 + H1 + 750 - 12 * dd;
+        finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+    });
+    aux("G28", 28, [&] { hooked("G28", m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
+    aux("G29", 29, [&] {
+        const double dd = m_dAuxTopBent;
+        bentAux("G29", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * (mTop - tTop), h);
+    });
+    aux("G30", 30, [&] {
+        const double dd = m_dAuxTopBent;
+        bentAux("G30", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * mTop, h + r);
+    });
+    aux("G31", 31, [&] { hooked("G31", m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
+    aux("G32", 32, [&] {
+        const double dd = m_dAuxBottomBent;
+        begin("G32", dd);
+        dim(1) = 4.25 * dd;
+        dim(2) = B3 + D2 + 850 - 12 * dd;
+        dim(3) = B3 + A3 + H1 + 750 - 12 * dd;
+        finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+    });
+    aux("G33", 33, [&] { hooked("G33", m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
+    aux("G34", 34, [&] {
+        const double dd = m_dAuxBottomBent;
+        bentAux("G34", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * (mBot + tBot), h);
+    });
+    aux("G35", 35, [&] {
+        const double dd = m_dAuxBottomBent;
+        bentAux("G35", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * mBot, h + r);
+    });
+    aux("G36", 36, [&] { hooked("G36", m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
+    aux("G37", 37, [&] { hooked("G37", m_dAuxOuterWall, H - ao - ai, 2 * (h + r)); });
+    aux("G38", 38, [&] { hooked("G38", m_dAuxMiddleWall, B1 + D1 + 500, h); });
+    aux("G39", 39, [&] { hooked("G39", m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+    aux("G40", 40, [&] { hooked("G40", m_dAuxMiddleWall, B1 + D1 + 300, h); });
+    aux("G41", 41, [&] { hooked("G41", m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+}

@@ -1,0 +1,311 @@
+// The single-bar drawings of the two-cell frame: every bar of the schedule
+// but the stirrups drawn by itself at the structure's size, in a stack of
+// rows over the upper part of the sheet, with the lengths of its legs and
+// bends, its bend radius and a label of mark, diameter and single length.
+// The auxiliary bars of the design follow under the numbers N27 on, in a
+// column at the foot of the sheet. The layout hands the y below the stack to
+// the section step ("2HYB.NST").
+//
+// The bars are drawn one after another by their own members; some of them
+// place themselves beside a bar drawn before them, so the order of the
+// schedule rows and then of the auxiliary-bar list is kept.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_equal/bar_pen.h"
+
+namespace {
+
+using Member = void (CRebarDrawing::*)();
+
+// The member that draws schedule row r of the main bars; null for the stirrups.
+Member MainBarMember(int r) {
+    static const Member kMembers[27] = {
+        &CRebarDrawing::DrawBarDetail2_N1,      &CRebarDrawing::DrawBarDetail2_N2,
+        &CRebarDrawing::DrawBarDetail2_N3N5,    &CRebarDrawing::DrawBarDetail2_N4N6,
+        &CRebarDrawing::DrawBarDetail2_N3N5,    &CRebarDrawing::DrawBarDetail2_N4N6,
+        &CRebarDrawing::DrawBarDetail2_N7,      &CRebarDrawing::DrawBarDetail2_N71,
+        &CRebarDrawing::DrawBarDetail2_N8,      &CRebarDrawing::DrawBarDetail2_N9,
+        &CRebarDrawing::DrawBarDetail2_N10,     &CRebarDrawing::DrawBarDetail2_N11,
+        &CRebarDrawing::DrawBarDetail2_N12to14, &CRebarDrawing::DrawBarDetail2_N12to14,
+        &CRebarDrawing::DrawBarDetail2_N12to14, &CRebarDrawing::DrawBarDetail2_N15,
+        &CRebarDrawing::DrawBarDetail2_N16to19, &CRebarDrawing::DrawBarDetail2_N16to19,
+        &CRebarDrawing::DrawBarDetail2_N16to19, &CRebarDrawing::DrawBarDetail2_N16to19,
+        nullptr,                                nullptr,
+        nullptr,                                nullptr,
+        &CRebarDrawing::DrawBarDetail2_N24to26, &CRebarDrawing::DrawBarDetail2_N24to26,
+        &CRebarDrawing::DrawBarDetail2_N24to26,
+    };
+    return r >= 0 && r < 27 ? kMembers[r] : nullptr;
+}
+
+// The member that draws auxiliary bar G<g>; null outside G27 to G41.
+Member AuxBarMember(int g) {
+    switch (g) {
+        case 27: return &CRebarDrawing::DrawBarDetail2_G27;
+        case 28: return &CRebarDrawing::DrawBarDetail2_G28;
+        case 29:
+        case 30: return &CRebarDrawing::DrawBarDetail2_G29G30;
+        case 31:
+        case 33:
+        case 36: return &CRebarDrawing::DrawBarDetail2_G31G33G36;
+        case 32: return &CRebarDrawing::DrawBarDetail2_G32;
+        case 34:
+        case 35: return &CRebarDrawing::DrawBarDetail2_G34G35;
+        case 37: return &CRebarDrawing::DrawBarDetail2_G37;
+        case 38:
+        case 39:
+        case 40:
+        case 41: return &CRebarDrawing::DrawBarDetail2_G38to41;
+        default: return nullptr;
+    }
+}
+
+// The number of the mark in an auxiliary-bar line ("G" and two digits); -1
+// when the line holds none.
+int AuxMarkNumber(const std::string& word) {
+    if (word.size() < 3 || !std::isdigit(static_cast<unsigned char>(word[1])) ||
+        !std::isdigit(static_cast<unsigned char>(word[2])))
+        return -1;
+    return (word[1] - '0') * 10 + (word[2] - '0');
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawFrameBars2() {
+    LoadDrawingData();
+    const double u = m_scale;
+    FrameBarRows2& rows = m_frameBars2;
+    rows.clearSpan = (m_L - 2 * m_H1 - m_H2) / 2;
+    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    // During this step the sheet width holds the x of the left wall's outer bar line.
+    m_sheetWidth = 100 * u + m_aWall;
+    m_sheetHeight = 594 * u;
+    LayoutFrameBars2();
+
+    m_layer = "C";
+    m_refX = 100 * u + m_L - m_aWall;
+    rows.xM = 100 * u + m_L / 2;
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
+
+    auto load = [this](const BarScheduleRow& row) {
+        m_barMark = row.mark;
+        for (size_t k = 0; k < m_barDims.size(); ++k) m_barDims[k] = row.dims[k];
+        m_barD = row.diameter;
+        m_barLength = row.length;
+        m_barCount = row.count;
+    };
+    m_auxDrawingNumber.clear();
+    for (int r = 0; r < 27 && r < m_rowCount; ++r) {
+        const Member member = MainBarMember(r);
+        if (!member) continue;
+        load(m_schedule[r]);
+        (this->*member)();
+    }
+
+    // The auxiliary bars of the design, numbered on from N27; a line whose
+    // mark this schedule does not hold uses up its number only.
+    std::vector<std::string> words;
+    ReadAuxBarList(platform::StrFormat("%dfjs.txt", g_spanCount), words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        const int g = AuxMarkNumber(words[k]);
+        const Member member = AuxBarMember(g);
+        if (!member || g >= m_rowCount) continue;
+        m_auxDrawingNumber = platform::StrFormat("N%d", 27 + static_cast<int>(k));
+        load(m_schedule[g]);
+        m_textHeight = 2.5 * u;
+        (this->*member)();
+    }
+    m_auxDrawingNumber.clear();
+
+    DrawFrameBarsTitle2();
+}
+
+void CRebarDrawing::LayoutFrameBars2() {
+    const double u = m_scale;
+    const double Hs = m_sheetHeight;
+    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B2 = m_B2, H = m_H;
+    FrameBarRows2& rows = m_frameBars2;
+    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+
+    // The auxiliary bars take a column at the foot of the sheet: the tallest
+    // of three arrangements of their drawings decides its height.
+    const double hG27 = (11 * u + B1 + D1 + 250) * f(27), hG32 = (11 * u + B2 + D2 + 250) * f(32);
+    const double hG29 = (16 * u + D1) * f(29), hG30 = (14 * u + D1) * f(30);
+    const double hG34 = (14 * u + D2) * f(34), hG35 = (16 * u + D2) * f(35);
+    const double hG28 = 11 * u * f(28), hG31 = 11 * u * f(31), hG33 = 11 * u * f(33), hG36 = 11 * u * f(36);
+    const double hA = (11 * u + B1 + D1 + 500) * f(38) * f(40), hB = (11 * u + B2 + D2 + 500) * f(39) * f(41);
+    const double colA = std::max(hG27 + hG32, std::max(hA, hB));
+    const double colB = hG31 + hG29 + hG36 + hG35 + hG34 + hG30;
+    const double colC = hG29 + hG28 + hG35 + hG33 + hG34 + hG30;
+    double gH = colB;
+    double n = f(29) + f(30) + f(31) + f(34) + f(35) + f(36);
+    if (colA > gH) {
+        gH = colA;
+        n = f(27) + f(32);
+    }
+    if (colC > gH) {
+        gH = colC;
+        n = f(28) + f(29) + f(30) + f(33) + f(34) + f(35);
+    }
+    gH += 12 * u;
+
+    // The main bar rows, the same gap between all of them.
+    rows.r1 = 18 * u + B1 + D1 + 500;
+    const double r2 = 14 * u + D1, r3 = 14 * u + D1, r4 = D2 - u, r5 = 15 * u + D2;
+    rows.r6 = 26 * u + B2 + D2 + 500;
+    const double total = 60 * u + rows.r1 + r2 + r3 + r4 + r5 + rows.r6;
+    const double g = (Hs - total - (100 * u + H) - gH) / (n + 8);
+    rows.g = g;
+    std::array<double, 8>& y = rows.y;
+    y[0] = Hs - 60 * u;
+    y[1] = y[0] - rows.r1 - g;
+    y[2] = y[1] - r2 - g;
+    y[3] = y[2] - r3 - g;
+    y[4] = y[3] - r4 - D2 - g;
+    y[5] = y[4] - r5 - g;
+    y[6] = y[5] - rows.r6 - g;
+    y[7] = y[6] - 37 * u - g;
+
+    const double column = gH + n * g;
+    std::array<double, 42>& ay = rows.auxY;
+    std::array<double, 42>& ax = rows.auxX;
+    ay[27] = column;
+    ay[32] = 22 * u + g;
+    ay[29] = column - D1;
+    ay[30] = column - hG29 - D1 - f(29) * g;
+    ay[35] = 22 * u + g + D2;
+    ay[34] = (f(35) + 1) * g + 22 * u + hG35 + D2;
+    ay[28] = ay[31] = column - hG29 - f(29) * g - hG30 - f(30) * g;
+    ay[33] = ay[36] = (f(35) + f(34) + 1) * g + 22 * u + hG35 + hG34;
+
+    // The outer wall bar G37 stands left of N7, which then moves right.
+    if (AuxBarPresent(37)) {
+        ay[37] = y[7] - H + m_aInner + m_aOuter;
+        ax[37] = 40 * u;
+        rows.x7 = 55 * u;
+    } else {
+        rows.x7 = 50 * u;
+    }
+    // The middle wall bars G38 to G41 share the lower left corner.
+    const double count4 = f(38) + f(39) + f(40) + f(41) + 1;
+    if (count4 >= 2) {
+        const double s4 = 75 * u / count4;
+        double step = 0;
+        for (int mark = 38; mark <= 41; ++mark) {
+            step += f(mark);
+            ax[mark] = 25 * u + s4 * step;
+            ay[mark] = 25 * u;
+        }
+    }
+
+    m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", y[7]);
+        m_file.Close();
+    }
+}
+
+void CRebarDrawing::DrawFrameBarsTitle2() {
+    const double u = m_scale;
+    const double xL = m_sheetWidth;
+    const double x = xL + m_L / 2, y0 = m_frameBars2.y[0];
+    m_textHeight = 7 * u;
+    m_textAngle = 0;
+    m_plineWidth = 0.8 * u;
+    Text2At(x - 40 * u, y0 + 20 * u, "钢筋及框架结构配筋图");
+    WritePolyline({{x - 41 * u, y0 + 18 * u}, {x + 38 * u, y0 + 18 * u}}, 2, m_plineWidth, "C", 0);
+    WriteLine(x + 36 * u, y0 + 16 * u, x - 39 * u, y0 + 16 * u, "X", 7);
+}
+
+// The top-slab bent bar over both cells: hooks down at the side walls,
+// straight over the walls, bent down 45 degrees into each cell, along the
+// cell, and up again to run over the middle wall.
+void CRebarDrawing::DrawBarDetail2_N3N5() {
+    const BarPen p(*this);
+    const double u = p.u;
+    const double a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), a4 = p.a(4), a5 = p.a(5);
+    const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
+    const double q = 0.707 * a3;                     // the incline's run and drop
+    const double w = 2 * c + q;                      // run of one bend group
+    const double h = BarPen::Whole(2 * e + q);       // its drop
+    const double k = 0.9 * h;
+    const double A45 = p.A45();
+    const double xL = m_anchorX, xR = m_refX, xM = m_frameBars2.xM;
+    const double y = m_barMark == " N3" ? m_frameBars2.y[1] : m_frameBars2.y[2];
+    const double b = kBulge45;
+
+    const double x5 = xL + a2 + w, y5 = y - 2 * e - q;
+    const double x6 = xM - a5 / 2 - w, x10 = xM + a5 / 2, x14 = xR - a2 - w;
+    p.ArcBar({{xL, y - a1},
+              {xL, y},
+              {xL + a2, y},
+              {xL + a2 + c, y - e},
+              {xL + a2 + c + q, y - e - q},
+              {x5, y5},
+              {x6, y5},
+              {x6 + c, y5 + e},
+              {x6 + c + q, y5 + e + q},
+              {xM - a5 / 2, y},
+              {x10, y},
+              {x10 + c, y - e},
+              {x10 + c + q, y - e - q},
+              {x10 + w, y - 2 * e - q},
+              {x14, y - 2 * e - q},
+              {x14 + c, y - e - q},
+              {x14 + c + q, y - e},
+              {xR - a2, y},
+              {xR, y},
+              {xR, y - a1}},
+             {{2, -b}, {4, b}, {6, b}, {8, -b}, {10, -b}, {12, b}, {14, b}, {16, -b}});
+
+    p.Dim(xL - 1.5 * u, y - a1 - 2 * u, a1, 90);
+    p.Dim(xR + 4 * u, y - a1 - 2 * u, a1, 90);
+    p.Dim(xR - a2 / 2 - 2 * u, y + 1.5 * u, a2);
+    p.Dim(xL + a2 / 2 - 4 * u, y + 1.5 * u, a2);
+    p.Dim(xL + a2 - 3 * u, y + 1.5 * u, A45);
+    if (a5 >= 45 * u) {
+        p.Dim(xM - a5 / 2 - 3 * u, y + 1.5 * u, A45);
+        p.Dim(xM + a5 / 2 - 3 * u, y + 1.5 * u, A45);
+    }
+    p.Dim(xR - a2 - 3 * u, y + 1.5 * u, A45);
+    const double yLow = y - h - 4 * u;
+    p.Dim(xL + a2 + w - 4 * u, yLow, A45);
+    p.Dim(xL + a2 + w - 4 * u + a4, yLow, A45);
+    p.Dim(xM + a5 / 2 + w - 4 * u, yLow, A45);
+    p.Dim(xM + a5 / 2 + w - 2 * u + a4, yLow, A45);
+    p.Dim(xL + a2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
+    p.Dim(xM + a5 / 2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
+    p.Dim(xR - a2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
+    p.Dim(xM - a5 / 2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
+    p.Dim(xL + a2 + w + a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
+    p.Dim(xR - a2 - w - a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
+    p.Dim(xM - u, y - 4 * u, a5);
+    p.Label(xM - 17 * u, a5 < 32 * u ? y + 2.5 * u : y + 1.5 * u, p.Length(), 18);
+
+    // Bend radius at the left end of the run over the middle wall, then at
+    // the end of the left run over the side wall.
+    const double xm = xM - a5 / 2;
+    p.Lines({{xm, y}, {xm, y - R}, {xm - c, y - R + c}});
+    if (a5 < 35 * u)
+        p.Radius(xm - u, y - R - 3.5 * u);
+    else
+        p.Radius(xm + 2 * u, y - 4 * u);
+    p.Lines({{xL + a2, y}, {xL + a2, y - R}, {xL + a2 + c, y - R + c}});
+    p.Radius(xL + a2 - 13 * u, y - 4 * u);
+
+    // Slope triangle beside the right middle bend.
+    p.SlopeTriangle(xM + a5 / 2 + u, y - h - 3 * u, k, h);
+}

@@ -1,0 +1,134 @@
+// The stirrup detail of the two-cell frame right of the frame: the stirrup
+// block with the hook allowances and the stirrup heights of the slabs and
+// walls, the length rule of the stirrups in the sloped top haunches with
+// their counts, and for layouts other than "ZH" the sketch of the slab's
+// longitudinal bars with its spacing chain. It leaves the skew in radians
+// and the quantity table's bottom for the notes.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+using platform::StrFormat;
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+}  // namespace
+
+void CRebarDrawing::DrawHaunchStirrups2() {
+    LoadDrawingData();
+    const double u = m_scale;
+    const double L = m_L, ZB = m_ZB, HC = m_HC;
+    const int nR = CountOf(m_B * 0.008);
+    m_rackCount = nR;
+    const double slope = m_B1 / m_A1;
+    const int d = m_dStirrup;
+    const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
+    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    const double theta = m_AF;   // the skew, radians
+    const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
+    const double sXE = Truncated(ZB / std::sin(theta));
+    const bool skewBars = m_slabLayout == "XE";
+    const double s = skewBars ? sXE : ZB;
+    m_ZD = s;
+
+    // The stirrup block, then its hook allowances and the stirrup heights.
+    m_layer = "C";
+    m_textAngle = 0;
+    const double X0 = L + 165 * u, Y0 = m_slabLayout == "ZH" ? 230 * u : 260 * u;
+    m_anchorX = X0;
+    m_anchorY = Y0;
+    InsertBlock("GJ", X0, Y0, "C");
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        TextAt(x, y, t);
+    };
+    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, StrFormat("(%0.lf)", a));
+    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, StrFormat("(%0.lf)", b));
+    const double hT = Truncated(m_D1 - 2 * (HC - d));
+    text(X0 + 26 * u, Y0 + 31.8 * u, 4.5, Num(hT));
+    text(X0 + 49 * u, Y0 + 31.8 * u, 4.5, Num(Truncated(m_D2 - 2 * (HC - d))));
+    text(X0 + 72 * u, Y0 + 31.8 * u, 4.5, Num(Truncated(m_H1 - 2 * (HC / std::sin(theta) - d))));
+    text(X0 + 95 * u, Y0 + 31.8 * u, 4.5, Num(Truncated(m_H2 - 2 * (HC / std::sin(theta) - d))));
+
+    // The stirrups of the sloped haunches: adjacent racks are staggered, so
+    // a group of two racks is counted; stirrup I of a haunch is shorter by
+    // the haunch slope over one spacing.
+    const double Xn = X0 + 130 * u, Yn = Y0 + 50 * u;
+    text(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
+    text(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。 ");
+    text(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下;");
+    double v = 0;
+    m_fileName = StrFormat("%dSK.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &v);
+        m_file.Close();
+    }
+    const double m = 2 * v;
+    const double J = hT + m_B1 + a + b;
+    const double K = Truncated(slope * ZB);
+    const double G = 4 * m;
+    const double N = 2.0 * nR * m;
+    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, "L(I)=H0(I)+13.07d");
+    text(Xn + 5 * u, Yn - 25 * u, 3.5, StrFormat("   =%.0lf-%s*I", J, Num(K).c_str()));
+    text(Xn + 55 * u, Yn - 25 * u, 3.5, "(" + StrFormat("I=1~%.0lf", m) + ")");
+    text(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数=" + Num(G));
+    text(Xn, Yn - 38.2 * u, 5, "全桥");
+    text(Xn + 13.5 * u, Yn - 38.2 * u, 5, "梗胁内箍筋总根数");
+    text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
+
+    m_fileName = StrFormat("%dTYN.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &m_tableY);
+        m_file.Close();
+    }
+
+    // The sketch of the slab's longitudinal bars; the layout drawing shows
+    // them for "ZH".
+    if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
+    double X = L + 170 * u, Y = 200 * u;
+    const int n = CountOf((L - 2 * e) / s + 0.5);
+    const double t = n * s;
+    const double c = (L - t) / 2;
+    if (m_tableY >= 160 * u) X += 50 * u;
+    const std::string end = StrFormat("%.1lf", c);
+    const std::string chain = "@" + Num(s) + "X" + StrFormat("%d", n) + "=" + Num(t);
+    m_textHeight = 2.5 * u;
+    if (!skewBars) {
+        X += 20 * u;
+        Y += 5 * u;
+        InsertBlock("XE0", X, Y, "C");
+        TextAt(X + 2.3 * u, Y - 58.2 * u, end);
+        TextAt(X + 102.3 * u, Y - 58.2 * u, end);
+        TextAt(X + 40 * u, Y - 58.2 * u, chain);
+        TextAt(X + 50 * u, Y - 66 * u, Num(L));
+    } else if (theta >= 1.5707963) {
+        InsertBlock("XE1", X, Y, "C");
+        m_textAngle = 30;
+        TextAt(X + 62.5 * u, Y - 53 * u, Num(ZB));
+        m_textAngle = 0;
+        TextAt(X + 75 * u, Y - 68 * u, Num(L));
+        TextAt(X + 38.5 * u, Y - 50.5 * u, Num(s));
+        TextAt(X + 25.8 * u, Y - 61 * u, end);
+        TextAt(X + 126.8 * u, Y - 61 * u, end);
+        TextAt(X + 64 * u, Y - 61 * u, chain);
+    } else {
+        InsertBlock("XE2", X, Y, "C");
+        m_textAngle = -30;
+        TextAt(X + 68 * u, Y - 50 * u, Num(ZB));
+        m_textAngle = 0;
+        TextAt(X + 51 * u, Y - 68 * u, Num(L));
+        TextAt(X + 91 * u, Y - 50.5 * u, Num(s));
+        TextAt(X + 1.8 * u, Y - 61 * u, end);
+        TextAt(X + 102.8 * u, Y - 61 * u, end);
+        TextAt(X + 40 * u, Y - 61 * u, chain);
+    }
+}

@@ -1,0 +1,269 @@
+// The longitudinal-bar layout sheet of a two-cell skew frame whose slab
+// distribution bars are laid square to the frame (code "ZH"). The skew ends
+// cut the bars near the acute corners: every slab face has a field of long
+// bars in its middle and in each acute corner a group of short bars whose
+// length grows by a fixed step; an inner face too short for long bars has a
+// field of equal bars instead. The step draws three plans with their
+// labels, the short-bar table, the notes, the frames and the title block,
+// and hands the long-bar counts and short-bar totals to the bar computation
+// ("2ZS.NST"). It refuses a frame whose top face would get no long bar.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_equal/long_bar_labels.h"
+
+namespace {
+
+using platform::StrFormat;
+
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+
+// Radians of a skew in degrees, with pi taken as 3.1416.
+constexpr double kDegree = 0.017453333333333335;
+
+// Total length of the k short bars of one corner: L1 + s, L1 + 2s, ...
+double ShortBars(double k, double L1, double s) {
+    double sum = 0;
+    for (int V = 1; V <= CountOf(k); ++V) sum += L1 + V * s;
+    return sum;
+}
+
+// The bar field of one inner slab face, between its haunches or bosses.
+struct InnerFace {
+    double n = 0;    // bar spaces
+    double e0 = 0;   // edge distance of the first bar
+    double k = 0;    // short bars per acute corner
+    double L1 = 0;   // first short bar
+    double Lf = 0;   // the equal bars, when the face has no long bars
+};
+
+}  // namespace
+
+void CRebarDrawing::DrawLongBarSketch2() {
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+    double outerTotal = 0, innerTotal = 0, innerLong = 0, lfLast = 0;
+    if (m_slabLayout != "ZH" || m_AF == 90.0) return;
+
+    const double u = m_scale;
+    const double AF = m_AF, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, A1 = m_A1, ZB = m_ZB;
+    const bool obtuse = AF > 90;
+    const double alpha = obtuse ? 3.1416 - AF * kDegree : AF * kDegree;
+    const double t = std::tan(alpha);
+    const double c = B / t;     // offset of the skew end over the width
+    const double s = t * ZB;    // length step of the short bars
+
+    if (L - 2 * H1 + 200 - c < -ZB) {
+        m_text = std::string("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n") +
+                 "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n" +
+                 "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n" + "详情请看用户手册中有关部分。";
+        platform::AfxMessageBox(m_text);
+        return;
+    }
+
+    const double Ab = m_A3 + m_B3;   // the bottom boss's extent
+    m_A3 = Ab;
+    const std::string zbText = Num(ZB);
+    const double Lc = Truncated((L - 2 * H1 - H2) * 0.5);
+    const std::string sText = Num(s);
+    const int dO = m_dDistOuter, dI = m_dDistInner;
+    auto P = [u](double v) { return v * u; };
+
+    // A2 sheet with its frames and title block.
+    const double W = 594 * u, H = 420 * u;
+    m_sheetWidth = W;
+    m_sheetHeight = H;
+    WritePolyline({{P(25), P(10)}, {P(25), H - P(10)}, {W - P(10), H - P(10)}, {W - P(10), P(10)}, {P(25), P(10)}}, 2,
+                  0.6 * u, "C", 0);
+    m_plineWidth = 0;
+    m_layer = "X";
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    DrawTitleBlock(u, W);
+
+    const bool topHasLong = Lc - 2 * A1 - c >= -ZB;
+    const bool bottomHasLong = Lc - 2 * Ab - c >= -ZB;
+
+    // The outer faces: both faces alike, two acute corners each.
+    const double ax = obtuse ? 76 : 60;
+    m_layer = "T";
+    m_fileName = StrFormat("%dZS.NST", g_spanCount);
+    const bool zsOpen = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+    m_anchorX = P(ax);
+    m_anchorY = P(360);
+    InsertBlock("ZB1", P(ax), P(360), "T");
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    const double n = Truncated((L + c - 2 * H1 + 200) / ZB) - 2;
+    const double e0 = (L + c - n * ZB) / 2;
+    const double e1 = e0 - H1 + 100;
+    const double k = Truncated((c - e1) / ZB);
+    const double L1 = t * e1 - 50 + 8.5 * dO - s;
+    outerTotal += 4 * ShortBars(k, L1, s);
+    TwoSpanPlanTexts outer;
+    outer.edge = Num(e0);
+    outer.shortCount = Num(k);
+    outer.midSpaces = Num(n - 2 * k);
+    outer.midBars = Num(n - 2 * k + 1);
+    outer.ZB = zbText;
+    outer.diameter = dO;
+    outer.span = Num(Lc);
+    outer.H1 = Num(H1);
+    outer.H2 = Num(H2);
+    outer.B = Num(B);
+    WriteTwoSpanPlanLabels(*this, TwoSpanPlan::Outer, obtuse, ax, 360, outer);
+
+    // The short-bar table: head, then one row per group of short or equal bars.
+    const double tx = 365, ty = 350;
+    auto text = [&](double x, double y, double height, const std::string& t_) {
+        m_textHeight = height * u;
+        TextAt(P(x), P(y), t_);
+    };
+    text(tx + 80, ty + 14, 6, "短钢筋计算表");
+    m_layer = "C";
+    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, 2, 0.75 * u, "C", 0);
+    WriteLine(P(tx + 80), P(ty + 12), P(tx + 117.5), P(ty + 12), "X", 7);
+    const double yb = ty - 64 - 18 * ((topHasLong ? 0 : 1) + (bottomHasLong ? 0 : 1));
+    m_tableY = P(yb);
+    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}}, 2, 0.6 * u, "C", 0);
+    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, 2, 0.6 * u, "C", 0);
+    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", 7);
+    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", 7);
+    text(tx + 4.5, ty - 7.5, 5, "钢筋编号");
+    text(tx + 61.5, ty - 7.5, 5, "根数及长度计算");
+    text(tx + 164, ty - 7.5, 5, "备注");
+
+    double r = ty - 10;
+    bool firstRow = true;
+    auto row = [&](const std::string& mark, const std::string& count, const std::string& length,
+                   const std::string& range) {
+        if (!firstRow) r -= 18;
+        firstRow = false;
+        text(tx + 5, r - 6.8, 4.6, mark);
+        text(tx + 35, r - 7, 5, "根数=" + count + "根");
+        text(tx + 35, r - 16, 5, "长度");
+        if (!topHasLong && mark == "N25-2") {
+            text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
+        } else if (!bottomHasLong && mark == "N25-4") {
+            text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
+        } else {
+            text(tx + 47, r - 15.7, 4.4, "L(V)=" + length + "+" + sText + "*V");
+            text(tx + 110, r - 15.7, 4.4, "(V=1~" + range + ")");
+        }
+        // The remark cell of a face without long bars spans its two rows.
+        if (mark == "N24-1") {
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            text(tx + 155, r - 7, 5, "顶板顶面及底板底面");
+        } else if ((mark == "N25-1" && !topHasLong) || (mark == "N25-3" && !bottomHasLong)) {
+            WriteLine(P(tx), P(r - 18), P(tx + 150), P(r - 18), "X", 7);
+            text(tx + 155, r - 7, 5, mark == "N25-3" ? "底板顶面" : "顶板底面");
+        } else {
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            if (mark == "N25-1")
+                text(tx + 155, r - 7, 5, "顶板底面");
+            else if (mark != "N25-4" && !(mark == "N25-2" && !topHasLong))
+                text(tx + 155, r - 7, 5, "底板顶面");
+        }
+    };
+    row("N24-1", Num(k) + "X4=" + Num(4 * k), Num(L1), Num(k));
+    if (zsOpen) {
+        std::fprintf(m_file, "%.0lf,", 2 * (n - 2 * k + 1));
+        std::fprintf(m_file, "%.2lf,", outerTotal * 0.001);
+    }
+
+    // The inner faces of the slabs, between the haunches and between the bosses.
+    InsertBlock(topHasLong ? "ZB2" : "ZB4", P(ax), P(225), "C");
+    InsertBlock(bottomHasLong ? "ZB3" : "ZB5", P(ax), P(100), "C");
+    innerTotal = 0;
+    auto innerFace = [&](double haunch, bool hasLong) {
+        InnerFace f;
+        const double field = Lc - 2 * haunch + c;
+        f.n = Truncated(field / ZB - 2);
+        f.e0 = (field - f.n * ZB) / 2;
+        f.L1 = t * f.e0 + 8.5 * dI - s + 35;
+        f.k = hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB);
+        if (hasLong) {
+            innerLong += 2 * (f.n - 2 * f.k + 1);   // two cells
+            innerTotal += 4 * ShortBars(f.k, f.L1, s);
+        } else {
+            f.Lf = (Lc - 2 * haunch) * t + 8.5 * dI + 70;
+            lfLast = f.Lf;
+            innerTotal += 4 * ShortBars(f.k, f.L1, s) + 2 * f.Lf * (f.n - 2 * f.k + 1);
+        }
+        return f;
+    };
+    auto planTexts = [&](const InnerFace& f, double haunch, const std::string& digit) {
+        TwoSpanPlanTexts p;
+        p.edge = Num(f.e0);
+        p.shortCount = Num(f.k);
+        p.midSpaces = Num(f.n - 2 * f.k);
+        p.midBars = Num(f.n - 2 * f.k + 1);
+        p.ZB = zbText;
+        p.diameter = dI;
+        p.span = Num(haunch);
+        p.H1 = Num(H1);
+        p.H2 = Num(H2);
+        p.B = Num(B);
+        p.markDigit = digit;
+        return p;
+    };
+    auto equalBars = [&](const InnerFace& f) {
+        return Num(f.n - 2 * f.k + 1) + "X2=" + Num(2 * (f.n - 2 * f.k + 1));
+    };
+
+    m_textHeight = 2.5 * u;
+    const InnerFace top = innerFace(A1, topHasLong);
+    WriteTwoSpanPlanLabels(*this, topHasLong ? TwoSpanPlan::TopLong : TwoSpanPlan::TopEqual, obtuse, ax, 225,
+                           planTexts(top, A1, ""));
+    row("N25-1", Num(top.k) + "X4=" + Num(4 * top.k), Num(top.L1), Num(top.k));
+    if (!topHasLong) row("N25-2", equalBars(top), Num(top.Lf), "");
+
+    m_textHeight = 2.5 * u;
+    const InnerFace bottom = innerFace(Ab, bottomHasLong);
+    innerTotal *= 0.001;
+    if (zsOpen) {
+        std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
+        m_file.Close();
+    }
+    WriteTwoSpanPlanLabels(*this, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
+                           100, planTexts(bottom, Ab, topHasLong ? "2" : "3"));
+    row(topHasLong ? "N25-2" : "N25-3", Num(bottom.k) + "X4=" + Num(4 * bottom.k), Num(bottom.L1), Num(bottom.k));
+    if (!bottomHasLong) row("N25-4", equalBars(bottom), Num(bottom.Lf), "");
+
+    // Notes; the fourth when no inner face has long bars.
+    const double nx = 360, ny = 140;
+    m_anchorX = P(nx);
+    m_anchorY = P(ny);
+    text(nx + 45, ny + 10, 7, "说   明");
+    const char* const notes[] = {"本图尺寸以毫米(mm)为单位。", "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
+                                 "所有钢筋两端均带90D标准弯钩。"};
+    auto number = [&](int i, double y) {
+        text(i == 1 ? nx + 1 : nx, y, 4, StrFormat("%d", i));
+        text(nx + 4, y, 5, ".");
+    };
+    for (int i = 1; i <= 3; ++i) {
+        const double y = ny - 7 * (i - 1);
+        number(i, y);
+        text(nx + 7, y, 5, notes[i - 1]);
+    }
+    if (innerLong == 0) {
+        // One sentence in three texts on the note's line, each after the
+        // room the one before takes (a byte is about half the text height).
+        const double y = ny - 21;
+        number(4, y);
+        const std::string first = "顶板底面及底板顶面无长钢筋(N25)，";
+        const std::string second = "在<框架结构配筋图>的钢筋数量表中，";
+        const double x2 = nx + 7 + platform::GbkByteLength(first) * 5 * 0.5;
+        const double x3 = x2 + platform::GbkByteLength(second) * 5 * 0.5;
+        text(nx + 7, y, 5, first);
+        text(x2, y, 5, second);
+        text(x3, y + 0.5, 4, "N25钢筋的单根长度以N25-4的长度代表。");
+    }
+}

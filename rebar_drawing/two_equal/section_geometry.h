@@ -1,0 +1,53 @@
+#pragma once
+// The two-cell frame section as its bars are drawn: bar lines, the haunch
+// and corner bars read from "2N10.NST", the intersections of the haunch
+// bars with the inner bar lines, and what the distribution bars and
+// stirrups found, shared by the three stages of the section: bar lines,
+// distribution bars and stirrups, outlines and dimension chains.
+#include <string>
+
+class CRebarDrawing;
+
+struct TwoSpanSection {
+    double u = 0;
+    double L = 0, H = 0, D1 = 0, D2 = 0, H1 = 0, H2 = 0, A1 = 0, B1 = 0, A2 = 0, B2 = 0;
+    double ZB = 0, ZS = 0, ZD = 0;        // slab spacing (along the skew for "XE"), skew spacing, wall spacing
+    double aW = 0, aO = 0, aI = 0;        // bar axes from the wall face and the outer and inner slab faces
+    double gT = 0, gB = 0;                // gaps between the two bar layers of the top and the bottom slab
+    std::string aWText, aOText, aIText;
+    double theta = 0;                     // haunch angle, radians
+    double x0 = 0;                        // left outer face of the frame
+    double xL = 0, xR = 0, xC = 0;        // outer wall bar lines, middle-wall axis
+    double xLi = 0, xRi = 0;              // inner bar lines of the side walls
+    double xMl = 0, xMr = 0;              // bar lines of the middle wall
+    double yT = 0, yB = 0, yTi = 0, yBi = 0;
+    double Ln = 0;                        // clear span of one cell
+    double t = 0;                         // slope of the haunches
+    double bT1 = 0, bT2 = 0, bB1 = 0, bB2 = 0;   // where the bent slab bars bend
+    // From "2N10.NST": the boss bar N9, the haunch bar N10 over the middle
+    // wall, the bottom corner bar N11 and its companions, the haunch bar N15
+    // of the side walls and the spacing of its ties.
+    double h9 = 0, w9 = 0, w10 = 0, a11 = 0, q = 0, p15x = 0, p15y = 0, s16 = 0;
+    // Where the haunch and corner bars meet the inner bar lines.
+    double yHL = 0, xHT = 0, xMT = 0, yHM = 0, xBM = 0, xBC = 0, yBC = 0;
+
+    // The auxiliary bent bars of the dimension chains: the number each is
+    // drawn under and its half length.
+    struct AuxChain {
+        std::string number;
+        std::string half;
+    };
+    AuxChain g29, g30, g34, g35;
+
+    // Found while drawing the distribution bars and stirrups.
+    double c = 0;                         // offset of the dots from their bar line
+    double xs = 0, xE = 0;                // first and last dot of the outer slab faces
+    double y0 = 0, yN = 0;                // lowest and highest dot of the outer wall faces
+    std::string nwText, nwSpanText, y0Text, yNText;
+};
+
+// The distribution bars, stirrups and ties with their labels; writes the
+// count of stirrups that stand on a side-wall haunch ("2SK.NST").
+void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s);
+// The concrete outline and the dimension chains.
+void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s);

@@ -1,0 +1,211 @@
+// The reinforcement cross-section of the two-cell frame below the
+// single-bar drawings, square to the walls whatever the skew: the main bar
+// lines, the haunch and corner bars, the bends of the bent slab bars and of
+// the chosen auxiliary bent bars; then the distribution bars, stirrups and
+// ties (section_bars.cpp) and the outline and dimension chains
+// (section_dimensions.cpp).
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_equal/section_geometry.h"
+
+void CRebarDrawing::DrawSections2() {
+    using platform::StrFormat;
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+
+    TwoSpanSection s;
+    const double u = m_scale;
+    s.u = u;
+    s.L = m_L;
+    s.H = m_H;
+    s.D1 = m_D1;
+    s.D2 = m_D2;
+    s.H1 = m_H1;
+    s.H2 = m_H2;
+    s.A1 = m_A1;
+    s.B1 = m_B1;
+    s.A2 = m_A2;
+    s.B2 = m_B2;
+    s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
+
+    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    s.aW = m_aWall;
+    s.aO = m_aOuter;
+    s.aI = m_aInner;
+    s.gT = m_topLayerGap;
+    s.gB = m_bottomLayerGap;
+    s.theta = m_haunchAngle;
+    s.aWText = StrFormat("%.0lf", s.aW);
+    s.aOText = StrFormat("%.0lf", s.aO);
+    s.aIText = StrFormat("%.0lf", s.aI);
+
+    // The slab spacing along the skew (the skew is in radians from here on).
+    s.ZS = Truncated(m_ZB / std::sin(m_AF));
+    if (m_slabLayout == "XE") m_ZB = s.ZS;
+    s.ZB = m_ZB;
+    s.ZD = m_ZD;
+
+    // The section's top face lies below the single-bar drawings.
+    double yH = m_frameBars2.y[7];
+    m_fileName = StrFormat("%dHYB.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &yH);
+        m_file.Close();
+    }
+
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    m_layer = "C";
+    s.x0 = 100 * u;
+    s.xL = s.x0 + s.aW;
+    s.xR = s.x0 + s.L - s.aW;
+    s.xC = s.x0 + s.L / 2;
+    s.xLi = s.xL + s.H1 - 2 * s.aW;
+    s.xRi = s.xR - s.H1 + 2 * s.aW;
+    s.xMl = s.xC - s.H2 / 2 + s.aW;
+    s.xMr = s.xC + s.H2 / 2 - s.aW;
+    s.yT = yH - s.aO;
+    s.yB = s.yT - s.H + 2 * s.aO;
+    s.yTi = s.yT - s.gT;
+    s.yBi = s.yB + s.gB;
+    const double d = m_dMainH;
+    s.bT1 = s.H1 + s.A1 + 4.97 * d + 200;
+    s.bT2 = s.H2 / 2 + s.A1 + 4.97 * d + 200;
+    s.bB1 = s.H1 + s.A2 + s.B2 + 4.97 * d + 250;
+    s.bB2 = s.H2 / 2 + s.A2 + s.B2 + 4.97 * d + 250;
+    m_anchorX = s.xL;
+    m_anchorY = s.yT;
+    m_refX = s.xR;
+    m_tableY = s.yB;
+
+    const double xL = s.xL, xR = s.xR, xC = s.xC, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
+    auto bar = [&](double x1, double y1, double x2, double y2) {
+        WritePolyline({{x1, y1}, {x2, y2}}, 2, m_plineWidth, "C", 0);
+    };
+
+    // Main bar lines: the outer loop, the inner layers of the slabs, the
+    // inner layers of the side walls and both layers of the middle wall.
+    WritePolyline({{xL, yT}, {xR, yT}, {xR, yB}, {xL, yB}, {xL, yT}}, 2, m_plineWidth, "C", 0);
+    bar(xL, yTi, xR, yTi);
+    bar(xR, yBi, xL, yBi);
+    bar(s.xLi, yT, s.xLi, yB);
+    bar(s.xMl, yB, s.xMl, yT);
+    bar(s.xMr, yT, s.xMr, yB);
+    bar(s.xRi, yB, s.xRi, yT);
+
+    m_fileName = StrFormat("%dN10.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &s.h9, &s.w9, &s.w10, &s.a11, &s.q, &s.p15x, &s.p15y,
+                    &s.s16);
+        m_file.Close();
+    }
+    s.t = s.B1 / s.A1;
+    const double sn = std::sin(s.theta), cs = std::cos(s.theta);
+
+    // The haunch bars N15 of the top corners with their four ties square to
+    // them, the bottom corner bars, the haunch bar N10 and the boss bar N9
+    // over the middle wall.
+    const double p15x = s.p15x, p15y = s.p15y, s16 = s.s16, a11 = s.a11, q = s.q;
+    bar(xL, yT - p15y, xL + p15x, yT);
+    for (int k = 0; k < 4; ++k) {
+        const double r = p15x - k * s16;
+        bar(xL + k * s16, yT, xL + k * s16 + r * sn * sn, yT - r * sn * cs);
+    }
+    bar(xR, yT - p15y, xR - p15x, yT);
+    for (int k = 0; k < 4; ++k) {
+        const double r = p15x - k * s16;
+        bar(xR - k * s16, yT, xR - k * s16 - r * sn * sn, yT - r * sn * cs);
+    }
+    const double half = (a11 - q) / 2;
+    bar(xL, yB + a11, xL + a11, yB);
+    bar(xL, yB, xL + a11 / 2, yB + a11 / 2);
+    bar(xL, yB + q, xL + half, yB + q + half);
+    bar(xL + q, yB, xL + q + half, yB + half);
+    bar(xR, yB + a11, xR - a11, yB);
+    bar(xR, yB, xR - a11 / 2, yB + a11 / 2);
+    bar(xR, yB + q, xR - half, yB + q + half);
+    bar(xR - q, yB, xR - q - half, yB + half);
+    WritePolyline({{xC - s.w10, yT}, {xC, yT - s.w10 * s.t}, {xC + s.w10, yT}}, 2, m_plineWidth, "C", 0);
+    WritePolyline({{xC - s.w9, yB}, {xC - s.w9 + s.h9, yB + s.h9}, {xC + s.w9 - s.h9, yB + s.h9}, {xC + s.w9, yB}},
+                  2, m_plineWidth, "C", 0);
+
+    // The 45-degree bends of the bent slab bars, one pair of lines per bend
+    // place, from the outer to the inner bar line of the slab.
+    const double x0 = s.x0, L = s.L, gT = s.gT, gB = s.gB;
+    const double bT1 = s.bT1, bT2 = s.bT2, bB1 = s.bB1, bB2 = s.bB2;
+    for (const auto& [a, b] : {std::pair{xC + bT2 + gT, xC + bT2 + 2 * gT}, std::pair{x0 + L - bT1 + gT, x0 + L - bT1},
+                               std::pair{xC - bT2 - gT, xC - bT2 - 2 * gT}, std::pair{x0 + bT1 - gT, x0 + bT1},
+                               std::pair{xC + bT2, xC + bT2 + gT}, std::pair{xC - bT2, xC - bT2 - gT},
+                               std::pair{x0 + bT1, x0 + bT1 + gT}, std::pair{x0 + L - bT1, x0 + L - bT1 - gT}})
+        bar(a, yT, b, yTi);
+    for (const auto& [a, b] : {std::pair{x0 + bB1, x0 + bB1 + gB}, std::pair{x0 + L - bB1, x0 + L - bB1 - gB},
+                               std::pair{xC + bB2 + gB, xC + bB2 + 2 * gB}, std::pair{xC - bB2 - gB, xC - bB2 - 2 * gB},
+                               std::pair{xC + bB2, xC + bB2 + gB}, std::pair{xC - bB2, xC - bB2 - gB},
+                               std::pair{x0 + bB1 + gB, x0 + bB1 + 2 * gB},
+                               std::pair{x0 + L - bB1 - gB, x0 + L - bB1 - 2 * gB}})
+        bar(a, yB, b, yBi);
+
+    // The auxiliary bent bars over and under the middle wall: the number
+    // each is drawn under (the k-th line of the list is N(26 + k)) and its
+    // half length for the dimension chains; G29 also shows its bends. The
+    // list is in mark order, so nothing after G35 concerns the section.
+    m_fileName = "2fjs.txt";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        for (int n = 27; n <= m_auxLineCount + 26; ++n) {
+            if (std::fscanf(m_file, "%99s", m_buffer) != 1) break;
+            m_text = std::string(m_buffer).substr(0, 3);
+            const std::string number = StrFormat("N%d", n);
+            if (m_text == "G29") {
+                s.g29 = {number, StrFormat("%.0lf", bT2 - gT)};
+                bar(xC - bT2 + gT, yT, xC - bT2, yTi);
+                bar(xC + bT2 - gT, yT, xC + bT2, yTi);
+            } else if (m_text == "G30") {
+                m_auxBarPresent[30 - 22] = 1;
+                s.g30 = {number, StrFormat("%.0lf", bT2)};
+            } else if (m_text == "G34") {
+                m_auxBarPresent[34 - 22] = 1;
+                s.g34 = {number, StrFormat("%.0lf", bB2 + gB)};
+            } else if (m_text == "G35") {
+                m_auxBarPresent[35 - 22] = 1;
+                s.g35 = {number, StrFormat("%.0lf", bB2)};
+                break;
+            }
+        }
+        m_file.Close();
+    }
+
+    // Where the haunch and corner bars meet the inner bar lines.
+    const double xLi = s.xLi, xMl = s.xMl;
+    IntersectLines(xL, yT - p15y, xL + p15x, yT, xLi, yT, xLi, yB);
+    s.yHL = g_crossY;
+    IntersectLines(xL, yT - p15y, xL + p15x, yT, xL, yTi, xMl, yTi);
+    s.xHT = g_crossX;
+    IntersectLines(xC - s.w10, yT, xC, yT - s.w10 * s.t, xL, yTi, xMl, yTi);
+    s.xMT = g_crossX;
+    IntersectLines(xC - s.w10, yT, xC, yT - s.w10 * s.t, xMl, yT, xMl, yB);
+    s.yHM = g_crossY;
+    IntersectLines(xL, yBi, xMl, yBi, xC - s.w9, yB, xC - s.w9 + s.h9, yB + s.h9);
+    s.xBM = g_crossX;
+    IntersectLines(xL, yBi, xMl, yBi, xL + a11, yB, xL, yB + a11);
+    s.xBC = g_crossX;
+    IntersectLines(xLi, yB, xLi, yT, xL + a11, yB, xL, yB + a11);
+    s.yBC = g_crossY;
+
+    DrawSectionBars2(*this, s);
+    DrawSectionDimensions2(*this, s);
+}

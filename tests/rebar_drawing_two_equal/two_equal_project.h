@@ -1,0 +1,93 @@
+#pragma once
+// A two-equal-span project for the reinforcement drawing tests: the plain
+// structure file and the rebar design files written by hand in the layouts
+// the dialogs and the rebar design write them (diameters ", "-separated, the
+// distinct diameters largest first, the auxiliary bars as mark + count).
+//
+// The sample frame: L 12000 (two cells of 5000 between walls 700 and a
+// middle wall 600), B 12000, H 6000, slabs 700 and 800, haunch 600 x 200,
+// boss 400 x 150, spacings 200/150, cover 35; stirrups 10, distribution bars
+// 12, haunch and corner bars 16, main bars 25 / 22 / 22. Worked by hand: the
+// wall bars lie 22/2 + 12 + 35 + 3 - 2 = 59 from the wall face, the slab
+// bars 25/2 + 12 + 35 + 3 - 2 = 60.5 from either slab face; the layers of
+// the top slab lie 700 - 121 = 579 apart, those of the bottom slab 679.
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/text_file.h"
+#include "tests/support/temp_project.h"
+
+struct TwoSpanFrame {
+    double AF = 90, B = 12000, L = 12000, H = 6000;
+    double D1 = 700, D2 = 800, H1 = 700, H2 = 600;
+    double A1 = 600, B1 = 200, A3 = 400, B3 = 150;
+    double ZB = 200, ZD = 150, HC = 35;
+    std::string placement = "Y", counting = "MI", layout = "Z0";
+
+    // The plain layout as the dimension dialog writes it (scale 75; the
+    // middle-span haunch A2/B2 is not entered for two spans).
+    std::string Text() const {
+        return platform::StrFormat("75,%.2lf,%.0lf,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%.0lf,0,0,0\n"
+                                   "%.0lf,%.0lf,0,0,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%s,%s,%s\n",
+                                   AF, B, L, H, D1, D2, H1, H2, A1, B1, A3, B3, ZB, ZD, HC, placement.c_str(),
+                                   counting.c_str(), layout.c_str());
+    }
+};
+
+// The chosen bars: the fifteen diameters in the order of the diameter file
+// and the auxiliary bars as written ("G274": G27, 4 bars).
+struct TwoSpanDesign {
+    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // stirrup, distribution out/in/wall, haunch, corner
+    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
+    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
+    std::vector<std::string> auxBars;
+
+    static std::string Join(const std::vector<int>& values) {
+        std::string s;
+        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
+        return s + "\n";
+    }
+    // The distinct diameters of all fifteen, largest first.
+    std::vector<int> Distinct() const {
+        std::vector<int> all(line1);
+        all.insert(all.end(), line2.begin(), line2.end());
+        all.insert(all.end(), line3.begin(), line3.end());
+        std::vector<int> list;
+        for (int d : all) {
+            auto at = list.begin();
+            while (at != list.end() && *at > d) ++at;
+            if (at == list.end() || *at != d) list.insert(at, d);
+        }
+        return list;
+    }
+    // Into the project folder, the current directory, as "2ddd.txt" and so on.
+    void Write() const {
+        platform::WriteTextFile("2ddd.txt", Join(line1) + Join(line2) + Join(line3));
+        const std::vector<int> list = Distinct();
+        platform::WriteTextFile("2dss.txt", std::to_string(list.size()) + "\n" + Join(list));
+        platform::WriteTextFile("2fgs.txt", std::to_string(auxBars.size()) + "\n");
+        std::string lines;
+        for (const std::string& bar : auxBars) lines += bar + "\n";
+        platform::WriteTextFile("2fjs.txt", lines);
+    }
+};
+
+// A two-equal-span project in a temporary folder with its structure file
+// and rebar design; the project folder is the current directory.
+class TwoSpanProject {
+public:
+    explicit TwoSpanProject(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
+        : project(2) {
+        project.WriteBeside(".pjs", frame.Text());
+        design.Write();
+    }
+    TempProject project;
+};
+
+// The auxiliary bars a two-span design can choose, one bar each.
+inline std::vector<std::string> AllTwoSpanAuxBars() {
+    std::vector<std::string> bars;
+    for (int g = 27; g <= 41; ++g) bars.push_back("G" + std::to_string(g) + "1");
+    return bars;
+}
