@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Runs every bundled example script through the headless host, as the demo
+# does, then audits every drawing the examples wrote.
+set -euo pipefail
+zum="$1"
+source_dir="$2"
+work="$3"
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+export ZUM_CONFIG_DIR="$work/.config"
+for script in "$source_dir"/examples/*/*.zs; do
+  echo "== $script"
+  "$zum" --script "$script" > "$work/$(basename "$script").log"
+done
+/usr/bin/python3 "$source_dir/tests/common/audit_drawings.py" "$work"
