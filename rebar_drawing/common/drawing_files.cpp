@@ -80,7 +80,6 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
 void CRebarDrawing::DrawSpan2() {}
 void CRebarDrawing::DrawSpan2U() {}
 void CRebarDrawing::DrawSpan3() {}
-void CRebarDrawing::DrawSpan4() {}
 
 bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     const DxfEntryPoints& dxf = g_dxfEntryPoints;
