@@ -180,7 +180,7 @@ void CRebarDrawing::DrawBarRacks4() {
     at(42) = 20 * u + D2;
     at(38) = f(39) * g + 18 * u + D2 + h39;
     at(41) = f(42) * g + 18 * u + D2 + h42;
-    for (int mark = 29; mark <= 42; ++mark) m_auxOffset[mark - 29] = f(mark) * at(mark);
+    for (int mark = 29; mark <= 42; ++mark) m_auxOffset[mark - 29] = f(mark) != 0 ? at(mark) : 0;
 
     // The x of the wall bars: the outer and middle wall bars share the
     // bottom row with N9; the bars at the slabs stand in a row of their own.
@@ -234,12 +234,11 @@ void CRebarDrawing::DrawBarRacks4() {
         for (int mark : {52, 53})
             if (f(mark) != 0) slot(mark) = (38 + 18 * before) * u;
     } else if (pairCount > 0) {
-        slot(47) = 45 * u;
-        slot(48) = 65 * u;
-        slot(49) = (65 + 20 * f(48)) * u;
-        slot(50) = (65 + 20 * (f(48) + f(49))) * u;
-        slot(52) = (65 + 20 * (f(48) + f(49) + f(50))) * u;
-        slot(53) = slot(52);
+        // The place after G47 counts whether or not G47 is there.
+        const double places[] = {45, 65, 65 + 20 * f(48), 65 + 20 * (f(48) + f(49)), 65 + 20 * (f(48) + f(49) + f(50)),
+                                 65 + 20 * (f(48) + f(49) + f(50))};
+        for (int i = 0; i < 6; ++i)
+            if (f(pairMarks[i]) != 0) slot(pairMarks[i]) = places[i] * u;
     }
 
     m_fileName = "4GYB.NST";
