@@ -223,6 +223,9 @@ public:
     void DrawShortBarTable4();
     void DrawShortBarRow4();
     void AddGradedBarLength4();
+    // Reads "4JGS.NST" (the skew in radians, the haunch angles, the covers and
+    // the layer depths) when it opens.
+    void ReadFrameGeometry4();
 
     // Frame geometry and bar positions of the bar computation.
     double m_edgeClearSpan = 0, m_midClearSpan = 0, m_bossExtent = 0;

@@ -15,12 +15,7 @@ void CRebarDrawing::DrawFrameBars4() {
     const double u = m_scale;
     m_plineWidth = 0.6 * u;
 
-    m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
-                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadFrameGeometry4();
     m_fileName = "4GYB.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
         std::array<double, 14>& o = m_auxOffset;

@@ -21,12 +21,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     LoadDrawingData();
     const double u = m_scale;
     m_AF *= 0.01745329277777778;
-    m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
-                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadFrameGeometry4();
     // The racks: a drawing run always has them from the bar computation,
     // and "4TTT.NST" repeats them.
     m_fileName = "4TTT.NST";

@@ -55,12 +55,7 @@ void CRebarDrawing::DrawSections4() {
     const double a3OnEntry = m_A3, b3OnEntry = m_B3;
     Section4 sec(*this);
 
-    m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
-                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadFrameGeometry4();
     const double ZB = m_ZB, ZD = m_ZD;
     m_fileName = "4GYB.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {

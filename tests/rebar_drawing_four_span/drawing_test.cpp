@@ -129,3 +129,22 @@ TEST(FourSpanDrawing, SkewFrameWithLayoutDrawing) {
     structure.height = 594 * 100;
     KeepForReadBack("4pjt.dxf", "four_skew_structure", structure.Json());
 }
+
+// Skewed the other way (above 90 degrees) the layout drawing takes the
+// plans of the obtuse library.
+TEST(FourSpanDrawing, ObtuseSkewLayoutDrawing) {
+    BindWriterOnce();
+    FourSpanFrame frame;
+    frame.AF = 120;
+    frame.layout = "ZH";
+    frame.B = 16000;
+    FourSpanProject project(frame);
+    Draw(100);
+    Expected layout;
+    layout.blocks = {"ZT1", "ZT2", "ZT3", "ZT4", "ZT5", "ZT6", "ZT7", "ZT8", "ZT9"};
+    layout.inserts = {"ZT1"};
+    layout.texts = {"纵筋布置示意图", "短钢筋计算表", "N26-1", "16000"};
+    layout.width = 594 * 100;
+    layout.height = 420 * 100;
+    KeepForReadBack("4zjt.dxf", "four_obtuse_layout", layout.Json());
+}

@@ -484,6 +484,26 @@ TEST(FourSpanSteps, LayoutDrawing) {
     }
 }
 
+// 60 and 120 degrees skew the frame by the same angle from either side:
+// the same plans' labels, the same table and the same file.
+TEST(FourSpanSteps, LayoutDrawingOfEitherSkew) {
+    std::vector<std::string> texts[2], files[2];
+    const double angles[] = {60, 120};
+    for (int i = 0; i < 2; ++i) {
+        FourSpanFrame frame;
+        frame.AF = angles[i];
+        frame.layout = "ZH";
+        Steps s(frame);
+        s.dwg.LoadDrawingData();
+        s.dwg.DrawLongBarSketch4();
+        texts[i] = s.rec.Texts();
+        files[i] = {File("4ZS.NST")};
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_EQ(files[0], files[1]);
+    EXPECT_FALSE(files[0][0].empty());
+}
+
 // The layout drawing is made only for "ZH" on a skew frame; "XE", "Z0" and
 // 90 degrees write neither drawing nor file.
 TEST(FourSpanSteps, NoLayoutDrawing) {
