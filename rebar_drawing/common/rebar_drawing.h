@@ -264,6 +264,82 @@ public:
     FrameBarRows2 m_frameBars2;
     std::string m_auxDrawingNumber;   // "N%d" of the auxiliary bar being drawn
 
+    // ---- Four spans ----------------------------------------------------------------------
+    // The steps of the four-span generator and what they hand on. The
+    // shared members above keep their meaning: m_aWall, m_aOuter, m_aInner
+    // are the bar-axis covers of wall and slab faces, m_topLayerGap and
+    // m_bottomLayerGap the depths between the two bar layers of the slabs,
+    // m_haunchAngle the edge-span haunch angle, m_rackCount the racks.
+    void CalcBars4();
+    void CalcAuxBars4();
+    void DrawBarRacks4();
+    void DrawBarTable4();
+    void DrawFrameBars4();
+    void DrawExtraBars4();
+    void DrawSections4();
+    void DrawSectionDims4(double a3, double b3);
+    void DrawNotes4();
+    void DrawHaunchStirrups4();
+    void DrawLongBarSketch4();
+    void DrawLongBarSketchBottom4();
+    void DrawShortBarTable4();
+    void DrawShortBarRow4();
+    void AddGradedBarLength4();
+    // Reads "4JGS.NST" (the skew in radians, the haunch angles, the covers and
+    // the layer depths) when it opens.
+    void ReadFrameGeometry4();
+
+    // Frame geometry and bar positions of the bar computation.
+    double m_edgeClearSpan = 0, m_midClearSpan = 0, m_bossExtent = 0;
+    double m_quantityWidth = 0, m_rackGroups = 0, m_rackRemainder = 0;
+    double m_skewSlabSpacing = 0, m_wallStirrupSpacing = 0, m_slabStirrupSpacing = 0;
+    double m_haunchAngle2 = 0, m_haunchSlope1 = 0, m_haunchSlope2 = 0;
+    double m_edgeHaunchStirrupCount = 0, m_middleHaunchStirrupCount = 0;
+    double m_topBendSide = 0, m_topBendWall2Edge = 0, m_topBendWall2Mid = 0, m_topBendWall3 = 0;
+    double m_bottomBendSide = 0, m_bottomBendWall2 = 0, m_bottomBendWall3 = 0;
+    double m_bossBarDepth = 0, m_cornerBarReach = 0, m_cornerBarStep = 0;
+    double m_wallCornerDepth = 0, m_wallCornerThird = 0;
+    double m_n10EdgeReach = 0, m_n10MidReach = 0, m_n11Reach = 0, m_n12Reach = 0, m_n13Reach = 0, m_n14Rise = 0;
+    // The quantity table widens its count and total columns ("4TTT.NST").
+    double m_countColumnWide = 0, m_totalColumnWide = 0;
+    // The five values of the longitudinal-bar layout ("4ZS.NST").
+    std::array<double, 5> m_layoutValues4{};
+
+    // The sheet of the single-bar drawings ("4GYB.NST").
+    double m_sheetExtraWidth = 0;
+    std::array<double, 8> m_detailRowY{};
+    double m_auxAreaBaseY = 0, m_auxAreaHeight = 0, m_detailGap = 0, m_n9DetailX = 0;
+    std::array<double, 14> m_auxOffset{};   // the level of G29 to G42, index mark - 29
+    std::array<double, 11> m_auxSlot{};     // the x of G43 to G53, index mark - 43
+    // Columns of the single-bar drawings, the bend offsets of the bent
+    // auxiliary bars ("4G31.NST"), the count of N27 and the running x that
+    // chains the haunch, boss and corner bar drawings.
+    double m_detailMidWallX = 0, m_detailCentreWallX = 0, m_detailMidSpanX = 0, m_detailRightX = 0;
+    double m_bulge45 = 0;
+    std::array<double, 10> m_bendOffsets{};
+    double m_n27Count = 0, m_detailRunX = 0;
+
+    // The frame section in structure millimetres, for its dimensions.
+    double m_sideWallInnerX = 0, m_midWallX = 0, m_midWallLeftX = 0, m_midWallRightX = 0;
+    double m_centreWallX = 0, m_centreWallLeftX = 0, m_centreWallRightX = 0, m_sectionRightX = 0;
+    double m_topInnerY = 0, m_bottomOuterY = 0, m_bottomInnerY = 0;
+    double m_dotRadius = 0, m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
+    double m_centreHaunchX = 0, m_midHaunchX = 0, m_midHaunchY = 0, m_edgeHaunchX = 0;
+    double m_sideHaunchX = 0, m_sideHaunchY = 0;
+    double m_sideOuterDotBaseY = 0, m_sideOuterDotTopY = 0, m_sideOuterDotGap = 0, m_sideOuterDotSpan = 0;
+    double m_sideOuterDotCount = 0;
+
+    // The longitudinal-bar layout drawing and its short-bar table.
+    double m_skewOffset = 0, m_barStep = 0;
+    std::string m_barStepText;
+    double m_shortBarLength = 0, m_innerLongCount = 0;
+    // Test values of the inner zones: top edge, top middle, bottom edge,
+    // bottom middle; a zone has no long bars below -ZB.
+    std::array<double, 4> m_zoneTest{};
+    double m_shortTableX = 0, m_shortTableTop = 0, m_shortRowY = 0;
+    std::string m_shortRowMark, m_shortRowCount, m_shortRowLength, m_shortRowN, m_sketchBlock;
+    double m_gradedCount = 0, m_gradedFirst = 0, m_gradedFactor = 0, m_gradedSum = 0;
+
 private:
     // Writes a fixed DXF text of the BLOCKS section. A piece that begins
     // with a line feed (it follows a library that ends without one) drops it

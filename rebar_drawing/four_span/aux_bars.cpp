@@ -1,0 +1,149 @@
+// The auxiliary bars of the four-cell frame, rows 30 to 54 of the bar
+// schedule (G29 to G53): the bars the engineer added section by section in
+// the rebar design, bent and straight bars of both slabs and bars of the
+// outer and middle walls. Every mark gets its row; a mark the design did
+// not choose carries the work bar over unchanged, and no later step reads it.
+// The bend positions of the bent bars go to "4G31.NST".
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+// 1 / 0.707: the incline of a 45-degree bend over one layer depth.
+constexpr double kIncline = 1.4144271570014144;
+
+// How the racks left over after whole groups of four add bars: rule A one
+// bar from two left-over racks on, rule B one bar for one or two, the
+// listed count for three.
+enum class Remainder { A, B };
+
+}  // namespace
+
+void CRebarDrawing::CalcAuxBars4() {
+    // The listed counts; only the last character of a line is its count.
+    std::array<double, 25> listed{};
+    std::vector<std::string> words;
+    if (ReadAuxBarList("4FJS.TXT", words)) {
+        for (const std::string& word : words) {
+            const char last = word.empty() ? '0' : word.back();
+            const double count = last >= '0' && last <= '9' ? last - '0' : 0;
+            for (int number = 29; number <= 53; ++number)
+                if (word.substr(0, 3) == platform::StrFormat("G%d", number)) listed[number - 29] = count;
+        }
+    }
+
+    const double G = m_rackGroups, r = m_rackRemainder;
+    const double t1 = m_topLayerGap, t2 = m_bottomLayerGap;
+    const double so = m_aOuter, si = m_aInner;
+    const double tS = m_topBendSide, tE = m_topBendWall2Edge, tM = m_topBendWall2Mid, t3 = m_topBendWall3;
+    const double bS = m_bottomBendSide, bW2 = m_bottomBendWall2, bW3 = m_bottomBendWall3;
+    const double edge = m_edgeClearSpan, mid = m_midClearSpan, boss = m_bossExtent;
+
+    m_fileName = "4G31.NST";
+    const bool bends = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+
+    // The shape of one bar; only the dimensions a rule names are set.
+    enum class Shape { CornerTop, CornerBottom, Straight, Bent };
+    struct AuxBar {
+        int number;
+        double d;
+        Shape shape;
+        double value;   // the run of a straight or wall bar, or the bent bar's top run
+        double factor;
+        Remainder rule;
+    };
+    const double dTb = m_dAuxTopBent, dTs = m_dAuxTopStraight, dBb = m_dAuxBottomBent;
+    const double dBs = m_dAuxBottomStraight, dOw = m_dAuxOuterWall, dMw = m_dAuxMiddleWall;
+    const double wall = m_H - so - si;
+    const double topWall = m_D1 + m_B2 + 300, bottomWall = m_B3 + m_D2 + 300;
+    const AuxBar bars[] = {
+        {29, dTb, Shape::CornerTop, 0, 2, Remainder::A},
+        {30, dTs, Shape::Straight, edge - 2 * m_A1 + 700, 2, Remainder::B},
+        {31, dTb, Shape::Bent, tM + tE, 2, Remainder::B},
+        {32, dTb, Shape::Bent, (tM - t1) + (tE - t1), 2, Remainder::A},
+        {33, dTs, Shape::Straight, mid - 2 * m_A2 + 700, 2, Remainder::B},
+        {34, dTb, Shape::Bent, 2 * t3, 1, Remainder::A},
+        {35, dTb, Shape::Bent, 2 * (t3 - t1), 1, Remainder::B},
+        {36, dBb, Shape::CornerBottom, 0, 2, Remainder::B},
+        {37, dBs, Shape::Straight, edge - 2 * boss + 700, 2, Remainder::B},
+        {38, dBb, Shape::Bent, 2 * (bW2 + t2), 2, Remainder::B},
+        {39, dBb, Shape::Bent, 2 * bW2, 2, Remainder::B},
+        {40, dBs, Shape::Straight, mid - 2 * boss + 700, 2, Remainder::B},
+        {41, dBb, Shape::Bent, 2 * (bW3 + t2), 1, Remainder::B},
+        {42, dBb, Shape::Bent, 2 * bW3, 1, Remainder::B},
+        {43, dOw, Shape::Straight, wall, 2, Remainder::B},
+        {44, dOw, Shape::Straight, wall, 2, Remainder::A},
+        {45, dMw, Shape::Straight, wall, 2, Remainder::B},
+        {46, dMw, Shape::Straight, wall, 2, Remainder::A},
+        {47, dMw, Shape::Straight, topWall, 2, Remainder::A},
+        {48, dMw, Shape::Straight, topWall, 2, Remainder::B},
+        {49, dMw, Shape::Straight, bottomWall, 2, Remainder::A},
+        {50, dMw, Shape::Straight, bottomWall, 2, Remainder::B},
+        {51, dMw, Shape::Straight, wall, 1, Remainder::B},
+        {52, dMw, Shape::Straight, topWall, 1, Remainder::A},
+        {53, dMw, Shape::Straight, bottomWall, 1, Remainder::A},
+    };
+
+    std::array<double, 12>& dims = m_barDims;
+    for (const AuxBar& bar : bars) {
+        m_barMark = platform::StrFormat("G%d", bar.number);
+        const double c = listed[bar.number - 29];
+        if (c != 0) {
+            const double d = bar.d;
+            m_barD = d;
+            const bool bottom = bar.number >= 36;
+            switch (bar.shape) {
+                case Shape::CornerTop:
+                case Shape::CornerBottom:
+                    dims[0] = 4.25 * d;
+                    if (bar.shape == Shape::CornerTop) {
+                        dims[1] = m_B1 + m_D1 + 850 - 12 * d;
+                        dims[2] = tS + 600 - 12 * d;
+                    } else {
+                        dims[1] = m_B3 + m_D2 + 850 - 12 * d;
+                        dims[2] = edge / 2 + bS - boss + 500 - 12 * d;
+                    }
+                    m_barLength = RoundBar(18.8496 * d) + 2 * dims[0] + dims[2] + dims[1];
+                    break;
+                case Shape::Straight:
+                    dims[0] = 4.25 * d;
+                    dims[1] = bar.value;
+                    m_barLength = 2 * dims[0] + dims[1];
+                    break;
+                case Shape::Bent:
+                    // No end hooks: the bar keeps the hook value the work bar holds.
+                    dims[1] = 15 * d;
+                    dims[2] = (bottom ? t2 : t1) * kIncline - 9.94 * d;
+                    dims[3] = bar.value;
+                    m_barLength = 2 * (2 * 9.425 * d + dims[2] + dims[1]) + dims[3];
+                    break;
+            }
+            double e = 0;
+            if (bar.rule == Remainder::A)
+                e = r < 2 ? 0 : 1;
+            else
+                e = r == 0 ? 0 : r == 3 ? c : 1;
+            m_barCount = bar.factor * (e + c * G);
+            m_barTotal = m_barCount * m_barLength * 0.001;
+        }
+        AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount);
+
+        if (!bends) continue;
+        switch (bar.number) {
+            case 31: std::fprintf(m_file, "%lf,%lf,", tE, tM); break;
+            case 32: std::fprintf(m_file, "%lf,%lf,", tE - t1, tM - t1); break;
+            case 34: std::fprintf(m_file, "%lf,", t3); break;
+            case 35: std::fprintf(m_file, "%lf,", t3 - t1); break;
+            case 38: std::fprintf(m_file, "%lf,", bW2 + t2); break;
+            case 39: std::fprintf(m_file, "%lf,", bW2); break;
+            case 41: std::fprintf(m_file, "%lf,", bW3 + t2); break;
+            case 42: std::fprintf(m_file, "%lf", bW3); break;
+            default: break;
+        }
+    }
+    if (bends) m_file.Close();
+}

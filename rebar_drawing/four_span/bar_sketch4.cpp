@@ -1,0 +1,112 @@
+#include "rebar_drawing/four_span/bar_sketch4.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/dxf_entry_points.h"
+#include "platform/format.h"
+
+namespace {
+// The bulge of a 45-degree arc: tan(45 degrees / 4).
+const double kBulge45 = std::tan(0.19635);
+}  // namespace
+
+Bend45::Bend45(double d, double incline, double u)
+    : r(12 * d), c(0.707 * 12 * d), e(12 * d - 0.707 * 12 * d), g(0.707 * incline), v(2 * e + g), h(2 * c + g),
+      m(std::max(g, 5 * u)) {}
+
+void BarSketch4::Text(double x, double y, const std::string& text, double rotation) {
+    w.m_textAngle = rotation;
+    w.TextAt(x, y, text);
+}
+
+void BarSketch4::Text2(double x, double y, const std::string& text, double rotation) {
+    w.m_textAngle = rotation;
+    w.Text2At(x, y, text);
+}
+
+void BarSketch4::Value(double x, double y, double value, double rotation) {
+    Text(x, y, platform::StrFormat("%.0lf", value), rotation);
+}
+
+void BarSketch4::Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation) {
+    // Along x for an upright label, along y for one turned by 90 degrees.
+    const double dx = rotation == 90 ? 0 : 1, dy = rotation == 90 ? 1 : 0;
+    Text(x, y, mark, rotation);
+    Text2(x + gap1 * u * dx, y + gap1 * u * dy, "Φ", rotation);
+    Text(x + (gap1 + gap2) * u * dx, y + (gap1 + gap2) * u * dy,
+         platform::StrFormat("%.0lf   L=%.0lf", w.m_barD, w.m_barLength), rotation);
+}
+
+void BarSketch4::Lines(std::initializer_list<Point4> points) {
+    const Point4* previous = nullptr;
+    for (const Point4& p : points) {
+        if (previous) w.WriteLine(previous->x, previous->y, p.x, p.y, "X", 7);
+        previous = &p;
+    }
+}
+
+void BarSketch4::Bar(std::initializer_list<Point4> points) { Bar(std::vector<Point4>(points)); }
+
+void BarSketch4::Bar(const std::vector<Point4>& points) {
+    const size_t n = std::min(points.size(), w.m_xs.size());
+    for (size_t i = 0; i < n; ++i) {
+        w.m_xs[i] = points[i].x;
+        w.m_ys[i] = points[i].y;
+    }
+    g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), static_cast<int>(n), 2, w.m_plineWidth, w.m_layer, 0);
+}
+
+void BarSketch4::To(Point4 p, double bulgeAtPrevious) {
+    m_path.back().second = bulgeAtPrevious;
+    m_path.push_back({p, 0});
+}
+
+void BarSketch4::BendDown(const Bend45& b) {
+    const Point4 p = Last();
+    To(p + Point4{b.c, -b.e}, -kBulge45);
+    To(Last() + Point4{b.g, -b.g});
+    To(Last() + Point4{b.c, -b.e}, kBulge45);
+}
+
+void BarSketch4::BendUp(const Bend45& b) {
+    const Point4 p = Last();
+    To(p + Point4{b.c, b.e}, kBulge45);
+    To(Last() + Point4{b.g, b.g});
+    To(Last() + Point4{b.c, b.e}, -kBulge45);
+}
+
+void BarSketch4::DrawPath(double width, int colour) {
+    const size_t n = std::min(m_path.size(), w.m_xs.size());
+    for (size_t i = 0; i < n; ++i) {
+        w.m_xs[i] = m_path[i].first.x;
+        w.m_ys[i] = m_path[i].first.y;
+        w.m_bulges[i] = m_path[i].second;
+    }
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), static_cast<int>(n), 0, width, w.m_layer, colour);
+    m_path.clear();
+}
+
+void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight) {
+    const double side = goesRight ? 1 : -1, up = centreBelow ? 1 : -1;
+    const Point4 centre{p.x, p.y - up * r};
+    Lines({p, centre, {centre.x + side * 0.707 * r, centre.y + up * 0.707 * r}});
+    Text(goesRight ? p.x - 13 * u : p.x + 1.2 * u, centreBelow ? p.y - 5 * u : p.y + 2.5 * u,
+         platform::StrFormat("R=%.0lf", r));
+}
+
+void BarSketch4::LeftTriangle(Point4 a, const Bend45& b) {
+    const double m = b.m;
+    Lines({a, {a.x - m, a.y + m}, {a.x - m, a.y}, a});
+    Value(a.x - m - 1.2 * u, a.y + m / 2 - 3.4 * u, b.v, 90);
+    Value(a.x - m / 2 - 3.4 * u, a.y - 3.7 * u, b.v);
+    Value(a.x - m / 2 - 1.5 * u, a.y + m / 2 + 3.2 * u, b.v * 1.4142, -45);
+}
+
+void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {
+    const double m = b.m;
+    Lines({a, {a.x + m, a.y + m}, {a.x + m, a.y}, a});
+    Value(a.x + m + 1.2 * u, a.y + m / 2 - 1.3 * u, b.v);
+    Value(a.x + m / 2 - 3.4 * u, a.y - 3.7 * u, b.v);
+    Value(a.x + m / 2 - 3.3 * u, a.y + m / 2 - 1.4 * u, b.v * 1.4142, 45);
+}

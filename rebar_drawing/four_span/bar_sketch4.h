@@ -1,0 +1,79 @@
+#pragma once
+// What the single-bar drawings of the four-span sheet have in common: texts
+// at a point and angle, dimension values, the label of mark, diameter and
+// length, thin construction lines, bars as polylines and the 45-degree
+// bends of radius 12 d with their radius marks and bend triangles.
+//
+// Positions are drawing coordinates: structure millimetres for the bars,
+// multiples of the unit u (one paper millimetre) for the offsets of texts.
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rebar_drawing/common/rebar_drawing.h"
+
+// A point of a bar drawing.
+struct Point4 {
+    double x = 0, y = 0;
+    Point4 operator+(Point4 o) const { return {x + o.x, y + o.y}; }
+    Point4 operator-(Point4 o) const { return {x - o.x, y - o.y}; }
+};
+
+// The sizes of one 45-degree bend of radius 12 d over an incline D2: the
+// arc's run c and rise e, the incline's leg g, the bend's whole rise v and
+// run h, and the leg of its triangle m (at least 5 u, so that the texts fit).
+struct Bend45 {
+    Bend45(double d, double incline, double u);
+    double r, c, e, g, v, h, m;
+};
+
+class BarSketch4 {
+public:
+    explicit BarSketch4(CRebarDrawing& drawing) : w(drawing), u(drawing.m_scale) {}
+
+    // A text through PutText (PutText2 for second) at the current height
+    // and layer, turned by rotation degrees.
+    void Text(double x, double y, const std::string& text, double rotation = 0);
+    void Text2(double x, double y, const std::string& text, double rotation = 0);
+    // A value formatted "%.0lf".
+    void Value(double x, double y, double value, double rotation = 0);
+    // The label of a bar: mark, then "Φ" gap1 units further along the text
+    // direction, then diameter and single length gap2 units further again.
+    void Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation = 0);
+    // Thin lines through the points, layer "X", colour 7.
+    void Lines(std::initializer_list<Point4> points);
+    // A bar without arcs: PLINE with flag 2 at the current width and layer.
+    void Bar(std::initializer_list<Point4> points);
+    void Bar(const std::vector<Point4>& points);
+
+    // A bar with arcs built vertex by vertex: a bulge belongs to the vertex
+    // the arc starts at.
+    void Start(Point4 p) { m_path.assign(1, {p, 0}); }
+    void To(Point4 p, double bulgeAtPrevious = 0);
+    Point4 Last() const { return m_path.back().first; }
+    // Continues horizontally to x.
+    void RunTo(double x) { To({x, Last().y}); }
+    void Run(double length) { To({Last().x + length, Last().y}); }
+    // A 45-degree bend down (or up) to the right from the last vertex.
+    void BendDown(const Bend45& b);
+    void BendUp(const Bend45& b);
+    // Draws the path with the arc polyline primitive (flag 0) and clears it.
+    void DrawPath(double width, int colour = 0);
+    void DrawPath() { DrawPath(w.m_plineWidth); }
+
+    // The radius mark where an arc of radius r leaves a straight run at P:
+    // the line to the arc's centre (below or above P) and the 45-degree line
+    // to the arc's other end (to the right or left), and "R=" with r.
+    void RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight);
+    // The triangle of a bend's rise v, run v and incline v x 1.4142 at A,
+    // opening to the left or to the right.
+    void LeftTriangle(Point4 a, const Bend45& b);
+    void RightTriangle(Point4 a, const Bend45& b);
+
+    CRebarDrawing& w;
+    const double u;
+
+private:
+    std::vector<std::pair<Point4, double>> m_path;
+};

@@ -1,0 +1,228 @@
+// The bar quantity table of the four-span structure drawing, right of the
+// rack sheet: a row per main bar of the schedule and per chosen auxiliary
+// bar (shown under the numbers from N29 on), a subtotal row per bar
+// diameter, and the concrete volume, steel weight and steel content. The
+// bottom of the table goes to "4TYN.NST" for the notes and the stirrup detail.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+// The shape icon of a main-bar row: bars of one shape share the icon of
+// the first of them.
+std::string MainIcon(int row, const std::string& mark) {
+    if (mark == "N91") return "t6";
+    switch (row) {
+        case 18: return "N16";
+        case 20:
+        case 21: return "N18";
+        case 23: return "N21";
+        case 25:
+        case 26: return "N23";
+        case 28:
+        case 29: return "N26";
+        default: break;
+    }
+    const size_t first = mark.find_first_not_of(' ');
+    return first == std::string::npos ? mark : mark.substr(first);
+}
+
+// The icon of an auxiliary bar: the wall bars share the icons of G43, G44,
+// G47 and G48.
+std::string AuxIcon(const std::string& number) {
+    const std::string icon = "B" + number;
+    if (icon == "B45" || icon == "B51") return "B43";
+    if (icon == "B46") return "B44";
+    if (icon == "B49" || icon == "B52" || icon == "B53") return "B47";
+    if (icon == "B50") return "B48";
+    return icon;
+}
+
+// The racks that carry a bar whose first rack in the rack sheet is rack 2.
+bool OnSecondRack(int mark) {
+    for (int m : {29, 32, 34, 44, 46, 47, 49, 52, 53})
+        if (m == mark) return true;
+    return false;
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawBarTable4() {
+    using platform::StrFormat;
+    const double u = m_scale;
+
+    m_fileName = "4TTT.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf", &m_countColumnWide, &m_totalColumnWide);
+        m_file.Close();
+    }
+    const double w1 = m_countColumnWide, w2 = m_totalColumnWide;
+
+    m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;
+    m_midClearSpan = m_L2 - (m_H3 + m_H2) / 2;
+    m_sheetExtraWidth = (m_L + m_L2) / 2;
+    // The table grows to the left when its columns widen.
+    const double x0 = 440 * u + m_sheetExtraWidth - 4 * (w1 + w2) * u;
+    const double W = (220 + 4 * (w1 + w2)) * u;
+    m_anchorX = x0;
+    m_anchorY = 552 * u;
+
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        TextAt(x, y, t);
+    };
+
+    // Title on the layer the rack sheet left current, its underline on "C".
+    m_textAngle = 0;
+    text(x0 + 76 * u, 564 * u, 7, "钢筋数量表");
+    if (m_countMode == "MI") text(x0 + 116 * u, 564 * u, 7, "(每延米)");
+    m_layer = "C";
+    m_plineWidth = 0.6 * u;
+    WritePolyline({{x0 + 74 * u, 562 * u}, {x0 + 141 * u, 562 * u}}, 2, m_plineWidth, "C", 0);
+    WriteLine(x0 + 139 * u, 560 * u, x0 + 76 * u, 560 * u, "X", 7);
+
+    // Frame: the header, a row per bar and per diameter, two total rows.
+    const int rows = m_diameterListCount + m_auxLineCount;
+    const double bottom = 552 * u - (9 * rows + 293) * u;
+    m_tableY = bottom;
+    WritePolyline({{x0, 552 * u}, {x0, bottom}, {x0 + W, bottom}, {x0 + W, 552 * u}, {x0, 552 * u}}, 2, m_plineWidth,
+                  "C", 0);
+    WritePolyline({{x0, 538 * u}, {x0 + W, 538 * u}}, 2, m_plineWidth, "C", 0);
+    m_fileName = "4TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", m_tableY);
+        m_file.Close();
+    }
+    const double S = bottom + 9 * (m_diameterListCount + 2) * u;
+    m_tableY = S;
+    WritePolyline({{x0 + W, S}, {x0, S}}, 2, m_plineWidth, "C", 0);
+
+    const double wide = 4 * (w1 + w2);
+    for (double x : {16.5, 61.5, 73.5, 97.5, 146.5 + wide, 180.5 + wide})
+        WriteLine(x0 + x * u, 552 * u, x0 + x * u, S, "X", 7);
+    WriteLine(x0 + (116.5 + 4 * w1) * u, 552 * u, x0 + (116.5 + 4 * w1) * u, bottom, "X", 7);
+
+    text(x0 + 2 * u, 542.5 * u, 5, "钢筋号");
+    text(x0 + 26.5 * u, 542.5 * u, 5, " 图  式");
+    text(x0 + 63.5 * u, 544.5 * u, 5, "直径");
+    text(x0 + 63 * u, 539.5 * u, 3, "(mm)");
+    text(x0 + 76 * u, 544.5 * u, 5, "单根长度");
+    text(x0 + 81 * u, 539.5 * u, 3, "(mm)");
+    text(x0 + (101.5 + 2 * w1) * u, 542.5 * u, 5, "根数");
+    text(x0 + (122.5 + 4 * w1 + 2 * w2) * u, 544.5 * u, 5, "总长度");
+    text(x0 + (125.5 + 4 * w1 + 2 * w2) * u, 539.5 * u, 3, "( M )");
+    text(x0 + (155 + wide) * u, 544.5 * u, 5, "总重量");
+    text(x0 + (156 + wide) * u, 539.5 * u, 3, "( kg )");
+    text(x0 + (187.5 + wide) * u, 542.5 * u, 5, "所在架排号");
+
+    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + m_diameterListCount);
+    DiameterTotals sums(diameters);
+    const double c = x0 + (181.5 + wide) * u;
+    const double totalX = x0 + (119.5 + 4 * w1) * u;
+    // The numbers of a row; diameterShift moves one-digit diameters right.
+    auto numbers = [&](const BarScheduleRow& row, double y, bool diameterShift, bool starForNone) {
+        m_textHeight = 4 * u;
+        const double ty = y + 2.5 * u;
+        const double dx = diameterShift && row.diameter < 10 ? 1.8 * u : 0;
+        TextAt(x0 + 64.5 * u + dx, ty, StrFormat("%.0lf", static_cast<double>(row.diameter)));
+        TextAt(x0 + 77 * u, ty, StrFormat("%.0lf", row.length));
+        TextAt(x0 + 102 * u, ty, starForNone && row.count == 0 ? std::string("*") : StrFormat("%.0lf", row.count));
+        TextAt(totalX, ty, StrFormat("%.1lf", row.totalLength));
+        TextAt(totalX + (wide + 30) * u, ty, StrFormat("%.1lf", row.weight));
+        sums.Add(row.diameter, row.totalLength, row.weight);
+    };
+    auto racks = [&](double y, std::initializer_list<std::pair<const char*, double>> marks) {
+        for (const auto& m : marks) TextAt(c + m.second * u, y + 2.5 * u, m.first);
+    };
+
+    // The main bars, rows 1 to 29 of the schedule.
+    double y = 538 * u;
+    for (int i = 1; i <= 29; ++i) {
+        const BarScheduleRow& row = m_schedule[i];
+        y -= 9 * u;
+        WriteLine(x0, y, x0 + W, y, "X", 7);
+        m_textHeight = 4 * u;
+        const double markX = i <= 10 ? 1.5 : i <= 20 ? 4 : 3.5;
+        TextAt(x0 + markX * u, y + 2.5 * u, row.mark == "N91" ? std::string(" N9'") : row.mark);
+        numbers(row, y, true, i == 28);
+        InsertBlock(MainIcon(i, row.mark), x0 + 16.5 * u, y, "C");
+        if (i == 3 || i == 4) {
+            racks(y, {{"②", 4.2}});
+        } else if (i == 5 || i == 6) {
+            racks(y, {{"④", 4}});
+        } else if (i == 7) {
+            racks(y, {{"①", 5}, {"③", 13.2}, {"②", 13.2}});
+        } else if (i < 27) {
+            racks(y, {{"①", 5}, {"②", 13.2}, {"③", 22.2}, {"④", 31.2}});
+        }
+    }
+
+    // The auxiliary bars in the order of the list, shown as N29, N30, ...
+    std::vector<std::string> words;
+    if (m_auxLineCount > 0 && ReadAuxBarList("4FJS.TXT", words)) {
+        for (size_t k = 0; k < words.size(); ++k) {
+            const std::string& word = words[k];
+            const std::string number = word.substr(1, 2);
+            const int mark = std::atoi(number.c_str());
+            y -= 9 * u;
+            if (std::fabs(y - S) > 1e-6 * u) WriteLine(x0, y, x0 + W, y, "X", 7);
+            m_textHeight = 4 * u;
+            TextAt(x0 + 3.5 * u, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)));
+            if (mark + 1 >= 0 && mark + 1 < kScheduleRows) numbers(m_schedule[mark + 1], y, false, false);
+            InsertBlock(AuxIcon(number), x0 + 16.5 * u, y, "C");
+            // Racks 1 and 3 or 2 and 4 carry the bar; a count digit 1 puts
+            // it in the first of them only.
+            const bool second = OnSecondRack(mark);
+            racks(y, {{second ? "②" : "①", second ? 4.2 : 5}});
+            if (word.back() != '1') racks(y, {{second ? "④" : "③", 13.2}});
+        }
+    }
+
+    // A subtotal row per diameter, largest first.
+    y = S;
+    double grandTotal = 0;
+    const double xw = x0 + (w1 == 1 ? 140 : 135) * u;
+    for (size_t j = 0; j < sums.Size(); ++j) {
+        y -= 9 * u;
+        WriteLine(x0, y, x0 + W, y, "X", 7);
+        m_textHeight = 4 * u;
+        TextAt(x0 + 20 * u, y + 2.5 * u, "Φ");
+        TextAt(x0 + 24 * u, y + 2.5 * u, StrFormat("%d", sums.Diameter(j)));
+        if (j == 0) {
+            text(x0 + 41 * u, y + 2 * u, 5, "累计总长(M) :");
+            text(x0 + 77 * u, y + 2 * u, 5, StrFormat("%.2lf", sums.Length_m(j)));
+            text(xw, y + 1.5 * u, 5, "累计总重(kg) :");
+            text(x0 + 174 * u, y + 1.5 * u, 5, StrFormat("%.1lf", sums.Weight_kg(j)));
+        } else {
+            text(x0 + 44 * u, y + 2 * u, 5, "～");
+            text(x0 + 55 * u, y + 2 * u, 5, "～");
+            text(x0 + 77 * u, y + 2.5 * u, 4, StrFormat("%.2lf", sums.Length_m(j)));
+            text(xw, y + 2 * u, 5, "～");
+            text(xw + 12 * u, y + 2 * u, 5, "～");
+            text(x0 + 174 * u, y + 2.5 * u, 4, StrFormat("%.1lf", sums.Weight_kg(j)));
+        }
+        grandTotal += sums.Weight_kg(j);
+    }
+
+    // Concrete of the frame per metre of bridge ("MI") or over its width,
+    // and the steel in it.
+    const double F = m_countMode == "MI" ? 1e-6 : m_B * 1e-9;
+    const double V = F * (m_L * m_H - 2 * (m_H - m_D1 - m_D2) * (m_edgeClearSpan + m_midClearSpan) +
+                          2 * ((4 * m_A3 + 2 * m_B3) * m_B3 + m_A2 * m_B2 + m_A1 * m_B1));
+    const double content = SteelContent_kg_m3(grandTotal, V);
+    const std::string concrete = StrFormat("砼: %.1lfM", V);
+    text(x0 + 35 * u, y - 7.5 * u, 6, concrete);
+    text(x0 + 35 * u + 0.86 * platform::GbkByteLength(concrete) * 6 * u - 15 * u, y - 7.5 * u + 2.7 * u, 3, "3");
+    text(xw - 9 * u, y - 8 * u, 6, StrFormat("钢筋总重: %.1lfkg", grandTotal));
+    WriteLine(x0 + W, y - 9 * u, x0, y - 9 * u, "X", 7);
+    const std::string steel = StrFormat("钢筋含量: %.1lfkg/M", content);
+    text(x0 + 17 * u, y - 16.5 * u, 6, steel);
+    text(x0 + 17 * u + 0.88 * platform::GbkByteLength(steel) * 6 * u - 40 * u, y - 16.5 * u + 2.7 * u, 3, "3");
+}

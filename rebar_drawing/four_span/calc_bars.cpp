@@ -1,0 +1,442 @@
+// The bar schedule of the four-cell frame: the main, haunch, corner, tie
+// and distribution bars N1 to N28 (N9' stored as "N91") in fixed rows 1 to
+// 29, followed by the auxiliary bars of the rebar design. The step also
+// works out the frame's bar geometry (covers, layer depths, haunch angles,
+// bend positions) and leaves it in the ".NST" files the drawing steps read.
+//
+// Every row is formed in the work bar, which is never cleared: a row sets
+// the values its rule names and carries the others over from the row before.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
+// 1 / 0.707: the incline of a 45-degree bend over one layer depth.
+constexpr double kIncline = 1.4144271570014144;
+
+}  // namespace
+
+void CRebarDrawing::CalcBars4() {
+    LoadDrawingData();
+    m_rowCount = 1;
+
+    // The longitudinal-bar layout hands over its bar counts and the lengths
+    // of its short bars.
+    std::array<double, 5>& z = m_layoutValues4;
+    z.fill(0);
+    if (m_slabLayout == "ZH") {
+        m_fileName = "4ZS.NST";
+        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]);
+            m_file.Close();
+        }
+    }
+
+    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double L1 = m_L1, L2 = m_L2, A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
+    const double HC = m_HC, ZD = m_ZD;
+    const double dH = m_dMainH, dN2 = m_dMainN2, dK = m_dHaunch, dC = m_dCorner, dT = m_dStirrup;
+    const double dSo = m_dDistOuter, dSi = m_dDistInner, dW = m_dDistWall, dV = m_dMainV;
+    const bool perMetre = m_countMode == "MI";
+    const bool squareToFrame = m_slabLayout == "ZH";
+
+    m_edgeClearSpan = L1 - H1 - H2 / 2;
+    m_midClearSpan = L2 - (H3 + H2) / 2;
+    m_bossExtent = A3 + B3;
+    const double edge = m_edgeClearSpan, mid = m_midClearSpan;
+    m_AF *= kDegree;
+    const double sinAf = std::sin(m_AF);
+
+    // One rack every 125 mm of the counted width; the racks repeat in
+    // groups of four (1, 2, 3, 4), r racks are left over.
+    m_quantityWidth = perMetre ? 1000 : B;
+    const double R = Truncated(m_quantityWidth * 0.008);
+    const double G = Truncated(R * 0.25);
+    const double r = std::fmod(R, 4);
+    const double h = static_cast<int>((r + 1) * 0.5);
+    m_rackCount = R;
+    m_rackGroups = G;
+    m_rackRemainder = r;
+    m_skewSlabSpacing = Truncated(m_ZB / sinAf);
+    if (m_slabLayout == "XE") m_ZB = m_skewSlabSpacing;
+    const double ZB = m_ZB;
+    m_wallStirrupSpacing = 2 * ZD;
+    m_slabStirrupSpacing = 2.4 * ZB;
+
+    // Axis distances of the main bars from the faces: cover, the
+    // distribution bar outside them and half the main bar, with 3 mm of
+    // play (1 mm beside a thin distribution bar); the cover alone when the
+    // distribution bars lie inside.
+    auto play = [](double d) { return d < 12.1 ? 1.0 : 3.0; };
+    double wc, so, si;
+    if (m_barPlacement == "N") {
+        wc = dV / 2 + HC + 1;
+        so = si = dH / 2 + HC + 1;
+    } else {
+        wc = dV / 2 + dW + HC + play(dW);
+        so = dH / 2 + dSo + HC + play(dSo);
+        si = dH / 2 + dSi + HC + play(dSi);
+    }
+    if (m_slabLayout == "XE" || m_slabLayout == "ZH") wc = Truncated(wc / sinAf);
+    m_aWall = wc;
+    m_aOuter = so;
+    m_aInner = si;
+
+    const double a1 = std::atan(B1 / A1), a2 = std::atan(B2 / A2);
+    m_haunchAngle = a1;
+    m_haunchAngle2 = a2;
+    m_haunchSlope1 = B1 / A1;
+    m_haunchSlope2 = B2 / A2;
+    const double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
+    const double t1 = D1 - so - si, t2 = D2 - so - si;
+    m_topLayerGap = t1;
+    m_bottomLayerGap = t2;
+
+    // Widths of the count and total columns of the quantity table: the
+    // ties of the slabs and the outer distribution bars give the largest
+    // numbers.
+    const double slabSt = m_slabStirrupSpacing;
+    const double nT = RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4;
+    const bool countWide = 2 * nT * R > 9999;
+    const double bottomTieTotal = (D2 - 2 * (HC - dT) + 13.07 * dT) * 2 * nT * R * 0.001;
+    const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
+    m_edgeHaunchStirrupCount = 2 * e1;
+    m_middleHaunchStirrupCount = 2 * e2;
+    const double nU = 2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8;
+    const double topTieTotal = ((D1 - 2 * (HC - dT) + 13.07 * dT) * nU + e2 * B2 + e1 * B1) * R * 0.001;
+    double outerTotal;
+    const double p = B - 2 * HC - dSo - 2;
+    if (squareToFrame) {
+        outerTotal = (8.5 * dSo + p) * z[0] * 0.001 + z[1];
+    } else {
+        const double nS = 2 * RoundBar(L / ZB) - 4;
+        outerTotal = (Truncated(p / sinAf) + 8.5 * dSo) * nS * 0.001;
+    }
+    if (perMetre) outerTotal *= 1000 / B;
+    const bool totalWide = bottomTieTotal >= 10000 || topTieTotal >= 10000 || outerTotal >= 10000;
+    m_countColumnWide = countWide ? 1 : 0;
+    m_totalColumnWide = totalWide ? 1 : 0;
+    m_fileName = "4TTT.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%s,%s,%lf", countWide ? "1" : "0", totalWide ? "1" : "0", R);
+        m_file.Close();
+    }
+
+    // Bend positions of the slab main bars, measured from the wall axes
+    // (the side wall's from its outer face): the bend starts 200 mm beyond
+    // a haunch (250 mm beyond a boss), and at least 300 mm beyond the
+    // layer depth over a middle or central wall.
+    m_topBendSide = A1 + H1 + 200;
+    m_topBendWall2Edge = (A1 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A1 + 200;
+    m_topBendWall2Mid = (A2 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A2 + 200;
+    m_topBendWall3 = (A2 + 200) - t1 < 300 ? H3 / 2 + t1 + 300 : H3 / 2 + A2 + 200;
+    m_bottomBendSide = m_bossExtent + H1 + 250;
+    m_bottomBendWall2 = H2 / 2 + m_bossExtent + 250;
+    m_bottomBendWall3 = H3 / 2 + m_bossExtent + 250;
+    const double tS = m_topBendSide, tE = m_topBendWall2Edge, tM = m_topBendWall2Mid, t3 = m_topBendWall3;
+    const double bS = m_bottomBendSide, bW2 = m_bottomBendWall2, bW3 = m_bottomBendWall3;
+
+    // The work bar.
+    std::array<double, 12>& dims = m_barDims;
+    auto add = [this](const char* mark) {
+        m_barMark = mark;
+        AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount);
+    };
+    // The common case: the total is count x single length, in metres.
+    auto finish = [&](const char* mark, double length, double count) {
+        m_barLength = length;
+        m_barCount = count;
+        m_barTotal = count * length * 0.001;
+        add(mark);
+    };
+
+    double d = dH;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    dims[1] = B1 + D1 + 750 - 12 * d;
+    dims[2] = L - 2 * (12 * d + wc);
+    finish(" N1", 2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
+
+    d = dN2;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    dims[1] = L - 2 * wc;
+    finish(" N2", 2 * dims[0] + dims[1], 2 * R);
+
+    // The bent main bars N3 to N7: two 45-degree bends of radius 12 d over
+    // each bend position, each bend an arc a and an incline.
+    d = dH;
+    m_barD = d;
+    const double b = 2 * 4.97 * d;
+    const double a = 9.425 * d;
+    dims[0] = 4.25 * d;
+    dims[1] = tS - wc;
+    dims[2] = t1 * kIncline - b;
+    dims[3] = L1 - tS - (tE - t1) - 2 * (b + t1);
+    dims[4] = tM + (tE - t1);
+    dims[5] = L2 - tM - (t3 - t1) - 2 * (b + t1);
+    dims[6] = 2 * (t3 - t1);
+    finish(" N3", 2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
+
+    dims[1] = bS - wc;
+    dims[2] = t2 * kIncline - b;
+    dims[3] = L1 - bS - bW2 - 2 * (b + t2);
+    dims[4] = 2 * bW2;
+    {
+        const double w = bW3 + t2;
+        dims[5] = L2 - bW2 - w - 2 * (b + t2);
+        dims[6] = 2 * w;
+    }
+    finish(" N4", 2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
+
+    m_fileName = "4W3.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", tS, tE, tM, t3, bS, bW2, bW3);
+        m_file.Close();
+    }
+    m_fileName = "4JGS.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, a1, a2, wc, so, si, t1, t2);
+        m_file.Close();
+    }
+
+    dims[1] = L1 - wc - tE - t1 - b;
+    dims[2] = t1 * kIncline - b;
+    dims[3] = tM + tE;
+    dims[4] = L2 - tM - (t3 - t1) - 2 * (b + t1);
+    dims[5] = 2 * (t3 - t1);
+    finish(" N5", 2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
+
+    {
+        const double m = bW2 + t2;
+        dims[1] = L1 - wc + m;
+        dims[2] = t2 * kIncline - b;
+        dims[3] = L2 - m - bW3 - 2 * (b + t2);
+        dims[4] = 2 * bW3;
+    }
+    finish(" N6", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
+
+    {
+        const double m = tM - t1;
+        dims[1] = L1 - wc + m;
+        dims[2] = t1 * kIncline - b;
+        dims[3] = L2 - m - t3 - 2 * (b + t1);
+        dims[4] = 2 * t3;
+    }
+    finish(" N7", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
+
+    dims[0] = 4.25 * d;
+    dims[1] = B3 + D2 + 750 - 12 * d;
+    dims[2] = L - 2 * (12 * d + wc);
+    finish(" N8", 2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
+
+    // Wall bars: the straight N9 and the N9' looped round the top corner.
+    d = dV;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    dims[1] = H - 2 * so;
+    dims[2] = 0;
+    finish(" N9", 2 * dims[0] + dims[1], 8 * R);
+    dims[0] = RoundBar(4.25 * d);
+    dims[1] = H - so - si;
+    dims[2] = A1 + H1 + 850 - 12 * d;
+    finish("N91", 2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
+
+    // Haunch bars. N10 runs along both top haunches over the first middle
+    // wall, bent where they meet; N11 along the two haunches of the
+    // central wall. The reaches of their legs go to "4N10.NST" for the
+    // section, with those of the boss and corner bars.
+    d = dK;
+    m_barD = d;
+    const double rb = 12 * d;
+    dims[0] = 4.25 * d;
+    {
+        const double x = (H2 * m_haunchSlope2 + B2 - B1) / (m_haunchSlope1 + m_haunchSlope2);
+        const double y = H2 - x;
+        dims[3] = (x + A1) / c1 + (D1 - so) / s1 - si / (c1 * s1);
+        dims[4] = (y + A2) / c2 + (D1 - so) / s2 - si / (c2 * s2);
+        m_n10EdgeReach = RoundBar(dims[3] * c1);
+        m_n10MidReach = RoundBar(dims[4] * c2);
+        const double k = std::tan((a1 + a2) / 2) * rb;
+        dims[1] = dims[3] - k;
+        dims[2] = dims[4] - k;
+    }
+    m_fileName = "4N10.NST";
+    const bool reaches = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+    auto write = [&](const char* format, auto... values) {
+        if (reaches) std::fprintf(m_file, format, values...);
+    };
+    finish("N10", 2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
+    write("%lf,%lf,", m_n10EdgeReach, m_n10MidReach);
+
+    {
+        const double zr = (D1 - so - si / std::cos(a2)) / std::tan(a2) + H3 / 2 + A2;
+        dims[0] = 4.25 * d;
+        dims[3] = zr / std::cos(a2);
+        m_n11Reach = Truncated(zr);
+        dims[1] = dims[3] - rb * std::tan(a2);
+    }
+    finish("N11", 2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
+    write("%lf,", m_n11Reach);
+
+    // Bars of the bottom bosses at the middle walls and the central wall.
+    m_bossBarDepth = B3 + D2 - so - si;
+    dims[0] = 4.25 * d;
+    dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
+    dims[2] = 2 * A3 + H2;
+    finish("N12", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
+    m_n12Reach = H2 / 2 + m_bossBarDepth + A3;
+    write("%lf,%lf,", m_bossBarDepth, m_n12Reach);
+    dims[0] = 4.25 * d;
+    dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
+    dims[2] = 2 * A3 + H3;
+    finish("N13", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
+    m_n13Reach = H3 / 2 + m_bossBarDepth + A3;
+    write("%lf,", m_n13Reach);
+
+    // Corner bars: N14 along the top haunch of the side wall, N15 to N17
+    // across the bottom corners, N18 to N20 square to N14, each shorter by
+    // four tenths of the haunch.
+    dims[0] = 4.25 * d;
+    dims[1] = (A1 + H1 - wc) / c1 + (D1 - so) / s1 - si / (c1 * s1);
+    finish("N14", 2 * dims[0] + dims[1], 2 * R);
+    m_cornerBarReach = dims[1] * c1;
+    m_n14Rise = RoundBar(s1 * dims[1]);
+    write("%lf,%lf,", m_cornerBarReach, m_n14Rise);
+    m_wallCornerDepth = H1 + B3 + D2 - so - 1.4142 * wc - si;
+    m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
+    dims[0] = 4.25 * d;
+    dims[1] = m_wallCornerDepth * 1.4142;
+    finish("N15", 2 * dims[0] + dims[1], 2 * R);
+    write("%lf,", m_wallCornerDepth);
+
+    d = dC;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    dims[1] = m_wallCornerThird * 1.414 + dH;
+    finish("N16", 2 * dims[0] + dims[1], 4 * R);
+    write("%lf,", m_wallCornerThird);
+    dims[1] = m_wallCornerDepth * 0.707 + dH;
+    finish("N17", 2 * dims[0] + dims[1], 2 * R);
+
+    m_cornerBarStep = A1 * 0.04 * 10;
+    for (const char* mark : {"N18", "N19", "N20"}) {
+        dims[0] = 4.25 * d;
+        dims[1] = s1 * m_cornerBarReach + dH;
+        finish(mark, 2 * dims[0] + dims[1], 2 * R);
+        m_cornerBarReach -= m_cornerBarStep;
+    }
+    write("%lf", m_cornerBarStep);
+    if (reaches) m_file.Close();
+
+    // Ties: the slabs' between the haunches (the top slab's total holds
+    // the haunch ties as well), the walls' with the cover along the skew.
+    d = dT;
+    m_barD = d;
+    {
+        const double roundSpans = RoundBar(mid / slabSt) + RoundBar(edge / slabSt);
+        const double wallSt = m_wallStirrupSpacing;
+        const double skewCover = HC / sinAf;
+        struct Tie {
+            const char* mark;
+            double height, count;
+        };
+        const Tie ties[] = {
+            {"N21", D1 - 2 * (HC - d),
+             (2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
+            {"N22", D2 - 2 * (HC - d), 2 * (roundSpans - 2) * R},
+            {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
+            {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
+            {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
+        };
+        dims[1] = 4.5 * d;
+        dims[2] = ties[0].height - 6.25 * d;
+        dims[3] = 3 * d;
+        for (const Tie& tie : ties) {
+            m_barLength = RoundBar(13.07 * d + tie.height);
+            m_barCount = tie.count;
+            m_barTotal = &tie == ties ? topTieTotal : tie.count * m_barLength * 0.001;
+            add(tie.mark);
+        }
+    }
+
+    // Distribution bars, counted per metre of width in the mode "MI". With
+    // the layout "ZH" the slab bars come from the longitudinal-bar layout.
+    const double perWidth = perMetre ? 1000 / B : 1;
+    d = dSo;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    if (squareToFrame) {
+        dims[1] = B - 2 * HC - d - 2;
+        m_barCount = z[0];
+        m_barLength = 2 * dims[0] + dims[1];
+        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+    } else {
+        m_barCount = 2 * RoundBar((L - 2 * wc) / ZB);
+        dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
+        m_barLength = 2 * dims[0] + dims[1];
+        m_barTotal = m_barCount * m_barLength * 0.001;
+    }
+    m_barTotal *= perWidth;
+    add("N26");
+
+    d = dSi;
+    m_barD = d;
+    dims[0] = 4.25 * d;
+    {
+        const double pi = B - 2 * HC - d - 2;
+        if (squareToFrame) {
+            m_barCount = z[2];
+            if (z[2] == 0) {
+                dims[1] = z[4] - 2 * dims[0];
+                m_barLength = 2 * dims[0] + dims[1];
+                m_barTotal = z[3];
+            } else {
+                dims[1] = pi;
+                m_barLength = 2 * dims[0] + dims[1];
+                m_barTotal = m_barLength * z[2] * 0.001 + z[3];
+            }
+        } else {
+            dims[1] = Truncated(pi / sinAf);
+            m_barCount = (2 * RoundBar((edge - 2 * A1) / ZB) + 2) + (RoundBar((mid - 2 * A2) / ZB) + 1) +
+                         (2 * RoundBar(edge / ZB) + 2) + (RoundBar(mid / ZB) + 1);
+            m_barLength = 2 * dims[0] + dims[1];
+            m_barTotal = m_barCount * m_barLength * 0.001;
+        }
+    }
+    m_barTotal *= perWidth;
+    add("N27");
+
+    d = dW;
+    m_barD = d;
+    dims[0] = 2.125 * d;
+    dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
+    {
+        const double sS = m_skewSlabSpacing;
+        const double nA = 4 * (RoundBar(A1 / sS) + RoundBar(A2 / sS)) + 16 + (A3 > 0 ? 8 : 0);
+        const double nB = 2 * RoundBar(H / ZD) - 2;
+        const double nC = 4 * RoundBar((H - D1 - D2 - B1 - B3) / ZD) + 4;
+        const double nD = 4 * RoundBar((H - D1 - D2 - B2 - B3) / ZD) + 4;
+        m_barCount = nA + nB + nC + nD;
+    }
+    m_barLength = 2 * dims[0] + dims[1];
+    m_barTotal = m_barCount * m_barLength * 0.001 * perWidth;
+    add("N28");
+
+    CalcAuxBars4();
+}
+
+void CRebarDrawing::ReadFrameGeometry4() {
+    m_fileName = "4JGS.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
+                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+}

@@ -1,0 +1,359 @@
+// The single-bar drawings of the four-span structure drawing: every main
+// bar of the schedule but the ties drawn by itself with its dimensions,
+// bends and label, then the chosen auxiliary bars, a break mark at the
+// right end of the drawn part of the frame and the caption. The slab main
+// bars N1 to N8 stand at their true places along the frame, one row each,
+// so that together they show the left part of the frame up to the middle
+// of the third span.
+#include <cmath>
+#include <cstdio>
+
+#include "platform/format.h"
+#include "rebar_drawing/four_span/frame_bars4.h"
+
+void CRebarDrawing::DrawFrameBars4() {
+    const double u = m_scale;
+    m_plineWidth = 0.6 * u;
+
+    ReadFrameGeometry4();
+    m_fileName = "4GYB.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::array<double, 14>& o = m_auxOffset;
+        std::array<double, 11>& s = m_auxSlot;
+        std::array<double, 8>& y = m_detailRowY;
+        std::fscanf(m_file, "%lf,%lf,%lf\n", &m_auxAreaBaseY, &m_auxAreaHeight, &m_detailGap);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf\n", &y[0], &y[1], &y[2], &y[3]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf\n", &y[4], &y[5], &y[6], &y[7]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &m_n9DetailX, &s[0], &s[1], &s[2], &s[3], &s[8]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &s[4], &s[5], &s[6], &s[7], &s[9], &s[10]);
+        m_file.Close();
+    }
+    m_fileName = "4G31.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::array<double, 10>& g = m_bendOffsets;
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &g[0], &g[1], &g[2], &g[3], &g[4], &g[5],
+                    &g[6], &g[7], &g[8], &g[9]);
+        m_file.Close();
+    }
+
+    // Columns along the frame, 120 units right of the side wall's face.
+    m_sheetWidth = m_aWall + 120 * u;
+    m_detailMidWallX = m_L1 + 120 * u;
+    m_detailCentreWallX = m_L / 2 + 120 * u;
+    m_detailMidSpanX = m_detailCentreWallX - m_L2 / 2;
+    m_detailRightX = (m_L + m_L2) / 2 + 120 * u;
+    m_bulge45 = std::tan(0.19635);
+    m_layer = "C";
+    m_textHeight = 2.5 * u;
+
+    FrameBars4 bars(*this);
+    for (int i = 1; i <= 29; ++i) {
+        const BarScheduleRow& row = m_schedule[i];
+        m_barD = row.diameter;
+        for (int k = 0; k < 7; ++k) m_barDims[k] = row.dims[k];
+        m_barLength = row.length;
+        if (i == 28) m_n27Count = row.count;
+        bars.Draw(row.mark);
+    }
+
+    DrawExtraBars4();
+
+    // The break mark at the right end of the drawn part.
+    const std::array<double, 8>& Y = m_detailRowY;
+    const double xE = m_detailRightX;
+    const double ym = Y[2] - ((Y[2] - Y[3]) + m_topLayerGap) / 2;
+    bars.Lines({{xE, Y[0] + 5 * u},
+                {xE, ym + 5 * u},
+                {xE + 3.5 * u, ym + 3.5 * u},
+                {xE - 3.5 * u, ym - 3.5 * u},
+                {xE, ym - 5 * u},
+                {xE, Y[7] - 5 * u}});
+
+    m_textHeight = 7 * u;
+    m_textAngle = 0;
+    m_layer = "C";
+    const double x = m_L / 4;
+    TextAt(x + 60 * u, 565 * u, "钢筋及框架结构配筋图");
+    WritePolyline({{x + 59 * u, 563 * u}, {x + 138 * u, 563 * u}}, 2, m_plineWidth, "C", 0);
+    WriteLine(x + 136 * u, 561 * u, x + 61 * u, 561 * u, "X", 7);
+}
+
+FrameBars4::FrameBars4(CRebarDrawing& drawing) : BarSketch4(drawing) {
+    x0 = w.m_sheetWidth;
+    xL1 = w.m_detailMidWallX;
+    xC = w.m_detailCentreWallX;
+    xM2 = w.m_detailMidSpanX;
+    xE = w.m_detailRightX;
+    const std::array<double, 8>& Y = w.m_detailRowY;
+    Y0 = Y[0], Y1 = Y[1], Y2 = Y[2], Y3 = Y[3], Y4 = Y[4], Y5 = Y[5], Y6 = Y[6], Y7 = Y[7];
+    const std::array<double, 10>& G = w.m_bendOffsets;
+    G1 = G[0], G2 = G[1], G3 = G[2], G4 = G[3], G5 = G[4], G6 = G[5], G7 = G[6], G8 = G[7], G9 = G[8], G10 = G[9];
+    m_cornerX = 0;
+}
+
+void FrameBars4::Draw(const std::string& mark) {
+    m_mark = mark;
+    d = w.m_barD;
+    Ls = w.m_barLength;
+    const std::array<double, 12>& D = w.m_barDims;
+    D0 = D[0], D1 = D[1], D2 = D[2], D3 = D[3], D4 = D[4], D5 = D[5], D6 = D[6];
+    w.m_textAngle = 0;
+    if (mark == " N1") TopCorner();
+    else if (mark == " N2") TopStraight();
+    else if (mark == " N3") BentN3();
+    else if (mark == " N4") BentN4();
+    else if (mark == " N5") BentN5();
+    else if (mark == " N6") BentN6();
+    else if (mark == " N7") BentN7();
+    else if (mark == " N8") BottomCorner();
+    else if (mark == " N9") WallN9();
+    else if (mark == "N91") LoopN91();
+    else if (mark == "N10") HaunchN10();
+    else if (mark == "N11") HaunchN11();
+    else if (mark == "N12") Boss(false);
+    else if (mark == "N13") Boss(true);
+    else if (mark == "N14") CornerN14();
+    else if (mark == "N15") CornerN15();
+    else if (mark == "N16") CornerN16(false);
+    else if (mark == "N17") CornerN16(true);
+    else if (mark == "N18" || mark == "N19" || mark == "N20") CornerN18(mark);
+    else if (mark == "N26") Distribution(mark, 33.4 * u);
+    else if (mark == "N27") Distribution(mark, 44.7 * u);
+    else if (mark == "N28") Distribution(mark, 56.7 * u);
+}
+
+// N1: a foot, the side-wall leg, a 90-degree corner and the top run.
+void FrameBars4::TopCorner() {
+    const double r = 12 * d;
+    Start({x0 + D0, Y0 - r - D1});
+    To({x0, Y0 - r - D1});
+    To({x0, Y0 - r});
+    To({x0 + r, Y0}, -0.414214);
+    RunTo(xE);
+    DrawPath();
+    Lines({{x0, Y0 - r}, {x0 + r, Y0 - r}, {x0 + r, Y0}});
+    Text(x0 + r + 1.5 * u, Y0 - 4.5 * u, platform::StrFormat("R=%.0lf", r));
+    Value(x0 - 1.2 * u, Y0 - 0.6 * D1 - 8 * u, D1, 90);
+    Value(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * 1.5708), 45);
+    Value(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
+    Label(xL1 - 20 * u, Y0 + 1.2 * u, m_mark, 7, 2.7);
+    Value(xC - 10 * u, Y0 + 1.2 * u, D2);
+}
+
+// N2: a leg standing up and the run.
+void FrameBars4::TopStraight() {
+    Bar({{x0, Y4 + D0}, {x0, Y4}, {xE, Y4}});
+    Value(x0 - 1.2 * u, Y4 - 1.5 * u, D0, 90);
+    Label(xL1 - 20 * u, Y4 + 1.2 * u, m_mark, 7.5, 2.7);
+    Value(xC - 10 * u, Y4 + 1.2 * u, D1);
+}
+
+// N3: the top slab's bar bent down between the bend positions of both
+// middle walls and up over the first middle wall and the central wall.
+void FrameBars4::BentN3() {
+    const Bend45 b(d, D2, u);
+    const double a45 = 9.425 * d;
+    Start({x0, Y3 - D0});
+    To({x0, Y3});
+    Run(D1);
+    BendDown(b);
+    Run(D3);
+    BendUp(b);
+    Run(D4);
+    BendDown(b);
+    Run(D5);
+    BendUp(b);
+    Run(D6);
+    BendDown(b);
+    RunTo(xE);
+    DrawPath();
+
+    const double v = b.v, h = b.h;
+    Value(x0 - 1.2 * u, Y3 - D0 - 1.5 * u, D0, 90);
+    Value(x0 + D1 / 2 - 4 * u, Y3 + 1.2 * u, D1);
+    const double xa = x0 + D1 - 3 * u;
+    Value(xa, Y3 + 1.2 * u, a45);
+    Value(xa + 2 * h + D3, Y3 + 1.2 * u, a45);
+    Value(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);
+    Value(xa + h + D3, Y3 - v - 3.7 * u, a45);
+    Value(xa + h, Y3 - v - 3.7 * u, a45);
+    Value(x0 + D1 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
+    Value(xL1 + G2 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
+    Value(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
+    Value(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
+    Value(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
+    Label(xM2 - (G6 - G2) / 2 - 18 * u, Y3 - v - 3.7 * u, m_mark, 7.5, 2.7);
+    Value(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
+    Value(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
+    Value(xC - 4 * u, Y3 + 1.2 * u, D6);
+    RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
+    RadiusMark({x0 + D1, Y3}, b.r, true, true);
+    RadiusMark({xC - G6, Y3}, b.r, true, false);
+    RightTriangle({xL1 - G3 - 2 * u, Y3 - v - 1 * u}, b);
+    LeftTriangle({xL1 + G2 + 2 * u, Y3 - v - 1 * u}, b);
+}
+
+// N4: the bottom slab's bar bent up between the bend positions and down
+// under the first middle wall and the central wall.
+void FrameBars4::BentN4() {
+    const Bend45 b(d, D2, u);
+    const double a45 = 9.425 * d;
+    const double t2 = w.m_bottomLayerGap;
+    Start({x0, Y5 + D0});
+    To({x0, Y5});
+    Run(D1);
+    BendUp(b);
+    Run(D3);
+    BendDown(b);
+    Run(D4);
+    BendUp(b);
+    Run(D5);
+    BendDown(b);
+    Run(D6);
+    BendUp(b);
+    RunTo(xE);
+    DrawPath();
+
+    const double v = b.v, h = b.h;
+    Value(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
+    Value(x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u, D1);
+    Value(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
+    Value(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
+    Value(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
+    Value(xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
+    Value(x0 + D1 - 2 * u, Y5 - 3.7 * u, a45);
+    Value(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
+    Value(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
+    Value(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
+    Value(xM2 - t2 / 2 - 4 * u, Y5 + v - 3.7 * u, D5);
+    Label(xM2 - t2 / 2 - 18 * u, Y5 + v + 1.2 * u, m_mark, 7.5, 2.7);
+    Value(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
+    Value(xL1 - 6 * u, Y5 - 3.7 * u, D4);
+    Value(xC - 4 * u, Y5 - 3.7 * u, D6);
+    RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
+    RadiusMark({xC - G9, Y5}, b.r, false, false);
+    RadiusMark({xL1 - G8, Y5}, b.r, false, false);
+    LeftTriangle({xL1 - G8 - h + 2 * u, Y5}, b);
+    RightTriangle({xL1 + G8 + h - 2 * u, Y5 - 1 * u}, b);
+}
+
+// N5: the top slab's bar up over the first middle wall and the central wall.
+void FrameBars4::BentN5() {
+    const Bend45 b(d, D2, u);
+    const double a45 = 9.425 * d;
+    const double t1 = w.m_topLayerGap;
+    Start({x0, Y2 + D0});
+    To({x0, Y2});
+    Run(D1);
+    BendUp(b);
+    Run(D3);
+    BendDown(b);
+    Run(D4);
+    BendUp(b);
+    Run(D5);
+    BendDown(b);
+    RunTo(xE);
+    DrawPath();
+
+    const double v = b.v, h = b.h;
+    Value(x0 - 1.2 * u, Y2 - 1.5 * u, D0, 90);
+    Value(x0 + D1 / 2 - 4 * u, Y2 - 3.7 * u, D1);
+    Value(x0 + D1 - 2 * u, Y2 - 3.7 * u, a45);
+    Value(xL1 - G1 - 2 * u, Y2 + v + 1.2 * u, a45);
+    Value(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
+    Value(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
+    Value(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
+    Value(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
+    Label(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, m_mark, 7.5, 2.7);
+    Value(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
+    Value(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
+    Value(xC - 4 * u, Y2 + v + 1.2 * u, D5);
+    RadiusMark({x0 + D1, Y2}, b.r, false, true);
+    RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
+    LeftTriangle({xL1 + G2 + 2 * u, Y2}, b);
+}
+
+// N6: the bottom slab's bar up between the first middle wall's bend and
+// the central wall's.
+void FrameBars4::BentN6() {
+    const Bend45 b(d, D2, u);
+    const double a45 = 9.425 * d;
+    const double t2 = w.m_bottomLayerGap;
+    Start({x0, Y6 - D0});
+    To({x0, Y6});
+    Run(D1);
+    BendUp(b);
+    Run(D3);
+    BendDown(b);
+    Run(D4);
+    BendUp(b);
+    RunTo(xE);
+    DrawPath();
+
+    const double v = b.v, h = b.h;
+    Value(x0 - 1.2 * u, Y6 - D0 - 1.5 * u, D0, 90);
+    Value(x0 + D1 / 2 - 6 * u, Y6 - 3.7 * u, D1);
+    const double xa = xL1 + G7 - 3 * u;
+    Value(xa, Y6 - 3.7 * u, a45);
+    Value(xa + 2 * h + D3, Y6 - 3.7 * u, a45);
+    Value(xa + h + D3, Y6 + v + 1.2 * u, a45);
+    Label(x0 + D1 / 2 - 18 * u, Y6 + 1.2 * u, m_mark, 7.5, 2.7);
+    Value(xL1 + G7 + h / 2 - 3.3 * u, Y6 + v / 2 - 1.5 * u, D2, 45);
+    Value(xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u, D2, -45);
+    Value(xM2 + t2 / 2 - 6 * u, Y6 + v + 1.2 * u, D3);
+    Value(xC - 2 * u, Y6 - 3.7 * u, D4);
+    RadiusMark({xC - G10, Y6}, b.r, false, false);
+    RadiusMark({xL1 + G7 + h, Y6 + v}, b.r, true, false);
+    LeftTriangle({xC - G10 - h + 2 * u, Y6 - 1 * u}, b);
+}
+
+// N7: the top slab's bar down between the first middle wall's bend and the
+// central wall's.
+void FrameBars4::BentN7() {
+    const Bend45 b(d, D2, u);
+    const double a45 = 9.425 * d;
+    Start({x0, Y1 - D0});
+    To({x0, Y1});
+    Run(D1);
+    BendDown(b);
+    Run(D3);
+    BendUp(b);
+    Run(D4);
+    BendDown(b);
+    RunTo(xE);
+    DrawPath();
+
+    const double v = b.v, h = b.h;
+    Value(x0 - 1.2 * u, Y1 - D0 - 1.5 * u, D0, 90);
+    Value(x0 + D1 / 2 - 4 * u, Y1 - 3.7 * u, D1);
+    Label(x0 + D1 / 2 - 18 * u, Y1 + 1.2 * u, m_mark, 7.5, 2.7);
+    Value(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
+    Value(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
+    Value(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
+    Value(xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u, D2, -45);
+    Value(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
+    Value(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
+    Value(xC - 2 * u, Y1 + 1.2 * u, D4);
+    RadiusMark({xC - G5, Y1}, b.r, true, false);
+    LeftTriangle({xL1 + G4 + 2 * u, Y1 - v - 1 * u}, b);
+}
+
+// N8: the mirror image of N1 about its run, at the bottom slab.
+void FrameBars4::BottomCorner() {
+    const double r = 12 * d;
+    Start({x0 + D0, Y7 + r + D1});
+    To({x0, Y7 + r + D1});
+    To({x0, Y7 + r});
+    To({x0 + r, Y7}, 0.414214);
+    RunTo(xE);
+    DrawPath();
+    Lines({{x0, Y7 + r}, {x0 + r, Y7 + r}, {x0 + r, Y7}});
+    Text(x0 + r + 1.5 * u, Y7 + 2 * u, platform::StrFormat("R=%.0lf", r));
+    Value(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
+    Value(x0 - 1.2 * u, Y7 - 3 * u, r * 1.5708, 90);
+    Value(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
+    Label(xL1 - 20 * u, Y7 + 1.2 * u, m_mark, 7.5, 2.7);
+    Value(xC - 10 * u, Y7 + 1.2 * u, D2);
+}

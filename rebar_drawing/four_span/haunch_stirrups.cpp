@@ -1,0 +1,153 @@
+// The stirrup detail of the four-span structure drawing: the stirrup block
+// with the hook allowances and the inner sizes of the ties of slabs and
+// walls, the length rule and counts of the ties standing in the sloped top
+// haunches of the edge and middle spans, and, for slab bars laid along the
+// skew or square to a square frame, the plan of the slab's longitudinal bars
+// with their spacing chain.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+using platform::StrFormat;
+std::string Num(double v) { return StrFormat("%.0lf", v); }
+}  // namespace
+
+void CRebarDrawing::DrawHaunchStirrups4() {
+    LoadDrawingData();
+    const double u = m_scale;
+    m_AF *= 0.01745329277777778;
+    ReadFrameGeometry4();
+    // The racks: a drawing run always has them from the bar computation,
+    // and "4TTT.NST" repeats them.
+    m_fileName = "4TTT.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        double wideCount = 0, wideTotal = 0;
+        std::fscanf(m_file, "%lf,%lf,%lf", &wideCount, &wideTotal, &m_rackCount);
+        m_file.Close();
+    }
+    const double n = m_rackCount;
+
+    // The stirrups of the detail are the ties of the schedule.
+    const double d = m_dStirrup, HC = m_HC, sinAf = std::sin(m_AF);
+    const double h1 = Truncated(5.75 * d), h2 = Truncated(7.32 * d), h = h1 + h2;
+    const double t1 = Truncated(m_D1 - 2 * (HC - d)), t2 = Truncated(m_D2 - 2 * (HC - d));
+    auto wallTie = [&](double thickness) { return Truncated(thickness - 2 * (HC / sinAf - d) + 0.5); };
+    const double t3 = wallTie(m_H1), t4 = wallTie(m_H2), t5 = wallTie(m_H3);
+    const double s1 = m_B1 / m_A1, s2 = m_B2 / m_A2;
+    const double spacing = m_slabLayout == "XE" ? Truncated(m_ZB / sinAf) : m_ZB;
+    const double xR = (m_L + m_L2) / 2;
+
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    // Every block and text of the detail goes on the lower-case "c".
+    m_layer = "c";
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        TextAt(x, y, t);
+    };
+    auto text2 = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * u;
+        Text2At(x, y, t);
+    };
+
+    m_anchorX = xR + 185 * u;
+    m_anchorY = 140 * u;
+    const double X = m_anchorX, Y = m_anchorY;
+    InsertBlock("GJ", X, Y, m_layer);
+    text(X - 12 * u, Y - 12.5 * u, 2.5, "(" + Num(h1) + ")");
+    text(X + 121 * u, Y - 12.5 * u, 2.5, "(" + Num(h2) + ")");
+    const double sizes[] = {t1, t2, t3, t4, t5};
+    const double columns[] = {14, 37, 60, 83, 106};
+    for (int i = 0; i < 5; ++i) text(X + columns[i] * u, Y + 35.1 * u, 4.5, Num(sizes[i]));
+
+    // The ties in the haunches: neighbouring racks are staggered, so two
+    // racks make a group; tie I of a haunch is shorter by the haunch slope
+    // over one spacing.
+    const double xC = X + 145 * u;
+    double y = Y + 52 * u;
+    text2(xC, y, 5, "因相邻排架箍筋相错布置,故梗胁内箍");
+    y -= 6.5 * u;
+    text2(xC, y, 5, "筋数量均以两个排架为一计算组。");
+    y -= 6.5 * u;
+    text2(xC, y, 5, "边跨斜梗胁内箍筋的长度计算如下;");
+    m_fileName = "4SK.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf", &m_edgeHaunchStirrupCount, &m_middleHaunchStirrupCount);
+        m_file.Close();
+    }
+    const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
+    auto rule = [&](double first, double step, double m) {
+        y -= 5 * u;
+        text(xC + 5 * u, y, 3.5, "L(I)=H0(I)+13.07d");
+        y -= 5.5 * u;
+        text(xC + 5 * u, y, 3.5, "   =" + Num(first) + "-" + Num(step) + "*I");
+        text(xC + 55 * u, y, 3.5, "(I=1~" + Num(m) + ")");
+        y -= 5.7 * u;
+        text2(xC + 5 * u, y, 4.2, "每组排架的总根数");
+        text(xC + 45 * u, y + 0.3 * u, 3.5, "=" + Num(4 * m));
+    };
+    rule(t1 + m_B1 + h, Truncated(m_ZB * s1), 2 * k1 - 1);
+    y -= 6.5 * u;
+    text2(xC, y, 5, "中跨斜梗胁内箍筋的长度计算如下:");
+    rule(t1 + m_B2 + h, Truncated(m_ZB * s2), 2 * k2 - 1);
+    y -= 6.5 * u;
+    text2(xC, y, 5, m_countMode == "MI" ? "每延米" : "全桥");
+    text2(xC + 10.5 * u, y, 5, "梗胁内箍筋总根数 ");
+    text(xC + 60.5 * u, y + 0.6 * u, 3.5, "=" + Num((2 * k2 + 4 * k1) * n));
+
+    // The plan of the slab's longitudinal bars; the layout drawing shows
+    // them for "ZH".
+    if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    m_anchorX = xR + 135 * u;
+    m_anchorY = 90 * u;
+    const double c = Truncated((m_L - 2 * m_aWall) / spacing);
+    const double total = c * spacing;
+    const double e1 = (m_L - total) * 0.5, e2 = (m_L - total) - e1;
+    const std::string end1 = StrFormat("%.1lf", e1), end2 = StrFormat("%.1lf", e2);
+    m_fileName = "4TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &m_tableY);
+        m_file.Close();
+    }
+    if (m_tableY >= 160 * u) m_anchorX += 50 * u;
+    auto chain = [&](double step) { return "@" + Num(step) + "X" + Num(c) + "=" + Num(total); };
+    auto at = [&](double dx, double dy, const std::string& t) { text(m_anchorX + dx * u, m_anchorY + dy * u, 2.5, t); };
+    auto rotated = [&](double dx, double dy, double angle, const std::string& t) {
+        m_textAngle = angle;
+        at(dx, dy, t);
+        m_textAngle = 0;
+    };
+    if (m_slabLayout == "XE" || m_slabLayout == "xe") {
+        m_anchorX -= 30 * u;
+        if (m_AF < 1.5707963) {
+            InsertBlock("XE2", m_anchorX, m_anchorY, m_layer);
+            rotated(68, -50, -30, Num(m_ZB));
+            at(51, -68, Num(m_L));
+            at(91, -50.5, Num(spacing));
+            at(1.8, -61, end1);
+            at(102.8, -61, end2);
+            at(40, -61, chain(spacing));
+        } else {
+            InsertBlock("XE1", m_anchorX, m_anchorY, m_layer);
+            rotated(62.5, -53, 30, Num(m_ZB));
+            at(75, -68, Num(m_L));
+            at(38.5, -50.5, Num(spacing));
+            at(25.8, -61, end1);
+            at(126.6, -61, end2);
+            at(64, -61, chain(spacing));
+        }
+    } else {
+        InsertBlock("XE0", m_anchorX, m_anchorY, m_layer);
+        at(50, -66, Num(m_L));
+        at(2.3, -58.2, end1);
+        at(102.3, -58.2, end2);
+        at(40, -58.2, chain(m_ZB));
+    }
+}

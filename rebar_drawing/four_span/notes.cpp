@@ -1,0 +1,85 @@
+// The general notes of the four-span structure drawing, right of the
+// quantity table (below it when the table is tall).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+void CRebarDrawing::DrawNotes4() {
+    using platform::StrFormat;
+    const double u = m_scale;
+    // The racks over the true width, whatever the quantity mode; the skew
+    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
+    const std::string racks = StrFormat("%.0lf", Truncated(m_B * 0.008));
+    const double xN = (m_L + m_L2) / 2 + 110 * u;
+    const double degrees = m_AF * 57.29564553093965;
+
+    m_fileName = "4TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &m_tableY);
+        m_file.Close();
+    }
+
+    m_layer = "T";
+    const std::string& layout = m_slabLayout;
+    const bool noLayoutDrawing = layout == "XE" || layout == "Z0";
+    if (noLayoutDrawing || layout == "xe" || layout == "z0") {
+        m_anchorX = xN + 325 * u;
+        m_anchorY = 100 * u;
+    } else {
+        m_anchorX = xN + 255 * u;
+        m_anchorY = 106 * u;
+    }
+    if (m_tableY > 175 * u) {
+        m_anchorX = xN + 466 * u;
+        m_anchorY = 150 * u + 0.4 * (m_tableY - 165 * u);
+    }
+    const double X = m_anchorX, Y = m_anchorY;
+
+    m_textAngle = 0;
+    m_textHeight = 7 * u;
+    TextAt(X + 45 * u, Y + 14 * u, "说     明");
+
+    // Each note: its lines and the indent of its continuation lines.
+    struct Note {
+        std::vector<std::string> lines;
+        double indent;
+    };
+    const char* skew = layout == "Z0" ? "" : "斜";
+    std::vector<Note> notes = {
+        {{StrFormat("1. 本图为铁路公路%s立交桥砼框架结构配筋图，%s交角为 %.0lf度。", skew, skew, degrees)}, 0},
+        {{"2. 图上尺寸以毫米(mm)为单位。"}, 0},
+        {{"3. 有关施工事宜,应按铁道部<<桥涵施工规范>>进行。"}, 0},
+        {{StrFormat("4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共%s个。", racks.c_str())}, 0},
+        {{"5. 钢筋及框架结构配筋图中有关钢筋及框架,只画出左大半部,", "右半部的结构及尺寸,与左半部以中墙轴线完全对称。"},
+         2.8},
+        {{"6. 图中标注的保护层尺寸,是指砼表面到相应的最外层主筋中心的距离。"}, 0},
+        {{"7. 框架顶板上的箍筋(N21),钢筋表上所列出的长度及根数,只包括",
+          "斜梗胁外箍筋的长度及根数。斜梗胁内箍筋的长度及根数,按<箍筋",
+          "大样示意图>右侧的说明进行计算。钢筋表上总长度及总重量,则包括", "梗胁内外所有箍筋。"},
+         6},
+        {{"8.图中直径≤10mm 为 I 级钢筋；直径＞10mm 为 II 级钢筋"}, 0},
+    };
+    // The notes on the longitudinal-bar layout drawing, which only "ZH" has.
+    if (!noLayoutDrawing) {
+        notes.push_back({{"9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N28)内统计。"}, 0});
+        notes.push_back({{"10. 钢筋数量表中,顶板底板纵筋的长度及根数只包括顶板,底板各水平面",
+                          "上长钢筋的长度及数量,总长度及总重量则包括长短钢筋在内。纵筋",
+                          "布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。"},
+                         6});
+    }
+
+    m_textHeight = 3.8 * u;
+    double y = Y;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) y -= 6 * u;
+        TextAt(X, y, notes[i].lines.front());
+        for (size_t k = 1; k < notes[i].lines.size(); ++k) {
+            y -= 6.4 * u;
+            TextAt(X + notes[i].indent * u, y, notes[i].lines[k]);
+        }
+    }
+}

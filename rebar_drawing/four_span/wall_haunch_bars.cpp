@@ -1,0 +1,295 @@
+// The single-bar drawings of the four-span wall, haunch, boss and corner
+// bars: the wall bars N9, N9' and the distribution bars N26 to N28 left of
+// the frame, the haunch bars N10 and N11 and the boss bars N12 and N13
+// below the bar rows, the corner bars N14 to N20 in free places beside
+// them. The haunch, boss and middle corner bars follow each other from left
+// to right: each starts a little right of the one before.
+#include <algorithm>
+#include <cmath>
+
+#include "core/dxf_entry_points.h"
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/four_span/frame_bars4.h"
+
+namespace {
+// Text angles of radians.
+constexpr double kToDegrees = 57.29564553093965;
+}  // namespace
+
+// N9: an upright bar with both legs pointing right, in the bottom row.
+void FrameBars4::WallN9() {
+    const double x9 = w.m_n9DetailX, y9 = w.m_auxAreaBaseY;
+    Bar({{x9 + D0, y9}, {x9, y9}, {x9, y9 - D1}, {x9 + D0, y9 - D1}});
+    const double ym = y9 - D1 / 2;
+    Value(x9 - 2 * u, y9 - D1 - 4 * u, D0);
+    Value(x9 - 2 * u, y9 + 1.5 * u, D0);
+    Text(x9 + 4 * u, ym - 16 * u, "N9", 90);
+    Text2(x9 + 4 * u, ym - 11 * u, "Φ", 90);
+    Text(x9 + 4 * u, ym - 8.3 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
+    Value(x9 - 1.5 * u, ym - 6 * u, D1, 90);
+}
+
+// N9': a loop round the top corner, open on the right, with rounded left
+// corners and both ends bent inward.
+void FrameBars4::LoopN91() {
+    const double r = 12 * d;
+    const double xq = 70 * u, yq = Y0 - D1;
+    Start({xq + D2, yq + D0});
+    To({xq + D2, yq});
+    To({xq, yq});
+    To({xq - r, yq + r}, -0.414214);
+    To({xq - r, yq + D1 - r});
+    To({xq, yq + D1}, -0.414214);
+    To({xq + D2, yq + D1});
+    To({xq + D2, yq + D1 - D0});
+    DrawPath();
+    Value(xq + D2 - 1.8 * u, yq, D0);
+    Value(xq + D2 - 1.8 * u, yq + D1, D0);
+    Value(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
+    Value(xq + D2 / 2 - 2 * u, yq - 4.5 * u + 48 * d + D1, D2);
+    const double yl = yq + D1 / 2 - 15 * u;
+    Text(xq + 2 * u, yl, "N9'", 90);
+    Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
+    Text(xq + 2 * u, yl + 19 * u, platform::StrFormat("L= %.0lf", Ls), 90);
+    Value(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
+    w.m_textAngle = 0;
+    const std::string radius = platform::StrFormat("R=%.0lf", r);
+    w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, 3);
+    w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, 3);
+    Start({xq - r, yq + r});
+    To({xq, yq + r});
+    To({xq, yq});
+    DrawPath(0, 7);
+    Start({xq - r, yq + D1 - r});
+    To({xq, yq + D1 - r});
+    To({xq, yq + D1});
+    DrawPath(0, 7);
+}
+
+// N26 to N28: upright bars with both legs pointing left, from row Y0 down
+// to row Y7 at most.
+void FrameBars4::Distribution(const std::string& mark, double x) {
+    const double yb = std::max(Y0 - D1, Y7);
+    Bar({{x - D0, Y0}, {x, Y0}, {x, yb}, {x - D0, yb}});
+    const double hm = (Y0 - yb) / 2;
+    Value(x - D0 - 2 * u, yb - 4 * u, D0);
+    Value(x - D0 - 2 * u, Y0 + 1.5 * u, D0);
+    // Without long N27 bars the row stands for the short bar N27-8 of the
+    // longitudinal-bar layout.
+    if (mark == "N27" && w.m_n27Count == 0)
+        Text(x - 1.5 * u, Y0 - hm - 21.3 * u, "N27-8", 90);
+    else
+        Text(x - 1.5 * u, Y0 - hm - 16 * u, mark, 90);
+    Text2(x - 1.5 * u, Y0 - hm - 8.5 * u, "Φ", 90);
+    Text(x - 1.5 * u, Y0 - hm - 5.8 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
+    Value(x + 4 * u, Y0 - hm - 6 * u, D1, 90);
+}
+
+// N10: the bar along both top haunches over the first middle wall, a V
+// with end legs square to its arms.
+void FrameBars4::HaunchN10() {
+    const double a1 = w.m_haunchAngle, a2 = w.m_haunchAngle2;
+    const double s1 = std::sin(a1), k1 = std::cos(a1), s2 = std::sin(a2), k2 = std::cos(a2);
+    const double r = 12 * d;
+    const double xA = x0 + 20 * u;
+    const double yA = Y6 - 0.36 * ((Y6 - Y7) - D1 * s1) - 0.4 * w.m_detailGap;
+    const double T = r * std::tan((a1 + a2) / 2);
+    const double half = (a1 + a2) / 2;
+    const Point4 P1{xA, yA};
+    const Point4 P2 = P1 + Point4{D1 * k1, -D1 * s1};
+    const Point4 P3 = P2 + Point4{(k1 + k2) * T, -(s1 - s2) * T};
+    const Point4 P4 = P3 + Point4{D2 * k2, D2 * s2};
+    const Point4 P5 = P4 + Point4{s2 * D0, -k2 * D0};
+    Start({xA - s1 * D0, yA - k1 * D0});
+    To(P1);
+    To(P2);
+    To(P3, (1 - std::cos(half)) / std::sin(half));
+    To(P4);
+    To(P5);
+    DrawPath();
+
+    const Point4 K{xA + D3 * k1, yA - D3 * s1};
+    const double p1x = static_cast<int>(D1 * k1), p1y = static_cast<int>(D1 * s1);
+    const double p2x = static_cast<int>(D2 * k2), p2y = static_cast<int>(D2 * s2);
+    Value(P5.x + 1.2 * u, P5.y, D0);
+    Value(xA - 6 * u, yA - 1 * u, D0);
+    Value(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kToDegrees);
+    Value(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kToDegrees);
+    Label(K.x - 14 * u, std::max(yA - 5 * u, yA - p1y + 35 * u * w.m_B1 / w.m_A1), m_mark, 7.5, 2.7);
+    const Point4 Q{K.x - k1 * T, K.y + s1 * T};
+    const Point4 Qc = Q + Point4{r * s1, r * k1};
+    Lines({Q, Qc, Qc + Point4{r * s2, -r * k2}});
+    Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
+    Value(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
+    const Point4 A{K.x - 8 * u, K.y - 4 * u};
+    Lines({A, {A.x - p1x, A.y + p1y}, {A.x - p1x, A.y}, A});
+    Value(A.x - p1x - 1.2 * u, A.y + p1y / 2 - 4 * u, p1y, 90);
+    Value(A.x - p1x / 2 - 4 * u, A.y - 3.7 * u, p1x);
+    const Point4 B{K.x + 8 * u, K.y - 4 * u};
+    Lines({B, {B.x + p2x, B.y + p2y}, {B.x + p2x, B.y}, B});
+    Value(B.x + p2x + 3.7 * u, B.y + p2y / 2 - 4 * u, p2y, 90);
+    Value(B.x + p2x / 2 - 2 * u, B.y - 3.7 * u, p2x);
+    w.m_detailRunX = B.x + p2x + 3.7 * u;
+}
+
+// N11: the bar along both middle-span haunches at the central wall, a
+// symmetric trough drawn without arcs.
+void FrameBars4::HaunchN11() {
+    const double a1 = w.m_haunchAngle, a2 = w.m_haunchAngle2;
+    const double s1 = std::sin(a1), s2 = std::sin(a2), k2 = std::cos(a2);
+    const double r = 12 * d;
+    const double xB = w.m_detailRunX + 30 * u;
+    const double yB = Y6 - 0.36 * ((Y6 - Y7) - D1 * s1) - 0.4 * w.m_detailGap;
+    const double T2 = r * std::tan(a2);
+    const Point4 P1{xB, yB};
+    const Point4 P2 = P1 + Point4{D1 * k2, -D1 * s2};
+    const Point4 P3 = P2 + Point4{2 * k2 * T2, 0};
+    const Point4 P4{P3.x + D1 * k2, yB};
+    const Point4 P5 = P4 + Point4{s2 * D0, -k2 * D0};
+    Bar({{xB - s2 * D0, yB - k2 * D0}, P1, P2, P3, P4, P5});
+
+    const Point4 K{xB + D3 * k2, yB - D3 * s2};
+    const double q = static_cast<int>(D3 * k2), rr = static_cast<int>(D3 * s2);
+    Value(P5.x + 1.2 * u, yB - 1 * u, D0);
+    Value(xB - 6 * u, yB - 1 * u, D0);
+    Value(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kToDegrees);
+    Value(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kToDegrees);
+    Label(xB + q - 16 * u, yB - 5 * u, m_mark, 8, 3);
+    const Point4 A{K.x - 8 * u, K.y - 4 * u};
+    Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
+    Value(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, rr, 90);
+    Value(A.x - q / 2 - 6 * u, A.y - 3.7 * u, q);
+    const Point4 B{K.x + 8 * u, K.y - 4 * u};
+    Lines({B, {B.x + q, B.y + rr}, {B.x + q, B.y}, B});
+    Value(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, rr, 90);
+    Value(B.x + q / 2 - 2 * u, B.y - 3.7 * u, q);
+    const Point4 Q{K.x - k2 * T2, K.y + s2 * T2};
+    const Point4 Qc = Q + Point4{r * s2, r * k2};
+    Lines({Q, Qc, {Q.x + 24 * d * s2, Q.y}});
+    Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
+    Value(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
+}
+
+// N12 and N13: the bars of the bottom bosses, a hat of two 45-degree arms
+// and a top run with end legs square to the arms.
+void FrameBars4::Boss(bool centreWall) {
+    const double r = 12 * d, c = 0.707 * r, e = r - c;
+    const double bulge = w.m_bulge45;
+    const double p = 0.707 * D1, p0 = 0.707 * D0;
+    const double yH = Y0 - p - e - 15 * u - 0.4 * w.m_detailGap;
+    const double xs = (centreWall ? w.m_detailRunX + 20 * u : x0 + 10 * u) + p;
+    Start({xs - p0, yH + p0});
+    To({xs, yH});
+    To({xs + p, yH + p});
+    To(Last() + Point4{c, e}, -bulge);
+    Run(D2);
+    To(Last() + Point4{c, -e}, -bulge);
+    To(Last() + Point4{p, -p});
+    To(Last() + Point4{p0, p0});
+    const Point4 last = Last();
+    DrawPath();
+
+    const double M = xs + p + c + D2 / 2;
+    const double ya = yH + p + e + 1.2 * u;
+    const double a45 = 9.425 * d;
+    Value(last.x - 2 * u, yH - 3.7 * u, D0);
+    Value(xs - 4 * u, yH - 3.7 * u, D0);
+    Value(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);
+    Value(M - D2 / 2 - 5 * u, ya, a45);
+    if (D2 >= 10 * u) Value(M + D2 / 2, ya, a45);
+    Value(D2 < 10 * u ? M - 3.5 * u : M - 2 * u, ya, D2);
+    Value(xs + 1.5 * p + 2 * c + D2 - 1.5 * u, yH + p / 2 + 3.2 * u, D1, -45);
+    Label(M - 16 * u, yH - 8 * u, m_mark, 7, 2.7);
+    const Point4 bend{xs + p, yH + p};
+    const Point4 centre = bend + Point4{c, -c};
+    const Point4 top = centre + Point4{0, r};
+    Lines({bend, centre, top});
+    const bool narrow = D2 < 14 * u;
+    Text(top.x + 1.2 * u - (narrow ? 5 * u : 0), top.y - 5 * u - (narrow ? 3 * u : 0),
+         platform::StrFormat("R=%.0lf", r));
+    const Point4 A{xs - 8 * u / 0.707, yH - 1 * u};
+    Lines({A, {A.x + p, A.y + p}, {A.x, A.y + p}, A});
+    Value(A.x + p / 2 - 4 * u, A.y + p + 1.2 * u, p);
+    Value(A.x - 1.2 * u, A.y + p / 2 - 3 * u, p, 90);
+    const Point4 B{xs + 2 * (p + c) + 8 * u / 0.707 + D2, yH - 1 * u};
+    Lines({B, {B.x - p, B.y + p}, {B.x, B.y + p}, B});
+    Value(B.x - p / 2 - 3 * u, B.y + p + 1.2 * u, p);
+    Value(B.x + 3.7 * u, B.y + p / 2 - 3 * u, p, 90);
+    w.m_detailRunX = B.x + 3.7 * u;
+}
+
+// N14: the straight corner bar along the side wall's top haunch, at 21.6
+// degrees, with a leg at each end.
+void FrameBars4::CornerN14() {
+    const double t = 0.376992, st = std::sin(t), ct = std::cos(t);
+    const Point4 P1{xE - 12 * u, Y1 - 2 * u};
+    const Point4 leg{st * D0, ct * D0};
+    const Point4 P2 = P1 + Point4{-D1 * ct, D1 * st};
+    Bar({P1 + leg, P1, P2, P2 + leg});
+    const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    Value(P2.x - 5.5 * u, P2.y, D0);
+    Value(P1.x + 1.5 * u, P1.y - 1 * u, D0, -21.6);
+    const double rot = -21.6;
+    Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
+    Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Φ", rot);
+    Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
+    Value(M.x - 3 * u, M.y + 3 * u, D1, rot);
+}
+
+// N15: the 45-degree bar across the bottom corner of the side wall.
+void FrameBars4::CornerN15() {
+    const double p = 0.707 * D1, p0 = 0.707 * D0;
+    const Point4 P1{w.m_detailRunX + 20 * u, Y0 - 15 * u - 0.4 * w.m_detailGap};
+    const Point4 P2 = P1 + Point4{p, -p};
+    Bar({P1 + Point4{p0, p0}, P1, P2, P2 + Point4{p0, p0}});
+    w.m_detailRunX = P2.x;
+    const Point4 P3 = P2 + Point4{p0, p0};
+    const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    Value(P3.x + 1 * u, P3.y - 1 * u, D0);
+    Value(P1.x - 2 * u, P1.y + p0 + 1 * u, D0);
+    const double rot = -45;
+    Text(M.x - 14 * u, M.y + 8.5 * u, m_mark, rot);
+    Text2(M.x - 9 * u, M.y + 3.5 * u, "Φ", rot);
+    Text(M.x - 7 * u, M.y + 1.5 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
+    Value(M.x - 2 * u, M.y + 4.2 * u, D1, rot);
+}
+
+// N16 and N17: 45-degree bars rising the other way, right of N15.
+void FrameBars4::CornerN16(bool second) {
+    const double p = 0.707 * D1, p0 = 0.707 * D0;
+    const Point4 P1{w.m_detailRunX + (second ? 45 : 20) * u, Y0 - 15 * u - 0.4 * w.m_detailGap};
+    const Point4 P2 = P1 - Point4{p, p};
+    const Point4 P3 = P2 + Point4{-p0, p0};
+    Bar({P1 + Point4{-p0, p0}, P1, P2, P3});
+    const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    const double rot = 45;
+    Value(P3.x - 0.7 * (5.2 * u - p0), P3.y - 0.7 * (5.2 * u + p0), D0, rot);
+    Value(P1.x + 0.84 * u, P1.y + 0.84 * u, D0, rot);
+    Text(M.x - 2.2 * u, M.y - 7.4 * u, m_mark, rot);
+    Text2(M.x + 2.8 * u, M.y - 2.4 * u, "Φ", rot);
+    Text(M.x + 4.8 * u, M.y - 0.4 * u, platform::StrFormat("%.0lf", d), rot);
+    if (second)
+        Value(M.x - 3.8 * u, M.y - 2.1 * u, D1, rot);
+    else
+        Value(M.x - 3.3 * u, M.y - 1.6 * u, D1, rot);
+}
+
+// N18 to N20: the bars square to N14 at 64.8 degrees, each 20 units left of
+// the one before.
+void FrameBars4::CornerN18(const std::string& mark) {
+    const double t = 1.130976, st = std::sin(t), ct = std::cos(t);
+    m_cornerX = mark == "N18" ? xE - 12 * u : m_cornerX - 20 * u;
+    const Point4 P1{m_cornerX, Y0 - 12 * u - 0.4 * w.m_detailGap};
+    const Point4 leg{-st * D0, ct * D0};
+    const Point4 P2 = P1 - Point4{D1 * ct, D1 * st};
+    Bar({P1 + leg, P1, P2, P2 + leg});
+    const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    const double rot = 64.8;
+    Value(P2.x - 2.2 * u, P2.y - 5.3 * u, D0, rot);
+    Value(P1.x + 1 * u, P1.y + 1.3 * u, D0, rot);
+    Text(M.x + 1.3 * u, M.y - 7 * u, mark, rot);
+    Text2(M.x + 4.1 * u, M.y - 0.8 * u, "Φ", rot);
+    Text(M.x + 5.1 * u, M.y + 1.1 * u, platform::StrFormat("%.0lf", d), rot);
+    Value(M.x - 2.6 * u, M.y - 2 * u, D1, rot);
+}
