@@ -79,7 +79,6 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
 // drivers make no drawing, as for a span count outside 1 to 4.
 void CRebarDrawing::DrawSpan2() {}
 void CRebarDrawing::DrawSpan2U() {}
-void CRebarDrawing::DrawSpan3() {}
 void CRebarDrawing::DrawSpan4() {}
 
 bool CRebarDrawing::OpenDrawingDxf(std::string name) {
