@@ -281,6 +281,7 @@ public:
     double m_gradedStep = 0, m_sketchBarDiameter = 0;
     double m_shortBarLengthTotal = 0, m_innerLongBarCount = 0, m_outerLongBarCount = 0;
     double m_innerMiddleBarLength = 0;                     // substitute bar of a middle span without long bars
+    bool m_longBarValuesWritten = false;                   // this drawing's layout step wrote "3ZS.NST"
     double m_shortTableLeft = 0, m_shortTableTop = 0, m_shortTableRowTop = 0;
     std::string m_sketchBlockName, m_rowCountText, m_rowLengthText, m_rowRangeText, m_gradedStepText;
 

@@ -42,12 +42,16 @@ void CRebarDrawing::CalcBars3() {
     // The long-bar counts and short-bar lengths of the layout drawing: outer
     // long bars, outer short-bar metres, inner long bars, inner short-bar
     // metres, the substitute bar of a middle span without long bars (mm).
-    // Without the file the faces count no bars.
-    std::array<double, 5> z{};
-    if (squareToFrame) {
+    // Only the values this drawing's layout step wrote count: a file that an
+    // earlier drawing left (the layout refused, its file could not be opened,
+    // or the frame is square now) would give another frame's bars.
+    std::array<double, 5> layoutValues{};
+    bool fromLayout = false;
+    if (squareToFrame && m_longBarValuesWritten) {
         m_fileName = "3ZS.NST";
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]);
+            fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &layoutValues[0], &layoutValues[1],
+                                     &layoutValues[2], &layoutValues[3], &layoutValues[4]) == 5;
             m_file.Close();
         }
     }
@@ -93,6 +97,14 @@ void CRebarDrawing::CalcBars3() {
     m_wallBarOffset = w;
     m_slabOuterBarOffset = o;
     m_slabInnerBarOffset = i;
+    // The distribution bars of the slab faces counted as for the other
+    // layouts, one per spacing: both outer faces, and the inner faces of the
+    // middle span (between and beside the haunches) and of the edge spans.
+    const double outerCount = 2 * RoundBar((L - 2 * w) / s);
+    const double innerCount = (RoundBar(Lm / s) + 1) + (2 * RoundBar((Le - 2 * A1) / s) + 2) +
+                              (2 * RoundBar(Le / s) + 2) + (RoundBar((Lm - 2 * A2) / s) + 1);
+    // Without the layout drawing's values every bar of a face counts as a long bar.
+    const std::array<double, 5> z = fromLayout ? layoutValues : std::array<double, 5>{outerCount, 0, innerCount, 0, 0};
     const double a1 = std::atan(B1 / A1), a2 = std::atan(B2 / A2);
     const double k1 = B1 / A1, k2 = B2 / A2;
     m_edgeHaunchAngle = a1;
@@ -337,7 +349,7 @@ void CRebarDrawing::CalcBars3() {
     } else {
         dim(2) = Truncated(wid5 / sinT);
         m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = 2 * RoundBar((L - 2 * w) / s);
+        m_barCount = outerCount;
         m_barTotal = m_barLength * m_barCount * 0.001;
     }
     perMetreAdd();
@@ -360,8 +372,7 @@ void CRebarDrawing::CalcBars3() {
     } else {
         dim(2) = RoundBar(wid6 / sinT);
         m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = (RoundBar(Lm / s) + 1) + (2 * RoundBar((Le - 2 * A1) / s) + 2) + (2 * RoundBar(Le / s) + 2) +
-                     (RoundBar((Lm - 2 * A2) / s) + 1);
+        m_barCount = innerCount;
         m_barTotal = m_barLength * m_barCount * 0.001;
     }
     perMetreAdd();

@@ -170,5 +170,5 @@ void CRebarDrawing::DrawLongBarSketch3() {
     InsertBlock(m_sketchBlockName, m_anchorX, m_anchorY, "T");
     DrawLongBarSketchBottom3("N25-1");
 
-    if (m_file.IsOpen()) m_file.Close();
+    if (m_file.IsOpen()) m_longBarValuesWritten = m_file.Close();
 }

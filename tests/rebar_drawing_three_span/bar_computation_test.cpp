@@ -28,7 +28,11 @@ struct Computed {
     explicit Computed(const ThreeSpanFrame& frame = ThreeSpanFrame(), const ThreeSpanDesign& design = ThreeSpanDesign(),
                       const std::string& layoutValues = "")
         : project(frame, design), dwg(g_projectBasePath) {
-        if (!layoutValues.empty()) platform::WriteTextFile("3ZS.NST", layoutValues);
+        // As the layout drawing of the same drawing would have left them.
+        if (!layoutValues.empty()) {
+            platform::WriteTextFile("3ZS.NST", layoutValues);
+            dwg.m_longBarValuesWritten = true;
+        }
         dwg.m_drawScale = 50;
         dwg.LoadDrawingData();
         dwg.CalcBars3();
@@ -346,6 +350,27 @@ TEST(ThreeSpanBars, DistributionBarsFromTheLayoutDrawing) {
         EXPECT_EQ(c.Row("N26").length, 5000);
         EXPECT_NEAR(c.Row("N26").totalLength, 30 * 1000 / 12000.0, 1e-9);
     }
+}
+
+// Values an earlier drawing left are not taken: without this drawing's
+// layout (a square frame, a refused or locked layout drawing) every bar of
+// a face counts as a long bar, across the frame.
+TEST(ThreeSpanBars, LeftoverLayoutValuesAreNotTaken) {
+    ThreeSpanFrame frame;
+    frame.layout = "ZH";
+    ThreeSpanProject project(frame);
+    platform::WriteTextFile("3ZS.NST", "100.00,20.50,50,30,0");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.m_drawScale = 50;
+    dwg.LoadDrawingData();
+    dwg.CalcBars3();
+    const BarScheduleRow& n25 = dwg.m_schedule[25];
+    const BarScheduleRow& n26 = dwg.m_schedule[26];
+    EXPECT_EQ(n25.count, 198);
+    EXPECT_EQ(n25.dims[1], 11916);
+    EXPECT_NEAR(n25.totalLength, 12018 * 198 * 0.001 * 1000 / 12000, 1e-9);
+    EXPECT_EQ(n26.count, 159);
+    EXPECT_NEAR(n26.totalLength, 12018 * 159 * 0.001 * 1000 / 12000, 1e-9);
 }
 
 // Without fillets the walls lose the four longitudinal bars along them.

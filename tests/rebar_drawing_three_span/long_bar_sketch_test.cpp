@@ -193,6 +193,8 @@ TEST(ThreeSpanLongBars, RefusesATopFaceWithoutLongBars) {
     std::string zs;
     EXPECT_FALSE(platform::ReadBinaryFile("3ZS.NST", zs));
     EXPECT_FALSE(s.rec.Calls("INSERT").empty());   // the structure drawing
+    // whose outer faces count a bar per spacing along the frame.
+    EXPECT_EQ(s.dwg.m_schedule[25].count, 198);
 }
 
 // The sum of a graded series: factor x (sum0 + the n terms first + V step).
