@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -51,19 +50,12 @@ void BarDetailPen::BendGroups() {
 
 void BarDetailPen::Draw(const BarOutline& outline) {
     const int n = std::min(outline.Size(), static_cast<int>(w.m_xs.size()));
-    bool arcs = false;
     for (int k = 0; k < n; ++k) {
         w.m_xs[k] = outline.m_xs[k];
         w.m_ys[k] = outline.m_ys[k];
         w.m_bulges[k] = outline.m_bulges[k];
-        arcs = arcs || outline.m_bulges[k] != 0;
     }
-    if (arcs) {
-        w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, w.m_plineWidth, w.m_layer, 0);
-    } else {
-        w.m_bulges.fill(0);
-        g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), n, 2, w.m_plineWidth, w.m_layer, 0);
-    }
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, w.m_plineWidth, w.m_layer, 0);
 }
 
 void BarDetailPen::Pline(std::initializer_list<std::pair<double, double>> points) {

@@ -39,8 +39,8 @@ public:
     // bend allowance 9.425 d beside the bends.
     void BendGroups();
 
-    // The outline through DrawArcPolyline (flag 0) or, without arcs, as a
-    // PLINE (flag 2), on the current layer at the current width.
+    // An outline with bends through DrawArcPolyline (flag 0), one without as
+    // a PLINE (flag 2), on the current layer at the current width.
     void Draw(const BarOutline& outline);
     void Pline(std::initializer_list<std::pair<double, double>> points);
     // LINEs through the points, layer "X", colour 7.
