@@ -340,6 +340,89 @@ public:
     std::string m_shortRowMark, m_shortRowCount, m_shortRowLength, m_shortRowN, m_sketchBlock;
     double m_gradedCount = 0, m_gradedFirst = 0, m_gradedFactor = 0, m_gradedSum = 0;
 
+    // ---- Three spans ------------------------------------------------------------
+    // The structure drawing: bar computation (main and auxiliary rows), bar
+    // racks, quantity table, single-bar sheet, frame section, notes and
+    // stirrup detail.
+    void CalcBars3();
+    void DrawBarRacks3();
+    void DrawBarTable3();
+    void DrawFrameBars3();
+    void DrawSections3();
+    void DrawNotes3();
+    void DrawHaunchStirrups3();
+    // The single-bar drawings, one per group of marks; each draws the work
+    // bar that the single-bar sheet loaded.
+    void DrawBarDetail3_N1N2();
+    void DrawBarDetail3_N3();
+    void DrawBarDetail3_N4();
+    void DrawBarDetail3_N5();
+    void DrawBarDetail3_N6();
+    void DrawBarDetail3_N7();
+    void DrawBarDetail3_N8N9();
+    void DrawBarDetail3_N91();
+    void DrawBarDetail3_N10();
+    void DrawBarDetail3_N11();
+    void DrawBarDetail3_N12();
+    void DrawBarDetail3_N13to17();
+    void DrawBarDetail3_N18to20();
+    void DrawBarDetail3_N25to27();
+    void DrawBarDetail3_G28();
+    void DrawBarDetail3_G29G32G34G37();
+    void DrawBarDetail3_G30G31();
+    void DrawBarDetail3_G33();
+    void DrawBarDetail3_G35G36();
+    void DrawBarDetail3_G38to41();
+    void DrawBarDetail3_G42to45();
+    // The longitudinal-bar layout sheet ("ZH" on a skew frame): the outer
+    // faces, the top slab's lower face, the bottom slab's upper face, the
+    // short-bar table and its rows, and the sum of a graded series of short
+    // bars (factor x the lengths first + step, first + 2 step, ... n terms).
+    void DrawLongBarSketch3();
+    void DrawLongBarSketchTop3(double d, double aout, double step, double threshold, double sum0, double* counter,
+                               double middleClearSpan, std::string mark);
+    void DrawLongBarSketchBottom3(std::string mark);
+    void DrawShortBarTable3(double threshold, std::string mark);
+    void DrawShortBarRow3(std::string mark);
+    void AddGradedBarLength3(double n, double sum0, double firstLength, double step, double factor);
+
+    // ---- Three spans: step results --------------------------------------------------
+    // Left by the bar computation for the later steps of the same drawing.
+    double m_middleClearSpan = 0;                          // clear cell width (edge: m_edgeClearSpan)
+    double m_wallBarOffset = 0;                            // wall face to the vertical bar axis
+    double m_slabOuterBarOffset = 0, m_slabInnerBarOffset = 0;
+    double m_edgeHaunchAngle = 0, m_middleHaunchAngle = 0;  // top haunch slopes, radians
+    double m_topSlabBarDistance = 0, m_bottomSlabBarDistance = 0;
+    double m_bottomMiddleReach = 0;                        // bottom bars' reach beyond the middle wall
+    // Per-rack counts of the auxiliary bars G28 to G45 (index = mark - 28).
+    std::array<double, 18> m_auxBarCounts{};
+    // The single-bar sheet's layout ("3GYB.NST"): value k at index k - 1.
+    std::array<double, 31> m_barSheetLayout{};
+    // The reaches of the auxiliary bars at the middle wall ("3G30.NST").
+    double m_g30EdgeReach = 0, m_g30MiddleReach = 0, m_g31EdgeReach = 0, m_g31MiddleReach = 0;
+    double m_g35EdgeReach = 0, m_g36Reach = 0;
+    // The work bar as the single-bar drawings read it.
+    std::array<std::string, 6> m_workBarDimTexts;
+    double m_bendRadius = 0;
+    std::string m_bendRadiusText;
+    std::string m_shownMark;
+    int m_auxBarNumber = 0;
+    double m_middleWallAxisX = 0, m_centreLineX = 0;
+    double m_bendBulge = 0;                                // a 45-degree arc
+    double m_detailC3 = 0, m_detailX5 = 0, m_detailX11 = 0, m_detailX13 = 0;   // kept for later drawings
+    // Stirrups inside one top haunch of an edge span and of the middle span:
+    // m_edgeHaunchStirrupCount and m_middleHaunchStirrupCount above.
+    // The longitudinal-bar layout sheet.
+    double m_sketchAngle = 0, m_longBarThreshold = 0;      // with m_skewOffset above
+    double m_topEdgeLongBarReach = 0, m_topMiddleLongBarReach = 0;
+    double m_bottomEdgeLongBarReach = 0, m_bottomMiddleLongBarReach = 0;
+    double m_gradedStep = 0, m_sketchBarDiameter = 0;
+    double m_shortBarLengthTotal = 0, m_innerLongBarCount = 0, m_outerLongBarCount = 0;
+    double m_innerMiddleBarLength = 0;                     // substitute bar of a middle span without long bars
+    bool m_longBarValuesWritten = false;                   // this drawing's layout step wrote "3ZS.NST"
+    double m_shortTableLeft = 0, m_shortTableRowTop = 0;   // with m_shortTableTop above
+    std::string m_sketchBlockName, m_rowCountText, m_rowLengthText, m_rowRangeText, m_gradedStepText;
+
 private:
     // Writes a fixed DXF text of the BLOCKS section. A piece that begins
     // with a line feed (it follows a library that ends without one) drops it

@@ -1,0 +1,232 @@
+// The quantity table of the three-span frame: one line per main bar and per
+// chosen auxiliary bar with its shape icon, diameter, single length, count,
+// total length, weight and racks; one line per diameter with the summed
+// length and weight; the concrete volume, total steel weight and steel
+// content. The count and total-length columns widen for five-digit values
+// ("3TTT.NST"); the table grows to the left so that its right edge stays put.
+// The y of the frame's lowest line goes to the stirrup step ("3TYN.NST").
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/three_span/aux_bar_words.h"
+
+namespace {
+
+using platform::StrFormat;
+
+// The shape icon of a main bar: its mark without the leading blank, the
+// corner and distribution bars sharing the icon of the first of their group.
+std::string MainIcon(const std::string& mark) {
+    if (mark == "N15" || mark == "N16" || mark == "N17") return "N14";
+    if (mark == "N19" || mark == "N20") return "N18";
+    if (mark == "N26" || mark == "N27") return "N25";
+    return mark[0] == ' ' ? mark.substr(1) : mark;
+}
+
+// The icon of an auxiliary bar: the middle-wall bars G40, G41, G44, G45 look
+// like G38, G39, G42, G43.
+std::string AuxIcon(int n) {
+    if (n == 40 || n == 41 || n == 44 || n == 45) n -= 2;
+    return StrFormat("B%d", n);
+}
+
+// Auxiliary bars that lie on the even racks 2 and 4.
+bool OnEvenRacks(int n) { return n == 31 || n == 36 || n == 39 || n == 41 || n == 42 || n == 44; }
+
+}  // namespace
+
+void CRebarDrawing::DrawBarTable3() {
+    const double s = m_scale;
+
+    // Widening of the count (w1) and total-length (w2) columns by 4 units.
+    double w1 = 0, w2 = 0;
+    m_fileName = "3TTT.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf", &w1, &w2);
+        m_file.Close();
+    }
+    const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * s;
+    const double Y = 552 * s;
+    m_anchorX = X;
+    m_anchorY = Y;
+    const double W = (220 + 4 * (w1 + w2)) * s;
+    const int nd = m_diameterListCount;
+    const int na = m_auxLineCount;
+    const double B = Y - (275 + 9 * (nd + na + 1)) * s;   // the frame's lower edge
+    const double Bs = B + 9 * (nd + 2) * s;               // top of the summary block
+    auto text = [&](double x, double y, double height, const std::string& t) {
+        m_textHeight = height * s;
+        TextAt(x, y, t);
+    };
+
+    // Title on the layer the bar racks left.
+    const bool perMetre = m_countMode == "MI";
+    text(X + 78 * s, Y + 15 * s, 7, "钢筋数量表");
+    text(X + 115 * s, Y + 15 * s, 7, "(");
+    if (perMetre) {
+        text(X + 120 * s, Y + 15 * s, 7, "每延米");
+        text(X + 148 * s, Y + 15 * s, 7, ")");
+    } else {
+        text(X + 118 * s, Y + 15 * s, 7, "全桥");
+        text(X + 133 * s, Y + 15 * s, 7, ")");
+    }
+    m_layer = "C";
+    const double width = 0.6 * s;
+    // The double underline runs under the whole title, also the longer one
+    // of the per-metre table.
+    const double end = perMetre ? 156 : 141;
+    WritePolyline({{X + 74 * s, Y + 13 * s}, {X + end * s, Y + 13 * s}}, 2, width, "C", 0);
+    WriteLine(X + (end - 2) * s, Y + 11 * s, X + 76 * s, Y + 11 * s, "X", 7);
+
+    // Frame and header line.
+    WritePolyline({{X, Y}, {X, B}, {X + W, B}, {X + W, Y}, {X, Y}}, 2, width, "C", 0);
+    WritePolyline({{X, Y - 14 * s}, {X + W, Y - 14 * s}}, 2, width, "C", 0);
+    m_tableY = B;
+    m_fileName = "3TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", B);
+        m_file.Close();
+    }
+    m_tableY = Bs;
+    WritePolyline({{X + W, Bs}, {X, Bs}}, 2, width, "C", 0);
+
+    // Column lines, each measured from the one before; only the line before
+    // the total length runs through the summary block.
+    struct Column {
+        double step;
+        bool toBottom;
+    };
+    double cx = X;
+    for (const Column& c : {Column{16.5, false}, Column{45, false}, Column{12, false}, Column{24, false},
+                            Column{19 + 4 * w1, true}, Column{30 + 4 * w2, false}, Column{34, false}}) {
+        cx += c.step * s;
+        WriteLine(cx, Y, cx, c.toBottom ? B : Bs, "X", 7);
+    }
+
+    struct Heading {
+        const char* text;
+        double x, y, height;
+    };
+    const Heading headings[] = {
+        {"钢筋号", 1, -9.5, 5},     {"图 式", 26.5, -9.5, 5},   {"直径", 62.5, -7.5, 5},
+        {"(mm)", 62.5, -12.5, 3},   {"单根长度", 76, -7.5, 5},  {"(mm)", 81, -12.5, 3},
+        {"根数", 101.5, -9.5, 5},   {"总长度", 122.5, -7.5, 5}, {"(M)", 125.5 + 4 * w1 + (w2 == 1 ? 2 : 0), -12.5, 3},
+        {"总重量", 153, -7.5, 5},   {"( kg )", 154, -12.5, 3},  {"排架号", 190, -9.5, 5},
+    };
+    for (const Heading& hd : headings) text(X + hd.x * s, Y + hd.y * s, hd.height, hd.text);
+
+    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
+    DiameterTotals totals(diameters);
+    // The values of a bar line on its baseline.
+    auto values = [&](const BarScheduleRow& row, double base, double diameterX, const std::string& count) {
+        text(diameterX, base, 4, StrFormat("%.0lf", double(row.diameter)));
+        text(X + 77 * s, base, 4, StrFormat("%.0lf", row.length));
+        text(X + 101.5 * s, base, 4, count);
+        text(X + (125.5 + 4 * w1) * s, base, 4, StrFormat("%.2lf", row.totalLength));
+        text(X + (155.5 + 8 * w1 + 4 * w2) * s, base, 4, StrFormat("%.1lf", row.weight));
+        totals.Add(row.diameter, row.totalLength, row.weight);
+    };
+    const double rackX = X + 4 * (w1 + w2) * s;
+    auto racks = [&](double base, std::initializer_list<std::pair<const char*, double>> marks) {
+        for (const auto& m : marks) text(rackX + m.second * s, base, 4, m.first);
+    };
+
+    // The main bars N1 to N9, N9', N10 to N27.
+    for (int i = 0; i < 28 && i < m_rowCount; ++i) {
+        const BarScheduleRow& row = m_schedule[i];
+        const double bottom = Y - (23 + 9 * i) * s;
+        const double base = bottom + 2.5 * s;
+        WriteLine(X, bottom, X + W, bottom, "X", 7);
+        const bool wide = i >= 10 && i <= 19;   // N10 to N19
+        text(X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s, base, 4, row.mark == "N91" ? " N9'" : row.mark);
+        // An N26 without bars (no inner face has long bars) shows "*".
+        values(row, base, X + (row.diameter < 10 ? 66.3 : 64.5) * s,
+               row.mark == "N26" && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
+        if (row.mark == "N91")
+            InsertBlock("t6", X + 9.9 * s, bottom, "C");
+        else
+            InsertBlock(MainIcon(row.mark), X + 16.5 * s, bottom, "C");
+        const std::string& mk = row.mark;
+        if (mk == " N3" || mk == " N4")
+            racks(base, {{"②", 185.7}});
+        else if (mk == " N5" || mk == " N6")
+            racks(base, {{"④", 185.5}});
+        else if (mk == " N7")
+            racks(base, {{"①", 186.5}, {"③", 194.7}});
+        else if (mk != "N25" && mk != "N26" && mk != "N27")
+            racks(base, {{"①", 186.5}, {"②", 194.7}, {"③", 203.7}, {"④", 212.7}});
+    }
+
+    // The chosen auxiliary bars, drawn under the numbers N28 on.
+    std::vector<std::string> words;
+    ReadAuxBarList("3FJS.TXT", words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * s;
+        const double base = bottom + 2.5 * s;
+        // The last line meets the summary's thick top line, which stays alone.
+        if (std::fabs(bottom - Bs) > 1e-6 * s) WriteLine(X, bottom, X + W, bottom, "X", 7);
+        text(X + 3.5 * s, base, 4, StrFormat("N%d", 28 + static_cast<int>(k)));
+        const int n = AuxBarMarkNumber(words[k]);
+        // A word that names no auxiliary row of this schedule keeps its line empty.
+        if (n < kFirstAuxMark3 || n > kLastAuxMark3 || n >= m_rowCount) continue;
+        const BarScheduleRow& row = m_schedule[n];
+        values(row, base, X + 66.3 * s, StrFormat("%.0lf", row.count));
+        InsertBlock(AuxIcon(n), X + 16.5 * s, bottom, "C");
+        const bool two = AuxBarLastDigit(words[k]) == 2;
+        if (OnEvenRacks(n)) {
+            racks(base, {{"②", 185.7}});
+            if (two) racks(base, {{"④", 194.7}});
+        } else {
+            racks(base, {{"①", 186.5}});
+            if (two) racks(base, {{"③", 194.7}});
+        }
+    }
+
+    // One line per diameter of the design, with the summed length and weight.
+    const double xw = X + (135 + (w1 == 1 ? 5 : 0)) * s;
+    double T = 0;
+    for (int j = 0; j < nd; ++j) {
+        const double bottom = Bs - 9 * (j + 1) * s;
+        const double base = bottom + 2.5 * s;
+        WriteLine(X, bottom, X + W, bottom, "X", 7);
+        text(X + 20 * s, base, 4, "Ф");
+        text(X + 24 * s, base, 4, StrFormat("%d", totals.Diameter(j)));
+        if (j == 0) {
+            text(X + 41 * s, base - 0.5 * s, 5, "累计总长(M)");
+            text(X + 82 * s, base - 0.5 * s, 5, StrFormat("%.2lf", totals.Length_m(j)));
+            text(xw, base - s, 5, "累计总重(kg)");
+            text(X + 175 * s, base - s, 5, StrFormat("%.1lf", totals.Weight_kg(j)));
+        } else {
+            text(X + 44 * s, base - 0.5 * s, 5, " 〃   〃");
+            text(X + 82 * s, base, 4, StrFormat("%.2lf", totals.Length_m(j)));
+            text(xw, base - 0.5 * s, 5, " 〃   〃");
+            text(X + 175 * s, base, 4, StrFormat("%.1lf", totals.Weight_kg(j)));
+        }
+        T += totals.Weight_kg(j);
+    }
+
+    // Concrete of the section: the outline less the three cells, plus the
+    // top haunches and the bottom fillets; per metre of bridge or for the bridge.
+    const double hc = m_H - m_D1 - m_D2;
+    const double A = m_H * m_L - hc * (2 * m_edgeClearSpan + m_middleClearSpan);
+    const double Ah = 2 * m_A1 * m_B1 + m_A2 * m_B2 + (6 * m_A3 + 3 * m_B3) * m_B3;
+    const double V = perMetre ? (A + Ah) * 1e-6 : (A + Ah) * m_B * 1e-9;
+    const int content = SteelContent_kg_m3(T, V);
+
+    // Closing lines; the superscript 3 follows the unit "M" of its text.
+    text(X + 35 * s, B + 10.5 * s, 6, "砼:");
+    const std::string volume = StrFormat("%.0lfM", V);
+    text(X + 42 * s, B + 11 * s, 5, volume);
+    text(X + 42 * s + volume.size() * 5 * s * 0.86 - 0.2 * s, B + 13.7 * s, 3, "3");
+    text(xw - 9 * s, B + 10.5 * s, 6, StrFormat("钢筋总重量:%.0lf kg", T));
+    WriteLine(X + W, B + 9 * s, X, B + 9 * s, "X", 7);
+    text(X + 17 * s, B + 1.5 * s, 6, StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str()));
+    text(X + 67.9 * s, B + 4.2 * s, 3, "3");
+}

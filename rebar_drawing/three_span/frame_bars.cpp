@@ -1,0 +1,159 @@
+// The single-bar sheet of the three-span frame: every bar of the schedule
+// but the ties drawn by itself at the structure's size, in the rows the
+// bar-rack step laid out ("3GYB.NST"), from the left outer wall to the
+// centre line where the bar is symmetric. The auxiliary bars of the design
+// follow under the numbers N28, N29 and so on; the numbers that G30, G31,
+// G35 and G36 received go to the section step ("3N30.NST"). The sheet's
+// title and the dash-dot centre line of the half bars close the step.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/three_span/aux_bar_words.h"
+
+namespace {
+
+using platform::StrFormat;
+using Drawing = void (CRebarDrawing::*)();
+
+struct DetailOfMark {
+    const char* mark;
+    Drawing draw;
+};
+const DetailOfMark kDetails[] = {
+    {" N1", &CRebarDrawing::DrawBarDetail3_N1N2},     {" N2", &CRebarDrawing::DrawBarDetail3_N1N2},
+    {" N3", &CRebarDrawing::DrawBarDetail3_N3},       {" N4", &CRebarDrawing::DrawBarDetail3_N4},
+    {" N5", &CRebarDrawing::DrawBarDetail3_N5},       {" N6", &CRebarDrawing::DrawBarDetail3_N6},
+    {" N7", &CRebarDrawing::DrawBarDetail3_N7},       {" N8", &CRebarDrawing::DrawBarDetail3_N8N9},
+    {" N9", &CRebarDrawing::DrawBarDetail3_N8N9},     {"N91", &CRebarDrawing::DrawBarDetail3_N91},
+    {"N10", &CRebarDrawing::DrawBarDetail3_N10},      {"N11", &CRebarDrawing::DrawBarDetail3_N11},
+    {"N12", &CRebarDrawing::DrawBarDetail3_N12},      {"N13", &CRebarDrawing::DrawBarDetail3_N13to17},
+    {"N14", &CRebarDrawing::DrawBarDetail3_N13to17},  {"N15", &CRebarDrawing::DrawBarDetail3_N13to17},
+    {"N16", &CRebarDrawing::DrawBarDetail3_N13to17},  {"N17", &CRebarDrawing::DrawBarDetail3_N13to17},
+    {"N18", &CRebarDrawing::DrawBarDetail3_N18to20},  {"N19", &CRebarDrawing::DrawBarDetail3_N18to20},
+    {"N20", &CRebarDrawing::DrawBarDetail3_N18to20},  {"N25", &CRebarDrawing::DrawBarDetail3_N25to27},
+    {"N26", &CRebarDrawing::DrawBarDetail3_N25to27},  {"N27", &CRebarDrawing::DrawBarDetail3_N25to27},
+    {"G28", &CRebarDrawing::DrawBarDetail3_G28},      {"G29", &CRebarDrawing::DrawBarDetail3_G29G32G34G37},
+    {"G30", &CRebarDrawing::DrawBarDetail3_G30G31},   {"G31", &CRebarDrawing::DrawBarDetail3_G30G31},
+    {"G32", &CRebarDrawing::DrawBarDetail3_G29G32G34G37}, {"G33", &CRebarDrawing::DrawBarDetail3_G33},
+    {"G34", &CRebarDrawing::DrawBarDetail3_G29G32G34G37}, {"G35", &CRebarDrawing::DrawBarDetail3_G35G36},
+    {"G36", &CRebarDrawing::DrawBarDetail3_G35G36},   {"G37", &CRebarDrawing::DrawBarDetail3_G29G32G34G37},
+    {"G38", &CRebarDrawing::DrawBarDetail3_G38to41},  {"G39", &CRebarDrawing::DrawBarDetail3_G38to41},
+    {"G40", &CRebarDrawing::DrawBarDetail3_G38to41},  {"G41", &CRebarDrawing::DrawBarDetail3_G38to41},
+    {"G42", &CRebarDrawing::DrawBarDetail3_G42to45},  {"G43", &CRebarDrawing::DrawBarDetail3_G42to45},
+    {"G44", &CRebarDrawing::DrawBarDetail3_G42to45},  {"G45", &CRebarDrawing::DrawBarDetail3_G42to45},
+};
+
+// The drawing of a mark; none for the ties N21 to N24.
+Drawing DetailOf(const std::string& mark) {
+    for (const DetailOfMark& d : kDetails)
+        if (mark == d.mark) return d.draw;
+    return nullptr;
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawFrameBars3() {
+    const double s = m_scale;
+    std::array<double, 31>& v = m_barSheetLayout;
+    m_fileName = "3GYB.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                    &v[6], &v[7], &v[8], &v[9], &v[10]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,", &v[11], &v[12], &v[13], &v[14], &v[15], &v[16],
+                    &v[17], &v[18], &v[19], &v[20]);
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,", &v[21], &v[22], &v[23], &v[24], &v[25], &v[26],
+                    &v[27], &v[28], &v[29], &v[30]);
+        m_file.Close();
+    }
+    // The bars run from the outer wall's vertical bars to the centre line.
+    m_sheetWidth = 100 * s + m_wallBarOffset;
+    m_middleWallAxisX = 100 * s + m_L1;
+    m_centreLineX = 100 * s + 0.5 * m_L;
+    m_sheetHeight = v[3];
+    m_bendBulge = std::tan(0.19635);
+
+    m_fileName = "3G30.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_g30EdgeReach, &m_g30MiddleReach, &m_g31EdgeReach,
+                    &m_g31MiddleReach, &m_g35EdgeReach, &m_bottomMiddleReach, &m_g36Reach);
+        m_file.Close();
+    }
+
+    m_layer = "C";
+    m_textHeight = 2.5 * s;
+    auto load = [this](const BarScheduleRow& row) {
+        m_barMark = row.mark;
+        for (int k = 0; k < 6; ++k) {
+            m_barDims[k] = row.dims[k];
+            m_workBarDimTexts[k] = StrFormat("%.0lf", m_barDims[k]);
+        }
+        m_barD = row.diameter;
+        m_barLength = row.length;
+        m_bendRadius = 12 * m_barD;
+        m_bendRadiusText = StrFormat("%.0lf", m_bendRadius);
+    };
+    // The main bars in schedule order: some drawings use a place an
+    // earlier one worked out.
+    for (int i = 0; i < 28 && i < m_rowCount; ++i) {
+        const Drawing draw = DetailOf(m_schedule[i].mark);
+        if (!draw) continue;
+        load(m_schedule[i]);
+        (this->*draw)();
+    }
+
+    // The chosen auxiliary bars, in the order of the file.
+    std::string shownG30 = "G30", shownG31 = "G31", shownG35 = "G35", shownG36 = "G36";
+    std::vector<std::string> words;
+    ReadAuxBarList("3FJS.TXT", words);
+    for (size_t k = 0; k < words.size(); ++k) {
+        const int n = AuxBarMarkNumber(words[k]);
+        m_auxBarNumber = n;
+        m_shownMark = StrFormat("N%d", 28 + static_cast<int>(k));
+        if (n == 30) shownG30 = m_shownMark;
+        if (n == 31) shownG31 = m_shownMark;
+        if (n == 35) shownG35 = m_shownMark;
+        if (n == 36) shownG36 = m_shownMark;
+        // A word that names no auxiliary row of this schedule draws nothing.
+        if (n < kFirstAuxMark3 || n > kLastAuxMark3 || n >= m_rowCount) continue;
+        load(m_schedule[n]);
+        m_textHeight = 2.5 * s;
+        const Drawing draw = DetailOf(m_barMark);
+        if (draw) (this->*draw)();
+    }
+    m_fileName = "3N30.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%s,%s,%s,%s", shownG30.c_str(), shownG31.c_str(), shownG35.c_str(), shownG36.c_str());
+        m_file.Close();
+    }
+
+    // The sheet's title with its double underline.
+    const double L = m_L;
+    m_textAngle = 0;
+    m_textHeight = 7 * s;
+    m_plineWidth = 0.7 * s;
+    TextAt(0.25 * L + 60 * s, 565 * s, "钢筋及框架结构配筋图");
+    WritePolyline({{0.25 * L + 59 * s, 563 * s}, {0.25 * L + 138 * s, 563 * s}}, 2, 0.7 * s, "C", 0);
+    WriteLine(0.25 * L + 136 * s, 561 * s, 0.25 * L + 61 * s, 561 * s, "X", 7);
+
+    // The centre line, dash-dot, from below the lowest half bar (G37, G32 or
+    // the auxiliary bars' top) to above N1: dashes of equal length with a
+    // dot in each gap, as many periods of about 25 units as fit.
+    const double x = m_centreLineX;
+    const double y0 = v[20] > 0 ? v[20] - 5 * s : v[15] > 0 ? v[15] - 5 * s : v[1] - 5 * s;
+    const double Ls = v[3] + 5 * s - y0;
+    const double n = Ls / (25 * s);
+    const double dash = (Ls + 5 * s) / n - 5 * s;
+    double y = y0;
+    for (int i = 1; i <= CountOf(n); ++i) {
+        WriteLine(x, y, x, y + dash, "X", 7);
+        if (i != n) WriteLine(x, y + dash + 2 * s, x, y + dash + 3 * s, "X", 7);
+        y += dash + 5 * s;
+    }
+}

@@ -1,0 +1,282 @@
+// The single-bar drawings of the slab bars N1 to N8 of the three-span frame:
+// the outer bars that bend into the walls and the bars that crank over the
+// haunches and fillets of the middle wall. They are symmetric about the
+// frame's centre line and drawn from the left outer wall to it in the x
+// places they have in the frame; the halved leg is labelled "/2".
+#include <algorithm>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/three_span/bar_detail_pen.h"
+
+namespace {
+using platform::StrFormat;
+// The bulge of a 90-degree arc.
+constexpr double kQuarterBulge = 0.414214;
+}  // namespace
+
+// N1 bends down into the outer wall with a quarter circle; N2 is straight
+// with a hook at the wall.
+void CRebarDrawing::DrawBarDetail3_N1N2() {
+    m_plineWidth = 0.7 * m_scale;
+    m_textAngle = 0;
+    BarDetailPen p(*this);
+    const double s = p.s, R = p.R, xA = p.xA, xC = p.xC;
+    const double* dm = p.dim;
+    if (m_barMark == " N1") {
+        const double Y = p.Layout(4);
+        BarOutline o;
+        o.To(xA + dm[1], Y - R - dm[2]);
+        o.To(xA, Y - R - dm[2]);
+        o.To(xA, Y - R, -kQuarterBulge);
+        o.To(xA + R, Y);
+        o.To(xC, Y);
+        p.Draw(o);
+        p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
+        p.Text(xA + R + 2 * s, Y - 4.5 * s, "R=" + p.tR);
+        p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", 1.5708 * R), 45);
+        p.Text(xA - 1.5 * s, Y - 0.6 * dm[2] - 8 * s, p.t[2], 90);
+        p.Text(xA - 2 * s, Y - R - dm[2] - 4 * s, p.t[1]);
+        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * s, m_barMark, 16);
+        p.Text(xA + 0.35 * dm[3], Y + 1.5 * s, p.t[3] + "/2");
+    } else {
+        const double Y = p.Layout(8);
+        p.Pline({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
+        p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
+        p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * s, m_barMark);
+        p.Text(xA + 0.32 * dm[2], Y + 1.5 * s, p.t[2] + "/2");
+    }
+}
+
+// N3: a top-slab bar that drops over the edge-span haunch at the outer
+// wall, rises again, and drops over the middle-span haunch of the middle wall.
+void CRebarDrawing::DrawBarDetail3_N3() {
+    BarDetailPen p(*this);
+    p.BendGroups();
+    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double xA = p.xA, xW = p.xW, xC = p.xC;
+    const double* dm = p.dim;
+    const double Y = p.Layout(7);
+    const double r30m = m_g30MiddleReach, r31e = m_g31EdgeReach, Dt = m_topSlabBarDistance;
+
+    BarOutline o;
+    o.To(xA, Y - dm[1]);
+    o.To(xA, Y);
+    o.To(xA + dm[2], Y);
+    o.Down(R, e, b);
+    o.To(xA + dm[2] + W + dm[4], Y - H);
+    o.Up(R, e, b);
+    o.To(xW + r30m, Y);
+    o.Down(R, e, b);
+    o.To(xC, Y - H);
+    p.Draw(o);
+    // The middle of the raised part, where the N5 drawing puts its mark too.
+    const double c3 = 0.5 * (r30m + r31e + Dt) - r31e - Dt;
+    m_detailC3 = c3;
+
+    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
+    p.Text(xA + 0.5 * dm[2] - 4 * s, Y + 1.5 * s, p.t[2]);
+    p.Text(xA + dm[2] - 3 * s, Y + 1.5 * s, p.tB);
+    p.Text(xA + dm[2] + W - 3 * s, Y - H - 4 * s, p.tB);
+    p.Text(xW - r31e - Dt - W - 2 * s, Y - H - 4 * s, p.tB);
+    p.Text(xW + r30m + W - 3 * s, Y - H - 4 * s, p.tB);
+    if (dm[5] >= 46 * s) {
+        p.Text(xW - r31e - Dt - s, Y + 1.5 * s, p.tB);
+        p.Text(xW + r30m - 3 * s, Y + 1.5 * s, p.tB);
+    }
+    p.Text(xW - r31e - Dt - 0.5 * W - 3.5 * s, Y - 0.5 * H - 1.4 * s, p.t[3], 45);
+    p.Text(xW + r30m + 0.5 * W - 1.3 * s, Y - 0.5 * H + 3.4 * s, p.t[3], -45);
+    if (H >= 9 * s) p.Text(xA + dm[2] + 0.5 * W - 1.3 * s, Y - 0.5 * H + 3.4 * s, p.t[3], -45);
+    p.Text(xA + dm[2] + W + 0.5 * dm[4] - 4 * s, Y - H - 4 * s, p.t[4]);
+    p.Text(xW + c3 - 18 * s, Y + 1.5 * s, m_barMark);
+    p.Text(xW + c3 - 8 * s, Y + 1.5 * s, p.DiameterAndLength());
+    p.Text(xW + c3 - 4 * s, Y - 4 * s, p.t[5]);
+    p.Text(xC - 0.25 * dm[6] - 6 * s, Y - H + 1.5 * s, p.t[6] + "/2");
+
+    const double x1 = xW - r31e - Dt + 4.97 * p.d;
+    p.Lines({{x1, Y}, {x1, Y - R}, {x1 - 0.707 * R, Y - R + 0.707 * R}});
+    if (dm[5] < 42 * s)
+        p.Text(x1 - 3.5 * s, Y - R - 3.5 * s, "R=" + p.tR);
+    else
+        p.Text(x1 + 1.5 * s, Y - 4 * s, "R=" + p.tR);
+    p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y - R}, {xA + dm[2] + 0.707 * R, Y - R + 0.707 * R}});
+    p.Text(xA + dm[2] - 13 * s, Y - 4 * s, "R=" + p.tR);
+    const double x2 = xA + dm[2] + W;
+    p.Lines({{x2, Y - H}, {x2, Y - H + R}, {x2 - 0.707 * R, Y - H + R - 0.707 * R}});
+    p.Text(x2 + 1.5 * s, Y - H + 1.5 * s, "R=" + p.tR);
+
+    p.SlopeLeft(xW + r30m + W - 11 * s, Y - H - 2 * s, p.SlopeSide(), 3.5);
+}
+
+// N4: a bottom-slab bar that rises over the fillet at the outer wall, drops
+// before the middle wall and rises again over the middle span's fillet.
+void CRebarDrawing::DrawBarDetail3_N4() {
+    BarDetailPen p(*this);
+    p.BendGroups();
+    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double xA = p.xA, xW = p.xW, xC = p.xC;
+    const double* dm = p.dim;
+    const double Y = p.Layout(9);
+    const double r35e = m_g35EdgeReach, r35m = m_bottomMiddleReach, Db = m_bottomSlabBarDistance;
+
+    BarOutline o;
+    o.To(xA, Y + dm[1]);
+    o.To(xA, Y);
+    o.To(xA + dm[2], Y);
+    o.Up(R, e, b);
+    o.To(xW - r35e - W, Y + H);
+    o.Down(R, e, b);
+    o.To(xW + 2 * Db + r35m, Y);
+    o.Up(R, e, b);
+    o.To(xC, Y + H);
+    p.Draw(o);
+    const double c4 = 0.5 * (2 * Db + r35e + r35m) - r35e;
+
+    p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
+    p.Text(std::max(xA + 0.5 * dm[2] - 4 * s, xA + 3 * s), Y + 1.5 * s, p.t[2]);
+    p.Text(xA + dm[2] - 2 * s, Y - 4 * s, p.tB);
+    p.Text(xA + dm[2] + W - 3 * s, Y + H + 1.5 * s, p.tB);
+    p.Text(xW - r35e - W - 2 * s, Y + H + 1.5 * s, p.tB);
+    p.Text(xW - r35e - 3 * s, Y - 4 * s, p.tB);
+    p.Text(xW + 2 * Db + r35m - 2 * s, Y - 4 * s, p.tB);
+    p.Text(xW + 2 * Db + r35m + W - 2 * s, Y + H + 1.5 * s, p.tB);
+    p.Text(xA + dm[2] + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
+    p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
+    p.Text(xW - r35e - 0.5 * W - 1.3 * s - (H < 9 * s ? s : 0), Y + 0.5 * H + 4.4 * s, p.t[3], -45);
+    p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * s, p.t[4]);
+    p.Text(xW + c4 - 5 * s, Y + 1.5 * s, p.t[5]);
+    p.MarkLine(xW + c4 - 20 * s, Y - 4 * s, m_barMark);
+    p.Text(xC - 0.25 * dm[6] - 6 * s, Y + H + 1.5 * s, p.t[6] + "/2");
+
+    const double x3 = xA + dm[2] + W + dm[4];
+    p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
+    p.Text(x3 - 13 * s, Y + H - 4 * s, "R=" + p.tR);
+    const double x4 = xA + dm[2] + W;
+    p.Lines({{x4, Y + H}, {x4, Y + H - R}, {x4 - 0.707 * R, Y + H - R + 0.707 * R}});
+    p.Text(x4 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
+    const double x5 = xW - r35e;
+    p.Lines({{x5, Y}, {x5, Y + R}, {x5 - 0.707 * R, Y + R - 0.707 * R}});
+    p.Text(x5 + 1.5 * s, Y + 1.5 * s, "R=" + p.tR);
+
+    p.SlopeRight(xW + 2 * Db + r35m + 10 * s, Y - s, p.SlopeSide());
+}
+
+// N5: a top-slab bar raised over the middle wall between two bend groups.
+void CRebarDrawing::DrawBarDetail3_N5() {
+    BarDetailPen p(*this);
+    p.BendGroups();
+    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double xA = p.xA, xW = p.xW, xC = p.xC;
+    const double* dm = p.dim;
+    const double Y = p.Layout(6);
+    const double r30m = m_g30MiddleReach, r31e = m_g31EdgeReach, Dt = m_topSlabBarDistance;
+    const double x5 = xW - r31e - Dt - W;
+    m_detailX5 = x5;
+
+    BarOutline o;
+    o.To(xA, Y + dm[1]);
+    o.To(xA, Y);
+    o.To(x5, Y);
+    o.Up(R, e, b);
+    o.To(xW + r30m, Y + H);
+    o.Down(R, e, b);
+    o.To(xC, Y);
+    p.Draw(o);
+
+    const double c3 = m_detailC3;
+    p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
+    p.Text(xA + 0.64 * dm[2] - 5 * s, Y - 4 * s, p.t[2]);
+    p.Text(xA + dm[2] - 2 * s, Y - 4.5 * s, p.tB);
+    p.Text(xW - r31e - Dt - 2 * s, Y + H + 1.5 * s, p.tB);
+    p.Text(xW + r30m - 3 * s - (H < 9 * s ? s : 0), Y + H + 1.5 * s, p.tB);
+    p.Text(xW + r30m + W - 2 * s, Y - 4 * s, p.tB);
+    if (H >= 9 * s) p.Text(xA + dm[2] + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
+    p.Text(xW + r30m + 0.5 * W - 1.3 * s, Y + 0.5 * H + 3.4 * s, p.t[3], -45);
+    p.MarkLine(xW + c3 - 18 * s, Y + H + 1.5 * s, m_barMark);
+    p.Text(xW + c3 - 3 * s, Y + H - 4 * s, p.t[4]);
+    p.Text(xC - 0.25 * dm[5] - 8 * s, Y + 1.5 * s, p.t[5] + "/2");
+
+    p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y + R}, {xA + dm[2] + 0.707 * R, Y + R - 0.707 * R}});
+    p.Text(xA + dm[2] - 13 * s, Y + 1.5 * s, "R=" + p.tR);
+    const double x6 = xW - r31e - Dt;
+    p.Lines({{x6, Y + H}, {x6, Y + H - R}, {x6 - 0.707 * R, Y + H - R + 0.707 * R}});
+    p.Text(x6 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
+
+    p.SlopeLeft(xW + r30m + W - 11 * s, Y - s, p.SlopeSide());
+}
+
+// N6: a bottom-slab bar hooked up into the outer wall that rises over the
+// middle span's fillet beyond the middle wall.
+void CRebarDrawing::DrawBarDetail3_N6() {
+    BarDetailPen p(*this);
+    p.BendGroups();
+    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double xA = p.xA, xW = p.xW, xC = p.xC;
+    const double* dm = p.dim;
+    const double Y = p.Layout(10);
+    const double x6 = xW + m_bottomSlabBarDistance + m_bottomMiddleReach;
+
+    BarOutline o;
+    o.To(xA, Y - dm[1]);
+    o.To(xA, Y);
+    o.To(x6, Y);
+    o.Up(R, e, b);
+    o.To(xC, Y + H);
+    p.Draw(o);
+
+    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
+    p.Text(xA + 0.5 * dm[2] - 6 * s, Y - 4.5 * s, p.t[2]);
+    p.Text(x6 - 3 * s, Y - 4.5 * s, p.tB);
+    p.Text(x6 + W - 2 * s, Y + H + 1.5 * s, p.tB);
+    p.MarkLine(xA + 0.5 * dm[2] - 18 * s, Y + 1.5 * s, m_barMark);
+    p.Text(x6 + 0.5 * W - 3.5 * s, Y + 0.5 * H - 0.9 * s, p.t[3], 45);
+    p.Text(xC - 0.25 * dm[4] - 5 * s, Y + H + 1.5 * s, p.t[4] + "/2");
+
+    p.Lines({{x6, Y}, {x6, Y + R}, {x6 + 0.707 * R, Y + R - 0.707 * R}});
+    p.Text(x6 - 13 * s, Y + 1.5 * s, "R=" + p.tR);
+
+    p.SlopeRight(x6 + 10 * s, Y - 2 * s, e);
+}
+
+// N7: a top-slab bar hooked down into the outer wall that drops over the
+// middle span's haunch beyond the middle wall.
+void CRebarDrawing::DrawBarDetail3_N7() {
+    BarDetailPen p(*this);
+    p.BendGroups();
+    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double xA = p.xA, xW = p.xW, xC = p.xC;
+    const double* dm = p.dim;
+    const double Y = p.Layout(5);
+    const double x7 = xW + m_topSlabBarDistance + m_g30MiddleReach;
+
+    BarOutline o;
+    o.To(xA, Y - dm[1]);
+    o.To(xA, Y);
+    o.To(x7, Y);
+    o.Down(R, e, b);
+    o.To(xC, Y - H);
+    p.Draw(o);
+
+    const bool low = H < 9 * s;
+    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
+    p.Text(m_detailX5 + 20 * s, Y - 4 * s, p.t[2]);
+    p.Text(xA + 0.5 * dm[2] - 12 * s, Y + 1.5 * s, m_barMark);
+    p.Text(xA + 0.5 * dm[2] - 9.3 * s, Y + 1.5 * s, "  " + p.DiameterAndLength());
+    p.Text(x7 - 3 * s - (low ? 2 * s : 0), Y + 1.5 * s, p.tB);
+    p.Text(x7 + 0.5 * W - 1.3 * s - (low ? s : 0), Y - 0.5 * H + 4.4 * s, p.t[3], -45);
+    p.Text(x7 + W - 3 * s, Y - H - 4 * s, p.tB);
+    p.Text(xC - 0.25 * dm[4] - 6 * s, Y - H - 4 * s, p.t[4] + "/2");
+
+    // The first bend's radius only where its crank leaves room for it.
+    if (e >= 5 * s) {
+        p.Lines({{x7, Y}, {x7, Y - R}, {x7 + 0.707 * R, Y - R + 0.707 * R}});
+        p.Text(xA + dm[2] - 13 * s, Y - 4 * s, "R=" + p.tR);
+    }
+    const double x8 = x7 + W;
+    p.Lines({{x8, Y - H}, {x8, Y - H + R}, {x8 - 0.707 * R, Y - H + R - 0.707 * R}});
+    p.Text(x8 + 1.5 * s, Y - H + 1.5 * s, "R=");
+    p.Text(x8 + 6.7 * s, Y - H + 1.5 * s, p.tR);
+
+    p.SlopeLeft(x7 + W - 8 * s, Y - H - 5 * s, p.SlopeSide());
+}

@@ -1,0 +1,113 @@
+// The short-bar table of the three-span longitudinal-bar layout sheet: one
+// row per graded group or group of substitute bars, with its count and the
+// rule of its lengths. The remarks column names the slab face as one merged
+// cell per face, so a row's lower rule stops at the remarks column while
+// the next row belongs to the same face.
+#include <string>
+
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
+    const double S = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
+    m_textAngle = 0;
+    m_textHeight = 6.5 * S;
+    Text2At(X0 + 76 * S, Y0 + 14 * S, "短钢筋计算表");
+    m_plineWidth = 0.6 * S;
+    WritePolyline({{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}}, 0, 0.6 * S, "C", 2);
+    WriteLine(X0 + 80 * S, Y0 + 12 * S, X0 + 112 * S, Y0 + 12 * S, "C", 2);
+
+    // Five rows, and one more for every face part without long bars.
+    double bottom = Y0 - 100 * S;
+    for (double reach : {m_topEdgeLongBarReach, m_topMiddleLongBarReach, m_bottomEdgeLongBarReach,
+                         m_bottomMiddleLongBarReach})
+        if (reach < threshold) bottom -= 18 * S;
+    m_tableY = bottom;
+    WritePolyline({{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}}, 1, 0.6 * S, "C", 2);
+    WritePolyline({{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}, 0, 0.6 * S, "C", 2);
+    WriteLine(X0 + 30 * S, Y0, X0 + 30 * S, bottom, "C", 2);
+    WriteLine(X0 + 150 * S, bottom, X0 + 150 * S, Y0, "C", 2);
+
+    m_textHeight = 5 * S;
+    Text2At(X0 + 4.5 * S, Y0 - 7.5 * S, "钢筋编号");
+    Text2At(X0 + 61.5 * S, Y0 - 7.5 * S, "根数及长度计算");
+    Text2At(X0 + 164 * S, Y0 - 7.5 * S, "备注");
+    // The first row covers both outer faces.
+    Text2At(X0 + 155 * S, m_shortTableRowTop - 7 * S, "顶板顶面");
+    Text2At(X0 + 177 * S, m_shortTableRowTop - 7 * S, "底板底面");
+    DrawShortBarRow3(mark);
+}
+
+void CRebarDrawing::DrawShortBarRow3(std::string mark) {
+    using platform::StrFormat;
+    const double S = m_scale, X0 = m_shortTableLeft, R = m_shortTableRowTop;
+    m_textAngle = 0;
+    m_textHeight = 4.6 * S;
+    TextAt(X0 + 5 * S, R - 6.8 * S, mark);
+    m_textHeight = 5 * S;
+    Text2At(X0 + 35 * S, R - 7 * S, "根数");
+    const std::string count = "=" + m_rowCountText;
+    m_textHeight = 4.4 * S;
+    TextAt(X0 + 47 * S, R - 6.7 * S, count);
+    const double k = static_cast<double>(count.size());
+    m_textHeight = 5 * S;
+    Text2At(X0 + 47 * S + k * 4.4 * S - (k > 8 ? 2 * S : 0), R - 7 * S, "根");
+    Text2At(X0 + 35 * S, R - 16 * S, "长度");
+
+    // The form of the length, the remark and the lower rule, by the plan
+    // last inserted and which face parts lack long bars.
+    const double t = m_longBarThreshold;
+    const bool topEdge = m_topEdgeLongBarReach < t, topMiddle = m_topMiddleLongBarReach < t;
+    const bool bottomEdge = m_bottomEdgeLongBarReach < t, bottomMiddle = m_bottomMiddleLongBarReach < t;
+    const std::string& block = m_sketchBlockName;
+    bool formula = true, full = true;
+    std::string remark;
+    if (block == "ZT2" || block == "ZT4" || block == "ZT6") {
+        if (mark == "N26-2") {
+            full = !topEdge;
+        } else if (mark == "N26-3") {
+            formula = false;
+            full = !topMiddle;
+        } else if (mark == "N26-4") {
+            formula = false;
+        } else {
+            remark = "顶板底面";
+            full = false;
+        }
+    } else if (block == "ZT3" || block == "ZT5" || block == "ZT7") {
+        if (mark == "N26-3") {
+            remark = "底板顶面";
+            full = false;
+        } else if (mark == "N26-4") {
+            if (topEdge) remark = "底板顶面";
+            full = !topEdge;
+        } else if (mark == "N26-5") {
+            if (topMiddle) remark = "底板顶面";
+            full = !topMiddle && !bottomEdge;
+        } else if (mark == "N26-6") {
+            formula = topMiddle;
+            full = !topMiddle;
+        } else if (mark == "N26-7") {
+            formula = false;
+            full = !bottomMiddle;
+        } else if (mark == "N26-8") {
+            formula = false;
+        } else {
+            remark = "底板顶面";
+            full = false;
+        }
+    }
+    m_textHeight = 4.4 * S;
+    if (formula) {
+        TextAt(X0 + 50 * S, R - 15.7 * S, StrFormat("L(V)=%s+%s*V", m_rowLengthText.c_str(), m_gradedStepText.c_str()));
+        TextAt(X0 + 115 * S, R - 15.7 * S, "(V=1~" + m_rowRangeText + ")");
+    } else {
+        TextAt(X0 + 50 * S, R - 15.7 * S, "L(" + mark + ")=" + m_rowLengthText);
+    }
+    if (!remark.empty()) {
+        m_textHeight = 5 * S;
+        Text2At(X0 + 155 * S, R - 7 * S, remark);
+    }
+    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", 7);
+}

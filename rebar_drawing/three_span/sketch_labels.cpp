@@ -1,0 +1,32 @@
+#include "rebar_drawing/three_span/sketch_labels.h"
+
+#include "platform/format.h"
+#include "platform/text_codec.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+// Width of the plans, and of one text byte at the labels' height (width
+// factor 0.8), in paper units.
+constexpr double kPlanWidth = 288;
+constexpr double kByteWidth = 1.6;
+}  // namespace
+
+void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& labels, bool mirror) {
+    const double S = dwg.m_scale;
+    const double previousHeight = dwg.m_textHeight;
+    for (const SketchLabel& l : labels) {
+        double x = l.x;
+        // Upright texts read along the y axis, so only their x mirrors.
+        if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - platform::GbkByteLength(l.text) * kByteWidth * l.height / 2.5
+                                     : kPlanWidth - l.x;
+        dwg.m_textHeight = l.height * S;
+        dwg.m_textAngle = l.angle;
+        dwg.TextAt(dwg.m_anchorX + x * S, dwg.m_anchorY + l.y * S, l.text);
+    }
+    dwg.m_textAngle = 0;
+    dwg.m_textHeight = previousHeight;
+}
+
+std::string SketchCount(double n) { return platform::StrFormat("( %.0lf 根)", n); }
+std::string SketchRun(double n, double spacing) { return platform::StrFormat("%.0lfX%.0lf", n, spacing); }
+std::string SketchNumber(double v) { return platform::StrFormat("%.0lf", v); }

@@ -1,0 +1,18 @@
+#include "rebar_drawing/common/rebar_drawing.h"
+
+// The three-span generator: the layout drawing of the slabs' longitudinal
+// bars first (it hands its bar counts to the bar computation through
+// "3ZS.NST"), then the structure drawing. The layout step widens the bottom
+// fillet in place, so the structure drawing reloads the project before it
+// computes the bars; the computation then leaves the skew in radians for the
+// racks, table and single-bar sheet, and the section and stirrup steps
+// reload again.
+void CRebarDrawing::DrawSpan3() {
+    static const SpanGenerator kThreeSpans{
+        &CRebarDrawing::DrawLongBarSketch3,
+        {&CRebarDrawing::LoadDrawingData, &CRebarDrawing::CalcBars3, &CRebarDrawing::DrawBarRacks3,
+         &CRebarDrawing::DrawBarTable3, &CRebarDrawing::DrawFrameBars3, &CRebarDrawing::DrawSections3,
+         &CRebarDrawing::DrawNotes3, &CRebarDrawing::DrawHaunchStirrups3},
+    };
+    RunSpanGenerator(kThreeSpans);
+}

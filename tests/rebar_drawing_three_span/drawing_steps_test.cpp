@@ -1,0 +1,344 @@
+// The steps of the three-span structure drawing on a recording DXF table:
+// the rack sheet and its layout file, the quantity table, the single-bar
+// sheet, the section, the notes and the stirrup detail, each checked for
+// what its drawing fixes. The sample frame is that of bar_computation_test.cpp,
+// drawn at 1:50 (u = 50).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/recording_dxf.h"
+#include "tests/rebar_drawing_three_span/three_span_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+constexpr double u = 50;
+
+// A whole structure drawing of a project, recorded.
+struct Drawn {
+    explicit Drawn(const ThreeSpanFrame& frame = ThreeSpanFrame(), const ThreeSpanDesign& design = ThreeSpanDesign())
+        : project(frame, design), dwg(g_projectBasePath) {
+        Draw();
+    }
+    void Draw() {
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+        rec.Clear();
+        dwg.DrawRebarStructure(u);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+    std::vector<DxfCall> Texts(const std::string& text) const {
+        std::vector<DxfCall> found;
+        for (const DxfCall& c : rec.Calls("TEXT"))
+            if (c.text == text) found.push_back(c);
+        return found;
+    }
+    bool HasText(const std::string& text) const { return !Texts(text).empty(); }
+    bool HasTextAt(const std::string& text, double x, double y) const {
+        for (const DxfCall& c : Texts(text))
+            if (std::fabs(c.numbers[0] - x) < 1e-6 && std::fabs(c.numbers[1] - y) < 1e-6) return true;
+        return false;
+    }
+    std::vector<DxfCall> Inserts(const std::string& block) const {
+        std::vector<DxfCall> found;
+        for (const DxfCall& c : rec.Calls("INSERT"))
+            if (c.text == block) found.push_back(c);
+        return found;
+    }
+    std::string File(const std::string& name) const {
+        std::string bytes;
+        platform::ReadBinaryFile(name, bytes);
+        return bytes;
+    }
+    std::vector<double> Values(const std::string& name) const {
+        std::vector<double> values;
+        const std::string text = File(name);
+        size_t at = 0;
+        while (at < text.size()) {
+            values.push_back(std::atof(text.c_str() + at));
+            at = text.find(',', at);
+            if (at == std::string::npos) break;
+            ++at;
+        }
+        return values;
+    }
+
+    ThreeSpanProject project;
+    RecordingDxf rec;
+    CRebarDrawing dwg;
+};
+
+ThreeSpanDesign Design(std::vector<std::string> auxBars) {
+    ThreeSpanDesign design;
+    design.auxBars = std::move(auxBars);
+    return design;
+}
+
+}  // namespace
+
+// Without auxiliary bars the eight rows of main bars share the sheet's
+// height with nine gaps. Worked by hand: row heights 2400, 1400, 1400, 1350,
+// 1100, 1400, 2700 and 48u make S = 14150; the gap is (594u - S - (88u + H)
+// - 10u) / 9 = 4650 / 9.
+TEST(ThreeSpanSteps, SheetLayoutWithoutAuxiliaryBars) {
+    Drawn d;
+    const std::vector<double> v = d.Values("3GYB.NST");
+    ASSERT_EQ(v.size(), 31u);
+    const double gap = 4650.0 / 9;
+    EXPECT_NEAR(v[2], gap, 1e-5);
+    EXPECT_NEAR(v[1], 10 * u - gap, 1e-5);
+    EXPECT_EQ(v[3], 594 * u - 48 * u);
+    EXPECT_NEAR(v[10], 27300 - 11750 - 7 * gap, 1e-5);
+    EXPECT_NEAR(v[0], v[10] - 32 * u - 1.5 * gap, 1e-5);
+    for (int k = 11; k < 31; ++k) EXPECT_EQ(v[k], k == 21 ? 50 * u : 0) << "field " << k + 1;
+    EXPECT_EQ(d.File("3GYB.NST").find('\n'), std::string::npos);
+}
+
+// All four wall bars: the sheet's wall column moves right and G41 stands
+// on the section view's bottom, G40 right of the frame.
+TEST(ThreeSpanSteps, SheetLayoutWithAllWallBars) {
+    Drawn d(ThreeSpanFrame(), Design({"G381", "G391", "G401", "G411"}));
+    const std::vector<double> v = d.Values("3GYB.NST");
+    ASSERT_EQ(v.size(), 31u);
+    EXPECT_EQ(v[21], 57 * u);
+    EXPECT_EQ(v[22], 33 * u);
+    EXPECT_EQ(v[24], 20000 / 2 + 123 * u);
+    EXPECT_EQ(v[26], 20 * u);
+}
+
+// The racks and the overlays: a bar chosen twice per cycle lies over two
+// racks with its labels repeated; the numbering follows the list, also
+// through a word of a mark the drawing does not know.
+TEST(ThreeSpanSteps, RackOverlays) {
+    Drawn d(ThreeSpanFrame(), Design({"G271", "G302", "G391"}));
+    const double x = 150 * u + 10000, r1 = 544 * u;
+    for (int k = 1; k <= 4; ++k) {
+        const auto racks = d.Inserts(platform::StrFormat("PJ%d", k));
+        ASSERT_EQ(racks.size(), 1u);
+        EXPECT_EQ(racks[0].numbers[2], r1 - 90 * u * (k - 1));
+    }
+    const auto g30 = d.Inserts("G30");
+    ASSERT_EQ(g30.size(), 2u);
+    EXPECT_EQ(g30[0].numbers[2], r1);
+    EXPECT_EQ(g30[1].numbers[2], r1 - 180 * u);
+    EXPECT_EQ(g30[0].layer, "F");
+    for (double row : {r1, r1 - 180 * u}) {
+        EXPECT_TRUE(d.HasTextAt("N29", x + 61.5 * u, row - 7 * u));
+        EXPECT_TRUE(d.HasTextAt("N29", x + 141.5 * u, row - 7 * u));
+    }
+    // G39 lies on rack 2, upright labels.
+    const auto g39 = d.Inserts("G39");
+    ASSERT_EQ(g39.size(), 1u);
+    EXPECT_EQ(g39[0].numbers[2], r1 - 90 * u);
+    ASSERT_TRUE(d.HasTextAt("N30", x + 8 * u, r1 - 90 * u - 34.5 * u));
+    EXPECT_EQ(d.Texts("N30")[0].numbers[3], 90);
+    EXPECT_TRUE(d.Inserts("G27").empty());
+    EXPECT_TRUE(d.HasText("钢筋排架示意图"));
+}
+
+// The quantity table: its frame's lowest line (also in "3TYN.NST"), the
+// mark, diameter and count columns, the per-diameter sums and the closing lines.
+TEST(ThreeSpanSteps, QuantityTable) {
+    ThreeSpanDesign design = Design({"G281", "G361"});
+    design.line1[0] = 8;   // stirrups of 8 mm
+    Drawn d(ThreeSpanFrame(), design);
+    // Seven diameters 25, 22, 20, 18, 16, 12, 8 and two auxiliary lines.
+    const double Y = 552 * u, X = 10000 + 398 * u;
+    const double B = Y - (275 + 9 * (7 + 2 + 1)) * u;
+    EXPECT_EQ(d.File("3TYN.NST"), platform::StrFormat("%lf", B));
+    EXPECT_EQ(d.dwg.m_tableY, B);   // read back by the stirrup step
+    const double base1 = Y - 23 * u + 2.5 * u;
+    EXPECT_TRUE(d.HasTextAt(" N1", X + 1.5 * u, base1));
+    EXPECT_TRUE(d.HasTextAt(" N9'", X + 1.5 * u, base1 - 9 * 9 * u));
+    EXPECT_TRUE(d.HasTextAt("N10", X + 4 * u, base1 - 10 * 9 * u));
+    EXPECT_TRUE(d.HasTextAt("N20", X + 3.5 * u, base1 - 20 * 9 * u));
+    // A diameter below 10 stands further right; the auxiliary bars' always.
+    EXPECT_TRUE(d.HasTextAt("8", X + 66.3 * u, base1 - 21 * 9 * u));
+    EXPECT_TRUE(d.HasTextAt("12", X + 64.5 * u, base1 - 25 * 9 * u));
+    EXPECT_TRUE(d.HasTextAt("N28", X + 3.5 * u, base1 - 28 * 9 * u));
+    EXPECT_TRUE(d.HasTextAt("20", X + 66.3 * u, base1 - 28 * 9 * u));
+    // G36 lies on the even racks.
+    EXPECT_TRUE(d.HasTextAt("②", X + 185.7 * u, base1 - 29 * 9 * u));
+    EXPECT_EQ(d.Inserts("B36").size(), 1u);
+    EXPECT_EQ(d.Inserts("N14").size(), 4u);   // N14 to N17
+    EXPECT_EQ(d.Inserts("N25").size(), 3u);   // N25 to N27
+
+    // The total weight sums the main bars and the listed auxiliary bars.
+    double T = d.dwg.m_schedule[28].weight + d.dwg.m_schedule[36].weight;
+    for (int i = 0; i < 28; ++i) T += d.dwg.m_schedule[i].weight;
+    EXPECT_TRUE(d.HasText(platform::StrFormat("钢筋总重量:%.0lf kg", T))) << T;
+    // Concrete per metre: 6000 x 20000 less the cells 4500 x 17400, plus the
+    // haunches 2 x 600 x 200 + 900 x 300 and the fillets (6 x 150 + 3 x 150) x 150.
+    EXPECT_TRUE(d.HasTextAt("42M", X + 42 * u, B + 11 * u));
+    EXPECT_TRUE(d.HasText(platform::StrFormat("钢筋含量:%.1lfkg/M", std::floor(std::floor(10 * T / 42.4125) / 10))));
+    EXPECT_TRUE(d.HasText("每延米"));
+}
+
+// Widened columns move the table's left edge and the labels that follow the widening.
+TEST(ThreeSpanSteps, WidenedQuantityTable) {
+    Drawn d;
+    platform::WriteTextFile("3TTT.NST", "1,1,8.000000");
+    d.rec.Clear();
+    d.dwg.DrawBarTable3();
+    const double X = 10000 + 390 * u;
+    EXPECT_EQ(d.dwg.m_anchorX, X);
+    EXPECT_TRUE(d.HasTextAt("(M)", X + 131.5 * u, 552 * u - 12.5 * u));
+    // The first summary line lies 9 below the summary's top, Y - 266.
+    EXPECT_TRUE(d.HasTextAt("累计总重(kg)", X + 140 * u, 552 * u - 275 * u + 2.5 * u - u));
+}
+
+// The numbers the single-bar sheet gives G30, G31, G35 and G36 go to the
+// section step: G35 listed second shows as N29, G30 fifth as N32.
+TEST(ThreeSpanSteps, ShownMarksOfTheMiddleWallBars) {
+    Drawn d(ThreeSpanFrame(), Design({"G281", "G351", "G321", "G341", "G301"}));
+    EXPECT_EQ(d.File("3N30.NST"), "N32,G31,N29,G36");
+    for (const char* mark : {"N28", "N29", "N30", "N31", "N32"}) EXPECT_TRUE(d.HasText(mark)) << mark;
+    // The section's chains name them.
+    EXPECT_TRUE(d.HasText("(N32)"));
+    EXPECT_TRUE(d.HasText("(N29)"));
+}
+
+// A list count of 0 draws no auxiliary bar even when the list has words.
+TEST(ThreeSpanSteps, NoAuxiliaryBarsWithoutTheirCount) {
+    ThreeSpanProject project(ThreeSpanFrame(), Design({"G301"}));
+    platform::WriteTextFile("3fgs.txt", "0\n");
+    RecordingDxf rec;
+    CRebarDrawing dwg(g_projectBasePath);
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+    dwg.DrawRebarStructure(u);
+    std::string n30;
+    platform::ReadBinaryFile("3N30.NST", n30);
+    EXPECT_EQ(n30, "G30,G31,G35,G36");
+    EXPECT_EQ(rec.FindText("N28"), nullptr);
+}
+
+// The centre line of the half bars: equal dashes with a dot in each gap,
+// about 25 units a period, from below the lowest half bar to above N1.
+TEST(ThreeSpanSteps, CentreLine) {
+    Drawn d;
+    const std::vector<double> v = d.Values("3GYB.NST");
+    const double x = 100 * u + 10000;
+    const double y0 = v[1] - 5 * u, top = v[3] + 5 * u;
+    const double n = (top - y0) / (25 * u);
+    std::vector<std::pair<double, double>> pieces;
+    for (const DxfCall& c : d.rec.Calls("LINE"))
+        if (c.numbers[0] == x && c.numbers[2] == x && c.numbers[1] >= y0 - 1e-6 && c.numbers[3] <= top + 1e-6)
+            pieces.emplace_back(c.numbers[1], c.numbers[3]);
+    const int whole = static_cast<int>(n);
+    ASSERT_EQ(pieces.size(), static_cast<size_t>(2 * whole - (whole == n ? 1 : 0)));
+    const double dash = (top - y0 + 5 * u) / n - 5 * u;
+    EXPECT_NEAR(pieces[0].first, y0, 1e-6);
+    EXPECT_NEAR(pieces[0].second - pieces[0].first, dash, 1e-6);
+    EXPECT_NEAR(pieces[1].second - pieces[1].first, u, 1e-6);
+    EXPECT_NEAR(pieces[2].first - pieces[0].first, dash + 5 * u, 1e-6);
+}
+
+// The stirrups inside the top haunches, counted by the section ("3SK.NST"):
+// a middle haunch shorter than the first stirrup's place holds none.
+TEST(ThreeSpanSteps, HaunchStirrupCounts) {
+    ThreeSpanFrame shortHaunch;
+    shortHaunch.A2 = 50;
+    shortHaunch.B2 = 25;
+    for (const ThreeSpanFrame& frame : {ThreeSpanFrame(), shortHaunch}) {
+        Drawn d(frame);
+        double edge = -1, middle = -1;
+        const std::string text = d.File("3SK.NST");
+        ASSERT_EQ(std::sscanf(text.c_str(), "%lf,%lf", &edge, &middle), 2) << text;
+        EXPECT_EQ(text, platform::StrFormat("%.4lf,%.4lf", edge, middle));
+        EXPECT_GT(edge, 0);
+        EXPECT_EQ(edge, std::floor(edge));
+        if (frame.A2 == 50)
+            EXPECT_EQ(middle, 0);
+        else
+            EXPECT_GT(middle, 0);
+        EXPECT_EQ(d.dwg.m_edgeHaunchStirrupCount, edge);
+    }
+}
+
+// With the distribution bars inside the main bars ("N") the dots lie on the
+// other side of their bar.
+TEST(ThreeSpanSteps, DotsFollowThePlacement) {
+    for (const char* placement : {"Y", "N"}) {
+        ThreeSpanFrame frame;
+        frame.placement = placement;
+        Drawn d(frame);
+        const double yT = d.Values("3GYB.NST")[0] - d.dwg.m_slabOuterBarOffset;
+        const double dotY = yT + (std::string(placement) == "N" ? -0.56 : 0.56) * u;
+        int onTop = 0;
+        for (const DxfCall& c : d.rec.Calls("CIRCLE"))
+            if (std::fabs(c.numbers[1] - dotY) < 1e-6 && c.numbers[2] == 0.25 * u) ++onTop;
+        // The top outer dots over the half frame, one every 200 from the centre line.
+        EXPECT_EQ(onTop, static_cast<int>((10000 - 2 * d.dwg.m_wallBarOffset) / 200) + 1) << placement;
+    }
+}
+
+// The notes by the layout: the skew word, the longitudinal-bar notes, the
+// angle back in degrees and the racks over the whole width.
+TEST(ThreeSpanSteps, Notes) {
+    struct Case {
+        double AF;
+        const char* layout;
+        const char* first;
+        bool layoutNotes;
+    };
+    const Case cases[] = {
+        {90, "Z0", "1. 本图为铁路公路立交桥砼框架结构配筋图，交角为 90度。", false},
+        {60.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 60度。", false},
+        {90, "ZH", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 90度。", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.layout);
+        ThreeSpanFrame frame;
+        frame.AF = k.AF;
+        frame.layout = k.layout;
+        Drawn d(frame);
+        EXPECT_TRUE(d.HasText(k.first));
+        EXPECT_TRUE(d.HasText("4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共96个。"));
+        EXPECT_EQ(d.HasText("9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N27)内统计。"), k.layoutNotes);
+        // The tall sheet places the notes beside the table, by the layout.
+        const double L = 20000;
+        if (k.layoutNotes)
+            EXPECT_TRUE(d.HasTextAt("说     明", L + 163 * u, 150 * u));
+        else
+            EXPECT_TRUE(d.HasTextAt("说     明", L + 88.2 * u, 173 * u));
+        for (const DxfCall& c : d.Texts(k.first)) EXPECT_EQ(c.layer, "T");
+    }
+}
+
+// The stirrup detail: hook allowances of a 10 mm stirrup, the haunch
+// stirrups' ranges and group counts from "3SK.NST", the drawing's total.
+TEST(ThreeSpanSteps, StirrupDetail) {
+    Drawn d;
+    platform::WriteTextFile("3SK.NST", "3.0000,2.0000");
+    d.rec.Clear();
+    d.dwg.DrawHaunchStirrups3();
+    for (const char* text : {"(57)", "(73)", "(I=1~6)", "=24", "(I=1~4)", "=8", "=128", "每延米"})
+        EXPECT_TRUE(d.HasText(text)) << text;
+    // Heights of the top and bottom slab's, edge and middle wall's stirrups.
+    const double X0 = 10000 + 165 * u, Y0 = 140 * u;
+    EXPECT_TRUE(d.HasTextAt("650", X0 + 26 * u, Y0 + 31.8 * u));
+    EXPECT_TRUE(d.HasTextAt("750", X0 + 49 * u, Y0 + 31.8 * u));
+    EXPECT_TRUE(d.HasTextAt("650", X0 + 72 * u, Y0 + 31.8 * u));
+    EXPECT_TRUE(d.HasTextAt("550", X0 + 95 * u, Y0 + 31.8 * u));
+    // H0 = B1 + 650 + 57 + 73; the height lost per spacing 200 / 3 x ... = 66.
+    EXPECT_TRUE(d.HasText("   =980-66*I"));
+    EXPECT_TRUE(d.HasText("   =1080-66*I"));
+    // The square sketch, moved right of a table that reaches down to it.
+    const auto sketch = d.Inserts("XE0");
+    ASSERT_EQ(sketch.size(), 1u);
+    EXPECT_EQ(sketch[0].numbers[1], 10000 + 175 * u);
+    EXPECT_EQ(sketch[0].numbers[2], 95 * u);
+    // (20000 - 2 x 59) / 200 + 0.5 gives 99 spaces of 200, 19800 long.
+    EXPECT_TRUE(d.HasText("@200X99=19800"));
+    EXPECT_TRUE(d.HasText("100.0"));
+}

@@ -1,0 +1,83 @@
+#pragma once
+// A three-span project for the reinforcement drawing tests: the plain
+// structure file and the rebar design files written by hand in the layouts
+// the dimension dialogs and the rebar design write them (diameters
+// ", "-separated, the list of distinct diameters largest first, the
+// auxiliary bars as mark + count).
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "platform/text_file.h"
+#include "tests/support/temp_project.h"
+
+// The structure data of a three-span frame, millimetres and degrees: edge
+// spans L1 from the outer face to the middle wall's axis, the middle span L2
+// between the middle walls' axes, L = 2 L1 + L2.
+struct ThreeSpanFrame {
+    double AF = 90, B = 12000, L = 20000, H = 6000;
+    double D1 = 700, D2 = 800, H1 = 700, H2 = 600, L1 = 6000, L2 = 8000;
+    double A1 = 600, B1 = 200, A2 = 900, B2 = 300, A3 = 150, B3 = 150;
+    double ZB = 200, ZD = 150, HC = 35;
+    std::string placement = "Y", counting = "MI", layout = "Z0";
+
+    // The plain layout as the dimension dialog writes it (scale 75).
+    std::string Text() const {
+        return platform::StrFormat("75,%06.2lf,%.0lf,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%.0lf,0,%.0lf,%.0lf\n"
+                                   "%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%s,%s,%s\n",
+                                   AF, B, L, H, D1, D2, H1, H2, L1, L2, A1, B1, A2, B2, A3, B3, ZB, ZD, HC,
+                                   placement.c_str(), counting.c_str(), layout.c_str());
+    }
+};
+
+// The chosen bars: the fifteen diameters in the order of the diameter file
+// and the auxiliary bars as written ("G302": G30, 2 per rack cycle).
+struct ThreeSpanDesign {
+    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // stirrup, distribution out/in/wall, haunch, corner
+    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
+    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
+    std::vector<std::string> auxBars;
+
+    static std::string Join(const std::vector<int>& values) {
+        std::string s;
+        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
+        return s + "\n";
+    }
+    // The distinct diameters of all fifteen, largest first.
+    std::vector<int> Distinct() const {
+        std::vector<int> all(line1);
+        all.insert(all.end(), line2.begin(), line2.end());
+        all.insert(all.end(), line3.begin(), line3.end());
+        std::vector<int> list;
+        for (int d : all) {
+            auto at = list.begin();
+            while (at != list.end() && *at > d) ++at;
+            if (at == list.end() || *at != d) list.insert(at, d);
+        }
+        return list;
+    }
+    // Into the project folder, the current directory, under the rebar
+    // design's names ("3fjs.txt"; the steps open "3FJS.TXT").
+    void Write() const {
+        platform::WriteTextFile("3ddd.txt", Join(line1) + Join(line2) + Join(line3));
+        const std::vector<int> list = Distinct();
+        platform::WriteTextFile("3dss.txt", std::to_string(list.size()) + "\n" + Join(list));
+        platform::WriteTextFile("3fgs.txt", std::to_string(auxBars.size()) + "\n");
+        std::string lines;
+        for (const std::string& bar : auxBars) lines += bar + "\n";
+        platform::WriteTextFile("3fjs.txt", lines);
+    }
+};
+
+// A three-span project in a temporary folder with its structure file and
+// rebar design; the project folder is the current directory.
+class ThreeSpanProject {
+public:
+    explicit ThreeSpanProject(const ThreeSpanFrame& frame = ThreeSpanFrame(),
+                              const ThreeSpanDesign& design = ThreeSpanDesign())
+        : project(3) {
+        project.WriteBeside(".pjs", frame.Text());
+        design.Write();
+    }
+    TempProject project;
+};
