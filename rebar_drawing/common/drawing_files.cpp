@@ -2,6 +2,7 @@
 // dispatch by span count, the span drivers and the drawing files.
 #include <cstring>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
@@ -13,7 +14,6 @@
 namespace {
 
 const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
-const char* const kOfferToOpen = "图形已生成，是否以AutoCAD方式打开查看";
 
 // The body of the active viewport entry of every reinforcement drawing.
 const char* const kActiveViewport =
@@ -132,7 +132,7 @@ void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
     if (noAsk == 1) return;
     const std::string folder = EnterProjectFolder();
-    if (platform::AfxMessageBox(kOfferToOpen, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&
+    if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&
         !folder.empty())
         platform::Host().OpenWithDesktop(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
 }
