@@ -93,6 +93,10 @@ public:
 
     // ---- Drawing primitives ------------------------------------------------
     // Appends one row to the schedule (rounding as the schedule keeps it).
+    // The axis distances of the main bars from the wall face and from the
+    // outer and inner slab faces (m_aWall, m_aOuter, m_aInner), by the bar
+    // placement, the cover and the skew of the slab layout.
+    void ComputeBarAxisDistances(double cover, double sinAf);
     void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                    double total, double count);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).

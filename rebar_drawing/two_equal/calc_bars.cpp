@@ -55,22 +55,8 @@ void CRebarDrawing::CalcBars2() {
     m_haunchAngle = theta;
     m_rackCount = n;
 
-    // Axis distances of the main bars from the wall face and from the outer
-    // and inner slab faces: cover, the distribution bar outside them and
-    // half the main bar, or the cover alone when the distribution bars lie inside.
-    double aw, ao, ai;
-    if (m_barPlacement != "N") {
-        aw = m_dMainV * 0.5 + m_dDistWall + HC + 3 - (m_dDistWall < 12.1 ? 2 : 0);
-        ao = m_dMainH * 0.5 + m_dDistOuter + HC + 3 - (m_dDistOuter < 12.1 ? 2 : 0);
-        ai = m_dMainH * 0.5 + m_dDistInner + HC + 3 - (m_dDistInner < 12.1 ? 2 : 0);
-    } else {
-        aw = m_dMainV / 2 + HC + 1;
-        ao = ai = m_dMainH / 2 + HC + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") aw = Truncated(aw / sinAf);
-    m_aWall = aw;
-    m_aOuter = ao;
-    m_aInner = ai;
+    ComputeBarAxisDistances(HC, sinAf);
+    const double aw = m_aWall, ao = m_aOuter, ai = m_aInner;
     const double tTop = D1 - ao - ai;
     const double tBot = D2 - ao - ai;
     m_topLayerGap = tTop;
