@@ -78,7 +78,6 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
 // The generators of two, three and four spans are not written yet: their
 // drivers make no drawing, as for a span count outside 1 to 4.
 void CRebarDrawing::DrawSpan2() {}
-void CRebarDrawing::DrawSpan2U() {}
 void CRebarDrawing::DrawSpan3() {}
 void CRebarDrawing::DrawSpan4() {}
 
