@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -67,11 +68,12 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_anchorY = y1;
 
     // The racks with their numbers.
-    InsertBlock("2K1", X0, y1, "C");
+    const bool library = HasBlockLibrary2U(*this);
+    if (library) InsertBlock("2K1", X0, y1, "C");
     const double a = (leftSpanNegative ? 139 : 53.47) * u;
     pen.Text(X0 + a, y1 - 32.2 * u, "①");
     pen.Text(X0 + a, y1 - 143.8 * u, "②");
-    InsertBlock("2K2", X0, y2, "C");
+    if (library) InsertBlock("2K2", X0, y2, "C");
 
     // The auxiliary bars of the design, numbered on from N27.
     m_textHeight = 3 * u;
@@ -86,7 +88,7 @@ void CRebarDrawing::DrawBarRacks2U() {
             for (const AuxOverlay& overlay : kOverlays) {
                 if (mark != platform::StrFormat("G%d", overlay.mark)) continue;
                 const double y = overlay.rack == 1 ? y1 : y2;
-                InsertBlock(mark, X0, y, "F");
+                if (library) InsertBlock(mark, X0, y, "F");
                 // The wall bar's labels stand along the wall.
                 const double angle = overlay.mark == 37 ? 90 : 0;
                 const std::string label = platform::StrFormat("N%d", shown);

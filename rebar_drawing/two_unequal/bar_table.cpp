@@ -15,6 +15,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ void CRebarDrawing::DrawBarTable2U() {
     // One line per bar; the sums per diameter go to the totals.
     DiameterTotals totals(std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + nD));
     const double xr = X(weightEnd);
+    const bool library = HasBlockLibrary2U(*this);
     double yT = y0 - 14 * s;
     auto values = [&](const BarScheduleRow& row, double y) {
         textAt(X(77.5), y, 4, StrFormat("%.0lf", row.length));
@@ -138,7 +140,7 @@ void CRebarDrawing::DrawBarTable2U() {
         totals.Add(row.diameter, row.totalLength, row.weight);
         pen.Line(x0, yT - 10 * s, x0 + Wt, yT - 10 * s);
         textAt(X(1.5), y, 4, row.mark);
-        InsertBlock(IconOf(row.mark), X(16.5), yT - 10 * s, "C");
+        if (library) InsertBlock(IconOf(row.mark), X(16.5), yT - 10 * s, "C");
         textAt(X(row.diameter < 10 ? 66.5 : 64.7), y, 4, StrFormat("%d", row.diameter));
         values(row, y);
         const Racks racks = RacksOf(row.mark);
@@ -160,7 +162,7 @@ void CRebarDrawing::DrawBarTable2U() {
             totals.Add(row.diameter, row.totalLength, row.weight);
             if (yT - 10 * s != yS) pen.Line(x0, yT - 10 * s, x0 + Wt, yT - 10 * s);
             textAt(X(3.5), y, 4, StrFormat("N%d", k));
-            InsertBlock(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s, "C");
+            if (library) InsertBlock(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s, "C");
             textAt(X(64.7), y, 4, StrFormat("%d", row.diameter));
             values(row, y);
             textAt(xr + 5.5 * s, y, 4, InSecondRack(nn) ? "②" : "①");

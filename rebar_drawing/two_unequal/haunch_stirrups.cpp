@@ -12,6 +12,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_layer = "C";
     const bool squareToFrame = m_slabLayout == "ZH";
     const double X0 = 165 * u + L - 11.6 * u, Y0 = squareToFrame ? 272 * u : 302 * u;
-    InsertBlock("GJ", X0, Y0, m_layer);
+    if (HasBlockLibrary2U(*this)) InsertBlock("GJ", X0, Y0, m_layer);
     pen.Text(X0 - 12 * u, Y0 - 12.5 * u, StrFormat("(%.0lf)", a5));
     pen.Text(X0 + 121 * u, Y0 - 12.5 * u, StrFormat("(%.0lf)", a7));
     m_textHeight = 4.5 * u;

@@ -123,6 +123,14 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     outer.k = Truncated((Bt - e1) / sp + 0.5);
     outer.F = Truncated(t * e1 - 50 + 8.5 * dOut - step + 0.5);
     outer.c = outer.n - 2 * outer.k + 1;
+    // Inner faces between the haunches (top slab) or fillets (bottom slab);
+    // the table's height depends on which of them keep long bars.
+    const double topField = sheet.clearL - 2 * A1, bottomField = sheet.clearL - 2 * sheet.fL;
+    sheet.top = InnerFace(Bt + topField, topField, Bt, sp, t, step, dIn);
+    sheet.bottom = InnerFace(Bt + bottomField, bottomField, Bt, sp, t, step, dIn);
+    RightSpan(sheet.top, Bt + sheet.clearR - 2 * A2, Bt, sp);
+    RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR + Bt, Bt, sp);
+
     InsertBlock("ZB1", sheet.originX, 360 * S, "T");
     m_anchorY = 360 * S;
     WriteLongBarLabels2U(*this, sheet, SlabFace2U::Outer, 360 * S);
@@ -130,12 +138,6 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     DrawShortBarTable2U(*this, sheet, rowTop);
     if (totals) std::fprintf(m_file, "%.0lf,%.2lf,", 2 * outer.c, outer.GradedTotal(step) * 0.001);
 
-    // Inner faces between the haunches (top slab) or fillets (bottom slab).
-    const double topField = sheet.clearL - 2 * A1, bottomField = sheet.clearL - 2 * sheet.fL;
-    sheet.top = InnerFace(Bt + topField, topField, Bt, sp, t, step, dIn);
-    sheet.bottom = InnerFace(Bt + bottomField, bottomField, Bt, sp, t, step, dIn);
-    RightSpan(sheet.top, Bt + sheet.clearR - 2 * A2, Bt, sp);
-    RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR + Bt, Bt, sp);
     m_layer = "C";
     InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * S, "C");
     InsertBlock(sheet.bottom.hasLong ? "ZB3" : "ZB5", sheet.originX, 100 * S, "C");

@@ -45,6 +45,8 @@ bool ReadStructData2U(CRebarDrawing& dwg, const std::string& basePath) {
     return true;
 }
 
+bool HasBlockLibrary2U(const CRebarDrawing& dwg) { return dwg.m_L1 != 0; }
+
 void CRebarDrawing::LoadDrawingData2U() {
     LoadDrawingData();
     ReadStructData2U(*this, m_basePath);

@@ -17,3 +17,8 @@ void StoreStructData2U(CRebarDrawing& dwg, const StructDataRecord& record);
 // Reads base path + ".pjs" in the versioned layout and stores it; false,
 // leaving the members alone, when the file is missing.
 bool ReadStructData2U(CRebarDrawing& dwg, const std::string& basePath);
+
+// The structure drawing carries the block library of two unequal spans
+// (racks, overlays, icons, stirrup detail) only for a left span other than
+// 0; without it the steps insert none of its blocks.
+bool HasBlockLibrary2U(const CRebarDrawing& dwg);

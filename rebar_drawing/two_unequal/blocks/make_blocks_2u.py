@@ -225,12 +225,13 @@ def face_plan(name, obtuse):
                 return -60 + (x - x_end_bottom) * 60 / (x_end_top - x_end_bottom)
             y1, y2 = -60.0, 0.0
             yl, yr = cut(left[0], left[1]), cut(right[0], right[1])
+            # The face lies right of its left end and left of its right end.
             if obtuse:
-                y2 = min(y2, yl) if x < max(left) else y2
-                y1 = max(y1, yr) if x > min(right) else y1
-            else:
                 y1 = max(y1, yl) if x < max(left) else y1
                 y2 = min(y2, yr) if x > min(right) else y2
+            else:
+                y2 = min(y2, yl) if x < max(left) else y2
+                y1 = max(y1, yr) if x > min(right) else y1
             if not long_bars and min(right) - 10 < x < max(left) + 10:
                 y1, y2 = max(y1, -45.0), min(y2, -15.0)
             if y2 - y1 > 1:
