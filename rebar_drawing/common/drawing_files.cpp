@@ -75,7 +75,7 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
     CloseDrawingDxf(0, "pjt");
 }
 
-// The generators of two, three and four spans are not written yet: their
+// The generators of two equal, three and four spans are not written yet: their
 // drivers make no drawing, as for a span count outside 1 to 4.
 void CRebarDrawing::DrawSpan2() {}
 void CRebarDrawing::DrawSpan3() {}

@@ -208,14 +208,14 @@ TEST(DrawingFiles, OfferToOpen) {
     }
 }
 
-// Two to four spans have no generator yet and, like a span count outside 1
-// to 4, make no drawing and ask nothing.
+// Two equal, three and four spans have no generator yet and, like a span
+// count outside 1 to 4, make no drawing and ask nothing.
 TEST(DrawingFiles, SpanCountsWithoutAGenerator) {
     struct Case {
         int spans;
         bool unequal;
     };
-    for (const Case c : {Case{2, false}, Case{2, true}, Case{3, false}, Case{4, false}, Case{0, false},
+    for (const Case c : {Case{2, false}, Case{3, false}, Case{4, false}, Case{0, false},
                          Case{5, false}}) {
         SCOPED_TRACE(c.spans);
         OneSpanProject project;
