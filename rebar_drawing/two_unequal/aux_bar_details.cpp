@@ -60,8 +60,16 @@ Hat HatBar(double xF, double Y, double R, double d2, double d3, double d4, doubl
                            xF + d4 / 2 + 0.707 * R + 0.707 * d3,
                            xF + d4 / 2 + 1.414 * R + 0.707 * d3,
                            xF + d4 / 2 + 1.414 * R + 0.707 * d3 + d2};
-    const double rise[10] = {0, 0, 0.293 * R, 0.293 * R + 0.707 * d3, 0.586 * R + 0.707 * d3,
-                             0.586 * R + 0.707 * d3, 0.293 * R + 0.707 * d3, 0.293 * R, 0, 0};
+    const double rise[10] = {0,
+                             0,
+                             0.293 * R,
+                             0.293 * R + 0.707 * d3,
+                             0.586 * R + 0.707 * d3,
+                             0.586 * R + 0.707 * d3,
+                             0.293 * R + 0.707 * d3,
+                             0.293 * R,
+                             0,
+                             0};
     for (int i = 0; i < 10; ++i) {
         h.x[i] = xs[i];
         h.y[i] = Y + dir * rise[i];
@@ -88,9 +96,9 @@ void CRebarDrawing::DrawBarDetail2U_G27() {
     const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
-    pen.ArcBar({{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y},
-                {xL + R + d3, Y - d1}},
-               {{2, -0.414214}});
+    pen.ArcBar(
+        {{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y - d1}},
+        {{2, -0.414214}});
     pen.Lines({{xL, Y - R}, {xL + R, Y - R}, {xL + R, Y}});
     pen.Text(xL + R + 2 * s, Y - 4 * s, "R=" + m_bendRadiusText);
     if (m_B1 != m_B2)
@@ -109,9 +117,9 @@ void CRebarDrawing::DrawBarDetail2U_G32() {
     const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
-    pen.ArcBar({{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y},
-                {xL + R + d3, Y + d1}},
-               {{2, 0.414214}});
+    pen.ArcBar(
+        {{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y + d1}},
+        {{2, 0.414214}});
     pen.Lines({{xL, Y + R}, {xL + R, Y + R}, {xL + R, Y}});
     pen.Text(xL + R + 1.5 * s, Y + R - s, "R=" + m_bendRadiusText);
     if (m_B3 != m_B4)

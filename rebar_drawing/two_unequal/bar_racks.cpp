@@ -112,9 +112,9 @@ void CRebarDrawing::DrawBarRacks2U() {
     WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", 7);
 
     // The inner border and the sheet edge.
-    WritePolyline({{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u},
-                   {25 * u, 10 * u}},
-                  2, 0.7 * u, "C", 0);
+    WritePolyline(
+        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}}, 2,
+        0.7 * u, "C", 0);
     WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
     m_plineWidth = 0;
     m_layer = "X";

@@ -35,9 +35,7 @@ Racks RacksOf(const std::string& mark) {
 }
 
 // The auxiliary bars of the second rack.
-bool InSecondRack(int mark) {
-    return mark == 28 || mark == 29 || mark == 34 || mark == 36 || mark == 38 || mark == 40;
-}
+bool InSecondRack(int mark) { return mark == 28 || mark == 29 || mark == 34 || mark == 36 || mark == 38 || mark == 40; }
 
 // The icon block of a main bar: its mark without the leading blank.
 std::string IconOf(const std::string& mark) { return mark[0] == ' ' ? mark.substr(1) : mark; }
@@ -193,8 +191,8 @@ void CRebarDrawing::DrawBarTable2U() {
 
     // Concrete of the frame section: the outline less both cells, plus the
     // haunches and fillets; per metre of bridge or over the width B.
-    const double area = H * L - (H - m_D1 - m_D2) * (m_leftClearSpan + m_rightClearSpan) + m_A1 * m_B1 +
-                        m_A2 * m_B2 + (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
+    const double area = H * L - (H - m_D1 - m_D2) * (m_leftClearSpan + m_rightClearSpan) + m_A1 * m_B1 + m_A2 * m_B2 +
+                        (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
     const double V = perMetre ? area * 1e-6 : area * B * 1e-9;
     // The exponents stand after their texts, whose width the font gives by bytes.
     const std::string volume = StrFormat("砼:%.1lf M", V);

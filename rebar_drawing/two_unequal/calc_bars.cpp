@@ -115,9 +115,8 @@ void CRebarDrawing::CalcBars2U() {
         }
     }
     const double nD = 2 * Truncated((L - 2 * ew) / s);
-    double outerTotal = laidSquare
-                            ? (2 * 8.5 * d5 + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
-                            : (2 * 8.5 * d5 + Truncated(w5 / sinT)) * nD * 0.001;
+    double outerTotal = laidSquare ? (2 * 8.5 * d5 + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
+                                   : (2 * 8.5 * d5 + Truncated(w5 / sinT)) * nD * 0.001;
     if (perMetre) outerTotal = outerTotal * 1000 / B;
     lengthWide = lengthWide || outerTotal >= 10000;
     const double haunchTieCount = (2 * TR + 2 * TL) * R;
@@ -286,9 +285,9 @@ void CRebarDrawing::CalcBars2U() {
 
     m_fileName = "2N10.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", hb.n9Height,
-                     hb.n9LeftReach, hb.n9RightReach, hb.n10RightReach, hb.n10LeftReach, hb.n11Leg, hb.x11Leg,
-                     hb.n12Leg, hb.x12Leg, hb.n15Run, hb.n15Rise, hb.x15Run, hb.x15Rise, hb.n16Step, hb.x16Step);
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", hb.n9Height, hb.n9LeftReach,
+                     hb.n9RightReach, hb.n10RightReach, hb.n10LeftReach, hb.n11Leg, hb.x11Leg, hb.n12Leg, hb.x12Leg,
+                     hb.n15Run, hb.n15Rise, hb.x15Run, hb.x15Rise, hb.n16Step, hb.x16Step);
         m_file.Close();
     }
 
@@ -341,8 +340,8 @@ void CRebarDrawing::CalcBars2U() {
         dim(2) = w6;
         m_barTotal = (w6 + 2 * dim(1)) * m_barCount * 0.001 + m_innerShortBarTotal;
     } else {
-        m_barCount = Truncated((Lc1 - 2 * A1) / s) + Truncated((Lc2 - 2 * A2) / s) + Truncated(Lc1 / s) +
-                     Truncated(Lc2 / s) + 4;
+        m_barCount =
+            Truncated((Lc1 - 2 * A1) / s) + Truncated((Lc2 - 2 * A2) / s) + Truncated(Lc1 / s) + Truncated(Lc2 / s) + 4;
         dim(2) = Truncated(w6 / sinT);
         m_barTotal = (dim(2) + 2 * dim(1)) * m_barCount * 0.001;
     }
@@ -413,9 +412,8 @@ void CRebarDrawing::CalcBars2U() {
                F3 + H1 + 250 - 12 * d11, 2 * (Rh + Ro));
     });
     // The straight bottom bar is at least 1000 mm long in each span.
-    aux(33, [&] {
-        field("G33", d12, std::max(1.5 * q3, 1000.0), std::max(1.5 * q4, 1000.0), 1.5 * q3, 2 * (Rh + Ro));
-    });
+    aux(33,
+        [&] { field("G33", d12, std::max(1.5 * q3, 1000.0), std::max(1.5 * q4, 1000.0), 1.5 * q3, 2 * (Rh + Ro)); });
     aux(34, [&] { hat("G34", d11, t2, 2 * (m1b + t2), Rh); });
     aux(35, [&] { hat("G35", d11, t2, 2 * m1b, Rh + Ro); });
     aux(36, [&] { field("G36", d12, 2 * q3 + 700, 2 * q4 + 700, 2 * q3 + 700, 2 * Rh); });

@@ -145,8 +145,7 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_textAngle = 0;
     m_textHeight = 7 * s;
     Text2At(L / 2 + xL - 40 * s, Y0 + 20 * s, "钢筋及框架结构配筋图");
-    WritePolyline({{L / 2 + xL - 41 * s, Y0 + 18 * s}, {L / 2 + xL + 32.5 * s, Y0 + 18 * s}}, 2, m_plineWidth, "C",
-                  0);
+    WritePolyline({{L / 2 + xL - 41 * s, Y0 + 18 * s}, {L / 2 + xL + 32.5 * s, Y0 + 18 * s}}, 2, m_plineWidth, "C", 0);
     WriteLine(L / 2 + xL + 30.5 * s, Y0 + 16 * s, L / 2 + xL - 39 * s, Y0 + 16 * s, "X", 7);
 }
 

@@ -47,8 +47,9 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
     const double x6 = x5 + 0.707 * d2, y6 = y5 - 0.707 * d2;
     const double x7 = x6 + 0.707 * d1, y7 = y6 + 0.707 * d1;
     m_textAngle = 0;
-    pen.ArcBar({{x1 - 0.707 * d1, y1 + 0.707 * d1}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}, {x6, y6}, {x7, y7}},
-               {{2, -kBend45}, {4, -kBend45}});
+    pen.ArcBar(
+        {{x1 - 0.707 * d1, y1 + 0.707 * d1}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}, {x6, y6}, {x7, y7}},
+        {{2, -kBend45}, {4, -kBend45}});
 
     const double c = x3;
     const double bend = 9.425 * d;
@@ -94,9 +95,9 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     const double x4 = x3 + d4 * cosA, y4 = y3 + d2 * sinA;
     m_textAngle = 0;
     // The bend turns by twice the slope; without a haunch the bar is straight.
-    pen.ArcBar({{x1 - d1 * sinA, y1 - d1 * cosA}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4},
-                {x4 + d1 * sinA, y4 - d1 * cosA}},
-               {{2, std::tan(a / 2)}});
+    pen.ArcBar(
+        {{x1 - d1 * sinA, y1 - d1 * cosA}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x4 + d1 * sinA, y4 - d1 * cosA}},
+        {{2, std::tan(a / 2)}});
 
     const double vx = x1 + d4 * cosA, vy = y1 - d4 * sinA;
     const double H = Truncated(d4 * cosA), W = Truncated(d4 * sinA);
@@ -110,12 +111,16 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     pen.Text(x1 + H - 16 * s, y1 + 2 * s, m_barMark, 0);
     pen.Text(x1 + H - 8 * s, y1 + 2 * s, StrFormat("Ф%.0lf", d));
     pen.Text(x1 + H + 2 * s, y1 + 2 * s, StrFormat("L=%.0lf", m_barLength));
-    pen.Lines({{vx - 10 * s, vy - 4 * s}, {vx - H - 10 * s, vy + W - 4 * s}, {vx - H - 10 * s, vy - 4 * s},
+    pen.Lines({{vx - 10 * s, vy - 4 * s},
+               {vx - H - 10 * s, vy + W - 4 * s},
+               {vx - H - 10 * s, vy - 4 * s},
                {vx - 10 * s, vy - 4 * s}});
     pen.Number(vx - H - 11.5 * s, vy + 0.5 * W - 9 * s, W, 90);
     pen.Number(vx - 0.5 * H - 18 * s, vy - 8 * s, H, 0);
     // The right leg's triangle gives the right leg at the right haunch's slope.
-    pen.Lines({{vx + 10 * s, vy - 4 * s}, {vx + H + 10 * s, vy + W - 4 * s}, {vx + H + 10 * s, vy - 4 * s},
+    pen.Lines({{vx + 10 * s, vy - 4 * s},
+               {vx + H + 10 * s, vy + W - 4 * s},
+               {vx + H + 10 * s, vy - 4 * s},
                {vx + 10 * s, vy - 4 * s}});
     pen.Number(vx + H + 14 * s, vy + 0.5 * W - 9 * s, Truncated(d10 * std::sin(m_rightTopHaunchAngle)), 90);
     pen.Number(vx + 0.5 * H + 10 * s, vy - 8 * s, Truncated(d10 * std::cos(m_rightTopHaunchAngle)), 0);
@@ -159,8 +164,8 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
     const double X0 = std::min(m_barLeftX + 0.1 * L + 20 * s, m_n10DrawingX - 30 * s - 2 * w);
     const double y = sheet.rowY[5] - E;
     m_anchorY = y;
-    const std::map<std::string, double> offsets = {{"N12", 0},          {"N13", w + 8 * s},  {"N14", 2 * w + 15 * s},
-                                                   {"x12", 16 * s},     {"x13", w + 22 * s}, {"x14", 2 * w + 30 * s}};
+    const std::map<std::string, double> offsets = {{"N12", 0},      {"N13", w + 8 * s},  {"N14", 2 * w + 15 * s},
+                                                   {"x12", 16 * s}, {"x13", w + 22 * s}, {"x14", 2 * w + 30 * s}};
     const double x1 = X0 + Offset(offsets, m_barMark);
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
@@ -211,8 +216,8 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
     const double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * s);
     const double w = std::max(0.06 * L, 18 * s);
     const std::map<std::string, double> offsets = {
-        {"N16", 0},          {"N17", w - 8 * s},  {"N18", 2 * w + s},      {"N19", 3 * w + 10 * s},
-        {"x16", -13 * s},    {"x17", w + 6 * s},  {"x18", 2 * w + 13.5 * s}, {"x19", 3 * w + 23 * s}};
+        {"N16", 0},       {"N17", w - 8 * s}, {"N18", 2 * w + s},        {"N19", 3 * w + 10 * s},
+        {"x16", -13 * s}, {"x17", w + 6 * s}, {"x18", 2 * w + 13.5 * s}, {"x19", 3 * w + 23 * s}};
     const double x1 = X16 + Offset(offsets, m_barMark);
     const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - d2 / 2 + 3 * s;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;

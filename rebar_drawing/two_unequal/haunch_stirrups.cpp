@@ -41,8 +41,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     // Stirrup heights between the bar layers.
     const double hT = Truncated(m_D1 - 2 * (cover - d));
     const double hB = Truncated(m_D2 - 2 * (cover - d));
-    const double hW =
-        (Truncated(m_H1 - 2 * (cover / sinA - d)) + Truncated(m_H3 - 2 * (cover / sinA - d))) / 2;
+    const double hW = (Truncated(m_H1 - 2 * (cover / sinA - d)) + Truncated(m_H3 - 2 * (cover / sinA - d))) / 2;
     const double hM = Truncated(m_H2 - 2 * (cover / sinA - d));
 
     m_plineWidth = 0.6 * u;
@@ -62,8 +61,8 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     // How the ties inside the top haunches are counted and how long they are.
     m_textHeight = 5 * u;
     double y = Y0 + 50 * u;
-    for (const char* line : {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 ",
-                             "斜梗胁内箍筋的长度计算如下:"}) {
+    for (const char* line :
+         {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 ", "斜梗胁内箍筋的长度计算如下:"}) {
         pen.Text(X0 + 130 * u, y, line);
         y -= 7 * u;
     }

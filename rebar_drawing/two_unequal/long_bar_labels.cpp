@@ -118,8 +118,7 @@ const NoLongPlaces kBottomNoLong = {
     {11.3, 97.3, 182.3},
 };
 
-void NoLongLabels(PlanLabels& p, const LongBarSheet2U& s, const FaceBars2U& f, const NoLongPlaces& at,
-                  double haunch) {
+void NoLongLabels(PlanLabels& p, const LongBarSheet2U& s, const FaceBars2U& f, const NoLongPlaces& at, double haunch) {
     const std::string k = Num(f.k), c = Num(f.c);
     for (int side = 0; side < 2; ++side) {
         p.Group(f.n - 2 * f.k, at.middle[side]);
@@ -155,8 +154,7 @@ void LongLabels(PlanLabels& p, const LongBarSheet2U& s, const FaceBars2U& f, boo
         p.Count(f.kR, k, true, {200, -45.3, 136, -45.8});
         // The digit completes the block's marks of the graded bars.
         const std::string digit = s.top.hasLong ? "2" : "3";
-        for (At at : {At{46, -9, 109, -8.5}, At{141, -9, 204, -8.5}, At{109, -40.5, 46, -41},
-                      At{204, -40.5, 141, -41}})
+        for (At at : {At{46, -9, 109, -8.5}, At{141, -9, 204, -8.5}, At{109, -40.5, 46, -41}, At{204, -40.5, 141, -41}})
             p.Digit(digit, at);
     } else {
         p.Count(f.k, k, true, {41, -13.7, 104, -13.3});

@@ -28,7 +28,7 @@ struct FaceBars2U {
 
 // Everything the schematics, the table and the notes write.
 struct LongBarSheet2U {
-    double S = 0;        // drawing scale
+    double S = 0;         // drawing scale
     bool obtuse = false;  // skew above 90 degrees: the other placement of the labels
     double originX = 0;
     double sp = 0, step = 0;

@@ -97,9 +97,9 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     m_sheetHeight = Hs;
     m_plineWidth = 0.6 * S;
     m_layer = "C";
-    WritePolyline({{25 * S, 10 * S}, {25 * S, Hs - 10 * S}, {W - 10 * S, Hs - 10 * S}, {W - 10 * S, 10 * S},
-                   {25 * S, 10 * S}},
-                  2, 0.6 * S, "C", 0);
+    WritePolyline(
+        {{25 * S, 10 * S}, {25 * S, Hs - 10 * S}, {W - 10 * S, Hs - 10 * S}, {W - 10 * S, 10 * S}, {25 * S, 10 * S}}, 2,
+        0.6 * S, "C", 0);
     m_plineWidth = 0;
     m_layer = "X";
     WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);

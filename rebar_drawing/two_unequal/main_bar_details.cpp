@@ -129,8 +129,7 @@ void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * s, Y - 3.7 * s, d5);
     pen.Text(xMid - 18 * s, Y + 1.5 * s,
-             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", w.m_barMark.c_str(), d,
-                       w.m_barLength));
+             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", w.m_barMark.c_str(), d, w.m_barLength));
     const double bend = 9.425 * d;
     for (int i : {6, 13, 14, 5})
         if (!(second && i == 13)) pen.Number(P[i] - 2.86 * s, Y - e - 4.2 * s, bend);
@@ -166,8 +165,14 @@ void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
     const double up = bottom ? 1 : -1;
     w.m_textAngle = 0;
     const double yEnd = Y + up * (R + d2);
-    pen.ArcBar({{xL + d1, yEnd}, {xL, yEnd}, {xL, Y + up * R}, {xL + R, Y}, {xR - R, Y}, {xR, Y + up * R},
-                {xR, yEnd}, {xR - d1, yEnd}},
+    pen.ArcBar({{xL + d1, yEnd},
+                {xL, yEnd},
+                {xL, Y + up * R},
+                {xL + R, Y},
+                {xR - R, Y},
+                {xR, Y + up * R},
+                {xR, yEnd},
+                {xR - d1, yEnd}},
                {{2, up * 0.414214}, {4, up * 0.414214}});
     const std::string radius = "R=" + w.m_bendRadiusText;
     pen.Lines({{xR, Y + up * R}, {xR - R, Y + up * R}, {xR - R, Y}});

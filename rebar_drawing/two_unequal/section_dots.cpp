@@ -32,8 +32,7 @@ public:
     }
     // A leader from the anchor to the elbow, a run of the given length
     // (positive to the right) and the label text.
-    void Label(double ax, double ay, double ex, double ey, double run, double tx, double ty,
-               const std::string& text) {
+    void Label(double ax, double ay, double ex, double ey, double run, double tx, double ty, const std::string& text) {
         pen.Line(ax, ay, ex, ey);
         pen.Line(ex, ey, ex + run, ey);
         pen.Text(tx, ty, text, 0);
@@ -79,8 +78,7 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     for (int j = 1; j <= nMidL; ++j) {
         x = endT1 - j * s;
         mk.Dot(x, y);
-        if (j == label24)
-            mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+        if (j == label24) mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
     }
     const double endT2 = x;
     for (int j = 1; j <= nA; ++j) {

@@ -47,8 +47,7 @@ public:
     }
     // From y1 to y2 at x with falling ticks; the value along the line
     // (`along` units left of it) or, when short, beside it (`beside` units).
-    void Upright(double x, double y1, double y2, double value, bool alongLine, double along = 1,
-                 double beside = 1.5) {
+    void Upright(double x, double y1, double y2, double value, bool alongLine, double along = 1, double beside = 1.5) {
         pen.Line(x, y1, x, y2);
         Tick(x, y1, 2);
         Tick(x, y2, 2);
@@ -128,8 +127,7 @@ void CRebarDrawing::DrawSections2U() {
     auto bar = [this](double x1, double y1, double x2, double y2) {
         WritePolyline({{x1, y1}, {x2, y2}}, 2, m_plineWidth, m_layer, 0);
     };
-    WritePolyline({{S.xL, S.yT}, {S.xR, S.yT}, {S.xR, S.yB}, {S.xL, S.yB}, {S.xL, S.yT}}, 2, m_plineWidth, m_layer,
-                  0);
+    WritePolyline({{S.xL, S.yT}, {S.xR, S.yT}, {S.xR, S.yB}, {S.xL, S.yB}, {S.xL, S.yT}}, 2, m_plineWidth, m_layer, 0);
     bar(S.xL, S.yTi, S.xR, S.yTi);
     bar(S.xR, S.yBi, S.xL, S.yBi);
     bar(S.xLi, S.yT, S.xLi, S.yB);
@@ -143,8 +141,7 @@ void CRebarDrawing::DrawSections2U() {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
         std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &hb.n9Height,
                     &hb.n9LeftReach, &hb.n9RightReach, &hb.n10RightReach, &hb.n10LeftReach, &hb.n11Leg, &hb.x11Leg,
-                    &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run, &hb.x15Rise, &hb.n16Step,
-                    &hb.x16Step);
+                    &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run, &hb.x15Rise, &hb.n16Step, &hb.x16Step);
         m_file.Close();
     }
     const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
@@ -196,15 +193,14 @@ void CRebarDrawing::DrawSections2U() {
     const double leftFace = S.xL - S.cw, rightFace = S.xR + S.cw;
     // (x, +1) rightward, (x, -1) leftward.
     const std::pair<double, double> topCranks[] = {
-        {S.xM + MR + S.lT, 1},          {rightFace - DR, -1}, {S.xM - ML - S.lT, -1}, {leftFace + DL, 1},
-        {leftFace + DL + S.lT, 1},      {S.xM - ML, -1},      {S.xM + MR, 1},         {rightFace - DR - S.lT, -1},
+        {S.xM + MR + S.lT, 1},     {rightFace - DR, -1}, {S.xM - ML - S.lT, -1}, {leftFace + DL, 1},
+        {leftFace + DL + S.lT, 1}, {S.xM - ML, -1},      {S.xM + MR, 1},         {rightFace - DR - S.lT, -1},
     };
     for (const auto& c : topCranks) bar(c.first, S.yT, c.first + c.second * S.lT, S.yTi);
     m_layer = "c";
     const std::pair<double, double> bottomCranks[] = {
-        {leftFace + EL, 1},        {rightFace - ER, -1},           {S.xM + NR + S.lB, 1}, {S.xM - NL - S.lB, -1},
-        {S.xM + NR, 1},            {S.xM - NL, -1},                {leftFace + EL + S.lB, 1},
-        {rightFace - ER - S.lB, -1},
+        {leftFace + EL, 1}, {rightFace - ER, -1}, {S.xM + NR + S.lB, 1},     {S.xM - NL - S.lB, -1},
+        {S.xM + NR, 1},     {S.xM - NL, -1},      {leftFace + EL + S.lB, 1}, {rightFace - ER - S.lB, -1},
     };
     for (const auto& c : bottomCranks) bar(c.first, S.yB, c.first + c.second * S.lB, S.yBi);
     m_layer = "C";
@@ -265,8 +261,8 @@ void CRebarDrawing::DrawSectionOutline2U() {
         g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, 2, 0, "B", 0);
     };
     // The concrete faces lie g outside the outer and g inside the inner bar lines.
-    outline({{S.xL - g, S.yT + g}, {S.xR + g, S.yT + g}, {S.xR + g, S.yB - g}, {S.xL - g, S.yB - g},
-             {S.xL - g, S.yT + g}});
+    outline(
+        {{S.xL - g, S.yT + g}, {S.xR + g, S.yT + g}, {S.xR + g, S.yB - g}, {S.xL - g, S.yB - g}, {S.xL - g, S.yT + g}});
     // The corners of the haunches are mitred by the gap.
     const double mA = std::tan(S.a1 / 2) * g;
     const double mB = std::tan((1.5708 - S.a1) / 2) * g;
@@ -287,8 +283,8 @@ void CRebarDrawing::DrawSectionOutline2U() {
         left.insert(left.end(), {{S.xMl - g - c, yBf}, {S.xLi + f, yBf}, {S.xLi + g, yF}});
     } else {
         f = g + r + c;
-        left.insert(left.end(), {{S.xMl - g - r, yF}, {S.xMl - f, yBf}, {S.xLi + f, yBf}, {S.xLi + g + r, yF},
-                                 {S.xLi + g, yF}});
+        left.insert(left.end(),
+                    {{S.xMl - g - r, yF}, {S.xMl - f, yBf}, {S.xLi + f, yBf}, {S.xLi + g + r, yF}, {S.xLi + g, yF}});
     }
     left.insert(left.end(), {{S.xLi + g, S.yN15W - mB}, P0});
     outline(left);

@@ -21,9 +21,7 @@ void SheetPen::Lines(std::initializer_list<Point> points) {
     }
 }
 
-void SheetPen::Bar(std::initializer_list<Point> points) {
-    w.WritePolyline(points, 2, w.m_plineWidth, w.m_layer, 0);
-}
+void SheetPen::Bar(std::initializer_list<Point> points) { w.WritePolyline(points, 2, w.m_plineWidth, w.m_layer, 0); }
 
 void SheetPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) {
     int n = 0;

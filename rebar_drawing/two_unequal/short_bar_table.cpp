@@ -58,8 +58,8 @@ void DrawShortBarTable2U(CRebarDrawing& w, const LongBarSheet2U& sheet, double& 
     w.WritePolyline({{x0 + kWidth * S, y0 - 10 * S}, {x0, y0 - 10 * S}}, 2, 0.6 * S, "C", 0);
     w.WriteLine(x0 + 30 * S, y0, x0 + 30 * S, yb, "X", 7);
     w.WriteLine(x0 + 150 * S, yb, x0 + 150 * S, y0, "X", 7);
-    for (const auto& heading : {std::make_pair(4.5, "钢筋编号"), std::make_pair(61.5, "根数及长度计算"),
-                                std::make_pair(164.0, "备注")})
+    for (const auto& heading :
+         {std::make_pair(4.5, "钢筋编号"), std::make_pair(61.5, "根数及长度计算"), std::make_pair(164.0, "备注")})
         w.WriteText(x0 + heading.first * S, y0 - 7.5 * S, 5 * S, 0, heading.second, "C", 3);
 
     rowTop = y0 - 10 * S;
@@ -79,8 +79,7 @@ void DrawShortBarRows2U(CRebarDrawing& w, const LongBarSheet2U& sheet, SlabFace2
     if (!f.hasLong) {
         // Middle bars of one length, c in each span.
         const std::string mark = top ? "N25-2" : "N25-4";
-        DrawRow(w, S, {mark, Num(f.c) + "X2=" + Num(2 * f.c), "L(" + mark + ")=" + Num(f.Lm), "", "", false},
-                rowTop);
+        DrawRow(w, S, {mark, Num(f.c) + "X2=" + Num(2 * f.c), "L(" + mark + ")=" + Num(f.Lm), "", "", false}, rowTop);
         rowTop -= 18 * S;
     }
 }
@@ -89,7 +88,8 @@ void DrawLongBarNotes2U(CRebarDrawing& w, const LongBarSheet2U& sheet, bool noIn
     const double S = sheet.S;
     w.m_layer = "C";
     w.WriteText(405 * S, 150 * S, 7 * S, 0, "说   明", "C", 3);
-    const char* const notes[] = {"本图尺寸以毫米(mm)为单位。", "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
+    const char* const notes[] = {"本图尺寸以毫米(mm)为单位。",
+                                 "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
                                  "所有钢筋两端均带90D标准弯钩。", "顶板底面及底板顶面无长钢筋(N25)，"};
     const int count = noInnerLongBars ? 4 : 3;
     for (int i = 0; i < count; ++i) {

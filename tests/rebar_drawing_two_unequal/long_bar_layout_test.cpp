@@ -53,8 +53,7 @@ struct Sketched {
     bool HasText(const std::string& text) const { return rec.FindText(text) != nullptr; }
     bool HasTextAt(const std::string& text, double x, double y) const {
         for (const DxfCall& c : rec.Calls("TEXT"))
-            if (c.text == text && std::fabs(c.numbers[0] - x) < 1e-6 && std::fabs(c.numbers[1] - y) < 1e-6)
-                return true;
+            if (c.text == text && std::fabs(c.numbers[0] - x) < 1e-6 && std::fabs(c.numbers[1] - y) < 1e-6) return true;
         return false;
     }
     std::string File(const std::string& name) const {
@@ -81,9 +80,9 @@ TEST(TwoUnequalLongBars, ValuesForTheBarComputation) {
     frame.H3 = 800;
     Sketched s(frame);
     EXPECT_EQ(s.File("2ZS.NST"), "92,356.14,10,699.20,0");
-    for (const char* text : {"N24-1", "根数=22X4=88根", "L(V)=68+346*V", "(V=1~22)", "顶板顶面及底板底面",
-                             "N25-1", "根数=22X4=88根", "L(V)=154+346*V", "N25-2", "根数=21X4=84根",
-                             "L(V)=188+346*V", "(V=1~21)", "短钢筋计算表", "说   明"})
+    for (const char* text :
+         {"N24-1", "根数=22X4=88根", "L(V)=68+346*V", "(V=1~22)", "顶板顶面及底板底面", "N25-1", "根数=22X4=88根",
+          "L(V)=154+346*V", "N25-2", "根数=21X4=84根", "L(V)=188+346*V", "(V=1~21)", "短钢筋计算表", "说   明"})
         EXPECT_TRUE(s.HasText(text)) << text;
     EXPECT_EQ(s.Inserts(), (std::vector<std::string>{"ZB1", "ZB2", "ZB3"}));
     // The sheet: an A2 frame with the title block at its right edge.
@@ -125,11 +124,32 @@ TEST(TwoUnequalLongBars, InnerFacesWithAndWithoutLongBars) {
     };
     const Case cases[] = {
         {"both", 8000, 300, 180, {"ZB1", "ZB2", "ZB3"}, {"N24-1", "N25-1", "N25-2"}, {"N25-3", "N25-4"}, 64, false},
-        {"top without", 8500, 300, 180, {"ZB1", "ZB4", "ZB3"}, {"N24-1", "N25-1", "N25-2", "N25-3"}, {"N25-4"}, 82,
+        {"top without",
+         8500,
+         300,
+         180,
+         {"ZB1", "ZB4", "ZB3"},
+         {"N24-1", "N25-1", "N25-2", "N25-3"},
+         {"N25-4"},
+         82,
          false},
-        {"bottom without", 8000, 700, 300, {"ZB1", "ZB2", "ZB5"}, {"N24-1", "N25-1", "N25-2", "N25-4"}, {"N25-3"},
-         82, false},
-        {"neither", 9000, 300, 180, {"ZB1", "ZB4", "ZB5"}, {"N24-1", "N25-1", "N25-2", "N25-3", "N25-4"}, {}, 100,
+        {"bottom without",
+         8000,
+         700,
+         300,
+         {"ZB1", "ZB2", "ZB5"},
+         {"N24-1", "N25-1", "N25-2", "N25-4"},
+         {"N25-3"},
+         82,
+         false},
+        {"neither",
+         9000,
+         300,
+         180,
+         {"ZB1", "ZB4", "ZB5"},
+         {"N24-1", "N25-1", "N25-2", "N25-3", "N25-4"},
+         {},
+         100,
          true},
     };
     for (const Case& k : cases) {

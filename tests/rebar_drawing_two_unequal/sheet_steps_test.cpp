@@ -256,7 +256,8 @@ TEST(TwoUnequalSteps, QuantityTableWidened) {
     const double x0 = 392 * u + 16000 - 8 * u, y0 = 615 * u;
     bool header = false;
     for (const DxfCall& c : s.rec.Calls("PLINE"))
-        header |= c.xs == std::vector<double>{x0, x0 + 208 * u} && c.ys == std::vector<double>{y0 - 14 * u, y0 - 14 * u};
+        header |=
+            c.xs == std::vector<double>{x0, x0 + 208 * u} && c.ys == std::vector<double>{y0 - 14 * u, y0 - 14 * u};
     EXPECT_TRUE(header);
     EXPECT_TRUE(s.HasTextAt("根数", x0 + 103.5 * u, y0 - 9.5 * u));
 }
@@ -278,8 +279,8 @@ TEST(TwoUnequalSteps, Section) {
     EXPECT_EQ(sk, StrFormat("%lf,%lf", s.dwg.m_leftHaunchTieCount, s.dwg.m_rightHaunchTieCount));
     EXPECT_GE(s.dwg.m_leftHaunchTieCount, 1);
     EXPECT_GE(s.dwg.m_rightHaunchTieCount, 1);
-    for (const char* label : {"N24 @200", "N25 @200", "N26 @150", "N20 @400", "N20 @600", "N21 @400", "N21 @600",
-                              "N22 @300", "N23 @300"})
+    for (const char* label :
+         {"N24 @200", "N25 @200", "N26 @150", "N20 @400", "N20 @600", "N21 @400", "N21 @600", "N22 @300", "N23 @300"})
         EXPECT_TRUE(s.HasText(label)) << label;
     EXPECT_TRUE(s.HasText(StrFormat("N26 @150X%s=%s", S.wallDotCountText.c_str(), S.wallDotSpanText.c_str())));
     // The outline: the outer face and the two cells on layer "B"; with a
@@ -332,7 +333,7 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         const char* layout;
         const char* block;  // "" for none
         double tableBottom;
-        double x, y;        // insertion of the sketch
+        double x, y;  // insertion of the sketch
     };
     const Case cases[] = {
         {90, "Z0", "XE0", 5000, 191 * u + 16000, 205 * u},
@@ -389,10 +390,8 @@ TEST(TwoUnequalSteps, Notes) {
     };
     const Case cases[] = {
         {"Z0", 90, 12000, 9000, "本图为铁路公路立交桥铪框结构配筋图，交角为90度。", false, 255 * u + 16000, 109 * u},
-        {"ZH", 60, 12000, 9000, "本图为铁路公路斜立交桥铪框结构配筋图，斜交角为60度。", true, 255 * u + 16000,
-         144 * u},
-        {"XE", 75, 9875, 7000, "本图为铁路公路斜立交桥铪框结构配筋图，斜交角为75度。", false, 195 * u + 16000,
-         109 * u},
+        {"ZH", 60, 12000, 9000, "本图为铁路公路斜立交桥铪框结构配筋图，斜交角为60度。", true, 255 * u + 16000, 144 * u},
+        {"XE", 75, 9875, 7000, "本图为铁路公路斜立交桥铪框结构配筋图，斜交角为75度。", false, 195 * u + 16000, 109 * u},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.layout);
@@ -408,8 +407,8 @@ TEST(TwoUnequalSteps, Notes) {
         EXPECT_EQ(s.HasText("9."), k.nine);
         EXPECT_EQ(s.HasText("10."), k.nine);
         EXPECT_TRUE(s.HasText("8.图中直径≤10mm 为 I 级钢筋；直径＞10mm 为 II 级钢筋"));
-        EXPECT_TRUE(s.HasText(StrFormat("钢筋排架①②循环排列，间距均为125mm.本桥排架共%d个.",
-                                        static_cast<int>(k.B * 0.008))));
+        EXPECT_TRUE(
+            s.HasText(StrFormat("钢筋排架①②循环排列，间距均为125mm.本桥排架共%d个.", static_cast<int>(k.B * 0.008))));
         for (const DxfCall& c : s.rec.Calls("TEXT")) EXPECT_EQ(c.layer, "T");
     }
 }

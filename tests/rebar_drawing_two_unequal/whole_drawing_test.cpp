@@ -36,9 +36,8 @@ struct Expected {
         return platform::StrFormat(
             "{\"layers\": %s, \"blocks\": %s, \"defines\": %s, \"inserts\": %s, \"texts\": %s, \"absent\": %s, "
             "\"sheet\": [%.3f, %.3f]}",
-            JsonList({"0", "B", "C", "H", "T", "X", "Z"}).c_str(), JsonList(blocks).c_str(),
-            JsonList(defines).c_str(), JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(),
-            width, height);
+            JsonList({"0", "B", "C", "H", "T", "X", "Z"}).c_str(), JsonList(blocks).c_str(), JsonList(defines).c_str(),
+            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height);
     }
 };
 
@@ -89,13 +88,34 @@ TEST(TwoUnequalDrawing, SquareFrameWithAuxiliaryBars) {
     Expected e;
     e.blocks = LibraryOrder();
     e.defines = {"T6", "XE0", "XE1", "XE2"};
-    e.inserts = {"2K1", "2K2", "G27", "G29", "G33", "G34", "G35", "G37", "G38", "G40", "GJ", "XE0",
-                 "N1", "N26", "x11", "x19", "B27", "B29", "B33", "B35", "B37", "B40"};
-    e.texts = {"钢筋排架示意图", "钢筋及框架结构配筋图", "钢筋数量表(", "每延米)", "说  明", "①", "②",
-               "N27", "N28", "N34", "(N28)", "(N30)", "(N31)", "N24 @200", "N25 @200", "N26 @150", "N20 @400",
-               "N21 @400", "N22 @300", "N23 @300", "L(I)=H0(I)+H0(K)+13.07d", "梗胁内箍筋总根数",
-               "累计总长(M)", "第  张  共    张",
-               "本图为铁路公路立交桥铪框结构配筋图，交角为90度。", "钢筋排架①②循环排列，间距均为125mm.本桥排架共96个."};
+    e.inserts = {"2K1", "2K2", "G27", "G29", "G33", "G34", "G35", "G37", "G38", "G40", "GJ",
+                 "XE0", "N1",  "N26", "x11", "x19", "B27", "B29", "B33", "B35", "B37", "B40"};
+    e.texts = {"钢筋排架示意图",
+               "钢筋及框架结构配筋图",
+               "钢筋数量表(",
+               "每延米)",
+               "说  明",
+               "①",
+               "②",
+               "N27",
+               "N28",
+               "N34",
+               "(N28)",
+               "(N30)",
+               "(N31)",
+               "N24 @200",
+               "N25 @200",
+               "N26 @150",
+               "N20 @400",
+               "N21 @400",
+               "N22 @300",
+               "N23 @300",
+               "L(I)=H0(I)+H0(K)+13.07d",
+               "梗胁内箍筋总根数",
+               "累计总长(M)",
+               "第  张  共    张",
+               "本图为铁路公路立交桥铪框结构配筋图，交角为90度。",
+               "钢筋排架①②循环排列，间距均为125mm.本桥排架共96个."};
     e.absent = {"9.", "N35"};
     e.width = 612 * 50 + 16000;
     e.height = 650 * 50;
@@ -119,8 +139,17 @@ TEST(TwoUnequalDrawing, SkewFrameWithLayoutDrawing) {
     Expected layout;
     layout.blocks = {"XG", "ZB1", "ZB2", "ZB3", "ZB4", "ZB5"};
     layout.inserts = {"ZB1", "ZB2", "ZB3"};
-    layout.texts = {"短钢筋计算表", "说   明", "N24-1", "N25-1", "N25-2", "钢筋编号", "顶板底面",
-                    "底板顶面", "L(V)=241+346*V", "8000", "所有钢筋两端均带90D标准弯钩。"};
+    layout.texts = {"短钢筋计算表",
+                    "说   明",
+                    "N24-1",
+                    "N25-1",
+                    "N25-2",
+                    "钢筋编号",
+                    "顶板底面",
+                    "底板顶面",
+                    "L(V)=241+346*V",
+                    "8000",
+                    "所有钢筋两端均带90D标准弯钩。"};
     layout.absent = {"N25-3", "N25-4"};
     layout.width = 594 * 50;
     layout.height = 420 * 50;
