@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ void CRebarDrawing::CalcBars2U() {
     m_AF *= kDegree;
     const double theta = m_AF;
     const double sinT = std::sin(theta);
-    const double a1 = std::atan(B1 / A1);
-    const double a2 = std::atan(B2 / A2);
+    const double k1 = HaunchSlope2U(A1, B1);
+    const double a1 = std::atan(k1);
+    const double a2 = std::atan(HaunchSlope2U(A2, B2));
     m_haunchAngle = a1;
     m_rightTopHaunchAngle = a2;
 
@@ -61,7 +63,6 @@ void CRebarDrawing::CalcBars2U() {
     const double F3 = A3 + B3, F4 = A4 + B4;
     const double q1 = (Lc1 - 2 * A1) / 4, q2 = (Lc2 - 2 * A2) / 4;
     const double q3 = (Lc1 - 2 * F3) / 4, q4 = (Lc2 - 2 * F4) / 4;
-    const double k1 = B1 / A1;
 
     // Spacings: the slab spacing along the skew replaces the loaded one for
     // slab bars laid along the skew ("XE").

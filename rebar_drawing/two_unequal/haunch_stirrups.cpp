@@ -74,7 +74,8 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     }
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
-    const double dI = Truncated(m_B1 / m_A1 * s), dK = Truncated(m_B2 / m_A2 * s);
+    const double dI = Truncated(HaunchSlope2U(m_A1, m_B1) * s);
+    const double dK = Truncated(HaunchSlope2U(m_A2, m_B2) * s);
     m_textHeight = 3.5 * u;
     y -= 5.5 * u;
     pen.Text(X0 + 135 * u, y, "L(I)=H0(I)+H0(K)+13.07d");

@@ -15,6 +15,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
     const double u = S.u, s = S.s, p = S.p, w = S.w, off = S.off;
     const HaunchBars2U& hb = m_haunchBars2U;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, D1 = m_D1, D2 = m_D2;
-    const double k1 = B1 / A1, k2 = B2 / A2;
+    const double k1 = HaunchSlope2U(A1, B1), k2 = HaunchSlope2U(A2, B2);
     const double kM = S.dN / hb.n10RightReach;
 
     // Top slab, inner face: on the grid of the outer dots, from the left

@@ -17,6 +17,7 @@
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ void CRebarDrawing::DrawSections2U() {
     bar(S.xR - e2, S.yB, S.xR - e2 - (x11 - e2) / 2, S.yB + (x11 - e2) / 2);
 
     // N10 over the middle wall at the left haunch's slope, N9 under it.
-    S.dN = m_B1 / m_A1 * hb.n10LeftReach;
+    S.dN = HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach;
     WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}}, 2,
                   m_plineWidth, m_layer, 0);
     const double h9 = hb.n9Height;

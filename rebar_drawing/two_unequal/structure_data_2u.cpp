@@ -45,6 +45,8 @@ bool ReadStructData2U(CRebarDrawing& dwg, const std::string& basePath) {
     return true;
 }
 
+double HaunchSlope2U(double A, double B) { return A > 0 && B > 0 ? B / A : 1; }
+
 bool HasBlockLibrary2U(const CRebarDrawing& dwg) { return dwg.m_L1 != 0; }
 
 void CRebarDrawing::LoadDrawingData2U() {

@@ -18,6 +18,11 @@ void StoreStructData2U(CRebarDrawing& dwg, const StructDataRecord& record);
 // leaving the members alone, when the file is missing.
 bool ReadStructData2U(CRebarDrawing& dwg, const std::string& basePath);
 
+// The slope B / A of a top haunch. A span without one (no length or no
+// height) has 45-degree corner bars where the haunch bars would be, so its
+// missing haunch counts as the slope 1.
+double HaunchSlope2U(double A, double B);
+
 // The structure drawing carries the block library of two unequal spans
 // (racks, overlays, icons, stirrup detail) only for a left span other than
 // 0; without it the steps insert none of its blocks.

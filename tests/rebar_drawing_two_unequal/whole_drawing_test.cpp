@@ -166,3 +166,23 @@ TEST(TwoUnequalDrawing, SkewFrameWithLayoutDrawing) {
     structure.height = 650 * 50;
     KeepForReadBack("2pjt.dxf", "two_unequal_skew_structure", structure.Json());
 }
+// A frame without top haunches (the dimension dialog stores a missing
+// left haunch as 10 long) and without fillets: its corner bars are drawn at
+// 45 degrees, and every number of the drawing is a number.
+TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.A1 = 10;
+    frame.B1 = frame.A2 = frame.B2 = frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    TwoUnequalProject project(frame, WithAuxBars({"G272", "G302", "G352"}));
+    Draw(50);
+    const std::string text = DrawingText("2pjt.dxf");
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.inserts = {"2K1", "GJ", "N15", "x19"};
+    e.texts = {"钢筋数量表(", "累计总长(M)"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_without_haunches", e.Json());
+}
