@@ -75,10 +75,6 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
     CloseDrawingDxf(0, "pjt");
 }
 
-// The generators of two, three and four spans are not written yet: their
-// drivers make no drawing, as for a span count outside 1 to 4.
-void CRebarDrawing::DrawSpan2U() {}
-
 bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     const DxfEntryPoints& dxf = g_dxfEntryPoints;
     // A project folder that cannot be entered counts as a drawing that

@@ -427,6 +427,97 @@ public:
     double m_shortTableLeft = 0, m_shortTableRowTop = 0;   // with m_shortTableTop above
     std::string m_sketchBlockName, m_rowCountText, m_rowLengthText, m_rowRangeText, m_gradedStepText;
 
+    // ---- Two unequal spans -------------------------------------------------------------
+    // The generator of the two-cell frame with spans L1 and L2, walls H1
+    // (left), H2 (middle), H3 (right). Its steps take the haunch pairs by
+    // meaning: A1/B1 and A2/B2 the top haunches of the left and right span,
+    // A3/B3 and A4/B4 the bottom fillets of the left and right span.
+    void LoadDrawingData2U();
+    void CalcBars2U();
+    void DrawBarRacks2U();
+    void DrawFrameBars2U();
+    void LayoutFrameBars2U();
+    void DrawBarDetail2U_N1();
+    void DrawBarDetail2U_N2();
+    void DrawBarDetail2U_N3();
+    void DrawBarDetail2U_N4();
+    void DrawBarDetail2U_N5();
+    void DrawBarDetail2U_N6();
+    void DrawBarDetail2U_N7();
+    void DrawBarDetail2U_N8();
+    void DrawBarDetail2U_N24to26();
+    void DrawBarDetail2U_N9();
+    void DrawBarDetail2U_N10();
+    void DrawBarDetail2U_N11x11();
+    void DrawBarDetail2U_N12to14x12to14();
+    void DrawBarDetail2U_N15x15();
+    void DrawBarDetail2U_N16to19x16to19();
+    void DrawBarDetail2U_G27();
+    void DrawBarDetail2U_G28();
+    void DrawBarDetail2U_G29G30();
+    void DrawBarDetail2U_G31G33G36();
+    void DrawBarDetail2U_G32();
+    void DrawBarDetail2U_G34G35();
+    void DrawBarDetail2U_G37();
+    void DrawBarDetail2U_G38to41();
+    void DrawBarTable2U();
+    void DrawSections2U();
+    void DrawSectionTopDots2U();
+    void DrawSectionDotsAndTies2U();
+    void DrawSectionOutline2U();
+    void DrawSectionDims2U();
+    void DrawHaunchStirrups2U();
+    void DrawNotes2U();
+    void DrawLongBarSketch2U();
+
+    // Results the steps of two unequal spans leave for the later ones.
+    double m_leftClearSpan = 0, m_rightClearSpan = 0;
+    double m_rightTopHaunchAngle = 0;   // atan(B2 / A2); the left one is m_haunchAngle
+    double m_skewSlabBarSpacing = 0;    // slab bar spacing along the skew, whole mm
+    double m_endBarDistance = 0;        // distribution-bar pitch at the slab ends
+    // "2ZS.NST": the slab bars of the longitudinal-bar layout drawing.
+    // (with m_outerLongBarCount, m_innerLongBarCount, m_innerMiddleBarLength above)
+    double m_outerShortBarTotal = 0, m_innerShortBarTotal = 0;
+    // "2N10.NST": where the haunch and corner bars reach, mm.
+    struct HaunchBars2U {
+        double n9Height = 0, n9LeftReach = 0, n9RightReach = 0, n10RightReach = 0, n10LeftReach = 0;
+        double n11Leg = 0, x11Leg = 0, n12Leg = 0, x12Leg = 0;
+        double n15Run = 0, n15Rise = 0, x15Run = 0, x15Rise = 0, n16Step = 0, x16Step = 0;
+    };
+    HaunchBars2U m_haunchBars2U;
+    // The bar being drawn on the single-bar sheet and where the sheet puts it.
+    // (m_bendRadius, m_bendRadiusText and m_shownMark above)
+    double m_middleWallX = 0, m_barLeftX = 0, m_barRightX = 0, m_frameMidX = 0;
+    struct BarSheetLayout2U {
+        std::array<double, 7> rowY{};      // rows 0 to 6, from the top
+        std::array<double, 7> rowHeight{};  // [k]: room below row k - 1 (1 to 6)
+        double gap = 0, bottomY = 0, n7X = 0;
+        double g27Y = 0, g28Y = 0, g29Y = 0, g30Y = 0, g31Y = 0, g32Y = 0, g33Y = 0, g34Y = 0, g35Y = 0, g36Y = 0;
+        double g37X = 0, g37Y = 0, g38X = 0, g38Y = 0, g39X = 0, g39Y = 0, g40X = 0, g40Y = 0, g41X = 0, g41Y = 0;
+    };
+    BarSheetLayout2U m_barSheet2U;
+    double m_n10DrawingX = 0, m_n11RightX = 0, m_n15AnchorY = 0;
+    // "2TTT.NST": the quantity table widens its count and length columns.
+    double m_countWidening = 0, m_lengthWidening = 0;
+    // The frame section: bar lines, crossing points and the run positions
+    // its dots, ties and dimension chains share.
+    struct Section2U {
+        double u = 0, s = 0, w = 0, p = 0;
+        double cw = 0, co = 0, ci = 0, lT = 0, lB = 0, a1 = 0, a2 = 0;
+        double xL = 0, xLi = 0, xM = 0, xMl = 0, xMr = 0, xR = 0, xRi = 0;
+        double yT = 0, yTi = 0, yB = 0, yBi = 0;
+        double e1 = 0, e2 = 0, MR = 0, NL = 0, dN = 0;
+        double yN15W = 0, xN15T = 0, xN10L = 0, yN10L = 0, xN9B = 0, xN11B = 0, yN11W = 0;
+        double xX15T = 0, yX15W = 0, yX11W = 0, xX11B = 0, xN10R = 0, yN10R = 0, yN9T = 0, xN9M = 0;
+        double off = 0;
+        double xStartL = 0, xNearMidL = 0, xNearLeftWall = 0, xNearMidR = 0, xNearRightWall = 0, xTopEndR = 0;
+        double leftWallFirstDotY = 0, leftWallTopDotY = 0;
+        std::string wallDotCountText, wallDotSpanText;
+    };
+    Section2U m_section2U;
+    // "2SK.NST": top-slab ties standing in the left and right outer haunch.
+    double m_leftHaunchTieCount = 0, m_rightHaunchTieCount = 0;
+
 private:
     // Writes a fixed DXF text of the BLOCKS section. A piece that begins
     // with a line feed (it follows a library that ends without one) drops it

@@ -207,14 +207,13 @@ TEST(DrawingFiles, OfferToOpen) {
     }
 }
 
-// Two unequal spans have no generator yet and, like a span count outside 1
-// to 4, make no drawing and ask nothing.
+// A span count outside 1 to 4 makes no drawing and asks nothing.
 TEST(DrawingFiles, SpanCountsWithoutAGenerator) {
     struct Case {
         int spans;
         bool unequal;
     };
-    for (const Case c : {Case{2, true}, Case{0, false}, Case{5, false}}) {
+    for (const Case c : {Case{0, false}, Case{5, false}}) {
         SCOPED_TRACE(c.spans);
         OneSpanProject project;
         g_spanCount = c.spans;

@@ -1,0 +1,290 @@
+// The single-bar drawings of the auxiliary bars of two unequal spans, each
+// under the number the sheet shows it by (m_shownMark), at the anchors the
+// sheet's layout gave it. One drawing stands for the bar of both spans:
+// where the spans differ, a text gives the left and the right span's value
+// separated by a comma.
+#include <cmath>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+
+namespace {
+
+using platform::StrFormat;
+
+const double kBend45 = std::tan(0.19635);
+
+std::string Pair(double left, double right) { return StrFormat("%.0lf,%.0lf", left, right); }
+
+// The label group of mark, diameter and single length on one line.
+void LabelGroup(SheetPen& pen, const CRebarDrawing& w, double x, double y, double dPhi, double dLength,
+                const char* lengthFormat = "L=%.0lf") {
+    pen.Text(x, y, w.m_shownMark, 0);
+    pen.Text(x + dPhi, y, StrFormat("Ф%.0lf", w.m_barD));
+    pen.Text(x + dLength, y, StrFormat(lengthFormat, w.m_barLength));
+}
+
+// A bar standing upright with its hooks to the right; the label group
+// along it with its texts at dy from the middle.
+void Upright(SheetPen& pen, const CRebarDrawing& w, double x, double y, double dMark, double dPhi, double dLength,
+             const char* lengthFormat) {
+    const double s = w.m_scale, d1 = w.m_barDims[0], d2 = w.m_barDims[1];
+    pen.Bar({{x + d1, y}, {x, y}, {x, y + d2}, {x + d1, y + d2}});
+    pen.Number(x, y - 4 * s, d1, 0);
+    pen.Number(x, y + d2 + 1.5 * s, d1);
+    pen.Text(x - 1.5 * s, y + d2 / 2 + dMark, w.m_shownMark, 90);
+    pen.Text(x - 1.5 * s, y + d2 / 2 + dPhi, StrFormat("Ф%.0lf", w.m_barD), 90);
+    pen.Text(x - 1.5 * s, y + d2 / 2 + dLength, StrFormat(lengthFormat, w.m_barLength), 90);
+    pen.Number(x + 4 * s, y + d2 / 2 - 6 * s, d2, 90);
+}
+
+// The hat over (dir = +1) or the trough under (dir = -1) the middle of the
+// frame: two 45-degree cranks and a run of dim4 centred at xF.
+struct Hat {
+    double x[10], y[10];
+    double ht;
+};
+
+Hat HatBar(double xF, double Y, double R, double d2, double d3, double d4, double dir) {
+    Hat h{};
+    h.ht = static_cast<int>(0.586 * R + 0.707 * d3);
+    const double xs[10] = {xF - d4 / 2 - 0.707 * d3 - 1.414 * R - d2,
+                           xF - d4 / 2 - 0.707 * d3 - 1.414 * R,
+                           xF - d4 / 2 - 0.707 * d3 - 0.707 * R,
+                           xF - d4 / 2 - 0.707 * R,
+                           xF - d4 / 2,
+                           xF + d4 / 2,
+                           xF + d4 / 2 + 0.707 * R,
+                           xF + d4 / 2 + 0.707 * R + 0.707 * d3,
+                           xF + d4 / 2 + 1.414 * R + 0.707 * d3,
+                           xF + d4 / 2 + 1.414 * R + 0.707 * d3 + d2};
+    const double rise[10] = {0,
+                             0,
+                             0.293 * R,
+                             0.293 * R + 0.707 * d3,
+                             0.586 * R + 0.707 * d3,
+                             0.586 * R + 0.707 * d3,
+                             0.293 * R + 0.707 * d3,
+                             0.293 * R,
+                             0,
+                             0};
+    for (int i = 0; i < 10; ++i) {
+        h.x[i] = xs[i];
+        h.y[i] = Y + dir * rise[i];
+    }
+    return h;
+}
+
+void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
+    for (int i = 0; i < 10; ++i) {
+        w.m_xs[i] = h.x[i];
+        w.m_ys[i] = h.y[i];
+    }
+    w.m_bulges[1] = dir * kBend45;
+    w.m_bulges[3] = -dir * kBend45;
+    w.m_bulges[5] = -dir * kBend45;
+    w.m_bulges[7] = dir * kBend45;
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 10, 0, w.m_plineWidth, w.m_layer, 0);
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawBarDetail2U_G27() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
+    const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
+    m_textAngle = 0;
+    pen.ArcBar(
+        {{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y - d1}},
+        {{2, -0.414214}});
+    pen.Lines({{xL, Y - R}, {xL + R, Y - R}, {xL + R, Y}});
+    pen.Text(xL + R + 2 * s, Y - 4 * s, "R=" + m_bendRadiusText);
+    if (m_B1 != m_B2)
+        pen.Text(xL - 1.5 * s, Y - d2 / 2 - 13.5 * s, Pair(d2, d10), 90);
+    else
+        pen.Number(xL - 1.5 * s, Y - d2 / 2 - 8 * s, d2, 90);
+    pen.Number(xL - 4 * s, Y - 4 * s, 1.5708 * R, 45);
+    pen.Text(xL - 2 * s, Y - R - d2 - 4 * s, " " + Num(d1), 0);
+    pen.Text(xL + d3 / 2, Y + 1.5 * s, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
+    pen.Text(xL + R + d3 + 1.5 * s, Y - 2 * s, " " + Num(d1));
+    LabelGroup(pen, *this, xL + R, Y - 14 * s, 8 * s, 19 * s);
+}
+
+void CRebarDrawing::DrawBarDetail2U_G32() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
+    const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
+    m_textAngle = 0;
+    pen.ArcBar(
+        {{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y + d1}},
+        {{2, 0.414214}});
+    pen.Lines({{xL, Y + R}, {xL + R, Y + R}, {xL + R, Y}});
+    pen.Text(xL + R + 1.5 * s, Y + R - s, "R=" + m_bendRadiusText);
+    if (m_B3 != m_B4)
+        pen.Text(xL - 1.5 * s, Y + d2 / 2 - 6.5 * s, Pair(d2, d10), 90);
+    else
+        pen.Number(xL - 1.5 * s, Y + d2 / 2 - s, d2, 90);
+    pen.Number(xL - 7 * s, Y - 2 * s, 1.5708 * R, 0);
+    pen.Number(xL - 2 * s, Y + R + d2 + 1.5 * s, d1);
+    const bool differ = m_H1 != m_H3 || m_A3 + m_B3 != m_A4 + m_B4;
+    pen.Text(xL + d3 / 2 - 2 * s, Y - 4 * s, differ ? Pair(d3, d9) : Num(d3));
+    pen.Text(xL + R + d3 + 1.5 * s, Y - s, " " + Num(d1));
+    LabelGroup(pen, *this, xL + 5 * s, Y + 12 * s, 8 * s, 11 * s, "  L=%.0lf");
+}
+
+void CRebarDrawing::DrawBarDetail2U_G29G30() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
+    const bool g30 = m_barMark == "G30";
+    const double Y = g30 ? m_barSheet2U.g30Y : m_barSheet2U.g29Y;
+    const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
+    const Hat h = HatBar(xF, Y, R, d2, d3, d4, 1);
+    const double ht = h.ht, T = Y + ht;
+    const double* P = h.x;
+    m_textAngle = 0;
+    DrawHat(*this, h, 1);
+    pen.Number(P[0] - 8 * s, Y - 2 * s, d2, 0);
+    pen.Number(P[9] + 1.5 * s, Y - 2 * s, d2);
+    const double bend = 9.425 * d;
+    pen.Number(P[1] - 3 * s, Y - 4 * s, bend);
+    pen.Number(P[8] - 4 * s, Y - 4 * s, bend);
+    pen.Number(P[4] - 3 * s, T + 1.5 * s, bend);
+    if (d4 >= 40 * s) pen.Number(P[5] - 3 * s, T + 1.5 * s, bend);
+    pen.Number(P[3] - 0.3535 * d3 - 4 * s, Y + ht / 2 - s, d3, 45);
+    pen.Number(P[6] + 0.3535 * d3 - s, Y + ht / 2 + 3 * s, d3, -45);
+    pen.Number(xF - 4 * s, T - 4 * s, d4, 0);
+    LabelGroup(pen, *this, xF - 16 * s, d4 < 40 * s ? T + 2.5 * s : T + 1.5 * s, 8 * s, 18 * s);
+    pen.Lines({{P[4], T}, {P[4], T - R}, {P[4] - 0.707 * R, T - 0.293 * R}});
+    if (g30 && d4 < 45 * s)
+        pen.Text(P[4] - 0.5 * s, T - 7 * s, "R=" + m_bendRadiusText);
+    else
+        pen.Text(P[4] + 1.5 * s, T - 4 * s, "R=" + m_bendRadiusText);
+    const double v = d4 < 50 * s ? Y - 5 * s : Y - 3 * s, u = P[5] + s, k = 0.9 * ht;
+    pen.Lines({{u, v}, {u - k, v + k}, {u - k, v}, {u, v}});
+    pen.Number(P[5] - k - 7 * s, v + 0.45 * ht - s, ht);
+    pen.Number(P[5] - 0.45 * ht - 3 * s, v - 4 * s, ht);
+    pen.Number(P[5] - 0.45 * ht - 0.4 * s, v + 0.45 * ht + 3 * s, 1.4142 * ht, -45);
+}
+
+void CRebarDrawing::DrawBarDetail2U_G34G35() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
+    const bool g35 = m_barMark == "G35";
+    const double Y = g35 ? m_barSheet2U.g35Y : m_barSheet2U.g34Y;
+    const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
+    const Hat h = HatBar(xF, Y, R, d2, d3, d4, -1);
+    const double ht = h.ht, T = Y - ht;
+    const double* P = h.x;
+    m_textAngle = 0;
+    DrawHat(*this, h, -1);
+    pen.Number(P[0] - 8 * s, Y - s, d2, 0);
+    pen.Number(P[9] + 1.5 * s, Y - s, d2);
+    const double bend = 9.425 * d;
+    pen.Number(P[1] - 3 * s, Y + 1.5 * s, bend);
+    pen.Number(P[8] - 2 * s, Y + 1.5 * s, bend);
+    pen.Number(P[5] - 2 * s, T - 4 * s, bend);
+    if (d4 >= 18 * s) pen.Number(P[4] - 4 * s, T - 4 * s, bend);
+    pen.Number(P[3] - 0.3535 * d3 - 2 * s, Y - ht / 2 + 4.5 * s, d3, -45);
+    pen.Number(P[6] + 0.3535 * d3 - 3 * s, Y - ht / 2, d3, 45);
+    if (g35) {
+        pen.Number(xF - 3 * s, T - 4 * s, d4, 0);
+        LabelGroup(pen, *this, xF - 16 * s, Y + 5 * s, 8 * s, 18 * s);
+    } else {
+        pen.Number(xF - s, T + 1.5 * s, d4, 0);
+        LabelGroup(pen, *this, xF - 16 * s, T - 4 * s, 8 * s, 18 * s);
+    }
+    pen.Lines({{P[4], T}, {P[4], T + R}, {P[4] - 0.707 * R, T + 0.293 * R}});
+    if (d4 < 16 * s)
+        pen.Text(P[4] + 1.5 * s, T + 4 * s, "R=" + m_bendRadiusText, 20);
+    else
+        pen.Text(P[4] + 1.5 * s, T + 1.5 * s, "R=" + m_bendRadiusText);
+    const double k = 0.9 * ht, yTop = Y - 0.1 * ht - 3 * s;
+    pen.Lines({{P[1], T - 3 * s}, {P[1] - k, yTop}, {P[1] - k, T - 3 * s}, {P[1], T - 3 * s}});
+    pen.Number(P[1] - k - 8 * s, Y - 0.55 * ht - 4 * s, ht, 0);
+    pen.Number(P[1] - 0.45 * ht - 4 * s, T - 7 * s, ht);
+    pen.Number(P[1] - 0.45 * ht - 1.4 * s, Y - 0.55 * ht, 1.4142 * ht, -45);
+}
+
+namespace {
+
+// The straight bars with two hooks, drawn as a U (hooks up) or an inverted
+// U: G28 and G33 under the right span, G31 and G36 under the left.
+void DrawStraightAux(CRebarDrawing& w) {
+    SheetPen pen(w);
+    const double s = w.m_scale;
+    const double d1 = w.m_barDims[0], d9 = w.m_barDims[8], d10 = w.m_barDims[9];
+    const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
+    // Per mark: its row, the middle of its run, whether the hooks point up,
+    // the offsets of its two hook texts and of its label group.
+    struct Straight {
+        const char* mark;
+        double Y, xc;
+        bool up;
+        double hookL, hookR, hookY;
+        double markX, phiX, lengthX, runX;
+    };
+    const double leftMiddle = w.m_barLeftX + w.m_H1 + w.m_leftClearSpan / 2;
+    const double rightMiddle = w.m_barRightX - w.m_H1 - w.m_leftClearSpan / 2;
+    const Straight kinds[] = {
+        {"G28", sheet.g28Y, rightMiddle, true, -7.2, -0.8, -1, -24.35, -16.35, -1.35, -13.7},
+        {"G31", sheet.g31Y, leftMiddle, false, -7.9, -0.8, -3, -15.5, -7.5, 7.5, -4},
+        {"G33", sheet.g33Y, rightMiddle, false, -7.9, -0.8, -3, -22.5, -14.5, 0.5, -4},
+        {"G36", sheet.g36Y, leftMiddle, true, -7.4, -1.3, -1, -15.5, -7.5, 7.5, -4},
+    };
+    for (const Straight& k : kinds) {
+        if (w.m_barMark != k.mark) continue;
+        const double Y = k.Y, xc = k.xc, hook = k.up ? d1 : -d1;
+        w.m_textAngle = 0;
+        pen.Bar({{xc + d10 / 2, Y + hook}, {xc + d10 / 2, Y}, {xc - d10 / 2, Y}, {xc - d10 / 2, Y + hook}});
+        pen.Text(xc - d10 / 2 + k.hookL * s, Y + k.hookY * s, " " + Num(d1), 0);
+        pen.Text(xc + d10 / 2 + k.hookR * s, Y + k.hookY * s, " " + Num(d1));
+        pen.Text(xc + k.markX * s, Y + 1.5 * s, w.m_shownMark);
+        pen.Text(xc + k.phiX * s, Y + 1.5 * s, StrFormat("Ф%.0lf", w.m_barD));
+        pen.Text(xc + k.lengthX * s, Y + 1.5 * s, StrFormat("L=%.0lf", w.m_barLength));
+        // The runs of the left and the right span.
+        pen.Text(xc + k.runX * s, Y - 4.5 * s, Pair(d10, d9));
+    }
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawBarDetail2U_G28() {
+    if (m_barMark == "G28") DrawStraightAux(*this);
+}
+
+void CRebarDrawing::DrawBarDetail2U_G31G33G36() {
+    if (m_barMark != "G28") DrawStraightAux(*this);
+}
+
+void CRebarDrawing::DrawBarDetail2U_G37() {
+    SheetPen pen(*this);
+    const double s = m_scale;
+    m_textAngle = 0;
+    Upright(pen, *this, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * s, -14 * s, -3 * s, "    L=%.0lf");
+}
+
+void CRebarDrawing::DrawBarDetail2U_G38to41() {
+    SheetPen pen(*this);
+    const double s = m_scale;
+    const BarSheetLayout2U& sheet = m_barSheet2U;
+    double x = 0, y = 0;
+    if (m_barMark == "G38") {
+        x = sheet.g38X;
+        y = sheet.g38Y;
+    } else if (m_barMark == "G39") {
+        x = sheet.g39X;
+        y = sheet.g39Y;
+    } else if (m_barMark == "G40") {
+        x = sheet.g40X;
+        y = sheet.g40Y;
+    } else if (m_barMark == "G41") {
+        x = sheet.g41X;
+        y = sheet.g41Y;
+    } else {
+        return;
+    }
+    m_textAngle = 0;
+    Upright(pen, *this, x, y, -16 * s, -8 * s, 3 * s, "L=%.0lf");
+}

@@ -1,0 +1,122 @@
+// The sheet of the two-unequal-span structure drawing and its bar-rack
+// schematic: the two racks as library blocks with their circled numbers,
+// over them the overlays of the auxiliary bars of the design, each labelled
+// with the number the drawing shows it under (N27, N28, ... in the order of
+// the auxiliary-bar file), then the title, the frames and the title block.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+namespace {
+
+// Where an auxiliary bar's overlay lies and where its labels go, in paper
+// units from the insertion point: one column for each of the two block
+// libraries (the racks of the one drawn for L1 < 0 lie differently).
+struct AuxOverlay {
+    int mark;
+    int rack;  // 1 or 2
+    std::vector<std::pair<double, double>> labelsNegative, labelsPositive;
+};
+
+const AuxOverlay kOverlays[] = {
+    {27, 1, {{8.35, 1.7}, {186.4, 1.7}}, {{8.55, 3.7}, {185, 3.7}}},
+    {28, 2, {{43.88, -18.42}, {135.25, -18.42}}, {{49.4, -19.26}, {155, -19.26}}},
+    {29, 2, {{80.3, -7.6}}, {{108.8, -8.2}}},
+    {30, 1, {{80.3, -7.6}}, {{108.8, -8.2}}},
+    {31, 1, {{37.9, -19.2}, {140.4, -19.2}}, {{49.4, -19.26}, {155, -19.26}}},
+    {32, 1, {{183.72, -66.1}, {7.82, -66.1}}, {{8.55, -67.27}, {185, -67.27}}},
+    {33, 1, {{37.9, -44.66}, {140.4, -44.66}}, {{49.4, -43.68}, {155, -43.68}}},
+    {34, 2, {}, {}},
+    {35, 1, {{80.3, -55.5}}, {{108.8, -55.95}}},
+    {36, 2, {{43.88, -44.66}, {135.25, -44.66}}, {{49.4, -43.68}, {155, -43.68}}},
+    {37, 1, {{18, -34.47}, {185.45, -34.47}}, {{18, -34.47}, {185.45, -34.47}}},
+    {38, 2, {{67.3, -21.7}}, {{95.1, -22.68}}},
+    {39, 1, {{67.3, -39.3}}, {{95.1, -40.9}}},
+    {40, 2, {{94.35, -21.7}}, {{121.65, -22.68}}},
+    {41, 1, {{94.35, -39.3}}, {{121.65, -40.9}}},
+};
+
+// The auxiliary-bar file holds at most fifteen bars of this drawing.
+constexpr int kMaxAuxTokens = 15;
+
+}  // namespace
+
+void CRebarDrawing::DrawBarRacks2U() {
+    LoadDrawingData2U();
+    SheetPen pen(*this);
+    const double u = m_scale;
+    const double L = m_L;
+    const bool leftSpanNegative = m_L1 < 0;
+
+    m_textAngle = 0;
+    m_layer = "C";
+    m_middleWallX = 100 * u + m_L1;
+    const double W = 612 * u + L;
+    const double Hs = 650 * u;
+    m_sheetWidth = W;
+    m_sheetHeight = Hs;
+    const double X0 = 154 * u + L;
+    const double y1 = Hs - 70 * u;
+    const double y2 = y1 - 110 * u;
+    m_anchorX = X0;
+    m_textHeight = 7 * u;
+    m_anchorY = y1;
+
+    // The racks with their numbers.
+    const bool library = HasBlockLibrary2U(*this);
+    if (library) InsertBlock("2K1", X0, y1, "C");
+    const double a = (leftSpanNegative ? 139 : 53.47) * u;
+    pen.Text(X0 + a, y1 - 32.2 * u, "①");
+    pen.Text(X0 + a, y1 - 143.8 * u, "②");
+    if (library) InsertBlock("2K2", X0, y2, "C");
+
+    // The auxiliary bars of the design, numbered on from N27.
+    m_textHeight = 3 * u;
+    m_layer = "F";
+    m_fileName = "2FJS.TXT";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        int shown = 27;
+        char token[100];
+        for (int i = 0; i < kMaxAuxTokens && std::fscanf(m_file, "%99s", token) == 1; ++i) {
+            const std::string mark = std::string(token).substr(0, 3);
+            m_textAngle = 0;
+            for (const AuxOverlay& overlay : kOverlays) {
+                if (mark != platform::StrFormat("G%d", overlay.mark)) continue;
+                const double y = overlay.rack == 1 ? y1 : y2;
+                if (library) InsertBlock(mark, X0, y, "F");
+                // The wall bar's labels stand along the wall.
+                const double angle = overlay.mark == 37 ? 90 : 0;
+                const std::string label = platform::StrFormat("N%d", shown);
+                for (const auto& at : leftSpanNegative ? overlay.labelsNegative : overlay.labelsPositive)
+                    pen.Text(X0 + at.first * u, y + at.second * u, label, angle);
+                ++shown;
+                break;
+            }
+        }
+        m_file.Close();
+    }
+
+    // Title and its underline.
+    m_textAngle = 0;
+    m_layer = "C";
+    m_textHeight = 7 * u;
+    m_plineWidth = 0.7 * u;
+    const double tx = X0 + 80.3 * u, ty = Hs - 40 * u;
+    Text2At(tx, ty, "钢筋排架示意图");
+    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, 2, 0.7 * u, "C", 0);
+    WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", 7);
+
+    // The inner border and the sheet edge.
+    WritePolyline(
+        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}}, 2,
+        0.7 * u, "C", 0);
+    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    m_plineWidth = 0;
+    m_layer = "X";
+    DrawTitleBlock(u, W);
+}

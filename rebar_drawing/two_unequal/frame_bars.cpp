@@ -1,0 +1,248 @@
+// The single-bar part of the two-unequal-span sheet ("钢筋及框架结构配筋图"):
+// every bar shape of the schedule drawn at the structure's size, in seven
+// rows under the sheet's top with the auxiliary bars stacked at the bottom.
+// The step lays the rows out so that they share the height left beside the
+// frame section, walks the schedule handing each row to the drawing of its
+// mark, and passes the y under the rows to the section step ("2HYB.NST").
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+namespace {
+
+using Routine = void (CRebarDrawing::*)();
+
+// The drawing of every schedule mark that has one; the ties N20 to N23 have none.
+const std::map<std::string, Routine>& MainRoutines() {
+    static const std::map<std::string, Routine> routines = {
+        {" N1", &CRebarDrawing::DrawBarDetail2U_N1},
+        {" N2", &CRebarDrawing::DrawBarDetail2U_N2},
+        {" N3", &CRebarDrawing::DrawBarDetail2U_N3},
+        {" N4", &CRebarDrawing::DrawBarDetail2U_N4},
+        {" N5", &CRebarDrawing::DrawBarDetail2U_N5},
+        {" N6", &CRebarDrawing::DrawBarDetail2U_N6},
+        {" N7", &CRebarDrawing::DrawBarDetail2U_N7},
+        {" N8", &CRebarDrawing::DrawBarDetail2U_N8},
+        {" N9", &CRebarDrawing::DrawBarDetail2U_N9},
+        {"N10", &CRebarDrawing::DrawBarDetail2U_N10},
+        {"N11", &CRebarDrawing::DrawBarDetail2U_N11x11},
+        {"x11", &CRebarDrawing::DrawBarDetail2U_N11x11},
+        {"N12", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"N13", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"N14", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"x12", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"x13", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"x14", &CRebarDrawing::DrawBarDetail2U_N12to14x12to14},
+        {"N15", &CRebarDrawing::DrawBarDetail2U_N15x15},
+        {"x15", &CRebarDrawing::DrawBarDetail2U_N15x15},
+        {"N16", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"N17", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"N18", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"N19", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"x16", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"x17", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"x18", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"x19", &CRebarDrawing::DrawBarDetail2U_N16to19x16to19},
+        {"N24", &CRebarDrawing::DrawBarDetail2U_N24to26},
+        {"N25", &CRebarDrawing::DrawBarDetail2U_N24to26},
+        {"N26", &CRebarDrawing::DrawBarDetail2U_N24to26},
+    };
+    return routines;
+}
+
+const std::map<std::string, Routine>& AuxRoutines() {
+    static const std::map<std::string, Routine> routines = {
+        {"G27", &CRebarDrawing::DrawBarDetail2U_G27},       {"G28", &CRebarDrawing::DrawBarDetail2U_G28},
+        {"G29", &CRebarDrawing::DrawBarDetail2U_G29G30},    {"G30", &CRebarDrawing::DrawBarDetail2U_G29G30},
+        {"G31", &CRebarDrawing::DrawBarDetail2U_G31G33G36}, {"G32", &CRebarDrawing::DrawBarDetail2U_G32},
+        {"G33", &CRebarDrawing::DrawBarDetail2U_G31G33G36}, {"G34", &CRebarDrawing::DrawBarDetail2U_G34G35},
+        {"G35", &CRebarDrawing::DrawBarDetail2U_G34G35},    {"G36", &CRebarDrawing::DrawBarDetail2U_G31G33G36},
+        {"G37", &CRebarDrawing::DrawBarDetail2U_G37},       {"G38", &CRebarDrawing::DrawBarDetail2U_G38to41},
+        {"G39", &CRebarDrawing::DrawBarDetail2U_G38to41},   {"G40", &CRebarDrawing::DrawBarDetail2U_G38to41},
+        {"G41", &CRebarDrawing::DrawBarDetail2U_G38to41},
+    };
+    return routines;
+}
+
+// The main bars are rows 0 to 34 of the schedule.
+constexpr int kMainRows = 35;
+
+}  // namespace
+
+void CRebarDrawing::DrawFrameBars2U() {
+    LoadDrawingData2U();
+    const double s = m_scale;
+    const double L = m_L;
+    m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
+    m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
+
+    // The bar axes of the bar computation.
+    m_fileName = "2JGS.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        double skew = 0;
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    // The frame's left outer face stands at 100 units; straight bars end at
+    // the wall bars' axes.
+    m_barLeftX = 100 * s + m_aWall;
+    m_sheetHeight = 650 * s;
+    LayoutFrameBars2U();
+
+    m_layer = "C";
+    m_barRightX = 100 * s + L - m_aWall;
+    m_frameMidX = 100 * s + L / 2;
+    m_plineWidth = 0.6 * s;
+    m_textHeight = 2.5 * s;
+
+    // Loads schedule row i into the work bar: main rows with dimensions 1
+    // to 5 and 8 to 12, auxiliary rows with 1 to 5, 9 and 10.
+    auto load = [this, s](int i, bool auxiliary) {
+        const BarScheduleRow& row = m_schedule[i];
+        m_barMark = row.mark;
+        m_barD = row.diameter;
+        for (int k = 1; k <= 12; ++k) {
+            const bool loaded = k <= 5 || (auxiliary ? k == 9 || k == 10 : k >= 8);
+            if (loaded) m_barDims[k - 1] = row.dims[k - 1];
+        }
+        m_barLength = row.length;
+        m_barCount = row.count;
+        m_bendRadius = 12 * m_barD;
+        m_bendRadiusText = platform::StrFormat("%.0lf", m_bendRadius);
+        if (auxiliary) m_textHeight = 2.5 * s;
+    };
+
+    for (int i = 0; i < std::min(kMainRows, m_rowCount); ++i) {
+        load(i, false);
+        const auto routine = MainRoutines().find(m_barMark);
+        if (routine != MainRoutines().end()) (this->*routine->second)();
+    }
+
+    // The auxiliary bars in the order of the file, shown as N27, N28, ...
+    m_fileName = "2FJS.TXT";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        char token[100];
+        for (int k = 27; k < 27 + m_auxLineCount && std::fscanf(m_file, "%99s", token) == 1; ++k) {
+            const int nn = std::atoi(std::string(token).substr(1, 2).c_str());
+            m_shownMark = platform::StrFormat("N%d", k);
+            const int row = nn + 8;
+            if (row < 0 || row >= kScheduleRows) continue;
+            load(row, true);
+            const auto routine = AuxRoutines().find(m_barMark);
+            if (routine != AuxRoutines().end()) (this->*routine->second)();
+        }
+        m_file.Close();
+    }
+
+    // The sheet title with its underline.
+    const double xL = m_barLeftX, Y0 = m_barSheet2U.rowY[0];
+    m_textAngle = 0;
+    m_textHeight = 7 * s;
+    Text2At(L / 2 + xL - 40 * s, Y0 + 20 * s, "钢筋及框架结构配筋图");
+    WritePolyline({{L / 2 + xL - 41 * s, Y0 + 18 * s}, {L / 2 + xL + 32.5 * s, Y0 + 18 * s}}, 2, m_plineWidth, "C", 0);
+    WriteLine(L / 2 + xL + 30.5 * s, Y0 + 16 * s, L / 2 + xL - 39 * s, Y0 + 16 * s, "X", 7);
+}
+
+void CRebarDrawing::LayoutFrameBars2U() {
+    BarSheetLayout2U& sheet = m_barSheet2U;
+    const double s = m_scale;
+    const double H = m_H, D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3;
+    auto p = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+
+    // Heights of the auxiliary-bar drawings.
+    const double a27 = (11 * s + B1 + D1 + 250) * p(27), a32 = (11 * s + B3 + D2 + 250) * p(32);
+    const double a29 = (16 * s + D1) * p(29), a30 = (14 * s + D1) * p(30);
+    const double a34 = (14 * s + D2) * p(34), a35 = (16 * s + D2) * p(35);
+    const double a28 = 11 * s * p(28), a31 = 11 * s * p(31), a33 = 11 * s * p(33), a36 = 11 * s * p(36);
+    const double a38 = (11 * s + B1 + D1 + 500) * p(38) * p(40);
+    const double a39 = (11 * s + B3 + D2 + 500) * p(39) * p(41);
+    const double aU = a39 > a38 ? a39 : a38;
+
+    // The tallest of three stacks decides the room the auxiliary bars take
+    // at the bottom; a stack replaces the one before only when taller.
+    const double s1 = std::max(a27 + a32, aU);
+    const double c1 = p(27) + p(32);
+    const double s2 = a31 + a29 + a36 + a35 + a34 + a30;
+    const double c2 = p(29) + p(30) + p(31) + p(34) + p(35) + p(36);
+    const double s3 = a29 + a28 + a35 + a33 + a34 + a30;
+    const double c3 = p(28) + p(29) + p(30) + p(33) + p(34) + p(35);
+    double W = s2, n = c2;
+    if (s1 > W) {
+        W = s1;
+        n = c1;
+    }
+    if (s3 > W) {
+        W = s3;
+        n = c3;
+    }
+    W += 12 * s;
+
+    // The rows share what the frame section (100 units + H) and the stack
+    // leave of the sheet's height.
+    auto& h = sheet.rowHeight;
+    h[1] = 18 * s + B1 + D1 + 500;
+    h[2] = 14 * s + D1;
+    h[3] = 14 * s + D1;
+    h[4] = D2 - s;
+    h[5] = 15 * s + D2;
+    h[6] = 26 * s + B3 + D2 + 500;
+    const double T = 60 * s + h[1] + h[2] + h[3] + h[4] + h[5] + h[6];
+    const double g = (m_sheetHeight - T - (100 * s + H) - W) / (n + 8);
+    sheet.gap = g;
+    auto& Y = sheet.rowY;
+    Y[0] = m_sheetHeight - 60 * s;
+    Y[1] = Y[0] - h[1] - g;
+    Y[2] = Y[1] - h[2] - g;
+    Y[3] = Y[2] - h[3] - g;
+    Y[4] = Y[3] - h[4] - D2 - g;
+    Y[5] = Y[4] - h[5] - g;
+    Y[6] = Y[5] - h[6] - g;
+    sheet.bottomY = Y[6] - 37 * s - g;
+
+    // The auxiliary-bar stack: the top-slab bars from its top down, the
+    // bottom-slab bars from the sheet's bottom up.
+    const double top = W + n * g;
+    if (p(27)) sheet.g27Y = top;
+    if (p(29)) sheet.g29Y = top - D1;
+    if (p(30)) sheet.g30Y = top - a29 - D1 - p(29) * g;
+    const double straightTop = top - a29 - p(29) * g - a30 - p(30) * g;
+    if (p(28)) sheet.g28Y = straightTop;
+    if (p(31)) sheet.g31Y = straightTop;
+    if (p(32)) sheet.g32Y = 22 * s + g;
+    if (p(35)) sheet.g35Y = 22 * s + g + D2;
+    if (p(34)) sheet.g34Y = (p(35) + 1) * g + 22 * s + a35 + D2;
+    const double straightBottom = (p(35) + p(34) + 1) * g + 22 * s + a35 + a34;
+    if (p(33)) sheet.g33Y = straightBottom;
+    if (p(36)) sheet.g36Y = straightBottom;
+
+    // The wall bars stand below the rows, G37 beside N7.
+    if (p(37)) {
+        sheet.g37Y = sheet.bottomY - H + m_aOuter + m_aInner;
+        sheet.g37X = 40 * s;
+        sheet.n7X = 55 * s;
+    } else {
+        sheet.n7X = 50 * s;
+    }
+    // The middle-wall bars side by side at the bottom left.
+    const double k = p(38) + p(39) + p(40) + p(41) + 1;
+    if (k >= 2) {
+        const double q = 75 * s / k;
+        sheet.g38Y = sheet.g39Y = sheet.g40Y = sheet.g41Y = 25 * s;
+        sheet.g38X = 25 * s + p(38) * q;
+        sheet.g39X = sheet.g38X + p(39) * q;
+        sheet.g40X = sheet.g39X + p(40) * q;
+        sheet.g41X = sheet.g40X + p(41) * q;
+    }
+
+    m_fileName = "2HYB.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", sheet.bottomY);
+        m_file.Close();
+    }
+}

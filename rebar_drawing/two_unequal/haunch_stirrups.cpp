@@ -1,0 +1,136 @@
+// The stirrup detail of two unequal spans: the detail block "GJ" with the
+// stirrup heights of the top and bottom slab, the walls and the middle
+// wall; how the ties inside the sloping top haunches are counted and how
+// long they are (I over the left haunches, K over the right ones, from the
+// tie counts of the section, "2SK.NST"); and, for slab bars not laid
+// square to the frame, the sketch of the slab's longitudinal bars.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+namespace {
+
+using platform::StrFormat;
+
+constexpr double kDegree = 0.017453333333333335;
+
+}  // namespace
+
+void CRebarDrawing::DrawHaunchStirrups2U() {
+    LoadDrawingData2U();
+    SheetPen pen(*this);
+    const double u = m_scale, L = m_L, s = m_ZB, cover = m_HC;
+    m_AF *= kDegree;
+    const double sinA = std::sin(m_AF);
+    m_rackCount = Truncated(m_B * 0.008);
+    const std::string sS = Num(s);
+    const double d = m_dStirrup;
+    const double a5 = Truncated(5.75 * d), a7 = Truncated(7.32 * d), hook = a7 + a5;
+    m_skewSlabBarSpacing = Truncated(s / sinA);
+    const bool alongSkew = m_slabLayout == "XE";
+    m_ZD = alongSkew ? m_skewSlabBarSpacing : s;
+    const double groupSpacing = m_ZD;
+    const std::string sW = Num(groupSpacing);
+
+    // Stirrup heights between the bar layers.
+    const double hT = Truncated(m_D1 - 2 * (cover - d));
+    const double hB = Truncated(m_D2 - 2 * (cover - d));
+    const double hW = (Truncated(m_H1 - 2 * (cover / sinA - d)) + Truncated(m_H3 - 2 * (cover / sinA - d))) / 2;
+    const double hM = Truncated(m_H2 - 2 * (cover / sinA - d));
+
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    m_layer = "C";
+    const bool squareToFrame = m_slabLayout == "ZH";
+    const double X0 = 165 * u + L - 11.6 * u, Y0 = squareToFrame ? 272 * u : 302 * u;
+    if (HasBlockLibrary2U(*this)) InsertBlock("GJ", X0, Y0, m_layer);
+    pen.Text(X0 - 12 * u, Y0 - 12.5 * u, StrFormat("(%.0lf)", a5));
+    pen.Text(X0 + 121 * u, Y0 - 12.5 * u, StrFormat("(%.0lf)", a7));
+    m_textHeight = 4.5 * u;
+    const double heights[] = {hT, hB, hW, hM};
+    for (int i = 0; i < 4; ++i) pen.Number(X0 + (26 + 23 * i) * u, Y0 + 31.8 * u, heights[i]);
+    pen.Line(X0 + 72 * u, Y0 + 37.3 * u, X0 + 83.5 * u, Y0 + 37.3 * u);
+
+    // How the ties inside the top haunches are counted and how long they are.
+    m_textHeight = 5 * u;
+    double y = Y0 + 50 * u;
+    for (const char* line :
+         {"因相邻排架箍筋相错布置，故梗胁内", "箍筋数量均以两个排架为一计算组。 ", "斜梗胁内箍筋的长度计算如下:"}) {
+        pen.Text(X0 + 130 * u, y, line);
+        y -= 7 * u;
+    }
+    y += 7 * u;
+    m_fileName = "2SK.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf", &m_leftHaunchTieCount, &m_rightHaunchTieCount);
+        m_file.Close();
+    }
+    // Two racks form one counting group.
+    const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
+    const double dI = Truncated(HaunchSlope2U(m_A1, m_B1) * s);
+    const double dK = Truncated(HaunchSlope2U(m_A2, m_B2) * s);
+    m_textHeight = 3.5 * u;
+    y -= 5.5 * u;
+    pen.Text(X0 + 135 * u, y, "L(I)=H0(I)+H0(K)+13.07d");
+    y -= 5.5 * u;
+    pen.Text(X0 + 135 * u, y,
+             StrFormat("   =%.0lf-%s*I-%.0lf*K", (hT + m_B1 + hook) + (hT + m_B2 + hook), Num(dI).c_str(), dK));
+    pen.Text(X0 + 193 * u, y, StrFormat("(%s)", StrFormat("I=1~%.0lf,K=1~%.0lf", nI, nK).c_str()));
+    m_textHeight = 4.2 * u;
+    y -= 6.2 * u;
+    pen.Text(X0 + 135 * u, y, "每组排架的总根数=" + Num(2 * (nI + nK)));
+    m_textHeight = 5 * u;
+    y -= 7 * u;
+    pen.Text(X0 + 130 * u, y, "全桥");
+    pen.Text(X0 + 142 * u, y, "梗胁内箍筋总根数");
+    m_textHeight = 3.5 * u;
+    pen.Text(X0 + 180 * u, y + 0.6 * u, "=" + Num(2 * (nI + nK) * m_rackCount));
+
+    // The sketch of the slab's longitudinal bars over the frame length.
+    if (squareToFrame || m_slabLayout == "zh") return;
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    double X1 = 171 * u + L, Y1 = 200 * u;
+    const double n = Truncated((L - (m_H1 + m_H3 - 200 - 2 * m_aWall)) / groupSpacing + 0.5);
+    const double total = n * groupSpacing;
+    const double endA = (L - total) / 2, endB = L - total - endA;
+    const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
+    m_fileName = "2TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &m_tableY);
+        m_file.Close();
+    }
+    if (m_tableY >= 160 * u) X1 += 16 * u;
+    if (alongSkew && m_AF < 1.5707963) {
+        InsertBlock("XE2", X1, Y1, m_layer);
+        pen.Text(X1 + 68 * u, Y1 - 50 * u, sS, -20);
+        pen.Number(X1 + 51 * u, Y1 - 68 * u, L, 0);
+        pen.Text(X1 + 91 * u, Y1 - 50.5 * u, sW);
+        pen.Number(X1 + 1.8 * u, Y1 - 61 * u, endA);
+        pen.Number(X1 + 102.8 * u, Y1 - 61 * u, endB);
+        pen.Text(X1 + 40 * u, Y1 - 61 * u, chain);
+    } else if (alongSkew) {
+        InsertBlock("XE1", X1, Y1, m_layer);
+        pen.Text(X1 + 62.5 * u, Y1 - 53 * u, sS, 30);
+        pen.Number(X1 + 75 * u, Y1 - 68 * u, L, 0);
+        pen.Text(X1 + 38.5 * u, Y1 - 50.5 * u, sW);
+        pen.Number(X1 + 25.8 * u, Y1 - 61 * u, endA);
+        pen.Number(X1 + 126.8 * u, Y1 - 61 * u, endB);
+        pen.Text(X1 + 64 * u, Y1 - 61 * u, chain);
+    } else {
+        X1 += 20 * u;
+        Y1 += 5 * u;
+        InsertBlock("XE0", X1, Y1, m_layer);
+        pen.Number(X1 + 2.3 * u, Y1 - 58.2 * u, endA);
+        pen.Number(X1 + 102.3 * u, Y1 - 58.2 * u, endB);
+        pen.Text(X1 + 40 * u, Y1 - 58.2 * u, chain);
+        pen.Number(X1 + 50 * u, Y1 - 66 * u, L);
+    }
+}

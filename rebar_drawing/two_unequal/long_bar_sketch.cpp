@@ -1,0 +1,167 @@
+// The longitudinal-bar layout drawing of two unequal spans: the bar
+// arrangement of the outer faces (top of the top slab and bottom of the
+// bottom slab, alike) and of the two inner faces, worked out from the skew
+// and the slab bar spacing; the sheet with its plans, short-bar table and
+// notes; and the totals the bar computation takes over ("2ZS.NST"). The
+// inner faces are arranged over the left span; the right span repeats its
+// counts in the totals and shows its own only in the plans' labels.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/project_globals.h"
+#include "platform/message_box.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453333333333335;
+
+const char* const kNoLongBarsOnTop =
+    "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
+    "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n"
+    "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n"
+    "详情请看用户手册中有关部分。";
+
+// An inner face of the left span whose bar field is X long (the clear span
+// less its haunches or fillets, plus the skew end's run-ahead Bt).
+FaceBars2U InnerFace(double X, double field, double Bt, double sp, double t, double step, double d) {
+    FaceBars2U f;
+    f.hasLong = field - Bt >= -sp;
+    f.n = Truncated(X / sp - 2.0);
+    f.e = (X - f.n * sp) * 0.5;
+    f.k = f.hasLong ? Truncated((Bt - f.e) / sp) : Truncated((field - f.e) / sp);
+    f.F = f.e * t + 8.5 * d + 35 - step;
+    f.c = f.n - 2 * f.k + 1;
+    f.Lm = field * t + 8.5 * d + 70;
+    return f;
+}
+
+// The right span's own counts of an inner face (labels only).
+void RightSpan(FaceBars2U& f, double XR, double Bt, double sp) {
+    f.nR = Truncated(XR / sp - 2.0);
+    f.eR = (XR - f.nR * sp) * 0.5;
+    f.kR = Truncated((Bt - f.eR) / sp);
+}
+
+}  // namespace
+
+double FaceBars2U::GradedTotal(double step) const {
+    double sum = 0;
+    for (int V = 1; V <= CountOf(k); ++V) sum += F + V * step;
+    return 4 * sum;
+}
+
+void CRebarDrawing::DrawLongBarSketch2U() {
+    // The project as the versioned structure file gives it; the drawing
+    // scale stays the one chosen for this drawing.
+    double A2 = 0;
+    if (g_unequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
+    // A spacing of 0 or less lays out no bars.
+    if (m_slabLayout != "ZH" || m_AF == 90 || !(m_ZB > 0)) return;
+
+    LongBarSheet2U sheet;
+    const double S = m_scale, sp = m_ZB, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1;
+    sheet.S = S;
+    sheet.sp = sp;
+    sheet.obtuse = m_AF > 90;
+    // The acute angle of the skew end decides how far it runs ahead (Bt)
+    // over the bridge width.
+    const double a = sheet.obtuse ? 3.1416 - m_AF * kDegree : m_AF * kDegree;
+    const double t = std::tan(a);
+    const double Bt = B / t;
+    const double rOuter = L - 2 * H1 + 200 - Bt;
+    if (rOuter < -sp) {
+        platform::AfxMessageBox(kNoLongBarsOnTop, platform::MB_OK);
+        return;
+    }
+    const int dOut = m_dDistOuter, dIn = m_dDistInner;
+    sheet.dOut = dOut;
+    sheet.B = B;
+    sheet.H1 = H1;
+    sheet.H2 = H2;
+    sheet.H3 = H3;
+    sheet.A1 = A1;
+    sheet.A2 = A2;
+    sheet.clearL = Truncated(m_L1 - H1 - 0.5 * H2);
+    sheet.clearR = Truncated(m_L2 - H3 - 0.5 * H2);
+    sheet.fL = m_A3 + m_B3;
+    sheet.fR = m_A4 + m_B4;
+
+    // The sheet: an A2 frame and the title block.
+    const double W = 594 * S, Hs = 420 * S;
+    m_sheetWidth = W;
+    m_sheetHeight = Hs;
+    m_plineWidth = 0.6 * S;
+    m_layer = "C";
+    WritePolyline(
+        {{25 * S, 10 * S}, {25 * S, Hs - 10 * S}, {W - 10 * S, Hs - 10 * S}, {W - 10 * S, 10 * S}, {25 * S, 10 * S}}, 2,
+        0.6 * S, "C", 0);
+    m_plineWidth = 0;
+    m_layer = "X";
+    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    DrawTitleBlock(S, W);
+
+    sheet.originX = (sheet.obtuse ? 76 : 60) * S;
+    m_anchorX = sheet.originX;
+    m_layer = "T";
+    m_textHeight = 2.5 * S;
+    m_textAngle = 0;
+    m_fileName = "2ZS.NST";
+    const bool totals = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+
+    // Outer faces: the field runs from wall to wall 100 mm into each wall.
+    const double step = Truncated(sp * t + 0.5);
+    sheet.step = step;
+    FaceBars2U& outer = sheet.outer;
+    outer.n = Truncated((Bt + L - H3 - H1 + 200) / sp) - 2;
+    outer.e = Truncated((Bt + L - outer.n * sp + 1) * 0.5);
+    const double e1 = outer.e - H1 + 100;
+    outer.k = Truncated((Bt - e1) / sp + 0.5);
+    outer.F = Truncated(t * e1 - 50 + 8.5 * dOut - step + 0.5);
+    outer.c = outer.n - 2 * outer.k + 1;
+    // Inner faces between the haunches (top slab) or fillets (bottom slab);
+    // the table's height depends on which of them keep long bars.
+    const double topField = sheet.clearL - 2 * A1, bottomField = sheet.clearL - 2 * sheet.fL;
+    sheet.top = InnerFace(Bt + topField, topField, Bt, sp, t, step, dIn);
+    sheet.bottom = InnerFace(Bt + bottomField, bottomField, Bt, sp, t, step, dIn);
+    RightSpan(sheet.top, Bt + sheet.clearR - 2 * A2, Bt, sp);
+    RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR + Bt, Bt, sp);
+
+    InsertBlock("ZB1", sheet.originX, 360 * S, "T");
+    m_anchorY = 360 * S;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::Outer, 360 * S);
+    double rowTop = 0;
+    DrawShortBarTable2U(*this, sheet, rowTop);
+    if (totals) std::fprintf(m_file, "%.0lf,%.2lf,", 2 * outer.c, outer.GradedTotal(step) * 0.001);
+
+    m_layer = "C";
+    InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * S, "C");
+    InsertBlock(sheet.bottom.hasLong ? "ZB3" : "ZB5", sheet.originX, 100 * S, "C");
+    double innerLong = 0, innerShort = 0, innerMiddle = 0;
+    // Both spans carry the left span's counts.
+    for (const FaceBars2U* face : {&sheet.top, &sheet.bottom}) {
+        if (face->hasLong) {
+            innerLong += 2 * face->c;
+        } else {
+            innerMiddle = face->Lm;
+            innerShort += 2 * face->c * face->Lm;
+        }
+        innerShort += face->GradedTotal(step);
+    }
+    if (totals) {
+        std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);
+        m_file.Close();
+    }
+    m_anchorY = 225 * S;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::TopSlabBottom, 225 * S);
+    DrawShortBarRows2U(*this, sheet, SlabFace2U::TopSlabBottom, rowTop);
+    m_anchorY = 100 * S;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::BottomSlabTop, 100 * S);
+    DrawShortBarRows2U(*this, sheet, SlabFace2U::BottomSlabTop, rowTop);
+
+    DrawLongBarNotes2U(*this, sheet, innerLong == 0);
+}

@@ -1,0 +1,368 @@
+// The single-bar drawings of the main slab and wall bars of two unequal
+// spans: N1 to N8 across the frame, in the rows the sheet laid out, and the
+// distribution bars N24 to N26 standing at the left margin. Each drawing is
+// the bar at its true length with bends of radius 12 d drawn as arcs, its
+// lengths written along it, the arc lengths of its bends, its radius and
+// the label group of mark, diameter and single length.
+#include <cmath>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+
+namespace {
+
+using platform::StrFormat;
+
+// Bulge of a 45-degree bend.
+const double kBend45 = std::tan(0.19635);
+
+// The vertices of a slab bar bent at 45 degrees into both spans: a hook at
+// each end, top runs over the outer walls, a crank down into each span
+// (up for a bottom-slab bar: dir = +1) and back before the middle wall.
+struct BentBar {
+    double x[20], y[20];
+    double e;  // how far the bent part lies from the row
+};
+
+BentBar TopBentBar(double xL, double xM, double xR, double Y, double R, const std::array<double, 12>& dim) {
+    const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d8 = dim[7], d11 = dim[10], d12 = dim[11];
+    BentBar b{};
+    b.e = 0.707 * d3 + 0.586 * R;
+    const double yA = Y - 0.293 * R, yB = Y - 0.293 * R - 0.707 * d3, yC = Y - b.e;
+    const double xs[20] = {xL,
+                           xL,
+                           xL + d2,
+                           xL + d2 + 0.707 * R,
+                           xL + d2 + 0.707 * R + 0.707 * d3,
+                           xL + d2 + 1.414 * R + 0.707 * d3,
+                           xM - d11 - 1.414 * R - 0.707 * d3,
+                           xM - d11 - 0.707 * R - 0.707 * d3,
+                           xM - d11 - 0.707 * R,
+                           xM - d11,
+                           xM + d12,
+                           xM + d12 + 0.707 * R,
+                           xM + d12 + 0.707 * R + 0.707 * d3,
+                           xM + d12 + 1.414 * R + 0.707 * d3,
+                           xR - d8 - 1.414 * R - 0.707 * d3,
+                           xR - d8 - 0.707 * R - 0.707 * d3,
+                           xR - d8 - 0.707 * R,
+                           xR - d8,
+                           xR,
+                           xR};
+    const double ys[20] = {Y - d1, Y, Y, yA, yB, yC, yC, yB, yA, Y, Y, yA, yB, yC, yC, yB, yA, Y, Y, Y - d1};
+    for (int i = 0; i < 20; ++i) {
+        b.x[i] = xs[i];
+        b.y[i] = ys[i];
+    }
+    return b;
+}
+
+// The bottom-slab bar: the top bar mirrored upward, its rise written as
+// the whole millimetres ht.
+BentBar BottomBentBar(double xL, double xM, double xR, double Y, double R, const std::array<double, 12>& dim) {
+    const double d1 = dim[0], d3 = dim[2];
+    BentBar b = TopBentBar(xL, xM, xR, Y, R, dim);
+    b.e = static_cast<int>(0.707 * d3 + 0.586 * R);
+    const double ht = b.e;
+    const double ys[20] = {Y + d1,
+                           Y,
+                           Y,
+                           Y + 0.293 * R,
+                           Y + 0.293 * R + 0.707 * d3,
+                           Y + ht,
+                           Y + ht,
+                           Y + ht - 0.293 * R,
+                           Y + ht - 0.293 * R - 0.707 * d3,
+                           Y,
+                           Y,
+                           Y + 0.293 * R,
+                           Y + 0.293 * R + 0.707 * d3,
+                           Y + ht,
+                           Y + ht,
+                           Y + ht - 0.293 * R,
+                           Y + ht - 0.293 * R - 0.707 * d3,
+                           Y,
+                           Y,
+                           Y + d1};
+    for (int i = 0; i < 20; ++i) b.y[i] = ys[i];
+    return b;
+}
+
+// The bar itself; top bars bend down first (sign -1), bottom bars up.
+void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
+    for (int i = 0; i < 20; ++i) {
+        w.m_xs[i] = b.x[i];
+        w.m_ys[i] = b.y[i];
+    }
+    for (int i : {2, 8, 10, 16}) w.m_bulges[i] = sign * kBend45;
+    for (int i : {4, 6, 12, 14}) w.m_bulges[i] = -sign * kBend45;
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 20, 0, w.m_plineWidth, w.m_layer, 0);
+}
+
+// N3 (second = false, row 1) and N5 (second = true, row 2).
+void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
+    SheetPen pen(w);
+    const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD;
+    const auto& dim = w.m_barDims;
+    const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
+    const double d11 = dim[10], d12 = dim[11];
+    const double xL = w.m_barLeftX, xR = w.m_barRightX, xM = w.m_middleWallX;
+    const BentBar b = TopBentBar(xL, xM, xR, Y, R, dim);
+    const double e = b.e;
+    const double ht = static_cast<int>(e);
+    const double* P = b.x;
+    w.m_textAngle = 0;
+    DrawBent(w, b, -1);
+
+    pen.Number(xL - 2 * s, Y - 5.3 * s, d1, 90);
+    pen.Number(xR + 4.48 * s, Y - 5.3 * s, d1, 90);
+    pen.Number(xL + d2 / 2 - 5.35 * s, Y + 1.5 * s, d2, 0);
+    pen.Number(xR - d8 / 2 - 5.3 * s, Y + 1.5 * s, d8, 0);
+    pen.Number(P[2] + 2.7 * s, Y + 0.2 * s, d3, -45);
+    pen.Number(P[10] + 2.7 * s, Y + 0.2 * s, d3, -45);
+    pen.Number(P[9] - 9.6 * s, Y - 6.48 * s, d3, 45);
+    pen.Number(P[17] - 9.6 * s, Y - 6.48 * s, d3, 45);
+    pen.Number((P[2] + P[9]) / 2 - 5.3 * s, Y - e + 1.5 * s, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y - e + 1.5 * s, d10, 0);
+    const double xMid = xM + (d12 - d11) / 2;
+    pen.Number(xMid - 4.6 * s, Y - 3.7 * s, d5);
+    pen.Text(xMid - 18 * s, Y + 1.5 * s,
+             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", w.m_barMark.c_str(), d, w.m_barLength));
+    const double bend = 9.425 * d;
+    for (int i : {6, 13, 14, 5})
+        if (!(second && i == 13)) pen.Number(P[i] - 2.86 * s, Y - e - 4.2 * s, bend);
+    pen.Number(P[2], Y + 1.5 * s, bend);
+    pen.Number(P[9] - 1.8 * s, Y + 1.5 * s, bend);
+    pen.Number(P[10], Y + 1.5 * s, bend);
+    pen.Number(P[17] - 1.8 * s, Y + 1.5 * s, bend);
+    const std::string radius = "R=" + w.m_bendRadiusText;
+    pen.Line(P[2], Y - 1.6 * s, P[2] + 1.41 * s, Y - 0.6 * s);
+    pen.Line(P[2], Y, P[2], Y - 1.6 * s);
+    pen.Text(P[2] - 9.7 * s, Y - 5.52 * s, radius);
+    pen.Line(P[9], Y - 1.6 * s, P[9] - 1.41 * s, Y - 0.6 * s);
+    pen.Line(P[9], Y, P[9], Y - 1.6 * s);
+    pen.Text(P[9], Y - 5.63 * s, radius);
+    // The slope triangle of the crank.
+    const double u = P[10] - 7.83 * s, v = Y - 3.2 * s, k = 0.9 * ht;
+    pen.Line(u, v, u, v - k);
+    pen.Line(u + k, v - k, u, v - k);
+    pen.Line(u, v, u + k, v - k);
+    pen.Number(P[10] - 14.7 * s, Y - 9.1 * s, ht);
+    pen.Number(P[10] - 7.2 * s, Y - 15.45 * s, ht);
+    pen.Number(P[10] - 4.13 * s, Y - 4.75 * s, 1.4142 * ht, second ? -45 : 0);
+}
+
+// N1 (row 0, legs down) and N8 (row 6, legs up): the outer slab bars
+// bent 90 degrees down (up) each outer wall.
+void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
+    SheetPen pen(w);
+    const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD, L = w.m_L;
+    const auto& dim = w.m_barDims;
+    const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d8 = dim[7];
+    const double xL = w.m_barLeftX, xR = w.m_barRightX;
+    const double up = bottom ? 1 : -1;
+    w.m_textAngle = 0;
+    const double yEnd = Y + up * (R + d2);
+    pen.ArcBar({{xL + d1, yEnd},
+                {xL, yEnd},
+                {xL, Y + up * R},
+                {xL + R, Y},
+                {xR - R, Y},
+                {xR, Y + up * R},
+                {xR, yEnd},
+                {xR - d1, yEnd}},
+               {{2, up * 0.414214}, {4, up * 0.414214}});
+    const std::string radius = "R=" + w.m_bendRadiusText;
+    pen.Lines({{xR, Y + up * R}, {xR - R, Y + up * R}, {xR - R, Y}});
+    pen.Text(xR - R - 13 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
+    pen.Lines({{xL, Y + up * R}, {xL + R, Y + up * R}, {xL + R, Y}});
+    pen.Text(xL + R + 2 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
+    const double arc = 1.5708 * R;
+    if (bottom) {
+        pen.Number(xL - 1.5 * s, Y + R + d2 / 2 - 4 * s, d2, 90);
+        pen.Number(xR + 4 * s, Y + R + d2 / 2 - 4 * s, d2, 90);
+        pen.Number(xR, Y, arc, 0);
+        pen.Number(xL - 6 * s, Y, arc, 0);
+        pen.Number(xL - s, Y + R + d2 + 1.5 * s, d1);
+        pen.Number(xR - 3 * s, Y + R + d2 + 1.5 * s, d1);
+    } else {
+        // Both legs are drawn alike; the right one is labelled with its own length.
+        pen.Number(xL - 1.5 * s, Y - d2 / 2 - 8 * s, d2, 90);
+        pen.Number(xR + 4 * s, Y - d2 / 2 - 8 * s, d8, 90);
+        pen.Number(xL - 4 * s, Y - 4 * s, arc, 45);
+        pen.Number(xR - 4 * s, Y + 4 * s, arc, -45);
+        pen.Number(xL - 2 * s, Y - R - d2 - 4 * s, d1, 0);
+        pen.Number(xR - 3 * s, Y - R - d2 - 4 * s, d1, 0);
+    }
+    const double x = xL + L / 2, y = Y + 1.5 * s;
+    pen.Text(x - 35 * s, y, w.m_barMark);
+    pen.Text(x - 27 * s, y, StrFormat("Ф%.0lf", d));
+    pen.Text(x - 17 * s, y, StrFormat("  L=%.0lf      %.0lf", w.m_barLength, d3));
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawBarDetail2U_N1() { DrawCornerBarDetail(*this, m_barSheet2U.rowY[0], false); }
+
+void CRebarDrawing::DrawBarDetail2U_N8() { DrawCornerBarDetail(*this, m_barSheet2U.rowY[6], true); }
+
+void CRebarDrawing::DrawBarDetail2U_N3() { DrawTopBentDetail(*this, m_barSheet2U.rowY[1], false); }
+
+void CRebarDrawing::DrawBarDetail2U_N5() { DrawTopBentDetail(*this, m_barSheet2U.rowY[2], true); }
+
+void CRebarDrawing::DrawBarDetail2U_N4() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[5];
+    const auto& dim = m_barDims;
+    const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
+    const double d11 = dim[10], d12 = dim[11];
+    const double xL = m_barLeftX, xR = m_barRightX, xM = m_middleWallX;
+    const BentBar b = BottomBentBar(xL, xM, xR, Y, R, dim);
+    const double ht = b.e;
+    const double* P = b.x;
+    const double* Py = b.y;
+    m_textAngle = 0;
+    DrawBent(*this, b, 1);
+
+    pen.Number(xL - 1.5 * s, Y - 2 * s, d1, 90);
+    pen.Number(xR + 4 * s, Y - 2 * s, d1, 90);
+    pen.Number(xL + d2 / 2 - 3 * s, Y + 1.5 * s, d2, 0);
+    pen.Number(xR - d8 / 2 - 3 * s, Y + 1.5 * s, d8, 0);
+    const double bend = 9.425 * d;
+    pen.Number(P[2] - 3 * s, Y - 4 * s, bend);
+    pen.Number(P[4], Y + ht + 1.5 * s, bend);
+    pen.Number(P[6], Y + ht + 1.5 * s, bend);
+    pen.Number(P[8], Py[8] - 4 * s, bend);
+    pen.Number(P[10], Py[8] - 4 * s, bend);
+    pen.Number(P[13], Y + ht + 1.5 * s, bend);
+    pen.Number(P[14], Y + ht + 1.5 * s, bend);
+    pen.Number(P[17], Y - 4 * s, bend);
+    pen.Number((P[2] + P[5]) / 2 - 4 * s, Y + ht / 2 - s, d3, 45);
+    pen.Number((P[10] + P[13]) / 2 - 4 * s, Y + ht / 2 - s, d3, 45);
+    pen.Number((P[6] + P[9]) / 2 - s, Y + ht / 2 + 4 * s, d3, 315);
+    pen.Number((P[14] + P[17]) / 2 - s, Y + ht / 2 + 4 * s, d3, 315);
+    pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * s, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y + 9.8 * s, d10);
+    pen.Number((P[6] + P[12]) / 2, Y + ht - 14.5 * s, d5);
+    const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
+    pen.Text(xMark, Y + 1.5 * s, m_barMark);
+    pen.Text(xMark + 8 * s, Y + 1.5 * s, StrFormat("Ф%.0lf", d));
+    pen.Text(xMark + 18 * s, Y + 1.5 * s, StrFormat("L=%.0lf", m_barLength));
+    const std::string radius = "R=" + m_bendRadiusText;
+    pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
+    pen.Text(P[5] + 2 * s, Py[5] - 4 * s, radius);
+    pen.Lines({{P[14], Py[14]}, {P[14], Py[14] - R}, {P[15], Py[7]}});
+    pen.Text(P[14] - 13 * s, Py[14] - 4 * s, radius);
+    const double u = P[13] + s, v = Y - 3 * s, k = 0.9 * ht;
+    pen.Line(u, v, u + k, v + k);
+    pen.Line(u + k, v + k, u + k, v);
+    pen.Line(u + k, v, u, v);
+    pen.Number(u + k + 1.5 * s, Y + 0.45 * ht - 4 * s, ht);
+    pen.Number(P[13] + 0.45 * ht - 3 * s, Y - 7 * s, ht);
+    pen.Number(P[13] + 0.45 * ht - 3 * s, Y + 0.45 * ht - 4.7 * s, 1.4142 * ht, 45);
+}
+
+void CRebarDrawing::DrawBarDetail2U_N6() {
+    SheetPen pen(*this);
+    const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[4];
+    const auto& dim = m_barDims;
+    const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
+    const double d11 = dim[10], d12 = dim[11];
+    const double xL = m_barLeftX, xR = m_barRightX, xM = m_middleWallX;
+    const BentBar b = BottomBentBar(xL, xM, xR, Y, R, dim);
+    const double ht = b.e;
+    const double* P = b.x;
+    const double* Py = b.y;
+    m_textAngle = 0;
+    DrawBent(*this, b, 1);
+
+    pen.Number(xL - 2 * s, Y - 5.3 * s, d1, 90);
+    pen.Number(xR + 4.48 * s, Y - 5.3 * s, d1, 90);
+    pen.Number(xL + d2 / 2 - 5.35 * s, Y + 1.5 * s, d2, 0);
+    pen.Number(xR - d8 / 2 - 5.3 * s, Y + 1.5 * s, d8, 0);
+    pen.Number(P[2] + 1.68 * s, Y + 2 * s, d3, 45);
+    pen.Number(P[10] + 1.68 * s, Y + 2 * s, d3, 45);
+    pen.Number(P[9] - 6.98 * s, Y + 7.12 * s, d3, -45);
+    pen.Number(P[17] - 6.98 * s, Y + 7.12 * s, d3, -45);
+    pen.Number((P[2] + P[9]) / 2 - 5.3 * s, Y + ht + 1.5 * s, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y + ht + 1.5 * s, d10);
+    const double xMid = xM + (d12 - d11) / 2;
+    pen.Number(xMid - 4.6 * s, Y - 3.7 * s, d5);
+    pen.Text(xMid - 18 * s, Y + 1.5 * s, StrFormat("%sФ%.0lf    L=%.0lf", m_barMark.c_str(), d, m_barLength));
+    const double bend = 9.425 * d;
+    pen.Number(P[6] - 2.86 * s, Y + ht + 2.4 * s, bend);
+    pen.Number(P[13] - 2 * s, Y + ht + 2.4 * s, bend);
+    pen.Number(P[14] - 2.86 * s, Y + ht + 2.4 * s, bend);
+    pen.Number(P[5] - 2 * s, Y + ht + 2.4 * s, bend);
+    pen.Number(P[2] - 1.23 * s, Y - 5.6 * s, bend);
+    pen.Number(P[9] - 1.23 * s, Y - 5.6 * s, bend);
+    pen.Number(P[10] - 1.23 * s, Y - 5.6 * s, bend);
+    pen.Number(P[17] - 1.2 * s, Y - 5.6 * s, bend);
+    const std::string radius = "R=" + m_bendRadiusText;
+    pen.Line(P[5], Py[5] - 1.6 * s, P[5] - 1.41 * s, Py[5] - 0.6 * s);
+    pen.Line(P[5], Py[5], P[5], Py[5] - 1.6 * s);
+    pen.Text(P[5], Py[5] - 6.65 * s, radius);
+    pen.Line(P[14], Py[14] - 1.6 * s, P[14] + 1.41 * s, Py[14] - 0.6 * s);
+    pen.Line(P[14], Py[14], P[14], Py[14] - 1.6 * s);
+    pen.Text(P[14] - 9.67 * s, Py[14] - 6.65 * s, radius);
+    const double u = P[13] + 15.46 * s, v = Y + ht - 3.97 * s, wy = Y + 0.1 * ht - 3.97 * s, k = 0.9 * ht;
+    pen.Line(u, v, u, wy);
+    pen.Line(u - k, wy, u, wy);
+    pen.Line(u, v, u - k, wy);
+    pen.Number(P[13] + 17.3 * s, Y + ht - 9.87 * s, ht);
+    pen.Number(P[13] + 7.75 * s, Y + ht - 18.25 * s, ht);
+    pen.Number(P[13] + 5.82 * s, Y + ht - 10.73 * s, 1.4142 * ht, 45);
+}
+
+void CRebarDrawing::DrawBarDetail2U_N2() {
+    SheetPen pen(*this);
+    const double s = m_scale, Y = m_barSheet2U.rowY[3];
+    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double xL = m_barLeftX, xR = m_barRightX;
+    m_textAngle = 0;
+    pen.Bar({{xL, Y - d1}, {xL, Y}, {xR, Y}, {xR, Y - d1}});
+    pen.Number(xR + 4.5 * s, Y - d1 - 2 * s, d1, 90);
+    pen.Number(xL - 1.5 * s, Y - d1 - 2 * s, d1, 90);
+    const double x = xL + m_L / 2, y = Y + 1.5 * s;
+    pen.Text(x - 35 * s, y, m_barMark, 0);
+    pen.Text(x - 27 * s, y, StrFormat("Ф%.0lf", m_barD));
+    pen.Text(x - 16 * s, y, StrFormat("  L=%.0lf      %.0lf", m_barLength, d2));
+}
+
+void CRebarDrawing::DrawBarDetail2U_N7() {
+    SheetPen pen(*this);
+    const double s = m_scale;
+    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double xN = m_barSheet2U.n7X;
+    const double yN = m_barSheet2U.bottomY - m_H + m_aOuter + m_aInner;
+    m_textAngle = 0;
+    pen.Bar({{xN + d1, yN}, {xN, yN}, {xN, yN + d2}, {xN + d1, yN + d2}});
+    pen.Number(xN, yN - 4 * s, d1);
+    pen.Number(xN, yN + d2 + 1.5 * s, d1);
+    pen.Text(xN - 1.5 * s, yN + d2 / 2 - 22 * s, StrFormat("%s  Ф%.0lf", m_barMark.c_str(), m_barD), 90);
+    pen.Text(xN - 1.5 * s, yN + d2 / 2 - 11 * s, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Number(xN + 4 * s, yN + d2 / 2 - 6 * s, d2, 90);
+}
+
+void CRebarDrawing::DrawBarDetail2U_N24to26() {
+    SheetPen pen(*this);
+    const double s = m_scale;
+    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double Y0 = m_barSheet2U.rowY[0];
+    const double xD = (m_barMark == "N24" ? 43 : m_barMark == "N25" ? 61 : 79) * s;
+    // A bar longer than the room down to the section is drawn shortened;
+    // its length text still gives the whole bar.
+    double yD = Y0 - d2;
+    if (yD < m_barSheet2U.bottomY + 20 * s) yD = m_barSheet2U.bottomY + 20 * s;
+    m_textAngle = 0;
+    pen.Bar({{xD + d1, Y0}, {xD, Y0}, {xD, yD}, {xD + d1, yD}});
+    pen.Number(xD + d1 - 2 * s, yD - 4 * s, d1);
+    pen.Number(xD + d1 - 2 * s, Y0 + 1.5 * s, d1);
+    const double ym = (Y0 + yD) / 2;
+    pen.Text(xD - 1.5 * s, ym - 20 * s, m_barMark, 90);
+    pen.Text(xD - 1.5 * s, ym - 12 * s, StrFormat("Ф%.0lf", m_barD), 90);
+    pen.Text(xD - 1.5 * s, ym - 4 * s, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Number(xD + 4 * s, ym - 6 * s, d2, 90);
+}

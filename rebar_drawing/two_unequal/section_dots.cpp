@@ -1,0 +1,422 @@
+// The distribution bars of the two-cell section seen end-on as dots along
+// the main-bar lines, the ties across the slabs and walls, and their spacing
+// labels. The runs follow the bars as they are laid: at the end pitch p
+// over the walls and haunches, at the slab spacing s between, every second
+// or third spacing for the ties. A run starts where the one before it
+// ended. The ties standing in the two outer top haunches are counted for
+// the stirrup detail ("2SK.NST").
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/dxf_entry_points.h"
+#include "platform/format.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+namespace {
+
+using platform::StrFormat;
+
+class SectionMarks {
+public:
+    explicit SectionMarks(CRebarDrawing& dwg) : w(dwg), pen(dwg), u(dwg.m_scale) {}
+
+    // A distribution bar: two circles on the current layer.
+    void Dot(double x, double y) { pen.Dot(x, y); }
+    // A tie between the bar layers.
+    void Tie(double x1, double y1, double x2, double y2) {
+        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, 0.6 * u, w.m_layer, 0);
+    }
+    // A leader from the anchor to the elbow, a run of the given length
+    // (positive to the right) and the label text.
+    void Label(double ax, double ay, double ex, double ey, double run, double tx, double ty, const std::string& text) {
+        pen.Line(ax, ay, ex, ey);
+        pen.Line(ex, ey, ex + run, ey);
+        pen.Text(tx, ty, text, 0);
+    }
+
+private:
+    CRebarDrawing& w;
+    SheetPen pen;
+    double u;
+};
+
+std::string Spacing(const char* mark, double spacing) { return StrFormat("%s @%.0lf", mark, spacing); }
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionTopDots2U() {
+    Section2U& S = m_section2U;
+    SectionMarks mk(*this);
+    const double u = S.u, s = S.s, p = S.p;
+    const HaunchBars2U& hb = m_haunchBars2U;
+    // Dots lie off outside their bar line: outside the main bars, or
+    // inside them when the distribution bars are placed inside.
+    S.off = m_barPlacement == "N" ? -0.6 * u : 0.6 * u;
+    m_layer = "C";
+    const double y = S.yT + S.off;
+
+    // Left cell: from the middle-wall axis at the end pitch over the
+    // haunch, at the slab spacing across the span, at the end pitch again
+    // over the left wall's haunch.
+    const double L1 = m_L1, A1 = m_A1, A2 = m_A2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const int nMidL = CountOf((L1 - 2 * A1 - H1 - H2 / 2) / s);
+    const int nA = CountOf((A1 + H1 - S.cw) / p);
+    const int nB = CountOf((H2 / 2 + A1) / p);
+    S.xStartL = 100 * u + L1 - nMidL * s - (nA + nB) * p;
+    double x = S.xM;
+    for (int j = 0; j <= nB; ++j) {
+        x = S.xM - j * p;
+        mk.Dot(x, y);
+        if (S.xMl - 2.1 * p < x && x < S.xMl - p) S.xNearMidL = x;
+    }
+    const double endT1 = x;
+    const int label24 = CountOf(hb.n15Run / p) + 1;
+    for (int j = 1; j <= nMidL; ++j) {
+        x = endT1 - j * s;
+        mk.Dot(x, y);
+        if (j == label24) mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
+    }
+    const double endT2 = x;
+    for (int j = 1; j <= nA; ++j) {
+        x = endT2 - j * p;
+        mk.Dot(x, y);
+        if (S.xLi + p < x && x < S.xLi + 2.1 * p) S.xNearLeftWall = x;
+    }
+
+    // Right cell, from the middle-wall axis to the right.
+    const int nMidR = CountOf((m_L2 - 2 * A2 - H3 - H2 / 2) / s);
+    const int nA2 = CountOf((H3 + A2 - S.cw) / p);
+    const int nB2 = CountOf((H2 / 2 + A2) / p);
+    const int k24 = CountOf(hb.n11Leg / p) + 1;
+    x = S.xM;
+    for (int j = 1; j <= nB2; ++j) {
+        x = S.xM + j * p;
+        mk.Dot(x, y);
+        if (S.xMr + p < x && x < S.xMr + 2.1 * p) S.xNearMidR = x;
+    }
+    const double endT4 = x;
+    for (int j = 1; j <= nMidR; ++j) {
+        x = endT4 + j * s;
+        mk.Dot(x, y);
+        if (j == k24)
+            mk.Label(x, y, x + 4 * u, S.yT + S.off + 8 * u, -19 * u, x - 15 * u, S.yT + S.off + 9 * u,
+                     Spacing("N24", s));
+    }
+    const double endT5 = x;
+    for (int j = 1; j <= nA2; ++j) {
+        x = endT5 + j * p;
+        mk.Dot(x, y);
+        if (S.xRi - 2.1 * p < x && x < S.xRi - p) S.xNearRightWall = x;
+    }
+    S.xTopEndR = x;
+
+    // Bottom slab, outer face: at the slab spacing from the right end.
+    const int nBR = CountOf((m_L - L1 - S.cw) / s), nBL = CountOf((L1 - S.cw) / s);
+    const double yb = S.yB - S.off;
+    for (int j = 0; j <= nBL + nBR - 1; ++j) {
+        x = S.xTopEndR - j * s;
+        mk.Dot(x, yb);
+        if (j == k24) mk.Label(x, yb, x - 5 * u, S.yB - 10 * u, -20 * u, x - 25 * u, S.yB - 9 * u, Spacing("N24", s));
+        if (j == nBL + nBR - k24 && m_leftClearSpan > 80 * u)
+            mk.Label(x, yb, x + 5 * u, S.yB - 10 * u, 20 * u, x + 26 * u, S.yB - 9 * u, Spacing("N24", s));
+    }
+}
+
+void CRebarDrawing::DrawSectionDotsAndTies2U() {
+    Section2U& S = m_section2U;
+    SectionMarks mk(*this);
+    const double u = S.u, s = S.s, p = S.p, w = S.w, off = S.off;
+    const HaunchBars2U& hb = m_haunchBars2U;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, D1 = m_D1, D2 = m_D2;
+    const double k1 = HaunchSlope2U(A1, B1), k2 = HaunchSlope2U(A2, B2);
+    const double kM = S.dN / hb.n10RightReach;
+
+    // Top slab, inner face: on the grid of the outer dots, from the left
+    // haunch bar to past the middle haunch bar, and mirrored in the right cell.
+    const double yi = S.yTi - off;
+    const double xGridL = S.xStartL + CountOf((S.xN15T - S.xStartL) / p) * p;
+    const double xGridR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX15T) / p) + 1) * p;
+    const int label25 = CountOf(18 * u / s);
+    double xLastInnerL = xGridL, xLastInnerR = xGridR;
+    for (int j = 0; j <= CountOf((S.xN10L - xGridL) / s) + 1; ++j) {
+        const double x = xGridL + j * s;
+        mk.Dot(x, yi);
+        if (x < S.xN10L) xLastInnerL = x;
+        if (j == label25)
+            mk.Label(x, yi, x - 6 * u, S.yTi - B1 - 15 * u, -20 * u, x - 26 * u, S.yTi - B1 - 14 * u,
+                     Spacing("N25", s));
+    }
+    for (int j = 0; j <= CountOf((xGridR - S.xN10R) / s) + 1; ++j) {
+        const double x = xGridR - j * s;
+        mk.Dot(x, yi);
+        if (x > S.xN10R) xLastInnerR = x;
+        if (j == label25)
+            mk.Label(x, yi, x - 6 * u, S.yTi - B2 - 15 * u, -20 * u, x - 26 * u, S.yTi - B2 - 14 * u,
+                     Spacing("N25", s));
+    }
+    // Along the haunches of the left cell, at twice the end pitch.
+    const double kN = hb.n15Rise / hb.n15Run;
+    for (int k = 1; k <= CountOf((S.xN15T - S.xLi) / (2 * p)); ++k) {
+        const double y = S.yTi - 2 * k * p * kN - off;
+        mk.Dot(xGridL - 2 * k * p, y);
+        mk.Dot(xLastInnerL + s + p + 2 * (k - 1) * p, y);
+    }
+    // Along the haunches of the right cell, at the spacing along the skew.
+    const double q = m_skewSlabBarSpacing;
+    for (int i = 0; i <= CountOf((S.xRi - S.xX15T) / q) - 1; ++i) {
+        mk.Dot(xGridR + s + i * q, S.yTi - (xGridR + p - S.xX15T) * k2 - off - i * q * k2);
+        mk.Dot(xLastInnerR - s - i * q, S.yTi - (S.xN10R - xLastInnerR + p) * kM - off - i * q * kM);
+    }
+
+    // Top-slab ties N20, from the outer bar line down to the inner one or
+    // to the haunch bar. Those at the outer walls standing in the haunch
+    // are counted for the stirrup detail.
+    m_leftHaunchTieCount = 0;
+    const double yA = (S.xNearLeftWall - S.xLi) * k1 + S.yN15W;
+    const int labelLeftWall = CountOf((A1 - p) / (2 * s));
+    for (int i = 0; i <= CountOf((S.xN15T - S.xStartL) / (2 * s)) - 1; ++i) {
+        const double x = S.xNearLeftWall + 2 * s * i;
+        mk.Tie(x, S.yT, x, std::min(yA + i * k1 * 2 * s, S.yTi));
+        if (x < S.xN15T) m_leftHaunchTieCount = i + 1;
+        if (i == labelLeftWall)
+            mk.Label(x, S.yT - D1 / 2, x + 6 * u, S.yT + 15 * u, -19 * u, x - 13 * u, S.yT + 16 * u,
+                     Spacing("N20", 2 * s));
+    }
+    m_rightHaunchTieCount = 0;
+    const double yA2 = (S.xRi - S.xNearRightWall) * k2 + S.yX15W;
+    const int labelRightWall = CountOf((A2 - p) / (2 * s));
+    for (int i = 0; i <= CountOf((S.xTopEndR - S.xX15T) / (2 * s)) - 1; ++i) {
+        const double x = S.xNearRightWall - 2 * s * i;
+        mk.Tie(x, S.yT, x, std::min(yA2 + i * k2 * 2 * s, S.yTi));
+        if (x > S.xX15T) ++m_rightHaunchTieCount;
+        if (i == labelRightWall)
+            mk.Label(x, S.yT - D1 / 2, x - 6 * u, S.yT + 15 * u, 19 * u, x + 13 * u, S.yT + 16 * u,
+                     Spacing("N20", 2 * s));
+    }
+    m_fileName = "2SK.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf,%lf", m_leftHaunchTieCount, m_rightHaunchTieCount);
+        m_file.Close();
+    }
+    m_layer = "c";
+
+    // The middle of each cell at three spacings, then the middle wall's
+    // haunches at two.
+    int n = CountOf((S.xN10L - S.xN15T) / (3 * s)) + 1;
+    double xEndTieL = xGridL;
+    for (int i = 0; i <= n - 1; ++i) {
+        const double x = xGridL + 3 * s * i;
+        mk.Tie(x, S.yT, x, S.yTi);
+        xEndTieL = x;
+        if (i == 1 + n / 2)
+            mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
+                     Spacing("N20", 3 * s));
+    }
+    n = CountOf((S.xX15T - S.xN10R) / (3 * s)) + 1;
+    double xEndTieR = xGridR;
+    for (int j = 1; j <= n; ++j) {
+        const double x = xGridR - 3 * s * (j - 1);
+        mk.Tie(x, S.yT, x, S.yTi);
+        xEndTieR = x;
+        if (j == 1 + n / 2)
+            mk.Label(x, S.yTi + D1 / 2, x - 5 * u, S.yTi - 11 * u, 21 * u, x - 3 * u, S.yTi - 10 * u,
+                     Spacing("N20", 3 * s));
+    }
+    const double yG = (S.xMl - S.xNearMidL) * k1 + S.yN10L;
+    n = CountOf((S.xNearMidL - xEndTieL) / (2 * s)) + 1;
+    for (int i = 0; i <= n - 1; ++i) {
+        const double x = S.xNearMidL - 2 * s * i;
+        mk.Tie(x, S.yT, x, std::min(yG + i * k1 * 2 * s, S.yTi));
+        if (i == CountOf(A1 / (2 * s)) - 1)
+            mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, S.yTi - B1 - 10 * u, -20 * u, S.xMl - A1 - 27 * u,
+                     S.yTi - B1 - 9 * u, Spacing("N20", 2 * s));
+    }
+    const double yG2 = (S.xNearMidR - S.xMr) * kM + S.yN10R;
+    n = CountOf((xEndTieR - S.xNearMidR) / (2 * s)) + 1;
+    for (int i = 0; i <= n - 1; ++i) {
+        const double x = S.xNearMidR + 2 * s * i;
+        mk.Tie(x, S.yT, x, std::min(yG2 + i * kM * 2 * s, S.yTi));
+        if (i == CountOf(A2 / (2 * s)) - 1)
+            mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, S.yTi - B2 - 17 * u, 20 * u, S.xMr + A2 + 8 * u,
+                     S.yTi - B2 - 16 * u, Spacing("N20", 2 * s));
+    }
+
+    // Bottom slab, inner face: from past the corner bar to the fillet bar
+    // of the middle wall in each cell.
+    const double ybi = S.yBi + off;
+    const double xStartB = S.xStartL + (CountOf((S.xN11B - S.xStartL) / s) + 1) * s;
+    const double xStartBR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX11B) / s) + 1) * s;
+    n = CountOf((S.xN9B - xStartB) / s);
+    int k = n - CountOf(0.75 * n) < 8 ? n - 8 : CountOf(0.75 * n);
+    double xEndBotL = xStartB;
+    for (int j = 0; j <= n; ++j) {
+        const double x = xStartB + j * s;
+        mk.Dot(x, ybi);
+        xEndBotL = x;
+        if (j == k) mk.Label(x, ybi, x - 4 * u, S.yBi + 9 * u, -19 * u, x - 23 * u, S.yBi + 10 * u, Spacing("N25", s));
+    }
+    n = CountOf((S.xX11B - S.xN9M) / s);
+    k = CountOf(0.75 * n);
+    double xEndBotR = xStartBR;
+    for (int j = 0; j <= n; ++j) {
+        const double x = xStartBR - j * s;
+        mk.Dot(x, ybi);
+        xEndBotR = x;
+        if (j == k) mk.Label(x, ybi, x + 4 * u, S.yBi + 9 * u, 19 * u, x + 4 * u, S.yBi + 10 * u, Spacing("N25", s));
+    }
+
+    // Single bars in the bottom corners and fillets.
+    const double c1 = S.xN11B - S.xLi, c2 = S.xRi - S.xX11B, e = S.yN9T - S.yBi;
+    mk.Dot(S.xLi + c1 / 2 + 0.7 * off, S.yBi + c1 / 2 + 0.7 * off);
+    mk.Dot(S.xRi - c2 / 2 - 0.7 * off, S.yBi + c2 / 2 + 0.7 * off);
+    mk.Dot(S.xN9B + e / 2 - 0.7 * off, S.yBi + e / 2 + 0.7 * off);
+    mk.Dot(S.xMr + (S.xMl - S.xN9B) - e / 2 + 0.7 * off, S.yBi + e / 2 + 0.7 * off);
+    if (m_A3 > 0) {
+        mk.Dot(S.xM - hb.n9LeftReach + hb.n9Height + 0.4 * off, S.yN9T - off);
+        mk.Dot(S.xM + hb.n9RightReach - hb.n9Height - 0.4 * off, S.yN9T - off);
+    }
+
+    // Bottom-slab ties N21: a quarter of each cell at two spacings from
+    // the wall, half at three, the rest at two again up to the fillet.
+    const double leftRun = S.xN9B - xStartB, rightRun = xStartBR - S.xN9M;
+    n = CountOf(leftRun * 0.25 / (2 * s));
+    double xE1 = xStartB;
+    for (int j = 0; j <= n; ++j) {
+        const double x = xStartB + 2 * s * j;
+        mk.Tie(x, S.yB, x, S.yBi);
+        xE1 = x;
+        if (j == n - 2)
+            mk.Label(x, S.yB + D2 / 2, x + 7 * u, S.yB - 17 * u, 20 * u, x + 8 * u, S.yB - 16 * u,
+                     Spacing("N21", 2 * s));
+    }
+    n = CountOf(rightRun * 0.25 / (2 * s));
+    double xE2 = xStartBR;
+    for (int j = 0; j <= n; ++j) {
+        const double x = xStartBR - 2 * s * j;
+        mk.Tie(x, S.yB, x, S.yBi);
+        xE2 = x;
+        if (j == n - 2)
+            mk.Label(x, S.yB + D2 / 2, x - 7 * u, S.yB - 17 * u, -20 * u, x - 27 * u, S.yB - 16 * u,
+                     Spacing("N21", 2 * s));
+    }
+    n = CountOf(leftRun * 0.5 / (3 * s));
+    double xE3 = xE1;
+    for (int j = 1; j <= n; ++j) {
+        const double x = xE1 + 3 * s * j;
+        mk.Tie(x, S.yB, x, S.yBi);
+        xE3 = x;
+        if (j == 1)
+            mk.Label(x, S.yBi - D1 / 2, x + 7 * u, S.yBi + 16 * u, 19 * u, x + 7 * u, S.yBi + 17 * u,
+                     Spacing("N21", 3 * s));
+    }
+    n = CountOf(rightRun * 0.5 / (3 * s));
+    double xE4 = xE2, xLabel21 = 0;
+    for (int j = 1; j <= n; ++j) {
+        const double x = xE2 - 3 * s * j;
+        mk.Tie(x, S.yB, x, S.yBi);
+        xE4 = x;
+        if (j == 1) {
+            xLabel21 = x - 26 * u;
+            mk.Label(x, S.yBi - D2 / 2, x - 7 * u, S.yBi + 16 * u, -19 * u, xLabel21, S.yBi + 17 * u,
+                     Spacing("N21", 3 * s));
+        }
+    }
+    for (int i = 0; i <= CountOf((xEndBotL - xE3) / (2 * s)) - 1; ++i) {
+        const double x = xEndBotL - 2 * s * i;
+        mk.Tie(x, S.yB, x, S.yBi);
+    }
+    for (int i = 0; i <= CountOf((xE4 - xEndBotR) / (2 * s)) - 1; ++i) {
+        const double x = xEndBotR + 2 * s * i;
+        mk.Tie(x, S.yB, x, S.yBi);
+        if (i == 2) {
+            // Clear of the label of the three-spacing run beside it.
+            const bool raise = x + 29 * u > xLabel21;
+            const double ex = raise ? x + 9 * u : x + 7 * u, ey = raise ? S.yBi + 23 * u : S.yBi + 16 * u;
+            mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, Spacing("N21", 2 * s));
+        }
+    }
+
+    // Walls: inner dots between the corner bar and the haunch bar, ties N22
+    // every second wall bar.
+    m_layer = "C";
+    n = CountOf((S.yN15W - S.yN11W) / w);
+    for (int i = 0; i <= n - 1; ++i) {
+        const double y = S.yN11W + off / 2 + i * w;
+        mk.Dot(S.xLi + off, y);
+        if (i == CountOf(0.4 * n))
+            mk.Label(S.xLi + off, y, S.xLi + 8 * u, y + 5 * u, 19 * u, S.xLi + 8 * u, y + 6 * u, Spacing("N26", w));
+    }
+    n = CountOf((S.yX15W - S.yX11W) / w);
+    for (int i = 0; i <= n; ++i) {
+        const double y = S.yX11W + off / 2 + i * w;
+        mk.Dot(S.xRi - off, y);
+        if (i == CountOf(0.4 * n))
+            mk.Label(S.xRi - off, y, S.xRi - 8 * u, y + 5 * u, -19 * u, S.xRi - 27 * u, y + 6 * u, Spacing("N26", w));
+    }
+    n = CountOf((S.yX15W - S.yX11W) / (2 * w));
+    for (int i = 0; i <= n; ++i) {
+        const double y = S.yX11W + off / 2 + 2 * w * i;
+        mk.Tie(S.xRi, y, S.xR, y);
+        if (i == 1 + n / 2)
+            mk.Label(S.xRi + m_H3 / 2, y, S.xRi - 10 * u, y + 7 * u, -20 * u, S.xRi - 30 * u, y + 8 * u,
+                     Spacing("N22", 2 * w));
+    }
+    n = CountOf((S.yN15W - S.yN11W) / (2 * w));
+    for (int i = 0; i <= n; ++i) {
+        const double y = S.yN11W + off / 2 + 2 * w * i;
+        mk.Tie(S.xLi, y, S.xL, y);
+        if (i == 1 + n / 2)
+            mk.Label(S.xLi - m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
+                     Spacing("N22", 2 * w));
+    }
+
+    // Outer wall faces over the whole height, from the first wall bar
+    // below the corner bar's start on the wall's grid.
+    const int nOuter = CountOf((S.yT - S.yB) / w);
+    S.leftWallFirstDotY = S.yN11W + off / 2 - (CountOf((S.yN11W + off / 2 - S.yB) / w) + 1) * w;
+    S.wallDotCountText = StrFormat("%.0lf", static_cast<double>(nOuter));
+    S.leftWallTopDotY = S.leftWallFirstDotY;
+    for (int i = 0; i <= nOuter; ++i) {
+        S.leftWallTopDotY = S.leftWallFirstDotY + i * w;
+        mk.Dot(S.xL - off, S.leftWallTopDotY);
+    }
+    S.wallDotSpanText = StrFormat("%.0lf", nOuter * w);
+    const int k26 = CountOf((10 * u + hb.n11Leg) / w);
+    const double y1 = S.yX11W + off / 2 - CountOf((S.yX11W + off / 2 - S.yB) / w) * w;
+    for (int i = 0; i <= nOuter; ++i) {
+        const double y = y1 + i * w;
+        mk.Dot(S.xR + off, y);
+        if (i == k26) {
+            SheetPen pen(*this);
+            pen.Line(S.xR + off, y, S.xR + 10 * u, y + 4 * u);
+            pen.Line(S.xR + 10 * u, y + 4 * u, S.xR + 10 * u, y + 24 * u);
+            pen.Text(S.xR + 9 * u, y + 5.5 * u, Spacing("N26", w), 90);
+            m_textAngle = 0;
+        }
+    }
+
+    // Middle wall: dots on both faces between the fillet and haunch bars,
+    // ties N23 every second wall bar.
+    n = CountOf((S.yN10L - S.yN9T) / w);
+    for (int i = 0; i <= n - 1; ++i) {
+        const double y = S.yN9T + off + i * w;
+        mk.Dot(S.xMl - off, y);
+        if (i == CountOf(0.4 * n))
+            mk.Label(S.xMl - off, y, S.xMl - 8 * u, y + 5 * u, -19 * u, S.xMl - 27 * u, y + 6 * u, Spacing("N26", w));
+        mk.Dot(S.xMr + off, y);
+        if (i == CountOf(0.35 * n))
+            mk.Label(S.xMr + off, y, S.xMr + 8 * u, y + 5 * u, 19 * u, S.xMr + 8 * u, y + 6 * u, Spacing("N26", w));
+    }
+    n = CountOf((S.yN10L - S.yN9T) / (2 * w));
+    for (int j = 1; j <= n; ++j) {
+        const double y = S.yN9T + off + 2 * w * j;
+        mk.Tie(S.xMl, y, S.xMr, y);
+        if (j == 1 + n / 2)
+            mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
+    }
+}

@@ -1,0 +1,349 @@
+// The reinforcement elevation of the two-cell frame under the single-bar
+// drawings: the main-bar lines, the haunch and corner bars, the 45-degree
+// cranks of the bent slab bars, the distribution bars seen end-on with the
+// ties between the bar layers, then the concrete outline of both cells with
+// the haunch and fillet dimensions and the dimension chains around it.
+//
+// The section works on what the earlier steps left: the bar axes of the bar
+// computation ("2JGS.NST"), the y under the single-bar rows ("2HYB.NST")
+// and the reach of the haunch and corner bars ("2N10.NST").
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "core/dxf_entry_points.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+namespace {
+
+constexpr double kDegree = 0.017453333333333335;
+
+// The dimensions of the section outline: lines on layer "X", ticks at
+// their ends, the value on the current layer.
+class OutlineDims {
+public:
+    OutlineDims(CRebarDrawing& dwg, double u) : w(dwg), pen(dwg), u(u) {}
+
+    void Tick(double x, double y, int direction) {
+        w.m_x = x;
+        w.m_y = y;
+        w.DrawTick(direction);
+    }
+    void Line(double x1, double y1, double x2, double y2) { pen.Line(x1, y1, x2, y2); }
+    // From x1 to x2 at y with rising ticks, its value u above the middle
+    // less shift; a run shorter than 10 units has it beside its far end.
+    void Across(double x1, double x2, double y, double value, double shift = 3) {
+        pen.Line(x1, y, x2, y);
+        Tick(x1, y, 1);
+        Tick(x2, y, 1);
+        if (std::fabs(x2 - x1) < 10 * u)
+            pen.Number(std::max(x1, x2) + u, y + u, value, 0);
+        else
+            pen.Number((x1 + x2) / 2 - shift * u, y + u, value, 0);
+    }
+    // From y1 to y2 at x with falling ticks; the value along the line
+    // (`along` units left of it) or, when short, beside it (`beside` units).
+    void Upright(double x, double y1, double y2, double value, bool alongLine, double along = 1, double beside = 1.5) {
+        pen.Line(x, y1, x, y2);
+        Tick(x, y1, 2);
+        Tick(x, y2, 2);
+        const double middle = (y1 + y2) / 2;
+        if (alongLine)
+            pen.Number(x - along * u, middle - 3 * u, value, 90);
+        else
+            pen.Number(x + beside * u, middle - 1.5 * u, value, 0);
+    }
+
+private:
+    CRebarDrawing& w;
+    SheetPen pen;
+    double u;
+};
+
+}  // namespace
+
+void CRebarDrawing::DrawSections2U() {
+    Section2U& S = m_section2U;
+    const double u = m_scale;
+    const double L = m_L, H = m_H, H1 = m_H1, H2 = m_H2, H3 = m_H3, L1 = m_L1;
+    S.u = u;
+    m_leftClearSpan = L1 - H1 - H2 / 2;
+    m_rightClearSpan = m_L2 - H3 - H2 / 2;
+    m_AF *= kDegree;
+
+    m_fileName = "2JGS.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        double skew = 0;
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                    &m_topLayerGap, &m_bottomLayerGap);
+        m_file.Close();
+    }
+    // Slab spacings along the skew for bars laid along it.
+    m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));
+    if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;
+    S.s = m_ZB;
+    S.w = m_ZD;
+    S.p = m_endBarDistance;
+    S.cw = m_aWall;
+    S.co = m_aOuter;
+    S.ci = m_aInner;
+    S.lT = m_topLayerGap;
+    S.lB = m_bottomLayerGap;
+    S.a1 = m_haunchAngle;
+    S.a2 = m_rightTopHaunchAngle;
+
+    // The top of the frame lies under the single-bar rows.
+    m_fileName = "2HYB.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf", &m_anchorY);
+        m_file.Close();
+    }
+    m_anchorY -= S.co;
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    m_layer = "C";
+    S.xL = 100 * u + S.cw;
+    S.xLi = 100 * u + H1 - S.cw;
+    S.xM = 100 * u + L1;
+    S.xMl = S.xM - H2 / 2 + S.cw;
+    S.xMr = S.xM + H2 / 2 - S.cw;
+    S.xR = 100 * u + L - S.cw;
+    S.xRi = 100 * u + L - H3 + S.cw;
+    S.yT = m_anchorY;
+    S.yTi = S.yT - S.lT;
+    S.yB = S.yT - H + 2 * S.co;
+    S.yBi = S.yB + S.lB;
+    m_anchorX = S.xL;
+    m_tableY = S.yB;
+    SheetPen pen(*this);
+    pen.Line(S.xM, S.yB - 40 * u, S.xM, S.yT + 40 * u);
+
+    // Main-bar lines: the outer loop and the inner lines of slabs and walls.
+    auto bar = [this](double x1, double y1, double x2, double y2) {
+        WritePolyline({{x1, y1}, {x2, y2}}, 2, m_plineWidth, m_layer, 0);
+    };
+    WritePolyline({{S.xL, S.yT}, {S.xR, S.yT}, {S.xR, S.yB}, {S.xL, S.yB}, {S.xL, S.yT}}, 2, m_plineWidth, m_layer, 0);
+    bar(S.xL, S.yTi, S.xR, S.yTi);
+    bar(S.xR, S.yBi, S.xL, S.yBi);
+    bar(S.xLi, S.yT, S.xLi, S.yB);
+    bar(S.xMl, S.yB, S.xMl, S.yT);
+    bar(S.xMr, S.yT, S.xMr, S.yB);
+    bar(S.xRi, S.yB, S.xRi, S.yT);
+
+    // The haunch and corner bars where the bar computation left them.
+    HaunchBars2U& hb = m_haunchBars2U;
+    m_fileName = "2N10.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &hb.n9Height,
+                    &hb.n9LeftReach, &hb.n9RightReach, &hb.n10RightReach, &hb.n10LeftReach, &hb.n11Leg, &hb.x11Leg,
+                    &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run, &hb.x15Rise, &hb.n16Step, &hb.x16Step);
+        m_file.Close();
+    }
+    const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
+    // N15 and x15 with the four bars square to each, every one ending on it.
+    bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Run, S.yT);
+    for (int k = 0; k < 4; ++k) {
+        const double Lk = (hb.n15Run - k * hb.n16Step) * sinA1;
+        bar(S.xL + k * hb.n16Step, S.yT, S.xL + k * hb.n16Step + Lk * sinA1, S.yT - Lk * cosA1);
+        S.e1 = Lk;
+    }
+    bar(S.xR, S.yT - hb.x15Rise, S.xR - hb.x15Run, S.yT);
+    for (int k = 0; k < 4; ++k) {
+        const double Mk = (hb.x15Run - k * hb.x16Step) * sinA2;
+        bar(S.xR - k * hb.x16Step, S.yT, S.xR - k * hb.x16Step - Mk * sinA2, S.yT - Mk * cosA2);
+        S.e2 = Mk;
+    }
+    // N11 and x11 across the bottom corners with three bars square to each.
+    const double n11 = hb.n11Leg, x11 = hb.x11Leg, e1 = S.e1, e2 = S.e2;
+    bar(S.xL, S.yB + n11, S.xL + n11, S.yB);
+    bar(S.xL, S.yB, S.xL + n11 / 2, S.yB + n11 / 2);
+    bar(S.xL, S.yB + e1, S.xL + (n11 - e1) / 2, S.yB + e1 + (n11 - e1) / 2);
+    bar(S.xL + e1, S.yB, S.xL + e1 + (n11 - e1) / 2, S.yB + (n11 - e1) / 2);
+    bar(S.xR, S.yB + x11, S.xR - x11, S.yB);
+    bar(S.xR, S.yB, S.xR - x11 / 2, S.yB + x11 / 2);
+    bar(S.xR, S.yB + e2, S.xR - (x11 - e2) / 2, S.yB + e2 + (x11 - e2) / 2);
+    bar(S.xR - e2, S.yB, S.xR - e2 - (x11 - e2) / 2, S.yB + (x11 - e2) / 2);
+
+    // N10 over the middle wall at the left haunch's slope, N9 under it.
+    S.dN = HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach;
+    WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}}, 2,
+                  m_plineWidth, m_layer, 0);
+    const double h9 = hb.n9Height;
+    WritePolyline({{S.xM - hb.n9LeftReach, S.yB},
+                   {S.xM - hb.n9LeftReach + h9, S.yB + h9},
+                   {S.xM + hb.n9RightReach - h9, S.yB + h9},
+                   {S.xM + hb.n9RightReach, S.yB}},
+                  2, m_plineWidth, m_layer, 0);
+
+    // The cranks of the bent slab bars, each a 45-degree line from one bar
+    // layer to the other; distances from the outer faces and the middle-wall axis.
+    const double dc = 4.97 * m_dMainH;
+    const double DL = dc + H1 + m_A1 + 200, DR = dc + H3 + m_A2 + 200;
+    const double ML = dc + H2 / 2 + m_A1 + 200, MR = dc + H2 / 2 + m_A2 + 200;
+    const double F3 = m_A3 + m_B3, F4 = m_A4 + m_B4;
+    const double EL = dc + H1 + F3 + 250, ER = dc + H3 + F4 + 250;
+    const double NL = dc + H2 / 2 + F3 + 250, NR = dc + H2 / 2 + F4 + 250;
+    S.MR = MR;
+    S.NL = NL;
+    const double leftFace = S.xL - S.cw, rightFace = S.xR + S.cw;
+    // (x, +1) rightward, (x, -1) leftward.
+    const std::pair<double, double> topCranks[] = {
+        {S.xM + MR + S.lT, 1},     {rightFace - DR, -1}, {S.xM - ML - S.lT, -1}, {leftFace + DL, 1},
+        {leftFace + DL + S.lT, 1}, {S.xM - ML, -1},      {S.xM + MR, 1},         {rightFace - DR - S.lT, -1},
+    };
+    for (const auto& c : topCranks) bar(c.first, S.yT, c.first + c.second * S.lT, S.yTi);
+    m_layer = "c";
+    const std::pair<double, double> bottomCranks[] = {
+        {leftFace + EL, 1}, {rightFace - ER, -1}, {S.xM + NR + S.lB, 1},     {S.xM - NL - S.lB, -1},
+        {S.xM + NR, 1},     {S.xM - NL, -1},      {leftFace + EL + S.lB, 1}, {rightFace - ER - S.lB, -1},
+    };
+    for (const auto& c : bottomCranks) bar(c.first, S.yB, c.first + c.second * S.lB, S.yBi);
+    m_layer = "C";
+
+    // Distribution bars and ties: the top slab's outer dots first, then
+    // the crossing points of the haunch and corner bars with the bar
+    // lines, which the other runs start and end at.
+    DrawSectionTopDots2U();
+    auto crossX = [](std::initializer_list<double> a) {
+        const double* v = a.begin();
+        IntersectLines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        return g_crossX;
+    };
+    auto crossY = [](std::initializer_list<double> a) {
+        const double* v = a.begin();
+        IntersectLines(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        return g_crossY;
+    };
+    const double n15x0 = S.xL, n15y0 = S.yT - hb.n15Rise, n15x1 = S.xL + hb.n15Run, n15y1 = S.yT;
+    const double x15x0 = S.xR, x15y0 = S.yT - hb.x15Rise, x15x1 = S.xR - hb.x15Run, x15y1 = S.yT;
+    const double n10L = hb.n10LeftReach, n10R = hb.n10RightReach, n9L = hb.n9LeftReach;
+    S.yN15W = crossY({n15x0, n15y0, n15x1, n15y1, S.xLi, S.yT, S.xLi, S.yB});
+    S.xN15T = crossX({n15x0, n15y0, n15x1, n15y1, S.xL, S.yTi, S.xMl, S.yTi});
+    S.xN10L = crossX({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xL, S.yTi, S.xMl, S.yTi});
+    S.yN10L = crossY({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xMl, S.yT, S.xMl, S.yB});
+    S.xN9B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xM - n9L, S.yB, S.xM - n9L + h9, S.yB + h9});
+    S.xN11B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xL + n11, S.yB, S.xL, S.yB + n11});
+    S.yN11W = crossY({S.xLi, S.yB, S.xLi, S.yT, S.xL + n11, S.yB, S.xL, S.yB + n11});
+    S.xX15T = crossX({x15x0, x15y0, x15x1, x15y1, S.xR, S.yTi, S.xL, S.yTi});
+    S.yX15W = crossY({x15x0, x15y0, x15x1, x15y1, S.xRi, S.yT, S.xRi, S.yB});
+    S.yX11W = crossY({S.xR, S.yB + x11, S.xR - x11, S.yB, S.xRi, S.yT, S.xRi, S.yB});
+    S.xX11B = crossX({S.xR, S.yB + x11, S.xR - x11, S.yB, S.xR, S.yBi, S.xL, S.yBi});
+    S.xN10R = crossX({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
+    S.yN10R = crossY({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
+    S.yN9T = S.yB + h9;
+    S.xN9M = S.xMl + S.xMr - S.xN9B;
+    DrawSectionDotsAndTies2U();
+
+    DrawSectionOutline2U();
+    DrawSectionDims2U();
+}
+
+void CRebarDrawing::DrawSectionOutline2U() {
+    const Section2U& S = m_section2U;
+    const double u = S.u, g = 2 * u, t = 1.5 * u;
+    m_layer = "B";
+    m_textHeight = 2.5 * u;
+    m_textAngle = 0;
+    using Points = std::vector<std::pair<double, double>>;
+    auto outline = [this](const Points& points) {
+        int n = 0;
+        for (const auto& p : points) {
+            if (n == static_cast<int>(m_xs.size())) break;
+            m_xs[n] = p.first;
+            m_ys[n] = p.second;
+            ++n;
+        }
+        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, 2, 0, "B", 0);
+    };
+    // The concrete faces lie g outside the outer and g inside the inner bar lines.
+    outline(
+        {{S.xL - g, S.yT + g}, {S.xR + g, S.yT + g}, {S.xR + g, S.yB - g}, {S.xL - g, S.yB - g}, {S.xL - g, S.yT + g}});
+    // The corners of the haunches are mitred by the gap.
+    const double mA = std::tan(S.a1 / 2) * g;
+    const double mB = std::tan((1.5708 - S.a1) / 2) * g;
+    const double A3 = m_A3, A4 = m_A4;
+    // The fillets of the middle wall rise from the inner bottom line to yF;
+    // the left wall's fillet mirrors them, the right wall's has its own.
+    const double yF = std::max(S.yN9T + g, S.yBi + 7 * u);
+    const double c = yF - S.yBi - g;
+    const double r = A3 < 5 * u ? 5 * u : A3;
+    const double yBf = S.yBi + g;
+
+    // Left cell.
+    const std::pair<double, double> P0{S.xN15T + mA, S.yTi - g};
+    Points left = {P0, {S.xN10L - mA, S.yTi - g}, {S.xMl - g, S.yN10L - mB}, {S.xMl - g, yF}};
+    double f;  // the middle-wall fillet's foot from the middle wall's bar line
+    if (A3 == 0) {
+        f = g + c;
+        left.insert(left.end(), {{S.xMl - g - c, yBf}, {S.xLi + f, yBf}, {S.xLi + g, yF}});
+    } else {
+        f = g + r + c;
+        left.insert(left.end(),
+                    {{S.xMl - g - r, yF}, {S.xMl - f, yBf}, {S.xLi + f, yBf}, {S.xLi + g + r, yF}, {S.xLi + g, yF}});
+    }
+    left.insert(left.end(), {{S.xLi + g, S.yN15W - mB}, P0});
+    outline(left);
+
+    // Right cell: its middle-wall fillet repeats the left cell's.
+    const std::pair<double, double> Q0{S.xN10R + mA, S.yTi - g};
+    const double yQ = S.yX11W + g;
+    const double cR = yQ - S.yBi - g;
+    const double rR = A4 < 5 * u ? 5 * u : A4;
+    Points right = {Q0, {S.xX15T - mA, S.yTi - g}, {S.xRi - g, S.yX15W - mB}, {S.xRi - g, yQ}};
+    const double xFoot = A4 == 0 ? S.xRi - g - cR : S.xRi - g - rR - cR;
+    if (A4 != 0) right.push_back({S.xRi - g - rR, yQ});
+    right.insert(right.end(), {{xFoot, yBf}, {S.xMr + f, yBf}, {S.xMr + f - c, yF}});
+    if (A3 != 0) right.push_back({S.xMr + g, yF});
+    right.insert(right.end(), {{S.xMr + g, S.yN10R - mB}, Q0});
+    outline(right);
+
+    // Haunch and fillet dimensions.
+    OutlineDims dims(*this, u);
+    const double yh = S.yN10L - mB;
+    const double m = m_B1 < 9 * u ? 5 * u : 8 * u;
+    // The left wall's haunch of the left cell: B1 and A1.
+    dims.Line(S.xLi + g + t, yh, S.xN15T + mA + m + t, yh);
+    dims.Upright(S.xN15T + mA + m, yh, S.yTi - g, m_B1, m_B1 >= 9 * u);
+    dims.Line(S.xN15T + mA, S.yTi - g - t, S.xN15T + mA, yh - 7 * u - t);
+    dims.Across(S.xN15T + mA, S.xLi + g, yh - 7 * u, m_A1);
+    // A fillet: its run A at 10 units above its top (when it has one), its
+    // height B across at 5 units and upright 5 units beyond its foot.
+    // dir +1 when the fillet falls to the right.
+    auto fillet = [&](double x0, double yTop, double run, double height, double A, double B, double dir) {
+        double xs = x0;
+        if (A != 0) {
+            dims.Across(x0, x0 + dir * run, yTop + 10 * u, A);
+            dims.Line(x0 + dir * run, yTop + 10 * u + t, x0 + dir * run, yTop + t);
+            xs = x0 + dir * run;
+        }
+        const double xe = xs + dir * height;
+        dims.Across(xs, xe, yTop + 5 * u, B);
+        dims.Line(xe, yTop + 5 * u, xe, yBf + t);
+        const double xv = xe + dir * 5 * u;
+        dims.Line(xs, yTop, xv + dir * t, yTop);
+        dims.Upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5);
+    };
+    fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
+    // The middle wall's haunch of the right cell: B2 and A2.
+    dims.Line(S.xMr + g + t, yh, S.xN10R + mA + m + t, yh);
+    dims.Upright(S.xN10R + mA + m, yh, S.yTi - g, m_B2, m_B2 >= 9 * u);
+    dims.Line(S.xN10R + mA, S.yTi - g - t, S.xN10R + mA, yh - 7 * u - t);
+    dims.Across(S.xN10R + mA, S.xMr + g, yh - 7 * u, m_A2, 4);
+    // The middle wall's haunch of the left cell, where the cell has room.
+    if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
+        const double xa = S.xN10L - mA;
+        dims.Across(S.xMl - g, xa, yh - 7 * u, m_A1);
+        dims.Line(xa, yh - 7 * u - t, xa, S.yTi - g - t);
+        const double xb = xa - 7 * u;
+        dims.Upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);
+        dims.Line(xb - t, yh, S.xMl - g - t, yh);
+    }
+    fillet(S.xMl - g, yF, r, c, A3, m_B3, -1);
+    fillet(S.xRi - g, yQ, rR, cR, A4, m_B4, -1);
+}

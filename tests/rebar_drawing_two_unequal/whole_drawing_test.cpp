@@ -1,0 +1,188 @@
+// Whole drawings of two unequal spans written through the real zumDwg and
+// kept for the read-back by ezdxf (check_rebar_drawings.py) with what each
+// must show: the structure drawing of a square frame with auxiliary bars,
+// and a skew frame with its longitudinal-bar layout drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/drawing_support.h"
+#include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+std::string JsonList(const std::vector<std::string>& items) {
+    std::string list = "[";
+    for (size_t i = 0; i < items.size(); ++i) {
+        list += i ? ", \"" : "\"";
+        for (char c : items[i]) list += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+        list += "\"";
+    }
+    return list + "]";
+}
+
+struct Expected {
+    std::vector<std::string> blocks, defines, inserts, texts, absent;
+    double width = 0, height = 0;
+
+    std::string Json() const {
+        return platform::StrFormat(
+            "{\"layers\": %s, \"blocks\": %s, \"defines\": %s, \"inserts\": %s, \"texts\": %s, \"absent\": %s, "
+            "\"sheet\": [%.3f, %.3f]}",
+            JsonList({"0", "B", "C", "H", "T", "X", "Z"}).c_str(), JsonList(blocks).c_str(), JsonList(defines).c_str(),
+            JsonList(inserts).c_str(), JsonList(texts).c_str(), JsonList(absent).c_str(), width, height);
+    }
+};
+
+// The library of frames whose left span is given (L1 > 0), in its order.
+std::vector<std::string> LibraryOrder() {
+    std::vector<std::string> names = {"2K1", "2K2"};
+    for (int k = 27; k <= 41; ++k) names.push_back(platform::StrFormat("G%d", k));
+    for (const char* n : {"N1", "N8", "N2", "N3", "N4", "N5", "N6", "N7", "B40", "B37"}) names.push_back(n);
+    for (int k = 9; k <= 26; ++k) names.push_back(platform::StrFormat("N%d", k));
+    for (const char* n : {"B27", "B32", "B28", "B36", "B31", "B33", "B29", "B35", "B30", "B34"}) names.push_back(n);
+    for (int k = 11; k <= 19; ++k) names.push_back(platform::StrFormat("X%d", k));
+    names.push_back("GJ");
+    return names;
+}
+
+void Draw(double scale) {
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.DrawRebarStructure(scale);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// A drawing file ends with EOF and has CR LF line ends only.
+void ExpectCleanFile(const std::string& path) {
+    std::string bytes;
+    platform::ReadBinaryFile(path, bytes);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "EOF");
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "bare line feed at " << i;
+        }
+}
+
+}  // namespace
+
+// A square frame at 1:50 with eight auxiliary bars: racks and overlays,
+// single-bar drawings, quantity table, section, stirrup detail with the
+// square sketch of the slab's longitudinal bars, notes.
+TEST(TwoUnequalDrawing, SquareFrameWithAuxiliaryBars) {
+    BindWriterOnce();
+    TwoUnequalProject project(TwoUnequalFrame(),
+                              WithAuxBars({"G272", "G294", "G332", "G344", "G354", "G372", "G382", "G402"}));
+    Draw(50);
+    ExpectCleanFile("2pjt.dxf");
+    EXPECT_FALSE(project.project.Exists("2zjt.dxf"));
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.defines = {"T6", "XE0", "XE1", "XE2"};
+    e.inserts = {"2K1", "2K2", "G27", "G29", "G33", "G34", "G35", "G37", "G38", "G40", "GJ",
+                 "XE0", "N1",  "N26", "x11", "x19", "B27", "B29", "B33", "B35", "B37", "B40"};
+    e.texts = {"钢筋排架示意图",
+               "钢筋及框架结构配筋图",
+               "钢筋数量表(",
+               "每延米)",
+               "说  明",
+               "①",
+               "②",
+               "N27",
+               "N28",
+               "N34",
+               "(N28)",
+               "(N30)",
+               "(N31)",
+               "N24 @200",
+               "N25 @200",
+               "N26 @150",
+               "N20 @400",
+               "N21 @400",
+               "N22 @300",
+               "N23 @300",
+               "L(I)=H0(I)+H0(K)+13.07d",
+               "梗胁内箍筋总根数",
+               "累计总长(M)",
+               "第  张  共    张",
+               "本图为铁路公路立交桥铪框结构配筋图，交角为90度。",
+               "钢筋排架①②循环排列，间距均为125mm.本桥排架共96个."};
+    e.absent = {"9.", "N35"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_square", e.Json());
+}
+
+// A skew frame at 60 degrees with its slab bars square to it ("ZH"): the
+// layout drawing first, then the structure drawing, which counts its
+// distribution bars from the layout and carries no slab sketch.
+TEST(TwoUnequalDrawing, SkewFrameWithLayoutDrawing) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.AF = 60;
+    frame.layout = "ZH";
+    frame.B = 8000;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    ExpectCleanFile("2zjt.dxf");
+    ExpectCleanFile("2pjt.dxf");
+
+    Expected layout;
+    layout.blocks = {"XG", "ZB1", "ZB2", "ZB3", "ZB4", "ZB5"};
+    layout.inserts = {"ZB1", "ZB2", "ZB3"};
+    layout.texts = {"短钢筋计算表",
+                    "说   明",
+                    "N24-1",
+                    "N25-1",
+                    "N25-2",
+                    "钢筋编号",
+                    "顶板底面",
+                    "底板顶面",
+                    "L(V)=241+346*V",
+                    "8000",
+                    "所有钢筋两端均带90D标准弯钩。"};
+    layout.absent = {"N25-3", "N25-4"};
+    layout.width = 594 * 50;
+    layout.height = 420 * 50;
+    KeepForReadBack("2zjt.dxf", "two_unequal_skew_layout", layout.Json());
+
+    Expected structure;
+    structure.blocks = LibraryOrder();
+    structure.defines = {"T6"};
+    structure.inserts = {"2K1", "2K2", "GJ"};
+    structure.texts = {"本图为铁路公路斜立交桥铪框结构配筋图，斜交角为60度。",
+                       "斜梗胁内纵筋，其数量归入中墙，边墙纵筋(N26)内统计。", "9.", "10."};
+    structure.absent = {"XE0"};
+    structure.width = 612 * 50 + 16000;
+    structure.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_skew_structure", structure.Json());
+}
+// A frame without top haunches (the dimension dialog stores a missing
+// left haunch as 10 long) and without fillets: its corner bars are drawn at
+// 45 degrees, and every number of the drawing is a number.
+TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.A1 = 10;
+    frame.B1 = frame.A2 = frame.B2 = frame.A3 = frame.B3 = frame.A4 = frame.B4 = 0;
+    TwoUnequalProject project(frame, WithAuxBars({"G272", "G302", "G352"}));
+    Draw(50);
+    const std::string text = DrawingText("2pjt.dxf");
+    for (const char* word : {"nan", "inf", "NAN", "INF"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.inserts = {"2K1", "GJ", "N15", "x19"};
+    e.texts = {"钢筋数量表(", "累计总长(M)"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_without_haunches", e.Json());
+}
