@@ -1,0 +1,60 @@
+# An orthogonal two-span bridge with unequal spans (the versioned structure
+# file "ZUMJG V5.0"): data, analysis, bar design and the reinforcement drawing.
+command 32798
+file unequal.zum
+dialog 142
+click 1072
+ok
+
+command 42784
+dialog 119
+set 1012 90
+set 1013 11000
+set 1021 17000
+set 1023 6200
+set 1275 700
+set 1276 800
+set 1277 650
+set 1278 750
+set 1328 700
+set 1329 600
+set 1330 700
+set 1022 9000
+leave
+set 1200 500
+set 1231 250
+set 1201 500
+set 1232 250
+set 1036 100
+set 1037 100
+set 1038 40
+ok
+message "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
+
+command 42785
+dialog 195
+ok
+message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
+
+command 42788
+dialog 162
+ok
+message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
+
+command 42786
+dialog 197
+select 1163 2
+ok
+
+command 32793
+message 截面面积计算已经完成!
+
+command 32789
+dialog 136
+ok
+
+command 32790
+dialog 161
+ok
+message 图形已生成，是否以AutoCAD方式打开查看 no
+expect-file unequal/2pjt.dxf
