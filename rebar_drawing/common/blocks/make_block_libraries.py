@@ -252,20 +252,29 @@ def t6():
 
 # ---- Stirrup detail ----------------------------------------------------------------------
 
-def stirrup_detail():
+ONE_SPAN_STIRRUPS = ((33, "顶板箍筋", "N16"), (56, "底板箍筋", "N17"), (79, "边墙箍筋", "N18"))
+
+
+def stirrup_detail(columns=ONE_SPAN_STIRRUPS, left=None, title_x=30, title_y=52.2, name_dx=4, hook_details=True):
+    """The stirrup detail GJ of every span count: the table of the stirrups, one column of
+    23 units each starting at the given x (their names and marks; the steps write the
+    heights H0 into the bottom row), and the stirrup with its two hooks, beside whose
+    "5.75d" and "7.32d" the steps write the hook allowances."""
+    if left is None:
+        left = columns[0][0] - 23
+    right = columns[-1][0] + 23
     b = Block("GJ")
-    b.text(30, 52.2, 5, "箍筋大样示意图", layer="0")
-    # The table of the stirrups: one column each, their marks and heights H0.
-    b.pline([(10, 30), (102, 30), (102, 51), (10, 51)], closed=True)
+    b.text(title_x, title_y, 5, "箍筋大样示意图", layer="0")
+    b.pline([(left, 30), (right, 30), (right, 51), (left, 51)], closed=True)
     for y in (37.5, 44.5):
-        b.line(10, y, 102, y)
-    for x in (33, 56, 79):
+        b.line(left, y, right, y)
+    for x, _, _ in columns:
         b.line(x, 30, x, 51)
-    b.text(11.5, 46.2, 3.5, "名  称", layer="T")
-    b.text(12.5, 39.2, 3.5, "箍筋号", layer="T")
-    b.text(17, 32, 3.5, "H0", layer="T")
-    for x, name, mark in ((33, "顶板箍筋", "N16"), (56, "底板箍筋", "N17"), (79, "边墙箍筋", "N18")):
-        b.text(x + 4, 46.2, 3.5, name, layer="T")
+    b.text(left + 1.5, 46.2, 3.5, "名  称", layer="T")
+    b.text(left + 2.5, 39.2, 3.5, "箍筋号", layer="T")
+    b.text(left + 7, 32, 3.5, "H0", layer="T")
+    for x, name, mark in columns:
+        b.text(x + name_dx, 46.2, 3.5, name, layer="T")
         b.text(x + 6.5, 38.5, 4.5, mark, layer="T")
     # The stirrup with its hooks: the first hook bent 135 degrees, the second 90.
     b.pline([(-6, 14), (-6, -6), (26, -6), (26, 20), (-2, 20), (-6, 16), (-2, 12)])
@@ -274,11 +283,13 @@ def stirrup_detail():
     b.text(28, 6, 2.5, "d", layer="T")
     b.text(0, 22, 2.5, "R=2.5d", layer="T")
     b.text(-18.5, -10.5, 2.5, "5.75d", layer="T")
-    b.text(4, 14, 2.5, "3d", layer="T")
+    if hook_details:
+        b.text(4, 14, 2.5, "3d", layer="T")
     b.pline([(88, 14), (88, -6), (120, -6), (120, 20), (96, 20), (92, 16), (92, 8)])
     b.text(124, 4, 2.5, "H0", layer="T")
-    b.text(98, 8, 2.5, "4.5d", layer="T")
-    b.text(98, 2, 2.5, "3.5d", layer="T")
+    if hook_details:
+        b.text(98, 8, 2.5, "4.5d", layer="T")
+        b.text(98, 2, 2.5, "3.5d", layer="T")
     b.text(94, 22, 2.5, "90%%D", layer="T")
     b.text(126, -10.5, 2.5, "7.32d", layer="T")
     b.line(120, -8, 136.8, -8)

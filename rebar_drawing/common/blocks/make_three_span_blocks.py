@@ -18,7 +18,7 @@ block definitions only, bars as chains of LINE entities, paper millimetres).
   zbd3   the same above 90 degrees (the mirror drawings)
 """
 
-from make_block_libraries import Block, SHAPES, write_library
+from make_block_libraries import Block, SHAPES, stirrup_detail, write_library
 
 # ---- Bar racks -----------------------------------------------------------------------------
 # The frame of a rack: outer faces x 0..212, y 0..-60; outer walls 8 thick, middle walls
@@ -153,42 +153,8 @@ def icon(name, shape):
 
 
 # ---- Stirrup detail ------------------------------------------------------------------------------
-
-def stirrup_detail():
-    """The stirrup with its hooks and the table of the stirrups' inner heights H0: the top
-    slab, the bottom slab, the edge wall and the middle wall (the step writes the heights
-    at x 26, 49, 72, 95 on y 31.8)."""
-    b = Block("GJ")
-    b.text(30, 52.2, 5, "箍筋大样示意图", layer="0")
-    b.pline([(1, 30), (116, 30), (116, 51), (1, 51)], closed=True)
-    for y in (37.5, 44.5):
-        b.line(1, y, 116, y)
-    for x in (24, 47, 70, 93):
-        b.line(x, 30, x, 51)
-    b.text(2.5, 46.2, 3.5, "名  称", layer="T")
-    b.text(3.5, 39.2, 3.5, "箍筋号", layer="T")
-    b.text(8, 32, 3.5, "H0", layer="T")
-    for x, name, mark in ((24, "顶板箍筋", "N21"), (47, "底板箍筋", "N22"), (70, "边墙箍筋", "N23"),
-                          (93, "中墙箍筋", "N24")):
-        b.text(x + 4, 46.2, 3.5, name, layer="T")
-        b.text(x + 6.5, 38.5, 4.5, mark, layer="T")
-    # The first hook bent 135 degrees, the second 90.
-    b.pline([(-6, 14), (-6, -6), (26, -6), (26, 20), (-2, 20), (-6, 16), (-2, 12)])
-    b.text(-16.5, 4, 2.5, "H0", layer="T")
-    b.line(-10, -6, -10, 20)
-    b.text(28, 6, 2.5, "d", layer="T")
-    b.text(0, 22, 2.5, "R=2.5d", layer="T")
-    b.text(-18.5, -10.5, 2.5, "5.75d", layer="T")
-    b.text(4, 14, 2.5, "3d", layer="T")
-    b.pline([(88, 14), (88, -6), (120, -6), (120, 20), (96, 20), (92, 16), (92, 8)])
-    b.text(124, 4, 2.5, "H0", layer="T")
-    b.text(98, 8, 2.5, "4.5d", layer="T")
-    b.text(98, 2, 2.5, "3.5d", layer="T")
-    b.text(94, 22, 2.5, "90%%D", layer="T")
-    b.text(126, -10.5, 2.5, "7.32d", layer="T")
-    b.line(120, -8, 136.8, -8)
-    return b
-
+# The four stirrups of a three-span frame; the step writes their heights at x 26, 49, 72, 95.
+STIRRUPS = ((24, "顶板箍筋", "N21"), (47, "底板箍筋", "N22"), (70, "边墙箍筋", "N23"), (93, "中墙箍筋", "N24"))
 
 # ---- Plans of the slab faces -----------------------------------------------------------------------
 # A face in plan for the skew below 90 degrees: the bottom edge from x 0 to 248 at y -52, the top
@@ -323,7 +289,7 @@ def main():
     blocks = [rack("PJ1", "1", ("N7",)), rack("PJ2", "2", ("N3",)), rack("PJ3", "3", ("N7",)),
               rack("PJ4", "4", ("N5",))]
     blocks += overlays()
-    blocks.append(stirrup_detail())
+    blocks.append(stirrup_detail(STIRRUPS))
     blocks += [icon(name, shape) for name, shape in ICONS]
     write_library("pjt3", blocks)
     names = ["ZT1", "ZT2", "ZT3", "ZT4", "ZT5", "ZT6", "ZT7"]

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "blocks"))
-from make_block_libraries import Block, write_library  # noqa: E402
+from make_block_libraries import Block, stirrup_detail, write_library  # noqa: E402
 
 # ---- Racks -------------------------------------------------------------------------------
 W, H = 242.0, 62.0
@@ -176,37 +176,10 @@ def icon(name, shape):
 
 
 # ---- Stirrup detail --------------------------------------------------------------------------
-def stirrup_detail():
-    """The five ties with their inner sizes H0, which the step writes into the H0 row at
-    x 14, 37, 60, 83 and 106, and a tie with its two hooks, whose allowances it writes
-    below 5.75d and 7.32d."""
-    b = Block("GJ")
-    b.text(35, 54.2, 5, "箍筋大样示意图", layer="0")
-    b.pline([(-14, 30), (125, 30), (125, 51), (-14, 51)], closed=True)
-    for y in (37.5, 44.5):
-        b.line(-14, y, 125, y)
-    for x in (10, 33, 56, 79, 102):
-        b.line(x, 30, x, 51)
-    b.text(-12.5, 46.2, 3.5, "名  称", layer="T")
-    b.text(-12.5, 39.2, 3.5, "箍筋号", layer="T")
-    b.text(-6, 32, 3.5, "H0", layer="T")
-    for x, name, mark in ((10, "顶板箍筋", "N21"), (33, "底板箍筋", "N22"), (56, "边墙箍筋", "N23"),
-                          (79, "中墙箍筋", "N24"), (102, "中间墙箍筋", "N25")):
-        b.text(x + 2, 46.2, 3.5, name, layer="T")
-        b.text(x + 6.5, 38.5, 4.5, mark, layer="T")
-    b.pline([(-6, 14), (-6, -6), (26, -6), (26, 20), (-2, 20), (-6, 16), (-2, 12)])
-    b.text(-16.5, 4, 2.5, "H0", layer="T")
-    b.line(-10, -6, -10, 20)
-    b.text(28, 6, 2.5, "d", layer="T")
-    b.text(0, 22, 2.5, "R=2.5d", layer="T")
-    b.text(-18.5, -10.5, 2.5, "5.75d", layer="T")
-    b.pline([(88, 14), (88, -6), (120, -6), (120, 20), (96, 20), (92, 16), (92, 8)])
-    b.text(124, 4, 2.5, "H0", layer="T")
-    b.text(94, 22, 2.5, "90%%D", layer="T")
-    b.text(126, -10.5, 2.5, "7.32d", layer="T")
-    b.line(120, -8, 136.8, -8)
-    return b
-
+# The five ties of a four-span frame; the step writes their inner sizes H0 at x 14, 37, 60,
+# 83 and 106.
+STIRRUPS = ((10, "顶板箍筋", "N21"), (33, "底板箍筋", "N22"), (56, "边墙箍筋", "N23"), (79, "中墙箍筋", "N24"),
+            (102, "中间墙箍筋", "N25"))
 
 # ---- Plans of the slab faces (longitudinal-bar layout sheet) ----------------------------------
 PLAN_WALLS = [(0, 12), (63, 75), (132, 144), (201, 213), (258, 270)]
@@ -296,7 +269,7 @@ def main():
               rack("PJ4", "4", True, True)]
     blocks += overlays()
     blocks += [icon(n, shape) for n, shape in ICONS]
-    blocks.append(stirrup_detail())
+    blocks.append(stirrup_detail(STIRRUPS, left=-14, title_x=35, title_y=54.2, name_dx=2, hook_details=False))
     write_library("pjt4", blocks)
     names = ["ZT%d" % i for i in range(1, 10)]
     write_library("zbr4", [face_plan(n, False) for n in names])

@@ -20,7 +20,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common", "blocks"))
-from make_block_libraries import Block, SHAPES, write_library  # noqa: E402
+from make_block_libraries import Block, SHAPES, stirrup_detail, write_library  # noqa: E402
 
 # ---- Bar racks and the auxiliary-bar overlays ------------------------------------------
 # The frame of a rack: outer faces x 0..193, y 0..-60; side walls 10 thick, the middle
@@ -147,40 +147,9 @@ def icon(name, shape):
 
 
 # ---- Stirrup detail ----------------------------------------------------------------------
-
-def stirrup_detail():
-    """The stirrup with its hooks and the table of the four stirrups: their names, marks
-    and the heights H0 the step writes into the columns starting at x = 21, 44, 67, 90."""
-    b = Block("GJ")
-    b.text(30, 52.2, 5, "箍筋大样示意图", layer="0")
-    b.pline([(-2, 30), (113, 30), (113, 51), (-2, 51)], closed=True)
-    for y in (37.5, 44.5):
-        b.line(-2, y, 113, y)
-    for x in (21, 44, 67, 90):
-        b.line(x, 30, x, 51)
-    b.text(-0.5, 46.2, 3.5, "名  称", layer="T")
-    b.text(0.5, 39.2, 3.5, "箍筋号", layer="T")
-    b.text(5, 32, 3.5, "H0", layer="T")
-    for x, name, number in ((21, "顶板箍筋", "N20"), (44, "底板箍筋", "N21"), (67, "边墙箍筋", "N22"),
-                            (90, "中墙箍筋", "N23")):
-        b.text(x + 4, 46.2, 3.5, name, layer="T")
-        b.text(x + 6.5, 38.5, 4.5, number, layer="T")
-    b.pline([(-6, 14), (-6, -6), (26, -6), (26, 20), (-2, 20), (-6, 16), (-2, 12)])
-    b.text(-16.5, 4, 2.5, "H0", layer="T")
-    b.line(-10, -6, -10, 20)
-    b.text(28, 6, 2.5, "d", layer="T")
-    b.text(0, 22, 2.5, "R=2.5d", layer="T")
-    b.text(-18.5, -10.5, 2.5, "5.75d", layer="T")
-    b.text(4, 14, 2.5, "3d", layer="T")
-    b.pline([(88, 14), (88, -6), (120, -6), (120, 20), (96, 20), (92, 16), (92, 8)])
-    b.text(124, 4, 2.5, "H0", layer="T")
-    b.text(98, 8, 2.5, "4.5d", layer="T")
-    b.text(98, 2, 2.5, "3.5d", layer="T")
-    b.text(94, 22, 2.5, "90%%D", layer="T")
-    b.text(126, -10.5, 2.5, "7.32d", layer="T")
-    b.line(120, -8, 136.8, -8)
-    return b
-
+# The four stirrups of a two-span frame; the step writes their heights in the columns
+# starting at x = 21, 44, 67, 90.
+STIRRUPS = ((21, "顶板箍筋", "N20"), (44, "底板箍筋", "N21"), (67, "边墙箍筋", "N22"), (90, "中墙箍筋", "N23"))
 
 # ---- Plans of the slab faces (longitudinal-bar layout sheet) -----------------------------
 
@@ -276,7 +245,7 @@ def main():
     blocks += [over[n] for n in ("G28", "G30", "G36", "G34", "G40", "G38")]
     blocks.append(rack("2K2", "2", False))
     blocks += [icon(n, shape) for n, shape in ICONS]
-    blocks += [over["G41"], stirrup_detail()]
+    blocks += [over["G41"], stirrup_detail(STIRRUPS)]
     blocks += [icon(n, shape) for n, shape in MAIN_ICONS]
     write_library("pjt2", blocks)
     for library, obtuse in (("zbr2", False), ("zbd2", True)):

@@ -12,8 +12,8 @@ make_block_libraries.py; the blocks here are drawn in paper millimetres like tho
           that they take the layer they are inserted on), the quantity-table icons
   pjt2ub  structure drawing, L1 > 0: the same blocks in their own order, the racks with a
           long left cell, no XH
-  zbr2    plans of the slab faces of a two-span frame skewed below 90 degrees, and XG
-  zbd2    the same above 90 degrees
+The layout drawing's libraries zbr2 and zbd2 are those of the two equal spans
+(rebar_drawing/two_equal/blocks).
 """
 import os
 import sys
@@ -123,40 +123,9 @@ def marker_xh():
 
 
 # ---- Stirrup detail --------------------------------------------------------------------------
-# The table of the four stirrups in columns 23 wide from x = 24, where the step writes the
-# heights H0 (x = 26 + 23 i, y = 31.8); the two stirrup shapes below with their hook lengths,
-# whose values the step writes beside "5.75d" and "7.32d".
-
-def stirrup_detail():
-    b = Block("GJ")
-    b.text(34, 53, 5, "箍筋大样示意图", layer="0")
-    b.pline([(1, 30), (116, 30), (116, 51), (1, 51)], closed=True)
-    for y in (37.5, 44.5):
-        b.line(1, y, 116, y)
-    for x in (24, 47, 70, 93):
-        b.line(x, 30, x, 51)
-    b.text(2.5, 46.2, 3.5, "名  称", layer="T")
-    b.text(3.5, 39.2, 3.5, "箍筋号", layer="T")
-    b.text(9, 32, 3.5, "H0", layer="T")
-    for x, name, mark in ((24, "顶板箍筋", "N20"), (47, "底板箍筋", "N21"), (70, "边墙箍筋", "N22"),
-                          (93, "中墙箍筋", "N23")):
-        b.text(x + 4, 46.2, 3.5, name, layer="T")
-        b.text(x + 6.5, 38.5, 4.5, mark, layer="T")
-    b.pline([(-6, 14), (-6, -6), (26, -6), (26, 20), (-2, 20), (-6, 16), (-2, 12)])
-    b.text(-16.5, 4, 2.5, "H0", layer="T")
-    b.line(-10, -6, -10, 20)
-    b.text(28, 6, 2.5, "d", layer="T")
-    b.text(0, 22, 2.5, "R=2.5d", layer="T")
-    b.text(-18.5, -10.5, 2.5, "5.75d", layer="T")
-    b.text(4, 14, 2.5, "3d", layer="T")
-    b.pline([(88, 14), (88, -6), (120, -6), (120, 20), (96, 20), (92, 16), (92, 8)])
-    b.text(124, 4, 2.5, "H0", layer="T")
-    b.text(98, 8, 2.5, "4.5d", layer="T")
-    b.text(98, 2, 2.5, "3.5d", layer="T")
-    b.text(94, 22, 2.5, "90%%D", layer="T")
-    b.text(126, -10.5, 2.5, "7.32d", layer="T")
-    b.line(120, -8, 136.8, -8)
-    return b
+# The four stirrups in columns 23 wide from x = 24, where the step writes the heights H0
+# (x = 26 + 23 i, y = 31.8).
+STIRRUPS = ((24, "顶板箍筋", "N20"), (47, "底板箍筋", "N21"), (70, "边墙箍筋", "N22"), (93, "中墙箍筋", "N23"))
 
 
 # ---- Quantity-table icons ------------------------------------------------------------------------
@@ -186,91 +155,6 @@ def icons():
     return {name: common.icon(name, shape, 1.25) for name, shape in ICONS}
 
 
-# ---- Plans of the slab faces (longitudinal-bar layout sheet) ------------------------------
-# A face of the two-cell frame in plan: 200 long at its bottom edge and 60 deep, the skew end
-# offset by 40; the left wall 8 thick at 0, the middle wall at 93..101, the right wall at
-# 192..200 (bottom edge). Bars run across the width 4 apart: long in the middle of each field,
-# short where the skew end cuts them, of one length in a field without long bars.
-
-TITLES = {"ZB1": "顶板顶面及底板底面纵筋布置示意图", "ZB2": "顶板底面纵筋布置示意图",
-          "ZB4": "顶板底面纵筋布置示意图", "ZB3": "底板顶面纵筋布置示意图", "ZB5": "底板顶面纵筋布置示意图"}
-
-
-def face_plan(name, obtuse):
-    b = Block(name)
-    b.text(70, 14, 5, TITLES[name], layer="T")
-    shift = 40.0
-    # x on the bottom edge -> the same line's x at height y (0 at the top edge, -60 at the bottom).
-    def skewed(x, y):
-        run = (y + 60) / 60 * shift
-        return x + run if not obtuse else x + shift - run
-
-    b.pline([(skewed(0, -60), -60), (skewed(200, -60), -60), (skewed(200, 0), 0), (skewed(0, 0), 0)], layer="H",
-            closed=True)
-    walls = [(0, 8), (93, 101), (192, 200)]
-    for x0, x1 in walls:
-        for x in (x0, x1):
-            b.line(skewed(x, -60), -60, skewed(x, 0), 0, layer="X")
-    inset = {"ZB1": 0, "ZB2": 6, "ZB4": 6, "ZB3": 9, "ZB5": 9}[name]
-    long_bars = name in ("ZB1", "ZB2", "ZB3")
-    fields = [(8, 200)] if name == "ZB1" else [(8 + inset, 93 - inset), (101 + inset, 192 - inset)]
-    for lo, hi in fields:
-        # Bars stand at constant x; the skew ends of the field cut the ones near them.
-        left = [skewed(lo, -60), skewed(lo, 0)]
-        right = [skewed(hi, -60), skewed(hi, 0)]
-        x = min(left) + 2
-        while x < max(right) - 1:
-            def cut(x_end_bottom, x_end_top):
-                # y where the skew end through these two points passes x
-                return -60 + (x - x_end_bottom) * 60 / (x_end_top - x_end_bottom)
-            y1, y2 = -60.0, 0.0
-            yl, yr = cut(left[0], left[1]), cut(right[0], right[1])
-            # The face lies right of its left end and left of its right end.
-            if obtuse:
-                y1 = max(y1, yl) if x < max(left) else y1
-                y2 = min(y2, yr) if x > min(right) else y2
-            else:
-                y2 = min(y2, yl) if x < max(left) else y2
-                y1 = max(y1, yr) if x > min(right) else y1
-            if not long_bars and min(right) - 10 < x < max(left) + 10:
-                y1, y2 = max(y1, -45.0), min(y2, -15.0)
-            if y2 - y1 > 1:
-                b.pline([(x, y1), (x, y2)])
-            x += 4
-    if name == "ZB1":
-        b.text(110, -8, 3, "N24", layer="T")
-        b.text(40 if obtuse else 195, -40, 3, "N24-1", layer="T")
-    elif name in ("ZB2", "ZB4"):
-        b.text(60, -8, 3, "N25" if long_bars else "N25-2", layer="T")
-        b.text(150, -8, 3, "N25" if long_bars else "N25-2", layer="T")
-        b.text(40 if obtuse else 195, -40, 3, "N25-1", layer="T")
-    elif name == "ZB3":
-        # The step writes the digit that completes these marks.
-        digits = [(46, -9), (141, -9), (109, -40.5), (204, -40.5)] if obtuse else \
-            [(109, -8.5), (204, -8.5), (46, -41), (141, -41)]
-        for x, y in digits:
-            b.text(x - 12.5, y, 3, "N25-", layer="T")
-        b.text(60, -20, 3, "N25", layer="T")
-        b.text(150, -20, 3, "N25", layer="T")
-    else:
-        b.text(60, -8, 3, "N25-4", layer="T")
-        b.text(150, -8, 3, "N25-4", layer="T")
-        b.text(40 if obtuse else 195, -40, 3, "N25-3", layer="T")
-    # The dimension lines of the chains the step labels, and the bars' 30 mm end hooks.
-    b.dim(skewed(0, 0), skewed(200, 0), 5, "")
-    b.dim(skewed(0, -60), skewed(200, -60), -62, "")
-    b.line(0, -66, 200, -66)
-    b.text(skewed(200, 0) + 3, -3, 2.5, "30", layer="T")
-    return b
-
-
-def marker_xg(obtuse):
-    b = Block("XG", base=(91.0, 301.0) if obtuse else (101.0, 101.0))
-    x, y = b.base
-    b.line(x, y, x + 4, y + 4, layer="T")
-    return b
-
-
 def main():
     os.chdir(os.path.dirname(os.path.abspath(__file__)))
     ic = icons()
@@ -284,13 +168,10 @@ def main():
                 [ic["X%d" % k] for k in range(11, 20)])
         if with_marker:
             order = ["G%d" % k for k in range(27, 39)] + ["G40", "G39", "G41"]
-            blocks = [marker_xh(), stirrup_detail()] + racks + [ov[n] for n in order] + tail
+            blocks = [marker_xh(), common.stirrup_detail(STIRRUPS)] + racks + [ov[n] for n in order] + tail
         else:
-            blocks = racks + [ov["G%d" % k] for k in range(27, 42)] + tail + [stirrup_detail()]
+            blocks = racks + [ov["G%d" % k] for k in range(27, 42)] + tail + [common.stirrup_detail(STIRRUPS)]
         common.write_library(library, blocks)
-    for library, obtuse in (("zbr2", False), ("zbd2", True)):
-        common.write_library(library, [marker_xg(obtuse)] + [face_plan(n, obtuse) for n in
-                                                             ("ZB1", "ZB2", "ZB3", "ZB4", "ZB5")])
 
 
 if __name__ == "__main__":
