@@ -8,6 +8,7 @@
 
 #include "platform/format.h"
 #include "platform/text_file.h"
+#include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
 
 // The structure data of a one-span frame, millimetres and degrees.
@@ -24,46 +25,6 @@ struct OneSpanFrame {
                                    "%.0lf,%.0lf,0,0,%.0lf,%.0lf\n%.0lf,%.0lf,%.0lf,%s,%s,%s\n",
                                    AF, B, L, H, D1, D2, H1, A1, B1, A3, B3, ZB, ZD, HC, placement.c_str(),
                                    counting.c_str(), layout.c_str());
-    }
-};
-
-// The chosen bars: the fifteen diameters in the order of the diameter file
-// and the auxiliary bars as written ("G224": G22, 4 bars).
-struct RebarDesign {
-    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // stirrup, distribution out/in/wall, haunch, corner
-    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
-    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
-    std::vector<std::string> auxBars;
-
-    static std::string Join(const std::vector<int>& values) {
-        std::string s;
-        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
-        return s + "\n";
-    }
-    // The distinct diameters of the first fourteen (a single span leaves out
-    // the middle-wall auxiliary bar), largest first.
-    std::vector<int> Distinct() const {
-        std::vector<int> all(line1);
-        all.insert(all.end(), line2.begin(), line2.end());
-        all.insert(all.end(), line3.begin(), line3.end() - 1);
-        std::vector<int> list;
-        for (int d : all) {
-            auto at = list.begin();
-            while (at != list.end() && *at > d) ++at;
-            if (at == list.end() || *at != d) list.insert(at, d);
-        }
-        return list;
-    }
-    // Into the project folder, the current directory.
-    void Write(int spanCount = 1) const {
-        platform::WriteTextFile(platform::StrFormat("%dddd.txt", spanCount), Join(line1) + Join(line2) + Join(line3));
-        const std::vector<int> list = Distinct();
-        platform::WriteTextFile(platform::StrFormat("%ddss.txt", spanCount),
-                                std::to_string(list.size()) + "\n" + Join(list));
-        platform::WriteTextFile(platform::StrFormat("%dfgs.txt", spanCount), std::to_string(auxBars.size()) + "\n");
-        std::string lines;
-        for (const std::string& bar : auxBars) lines += bar + "\n";
-        platform::WriteTextFile(platform::StrFormat("%dfjs.txt", spanCount), lines);
     }
 };
 

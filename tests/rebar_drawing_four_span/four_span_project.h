@@ -4,13 +4,12 @@
 // the dimension dialog and the rebar design write them (diameters
 // ", "-separated, the distinct diameters largest first, the auxiliary bars
 // as mark + count digit).
-#include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/format.h"
 #include "platform/text_file.h"
+#include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
 
 // The structure data of a four-cell frame, millimetres and degrees: side
@@ -32,38 +31,7 @@ struct FourSpanFrame {
     }
 };
 
-// The chosen bars: the fifteen diameters in the order of the diameter file
-// and the auxiliary bars as the rebar design writes them ("G302": G30, 2).
-struct FourSpanDesign {
-    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // tie, distribution out/in/wall, haunch, corner
-    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
-    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
-    std::vector<std::string> auxBars;
-
-    static std::string Join(const std::vector<int>& values) {
-        std::string s;
-        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
-        return s + "\n";
-    }
-    std::vector<int> Distinct() const {
-        std::vector<int> list(line1);
-        list.insert(list.end(), line2.begin(), line2.end());
-        list.insert(list.end(), line3.begin(), line3.end());
-        std::sort(list.begin(), list.end(), std::greater<int>());
-        list.erase(std::unique(list.begin(), list.end()), list.end());
-        return list;
-    }
-    // Into the project folder, the current directory.
-    void Write() const {
-        platform::WriteTextFile("4ddd.txt", Join(line1) + Join(line2) + Join(line3));
-        const std::vector<int> list = Distinct();
-        platform::WriteTextFile("4dss.txt", std::to_string(list.size()) + "\n" + Join(list));
-        platform::WriteTextFile("4fgs.txt", std::to_string(auxBars.size()) + "\n");
-        std::string lines;
-        for (const std::string& bar : auxBars) lines += bar + "\n";
-        platform::WriteTextFile("4fjs.txt", lines);
-    }
-};
+using FourSpanDesign = RebarDesign;
 
 // A four-span project in a temporary folder; the project folder is the
 // current directory.
@@ -73,7 +41,7 @@ public:
                              const FourSpanDesign& design = FourSpanDesign())
         : project(4) {
         project.WriteBeside(".pjs", frame.Text());
-        design.Write();
+        design.Write(4);
     }
     TempProject project;
 };

@@ -9,6 +9,7 @@
 
 #include "platform/format.h"
 #include "platform/text_file.h"
+#include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
 
 // The structure data of a three-span frame, millimetres and degrees: edge
@@ -30,44 +31,7 @@ struct ThreeSpanFrame {
     }
 };
 
-// The chosen bars: the fifteen diameters in the order of the diameter file
-// and the auxiliary bars as written ("G302": G30, 2 per rack cycle).
-struct ThreeSpanDesign {
-    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // stirrup, distribution out/in/wall, haunch, corner
-    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
-    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
-    std::vector<std::string> auxBars;
-
-    static std::string Join(const std::vector<int>& values) {
-        std::string s;
-        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
-        return s + "\n";
-    }
-    // The distinct diameters of all fifteen, largest first.
-    std::vector<int> Distinct() const {
-        std::vector<int> all(line1);
-        all.insert(all.end(), line2.begin(), line2.end());
-        all.insert(all.end(), line3.begin(), line3.end());
-        std::vector<int> list;
-        for (int d : all) {
-            auto at = list.begin();
-            while (at != list.end() && *at > d) ++at;
-            if (at == list.end() || *at != d) list.insert(at, d);
-        }
-        return list;
-    }
-    // Into the project folder, the current directory, under the rebar
-    // design's names ("3fjs.txt"; the steps open "3FJS.TXT").
-    void Write() const {
-        platform::WriteTextFile("3ddd.txt", Join(line1) + Join(line2) + Join(line3));
-        const std::vector<int> list = Distinct();
-        platform::WriteTextFile("3dss.txt", std::to_string(list.size()) + "\n" + Join(list));
-        platform::WriteTextFile("3fgs.txt", std::to_string(auxBars.size()) + "\n");
-        std::string lines;
-        for (const std::string& bar : auxBars) lines += bar + "\n";
-        platform::WriteTextFile("3fjs.txt", lines);
-    }
-};
+using ThreeSpanDesign = RebarDesign;
 
 // A three-span project in a temporary folder with its structure file and
 // rebar design; the project folder is the current directory.
@@ -77,7 +41,7 @@ public:
                               const ThreeSpanDesign& design = ThreeSpanDesign())
         : project(3) {
         project.WriteBeside(".pjs", frame.Text());
-        design.Write();
+        design.Write(3);
     }
     TempProject project;
 };

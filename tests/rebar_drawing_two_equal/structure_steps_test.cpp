@@ -167,7 +167,7 @@ TEST(TwoEqualTable, FrameAndRows) {
     TwoSpanDesign design = Design({"G384", "G394", "G404"});
     design.line1 = {12, 12, 12, 12, 16, 16};
     design.line3 = {16, 16, 16, 16, 16, 16};
-    ASSERT_EQ(design.Distinct().size(), 4u);
+    ASSERT_EQ(design.Distinct(2).size(), 4u);
     Drawn d(Frame(), design);
     const double u = 50, x0 = 31600, y0 = 27300, W = 200 * u;
     EXPECT_EQ(d.File("2TYN.NST"), "8600.000000");

@@ -16,6 +16,7 @@
 
 #include "platform/format.h"
 #include "platform/text_file.h"
+#include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
 
 struct TwoSpanFrame {
@@ -35,43 +36,7 @@ struct TwoSpanFrame {
     }
 };
 
-// The chosen bars: the fifteen diameters in the order of the diameter file
-// and the auxiliary bars as written ("G274": G27, 4 bars).
-struct TwoSpanDesign {
-    std::vector<int> line1 = {10, 12, 12, 12, 16, 16};  // stirrup, distribution out/in/wall, haunch, corner
-    std::vector<int> line2 = {25, 22, 22};              // main horizontal, N2, main vertical
-    std::vector<int> line3 = {20, 18, 20, 18, 20, 16};  // auxiliary bars
-    std::vector<std::string> auxBars;
-
-    static std::string Join(const std::vector<int>& values) {
-        std::string s;
-        for (size_t i = 0; i < values.size(); ++i) s += (i ? ", " : "") + std::to_string(values[i]);
-        return s + "\n";
-    }
-    // The distinct diameters of all fifteen, largest first.
-    std::vector<int> Distinct() const {
-        std::vector<int> all(line1);
-        all.insert(all.end(), line2.begin(), line2.end());
-        all.insert(all.end(), line3.begin(), line3.end());
-        std::vector<int> list;
-        for (int d : all) {
-            auto at = list.begin();
-            while (at != list.end() && *at > d) ++at;
-            if (at == list.end() || *at != d) list.insert(at, d);
-        }
-        return list;
-    }
-    // Into the project folder, the current directory, as "2ddd.txt" and so on.
-    void Write() const {
-        platform::WriteTextFile("2ddd.txt", Join(line1) + Join(line2) + Join(line3));
-        const std::vector<int> list = Distinct();
-        platform::WriteTextFile("2dss.txt", std::to_string(list.size()) + "\n" + Join(list));
-        platform::WriteTextFile("2fgs.txt", std::to_string(auxBars.size()) + "\n");
-        std::string lines;
-        for (const std::string& bar : auxBars) lines += bar + "\n";
-        platform::WriteTextFile("2fjs.txt", lines);
-    }
-};
+using TwoSpanDesign = RebarDesign;
 
 // A two-equal-span project in a temporary folder with its structure file
 // and rebar design; the project folder is the current directory.
@@ -80,7 +45,7 @@ public:
     explicit TwoSpanProject(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
         : project(2) {
         project.WriteBeside(".pjs", frame.Text());
-        design.Write();
+        design.Write(2);
     }
     TempProject project;
 };

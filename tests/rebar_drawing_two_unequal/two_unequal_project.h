@@ -32,22 +32,6 @@ struct TwoUnequalFrame {
     }
 };
 
-// The rebar design of two spans: all fifteen diameters in the list of
-// distinct diameters, the files named with the span count 2.
-inline void WriteTwoSpanDesign(const RebarDesign& design) {
-    design.Write(2);
-    std::vector<int> all(design.line1);
-    all.insert(all.end(), design.line2.begin(), design.line2.end());
-    all.insert(all.end(), design.line3.begin(), design.line3.end());
-    std::vector<int> list;
-    for (int d : all) {
-        auto at = list.begin();
-        while (at != list.end() && *at > d) ++at;
-        if (at == list.end() || *at != d) list.insert(at, d);
-    }
-    platform::WriteTextFile("2dss.txt", std::to_string(list.size()) + "\n" + RebarDesign::Join(list));
-}
-
 inline RebarDesign WithAuxBars(std::vector<std::string> bars) {
     RebarDesign design;
     design.auxBars = std::move(bars);
@@ -62,7 +46,7 @@ public:
                                const RebarDesign& design = RebarDesign())
         : project(2, true) {
         project.WriteBeside(".pjs", frame.Text());
-        WriteTwoSpanDesign(design);
+        design.Write(2);
     }
     TempProject project;
 };
