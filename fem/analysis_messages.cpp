@@ -1,5 +1,8 @@
 #include "fem/analysis_messages.h"
 
+#include "platform/format.h"
+#include "platform/message_box.h"
+
 const char* const kAnalysisRunning = "正在进行有限元计算...";
 const char* const kAnalysisFinished = "截面面积计算已经完成!";
 const char* const kDs21Missing = "错误: 尚未生成计算用的数据文件ds21！";
@@ -10,3 +13,11 @@ const char* const kDs5Missing = "缺少数据文件DS5,程序将中断！";
 const char* const kDs5Empty = "没有ds5数据文件！程序将中断";
 const char* const kStiffnessNotPositive = "总刚度矩阵奇异或非正定(方程%d),程序将中断！";
 const char* const kWorkFileNotWritten = "无法写入计算文件%s,程序将中断！";
+const char* const kWorkFileNotRead = "无法读取计算文件%s,程序将中断！";
+const char* const kInputFileMissing = "缺少数据文件%s,程序将中断！";
+const char* const kResultNotRemoved = "无法删除上次计算的结果文件%s,程序将中断！";
+
+int StopOverWorkFile(const char* format, const std::string& name) {
+    platform::AfxMessageBox(platform::StrFormat(format, name.c_str()), platform::MB_ICONINFORMATION);
+    return 0;
+}

@@ -1,5 +1,7 @@
 #pragma once
-// Texts of the messages of the analysis driver and of stages 1 to 4.
+// Texts of the messages of the analysis driver and of stages 1 to 4, and the
+// one way in which a stage stops the run over a work file.
+#include <string>
 
 extern const char* const kAnalysisRunning;
 extern const char* const kAnalysisFinished;
@@ -11,3 +13,10 @@ extern const char* const kDs5Missing;
 extern const char* const kDs5Empty;
 extern const char* const kStiffnessNotPositive;    // "%d": the equation
 extern const char* const kWorkFileNotWritten;      // "%s": the file name
+extern const char* const kWorkFileNotRead;         // "%s": the file name
+extern const char* const kInputFileMissing;        // "%s": the file name
+extern const char* const kResultNotRemoved;        // "%s": the file's path
+
+// Shows the message (a format with one "%s") naming the work file without
+// which the run cannot go on, and gives the 0 with which a stage stops it.
+int StopOverWorkFile(const char* format, const std::string& name);

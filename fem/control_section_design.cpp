@@ -406,8 +406,8 @@ struct ElementAreas {
     double lowerSteelStress = DBL_MIN;   // largest valid main-bar stress of face 2
 };
 
-// A result file that cannot be stored stops the run rather than leave the
-// rebar design reading an older file as if it were this run's.
+// A result file that cannot be stored stops the run; none of the result
+// files is then left, so that nothing reads an older one as this run's.
 int WriteFailed(const std::string& path) {
     platform::AfxMessageBox(platform::StrFormat(kCannotWrite, path.c_str()), platform::MB_ICONINFORMATION);
     return 0;
@@ -442,9 +442,7 @@ int CFemModel::DesignControlSections() {
         platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
         return 0;
     }
-    EnvelopeFile mainEnvelope, distEnvelope;
-    if (!mainEnvelope.Create("dgaga.abs", count)) return WriteFailed("dgaga.abs");
-    if (!distEnvelope.Create("dgagb.abs", count)) return WriteFailed("dgagb.abs");
+    EnvelopeFile mainEnvelope(count), distEnvelope(count);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
     const double alpha = FillFactor(fillHeight);
@@ -509,11 +507,9 @@ int CFemModel::DesignControlSections() {
             if (failure) {
                 platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
                                         platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure);
-                // What was written so far stays on disk; the area files
-                // keep the previous run's.
+                // The report keeps what was designed up to here; no result
+                // file is written.
                 report.Close();
-                mainEnvelope.Close();
-                distEnvelope.Close();
                 return 0;
             }
             extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);
@@ -542,13 +538,16 @@ int CFemModel::DesignControlSections() {
     }
 
     if (!report.Close()) return WriteFailed("wdg10");
-    if (!mainEnvelope.Close()) return WriteFailed("dgaga.abs");
-    if (!distEnvelope.Close()) return WriteFailed("dgagb.abs");
     const std::string base = g_projectBasePath;
-    if (!mainAreas.face1.empty() && !mainAreas.Write(base + ".abs", topControlCount, bottomControlCount, g_spanCount))
-        return WriteFailed(base + ".abs");
-    if (!distAreas.face1.empty() && !distAreas.Write(base + ".bbs", topControlCount, bottomControlCount, g_spanCount))
-        return WriteFailed(base + ".bbs");
-    if (!midspan.Write(base + ".cbs")) return WriteFailed(base + ".cbs");
+    ResultFileSet results;
+    results.Add("dgaga.abs", mainEnvelope.Text());
+    results.Add("dgagb.abs", distEnvelope.Text());
+    if (!mainAreas.face1.empty()) {
+        results.Add(base + ".abs", mainAreas.Text(topControlCount, bottomControlCount, g_spanCount));
+        results.Add(base + ".bbs", distAreas.Text(topControlCount, bottomControlCount, g_spanCount));
+    }
+    results.Add(base + ".cbs", midspan.Text());
+    std::string failed;
+    if (!results.Store(failed)) return WriteFailed(failed);
     return 1;
 }

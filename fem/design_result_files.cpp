@@ -1,6 +1,9 @@
 #include "fem/design_result_files.h"
 
-#include <cstdio>
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -9,57 +12,70 @@ double ValueAt(const std::vector<double>& values, int index) {
 }
 
 // count values from first on, then "0 " for the free slots up to slots.
-void WriteAreaLine(FILE* f, const std::vector<double>& values, int first, int count, int slots) {
+void AddAreaLine(std::string& text, const std::vector<double>& values, int first, int count, int slots) {
     for (int i = 0; i < slots; ++i) {
         if (i < count)
-            std::fprintf(f, "%.0lf ", ValueAt(values, first + i));
+            text += platform::StrFormat("%.0lf ", ValueAt(values, first + i));
         else
-            std::fputs("0 ", f);
+            text += "0 ";
     }
-    std::fputs("\n", f);
+    text += "\n";
 }
 
 }  // namespace
 
-bool SectionAreaFile::Write(const std::string& path, int topCount, int bottomCount, int spanCount) const {
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Write)) return false;
-    WriteAreaLine(file, face1, 0, topCount, 12);
-    WriteAreaLine(file, face2, 0, topCount, 12);
-    WriteAreaLine(file, face1, topCount, bottomCount, 8);
-    WriteAreaLine(file, face2, topCount, bottomCount, 8);
+std::string SectionAreaFile::Text(int topCount, int bottomCount, int spanCount) const {
+    std::string text;
+    AddAreaLine(text, face1, 0, topCount, 12);
+    AddAreaLine(text, face2, 0, topCount, 12);
+    AddAreaLine(text, face1, topCount, bottomCount, 8);
+    AddAreaLine(text, face2, topCount, bottomCount, 8);
     // Walls follow the slabs, three sections per wall kind: side walls,
     // middle walls (two or more spans), central wall (four spans).
     const int walls = topCount + bottomCount;
     for (int kind = 0; kind < 3; ++kind) {
         const bool present = kind == 0 || (kind == 1 && spanCount >= 2) || (kind == 2 && spanCount == 4);
         if (!present) {
-            std::fputs("0 0 0\n0 0 0\n", file);
+            text += "0 0 0\n0 0 0\n";
             continue;
         }
-        WriteAreaLine(file, face1, walls + 3 * kind, 3, 3);
-        WriteAreaLine(file, face2, walls + 3 * kind, 3, 3);
+        AddAreaLine(text, face1, walls + 3 * kind, 3, 3);
+        AddAreaLine(text, face2, walls + 3 * kind, 3, 3);
     }
-    return file.Close();
+    return text;
 }
 
-bool EnvelopeFile::Create(const std::string& name, int sectionCount) {
-    if (!m_file.Open(name, platform::TextFile::Mode::Write)) return false;
-    std::fprintf(m_file, "%d\n", sectionCount);
+EnvelopeFile::EnvelopeFile(int sectionCount) : m_text(platform::StrFormat("%d\n", sectionCount)) {}
+
+void EnvelopeFile::AddSection(int section, const EnvelopeLine& line, double factor) {
+    m_text += platform::StrFormat("%3d,%9.0lf,%9.0lf,%12.0lf,%9.0lf,%9.0lf,%12.0lf,\n", section,
+                                  factor * line.face1MinMoment, factor * line.face1MaxMoment, factor * line.face1Area,
+                                  factor * line.face2MinMoment, factor * line.face2MaxMoment, factor * line.face2Area);
+}
+
+std::string MidspanSteelStressFile::Text() const {
+    return platform::StrFormat("%.1lf, %.1lf,", edgeSpan_MPa, middleSpan_MPa);
+}
+
+std::vector<std::string> ResultFileSet::Paths() {
+    const std::string base = g_projectBasePath;
+    return {base + ".abs", base + ".bbs", base + ".cbs", "dgaga.abs", "dgagb.abs"};
+}
+
+bool ResultFileSet::RemoveAll(std::string& failedPath) {
+    for (const std::string& path : Paths()) {
+        const std::string native = platform::ResolveCaseInsensitive(path);
+        if (!platform::FileExists(native) && !platform::DirectoryExists(native)) continue;
+        if (!platform::RemoveFile(native)) {
+            failedPath = path;
+            return false;
+        }
+    }
     return true;
 }
 
-void EnvelopeFile::AddSection(int section, const EnvelopeLine& line, double factor) {
-    std::fprintf(m_file, "%3d,%9.0lf,%9.0lf,%12.0lf,%9.0lf,%9.0lf,%12.0lf,\n", section,
-                 factor * line.face1MinMoment, factor * line.face1MaxMoment, factor * line.face1Area,
-                 factor * line.face2MinMoment, factor * line.face2MaxMoment, factor * line.face2Area);
-}
+void ResultFileSet::Add(const std::string& path, const std::string& text) { m_files.emplace_back(path, text); }
 
-bool EnvelopeFile::Close() { return m_file.Close(); }
-
-bool MidspanSteelStressFile::Write(const std::string& path) const {
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Write)) return false;
-    std::fprintf(file, "%.1lf, %.1lf,", edgeSpan_MPa, middleSpan_MPa);
-    return file.Close();
+bool ResultFileSet::Store(std::string& failedPath) const {
+    return platform::WriteTextFilesTogether(m_files, &failedPath);
 }

@@ -2,11 +2,12 @@
 // The files in which the control-section design hands its results on: the
 // required steel areas per control section for the rebar design, the
 // envelope lines for the envelope drawings and the mid-span steel stresses
-// for the deflection and crack-width check. Text files, CR LF.
+// for the deflection and crack-width check. Text files, CR LF. Each is
+// formatted in memory; the analysis stores all five together once the
+// design is complete (ResultFileSet).
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "platform/text_file.h"
 
 // Base path + ".abs" (main bars) or ".bbs" (distribution bars): the
 // required areas (mm2 per metre width) of both faces of every control
@@ -17,7 +18,7 @@ struct SectionAreaFile {
     std::vector<double> face1;   // upper face of a slab, inner side of a wall
     std::vector<double> face2;   // lower face of a slab, outer side of a wall
 
-    bool Write(const std::string& path, int topCount, int bottomCount, int spanCount) const;
+    std::string Text(int topCount, int bottomCount, int spanCount) const;
 };
 
 // "dgaga.abs" (main bars) or "dgagb.abs" (distribution bars): the count of
@@ -34,15 +35,14 @@ struct EnvelopeLine {
 
 class EnvelopeFile {
 public:
-    // Creates the file with the count line; false when it cannot be created.
-    bool Create(const std::string& name, int sectionCount);
+    // Starts the text with the count line.
+    explicit EnvelopeFile(int sectionCount);
     // One section's line, every value times factor.
     void AddSection(int section, const EnvelopeLine& line, double factor);
-    // Stores what was written, also after a stop part-way.
-    bool Close();
+    const std::string& Text() const { return m_text; }
 
 private:
-    platform::TextFile m_file;
+    std::string m_text;
 };
 
 // Base path + ".cbs": the largest lower-face main-bar steel stress (MPa) of
@@ -52,5 +52,28 @@ struct MidspanSteelStressFile {
     double edgeSpan_MPa = 0.0;
     double middleSpan_MPa = 0.0;
 
-    bool Write(const std::string& path) const;
+    std::string Text() const;
+};
+
+// The result files of one analysis run. A run removes the previous ones
+// before its first stage, so that after a failure none is left to pass for
+// the current one, and stores the new ones only all together: each goes to
+// a temporary beside it first, and only when every temporary is written
+// are they renamed over their names.
+class ResultFileSet {
+public:
+    // The paths of the five result files of the project open now.
+    static std::vector<std::string> Paths();
+    // Removes every one that exists; false with the path of the first that
+    // cannot be removed.
+    static bool RemoveAll(std::string& failedPath);
+
+    // Text in memory with "\n" line ends; CR LF on disk.
+    void Add(const std::string& path, const std::string& text);
+    // False with the path of the first file that cannot be stored; then
+    // none of them is left on disk.
+    bool Store(std::string& failedPath) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_files;
 };

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
 #include "fem/skew_resultants.h"
@@ -119,11 +121,12 @@ void CFemModel::OrientForces(int k, int slabPairs, double* q, int j) {
 
 int CFemModel::ComputeElementForces() {
     platform::TextFile log;
-    log.Open("wdg7", platform::TextFile::Mode::Write);
+    if (!log.Open("wdg7", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg7");
     int capacity = 0;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     ElementTables tables;
-    tables.Read(*this);
+    std::string unread;
+    if (!tables.Read(*this, unread)) return StopOverWorkFile(kWorkFileNotRead, unread);
     const int elements = std::min(elementCount, kElementCapacity);
     const Material material{elasticModulus, poissonRatio};
     const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;
@@ -138,14 +141,14 @@ int CFemModel::ComputeElementForces() {
     for (int e = 1; e <= elements; ++e) data[e] = tables.Element(e);
 
     WorkRecordFile displacements(kDisplacementWords);
-    displacements.Open("dgrw2");
+    if (!displacements.Open("dgrw2")) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
     WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
-    plate.Create("dgrw3");
-    membrane.Create("dgrw4");
+    if (!plate.Create("dgrw3")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
+    if (!membrane.Create("dgrw4")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
     std::vector<double> u(kDisplacementWords + 6 * 1000);
 
     for (int c = 1; c <= 5 + groups; ++c) {
-        displacements.Read(c, u.data());
+        if (!displacements.Read(c, u.data())) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
         std::fprintf(log, "ju=%d\nww=\n", c);
         for (int i = 1; i <= 60; ++i) {
             std::fprintf(log, "%19.15f", u[i]);
@@ -164,7 +167,7 @@ int CFemModel::ComputeElementForces() {
                     q[5] = r[3] * std::sin(delta) + r[4] * std::cos(delta);
                 }
                 const int k = (c - 1) * elements + e;
-                plate.Write(k, q);
+                if (!plate.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
                 std::fprintf(log, "nc=%d,tk=\n", k);
                 for (double v : q) std::fprintf(log, "%12.6lf", v);
                 std::fprintf(log, "\n");
@@ -186,14 +189,16 @@ int CFemModel::ComputeElementForces() {
                 double q[kMembraneWords] = {0.0, r[0], r[1], r[2], r[2]};
                 if (slabs && skew) SkewResultants(r[0], r[1], r[2], skewDeviation, q + 1);
                 const int k = (c - 1) * elements + e;
-                membrane.Write(k, q);
+                if (!membrane.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
                 std::fprintf(log, "nc=%d,tk4=\n", k);
                 for (int i = 1; i < kMembraneWords; ++i) std::fprintf(log, "%12.6lf", q[i]);
                 std::fprintf(log, "\n");
             }
         }
     }
-    return 1;
+    if (!plate.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
+    if (!membrane.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
+    return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg7");
 }
 
 int CFemModel::CollectOutputForces() {
@@ -203,7 +208,7 @@ int CFemModel::CollectOutputForces() {
         return 0;
     }
     platform::TextFile log;
-    log.Open("wdg8", platform::TextFile::Mode::Write);
+    if (!log.Open("wdg8", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg8");
     int first = 0, groups = 0, nodes = 0, elements = 0, pairs = 0, slabPairs = 0, positions = 0;
     std::fscanf(pairsFile, "%d,%d,%d,%d,%d,%d,%d", &first, &groups, &nodes, &elements, &pairs, &slabPairs,
                 &positions);
@@ -223,10 +228,20 @@ int CFemModel::CollectOutputForces() {
     std::fprintf(log, "\n");
 
     WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
-    plate.Open("dgrw3");
-    membrane.Open("dgrw4");
+    if (!plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
+    if (!membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
     WorkRecordFile output(kOutputWords);
-    output.Create("dgrw5");
+    if (!output.Create("dgrw5")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
+    // The first file that fails stops the stage, with one message, once
+    // every pair has been gone through.
+    const char* failure = nullptr;
+    const char* failedFile = nullptr;
+    auto fail = [&](const char* message, const char* name) {
+        if (!failure) {
+            failure = message;
+            failedFile = name;
+        }
+    };
     std::vector<double> record(kOutputWords);
 
     // Places the forces of one element under one case at a load position of
@@ -236,8 +251,8 @@ int CFemModel::CollectOutputForces() {
         const int index = (loadCase - 1) * elements + element;
         double q[kPlateWords + 1] = {};
         double n[kMembraneWords] = {};
-        plate.Read(index, q + 1);
-        membrane.Read(index, n);
+        if (!plate.Read(index, q + 1)) fail(kWorkFileNotRead, "dgrw3");
+        if (!membrane.Read(index, n)) fail(kWorkFileNotRead, "dgrw4");
         std::fprintf(log, "ic=%d,tk=\n", index);
         for (int i = 1; i <= kPlateWords; ++i) std::fprintf(log, "%10.4lf,", q[i]);
         std::fprintf(log, "\ntl=\n");
@@ -248,7 +263,7 @@ int CFemModel::CollectOutputForces() {
         for (int b = 7; b <= 10; ++b) record[kBlockWords * b + position] = n[b - 6];
     };
     auto store = [&](int number, int element) {
-        output.Write(number, record.data());
+        if (!output.Write(number, record.data())) fail(kWorkFileNotWritten, "dgrw5");
         std::fprintf(log, "NC=%d,IP=%d\n", number, element);
         static const char* const kLabels[10] = {"MX=\n", "MY=\n", "MXY=\n", "MYX=\n", "QX=\n",
                                                 "QY=\n", "FX=\n", "FY=\n", "FXY=\n", "FYX=\n"};
@@ -287,5 +302,7 @@ int CFemModel::CollectOutputForces() {
             store(k, ip[k]);
         }
     }
-    return 1;
+    if (failure) return StopOverWorkFile(failure, failedFile);
+    if (!output.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
+    return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg8");
 }

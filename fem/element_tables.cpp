@@ -7,9 +7,16 @@
 // a damaged table reads zeros instead of running off its end.
 ElementTables::ElementTables() : x(1000), y(1000), z(1000), attribute(601), packed(601) {}
 
-void ElementTables::Read(CFemModel& model) {
-    model.ReadConnectivity(packed.data());
-    model.ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+bool ElementTables::Read(CFemModel& model, std::string& unreadFile) {
+    if (!model.ReadConnectivity(packed.data())) {
+        unreadFile = "dgaoa11";
+        return false;
+    }
+    if (!model.ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data())) {
+        unreadFile = "dgaoa01";
+        return false;
+    }
+    return true;
 }
 
 ShellElementData ElementTables::Element(int element) const {

@@ -2,6 +2,7 @@
 // The element tables that the load and force stages read back from the
 // stage-1 work files: node coordinates, packed attributes and packed
 // connectivity, with each element decoded and measured on request.
+#include <string>
 #include <vector>
 
 class CFemModel;
@@ -17,8 +18,9 @@ struct ShellElementData {
 class ElementTables {
 public:
     ElementTables();
-    // Reads "dgaoa01" and "dgaoa11"; tables of a missing file stay zero.
-    void Read(CFemModel& model);
+    // Reads "dgaoa11" and "dgaoa01"; false with the name of the first that
+    // cannot be read.
+    bool Read(CFemModel& model, std::string& unreadFile);
     ShellElementData Element(int element) const;
 
     std::vector<double> x, y, z;   // per node, 1-based

@@ -196,7 +196,8 @@ public:
     void RunAnalysis();
     // Reloads the model header "DS"; 0 when it has no first line.
     int ReadModelHeader(int& blockCapacity, int* gravitySign = nullptr);
-    // Stage-1 tables, 1-based, read to their fixed capacities; 0 when missing.
+    // Stage-1 tables, 1-based, read to their fixed capacities; 0 when the
+    // file is missing or ends before a table is full.
     int ReadNodeCoordinates(double* x, double* y, double* z, double* attribute);
     int ReadConnectivity(double* packed);
     int ReadActiveDofs(int* flag);
@@ -237,7 +238,9 @@ public:
     int FactorStiffness();
     // Solves K u = f for load case loadCase (f[1 .. equations], replaced by
     // the solution) and stores the case's nodal displacements in "dgrw2".
-    void SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log);
+    // False after a message naming the work file that could not be read or
+    // written: the calling stage then stops the run.
+    bool SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log);
     // Where stages 5 and 6 hand each load vector they form; when empty, to
     // SolveLoadVector. A check of the load vectors alone puts its own here.
     std::function<void(double* f, int loadCase, int blockCapacity, std::FILE* log)> loadVectorSolver;

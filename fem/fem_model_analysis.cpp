@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fem/analysis_messages.h"
+#include "fem/design_result_files.h"
 #include "fem/fem_model.h"
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
@@ -39,8 +40,13 @@ void CFemModel::RunAnalysis() {
     ShowProgress();
     // Without a progress window the run goes on unseen.
     if (progressDialog) progressDialog->SetProgressText(kAnalysisRunning);
-    bool completed = true;
+    // The previous results go first: whatever stops this run, no result of
+    // an earlier one may pass for this one's. Stage 10 writes them anew.
+    std::string failed;
+    bool completed = ResultFileSet::RemoveAll(failed);
+    if (!completed) StopOverWorkFile(kResultNotRemoved, failed);
     for (Stage stage : kStages) {
+        if (!completed) break;
         if ((this->*stage)() == 0) {
             completed = false;
             break;
@@ -72,27 +78,27 @@ int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
     return 1;
 }
 
+// The tables are always written to their full capacities: a file that ends
+// before counts as unreadable (0), though the values read stay in the tables.
 int CFemModel::ReadNodeCoordinates(double* x, double* y, double* z, double* attribute) {
     WorkFileTokens file;
     if (!file.Open("dgaoa01")) return 0;
-    // A short file leaves the rest of the tables as they were.
-    if (ReadTable(file, x, kMaxNodes) && ReadTable(file, y, kMaxNodes) && ReadTable(file, z, kMaxNodes))
-        ReadTable(file, attribute, kMaxElements);
-    return 1;
+    return ReadTable(file, x, kMaxNodes) && ReadTable(file, y, kMaxNodes) && ReadTable(file, z, kMaxNodes) &&
+                   ReadTable(file, attribute, kMaxElements)
+               ? 1
+               : 0;
 }
 
 int CFemModel::ReadConnectivity(double* packed) {
     WorkFileTokens file;
     if (!file.Open("dgaoa11")) return 0;
-    ReadTable(file, packed, kMaxElements);
-    return 1;
+    return ReadTable(file, packed, kMaxElements) ? 1 : 0;
 }
 
 int CFemModel::ReadActiveDofs(int* flag) {
     WorkFileTokens file;
     if (!file.Open("dgaoa22")) return 0;
-    ReadTable(file, flag, kMaxFreedoms);
-    return 1;
+    return ReadTable(file, flag, kMaxFreedoms) ? 1 : 0;
 }
 
 int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
@@ -100,18 +106,17 @@ int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equation
     WorkFileTokens file;
     if (!file.Open("dgaoa34")) return 0;
     if (!file.NextInt(equationCount)) return 0;
-    file.NextInt(blockCount);
+    if (!file.NextInt(blockCount)) return 0;
     // There are never more blocks than nodes.
     const int blocks = std::clamp(blockCount, 0, kMaxNodes);
     const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
-    ReadTable(file, equationsPerBlock, blocks);
+    if (!ReadTable(file, equationsPerBlock, blocks)) return 0;
     if (!lastEquationOfNode) return 1;
-    ReadTable(file, lastEquationOfNode, nodes);
+    if (!ReadTable(file, lastEquationOfNode, nodes)) return 0;
     if (!lastNodeOfBlock) return 1;
-    ReadTable(file, lastNodeOfBlock, blocks);
+    if (!ReadTable(file, lastNodeOfBlock, blocks)) return 0;
     if (!lastAddressOfBlock) return 1;
-    ReadTable(file, lastAddressOfBlock, blocks);
-    return 1;
+    return ReadTable(file, lastAddressOfBlock, blocks) ? 1 : 0;
 }
 
 void CFemModel::ClearReals(int n, double* p) {

@@ -62,6 +62,24 @@ int InputFileLayout::SlabRowNode(int member, int row) const {
     return row < S ? FirstRowNode(member, row) : SecondRowNode(member, S - 1);
 }
 
+std::vector<int> InputFileLayout::JunctionNodes() const {
+    std::vector<int> nodes;
+    for (int member = 0; member < 2; ++member) {
+        for (int span = 0; span <= s; ++span) {
+            const int row = SlabRowNode(member, span < s ? FirstStrip(span) : S);
+            for (int j = 0; j < N; ++j) nodes.push_back(row + j);
+        }
+    }
+    return nodes;
+}
+
+std::array<int, 4> InputFileLayout::SupportFreedoms() const {
+    const int p = FirstRowNode(1, 0) + n;
+    const int q = SlabRowNode(1, S);
+    const int u = FirstRowNode(1, S / 2) + (n + 1) / 2;
+    return {6 * p - 5, 6 * q - 5, 6 * u - 5, 6 * u - 4};
+}
+
 bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body) {
     platform::TextFile file;
     if (!file.Open(name, platform::TextFile::Mode::Write)) return false;

@@ -4,8 +4,10 @@
 // Members: 0 top slab, 1 bottom slab, 2 + k wall k from the left. Strips
 // count from 0 in generation order, slabs from the left end, walls from the
 // top.
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 class CFemModel;
 
@@ -38,6 +40,12 @@ public:
     int SecondRowNode(int member, int strip) const;
     // First node of node row r (0 to S) of a slab.
     int SlabRowNode(int member, int row) const;
+    // The nodes where slabs and walls meet: the slab rows on the wall axes,
+    // top slab first, each from the left; they keep all six freedoms.
+    std::vector<int> JunctionNodes() const;
+    // The four freedoms that hold the frame in its plane: x at two opposite
+    // corners of the bottom slab, x and y near its centre.
+    std::array<int, 4> SupportFreedoms() const;
 
 private:
     const CFemModel& m_model;

@@ -163,17 +163,13 @@ void WriteAttributes(FILE* f, const CFemModel& model, const InputFileLayout& g) 
 // Slab-wall junctions keep all six freedoms; three displacements of the
 // bottom slab hold the frame in its plane.
 void WriteJunctions(FILE* f, const InputFileLayout& g) {
-    std::fprintf(f, "%d\n", 2 * (g.s + 1) * g.N);
-    for (int member = 0; member < 2; ++member) {
-        for (int span = 0; span <= g.s; ++span) {
-            const int row = g.SlabRowNode(member, span < g.s ? g.FirstStrip(span) : g.S);
-            for (int j = 0; j < g.N; ++j) std::fprintf(f, j < g.n ? "%d," : "%d,\n", row + j);
-        }
-    }
-    const int p = g.FirstRowNode(1, 0) + g.n;
-    const int q = g.SlabRowNode(1, g.S);
-    const int u = g.FirstRowNode(1, g.S / 2) + (g.n + 1) / 2;
-    std::fprintf(f, "%d,%d,%d,%d,%d", 4, 6 * p - 5, 6 * q - 5, 6 * u - 5, 6 * u - 4);
+    const std::vector<int> junctions = g.JunctionNodes();
+    std::fprintf(f, "%d\n", static_cast<int>(junctions.size()));
+    // One slab row a line.
+    for (size_t i = 0; i < junctions.size(); ++i)
+        std::fprintf(f, (i + 1) % g.N != 0 ? "%d," : "%d,\n", junctions[i]);
+    const std::array<int, 4> supports = g.SupportFreedoms();
+    std::fprintf(f, "%d,%d,%d,%d,%d", 4, supports[0], supports[1], supports[2], supports[3]);
 }
 
 // One element per stiffness record, in record order.

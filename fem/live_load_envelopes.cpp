@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/work_record_file.h"
 #include "platform/message_box.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const char* const kDs21Missing = "缺少数据文件DS21,程序将中断！";
+const char* const kDs21FileMissing = "缺少数据文件DS21,程序将中断！";
 const char* const kDk1Missing = "缺少数据文件dk1,程序将中断！";
 const char* const kDs22Missing = "缺少数据文件DS22,程序将中断！";
 const char* const kDs12Missing = "缺少数据文件DS12,程序将中断！";
@@ -113,12 +114,13 @@ struct ForceFiles {
     WorkRecordFile plate{6};
     WorkRecordFile membrane{5};
     int elements = 0;
+    const char* unread = nullptr;   // the first file a record could not be read from
 
     void Read(int loadCase, int element, double* f) {
         const int index = (loadCase - 1) * elements + element;
         double n[5];
-        plate.Read(index, f + 1);
-        membrane.Read(index, n);
+        if (!plate.Read(index, f + 1) && !unread) unread = "dgrw3";
+        if (!membrane.Read(index, n) && !unread) unread = "dgrw4";
         for (int i = 1; i <= 4; ++i) f[6 + i] = n[i];
     }
 };
@@ -235,13 +237,13 @@ void LogValues(std::FILE* log, const char* format, const double* values, int cou
 
 int CFemModel::ComputeLiveLoadEnvelopes() {
     platform::TextFile log;
-    log.Open("wdg9", platform::TextFile::Mode::Write);
+    if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
     WorkRecordFile envelopes(kEnvelopeWords);
 
     for (int pass = 1; pass <= 2; ++pass) {
         std::fprintf(log, "\nli=%d\n", pass);
         LoadPositions frame;
-        if (!ReadLoadPositions(frame)) return Stop(kDs21Missing);
+        if (!ReadLoadPositions(frame)) return Stop(kDs21FileMissing);
         std::fprintf(log, "aa=\n");
         LogValues(log, "%9.3lf, ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
@@ -255,10 +257,10 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
 
         ForceFiles forces;
         forces.elements = frame.elements;
-        forces.plate.Open("dgrw3");
-        forces.membrane.Open("dgrw4");
+        if (!forces.plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
+        if (!forces.membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
         WorkRecordFile lines(kOutputWords);
-        lines.Open("dgrw5");
+        if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         std::vector<double> line(kOutputWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);
         LiveLoading loading(table, frame.factor, loadingCase, log);
@@ -266,7 +268,8 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         const int tracks = loadingCase == 2 ? 2 : 1;
         for (int track = 1; track <= tracks; ++track) {
             for (int r = 1; r <= pairs; ++r) {
-                lines.Read(track == 1 ? r : frame.pairs + r, line.data());
+                if (!lines.Read(track == 1 ? r : frame.pairs + r, line.data()))
+                    return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
                 const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
                 for (int i = 1; i <= kComponents; ++i) {
                     const double* y = &line[kBlockWords * i];
@@ -389,9 +392,11 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             for (int i = 1; i <= 2 * kComponents; ++i) std::fprintf(log, "%9.2lf", additional[21 * r + i]);
         }
         std::fprintf(log, "\n");
-        if (pass == 1) envelopes.Create("dgrw6");
-        envelopes.Write(2 * pass - 1, mainForces.data());
-        envelopes.Write(2 * pass, additional.data());
+        if (forces.unread) return StopOverWorkFile(kWorkFileNotRead, forces.unread);
+        if (pass == 1 && !envelopes.Create("dgrw6")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+        if (!envelopes.Write(2 * pass - 1, mainForces.data()) || !envelopes.Write(2 * pass, additional.data()))
+            return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
     }
-    return 1;
+    if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+    return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg9");
 }

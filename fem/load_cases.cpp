@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
 #include "platform/message_box.h"
@@ -15,12 +17,12 @@
 
 namespace {
 
-// Hands a formed load vector to the model's solver of load vectors.
-void HandOverLoadVector(CFemModel& model, double* f, int loadCase, int blockCapacity, std::FILE* log) {
-    if (model.loadVectorSolver)
-        model.loadVectorSolver(f, loadCase, blockCapacity, log);
-    else
-        model.SolveLoadVector(f, loadCase, blockCapacity, log);
+// Hands a formed load vector to the model's solver of load vectors; false
+// when the solution could not be stored (the message has been shown).
+bool HandOverLoadVector(CFemModel& model, double* f, int loadCase, int blockCapacity, std::FILE* log) {
+    if (!model.loadVectorSolver) return model.SolveLoadVector(f, loadCase, blockCapacity, log);
+    model.loadVectorSolver(f, loadCase, blockCapacity, log);
+    return true;
 }
 
 const char* const kDs6Missing = "缺少数据文件DS6,程序将中断！";
@@ -227,7 +229,7 @@ void CFemModel::CompactToEquations(double* vector, const int* flags, int n) {
 
 int CFemModel::FormLoadVectors() {
     platform::TextFile log;
-    log.Open("wdg5", platform::TextFile::Mode::Write);
+    if (!log.Open("wdg5", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg5");
     ElementTables tables;
     std::vector<int> flags(4201);
     std::vector<double> load(kVectorSize);
@@ -240,9 +242,10 @@ int CFemModel::FormLoadVectors() {
 
     for (int c = 1; c <= 4; ++c) {
         int capacity = 0, gravity = 0;
-        ReadModelHeader(capacity, &gravity);
-        tables.Read(*this);
-        ReadActiveDofs(flags.data());
+        if (!ReadModelHeader(capacity, &gravity)) return StopOverWorkFile(kInputFileMissing, "DS");
+        std::string unread;
+        if (!tables.Read(*this, unread)) return StopOverWorkFile(kWorkFileNotRead, unread);
+        if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
         const int nodes = std::min(nodeCount, 700);
         const int elements = std::min(elementCount, kElementCapacity);
         std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);
@@ -271,18 +274,18 @@ int CFemModel::FormLoadVectors() {
 
         LogVector(log, load, nodes);
         CompactToEquations(load.data(), flags.data(), 6 * nodes);
-        HandOverLoadVector(*this, load.data(), c, capacity, log);
+        if (!HandOverLoadVector(*this, load.data(), c, capacity, log)) return 0;
     }
-    return 1;
+    return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg5");
 }
 
 int CFemModel::FormNodalLoadVectors() {
     platform::TextFile log;
-    log.Open("wdg6", platform::TextFile::Mode::Write);
+    if (!log.Open("wdg6", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg6");
     int capacity = 0;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     std::vector<int> flags(4201);
-    ReadActiveDofs(flags.data());
+    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
     const int freedoms = 6 * std::min(nodeCount, 700);
 
     platform::TextFile positions;
@@ -302,7 +305,7 @@ int CFemModel::FormNodalLoadVectors() {
             if (node >= 1 && node <= 999) Freedom(load, node, 4) = value;
         }
         CompactToEquations(load.data(), flags.data(), freedoms);
-        HandOverLoadVector(*this, load.data(), loadCase, capacity, log);
+        if (!HandOverLoadVector(*this, load.data(), loadCase, capacity, log)) return 0;
     }
 
     // Braking: a force of 0.1 along the span direction at the middle of the
@@ -322,6 +325,6 @@ int CFemModel::FormNodalLoadVectors() {
         }
     }
     CompactToEquations(load.data(), flags.data(), freedoms);
-    HandOverLoadVector(*this, load.data(), loadCase, capacity, log);
-    return 1;
+    if (!HandOverLoadVector(*this, load.data(), loadCase, capacity, log)) return 0;
+    return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg6");
 }

@@ -10,15 +10,21 @@ public:
     SkylineBlockFile() : m_file(kBlockWords) {}
     RecordFile& File() { return m_file; }
 
-    bool ReadBlock(int b, SkylineBlock& block) override { return m_file.Read(b, block.Words()); }
+    bool ReadBlock(int b, SkylineBlock& block) override {
+        m_readOk = m_file.Read(b, block.Words()) && m_readOk;
+        return m_readOk;
+    }
     bool WriteBlock(int b, const SkylineBlock& block) override {
         m_ok = m_file.Write(b, block.Words()) && m_ok;
         return m_ok;
     }
     // False once a block could not be written.
     bool AllWritten() const { return m_ok; }
+    // False once a block could not be read.
+    bool AllRead() const { return m_readOk; }
 
 private:
     RecordFile m_file;
     bool m_ok = true;
+    bool m_readOk = true;
 };

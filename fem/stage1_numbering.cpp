@@ -31,9 +31,7 @@ void WriteTable(std::FILE* file, const char* format, const T* values, int count,
 }
 
 bool ReportUnwritten(platform::TextFile& file, const char* name) {
-    if (file.Close()) return true;
-    platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, name));
-    return false;
+    return file.Close() || StopOverWorkFile(kWorkFileNotWritten, name);
 }
 
 }  // namespace
@@ -69,7 +67,7 @@ int CFemModel::NumberEquations() {
     const int E = static_cast<int>(value(3));
     const double firstSpan = value(7), secondSpan = value(8);
     int capacity = kBlockCapacity;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
     nodeCount = N;
     elementCount = E;
@@ -85,12 +83,11 @@ int CFemModel::NumberEquations() {
     const int elements = std::max(E, 0);
 
     if (!WriteNodeFile()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgzb"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgzb");
     }
     {
         WorkFileTokens dgzb;
-        dgzb.Open("dgzb");
+        if (!dgzb.Open("dgzb")) return StopOverWorkFile(kWorkFileNotRead, "dgzb");
         for (int i = 1; i <= nodes; ++i) {
             double number = 0.0;
             if (!dgzb.NextReal(number) || !dgzb.NextReal(x[i]) || !dgzb.NextReal(y[i]) || !dgzb.NextReal(z[i])) break;
@@ -99,15 +96,14 @@ int CFemModel::NumberEquations() {
 
     platform::TextFile log;
     if (!log.Open("wdg1", platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg1"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg1");
     }
 
     // Connectivity by groups of element rows.
     std::vector<std::array<int, 4>> corners(elements + 1, std::array<int, 4>{0, 0, 0, 0});
     {
         WorkFileTokens ds4;
-        ds4.Open("DS4");
+        if (!ds4.Open("DS4")) return StopOverWorkFile(kInputFileMissing, "DS4");
         int h = 0, across = 0, groups = 0, along = 0;
         ds4.NextInt(h);
         ds4.NextInt(across);
@@ -132,7 +128,7 @@ int CFemModel::NumberEquations() {
     // Attributes: groups of consecutive elements with one value.
     {
         WorkFileTokens ds9;
-        ds9.Open("DS9");
+        if (!ds9.Open("DS9")) return StopOverWorkFile(kInputFileMissing, "DS9");
         int groups = 0;
         ds9.NextInt(groups);
         int e = 1;
@@ -175,8 +171,7 @@ int CFemModel::NumberEquations() {
     };
     platform::TextFile dgncnn;
     if (!dgncnn.Open("dgncnn", platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgncnn"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgncnn");
     }
     std::fputs("ll=\n", dgncnn);
     for (int e = 1; e <= elements; ++e) {
@@ -190,7 +185,7 @@ int CFemModel::NumberEquations() {
     }
     {
         WorkFileTokens ds1;
-        ds1.Open("DS1");
+        if (!ds1.Open("DS1")) return StopOverWorkFile(kInputFileMissing, "DS1");
         int junctions = 0;
         ds1.NextInt(junctions);
         std::vector<int> junctionNodes;

@@ -49,16 +49,16 @@ int CFemModel::FormElementStiffness() {
     const int count = WorkFileTokens::ToInt(list[0]);
 
     int capacity = kBlockCapacity;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
     std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
-    ReadConnectivity(packed.data());
-    ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+    if (!ReadConnectivity(packed.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa11");
+    if (!ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data()))
+        return StopOverWorkFile(kWorkFileNotRead, "dgaoa01");
 
     platform::TextFile log;
     if (!log.Open("wdg2", platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg2"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg2");
     }
     std::fprintf(log, "%5d,%5d,%6.2lf,%12.2lf,%12.2lf,%8.4lf,%6d\n", nodeCount, elementCount, skewDeviation,
                  elasticModulus, soilCoefficient, poissonRatio, capacity);
@@ -71,8 +71,7 @@ int CFemModel::FormElementStiffness() {
 
     RecordFile records(kRecordWords);
     if (!records.Create("dgeoe11")) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");
     }
     std::vector<double> local(kRecordWords), global(kRecordWords), t(kRecordWords), work(kRecordWords);
     WallTransformation(t.data());
@@ -100,8 +99,7 @@ int CFemModel::FormElementStiffness() {
             global = local;
         }
         if (!records.Write(record, global.data())) {
-            platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
-            return 0;
+            return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");
         }
         std::fprintf(log, type == 3 ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
         for (int r = 1; r <= kShell; ++r)
@@ -111,12 +109,10 @@ int CFemModel::FormElementStiffness() {
             }
     }
     if (!records.Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeoe11"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");
     }
     if (!log.Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg2"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg2");
     }
     return 1;
 }

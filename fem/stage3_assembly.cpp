@@ -25,29 +25,30 @@ int CFemModel::AssembleStiffness() {
     std::vector<int> flags(kMaxFreedoms + 1, 0), maxa(kMaxFreedoms + 1, 0);
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), lastEquationOfNode(kMaxNodes + 1, 0);
     std::vector<int> lastNodeOfBlock(kMaxNodes + 1, 0), lastAddressOfBlock(kMaxNodes + 1, 0);
-    ReadConnectivity(packed.data());
-    ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data());
+    if (!ReadConnectivity(packed.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa11");
+    if (!ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data()))
+        return StopOverWorkFile(kWorkFileNotRead, "dgaoa01");
     int capacity = kBlockCapacity;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
-    ReadActiveDofs(flags.data());
+    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
     {
         WorkFileTokens dgaoa33;
-        dgaoa33.Open("dgaoa33");
-        for (int e = 1; e <= kMaxFreedoms && dgaoa33.NextInt(maxa[e]); ++e) {
-        }
+        if (!dgaoa33.Open("dgaoa33")) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
+        for (int e = 1; e <= kMaxFreedoms; ++e)
+            if (!dgaoa33.NextInt(maxa[e])) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
     }
     int equations = 0, blocks = 0;
-    ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(), lastNodeOfBlock.data(),
-                   lastAddressOfBlock.data());
+    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(),
+                        lastNodeOfBlock.data(), lastAddressOfBlock.data()))
+        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
     const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
     const int elements = std::clamp(elementCount, 0, kMaxElements);
     blocks = std::clamp(blocks, 0, kMaxNodes);
 
     platform::TextFile log;
     if (!log.Open("wdg3", platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg3"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg3");
     }
     std::fprintf(log, "%6d,%6d,%7.2f,%13.2f,%13.2f,%9.4f,%7d\n", nodeCount, elementCount, skewDeviation, elasticModulus,
                  soilCoefficient, poissonRatio, capacity);
@@ -71,11 +72,10 @@ int CFemModel::AssembleStiffness() {
     }
 
     RecordFile elementFile(kElementWords);
-    elementFile.OpenRead("dgeoe11");
+    if (!elementFile.OpenRead("dgeoe11")) return StopOverWorkFile(kWorkFileNotRead, "dgeoe11");
     SkylineBlockFile dgesk;
     if (!dgesk.File().Create("dgesk")) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesk"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgesk");
     }
     std::vector<double> k(kElementWords, 0.0);
     SkylineBlock block(capacity);
@@ -89,7 +89,7 @@ int CFemModel::AssembleStiffness() {
             const bool inBlock = std::any_of(n.begin(), n.end(), [&](int v) { return v >= firstNode && v <= lastNode; });
             if (!inBlock) continue;
             if (std::any_of(n.begin(), n.end(), [&](int v) { return v < 1 || v > nodes; })) continue;
-            elementFile.Read(record[e], k.data());
+            if (!elementFile.Read(record[e], k.data())) return StopOverWorkFile(kWorkFileNotRead, "dgeoe11");
             // Each pair of corners once (Q at or before P); on the diagonal
             // block each pair of freedoms once.
             for (int P = 0; P < 4; ++P) {
@@ -120,12 +120,10 @@ int CFemModel::AssembleStiffness() {
         firstEquation = lastEquation + 1;
     }
     if (!dgesk.AllWritten() || !dgesk.File().Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesk"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgesk");
     }
     if (!log.Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg3"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg3");
     }
     return 1;
 }

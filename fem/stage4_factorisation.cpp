@@ -20,18 +20,18 @@ int ValidCapacity(int capacity) { return capacity >= 1 && capacity <= kBlockCapa
 
 int CFemModel::FactorStiffness() {
     int capacity = kBlockCapacity;
-    ReadModelHeader(capacity);
+    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     capacity = ValidCapacity(capacity);
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0);
     int equations = 0, blocks = 0;
-    ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr);
+    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
+        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
     blocks = std::clamp(blocks, 0, kMaxNodes);
     const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
 
     platform::TextFile log;
     if (!log.Open("wdg4", platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg4"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg4");
     }
     std::fprintf(log, "%13d%13d", equations, blocks);
     for (int b = 1; b <= blocks; ++b) {
@@ -41,10 +41,9 @@ int CFemModel::FactorStiffness() {
     }
 
     SkylineBlockFile dgesk, dgesb;
-    dgesk.File().OpenRead("dgesk");
+    if (!dgesk.File().OpenRead("dgesk")) return StopOverWorkFile(kWorkFileNotRead, "dgesk");
     if (!dgesb.File().Create("dgesb")) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesb"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
         std::fprintf(log, "\nsk=%d\n", b);
@@ -53,9 +52,10 @@ int CFemModel::FactorStiffness() {
             if (i % 4 == 0) std::fputs("\n", log);
         }
     });
+    if (!dgesk.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesk");
+    if (!dgesb.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
     if (!dgesb.AllWritten() || !dgesb.File().Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgesb"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
 
     platform::TextFile dgeba;
@@ -66,12 +66,10 @@ int CFemModel::FactorStiffness() {
         }
     }
     if (!dgeba.Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgeba"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "dgeba");
     }
     if (!log.Close()) {
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "wdg4"));
-        return 0;
+        return StopOverWorkFile(kWorkFileNotWritten, "wdg4");
     }
 
     // A zero or negative pivot means the frame is not held or the data are
@@ -85,12 +83,13 @@ int CFemModel::FactorStiffness() {
     return 1;
 }
 
-void CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log) {
+bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log) {
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), flags(kMaxFreedoms + 1, 0);
     int equations = 0, blocks = 0;
-    ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr);
+    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
+        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
     blocks = std::clamp(blocks, 0, kMaxNodes);
-    ReadActiveDofs(flags.data());
+    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
     const SkylineBlockTable table =
         SkylineBlockTable::FromCounts(equationsPerBlock, blocks, ValidCapacity(blockCapacity));
     const int n = table.Equations();
@@ -98,14 +97,15 @@ void CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     std::vector<double> pivots(std::max(n, kMaxFreedoms) + 1, 0.0);
     {
         WorkFileTokens dgeba;
-        dgeba.Open("dgeba");
-        for (int e = 1; e <= kMaxFreedoms && dgeba.NextReal(pivots[e]); ++e) {
-        }
+        if (!dgeba.Open("dgeba")) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
+        for (int e = 1; e <= kMaxFreedoms; ++e)
+            if (!dgeba.NextReal(pivots[e])) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
     }
     std::vector<double> u(f, f + n + 1);
     SkylineBlockFile dgesb;
-    dgesb.File().OpenRead("dgesb");
+    if (!dgesb.File().OpenRead("dgesb")) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
     SolveSkyline(table, dgesb, pivots, u);
+    if (!dgesb.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
     std::copy(u.begin() + 1, u.end(), f + 1);
 
     // Nodal displacements: suppressed freedoms are 0.
@@ -117,13 +117,14 @@ void CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     RecordFile dgrw2(kBlockWords);
     const bool opened = loadCase == 1 ? dgrw2.Create("dgrw2") : dgrw2.OpenUpdate("dgrw2");
     if (!opened || !dgrw2.Write(loadCase, record.data()) || !dgrw2.Close())
-        platform::AfxMessageBox(platform::StrFormat(kWorkFileNotWritten, "dgrw2"));
+        return StopOverWorkFile(kWorkFileNotWritten, "dgrw2");
 
-    if (!log) return;
+    if (!log) return true;
     std::fprintf(log, "ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
     for (int node = 1; node <= nodes; ++node) {
         const double* d = &record[6 * node - 5];
         std::fprintf(log, "%3d,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,\n", node, d[0], d[1], d[2], d[3],
                      d[4], d[5]);
     }
+    return true;
 }

@@ -18,9 +18,10 @@ bool WorkRecordFile::Open(const std::string& name) {
     return m_file != nullptr;
 }
 
-void WorkRecordFile::Close() {
-    if (m_file) std::fclose(m_file);
+bool WorkRecordFile::Close() {
+    const bool ok = m_file && std::fclose(m_file) == 0;
     m_file = nullptr;
+    return ok;
 }
 
 bool WorkRecordFile::Read(int record, double* words) {

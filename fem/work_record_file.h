@@ -16,7 +16,8 @@ public:
     bool Create(const std::string& name);
     // Opens an existing file for reading.
     bool Open(const std::string& name);
-    void Close();
+    // False when what was written could not be stored.
+    bool Close();
     bool IsOpen() const { return m_file != nullptr; }
 
     // Reads record r into words[0 .. wordsPerRecord - 1]. A record beyond the

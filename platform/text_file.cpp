@@ -109,6 +109,31 @@ bool WriteTextFile(const std::string& path, const std::string& content) {
     return CanWrite(native) && ReplaceFile(native, AddCarriageReturns(content.data(), content.size()));
 }
 
+bool WriteTextFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
+                            std::string* failedPath) {
+    std::vector<std::string> targets;
+    for (const auto& file : files) targets.push_back(ResolveCaseInsensitive(file.first));
+    size_t started = 0;
+    auto fail = [&](size_t i) {
+        for (size_t k = 0; k < started; ++k) ::unlink((targets[k] + ".zumtmp").c_str());
+        for (const std::string& target : targets) ::unlink(target.c_str());
+        if (failedPath) *failedPath = files[i].first;
+        return false;
+    };
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!CanWrite(targets[i])) return fail(i);
+        FILE* f = std::fopen((targets[i] + ".zumtmp").c_str(), "wb");
+        if (!f) return fail(i);
+        ++started;
+        const std::string bytes = AddCarriageReturns(files[i].second.data(), files[i].second.size());
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        if (std::fclose(f) != 0 || !written) return fail(i);
+    }
+    for (size_t i = 0; i < files.size(); ++i)
+        if (std::rename((targets[i] + ".zumtmp").c_str(), targets[i].c_str()) != 0) return fail(i);
+    return true;
+}
+
 std::vector<std::string> SplitLines(const std::string& content) {
     std::vector<std::string> lines;
     size_t start = 0;

@@ -10,6 +10,7 @@
 // renamed over the old one, so a failed write never leaves half a file.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -47,6 +48,12 @@ private:
 // Whole-file helpers with the same text-mode rules.
 bool ReadTextFile(const std::string& path, std::string& content);
 bool WriteTextFile(const std::string& path, const std::string& content);
+// Several text files that count only together: each content goes to a
+// temporary beside its file; only when every temporary is written are they
+// renamed over their files. False, with the path of the file that failed,
+// when one cannot be stored; none of the files is then left on disk.
+bool WriteTextFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
+                            std::string* failedPath = nullptr);
 std::vector<std::string> SplitLines(const std::string& content);
 
 // Binary helpers: exact bytes, no line-end translation.

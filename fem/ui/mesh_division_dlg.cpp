@@ -4,12 +4,18 @@
 #include <string>
 
 #include "core/project_globals.h"
+#include "fem/mesh_division_check.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 
 const char* const kSpanDivisionsTooFew = "边跨或中跨的划分等份数不能小于8 !";
 const char* const kWidthOrWallDivisionsTooFew = "宽度方向上划分的等份数不能小于4\n竖墙方向上划分的等份数不能小于5 !";
 const char* const kWidthDivisionsTooMany = "宽度方向上划分的等份数不能大于13 !";
 const char* const kDivisionFileNotWritten = "分块数据文件无法保存！";
+const char* const kWidthDivisionsOdd = "宽度方向上划分的等份数必须为偶数 !";
+const char* const kMeshTooLarge = "划分单元数过多 !\n节点数%d(不能大于700)，单元数%d(不能大于600)";
+const char* const kTooManyOutputPositions = "控制截面单元数%d超过200 !\n请减少宽度方向上划分的等份数";
+const char* const kNodeTooTallForBlock = "节点%d的刚度矩阵列超过分块容量 !\n请减少宽度方向上划分的等份数";
 
 namespace {
 constexpr int kWidthEdit = 1135;
@@ -62,6 +68,32 @@ int CMeshDivisionDlg::ValidateAndSave() {
     }
     if (g_spanCount == 1 && m_widthDivisions >= 14) {
         platform::AfxMessageBox(kWidthDivisionsTooMany, platform::MB_ICONINFORMATION);
+        SetFocusTo(kWidthEdit);
+        return 0;
+    }
+    // What the analysis would refuse or get wrong. Every one of them grows
+    // with the width divisions, so the focus goes there.
+    const MeshDivisionCheck check = CheckMeshDivisions(
+        {m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions});
+    std::string refusal;
+    switch (check.problem) {
+    case MeshDivisionCheck::Problem::None:
+        break;
+    case MeshDivisionCheck::Problem::OddWidth:
+        refusal = kWidthDivisionsOdd;
+        break;
+    case MeshDivisionCheck::Problem::TooManyNodes:
+        refusal = platform::StrFormat(kMeshTooLarge, check.nodes, check.elements);
+        break;
+    case MeshDivisionCheck::Problem::TooManyOutputPositions:
+        refusal = platform::StrFormat(kTooManyOutputPositions, check.outputPositions);
+        break;
+    case MeshDivisionCheck::Problem::NodeTooTall:
+        refusal = platform::StrFormat(kNodeTooTallForBlock, check.tallNode);
+        break;
+    }
+    if (!refusal.empty()) {
+        platform::AfxMessageBox(refusal, platform::MB_ICONINFORMATION);
         SetFocusTo(kWidthEdit);
         return 0;
     }

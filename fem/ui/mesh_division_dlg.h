@@ -9,13 +9,18 @@ extern const char* const kSpanDivisionsTooFew;
 extern const char* const kWidthOrWallDivisionsTooFew;
 extern const char* const kWidthDivisionsTooMany;
 extern const char* const kDivisionFileNotWritten;
+extern const char* const kWidthDivisionsOdd;
+extern const char* const kMeshTooLarge;              // "%d", "%d": nodes, elements
+extern const char* const kTooManyOutputPositions;    // "%d": control-section elements
+extern const char* const kNodeTooTallForBlock;       // "%d": the node
 
 class CMeshDivisionDlg : public platform::Dialog {
 public:
     CMeshDivisionDlg();
 
     // 1 after writing the file; 0 after a message, with the focus on the
-    // field to mend.
+    // field to mend. Beyond the limits of each field it refuses what the
+    // analysis would refuse or get wrong (fem/mesh_division_check.h).
     int ValidateAndSave();
 
     int m_widthDivisions = 4;        // edit 1135

@@ -4,13 +4,18 @@
 #include <string>
 
 #include "fem/ui/mesh_division_dlg.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 
 // Each rejected set shows its message and puts the focus on the field to
-// mend; the engineer mends it and OK stores the file.
+// mend; the engineer mends it and OK stores the file. Beyond the limits of
+// each field the dialog refuses what the analysis would refuse or get
+// wrong: an odd width (the unit loads would stand off the centre line),
+// more than 700 nodes or 600 elements, more than 200 control-section
+// elements; the largest meshes the analysis takes pass.
 TEST(MeshDivisionDlg, Limits) {
     struct Case {
         int spans;
@@ -18,19 +23,40 @@ TEST(MeshDivisionDlg, Limits) {
         const char* wall;
         const char* edge;
         const char* middle;    // typed only from three spans on
-        const char* message;   // nullptr: accepted at once
+        std::string message;   // empty: accepted at once
         int focus;
         const char* stored;
     };
+    using platform::StrFormat;
     const Case cases[] = {
         {1, "14", "5", "10", nullptr, kWidthDivisionsTooMany, 1135, "4,5,10,0"},
-        {2, "14", "5", "10", nullptr, nullptr, 0, "14,5,10,0"},
-        {1, "13", "5", "8", nullptr, nullptr, 0, "13,5,8,0"},
+        {1, "13", "5", "8", nullptr, kWidthDivisionsOdd, 1135, "4,5,10,0"},
+        {2, "5", "5", "8", nullptr, kWidthDivisionsOdd, 1135, "4,5,10,0"},
+        {1, "12", "5", "8", nullptr, "", 0, "12,5,8,0"},
         {3, "4", "5", "10", "7", kSpanDivisionsTooFew, 1062, "4,5,10,10"},
         {4, "4", "5", "7", "10", kSpanDivisionsTooFew, 1137, "4,5,10,10"},
         {1, "3", "4", "10", nullptr, kWidthOrWallDivisionsTooFew, 1135, "4,5,10,0"},
         {2, "4", "4", "10", nullptr, kWidthOrWallDivisionsTooFew, 1061, "4,5,10,0"},
-        {3, "20", "5", "8", "8", nullptr, 0, "20,5,8,8"},
+        // 700 nodes and 600 elements at once pass; one more wall division
+        // gives a row of nodes and of elements more on each of two walls.
+        {1, "6", "5", "45", nullptr, "", 0, "6,5,45,0"},
+        {1, "6", "6", "45", nullptr, StrFormat(kMeshTooLarge, 714, 612), 1135, "4,5,10,0"},
+        {1, "4", "5", "65", nullptr, "", 0, "4,5,65,0"},
+        {1, "4", "5", "66", nullptr, StrFormat(kMeshTooLarge, 710, 568), 1135, "4,5,10,0"},
+        {2, "14", "5", "10", nullptr, StrFormat(kMeshTooLarge, 810, 770), 1135, "4,5,10,0"},
+        {3, "20", "5", "8", "8", StrFormat(kMeshTooLarge, 1386, 1360), 1135, "4,5,10,10"},
+        // Two spans have 18 control sections: 10 across gives 180 output
+        // positions, 12 across 216.
+        {2, "10", "5", "8", nullptr, "", 0, "10,5,8,0"},
+        {2, "12", "5", "8", nullptr, StrFormat(kTooManyOutputPositions, 216), 1135, "4,5,10,0"},
+        // Three spans with twelve elements over the walls: the split middle
+        // walls couple node 281 with nodes so far back that its stiffness
+        // columns alone overflow a block of the solver.
+        {3, "6", "12", "8", "8", StrFormat(kNodeTooTallForBlock, 281), 1135, "4,5,10,10"},
+        {3, "6", "11", "8", "8", "", 0, "6,11,8,8"},
+        // The largest four-span mesh: 658 nodes, 582 elements, 174 positions.
+        {4, "6", "5", "8", "10", "", 0, "6,5,8,10"},
+        {4, "8", "5", "8", "8", StrFormat(kMeshTooLarge, 774, 712), 1135, "4,5,10,10"},
     };
     zum::resources::InstallResources();
     for (const Case& c : cases) {
@@ -43,7 +69,7 @@ TEST(MeshDivisionDlg, Limits) {
             script += "ok\n";
         };
         type(c.width, c.wall, c.edge, c.middle);
-        if (c.message) {
+        if (!c.message.empty()) {
             script += "message " + ScriptText(c.message) + "\nexpect-focus " + std::to_string(c.focus) + "\n";
             type("4", "5", "10", "10");
         }
@@ -70,7 +96,7 @@ TEST(MeshDivisionDlg, ShowsTheStoredValues) {
         {3, nullptr, {"4", "5", "10", "10"}, true},
         {2, "6,7,12,0", {"6", "7", "12", "0"}, false},
         {3, "6,7,12,0", {"6", "7", "12", "12"}, true},
-        {4, "6,7,12,14", {"6", "7", "12", "14"}, true},
+        {4, "6,5,8,10", {"6", "5", "8", "10"}, true},
     };
     zum::resources::InstallResources();
     for (const Case& c : cases) {

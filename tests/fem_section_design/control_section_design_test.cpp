@@ -312,8 +312,9 @@ TEST(ControlSectionDesign, GoverningRecords) {
 }
 
 // An element that no diameter serves stops the run with the face, section
-// and element named. The report and the envelope files keep what was
-// written up to there; the area files and ".cbs" keep the previous run's.
+// and element named. The report keeps what was written up to there; no
+// result file is written (the area files a run of this stage alone finds
+// stay as they were; the analysis driver removes them before stage 1).
 TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
     struct Case {
         EnvelopeComponent component;
@@ -343,10 +344,8 @@ TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
         EXPECT_TRUE(host.Finished()) << host.Error();
 
         for (const char* name : {".abs", ".bbs", ".cbs"}) EXPECT_EQ(project.Bytes(name), "previous run\r\n");
-        EXPECT_EQ(project.Bytes("dgaga.abs"),
-                  OnDisk("10\n  1,        0,        0,         804,        0,        0,         804,\n"));
-        EXPECT_EQ(project.Bytes("dgagb.abs"),
-                  OnDisk("10\n  1,        0,        0,         402,        0,        0,         402,\n"));
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists("dgagb.abs"));
         const std::vector<std::string> report = ReportLines();
         // Section 1 (two elements), then both elements of section 2.
         ASSERT_EQ(report.size(), 4u + 4 * 34);

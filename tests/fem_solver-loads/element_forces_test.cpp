@@ -73,9 +73,9 @@ std::vector<double> Record(const char* file, int words, int record) {
 void RunStage7(const Field& field, double skew, std::vector<std::vector<double>> extraCases = {}) {
     WriteStageOneTables(Nodes(), Elements(), skew, kE, 2000.0, kNu);
     extraCases.insert(extraCases.begin(), Displacements(Nodes(), field));
-    WriteDisplacements(extraCases);
     CFemModel model;
     model.loadingCase = 1;
+    WriteDisplacements(extraCases, model);
     EXPECT_EQ(model.ComputeElementForces(), 1);
 }
 
@@ -257,7 +257,7 @@ TEST(ElementForces, SymmetricFrameGivesSymmetricForces) {
                                        1e-3 * (0.3 + X * X + Y * Y), 1e-3 * (X * X + 0.5 * X * Y + 2 * Y * Y + z * X * X),
                                        1e-3 * (X + 0.2 * Y + z * Y), 1e-3 * (-Y + 0.7 * X)};
         };
-        WriteDisplacements({Displacements(frame.model.nodes, field)});
+        WriteDisplacements({Displacements(frame.model.nodes, field)}, frame.model);
         ASSERT_EQ(frame.model.ComputeElementForces(), 1);
         const int E = frame.model.elementCount;
         for (int e = 1; e <= E; ++e) {

@@ -1,5 +1,6 @@
 #include "tests/fem_solver-loads/test_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -121,11 +122,14 @@ void WriteStageOneTables(const std::vector<NodeCoord>& nodes, const std::vector<
     platform::WriteTextFile("dgaoa22", text);
 }
 
-void WriteDisplacements(const std::vector<std::vector<double>>& cases) {
+void WriteDisplacements(const std::vector<std::vector<double>>& cases, const CFemModel& model) {
+    const int strips = static_cast<int>(model.members[0].strips.size());
+    const size_t read = 5 + (model.loadingCase == 1 ? (strips + 2) / 2 : strips + 1);
     std::string bytes;
-    for (const std::vector<double>& u : cases) {
+    for (size_t c = 0; c < std::max(cases.size(), read); ++c) {
         std::vector<double> record(4225, 0.0);
-        for (size_t i = 1; i < u.size() && i < record.size(); ++i) record[i] = u[i];
+        if (c < cases.size())
+            for (size_t i = 1; i < cases[c].size() && i < record.size(); ++i) record[i] = cases[c][i];
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size() * sizeof(double));
     }
     platform::WriteBinaryFile("dgrw2", bytes);

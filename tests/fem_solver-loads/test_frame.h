@@ -64,8 +64,11 @@ private:
 void WriteStageOneTables(const std::vector<NodeCoord>& nodes, const std::vector<FrameElement>& elements,
                          double skewDeviation, double elasticModulus, double soilCoefficient, double poissonRatio);
 
-// Displacement records of "dgrw2", one per case, freedoms 1 .. 6N.
-void WriteDisplacements(const std::vector<std::vector<double>>& cases);
+// Displacement records of "dgrw2", one per case, freedoms 1 .. 6N; zero
+// records follow up to every case that stage 7 reads for the model (the
+// fixed cases, the influence cases and the horizontal case), as the
+// solution stages leave one record per case.
+void WriteDisplacements(const std::vector<std::vector<double>>& cases, const CFemModel& model);
 
 // The fixed table "DSDK1" of equivalent uniform live loads, as written at
 // mesh generation.

@@ -1,0 +1,195 @@
+// A run of the analysis that fails leaves no result that could pass for the
+// current one, and every work file that cannot be written or read stops the
+// run with one message naming it, never followed by the closing message.
+// The project is the sample one-span frame with the smallest mesh (130
+// nodes).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "fem/analysis_messages.h"
+#include "fem/fem_model.h"
+#include "fem/mesh_division_check.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+const char* const kResults[] = {".abs", ".bbs", ".cbs", "dgaga.abs", "dgagb.abs"};
+
+class AnalysisFailures : public testing::Test {
+protected:
+    AnalysisFailures() : project(1) {
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", "4,5,8,0");
+        EXPECT_TRUE(model.GenerateMesh(true));
+        EXPECT_EQ(model.nodeCount, 130);
+    }
+
+    // Runs the whole analysis and returns the messages it showed; expected
+    // is the only message the run may show.
+    std::vector<std::string> Run(const std::string& expected) {
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(expected) + "\n");
+        model.RunAnalysis();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        return host.Messages();
+    }
+    int ResultsLeft() const {
+        int left = 0;
+        for (const char* name : kResults) left += project.Exists(name) ? 1 : 0;
+        return left;
+    }
+
+    TempProject project;
+    CFemModel model;
+};
+
+}  // namespace
+
+// A complete run writes all five results; a later run that fails removes
+// them, whether it stops at the first stage or in the section design after
+// the envelope files would have been begun.
+TEST_F(AnalysisFailures, AFailedRunLeavesNoResults) {
+    EXPECT_EQ(Run(kAnalysisFinished), std::vector<std::string>{kAnalysisFinished});
+    EXPECT_EQ(ResultsLeft(), 5);
+
+    // Allowable steel stress 1 kg/cm2: no bar serves the first element.
+    std::string ds16;
+    ASSERT_TRUE(platform::ReadTextFile("DS16", ds16));
+    const std::string designData = ds16;
+    ds16.replace(0, ds16.find(','), "1.0");
+    ASSERT_TRUE(platform::WriteTextFile("DS16", ds16));
+    Run(std::string("上缘第1个控制截面的第1个单元的") + "受力筋应力超过容许应力！\n\n请核查数据");
+    EXPECT_EQ(ResultsLeft(), 0);
+    EXPECT_TRUE(project.Exists("wdg10"));
+
+    ASSERT_TRUE(platform::WriteTextFile("DS16", designData));
+    Run(kAnalysisFinished);
+    EXPECT_EQ(ResultsLeft(), 5);
+    project.Remove("DS5");
+    Run(kDs5Missing);
+    EXPECT_EQ(ResultsLeft(), 0);
+}
+
+// Each work file of the run, and each result file, blocked by a folder of
+// its name: one message naming it, no closing message, no result left.
+TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
+    const char* const kWorkFiles[] = {"dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33",
+                                      "dgaoa34", "wdg2", "dgeoe11", "wdg3",   "dgesk",  "wdg4",    "dgesb",
+                                      "dgeba", "wdg5",  "dgrw2",   "wdg6",    "wdg7",   "dgrw3",   "dgrw4",
+                                      "wdg8",  "dgrw5", "wdg9",    "dgrw6"};
+    struct Case {
+        std::string blocked;   // in the project folder, or beside it with a leading '.'
+        std::string message;
+        bool result;           // the folder then stands where a result would
+    };
+    std::vector<Case> cases;
+    for (const char* name : kWorkFiles) cases.push_back({name, platform::StrFormat(kWorkFileNotWritten, name), false});
+    cases.push_back({"wdg10", "无法写入文件wdg10,程序将中断！", false});
+    for (const char* name : kResults) {
+        const std::string path = name[0] == '.' ? g_projectBasePath + name : std::string(name);
+        cases.push_back({name, platform::StrFormat(kResultNotRemoved, path.c_str()), true});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        const std::string path = c.blocked[0] == '.' ? g_projectBasePath + c.blocked : c.blocked;
+        std::filesystem::remove(path);
+        std::filesystem::create_directory(path);
+        EXPECT_EQ(Run(c.message), std::vector<std::string>{c.message});
+        EXPECT_EQ(ResultsLeft(), c.result ? 1 : 0);
+        std::filesystem::remove(path);
+    }
+    // Unblocked, the same project runs through.
+    Run(kAnalysisFinished);
+    EXPECT_EQ(ResultsLeft(), 5);
+}
+
+// Each stage, run alone after a complete run, stops with one message when a
+// file it reads is missing or cut short.
+TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
+    Run(kAnalysisFinished);
+    using Stage = int (CFemModel::*)();
+    struct Case {
+        Stage stage;
+        const char* file;
+        bool cutShort;   // half of it kept instead of none
+        const char* message;
+    };
+    // Later stages first: a stage that stops may leave its own files cut
+    // short, and those are what the later stages read.
+    const Case cases[] = {
+        {&CFemModel::ComputeLiveLoadEnvelopes, "dgrw5", true, kWorkFileNotRead},
+        {&CFemModel::ComputeLiveLoadEnvelopes, "dgrw3", true, kWorkFileNotRead},
+        {&CFemModel::CollectOutputForces, "dgrw3", false, kWorkFileNotRead},
+        {&CFemModel::CollectOutputForces, "dgrw4", true, kWorkFileNotRead},
+        {&CFemModel::ComputeElementForces, "dgrw2", true, kWorkFileNotRead},
+        {&CFemModel::FormNodalLoadVectors, "dgaoa22", false, kWorkFileNotRead},
+        {&CFemModel::FormLoadVectors, "dgaoa01", false, kWorkFileNotRead},
+        {&CFemModel::FormLoadVectors, "dgeba", true, kWorkFileNotRead},
+        {&CFemModel::FormLoadVectors, "dgesb", false, kWorkFileNotRead},
+        {&CFemModel::FactorStiffness, "dgesk", true, kWorkFileNotRead},
+        {&CFemModel::AssembleStiffness, "dgaoa22", false, kWorkFileNotRead},
+        {&CFemModel::AssembleStiffness, "dgaoa33", true, kWorkFileNotRead},
+        {&CFemModel::AssembleStiffness, "dgaoa34", false, kWorkFileNotRead},
+        {&CFemModel::AssembleStiffness, "dgeoe11", true, kWorkFileNotRead},
+        {&CFemModel::FormElementStiffness, "dgaoa11", false, kWorkFileNotRead},
+        {&CFemModel::FormElementStiffness, "dgaoa01", true, kWorkFileNotRead},
+        {&CFemModel::NumberEquations, "DS", false, kInputFileMissing},
+        {&CFemModel::NumberEquations, "DS4", false, kInputFileMissing},
+        {&CFemModel::NumberEquations, "DS9", false, kInputFileMissing},
+        {&CFemModel::NumberEquations, "DS1", false, kInputFileMissing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = project.Bytes(c.file);
+        ASSERT_FALSE(bytes.empty());
+        if (c.cutShort)
+            ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, bytes.size() / 2)));
+        else
+            project.Remove(c.file);
+        const std::string message = platform::StrFormat(c.message, c.file);
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        EXPECT_EQ((model.*c.stage)(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
+    }
+}
+
+// The mesh-division dialog refuses a node too tall for a block because
+// stage 1 would: on the same three-span mesh stage 1 stops at the node the
+// check names, and one wall division fewer passes both.
+TEST(MeshDivisionCheck, TallNodeAsStage1FindsIt) {
+    for (const int wall : {12, 11}) {
+        SCOPED_TRACE(wall);
+        TempProject project(3);
+        SampleProject sample;
+        sample.structure = PlainStructure(3);
+        sample.WriteTo(project);
+        project.WriteBeside(".dfs", "6," + std::to_string(wall) + ",8,8");
+        const MeshDivisionCheck check = CheckMeshDivisions({6, wall, 8, 8});
+        CFemModel model;
+        ASSERT_TRUE(model.GenerateMesh(true));
+        EXPECT_EQ(model.nodeCount, check.nodes);
+        EXPECT_EQ(model.elementCount, check.elements);
+        platform::HeadlessHost host;
+        if (wall == 12) {
+            EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::NodeTooTall);
+            EXPECT_EQ(check.tallNode, 281);
+            host.Script("message " + ScriptText(platform::StrFormat(kNodeTooLargeForBlock, 281)) + "\n");
+            EXPECT_EQ(model.NumberEquations(), 0);
+        } else {
+            EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::None);
+            EXPECT_EQ(model.NumberEquations(), 1);
+        }
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}
