@@ -1,0 +1,106 @@
+// The whole ten-stage analysis, every work file and log written, of the
+// one-span example project and of the largest four-span mesh the
+// mesh-division dialog admits (the four-span example with 6 elements
+// across, 5 per wall, 8 per edge span and 10 per middle span: 658 nodes,
+// 582 elements). Each stage's share of the time is a counter, and the
+// process's peak resident memory in MB.
+//
+//   build/bin/analysis_benchmark
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/project_globals.h"
+#include "fem/fem_model.h"
+#include "platform/text_file.h"
+
+namespace {
+
+using Stage = int (CFemModel::*)();
+const Stage kStages[] = {
+    &CFemModel::NumberEquations,      &CFemModel::FormElementStiffness, &CFemModel::AssembleStiffness,
+    &CFemModel::FactorStiffness,      &CFemModel::FormLoadVectors,      &CFemModel::FormNodalLoadVectors,
+    &CFemModel::ComputeElementForces, &CFemModel::CollectOutputForces,  &CFemModel::ComputeLiveLoadEnvelopes,
+    &CFemModel::DesignControlSections,
+};
+
+const char* const kMaterials =
+    "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
+    "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
+    "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n";
+
+struct ProjectData {
+    int spans;
+    const char* structure;
+    const char* topLoads;
+    const char* bottomLoads;
+    const char* divisions;   // nullptr: none, the defaults
+};
+
+// The example projects' data as their dialogs store it.
+const ProjectData kOneSpan{1, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,Z0\n",
+                           "1,1,1,2,2,1.22,1,2,1,2,0.00,0.00,0.00\n",
+                           "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.52,0.00\n0,0.00,0,0.00\n",
+                           nullptr};
+const ProjectData kFourSpanLargest{
+    4, "75,090.00,10000,30000,6000\n700,800,700,600,600,8000,7000\n500,250,500,250,0,0\n100,100,40,Y,Q,Z0\n",
+    "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n",
+    "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.71,0.00\n0,0.00,0,0.00\n", "6,5,8,10"};
+
+void RunAnalysis(benchmark::State& state, const ProjectData& data) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zum-bench-XXXXXX").string();
+    const std::string root = mkdtemp(pattern.data());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    g_projectBasePath = root + "/bridge";
+    g_spanCount = data.spans;
+    g_unequalSpans = 0;
+    EnterProjectFolder();
+    platform::WriteTextFile(g_projectBasePath + ".pjs", data.structure);
+    platform::WriteTextFile(g_projectBasePath + ".cl", kMaterials);
+    platform::WriteTextFile(g_projectBasePath + ".hz", data.topLoads);
+    platform::WriteTextFile(g_projectBasePath + ".dhz", data.bottomLoads);
+    if (data.divisions) platform::WriteTextFile(g_projectBasePath + ".dfs", data.divisions);
+
+    CFemModel model;
+    if (!model.GenerateMesh(true)) state.SkipWithError("the mesh could not be generated");
+    double seconds[10] = {};
+    for (auto _ : state) {
+        for (int s = 0; s < 10; ++s) {
+            const auto start = std::chrono::steady_clock::now();
+            const int result = (model.*kStages[s])();
+            seconds[s] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (result == 0) {
+                state.SkipWithError("a stage stopped the analysis");
+                break;
+            }
+        }
+    }
+    double total = 0.0;
+    for (double s : seconds) total += s;
+    for (int s = 0; s < 10; ++s)
+        state.counters["stage" + std::to_string(s + 1)] = total > 0 ? seconds[s] / total : 0.0;
+    state.counters["nodes"] = model.nodeCount;
+    state.counters["elements"] = model.elementCount;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
+    g_projectBasePath.clear();
+    g_spanCount = 0;
+}
+
+void OneSpanExample(benchmark::State& state) { RunAnalysis(state, kOneSpan); }
+void FourSpanLargestMesh(benchmark::State& state) { RunAnalysis(state, kFourSpanLargest); }
+
+BENCHMARK(OneSpanExample)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourSpanLargestMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
