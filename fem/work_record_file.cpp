@@ -2,41 +2,57 @@
 
 #include <algorithm>
 
+#include "platform/text_file.h"
+
 // The records hold the doubles as they lie in memory; the files are only
 // ever exchanged between machines of the same, little-endian, kind.
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "work files hold little-endian doubles");
 
 bool WorkRecordFile::Create(const std::string& name) {
     Close();
+    m_data.clear();
     m_file = std::fopen(name.c_str(), "w+b");
     return m_file != nullptr;
 }
 
 bool WorkRecordFile::Open(const std::string& name) {
     Close();
-    m_file = std::fopen(name.c_str(), "rb");
-    return m_file != nullptr;
+    std::string bytes;
+    if (!platform::ReadBinaryFile(name, bytes)) return false;
+    m_data.assign(bytes.size() / sizeof(double), 0.0);
+    std::copy(bytes.data(), bytes.data() + m_data.size() * sizeof(double), reinterpret_cast<char*>(m_data.data()));
+    m_reading = true;
+    return true;
 }
 
 bool WorkRecordFile::Close() {
-    const bool ok = m_file && std::fclose(m_file) == 0;
+    if (m_reading) {
+        m_reading = false;
+        m_data.clear();
+        return true;
+    }
+    if (!m_file) return false;
+    const bool written = std::fwrite(m_data.data(), sizeof(double), m_data.size(), m_file) == m_data.size();
+    const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
-    return ok;
+    m_data.clear();
+    return written && closed;
 }
 
 bool WorkRecordFile::Read(int record, double* words) {
     std::fill(words, words + m_words, 0.0);
-    if (!m_file || record < 1) return false;
-    const long offset = static_cast<long>(record - 1) * m_words * static_cast<long>(sizeof(double));
-    if (std::fseek(m_file, offset, SEEK_SET) != 0) return false;
-    const size_t got = std::fread(words, sizeof(double), m_words, m_file);
-    if (got < static_cast<size_t>(m_words)) std::fill(words + got, words + m_words, 0.0);
+    if (!IsOpen() || record < 1) return false;
+    const size_t first = static_cast<size_t>(record - 1) * m_words;
+    if (first >= m_data.size()) return false;
+    const size_t got = std::min(m_data.size() - first, static_cast<size_t>(m_words));
+    std::copy(m_data.begin() + first, m_data.begin() + first + got, words);
     return got == static_cast<size_t>(m_words);
 }
 
 bool WorkRecordFile::Write(int record, const double* words) {
     if (!m_file || record < 1) return false;
-    const long offset = static_cast<long>(record - 1) * m_words * static_cast<long>(sizeof(double));
-    if (std::fseek(m_file, offset, SEEK_SET) != 0) return false;
-    return std::fwrite(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+    const size_t first = static_cast<size_t>(record - 1) * m_words;
+    if (m_data.size() < first + m_words) m_data.resize(first + m_words, 0.0);
+    std::copy(words, words + m_words, m_data.begin() + first);
+    return true;
 }

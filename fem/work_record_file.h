@@ -2,8 +2,14 @@
 // A binary work file of the analysis: fixed-size records of little-endian
 // IEEE doubles, record r (counted from 1) at byte (r - 1) x record size.
 // Work files are opened bare-named in the project folder.
+//
+// The stages go through these files record by record, tens of thousands of
+// small records a stage, so the file is held whole in memory while it is
+// open: opening reads it at once, writing fills the memory, and closing
+// stores it at once. The bytes on disk are the same as record by record.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class WorkRecordFile {
 public:
@@ -14,11 +20,12 @@ public:
 
     // Creates the file anew, empty, for writing and reading.
     bool Create(const std::string& name);
-    // Opens an existing file for reading.
+    // Opens an existing file for reading; false when it cannot be read.
     bool Open(const std::string& name);
-    // False when what was written could not be stored.
+    // Stores what was written; false when it could not be stored (or the
+    // file was not open).
     bool Close();
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_file != nullptr || m_reading; }
 
     // Reads record r into words[0 .. wordsPerRecord - 1]. A record beyond the
     // end of the file reads as zeros and gives false.
@@ -28,6 +35,8 @@ public:
     bool Write(int record, const double* words);
 
 private:
-    std::FILE* m_file = nullptr;
+    std::FILE* m_file = nullptr;   // open while writing
+    bool m_reading = false;
+    std::vector<double> m_data;    // the whole file
     int m_words;
 };
