@@ -1,42 +1,24 @@
 #include "fem/record_file.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "platform/file_system.h"
 
-namespace {
-
-void EncodeWords(const double* words, int count, unsigned char* bytes) {
-    for (int i = 0; i < count; ++i) {
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &words[i], sizeof bits);
-        for (int k = 0; k < 8; ++k) bytes[8 * i + k] = static_cast<unsigned char>(bits >> (8 * k));
-    }
-}
-
-void DecodeWords(const unsigned char* bytes, int count, double* words) {
-    for (int i = 0; i < count; ++i) {
-        std::uint64_t bits = 0;
-        for (int k = 0; k < 8; ++k) bits |= static_cast<std::uint64_t>(bytes[8 * i + k]) << (8 * k);
-        std::memcpy(&words[i], &bits, sizeof bits);
-    }
-}
-
-}  // namespace
+// The records hold the doubles as they lie in memory; the files are only
+// ever exchanged between machines of the same, little-endian, kind.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "record files hold little-endian doubles");
 
 bool RecordFile::Create(const std::string& name) {
     Close();
     m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "w+b");
+    m_records = 0;
     return m_file != nullptr;
 }
 
 bool RecordFile::OpenRead(const std::string& name) {
     Close();
     m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "rb");
-    return m_file != nullptr;
+    return m_file != nullptr && CountRecords();
 }
 
 bool RecordFile::OpenUpdate(const std::string& name) {
@@ -44,7 +26,13 @@ bool RecordFile::OpenUpdate(const std::string& name) {
     const std::string path = platform::ResolveCaseInsensitive(name);
     m_file = std::fopen(path.c_str(), "r+b");
     if (!m_file) m_file = std::fopen(path.c_str(), "w+b");
-    return m_file != nullptr;
+    return m_file != nullptr && CountRecords();
+}
+
+bool RecordFile::CountRecords() {
+    if (std::fseek(m_file, 0, SEEK_END) != 0) return false;
+    m_records = static_cast<int>(std::ftell(m_file) / RecordBytes());
+    return true;
 }
 
 bool RecordFile::Close() {
@@ -54,32 +42,29 @@ bool RecordFile::Close() {
     return ok;
 }
 
-int RecordFile::RecordCount() const {
-    if (!m_file || std::fseek(m_file, 0, SEEK_END) != 0) return 0;
-    return static_cast<int>(std::ftell(m_file) / RecordBytes());
-}
+int RecordFile::RecordCount() const { return m_file ? m_records : 0; }
 
 bool RecordFile::Read(int record, double* words) const {
-    std::vector<unsigned char> bytes(RecordBytes());
-    bool ok = m_file && record >= 1 && std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
-              std::fread(bytes.data(), 1, bytes.size(), m_file) == bytes.size();
-    if (!ok) std::fill(bytes.begin(), bytes.end(), 0);
-    DecodeWords(bytes.data(), m_words, words);
+    const bool ok = m_file && record >= 1 && record <= m_records &&
+                    std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
+                    std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+    if (!ok) std::fill(words, words + m_words, 0.0);
     return ok;
 }
 
 bool RecordFile::Write(int record, const double* words) {
     if (!m_file || record < 1) return false;
-    const int count = RecordCount();
-    if (count < record - 1) {
+    if (m_records < record - 1) {
         // Seeking past the end is not portable: write the gap out.
-        const std::vector<unsigned char> zeros(RecordBytes(), 0);
-        if (std::fseek(m_file, count * RecordBytes(), SEEK_SET) != 0) return false;
-        for (int r = count + 1; r < record; ++r)
-            if (std::fwrite(zeros.data(), 1, zeros.size(), m_file) != zeros.size()) return false;
+        const std::vector<double> zeros(m_words, 0.0);
+        if (std::fseek(m_file, m_records * RecordBytes(), SEEK_SET) != 0) return false;
+        for (; m_records < record - 1; ++m_records)
+            if (std::fwrite(zeros.data(), sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
+                return false;
     }
-    std::vector<unsigned char> bytes(RecordBytes());
-    EncodeWords(words, m_words, bytes.data());
-    return std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
-           std::fwrite(bytes.data(), 1, bytes.size(), m_file) == bytes.size() && std::fflush(m_file) == 0;
+    if (std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) != 0 ||
+        std::fwrite(words, sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
+        return false;
+    m_records = std::max(m_records, record);
+    return true;
 }

@@ -5,6 +5,7 @@
 // lies in the current directory (the project folder).
 #include <cstdio>
 #include <string>
+#include <vector>
 
 class RecordFile {
 public:
@@ -29,11 +30,14 @@ public:
     // when the record lies beyond the end of the file.
     bool Read(int record, double* words) const;
     // Writes record r; records between the end of the file and r are filled
-    // with zeros first.
+    // with zeros first. What is written reaches the disk at the latest on
+    // Close, whose result says whether it did.
     bool Write(int record, const double* words);
 
 private:
     long RecordBytes() const { return 8L * m_words; }
+    bool CountRecords();
     int m_words;
+    int m_records = 0;   // whole records in the file
     std::FILE* m_file = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/file_system.h"
 
@@ -19,12 +20,36 @@ std::string DropCarriageReturns(const std::string& raw) {
     return out;
 }
 
+// Appends size bytes of data to out, every line feed as CR LF.
+void AppendWithCarriageReturns(std::string& out, const char* data, size_t size) {
+    const char* const end = data + size;
+    for (const char* p = data; p < end;) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        if (!nl) {
+            out.append(p, end - p);
+            break;
+        }
+        out.append(p, nl - p);
+        out.append("\r\n", 2);
+        p = nl + 1;
+    }
+}
+
 std::string AddCarriageReturns(const char* data, size_t size) {
-    std::string out;
-    out.reserve(size + size / 16);
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') out += '\r';
-        out += data[i];
+    const char* const end = data + size;
+    size_t lines = 0;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) ++lines;
+    std::string out(size + lines, '\0');
+    char* to = out.data();
+    for (const char* p = data; p < end;) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
+        const char* stop = nl ? nl : end;
+        std::memcpy(to, p, stop - p);
+        to += stop - p;
+        if (!nl) break;
+        *to++ = '\r';
+        *to++ = '\n';
+        p = nl + 1;
     }
     return out;
 }
@@ -69,14 +94,21 @@ bool TextFile::Open(const std::string& path, Mode mode) {
         return m_stream != nullptr;
     }
     if (!CanWrite(m_path)) return false;
-    m_stream = open_memstream(&m_writeBuffer, &m_writeSize);
-    if (m_stream && mode == Mode::Append) {
+    m_written.clear();
+    if (mode == Mode::Append) {
         std::string raw;
         if (ReadBinaryFile(m_path, raw)) {
             const std::string text = DropCarriageReturns(raw);
-            std::fwrite(text.data(), 1, text.size(), m_stream);
+            m_written = AddCarriageReturns(text.data(), text.size());
         }
     }
+    cookie_io_functions_t io{};
+    io.write = [](void* cookie, const char* data, size_t size) -> ssize_t {
+        AppendWithCarriageReturns(*static_cast<std::string*>(cookie), data, size);
+        return static_cast<ssize_t>(size);
+    };
+    m_stream = fopencookie(&m_written, "w", io);
+    if (m_stream) std::setvbuf(m_stream, nullptr, _IOFBF, 1 << 16);
     return m_stream != nullptr;
 }
 
@@ -87,11 +119,10 @@ bool TextFile::Close() {
         std::fclose(m_stream);
         m_readBuffer.clear();
     } else {
-        std::fclose(m_stream);
-        ok = ReplaceFile(m_path, AddCarriageReturns(m_writeBuffer, m_writeSize));
-        std::free(m_writeBuffer);
-        m_writeBuffer = nullptr;
-        m_writeSize = 0;
+        ok = std::fclose(m_stream) == 0;
+        ok = ReplaceFile(m_path, m_written) && ok;
+        m_written.clear();
+        m_written.shrink_to_fit();
     }
     m_stream = nullptr;
     return ok;

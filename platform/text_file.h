@@ -41,8 +41,9 @@ private:
     Mode m_mode = Mode::Read;
     std::string m_path;
     std::string m_readBuffer;
-    char* m_writeBuffer = nullptr;
-    size_t m_writeSize = 0;
+    // What is written, with CR LF line ends already: the stream hands its
+    // buffer over in large pieces and each line feed gets its CR on the way.
+    std::string m_written;
 };
 
 // Whole-file helpers with the same text-mode rules.
