@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fem/analysis_messages.h"
@@ -112,11 +113,13 @@ int CFemModel::AssembleStiffness() {
         block.Attach(firstEquation, lastEquation);
         for (int q = firstEquation; q <= lastEquation; ++q) block.SetDiagonal(q, maxa[q] - lastAddressOfBlock[b - 1]);
         dgesk.WriteBlock(b, block);
-        std::fprintf(log, "\nsk=%4d\n", b);
+        // The block's words "%12.2lf", six a line, formatted in one piece.
+        std::string text = platform::StrFormat("\nsk=%4d\n", b);
         for (int w = 1; w <= capacity; ++w) {
-            std::fprintf(log, "%12.2lf", block.Words()[w]);
-            if (w % 6 == 0) std::fputs("\n", log);
+            platform::AppendFixed(text, block.Words()[w], 12, 2);
+            if (w % 6 == 0) text += '\n';
         }
+        std::fwrite(text.data(), 1, text.size(), log);
         firstEquation = lastEquation + 1;
     }
     if (!dgesk.AllWritten() || !dgesk.File().Close()) {

@@ -2,6 +2,7 @@
 // with the pivots in "dgeba"; and the solution of one load case with them.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "fem/analysis_messages.h"
@@ -45,12 +46,15 @@ int CFemModel::FactorStiffness() {
     if (!dgesb.File().Create("dgesb")) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
+    // Each block's words "%17.6lf,", four a line, formatted in one piece.
+    std::string text;
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
-        std::fprintf(log, "\nsk=%d\n", b);
+        text = platform::StrFormat("\nsk=%d\n", b);
         for (int i = 1; i <= capacity; ++i) {
-            std::fprintf(log, "%17.6lf,", w.Words()[i]);
-            if (i % 4 == 0) std::fputs("\n", log);
+            platform::AppendFixed(text, w.Words()[i], 17, 6);
+            text += i % 4 == 0 ? ",\n" : ",";
         }
+        std::fwrite(text.data(), 1, text.size(), log);
     });
     if (!dgesk.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesk");
     if (!dgesb.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
