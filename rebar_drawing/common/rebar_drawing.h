@@ -30,6 +30,11 @@
 
 struct OneSpanSection;
 
+// The messages that refuse a reinforcement drawing.
+extern const char* const kRebarDesignMissing;
+extern const char* const kDistributionSpacingMissing;
+extern const char* const kDrawScaleNotPositive;
+
 class CRebarDrawing {
 public:
     explicit CRebarDrawing(std::string basePath);
@@ -46,8 +51,13 @@ public:
     void MarkAuxBars(std::string line);
 
     // ---- The command road ------------------------------------------------
-    // Draws the reinforcement drawing(s) of the project at 1:scale.
+    // Draws the reinforcement drawing(s) of the project at 1:scale; refuses
+    // with a message when the data it needs are missing.
     void DrawRebarStructure(double scale);
+    // The message that refuses the drawing after loading: a scale that is
+    // not positive, no rebar design, distribution-bar spacings ZB or ZD
+    // that are not positive. Null when the drawing can be made.
+    const char* MissingDataMessage() const;
     void DrawSpan1();
     void DrawSpan2();
     void DrawSpan2U();

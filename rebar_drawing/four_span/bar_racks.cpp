@@ -10,6 +10,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -98,7 +99,7 @@ void CRebarDrawing::DrawBarRacks4() {
                 }
             };
             place(overlay->firstRow, overlay->first);
-            if (words[k].back() != '1') place(overlay->firstRow + 2, overlay->second);
+            if (AuxBarCount(words[k]) >= 2) place(overlay->firstRow + 2, overlay->second);
         }
     }
 

@@ -11,6 +11,7 @@
 
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -177,11 +178,11 @@ void CRebarDrawing::DrawBarTable4() {
             TextAt(x0 + 3.5 * u, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)));
             if (mark + 1 >= 0 && mark + 1 < kScheduleRows) numbers(m_schedule[mark + 1], y, false, false);
             InsertBlock(AuxIcon(number), x0 + 16.5 * u, y, "C");
-            // Racks 1 and 3 or 2 and 4 carry the bar; a count digit 1 puts
-            // it in the first of them only.
+            // Racks 1 and 3 or 2 and 4 carry the bar; a count of 1 puts it
+            // in the first of them only.
             const bool second = OnSecondRack(mark);
             racks(y, {{second ? "②" : "①", second ? 4.2 : 5}});
-            if (word.back() != '1') racks(y, {{second ? "④" : "③", 13.2}});
+            if (AuxBarCount(word) >= 2) racks(y, {{second ? "④" : "③", 13.2}});
         }
     }
 

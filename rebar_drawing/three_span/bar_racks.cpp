@@ -189,7 +189,7 @@ void CRebarDrawing::DrawBarRacks3() {
 
     // The chosen auxiliary bars, numbered on from N28 in the order of the
     // file; every word uses up a number, also one whose mark has no overlay.
-    // A count other than 1 lays the bar over a second rack of the cycle.
+    // A count of 2 or more lays the bar over a second rack of the cycle.
     m_layer = "F";
     m_textHeight = 2.5 * u;
     std::vector<std::string> words;
@@ -200,7 +200,7 @@ void CRebarDrawing::DrawBarRacks3() {
             for (const RackOverlay& o : kOverlays) {
                 if (mark != StrFormat("G%d", o.mark)) continue;
                 m_textAngle = o.mark >= 38 && o.mark <= 41 ? 90 : 0;
-                const bool twice = AuxBarLastDigit(words[k]) != 1;
+                const bool twice = AuxBarCount(words[k]) >= 2;
                 for (int row : twice ? std::vector<int>{o.firstRow, o.secondRow} : std::vector<int>{o.firstRow}) {
                     const double ry = rows[row - 1];
                     InsertBlock(mark, x, ry, "F");

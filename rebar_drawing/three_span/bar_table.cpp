@@ -179,7 +179,7 @@ void CRebarDrawing::DrawBarTable3() {
         const BarScheduleRow& row = m_schedule[n];
         values(row, base, X + 66.3 * s, StrFormat("%.0lf", row.count));
         InsertBlock(AuxIcon(n), X + 16.5 * s, bottom, "C");
-        const bool two = AuxBarLastDigit(words[k]) == 2;
+        const bool two = AuxBarCount(words[k]) >= 2;
         if (OnEvenRacks(n)) {
             racks(base, {{"②", 185.7}});
             if (two) racks(base, {{"④", 194.7}});

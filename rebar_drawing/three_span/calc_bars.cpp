@@ -397,7 +397,7 @@ void CRebarDrawing::CalcBars3() {
         for (const std::string& word : words) {
             const int mark = AuxBarMarkNumber(word);
             if (word[0] == 'G' && mark >= kFirstAuxMark3 && mark <= kLastAuxMark3)
-                m_auxBarCounts[mark - kFirstAuxMark3] = AuxBarLastDigit(word);
+                m_auxBarCounts[mark - kFirstAuxMark3] = AuxBarCount(word);
         }
     }
     // Bars of the last, incomplete cycle of four racks: eA on racks 1 and 3,

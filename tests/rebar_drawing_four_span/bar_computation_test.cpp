@@ -242,8 +242,8 @@ TEST(FourSpanBars, WideColumns) {
 }
 
 // The auxiliary bars: f x (e + c x G) bars, where the racks left over add
-// none, one, or (rule B, three left over) the listed count c again. Only
-// the last character of a line is its count.
+// none, one, or (rule B, three left over) the listed count c again. The
+// count is the whole number after the mark.
 TEST(FourSpanBars, AuxiliaryCounts) {
     struct Case {
         std::string mode;
@@ -254,7 +254,7 @@ TEST(FourSpanBars, AuxiliaryCounts) {
     };
     const Case cases[] = {
         {"MI", 12000, "G292", "G29", 2 * (0 + 2 * 2)},
-        {"MI", 12000, "G3012", "G30", 2 * (0 + 2 * 2)},   // twelve read as 2
+        {"MI", 12000, "G3012", "G30", 2 * (0 + 12 * 2)},  // twelve, not the last digit 2
         {"MI", 12000, "G511", "G51", 1 * (0 + 1 * 2)},
         // 31 racks: 7 groups, three left over.
         {"Q", 3900, "G302", "G30", 2 * (2 + 2 * 7)},
