@@ -88,11 +88,11 @@ void CRebarDrawing::CalcBars4() {
     m_aOuter = so;
     m_aInner = si;
 
-    const double a1 = std::atan(B1 / A1), a2 = std::atan(B2 / A2);
+    const double a1 = std::atan(HaunchSlope(A1, B1)), a2 = std::atan(HaunchSlope(A2, B2));
     m_haunchAngle = a1;
     m_haunchAngle2 = a2;
-    m_haunchSlope1 = B1 / A1;
-    m_haunchSlope2 = B2 / A2;
+    m_haunchSlope1 = HaunchSlope(A1, B1);
+    m_haunchSlope2 = HaunchSlope(A2, B2);
     const double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
     const double t1 = D1 - so - si, t2 = D2 - so - si;
     m_topLayerGap = t1;

@@ -36,7 +36,7 @@ void CRebarDrawing::CalcBars1() {
     const int h = CountOf(n * 0.5);
     const int r = n % 2;
     const double af = m_AF * kDegree;
-    const double theta = std::atan(B1 / A1);
+    const double theta = std::atan(HaunchSlope(A1, B1));
     const double sinAf = std::sin(af);
     // The slab spacing measured along the skew.
     const double sS = RoundBar(m_ZB / sinAf);

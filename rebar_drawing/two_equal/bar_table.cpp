@@ -207,9 +207,11 @@ void CRebarDrawing::DrawBarTable2() {
     }
     const double yd = ys - nd * 10 * u;
 
-    // Concrete of the section: the outline less the two cells, plus the
-    // haunches and bosses; per metre of width or for the whole bridge.
-    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A2 + m_B2) * m_B2);
+    // Concrete of the section: the outline less the two cells, plus in each
+    // cell its two top haunches (A1 x B1 / 2 each) and its two bottom bosses
+    // (A3 x B3 and a 45-degree side, B3 x B3 / 2, each); per metre of width
+    // or for the whole bridge.
+    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A3 + m_B3) * m_B3);
     const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
     const int content = SteelContent_kg_m3(total, V);
 

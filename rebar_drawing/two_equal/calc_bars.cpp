@@ -45,7 +45,7 @@ void CRebarDrawing::CalcBars2() {
     const double af = m_AF * kDegree;
     m_AF = af;
     const double sinAf = std::sin(af);
-    const double theta = std::atan(B1 / A1);
+    const double theta = std::atan(HaunchSlope(A1, B1));
     const double cosT = std::cos(theta), sinT = std::sin(theta);
     // The slab spacing measured along the skew, truncated.
     const double sS = Truncated(m_ZB / sinAf);
@@ -207,7 +207,7 @@ void CRebarDrawing::CalcBars2() {
     finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
     begin("N10", d);
     dim(1) = 4.25 * d;
-    dim(2) = x / cosT - 12 * d * B1 / A1;
+    dim(2) = x / cosT - 12 * d * HaunchSlope(A1, B1);
     dim(4) = x / cosT;
     finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
     record("%.0lf,", Truncated(x));
