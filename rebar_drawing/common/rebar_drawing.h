@@ -433,7 +433,10 @@ public:
     double m_gradedStep = 0, m_sketchBarDiameter = 0;
     double m_shortBarLengthTotal = 0, m_innerLongBarCount = 0, m_outerLongBarCount = 0;
     double m_innerMiddleBarLength = 0;                     // substitute bar of a middle span without long bars
-    bool m_longBarValuesWritten = false;                   // this drawing's layout step wrote "3ZS.NST"
+    // This drawing's layout step wrote its long-bar values (span count +
+    // "ZS.NST"); the bar computation reads the file only then, so that a
+    // file an earlier drawing left never stands for this drawing's bars.
+    bool m_longBarValuesWritten = false;
     double m_shortTableLeft = 0, m_shortTableRowTop = 0;   // with m_shortTableTop above
     std::string m_sketchBlockName, m_rowCountText, m_rowLengthText, m_rowRangeText, m_gradedStepText;
 

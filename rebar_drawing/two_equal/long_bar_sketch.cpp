@@ -230,7 +230,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
     innerTotal *= 0.001;
     if (zsOpen) {
         std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
-        m_file.Close();
+        m_longBarValuesWritten = m_file.Close();
     }
     WriteTwoSpanPlanLabels(*this, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
                            100, planTexts(bottom, Ab, topHasLong ? "2" : "3"));

@@ -22,13 +22,16 @@ using platform::StrFormat;
 
 // A whole structure drawing of a project, recorded.
 struct Drawn {
-    // zs: the longitudinal-bar values the structure drawing finds, when its
-    // own layout drawing could not be made.
-    Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "")
+    // zs: longitudinal-bar values in place of the layout drawing's, which
+    // cannot be made; taken as this drawing's own when ownValues is set,
+    // else they are a file an earlier drawing left.
+    Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
+          bool ownValues = true)
         : project(frame, design), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
         if (!zs.empty()) {
             platform::WriteTextFile("1ZS.NST", zs);
+            dwg.m_longBarValuesWritten = ownValues;
             rec.FailToOpen("1zjt");
             host.Script("message " + ScriptText("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") + "\n");
         }
@@ -252,6 +255,18 @@ TEST(OneSpanSheet, BarsOfNoLongBars) {
     EXPECT_EQ(d.dwg.m_schedule[20].count, 0);
     EXPECT_TRUE(d.HasText("*"));
     EXPECT_TRUE(d.HasText("N20-4"));
+}
+
+// A longitudinal-bar file that this drawing did not write (its layout
+// drawing could not be made) is not read: the distribution bars are
+// counted as for the skew layout, (L - 2 aw) / ZB on each outer face.
+TEST(OneSpanSheet, LongBarFileOfAnEarlierDrawingIsNotRead) {
+    Drawn stale(Frame(9000, "ZH", 75), RebarDesign(), 50, "0,1.5,4000,0,2.5,3000", false);
+    Drawn skew(Frame(9000, "XE", 75), RebarDesign(), 50);
+    EXPECT_GT(stale.dwg.m_schedule[19].count, 0);
+    EXPECT_EQ(stale.dwg.m_schedule[19].count, skew.dwg.m_schedule[19].count);
+    EXPECT_EQ(stale.dwg.m_schedule[20].count, skew.dwg.m_schedule[20].count);
+    EXPECT_DOUBLE_EQ(stale.dwg.m_schedule[19].totalLength, skew.dwg.m_schedule[19].totalLength);
 }
 
 // The single-bar drawings: "1HYB.NST" holds the y below them; the auxiliary

@@ -29,6 +29,7 @@ struct Computed {
                       const std::string& layoutValues = "")
         : project(frame, design), dwg(g_projectBasePath) {
         if (!layoutValues.empty()) platform::WriteTextFile("4ZS.NST", layoutValues);
+        dwg.m_longBarValuesWritten = !layoutValues.empty();   // as the layout step leaves it
         dwg.m_drawScale = 100;
         dwg.CalcBars4();
     }
