@@ -367,20 +367,23 @@ def face_plan(name, obtuse):
         return -60 + (x - a[0]) * 60 / (b_[0] - a[0])
 
     xs = [x / 2 for x in range(int(min(lo, top_lo) * 2) + 4, int(max(hi, top_hi) * 2) - 3, 8)]
+    # A short bar keeps the part of it inside the face: beside the left skew
+    # end the part below the end when the end leans right (AF < 90), above
+    # it when it leans left; beside the right end the other way round.
     for x in xs:
         y1, y2 = -60.0, 0.0
         if x < max(lo, top_lo):
             y = edge_y(x, True)
             if obtuse:
-                y2 = y
+                y1 = max(y1, y)
             else:
-                y1 = y
+                y2 = min(y2, y)
         if x > min(hi, top_hi):
             y = edge_y(x, False)
             if obtuse:
-                y1 = y
+                y2 = min(y2, y)
             else:
-                y2 = y
+                y1 = max(y1, y)
         if not long_bars and min(hi, top_hi) - 20 < x < max(lo, top_lo) + 20:
             y1, y2 = max(y1, -45.0), min(y2, -15.0)
         if y2 - y1 > 1:
