@@ -64,6 +64,13 @@ class Block:
         if rotation:
             self.pair(50, num(rotation))
 
+    def insert(self, name, x, y, layer="T"):
+        self.pair(0, "INSERT")
+        self.pair(8, layer)
+        self.pair(2, name)
+        self.pair(10, num(x))
+        self.pair(20, num(y))
+
     def circle(self, x, y, r, layer="C"):
         self.pair(0, "CIRCLE")
         self.pair(8, layer)
@@ -90,7 +97,9 @@ class Block:
 
     def render(self):
         head = []
-        for code, value in ((0, "BLOCK"), (8, "0"), (2, self.name), (70, "     0"), (10, num(self.base[0])),
+        # A name beginning with "*" is an anonymous block (flag 1).
+        flags = "     1" if self.name.startswith("*") else "     0"
+        for code, value in ((0, "BLOCK"), (8, "0"), (2, self.name), (70, flags), (10, num(self.base[0])),
                             (20, num(self.base[1])), (30, "0.0"), (3, self.name), (1, "")):
             head += ["%3d" % code, value]
         tail = ["%3d" % 0, "ENDBLK", "%3d" % 8, "0"]
