@@ -13,8 +13,9 @@ an expectation does not hold:
   inserts       block names the drawing must insert (letter case as written)
   texts         texts that must be among the drawing's TEXT entities
   absent        texts that must not be among them
-  sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X"; every
-                entity of the model space lies on it (a text with the width its characters
+  sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
+                it the largest such frame is the sheet); every entity of the model space
+                lies on the sheet (a text with the width its characters
                 take: a Chinese character its height, another one 0.6 of it, times its width
                 factor)
 
@@ -155,16 +156,18 @@ def check(path, expected):
         if unwanted in texts:
             problems.append("text %r found" % unwanted)
 
-    if "sheet" in expected:
-        width, height = expected["sheet"]
-        frames = []
-        for e in entities:
-            if e.dxftype() == "POLYLINE" and e.dxf.layer == "X":
-                points = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
-                xs, ys = zip(*points)
-                frames.append((min(xs), min(ys), max(xs), max(ys)))
-        if not any(abs(f[0]) < TOLERANCE and abs(f[1]) < TOLERANCE and abs(f[2] - width) < TOLERANCE
-                   and abs(f[3] - height) < TOLERANCE for f in frames):
+    frames = []
+    for e in entities:
+        if e.dxftype() == "POLYLINE" and e.dxf.layer == "X":
+            points = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+            xs, ys = zip(*points)
+            frames.append((min(xs), min(ys), max(xs), max(ys)))
+    # Without an expected size the largest frame from (0, 0) is the sheet.
+    from_origin = [f for f in frames if abs(f[0]) < TOLERANCE and abs(f[1]) < TOLERANCE]
+    sheet = expected.get("sheet") or (max(from_origin, key=lambda f: f[2] * f[3])[2:] if from_origin else None)
+    if sheet:
+        width, height = sheet
+        if not any(abs(f[2] - width) < TOLERANCE and abs(f[3] - height) < TOLERANCE for f in from_origin):
             problems.append("no sheet frame %s x %s on layer X" % (width, height))
         outside = []
         for e in entities:
