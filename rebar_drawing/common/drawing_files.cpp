@@ -51,6 +51,8 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     if (!StartupEntryPointsReady()) return;
     m_drawScale = scale;
     m_bulges.fill(0);
+    // Only the span counts 1 to 4 have a generator; another draws nothing.
+    if (g_spanCount < 1 || g_spanCount > 4) return;
     LoadDrawingData();
     // No drawing is made of data that are not there: a sheet of zeros or of
     // negative bar counts would be announced as a finished drawing.

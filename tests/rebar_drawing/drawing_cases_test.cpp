@@ -162,6 +162,7 @@ TEST(DrawingCases, FourSpans) {
 // without a rebar design, with a distribution-bar spacing of 0 or with a
 // scale that is not positive.
 TEST(DrawingCases, RefusedWithoutTheirData) {
+    BindWriterOnce();
     struct Refusal {
         const char* name;
         double scale, ZB, ZD;

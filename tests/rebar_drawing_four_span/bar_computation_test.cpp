@@ -11,6 +11,8 @@
 // 8000 - 800 - 350 = 6850 and 8500 - 750 = 7750.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -338,9 +340,13 @@ TEST(FourSpanBars, LayoutValues) {
         EXPECT_NEAR(c.Row("N27").totalLength, 30.25, 1e-9);
     }
     {
-        // No layout file: no long bars and no short ones.
+        // No layout values of this drawing: the slab bars are counted as for
+        // the other layouts, one per spacing ZB on both outer faces between
+        // the wall bars, never as none.
         Computed c(frame);
-        EXPECT_EQ(c.Row("N26").count, 0);
-        EXPECT_EQ(c.Row("N26").totalLength, 0);
+        const double outer = 2 * std::floor((frame.L - 2 * c.dwg.m_aWall) / frame.ZB + 0.5);
+        EXPECT_EQ(c.Row("N26").count, outer);
+        EXPECT_GT(c.Row("N26").totalLength, 0);
+        EXPECT_GT(c.Row("N27").count, 0);
     }
 }

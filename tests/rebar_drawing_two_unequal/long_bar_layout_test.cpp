@@ -181,6 +181,12 @@ TEST(TwoUnequalLongBars, InnerFacesWithAndWithoutLongBars) {
         TwoUnequalFrame frame = Skewed(k.B);
         frame.A3 = k.A3;
         frame.B3 = k.B3;
+        // Neither span of an inner face with long bars: the right span no
+        // wider than the left (each span counts its own).
+        if (std::string(k.name) == "neither") {
+            frame.L = 14000;
+            frame.L2 = 7000;
+        }
         Sketched s(frame);
         EXPECT_EQ(s.Inserts(), k.blocks);
         for (const std::string& row : k.rows) EXPECT_TRUE(s.HasText(row)) << row;
