@@ -288,6 +288,9 @@ public:
     void CalcAuxBars4();
     void DrawBarRacks4();
     void DrawBarTable4();
+    // Units by which the quantity table stands higher (and the sheet is
+    // taller) when its rows would reach the title block; 0 for most tables.
+    double QuantityTableRaise4() const;
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();

@@ -63,13 +63,15 @@ void CRebarDrawing::DrawBarRacks4() {
 
     m_sheetExtraWidth = (m_L + m_L2) / 2;
     m_sheetWidth = 680 * u + m_sheetExtraWidth;
-    m_sheetHeight = 594 * u;
+    // A quantity table too long for the A1 height makes the sheet taller by
+    // what it lacks; the racks keep their places.
+    m_sheetHeight = (594 + QuantityTableRaise4()) * u;
     m_anchorX = 170 * u + m_sheetExtraWidth;
     const double x0 = m_anchorX;
     m_layer = "C";
 
     double rackY[5];
-    rackY[1] = m_sheetHeight - 50 * u;
+    rackY[1] = 594 * u - 50 * u;
     for (int k = 2; k <= 4; ++k) rackY[k] = rackY[k - 1] - 90 * u;
     for (int k = 1; k <= 4; ++k) {
         m_anchorY = rackY[k];
