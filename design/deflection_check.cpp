@@ -123,8 +123,8 @@ void CDeflectionCheck::PrepareSpanValues() {
         if (a >= 1.5 && b >= 6) c[3] = axles2 + UniformLoadMoment(6, b, sb);
         const double axles4 = 220 * (eta + ((a - 3) + (a - 1.5)) * sa + (2 * b - 4.5) * sb);
         if (a >= 3 && b < 4.5) c[4] = axles4;
-        // From 4.5 m on, so that a span of 9 m, whose last axle then stands
-        // on the support, keeps this position too.
+        // From 4.5 m on, so that a span of 9 m, whose distributed load then
+        // begins right at the support, keeps this governing position too.
         if (a >= 3 && b >= 4.5) c[5] = axles4 + UniformLoadMoment(4.5, b, sb);
         if (a >= 4.5)
             c[6] = 220 * (eta + ((a - 3) + (a - 4.5) + (a - 1.5)) * sa + (b - 1.5) * sb) + UniformLoadMoment(3, b, sb);
