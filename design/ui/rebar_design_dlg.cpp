@@ -228,6 +228,12 @@ void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
         } else {
             break;
         }
+        // The areas follow the new counts as a fresh check would give them:
+        // a corner mark's first or last bar brings or takes the slab's
+        // corner value at E1 or E3, and the corner marks test the counts.
+        TakeCornerValues(MemberGroup::Walls);
+        SetGroupBase(group);
+        ApplyGroupMarks(group);
     }
 
     switch (group) {

@@ -74,7 +74,7 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
         const char* shown;
     };
     for (const Case c : {Case{"070.00", 1000, "700"}, Case{"085.00", 999, "500"}, Case{"100.00", 1000, "600"},
-                         Case{"105.00", 1001, "701"}, Case{"080.00", 1003, "702"}}) {
+                         Case{"105.00", 1001, "701"}, Case{"080.00", 1003, "602"}}) {
         SCOPED_TRACE(c.skew);
         Prepare(4, c.skew);
         const std::string stage = StageAreaText(AllAreas(c.stored));

@@ -172,7 +172,7 @@ TEST_F(RebarDesignDlgTest, TopSlabLoopAddsAndDeletes) {
 
 // The wall check counts the corner bar G22 once at E1, on top of the top
 // slab's basic corner bars (2 a1) and the vertical bars:
-// 1608.50 + 1608.50 + 616 - 4000 = -166, whether the top-slab check ran
+// 1608.50 + 1608.50 + 616 - 4000 = -167, whether the top-slab check ran
 // before it or not. Without a corner bar E1 has only the vertical bars:
 // 1608.50 - 4000 = -2392.
 TEST_F(RebarDesignDlgTest, WallCheckTakesTheTopCorner) {
@@ -183,10 +183,10 @@ TEST_F(RebarDesignDlgTest, WallCheckTakesTheTopCorner) {
            "expect 1102 \"外墙加设一根辅助钢筋增加面积: 616 平方毫米\\n中墙加设一根辅助钢筋增加面积: 616 平方毫米\"\n"
            "click 1\n"
            "click 1064\ndialog 147\nselect 1133 G22\nclick 3\ndialog 147\nclick 1\n"
-           "click 1066\ndialog 146\nexpect 1306 -166\nexpect-items 1134 \"G22  1\"\nclick 1\n"
+           "click 1066\ndialog 146\nexpect 1306 -167\nexpect-items 1134 \"G22  1\"\nclick 1\n"
            // a second top-slab check changes nothing at E1
            "click 1064\ndialog 147\nclick 1\n"
-           "click 1066\ndialog 146\nexpect 1306 -166\n"
+           "click 1066\ndialog 146\nexpect 1306 -167\n"
            // deleting the corner bar from the wall dialog shows in the top-slab list too
            "select 1134 0\nclick 4\ndialog 146\nexpect 1306 -2392\nclick 1\n"
            "expect-items 1133 \"\"\nexpect-items 1136 \"\"\ncancel\n");
@@ -202,7 +202,7 @@ TEST_F(RebarDesignDlgTest, ReloadedCornerBarWallCheckFirst) {
     Prepare(1, OneSpanRequired());
     platform::WriteTextFile("1fjs.txt", "G221\n");
     Script("dialog 136\nexpect-items 1136 \"G22  1\"\n"
-           "click 1066\ndialog 146\nexpect 1306 -166\nclick 1\ncancel\n");
+           "click 1066\ndialog 146\nexpect 1306 -167\nclick 1\ncancel\n");
     CRebarDesignDlg dlg;
     dlg.DoModal();
     EXPECT_TRUE(host.Finished()) << host.Error();
