@@ -142,12 +142,17 @@ int RebarDesign::FirstUnlistedDiameter() const {
     return 0;
 }
 
-void RebarDesign::NoteCheckedDiameters() { m_checkedDiameters = Values(); }
+void RebarDesign::NoteCheckedDiameters(MemberGroup group) {
+    m_checkedDiameters[static_cast<int>(group)] = Values();
+}
+
+void RebarDesign::NoteCheckedDiameters() { m_checkedDiameters.fill(Values()); }
 
 bool RebarDesign::CheckedDiametersChanged() const {
     const std::array<int, 15> values = Values();
-    for (int i = 0; i < 15; ++i)
-        if (kUsedByChecks[i] && values[i] != m_checkedDiameters[i]) return true;
+    for (const std::array<int, 15>& checked : m_checkedDiameters)
+        for (int i = 0; i < 15; ++i)
+            if (kUsedByChecks[i] && values[i] != checked[i]) return true;
     return false;
 }
 

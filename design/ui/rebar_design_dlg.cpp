@@ -198,7 +198,7 @@ void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
     if (!CheckMainDiameters()) return;
     ResetContent(ListOf(group));
     ComputeBarGeometry();
-    NoteCheckedDiameters();
+    NoteCheckedDiameters(group);
     SetGroupBase(group);
     ApplyGroupMarks(group);
 

@@ -246,8 +246,8 @@ TEST_F(RebarDesignDlgTest, UnlistedDiameterIsRefused) {
     EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 10, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 0\r\n");
 }
 
-// A main diameter changed after the last section check (or after opening,
-// when no check ran) is checked again before "关闭" writes it. A1 needs
+// A main diameter changed after a member group's last section check (or
+// after opening, when no check ran) is checked again before "关闭" writes it. A1 needs
 // 2000 mm²: three 16 mm bars give 2412.7, three 12 mm bars 1357.2. A
 // section that falls short is told and the engineer decides; a change that
 // leaves every section covered is written at once.
@@ -265,8 +265,12 @@ TEST_F(RebarDesignDlgTest, DiameterChangedAfterTheCheckIsCheckedAgain) {
         {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} yes\n", 12},
         {"set 1076 12\nok\n{} no\nset 1076 16\nok\n", 16},
         {"click 1064\ndialog 147\nclick 1\nset 1076 18\nok\n", 18},
-        // checked at 12 with the deficit shown there: the close writes it
-        {"set 1076 12\nclick 1064\ndialog 147\nclick 1\nok\n", 12},
+        // every group checked at 12, the deficit seen there: the close writes it
+        {"set 1076 12\nclick 1064\ndialog 147\nclick 1\nclick 1065\ndialog 193\nclick 1\n"
+         "click 1066\ndialog 146\nclick 1\nok\n",
+         12},
+        // the bottom slab checked at 12 leaves the top slab unchecked at 12
+        {"set 1076 12\nclick 1065\ndialog 193\nclick 1\nok\n{} no\ncancel\n", 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.script);
