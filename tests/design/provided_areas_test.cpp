@@ -394,14 +394,15 @@ TEST(ProvidedAreas, WallCornerAreaFollowsTheTestedCounts) {
         d.ApplyWallAuxBar(1, AuxMarkName(c.mark), 0);
         EXPECT_EQ(Added(d), c.added);
     }
-    // The corner mark tests itself too: a second bar of G27 from the wall
-    // dialog counts as a top-slab bent bar, and so does taking the first one
-    // away again, until the next check starts from the counts.
+    // The corner mark tests itself too: taking its bar away again counts as
+    // a top-slab bent bar, until the next check starts from the counts. A
+    // second bar is more than a mark takes with two spans: nothing changes.
     RebarDesign d = ForMarks(2, kOff);
     d.ApplyWallAuxBar(1, "G27", 0);
     d.ApplyWallAuxBar(1, "G27", 0);
-    EXPECT_EQ(Added(d), "E1:10001");
-    d.ApplyWallAuxBar(-2, "G27", 0);
+    EXPECT_EQ(Added(d), "E1:10000");
+    EXPECT_EQ(d.AuxCount(27), 1);
+    d.ApplyWallAuxBar(-1, "G27", 0);
     EXPECT_EQ(Added(d), "E1:9999");
     EXPECT_EQ(d.AuxCount(27), 0);
 }
