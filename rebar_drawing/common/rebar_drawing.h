@@ -120,6 +120,19 @@ public:
     // The title block in the lower right corner of a sheet whose right edge
     // is right; its anchor goes to (m_anchorX, m_anchorY).
     void DrawTitleBlock(double scale, double right);
+    // Sheet units by which a quantity table that hangs from `top` and is
+    // `height` tall stands higher, on a sheet made taller by as much, so
+    // that its bottom keeps 2 units above the title block (44 units high
+    // with the border); 0 when it fits.
+    static double QuantityTableRaise(double top, double height) {
+        const double bottom = top - height;
+        return bottom < 46 ? 46 - bottom : 0;
+    }
+    // The raise of the quantity table of the two-span, two-unequal-span and
+    // three-span structure drawings, by the rows the design gives it.
+    double QuantityTableRaise2() const;
+    double QuantityTableRaise2U() const;
+    double QuantityTableRaise3() const;
 
     // ---- Single span ---------------------------------------------------------
     void DrawLongBarSketch1();

@@ -59,9 +59,7 @@ double CRebarDrawing::QuantityTableRaise4() const {
     // The table hangs from 552 units: its header and total rows take 293,
     // each bar and diameter row 9. Its bottom keeps 2 units above the title
     // block in the sheet's lower right corner (44 units high with the border).
-    const int rows = m_diameterListCount + m_auxLineCount;
-    const double bottom = 552 - (9.0 * rows + 293);
-    return bottom < 46 ? 46 - bottom : 0;
+    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount) + 293);
 }
 
 void CRebarDrawing::DrawBarTable4() {

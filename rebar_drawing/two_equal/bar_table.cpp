@@ -43,6 +43,12 @@ std::string WithoutLeadingBlanks(const std::string& mark) {
 
 }  // namespace
 
+double CRebarDrawing::QuantityTableRaise2() const {
+    // A 14 unit header, 27 main rows, the auxiliary and diameter rows of 10
+    // units each and the closing rows: 304 units and 10 per row.
+    return QuantityTableRaise(546, 10.0 * (m_diameterListCount + m_auxLineCount) + 304);
+}
+
 void CRebarDrawing::DrawBarTable2() {
     LoadDrawingData();
     const double u = m_scale;
@@ -56,7 +62,8 @@ void CRebarDrawing::DrawBarTable2() {
     }
     const double widened = 4 * (f1 + f2);
     const double x0 = L + 392 * u - widened * u;
-    const double y0 = 546 * u;
+    // A table too long for the sheet stands higher, on a sheet made taller.
+    const double y0 = (546 + QuantityTableRaise2()) * u;
     const double W = (200 + widened) * u;
     m_anchorX = x0;
     m_anchorY = y0;

@@ -5,8 +5,8 @@ GBK), audits it and checks it against the expectations the test wrote beside it 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything (an INSERT of a block the drawing does not
 define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
-not finite, when its quantity table's steel total is not the sum of the table's rows, or when
-an expectation does not hold:
+not finite, when its quantity table's steel total is not the sum of the table's rows or the
+table runs into the title block, or when an expectation does not hold:
   layers        the names of the layer table, in order
   blocks        block names the BLOCKS section defines first, in this order
   defines       block names the BLOCKS section must define, in any order
@@ -88,6 +88,34 @@ def entity_points(e):
     return []
 
 
+def title_block_overlap(entities):
+    """The quantity table's frame (the smallest closed polyline around its heading "总重量")
+    against the title block (150 x 34 sheet units, placed by its labels "专业负责人" and
+    "工程名称"): a problem when they overlap."""
+    texts = {e.dxf.text: e.dxf.insert for e in entities if e.dxftype() == "TEXT"}
+    if not all(t in texts for t in ("总重量", "专业负责人", "工程名称")):
+        return []
+    a, b = texts["专业负责人"], texts["工程名称"]
+    unit = (b[0] - a[0]) / 68
+    x0, y0 = a[0] - 4 * unit, a[1] - 1.5 * unit
+    block = (x0, y0, x0 + 150 * unit, y0 + 34 * unit)
+    hx, hy = texts["总重量"][0], texts["总重量"][1]
+    frames = []
+    for e in entities:
+        if e.dxftype() == "POLYLINE" and len(e.vertices) >= 4:
+            xs = [v.dxf.location.x for v in e.vertices]
+            ys = [v.dxf.location.y for v in e.vertices]
+            box = (min(xs), min(ys), max(xs), max(ys))
+            if box[0] < hx < box[2] and box[1] < hy < box[3] and box[2] < block[2] + 20 * unit:
+                frames.append(box)
+    if not frames:
+        return []
+    table = min(frames, key=lambda f: (f[2] - f[0]) * (f[3] - f[1]))
+    if table[0] < block[2] and block[0] < table[2] and table[1] < block[3] and block[1] < table[3]:
+        return ["the quantity table (bottom %.0f) runs into the title block (top %.0f)" % (table[1], block[3])]
+    return []
+
+
 def quantity_table(entities):
     """The quantity table's steel total against the sum of the weights of its bar rows (the
     column under "总重量") and against the sum of its rows per diameter ("累计总重"); None
@@ -130,6 +158,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += non_finite(tags)[:5]
     problems += quantity_table(entities) or []
+    problems += title_block_overlap(entities)
 
     if "layers" in expected:
         got = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]
