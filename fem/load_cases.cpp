@@ -142,9 +142,12 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
         if (std::fscanf(edges, "%lf,%lf,", &code, &length) != 2) break;
         const int node = static_cast<int>(code + 0.1);
         if (node < 1 || node > 999) continue;
+        // The edge moment turns each long edge outwards and down: along
+        // dw/dx at the first edge (positive lengths), against it at the
+        // second. Freedom 5 is the rotation about y, -dw/dx.
         const double moment = length < 0 ? -0.738 * std::fabs(length) : 0.738 * std::fabs(length);
         Freedom(load, node, 4) += -1.008 * std::fabs(length);
-        Freedom(load, node, 5) += moment * std::cos(skew);
+        Freedom(load, node, 5) += -moment * std::cos(skew);
         Freedom(load, node, 6) += moment * std::sin(skew);
     }
 }

@@ -1,6 +1,6 @@
 // Faults of the analysis mended, each on the smallest project that shows
 // it: every element's stiffness record stands for elements of its own shape
-// and thickness, also with millimetre haunches and two unequal spans; the
+// and thickness (node coordinates are kept to 0.01 mm). also with millimetre haunches and two unequal spans; the
 // walls carry no shrinkage force of their own under free shrinkage.
 #include <gtest/gtest.h>
 
@@ -58,9 +58,9 @@ TEST_P(StiffnessRecords, StandForElementsOfTheirShape) {
         const ShellElementData representative = tables.Element(WorkFileTokens::ToInt(list[element.record]));
         EXPECT_EQ(element.type, representative.type) << "element " << e;
         EXPECT_NEAR(element.thickness, representative.thickness, 1e-9) << "element " << e;
-        EXPECT_NEAR(element.a, representative.a, 1e-6) << "element " << e;
-        EXPECT_NEAR(element.b, representative.b, 1e-6) << "element " << e;
-        EXPECT_NEAR(element.s, representative.s, 1e-6) << "element " << e;
+        EXPECT_NEAR(element.a, representative.a, 1e-4) << "element " << e;
+        EXPECT_NEAR(element.b, representative.b, 1e-4) << "element " << e;
+        EXPECT_NEAR(element.s, representative.s, 1e-4) << "element " << e;
     }
 }
 

@@ -49,8 +49,10 @@ void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
     for (size_t i = 1; i + 1 < edges.size() && i / 2 < static_cast<size_t>(edges[0]); i += 2) {
         const int node = static_cast<int>(edges[i] + 0.1);
         const double length = edges[i + 1];
+        // A moment turning the edge outwards and down: about -y at the edge
+        // x = 0 (positive lengths), about +y at the other.
         ccx.AddNodalLoad(node, 3, -1.008 * std::fabs(length));
-        ccx.AddNodalLoad(node, 5, 0.738 * length * std::cos(skew));
+        ccx.AddNodalLoad(node, 5, -0.738 * length * std::cos(skew));
         if (skew != 0.0) ccx.AddNodalLoad(node, 6, 0.738 * length * std::sin(skew));
     }
 }
@@ -128,7 +130,7 @@ TEST(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
         }
         ASSERT_GT(largest, 1.0);
         for (size_t i = 0; i < sections.size(); ++i)
-            EXPECT_NEAR(zum[i], independent[i], 0.04 * largest)
+            EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
                 << sections[i].name << " strip " << sections[i].strip << ": zum " << zum[i] << ", CalculiX "
                 << independent[i];
     }

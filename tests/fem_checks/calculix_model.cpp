@@ -203,7 +203,8 @@ bool CalculixModel::Solve(const std::string& name) {
     inp << "*STEP\n*STATIC\n";
     if (!m_pressure.empty()) {
         inp << "*DLOAD\n";
-        for (const auto& [s, p] : m_pressure) inp << s << ", P, " << p << "\n";
+        // ccx pushes a shell along its normal under a positive pressure.
+        for (const auto& [s, p] : m_pressure) inp << s << ", P, " << -p << "\n";
     }
     if (!m_nodalLoads.empty()) {
         inp << "*CLOAD\n";
@@ -238,7 +239,7 @@ bool CalculixModel::Solve(const std::string& name) {
     // of it, at -+t / (2 sqrt 3): the moment is the stress difference times
     // sqrt(3) t^2 / 12.
     std::ifstream dat(name + ".dat");
-    std::map<int, std::array<double, 6>> sums;   // front and back sums of sxx, syy, szz
+    std::map<int, std::array<double, 6>> sums;   // front and back means of s11, s22, s33
     std::string line;
     while (std::getline(dat, line)) {
         std::istringstream in(line);
@@ -260,11 +261,11 @@ bool CalculixModel::Solve(const std::string& name) {
         const Element& element = m_elements[e];
         const double factor = std::sqrt(3.0) * element.thickness * element.thickness / 12;
         double my = 0.0, mx = 0.0;
+        // ccx gives a shell's stresses in its own axes: the first across
+        // the row (x), the second along it, the third along the normal.
         for (int s : element.shells) {
             const auto& sum = sums[s];
-            // Along the row: syy on a slab, szz on a wall.
-            const int along = element.type == 3 ? 2 : 1;
-            my += (sum[along] - sum[3 + along]) * factor;
+            my += (sum[1] - sum[4]) * factor;
             mx += (sum[0] - sum[3]) * factor;
         }
         m_my[static_cast<int>(e)] = my / element.shells.size();
