@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,11 @@ const std::string kUnequalSpans =
     "ZUMJG V5.0\n75,090.00,12000,17000,7000\n800,900,850,950,800,600,700,8000,9000,0,0\n"
     "600,200,500,180,400,150,350,140\n100,150,35,Y,MI,Z0\n";
 
-// Four spans whose middle haunch is 639 mm long: the central wall's first
-// row is then 2 g2 + H3 with a millimetre digit.
+// Four spans whose middle haunch is 639 mm by 950 mm and whose bottom slab
+// is 905 mm thick: the central wall's first row (2 g2 + H3) and the bottom
+// slab then have a millimetre digit.
 const std::string kFourSpansMillimetreHaunch =
-    "75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n600,200,639,180,400,150\n100,150,35,Y,MI,Z0\n";
+    "75,090.00,12000,40000,7000\n800,905,800,600,700,11000,9000\n600,200,639,950,400,150\n100,150,35,Y,MI,Z0\n";
 
 struct Kind {
     const char* name;
@@ -29,6 +31,8 @@ struct Kind {
     bool unequal;
     std::string structure;
 };
+
+std::ostream& operator<<(std::ostream& out, const Kind& kind) { return out << kind.name; }
 
 }  // namespace
 
@@ -74,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The packed thickness is cut to whole centimetres: the central wall's
 // first row of the four spans above reads back as 2 g2 + H3 cut to the
-// centimetre, never more.
+// centimetre and the bottom slab as 0.90 m, each with its own record.
 TEST(PackedAttributes, ThicknessCutToTheCentimetre) {
     SampleProject sample;
     sample.structure = kFourSpansMillimetreHaunch;
@@ -85,10 +89,14 @@ TEST(PackedAttributes, ThicknessCutToTheCentimetre) {
     const int central = p.Strip(4, 0).front();
     const ShellElementData first = tables.Element(central);
     const double h = p.model.wallHeight / p.model.wallDivisions;
-    const double g2 = 0.639 * (0.18 - (h - 0.4)) / 0.18;
+    const double g2 = 0.639 * (0.95 - (h - 0.4)) / 0.95;
     const double exact = 2 * (g2 > 0 ? g2 : 0) + 0.7;
     EXPECT_NEAR(first.thickness, std::floor(exact * 100 + 1e-6) / 100, 1e-9);
+    EXPECT_GT(g2, 0.0);
     EXPECT_EQ(first.record, 15);
+    const ShellElementData bottom = tables.Element(p.Strip(1, 0).front());
+    EXPECT_NEAR(bottom.thickness, 0.90, 1e-9);
+    EXPECT_EQ(bottom.record, 7);
 }
 
 // Under free shrinkage (case 4) the walls shorten as the load lets them:
