@@ -235,6 +235,35 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
     }
 }
 
+// Every crossing angle that the plan treats apart (skew, nearly square,
+// square, just past square, obtuse), with the cutting edge on either side,
+// for one to four spans, low boxes (one and two spans) and tall ones: each
+// sheet is kept for the read-back, which finds every entity inside the
+// frame and every number finite, and the clear width of the spans printed
+// across the box.
+TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {60.0, 75.0, 89.0, 90.0, 91.0, 120.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                const std::string name = StrFormat("angle_%d_spans_%.0f_side_%d", spans, angle, side);
+                SCOPED_TRACE(name);
+                GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                gt.n1 = spans;
+                gt.l1 = 5000;
+                gt.l2 = 7000;
+                gt.d5 = 500;
+                gt.h4 = spans <= 2 ? 5000 : 8000;
+                ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                Generate(kAnswerNo);
+                const double widths[] = {5000, 10500, 18000, 27500};
+                KeepForReadBack(File(), name,
+                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+            }
+        }
+    }
+}
+
 // Yes opens the drawing with the desktop; No leaves it written.
 TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));

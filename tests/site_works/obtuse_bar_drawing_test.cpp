@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +252,25 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
         CheckBarsAgainstTable(ReadEntities(FileBytes(Drawing())), 297 / (2 * c.longerZone), c.zones);
         KeepForReadBack(Drawing(), platform::StrFormat("obtuse-%dspan", c.spans),
                         c.spans == 2 ? R"({"texts": ["边  跨"]})" : R"({"texts": ["边  跨", "中  跨"]})");
+    }
+}
+
+// The crossing angles of the other sheets' table, both ways of leaning, for
+// one to four spans: a skew of 75 degrees or less gets its sheet, kept for
+// the read-back, which finds every entity inside the frame and every number
+// finite; a crossing nearer square has no obtuse corner to strengthen, and
+// the command writes nothing and says nothing.
+TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const char* skew : {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00", "-60.00", "-75.00"}) {
+            const std::string name = platform::StrFormat("obtuse-angle-%dspan-%s", spans, skew);
+            SCOPED_TRACE(name);
+            Prepare(spans, skew);
+            const bool drawn = std::fabs(std::atof(skew)) <= 75;
+            Run(drawn ? OfferAnswered("no") : "");
+            ASSERT_EQ(platform::FileExists(Drawing()), drawn);
+            if (drawn) KeepForReadBack(Drawing(), name, "{}");
+        }
     }
 }
 
