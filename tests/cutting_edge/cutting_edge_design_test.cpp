@@ -177,6 +177,24 @@ TEST(CuttingEdgeData, SimplifiedModeOverwritesTheDetailedBars) {
     EXPECT_EQ(detailed.o23, 16);
 }
 
+// Two axes that cross at more than 90 degrees one way cross at less than 90
+// the other way: the sheet draws the acute angle, signed, and the tail wall
+// that makes up its skew has the same width as at that angle.
+TEST(CuttingEdgeData, ObtuseCrossingIsDrawnAsItsAcuteAngle) {
+    struct Case {
+        double entered, drawn;
+    };
+    for (const Case c : {Case{60, 60}, Case{90, 90}, Case{91, -89}, Case{120, -60}, Case{-120, 60}, Case{-90, -90}}) {
+        SCOPED_TRACE(c.entered);
+        CuttingEdgeDesign d;
+        d.a1 = c.entered, d.d4 = 600;
+        PrepareForDrawing(d);
+        EXPECT_DOUBLE_EQ(d.a1, c.drawn);
+        EXPECT_NEAR(d.w11, 600 / std::tan(std::fabs(c.drawn) * 0.01745329277777778), 1e-9);
+        EXPECT_GE(d.w11, -1e-3);   // at 90 degrees a rounding residue of 0
+    }
+}
+
 // A sheet needs positive spacings, slab widths and clear height, an angle
 // that is not 0 and a side of 0 or 1.
 TEST(CuttingEdgeData, DrawingDataUsable) {
