@@ -1,8 +1,9 @@
 // The analysis against an independent solver: CalculiX solves zum's own
-// mesh of the sample frame, each element divided 3 x 3, under the dead
-// load, the earth pressure and the shrinkage formed by their formulas, and
-// the width-averaged moments at the control sections agree with the
-// element forces of the analysis ("dgrw3").
+// mesh of the sample frame of one and of three spans, each element divided
+// 3 x 3, under the dead load, the earth pressure and the shrinkage formed
+// by their formulas, and the width-averaged moments at the control sections
+// (every wall's among them) agree with the element forces of the analysis
+// ("dgrw3") to 2 % of the case's largest moment.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,17 +93,21 @@ struct Section {
 
 }  // namespace
 
-TEST(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
+class CalculixCrossCheck : public testing::TestWithParam<int> {};
+
+TEST_P(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
+    const int spans = GetParam();
     SampleProject sample;
-    AnalysedProject p(1, sample);
+    sample.structure = PlainStructure(spans);
+    AnalysedProject p(spans, sample);
     ASSERT_TRUE(p.completed) << p.host.Error();
     CalculixModel ccx(p.model, 3);
 
     std::vector<Section> sections;
     for (int k : p.model.topControlSections) sections.push_back({"top slab", 0, k});
     for (int k : p.model.bottomControlSections) sections.push_back({"bottom slab", 1, k});
-    for (int k : p.model.wallControlSections) sections.push_back({"left wall", 2, k});
-    for (int k : p.model.wallControlSections) sections.push_back({"right wall", 3, k});
+    for (int wall = 0; wall <= spans; ++wall)
+        for (int k : p.model.wallControlSections) sections.push_back({"wall", 2 + wall, k});
 
     struct Case {
         int loadCase;
@@ -131,7 +136,9 @@ TEST(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
         ASSERT_GT(largest, 1.0);
         for (size_t i = 0; i < sections.size(); ++i)
             EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
-                << sections[i].name << " strip " << sections[i].strip << ": zum " << zum[i] << ", CalculiX "
+                << sections[i].name << " " << sections[i].member << " strip " << sections[i].strip << ": zum " << zum[i] << ", CalculiX "
                 << independent[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(OneAndThreeSpans, CalculixCrossCheck, testing::Values(1, 3));
