@@ -72,7 +72,7 @@ void DrawDimensionSketch(Sketch& s, FrameKind kind) {
     const bool half = f.axis >= 0;
     const bool twoRows = kind != FrameKind::OneSpan && kind != FrameKind::TwoSpans;
     const int marginLeft = 40, marginRight = half ? 8 : 30;
-    const int marginTop = twoRows ? 50 : 34, marginBottom = 36;
+    const int marginTop = twoRows ? 56 : 40, marginBottom = 36;
     const double width = f.Right() - f.walls.front().left;
     const int w = s.Width(), h = s.Height();
     // The plan beside the frame or under it, whichever leaves the frame larger.
@@ -102,11 +102,11 @@ void DrawDimensionSketch(Sketch& s, FrameKind kind) {
 
     // Overall sizes: L across the top, H at the left.
     const double right = half ? f.axis : f.walls.back().right;
-    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 34 : 18), "L", half);
+    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 36 : 20), "L", half);
     s.DimV(bottomLeft, topLeft, s.X(left) - 18, "H");
 
     // The spans between wall axes on the row under L.
-    const int spanRow = topY - 16;
+    const int spanRow = topY - 17;
     switch (kind) {
         case FrameKind::ThreeSpans:
             s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2", true);

@@ -1,5 +1,6 @@
 // The program's own pictures: the start-up splash, the toolbar buttons, the
 // view's logo and the picture of the about box.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,7 +52,7 @@ void DrawSplash(Sketch& s) {
     // Evening sky over the embankment.
     const int bands = 48;
     for (int i = 0; i < bands; ++i) {
-        const int top = h * i / bands, bottom = h * (i + 1) / bands + 1;
+        const int top = h * i / bands, bottom = std::min(h, h * (i + 1) / bands + 1);
         Rect(s, 0, top, w, bottom, Mix(0x15324f, 0x6f9cc6, static_cast<double>(i) / bands));
     }
     // The embankment and the box frame under it.
@@ -148,7 +149,8 @@ void DrawLogo(Sketch& s) {
 // The about box: a train over the box frame.
 void DrawAbout(Sketch& s) {
     const int w = s.Width(), h = s.Height();
-    for (int i = 0; i < 12; ++i) Rect(s, 0, h * i / 12, w, h * (i + 1) / 12 + 1, Mix(0x2a5a8a, 0xa8c4de, i / 12.0));
+    for (int i = 0; i < 12; ++i)
+        Rect(s, 0, h * i / 12, w, std::min(h, h * (i + 1) / 12 + 1), Mix(0x2a5a8a, 0xa8c4de, i / 12.0));
     const int rail = h / 2;
     s.Fill({{0, rail + 8}, {20, rail}, {w - 20, rail}, {w, rail + 8}, {w, h}, {0, h}}, 0x3b4a3a);
     FrameGlyph(s, 22, rail + 4, w - 22, h - 12, 2, 5, 0xbfc5cc, 0x26313d);

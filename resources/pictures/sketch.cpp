@@ -10,7 +10,8 @@ const char* const kLabelFace = "DejaVu Sans";
 
 int TextWidth(const std::string& utf8, int height) {
     // Capitals and digits of a sans face take up to 0.8 of the height,
-    // the widest letters and the Chinese characters the full height.
+    // the widest letters and the Chinese characters the full height; the
+    // room kept is a little more.
     double width = 0;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
@@ -30,11 +31,11 @@ int TextWidth(const std::string& utf8, int height) {
         }
         i += length;
         if (code < 0x80)
-            width += (code == 'M' || code == 'W' || code == 'm' || code == 'w') ? 1.0 : 0.8;
+            width += (code == 'M' || code == 'W' || code == 'm' || code == 'w') ? 1.05 : 0.85;
         else if (code < 0x2e80)
-            width += 0.85;
+            width += 0.9;
         else
-            width += 1.05;
+            width += 1.15;
     }
     return static_cast<int>(std::ceil(width * height));
 }

@@ -51,7 +51,7 @@ void DrawArrow(Sketch& sk, Point from, Point to, unsigned rgb, PenStyle style = 
 void DrawWallSketch(Sketch& sk) {
     const WallModel m;
     const double right = m.StripStart() + m.lo + 0.35, top = m.Formation() + m.h0;
-    const int marginLeft = 52, marginRight = 30, marginTop = 30, marginBottom = 70;
+    const int marginLeft = 52, marginRight = 30, marginTop = 48, marginBottom = 72;
     const double scale = std::min((sk.Width() - marginLeft - marginRight) / right,
                                   (sk.Height() - marginTop - marginBottom) / top);
     sk.SetFontHeight(11);

@@ -45,14 +45,17 @@ TEST_F(QtPictures, NoPixelFallsOutsideTheBitmap) {
             ASSERT_TRUE(platform::qtui::PaintBitmap(p, bitmap));
         }
         int outside = 0, inside = 0;
+        QRect spill;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const bool in = x >= margin && x < margin + width && y >= margin && y < margin + height;
                 if (qAlpha(image.pixel(x, y)) == 0) continue;
                 (in ? inside : outside)++;
+                if (!in) spill |= QRect(x - margin, y - margin, 1, 1);
             }
         }
-        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(outside, 0) << "from (" << spill.left() << ", " << spill.top() << ") to (" << spill.right() << ", "
+                              << spill.bottom() << ")";
         EXPECT_GT(inside, width * height / 2);
     }
 }
