@@ -229,7 +229,10 @@ public:
         const int x = Left() + kCover, y = top ? Top() + kCover : Bottom() - kCover;
         const Point a{x, top ? y + size : y - size}, b{x + size, y};
         Bar({a, b}, kMainBar);
-        Mark({(a.x + b.x) / 2, (a.y + b.y) / 2}, mark, top ? 'A' : 'D', kMainBar);
+        // Their labels go out beside the corner.
+        const std::vector<Point> ways = top ? std::vector<Point>{{-1, -1}, {-1, 0}, {0, -1}}
+                                            : std::vector<Point>{{-1, 1}, {-1, 0}, {0, 1}};
+        m_s.Leader({(a.x + b.x) / 2, (a.y + b.y) / 2}, mark, ways, kMainBar);
     }
     // A stirrup across the top slab.
     void Stirrup(const std::string& mark, int x) {
@@ -258,12 +261,12 @@ void DrawMainBars(Sketch& s, int spans) {
     const int span0End = b.X(std::min(c0.right, b.Frame().cut));
     const int span0 = span0End - inner;
     if (spans == 1) {
-        b.CornerBar(N(1), true, 0.25);
+        b.CornerBar(N(1), true, 0.3);
         b.Straight(N(2), 'B', inner - 10, b.End(), 0);
         b.Straight(N(2), 'C', inner - 10, b.End(), 0, false);
         b.Bent(N(3), true, inner - 14, inner + span0 * 45 / 100, b.End(), 1);
         b.Bent(N(4), false, inner - 14, inner + span0 * 40 / 100, b.End(), 1);
-        b.CornerBar(N(5), false, 0.25);
+        b.CornerBar(N(5), false, 0.3);
         b.WallBar(N(6), 'F', 0);
         b.HaunchBar(N(7), c0, true, false);
         for (int k = 0; k < 4; ++k) b.CornerDiagonal(N(8 + k), true, k);
@@ -274,7 +277,7 @@ void DrawMainBars(Sketch& s, int spans) {
     }
     const Wall& mid = b.WallNo(1);
     if (spans == 2) {
-        b.CornerBar(N(1), true, 0.12);
+        b.CornerBar(N(1), true, 0.3);
         b.Straight(N(2), 'B', inner - 10, b.End(), 0);
         b.Straight(N(2), 'C', inner - 10, b.End(), 0, false);
         b.Bent(N(3), true, inner - 14, inner + span0 * 30 / 100, b.X(mid.left) - span0 * 20 / 100, 1);
@@ -284,7 +287,7 @@ void DrawMainBars(Sketch& s, int spans) {
         b.WallBar(N(7), 'F', 0);
         b.WallBar(N(7), 'G', 0, 0.5, false);
         b.WallBar(N(7), 'H', 0, 0.5, false);
-        b.CornerBar(N(8), false, 0.12);
+        b.CornerBar(N(8), false, 0.3);
         b.HaunchBar(N(11), c0, false, false);
         for (int k = 0; k < 3; ++k) b.CornerDiagonal(N(12 + k), false, k);
         b.HaunchBar(N(15), c0, true, false);
@@ -294,7 +297,7 @@ void DrawMainBars(Sketch& s, int spans) {
     // Three and four spans.
     const Cell& c1 = b.CellNo(1);
     const int second = b.X(c1.left), secondEnd = b.X(std::min(c1.right, b.Frame().cut));
-    b.CornerBar(N(1), true, 0.1);
+    b.CornerBar(N(1), true, 0.22);
     b.Straight(N(2), 'B', inner - 10, b.End(), 0);
     b.Straight(N(2), 'C', inner - 10, b.End(), 0, false);
     b.Bent(N(3), true, inner - 14, inner + span0 * 30 / 100, span0End - span0 * 25 / 100, 1);
@@ -302,7 +305,7 @@ void DrawMainBars(Sketch& s, int spans) {
     b.Bent(N(5), true, b.X(mid.left) - span0 * 15 / 100, second + (secondEnd - second) * 30 / 100, b.End(), 2);
     b.Bent(N(6), false, b.X(mid.left) - span0 * 15 / 100, second + (secondEnd - second) * 30 / 100, b.End(), 2);
     b.Bent(N(7), true, second + (secondEnd - second) * 20 / 100, span0End - span0 * 30 / 100, inner + span0 * 30 / 100, 3);
-    b.CornerBar(N(8), false, 0.1);
+    b.CornerBar(N(8), false, 0.22);
     b.WallBar(N(9), 'F', 0);
     b.WallBar(N(9), 'G', 0, 0.5, false);
     b.WallBar(N(9), 'H', 0, 0.5, false);

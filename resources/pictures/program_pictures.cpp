@@ -76,11 +76,11 @@ void DrawSplash(Sketch& s) {
     }
     // The title.
     s.SetFontHeight(46);
-    s.Text({w / 2, 70}, kTitle, Anchor::Centre, 0xffffff);
+    s.Caption({w / 2, 70}, kTitle, Anchor::Centre, 0xffffff);
     s.SetFontHeight(24);
-    s.Text({w / 2, 122}, kVersion, Anchor::Centre, 0xffffff);
+    s.Caption({w / 2, 122}, kVersion, Anchor::Centre, 0xffffff);
     s.SetFontHeight(18);
-    s.Text({w / 2, h - 28}, "框架地道桥设计计算与绘图", Anchor::Centre, 0xe8eef2);
+    s.Caption({w / 2, h - 28}, "框架地道桥设计计算与绘图", Anchor::Centre, 0xe8eef2);
 }
 
 // The six toolbar buttons of 16 x 15 pixels, in the order of the toolbar.
@@ -143,7 +143,7 @@ void DrawLogo(Sketch& s) {
     Rect(s, 0, 0, s.Width(), s.Height(), 0xffffff);
     FrameGlyph(s, 8, 12, 64, s.Height() - 12, 2, 5, 0x5a6a7a, 0xffffff);
     s.SetFontHeight(22);
-    s.Text({74, s.Height() / 2}, "ZumCAD", Anchor::Right, 0x1f4e9a);
+    s.Caption({74, s.Height() / 2}, "ZumCAD", Anchor::Right, 0x1f4e9a);
 }
 
 // The about box: a train over the box frame.

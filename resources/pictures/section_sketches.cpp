@@ -73,19 +73,7 @@ void DrawSectionSketch(Sketch& s, int spans) {
     s.SetView(scaleX, scaleY, (s.Width() - frameWidth) / 2, marginTop + f.height * scaleY);
     DrawFrame(s, f);
 
-    // Top slab: cuts above the slab and under it, in the cell below.
-    for (size_t i = 0; i < places.top.size(); ++i) {
-        const double x = places.top[i];
-        const Cell* c = f.CellAt(x);
-        CutMark(s, s.P(x, f.height), 0, -1, static_cast<int>(i + 1));
-        CutMark(s, s.P(x, c ? c->top : f.height), 0, 1, static_cast<int>(i + 1));
-    }
-    for (size_t i = 0; i < places.bottom.size(); ++i) {
-        const double x = places.bottom[i];
-        const Cell* c = f.CellAt(x);
-        CutMark(s, s.P(x, c ? c->bottom : 0), 0, -1, static_cast<int>(i + 1));
-        CutMark(s, s.P(x, 0), 0, 1, static_cast<int>(i + 1));
-    }
+    // The walls first: the slab numbers near them then move aside.
     const char* const letters[][2] = {{"E", "F"}, {"G", "H"}, {"I", "J"}};
     const std::vector<const Wall*> walls = NumberedWalls(f, spans);
     for (size_t k = 0; k < walls.size(); ++k) {
@@ -99,6 +87,19 @@ void DrawSectionSketch(Sketch& s, int spans) {
         FaceLetter(s, {{s.X(w.right) + 4, top}, {s.X(w.right) + 4, bottom}}, Anchor::Right, letters[k][1]);
     }
 
+    // Top slab: cuts above the slab and under it, in the cell below.
+    for (size_t i = 0; i < places.top.size(); ++i) {
+        const double x = places.top[i];
+        const Cell* c = f.CellAt(x);
+        CutMark(s, s.P(x, f.height), 0, -1, static_cast<int>(i + 1));
+        CutMark(s, s.P(x, c ? c->top : f.height), 0, 1, static_cast<int>(i + 1));
+    }
+    for (size_t i = 0; i < places.bottom.size(); ++i) {
+        const double x = places.bottom[i];
+        const Cell* c = f.CellAt(x);
+        CutMark(s, s.P(x, c ? c->bottom : 0), 0, -1, static_cast<int>(i + 1));
+        CutMark(s, s.P(x, 0), 0, 1, static_cast<int>(i + 1));
+    }
     // The slab faces, near the right end of the drawn frame.
     const int xr = s.X(f.Right()) - 6;
     const Cell* last = f.CellAt(f.axis >= 0 && f.CellAt(f.axis) ? f.axis : places.top.back());

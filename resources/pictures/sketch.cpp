@@ -96,8 +96,16 @@ Box Sketch::TextBox(Point at, const std::string& text, Anchor anchor) const {
 }
 
 void Sketch::Text(Point at, const std::string& text, Anchor anchor, unsigned rgb) {
+    PutText(at, text, anchor, rgb, true);
+}
+
+void Sketch::Caption(Point at, const std::string& text, Anchor anchor, unsigned rgb) {
+    PutText(at, text, anchor, rgb, false);
+}
+
+void Sketch::PutText(Point at, const std::string& text, Anchor anchor, unsigned rgb, bool ground) {
     const Box b = TextBox(at, text, anchor);
-    m_painter.FillPolygon({{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}, kPaper);
+    if (ground) m_painter.FillPolygon({{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}, kPaper);
     m_painter.SetTextColor(rgb);
     // The estimate is wider than the text: start a little in, so that the
     // text stands about in the middle of its box.

@@ -68,6 +68,8 @@ public:
     Box TextBox(Point at, const std::string& text, Anchor anchor) const;
     // Draws a text on a paper-coloured ground and keeps its box.
     void Text(Point at, const std::string& text, Anchor anchor, unsigned rgb = kInk);
+    // The same on the picture as it is (a title over a coloured ground).
+    void Caption(Point at, const std::string& text, Anchor anchor, unsigned rgb);
     // True when the box lies inside the picture and on no text drawn yet.
     bool Free(const Box& box) const;
     // Keeps a region clear of later labels (for example a figure).
@@ -90,6 +92,8 @@ private:
     platform::Painter& m_painter;
     int m_width, m_height;
     double m_scale = 1, m_scaleY = 1, m_originX = 0, m_originY = 0;
+    void PutText(Point at, const std::string& text, Anchor anchor, unsigned rgb, bool ground);
+
     int m_fontHeight = 12;
     std::vector<Box> m_taken;
 };

@@ -94,23 +94,26 @@ void DrawWallSketch(Sketch& sk) {
     const double alpha = m.batter * kPi / 180;
     ArcAt(sk, sk.P(T, H), 30, -kPi / 2, -kPi / 2 + alpha);
 
-    // The earth pressure on the back face at Zx above the base.
+    // The earth pressure on the back face at Zx above the base, at delta
+    // to the face's normal, with its components.
     const double zx = H / 3, px = B - zx * std::tan(alpha);
     const Point p = sk.P(px, zx);
-    const double nx = -std::cos(alpha), ny = -std::sin(alpha);  // into the wall, square to the back
+    const double nx = std::cos(alpha), ny = std::sin(alpha);  // out of the wall, square to the back
     const double delta = 23 * kPi / 180;
-    const double ex = nx * std::cos(delta) + ny * std::sin(delta), ey = -nx * std::sin(delta) + ny * std::cos(delta);
-    const int length = 52;
-    const Point start{p.x - static_cast<int>(std::lround(ex * length)), p.y + static_cast<int>(std::lround(ey * length))};
+    const double ox = nx * std::cos(delta) - ny * std::sin(delta), oy = nx * std::sin(delta) + ny * std::cos(delta);
+    const int length = 60;
+    const Point start{p.x + static_cast<int>(std::lround(ox * length)), p.y - static_cast<int>(std::lround(oy * length))};
+    const Point corner{p.x, start.y};
     sk.Pen(PenStyle::Dash, 1, kAxis);
-    sk.Line({p.x - static_cast<int>(std::lround(nx * 34)), p.y + static_cast<int>(std::lround(ny * 34))}, p);
+    sk.Line(p, {p.x + static_cast<int>(std::lround(nx * 40)), p.y - static_cast<int>(std::lround(ny * 40))});
+    DrawArrow(sk, start, corner, kMainBar, PenStyle::Dash);
+    DrawArrow(sk, corner, p, kMainBar, PenStyle::Dash);
     DrawArrow(sk, start, p, kMainBar);
-    DrawArrow(sk, start, {p.x, start.y}, kMainBar, PenStyle::Dash);
-    DrawArrow(sk, {p.x, start.y}, p, kMainBar, PenStyle::Dash);
+    sk.Pen(PenStyle::Solid, 1, kDimension);
+    ArcAt(sk, p, 30, alpha, alpha + delta);
 
     // Dimensions: the wall under it and at its left, the embankment above.
     const int base = sk.Y(0);
-    sk.Reserve({sk.X(0), sk.Y(H), sk.X(B), base});
     sk.DimH(sk.P(0, m.hz), sk.P(m.w1, H), base + 12, "w1");
     sk.DimH(sk.P(T, H), sk.P(B, 0), base + 12, "w2");
     sk.DimH(sk.P(0, 0), p, base + 31, "Zy");
@@ -130,11 +133,13 @@ void DrawWallSketch(Sketch& sk) {
 
     // Symbols on the figure.
     sk.Leader(sk.P((T + S) / 2, (H + F) / 2), "1:m", {{-1, -1}, {0, -1}, {-1, 0}});
-    sk.Leader(start, "Ea", {{1, 0}, {1, -1}, {1, 1}}, kMainBar);
-    sk.Leader({(start.x + p.x) / 2, start.y}, "Ex", {{0, -1}, {-1, -1}}, kMainBar);
-    sk.Leader({p.x, (start.y + p.y) / 2}, "Ey", {{1, 0}, {1, 1}}, kMainBar);
-    sk.Leader({p.x - static_cast<int>(std::lround(nx * 14)) + 4, p.y + static_cast<int>(std::lround(ny * 14)) - 4}, "δ",
-              {{1, -1}, {0, -1}, {1, 0}}, kDimension);
+    sk.Leader(start, "Ea", {{1, -1}, {1, 0}, {0, -1}}, kMainBar);
+    sk.Leader({(start.x + corner.x) / 2, corner.y}, "Ex", {{0, -1}, {-1, -1}, {1, -1}}, kMainBar);
+    sk.Leader({corner.x, (corner.y + p.y) / 2}, "Ey", {{-1, 0}, {-1, -1}, {-1, 1}}, kMainBar);
+    const double half = alpha + delta / 2;
+    sk.Leader({p.x + static_cast<int>(std::lround(30 * std::cos(half))),
+               p.y - static_cast<int>(std::lround(30 * std::sin(half)))},
+              "δ", {{1, 0}, {1, 1}, {1, -1}}, kDimension);
     const double mid = kPi / 2 - theta / 2;
     sk.Leader({sk.X(B) + static_cast<int>(std::lround(26 * std::cos(mid))),
                base - static_cast<int>(std::lround(26 * std::sin(mid)))},
