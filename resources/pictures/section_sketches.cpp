@@ -76,15 +76,20 @@ void DrawSectionSketch(Sketch& s, int spans) {
     // The walls first: the slab numbers near them then move aside.
     const char* const letters[][2] = {{"E", "F"}, {"G", "H"}, {"I", "J"}};
     const std::vector<const Wall*> walls = NumberedWalls(f, spans);
+    std::vector<std::pair<std::vector<Point>, std::vector<Point>>> wallLetters;
     for (size_t k = 0; k < walls.size(); ++k) {
         const Wall& w = *walls[k];
         for (size_t i = 0; i < places.wall.size(); ++i) {
             CutMark(s, s.P(w.left, places.wall[i]), -1, 0, static_cast<int>(i + 1));
             CutMark(s, s.P(w.right, places.wall[i]), 1, 0, static_cast<int>(i + 1));
         }
-        const int top = s.Y(places.wall.front()) - 14, bottom = s.Y(places.wall.back()) + 14;
-        FaceLetter(s, {{s.X(w.left) - 4, top}, {s.X(w.left) - 4, bottom}}, Anchor::Left, letters[k][0]);
-        FaceLetter(s, {{s.X(w.right) + 4, top}, {s.X(w.right) + 4, bottom}}, Anchor::Right, letters[k][1]);
+        // The letters beside the wall's faces, above its cuts or further down.
+        std::vector<Point> left, right;
+        for (int y = s.Y(places.wall.front()) - 14; y <= s.Y(places.wall.back()) + 14; y += 7) {
+            left.push_back({s.X(w.left) - 4, y});
+            right.push_back({s.X(w.right) + 4, y});
+        }
+        wallLetters.push_back({left, right});
     }
 
     // Top slab: cuts above the slab and under it, in the cell below.
@@ -100,6 +105,12 @@ void DrawSectionSketch(Sketch& s, int spans) {
         CutMark(s, s.P(x, c ? c->bottom : 0), 0, -1, static_cast<int>(i + 1));
         CutMark(s, s.P(x, 0), 0, 1, static_cast<int>(i + 1));
     }
+    // The letters last, where the numbers left room.
+    for (size_t k = 0; k < wallLetters.size(); ++k) {
+        FaceLetter(s, wallLetters[k].first, Anchor::Left, letters[k][0]);
+        FaceLetter(s, wallLetters[k].second, Anchor::Right, letters[k][1]);
+    }
+
     // The slab faces, near the right end of the drawn frame.
     const int xr = s.X(f.Right()) - 6;
     const Cell* last = f.CellAt(f.axis >= 0 && f.CellAt(f.axis) ? f.axis : places.top.back());
