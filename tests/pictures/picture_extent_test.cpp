@@ -72,3 +72,40 @@ TEST_F(PictureExtent, AnUnknownBitmapDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A painter that can only draw lines: it keeps the polylines it is given.
+class LinePainter : public platform::Painter {
+public:
+    void SetPen(platform::PenStyle, int, unsigned) override {}
+    void SetInvert(bool) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Polyline(const std::vector<platform::Point>& points) override { polylines.push_back(points); }
+    void Rectangle(int, int, int, int) override {}
+    void Ellipse(int, int, int, int) override {}
+    void SetFont(const std::string&, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+
+    std::vector<std::vector<platform::Point>> polylines;
+};
+
+TEST(PainterDefaults, APainterThatCannotFillDrawsTheOutline) {
+    LinePainter painter;
+    painter.SetTextColor(0xff0000);
+    painter.FillPolygon({{1, 2}, {5, 2}, {5, 7}}, 0x00ff00);
+    painter.FillPolygon({}, 0x00ff00);
+    ASSERT_EQ(painter.polylines.size(), 1u);
+    const std::vector<platform::Point> closed = {{1, 2}, {5, 2}, {5, 7}, {1, 2}};
+    EXPECT_EQ(painter.polylines[0], closed);
+}
+
+TEST(PainterDefaults, TheRecordingPainterKeepsFillsAndTextColours) {
+    platform::RecordingPainter painter;
+    painter.FillPolygon({{0, 0}, {3, 0}, {3, 4}}, 0x1f4e9a);
+    painter.SetTextColor(0xc00000);
+    EXPECT_EQ(painter.ops, (std::vector<std::string>{"fill 1f4e9a 0 0 3 0 3 4", "textcolor c00000"}));
+}
+
+}  // namespace
