@@ -54,7 +54,8 @@ TEST_P(StiffnessRecords, StandForElementsOfTheirShape) {
     ASSERT_FALSE(list.empty());
     const int records = WorkFileTokens::ToInt(list[0]);
     ElementTables tables;
-    tables.Read(p.model);
+    std::string unread;
+    tables.Read(p.model, unread);
     for (int e = 1; e <= p.model.elementCount; ++e) {
         const ShellElementData element = tables.Element(e);
         ASSERT_GE(element.record, 1) << "element " << e;
@@ -85,7 +86,8 @@ TEST(PackedAttributes, ThicknessCutToTheCentimetre) {
     AnalysedProject p(4, sample);
     ASSERT_TRUE(p.completed) << p.host.Error();
     ElementTables tables;
-    tables.Read(p.model);
+    std::string unread;
+    tables.Read(p.model, unread);
     const int central = p.Strip(4, 0).front();
     const ShellElementData first = tables.Element(central);
     const double h = p.model.wallHeight / p.model.wallDivisions;

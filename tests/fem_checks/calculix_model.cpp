@@ -48,7 +48,8 @@ CalculixModel::CalculixModel(CFemModel& model, int r) {
     for (const auto& [number, p] : nodes) m_analysisNode[number] = ShellNode(p);
 
     ElementTables tables;
-    tables.Read(model);
+    std::string unread;
+    tables.Read(model, unread);
     m_shells.push_back({});
     m_shellOwner.push_back(0);
     m_elements.resize(model.elementCount + 1);
