@@ -172,8 +172,9 @@ void CCuttingEdgeDlg::OnCheckProvidedSteel() {
 void CCuttingEdgeDlg::GenerateDrawing() {
     DxfEntryPoints dxf;
     if (!BindZumwgEntryPoints(dxf, true)) return;
-    if (!ReadCuttingEdgeData(*this)) {
-        platform::AfxMessageBox(kNoCuttingEdgeData);
+    std::string fault;
+    if (!ReadCuttingEdgeData(*this, &fault)) {
+        platform::AfxMessageBox(fault.empty() ? std::string(kNoCuttingEdgeData) : fault);
         return;
     }
     PrepareForDrawing(*this);

@@ -3,13 +3,17 @@
 #include <cstdio>
 #include <string>
 
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
 #include "platform/text_file.h"
 
 const char* const kSpanDivisionsTooFew = "边跨或中跨的划分等份数不能小于8 !";
 const char* const kWidthOrWallDivisionsTooFew = "宽度方向上划分的等份数不能小于4\n竖墙方向上划分的等份数不能小于5 !";
 const char* const kWidthDivisionsTooMany = "宽度方向上划分的等份数不能大于13 !";
 const char* const kDivisionFileNotWritten = "分块数据文件无法保存！";
+const char* const kDivisionsTooMany = "分块数不能大于%d !";
 
 namespace {
 constexpr int kWidthEdit = 1135;
@@ -31,12 +35,17 @@ void CMeshDivisionDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMeshDivisionDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    {
-        platform::TextFile file;
-        if (file.Open(DivisionFilePath(), platform::TextFile::Mode::Read))
-            std::fscanf(file, "%d,%d,%d,%d", &m_widthDivisions, &m_wallDivisions, &m_edgeSpanDivisions,
-                        &m_middleSpanDivisions);
-    }
+    // A damaged file is named and the defaults shown; Cancel then leaves
+    // the file as it is, so that nothing the engineer did not confirm
+    // replaces it.
+    MeshDivisions stored{m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions};
+    const DataFileStatus status = ReadMeshDivisionFile(DivisionFilePath(), stored);
+    m_readFailed = status.found && !status.Usable();
+    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(DivisionFilePath(), status.faultyLine));
+    m_widthDivisions = stored.width;
+    m_wallDivisions = stored.wall;
+    m_edgeSpanDivisions = stored.edgeSpan;
+    m_middleSpanDivisions = stored.middleSpan;
     // Only three and four spans have middle spans.
     if (g_spanCount <= 2) {
         EnableItem(kMiddleSpanEdit, false);
@@ -58,6 +67,15 @@ int CMeshDivisionDlg::ValidateAndSave() {
     if (m_widthDivisions < 4 || m_wallDivisions < 5) {
         platform::AfxMessageBox(kWidthOrWallDivisionsTooFew, platform::MB_ICONINFORMATION);
         SetFocusTo(m_widthDivisions < 4 ? kWidthEdit : kWallEdit);
+        return 0;
+    }
+    if (m_widthDivisions > kMaxDivisions || m_wallDivisions > kMaxDivisions || m_edgeSpanDivisions > kMaxDivisions ||
+        m_middleSpanDivisions > kMaxDivisions) {
+        platform::AfxMessageBox(platform::StrFormat(kDivisionsTooMany, kMaxDivisions), platform::MB_ICONINFORMATION);
+        SetFocusTo(m_widthDivisions > kMaxDivisions  ? kWidthEdit
+                   : m_wallDivisions > kMaxDivisions ? kWallEdit
+                   : m_edgeSpanDivisions > kMaxDivisions ? kEdgeSpanEdit
+                                                         : kMiddleSpanEdit);
         return 0;
     }
     if (g_spanCount == 1 && m_widthDivisions >= 14) {
@@ -83,5 +101,9 @@ void CMeshDivisionDlg::OnOK() {
 }
 
 void CMeshDivisionDlg::OnCancel() {
+    if (m_readFailed) {
+        EndDialog(platform::IDCANCEL);
+        return;
+    }
     if (ValidateAndSave()) EndDialog(platform::IDCANCEL);
 }

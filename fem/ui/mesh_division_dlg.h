@@ -3,12 +3,14 @@
 // division file (base path + ".dfs", one line "%d,%d,%d,%d" without a line
 // end: width, wall, edge-span and middle-span divisions). OK and Escape both
 // store a valid set and close; only OK makes the view regenerate the mesh.
+// After a damaged file was named, Escape closes without writing.
 #include "platform/dialog.h"
 
 extern const char* const kSpanDivisionsTooFew;
 extern const char* const kWidthOrWallDivisionsTooFew;
 extern const char* const kWidthDivisionsTooMany;
 extern const char* const kDivisionFileNotWritten;
+extern const char* const kDivisionsTooMany;
 
 class CMeshDivisionDlg : public platform::Dialog {
 public:
@@ -20,10 +22,12 @@ public:
 
     int m_widthDivisions = 4;        // edit 1135
     int m_wallDivisions = 5;         // edit 1061
-    int m_edgeSpanDivisions = 10;    // edit 1137
+    int m_edgeSpanDivisions = 9;     // edit 1137; the model's default
     int m_middleSpanDivisions = 10;  // edit 1062
 
 protected:
+    bool m_readFailed = false;  // the stored file is damaged
+
     void DoDataExchange(platform::DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
