@@ -48,6 +48,16 @@ std::string formatText(const char* format, ...)
 bool OutputStream::open(const std::string& path)
 {
     discard();
+    // The target must be replaceable when the drawing is done: a folder or a
+    // read-only file in its place fails the open, as writing in place did.
+    // A target made only for this test is removed again.
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    const bool existed = probe != nullptr;
+    if (probe != nullptr) std::fclose(probe);
+    probe = std::fopen(path.c_str(), "ab");
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    if (!existed) std::remove(path.c_str());
     // Binary mode: write() itself turns each line feed into CR LF.
     const std::string temporary = path + ".part";
     file_ = std::fopen(temporary.c_str(), "wb");

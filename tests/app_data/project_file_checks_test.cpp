@@ -32,7 +32,7 @@ TEST(CheckedNumber, ConvertsOnlyFiniteValuesInRange) {
         int out = 12345;
         EXPECT_EQ(ToCheckedInt(c.value, c.lo, c.hi, out), c.ok);
         // A non-finite value gives the lower bound, whatever its sign.
-        EXPECT_EQ(out, std::isnan(c.value) ? c.lo : c.out);
+        EXPECT_EQ(out, std::isfinite(c.value) ? c.out : c.lo);
         EXPECT_EQ(BoundedInt(c.value, c.lo, c.hi), out);
     }
 }
@@ -64,9 +64,10 @@ TEST(ProjectFileChecks, MeshDivisionFileRefusesCountsOutsideTheDialogsRange) {
             EXPECT_EQ(d.edgeSpan, MeshDivisions{}.edgeSpan);
         }
     }
-    project.Block(".dfs");
+    TempProject blocked(3);
+    blocked.Block(".dfs");
     MeshDivisions d;
-    EXPECT_FALSE(ReadMeshDivisionFile(project.Base() + ".dfs", d).found);
+    EXPECT_FALSE(ReadMeshDivisionFile(blocked.Base() + ".dfs", d).found);
 }
 
 // Load, material and structure files: a number that is not finite or far
@@ -88,9 +89,9 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 0},
         {".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
         {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3},
-        {".hz", "1,1,1,1,1,1.25,1,1,1,1\n", 0},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0},
-        {".hz", "1,1,1,1,1,inf,1,1,1,1\n", 1},
+        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4},
     };

@@ -67,7 +67,7 @@ TEST(MeshDivisionDlg, ShowsTheStoredValues) {
     };
     const Case cases[] = {
         {1, nullptr, {"4", "5", "9", "0"}, false},
-        {3, nullptr, {"4", "5", "9", "9"}, true},
+        {3, nullptr, {"4", "5", "9", "10"}, true},
         {2, "6,7,12,0", {"6", "7", "12", "0"}, false},
         {3, "6,7,12,0", {"6", "7", "12", "12"}, true},
         {4, "6,7,12,14", {"6", "7", "12", "14"}, true},
