@@ -223,7 +223,8 @@ bool CFemModel::LoadMeshDivisions() {
     const std::string path = g_projectBasePath + ".dfs";
     MeshDivisions divisions;
     const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
-    if (status.found && !status.Usable()) {
+    meshDivisionFileDamaged = status.found && !status.Usable();
+    if (meshDivisionFileDamaged) {
         platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
         return false;
     }

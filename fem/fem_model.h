@@ -94,6 +94,9 @@ public:
 
     int spanDivisions[4] = {8, 8, 8, 8};
     int widthDivisions = 6;
+    // The last generation stopped at a damaged mesh division file; the
+    // mesh-division dialog stays within reach so that it can be mended.
+    bool meshDivisionFileDamaged = false;
     int wallDivisions = 6;
     double L1 = 0.0;       // edge-span outline length; left span of two unequal spans
     double scale = 0.0;    // first number of the structure file, as read

@@ -35,6 +35,7 @@ import sys
 import time
 
 TIME_LIMIT_S = 60
+KEEP = False  # --keep: leave every case folder for a look
 DRAWING_LIMIT_BYTES = 50 * 1024 * 1024
 
 # The data files of a project, by key: where they lie relative to the base
@@ -98,6 +99,19 @@ NAMED_CASES = [
     ("damaged retaining wall data left with Cancel", "dq", "dq", ("text", "3,1.2,x\n"), "retaining wall", "cancel"),
     ("damaged mesh division file left with Cancel", None, "dfs", ("text", "4,5\n"), "mesh dialog", "cancel"),
 ]
+
+
+# What the transcript of a named case must show besides: the mend itself.
+NAMED_EXPECT = {
+    "negative count in the mesh division file": "数据文件第1行无法识别",
+    "nan fill height in the material file": "数据文件第1行无法识别",
+    "nan cover in the structure file": "数据文件第4行无法识别",
+    "out-of-range control section 999": "本次计算采用默认的控制截面位置",
+    "unreadable structure file for the rebar drawing": "数据文件第1行无法识别",
+    "huge length in the general drawing data": "数据文件第2行无法识别",
+    "damaged mesh division file left with Cancel": "dialog 194 closed with 2",
+    "damaged retaining wall data left with Cancel": "dialog 209 closed with 2",
+}
 
 
 def data_path(base, key):
@@ -268,8 +282,12 @@ def run_case(zum, work, number, case):
             elif SUCCESS.search(line) and refused:
                 problems.append("success after a refusal: " + line)
                 break
+    expected = NAMED_EXPECT.get(case.name)
+    if expected and expected not in stdout:
+        problems.append("the transcript lacks " + expected)
     if not problems:
-        shutil.rmtree(folder, ignore_errors=True)
+        if not KEEP:
+            shutil.rmtree(folder, ignore_errors=True)
         return []
     tail = "\n".join(stderr.splitlines()[-15:])
     return problems + ["  script: " + script_for(case).replace("\n", "; "), "  stderr: " + tail]
@@ -292,10 +310,11 @@ def make_projects(zum, source, work):
         shutil.rmtree(folder / ".config", ignore_errors=True)
         for zum_file in sorted(folder.glob("*.zum")):
             base = zum_file.with_suffix("")
-            # Every project gets a mesh division file, so that its damage is tried.
+            # Every project gets a mesh division file, so that its damage is
+            # tried; it holds what the model takes without one.
             dfs = pathlib.Path(str(base) + ".dfs")
             if not dfs.exists():
-                dfs.write_bytes(b"4,5,10,10")
+                dfs.write_bytes(b"4,5,9,10")
             projects.append((folder, base.relative_to(folder)))
     return projects
 
@@ -354,8 +373,11 @@ def main():
     parser.add_argument("--sample", type=int, default=int(os.environ.get("ZUM_DAMAGE_SAMPLE", "160")))
     parser.add_argument("--seed", type=int, default=17)
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
-    zum, source, work = pathlib.Path(args.zum), pathlib.Path(args.source), pathlib.Path(args.work)
+    global KEEP
+    KEEP = args.keep
+    zum, source, work = (pathlib.Path(p).resolve() for p in (args.zum, args.source, args.work))
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
 
