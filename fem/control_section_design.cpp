@@ -30,6 +30,7 @@ namespace {
 // More bars across a section than any width holds; counts from a damaged
 // cover or width stop here instead of overflowing.
 constexpr int kMaxBarsAcross = 100000;
+int BarCount(double v) { return BoundedInt(v, -kMaxBarsAcross, kMaxBarsAcross); }
 
 
 const char* const kBarDiametersMissing = "DS15文件不存在！";
@@ -216,7 +217,7 @@ private:
     void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
         const double h = element.thickness;
         const double c = m_data.materials.cover_cm;
-        const int firstCount = BoundedInt((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0, -kMaxBarsAcross, kMaxBarsAcross);
+        const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
@@ -243,7 +244,7 @@ private:
                     in.record = k;
                     const SectionDesignResult r = CFemModel::DesignSection(in, m_data.materials);
                     GoverningForces& gov = out.layer[l];
-                    const int count = BoundedInt(r.barCount, -kMaxBarsAcross, kMaxBarsAcross);
+                    const int count = BarCount(r.barCount);
                     if (count >= gov.count) gov = {count, k, in.moment_tm, axial};
                     if (l == 0 && shear >= out.maxShear) {
                         out.maxShear = shear;
@@ -263,7 +264,7 @@ private:
             DiameterRow row;
             row.diameter = m_diameter[index];
             const double dcm = 0.1 * row.diameter;
-            const int fit = 2 * BoundedInt((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0, -kMaxBarsAcross, kMaxBarsAcross);
+            const int fit = 2 * BarCount((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
             row.main = DesignLayer(Input(element, h - c - 0.5 * dcm, row.diameter, fit, true), out.layer[0],
                                    out.maxShear);
             row.distribution = DesignLayer(Input(element, h - c - 1.5 * dcm, row.diameter, fit, false),

@@ -105,7 +105,7 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
         mfvDrawGjSy(cx, cy, fan.longest, 43, platform::StrFormat(fan.rangeFormat, fan.longest, fan.shortest).c_str(),
                     platform::StrFormat(fan.countFormat, fan.bars, fan.step).c_str());
         const double each = (fan.longest + fan.shortest) / 2 + 2 * 43;
-        const int count = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * BoundedInt(n1, -4, 4);
+        const int count = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * n1;
         const double total = count * each / 1000;
         table.mfvSetCellText(fan.r, 3, 1, 1, platform::StrFormat("%.0lf", each));
         table.mfvSetCellText(fan.r, 4, 1, 1, platform::StrFormat("%d", count));

@@ -119,7 +119,9 @@ std::vector<double> CDrawGrp::mfvCalcHlBays() const {
     return bays;
 }
 
-int CDrawGrp::mfnCalcZlNum() const { return 2 + BoundedInt((mfdCalcDbWidth() - 0.5) / 6.5, -kMaxPatternSteps, kMaxPatternSteps); }
+int CDrawGrp::mfnCalcZlNum() const {
+    return 2 + BoundedInt((mfdCalcDbWidth() - 0.5) / 6.5, -kMaxPatternSteps, kMaxPatternSteps);
+}
 
 double CDrawGrp::mfdCalcZlJj(int gaps) const { return (mfdCalcDbWidth() - 0.5) / gaps - 0.5; }
 

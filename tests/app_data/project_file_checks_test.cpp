@@ -23,9 +23,17 @@ TEST(CheckedNumber, ConvertsOnlyFiniteValuesInRange) {
         int out;
     };
     const Case cases[] = {
-        {5.9, 0, 10, true, 5},    {-0.5, 0, 10, true, 0},     {-1, 0, 10, false, 0},   {11, 0, 10, false, 10},
-        {nan, 0, 10, false, 0},   {inf, 0, 10, false, 10},    {-inf, 0, 10, false, 0}, {1e308, -5, 5, false, 5},
-        {-1e308, -5, 5, false, -5}, {2147483647.0, INT_MIN, INT_MAX, true, INT_MAX}, {4e9, INT_MIN, INT_MAX, false, INT_MAX},
+        {5.9, 0, 10, true, 5},
+        {-0.5, 0, 10, true, 0},
+        {-1, 0, 10, false, 0},
+        {11, 0, 10, false, 10},
+        {nan, 0, 10, false, 0},
+        {inf, 0, 10, false, 10},
+        {-inf, 0, 10, false, 0},
+        {1e308, -5, 5, false, 5},
+        {-1e308, -5, 5, false, -5},
+        {2147483647.0, INT_MIN, INT_MAX, true, INT_MAX},
+        {4e9, INT_MIN, INT_MAX, false, INT_MAX},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " in " << c.lo << ".." << c.hi);

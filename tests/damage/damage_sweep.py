@@ -269,7 +269,10 @@ def run_case(zum, work, number, case):
             problems.append("sanitizer report")
         if largest_drawing(folder) > DRAWING_LIMIT_BYTES:
             problems.append("a drawing over 50 MB")
-        if case.button != "ok":
+        # The retaining-wall dialog keeps what it shows however it is closed;
+        # only after it named a damaged file must Cancel leave it alone.
+        saves_on_close = case.command == "retaining wall" and not any(REFUSAL.search(l) for l in stdout.splitlines())
+        if case.button != "ok" and not saves_on_close:
             for k, snap in before.items():
                 p = find_data_file(base, k)
                 if p is None or snapshot(p) != snap:
@@ -341,7 +344,7 @@ def named_cases(projects):
     return cases
 
 
-def sampled_cases(projects, count, seed):
+def sampled_cases(projects, count, seed, repeats):
     rng = random.Random(seed)
     pool = []
     for folder, base_rel in projects:
@@ -351,7 +354,9 @@ def sampled_cases(projects, count, seed):
                 continue
             readers = [c for c in COMMANDS if key in c[2]]
             for kind in KINDS:
-                pool.append(((folder, base_rel), key, target, kind, readers))
+                # Number damages at several positions of the file.
+                for _ in range(repeats if kind.startswith("number") else 1):
+                    pool.append(((folder, base_rel), key, target, kind, readers))
     rng.shuffle(pool)
     cases = []
     for project, key, target, kind, readers in pool[:count]:
@@ -373,6 +378,7 @@ def main():
     parser.add_argument("--sample", type=int, default=int(os.environ.get("ZUM_DAMAGE_SAMPLE", "160")))
     parser.add_argument("--seed", type=int, default=17)
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    parser.add_argument("--repeats", type=int, default=3)
     parser.add_argument("--keep", action="store_true")
     args = parser.parse_args()
     global KEEP
@@ -385,7 +391,7 @@ def main():
     if not projects:
         print("no example left a project")
         return 1
-    cases = named_cases(projects) + sampled_cases(projects, args.sample, args.seed)
+    cases = named_cases(projects) + sampled_cases(projects, args.sample, args.seed, args.repeats)
     failures = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = pool.map(lambda nc: run_case(zum, work / "cases", nc[0], nc[1]), enumerate(cases))
