@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
-#include "core/data_file_lines.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -132,8 +132,8 @@ bool CFemModel::ReadControlSections() {
 
 // The positions of "dgdft" and then "dgctrl". A missing file is written
 // anew with the defaults. A damaged one is reported with its line and kept
-// as it is (the engineer may want to mend it by hand); this run uses the
-// default positions.
+// as it is (the engineer may want to mend it by hand); for a damaged
+// "dgctrl" this run uses the default positions.
 void CFemModel::LoadControlSections() {
     int top[kTopSlots], bottom[kBottomSlots], wall[kWallSlots];
     const DataFileStatus defaults = ReadControlSectionFile("dgdft", top, bottom, wall);
@@ -146,11 +146,13 @@ void CFemModel::LoadControlSections() {
     } else {
         FillDefaultControlSections();
     }
-    for (const auto& [name, status] : {std::pair{"dgdft", defaults}, std::pair{"dgctrl", current}}) {
-        if (status.found && !status.Usable())
-            platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + name, status.faultyLine) + "\n" +
-                                    kControlSectionsDefaultUsed);
-    }
+    // The editor offers the stored defaults; a damaged "dgdft" only keeps it
+    // closed, the analysis does not read it.
+    if (defaults.found && !defaults.Usable())
+        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgdft", defaults.faultyLine));
+    if (current.found && !current.Usable())
+        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgctrl", current.faultyLine) + "\n" +
+                                kControlSectionsDefaultUsed);
 }
 
 bool CFemModel::WriteControlSections() const {

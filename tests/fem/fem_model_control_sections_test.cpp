@@ -166,8 +166,11 @@ TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
         }
         platform::WriteBinaryFile(c.file, c.text);
         platform::HeadlessHost host;
+        // Only for "dgctrl" does the run fall back to the defaults.
+        const std::string defaultsUsed =
+            std::string(c.file) == "dgctrl" ? std::string("\\n") + kControlSectionsDefaultUsed : "";
         host.Script("message \"数据文件第" + std::to_string(c.line) + "行无法识别：\\n*" + c.file +
-                    "\\n该行起的数据没有读入。\\n" + kControlSectionsDefaultUsed + "\"\n");
+                    "\\n该行起的数据没有读入。" + defaultsUsed + "\"\n");
         CFemModel model;
         EXPECT_TRUE(model.GenerateMesh(false));
         EXPECT_TRUE(host.Finished()) << host.Error();
