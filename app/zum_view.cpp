@@ -20,7 +20,11 @@ CZumView::CZumView() {
         ui.Enable(!g_projectBasePath.empty() && m_meshReady != 0);
     };
     OnCommand(ID_MESH_DIVISION, [this] { OnMeshDivision(); });
-    OnUpdate(ID_MESH_DIVISION, projectOpenAndMeshReady);
+    // Also when a damaged mesh division file stopped the mesh: the dialog
+    // is where it is mended.
+    OnUpdate(ID_MESH_DIVISION, [this](platform::CmdUI& ui) {
+        ui.Enable(!g_projectBasePath.empty() && (m_meshReady != 0 || m_model.meshDivisionFileDamaged));
+    });
     OnCommand(ID_FEM_RUN, [this] { OnFemRun(); });
     OnUpdate(ID_FEM_RUN, projectOpenAndMeshReady);
     OnCommand(ID_CONTROL_SECTIONS, [this] { OnControlSections(); });

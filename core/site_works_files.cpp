@@ -1,13 +1,65 @@
 #include "core/site_works_files.h"
 
 #include <cstdio>
+#include <vector>
 
+#include "core/checked_number.h"
+#include "core/data_file_lines.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "platform/text_file.h"
 
 using platform::TextFile;
 
 std::string SiteWorksFilePath(const char* name) { return g_projectBasePath + "\\" + name; }
+
+namespace {
+
+// A field of a line: where an integer or a real goes.
+struct SiteWorksField {
+    int* integer = nullptr;
+    double* real = nullptr;
+};
+SiteWorksField I(int& v) { return {&v, nullptr}; }
+SiteWorksField R(double& v) { return {nullptr, &v}; }
+
+struct SiteWorksLine {
+    const char* kinds;
+    std::vector<SiteWorksField> fields;
+};
+
+// Reads the lines strictly: every field present, a number, finite and of
+// a magnitude a drawing can hold (a hand-typed 1e308 or "nan" would
+// otherwise run a drawing loop without end or overflow an index). False
+// when the file is missing or any line fails; the fields are then partly
+// filled and the caller drops them. faultyLine (when given) becomes the
+// first line that failed, 0 for a missing or sound file.
+template <size_t N>
+bool ReadSiteWorksLines(const std::string& path, const SiteWorksLine (&layout)[N], int* faultyLine) {
+    if (faultyLine) *faultyLine = 0;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return false;
+    std::vector<const char*> kinds;
+    for (const SiteWorksLine& line : layout) kinds.push_back(line.kinds);
+    if (const int line = FirstFaultyNumberLine(lines, 0, kinds, kMaxSiteWorksMagnitude)) {
+        if (faultyLine) *faultyLine = line;
+        return false;
+    }
+    for (size_t n = 0; n < N; ++n) {
+        std::vector<double> values;
+        ParseLeadingNumbers(lines[n], layout[n].kinds, values);
+        for (size_t k = 0; k < layout[n].fields.size() && k < values.size(); ++k) {
+            const SiteWorksField& f = layout[n].fields[k];
+            if (f.integer)
+                ToCheckedInt(values[k], -kMaxSiteWorksInteger, kMaxSiteWorksInteger, *f.integer);
+            else
+                *f.real = values[k];
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
     TextFile f(SiteWorksFilePath("zum.GT"), TextFile::Mode::Write);
@@ -23,23 +75,21 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
     return f.Close();
 }
 
-bool ReadGeneralDrawingData(GeneralDrawingData& d) {
-    TextFile f(SiteWorksFilePath("zum.GT"), TextFile::Mode::Read);
-    if (!f.IsOpen()) return false;
-    int n = std::fscanf(f, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.f1, &d.scaleIndex, &d.a1, &d.h1, &d.h2,
-                        &d.h3, &d.d1, &d.w1, &d.w2, &d.w3);
-    if (n != 10) return false;
-    n = std::fscanf(f, "%d,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.n1, &d.l1, &d.l2, &d.h4, &d.d2, &d.d3, &d.d4);
-    if (n != 7) return false;
-    n = std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.d5, &d.h5, &d.m1, &d.h6, &d.m2, &d.h7, &d.w4);
-    if (n != 7) return false;
-    n = std::fscanf(f, "%lf,%d,%lf,%lf,%lf,%lf\n", &d.w5, &d.wingMode, &d.m, &d.l4, &d.p, &d.a2);
-    if (n != 6) return false;
-    n = std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf\n", &d.l3, &d.l5, &d.h8, &d.h10, &d.w7, &d.w8);
-    if (n != 6) return false;
-    n = std::fscanf(f, "%lf,%lf,%lf,%lf\n", &d.w9, &d.d6, &d.d7, &d.w10);
-    if (n != 4) return false;
-    return std::fscanf(f, "%lf,%lf,%d,%lf,%lf\n", &d.d8, &d.d9, &d.f2, &d.w11, &d.w12) == 5;
+bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine) {
+    GeneralDrawingData read = d;
+    const SiteWorksLine lines[] = {
+        {"ddffffffff", {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
+                        R(read.w1), R(read.w2), R(read.w3)}},
+        {"dffffff", {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}},
+        {"fffffff", {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}},
+        {"fdffff", {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}},
+        {"ffffff", {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}},
+        {"ffff", {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}},
+        {"ffdff", {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}},
+    };
+    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.GT"), lines, faultyLine)) return false;
+    d = read;
+    return true;
 }
 
 bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
@@ -55,20 +105,20 @@ bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
     return f.Close();
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeData& d) {
-    TextFile f(SiteWorksFilePath("zum.RJ"), TextFile::Mode::Read);
-    if (!f.IsOpen()) return false;
-    int n = std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf\n", &d.o1, &d.s1, &d.l8, &d.l9, &d.o9, &d.s9);
-    if (n != 6) return false;
-    n = std::fscanf(f, "%d,%lf,%lf,%lf,%lf,%lf\n", &d.simplified, &d.o15, &d.l6, &d.o16, &d.o17, &d.s2);
-    if (n != 6) return false;
-    n = std::fscanf(f, "%d,%lf,%lf,%d,%d,%d,%d,%d,%d,%d\n", &d.o90, &d.l91, &d.s92, &d.o93, &d.o94, &d.o95, &d.o96,
-                    &d.o97, &d.o98, &d.o99);
-    if (n != 10) return false;
-    n = std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf\n", &d.o14, &d.s8, &d.o18, &d.s12, &d.o19, &d.s13);
-    if (n != 6) return false;
-    return std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d\n", &d.o20, &d.o21, &d.o22, &d.o23, &d.s17, &d.o26,
-                       &d.s20, &d.o27, &d.scaleIndex) == 9;
+bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine) {
+    CuttingEdgeData read = d;
+    const SiteWorksLine lines[] = {
+        {"ffffff", {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}},
+        {"dfffff", {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}},
+        {"dffddddddd", {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
+                        I(read.o97), I(read.o98), I(read.o99)}},
+        {"ffffff", {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}},
+        {"ffffffffd", {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
+                       R(read.o27), I(read.scaleIndex)}},
+    };
+    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine)) return false;
+    d = read;
+    return true;
 }
 
 bool WritePitData(const PitData& d) {
@@ -79,11 +129,13 @@ bool WritePitData(const PitData& d) {
     return f.Close();
 }
 
-bool ReadPitData(PitData& d) {
-    TextFile f(SiteWorksFilePath("zum.KJ"), TextFile::Mode::Read);
-    if (!f.IsOpen()) return false;
-    return std::fscanf(f, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &d.t1, &d.t2, &d.h1, &d.y1, &d.y2, &d.b1, &d.b2,
-                       &d.m1, &d.m2, &d.f) == 10;
+bool ReadPitData(PitData& d, int* faultyLine) {
+    PitData read = d;
+    const SiteWorksLine lines[] = {{"ddffffffff", {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
+                                                  R(read.b2), R(read.m1), R(read.m2), R(read.f)}}};
+    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine)) return false;
+    d = read;
+    return true;
 }
 
 int HasGeneralDrawingData() {

@@ -53,11 +53,15 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& data);
 bool WriteCuttingEdgeData(const CuttingEdgeData& data);
 bool WritePitData(const PitData& data);
 
-// Readers fill the fields in file order and leave the rest unchanged; false
-// when the file is missing or not every field could be read.
-bool ReadGeneralDrawingData(GeneralDrawingData& data);
-bool ReadCuttingEdgeData(CuttingEdgeData& data);
-bool ReadPitData(PitData& data);
+// Readers fill every field or none: false when the file is missing, a
+// line does not parse, or a number is not finite or larger in magnitude
+// than kMaxSiteWorksMagnitude (integers: kMaxSiteWorksInteger). faultyLine,
+// when given, becomes the first line that failed (0: missing or sound).
+constexpr double kMaxSiteWorksMagnitude = 1.0e6;
+constexpr int kMaxSiteWorksInteger = 1000000;
+bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr);
+bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr);
+bool ReadPitData(PitData& data, int* faultyLine = nullptr);
 
 // 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.
 int HasGeneralDrawingData();

@@ -1,3 +1,4 @@
+#include "core/checked_number.h"
 #include "cutting_edge/bar_marks.h"
 
 #include <cmath>
@@ -41,11 +42,7 @@ const MarkForm kForms[kMarkSlots] = {
 double Tr(double v) { return std::trunc(v); }
 
 // A whole count from a real, truncated toward zero; kept within int.
-int Whole(double v) {
-    if (!(v > -1e9)) return -1000000000;
-    if (v > 1e9) return 1000000000;
-    return static_cast<int>(std::trunc(v));
-}
+int Whole(double v) { return BoundedInt(v, -kMaxPatternSteps, kMaxPatternSteps); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/checked_number.h"
+#include "core/data_file_lines.h"
 #include "core/site_works_files.h"
 #include "platform/text_file.h"
 
@@ -20,7 +22,7 @@ void LookUp(const std::vector<double>& list, int index, double& diameter) {
 
 }  // namespace
 
-void ReadGeneralDrawingData(CuttingEdgeDesign& d) {
+bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     // Only the cutting-edge fields are kept; the file's other fields are
     // read into the scratch record and dropped.
     GeneralDrawingData gt;
@@ -29,20 +31,30 @@ void ReadGeneralDrawingData(CuttingEdgeDesign& d) {
     gt.l1 = d.l1, gt.l2 = d.l2, gt.h4 = d.h4, gt.d2 = d.d2, gt.d3 = d.d3, gt.d4 = d.d4, gt.d5 = d.d5;
     gt.w9 = d.w9, gt.d6 = d.d6, gt.d7 = d.d7, gt.w10 = d.w10, gt.d8 = d.d8, gt.d9 = d.d9;
     gt.f2 = d.f2, gt.w11 = d.w11, gt.w12 = d.w12;
-    ::ReadGeneralDrawingData(gt);
+    int faultyLine = 0;
+    if (!::ReadGeneralDrawingData(gt, &faultyLine)) {
+        if (faultyLine == 0) return true;
+        if (fault) *fault = FaultyLineMessage(SiteWorksFilePath("zum.GT"), faultyLine);
+        return false;
+    }
     d.a1 = gt.a1;
     d.n1 = gt.n1;
     d.l1 = gt.l1, d.l2 = gt.l2, d.h4 = gt.h4, d.d2 = gt.d2, d.d3 = gt.d3, d.d4 = gt.d4, d.d5 = gt.d5;
     d.w9 = gt.w9, d.d6 = gt.d6, d.d7 = gt.d7, d.w10 = gt.w10, d.d8 = gt.d8, d.d9 = gt.d9;
     d.f2 = gt.f2, d.w11 = gt.w11, d.w12 = gt.w12;
+    return true;
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeDesign& d) {
+bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
     CuttingEdgeData rj = CuttingEdgeFileRecord(d);
     // Without "zum.RJ" nothing is read, "zum.GT" neither.
     if (!platform::TextFile(SiteWorksFilePath("zum.RJ"), platform::TextFile::Mode::Read).IsOpen()) return false;
-    ReadGeneralDrawingData(d);
-    ::ReadCuttingEdgeData(rj);
+    int faultyLine = 0;
+    if (!::ReadCuttingEdgeData(rj, &faultyLine)) {
+        if (fault) *fault = FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine);
+        return false;
+    }
+    if (!ReadGeneralDrawingData(d, fault)) return false;
     d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
     d.simplified = rj.simplified;
     d.o15 = rj.o15, d.l6 = rj.l6, d.o16 = rj.o16, d.o17 = rj.o17, d.s2 = rj.s2;
@@ -104,7 +116,7 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     const double h = (L + f) * 0.5 - H1;
     // An even count puts a space at the middle, an odd count a bar.
     const double t = k % 2 == 0 ? std::trunc(h) : std::trunc(h - S / 2);
-    const int l = static_cast<int>(std::fmod(t, S));
+    const int l = BoundedInt(std::fmod(t, S), -kMaxPatternSteps, kMaxPatternSteps);
     return l == 0 ? S : l;
 }
 
@@ -119,7 +131,7 @@ double ClearWidth(const CuttingEdgeDesign& d) {
 }
 
 int WholeMillimetres(double metres) {
-    return static_cast<int>(std::trunc(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6)));
+    return BoundedInt(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6), -1000000000, 1000000000);
 }
 
 void PrepareForDrawing(CuttingEdgeDesign& d) {

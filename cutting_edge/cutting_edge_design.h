@@ -92,14 +92,17 @@ struct CuttingEdgeDesign {
 extern const std::vector<double> kBarDiameters;       // 12 to 40 mm
 extern const std::vector<double> kStirrupDiameters;   // 6 to 40 mm
 
-// Reads the geometry fields of "zum.GT"; a missing file leaves them alone.
-void ReadGeneralDrawingData(CuttingEdgeDesign& design);
+// Reads the geometry fields of "zum.GT"; a missing or damaged file leaves
+// them alone. False when the file exists but is damaged; fault (when
+// given) then names the file and line.
+bool ReadGeneralDrawingData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
 // Reads "zum.RJ" and, when it exists, "zum.GT"; fills the bar record and
 // sets the drawing scale to 1:50 and the scale index to 0. False, with
-// nothing changed, when "zum.RJ" cannot be opened. A line that does not
-// parse stops the reading; the fields after it keep their values.
-bool ReadCuttingEdgeData(CuttingEdgeDesign& design);
+// nothing changed, when "zum.RJ" cannot be opened or either file is
+// damaged (a line that does not parse or a number that is not finite or
+// far too large); fault (when given) then names the damaged line.
+bool ReadCuttingEdgeData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
 // Fills the bar record from the eight list positions, the spacings and the
 // anchorage. A position outside its list leaves that diameter unchanged.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
@@ -62,7 +63,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     const double B = d.fixedLength11000, K = d.fixedLength9800;
     const double W = ClearWidth(d);
     const double L = lF + w10 + 1000;
-    const int nw = static_cast<int>(std::trunc((d4 - 62 - d.o23) / d.s17)) + 1;
+    const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     const double mw = (d4 - (nw - 1) * d.s17) / 2;
     const double upperLine = Y - mw * s, lowerLine = Y - (2 * d4 + B - mw) * s;
     const double y0 = Y - (2 * d4 + B) * s;
@@ -116,7 +117,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     // plan has three positions of the latter only.
     const double q0 = d4 / sA + l8 + w10 / tA;
     const Pt Q0 = p.P((q0 * cA + 30 * sA + 2000) * s, -(q0 * sA - 30 * cA) * s);
-    const int nb = static_cast<int>(std::trunc((w10 / tA + l8) / s1)) + 1;
+    const int nb = BoundedInt((w10 / tA + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     if (!(mirror && square)) {
         Pt M{};
         for (int i = 0; i < std::max(nb, 1); ++i) {
@@ -183,7 +184,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     p.Text(p.P(2000 * s, yc + 40 * s), 4.5, 0, "框架桥中心线", kCentre);
     {
         const double T = all + (B / 2 + d4) / tA + 1500;
-        const int periods = T > 0 ? static_cast<int>(std::ceil(T / 500)) : 0;
+        const int periods = T > 0 ? BoundedInt(std::ceil(T / 500), 0, kMaxPatternSteps) : 0;
         for (int k = 0; k < periods; ++k) {
             const double xp = (2000 + 500 * k) * s;
             p.Poly({p.P(xp, yc), p.P(xp + 340 * s, yc)}, 1);
@@ -231,7 +232,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     // the last two of them.
     {
         const double step = d.farDistSpacing / sA;
-        const int k = w10 <= 30 ? 0 : static_cast<int>(std::ceil((w10 - 30) / sA / step - 1e-9));
+        const int k = w10 <= 30 ? 0 : BoundedInt(std::ceil((w10 - 30) / sA / step - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
         for (int j = 0; j < k; ++j) {
             if (j > 1 && j < k - 2) continue;
             bar(p.P(((2 * d4 + B) / tA + 30 / sA + 2000 - mw / tA) * s + j * step * s, lowerLine - Y),
@@ -317,7 +318,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     const double D = w9 / tA - d4 / sA - l9;
     int c = 0;
     if (D > s1) {
-        c = static_cast<int>(std::ceil((D - s1) / s1 - 1e-9));
+        c = BoundedInt(std::ceil((D - s1) / s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
         if (c < 1) c = 1;
     }
     const double rem = D - c * s1;
@@ -387,7 +388,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     }
 
     // 20. Dimensions along the cutting-edge end's face.
-    const int np = static_cast<int>(std::trunc((w9 / tA - s1 + l8) / s1)) + 1;
+    const int np = BoundedInt((w9 / tA - s1 + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
     if (!(mirror && square)) {
         const double run = w9 / tA - d4 / sA;

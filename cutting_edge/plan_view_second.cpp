@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
@@ -35,7 +36,7 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     const double B = 11000.0;
     const double W = ClearWidth(d);
     const double L = lF + w10 + 1000;
-    const int nw = static_cast<int>(std::trunc((d4 - 62 - d.o23) / d.s17)) + 1;
+    const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     const double mw = (d4 - (nw - 1) * d.s17) / 2;
     const double upperLine = Y - mw * s, lowerLine = Y - (2 * d4 + B - mw) * s;
     const double y0 = Y - (2 * d4 + B) * s;
@@ -46,13 +47,13 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     const double alongAngle = mirror ? angle : 180 - angle;
     const double acrossAngle = mirror ? angle + 270 : 270 - angle;
     const double all = (lE + lF + w9 + w10 + 2000) / sA;
-    const int nb = static_cast<int>(std::trunc((w10 / tA + l8) / s1)) + 1;
-    const int np = static_cast<int>(std::trunc((w9 / tA - s1 + l8) / s1)) + 1;
+    const int nb = BoundedInt((w10 / tA + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int np = BoundedInt((w9 / tA - s1 + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     // Whole steps of s1 along the cutting-edge end's face from the obtuse
     // corner, and what is left after them (below 1 mm counts as nothing).
     const double D = w9 / tA - d4 / sA - l9;
     int c = 0;
-    if (D > s1) c = std::max(1, static_cast<int>(std::ceil((D - s1) / s1 - 1e-9)));
+    if (D > s1) c = std::max(1, BoundedInt(std::ceil((D - s1) / s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps));
     double rem = D - c * s1;
     if (rem < 1) rem = 0;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
 
@@ -54,7 +55,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     p.Text({ef.x - 650, ef.y}, {0, 0.5}, 2.5, BarLabel("219", dia[20]), kCentre, 3);
 
     const double fDS = d.farDistSpacing;
-    const int nF = static_cast<int>(std::trunc((w10 - 60) / fDS)) + 1;
+    const int nF = BoundedInt((w10 - 60) / fDS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     // A right-hand cutting edge labels N213' once, just inside the tip.
     if (right) p.Text({-170, -c - 30}, {0, 0.5}, 2.5, BarLabel("213'", dia[36]), kRight, 3);
     for (int i = 0; i < nF; ++i) {
@@ -70,7 +71,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
         }
     }
     const double fSS = d.farStirrupSpacing;
-    const int mF = static_cast<int>(std::trunc((w10 - 60) / fSS)) + 1;
+    const int mF = BoundedInt((w10 - 60) / fSS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mF; ++j) {
         const double u = -60 - j * fSS;
         p.Poly({{u, -c}, {u, -d8 + c - j * fSS * tF}}, 0, 5);
@@ -119,7 +120,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     p.Text({ee.x + 600, ee.y}, {0, 0.5}, 2.5, BarLabel("203", dia[4]), kCentre, 3);
 
     const double eDS = d.edgeDistSpacing;
-    const int nE = static_cast<int>(std::trunc((w9 - 60) / eDS)) + 1;
+    const int nE = BoundedInt((w9 - 60) / eDS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int i = 0; i < nE; ++i) {
         const double u = T + 60 + i * eDS;
         p.Poly({{u, -c - 30}, {u + 100, -c + 70}, {u + 700, -c + 70}}, 0, 3);
@@ -133,7 +134,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
         }
     }
     const double eSS = d.edgeStirrupSpacing;
-    const int mE = static_cast<int>(std::trunc((w9 - 60) / eSS)) + 1;
+    const int mE = BoundedInt((w9 - 60) / eSS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mE; ++j) {
         const double u = T + 60 + j * eSS;
         p.Poly({{u, -c}, {u, -d6 + c - j * eSS * tE}}, 0, 5);
@@ -181,7 +182,7 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     const auto& dia = marks.diameter;
     const double d2 = d.d2, d3 = d.d3, d4 = d.d4, H = d.d2 + d.h4 + d.d3;
     const double dotR = s * 5;
-    const int nw = static_cast<int>(std::trunc((d4 - 62 - d.o23) / d.s17)) + 1;
+    const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     const double cageOut = -(d.o23 / 2 + 31);
     const double uL = -d4 / 2 - nw * d.s17 / 2;
     const double cageBottom = -H + (fiveFive ? d.o9 : d.o21) / 2 + 51;
@@ -257,8 +258,8 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     // Horizontal bars of the wall faces, ties across the cage below the slab.
     const double topBar = fiveFive ? d.o23 : d.o14;
     const double bottomBar = fiveFive ? d.o9 : d.o21;
-    const int pLevels = static_cast<int>(std::trunc((H - 82 - topBar / 2 - bottomBar / 2) / d.s9));
-    const int q = static_cast<int>(std::trunc((d2 - 31 - topBar / 2) / d.s9));
+    const int pLevels = BoundedInt((H - 82 - topBar / 2 - bottomBar / 2) / d.s9, -kMaxPatternSteps, kMaxPatternSteps);
+    const int q = BoundedInt((d2 - 31 - topBar / 2) / d.s9, -kMaxPatternSteps, kMaxPatternSteps);
     for (int i = 0; i <= pLevels; ++i) {
         const double v = -i * d.s9 - topBar / 2 - 31;
         if (i >= 1) {

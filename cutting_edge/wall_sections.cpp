@@ -3,6 +3,7 @@
 // cutting-edge end and the tail wall at the other end, bars N111 to N123.
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
 
@@ -11,7 +12,7 @@ namespace cutting_edge {
 namespace {
 constexpr double kDegree = 0.017453292519943295;
 
-int Floor(double q) { return static_cast<int>(std::trunc(q)); }
+int Floor(double q) { return BoundedInt(q, -kMaxPatternSteps, kMaxPatternSteps); }
 }  // namespace
 
 void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checked_number.h"
 #include "core/project_globals.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
@@ -25,6 +26,12 @@
 #include "platform/text_file.h"
 
 namespace {
+
+// More bars across a section than any width holds; counts from a damaged
+// cover or width stop here instead of overflowing.
+constexpr int kMaxBarsAcross = 100000;
+int BarCount(double v) { return BoundedInt(v, -kMaxBarsAcross, kMaxBarsAcross); }
+
 
 const char* const kBarDiametersMissing = "DS15文件不存在！";
 const char* const kDesignDataMissing = "缺少数据文件DS16,程序将中断！";
@@ -210,7 +217,7 @@ private:
     void FirstPass(const ElementSection& element, int face, FaceDesign& out) const {
         const double h = element.thickness;
         const double c = m_data.materials.cover_cm;
-        const int firstCount = static_cast<int>((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
+        const int firstCount = BarCount((AvailableWidth() - 2.2) * 0.1923076923076923 + 1.0);
         const int e = element.position;
         for (int k = 1; k <= kRecords; ++k) {
             auto own = [&](Component comp) { return m_records.Force(k, e, face, comp); };
@@ -237,7 +244,7 @@ private:
                     in.record = k;
                     const SectionDesignResult r = CFemModel::DesignSection(in, m_data.materials);
                     GoverningForces& gov = out.layer[l];
-                    const int count = static_cast<int>(r.barCount);
+                    const int count = BarCount(r.barCount);
                     if (count >= gov.count) gov = {count, k, in.moment_tm, axial};
                     if (l == 0 && shear >= out.maxShear) {
                         out.maxShear = shear;
@@ -257,7 +264,7 @@ private:
             DiameterRow row;
             row.diameter = m_diameter[index];
             const double dcm = 0.1 * row.diameter;
-            const int fit = 2 * static_cast<int>((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
+            const int fit = 2 * BarCount((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
             row.main = DesignLayer(Input(element, h - c - 0.5 * dcm, row.diameter, fit, true), out.layer[0],
                                    out.maxShear);
             row.distribution = DesignLayer(Input(element, h - c - 1.5 * dcm, row.diameter, fit, false),
@@ -458,7 +465,7 @@ int CFemModel::DesignControlSections() {
         // Shear bars serve half the way to each neighbouring section.
         element.tributary = i < count ? (data.distances[i - 1] + data.distances[i]) / 2.0 : data.distances[i - 1];
         for (double entry : data.midSpanEntries) {
-            if (static_cast<int>(entry) == i) {
+            if (BoundedInt(entry, -1, count + 1) == i) {
                 element.midSpan = true;
                 element.buckling = (entry - i) * 10000.0;
                 break;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
@@ -26,6 +27,15 @@ void TrimLeadingBlanks(char* line) {
 
 CFemModel::CFemModel() = default;
 
+namespace {
+// False after telling the engineer which line of a data file is damaged.
+bool DataFileSound(const DataFileCheck& check) {
+    if (!check.Damaged()) return true;
+    platform::AfxMessageBox(check.message);
+    return false;
+}
+}  // namespace
+
 bool CFemModel::GenerateMesh(bool reset) {
     if (!LoadMaterialData()) return false;
     if (!LoadTopSlabOptions()) return false;
@@ -40,8 +50,7 @@ bool CFemModel::GenerateMesh(bool reset) {
     wallControlSections.resize(3);
 
     if (reset) SetDefaultControlSections();
-    if (!ReadDefaultControlSections(nullptr, nullptr, nullptr)) SetDefaultControlSections();
-    if (!ReadControlSections()) SetDefaultControlSections();
+    LoadControlSections();
 
     BuildMemberMeshes();
     return WriteInputFiles();
@@ -54,6 +63,7 @@ int CFemModel::LoadMaterialData() {
             platform::AfxMessageBox(kMaterialMissing);
             return 0;
         }
+        if (!DataFileSound(CheckMaterialFile(g_projectBasePath + ".cl"))) return 0;
         double unused = 0;
         std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &soilCoefficient, &elasticModulus, &poissonRatio, &fillHeight,
                     &fillFriction);
@@ -69,6 +79,7 @@ int CFemModel::LoadMaterialData() {
         platform::AfxMessageBox(kBottomLoadMissing);
         return 0;
     }
+    if (!DataFileSound(CheckBottomLoadFile(g_projectBasePath + ".dhz"))) return 0;
     // Only the stirrup diameter of the first three lines is used; the
     // intensities of line 4 replace those of the material file.
     double r = 0;
@@ -87,6 +98,7 @@ bool CFemModel::LoadTopSlabOptions() {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
+    if (!DataFileSound(CheckTopLoadFile(g_projectBasePath + ".hz"))) return false;
     char buffer[150];
     if (std::fgets(buffer, sizeof buffer, file)) {
         // An older line of eleven values reads 0 for the last two.
@@ -112,6 +124,7 @@ bool CFemModel::LoadTopSlabOptions() {
 int CFemModel::LoadStructureData() {
     StructureDimensions dims;
     if (!ReadStructureDimensions(dims)) return 0;
+    if (!DataFileSound(CheckStructDataFile(g_projectBasePath, g_unequalSpans))) return 0;
     const double angle = dims.skewAngle;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
 
@@ -163,7 +176,7 @@ int CFemModel::LoadStructureData() {
         return 0;
     }
 
-    LoadMeshDivisions();
+    if (!LoadMeshDivisions()) return 0;
     int* d = spanDivisions;
     switch (g_spanCount) {
     case 1:
@@ -204,16 +217,22 @@ void CFemModel::ApplyWidthRule() {
     modelWidth = width < skewWidth ? width : skewWidth;
 }
 
-void CFemModel::LoadMeshDivisions() {
-    platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".dfs", platform::TextFile::Mode::Read)) {
-        widthDivisions = 4;
-        wallDivisions = 5;
-        spanDivisions[0] = 9;
-        spanDivisions[1] = 10;
-        return;
+// A missing file gives the default divisions; a damaged one is reported
+// and the mesh is not made, so that the engineer mends it in the dialog.
+bool CFemModel::LoadMeshDivisions() {
+    const std::string path = g_projectBasePath + ".dfs";
+    MeshDivisions divisions;
+    const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
+    meshDivisionFileDamaged = status.found && !status.Usable();
+    if (meshDivisionFileDamaged) {
+        platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
+        return false;
     }
-    std::fscanf(file, "%d,%d,%d,%d", &widthDivisions, &wallDivisions, &spanDivisions[0], &spanDivisions[1]);
+    widthDivisions = divisions.width;
+    wallDivisions = divisions.wall;
+    spanDivisions[0] = divisions.edgeSpan;
+    spanDivisions[1] = divisions.middleSpan;
+    return true;
 }
 
 int CFemModel::GetModelExtents(double& x, double& y, int kind) const {

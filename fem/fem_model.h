@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/member_mesh.h"
 #include "fem/progress_display.h"
 #include "fem/section_design.h"
@@ -39,6 +40,10 @@ extern const char* const kMaterialMissing;
 extern const char* const kBottomLoadMissing;
 extern const char* const kWidthHint;
 extern const char* const kSpanCountInvalid;
+
+// Said after a damaged control-section file was named: the run goes on
+// with the default positions and the file is left for the engineer.
+extern const char* const kControlSectionsDefaultUsed;
 
 class CFemModel {
 public:
@@ -69,7 +74,15 @@ public:
     // Control sections: "dgctrl" holds the current, "dgdft" the default
     // positions, both 1-based on disk.
     void SetDefaultControlSections();
+    // The default positions into the lists, without writing the files.
+    void FillDefaultControlSections();
+    // Reads the lists from "dgctrl"; false when it is missing or damaged.
     bool ReadControlSections();
+    // Reads both files for a new mesh (see the definition).
+    void LoadControlSections();
+    // Reads a control-section file (1-based) into top[12], bottom[8],
+    // wall[3]; a position outside the mesh counts as a damaged line.
+    DataFileStatus ReadControlSectionFile(const char* name, int* top, int* bottom, int* wall) const;
     bool WriteControlSections() const;
     bool WriteDefaultControlSections() const;
     // With null arrays only tests that "dgdft" can be opened; otherwise
@@ -81,6 +94,9 @@ public:
 
     int spanDivisions[4] = {8, 8, 8, 8};
     int widthDivisions = 6;
+    // The last generation stopped at a damaged mesh division file; the
+    // mesh-division dialog stays within reach so that it can be mended.
+    bool meshDivisionFileDamaged = false;
     int wallDivisions = 6;
     double L1 = 0.0;       // edge-span outline length; left span of two unequal spans
     double scale = 0.0;    // first number of the structure file, as read
@@ -266,5 +282,5 @@ public:
 private:
     bool LoadTopSlabOptions();
     void ApplyWidthRule();
-    void LoadMeshDivisions();
+    bool LoadMeshDivisions();
 };

@@ -1,14 +1,20 @@
 // Control sections: the element rows at which the analysis reports forces
 // and designs the steel. Slab rows count from the slab's left end, wall rows
 // from the wall's top, from 0 in memory and from 1 in the files.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
+#include "platform/message_box.h"
 #include "platform/text_file.h"
+
+const char* const kControlSectionsDefaultUsed = "本次计算采用默认的控制截面位置，该文件保持不变。";
 
 namespace {
 
@@ -38,21 +44,28 @@ bool WriteFile(const char* name, const std::vector<int>& top, const std::vector<
     return file.Close();
 }
 
-// Reads the first count numbers of the next line. False when the line is
-// missing or shorter, so that a damaged file is replaced by the defaults
-// instead of yielding positions nobody chose.
-bool ReadLine(FILE* f, int count, int* values) {
-    char line[101];
-    if (!std::fgets(line, sizeof line, f)) return false;
+// Reads the first count positions of a line into values. False when the
+// line is missing or shorter, or a position is not a whole number within
+// 1..rows: a damaged file is reported instead of yielding positions nobody
+// chose (or an element row far outside the mesh).
+bool ParsePositions(const std::string& line, int count, int rows, int* values) {
+    std::vector<char> buffer(line.begin(), line.end());
+    buffer.push_back('\0');
     int found = 0;
-    for (char* token = std::strtok(line, " \t\r\n"); token && found < count; token = std::strtok(nullptr, " \t\r\n"))
-        values[found++] = std::atoi(token);
+    for (char* token = std::strtok(buffer.data(), " \t"); token && found < count;
+         token = std::strtok(nullptr, " \t")) {
+        char* end = nullptr;
+        errno = 0;
+        const long v = std::strtol(token, &end, 10);
+        if (*end != '\0' || errno == ERANGE || v < 1 || v > rows) return false;
+        values[found++] = static_cast<int>(v);
+    }
     return found == count;
 }
 
 }  // namespace
 
-void CFemModel::SetDefaultControlSections() {
+void CFemModel::FillDefaultControlSections() {
     const int n = spanDivisions[0];
     const int m = spanDivisions[1];
     const int w = wallDivisions;
@@ -88,24 +101,68 @@ void CFemModel::SetDefaultControlSections() {
     for (std::vector<int>* sections : {&topControlSections, &bottomControlSections, &wallControlSections})
         for (size_t i = 1; i < sections->size(); ++i)
             if ((*sections)[i] <= (*sections)[i - 1]) (*sections)[i] = (*sections)[i - 1] + 1;
+}
+
+void CFemModel::SetDefaultControlSections() {
+    FillDefaultControlSections();
     WriteControlSections();
     WriteDefaultControlSections();
 }
 
+DataFileStatus CFemModel::ReadControlSectionFile(const char* name, int* top, int* bottom, int* wall) const {
+    DataFileStatus status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(name, lines)) return status;
+    status.found = true;
+    int rows = 0;
+    for (int d : spanDivisions) rows += d;
+    const int counts[] = {topControlCount, bottomControlCount, kWallSlots};
+    const int limits[] = {rows, rows, wallDivisions};
+    int* targets[] = {top, bottom, wall};
+    for (int n = 0; n < 3; ++n) {
+        if (n >= static_cast<int>(lines.size()) || !ParsePositions(lines[n], counts[n], limits[n], targets[n])) {
+            status.faultyLine = n + 1;
+            break;
+        }
+    }
+    return status;
+}
+
 bool CFemModel::ReadControlSections() {
-    platform::TextFile file;
-    if (!file.Open("dgctrl", platform::TextFile::Mode::Read)) return false;
-    std::vector<int> top(topControlCount), bottom(bottomControlCount), wall(kWallSlots);
-    if (!ReadLine(file, topControlCount, top.data()) || !ReadLine(file, bottomControlCount, bottom.data()) ||
-        !ReadLine(file, kWallSlots, wall.data()))
-        return false;
-    for (int& p : top) --p;
-    for (int& p : bottom) --p;
-    for (int& p : wall) --p;
-    topControlSections = top;
-    bottomControlSections = bottom;
+    std::vector<int> top(kTopSlots), bottom(kBottomSlots), wall(kWallSlots);
+    if (!ReadControlSectionFile("dgctrl", top.data(), bottom.data(), wall.data()).Usable()) return false;
+    topControlSections.assign(top.begin(), top.begin() + topControlCount);
+    bottomControlSections.assign(bottom.begin(), bottom.begin() + bottomControlCount);
     wallControlSections = wall;
+    for (int& p : topControlSections) --p;
+    for (int& p : bottomControlSections) --p;
+    for (int& p : wallControlSections) --p;
     return true;
+}
+
+// The positions of "dgdft" and then "dgctrl". A missing file is written
+// anew with the defaults. A damaged one is reported with its line and kept
+// as it is (the engineer may want to mend it by hand); for a damaged
+// "dgctrl" this run uses the default positions.
+void CFemModel::LoadControlSections() {
+    int top[kTopSlots], bottom[kBottomSlots], wall[kWallSlots];
+    const DataFileStatus defaults = ReadControlSectionFile("dgdft", top, bottom, wall);
+    if (!defaults.found) SetDefaultControlSections();
+    const DataFileStatus current = ReadControlSectionFile("dgctrl", top, bottom, wall);
+    if (!current.found) {
+        SetDefaultControlSections();
+    } else if (current.Usable()) {
+        ReadControlSections();
+    } else {
+        FillDefaultControlSections();
+    }
+    // The editor offers the stored defaults; a damaged "dgdft" only keeps it
+    // closed, the analysis does not read it.
+    if (defaults.found && !defaults.Usable())
+        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgdft", defaults.faultyLine));
+    if (current.found && !current.Usable())
+        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgctrl", current.faultyLine) + "\n" +
+                                kControlSectionsDefaultUsed);
 }
 
 bool CFemModel::WriteControlSections() const {
@@ -117,9 +174,9 @@ bool CFemModel::WriteDefaultControlSections() const {
 }
 
 bool CFemModel::ReadDefaultControlSections(int* top, int* bottom, int* wall) const {
-    platform::TextFile file;
-    if (!file.Open("dgdft", platform::TextFile::Mode::Read)) return false;
-    if (!top || !bottom || !wall) return true;
-    return ReadLine(file, topControlCount, top) && ReadLine(file, bottomControlCount, bottom) &&
-           ReadLine(file, kWallSlots, wall);
+    if (!top || !bottom || !wall) {
+        platform::TextFile file;
+        return file.Open("dgdft", platform::TextFile::Mode::Read);
+    }
+    return ReadControlSectionFile("dgdft", top, bottom, wall).Usable();
 }

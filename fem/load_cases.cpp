@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/checked_number.h"
 #include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
@@ -99,8 +100,9 @@ void AddInitialStrainLoad(const ShellElementData& e, double stressFactor, std::v
 // between the coefficients of the whole metres; the last coefficient holds
 // from the table's end (20 m) on.
 double SurchargeCoefficient(const double* coefficients, double d) {
-    if (d < 1.0) return 0.84;
-    const int j = static_cast<int>(d);
+    // "nan" fails every comparison: it must not reach the index.
+    if (!(d >= 1.0)) return 0.84;
+    const int j = BoundedInt(d, 1, 20);
     if (j >= 20) return coefficients[20];
     return coefficients[j] + (d - j) * (coefficients[j + 1] - coefficients[j]);
 }

@@ -8,14 +8,10 @@
 // node whose stiffness columns alone overflow a block of the solver.
 //
 // The frame has g_spanCount spans; the mesh is the one mesh generation
-// would build from these divisions.
+// would build from these divisions (MeshDivisions, as the ".dfs" file
+// holds them).
 
-struct MeshDivisions {
-    int width = 0;        // elements across the width
-    int wall = 0;         // elements over a wall's height
-    int edgeSpan = 0;     // elements along an edge span
-    int middleSpan = 0;   // elements along a middle span (three and four spans)
-};
+#include "core/project_file_checks.h"
 
 struct MeshDivisionCheck {
     enum class Problem { None, OddWidth, TooManyNodes, TooManyOutputPositions, NodeTooTall };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "platform/text_codec.h"
 
 namespace general_drawing {
@@ -86,9 +87,10 @@ void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPi
 }
 
 void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {
-    // Periods of 60 cm: a dash of 34, a gap of 11, a dot of 4.
+    // Periods of 60 cm: a dash of 34, a gap of 11, a dot of 4. A length
+    // from a damaged file stops the pattern after kMaxPatternSteps periods.
     const double s = drawScale;
-    for (int k = 0; 60.0 * k < bound; ++k) {
+    for (int k = 0; k < kMaxPatternSteps && 60.0 * k < bound; ++k) {
         const double t = 60.0 * k;
         Pline({{x, top - t * s}, {x, top - (t + 34) * s}}, false, layer, 1);
         Line({x, top - (t + 45) * s}, {x, top - (t + 49) * s}, layer, 1);

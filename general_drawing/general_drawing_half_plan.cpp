@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/checked_number.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
@@ -152,9 +153,10 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
         Dimension(at(eR, -60), 0, tR * s, tR);
     }
 
-    // Hidden lines run from the rear end towards the other: dashes of 40, gaps of 20.
+    // Hidden lines run from the rear end towards the other: dashes of 40,
+    // gaps of 20; never more than kMaxPatternSteps dashes.
     auto dashed = [&](Point start, double length) {
-        for (int k = 0; 60.0 * k + 40 < length; ++k)
+        for (int k = 0; k < kMaxPatternSteps && 60.0 * k + 40 < length; ++k)
             Pline({at(start.x + kappa * 60 * k, start.y), at(start.x + kappa * (60 * k + 40), start.y)}, false, layer,
                   2);
     };
@@ -166,7 +168,7 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
 
     // The dash-dot centre line, from 60 beyond the rear end face to beyond the front one.
     const Point z = depth(eRear, hw);
-    for (int k = 0; 60.0 * k < lw + 80; ++k) {
+    for (int k = 0; k < kMaxPatternSteps && 60.0 * k < lw + 80; ++k) {
         const double r = 60.0 * k;
         Line(at(z.x + kappa * (r - 15), z.y), at(z.x + kappa * (r - 11), z.y), layer, 1);
         Pline({at(z.x + kappa * (r - 60), z.y), at(z.x + kappa * (r - 26), z.y)}, false, layer, 1);

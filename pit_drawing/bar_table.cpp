@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/checked_number.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/draw_table.h"
 #include "pit_drawing/sheet_texts.h"
@@ -41,8 +42,8 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     const int transverse = mfnCalcHlNum(lastBay, secondLastBay);
     const int longitudinal = mfnCalcZlNum();
     // Bars at 200 mm over the plate's length and width, 60 mm of cover in all.
-    const int alongLength = static_cast<int>(std::trunc(5 * (length - 0.06)));
-    const int alongWidth = static_cast<int>(std::trunc(5 * (width - 0.06)));
+    const int alongLength = BoundedInt(5 * (length - 0.06), -kMaxPatternSteps, kMaxPatternSteps);
+    const int alongWidth = BoundedInt(5 * (width - 0.06), -kMaxPatternSteps, kMaxPatternSteps);
     const bool large = t1 == 1;
 
     double totalI = 0, totalII = 0;
@@ -111,7 +112,7 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
         mfvDrawGjSy(cx, cy, fan.longest, 43, platform::StrFormat(fan.rangeFormat, fan.longest, fan.shortest).c_str(),
                     platform::StrFormat(fan.countFormat, fan.bars, fan.step).c_str());
         const double each = (fan.longest + fan.shortest) / 2 + 2 * 43;
-        const int count = static_cast<int>(fan.bars) * n1;
+        const int count = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * n1;
         const double total = count * each / 1000;
         table.mfvSetCellText(fan.r, 3, 1, 1, platform::StrFormat("%.0lf", each));
         table.mfvSetCellText(fan.r, 4, 1, 1, platform::StrFormat("%d", count));

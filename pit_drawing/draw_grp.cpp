@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/checked_number.h"
 #include "pit_drawing/library_state.h"
 #include "platform/file_system.h"
 
@@ -94,7 +95,7 @@ double CDrawGrp::mfdCalcDbLong() const {
 // last two bays take what is left over the plate length.
 int CDrawGrp::mfnCalcHlNum(double& lastBay, double& secondLastBay) const {
     const double length = mfdCalcDbLong() - 0.5;
-    const int k = static_cast<int>(std::trunc(length / 3.5));
+    const int k = BoundedInt(length / 3.5, -kMaxPatternSteps, kMaxPatternSteps);
     const double r = length - 3.5 * k;
     lastBay = secondLastBay = 3.0;
     if (r < 1) {
@@ -118,7 +119,9 @@ std::vector<double> CDrawGrp::mfvCalcHlBays() const {
     return bays;
 }
 
-int CDrawGrp::mfnCalcZlNum() const { return 2 + static_cast<int>(std::trunc((mfdCalcDbWidth() - 0.5) / 6.5)); }
+int CDrawGrp::mfnCalcZlNum() const {
+    return 2 + BoundedInt((mfdCalcDbWidth() - 0.5) / 6.5, -kMaxPatternSteps, kMaxPatternSteps);
+}
 
 double CDrawGrp::mfdCalcZlJj(int gaps) const { return (mfdCalcDbWidth() - 0.5) / gaps - 0.5; }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/checked_number.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
@@ -209,7 +210,7 @@ void CDrawGrp::mfvDrawHbz(double x, double y, double length, int, const char* la
 // Up to five rail guide piers 3 m apart along the box, and their label.
 void CDrawGrp::mfvDrawDxd(double x, double y, int labelSide) {
     const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
-    const int k = std::min(5, static_cast<int>(std::trunc(((w3 + w2 + w1 - w9) / s + w12 + w11) / 3)));
+    const int k = std::min(5, BoundedInt(((w3 + w2 + w1 - w9) / s + w12 + w11) / 3, -kMaxPatternSteps, 5));
     for (int i = 0; i < k; ++i) mfvDrawGz(x + 3 * i * m, y, kPiers, 5);
     const double lastX = x + 3 * (k - 1) * m;
     if (labelSide == 1)

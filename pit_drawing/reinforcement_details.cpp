@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/checked_number.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -55,7 +56,7 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     mfvDrawTitle(rx - 0.2 * m, top + 1.2 * fy, platform::StrFormat(pit_texts::kTriangleTitle, m_dScale1).c_str());
 
     // N8 across the block, from x to 0.2 beyond the hypotenuse.
-    const int k8 = 1 + static_cast<int>(std::trunc(5 * (w - 0.05)));
+    const int k8 = 1 + BoundedInt(5 * (w - 0.05), 0, kMaxPatternSteps);
     std::vector<Point> n8(k8);
     for (int i = 0; i < k8; ++i) {
         const double by = y + 0.05 * fy + i * 0.2 * fx;
@@ -71,7 +72,7 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     m_dN8Span = std::fabs(y - first8) / (100 * m_dScale1);
 
     // N7 along the axis, from 0.05 above the base to 0.2 beyond the hypotenuse.
-    const int k7 = 1 + static_cast<int>(std::trunc(5 * (k - 0.05)));
+    const int k7 = 1 + BoundedInt(5 * (k - 0.05), 0, kMaxPatternSteps);
     std::vector<Point> n7(k7);
     for (int i = 0; i < k7; ++i) {
         const double bx = x - 1.2 * m - i * 0.2 * m;

@@ -1,5 +1,7 @@
 #include "platform/headless_host.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -214,8 +216,14 @@ void HeadlessHost::BeginDialog(Dialog& dialog) {
     if (Failed()) return;
     const ScriptStep* step = Peek();
     int id = 0;
-    if (!step || step->verb != "dialog" || step->args.empty() || !ToInt(step->args[0], id) ||
-        id != dialog.TemplateId()) {
+    const bool named = step && step->verb == "dialog" && !step->args.empty() &&
+                       (step->args[0] == "*" || (ToInt(step->args[0], id) && id == dialog.TemplateId()));
+    if (!named) {
+        if (m_lenient) {
+            Log(StrFormat("dialog %d dismissed", dialog.TemplateId()));
+            m_dismissed.push_back(&dialog);
+            return;
+        }
         Fail(step, StrFormat("unexpected dialog %d %s", dialog.TemplateId(), dialog.WindowText().c_str()));
         return;
     }
@@ -223,6 +231,11 @@ void HeadlessHost::BeginDialog(Dialog& dialog) {
 }
 
 void HeadlessHost::RunModalLoop(Dialog& dialog) {
+    const auto dismissed = std::find(m_dismissed.begin(), m_dismissed.end(), &dialog);
+    if (dismissed != m_dismissed.end()) {
+        m_dismissed.erase(dismissed);
+        if (!dialog.IsEnded()) dialog.EndDialog(IDCANCEL);
+    }
     while (!dialog.IsEnded()) {
         if (Failed()) {
             dialog.EndDialog(IDCANCEL);
@@ -380,10 +393,14 @@ void HeadlessHost::RunSheetLoop(PropertySheet& sheet) {
     Log("sheet " + sheet.Title());
     if (!Failed()) {
         const ScriptStep* step = Peek();
-        if (!step || step->verb != "sheet")
-            Fail(step, "unexpected property sheet " + sheet.Title());
-        else
+        if (step && step->verb == "sheet") {
             Take();
+        } else if (m_lenient) {
+            Log("sheet dismissed");
+            sheet.EndDialog(IDCANCEL);
+        } else {
+            Fail(step, "unexpected property sheet " + sheet.Title());
+        }
     }
     while (!sheet.IsEnded()) {
         if (Failed()) {
@@ -427,7 +444,11 @@ int HeadlessHost::MessageBox(const std::string& text, unsigned style) {
     const int fallback = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
     if (Failed()) return fallback;
     const ScriptStep* step = Peek();
-    if (!step || step->verb != "message") {
+    if (!step || step->verb != "message" || (m_lenient && (step->args.empty() || !Matches(step->args[0], text)))) {
+        if (m_lenient) {
+            Log("message answered by default");
+            return fallback;
+        }
         Fail(step, "unexpected message box " + Quote(text));
         return fallback;
     }
@@ -459,6 +480,10 @@ bool HeadlessHost::FileDialog(FileDialogRequest& request) {
     if (Failed()) return false;
     const ScriptStep* step = Peek();
     if (!step || step->verb != "file" || step->args.empty()) {
+        if (m_lenient) {
+            Log("file dialog cancelled");
+            return false;
+        }
         Fail(step, "unexpected file dialog " + request.title);
         return false;
     }
@@ -626,6 +651,8 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
     } else if (v == "cd") {
         if (step.args.empty() || !SetCurrentDirectory(Resolve(step.args[0])))
             Fail(&step, "cannot enter that folder");
+    } else if (v == "lenient") {
+        m_lenient = true;
     } else if (v == "exit") {
         if (!needApp()) return false;
         Log("exit");

@@ -112,6 +112,10 @@ private:
     std::string m_lastTitle;
     int m_repaints = 0;
     UiHost* m_previousHost = nullptr;
+    // After the step "lenient": what the script does not name is answered
+    // as by an engineer who presses Enter or Escape, not failed.
+    bool m_lenient = false;
+    std::vector<const Dialog*> m_dismissed;  // dialogs to close with Cancel
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/checked_number.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -23,19 +25,23 @@ DataFileStatus ParseRetainingWallFile(const std::string& content, RetainingWallD
     status.found = true;
     const std::vector<std::string> lines = platform::SplitLines(content);
     // Each line ends in a comma after its last value.
+    // A number far beyond any wall (1e308 typed by hand) counts as damage.
     std::vector<double> v;
-    if (lines.empty() || !ParseLeadingNumbers(lines[0], "fffddf", v) || v[3] < 0 || v[3] >= kLoadWidthCount ||
-        v[4] < 0 || v[4] >= kFoundationCount) {
+    int loIndex = 0, foundationIndex = 0;
+    if (FirstFaultyNumberLine(lines, 0, {"fffddf"}, kMaxDataMagnitude) != 0 ||
+        !ParseLeadingNumbers(lines[0], "fffddf", v) || !ToCheckedInt(v[3], 0, kLoadWidthCount - 1, loIndex) ||
+        !ToCheckedInt(v[4], 0, kFoundationCount - 1, foundationIndex)) {
         status.faultyLine = 1;
         return status;
     }
     data.hq = v[0];
     data.hz = v[1];
     data.gamma = v[2];
-    data.loIndex = static_cast<int>(v[3]);
-    data.foundationIndex = static_cast<int>(v[4]);
+    data.loIndex = loIndex;
+    data.foundationIndex = foundationIndex;
     data.a = v[5];
-    if (lines.size() < 2 || !ParseLeadingNumbers(lines[1], "ffffffff", v)) {
+    if (FirstFaultyNumberLine(lines, 1, {"ffffffff"}, kMaxDataMagnitude) != 0 ||
+        !ParseLeadingNumbers(lines[1], "ffffffff", v)) {
         status.faultyLine = 2;
         return status;
     }

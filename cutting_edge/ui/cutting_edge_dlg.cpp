@@ -75,7 +75,9 @@ void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CCuttingEdgeDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    ReadCuttingEdgeData(*this);
+    // A damaged file is named; the dialog then offers its defaults.
+    std::string fault;
+    if (!ReadCuttingEdgeData(*this, &fault) && !fault.empty()) platform::AfxMessageBox(fault);
 
     // The first main bar, the main bar spacing and the side temperature bar
     // spacing follow the structure data.
@@ -175,8 +177,9 @@ void CCuttingEdgeDlg::OnCheckProvidedSteel() {
 void CCuttingEdgeDlg::GenerateDrawing() {
     DxfEntryPoints dxf;
     if (!BindZumwgEntryPoints(dxf, true)) return;
-    if (!ReadCuttingEdgeData(*this)) {
-        platform::AfxMessageBox(kNoCuttingEdgeData);
+    std::string fault;
+    if (!ReadCuttingEdgeData(*this, &fault)) {
+        platform::AfxMessageBox(fault.empty() ? std::string(kNoCuttingEdgeData) : fault);
         return;
     }
     PrepareForDrawing(*this);

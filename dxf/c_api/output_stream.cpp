@@ -47,17 +47,46 @@ std::string formatText(const char* format, ...)
 
 bool OutputStream::open(const std::string& path)
 {
-    close();
+    discard();
+    // The target must be replaceable when the drawing is done: a folder or a
+    // read-only file in its place fails the open, as writing in place did.
+    // A target made only for this test is removed again.
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    const bool existed = probe != nullptr;
+    if (probe != nullptr) std::fclose(probe);
+    probe = std::fopen(path.c_str(), "ab");
+    if (probe == nullptr) return false;
+    std::fclose(probe);
+    if (!existed) std::remove(path.c_str());
     // Binary mode: write() itself turns each line feed into CR LF.
-    file_ = std::fopen(path.c_str(), "wb");
-    return file_ != nullptr;
+    const std::string temporary = path + ".part";
+    file_ = std::fopen(temporary.c_str(), "wb");
+    if (file_ == nullptr) return false;
+    target_ = path;
+    temporary_ = temporary;
+    return true;
 }
 
 void OutputStream::close()
 {
     if (file_ == nullptr) return;
+    const bool written = std::ferror(file_) == 0;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!(written && closed) || std::rename(temporary_.c_str(), target_.c_str()) != 0)
+        std::remove(temporary_.c_str());
+    target_.clear();
+    temporary_.clear();
+}
+
+void OutputStream::discard()
+{
+    if (file_ == nullptr) return;
     std::fclose(file_);
     file_ = nullptr;
+    std::remove(temporary_.c_str());
+    target_.clear();
+    temporary_.clear();
 }
 
 void OutputStream::write(std::string_view text)

@@ -7,14 +7,28 @@
 
 namespace zum::dxf {
 
+// A drawing is written to a temporary file beside its target (the target's name and
+// ".part") and renamed over the target only when it is closed complete. A drawing that
+// stops half-way (a refusal, a crash, a full disk) therefore never replaces the last good
+// drawing of that name with a truncated one.
 class OutputStream {
 public:
-    // Opens path for writing (created or truncated). A drawing still open is flushed and
-    // closed first as it stands, without its end records. False when the file cannot be
-    // opened; no drawing is open then.
+    OutputStream() = default;
+    OutputStream(const OutputStream&) = delete;
+    OutputStream& operator=(const OutputStream&) = delete;
+    // A drawing still open when the library is unloaded is dropped.
+    ~OutputStream() { discard(); }
+
+    // Opens the temporary file of path for writing. A drawing still open is dropped
+    // first: its temporary file is removed and its target stays as it was. False when
+    // the file cannot be opened; no drawing is open then.
     bool open(const std::string& path);
-    // Closes the open file; nothing happens when none is open.
+    // Closes the open drawing as complete and puts it in place of its target; when it
+    // cannot be stored completely the target stays as it was. Nothing happens when no
+    // drawing is open.
     void close();
+    // Drops the open drawing: the temporary file is removed, the target left alone.
+    void discard();
     bool isOpen() const { return file_ != nullptr; }
 
     // Writes text unchanged except that every line feed reaches the file as CR LF, as
@@ -26,6 +40,8 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    std::string target_;
+    std::string temporary_;
 };
 
 // The stream of this loaded library.

@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "fem/mesh_division_check.h"
 #include "platform/format.h"
+#include "platform/message_box.h"
 #include "platform/text_file.h"
 
 const char* const kSpanDivisionsTooFew = "边跨或中跨的划分等份数不能小于8 !";
@@ -16,6 +18,7 @@ const char* const kWidthDivisionsOdd = "宽度方向上划分的等份数必须�
 const char* const kMeshTooLarge = "划分单元数过多 !\n节点数%d(不能大于700)，单元数%d(不能大于600)";
 const char* const kTooManyOutputPositions = "控制截面单元数%d超过200 !\n请减少宽度方向上划分的等份数";
 const char* const kNodeTooTallForBlock = "节点%d的刚度矩阵列超过分块容量 !\n请减少宽度方向上划分的等份数";
+const char* const kDivisionsTooMany = "分块数不能大于%d !";
 
 namespace {
 constexpr int kWidthEdit = 1135;
@@ -37,12 +40,17 @@ void CMeshDivisionDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMeshDivisionDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    {
-        platform::TextFile file;
-        if (file.Open(DivisionFilePath(), platform::TextFile::Mode::Read))
-            std::fscanf(file, "%d,%d,%d,%d", &m_widthDivisions, &m_wallDivisions, &m_edgeSpanDivisions,
-                        &m_middleSpanDivisions);
-    }
+    // A damaged file is named and the defaults shown; Cancel then leaves
+    // the file as it is, so that nothing the engineer did not confirm
+    // replaces it.
+    MeshDivisions stored{m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions};
+    const DataFileStatus status = ReadMeshDivisionFile(DivisionFilePath(), stored);
+    m_readFailed = status.found && !status.Usable();
+    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(DivisionFilePath(), status.faultyLine));
+    m_widthDivisions = stored.width;
+    m_wallDivisions = stored.wall;
+    m_edgeSpanDivisions = stored.edgeSpan;
+    m_middleSpanDivisions = stored.middleSpan;
     // Only three and four spans have middle spans.
     if (g_spanCount <= 2) {
         EnableItem(kMiddleSpanEdit, false);
@@ -64,6 +72,15 @@ int CMeshDivisionDlg::ValidateAndSave() {
     if (m_widthDivisions < 4 || m_wallDivisions < 5) {
         platform::AfxMessageBox(kWidthOrWallDivisionsTooFew, platform::MB_ICONINFORMATION);
         SetFocusTo(m_widthDivisions < 4 ? kWidthEdit : kWallEdit);
+        return 0;
+    }
+    if (m_widthDivisions > kMaxDivisions || m_wallDivisions > kMaxDivisions || m_edgeSpanDivisions > kMaxDivisions ||
+        m_middleSpanDivisions > kMaxDivisions) {
+        platform::AfxMessageBox(platform::StrFormat(kDivisionsTooMany, kMaxDivisions), platform::MB_ICONINFORMATION);
+        SetFocusTo(m_widthDivisions > kMaxDivisions  ? kWidthEdit
+                   : m_wallDivisions > kMaxDivisions ? kWallEdit
+                   : m_edgeSpanDivisions > kMaxDivisions ? kEdgeSpanEdit
+                                                         : kMiddleSpanEdit);
         return 0;
     }
     if (g_spanCount == 1 && m_widthDivisions >= 14) {
@@ -115,5 +132,9 @@ void CMeshDivisionDlg::OnOK() {
 }
 
 void CMeshDivisionDlg::OnCancel() {
+    if (m_readFailed) {
+        EndDialog(platform::IDCANCEL);
+        return;
+    }
     if (ValidateAndSave()) EndDialog(platform::IDCANCEL);
 }

@@ -1,5 +1,6 @@
 #include "general_drawing/ui/general_drawing_dlg.h"
 
+#include "core/data_file_lines.h"
 #include "core/project_summary.h"
 #include "general_drawing/general_drawing_data.h"
 #include "general_drawing/write_general_drawing.h"
@@ -46,12 +47,18 @@ void CGeneralDrawingDlg::DoDataExchange(platform::DataExchange& dx) {
     dx.Radio(kWingSlope, d.wingMode);
 }
 
-void CGeneralDrawingDlg::ReadGeneralDrawingData() {
-    if (!platform::FileExists(platform::ResolveCaseInsensitive(SiteWorksFilePath("zum.GT")))) return;
-    ::ReadGeneralDrawingData(m_data);
+bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
+    const std::string path = SiteWorksFilePath("zum.GT");
+    if (!platform::FileExists(platform::ResolveCaseInsensitive(path))) return true;
+    int faultyLine = 0;
+    if (!::ReadGeneralDrawingData(m_data, &faultyLine)) {
+        platform::AfxMessageBox(FaultyLineMessage(path, faultyLine == 0 ? 1 : faultyLine));
+        return false;
+    }
     // The stored scale index is not used: the drawing is always 1:100.
     m_data.scaleIndex = 1;
     drawScale = 0.1;
+    return true;
 }
 
 bool CGeneralDrawingDlg::OnInitDialog() {
@@ -67,7 +74,8 @@ bool CGeneralDrawingDlg::OnInitDialog() {
 
 void CGeneralDrawingDlg::GenerateDrawing() {
     if (!BindZumwgEntryPoints(general_drawing::g_zumwgEntryPoints, false)) return;
-    ReadGeneralDrawingData();
+    // A damaged file was named; nothing is drawn from it.
+    if (!ReadGeneralDrawingData()) return;
     general_drawing::WriteGeneralDrawing(m_data, drawScale, general_drawing::g_zumwgEntryPoints);
 }
 

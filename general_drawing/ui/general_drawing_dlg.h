@@ -18,7 +18,8 @@ public:
     // Reads "zum.GT" into the members (a short file fills what it has);
     // nothing changes when it is missing. A read sets drawScale to 0.1 and
     // the scale index to 1, whatever the file keeps.
-    void ReadGeneralDrawingData();
+    // False after naming the damaged line of an existing "zum.GT".
+    bool ReadGeneralDrawingData();
     // Binds zumwg, reads "zum.GT" again and writes the general arrangement
     // drawing, then offers to open it.
     void GenerateDrawing();

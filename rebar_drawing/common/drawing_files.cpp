@@ -4,6 +4,7 @@
 
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -14,6 +15,7 @@
 namespace {
 
 const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
+const char* const kStructureDataMissing = "结构尺寸数据不存在！";
 
 // The body of the active viewport entry of every reinforcement drawing.
 const char* const kActiveViewport =
@@ -49,6 +51,13 @@ const char* CRebarDrawing::MissingDataMessage() const {
 
 void CRebarDrawing::DrawRebarStructure(double scale) {
     if (!StartupEntryPointsReady()) return;
+    // Nothing is drawn without sound structure data: a damaged file would
+    // give a sheet of no structure, and a missing one a sheet of zeros.
+    const DataFileCheck structure = CheckStructDataFile(m_basePath, g_unequalSpans);
+    if (!structure.Usable()) {
+        platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
+        return;
+    }
     m_drawScale = scale;
     m_bulges.fill(0);
     // Only the span counts 1 to 4 have a generator; another draws nothing.

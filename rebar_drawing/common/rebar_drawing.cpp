@@ -127,6 +127,8 @@ void CRebarDrawing::LoadDrawingData() {
             // The list holds 19 diameters; the rebar design never writes
             // more than 15, and a longer count is cut to what fits.
             if (count > static_cast<int>(m_diameterList.size())) count = static_cast<int>(m_diameterList.size());
+            // A negative count (a damaged file) is an empty list.
+            if (count < 0) count = 0;
             m_diameterListCount = count;
             for (int i = 0; i < count; ++i) std::fscanf(m_file, i + 1 < count ? "%d," : "%d", &m_diameterList[i]);
         }

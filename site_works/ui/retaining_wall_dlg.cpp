@@ -80,7 +80,8 @@ bool CRetainingWallDlg::OnInitDialog() {
     // damaged file is reported and its unread values take those too.
     RetainingWallData data;
     const DataFileStatus status = site_works::ReadRetainingWallFile(data);
-    if (status.found && status.faultyLine)
+    m_readFailed = status.found && status.faultyLine;
+    if (m_readFailed)
         platform::AfxMessageBox(FaultyLineMessage(site_works::RetainingWallFilePath(), status.faultyLine));
     SetData(data);
     SetCurSel(kFoundation, m_foundationIndex);
@@ -100,7 +101,10 @@ void CRetainingWallDlg::OnSelchangeFoundation() {
 }
 
 bool CRetainingWallDlg::SaveDataFile() {
-    if (site_works::WriteRetainingWallFile(Data())) return true;
+    if (site_works::WriteRetainingWallFile(Data())) {
+        m_readFailed = false;
+        return true;
+    }
     platform::AfxMessageBox(WriteFailedMessage(site_works::RetainingWallFilePath()));
     return false;
 }
@@ -129,8 +133,17 @@ void CRetainingWallDlg::OnDesign() {
     UpdateData(false);
 }
 
+void CRetainingWallDlg::OnCancel() {
+    m_cancelled = true;
+    Dialog::OnCancel();
+}
+
 void CRetainingWallDlg::OnDestroy() {
-    // However the dialog is closed, what it shows is kept.
+    // However the dialog is closed, what it shows is kept; but a damaged
+    // file that the engineer neither designed from nor confirmed stays as
+    // it was when the dialog is cancelled: its unread values were never
+    // shown to anybody.
+    if (m_readFailed && m_cancelled) return;
     UpdateData(true);
     SaveDataFile();
 }

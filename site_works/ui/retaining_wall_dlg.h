@@ -31,9 +31,12 @@ public:
     double m_w1 = 0;            // 1013 designed toe width, m
     int m_foundationIndex = 0;  // selection of 1016: 0 soil, 1 rock
     int m_loIndex = 0;          // selection of 1018: load strip 3.6 m - 0.1 m per step
+    bool m_readFailed = false;  // the stored file is damaged and not yet replaced
+    bool m_cancelled = false;   // closed by Cancel, Escape or the close box
 
 protected:
     bool OnInitDialog() override;
+    void OnCancel() override;
     void OnDestroy() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 

@@ -3,6 +3,8 @@
 // checks before drawing.
 #include <gtest/gtest.h>
 
+#include "core/data_file_lines.h"
+
 #include <cmath>
 
 #include "core/project_globals.h"
@@ -60,28 +62,36 @@ TEST(CuttingEdgeData, ReadsBothFiles) {
     EXPECT_EQ(d.edgeDistSpacing, 150);
 }
 
-// A line that does not parse ends the reading; the fields after it keep
-// the values they had.
-TEST(CuttingEdgeData, StopsAtALineThatDoesNotParse) {
-    TempProject project(1);
-    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    std::string text;
-    ASSERT_TRUE(platform::ReadTextFile(SiteWorksFilePath("zum.RJ"), text));
-    auto lines = platform::SplitLines(text);
-    ASSERT_GE(lines.size(), 5u);
-    lines[2] = "        0,1000.0000,x";
-    std::string broken;
-    for (const auto& line : lines) broken += line + "\n";
-    ASSERT_TRUE(platform::WriteTextFile(SiteWorksFilePath("zum.RJ"), broken));
-    CuttingEdgeDesign d;
-    ASSERT_TRUE(ReadCuttingEdgeData(d));
-    EXPECT_EQ(d.o1, 16);          // line 1
-    EXPECT_EQ(d.simplified, 0);   // line 2
-    EXPECT_EQ(d.l91, 1000);       // line 3 up to the bad field
-    EXPECT_EQ(d.s92, 0);
-    EXPECT_EQ(d.o14, 10);         // lines 4 and 5 keep the defaults
-    EXPECT_EQ(d.o27, 10);
-    EXPECT_EQ(d.drawScale, 0.02);
+// A line that does not parse, or a number that is not finite or far too
+// large, refuses the whole file: the fault names the line and nothing is
+// read, so no drawing is made from half a file (or from a 1e308 spacing).
+TEST(CuttingEdgeData, RefusesAFileWithADamagedLine) {
+    struct Case {
+        int line;
+        const char* text;
+    };
+    const Case cases[] = {{3, "        0,1000.0000,x"}, {1, "16,1e308,0,0,0,0"}, {5, "nan,0,0,0,0,0,0,0,1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(SiteWorksFilePath("zum.RJ"), text));
+        auto lines = platform::SplitLines(text);
+        ASSERT_GE(lines.size(), 5u);
+        lines[c.line - 1] = c.text;
+        std::string broken;
+        for (const auto& line : lines) broken += line + "\n";
+        ASSERT_TRUE(platform::WriteTextFile(SiteWorksFilePath("zum.RJ"), broken));
+        CuttingEdgeDesign d;
+        const CuttingEdgeDesign before = d;
+        std::string fault;
+        EXPECT_FALSE(ReadCuttingEdgeData(d, &fault));
+        EXPECT_EQ(fault, FaultyLineMessage(SiteWorksFilePath("zum.RJ"), c.line));
+        EXPECT_EQ(d.o1, before.o1);
+        EXPECT_EQ(d.s1, before.s1);
+        EXPECT_EQ(d.o27, before.o27);
+    }
 }
 
 // Position 13 is φ34 in the stirrup lists and beyond the bar lists.

@@ -81,21 +81,30 @@ TEST(FileFrame, UnopenableFileReturnsZeroAndLeavesNoFile)
     }
 }
 
-// A second open while a drawing is open flushes and closes the first file as it stands:
-// it holds everything written so far and no end records.
-TEST(FileFrame, SecondOpenClosesTheFirstDrawingUnfinished)
+// A drawing is put in place only when it is closed complete. A second open while a
+// drawing is open drops the first: the complete drawing of that name written before
+// stays untouched, and no temporary file is left beside it.
+TEST(FileFrame, SecondOpenDropsTheUnfinishedDrawingAndKeepsTheLastGoodOne)
 {
     for (const WriterLibrary* lib : allBuilds) {
         SCOPED_TRACE(lib->name);
         const std::string first = unfinishedStem(lib->name + "-first-of-two");
         const std::string second = outputStem(lib->name + "-second-of-two");
         ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, first.c_str()), 1);
+        lib->CLODWG();
+        const std::string good = readFile(first + ".dxf");
+        ASSERT_EQ(good, crlf(expected::kOpnDwgFrame + expected::kClose));
+
+        ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, first.c_str()), 1);
         lib->LINE(0, 0, 10, 5, "A", 0);
+        // Until it is closed the drawing is not in place of the old one.
+        EXPECT_EQ(readFile(first + ".dxf"), good);
         ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, second.c_str()), 1);
-        EXPECT_EQ(readFile(first + ".dxf"),
-                  crlf(expected::kOpnDwgFrame + "  0\nLINE\n  8\nA\n 10\n0.000\n 20\n0.000\n 11\n10.000\n 21\n5.000\n"));
+        EXPECT_EQ(readFile(first + ".dxf"), good);
+        EXPECT_FALSE(fileExists(first + ".dxf.part"));
         lib->CLODWG();
         EXPECT_EQ(readFile(second + ".dxf"), crlf(expected::kOpnDwgFrame + expected::kClose));
+        EXPECT_FALSE(fileExists(second + ".dxf.part"));
     }
 }
 

@@ -164,3 +164,50 @@ TEST(ControlSections, GenerationKeepsOrResets) {
         EXPECT_TRUE(host.Finished()) << host.Error();
     }
 }
+
+// A damaged or out-of-range "dgctrl" or "dgdft" (a position 0, -1 or beyond
+// the mesh, a word, a line missing) is named with its line when the mesh is
+// generated; the file stays as it was, and this run uses the defaults.
+// Positions beyond the mesh were once analysed to a success message.
+TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
+    struct Case {
+        const char* file;
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3\n2 3 4 \n", 2},
+        {"dgctrl", "2 3 4 999 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
+        {"dgctrl", "0 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 -1 4 \n", 3},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 6 \n", 3},
+        {"dgctrl", "2147483647 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
+        {"dgctrl", "2 3 nan 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
+        {"dgdft", "x\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", "4,5,10,0");
+        {
+            platform::HeadlessHost host;
+            CFemModel model;
+            ASSERT_TRUE(model.GenerateMesh(true));
+            EXPECT_TRUE(host.Finished()) << host.Error();
+        }
+        platform::WriteBinaryFile(c.file, c.text);
+        platform::HeadlessHost host;
+        // Only for "dgctrl" does the run fall back to the defaults.
+        const std::string defaultsUsed =
+            std::string(c.file) == "dgctrl" ? std::string("\\n") + kControlSectionsDefaultUsed : "";
+        host.Script("message \"数据文件第" + std::to_string(c.line) + "行无法识别：\\n*" + c.file +
+                    "\\n该行起的数据没有读入。" + defaultsUsed + "\"\n");
+        CFemModel model;
+        EXPECT_TRUE(model.GenerateMesh(false));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(model.topControlSections, (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(model.wallControlSections, (std::vector<int>{1, 2, 3}));
+        EXPECT_EQ(project.Bytes(c.file), c.text);
+    }
+}

@@ -265,10 +265,23 @@ TEST(FemModelLoad, MeshDivisionsBySpanCount) {
     }
 }
 
-// Haunches and bosses of zero size, and division counts of 0 from a file
-// made by hand, leave every model value and node position finite.
+// Haunches and bosses of zero size leave every model value and node
+// position finite. Division counts below what the dialog accepts (0 from a
+// file made by hand, or -1, which once reached vector::reserve(-1)) are
+// named with their line and no mesh is made.
 TEST(FemModelLoad, ZeroSizesGiveNoNaN) {
-    for (const char* divisions : {"4,5,10,0", "0,0,0,0"}) {
+    for (const char* divisions : {"0,0,0,0", "-1,5,10,0", "4,5,10"}) {
+        SCOPED_TRACE(divisions);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", divisions);
+        platform::HeadlessHost host;
+        host.Script("message \"数据文件第1行无法识别：\\n*.dfs\\n该行起的数据没有读入。\"\n");
+        CFemModel model;
+        EXPECT_FALSE(model.GenerateMesh(true));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+    for (const char* divisions : {"4,5,10,0"}) {
         SCOPED_TRACE(divisions);
         TempProject project(1);
         SampleProject sample;

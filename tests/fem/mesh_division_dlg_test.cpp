@@ -92,8 +92,8 @@ TEST(MeshDivisionDlg, ShowsTheStoredValues) {
         bool middleEnabled;
     };
     const Case cases[] = {
-        {1, nullptr, {"4", "5", "10", "0"}, false},
-        {3, nullptr, {"4", "5", "10", "10"}, true},
+        {1, nullptr, {"4", "5", "9", "0"}, false},
+        {3, nullptr, {"4", "5", "9", "10"}, true},
         {2, "6,7,12,0", {"6", "7", "12", "0"}, false},
         {3, "6,7,12,0", {"6", "7", "12", "12"}, true},
         {4, "6,5,8,10", {"6", "5", "8", "10"}, true},
@@ -115,7 +115,9 @@ TEST(MeshDivisionDlg, ShowsTheStoredValues) {
 }
 
 // Escape stores valid values too, but ends the dialog with Cancel, so that
-// the view does not regenerate the mesh; invalid values keep it open.
+// the view does not regenerate the mesh; invalid values keep it open. The
+// edge span offered without a file is the model's own default, 9, so that
+// Escape does not change the mesh.
 TEST(MeshDivisionDlg, EscapeStoresValidValues) {
     zum::resources::InstallResources();
     TempProject project(1);
@@ -125,5 +127,42 @@ TEST(MeshDivisionDlg, EscapeStoresValidValues) {
     CMeshDivisionDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_EQ(project.Bytes(".dfs"), "6,5,10,0");
+    EXPECT_EQ(project.Bytes(".dfs"), "6,5,9,0");
+}
+
+// A damaged file is named with its line and the defaults are shown; Escape
+// then writes nothing, so the unread values are not replaced unasked, while
+// OK stores the values shown. Counts above 60 are refused like too few.
+TEST(MeshDivisionDlg, DamagedFileIsNamedAndKeptOnEscape) {
+    zum::resources::InstallResources();
+    struct Case {
+        const char* file;
+        const char* steps;
+        int result;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"-1,5,10,0", "cancel\n", platform::IDCANCEL, "-1,5,10,0"},
+        {"4,5", "cancel\n", platform::IDCANCEL, "4,5"},
+        {"4,5,nan,0", "ok\n", platform::IDOK, "4,5,9,0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempProject project(1);
+        platform::WriteBinaryFile(g_projectBasePath + ".dfs", c.file);
+        platform::HeadlessHost host;
+        host.Script("dialog 194\nmessage \"数据文件第1行无法识别：\\n*.dfs\\n该行起的数据没有读入。\"\nexpect 1137 9\n" +
+                    std::string(c.steps));
+        CMeshDivisionDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), c.result);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Bytes(".dfs"), c.stored);
+    }
+    TempProject project(1);
+    platform::HeadlessHost host;
+    host.Script("dialog 194\nset 1061 141\nok\nmessage \"分块数不能大于140 !\"\nexpect-focus 1061\nset 1061 60\nok\n");
+    CMeshDivisionDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project.Bytes(".dfs"), "4,60,9,0");
 }

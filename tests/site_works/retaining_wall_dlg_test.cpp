@@ -117,17 +117,33 @@ TEST_F(RetainingWallDlgTest, EveryWayOfClosingSaves) {
 }
 
 // A damaged file is reported when the dialog opens; its unread line shows
-// the values of a first opening and the closing rewrites it whole.
+// the values of a first opening. Closing with Enter rewrites the file whole;
+// closing with Cancel or the close box leaves it as it was, since nobody
+// confirmed the values that replace the unread ones.
 TEST_F(RetainingWallDlgTest, DamagedFileIsReported) {
-    project.WriteBeside("_dq.des", "4.00,1.00,18.00,2,0,1.00,\n2.00,x\n");
-    const std::string message = FaultyLineMessage(g_projectBasePath + "_dq.des", 2);
-    platform::HeadlessHost host;
-    ASSERT_TRUE(host.Script("dialog 209\nmessage " + ScriptText(message) + "\nexpect 1022 4\nexpect 1072 1.5\nclose\n"))
-        << host.Error();
-    CRetainingWallDlg dlg;
-    dlg.DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_EQ(File(), "4.00,1.00,18.00,2,0,1.00,\r\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,");
+    const std::string damaged = "4.00,1.00,18.00,2,0,1.00,\n2.00,x\n";
+    struct Case {
+        const char* close;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"enter", "4.00,1.00,18.00,2,0,1.00,\r\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,"},
+        {"close", "4.00,1.00,18.00,2,0,1.00,\r\n2.00,x\r\n"},
+        {"cancel", "4.00,1.00,18.00,2,0,1.00,\r\n2.00,x\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.close);
+        project.WriteBeside("_dq.des", damaged);
+        const std::string message = FaultyLineMessage(g_projectBasePath + "_dq.des", 2);
+        platform::HeadlessHost host;
+        ASSERT_TRUE(host.Script("dialog 209\nmessage " + ScriptText(message) + "\nexpect 1022 4\nexpect 1072 1.5\n" +
+                                c.close + "\n"))
+            << host.Error();
+        CRetainingWallDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(File(), c.stored);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "core/project_file_checks.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/checked_number.h"
+#include "core/struct_data_file.h"
+
+namespace {
+
+DataFileCheck Faulty(const std::string& path, int line) {
+    DataFileCheck check;
+    check.found = true;
+    check.message = FaultyLineMessage(path, line);
+    return check;
+}
+
+DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>& kinds, double limit,
+                         const std::string& appendToFirst = {}) {
+    DataFileCheck check;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return check;
+    check.found = true;
+    if (!lines.empty()) lines[0] += appendToFirst;
+    if (const int line = FirstFaultyNumberLine(lines, 0, kinds, limit)) return Faulty(path, line);
+    return check;
+}
+
+}  // namespace
+
+int FirstFaultyNumberLine(const std::vector<std::string>& lines, size_t first,
+                          const std::vector<const char*>& kinds, double limit) {
+    for (size_t n = 0; n < kinds.size(); ++n) {
+        const size_t at = first + n;
+        std::vector<double> values;
+        if (at >= lines.size() || !ParseLeadingNumbers(lines[at], kinds[n], values))
+            return static_cast<int>(at) + 1;
+        for (double v : values)
+            if (!(std::fabs(v) <= limit)) return static_cast<int>(at) + 1;
+    }
+    return 0;
+}
+
+DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans) {
+    DataFileCheck check;
+    StructDataRecord r;
+    const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
+    if (!status.found) return check;
+    const std::string path = basePath + ".pjs";
+    if (status.faultyLine) return Faulty(path, status.faultyLine);
+    // The versioned layout has a header line before the numbers.
+    const int offset = unequalSpans ? 1 : 0;
+    // A skew angle must leave the frame a width; lengths must be lengths.
+    if (!(r.AF > 0 && r.AF < 180) || !(std::fabs(r.Scale) <= kMaxStructureLength_mm) ||
+        !(std::fabs(r.B) <= kMaxStructureLength_mm) || !(std::fabs(r.L) <= kMaxStructureLength_mm) ||
+        !(std::fabs(r.H) <= kMaxStructureLength_mm))
+        return Faulty(path, 1 + offset);
+    for (double v : {r.D1, r.D2, r.D3, r.D4, r.H1, r.H2, r.H3, r.L1, r.L2, r.reserved1, r.reserved2})
+        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 2 + offset);
+    for (double v : {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3, r.A4, r.B4})
+        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 3 + offset);
+    for (double v : {r.ZB, r.ZD, r.HC})
+        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 4 + offset);
+    check.found = true;
+    return check;
+}
+
+DataFileCheck CheckMaterialFile(const std::string& path) {
+    return CheckLines(path, {"fffff", "fffff", "ffffff"}, kMaxDataMagnitude);
+}
+
+DataFileCheck CheckTopLoadFile(const std::string& path) {
+    // An older line of eleven values lacks the two spacings.
+    return CheckLines(path, {"dddddfddddfff"}, kMaxDataMagnitude, ",0,0");
+}
+
+DataFileCheck CheckBottomLoadFile(const std::string& path) {
+    // The analysis reads the first four lines; the fifth is the dialog's.
+    return CheckLines(path, {"fff", "ddfff", "ddfff", "ff"}, kMaxDataMagnitude);
+}
+
+DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions) {
+    DataFileStatus status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return status;
+    status.found = true;
+    std::vector<double> v;
+    MeshDivisions read;
+    if (lines.empty() || !ParseNumberLine(lines[0], "dddd", v) || !ToCheckedInt(v[0], 4, kMaxDivisions, read.width) ||
+        !ToCheckedInt(v[1], 5, kMaxDivisions, read.wall) || !ToCheckedInt(v[2], 8, kMaxDivisions, read.edgeSpan) ||
+        !ToCheckedInt(v[3], 0, kMaxDivisions, read.middleSpan)) {
+        status.faultyLine = 1;
+        return status;
+    }
+    divisions = read;
+    return status;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Checks of the project's data files before a command computes or draws
+// from them. A file edited by hand or copied in part can hold "nan", "inf",
+// 1e308 or a word where a number belongs; such a value must stop the
+// command with the file and line named, never run through to a result or a
+// drawing. Each number must parse, be finite and lie within what its field
+// can hold. The checks read only; they never change a file.
+#include <string>
+
+#include "core/data_file_lines.h"
+
+// Largest length the structure file may give, in millimetres (1 km), and
+// the largest magnitude of any other number in the load and material files.
+constexpr double kMaxStructureLength_mm = 1.0e6;
+constexpr double kMaxDataMagnitude = 1.0e9;
+
+// What a check found: whether the file exists, and the message to show
+// when it is not usable (empty when it is, or when it is missing: a missing
+// file is reported by the caller in its own words).
+struct DataFileCheck {
+    bool found = false;
+    std::string message;
+    bool Usable() const { return found && message.empty(); }
+    bool Damaged() const { return found && !message.empty(); }
+};
+
+DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans);  // ".pjs"
+DataFileCheck CheckMaterialFile(const std::string& path);                            // ".cl"
+DataFileCheck CheckTopLoadFile(const std::string& path);                             // ".hz"
+DataFileCheck CheckBottomLoadFile(const std::string& path);                          // ".dhz"
+
+// The mesh division file (".dfs"): one line "width,wall,edge span,middle
+// span". Counts below what the mesh-division dialog accepts, or above
+// kMaxDivisions, are refused, as is anything but four integers. No frame
+// of more divisions than that along one member stays within the 700 nodes
+// the analysis holds (four elements across give five nodes a row), so the
+// bound keeps damaged counts away from the mesh's arrays without refusing a
+// mesh the analysis could take.
+constexpr int kMaxDivisions = 140;
+struct MeshDivisions {
+    int width = 4;
+    int wall = 5;
+    int edgeSpan = 9;
+    int middleSpan = 10;
+};
+DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions);
+
+// The first line (from 1) of lines, starting at index first, whose numbers
+// do not parse against kinds (one string per line, as ParseNumberLine), or
+// whose magnitude exceeds limit; 0 when all lines are sound.
+int FirstFaultyNumberLine(const std::vector<std::string>& lines, size_t first,
+                          const std::vector<const char*>& kinds, double limit);

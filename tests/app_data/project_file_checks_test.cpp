@@ -1,0 +1,118 @@
+#include "core/checked_number.h"
+#include "core/project_file_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+
+#include "core/project_globals.h"
+#include "temp_project.h"
+
+// The one conversion of a file value to int: a value that is not finite or
+// lies outside the range is refused and leaves the nearest bound, so that
+// no cast of "nan" or 1e308 is ever undefined.
+TEST(CheckedNumber, ConvertsOnlyFiniteValuesInRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int lo, hi;
+        bool ok;
+        int out;
+    };
+    const Case cases[] = {
+        {5.9, 0, 10, true, 5},
+        {-0.5, 0, 10, true, 0},
+        {-1, 0, 10, false, 0},
+        {11, 0, 10, false, 10},
+        {nan, 0, 10, false, 0},
+        {inf, 0, 10, false, 10},
+        {-inf, 0, 10, false, 0},
+        {1e308, -5, 5, false, 5},
+        {-1e308, -5, 5, false, -5},
+        {2147483647.0, INT_MIN, INT_MAX, true, INT_MAX},
+        {4e9, INT_MIN, INT_MAX, false, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " in " << c.lo << ".." << c.hi);
+        int out = 12345;
+        EXPECT_EQ(ToCheckedInt(c.value, c.lo, c.hi, out), c.ok);
+        // A non-finite value gives the lower bound, whatever its sign.
+        EXPECT_EQ(out, std::isfinite(c.value) ? c.out : c.lo);
+        EXPECT_EQ(BoundedInt(c.value, c.lo, c.hi), out);
+    }
+}
+
+// The mesh division file: four integers within what the dialog accepts; a
+// negative or overflowing count (which once reached vector::reserve(-1) as
+// soon as the project opened) names line 1 and leaves the divisions alone.
+TEST(ProjectFileChecks, MeshDivisionFileRefusesCountsOutsideTheDialogsRange) {
+    TempProject project(3);
+    struct Case {
+        const char* text;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"4,5,10,12", true}, {"13,5,8,0", true},   {"-1,5,10,0", false}, {"4,99999999999,10,0", false},
+        {"4,5,7,10", false}, {"4,5,10,141", false}, {"4,5,10", false},    {"4,5,10,nan", false},
+        {"", false},         {"4,5,10,1e308", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        project.Put(".dfs", c.text);
+        MeshDivisions d;
+        const DataFileStatus status = ReadMeshDivisionFile(project.Base() + ".dfs", d);
+        EXPECT_TRUE(status.found);
+        EXPECT_EQ(status.Usable(), c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(status.faultyLine, 1);
+            EXPECT_EQ(d.width, MeshDivisions{}.width);
+            EXPECT_EQ(d.edgeSpan, MeshDivisions{}.edgeSpan);
+        }
+    }
+    TempProject blocked(3);
+    blocked.Block(".dfs");
+    MeshDivisions d;
+    EXPECT_FALSE(ReadMeshDivisionFile(blocked.Base() + ".dfs", d).found);
+}
+
+// Load, material and structure files: a number that is not finite or far
+// beyond its field names its line, before any computation starts.
+TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
+    TempProject project(1);
+    const std::string plain = "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n";
+    struct Case {
+        const char* suffix;
+        std::string text;
+        int line;  // 0: usable
+    };
+    const Case cases[] = {
+        {".pjs", plain, 0},
+        {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1},
+        {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4},
+        {".pjs", "garbage\n", 1},
+        {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 0},
+        {".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
+        {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0},
+        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.suffix) + " " + c.text);
+        project.Put(c.suffix, c.text);
+        const std::string path = project.Base() + c.suffix;
+        DataFileCheck check;
+        if (std::string(c.suffix) == ".pjs") check = CheckStructDataFile(project.Base(), false);
+        if (std::string(c.suffix) == ".cl") check = CheckMaterialFile(path);
+        if (std::string(c.suffix) == ".hz") check = CheckTopLoadFile(path);
+        if (std::string(c.suffix) == ".dhz") check = CheckBottomLoadFile(path);
+        EXPECT_TRUE(check.found);
+        EXPECT_EQ(check.message, c.line ? FaultyLineMessage(path, c.line) : std::string());
+    }
+}

@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""Damaged project files against every command that reads them.
+
+The bundled examples are run first; each project they leave is the base of
+the cases. A case copies one project, damages one of its data files in one
+way (empty, truncated, a line removed or doubled, one number replaced by 0,
+-1, 1e308, nan, -inf or a 400-digit token, a directory in its place), opens
+the project and runs one command that reads the file: bare, or a dialog
+confirmed with OK or left with Cancel. The script is lenient, so the
+command runs whatever it reports. A case fails on
+
+  - a signal, or a report of AddressSanitizer or UndefinedBehaviorSanitizer;
+  - a run over 60 s, or a drawing (or its temporary file) over 50 MB;
+  - a data file that changed although no dialog was confirmed with OK;
+  - a success message ("截面面积计算已经完成!", "图形已生成...") after the
+    program refused a file.
+
+The named cases come first: each is a damage that once crashed, hung or
+lost data. Then positions are sampled with a fixed seed, so that every run
+checks the same cases and the sweep stays within a few minutes.
+
+Usage: damage_sweep.py ZUM SOURCE_DIR WORK_DIR [--sample N] [--seed S] [--jobs J]
+The environment may set ZUM_DAMAGE_SAMPLE to change the sample size.
+"""
+import argparse
+import concurrent.futures
+import os
+import pathlib
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+TIME_LIMIT_S = 60
+KEEP = False  # --keep: leave every case folder for a look
+DRAWING_LIMIT_BYTES = 50 * 1024 * 1024
+
+# The data files of a project, by key: where they lie relative to the base
+# path ("P" stands for the base path, "P/" for the project folder).
+DATA_FILES = {
+    "pjs": "P.pjs", "cl": "P.cl", "hz": "P.hz", "dhz": "P.dhz", "dfs": "P.dfs", "dq": "P_dq.des",
+    "dgctrl": "P/dgctrl", "dgdft": "P/dgdft", "GT": "P/zum.GT", "RJ": "P/zum.RJ", "KJ": "P/zum.KJ",
+    "ddd": "P/Nddd.txt", "dss": "P/Ndss.txt",
+}
+FEM_FILES = {"pjs", "cl", "hz", "dhz", "dfs", "dgctrl", "dgdft"}
+
+# Commands and the files they read; "*" is any dialog.
+COMMANDS = [
+    ("open", [], FEM_FILES),
+    ("analysis", ["command 32793"], FEM_FILES),
+    ("mesh drawing", ["command 32802"], FEM_FILES),
+    ("mesh dialog", ["command 32792", "dialog 194", "BUTTON"], {"dfs"}),
+    ("control sections", ["command 32808", "sheet", "BUTTON"], {"dgctrl", "dgdft"}),
+    ("structure dialog", ["command 42784", "dialog *", "BUTTON"], {"pjs"}),
+    ("materials dialog", ["command 42785", "dialog 195", "BUTTON"], {"cl"}),
+    ("top load dialog", ["command 42786", "dialog 197", "BUTTON"], {"hz", "pjs", "cl"}),
+    ("bottom load dialog", ["command 42788", "dialog 162", "BUTTON"], {"dhz", "pjs"}),
+    ("rebar drawing", ["command 32790", "dialog 161", "ok"], {"pjs", "ddd", "dss"}),
+    ("input report", ["command 32814"], {"pjs", "cl", "hz", "dhz"}),
+    ("deflection check", ["command 32816"], {"pjs", "cl", "hz", "dhz"}),
+    ("retaining wall", ["command 32833", "dialog 209", "BUTTON"], {"dq"}),
+    ("general drawing data", ["command 32826", "dialog 205", "BUTTON"], {"GT"}),
+    ("general drawing", ["command 32829"], {"GT", "pjs"}),
+    ("cutting edge data", ["command 32827", "dialog 207", "BUTTON"], {"RJ", "GT"}),
+    ("cutting edge drawing", ["command 32830"], {"RJ", "GT"}),
+    ("pit data", ["command 32828", "dialog 138", "BUTTON"], {"KJ", "GT"}),
+    ("pit drawing", ["command 32831"], {"GT", "KJ"}),
+    ("obtuse corner bars", ["command 32832"], {"GT", "pjs"}),
+]
+
+NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+REPLACEMENTS = ["0", "-1", "1e308", "nan", "-inf", "9" * 400]
+KINDS = ["empty", "truncated", "line removed", "line doubled", "directory"] + ["number " + r[:8] for r in REPLACEMENTS]
+
+SUCCESS = re.compile(r"^message: (截面面积计算已经完成|图形已生成|网格图形文件已经生成|弯距包络图文件已经生成)")
+REFUSAL = re.compile(r"^message: .*(无法识别|数据有误|数据错误|有误|无效|不存在|无法读|不能读)")
+SANITIZER = re.compile(r"ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|UndefinedBehaviorSanitizer")
+
+# Damages that once crashed, hung or lost data, each with the command that
+# showed it: (name, project stem, file key, how, command, button).
+NAMED_CASES = [
+    ("negative count in the mesh division file", None, "dfs", ("text", "-1,5,10,0"), "open", None),
+    ("overflowing count in the mesh division file", None, "dfs", ("text", "4,99999999999,10,0"), "open", None),
+    ("nan fill height in the material file", None, "cl", ("field", 0, 3, "nan"), "analysis", None),
+    ("nan cover in the structure file", None, "pjs", ("field", -1, 2, "nan"), "analysis", None),
+    ("huge control section position", None, "dgctrl", ("field", 0, 0, "2147483647"), "analysis", None),
+    ("out-of-range control section 999", None, "dgctrl", ("field", 0, 1, "999"), "analysis", None),
+    ("control section position 0", None, "dgctrl", ("field", 1, 0, "0"), "analysis", None),
+    ("damaged default control sections", None, "dgdft", ("text", "x\n"), "open", None),
+    ("unreadable structure file for the rebar drawing", None, "pjs", ("text", "garbage\n"), "rebar drawing", None),
+    ("negative bar count in the diameter list", None, "dss", ("text", "-1\n"), "rebar drawing", None),
+    ("huge length in the general drawing data", "GT", "GT", ("field", 1, 1, "1e308"), "general drawing", None),
+    ("infinite length in the general drawing data", "GT", "GT", ("field", 4, 0, "inf"), "general drawing", None),
+    ("huge width in the general drawing data for the pit", "GT", "GT", ("field", 0, 7, "1e308"), "pit drawing", None),
+    ("huge spacing in the cutting edge data", "RJ", "RJ", ("field", 0, 1, "1e308"), "cutting edge drawing", None),
+    ("damaged retaining wall data left with Cancel", "dq", "dq", ("text", "3,1.2,x\n"), "retaining wall", "cancel"),
+    ("damaged mesh division file left with Cancel", None, "dfs", ("text", "4,5\n"), "mesh dialog", "cancel"),
+]
+
+
+# What the transcript of a named case must show besides: the mend itself.
+NAMED_EXPECT = {
+    "negative count in the mesh division file": "数据文件第1行无法识别",
+    "nan fill height in the material file": "数据文件第1行无法识别",
+    "nan cover in the structure file": "数据文件第4行无法识别",
+    "out-of-range control section 999": "本次计算采用默认的控制截面位置",
+    "unreadable structure file for the rebar drawing": "数据文件第1行无法识别",
+    "huge length in the general drawing data": "数据文件第2行无法识别",
+    "damaged mesh division file left with Cancel": "dialog 194 closed with 2",
+    "damaged retaining wall data left with Cancel": "dialog 209 closed with 2",
+}
+
+
+def data_path(base, key):
+    """The path of a data file of the project at base (a path without .zum)."""
+    rel = DATA_FILES[key]
+    if key in ("ddd", "dss"):
+        return None
+    return pathlib.Path(str(base) + rel[1:]) if rel.startswith("P") else None
+
+
+def find_data_file(base, key):
+    """The data file's path, found without regard to letter case; None when missing."""
+    if key in ("ddd", "dss"):
+        folder = pathlib.Path(str(base))
+        if not folder.is_dir():
+            return None
+        suffix = key + ".txt"
+        for p in sorted(folder.iterdir()):
+            if p.name.lower().endswith(suffix) and len(p.name) == len(suffix) + 1 and p.name[0].isdigit():
+                return p
+        return None
+    p = data_path(base, key)
+    if p.exists():
+        return p
+    if p.parent.is_dir():
+        for q in p.parent.iterdir():
+            if q.name.lower() == p.name.lower():
+                return q
+    return None
+
+
+def snapshot(path):
+    if path.is_dir():
+        return ("dir",)
+    if path.exists():
+        return ("file", path.read_bytes())
+    return ("missing",)
+
+
+def damaged(text, kind, rng):
+    """The damaged content, or None for a directory in the file's place."""
+    lines = text.splitlines(keepends=True)
+    if kind == "empty":
+        return ""
+    if kind == "truncated":
+        return text[: len(text) // 2]
+    if kind == "line removed" and lines:
+        del lines[rng.randrange(len(lines))]
+        return "".join(lines)
+    if kind == "line doubled" and lines:
+        i = rng.randrange(len(lines))
+        lines.insert(i, lines[i])
+        return "".join(lines)
+    if kind == "directory":
+        return None
+    if kind.startswith("number "):
+        value = next(r for r in REPLACEMENTS if r[:8] == kind[7:])
+        spots = list(NUMBER.finditer(text))
+        if not spots:
+            return value
+        m = spots[rng.randrange(len(spots))]
+        return text[: m.start()] + value + text[m.end():]
+    return text
+
+
+def replace_field(text, line, field, value):
+    lines = text.splitlines(keepends=True)
+    index = line if line >= 0 else len(lines) + line
+    body = lines[index].rstrip("\r\n")
+    end = lines[index][len(body):]
+    sep = "," if "," in body else " "
+    parts = body.split(sep)
+    # Control-section lines end in a blank: skip empty pieces.
+    positions = [i for i, p in enumerate(parts) if p.strip()]
+    parts[positions[field]] = value
+    lines[index] = sep.join(parts) + end
+    return "".join(lines)
+
+
+class Case:
+    def __init__(self, name, project, key, content, command, button):
+        self.name = name
+        self.project = project  # (example folder, base path relative to it)
+        self.key = key
+        self.content = content  # None: a directory in the file's place
+        self.command = command
+        self.button = button
+
+
+def script_for(case):
+    steps = ["lenient", "open %s.zum" % case.project[1].name]
+    for step in dict((c[0], c[1]) for c in COMMANDS)[case.command]:
+        steps.append(case.button if step == "BUTTON" else step)
+    steps.append("exit")
+    return "\n".join(steps) + "\n"
+
+
+def largest_drawing(folder):
+    largest = 0
+    for root, _, files in os.walk(folder):
+        for f in files:
+            if f.lower().endswith((".dxf", ".part")):
+                try:
+                    largest = max(largest, os.path.getsize(os.path.join(root, f)))
+                except OSError:
+                    pass
+    return largest
+
+
+def run_case(zum, work, number, case):
+    folder = work / ("case%04d" % number)
+    shutil.rmtree(folder, ignore_errors=True)
+    example, base_rel = case.project
+    shutil.copytree(example, folder, symlinks=True)
+    base = folder / base_rel
+    target = find_data_file(base, case.key)
+    if target is None:
+        return None
+    if case.content is None:
+        target.unlink()
+        target.mkdir()
+    else:
+        target.write_bytes(case.content.encode("gbk", errors="replace"))
+    before = {k: snapshot(p) for k in DATA_FILES for p in [find_data_file(base, k)] if p is not None}
+    script = folder / "case.zs"
+    script.write_text(script_for(case), encoding="utf-8")
+
+    env = dict(os.environ)
+    env["ZUM_CONFIG_DIR"] = str(folder / ".config")
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+    env.setdefault("UBSAN_OPTIONS", "print_stacktrace=1")
+    start = time.monotonic()
+    with open(folder / "stdout.log", "wb") as out, open(folder / "stderr.log", "wb") as err:
+        proc = subprocess.Popen([str(zum), "--script", str(script)], cwd=folder, stdout=out, stderr=err,
+                                stdin=subprocess.DEVNULL, start_new_session=True)
+        problems = []
+        while proc.poll() is None:
+            time.sleep(0.2)
+            if time.monotonic() - start > TIME_LIMIT_S:
+                problems.append("ran over %d s" % TIME_LIMIT_S)
+            elif largest_drawing(folder) > DRAWING_LIMIT_BYTES:
+                problems.append("a drawing grew over 50 MB")
+            if problems:
+                os.killpg(proc.pid, signal.SIGKILL)
+                proc.wait()
+                break
+    rc = proc.returncode
+    stdout = (folder / "stdout.log").read_text(encoding="utf-8", errors="replace")
+    stderr = (folder / "stderr.log").read_text(encoding="utf-8", errors="replace")
+    if not problems:
+        if rc < 0 or rc >= 128:
+            problems.append("ended by signal (status %d)" % rc)
+        if SANITIZER.search(stderr):
+            problems.append("sanitizer report")
+        if largest_drawing(folder) > DRAWING_LIMIT_BYTES:
+            problems.append("a drawing over 50 MB")
+        # The retaining-wall dialog keeps what it shows however it is closed;
+        # only after it named a damaged file must Cancel leave it alone.
+        saves_on_close = case.command == "retaining wall" and not any(REFUSAL.search(l) for l in stdout.splitlines())
+        if case.button != "ok" and not saves_on_close:
+            for k, snap in before.items():
+                p = find_data_file(base, k)
+                if p is None or snapshot(p) != snap:
+                    problems.append("data file %s changed" % DATA_FILES[k])
+        refused = False
+        fallback = case.key in ("dgctrl", "dgdft")
+        for line in stdout.splitlines():
+            if REFUSAL.search(line) and not fallback:
+                refused = True
+            elif SUCCESS.search(line) and refused:
+                problems.append("success after a refusal: " + line)
+                break
+    expected = NAMED_EXPECT.get(case.name)
+    if expected and expected not in stdout:
+        problems.append("the transcript lacks " + expected)
+    if not problems:
+        if not KEEP:
+            shutil.rmtree(folder, ignore_errors=True)
+        return []
+    tail = "\n".join(stderr.splitlines()[-15:])
+    return problems + ["  script: " + script_for(case).replace("\n", "; "), "  stderr: " + tail]
+
+
+def make_projects(zum, source, work):
+    """Runs every example in its own folder; returns (folder, base path) of each project."""
+    projects = []
+    for script in sorted((source / "examples").glob("*/*.zs")):
+        folder = work / "base" / script.stem
+        shutil.rmtree(folder, ignore_errors=True)
+        folder.mkdir(parents=True)
+        env = dict(os.environ)
+        env["ZUM_CONFIG_DIR"] = str(folder / ".config")
+        env.setdefault("QT_QPA_PLATFORM", "offscreen")
+        env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
+        with open(work / ("%s.log" % script.stem), "wb") as log:
+            subprocess.run([str(zum), "--script", str(script)], cwd=folder, stdout=log, stderr=subprocess.STDOUT,
+                           stdin=subprocess.DEVNULL, timeout=600)
+        shutil.rmtree(folder / ".config", ignore_errors=True)
+        for zum_file in sorted(folder.glob("*.zum")):
+            base = zum_file.with_suffix("")
+            # Every project gets a mesh division file, so that its damage is
+            # tried; it holds what the model takes without one.
+            dfs = pathlib.Path(str(base) + ".dfs")
+            if not dfs.exists():
+                dfs.write_bytes(b"4,5,9,10")
+            projects.append((folder, base.relative_to(folder)))
+    return projects
+
+
+def named_cases(projects):
+    cases = []
+    for name, needs, key, how, command, button in NAMED_CASES:
+        for folder, base_rel in projects:
+            target = find_data_file(folder / base_rel, key)
+            if target is None or target.is_dir():
+                continue
+            text = target.read_bytes().decode("gbk", errors="replace")
+            if how[0] == "text":
+                content = how[1]
+            else:
+                try:
+                    content = replace_field(text, how[1], how[2], how[3])
+                except (IndexError, ValueError):
+                    continue
+            cases.append(Case(name, (folder, base_rel), key, content, command, button))
+            break
+        else:
+            print("named case without a project that has the file:", name)
+    return cases
+
+
+def sampled_cases(projects, count, seed, repeats):
+    rng = random.Random(seed)
+    pool = []
+    for folder, base_rel in projects:
+        for key in DATA_FILES:
+            target = find_data_file(folder / base_rel, key)
+            if target is None or target.is_dir():
+                continue
+            readers = [c for c in COMMANDS if key in c[2]]
+            for kind in KINDS:
+                # Number damages at several positions of the file.
+                for _ in range(repeats if kind.startswith("number") else 1):
+                    pool.append(((folder, base_rel), key, target, kind, readers))
+    rng.shuffle(pool)
+    cases = []
+    for project, key, target, kind, readers in pool[:count]:
+        command = rng.choice(readers)
+        button = rng.choice(["ok", "cancel"]) if "BUTTON" in command[1] else None
+        text = target.read_bytes().decode("gbk", errors="replace")
+        content = damaged(text, kind, rng)
+        name = "%s %s: %s, %s%s" % (project[1].name, DATA_FILES[key], kind, command[0],
+                                    " " + button if button else "")
+        cases.append(Case(name, project, key, content, command[0], button))
+    return cases
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zum")
+    parser.add_argument("source")
+    parser.add_argument("work")
+    parser.add_argument("--sample", type=int, default=int(os.environ.get("ZUM_DAMAGE_SAMPLE", "160")))
+    parser.add_argument("--seed", type=int, default=17)
+    parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
+    parser.add_argument("--repeats", type=int, default=3)
+    parser.add_argument("--keep", action="store_true")
+    args = parser.parse_args()
+    global KEEP
+    KEEP = args.keep
+    zum, source, work = (pathlib.Path(p).resolve() for p in (args.zum, args.source, args.work))
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+
+    projects = make_projects(zum, source, work)
+    if not projects:
+        print("no example left a project")
+        return 1
+    cases = named_cases(projects) + sampled_cases(projects, args.sample, args.seed, args.repeats)
+    failures = 0
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        results = pool.map(lambda nc: run_case(zum, work / "cases", nc[0], nc[1]), enumerate(cases))
+        for case, problems in zip(cases, results):
+            if problems is None:
+                continue
+            if problems:
+                failures += 1
+                print("FAIL", case.name)
+                for p in problems:
+                    print("   ", p)
+    print("%d cases, %d failed" % (len(cases), failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
