@@ -75,6 +75,8 @@ public:
     void DestroyPopup(PopupWindow& window) override;
     bool StartProgram(const std::vector<std::string>& argv) override;
     bool OpenWithDesktop(const std::string& path) override;
+    bool PrintView(View& view, const PrintRequest& request) override;
+    bool PrintSetup() override;
     void ShowMainWindow(Application& app) override;
     int RunMessageLoop(Application& app) override;
     void MainWindowChanged(Application& app) override;
@@ -112,6 +114,7 @@ private:
     std::string m_lastTitle;
     int m_repaints = 0;
     UiHost* m_previousHost = nullptr;
+    bool m_landscape = false;   // the page chosen by the print set-up
 };
 
 }  // namespace platform
