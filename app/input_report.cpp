@@ -4,6 +4,7 @@
 
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
