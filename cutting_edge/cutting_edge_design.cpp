@@ -123,6 +123,10 @@ int WholeMillimetres(double metres) {
 }
 
 void PrepareForDrawing(CuttingEdgeDesign& d) {
+    // The plan and sections are laid out for a skew of at most 90 degrees
+    // either way; an axis crossing at a1 crosses at a1 - 180 as well.
+    if (d.a1 > 90) d.a1 -= 180;
+    else if (d.a1 < -90) d.a1 += 180;
     d.w11 = d.d4 / std::tan(std::fabs(d.a1) * 0.01745329277777778);
     if (!d.simplified) return;
     d.edgeTopBar1Dia = d.edgeTopBar2Dia = d.farTopBarDia = d.o15;

@@ -125,9 +125,11 @@ double ClearWidth(const CuttingEdgeDesign& design);
 // that plain truncation would turn into one millimetre too few.
 int WholeMillimetres(double metres);
 
-// What the drawing does before it draws: the tail-wall width at the cutting
-// edge from the wall thickness and the angle, and in simplified mode the
-// simplified inputs copied over the detailed bar data.
+// What the drawing does before it draws: a crossing angle beyond 90 degrees
+// taken as the acute one of the same two axes (120 is -60: the lines cross
+// alike), the tail-wall width at the cutting edge from the wall thickness
+// and the angle, and in simplified mode the simplified inputs copied over
+// the detailed bar data.
 void PrepareForDrawing(CuttingEdgeDesign& design);
 
 // True when the data can be drawn: every spacing, both slab widths and the

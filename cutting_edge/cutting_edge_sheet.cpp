@@ -13,8 +13,11 @@ void CuttingEdgeSheet::DrawSheet() {
 
     // Second row: sections II-II and IV-IV of the cutting-edge end, III-III
     // and V-V of the other end; a low box puts the last two under the first.
+    // With the cutting edge on the left III-III and V-V are drawn rightwards
+    // from their origins (on the right, leftwards).
     const double beta = std::fabs(d.a1) * 0.01745329277777778;
     const double H = d.d3 + d.d2 + d.h4;
+    const double tailEnd = d.w10 / std::sin(beta) + d.w12;   // III-III's box end with its tail wall
     if ((H + 1600) * s * 2 >= 400) {
         y = H * s * 0.5 + 390;
         DrawSection22(x, y, marks);
@@ -22,15 +25,22 @@ void CuttingEdgeSheet::DrawSheet() {
         if (d.f2 == 1) x += (d.w9 / std::sin(beta) + 4000) * s;
         else if (d.f2 == 0) x += 2000 * s;
         DrawSection33(x, y, marks);
+        // V-V after III-III and its height dimension, not over it; the frame
+        // and the bar table then keep to V-V's far side the room they keep
+        // to a V-V drawn leftwards.
+        if (d.f2 == 0) x += (tailEnd + 2500) * s;
         DrawSection55(x, y, marks);
+        if (d.f2 == 0) x += (d.d4 + 6500) * s;
     } else {
         y = H * s + 403;
         DrawSection22(x, y, marks);
         double x2 = x, y2 = H * s + 203;
         DrawSection44(x, y, marks);
-        if (d.f2 == 0) x2 -= (d.w10 / std::sin(beta) + d.w12 + 2000) * s;
-        DrawSection33(x2, y2, marks);
-        DrawSection55(x2, y2, marks);
+        // III-III under II-II, V-V under IV-IV.
+        double x3 = x2, x5 = x2;
+        if (d.f2 == 0) x3 -= (tailEnd + 2000) * s;
+        DrawSection33(x3, y2, marks);
+        DrawSection55(x5, y2, marks);
     }
 
     const double R = x + 520;

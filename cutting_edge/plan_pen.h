@@ -91,12 +91,15 @@ private:
 
 // Where a bar from p along the unit direction dir for len paper units ends
 // when it is cut at the horizontal wall-bar line y = lineY: at the crossing
-// when its free end would lie more than 1 paper unit beyond the line,
-// otherwise at its full length.
+// when its free end would lie more than 1 paper unit beyond the line, seen
+// from the side the bar starts on; otherwise at its full length. A bar that
+// runs along the line (at a square end, where the cosine of the skew is a
+// rounding residue) never crosses it and keeps its length.
 inline Pt CutAtLine(Pt p, Pt dir, double len, double lineY) {
     const Pt end = p + len * dir;
-    if ((dir.y > 0 && end.y > lineY + 1) || (dir.y < 0 && end.y < lineY - 1))
-        return p + ((lineY - p.y) / dir.y) * dir;
+    const double from = p.y - lineY, to = end.y - lineY;
+    const bool beyond = from > 0 ? to < -1 : from < 0 ? to > 1 : std::fabs(to) > 1;
+    if (beyond) return p + (-from / dir.y) * dir;
     return end;
 }
 

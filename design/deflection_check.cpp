@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "core/project_globals.h"
 #include "design/rebar_design_files.h"
@@ -16,6 +17,7 @@ using platform::StrFormat;
 
 namespace zum::design {
 const char* const kNoTopLoadData = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
+const char* const kDeflectionDataInvalid = "挠度及裂缝无法检算：%s！\n请检查结构尺寸、材料和配筋数据。";
 }  // namespace zum::design
 
 using zum::design::kNoTopLoadData;
@@ -23,6 +25,7 @@ using zum::design::kNoTopLoadData;
 namespace {
 
 const char* const kReportNotCreated = "无法建立检算报告文件：\n%s";
+const char* const kCrackNotChecked = "%s裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！";
 
 // Moment at the section of the 92 kN/m load (80 kN/m beyond 30 m) that
 // begins s to the right of it, on an influence line falling with slope sb
@@ -42,14 +45,17 @@ CDeflectionCheck::~CDeflectionCheck() = default;
 int CDeflectionCheck::LoadData() {
     zum::design::StructureValues structure;
     if (!zum::design::ReadStructureValues(structure)) return 0;
-    h = structure.D1 * 0.001;
-    if (g_spanCount >= 3)
-        Ledge = structure.L1 * 0.001;
+    h = hEdge = structure.D1 * 0.001;
+    if (g_spanCount >= 3 || g_unequalSpans == 1)
+        Ledge = structure.L1 * 0.001;   // two unequal spans: the left span
     else if (g_spanCount == 2)
-        Ledge = structure.L * 0.0005;   // both two-span kinds: half the frame
+        Ledge = structure.L * 0.0005;   // two equal spans: half the frame
     else
         Ledge = structure.L * 0.001;
     Lmiddle = structure.L2 * 0.001;
+    // The right span of two unequal spans, with its own top slab.
+    Lright = g_unequalSpans == 1 ? structure.L2 * 0.001 : 0;
+    hRight = structure.D3 * 0.001;
 
     {
         platform::TextFile materials(g_projectBasePath + ".cl", platform::TextFile::Mode::Read);
@@ -58,7 +64,7 @@ int CDeflectionCheck::LoadData() {
             railToSlabAxis = v[3];
     }
     railToSlabAxis = std::min(railToSlabAxis, 15.0);
-    hf = railToSlabAxis - h / 2;
+    hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own
 
     {
         platform::TextFile loads(g_projectBasePath + ".hz", platform::TextFile::Mode::Read);
@@ -97,7 +103,10 @@ void CDeflectionCheck::PrepareSpanValues() {
     const double sa = eta / a, sb = eta / b;
     double mmax = 0;
     if (Lspan >= 0 && Lspan <= 6) {
-        // Axles of 250 kN, 1.5 m apart.
+        // Axles of 250 kN, 1.5 m apart. Up to 3 m the axles beside the one
+        // at mid-span stand on the supports or off the span, so that one
+        // axle alone gives the largest moment; it never exceeds the others.
+        if (Lspan > 0) mmax = 250 * eta;
         if (250 / a - 250 / b >= 0 && -500 / b <= 0 && b > 1.5) mmax = std::max(mmax, 250 * (eta + (b - 1.5) * sb));
         if (250 / a - 500 / b >= 0 && -750 / b <= 0 && b > 3)
             mmax = std::max(mmax, 250 * (eta + ((b - 3) + (b - 1.5)) * sb));
@@ -114,8 +123,8 @@ void CDeflectionCheck::PrepareSpanValues() {
         if (a >= 1.5 && b >= 6) c[3] = axles2 + UniformLoadMoment(6, b, sb);
         const double axles4 = 220 * (eta + ((a - 3) + (a - 1.5)) * sa + (2 * b - 4.5) * sb);
         if (a >= 3 && b < 4.5) c[4] = axles4;
-        // From 4.5 m on, so that a span of 9 m, whose last axle then stands
-        // on the support, keeps this position too.
+        // From 4.5 m on, so that a span of 9 m, whose distributed load then
+        // begins right at the support, keeps this governing position too.
         if (a >= 3 && b >= 4.5) c[5] = axles4 + UniformLoadMoment(4.5, b, sb);
         if (a >= 4.5)
             c[6] = 220 * (eta + ((a - 3) + (a - 4.5) + (a - 1.5)) * sa + (b - 1.5) * sb) + UniformLoadMoment(3, b, sb);
@@ -156,33 +165,75 @@ int CDeflectionCheck::CheckCrackWidth() {
     return w < 0.2 ? 1 : 0;
 }
 
-std::string CDeflectionCheck::CheckSpan(bool middle) {
-    const char* span = middle ? "中跨" : "边跨";
+bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance) {
+    Lspan = span;
+    h = thickness;
+    hf = railToSlabAxis - h / 2;
+    sigmaS = sigma;
+    fa = allowance;
     PrepareSpanValues();
-    platform::AfxMessageBox(StrFormat("%s挠度检算%s！", span, CheckDeflection() ? "合格" : "不合格"));
-    platform::AfxMessageBox(StrFormat("%s裂缝检算%s！", span, CheckCrackWidth() ? "合格" : "不合格"));
-    return StrFormat("%s挠度 Nd = %.4lf米,%s容许挠度 Y_Nd = %.4lf米\n", span, f, span, fa) +
-           StrFormat(middle ? "%s裂缝 Lf = %.4lf毫米\n" : "%s裂缝 Lf = %.4lf毫米\n\n\n", span, w);
+    CheckDeflection();
+    CheckCrackWidth();
+    return std::isfinite(f) && std::isfinite(w) && std::isfinite(qe);
 }
 
 int CDeflectionCheck::Run() {
     if (!LoadData()) return 0;
+
+    // The spans to check: the edge span (the left one of two unequal spans),
+    // the middle span of three and four spans, the right span of two
+    // unequal spans. The analysis gives no mid-span stress of the right
+    // span, so only its deflection is checked there.
+    struct Span {
+        const char* name;
+        double length, thickness, sigma, allowance;
+        bool crack;
+    };
+    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true}};   // L/800
+    if (g_spanCount >= 3)
+        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true});   // L/700
+    else if (g_unequalSpans == 1)
+        spans.push_back({"右跨", Lright, hRight, 0, Lright * 0.00125, false});
+
+    // Data that would give an infinite or meaningless result stop the check
+    // before anything is shown or written.
+    for (const Span& span : spans) {
+        if (!(span.thickness > 0)) return Refuse(StrFormat("%s顶板厚度为 %.0lf 毫米", span.name, span.thickness * 1000));
+        if (!(span.length > 0)) return Refuse(StrFormat("%s跨长为 %.0lf 毫米", span.name, span.length * 1000));
+    }
+    if (!(d > 0)) return Refuse(StrFormat("N2钢筋直径为 %.0lf 毫米", d * 10));
+
+    struct Verdict {
+        double f, fa, w;
+        bool deflection, crack;
+    };
+    std::vector<Verdict> verdicts;
+    for (const Span& span : spans) {
+        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance))
+            return Refuse(StrFormat("%s的挠度或裂缝宽度不是有限数值", span.name));
+        verdicts.push_back({f, fa, w, f < fa, w < 0.2});
+    }
+
     const std::string path = g_projectBasePath + ".try";
     platform::TextFile report;
     if (!report.Open(path, platform::TextFile::Mode::Write)) {
         platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
         return 0;
     }
-
-    Lspan = Ledge;
-    sigmaS = sigmaEdge;
-    fa = Ledge * 0.00125;   // L/800
-    std::string text = CheckSpan(false);
-    if (g_spanCount >= 3) {
-        Lspan = Lmiddle;
-        sigmaS = sigmaMiddle;
-        fa = Lmiddle * 0.0014285714285714286;   // L/700
-        text += CheckSpan(true);
+    std::string text;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const char* name = spans[i].name;
+        const Verdict& v = verdicts[i];
+        platform::AfxMessageBox(StrFormat("%s挠度检算%s！", name, v.deflection ? "合格" : "不合格"));
+        text += StrFormat("%s挠度 Nd = %.4lf米,%s容许挠度 Y_Nd = %.4lf米\n", name, v.f, name, v.fa);
+        if (spans[i].crack) {
+            platform::AfxMessageBox(StrFormat("%s裂缝检算%s！", name, v.crack ? "合格" : "不合格"));
+            text += StrFormat("%s裂缝 Lf = %.4lf毫米\n", name, v.w);
+        } else {
+            platform::AfxMessageBox(StrFormat(kCrackNotChecked, name));
+            text += StrFormat("%s裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\n", name);
+        }
+        if (i == 0) text += "\n\n";
     }
     std::fputs(platform::Utf8ToGbk(text).c_str(), report);
     if (!report.Close()) {
@@ -190,4 +241,9 @@ int CDeflectionCheck::Run() {
         return 0;
     }
     return 1;
+}
+
+int CDeflectionCheck::Refuse(const std::string& what) {
+    platform::AfxMessageBox(StrFormat(zum::design::kDeflectionDataInvalid, what.c_str()));
+    return 0;
 }

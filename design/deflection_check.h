@@ -13,8 +13,10 @@ public:
     virtual ~CDeflectionCheck();
 
     // 1 when the report was written; 0 when an input file was missing (only
-    // a missing top-slab load file is reported) or the report could not be
-    // created.
+    // a missing top-slab load file is reported), when the data give no
+    // finite result (a slab thickness, span or N2 diameter that is not
+    // positive; said in a message, nothing written) or the report could not
+    // be created.
     int Run();
     // Reads the structure, material and top-slab load data, the N2 bar
     // diameter of the rebar design and the mid-span steel stresses; 1 when
@@ -32,6 +34,8 @@ public:
     double d = 2.5;              // diameter of bar N2, cm
     double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa
     double Ledge = 0, Lmiddle = 0;           // span lengths, m
+    double Lright = 0;           // right span of two unequal spans, m
+    double hEdge = 0, hRight = 0;   // top slab of the edge (left) span and of the right span, m
     double sigmaS = 145;         // steel stress of the span being checked
     double Lspan = 25;           // length of the span being checked
     double h = 0.6;              // top-slab thickness D1, m
@@ -51,11 +55,16 @@ public:
     double f = 0;                // deflection, m
 
 private:
-    // The checks of one span with their messages, and its report lines.
-    std::string CheckSpan(bool middle);
+    // Both checks of one span, without messages; false when a result is not
+    // finite.
+    bool ComputeSpan(double span, double thickness, double sigma, double allowance);
+    // Says why the data cannot be checked; 0.
+    int Refuse(const std::string& what);
 };
 
-// Message of the top-slab load file missing.
+// Messages of the check.
 namespace zum::design {
 extern const char* const kNoTopLoadData;
+// Data that give no finite result; %s names the datum.
+extern const char* const kDeflectionDataInvalid;
 }  // namespace zum::design

@@ -184,6 +184,13 @@ void RebarDesign::SetGroupBase(MemberGroup group) {
     if (group == MemberGroup::Walls) {
         if (const int top = TopCornerMark(spans)) AuxCount(top) = m_topCornerCount;
         if (const int bottom = BottomCornerMark(spans)) AuxCount(bottom) = m_bottomCornerCount;
+        // While a corner mark has bars, the slab's basic bars that run round
+        // the corner count at E1 or E3 too. The corner bars themselves are
+        // added once, by the wall's own corner marks below; the value is
+        // taken from the current diameters, not from an earlier slab check,
+        // so the result does not depend on which check ran first.
+        m_topCornerArea = m_topCornerCount != 0 ? CornerValue() : 0;
+        m_bottomCornerArea = m_bottomCornerCount != 0 ? CornerValue() : 0;
         const double w = 2 * 3.1416 * m_diaWallMain * m_diaWallMain;
         SetColumn(m_provided, 'E', spans, {w + m_topCornerArea, w, w + m_bottomCornerArea});
         for (char column : {'F', 'G', 'H', 'I'}) SetColumn(m_provided, column, spans, {w, w, w});
@@ -230,11 +237,8 @@ void RebarDesign::SetGroupBase(MemberGroup group) {
             default:
                 break;
         }
-        // The top corner value, from which the wall check starts at E1.
-        // Two spans take the one-span value: their basic bars are not
-        // halved either, and without a base of its own the value would
-        // gather the wall's areas check after check.
-        P('E', 1) = spans >= 3 ? 4 * a1 : 2 * a1;
+        // The top corner value, from which the slab's corner mark counts at E1.
+        P('E', 1) = CornerValue();
         return;
     }
 
@@ -263,8 +267,14 @@ void RebarDesign::SetGroupBase(MemberGroup group) {
         default:
             break;
     }
-    // The bottom corner value, from which the wall check starts at E3.
-    P('E', 3) = spans >= 3 ? 4 * a1 : 2 * a1;
+    // The bottom corner value, from which the slab's corner mark counts at E3.
+    P('E', 3) = CornerValue();
+}
+
+double RebarDesign::CornerValue() const {
+    // Two spans take the one-span value: their basic bars are not halved
+    // either.
+    return m_spanCount >= 3 ? 4 * a1 : 2 * a1;
 }
 
 void RebarDesign::ApplyGroupMarks(MemberGroup group) {

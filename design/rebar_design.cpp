@@ -1,5 +1,7 @@
 #include "design/rebar_design.h"
 
+#include <algorithm>
+
 #include "core/project_globals.h"
 #include "design/design_math.h"
 
@@ -114,6 +116,63 @@ void RebarDesign::ComputeAuxBarAreas() {
     for (int i = 0; i < 6; ++i) m_auxArea[i] = RoundHalfAway(diameters[i] * diameters[i] * f);
 }
 
+const std::vector<int>& RebarDesign::DiameterList() {
+    // The bars of the program's own diameter lists, and 24 mm, the
+    // distribution bar it chooses itself for a skew of 55 to 60 degrees.
+    static const std::vector<int> kList = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34, 36, 40};
+    return kList;
+}
+
+namespace {
+// Control ids of the fifteen diameters in file order.
+constexpr int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077,
+                                  1079, 1080, 1081, 1082, 1083, 1084, 1085};
+// Which of them the section checks use: the distribution bars of the slab
+// faces set the lever arm, the main and auxiliary bars the areas.
+constexpr bool kUsedByChecks[15] = {false, true, true, false, false, false, true, true,
+                                    true,  true, true, true,  true,  true,  true};
+}  // namespace
+
+int RebarDesign::FirstUnlistedDiameter() const {
+    const std::array<int, 15> values = Values();
+    const std::vector<int>& list = DiameterList();
+    const int count = m_spanCount == 1 ? 14 : 15;
+    for (int i = 0; i < count; ++i)
+        if (std::find(list.begin(), list.end(), values[i]) == list.end()) return kDiameterIds[i];
+    return 0;
+}
+
+void RebarDesign::NoteCheckedDiameters(MemberGroup group) {
+    m_checkedDiameters[static_cast<int>(group)] = Values();
+}
+
+void RebarDesign::NoteCheckedDiameters() { m_checkedDiameters.fill(Values()); }
+
+bool RebarDesign::CheckedDiametersChanged() const {
+    const std::array<int, 15> values = Values();
+    for (const std::array<int, 15>& checked : m_checkedDiameters)
+        for (int i = 0; i < 15; ++i)
+            if (kUsedByChecks[i] && values[i] != checked[i]) return true;
+    return false;
+}
+
+std::vector<std::string> RebarDesign::SectionsInDeficit() const {
+    RebarDesign check = *this;
+    check.m_recalcAuxAreas = 1;
+    check.ComputeBarGeometry();
+    check.TakeCornerValues(MemberGroup::Walls);
+    std::vector<std::string> sections;
+    for (MemberGroup group : {MemberGroup::TopSlab, MemberGroup::BottomSlab, MemberGroup::Walls}) {
+        check.SetGroupBase(group);
+        check.ApplyGroupMarks(group);
+        const auto surplus = check.Surpluses(group);
+        for (const char* column = GroupColumns(group); *column; ++column)
+            for (int n = 1; n <= SectionsUsed(*column, m_spanCount); ++n)
+                if (surplus[SectionIndex(*column, n)] < 0) sections.push_back(SectionName(SectionIndex(*column, n)));
+    }
+    return sections;
+}
+
 std::vector<std::string> RebarDesign::ChosenBarRows(MemberGroup group) const {
     std::vector<std::string> rows;
     for (int mark : GroupMarks(group, m_spanCount))
@@ -126,12 +185,6 @@ void RebarDesign::TakeCornerValues(MemberGroup group) {
     if (!top || !bottom) return;
     if (group != MemberGroup::BottomSlab) m_topCornerCount = AuxCount(top);
     if (group != MemberGroup::TopSlab) m_bottomCornerCount = AuxCount(bottom);
-    // The corner value goes to the walls only while the corner bars exist,
-    // so the wall check follows the counts after the last one is deleted.
-    if (group == MemberGroup::TopSlab)
-        m_topCornerArea = m_topCornerCount != 0 ? m_provided[SectionIndex('E', 1)] : 0;
-    if (group == MemberGroup::BottomSlab)
-        m_bottomCornerArea = m_bottomCornerCount != 0 ? m_provided[SectionIndex('E', 3)] : 0;
 }
 
 }  // namespace zum::design

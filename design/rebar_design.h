@@ -59,9 +59,13 @@ public:
 
     // ---- provided areas (provided_areas.cpp) ----
 
-    // The group's lever value c, the base area of its sections and the corner
-    // value handed to the walls; for the walls first the corner counts.
+    // The group's lever value c and the base area of its sections; for the
+    // walls first the corner counts, and at E1 and E3 the corner value while
+    // the corner mark has bars.
     void SetGroupBase(MemberGroup group);
+    // The area of the slab's basic bars that run round an outer corner into
+    // the wall: 2 a1, with three and four spans 4 a1.
+    double CornerValue() const;
     // Applies every mark of the group with its current count, area only.
     void ApplyGroupMarks(MemberGroup group);
     // Adds n bars of mark to the provided areas of the sections it serves;
@@ -82,13 +86,33 @@ public:
     // The one-bar areas shown in a section dialog.
     std::string InfoText(MemberGroup group) const;
 
+    // ---- before the design is written ----
+
+    // The bar diameters the design offers, mm, smallest first.
+    static const std::vector<int>& DiameterList();
+    // The control id (1070 to 1085) of the first diameter that is not in
+    // the list (0 and negative values never are); 0 when all are. One span
+    // has no middle wall, so its middle-wall auxiliary diameter is not
+    // looked at.
+    int FirstUnlistedDiameter() const;
+    // Remembers the diameters a group's provided areas were last computed
+    // with; without a group, those of all three (the opening).
+    void NoteCheckedDiameters(MemberGroup group);
+    void NoteCheckedDiameters();
+    // True when a diameter that the section checks use (1071, 1072, 1076,
+    // 1077, 1079 to 1085) differs from those of a group's last check.
+    bool CheckedDiametersChanged() const;
+    // The sections of every member group with less steel than required,
+    // with the current diameters and counts ("A1-1", "E1-1"), computed
+    // apart: the session's provided areas stay as they are.
+    std::vector<std::string> SectionsInDeficit() const;
+
     // ---- chosen-bar lists ----
 
     // The rows "G22  1" of the group's marks that have bars.
     std::vector<std::string> ChosenBarRows(MemberGroup group) const;
     // The corner bookkeeping of filling a list: the counts of the corner
-    // marks, and the corner value the slab check left in E1 or E3 while the
-    // corner mark has bars (0 once it has none).
+    // marks, from which the wall check starts.
     void TakeCornerValues(MemberGroup group);
 
     int m_spanCount = 0;
@@ -111,7 +135,11 @@ public:
     std::array<double, kProvidedCount> m_provided{};
     double c = 0;
 
+    // The corner values the last wall check started from at E1 and E3.
     double m_topCornerArea = 0, m_bottomCornerArea = 0;
+    // The diameters of each group's last section check (or of the opening),
+    // by MemberGroup.
+    std::array<std::array<int, 15>, 3> m_checkedDiameters{};
     int m_topCornerCount = 0, m_bottomCornerCount = 0;
 };
 

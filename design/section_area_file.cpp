@@ -49,6 +49,15 @@ void UnscaleFromSheet(SectionValues& values, double factor) {
     for (double& v : values) v /= factor;
 }
 
+SectionValues KeepUnchanged(const SectionValues& stored, const SectionValues& shown, const SectionValues& confirmed,
+                            double factor) {
+    SectionValues written = confirmed;
+    UnscaleFromSheet(written, factor);
+    for (size_t i = 0; i < written.size(); ++i)
+        if (confirmed[i] == shown[i]) written[i] = stored[i];
+    return written;
+}
+
 double DistributionFactor(double deviation) {
     if (deviation < 10) return 0.5;
     if (deviation < 15) return 0.6;

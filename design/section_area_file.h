@@ -33,6 +33,11 @@ std::string FormatSectionAreaLines(const SectionValues& values, const LineSizes&
 // part of v x factor + 0.5, and back again as they are written, v / factor.
 void ScaleForSheet(SectionValues& values, double factor);
 void UnscaleFromSheet(SectionValues& values, double factor);
+// The areas to write back after the sheet: a section whose shown value the
+// engineer left as it was keeps its stored value, a changed one is
+// unscaled. Confirming the sheet unchanged thus writes what was read.
+SectionValues KeepUnchanged(const SectionValues& stored, const SectionValues& shown, const SectionValues& confirmed,
+                            double factor);
 
 // The factor by which the steel-area sheet shows the distribution-bar areas
 // at a skew deviation (degrees): 0.5 below 10, 0.6 below 15, else 0.7.

@@ -71,9 +71,9 @@ bool ReadStructureValues(StructureValues& v) {
         v.countingCode = counting;
         v.arrangementCode = arrangement;
         if (!HasVersionHeader(file)) return true;
-        double D3 = 0, D4 = 0, reserved1 = 0, reserved2 = 0, A4 = 0, B4 = 0;
+        double D4 = 0, reserved1 = 0, reserved2 = 0, A4 = 0, B4 = 0;
         std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &scale, &v.AF, &v.B, &v.L, &v.H);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &v.D1, &v.D2, &D3, &D4, &v.H1, &v.H2,
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &v.D1, &v.D2, &v.D3, &D4, &v.H1, &v.H2,
                     &v.H3, &v.L1, &v.L2, &reserved1, &reserved2);
         std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &v.A1, &v.B1, &v.A2, &v.B2, &v.A3, &v.B3, &A4, &B4);
     } else {

@@ -3,7 +3,7 @@
 // + ".pjs": millimetres and degrees as stored, with the three bar-layout
 // codes. The layout follows g_unequalSpans: the plain four-line layout, or
 // the versioned layout of the two-unequal-span type ("ZUMJG V5.0" first),
-// of which the right span's D3, D4, A4, B4 are not used here.
+// of which the right span's D4, A4, B4 are not used here.
 #include <string>
 
 namespace zum::design {
@@ -11,6 +11,7 @@ namespace zum::design {
 struct StructureValues {
     double AF = 0, B = 0, L = 0, H = 0;
     double D1 = 0, D2 = 0;
+    double D3 = 0;   // top slab of the right span, two unequal spans only
     double H1 = 0, H2 = 0, H3 = 0;
     double L1 = 0, L2 = 0;
     double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;

@@ -98,6 +98,13 @@ void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const
 // ---- the sheet ----
 
 void GeneralDrawing::DrawSheet() {
+    // The quantities belong to the bridge, not to the way it is drawn: they
+    // are computed from the data as entered, before the half plan exchanges
+    // the two ends' values. Without jacking there are no cantilever slabs or
+    // tail walls to count.
+    SheetData entered = *this;
+    if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w12 = 0;
+
     const double s = drawScale;
     const double u = 20 * s;
     // The layout uses pi taken as 3.14 for the crossing angle.
@@ -162,7 +169,7 @@ void GeneralDrawing::DrawSheet() {
     Pline({{80, 600}, {80, 180}, {right + 360, 180}, {right + 360, 600}}, true, kTitleLayer, 1);
     Pline({{100, 590}, {100, 190}, {right + 350, 190}, {right + 350, 590}}, true, kTitleLayer, 5);
 
-    const Quantities q = ComputeQuantities();
+    const Quantities q = GeneralDrawing(entered, m_dxf).ComputeQuantities();
     if (f1 != 0)
         DrawQuantityTableJacked(right + 110, 559, q);
     else

@@ -4,11 +4,13 @@
 // main quantity table, its notes, two frames and the title block.
 //
 // The generator works on its own copy of the members (centimetres, see
-// SheetData) and changes some of them while it draws, as the later views and
-// the quantities expect: without jacking (f1 = 0) section 1-1 drops the
-// cantilever slabs and tail walls (w9 to w12 become 0), and the half plan
+// SheetData) and changes some of them while it draws, as the later views
+// expect: without jacking (f1 = 0) section 1-1 drops
+// the cantilever slabs and tail walls (w9 to w12 become 0), and the half plan
 // exchanges the two ends' values when it draws the cutting edge at the other
-// end (w1/w2, w9/w10, w11/w12).
+// end (w1/w2, w9/w10, w11/w12). The quantities are computed from the data as
+// entered, so that they do not depend on the end that carries the cutting
+// edge.
 //
 // Every entity goes through the DxfEntryPoints table given, bound to zumwg.
 #include <array>
@@ -65,7 +67,8 @@ public:
     // Leaves the anchor unchanged.
     void DrawHalfCrossSection(double& x, double& y);
 
-    // Concrete volumes, surfaces and earthworks in metres (m3, m2).
+    // Concrete volumes, surfaces and earthworks in metres (m3, m2), from the
+    // members as they stand (DrawSheet hands it the data as entered).
     Quantities ComputeQuantities() const;
     // The main quantity table with its upper left corner at (x, y), and the notes.
     void DrawQuantityTableJacked(double x, double y, const Quantities& q);

@@ -56,7 +56,8 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
 
     const double xL = x0 + 3 * s, yB = y0;
     const double lb = lw + tL + tR;
-    const double l2 = (W - cL - cR) / sinA;
+    // The hidden faces under the top slab run between the two cantilever lines.
+    const double hiddenLength = (W - cL - cR) / sinA;
     double hw = 0;   // depth of the box's centre line
     switch (n1) {
         case 1: hw = l1 / 2; break;
@@ -160,7 +161,7 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     dashed({eRear, 0}, lw);
     Pline({at(cRear, 0), P(cRear, hw)}, false, layer, 2);
     Dimension(P(cRear, h5 * m1), 90, h5 * m1 * s, h5 * m1);
-    dashed(depth(cRear, h5 * m1), l2);
+    dashed(depth(cRear, h5 * m1), hiddenLength);
     Pline({at(cFront, 0), P(cFront, hw)}, false, layer, 2);
 
     // The dash-dot centre line, from 60 beyond the rear end face to beyond the front one.
@@ -172,7 +173,7 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     }
 
     // Faces under the top slab, and the chain across the box to its centre line.
-    auto hidden = [&](double d) { dashed(depth(cRear, d), l2); };
+    auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
     const double uc = a1 > 0 ? depth(eL, hw).x + (cL + wL) / 2 : depth(eR, hw).x - (wR + cR) / 2;
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
         VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);

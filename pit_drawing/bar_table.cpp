@@ -99,6 +99,13 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     };
     for (const Fan& fan : fans) {
         row(fan.r, "φ10");
+        if (!mfbHasCornerBlock()) {
+            table.mfvSetCellText(fan.r, 2, 1, 1, pit_texts::kNoCornerBlock);
+            table.mfvSetCellText(fan.r, 3, 1, 1, "-");
+            table.mfvSetCellText(fan.r, 4, 1, 1, "0");
+            table.mfvSetCellText(fan.r, 5, 1, 1, "0.00");
+            continue;
+        }
         double cx = 0, cy = 0;
         table.mfvGetCellCenter(fan.r, 2, cx, cy);
         mfvDrawGjSy(cx, cy, fan.longest, 43, platform::StrFormat(fan.rangeFormat, fan.longest, fan.shortest).c_str(),

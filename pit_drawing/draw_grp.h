@@ -137,6 +137,10 @@ protected:
     void mfvGetHblWH(double& width, double& height) const;          // back-beam section
     // The N - 1 clear bays between the transverse beams, front to rear.
     std::vector<double> mfvCalcHlBays() const;
+    // Whether the skew leaves a triangular corner block at each span of the
+    // plate: its leg along the axis, W / n1 / |tan a1|, must hold the first
+    // N7 bar 0.05 from the right-angle corner. A square crossing has none.
+    bool mfbHasCornerBlock() const;
 
     // ---- Sheet: frame, title block, notes ----
     void mfvDrawFrame(double right, double bottom, double left, double top);

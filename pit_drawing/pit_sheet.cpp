@@ -3,18 +3,81 @@
 // frame, title block and notes.
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <string>
 
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
 using pit_plane::kPi;
+
+namespace {
+
+// The x extent of what is written while a KeptExtent lives: the line plan
+// and the plan lean with the skew, and at an obtuse crossing they can reach
+// past the margin that the layout gives them.
+struct Extent {
+    double left = HUGE_VAL, right = -HUGE_VAL;
+    void Take(double x) {
+        if (!std::isfinite(x)) return;
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+};
+
+Extent* g_extent = nullptr;
+PexdwgEntries g_forward;   // the writer's own entries while the extent is kept
+
+void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
+    g_extent->Take(x1);
+    g_extent->Take(x2);
+    g_forward.LINE(x1, y1, x2, y2, layer, colour);
+}
+void KeptPline(const double* xs, const double* ys, int count, int flag, double width, const char* layer, int colour) {
+    for (int i = 0; i < count; ++i) g_extent->Take(xs[i]);
+    g_forward.PLINE(xs, ys, count, flag, width, layer, colour);
+}
+void KeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
+              int justification, const char* layer, int colour) {
+    g_extent->Take(x);
+    g_forward.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
+}
+void KeptCircle(double x, double y, double radius, const char* layer, int colour) {
+    g_extent->Take(x - radius);
+    g_extent->Take(x + radius);
+    g_forward.CIRCLE(x, y, radius, layer, colour);
+}
+void KeptArc(double x, double y, double radius, double from, double to, const char* layer, int colour) {
+    g_extent->Take(x - radius);
+    g_extent->Take(x + radius);
+    g_forward.ARC(x, y, radius, from, to, layer, colour);
+}
+
+class KeptExtent {
+public:
+    explicit KeptExtent(Extent& extent) {
+        g_extent = &extent;
+        g_forward = g_dwgEntries;
+        g_dwgEntries.LINE = KeptLine;
+        g_dwgEntries.PLINE = KeptPline;
+        g_dwgEntries.MyTEXT = KeptText;
+        g_dwgEntries.CIRCLE = KeptCircle;
+        g_dwgEntries.ARC = KeptArc;
+    }
+    ~KeptExtent() {
+        g_dwgEntries = g_forward;
+        g_extent = nullptr;
+    }
+    KeptExtent(const KeptExtent&) = delete;
+    KeptExtent& operator=(const KeptExtent&) = delete;
+};
+
+}  // namespace
 
 int CDrawGrp::DrawTable() {
     if (!LoadDwgLibrary()) return 0;
@@ -39,8 +102,12 @@ void CDrawGrp::mfvDrawTbl() {
     const double length = mfdCalcDbLong(), width = mfdCalcDbWidth();
 
     double xa = 0, ya = 0, ox = 0, oy = 0;
-    mfvDrawXL(x0, y0, xa, ya);
-    mfvDrawPm(xa, ya, ox, oy);
+    Extent plans;
+    {
+        const KeptExtent kept(plans);
+        mfvDrawXL(x0, y0, xa, ya);
+        mfvDrawPm(xa, ya, ox, oy);
+    }
 
     // The frame grows with the plate; the plan's skew shifts it sideways.
     const double x = std::max(length * m_dXFactor1 * 3 + 50, 800.0);
@@ -59,6 +126,9 @@ void CDrawGrp::mfvDrawTbl() {
             right += 200;
         }
     }
+    // The frame's left side keeps 20 clear of the plans, which lean left
+    // with a cutting edge on the right and may reach past the margin above.
+    left = std::min(left, plans.left - 20);
 
     // In this order: the triangle detail leaves the N7 and N8 spans for the
     // bar table, and the bar table leaves the steel weights for the works table.
@@ -127,9 +197,8 @@ void CDrawGrp::mfvDrawFuZh(double x, double y) {
 }
 
 void CDrawGrp::mfvGetCurTime(int& year, int& month, int& day) const {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    year = local->tm_year + 1900;
-    month = local->tm_mon + 1;
-    day = local->tm_mday;
+    const platform::Date today = platform::Today();
+    year = today.year;
+    month = today.month;
+    day = today.day;
 }

@@ -24,9 +24,20 @@ std::string Spaces(int count) { return platform::StrFormat("%dX20=", count); }
 
 }  // namespace
 
+bool CDrawGrp::mfbHasCornerBlock() const {
+    const double k = mfdCalcDbWidth() / n1 / std::fabs(std::tan(a1));
+    return std::isfinite(k) && k > 0.05;
+}
+
 // The corner block of one span's share w of the plate width: a right
-// triangle whose legs are w across and w / |tan a1| along the axis.
+// triangle whose legs are w across and w / |tan a1| along the axis. A
+// square crossing has no such block: the detail is left out and its bars
+// count nothing.
 void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
+    outX = x;
+    outY = y;
+    m_dN7Span = m_dN8Span = 0;
+    if (!mfbHasCornerBlock()) return;
     const char* const layer = "vosHbPj";
     const double fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
     const double w = mfdCalcDbWidth() / n1, k = w / std::fabs(std::tan(a1));

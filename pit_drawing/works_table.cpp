@@ -1,6 +1,7 @@
 // The works quantity table "工程数量表": steel by grade, concrete, cushion and
 // lubrication layers, back piles, retaining boards, excavation, backfill,
 // the back beam's steel plate, guide piers and tie bars of the working pit.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -42,8 +43,8 @@ void CDrawGrp::mfvDrawTblGch_Content(CDrawTable& table) {
     const double c30 = (large ? 2.4 : 0.98) * width;
     const double plateArea = width * width / 2 / n1 / t + length * width;
     // The boards cover the pile above the back beam, which stands 1.3 or
-    // 0.7 above the plate top.
-    const double boards = (width + width / t) * (y1 - (large ? 1.3 : 0.7));
+    // 0.7 above the plate top; a pile no higher than the beam needs none.
+    const double boards = (width + width / t) * std::max(0.0, y1 - (large ? 1.3 : 0.7));
     // The pit: a frustum from the plate up to the existing ground, plus the
     // corner term; the jacking cut: the box's height over its travel.
     const double depth = h1 - h3 + d1 + d2 + d3 + h4;

@@ -35,8 +35,11 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
     const double A = site_works::ObtuseZoneLength(width, edgeSpan);
     const double M = middle ? site_works::ObtuseZoneLength(width, middleSpan) : 0;
     const double longer = std::max(A, M);
-    // The longer zone takes half the frame's height of 297.
-    const double s = 297 / (2 * longer);
+    // The longer zone takes half the frame's height of 297, unless the two
+    // rows would then rise above the frame: at a strong skew each zone
+    // stands s x longer x sin a high, and the upper row, 100 s above the
+    // lower one, carries its leg's dimension 50 s over its corner.
+    const double s = std::min(297 / (2 * longer), 282 / (2 * longer * std::sin(a) + 150));
     const double upperY = 100 * s + s * longer * std::sin(a) + 10;
     const double lowerY = 10;
     const double tableY = 180;
@@ -56,7 +59,9 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
         tableX = ((1 + c) * (A + M) + 2500) * s + 10;
     } else {
         edgeX = (A + 1000) * s + 10;
-        tableX = (1 + c) * A * s + 10;
+        // The plans end at their origin here: the table and the title block
+        // under it keep 200 s clear of them.
+        tableX = std::max((1 + c) * A, A + 1200) * s + 10;
     }
 
     BarLengths n18, n19, n20, n21;

@@ -103,8 +103,14 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     sheet->SetFilePath(g_projectBasePath);
 
     const std::string drawing = platform::NativePath(g_projectBasePath + "_gzk.dxf");
+    const bool existed = platform::FileExists(drawing);
     if (!DrawingFileFree(drawing)) return;
-    if (sheet->DrawTable() != 1) return;
+    if (sheet->DrawTable() != 1) {
+        // The library has said why; the empty file made for the lock test
+        // is not left behind as if it were a drawing.
+        if (!existed) platform::RemoveFile(drawing);
+        return;
+    }
     OfferToOpenDrawing(drawing);
 }
 

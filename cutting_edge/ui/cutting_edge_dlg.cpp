@@ -150,7 +150,10 @@ void CCuttingEdgeDlg::OnCheckProvidedSteel() {
         platform::AfxMessageBox(kDesignCantileverFirst);
         return;
     }
-    // The bars as read when the dialog opened; the edits are not exchanged.
+    // The bars the dialog shows: the edits and the diameter lists as the
+    // engineer has just left them.
+    if (!UpdateData(true)) return;
+    MapDiameterIndices(*this);
     const double da = edgeTopBar1Dia * 0.001, db = edgeTopBar2Dia * 0.001, dc = edgeBottomBarDia * 0.001;
     const double dd = farTopBarDia * 0.001, de = farBottomBarDia * 0.001;
     const double L1 = w9 * 0.001, L2 = w10 * 0.001;

@@ -97,8 +97,11 @@ void RunSteelAreaSheet(int commandId) {
     // Distribution-bar areas are shown at the skew factor and stored without it.
     const double factor = DistributionFactor(SkewDeviation(structure.AF));
 
+    SectionValues stored{};
     SectionValues values{};
-    if (ReadSectionAreaFile(path, values) && !mainBars) ScaleForSheet(values, factor);
+    if (ReadSectionAreaFile(path, stored)) values = stored;
+    if (!mainBars) ScaleForSheet(values, factor);
+    const SectionValues shown = values;
     CAreaPage* pages[] = {&sheet.m_page1, &sheet.m_page2, &sheet.m_page3};
     size_t at = 0;
     for (CAreaPage* page : pages)
@@ -109,7 +112,10 @@ void RunSteelAreaSheet(int commandId) {
     at = 0;
     for (CAreaPage* page : pages)
         for (double v : page->m_area) values[at++] = v;
-    if (!mainBars) UnscaleFromSheet(values, factor);
+    // Only the areas the engineer changed go back through the factor: the
+    // shown value is rounded, and dividing it again would move an unchanged
+    // requirement at every confirmation (999 shown as 500 came back as 1000).
+    if (!mainBars) values = KeepUnchanged(stored, shown, values, factor);
     if (!WriteAreaText(path, FormatSectionAreaLines(values, AreaFileLineSizes()))) return;
 
     // The main-bar areas also go, cut to the sections in use, into a side

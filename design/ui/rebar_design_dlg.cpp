@@ -1,6 +1,9 @@
 #include "design/ui/rebar_design_dlg.h"
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/project_globals.h"
 #include "design/distribution_check.h"
@@ -19,6 +22,9 @@ const char* const kNoStructureDimensions = "没有结构尺寸数据！";
 const char* const kMainDiameterZero = "基本受力筋直径不能为零！";
 const char* const kEnterStructureDataFirst = "请先输入结构数据文件！";
 const char* const kDesignFileNotWritten = "无法写入文件：\n%s\n配筋设计没有全部保存。";
+const char* const kDiameterNotListed = "%s为 %d 毫米，不是可用的钢筋直径！\n可用的直径(毫米)：%s";
+const char* const kDeficitAfterDiameterChange =
+    "上次截面配筋检算后钢筋直径已改变，\n以下截面配筋不足：\n%s\n是否仍然保存配筋设计？";
 }  // namespace zum::design
 
 using zum::design::kDistributionAreasMissing;
@@ -27,6 +33,8 @@ using zum::design::kNoStructureDimensions;
 using zum::design::kMainDiameterZero;
 using zum::design::kEnterStructureDataFirst;
 using zum::design::kDesignFileNotWritten;
+using zum::design::kDiameterNotListed;
+using zum::design::kDeficitAfterDiameterChange;
 
 namespace {
 
@@ -66,6 +74,38 @@ const SpanTexts& TextsFor(int spanCount) {
          "四跨地道桥配筋计算"},
     };
     return kTexts[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3];
+}
+
+// The name of a diameter's edit in messages: its label in dialog 136, or
+// for 1074 to 1079 the span count's label (m_labels).
+struct DiameterField {
+    int id;
+    const char* label;
+    int labelIndex;
+};
+const DiameterField kDiameterFields[] = {
+    {1070, "箍筋直径", -1},
+    {1071, "顶板顶面、底板底面构造筋直径", -1},
+    {1072, "顶板底面、底板顶面构造筋直径", -1},
+    {1073, "墙构造筋直径", -1},
+    {1074, nullptr, 0},
+    {1075, nullptr, 1},
+    {1076, nullptr, 2},
+    {1077, nullptr, 3},
+    {1079, nullptr, 4},
+    {1080, "顶板受力辅助弯筋直径", -1},
+    {1081, "顶板受力辅助直筋直径", -1},
+    {1082, "底板受力辅助弯筋直径", -1},
+    {1083, "底板受力辅助直筋直径", -1},
+    {1084, "外墙受力辅助弯筋直径", -1},
+    {1085, "中墙受力辅助直筋直径", -1},
+};
+
+template <typename T, typename Format>
+std::string Joined(const std::vector<T>& items, const char* separator, Format format) {
+    std::string text;
+    for (const T& item : items) text += (text.empty() ? "" : separator) + format(item);
+    return text;
 }
 
 }  // namespace
@@ -117,6 +157,7 @@ bool CRebarDesignDlg::OnInitDialog() {
     FillTopSlabBarList();
     FillWallBarList();
     FillBottomSlabBarList();
+    NoteCheckedDiameters();
     UpdateData(false);
     return true;
 }
@@ -157,6 +198,7 @@ void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
     if (!CheckMainDiameters()) return;
     ResetContent(ListOf(group));
     ComputeBarGeometry();
+    NoteCheckedDiameters(group);
     SetGroupBase(group);
     ApplyGroupMarks(group);
 
@@ -186,6 +228,12 @@ void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
         } else {
             break;
         }
+        // The areas follow the new counts as a fresh check would give them:
+        // a corner mark's first or last bar brings or takes the slab's
+        // corner value at E1 or E3, and the corner marks test the counts.
+        TakeCornerValues(MemberGroup::Walls);
+        SetGroupBase(group);
+        ApplyGroupMarks(group);
     }
 
     switch (group) {
@@ -227,6 +275,7 @@ void CRebarDesignDlg::OnOK() {
     // The design is written as the edits show it, so that a diameter typed
     // after the last section check is not lost.
     if (!UpdateData(true)) return;
+    if (!CheckDiametersBeforeWriting()) return;
     const auto result = zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount);
     switch (result.status) {
         case zum::design::RebarDesignFilesResult::kNoStructureData:
@@ -239,4 +288,30 @@ void CRebarDesignDlg::OnOK() {
             break;
     }
     Dialog::OnOK();
+}
+
+bool CRebarDesignDlg::CheckDiametersBeforeWriting() {
+    // Every diameter goes to the drawings: it must be a bar that exists.
+    if (const int id = FirstUnlistedDiameter()) {
+        const std::array<int, 15> values = Values();
+        for (size_t i = 0; i < values.size(); ++i) {
+            const DiameterField& field = kDiameterFields[i];
+            if (field.id != id) continue;
+            const std::string label = field.label ? field.label : m_labels[field.labelIndex];
+            const std::string list =
+                Joined(DiameterList(), ", ", [](int d) { return platform::StrFormat("%d", d); });
+            platform::AfxMessageBox(platform::StrFormat(kDiameterNotListed, label.c_str(), values[i], list.c_str()));
+            SetFocusTo(id);
+            return false;
+        }
+    }
+    // A diameter changed after the last section check: the provided areas
+    // are computed again, and a section that now falls short is told before
+    // the design is written.
+    if (!CheckedDiametersChanged()) return true;
+    const std::vector<std::string> deficit = SectionsInDeficit();
+    if (deficit.empty()) return true;
+    const std::string names = Joined(deficit, " ", [](const std::string& name) { return name; });
+    return platform::AfxMessageBox(platform::StrFormat(kDeficitAfterDiameterChange, names.c_str()),
+                                   platform::MB_YESNO) == platform::IDYES;
 }

@@ -53,6 +53,11 @@ protected:
 
 private:
     void RunSectionChecks(zum::design::MemberGroup group);
+    // Before "关闭" writes the design: every diameter must be one of the
+    // list (else a message, the focus on it, false), and when a diameter
+    // of the section checks changed since the last check, the sections
+    // then in deficit are told and the engineer decides (false on No).
+    bool CheckDiametersBeforeWriting();
     // The group's list box of chosen bars, emptied and filled again without
     // the corner bookkeeping: a corner mark shows in a slab list and in the
     // wall list alike.
@@ -66,4 +71,6 @@ extern const char* const kNoStructureDimensions;
 extern const char* const kMainDiameterZero;
 extern const char* const kEnterStructureDataFirst;
 extern const char* const kDesignFileNotWritten;
+extern const char* const kDiameterNotListed;
+extern const char* const kDeficitAfterDiameterChange;
 }  // namespace zum::design

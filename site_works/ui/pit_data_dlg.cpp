@@ -47,6 +47,13 @@ void CPitDataDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CPitDataDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     ReadPitFile();
+    // The lists show the type that will be stored and drawn: the first entry
+    // until the engineer picks another (a list stored without a choice is
+    // drawn as its first entry too).
+    if (t1 < 0) t1 = 0;
+    if (t2 < 0) t2 = 0;
+    SetCurSel(kBeamType, t1);
+    SetCurSel(kPileType, t2);
     UpdateData(false);
     return true;
 }
@@ -96,8 +103,6 @@ void CPitDataDlg::ReadPitFile() {
     m1 = d.m1;
     m2 = d.m2;
     f = d.f;
-    SetCurSel(kBeamType, t1);
-    SetCurSel(kPileType, t2);
 }
 
 void CPitDataDlg::OnSelchangeBeamType() { t1 = GetCurSel(kBeamType); }

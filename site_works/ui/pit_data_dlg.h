@@ -11,8 +11,8 @@ class CPitDataDlg : public platform::Dialog {
 public:
     CPitDataDlg();
 
-    // List positions from 0; no entry is shown selected until the file is
-    // read or the engineer picks one.
+    // List positions from 0; the lists show the first entries until the
+    // file or the engineer picks others.
     int t1 = 0;          // 1084 back-beam type
     int t2 = 0;          // 1087 back-pile type
     double h1 = 0.5;     // 1172 rail bottom to box top

@@ -3,11 +3,13 @@
 audits it and checks it against the expectations the test wrote beside it (NAME.json).
 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
-audit reports an error or had to fix anything, or when an expectation does not hold:
+audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
+a number that is not finite (sheet_check.py), or when an expectation does not hold:
   layers     the layers the entities are on, as a set
   texts      texts that must be among the drawing's TEXT entities
   text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
   closed     [[layer, [[x, y], ...]], ...]: a closed polyline on that layer with these vertices
+  chains     [{"angle": 0 or 90, "values": [...]}]: dimensions printed in this order on one line
 Besides, the bar table's subtotals must add up to its two totals.
 
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
@@ -19,6 +21,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
 import drawing_check  # noqa: E402
+import sheet_check  # noqa: E402
 
 try:
     import ezdxf
@@ -59,6 +62,8 @@ def check(path, expected):
     auditor = doc.audit()
     problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     entities = list(doc.modelspace())
+    problems += sheet_check.sheet_problems(doc)
+    problems += sheet_check.chain_problems(entities, expected.get("chains", []))
 
     if "layers" in expected:
         got = sorted({e.dxf.layer for e in entities})

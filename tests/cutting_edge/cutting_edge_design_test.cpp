@@ -8,6 +8,7 @@
 #include "core/project_globals.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/cutting_edge_design.h"
+#include "cutting_edge/plan_pen.h"
 #include "platform/text_file.h"
 #include "tests/cutting_edge/sample_design.h"
 #include "tests/support/temp_project.h"
@@ -175,6 +176,57 @@ TEST(CuttingEdgeData, SimplifiedModeOverwritesTheDetailedBars) {
     CuttingEdgeDesign detailed = SampleDesign();
     EXPECT_EQ(detailed.edgeTopBar2Dia, 14);
     EXPECT_EQ(detailed.o23, 16);
+}
+
+// Two axes that cross at more than 90 degrees one way cross at less than 90
+// the other way: the sheet draws the acute angle, signed, and the tail wall
+// that makes up its skew has the same width as at that angle.
+TEST(CuttingEdgeData, ObtuseCrossingIsDrawnAsItsAcuteAngle) {
+    struct Case {
+        double entered, drawn;
+    };
+    for (const Case c : {Case{60, 60}, Case{90, 90}, Case{91, -89}, Case{120, -60}, Case{-120, 60}, Case{-90, -90}}) {
+        SCOPED_TRACE(c.entered);
+        CuttingEdgeDesign d;
+        d.a1 = c.entered, d.d4 = 600;
+        PrepareForDrawing(d);
+        EXPECT_DOUBLE_EQ(d.a1, c.drawn);
+        EXPECT_NEAR(d.w11, 600 / std::tan(std::fabs(c.drawn) * 0.01745329277777778), 1e-9);
+        EXPECT_GE(d.w11, -1e-3);   // at 90 degrees a rounding residue of 0
+    }
+}
+
+// A bar of the plan is cut where it crosses a wall-bar line, from whichever
+// side it starts, when it would reach more than 1 beyond it. A bar running
+// along the line never crosses it and keeps its length, also when rounding
+// leaves its direction a hair off the line: at a square end the cosine of 90
+// degrees, with pi taken as 3.1415927, is -2.3e-8, and such a bar used to
+// be carried to the line some 1e9 units away.
+TEST(CuttingEdgePlan, BarsCutAtAWallBarLine) {
+    const double c = std::cos(90 * 0.01745329277777778);
+    struct Case {
+        const char* what;
+        Pt from, dir;
+        double length, line;
+        Pt end;
+    };
+    const Case cases[] = {
+        {"up across the line", {0, 0}, {0, 1}, 10, 5, {0, 5}},
+        {"down across the line", {0, 10}, {0, -1}, 10, 5, {0, 5}},
+        {"less than 1 beyond", {0, 0}, {0, 1}, 5.9, 5, {0, 5.9}},
+        {"away from the line", {0, 0}, {0, -1}, 10, 5, {0, -10}},
+        {"along it, below", {0, 0}, {1, c}, 10, 5, {10, 10 * c}},
+        {"along it, below, leaning up", {0, 0}, {1, -c}, 10, 5, {10, -10 * c}},
+        {"along it, above", {0, 8}, {-1, c}, 10, 5, {-10, 8 + 10 * c}},
+        {"along it, above, leaning down", {0, 8}, {-1, -c}, 10, 5, {-10, 8 - 10 * c}},
+        {"skew across", {0, 0}, {0.6, 0.8}, 20, 8, {6, 8}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const Pt end = CutAtLine(k.from, k.dir, k.length, k.line);
+        EXPECT_NEAR(end.x, k.end.x, 1e-9);
+        EXPECT_NEAR(end.y, k.end.y, 1e-9);
+    }
 }
 
 // A sheet needs positive spacings, slab widths and clear height, an angle

@@ -128,6 +128,26 @@ TEST_F(CuttingEdgeDialog, CheckOfTheProvidedBars) {
     Run(dlg, script);
 }
 
+// The check takes the bars the dialog shows, not those read when it
+// opened. At 10 MPa for the steel, the stored 16 + 14 on top of the
+// cutting-edge slab (about 19 MPa) fail like the 16 of the other end (about
+// 27 MPa); top bars of 40 + 40 just chosen (about 3 MPa) pass, and only
+// the other end is reported.
+TEST_F(CuttingEdgeDialog, CheckTakesTheBarsJustChosen) {
+    WriteSampleFiles();
+    CCuttingEdgeDlg dlg;
+    const std::string script =
+        "dialog 207\nset 1107 150\nclick 1091\ndialog 208\nok\n"
+        "click 1105\ndialog 208\nset 1089 10\nok\n"
+        "message " + ScriptText("刃角端σg >[σg] 不合格") + "\nmessage " + ScriptText("非刃角端σg >[σg] 不合格") +
+        "\nselect 1092 12\nselect 1093 12\n"
+        "click 1105\ndialog 208\nset 1089 10\nok\n"
+        "message " + ScriptText("非刃角端σg >[σg] 不合格") + "\ncancel\n";
+    Run(dlg, script);
+    EXPECT_EQ(dlg.edgeTopBar1Dia, 40);
+    EXPECT_EQ(dlg.edgeTopBar2Dia, 40);
+}
+
 // A stirrup spacing of 0 has no design: the edits keep what was held.
 TEST_F(CuttingEdgeDialog, DesignRefusesAZeroStirrupSpacing) {
     WriteSampleFiles();

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -232,6 +233,75 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
         }
         EXPECT_NEAR(y22, c.y22 + 1030 * 0.02 + 0.5, 0.002);
         EXPECT_NEAR(y33, c.y33 + 1050 * 0.02, 0.002);
+    }
+}
+
+// Every crossing angle that the plan treats apart (skew, nearly square,
+// square, just past square, obtuse), with the cutting edge on either side,
+// for one to four spans, low boxes (one and two spans) and tall ones: each
+// sheet is kept for the read-back, which finds every entity inside the
+// frame and every number finite, and the clear width of the spans printed
+// across the box.
+TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {60.0, 75.0, 89.0, 90.0, 91.0, 120.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                const std::string name = StrFormat("angle_%d_spans_%.0f_side_%d", spans, angle, side);
+                SCOPED_TRACE(name);
+                GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                gt.n1 = spans;
+                gt.l1 = 5000;
+                gt.l2 = 7000;
+                gt.d5 = 500;
+                gt.h4 = spans <= 2 ? 5000 : 8000;
+                ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                Generate(kAnswerNo);
+                const double widths[] = {5000, 10500, 18000, 25500};
+                KeepForReadBack(File(), name,
+                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+            }
+        }
+    }
+}
+
+// The sections of the second row and the bar table each keep to a place of
+// their own, for either side of the cutting edge, a low box (III-III and V-V
+// under II-II and IV-IV) and a tall one (all four in a row): the boxes that
+// hold their outlines, bars and labels do not overlap.
+TEST_F(CuttingEdgeDrawing, SectionsStandApart) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    const char* const views[] = {"2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表"};
+    for (const double h4 : {5000.0, 8000.0}) {
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "h4 " << h4 << ", side " << side);
+            GeneralDrawingData gt = SampleGeneralDrawing(60, side);
+            gt.h4 = h4;
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            Generate(kAnswerNo);
+            struct Box {
+                double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+                void Take(double x, double y) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+            };
+            std::vector<Box> boxes(5);
+            for (const DrawingEntity& e : Entities()) {
+                for (int v = 0; v < 5; ++v) {
+                    if (platform::GbkToUtf8(e.layer) != views[v]) continue;
+                    for (const auto& [x, y] : e.vertices) boxes[v].Take(x, y);
+                    if (e.type != "POLYLINE") boxes[v].Take(e.Real(10), e.Real(20));
+                }
+            }
+            for (int a = 0; a < 5; ++a)
+                for (int b = a + 1; b < 5; ++b) {
+                    const Box& p = boxes[a];
+                    const Box& q = boxes[b];
+                    EXPECT_TRUE(p.x1 < q.x0 || q.x1 < p.x0 || p.y1 < q.y0 || q.y1 < p.y0)
+                        << views[a] << " [" << p.x0 << ", " << p.x1 << "] x [" << p.y0 << ", " << p.y1 << "] and "
+                        << views[b] << " [" << q.x0 << ", " << q.x1 << "] x [" << q.y0 << ", " << q.y1 << "]";
+                }
+        }
     }
 }
 

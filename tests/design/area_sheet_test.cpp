@@ -64,26 +64,43 @@ TEST_F(AreaSheetTest, MainBarsRoundTrip) {
 }
 
 // The distribution areas are shown at the skew factor (0.5 below 10
-// degrees, 0.6 below 15, 0.7 from 15 on) and written back without it.
+// degrees, 0.6 below 15, 0.7 from 15 on). Confirmed unchanged they are
+// written back as they were read: dividing the rounded shown value again
+// would move 999 at 5 degrees to 1000, and further at every confirmation.
 TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
     struct Case {
         const char* skew;
         double stored;
         const char* shown;
-        const char* written;
     };
-    for (const Case c : {Case{"070.00", 1000, "700", "1000"}, Case{"085.00", 999, "500", "1000"},
-                         Case{"100.00", 1000, "600", "1000"}, Case{"105.00", 1001, "701", "1001"}}) {
+    for (const Case c : {Case{"070.00", 1000, "700"}, Case{"085.00", 999, "500"}, Case{"100.00", 1000, "600"},
+                         Case{"105.00", 1001, "701"}, Case{"080.00", 1003, "602"}}) {
         SCOPED_TRACE(c.skew);
         Prepare(4, c.skew);
-        project->WriteBeside(".bbs", StageAreaText(AllAreas(c.stored)));
-        Run(42787, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\nexpect 1211 ") +
-                       c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
-                       "\nok\n");
-        const std::string bytes = project->Bytes(".bbs");
-        EXPECT_EQ(bytes.substr(0, bytes.find(' ')), c.written);
+        const std::string stage = StageAreaText(AllAreas(c.stored));
+        project->WriteBeside(".bbs", stage);
+        for (int pass = 0; pass < 2; ++pass)
+            Run(42787, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\nexpect 1211 ") +
+                           c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
+                           "\nok\n");
+        zum::design::SectionValues read{};
+        ASSERT_TRUE(zum::design::ReadSectionAreaFile(g_projectBasePath + ".bbs", read));
+        EXPECT_EQ(read, AllAreas(c.stored));
         EXPECT_FALSE(project->Exists("4abs.txt"));
     }
+}
+
+// A value the engineer types is stored without the factor; the fields left
+// alone keep the file's values.
+TEST_F(AreaSheetTest, DistributionBarEditIsUnscaled) {
+    Prepare(1, "085.00");   // factor 0.5
+    project->WriteBeside(".bbs", StageAreaText(AllAreas(999)));
+    Run(42787, "sheet\nexpect 1200 500\nset 1200 600\nexpect 1201 500\nok\n");
+    zum::design::SectionValues read{};
+    ASSERT_TRUE(zum::design::ReadSectionAreaFile(g_projectBasePath + ".bbs", read));
+    zum::design::SectionValues expected = AllAreas(999);
+    expected[0] = 1200;
+    EXPECT_EQ(read, expected);
 }
 
 // Four spans use every section: the side file has all ten lines.

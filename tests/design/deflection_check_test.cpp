@@ -14,10 +14,10 @@
 namespace {
 
 // Largest mid-span moment of a simply supported span under a train moved
-// across it in 5 mm steps: five 220 kN axles 1.5 m apart, then 92 kN/m over
-// 30 m and 80 kN/m beyond. Exact integration of the distributed load over
-// the triangular influence line.
-double MovingTrainMoment(double L) {
+// across it in 5 mm steps: five axles 1.5 m apart (220 kN by default), then,
+// unless left out, 92 kN/m over 30 m and 80 kN/m beyond. Exact integration
+// of the distributed load over the triangular influence line.
+double MovingTrainMoment(double L, double axleLoad = 220, bool distributed = true) {
     const double a = L / 2;
     const auto ordinate = [&](double x) { return x <= 0 || x >= L ? 0.0 : x <= a ? x / 2 : (L - x) / 2; };
     const auto integral = [&](double x0, double x1) {
@@ -33,8 +33,8 @@ double MovingTrainMoment(double L) {
     for (int step = 0; step * 0.005 <= L + 60; ++step) {
         const double head = -60 + step * 0.005;
         double m = 0;
-        for (int axle = 0; axle < 5; ++axle) m += 220 * ordinate(head + 1.5 * axle);
-        m += 92 * integral(head + 7.5, head + 37.5) + 80 * integral(head + 37.5, L);
+        for (int axle = 0; axle < 5; ++axle) m += axleLoad * ordinate(head + 1.5 * axle);
+        if (distributed) m += 92 * integral(head + 7.5, head + 37.5) + 80 * integral(head + 37.5, L);
         best = std::max(best, m);
     }
     return best;
@@ -60,13 +60,18 @@ TEST(DeflectionCheck, LongSpansMatchTheMovingTrain) {
 }
 
 // Up to 6 m, axles of 250 kN 1.5 m apart: one at mid-span and one on each
-// side, 250 (L/4 + 2 (L/4 - 0.75)) while both side axles stand on the span.
+// side, 250 (L/4 + 2 (L/4 - 0.75)) while both side axles stand on the span;
+// up to 3 m the axle at mid-span alone, 250 L/4 (the live load is not lost
+// on short spans). The moving axles give the same.
 TEST(DeflectionCheck, ShortSpans) {
     struct Case {
         double span, moment;
     };
-    for (const Case c : {Case{6, 750}, Case{4, 375}, Case{3.5, 281.25}, Case{3, 0}, Case{1, 0}, Case{0, 0}, Case{-1, 0}})
+    for (const Case c : {Case{6, 750}, Case{4, 375}, Case{3.5, 281.25}, Case{3, 187.5}, Case{2, 125}, Case{1, 62.5},
+                         Case{0, 0}, Case{-1, 0}})
         EXPECT_DOUBLE_EQ(CheckMoment(c.span), c.moment) << c.span;
+    for (double span : {0.5, 1.0, 1.5, 2.0, 2.9, 3.0, 3.1, 4.5, 5.0, 6.0})
+        EXPECT_NEAR(CheckMoment(span), MovingTrainMoment(span, 250, false), 0.01) << span;
 }
 
 // One span of 9 m, top slab 0.8 m, rail 0.95 m above its axis, one line:
@@ -121,9 +126,15 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
               "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n中跨裂缝 Lf = 0.2091毫米\r\n");
 }
 
-// Two unequal spans check only the edge span, half the frame long: 15 m
-// gives 7.5 m, whose largest moment is 1072.5 kN m.
-TEST(DeflectionCheck, TwoUnequalSpansTakeHalfTheFrame) {
+// Two unequal spans check each span at its own length and top slab: the
+// left span of 9 m (0.8 m slab, as the one span above, now at 140 MPa with
+// 22 mm bars: mu = 0.022808, w = 0.122576 mm) and the right span of 6 m
+// (0.7 m slab): M = 750, qe = 2 x 750 / (0.5 x 3 x 6) = 166.667,
+// hf = 0.95 - 0.35 = 0.6, B = 5.1, qd = 32.5, q = 91.3235,
+// f = 0.000125 q 6^4 / (921600 x 0.7^3 / 12) = 0.00056162 m against 6/800.
+// The analysis gives no mid-span stress of the right span: its crack width
+// is not checked, and the engineer is told.
+TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     TempProject project(2, true);
     SampleProject sample;
     sample.structure = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,700,800,800,600,800,9000,6000,0,0\n"
@@ -132,14 +143,62 @@ TEST(DeflectionCheck, TwoUnequalSpansTakeHalfTheFrame) {
     platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
     project.WriteBeside(".cbs", "140.0, 0.0,");
     platform::HeadlessHost host;
-    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
+                "message 右跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！\n");
     CDeflectionCheck check;
     EXPECT_EQ(check.Run(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_DOUBLE_EQ(check.Lspan, 7.5);
-    EXPECT_NEAR(check.qe, 152.533333, 1e-6);
+    EXPECT_DOUBLE_EQ(check.Ledge, 9.0);
+    EXPECT_DOUBLE_EQ(check.Lspan, 6.0);
+    EXPECT_DOUBLE_EQ(check.h, 0.7);
+    EXPECT_NEAR(check.qe, 166.666667, 1e-6);
+    EXPECT_NEAR(check.q, 91.323529, 1e-6);
+    EXPECT_NEAR(check.f, 0.00056162, 1e-8);
     EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-              "边跨挠度 Nd = 0.0009米,边跨容许挠度 Y_Nd = 0.0094米\r\n边跨裂缝 Lf = 0.1224毫米\r\n\r\n\r\n");
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
+              "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n"
+              "右跨裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\r\n");
+}
+
+// Data that would give an infinite or meaningless deflection or crack width
+// (a top slab, span or N2 bar of 0) stop the check with a message naming
+// them; no report is written and Notepad is not started.
+TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
+    struct Case {
+        int spans;
+        bool unequal;
+        const char* structure;
+        const char* diameters;   // line 2 of the diameter file
+        const char* what;
+    };
+    const char* const kUnequal = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,%s,800,800,600,800,9000,%s,0,0\n"
+                                 "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    const std::string plainRest = "\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+    const Case kCases[] = {
+        {1, false, "75,090.00,12000,9000,7000\n0,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 0 毫米"},
+        {1, false, "75,090.00,12000,9000,7000\n-800,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 -800 毫米"},
+        {1, false, "75,090.00,12000,0,7000\n800,900,800,0,0,0,0", "16, 18, 16", "边跨跨长为 0 毫米"},
+        {1, false, "75,090.00,12000,9000,7000\n800,900,800,0,0,0,0", "16, 0, 16", "N2钢筋直径为 0 毫米"},
+        {3, false, "75,090.00,12000,30000,7000\n800,900,800,600,0,15000,0", "25, 25, 22", "中跨跨长为 0 毫米"},
+        {2, true, nullptr, "20, 22, 20", "右跨顶板厚度为 0 毫米"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(c.spans, c.unequal);
+        SampleProject sample;
+        sample.structure = c.structure ? c.structure + plainRest : platform::StrFormat(kUnequal, "0", "6000");
+        sample.WriteTo(project);
+        platform::WriteTextFile(platform::StrFormat("%dddd.txt", c.spans),
+                                std::string("8, 10, 10, 10, 10, 10\n") + c.diameters + "\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 100.0,");
+        platform::HeadlessHost host;
+        host.Script("message " +
+                    platform::ScriptQuote(platform::StrFormat(zum::design::kDeflectionDataInvalid, c.what)) + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(".try"));
+    }
 }
 
 // Missing inputs end the check without a report; only the top-slab loads

@@ -114,22 +114,25 @@ TEST(ProvidedAreas, BottomSlabBase) {
     }
 }
 
-// The walls start from two vertical main bars, w = 2 x 3.1416 x d², and the
-// corner values the slab checks handed over; the middle walls from two spans
-// on, the centre wall with four.
+// The walls start from two vertical main bars, w = 2 x 3.1416 x d², and, at
+// E1 and E3 while the corner mark has bars, the slab's basic corner bars (2 a1,
+// 4 a1 with three and four spans) taken from the current diameters, whatever
+// an earlier slab check left there; the middle walls from two spans on, the
+// centre wall with four.
 TEST(ProvidedAreas, WallBase) {
     const double w = 2 * 3.1416 * 20 * 20;
     for (int spans = 1; spans <= 4; ++spans) {
         SCOPED_TRACE(spans);
         RebarDesign d = Decoding(spans, 500, 100, 0, 0, 0, 0);
         d.m_diaWallMain = 20;
-        d.m_topCornerArea = 5;
-        d.m_bottomCornerArea = 7;
         d.m_topCornerCount = 1;
-        d.m_bottomCornerCount = 2;
+        d.m_bottomCornerCount = 0;
         d.m_provided.fill(-1);
         d.SetGroupBase(MemberGroup::Walls);
-        EXPECT_EQ(Column(d, 'E'), (std::vector<double>{w + 5, w, w + 7}));
+        const double corner = spans >= 3 ? 4 : 2;   // a1 = 1
+        EXPECT_EQ(Column(d, 'E'), (std::vector<double>{w + corner, w, w}));
+        EXPECT_EQ(d.m_topCornerArea, corner);
+        EXPECT_EQ(d.m_bottomCornerArea, 0);
         EXPECT_EQ(Column(d, 'F'), (std::vector<double>{w, w, w}));
         const std::vector<double> middle = spans >= 2 ? std::vector<double>{w, w, w} : std::vector<double>{0, 0, 0};
         EXPECT_EQ(Column(d, 'G'), middle);
@@ -138,7 +141,56 @@ TEST(ProvidedAreas, WallBase) {
         EXPECT_EQ(Column(d, 'I'), centre);
         // The wall check starts from the corner counts of the slab lists.
         EXPECT_EQ(d.AuxCount(TopCornerMark(spans)), 1);
+        EXPECT_EQ(d.AuxCount(BottomCornerMark(spans)), 0);
+        d.m_bottomCornerCount = 2;
+        d.SetGroupBase(MemberGroup::Walls);
+        EXPECT_EQ(Column(d, 'E'), (std::vector<double>{w + corner, w, w + corner}));
         EXPECT_EQ(d.AuxCount(BottomCornerMark(spans)), 2);
+    }
+}
+
+// The corner bar is counted once at E1 and E3, and the wall check gives the
+// same areas whether a slab check ran before it or not: the slab checks
+// leave their own E1 and E3 (corner value plus corner bars) behind, which the
+// wall check must not take over and add its corner marks to again.
+TEST(ProvidedAreas, WallCornerCountedOnceWhateverRanFirst) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        SCOPED_TRACE(spans);
+        RebarDesign fresh;
+        fresh.m_spanCount = spans;
+        fresh.m_structure.D1 = fresh.m_structure.D2 = 600;
+        fresh.m_structure.L = fresh.m_structure.L1 = fresh.m_structure.L2 = 6000;
+        fresh.SetDefaultDiameters();
+        fresh.AuxCount(TopCornerMark(spans)) = 1;
+        fresh.AuxCount(BottomCornerMark(spans)) = 2;
+        // What opening the dialog does: the corner counts of the lists.
+        fresh.TakeCornerValues(MemberGroup::Walls);
+
+        RebarDesign slabsFirst = fresh;
+        for (MemberGroup slab : {MemberGroup::TopSlab, MemberGroup::BottomSlab}) {
+            slabsFirst.ComputeBarGeometry();
+            slabsFirst.SetGroupBase(slab);
+            slabsFirst.ApplyGroupMarks(slab);
+            slabsFirst.TakeCornerValues(slab);
+        }
+        for (RebarDesign* d : {&fresh, &slabsFirst}) {
+            d->ComputeBarGeometry();
+            d->SetGroupBase(MemberGroup::Walls);
+            d->ApplyGroupMarks(MemberGroup::Walls);
+        }
+        EXPECT_EQ(Column(slabsFirst, 'E'), Column(fresh, 'E'));
+
+        // w + corner value + the bars once. From two spans on the corner
+        // marks count the slab's bent-bar area only when one of their tested
+        // marks has bars, which here is the mark itself or nothing: G27, G29
+        // and G32 test themselves, G28, G33 and G36 do not.
+        const RebarDesign& d = fresh;
+        const double w = 2 * 3.1416 * d.m_diaWallMain * d.m_diaWallMain;
+        const double corner = spans >= 3 ? 4 * d.a1 : 2 * d.a1;
+        const int top = spans != 3 ? d.m_auxArea[kTopBent] : d.m_auxArea[kOuterWall];
+        const int bottom = spans <= 2 ? d.m_auxArea[kBottomBent] : d.m_auxArea[kOuterWall];
+        EXPECT_DOUBLE_EQ(d.m_provided[SectionIndex('E', 1)], w + corner + top);
+        EXPECT_DOUBLE_EQ(d.m_provided[SectionIndex('E', 3)], w + corner + 2 * bottom);
     }
 }
 
@@ -463,29 +515,21 @@ TEST(ProvidedAreas, MarkTextsByCount) {
     }
 }
 
-// Filling a list takes the corner values: the count of each corner mark and,
-// while the slab's corner mark has bars, the value the slab check left at
-// E1 or E3; once the bars are gone the wall check starts from 0 again.
+// Filling a list takes the corner counts: the slab lists their own corner
+// mark's, the wall list both.
 TEST(ProvidedAreas, CornerValuesFollowTheCornerCounts) {
     RebarDesign d;
     d.m_spanCount = 3;
-    d.m_provided[SectionIndex('E', 1)] = 123;
-    d.m_provided[SectionIndex('E', 3)] = 456;
     d.AuxCount(28) = 1;
     d.TakeCornerValues(MemberGroup::TopSlab);
     d.TakeCornerValues(MemberGroup::BottomSlab);
     EXPECT_EQ(d.m_topCornerCount, 1);
-    EXPECT_EQ(d.m_topCornerArea, 123);
     EXPECT_EQ(d.m_bottomCornerCount, 0);
-    EXPECT_EQ(d.m_bottomCornerArea, 0);
     d.AuxCount(28) = 0;
     d.AuxCount(33) = 2;
-    d.TakeCornerValues(MemberGroup::Walls);   // counts only
+    d.TakeCornerValues(MemberGroup::Walls);
     EXPECT_EQ(d.m_topCornerCount, 0);
     EXPECT_EQ(d.m_bottomCornerCount, 2);
-    EXPECT_EQ(d.m_topCornerArea, 123);
-    d.TakeCornerValues(MemberGroup::TopSlab);
-    EXPECT_EQ(d.m_topCornerArea, 0);
 }
 
 // The geometric hints of the section dialogs.

@@ -170,10 +170,11 @@ TEST_F(RebarDesignDlgTest, TopSlabLoopAddsAndDeletes) {
     EXPECT_EQ(project->Bytes(".fjg"), "1");
 }
 
-// The wall check starts from the corner value the top-slab check handed
-// over (2 a1 + one G22 bar) and adds the G22 bar once more at E1:
-// 1608.50 + 2224.50 + 616 - 4000 = 449. Without top-slab bars, E1 has only
-// the vertical bars: 1608.50 - 4000 = -2392.
+// The wall check counts the corner bar G22 once at E1, on top of the top
+// slab's basic corner bars (2 a1) and the vertical bars:
+// 1608.50 + 1608.50 + 616 - 4000 = -167, whether the top-slab check ran
+// before it or not. Without a corner bar E1 has only the vertical bars:
+// 1608.50 - 4000 = -2392.
 TEST_F(RebarDesignDlgTest, WallCheckTakesTheTopCorner) {
     Prepare(1, OneSpanRequired());
     Script("dialog 136\n"
@@ -182,14 +183,110 @@ TEST_F(RebarDesignDlgTest, WallCheckTakesTheTopCorner) {
            "expect 1102 \"外墙加设一根辅助钢筋增加面积: 616 平方毫米\\n中墙加设一根辅助钢筋增加面积: 616 平方毫米\"\n"
            "click 1\n"
            "click 1064\ndialog 147\nselect 1133 G22\nclick 3\ndialog 147\nclick 1\n"
-           "click 1066\ndialog 146\nexpect 1306 449\nexpect-items 1134 \"G22  1\"\n"
+           "click 1066\ndialog 146\nexpect 1306 -167\nexpect-items 1134 \"G22  1\"\nclick 1\n"
+           // a second top-slab check changes nothing at E1
+           "click 1064\ndialog 147\nclick 1\n"
+           "click 1066\ndialog 146\nexpect 1306 -167\n"
            // deleting the corner bar from the wall dialog shows in the top-slab list too
-           "select 1134 0\nclick 4\ndialog 146\nclick 1\n"
+           "select 1134 0\nclick 4\ndialog 146\nexpect 1306 -2392\nclick 1\n"
            "expect-items 1133 \"\"\nexpect-items 1136 \"\"\ncancel\n");
     CRebarDesignDlg dlg;
     dlg.DoModal();
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(dlg.AuxCount(22), 0);
+}
+
+// A reloaded design with a corner bar gives the wall check the same E1 when
+// the wall button is the first one pressed.
+TEST_F(RebarDesignDlgTest, ReloadedCornerBarWallCheckFirst) {
+    Prepare(1, OneSpanRequired());
+    platform::WriteTextFile("1fjs.txt", "G221\n");
+    Script("dialog 136\nexpect-items 1136 \"G22  1\"\n"
+           "click 1066\ndialog 146\nexpect 1306 -167\nclick 1\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// "关闭" writes only diameters of real bars: 0, negative and unlisted ones
+// are refused with the focus on their edit, and nothing is written. One span
+// has no middle wall: its middle-wall auxiliary diameter is not looked at.
+TEST_F(RebarDesignDlgTest, UnlistedDiameterIsRefused) {
+    struct Case {
+        int spans;
+        int id;
+        int value;
+        const char* label;
+    };
+    const Case kCases[] = {
+        {1, 1070, 0, "箍筋直径"},
+        {1, 1076, -16, "基本受力平筋直径(N1,N3-N5)"},
+        {1, 1073, 13, "墙构造筋直径"},
+        {2, 1085, 17, "中墙受力辅助直筋直径"},
+        {3, 1079, 50, "基本受力立筋直径(N9)"},
+    };
+    const std::string list = "6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34, 36, 40";
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        Prepare(c.spans, AllAreas(0));
+        Script(platform::StrFormat("dialog 136\nset %d %d\nok\n", c.id, c.value) + "message " +
+               platform::ScriptQuote(platform::StrFormat(zum::design::kDiameterNotListed, c.label, c.value,
+                                                         list.c_str())) +
+               platform::StrFormat("\nexpect-focus %d\ncancel\n", c.id));
+        CRebarDesignDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project->Exists(platform::StrFormat("%dddd.txt", c.spans)));
+    }
+    Prepare(1, AllAreas(0));
+    Script("dialog 136\nset 1085 0\nok\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 10, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 0\r\n");
+}
+
+// A main diameter changed after a member group's last section check (or
+// after opening, when no check ran) is checked again before "关闭" writes it. A1 needs
+// 2000 mm²: three 16 mm bars give 2412.7, three 12 mm bars 1357.2. A
+// section that falls short is told and the engineer decides; a change that
+// leaves every section covered is written at once.
+TEST_F(RebarDesignDlgTest, DiameterChangedAfterTheCheckIsCheckedAgain) {
+    zum::design::SectionValues required{};
+    required[SectionIndex('A', 1)] = 2000;
+    const std::string deficit =
+        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDeficitAfterDiameterChange, "A1-1"));
+    struct Case {
+        const char* script;
+        int written;   // the main diameter written, 0 for none
+    };
+    const Case kCases[] = {
+        {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} no\ncancel\n", 0},
+        {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} yes\n", 12},
+        {"set 1076 12\nok\n{} no\nset 1076 16\nok\n", 16},
+        {"click 1064\ndialog 147\nclick 1\nset 1076 18\nok\n", 18},
+        // every group checked at 12, the deficit seen there: the close writes it
+        {"set 1076 12\nclick 1064\ndialog 147\nclick 1\nclick 1065\ndialog 193\nclick 1\n"
+         "click 1066\ndialog 146\nclick 1\nok\n",
+         12},
+        // the bottom slab checked at 12 leaves the top slab unchecked at 12
+        {"set 1076 12\nclick 1065\ndialog 193\nclick 1\nok\n{} no\ncancel\n", 0},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.script);
+        Prepare(1, required);
+        std::string script = c.script;
+        if (const auto at = script.find("{}"); at != std::string::npos) script.replace(at, 2, deficit);
+        Script("dialog 136\n" + script);
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        const std::string written = project->Bytes("1ddd.txt");
+        if (c.written)
+            EXPECT_EQ(written.substr(written.find('\n') + 1, 2), platform::StrFormat("%d", c.written));
+        else
+            EXPECT_FALSE(project->Exists("1ddd.txt"));
+    }
 }
 
 // Three spans add up to two bars at a time: a mark with one bar stays on

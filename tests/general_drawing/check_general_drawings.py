@@ -4,13 +4,16 @@ GBK), audits it and checks it against the expectations the test wrote beside it 
 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when its limits are not (-10, 10) to
-(800, 700), or when an expectation does not hold:
+(800, 700), when an entity leaves the sheet frame or holds a number that is not finite
+(sheet_check.py), or when an expectation does not hold:
   layers      the layers the entities are on (as a set)
   texts       texts that must be among the drawing's TEXT entities
   quantities  the quantities of the main quantity table (its colour-2 texts), in order
   counts      {entity type: number} over the whole drawing
   frames      x of the outer and the inner frame's left sides (the first two polylines
               on layer "title")
+  chains      [{"angle": 0 or 90, "values": [...]}]: dimensions printed in this order
+              on one line, such as the spans across the box (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -18,6 +21,9 @@ Exits 77 (skipped) when this Python has no ezdxf.
 import json
 import pathlib
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
+import sheet_check  # noqa: E402
 
 try:
     import ezdxf
@@ -38,6 +44,8 @@ def check(path, expected):
     if limits != ((-10, 10), (800, 700)):
         problems.append("limits %s" % (limits,))
     entities = list(doc.modelspace())
+    problems += sheet_check.sheet_problems(doc)
+    problems += sheet_check.chain_problems(entities, expected.get("chains", []))
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

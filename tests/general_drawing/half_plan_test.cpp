@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/general_drawing/recording_dxf.h"
 
@@ -115,20 +116,59 @@ TEST(HalfPlan, SignOfTheAngleAndJacking) {
 }
 
 // The chain across the box to its centre line: none for one span, three to
-// five pieces for two to four spans, beside the haunch width.
+// five pieces for two to four spans, beside the haunch width. It prints the
+// side and middle spans as given, and the dash-dot centre line of the box
+// lies at the depth they add up to. The middle span (500) differs from the
+// length between the cantilever slabs ((1000 - 500) / sin 70 = 532), so the
+// one cannot stand in for the other.
 TEST(HalfPlan, ChainAcrossTheBoxBySpanCount) {
-    for (const auto& [spans, vertical] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{3, 5}, std::pair{4, 6}}) {
-        SCOPED_TRACE(spans);
+    struct Case {
+        int spans;
+        std::vector<double> chain;   // from the centre line out to the wall's outer face
+        double depth;                // of the centre line below the wall's inner face
+    };
+    const Case cases[] = {
+        {1, {}, 300},
+        {2, {25, 600, 60}, 625},
+        {3, {250, 50, 600, 60}, 900},
+        {4, {25, 500, 50, 600, 60}, 1175},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spans);
         RecordingDxf dxf;
         SheetData d = WorkedExample();
-        d.n1 = spans;
+        d.n1 = c.spans;
         d.l2 = 500;
+        d.h5 = 30;
+        d.m1 = 1.5;
         GeneralDrawing g(d, dxf.Table());
         double x = 100, y = 300;
         g.DrawHalfPlanBox(x, y);
-        const auto dims = dxf.Of(Recorded::Dimension);
-        EXPECT_EQ(std::count_if(dims.begin(), dims.end(), [](const Recorded* r) { return r->angle == 90; }),
-                  vertical);
+        std::vector<const Recorded*> vertical;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension))
+            if (r->angle == 90) vertical.push_back(r);
+        // The haunch width (45) stands apart; the chain reads upwards.
+        std::vector<const Recorded*> chain;
+        for (const Recorded* r : vertical)
+            if (r->value != 45) chain.push_back(r);
+        ASSERT_EQ(vertical.size(), c.chain.size() + 1);
+        std::sort(chain.begin(), chain.end(),
+                  [](const Recorded* a, const Recorded* b) { return a->points[0].y < b->points[0].y; });
+        ASSERT_EQ(chain.size(), c.chain.size());
+        for (size_t i = 0; i < chain.size(); ++i) EXPECT_NEAR(chain[i]->value, c.chain[i], 1e-9) << i;
+        if (!chain.empty()) {
+            EXPECT_NEAR(chain[0]->points[0].y, 300 - c.depth * 0.1, 1e-9);
+        }
+
+        // The short dashes of the centre line.
+        const double yc = 300 - c.depth * 0.1;
+        const auto lines = dxf.Of(Recorded::Line, kHalfPlanLayer);
+        EXPECT_GT(std::count_if(lines.begin(), lines.end(),
+                                [&](const Recorded* r) {
+                                    return r->colour == 1 && std::fabs(r->points[0].y - yc) < 1e-9 &&
+                                           std::fabs(r->points[1].y - yc) < 1e-9;
+                                }),
+                  10);
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
+#include "platform/format.h"
 #include "tests/general_drawing/recording_dxf.h"
 
 using general_drawing::GeneralDrawing;
@@ -91,6 +94,40 @@ TEST(Quantities, BoxConcreteMatchesThePortalDrawn) {
         const double lb = (d.w1 + d.w2 + d.w3 - d.w9 - d.w10) * 0.01;
         const double sinA = std::sin(90 * 0.017444444444444446);
         EXPECT_NEAR(g.ComputeQuantities()[1], (outer - inner) * 1e-4 * lb / sinA, 1e-9);
+    }
+}
+
+// The quantities belong to the bridge, not to the end at which the sheet
+// draws its cutting edge: with the cutting edge at either end and the
+// crossing leaning either way the table prints the same figures. The fill
+// wall closes the box at the cutting-edge end, so it takes that end's
+// cantilever slab (w9 = 300) and tail wall (w11), never the other's (w10 =
+// 150, w12 = 20): 0.6 x (3.00 / sin A + w11) x (2 x 0.6 + 5.0) m3.
+TEST(Quantities, SameWhicheverEndCarriesTheCuttingEdge) {
+    std::vector<std::string> first;
+    for (const double a1 : {60.0, -60.0}) {
+        for (const int f2 : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "a1 " << a1 << ", f2 " << f2);
+            SheetData d = SampleSheet(a1);
+            d.w1 = 400;
+            d.w2 = 250;
+            d.w9 = 300;
+            d.w10 = 150;
+            d.w12 = 20;
+            d.f2 = f2;
+            const double A = 60 * 0.017444444444444446;
+            const double fillWall = 0.6 * (3.0 / std::sin(A) + d.w11 * 0.01) * (2 * 0.6 + 5.0);
+            RecordingDxf dxf;
+            GeneralDrawing g(d, dxf.Table());
+            g.DrawSheet();
+            std::vector<std::string> printed;
+            for (const Recorded* r : QuantityTexts(dxf)) printed.push_back(r->text);
+            ASSERT_GE(printed.size(), 4u);
+            // Rows 1, 4 and 7 come first: the box, the cantilevers and tail walls, the fill wall.
+            EXPECT_EQ(printed[2], platform::StrFormat("%.2lf", fillWall));
+            if (first.empty()) first = printed;
+            EXPECT_EQ(printed, first);
+        }
     }
 }
 

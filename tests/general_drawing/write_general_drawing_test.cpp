@@ -70,7 +70,8 @@ std::string JsonList(const std::vector<std::string>& items) {
 }
 
 // The same sheet drawn onto a recording table: what the file must hold.
-std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts) {
+std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts,
+                         const std::string& chains = "[]") {
     RecordingDxf dxf;
     general_drawing::GeneralDrawing(general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
     std::vector<std::string> quantities;
@@ -82,7 +83,8 @@ std::string Expectations(const GeneralDrawingData& data, const std::vector<std::
     const size_t textCount = dxf.Of(Recorded::Text).size() + dxf.Of(Recorded::Dimension).size();
     return "{\"layers\": " + JsonList({layers.begin(), layers.end()}) + ",\n \"texts\": " + JsonList(texts) +
            ",\n \"quantities\": " + JsonList(quantities) + ",\n \"counts\": {\"POLYLINE\": " +
-           std::to_string(polylines) + ", \"TEXT\": " + std::to_string(textCount) + "},\n \"frames\": [80, 100]}\n";
+           std::to_string(polylines) + ", \"TEXT\": " + std::to_string(textCount) + "},\n \"frames\": [80, 100],\n"
+           " \"chains\": " + chains + "}\n";
 }
 
 void KeepForReadBack(const std::string& drawing, const std::string& name, const std::string& json) {
@@ -147,6 +149,58 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
         EXPECT_EQ(bytes.substr(0, 20), "  0\r\nSECTION\r\n  2\r\nH");
         EXPECT_EQ(bytes.substr(bytes.size() - 8), "  0\r\nEOF");
         KeepForReadBack(p.Drawing(), c.name, Expectations(p.data, c.texts));
+    }
+}
+
+// The dimensions that cross the box, as "zum.GT" gives its members in
+// millimetres and the sheet prints them in centimetres: the entrance
+// elevation's chain over the whole portal (wall, spans and middle walls,
+// wall) and, from two spans on, the half plan's chain from the box's centre
+// line out to the side wall.
+std::string CrossChains(const GeneralDrawingData& d) {
+    auto cm = [](double mm) { return Quoted(platform::StrFormat("%.0lf", mm * 0.1)); };
+    std::vector<double> portal = {d.d4, d.l1};
+    for (int span = 2; span <= d.n1; ++span) {
+        portal.push_back(d.d5);
+        portal.push_back(span == d.n1 ? d.l1 : d.l2);
+    }
+    portal.push_back(d.d4);
+    std::vector<double> half;
+    switch (d.n1) {
+        case 2: half = {d.d5 / 2, d.l1, d.d4}; break;
+        case 3: half = {d.l2 / 2, d.d5, d.l1, d.d4}; break;
+        case 4: half = {d.d5 / 2, d.l2, d.d5, d.l1, d.d4}; break;
+        default: break;
+    }
+    auto chain = [&](int angle, const std::vector<double>& values) {
+        std::string list;
+        for (double v : values) list += (list.empty() ? "" : ", ") + cm(v);
+        return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list + "]}";
+    };
+    return "[" + chain(0, portal) + (half.empty() ? "" : ", " + chain(90, half)) + "]";
+}
+
+// Every crossing angle that the views treat apart (skew, nearly square,
+// square, just past square, obtuse), with the cutting edge at either end,
+// for one to four spans: each sheet is written whole and kept for the
+// read-back, which finds every entity inside the frame, every number
+// finite, and the spans of "zum.GT" printed across the box.
+TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
+    const char* const angles[] = {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00"};
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const char* angle : angles) {
+            for (int end = 0; end <= 1; ++end) {
+                const std::string name = platform::StrFormat("angle_%d_spans_%.3s_end_%d", spans, angle, end);
+                SCOPED_TRACE(name);
+                DrawingProject p(spans, angle);
+                p.data.f2 = end;
+                ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+                Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+                ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+                KeepForReadBack(p.Drawing(), name,
+                                Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data)));
+            }
+        }
     }
 }
 

@@ -3,14 +3,16 @@
 it and checks it against the expectations the test wrote beside it (NAME.json).
 
 A sheet fails when its tag stream does not end with EOF, when it does not load, when the
-audit reports an error or had to fix anything, when it carries a LAYER table entry (the
+audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
+a number that is not finite (sheet_check.py), when it carries a LAYER table entry (the
 sheet's layers come into being by use), or when an expectation does not hold:
   texts        texts that must be among the TEXT entities (outer blanks not compared)
   layers       the layers the entities are on, exactly
-  frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame")
+  frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame");
+               the left side may stand further out where the plans need the room
   bar_table    top-left corner of the bar quantity table: every row's total must be its
-               count times its length, the total line the sums per diameter and their
-               weights at 0.6165 and 1.57824 kg/m
+               count times its length (a row of 0 bars totals 0.00), the total line the
+               sums per diameter and their weights at 0.6165 and 1.57824 kg/m
   works_table  top-left corner of the works quantity table: its steel row must repeat the
                weights of the bar table's total line
 
@@ -24,6 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
 import drawing_check  # noqa: E402
+import sheet_check  # noqa: E402
 
 try:
     import ezdxf
@@ -63,6 +66,8 @@ def check_bar_table(texts, corner):
         if mark != "N%d" % row or diameter not in sums:
             problems.append("bar table row %d reads %r %r" % (row, mark, diameter))
             continue
+        if (table.get((row, 4)), table.get((row, 5))) == ("0", "0.00"):
+            continue  # a mark without bars (no corner block at a square crossing)
         each, count, total = (float(table[(row, c)]) for c in (3, 4, 5))
         # Each length is printed to the millimetre, the total to the centimetre.
         if abs(total - count * each / 1000) > count * 0.5 / 1000 + 0.005:
@@ -87,6 +92,7 @@ def check(path, expected):
     doc = ezdxf.readfile(str(path), encoding="gbk")
     auditor = doc.audit()
     problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
+    problems += sheet_check.sheet_problems(doc)
     extra = [layer.dxf.name for layer in doc.layers if layer.dxf.name not in ("0", "Defpoints")]
     if extra:
         problems.append("layer table entries %s" % extra)
@@ -112,7 +118,9 @@ def check(path, expected):
             xs = [v.dxf.location.x for v in frames[0].vertices]
             ys = [v.dxf.location.y for v in frames[0].vertices]
             got = [min(xs), min(ys), max(xs), max(ys)]
-            if any(abs(a - b) > TOLERANCE for a, b in zip(got, expected["frame"])):
+            want = list(expected["frame"])
+            want[0] = min(want[0], got[0])  # the left side may stand further out, to hold the plans
+            if any(abs(a - b) > TOLERANCE for a, b in zip(got, want)):
                 problems.append("frame %s, expected %s" % (got, expected["frame"]))
 
     weights = None

@@ -3,6 +3,7 @@
 // annotation helpers and the table class.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,7 @@ struct Probe : CDrawGrp {
     using CDrawGrp::mfvDrawHbPj;
     using CDrawGrp::mfvDrawMl;
     using CDrawGrp::mfvDrawPm;
+    using CDrawGrp::mfvDrawTblGch;
     using CDrawGrp::mfvDrawTblGj;
     using CDrawGrp::mfvGetHblWH;
 };
@@ -310,6 +312,50 @@ TEST(PitDrawingDetails, TriangleBlockOfTheDefaultPlate) {
     EXPECT_EQ(TextsNamed(writer, "38X20=760").size(), 1u);
     EXPECT_NEAR(p.m_dN8Span, 0.5 / 10000, 1e-15);
     EXPECT_GT(p.m_dN7Span, 0);
+}
+
+// A square crossing (90 degrees less the thousandth the pit command takes
+// off) leaves no corner block: its leg along the axis, 7.1 / tan a1 =
+// 0.0001 m, cannot hold a bar. Nothing of the detail is drawn, and the bar
+// table counts no N7 or N8 bars instead of a fan 11459156 mm apart.
+TEST(PitDrawingDetails, SquareCrossingHasNoCornerBlock) {
+    RecordingWriter writer;
+    Probe p;
+    p.Set_a1(90 - 0.001);
+    double x = 1, y = 2;
+    p.mfvDrawHbPj(500, 100, x, y);
+    EXPECT_TRUE(writer.OnLayer("vosHbPj").empty());
+    EXPECT_TRUE(writer.OnLayer("vosDimDist").empty());
+    EXPECT_EQ(p.m_dN7Span, 0);
+    EXPECT_EQ(p.m_dN8Span, 0);
+
+    p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
+    EXPECT_EQ(TextsNamed(writer, "无三角块").size(), 2u);
+    for (const auto& e : writer.OfKind("TEXT")) EXPECT_EQ(e.text.find("△"), std::string::npos) << e.text;
+    EXPECT_TRUE(std::isfinite(p.m_dSteelI));
+}
+
+// The retaining boards cover the back piles above the back beam (2.0 high,
+// its top 1.3 over the plate): piles of 4.5 above the plate need
+// (W + W / |tan a1|) x 3.2 m2 of boards, piles that end below the beam's
+// top none, never a negative area.
+TEST(PitDrawingTables, RetainingBoards) {
+    for (const double y1 : {4.5, 1.0}) {
+        SCOPED_TRACE(y1);
+        RecordingWriter writer;
+        Probe p;
+        p.a1 += kPi;
+        p.t1 = 1;
+        p.y1 = y1;
+        p.mfvDrawTblGch(0, 0, "vosTblgch", 3.5);
+        const double w = p.mfdCalcDbWidth();
+        const double boards = std::max(0.0, (w + w / std::fabs(std::tan(p.a1))) * (y1 - 1.3));
+        // Row 6 of the works table (row edges at -12 - 10 i), column 3 (x from 120 to 150).
+        std::string printed;
+        for (const auto& e : writer.OnLayer("vosTblgch"))
+            if (e.kind == "TEXT" && e.xs[0] > 120 && e.ys[0] < -12 - 50 && e.ys[0] > -12 - 60) printed = e.text;
+        EXPECT_EQ(printed, std::to_string(static_cast<long>(std::lround(boards))));
+    }
 }
 
 // The 1.4 by 0.7 back beam has six tie rows.

@@ -10,12 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "pit_drawing/draw_grp.h"
+#include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -149,12 +149,18 @@ const std::vector<std::string> kSheetLayers = {
     "vosGjSy",    "vosHbJm",    "vosHbPj",    "vosMl",     "vosMlPj",      "vosPm",     "vosPmDash",
     "vosTblgch",  "vosTblgj",   "vosTitle",   "vosXL",     "vosother",     "vospdsy"};
 
+// The sheets of these tests are dated as if drawn on one fixed day, so that
+// they read the same whenever the tests run.
+class FixedDay : public ::testing::Environment {
+public:
+    void SetUp() override { platform::SetToday({2008, 8, 8}); }
+    void TearDown() override { platform::SetToday({}); }
+};
+::testing::Environment* const kFixedDay = ::testing::AddGlobalTestEnvironment(new FixedDay);
+
 // Texts every pit sheet carries, whatever the design.
 std::vector<std::string> FixedTexts() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* local = std::localtime(&now);
-    const std::string date =
-        platform::StrFormat("%d年%02d月%02d日", local->tm_year + 1900, local->tm_mon + 1, local->tm_mday);
+    const std::string date = "2008年08月08日";
     return {
         // Title block.
         "设  计", "复  核", "专业设计负责人", "审  核", "审  定", "总（副总）工程师", "工程号", "图  号", "比  例",
@@ -183,6 +189,21 @@ std::vector<std::string> FixedTexts() {
         "×", "下", "上"};
 }
 
+// The texts of a sheet of this design. The corner block of the slide plate
+// has legs of W / n1 across and W / n1 / |tan a1| along the axis; when the
+// second cannot hold the first N7 bar, 0.05 from the corner (a square
+// crossing), the block's detail is left out and the bar table says so.
+bool HasCornerBlock(const CDrawGrp& g) { return FactsOf(g).width / g.n1 / std::fabs(std::tan(g.a1)) > 0.05; }
+
+std::vector<std::string> SheetTexts(const CDrawGrp& g) {
+    std::vector<std::string> texts = FixedTexts();
+    if (HasCornerBlock(g)) return texts;
+    for (const char* detail : {"滑板三角块配筋（1：100）", "N7φ10@20", "N8φ10@20"})
+        texts.erase(std::find(texts.begin(), texts.end(), detail));
+    texts.push_back("无三角块");
+    return texts;
+}
+
 // Keeps the drawing for the read-back, with what the sheet must show (texts
 // compared without their outer blanks).
 void KeepForReadBack(const std::string& drawing, const std::string& name, const CDrawGrp& grp,
@@ -194,13 +215,15 @@ void KeepForReadBack(const std::string& drawing, const std::string& name, const 
     texts.push_back(platform::StrFormat("顶程%.0lf", f.stroke * 100));
     texts.push_back(platform::StrFormat("轨底  %.3lf", grp.h3));
     texts.push_back(platform::StrFormat("轨底  %.3lf", grp.h2));
+    std::vector<std::string> layers = kSheetLayers;
+    if (!HasCornerBlock(grp)) layers.erase(std::find(layers.begin(), layers.end(), "vosHbPj"));
     std::filesystem::create_directories(ZUM_PIT_DRAWINGS_DIR);
     const std::string base = std::string(ZUM_PIT_DRAWINGS_DIR) + "/" + name;
     std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
     const std::string json = platform::StrFormat(
         "{\"texts\": %s,\n \"layers\": %s,\n \"frame\": [%.3f, %.3f, %.3f, %.3f],\n"
         " \"bar_table\": [%.3f, %.3f],\n \"works_table\": [%.3f, %.3f]}\n",
-        List(texts).c_str(), List(kSheetLayers).c_str(), f.left, f.bottom, f.right, f.top, f.right - 370,
+        List(texts).c_str(), List(layers).c_str(), f.left, f.bottom, f.right, f.top, f.right - 370,
         f.bottom + 180, f.right - 170, f.top - 30);
     platform::WriteBinaryFile(base + ".json", json);
 }
@@ -246,9 +269,39 @@ TEST(PitSheet, SampleProjects) {
         EXPECT_TRUE(host.Finished()) << host.Error();
         const std::string drawing = dir / "project_gzk.dxf";
         ASSERT_TRUE(platform::FileExists(drawing));
-        std::vector<std::string> texts = FixedTexts();
+        std::vector<std::string> texts = SheetTexts(grp);
         texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
         KeepForReadBack(drawing, sample.name, grp, texts);
+    }
+}
+
+// Every crossing angle that the sheet treats apart (skew, nearly square,
+// square, just past square, obtuse), with the cutting edge on either side,
+// for one to four spans, as the pit command hands them over: each sheet is
+// kept for the read-back, which finds every entity inside the frame, every
+// number finite, the frame where the design puts it and the bar table
+// adding up. A square crossing has no triangular corner block, so the
+// N7 and N8 bars count nothing.
+TEST(PitSheet, EveryAngleStaysOnTheSheet) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {60.0, 75.0, 89.0, 90.0, 91.0, 120.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                const std::string name = platform::StrFormat("angle_%d_spans_%.0f_side_%d", spans, angle, side);
+                SCOPED_TRACE(name);
+                zum::test::TempDir dir;
+                platform::HeadlessHost host;
+                CDrawGrp grp;
+                Prepare(grp, dir / "project");
+                Fill(grp, SamplePit{"", angle, spans, side, side, 1 - side, 5000, 7000, 600, 500});
+                ASSERT_EQ(grp.DrawTable(), 1);
+                EXPECT_TRUE(host.Finished()) << host.Error();
+                const bool square = std::fabs(angle - 90) < 0.5;
+                EXPECT_EQ(grp.m_dN7Span == 0 && grp.m_dN8Span == 0, square);
+                std::vector<std::string> texts = SheetTexts(grp);
+                texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
+                KeepForReadBack(dir / "project_gzk.dxf", name, grp, texts);
+            }
+        }
     }
 }
 

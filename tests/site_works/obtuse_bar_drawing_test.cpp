@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +252,42 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
         CheckBarsAgainstTable(ReadEntities(FileBytes(Drawing())), 297 / (2 * c.longerZone), c.zones);
         KeepForReadBack(Drawing(), platform::StrFormat("obtuse-%dspan", c.spans),
                         c.spans == 2 ? R"({"texts": ["边  跨"]})" : R"({"texts": ["边  跨", "中  跨"]})");
+    }
+}
+
+// The crossing angles of the other sheets' table, both ways of leaning, for
+// one to four spans: a skew of 75 degrees or less gets its sheet, kept for
+// the read-back, which finds every entity inside the frame and every number
+// finite; a crossing nearer square has no obtuse corner to strengthen, and
+// the command writes nothing and says nothing. The corner zones, steep at
+// 75 degrees, stay under the frame's top (257) and clear of the title block.
+TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const char* skew : {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00", "-60.00", "-75.00"}) {
+            const std::string name = platform::StrFormat("obtuse-angle-%dspan-%s", spans, skew);
+            SCOPED_TRACE(name);
+            Prepare(spans, skew);
+            const bool drawn = std::fabs(std::atof(skew)) <= 75;
+            Run(drawn ? OfferAnswered("no") : "");
+            ASSERT_EQ(platform::FileExists(Drawing()), drawn);
+            if (!drawn) continue;
+            std::vector<std::pair<double, double>> block;
+            std::vector<std::pair<double, double>> corners;
+            for (const DrawingEntity& p : Only(ReadEntities(FileBytes(Drawing())), "POLYLINE", kLayer)) {
+                if (p.colour == 5) block = p.vertices;
+                if (p.colour == 3 && p.vertices.size() == 3)
+                    corners.insert(corners.end(), p.vertices.begin(), p.vertices.end());
+            }
+            ASSERT_EQ(block.size(), 4u);
+            ASSERT_EQ(corners.size(), spans >= 3 ? 12u : 6u);
+            // The title block runs from (X - 180, Y) to (X, Y + 40).
+            const double X = block[0].first, Y = block[0].second;
+            for (const auto& [x, y] : corners) {
+                EXPECT_LE(y, 257);
+                EXPECT_FALSE(x > X - 180 && x < X && y > Y && y < Y + 40) << x << ", " << y;
+            }
+            KeepForReadBack(Drawing(), name, "{}");
+        }
     }
 }
 

@@ -49,12 +49,12 @@ protected:
     TempProject project{1};
 };
 
-// Without "zum.KJ": the construction values and no list selection; the
-// types are written as the first entries.
+// Without "zum.KJ": the construction values, and the lists show the first
+// entries, which are the types written and drawn.
 TEST_F(PitDataDlgTest, NoFileShowsTheDefaults) {
     CPitDataDlg dlg;
     EXPECT_EQ(Run(dlg, "expect 1172 0.5\nexpect 1082 2000\nexpect 1078 1\nexpect 1079 1.5\nexpect 1080 1.5\n"
-                       "expect 1081 1.5\nexpect 1076 4.5\nexpect 1077 3.2\nexpect-sel 1084 -1\nexpect-sel 1087 -1\n"
+                       "expect 1081 1.5\nexpect 1076 4.5\nexpect 1077 3.2\nexpect-sel 1084 0\nexpect-sel 1087 0\n"
                        "expect-items 1084 \"①  1.4*0.7；|②  2.0*1.2；\"\nexpect-items 1087 \"①  钢轨桩；|②  工字钢；\"\n"
                        "ok\n"),
               platform::IDOK);
@@ -86,7 +86,22 @@ TEST_F(PitDataDlgTest, DamagedFileIsReported) {
     platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.5,x");
     CPitDataDlg dlg;
     Run(dlg, "message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.KJ"), 1)) +
-                 "\nexpect 1082 2000\nexpect-sel 1084 -1\ncancel\n");
+                 "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
+}
+
+// A file written while a list had no choice (-1) shows, and stores again,
+// the first entry, which is what the sheet draws for it.
+TEST_F(PitDataDlgTest, ListWithoutChoiceShowsTheFirstEntry) {
+    PitData kj;
+    kj.t1 = -1;
+    kj.t2 = 1;
+    ASSERT_TRUE(WritePitData(kj));
+    CPitDataDlg dlg;
+    Run(dlg, "expect-sel 1084 0\nexpect-sel 1087 1\nok\n");
+    EXPECT_EQ(dlg.Record().t1, 0);
+    EXPECT_EQ(dlg.Record().t2, 1);
+    EXPECT_EQ(site_works::PitSheetDesignFrom(GeneralDrawingData(), dlg.Record()).t1,
+              site_works::PitSheetDesignFrom(GeneralDrawingData(), kj).t1);
 }
 
 // Leaving the rail height estimates the force from the structure data and

@@ -169,11 +169,20 @@ TEST_F(WorkingPitCommand, WithoutPitData) {
     for (const std::string& line : transcript) EXPECT_EQ(line.find("open:"), std::string::npos) << line;
 }
 
-// The library did not write the sheet: it has said why, and nothing is offered.
+// The library did not write the sheet: it has said why, and nothing is
+// offered. The empty file made for the lock test does not stay behind as
+// if it were a drawing; a drawing of an earlier run stays as it was.
 TEST_F(WorkingPitCommand, LibraryFailureOffersNothing) {
     log.result = 0;
     Run("");
     EXPECT_EQ(log.calls.back(), "draw");
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+
+    platform::WriteBinaryFile(Drawing(), "an earlier drawing");
+    Run("");
+    std::string bytes;
+    platform::ReadBinaryFile(Drawing(), bytes);
+    EXPECT_EQ(bytes, "an earlier drawing");
 }
 
 TEST_F(WorkingPitCommand, HeldDrawingIsNotWritten) {
