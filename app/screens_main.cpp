@@ -1,10 +1,13 @@
-// zum_screens: draws the main window and every dialog of the program into
-// PNG files (main_window.png, dialog_<id>.png) in the folder given, for
-// looking at them without a screen. Run it with QT_QPA_PLATFORM=offscreen.
+// zum_screens: draws the main window, every dialog and every picture of the
+// bitmaps into PNG files (main_window.png, dialog_<id>.png, bitmap_<id>.png)
+// in the folder given, for looking at them without a screen. Run it with
+// QT_QPA_PLATFORM=offscreen.
 #include <cstdio>
 #include <string>
 
 #include "app/zum_app.h"
+#include "platform/bitmap_drawing.h"
+#include "platform/dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -29,6 +32,32 @@ int main(int argc, char** argv) {
     for (int id : platform::RegisteredDialogIds()) {
         const std::string path = folder + platform::StrFormat("/dialog_%d.png", id);
         if (!platform::SaveDialogPicture(id, path)) ++failures;
+        std::printf("%s\n", path.c_str());
+    }
+    // The pages whose picture the program chooses by the span count, once
+    // for every span count.
+    const int sectionSketches[] = {136, 135, 137, 153};
+    for (int page : {103, 132, 133, 200, 201, 202}) {
+        for (int spans = 1; spans <= 4; ++spans) {
+            const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
+            const int bitmap = sectionSketches[spans - 1];
+            if (!platform::SaveDialogPicture(page, path, [&](platform::Dialog& d) { d.SetBitmap(1063, bitmap); }))
+                ++failures;
+            std::printf("%s\n", path.c_str());
+        }
+    }
+    const int sketchControls[] = {1181, 1180, 1184, 1182};
+    for (int page : {121, 122}) {
+        for (int spans = 1; spans <= 4; ++spans) {
+            const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
+            const int control = sketchControls[spans - 1];
+            if (!platform::SaveDialogPicture(page, path, [&](platform::Dialog& d) { d.ShowItem(control); })) ++failures;
+            std::printf("%s\n", path.c_str());
+        }
+    }
+    for (int id : platform::DrawnBitmapIds()) {
+        const std::string path = folder + platform::StrFormat("/bitmap_%d.png", id);
+        if (!platform::SaveBitmapPicture(id, path)) ++failures;
         std::printf("%s\n", path.c_str());
     }
     app.ExitInstance();

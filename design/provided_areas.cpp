@@ -1,6 +1,7 @@
 // The provided main-bar areas of the section checks: the base area of the
 // basic main bars at each control section, the corner values that tie the
 // slabs to the outer wall, and the sections each auxiliary mark serves.
+#include <algorithm>
 #include <vector>
 
 #include "design/design_math.h"
@@ -283,6 +284,11 @@ void RebarDesign::ApplyGroupMarks(MemberGroup group) {
 
 void RebarDesign::ApplyAuxBar(MemberGroup group, int n, const std::string& markName, int areaOnly) {
     const int mark = AuxMarkNumber(markName);
+    // An added bar never takes a mark past the most it may have.
+    if (areaOnly == 0 && n > 0 && mark >= kFirstAuxMark) {
+        n = std::min(n, MaxAuxCount() - AuxCount(mark));
+        if (n <= 0) return;
+    }
     for (const MarkRule& rule : RulesOf(group)) {
         if (rule.spans != m_spanCount || rule.mark != mark) continue;
         // The tested counts are those before this mark's own count changes.
@@ -332,12 +338,13 @@ MarkTexts RebarDesign::GroupMarkTexts(MemberGroup group) const {
         const std::string entry = AuxMarkName(mark) + "\t";
         if (AuxCount(mark) == 1)
             texts.chosenOnce += entry;
-        else if (pairs && AuxCount(mark) == 2)
+        else if (pairs && AuxCount(mark) >= 2)
             texts.chosenTwice += entry;
-        else
+        else if (AuxCount(mark) < MaxAuxCount())
             texts.available += entry;
     }
-    // With three and four spans a mark with one bar can get a second one.
+    // With three and four spans a mark with one bar can get a second one,
+    // and no more.
     if (pairs) texts.available += texts.chosenOnce;
     return texts;
 }

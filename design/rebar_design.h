@@ -56,6 +56,11 @@ public:
 
     int& AuxCount(int mark) { return m_auxCount[mark - kFirstAuxMark]; }
     int AuxCount(int mark) const { return m_auxCount[mark - kFirstAuxMark]; }
+    // The most bars the engineer gives one auxiliary mark: one for one and
+    // two spans, two (one per rack of a pair) for three and four spans. The
+    // section checks credit, the bar file holds (with the long frame's extra
+    // bar) and the drawings draw no more than that.
+    int MaxAuxCount() const { return m_spanCount >= 3 ? 2 : 1; }
 
     // ---- provided areas (provided_areas.cpp) ----
 

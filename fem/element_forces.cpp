@@ -176,10 +176,12 @@ int CFemModel::ComputeElementForces() {
                 if (IsSlab(data[e].type) != slabs || data[e].type < 1 || data[e].type > 3) continue;
                 double r[3];
                 MembraneResultants(data[e], u, material, r);
-                if (c == 4 && data[e].type == 1) {
+                if (c == 4 && data[e].type != 2) {
                     // The free shrinkage that the initial-strain load of
-                    // case 4 held back.
-                    const double free = 0.00015 * material.E * data[e].thickness / (1 - material.nu);
+                    // case 4 held back: the whole of it in the top slab,
+                    // half of it in the walls, as the load was formed.
+                    const double share = data[e].type == 1 ? 1.0 : 0.5;
+                    const double free = share * 0.00015 * material.E * data[e].thickness / (1 - material.nu);
                     r[0] += free;
                     r[1] += free;
                 }
@@ -274,16 +276,19 @@ int CFemModel::CollectOutputForces() {
         }
     } else {
         // Single line: the positions cover half the frame; the other half is
-        // the partner element's line, read backwards. With an odd number of
-        // loading points the middle position belongs to both halves.
-        const int mirrored = loadingPoints == 1 ? groups - 1 : groups;
+        // the partner element's line, read backwards. Position groups + l
+        // is node row groups - 1 + l of the positions - 1 intervals; its
+        // mirror is row positions - groups - l, loaded by that case. So an
+        // odd number of intervals mirrors every loaded row, an even number
+        // all but the middle one, which belongs to both halves. The count
+        // of intervals decides, not the parity kept with the top-slab load.
+        // When the cases already cover every position (three and four
+        // lanes) nothing is mirrored.
+        const int mirrored = std::clamp(positions - groups, 0, groups);
         for (int k = 1; k <= pairs; ++k) {
             std::fill(record.begin(), record.end(), 0.0);
             for (int l = 1; l <= groups; ++l) place(k, ip[k], first + l - 1, l, 1);
-            for (int l = 1; l <= mirrored; ++l) {
-                const int loadCase = loadingPoints == 1 ? first + groups - 1 - l : first + groups - l;
-                place(k, jp[k], loadCase, groups + l, 2);
-            }
+            for (int l = 1; l <= mirrored; ++l) place(k, jp[k], first + positions - groups - l, groups + l, 2);
             store(k, ip[k]);
         }
     }

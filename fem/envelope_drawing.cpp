@@ -249,14 +249,8 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         return 0;
     }
 
-    // The distribution bars of a skew crossing.
-    if (kind == Drawing::DistributionArea) {
-        const double f = m.skewDeviation < 10 ? 0.5 : m.skewDeviation < 15 ? 0.6 : 0.7;
-        for (EnvelopeRecord& r : records) {
-            r.As1 *= f;
-            r.As2 *= f;
-        }
-    }
+    // "dgagb.abs" holds the designed distribution-bar areas, the skew's
+    // distribution factor already applied: they are drawn as they stand.
 
     const double L = m.scaled.L, H = m.scaled.H;
     if (moment) {

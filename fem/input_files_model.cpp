@@ -1,9 +1,11 @@
 // The solver input files of the model, its elements and the load cases:
 // "DS", "DS4", "DS9", "DS1", "DS5", "DS6", "DS2", "DS33" and "DS3", written
 // in this order at every mesh generation, in the project folder.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
@@ -101,7 +103,12 @@ struct RecordPlan {
     int topEdge, topMiddle, bottomEdge, bottomMiddle, sideWall, middleWall, centralWall;
 };
 
+// Two unequal spans have elements of two lengths, so their right span
+// takes records of its own, numbered as a middle span of three spans.
+bool SecondSpanOwnRecords(int spans) { return spans == 2 && g_unequalSpans; }
+
 RecordPlan RecordsFor(int spans) {
+    if (SecondSpanOwnRecords(spans)) return {1, 4, 7, 9, 11, 13, 0};
     switch (spans) {
     case 1: return {1, 0, 4, 0, 6, 0, 0};
     case 2: return {1, 0, 4, 0, 6, 8, 0};
@@ -112,6 +119,19 @@ RecordPlan RecordsFor(int spans) {
 
 bool IsMiddleSpan(int span, int spans) { return spans >= 3 && span > 0 && span < spans - 1; }
 
+// Whether a span's elements take the records of the middle spans.
+bool TakesMiddleRecords(int span, int spans) {
+    return IsMiddleSpan(span, spans) || (SecondSpanOwnRecords(spans) && span == 1);
+}
+
+// The packed attribute keeps whole centimetres of thickness: a finer digit
+// would run into the record number, so the thickness is cut to the
+// centimetre first, as the reader of the value takes it.
+double PackedAttribute(int type, double thickness, int record) {
+    const double centimetres = std::floor(thickness * 100 + 1e-6);
+    return type + centimetres * 0.001 + record * 0.00001;
+}
+
 std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputFileLayout& g) {
     const solver_input::SectionThickness t = solver_input::ComputeSectionThickness(model);
     const RecordPlan rec = RecordsFor(g.s);
@@ -121,7 +141,7 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
     for (int span = 0; span < g.s; ++span) {
         const bool middle = IsMiddleSpan(span, g.s);
         const double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2;
-        const int r = middle ? rec.topMiddle : rec.topEdge;
+        const int r = TakesMiddleRecords(span, g.s) ? rec.topMiddle : rec.topEdge;
         groups.push_back({n, 1, first, r});
         groups.push_back({n, 1, second, r + 1});
         groups.push_back({(g.d[span] - 4) * n, 1, model.D1, r + 2});
@@ -129,7 +149,7 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
         groups.push_back({n, 1, first, r});
     }
     for (int span = 0; span < g.s; ++span) {
-        const int r = IsMiddleSpan(span, g.s) ? rec.bottomMiddle : rec.bottomEdge;
+        const int r = TakesMiddleRecords(span, g.s) ? rec.bottomMiddle : rec.bottomEdge;
         groups.push_back({n, 2, model.D2, r});
         groups.push_back({(g.d[span] - 2) * n, 2, model.D2, r + 1});
         groups.push_back({n, 2, model.D2, r});
@@ -157,7 +177,7 @@ void WriteAttributes(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     std::fprintf(f, "%d\n", static_cast<int>(groups.size()));
     // Type, thickness in metres x 0.1 and record x 0.00001 in one value.
     for (const AttributeGroup& a : groups)
-        std::fprintf(f, "%d,%.5lf\n", a.count, a.type + a.thickness * 0.1 + a.record * 0.00001);
+        std::fprintf(f, "%d,%.5lf\n", a.count, PackedAttribute(a.type, a.thickness, a.record));
 }
 
 // Slab-wall junctions keep all six freedoms; three displacements of the
@@ -180,7 +200,7 @@ void WriteJunctions(FILE* f, const InputFileLayout& g) {
 void WriteRepresentatives(FILE* f, const InputFileLayout& g) {
     const int n = g.n, d0 = g.d[0];
     std::vector<int> elements = {1, n + 1, 2 * n + 1};
-    if (g.s >= 3) {
+    if (g.s >= 3 || SecondSpanOwnRecords(g.s)) {
         for (int k = 0; k < 3; ++k) elements.push_back(g.FirstElement(0, d0 + k));
         for (int k : {0, 1, d0, d0 + 1}) elements.push_back(g.FirstElement(1, k));
     } else {

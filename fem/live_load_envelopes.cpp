@@ -188,7 +188,11 @@ private:
                      length, area, alpha, K, effect, 8 * m_impact * area * shape * m_factor,
                      m_impact * area * shape * m_factor);
 
-        const double share = m_loadingCase >= 2 ? 0.9 * effect : effect;
+        // Two tracks each carry nine tenths of their load. Three and four
+        // lanes stand as one line on the whole influence line: their lane
+        // count is in the load factor of the top-slab load, so no further
+        // reduction applies to them.
+        const double share = m_loadingCase == 2 ? 0.9 * effect : effect;
         const int base = effect >= 0 ? kPositiveLength : kNegativeLength;
         acc[base] += length;
         acc[base + 1] += share;

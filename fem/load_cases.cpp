@@ -43,20 +43,28 @@ double& Freedom(std::vector<double>& load, int node, int place) { return load[6 
 
 // Consistent loads of a uniform pressure (t/m2) over a slab or wall element,
 // from the cubic deflection field: f = (Pf^-1)^T m times the pressure. The
-// three values of a corner go to its w, dw/dx and dw/dy places: freedoms
-// 4, 5, 6 of a slab node, 2, 3, 6 of a wall node.
+// three values of a corner belong to w, dw/dx and dw/dy and go to the
+// freedoms that the element stiffness uses for them. A slab takes w as
+// freedom 4 and its rotation about y (freedom 5) is -dw/dx, its rotation
+// about x (freedom 6) dw/dy. A wall's normal is -y: the pressure acts along
+// +y (freedom 2), the rotation about z (freedom 3) is duy/dx and the
+// rotation about x (freedom 6) is -duy/dz.
 void AddPressureLoad(const ShellElementData& e, double pressure, std::vector<double>& load) {
     double m[13];
     CFemModel::PressureIntegrals(e.area, e.s, e.a, e.b, m);
     double inverse[13 * 13];
     CFemModel::CubicInterpolationInverse(e.a, e.s, e.b, e.area, inverse);
     static const int kSlabPlaces[3] = {4, 5, 6};
+    static const double kSlabSigns[3] = {1.0, -1.0, 1.0};
     static const int kWallPlaces[3] = {2, 3, 6};
-    const int* places = e.type == 3 ? kWallPlaces : kSlabPlaces;
+    static const double kWallSigns[3] = {1.0, 1.0, -1.0};
+    const bool wall = e.type == 3;
+    const int* places = wall ? kWallPlaces : kSlabPlaces;
+    const double* signs = wall ? kWallSigns : kSlabSigns;
     for (int i = 1; i <= 12; ++i) {
         double f = 0.0;
         for (int j = 1; j <= 12; ++j) f += inverse[13 * j + i] * m[j];
-        Freedom(load, e.nodes[(i - 1) / 3], places[(i - 1) % 3]) += pressure * f;
+        Freedom(load, e.nodes[(i - 1) / 3], places[(i - 1) % 3]) += signs[(i - 1) % 3] * pressure * f;
     }
 }
 
@@ -134,9 +142,12 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
         if (std::fscanf(edges, "%lf,%lf,", &code, &length) != 2) break;
         const int node = static_cast<int>(code + 0.1);
         if (node < 1 || node > 999) continue;
+        // The edge moment turns each long edge outwards and down: along
+        // dw/dx at the first edge (positive lengths), against it at the
+        // second. Freedom 5 is the rotation about y, -dw/dx.
         const double moment = length < 0 ? -0.738 * std::fabs(length) : 0.738 * std::fabs(length);
         Freedom(load, node, 4) += -1.008 * std::fabs(length);
-        Freedom(load, node, 5) += moment * std::cos(skew);
+        Freedom(load, node, 5) += -moment * std::cos(skew);
         Freedom(load, node, 6) += moment * std::sin(skew);
     }
 }

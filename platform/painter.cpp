@@ -4,6 +4,15 @@
 
 namespace platform {
 
+void Painter::FillPolygon(const std::vector<Point>& points, unsigned) {
+    if (points.empty()) return;
+    std::vector<Point> closed = points;
+    closed.push_back(points.front());
+    Polyline(closed);
+}
+
+void Painter::SetTextColor(unsigned) {}
+
 void RecordingPainter::SetPen(PenStyle style, int width, unsigned rgb) {
     static const char* const names[] = {"solid", "dash", "dot", "null"};
     ops.push_back(StrFormat("pen %s %d %06x", names[static_cast<int>(style)], width, rgb));
@@ -39,5 +48,13 @@ void RecordingPainter::SetFont(const std::string& face, int height, int width) {
 void RecordingPainter::TextOut(int x, int y, const std::string& text) {
     ops.push_back(StrFormat("text %d %d %s", x, y, text.c_str()));
 }
+
+void RecordingPainter::FillPolygon(const std::vector<Point>& points, unsigned rgb) {
+    std::string s = StrFormat("fill %06x", rgb);
+    for (const auto& p : points) s += StrFormat(" %d %d", p.x, p.y);
+    ops.push_back(s);
+}
+
+void RecordingPainter::SetTextColor(unsigned rgb) { ops.push_back(StrFormat("textcolor %06x", rgb)); }
 
 }  // namespace platform

@@ -27,6 +27,12 @@ public:
     // Text at its top-left corner (UTF-8), in the font last chosen.
     virtual void SetFont(const std::string& face, int height, int width) = 0;
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+
+    // For pictures: a filled polygon without outline, and the colour of the
+    // texts that follow (black until set). A painter that cannot fill draws
+    // the polygon's outline in the pen last chosen.
+    virtual void FillPolygon(const std::vector<Point>& points, unsigned rgb);
+    virtual void SetTextColor(unsigned rgb);
 };
 
 // A painter that keeps what was drawn as text lines, for the headless host
@@ -42,6 +48,8 @@ public:
     void Ellipse(int left, int top, int right, int bottom) override;
     void SetFont(const std::string& face, int height, int width) override;
     void TextOut(int x, int y, const std::string& text) override;
+    void FillPolygon(const std::vector<Point>& points, unsigned rgb) override;
+    void SetTextColor(unsigned rgb) override;
 
     std::vector<std::string> ops;
     Point current;

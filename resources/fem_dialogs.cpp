@@ -62,7 +62,7 @@ void InstallFemDialogs() {
 
     // Sketches of the frame with its numbered control sections for one (136),
     // two (135), three (137) and four (153) spans; pictures and sizes are ours.
-    for (int bitmap : {135, 136, 137, 153}) platform::RegisterBitmap(bitmap, 400, 160);
+    for (int bitmap : {135, 136, 137, 153}) platform::RegisterBitmap(bitmap, 440, 210);
 }
 
 }  // namespace zum::resources

@@ -1,5 +1,7 @@
 #include "resources/resources.h"
 
+#include "resources/pictures/picture_set.h"
+
 namespace zum::resources {
 
 void InstallResources() {
@@ -20,6 +22,8 @@ void InstallResources() {
     InstallRebarDrawingDialogs();
 
     InstallSiteWorksDialogs();
+
+    pictures::InstallPictures();
 }
 
 }  // namespace zum::resources

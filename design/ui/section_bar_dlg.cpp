@@ -1,5 +1,6 @@
 #include "design/ui/section_bar_dlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/project_globals.h"
@@ -10,11 +11,13 @@ using zum::design::MemberGroup;
 
 namespace zum::design {
 const char* const kOnlyOneOrTwoBars = "only 1, 2 are allowed";
+const char* const kAtMostTwoBars = "每个辅助钢筋号最多2根，已选1根的只能再加1根！";
 const char* const kDeleteAtMostChosen = "应小于选定的根数";
 const char* const kDeleteNotNegative = "删除的根数不能小于零！";
 }  // namespace zum::design
 
 using zum::design::kOnlyOneOrTwoBars;
+using zum::design::kAtMostTwoBars;
 using zum::design::kDeleteAtMostChosen;
 using zum::design::kDeleteNotNegative;
 
@@ -98,7 +101,15 @@ void CSectionBarDlg::OnSelect() {
         platform::AfxMessageBox(kOnlyOneOrTwoBars, platform::MB_OK);
         return;
     }
-    m_selectedAvailable = GetLBText(kAvailableList, sel);
+    // A mark takes two bars at most: one that has one gets one more.
+    const std::string mark = GetLBText(kAvailableList, sel);
+    const std::vector<std::string> once = SplitMarks(m_chosenOnce);
+    if (m_addCount > 1 && std::find(once.begin(), once.end(), mark) != once.end()) {
+        SetFocusTo(kAddCount);
+        platform::AfxMessageBox(kAtMostTwoBars, platform::MB_OK);
+        return;
+    }
+    m_selectedAvailable = mark;
     m_result = 1;
     EndDialog(platform::IDOK);
 }

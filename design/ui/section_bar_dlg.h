@@ -78,6 +78,7 @@ public:
 
 namespace zum::design {
 extern const char* const kOnlyOneOrTwoBars;
+extern const char* const kAtMostTwoBars;
 extern const char* const kDeleteAtMostChosen;
 extern const char* const kDeleteNotNegative;
 }  // namespace zum::design

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "platform/qt/modal_loops.h"
+#include "platform/qt/pictures.h"
 #include "platform/qt/view_widget.h"
 
 namespace platform::qtui {
@@ -144,6 +145,7 @@ void MainWindow::BuildToolbar(const MenuResource& menu) {
     m_toolbar->setFloatable(false);
     m_toolbar->setAllowedAreas(Qt::AllToolBarAreas);
     m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+    int button = 0;
     for (int id : menu.toolbar) {
         if (id == 0) {
             m_toolbar->addSeparator();
@@ -151,7 +153,10 @@ void MainWindow::BuildToolbar(const MenuResource& menu) {
         }
         const QString text = Q(MenuText(menu.popups, id));
         QAction* action = CommandAction(id, text, m_toolbar);
-        action->setIcon(CommandIcon(style(), id, text));
+        // The buttons' pictures stand side by side in the toolbar bitmap,
+        // which has the menu's resource id.
+        const QPixmap picture = ToolbarButtonPicture(menu.id, button++, 16, 15);
+        action->setIcon(picture.isNull() ? CommandIcon(style(), id, text) : QIcon(picture));
         if (action->toolTip().isEmpty() || action->toolTip() == text) action->setToolTip(QString(text).remove('&'));
         m_toolbar->addAction(action);
     }

@@ -51,11 +51,14 @@ bool SaveMainWindowPicture(const std::string& path) {
     return false;
 }
 
-bool SaveDialogPicture(int templateId, const std::string& path) {
+bool SaveDialogPicture(int templateId, const std::string& path) { return SaveDialogPicture(templateId, path, {}); }
+
+bool SaveDialogPicture(int templateId, const std::string& path, const std::function<void(Dialog&)>& prepare) {
     const DialogTemplate* t = FindDialogTemplate(templateId);
     if (!t) return false;
     Dialog dialog(templateId);
     if (!dialog.Create()) return false;
+    if (prepare) prepare(dialog);
     dialog.ShowWindow(true);
     auto* panel = static_cast<qtui::DialogPanel*>(dialog.hostData);
     QWidget* window = panel->window();

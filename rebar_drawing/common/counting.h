@@ -19,3 +19,8 @@ inline int CountOf(double x) {
 // The integer part of a length worked out from the structure data, 0 when
 // it is not a finite number.
 inline double Truncated(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }
+
+// The slope B / A of a haunch A long and B high. A frame without haunches
+// (A or B 0) takes the slope 1: its haunch bars have no length, and the
+// angle they would be bent at stays a finite number.
+inline double HaunchSlope(double A, double B) { return A > 0 && B > 0 ? B / A : 1; }

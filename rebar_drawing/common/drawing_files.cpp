@@ -36,11 +36,30 @@ const size_t kMaxDrawingPath = 95;
 
 }  // namespace
 
+const char* const kRebarDesignMissing = "请先进行“配筋设计、计算”";
+const char* const kDistributionSpacingMissing = "结构数据中分布钢筋间距ZB、ZD应大于0，无法绘制配筋图！";
+const char* const kDrawScaleNotPositive = "绘图比例应大于0！";
+
+const char* CRebarDrawing::MissingDataMessage() const {
+    if (!(m_drawScale > 0)) return kDrawScaleNotPositive;
+    if (m_dMainH <= 0 || m_dMainV <= 0) return kRebarDesignMissing;
+    if (!(m_ZB > 0) || !(m_ZD > 0)) return kDistributionSpacingMissing;
+    return nullptr;
+}
+
 void CRebarDrawing::DrawRebarStructure(double scale) {
     if (!StartupEntryPointsReady()) return;
     m_drawScale = scale;
     m_bulges.fill(0);
+    // Only the span counts 1 to 4 have a generator; another draws nothing.
+    if (g_spanCount < 1 || g_spanCount > 4) return;
     LoadDrawingData();
+    // No drawing is made of data that are not there: a sheet of zeros or of
+    // negative bar counts would be announced as a finished drawing.
+    if (const char* message = MissingDataMessage()) {
+        platform::AfxMessageBox(message);
+        return;
+    }
     switch (g_spanCount) {
         case 1:
             DrawSpan1();

@@ -30,6 +30,11 @@
 
 struct OneSpanSection;
 
+// The messages that refuse a reinforcement drawing.
+extern const char* const kRebarDesignMissing;
+extern const char* const kDistributionSpacingMissing;
+extern const char* const kDrawScaleNotPositive;
+
 class CRebarDrawing {
 public:
     explicit CRebarDrawing(std::string basePath);
@@ -46,8 +51,13 @@ public:
     void MarkAuxBars(std::string line);
 
     // ---- The command road ------------------------------------------------
-    // Draws the reinforcement drawing(s) of the project at 1:scale.
+    // Draws the reinforcement drawing(s) of the project at 1:scale; refuses
+    // with a message when the data it needs are missing.
     void DrawRebarStructure(double scale);
+    // The message that refuses the drawing after loading: a scale that is
+    // not positive, no rebar design, distribution-bar spacings ZB or ZD
+    // that are not positive. Null when the drawing can be made.
+    const char* MissingDataMessage() const;
     void DrawSpan1();
     void DrawSpan2();
     void DrawSpan2U();
@@ -110,6 +120,19 @@ public:
     // The title block in the lower right corner of a sheet whose right edge
     // is right; its anchor goes to (m_anchorX, m_anchorY).
     void DrawTitleBlock(double scale, double right);
+    // Sheet units by which a quantity table that hangs from `top` and is
+    // `height` tall stands higher, on a sheet made taller by as much, so
+    // that its bottom keeps 2 units above the title block (44 units high
+    // with the border); 0 when it fits.
+    static double QuantityTableRaise(double top, double height) {
+        const double bottom = top - height;
+        return bottom < 46 ? 46 - bottom : 0;
+    }
+    // The raise of the quantity table of the two-span, two-unequal-span and
+    // three-span structure drawings, by the rows the design gives it.
+    double QuantityTableRaise2() const;
+    double QuantityTableRaise2U() const;
+    double QuantityTableRaise3() const;
 
     // ---- Single span ---------------------------------------------------------
     void DrawLongBarSketch1();
@@ -278,6 +301,9 @@ public:
     void CalcAuxBars4();
     void DrawBarRacks4();
     void DrawBarTable4();
+    // Units by which the quantity table stands higher (and the sheet is
+    // taller) when its rows would reach the title block; 0 for most tables.
+    double QuantityTableRaise4() const;
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();
@@ -423,7 +449,10 @@ public:
     double m_gradedStep = 0, m_sketchBarDiameter = 0;
     double m_shortBarLengthTotal = 0, m_innerLongBarCount = 0, m_outerLongBarCount = 0;
     double m_innerMiddleBarLength = 0;                     // substitute bar of a middle span without long bars
-    bool m_longBarValuesWritten = false;                   // this drawing's layout step wrote "3ZS.NST"
+    // This drawing's layout step wrote its long-bar values (span count +
+    // "ZS.NST"); the bar computation reads the file only then, so that a
+    // file an earlier drawing left never stands for this drawing's bars.
+    bool m_longBarValuesWritten = false;
     double m_shortTableLeft = 0, m_shortTableRowTop = 0;   // with m_shortTableTop above
     std::string m_sketchBlockName, m_rowCountText, m_rowLengthText, m_rowRangeText, m_gradedStepText;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -24,13 +25,12 @@ enum class Remainder { A, B };
 }  // namespace
 
 void CRebarDrawing::CalcAuxBars4() {
-    // The listed counts; only the last character of a line is its count.
+    // The listed counts: the whole number after the mark.
     std::array<double, 25> listed{};
     std::vector<std::string> words;
     if (ReadAuxBarList("4FJS.TXT", words)) {
         for (const std::string& word : words) {
-            const char last = word.empty() ? '0' : word.back();
-            const double count = last >= '0' && last <= '9' ? last - '0' : 0;
+            const double count = AuxBarCount(word);
             for (int number = 29; number <= 53; ++number)
                 if (word.substr(0, 3) == platform::StrFormat("G%d", number)) listed[number - 29] = count;
         }

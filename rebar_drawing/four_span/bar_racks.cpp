@@ -10,6 +10,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -62,13 +63,15 @@ void CRebarDrawing::DrawBarRacks4() {
 
     m_sheetExtraWidth = (m_L + m_L2) / 2;
     m_sheetWidth = 680 * u + m_sheetExtraWidth;
-    m_sheetHeight = 594 * u;
+    // A quantity table too long for the A1 height makes the sheet taller by
+    // what it lacks; the racks keep their places.
+    m_sheetHeight = (594 + QuantityTableRaise4()) * u;
     m_anchorX = 170 * u + m_sheetExtraWidth;
     const double x0 = m_anchorX;
     m_layer = "C";
 
     double rackY[5];
-    rackY[1] = m_sheetHeight - 50 * u;
+    rackY[1] = 594 * u - 50 * u;
     for (int k = 2; k <= 4; ++k) rackY[k] = rackY[k - 1] - 90 * u;
     for (int k = 1; k <= 4; ++k) {
         m_anchorY = rackY[k];
@@ -98,7 +101,7 @@ void CRebarDrawing::DrawBarRacks4() {
                 }
             };
             place(overlay->firstRow, overlay->first);
-            if (words[k].back() != '1') place(overlay->firstRow + 2, overlay->second);
+            if (AuxBarCount(words[k]) >= 2) place(overlay->firstRow + 2, overlay->second);
         }
     }
 

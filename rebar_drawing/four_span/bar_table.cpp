@@ -11,6 +11,7 @@
 
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -54,6 +55,13 @@ bool OnSecondRack(int mark) {
 
 }  // namespace
 
+double CRebarDrawing::QuantityTableRaise4() const {
+    // The table hangs from 552 units: its header and total rows take 293,
+    // each bar and diameter row 9. Its bottom keeps 2 units above the title
+    // block in the sheet's lower right corner (44 units high with the border).
+    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount) + 293);
+}
+
 void CRebarDrawing::DrawBarTable4() {
     using platform::StrFormat;
     const double u = m_scale;
@@ -71,8 +79,10 @@ void CRebarDrawing::DrawBarTable4() {
     // The table grows to the left when its columns widen.
     const double x0 = 440 * u + m_sheetExtraWidth - 4 * (w1 + w2) * u;
     const double W = (220 + 4 * (w1 + w2)) * u;
+    // A table too long for the sheet stands higher, on a sheet made taller.
+    const double r = QuantityTableRaise4();
     m_anchorX = x0;
-    m_anchorY = 552 * u;
+    m_anchorY = (552 + r) * u;
 
     auto text = [&](double x, double y, double height, const std::string& t) {
         m_textHeight = height * u;
@@ -81,20 +91,20 @@ void CRebarDrawing::DrawBarTable4() {
 
     // Title on the layer the rack sheet left current, its underline on "C".
     m_textAngle = 0;
-    text(x0 + 76 * u, 564 * u, 7, "钢筋数量表");
-    if (m_countMode == "MI") text(x0 + 116 * u, 564 * u, 7, "(每延米)");
+    text(x0 + 76 * u, (564 + r) * u, 7, "钢筋数量表");
+    if (m_countMode == "MI") text(x0 + 116 * u, (564 + r) * u, 7, "(每延米)");
     m_layer = "C";
     m_plineWidth = 0.6 * u;
-    WritePolyline({{x0 + 74 * u, 562 * u}, {x0 + 141 * u, 562 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x0 + 139 * u, 560 * u, x0 + 76 * u, 560 * u, "X", 7);
+    WritePolyline({{x0 + 74 * u, (562 + r) * u}, {x0 + 141 * u, (562 + r) * u}}, 2, m_plineWidth, "C", 0);
+    WriteLine(x0 + 139 * u, (560 + r) * u, x0 + 76 * u, (560 + r) * u, "X", 7);
 
     // Frame: the header, a row per bar and per diameter, two total rows.
     const int rows = m_diameterListCount + m_auxLineCount;
-    const double bottom = 552 * u - (9 * rows + 293) * u;
+    const double bottom = (552 + r) * u - (9 * rows + 293) * u;
     m_tableY = bottom;
-    WritePolyline({{x0, 552 * u}, {x0, bottom}, {x0 + W, bottom}, {x0 + W, 552 * u}, {x0, 552 * u}}, 2, m_plineWidth,
-                  "C", 0);
-    WritePolyline({{x0, 538 * u}, {x0 + W, 538 * u}}, 2, m_plineWidth, "C", 0);
+    WritePolyline({{x0, (552 + r) * u}, {x0, bottom}, {x0 + W, bottom}, {x0 + W, (552 + r) * u}, {x0, (552 + r) * u}},
+                  2, m_plineWidth, "C", 0);
+    WritePolyline({{x0, (538 + r) * u}, {x0 + W, (538 + r) * u}}, 2, m_plineWidth, "C", 0);
     m_fileName = "4TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
         std::fprintf(m_file, "%lf", m_tableY);
@@ -106,21 +116,21 @@ void CRebarDrawing::DrawBarTable4() {
 
     const double wide = 4 * (w1 + w2);
     for (double x : {16.5, 61.5, 73.5, 97.5, 146.5 + wide, 180.5 + wide})
-        WriteLine(x0 + x * u, 552 * u, x0 + x * u, S, "X", 7);
-    WriteLine(x0 + (116.5 + 4 * w1) * u, 552 * u, x0 + (116.5 + 4 * w1) * u, bottom, "X", 7);
+        WriteLine(x0 + x * u, (552 + r) * u, x0 + x * u, S, "X", 7);
+    WriteLine(x0 + (116.5 + 4 * w1) * u, (552 + r) * u, x0 + (116.5 + 4 * w1) * u, bottom, "X", 7);
 
-    text(x0 + 2 * u, 542.5 * u, 5, "钢筋号");
-    text(x0 + 26.5 * u, 542.5 * u, 5, " 图  式");
-    text(x0 + 63.5 * u, 544.5 * u, 5, "直径");
-    text(x0 + 63 * u, 539.5 * u, 3, "(mm)");
-    text(x0 + 76 * u, 544.5 * u, 5, "单根长度");
-    text(x0 + 81 * u, 539.5 * u, 3, "(mm)");
-    text(x0 + (101.5 + 2 * w1) * u, 542.5 * u, 5, "根数");
-    text(x0 + (122.5 + 4 * w1 + 2 * w2) * u, 544.5 * u, 5, "总长度");
-    text(x0 + (125.5 + 4 * w1 + 2 * w2) * u, 539.5 * u, 3, "( M )");
-    text(x0 + (155 + wide) * u, 544.5 * u, 5, "总重量");
-    text(x0 + (156 + wide) * u, 539.5 * u, 3, "( kg )");
-    text(x0 + (187.5 + wide) * u, 542.5 * u, 5, "所在架排号");
+    text(x0 + 2 * u, (542.5 + r) * u, 5, "钢筋号");
+    text(x0 + 26.5 * u, (542.5 + r) * u, 5, " 图  式");
+    text(x0 + 63.5 * u, (544.5 + r) * u, 5, "直径");
+    text(x0 + 63 * u, (539.5 + r) * u, 3, "(mm)");
+    text(x0 + 76 * u, (544.5 + r) * u, 5, "单根长度");
+    text(x0 + 81 * u, (539.5 + r) * u, 3, "(mm)");
+    text(x0 + (101.5 + 2 * w1) * u, (542.5 + r) * u, 5, "根数");
+    text(x0 + (122.5 + 4 * w1 + 2 * w2) * u, (544.5 + r) * u, 5, "总长度");
+    text(x0 + (125.5 + 4 * w1 + 2 * w2) * u, (539.5 + r) * u, 3, "( M )");
+    text(x0 + (155 + wide) * u, (544.5 + r) * u, 5, "总重量");
+    text(x0 + (156 + wide) * u, (539.5 + r) * u, 3, "( kg )");
+    text(x0 + (187.5 + wide) * u, (542.5 + r) * u, 5, "所在架排号");
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + m_diameterListCount);
     DiameterTotals sums(diameters);
@@ -143,7 +153,7 @@ void CRebarDrawing::DrawBarTable4() {
     };
 
     // The main bars, rows 1 to 29 of the schedule.
-    double y = 538 * u;
+    double y = (538 + r) * u;
     for (int i = 1; i <= 29; ++i) {
         const BarScheduleRow& row = m_schedule[i];
         y -= 9 * u;
@@ -177,11 +187,11 @@ void CRebarDrawing::DrawBarTable4() {
             TextAt(x0 + 3.5 * u, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)));
             if (mark + 1 >= 0 && mark + 1 < kScheduleRows) numbers(m_schedule[mark + 1], y, false, false);
             InsertBlock(AuxIcon(number), x0 + 16.5 * u, y, "C");
-            // Racks 1 and 3 or 2 and 4 carry the bar; a count digit 1 puts
-            // it in the first of them only.
+            // Racks 1 and 3 or 2 and 4 carry the bar; a count of 1 puts it
+            // in the first of them only.
             const bool second = OnSecondRack(mark);
             racks(y, {{second ? "②" : "①", second ? 4.2 : 5}});
-            if (word.back() != '1') racks(y, {{second ? "④" : "③", 13.2}});
+            if (AuxBarCount(word) >= 2) racks(y, {{second ? "④" : "③", 13.2}});
         }
     }
 

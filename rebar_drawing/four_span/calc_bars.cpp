@@ -27,13 +27,16 @@ void CRebarDrawing::CalcBars4() {
     m_rowCount = 1;
 
     // The longitudinal-bar layout hands over its bar counts and the lengths
-    // of its short bars.
+    // of its short bars, when this drawing's layout step wrote them;
+    // otherwise (a square frame, a refused layout, a file that could not be
+    // written) the slab bars are counted as for the other layouts.
     std::array<double, 5>& z = m_layoutValues4;
     z.fill(0);
-    if (m_slabLayout == "ZH") {
+    bool fromLayout = false;
+    if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         m_fileName = "4ZS.NST";
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]);
+            fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]) == 5;
             m_file.Close();
         }
     }
@@ -44,7 +47,7 @@ void CRebarDrawing::CalcBars4() {
     const double dH = m_dMainH, dN2 = m_dMainN2, dK = m_dHaunch, dC = m_dCorner, dT = m_dStirrup;
     const double dSo = m_dDistOuter, dSi = m_dDistInner, dW = m_dDistWall, dV = m_dMainV;
     const bool perMetre = m_countMode == "MI";
-    const bool squareToFrame = m_slabLayout == "ZH";
+    const bool squareToFrame = fromLayout;
 
     m_edgeClearSpan = L1 - H1 - H2 / 2;
     m_midClearSpan = L2 - (H3 + H2) / 2;
@@ -88,11 +91,11 @@ void CRebarDrawing::CalcBars4() {
     m_aOuter = so;
     m_aInner = si;
 
-    const double a1 = std::atan(B1 / A1), a2 = std::atan(B2 / A2);
+    const double a1 = std::atan(HaunchSlope(A1, B1)), a2 = std::atan(HaunchSlope(A2, B2));
     m_haunchAngle = a1;
     m_haunchAngle2 = a2;
-    m_haunchSlope1 = B1 / A1;
-    m_haunchSlope2 = B2 / A2;
+    m_haunchSlope1 = HaunchSlope(A1, B1);
+    m_haunchSlope2 = HaunchSlope(A2, B2);
     const double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
     const double t1 = D1 - so - si, t2 = D2 - so - si;
     m_topLayerGap = t1;

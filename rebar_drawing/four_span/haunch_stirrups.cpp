@@ -38,7 +38,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double t1 = Truncated(m_D1 - 2 * (HC - d)), t2 = Truncated(m_D2 - 2 * (HC - d));
     auto wallTie = [&](double thickness) { return Truncated(thickness - 2 * (HC / sinAf - d) + 0.5); };
     const double t3 = wallTie(m_H1), t4 = wallTie(m_H2), t5 = wallTie(m_H3);
-    const double s1 = m_B1 / m_A1, s2 = m_B2 / m_A2;
+    const double s1 = HaunchSlope(m_A1, m_B1), s2 = HaunchSlope(m_A2, m_B2);
     const double spacing = m_slabLayout == "XE" ? Truncated(m_ZB / sinAf) : m_ZB;
     const double xR = (m_L + m_L2) / 2;
 

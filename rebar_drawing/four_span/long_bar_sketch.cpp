@@ -315,7 +315,7 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
     if (m_file.IsOpen()) {
         std::fprintf(m_file, "%.2lf,%.2lf,%.2lf", m_innerLongCount, m_shortBarLength,
                      middle.longBars ? 0.0 : middle.noLongLength);
-        m_file.Close();
+        m_longBarValuesWritten = m_file.Close();
     }
 
     // The plan's labels; the bottom slab's haunch texts are those of its bosses.

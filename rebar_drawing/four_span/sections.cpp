@@ -70,8 +70,8 @@ void CRebarDrawing::DrawSections4() {
     m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_midClearSpan = m_L2 - (m_H3 + m_H2) / 2;
     m_bossExtent = m_A3 + m_B3;
-    m_haunchSlope1 = m_B1 / m_A1;
-    m_haunchSlope2 = m_B2 / m_A2;
+    m_haunchSlope1 = HaunchSlope(m_A1, m_B1);
+    m_haunchSlope2 = HaunchSlope(m_A2, m_B2);
     m_wallStirrupSpacing = 2 * ZD;
     const double slope1 = m_haunchSlope1, slope2 = m_haunchSlope2;
 

@@ -36,7 +36,7 @@ void CRebarDrawing::CalcBars1() {
     const int h = CountOf(n * 0.5);
     const int r = n % 2;
     const double af = m_AF * kDegree;
-    const double theta = std::atan(B1 / A1);
+    const double theta = std::atan(HaunchSlope(A1, B1));
     const double sinAf = std::sin(af);
     // The slab spacing measured along the skew.
     const double sS = RoundBar(m_ZB / sinAf);
@@ -61,12 +61,17 @@ void CRebarDrawing::CalcBars1() {
     const double Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);   // haunch bar
     const double E = H1 + B3 + D2 - aw - 2.5 * ai;                                   // bottom corner reach
 
-    // The long-bar counts and short-bar totals of the longitudinal-bar layout.
-    if (m_slabLayout != "Z0" && m_slabLayout != "XE") {
+    // The long-bar counts and short-bar totals of the longitudinal-bar
+    // layout, when this drawing's layout step wrote them; otherwise (a
+    // square frame, a refused layout, a file that could not be written) the
+    // distribution bars are counted as for the other layouts.
+    bool fromLayout = false;
+    if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
             std::array<double, 6>& z = m_longBarValues;
-            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4], &z[5]);
+            fromLayout =
+                std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4], &z[5]) == 6;
             m_file.Close();
         }
     }
@@ -170,7 +175,7 @@ void CRebarDrawing::CalcBars1() {
 
     // Distribution bars, counted per metre of width in the mode "MI".
     const double perWidth = perMetre ? 1000 / B : 1;
-    const bool squareToFrame = m_slabLayout == "ZH";
+    const bool squareToFrame = fromLayout;
     d = m_dDistOuter;
     begin("N19", d, {4.25 * d});
     if (squareToFrame) {

@@ -24,7 +24,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const double L = m_L, ZB = m_ZB, HC = m_HC;
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
-    const double slope = m_B1 / m_A1;
+    const double slope = HaunchSlope(m_A1, m_B1);
     m_fileName = StrFormat("%dJGS.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
         std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,

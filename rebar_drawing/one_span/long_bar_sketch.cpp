@@ -210,7 +210,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const Face bottom = innerFace(Ab, bottomHasLong);
     if (zsOpen) {
         std::fprintf(m_file, "%lf,%lf,%lf", innerLong, innerTotal * 0.001, lfLast);
-        m_file.Close();
+        m_longBarValuesWritten = m_file.Close();
     }
     WriteLongBarViewLabels(*this, LongBarFace::BottomSlabUpper, bottomHasLong, obtuse, ax, 100,
                            texts(bottom, Num(Ab), topHasLong ? "2" : "3"));

@@ -1,10 +1,11 @@
 #pragma once
 // The words of the three-span auxiliary-bar file "3FJS.TXT": the letter G,
 // the two-digit mark number and the count chosen per rack ("G3012" is G30
-// with the count 12). The drawing steps read the count from the word's last
-// character alone, so "G3012" counts 2.
+// with the count 12); the count is the whole number after the mark.
 #include <cctype>
 #include <string>
+
+#include "rebar_drawing/common/aux_bar_count.h"
 
 // The mark number in the word's second and third characters; -1 when they
 // are not digits.
@@ -15,11 +16,6 @@ inline int AuxBarMarkNumber(const std::string& word) {
     return (word[1] - '0') * 10 + (word[2] - '0');
 }
 
-// The number written by the word's last character; 0 when it is no digit.
-inline int AuxBarLastDigit(const std::string& word) {
-    if (word.empty() || !std::isdigit(static_cast<unsigned char>(word.back()))) return 0;
-    return word.back() - '0';
-}
 
 // The auxiliary bars the three-span drawing knows: G28 to G45.
 constexpr int kFirstAuxMark3 = 28;

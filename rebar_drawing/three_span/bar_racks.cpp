@@ -181,7 +181,8 @@ void CRebarDrawing::DrawBarRacks3() {
     m_layer = "C";
     const double W = 638 * u + L / 2;
     m_sheetWidth = W;
-    m_sheetHeight = Hs;
+    // A quantity table too long for the A1 height makes the sheet taller.
+    m_sheetHeight = Hs + QuantityTableRaise3() * u;
     const double x = 150 * u + L / 2;
     m_anchorX = x;
     const std::array<double, 4> rows = {Hs - 50 * u, Hs - 140 * u, Hs - 230 * u, Hs - 320 * u};
@@ -189,7 +190,7 @@ void CRebarDrawing::DrawBarRacks3() {
 
     // The chosen auxiliary bars, numbered on from N28 in the order of the
     // file; every word uses up a number, also one whose mark has no overlay.
-    // A count other than 1 lays the bar over a second rack of the cycle.
+    // A count of 2 or more lays the bar over a second rack of the cycle.
     m_layer = "F";
     m_textHeight = 2.5 * u;
     std::vector<std::string> words;
@@ -200,7 +201,7 @@ void CRebarDrawing::DrawBarRacks3() {
             for (const RackOverlay& o : kOverlays) {
                 if (mark != StrFormat("G%d", o.mark)) continue;
                 m_textAngle = o.mark >= 38 && o.mark <= 41 ? 90 : 0;
-                const bool twice = AuxBarLastDigit(words[k]) != 1;
+                const bool twice = AuxBarCount(words[k]) >= 2;
                 for (int row : twice ? std::vector<int>{o.firstRow, o.secondRow} : std::vector<int>{o.firstRow}) {
                     const double ry = rows[row - 1];
                     InsertBlock(mark, x, ry, "F");
@@ -220,11 +221,12 @@ void CRebarDrawing::DrawBarRacks3() {
     WriteLine(x + 138 * u, rows[0] + 16 * u, x + 75 * u, rows[0] + 16 * u, "X", 7);
 
     // Inner and outer sheet frames, then the title block in the corner.
-    WritePolyline({{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u},
+    const double Hf = m_sheetHeight;
+    WritePolyline({{25 * u, 10 * u}, {25 * u, Hf - 10 * u}, {W - 10 * u, Hf - 10 * u}, {W - 10 * u, 10 * u},
                    {25 * u, 10 * u}},
                   2, 0.6 * u, "C", 0);
     m_layer = "X";
     m_plineWidth = 0;
-    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
     DrawTitleBlock(u, W);
 }

@@ -42,6 +42,12 @@ bool OnEvenRacks(int n) { return n == 31 || n == 36 || n == 39 || n == 41 || n =
 
 }  // namespace
 
+double CRebarDrawing::QuantityTableRaise3() const {
+    // The header, main and closing rows take 284 units, each diameter and
+    // auxiliary row 9.
+    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount + 1) + 275);
+}
+
 void CRebarDrawing::DrawBarTable3() {
     const double s = m_scale;
 
@@ -53,7 +59,8 @@ void CRebarDrawing::DrawBarTable3() {
         m_file.Close();
     }
     const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * s;
-    const double Y = 552 * s;
+    // A table too long for the sheet stands higher, on a sheet made taller.
+    const double Y = (552 + QuantityTableRaise3()) * s;
     m_anchorX = X;
     m_anchorY = Y;
     const double W = (220 + 4 * (w1 + w2)) * s;
@@ -179,7 +186,7 @@ void CRebarDrawing::DrawBarTable3() {
         const BarScheduleRow& row = m_schedule[n];
         values(row, base, X + 66.3 * s, StrFormat("%.0lf", row.count));
         InsertBlock(AuxIcon(n), X + 16.5 * s, bottom, "C");
-        const bool two = AuxBarLastDigit(words[k]) == 2;
+        const bool two = AuxBarCount(words[k]) >= 2;
         if (OnEvenRacks(n)) {
             racks(base, {{"②", 185.7}});
             if (two) racks(base, {{"④", 194.7}});

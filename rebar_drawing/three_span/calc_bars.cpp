@@ -105,8 +105,9 @@ void CRebarDrawing::CalcBars3() {
                               (2 * RoundBar(Le / s) + 2) + (RoundBar((Lm - 2 * A2) / s) + 1);
     // Without the layout drawing's values every bar of a face counts as a long bar.
     const std::array<double, 5> z = fromLayout ? layoutValues : std::array<double, 5>{outerCount, 0, innerCount, 0, 0};
-    const double a1 = std::atan(B1 / A1), a2 = std::atan(B2 / A2);
-    const double k1 = B1 / A1, k2 = B2 / A2;
+    // Frames without top haunches (A1 or A2 = 0) take the slope 1.
+    const double k1 = HaunchSlope(A1, B1), k2 = HaunchSlope(A2, B2);
+    const double a1 = std::atan(k1), a2 = std::atan(k2);
     m_edgeHaunchAngle = a1;
     m_middleHaunchAngle = a2;
 
@@ -397,7 +398,7 @@ void CRebarDrawing::CalcBars3() {
         for (const std::string& word : words) {
             const int mark = AuxBarMarkNumber(word);
             if (word[0] == 'G' && mark >= kFirstAuxMark3 && mark <= kLastAuxMark3)
-                m_auxBarCounts[mark - kFirstAuxMark3] = AuxBarLastDigit(word);
+                m_auxBarCounts[mark - kFirstAuxMark3] = AuxBarCount(word);
         }
     }
     // Bars of the last, incomplete cycle of four racks: eA on racks 1 and 3,

@@ -5,6 +5,7 @@
 // follow under the numbers N28, N29 and so on; the numbers that G30, G31,
 // G35 and G36 received go to the section step ("3N30.NST"). The sheet's
 // title and the dash-dot centre line of the half bars close the step.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -144,9 +145,11 @@ void CRebarDrawing::DrawFrameBars3() {
 
     // The centre line, dash-dot, from below the lowest half bar (G37, G32 or
     // the auxiliary bars' top) to above N1: dashes of equal length with a
-    // dot in each gap, as many periods of about 25 units as fit.
+    // dot in each gap, as many periods of about 25 units as fit. It starts
+    // no lower than the sheet's inner border.
     const double x = m_centreLineX;
-    const double y0 = v[20] > 0 ? v[20] - 5 * s : v[15] > 0 ? v[15] - 5 * s : v[1] - 5 * s;
+    const double y0 =
+        std::max(v[20] > 0 ? v[20] - 5 * s : v[15] > 0 ? v[15] - 5 * s : v[1] - 5 * s, 10 * s);
     const double Ls = v[3] + 5 * s - y0;
     const double n = Ls / (25 * s);
     const double dash = (Ls + 5 * s) / n - 5 * s;

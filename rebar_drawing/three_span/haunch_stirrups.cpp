@@ -79,7 +79,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     }
     const double nE = m_edgeHaunchStirrupCount, nM = m_middleHaunchStirrupCount;
     const double hooks = a7 + a5;
-    const double qE = Truncated(m_B1 / m_A1 * sp), qM = Truncated(m_B2 / m_A2 * sp);
+    const double qE = Truncated(HaunchSlope(m_A1, m_B1) * sp), qM = Truncated(HaunchSlope(m_A2, m_B2) * sp);
     auto rule = [&](double y, double h0, double step, double count, double groupCount) {
         text(Rx + 5 * s, y, 3.5, "L(I)=H0(I)+13.07d");
         text(Rx + 5 * s, y - 5.5 * s, 3.5, StrFormat("   =%s-%s*I", Num(h0).c_str(), Num(step).c_str()));

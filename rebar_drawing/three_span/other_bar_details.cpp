@@ -128,7 +128,7 @@ void CRebarDrawing::DrawBarDetail3_N10() {
     p.Text(x0 + 0.4 * P, y0 - 0.4 * Q + 2 * s, p.t[2], -ae * kToDegrees);
     p.Text(cx + 0.5 * P2, cy + 2 * s + 0.5 * Q2, p.t[3], am * kToDegrees);
     m_textAngle = 0;
-    const double yM = std::max(y0 - 3 * s, y0 - Q + 35 * s * m_B1 / m_A1);
+    const double yM = std::max(y0 - 3 * s, y0 - Q + 35 * s * HaunchSlope(m_A1, m_B1));
     p.Text(cx - 14 * s, yM, m_barMark);
     p.Text(cx - 4 * s, yM, p.DiameterAndLength());
 

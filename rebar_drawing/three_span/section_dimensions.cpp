@@ -238,14 +238,17 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Text(xMr + g + 1.5 * u, y + u, Num(pw));
         for (double x : {xWi, xMl, xMr}) pen.Line(x, y - t, x, y - t + 6.5 * u);
     }
-    // The middle wall's axis, dash-dot.
+    // The middle wall's axis, dash-dot. Below the dimension chains it stops
+    // at the sheet's inner border, which a frame set low would leave.
     {
         const double segments[][2] = {{yBi + 8 * u, yBi - 5 * u},
                                       {yBi - 7 * u, yBi - 8 * u},
                                       {yBi - 10 * u, yBot - r - 3 * u},
                                       {yBot - r - 5 * u, yBot - r - 6 * u},
                                       {yBot - r - 8 * u, yBot - 4 * r - 3 * u}};
-        for (const auto& sgm : segments) pen.Line(xM, sgm[0], xM, sgm[1]);
+        const double border = 10 * u;
+        for (const auto& sgm : segments)
+            if (sgm[0] > border) pen.Line(xM, sgm[0], xM, std::max(sgm[1], border));
     }
     // The numbers the single-bar sheet gave G30, G31, G35 and G36.
     std::string shown[4] = {"G30", "G31", "G35", "G36"};

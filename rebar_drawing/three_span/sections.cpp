@@ -85,8 +85,8 @@ void CRebarDrawing::DrawSections3() {
     bar({{c.xMr, yT}, {c.xMr, yB}});
     bar({{c.xMl, yB}, {c.xMl, yT}});
     bar({{c.xWi, yT}, {c.xWi, yB}});
-    c.k1 = c.B1 / c.A1;
-    c.k2 = c.B2 / c.A2;
+    c.k1 = HaunchSlope(c.A1, c.B1);
+    c.k2 = HaunchSlope(c.A2, c.B2);
 
     m_fileName = "3N10.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {

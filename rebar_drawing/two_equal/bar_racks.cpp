@@ -35,7 +35,8 @@ void CRebarDrawing::DrawBarRacks2() {
     const double W = m_L + 612 * u;
     const double H = 594 * u;
     m_sheetWidth = W;
-    m_sheetHeight = H;
+    // A quantity table too long for the A1 height makes the sheet taller.
+    m_sheetHeight = H + QuantityTableRaise2() * u;
 
     const double x0 = m_L + 154 * u;
     const double y1 = H - 70 * u;
@@ -78,10 +79,11 @@ void CRebarDrawing::DrawBarRacks2() {
     WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", 7);
 
     // Inner and outer sheet frames, then the title block in the corner.
-    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u}}, 1,
+    const double Hf = m_sheetHeight;
+    WritePolyline({{25 * u, 10 * u}, {25 * u, Hf - 10 * u}, {W - 10 * u, Hf - 10 * u}, {W - 10 * u, 10 * u}}, 1,
                   m_plineWidth, "C", 0);
     m_layer = "X";
     m_plineWidth = 0;
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}}, 1, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}}, 1, 0, "X", 0);
     DrawTitleBlock(u, W);
 }

@@ -43,6 +43,12 @@ std::string WithoutLeadingBlanks(const std::string& mark) {
 
 }  // namespace
 
+double CRebarDrawing::QuantityTableRaise2() const {
+    // A 14 unit header, 27 main rows, the auxiliary and diameter rows of 10
+    // units each and the closing rows: 304 units and 10 per row.
+    return QuantityTableRaise(546, 10.0 * (m_diameterListCount + m_auxLineCount) + 304);
+}
+
 void CRebarDrawing::DrawBarTable2() {
     LoadDrawingData();
     const double u = m_scale;
@@ -56,7 +62,8 @@ void CRebarDrawing::DrawBarTable2() {
     }
     const double widened = 4 * (f1 + f2);
     const double x0 = L + 392 * u - widened * u;
-    const double y0 = 546 * u;
+    // A table too long for the sheet stands higher, on a sheet made taller.
+    const double y0 = (546 + QuantityTableRaise2()) * u;
     const double W = (200 + widened) * u;
     m_anchorX = x0;
     m_anchorY = y0;
@@ -207,9 +214,11 @@ void CRebarDrawing::DrawBarTable2() {
     }
     const double yd = ys - nd * 10 * u;
 
-    // Concrete of the section: the outline less the two cells, plus the
-    // haunches and bosses; per metre of width or for the whole bridge.
-    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A2 + m_B2) * m_B2);
+    // Concrete of the section: the outline less the two cells, plus in each
+    // cell its two top haunches (A1 x B1 / 2 each) and its two bottom bosses
+    // (A3 x B3 and a 45-degree side, B3 x B3 / 2, each); per metre of width
+    // or for the whole bridge.
+    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A3 + m_B3) * m_B3);
     const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
     const int content = SteelContent_kg_m3(total, V);
 

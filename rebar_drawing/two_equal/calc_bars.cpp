@@ -45,7 +45,7 @@ void CRebarDrawing::CalcBars2() {
     const double af = m_AF * kDegree;
     m_AF = af;
     const double sinAf = std::sin(af);
-    const double theta = std::atan(B1 / A1);
+    const double theta = std::atan(HaunchSlope(A1, B1));
     const double cosT = std::cos(theta), sinT = std::sin(theta);
     // The slab spacing measured along the skew, truncated.
     const double sS = Truncated(m_ZB / sinAf);
@@ -77,13 +77,16 @@ void CRebarDrawing::CalcBars2() {
     const double F = Truncated(H1 + B3 + D2 - aw - 2.5 * ai);
     const double ks = std::min(A1 / 30, 80.0) * 10;
 
-    // The long-bar counts and short-bar totals of the longitudinal-bar layout.
-    const bool squareToFrame = m_slabLayout == "ZH";
-    if (squareToFrame) {
+    // The long-bar counts and short-bar totals of the longitudinal-bar
+    // layout, when this drawing's layout step wrote them; otherwise (a
+    // square frame, a refused layout, a file that could not be written) the
+    // distribution bars are counted as for the other layouts.
+    bool squareToFrame = false;
+    if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
             std::array<double, 5>& z = m_longBarValues2;
-            std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]);
+            squareToFrame = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]) == 5;
             m_file.Close();
         }
     }
@@ -207,7 +210,7 @@ void CRebarDrawing::CalcBars2() {
     finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
     begin("N10", d);
     dim(1) = 4.25 * d;
-    dim(2) = x / cosT - 12 * d * B1 / A1;
+    dim(2) = x / cosT - 12 * d * HaunchSlope(A1, B1);
     dim(4) = x / cosT;
     finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
     record("%.0lf,", Truncated(x));

@@ -24,7 +24,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double L = m_L, ZB = m_ZB, HC = m_HC;
     const int nR = CountOf(m_B * 0.008);
     m_rackCount = nR;
-    const double slope = m_B1 / m_A1;
+    const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
     m_fileName = StrFormat("%dJGS.NST", g_spanCount);

@@ -230,7 +230,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
     innerTotal *= 0.001;
     if (zsOpen) {
         std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
-        m_file.Close();
+        m_longBarValuesWritten = m_file.Close();
     }
     WriteTwoSpanPlanLabels(*this, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
                            100, planTexts(bottom, Ab, topHasLong ? "2" : "3"));
@@ -255,15 +255,22 @@ void CRebarDrawing::DrawLongBarSketch2() {
     }
     if (innerLong == 0) {
         // One sentence in three texts on the note's line, each after the
-        // room the one before takes (a byte is about half the text height).
+        // room the one before takes: a byte is about half the text height,
+        // times the width factor 0.8 the texts are written with. A piece
+        // that would run past the sheet's inner border goes on the next line.
         const double y = ny - 21;
         number(4, y);
         const std::string first = "顶板底面及底板顶面无长钢筋(N25)，";
         const std::string second = "在<框架结构配筋图>的钢筋数量表中，";
-        const double x2 = nx + 7 + platform::GbkByteLength(first) * 5 * 0.5;
-        const double x3 = x2 + platform::GbkByteLength(second) * 5 * 0.5;
+        const std::string third = "N25钢筋的单根长度以N25-4的长度代表。";
+        auto room = [](const std::string& t, double height) { return platform::GbkByteLength(t) * height * 0.5 * 0.8; };
+        const double border = 594 - 10;
+        double x2 = nx + 7 + room(first, 5), y2 = y;
+        if (x2 + room(second, 5) > border) x2 = nx + 7, y2 -= 7;
+        double x3 = x2 + room(second, 5), y3 = y2;
+        if (x3 + room(third, 4) > border) x3 = nx + 7, y3 -= 7;
         text(nx + 7, y, 5, first);
-        text(x2, y, 5, second);
-        text(x3, y + 0.5, 4, "N25钢筋的单根长度以N25-4的长度代表。");
+        text(x2, y2, 5, second);
+        text(x3, y3 + 0.5, 4, third);
     }
 }

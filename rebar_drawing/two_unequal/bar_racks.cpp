@@ -59,7 +59,8 @@ void CRebarDrawing::DrawBarRacks2U() {
     const double W = 612 * u + L;
     const double Hs = 650 * u;
     m_sheetWidth = W;
-    m_sheetHeight = Hs;
+    // A quantity table too long for the sheet makes it taller.
+    m_sheetHeight = Hs + QuantityTableRaise2U() * u;
     const double X0 = 154 * u + L;
     const double y1 = Hs - 70 * u;
     const double y2 = y1 - 110 * u;
@@ -113,9 +114,10 @@ void CRebarDrawing::DrawBarRacks2U() {
 
     // The inner border and the sheet edge.
     WritePolyline(
-        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}}, 2,
-        0.7 * u, "C", 0);
-    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+        {{25 * u, 10 * u}, {25 * u, m_sheetHeight - 10 * u}, {W - 10 * u, m_sheetHeight - 10 * u}, {W - 10 * u, 10 * u},
+         {25 * u, 10 * u}},
+        2, 0.7 * u, "C", 0);
+    WritePolyline({{0, 0}, {0, m_sheetHeight}, {W, m_sheetHeight}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
     m_plineWidth = 0;
     m_layer = "X";
     DrawTitleBlock(u, W);

@@ -42,6 +42,12 @@ std::string IconOf(const std::string& mark) { return mark[0] == ' ' ? mark.subst
 
 }  // namespace
 
+double CRebarDrawing::QuantityTableRaise2U() const {
+    // The header, main and closing rows take 384 units, each diameter and
+    // auxiliary row 10.
+    return QuantityTableRaise(615, 10.0 * (m_diameterListCount + m_auxLineCount) + 384);
+}
+
 void CRebarDrawing::DrawBarTable2U() {
     LoadDrawingData2U();
     SheetPen pen(*this);
@@ -56,7 +62,8 @@ void CRebarDrawing::DrawBarTable2U() {
     }
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
-    const double x0 = 392 * s + L - 4 * (w1 + w2) * s, y0 = 615 * s;
+    // A table too long for the sheet stands higher, on a sheet made taller.
+    const double x0 = 392 * s + L - 4 * (w1 + w2) * s, y0 = (615 + QuantityTableRaise2U()) * s;
     m_anchorX = x0;
     m_anchorY = y0;
     const double Wt = (200 + 4 * (w1 + w2)) * s;

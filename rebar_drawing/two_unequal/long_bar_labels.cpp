@@ -138,7 +138,8 @@ void NoLongLabels(PlanLabels& p, const LongBarSheet2U& s, const FaceBars2U& f, c
 // An inner face with long bars: each span with its own counts.
 void LongLabels(PlanLabels& p, const LongBarSheet2U& s, const FaceBars2U& f, bool bottom) {
     const std::string k = Num(f.k), c = Num(f.c);
-    const double cR = f.nR - 2 * f.kR + 1;
+    // A right span too short for long bars shows its middle bars here.
+    const double cR = f.cR;
     const double eRight = bottom ? f.eR : f.e;
     p.Value(f.e, {13, 6.6, 125.4, 6.6});
     p.Value(eRight, {109, 6.6, 221.4, 6.6});

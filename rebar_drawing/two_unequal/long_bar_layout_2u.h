@@ -20,10 +20,16 @@ struct FaceBars2U {
     double F = 0;   // bar V of the graded group is F + V x step long
     double c = 0;   // long bars, or middle bars of a face without them
     double Lm = 0;  // length of a middle bar
-    // The right span's own numbers, for the labels of an inner face with long bars.
-    double nR = 0, eR = 0, kR = 0;
+    // The right span's own numbers: its labels on an inner face with long
+    // bars and its share of the totals. Its field is shorter or longer than
+    // the left span's, so it may lack long bars where the left has them:
+    // then kR graded bars come from each end and cR middle bars of LmR.
+    bool hasLongR = true;
+    double nR = 0, eR = 0, kR = 0, FR = 0, cR = 0, LmR = 0;
     // Total length of the graded bars at both ends of two faces or spans.
     double GradedTotal(double step) const;
+    // Total length of the graded bars at both ends of the right span.
+    double GradedTotalR(double step) const;
 };
 
 // Everything the schematics, the table and the notes write.

@@ -3,8 +3,9 @@
 // bottom slab, alike) and of the two inner faces, worked out from the skew
 // and the slab bar spacing; the sheet with its plans, short-bar table and
 // notes; and the totals the bar computation takes over ("2ZS.NST"). The
-// inner faces are arranged over the left span; the right span repeats its
-// counts in the totals and shows its own only in the plans' labels.
+// inner faces are drawn as the left span decides (with or without long
+// bars); each span counts its own bars in the totals, and the right span
+// shows its own numbers in the labels of a face with long bars.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,11 +41,17 @@ FaceBars2U InnerFace(double X, double field, double Bt, double sp, double t, dou
     return f;
 }
 
-// The right span's own counts of an inner face (labels only).
-void RightSpan(FaceBars2U& f, double XR, double Bt, double sp) {
-    f.nR = Truncated(XR / sp - 2.0);
-    f.eR = (XR - f.nR * sp) * 0.5;
-    f.kR = Truncated((Bt - f.eR) / sp);
+// The right span's own arrangement of an inner face whose field is
+// fieldR long.
+void RightSpan(FaceBars2U& f, double fieldR, double Bt, double sp, double t, double step, double d) {
+    const FaceBars2U r = InnerFace(Bt + fieldR, fieldR, Bt, sp, t, step, d);
+    f.hasLongR = r.hasLong;
+    f.nR = r.n;
+    f.eR = r.e;
+    f.kR = r.k;
+    f.FR = r.F;
+    f.cR = r.c;
+    f.LmR = r.Lm;
 }
 
 }  // namespace
@@ -53,6 +60,12 @@ double FaceBars2U::GradedTotal(double step) const {
     double sum = 0;
     for (int V = 1; V <= CountOf(k); ++V) sum += F + V * step;
     return 4 * sum;
+}
+
+double FaceBars2U::GradedTotalR(double step) const {
+    double sum = 0;
+    for (int V = 1; V <= CountOf(kR); ++V) sum += FR + V * step;
+    return 2 * sum;
 }
 
 void CRebarDrawing::DrawLongBarSketch2U() {
@@ -128,8 +141,8 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     const double topField = sheet.clearL - 2 * A1, bottomField = sheet.clearL - 2 * sheet.fL;
     sheet.top = InnerFace(Bt + topField, topField, Bt, sp, t, step, dIn);
     sheet.bottom = InnerFace(Bt + bottomField, bottomField, Bt, sp, t, step, dIn);
-    RightSpan(sheet.top, Bt + sheet.clearR - 2 * A2, Bt, sp);
-    RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR + Bt, Bt, sp);
+    RightSpan(sheet.top, sheet.clearR - 2 * A2, Bt, sp, t, step, dIn);
+    RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR, Bt, sp, t, step, dIn);
 
     InsertBlock("ZB1", sheet.originX, 360 * S, "T");
     m_anchorY = 360 * S;
@@ -142,15 +155,21 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * S, "C");
     InsertBlock(sheet.bottom.hasLong ? "ZB3" : "ZB5", sheet.originX, 100 * S, "C");
     double innerLong = 0, innerShort = 0, innerMiddle = 0;
-    // Both spans carry the left span's counts.
+    // Each span counts its own bars: long bars, or middle bars of one length
+    // on a span too short for long bars, and the graded bars at both ends.
     for (const FaceBars2U* face : {&sheet.top, &sheet.bottom}) {
         if (face->hasLong) {
-            innerLong += 2 * face->c;
+            innerLong += face->c;
         } else {
             innerMiddle = face->Lm;
-            innerShort += 2 * face->c * face->Lm;
+            innerShort += face->c * face->Lm;
         }
-        innerShort += face->GradedTotal(step);
+        innerShort += face->GradedTotal(step) / 2;
+        if (face->hasLongR)
+            innerLong += face->cR;
+        else
+            innerShort += face->cR * face->LmR;
+        innerShort += face->GradedTotalR(step);
     }
     if (totals) {
         std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);

@@ -82,6 +82,10 @@ void CRebarDrawing::DrawSectionTopDots2U() {
         if (j == label24) mk.Label(x, y, x - 4 * u, S.yT + 8 * u, -19 * u, x - 23 * u, S.yT + 9 * u, Spacing("N24", s));
     }
     const double endT2 = x;
+    // The ties by the walls start at the dot next to the wall; without a
+    // haunch no dot of the haunch pitch lies there, and they start at its
+    // place.
+    S.xNearLeftWall = S.xLi + 1.5 * p;
     for (int j = 1; j <= nA; ++j) {
         x = endT2 - j * p;
         mk.Dot(x, y);
@@ -108,6 +112,7 @@ void CRebarDrawing::DrawSectionTopDots2U() {
                      Spacing("N24", s));
     }
     const double endT5 = x;
+    S.xNearRightWall = S.xRi - 1.5 * p;
     for (int j = 1; j <= nA2; ++j) {
         x = endT5 + j * p;
         mk.Dot(x, y);

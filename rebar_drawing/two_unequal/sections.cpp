@@ -234,6 +234,10 @@ void CRebarDrawing::DrawSections2U() {
     S.yX15W = crossY({x15x0, x15y0, x15x1, x15y1, S.xRi, S.yT, S.xRi, S.yB});
     S.yX11W = crossY({S.xR, S.yB + x11, S.xR - x11, S.yB, S.xRi, S.yT, S.xRi, S.yB});
     S.xX11B = crossX({S.xR, S.yB + x11, S.xR - x11, S.yB, S.xR, S.yBi, S.xL, S.yBi});
+    // A corner without a haunch bar (a frame without haunches) has no
+    // crossing: its ties and dots end at the inner corner of the bar lines.
+    if (!(hb.n15Run > 0 && hb.n15Rise > 0)) S.yN15W = S.yTi, S.xN15T = S.xLi;
+    if (!(hb.x15Run > 0 && hb.x15Rise > 0)) S.yX15W = S.yTi, S.xX15T = S.xRi;
     S.xN10R = crossX({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
     S.yN10R = crossY({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
     S.yN9T = S.yB + h9;

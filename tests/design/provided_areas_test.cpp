@@ -394,14 +394,15 @@ TEST(ProvidedAreas, WallCornerAreaFollowsTheTestedCounts) {
         d.ApplyWallAuxBar(1, AuxMarkName(c.mark), 0);
         EXPECT_EQ(Added(d), c.added);
     }
-    // The corner mark tests itself too: a second bar of G27 from the wall
-    // dialog counts as a top-slab bent bar, and so does taking the first one
-    // away again, until the next check starts from the counts.
+    // The corner mark tests itself too: taking its bar away again counts as
+    // a top-slab bent bar, until the next check starts from the counts. A
+    // second bar is more than a mark takes with two spans: nothing changes.
     RebarDesign d = ForMarks(2, kOff);
     d.ApplyWallAuxBar(1, "G27", 0);
     d.ApplyWallAuxBar(1, "G27", 0);
-    EXPECT_EQ(Added(d), "E1:10001");
-    d.ApplyWallAuxBar(-2, "G27", 0);
+    EXPECT_EQ(Added(d), "E1:10000");
+    EXPECT_EQ(d.AuxCount(27), 1);
+    d.ApplyWallAuxBar(-1, "G27", 0);
     EXPECT_EQ(Added(d), "E1:9999");
     EXPECT_EQ(d.AuxCount(27), 0);
 }
@@ -493,13 +494,15 @@ TEST(ProvidedAreas, MarkTextsByCount) {
         MarkTexts texts;
     };
     const Case kCases[] = {
-        // One and two spans: one bar makes a mark chosen; a second bar, added
-        // in another way, makes it available again.
-        {1, {0, 1, 2, 0}, {"G22\tG24\tG25\t", "G23\t", ""}},
+        // One and two spans: one bar makes a mark chosen and no longer
+        // offered; more bars (a file of an earlier version) are not offered
+        // either.
+        {1, {0, 1, 2, 0}, {"G22\tG25\t", "G23\t", ""}},
         {2, {1, 0, 0, 0, 0}, {"G28\tG29\tG30\tG31\t", "G27\t", ""}},
         // Three and four spans: a mark with one bar is offered again, two
-        // bars make it chosen twice, three bars available once more.
-        {3, {1, 2, 3, 0, -1}, {"G30\tG31\tG32\tG28\t", "G28\t", "G29\t"}},
+        // bars (or more, from an earlier version's file) make it chosen
+        // twice and no longer offered.
+        {3, {1, 2, 3, 0, -1}, {"G31\tG32\tG28\t", "G28\t", "G29\tG30\t"}},
         {4, {0, 0, 0, 0, 0, 0, 1}, {"G29\tG30\tG31\tG32\tG33\tG34\tG35\t", "G35\t", ""}},
     };
     for (const Case& c : kCases) {
@@ -512,6 +515,35 @@ TEST(ProvidedAreas, MarkTextsByCount) {
         EXPECT_EQ(t.available, c.texts.available);
         EXPECT_EQ(t.chosenOnce, c.texts.chosenOnce);
         EXPECT_EQ(t.chosenTwice, c.texts.chosenTwice);
+    }
+}
+
+// An added bar never takes a mark past the most it may have: one bar with
+// one and two spans, two with three and four spans; the provided area grows
+// with the bars the count really gets.
+TEST(ProvidedAreas, AddedBarsStopAtTheMostAMarkTakes) {
+    struct Case {
+        int spans;
+        std::vector<int> adds;
+        int count;
+    };
+    const Case kCases[] = {
+        {1, {1, 1}, 1}, {2, {2}, 1}, {3, {1, 2}, 2}, {3, {2, 2}, 2}, {4, {1, 1, 1}, 2}, {4, {2}, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.spans);
+        RebarDesign d;
+        d.m_spanCount = c.spans;
+        const int mark = GroupMarks(MemberGroup::TopSlab, c.spans)[1];
+        const std::string name = "G" + std::to_string(mark);
+        d.m_auxArea.fill(100);
+        const auto before = d.m_provided;
+        RebarDesign once = d;
+        once.ApplyAuxBar(MemberGroup::TopSlab, 1, name, 1);
+        for (int n : c.adds) d.ApplyAuxBar(MemberGroup::TopSlab, n, name, 0);
+        EXPECT_EQ(d.AuxCount(mark), c.count);
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(d.m_provided[i] - before[i], c.count * (once.m_provided[i] - before[i])) << i;
     }
 }
 

@@ -90,6 +90,22 @@ TEST_F(SectionBarDlgTest, DeleteChecks) {
     EXPECT_EQ(dlg.m_deleteCount, 2);
 }
 
+// Three spans: a mark with one bar gets one more, never two more; a mark
+// without bars may get two at once.
+TEST_F(SectionBarDlgTest, AMarkTakesTwoBarsAtMost) {
+    g_spanCount = 3;
+    CTopSlabBarDlg dlg;
+    dlg.m_surplus[SectionIndex('A', 1)] = -10;
+    dlg.m_available = "G29\tG28\t";
+    dlg.m_chosenOnce = "G28\t";
+    EXPECT_EQ(Run(dlg, "dialog 147\nselect 1133 G28\nset 1060 2\nclick 3\nmessage " +
+                           std::string(zum::design::kAtMostTwoBars) +
+                           "\nexpect-focus 1060\nselect 1133 G29\nclick 3\n"),
+              1);
+    EXPECT_EQ(dlg.m_selectedAvailable, "G29");
+    EXPECT_EQ(dlg.m_addCount, 2);
+}
+
 // One span: the walls G, H and I are off.
 TEST_F(SectionBarDlgTest, WallsOfOneSpan) {
     g_spanCount = 1;

@@ -2,6 +2,7 @@
 // "dgdft", and when a generation keeps or resets them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "fem/fem_model.h"
@@ -29,7 +30,10 @@ TEST(ControlSections, DefaultsBySpanCount) {
     const Case cases[] = {
         {1, 10, 0, 5, {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3}},
         {2, 10, 10, 6, {1, 2, 3, 4, 5, 7, 8}, {1, 2, 4, 7, 8}, {1, 3, 4}},
-        {3, 10, 8, 5, {1, 2, 4, 7, 8, 11, 12, 11, 13}, {1, 4, 8, 11, 12, 13}, {1, 2, 3}},
+        {3, 10, 8, 5, {1, 2, 4, 7, 8, 11, 12, 13, 14}, {1, 4, 8, 11, 12, 13}, {1, 2, 3}},
+        // An odd edge span: the strip on the centre line is designed.
+        {1, 9, 0, 5, {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3}},
+        {2, 9, 9, 5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 6, 7}, {1, 2, 3}},
         {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}, {1, 4, 8, 11, 12, 15, 17, 20}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
@@ -51,6 +55,34 @@ TEST(ControlSections, DefaultsBySpanCount) {
         EXPECT_EQ(project.Bytes("dgctrl"), text);
         EXPECT_EQ(project.Bytes("dgdft"), text);
     }
+}
+
+// Every mesh the division dialog accepts: no strip is designed twice, and a
+// span whose moments are symmetric has its middle strip designed.
+TEST(ControlSections, DefaultsNeverRepeatAStripAndHoldTheMiddle) {
+    for (int spans = 1; spans <= 4; ++spans)
+        for (int n = 8; n <= 13; ++n)
+            for (int m = 8; m <= 13; ++m)
+                for (int w = 5; w <= 8; ++w) {
+                    SCOPED_TRACE(testing::Message() << spans << " spans, n " << n << ", m " << m << ", w " << w);
+                    TempProject project(spans);
+                    CFemModel model = ModelWithDivisions(n, spans >= 3 ? m : 0, w);
+                    model.SetDefaultControlSections();
+                    for (const std::vector<int>* list :
+                         {&model.topControlSections, &model.bottomControlSections, &model.wallControlSections})
+                        for (size_t i = 1; i < list->size(); ++i) EXPECT_LT((*list)[i - 1], (*list)[i]);
+                    auto holds = [](const std::vector<int>& list, int strip) {
+                        return std::find(list.begin(), list.end(), strip) != list.end();
+                    };
+                    if (spans == 1) {
+                        EXPECT_TRUE(holds(model.topControlSections, (n - 1) / 2));
+                        EXPECT_TRUE(holds(model.bottomControlSections, (n - 1) / 2));
+                    }
+                    if (spans == 3) {
+                        EXPECT_TRUE(holds(model.topControlSections, n + (m - 1) / 2));
+                        EXPECT_TRUE(holds(model.bottomControlSections, n + (m - 1) / 2));
+                    }
+                }
 }
 
 TEST(ControlSections, OneSpanFileBytes) {

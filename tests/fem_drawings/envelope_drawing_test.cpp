@@ -174,28 +174,25 @@ TEST_F(EnvelopeDrawing, MainBarAreasOfOneSpan) {
                         "texts": ["说明：本图所有数据单位为 平方毫米", "1256", "1500", "1200"]})");
 }
 
-// The distribution bars are drawn at half, 0.6 or 0.7 of the file's areas
-// as the crossing's skew deviation is below 10, below 15, or more.
-TEST_F(EnvelopeDrawing, DistributionBarFactor) {
-    struct Case {
-        double skewDeviation;
-        const char* label;   // of 1000 mm2
-    };
-    for (const Case& c : {Case{9.99, "500"}, Case{10, "600"}, Case{14.99, "600"}, Case{15, "700"}}) {
-        SCOPED_TRACE(c.skewDeviation);
+// "dgagb.abs" holds the designed distribution-bar areas, the skew's factor
+// already applied by the design: the drawing labels them as they stand,
+// whatever the skew.
+TEST_F(EnvelopeDrawing, DistributionBarsLabelTheDesignedAreas) {
+    for (double skewDeviation : {0.0, 9.99, 10.0, 15.0}) {
+        SCOPED_TRACE(skewDeviation);
         MeshedProject sample(1);
         WriteEnvelope("dgagb.abs", 10, std::vector<Row>(10, Row{0, 0, 1000, 0, 0, 1000}));
-        sample.model.skewDeviation = c.skewDeviation;
+        sample.model.skewDeviation = skewDeviation;
         host.Script("message " + ScriptText(fem_drawing::kAreaDrawingDone) + " no\n");
         EXPECT_EQ(sample.model.DrawAreaEnvelope(1), 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         const auto texts = Only(ReadEntities(FileBytes(g_projectBasePath + "mjbl_G.dxf")), "TEXT", "txt");
         ASSERT_GT(texts.size(), 1u);
-        EXPECT_EQ(texts[1].Group(1), c.label);   // after the note
-        if (c.skewDeviation == 10)
+        for (size_t i = 1; i < texts.size(); ++i) EXPECT_EQ(texts[i].Group(1), "1000");   // after the note
+        if (skewDeviation == 10)
             KeepForReadBack(g_projectBasePath + "mjbl_G.dxf", "distribution-area-1span",
                             R"({"outline": [-40, -45, 860, 655], "layers": ["0", "1", "mj", "dash"],
-                                "texts": ["600"]})");
+                                "texts": ["1000"]})");
     }
 }
 

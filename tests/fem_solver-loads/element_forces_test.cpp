@@ -147,9 +147,10 @@ TEST(ElementForces, ResultantsOfExactFieldsByHand) {
     }
 }
 
-// Case 4 adds the free shrinkage force 0.00015 E t / (1 - nu) to Nx and Ny of
-// the top slab only; with no displacement that is all there is.
-TEST(ElementForces, ShrinkageCaseAddsFreeShrinkageToTopSlab) {
+// Case 4 adds the free shrinkage force that its load held back to Nx and Ny:
+// 0.00015 E t / (1 - nu) in the top slab, half of it in a wall, nothing in
+// the bottom slab; with no displacement that is all there is.
+TEST(ElementForces, ShrinkageCaseAddsFreeShrinkageToTopSlabAndWalls) {
     TempProject project(1);
     const auto still = [](double, double, double) { return std::vector<double>(6, 0.0); };
     RunStage7(still, 0.0);
@@ -158,8 +159,9 @@ TEST(ElementForces, ShrinkageCaseAddsFreeShrinkageToTopSlab) {
     for (int e = 1; e <= elements; ++e) {
         SCOPED_TRACE("element " + std::to_string(e));
         const std::vector<double> n = Record("dgrw4", 5, 3 * elements + e);
-        EXPECT_NEAR(n[1], e == 1 ? free : 0.0, 1e-9);
-        EXPECT_NEAR(n[2], e == 1 ? free : 0.0, 1e-9);
+        const double held = e == 1 ? free : e == 3 ? 0.5 * free : 0.0;   // top slab, bottom slab, wall
+        EXPECT_NEAR(n[1], held, 1e-9);
+        EXPECT_NEAR(n[2], held, 1e-9);
         EXPECT_NEAR(n[3], 0.0, 1e-9);
         // Single line over no top-slab mesh: one influence group, so cases
         // 1 to 6 are written and no more.

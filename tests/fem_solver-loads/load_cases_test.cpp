@@ -82,8 +82,11 @@ std::vector<std::pair<int, double>> BottomSlabPressures(const TestFrame& frame) 
 
 // The consistent loads of a pressure reproduce its resultant and its first
 // moments: for w = 1, w = x and w = y the field is exact, so the loads on
-// the w places sum to p A, and those times x (or y) plus the loads on the
-// dw/dx (dw/dy) places sum to p A times the centroid's x (y).
+// the w places sum to p A, and the work of the loads in a rigid turn of the
+// frame is the work of the pressure. In the turn w = x of a slab the
+// rotation about y (freedom 5) is -1; in the turn uy = z of a wall the
+// rotation about x (freedom 6) is -1; the turns w = y and uy = x give the
+// rotations about x and about z +1, as the element stiffness has them.
 TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
     for (const FrameShape& shape : kFrames) {
         SCOPED_TRACE(Describe(shape));
@@ -102,7 +105,7 @@ TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
             return sum;
         };
 
-        // Case 1: bottom-slab traffic on the bottom slab's w, dw/dx, dw/dy.
+        // Case 1: bottom-slab traffic on the bottom slab's w and rotations.
         double force = 0, momentX = 0, momentY = 0;
         for (const auto& [e, p] : BottomSlabPressures(frame)) {
             force += p * frame.Area(e);
@@ -111,7 +114,7 @@ TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
         }
         const std::vector<double>& traffic = loads[0];
         EXPECT_NEAR(Sum(traffic, 4), force, Tolerance(force));
-        EXPECT_NEAR(weighted(traffic, 4, x) + Sum(traffic, 5), momentX, Tolerance(momentX));
+        EXPECT_NEAR(weighted(traffic, 4, x) - Sum(traffic, 5), momentX, Tolerance(momentX));
         EXPECT_NEAR(weighted(traffic, 4, y) + Sum(traffic, 6), momentY, Tolerance(momentY));
         for (int place : {1, 2, 3}) EXPECT_EQ(Sum(traffic, place), 0.0);
 
@@ -128,7 +131,7 @@ TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
         for (int place : {1, 2, 3}) EXPECT_EQ(Sum(loads[1], place), 0.0);
 
         // Case 3: earth pressure on the side walls, along y, with its
-        // moments about x and z through the wall's dw/dx and dw/dy places.
+        // moments about x and z through the walls' rotations.
         const double rowHeight = std::round(m.wallHeight / m.wallDivisions * 1000) / 1000;
         const double c = m.fillFriction;
         double pushed = 0, aboutX = 0, aboutZ = 0;
@@ -151,7 +154,7 @@ TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
         }
         EXPECT_NEAR(Sum(loads[2], 2), pushed, Tolerance(pushed));
         EXPECT_NEAR(weighted(loads[2], 2, x) + Sum(loads[2], 3), aboutX, Tolerance(aboutX));
-        EXPECT_NEAR(weighted(loads[2], 2, z) + Sum(loads[2], 6), aboutZ, Tolerance(aboutZ));
+        EXPECT_NEAR(weighted(loads[2], 2, z) - Sum(loads[2], 6), aboutZ, Tolerance(aboutZ));
         for (int place : {1, 4, 5}) EXPECT_EQ(Sum(loads[2], place), 0.0);
 
         // Case 4: shrinkage is self-equilibrated; the edge of the frame at

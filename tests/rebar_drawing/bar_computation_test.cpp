@@ -266,6 +266,7 @@ TEST(OneSpanBars, LongitudinalLayoutValues) {
         platform::WriteTextFile("1ZS.NST", k.values);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
+        dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
         dwg.CalcBars1();
         const BarScheduleRow& n19 = dwg.m_schedule[19];
         const BarScheduleRow& n20 = dwg.m_schedule[20];

@@ -4,19 +4,27 @@ GBK), audits it and checks it against the expectations the test wrote beside it 
 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything (an INSERT of a block the drawing does not
-define is such a fault), or when an expectation does not hold:
+define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
+not finite, when its quantity table's steel total is not the sum of the table's rows or the
+table runs into the title block, or when an expectation does not hold:
   layers        the names of the layer table, in order
   blocks        block names the BLOCKS section defines first, in this order
   defines       block names the BLOCKS section must define, in any order
   inserts       block names the drawing must insert (letter case as written)
   texts         texts that must be among the drawing's TEXT entities
   absent        texts that must not be among them
-  sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X"
+  sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
+                it the largest such frame is the sheet); every entity of the model space
+                lies on the sheet (a text with the width its characters
+                take: a Chinese character its height, another one 0.6 of it, times its width
+                factor)
 
 Usage: /usr/bin/python3 check_rebar_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
 """
+import math
 import pathlib
+import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
@@ -31,6 +39,113 @@ except ImportError:
 
 TOLERANCE = 0.0015  # the writer rounds coordinates to three decimals
 LAYOUT_BLOCKS = {"*MODEL_SPACE", "*PAPER_SPACE", "$MODEL_SPACE", "$PAPER_SPACE"}
+NOT_FINITE = re.compile(r"(?i)(?<![a-z])[-+]?(nan|inf)(?![a-z])")
+NUMBER = re.compile(r"^\s*(\d+\.\d+)\s*$")
+
+
+def float_code(code):
+    return 10 <= code <= 59 or 110 <= code <= 149 or 210 <= code <= 239 or 1010 <= code <= 1059
+
+
+def non_finite(tags):
+    """Numbers of the tag stream that are not finite, and texts that print one."""
+    found = []
+    for tag in tags:
+        if float_code(tag.code):
+            try:
+                if not math.isfinite(float(tag.value)):
+                    found.append("group %d holds %s" % (tag.code, tag.value))
+            except ValueError:
+                found.append("group %d holds %r" % (tag.code, tag.value))
+        elif tag.code == 1 and NOT_FINITE.search(str(tag.value)):
+            found.append("text %r" % tag.value)
+    return found
+
+
+def text_width(e):
+    chars = sum(1.0 if ord(c) > 0x2e7f else 0.6 for c in e.dxf.text)
+    return chars * e.dxf.height * e.dxf.get("width", 1.0)
+
+
+def entity_points(e):
+    t = e.dxftype()
+    if t == "LINE":
+        return [e.dxf.start, e.dxf.end]
+    if t == "TEXT":
+        x, y = e.dxf.insert[0], e.dxf.insert[1]
+        w = text_width(e)
+        a = math.radians(e.dxf.get("rotation", 0.0))
+        return [(x, y), (x + w * math.cos(a), y + w * math.sin(a))]
+    if t == "INSERT":
+        return [e.dxf.insert]
+    if t in ("CIRCLE", "ARC"):
+        c, r = e.dxf.center, e.dxf.radius
+        return [(c[0] - r, c[1] - r), (c[0] + r, c[1] + r)]
+    if t == "POLYLINE":
+        return [v.dxf.location for v in e.vertices]
+    if t == "SOLID":
+        return [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2]
+    return []
+
+
+def title_block_overlap(entities):
+    """The quantity table's frame (the smallest closed polyline around its heading "总重量")
+    against the title block (150 x 34 sheet units, placed by its labels "专业负责人" and
+    "工程名称"): a problem when they overlap."""
+    texts = {e.dxf.text: e.dxf.insert for e in entities if e.dxftype() == "TEXT"}
+    if not all(t in texts for t in ("总重量", "专业负责人", "工程名称")):
+        return []
+    a, b = texts["专业负责人"], texts["工程名称"]
+    unit = (b[0] - a[0]) / 68
+    x0, y0 = a[0] - 4 * unit, a[1] - 1.5 * unit
+    block = (x0, y0, x0 + 150 * unit, y0 + 34 * unit)
+    hx, hy = texts["总重量"][0], texts["总重量"][1]
+    frames = []
+    for e in entities:
+        if e.dxftype() == "POLYLINE" and len(e.vertices) >= 4:
+            xs = [v.dxf.location.x for v in e.vertices]
+            ys = [v.dxf.location.y for v in e.vertices]
+            box = (min(xs), min(ys), max(xs), max(ys))
+            if box[0] < hx < box[2] and box[1] < hy < box[3] and box[2] < block[2] + 20 * unit:
+                frames.append(box)
+    if not frames:
+        return []
+    table = min(frames, key=lambda f: (f[2] - f[0]) * (f[3] - f[1]))
+    if table[0] < block[2] and block[0] < table[2] and table[1] < block[3] and block[1] < table[3]:
+        return ["the quantity table (bottom %.0f) runs into the title block (top %.0f)" % (table[1], block[3])]
+    return []
+
+
+def quantity_table(entities):
+    """The quantity table's steel total against the sum of the weights of its bar rows (the
+    column under "总重量") and against the sum of its rows per diameter ("累计总重"); None
+    when the drawing has no quantity table."""
+    texts = [(e.dxf.insert[0], e.dxf.insert[1], e.dxf.height, e.dxf.text) for e in entities if e.dxftype() == "TEXT"]
+    head = [t for t in texts if t[3] == "总重量"]
+    per_diameter = [t for t in texts if t[3].startswith("累计总重")]
+    total_label = [t for t in texts if t[3].startswith("钢筋总重")]
+    if not (head and per_diameter and total_label):
+        return None
+    hx, hy, hh, _ = head[0]
+    sy = max(t[1] for t in per_diameter)
+    tx, ty, th, label = total_label[0]
+    found = re.search(r"\d+(\.\d+)?", label[4:])
+    if not found:
+        beside = sorted((t for t in texts if abs(t[1] - ty) < 2 * th and t[0] > tx and re.search(r"\d", t[3])
+                         and "/M" not in t[3]), key=lambda t: t[0])
+        found = re.search(r"\d+(\.\d+)?", beside[0][3]) if beside else None
+    if not found:
+        return ["no steel total beside %r" % label]
+    total = float(found.group(0))
+    rows = [float(t[3]) for t in texts if NUMBER.match(t[3]) and sy + 0.5 * hh < t[1] < hy
+            and hx - 3 * hh <= t[0] <= hx + 6 * hh]
+    sums = [float(t[3]) for t in texts if NUMBER.match(t[3]) and ty < t[1] < sy + 0.5 * hh and t[0] >= hx - 3 * hh]
+    problems = []
+    # Every value is rounded to 0.1 kg (the total of the three-span table to 1 kg).
+    for what, values in (("bar rows", rows), ("rows per diameter", sums)):
+        if abs(sum(values) - total) > 0.05 * len(values) + 0.55:
+            problems.append("steel total %s, the %d %s sum to %.1f" % (total, len(values), what, sum(values)))
+    return problems
 
 
 def check(path, expected):
@@ -41,6 +156,9 @@ def check(path, expected):
     auditor = doc.audit()
     problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     entities = list(doc.modelspace())
+    problems += non_finite(tags)[:5]
+    problems += quantity_table(entities) or []
+    problems += title_block_overlap(entities)
 
     if "layers" in expected:
         got = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]
@@ -67,17 +185,27 @@ def check(path, expected):
         if unwanted in texts:
             problems.append("text %r found" % unwanted)
 
-    if "sheet" in expected:
-        width, height = expected["sheet"]
-        frames = []
-        for e in entities:
-            if e.dxftype() == "POLYLINE" and e.dxf.layer == "X":
-                points = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
-                xs, ys = zip(*points)
-                frames.append((min(xs), min(ys), max(xs), max(ys)))
-        if not any(abs(f[0]) < TOLERANCE and abs(f[1]) < TOLERANCE and abs(f[2] - width) < TOLERANCE
-                   and abs(f[3] - height) < TOLERANCE for f in frames):
+    frames = []
+    for e in entities:
+        if e.dxftype() == "POLYLINE" and e.dxf.layer == "X":
+            points = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+            xs, ys = zip(*points)
+            frames.append((min(xs), min(ys), max(xs), max(ys)))
+    # Without an expected size the largest frame from (0, 0) is the sheet.
+    from_origin = [f for f in frames if abs(f[0]) < TOLERANCE and abs(f[1]) < TOLERANCE]
+    sheet = expected.get("sheet") or (max(from_origin, key=lambda f: f[2] * f[3])[2:] if from_origin else None)
+    if sheet:
+        width, height = sheet
+        if not any(abs(f[2] - width) < TOLERANCE and abs(f[3] - height) < TOLERANCE for f in from_origin):
             problems.append("no sheet frame %s x %s on layer X" % (width, height))
+        outside = []
+        for e in entities:
+            for p in entity_points(e):
+                if not (-TOLERANCE <= p[0] <= width + TOLERANCE and -TOLERANCE <= p[1] <= height + TOLERANCE):
+                    outside.append("%s %s at (%.0f, %.0f) off the sheet" % (
+                        e.dxftype(), repr(e.dxf.text) if e.dxftype() == "TEXT" else "", p[0], p[1]))
+                    break
+        problems += outside[:5]
     return problems
 
 

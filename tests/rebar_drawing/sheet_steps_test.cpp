@@ -22,13 +22,16 @@ using platform::StrFormat;
 
 // A whole structure drawing of a project, recorded.
 struct Drawn {
-    // zs: the longitudinal-bar values the structure drawing finds, when its
-    // own layout drawing could not be made.
-    Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "")
+    // zs: longitudinal-bar values in place of the layout drawing's, which
+    // cannot be made; taken as this drawing's own when ownValues is set,
+    // else they are a file an earlier drawing left (none when zs is empty).
+    Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
+          bool ownValues = true)
         : project(frame, design), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
-        if (!zs.empty()) {
-            platform::WriteTextFile("1ZS.NST", zs);
+        if (!zs.empty() || !ownValues) {
+            if (!zs.empty()) platform::WriteTextFile("1ZS.NST", zs);
+            dwg.m_longBarValuesWritten = ownValues;
             rec.FailToOpen("1zjt");
             host.Script("message " + ScriptText("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") + "\n");
         }
@@ -252,6 +255,21 @@ TEST(OneSpanSheet, BarsOfNoLongBars) {
     EXPECT_EQ(d.dwg.m_schedule[20].count, 0);
     EXPECT_TRUE(d.HasText("*"));
     EXPECT_TRUE(d.HasText("N20-4"));
+}
+
+// A longitudinal-bar file that this drawing did not write (its layout
+// drawing could not be made) is not read: the distribution bars are
+// counted as for the other layouts, as when there is no file at all, never
+// as none.
+TEST(OneSpanSheet, LongBarFileOfAnEarlierDrawingIsNotRead) {
+    Drawn stale(Frame(9000, "ZH", 75), RebarDesign(), 50, "0,1.5,4000,0,2.5,3000", false);
+    Drawn none(Frame(9000, "ZH", 75), RebarDesign(), 50, "", false);
+    for (int row : {19, 20}) {
+        SCOPED_TRACE(row);
+        EXPECT_GT(stale.dwg.m_schedule[row].count, 0);
+        EXPECT_EQ(stale.dwg.m_schedule[row].count, none.dwg.m_schedule[row].count);
+        EXPECT_DOUBLE_EQ(stale.dwg.m_schedule[row].totalLength, none.dwg.m_schedule[row].totalLength);
+    }
 }
 
 // The single-bar drawings: "1HYB.NST" holds the y below them; the auxiliary

@@ -11,6 +11,8 @@
 // 8000 - 800 - 350 = 6850 and 8500 - 750 = 7750.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -29,6 +31,7 @@ struct Computed {
                       const std::string& layoutValues = "")
         : project(frame, design), dwg(g_projectBasePath) {
         if (!layoutValues.empty()) platform::WriteTextFile("4ZS.NST", layoutValues);
+        dwg.m_longBarValuesWritten = !layoutValues.empty();   // as the layout step leaves it
         dwg.m_drawScale = 100;
         dwg.CalcBars4();
     }
@@ -242,8 +245,8 @@ TEST(FourSpanBars, WideColumns) {
 }
 
 // The auxiliary bars: f x (e + c x G) bars, where the racks left over add
-// none, one, or (rule B, three left over) the listed count c again. Only
-// the last character of a line is its count.
+// none, one, or (rule B, three left over) the listed count c again. The
+// count is the whole number after the mark.
 TEST(FourSpanBars, AuxiliaryCounts) {
     struct Case {
         std::string mode;
@@ -254,7 +257,7 @@ TEST(FourSpanBars, AuxiliaryCounts) {
     };
     const Case cases[] = {
         {"MI", 12000, "G292", "G29", 2 * (0 + 2 * 2)},
-        {"MI", 12000, "G3012", "G30", 2 * (0 + 2 * 2)},   // twelve read as 2
+        {"MI", 12000, "G3012", "G30", 2 * (0 + 12 * 2)},  // twelve, not the last digit 2
         {"MI", 12000, "G511", "G51", 1 * (0 + 1 * 2)},
         // 31 racks: 7 groups, three left over.
         {"Q", 3900, "G302", "G30", 2 * (2 + 2 * 7)},
@@ -337,9 +340,13 @@ TEST(FourSpanBars, LayoutValues) {
         EXPECT_NEAR(c.Row("N27").totalLength, 30.25, 1e-9);
     }
     {
-        // No layout file: no long bars and no short ones.
+        // No layout values of this drawing: the slab bars are counted as for
+        // the other layouts, one per spacing ZB on both outer faces between
+        // the wall bars, never as none.
         Computed c(frame);
-        EXPECT_EQ(c.Row("N26").count, 0);
-        EXPECT_EQ(c.Row("N26").totalLength, 0);
+        const double outer = 2 * std::floor((frame.L - 2 * c.dwg.m_aWall) / frame.ZB + 0.5);
+        EXPECT_EQ(c.Row("N26").count, outer);
+        EXPECT_GT(c.Row("N26").totalLength, 0);
+        EXPECT_GT(c.Row("N27").count, 0);
     }
 }

@@ -216,6 +216,7 @@ TEST(FourSpanSteps, NoLongInnerBars) {
     frame.layout = "ZH";
     Steps s(frame);
     platform::WriteTextFile("4ZS.NST", "24,12.50,0.00,30.25,5000.00");
+    s.dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
     s.UpToTable();
     EXPECT_EQ(s.Texts("*").size(), 1u);
 }

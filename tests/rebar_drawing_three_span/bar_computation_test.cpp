@@ -247,8 +247,8 @@ TEST(ThreeSpanBars, TableWideningFlags) {
     }
 }
 
-// Auxiliary bars: the count per rack cycle comes from the word's last
-// character; bars of the last, incomplete cycle add on racks 1 and 3 (eA)
+// Auxiliary bars: the count per rack cycle is the whole number after the
+// mark; bars of the last, incomplete cycle add on racks 1 and 3 (eA)
 // or 2 and 4 (eB).
 TEST(ThreeSpanBars, AuxiliaryCounts) {
     struct Case {
@@ -267,7 +267,8 @@ TEST(ThreeSpanBars, AuxiliaryCounts) {
         {Whole(2300), {"G281"}, "G28", 10},        // 18 racks: eA = 1
         {Whole(2300), {"G391"}, "G39", 10},        // eB = 1
         {Whole(2200), {"G391"}, "G39", 8},         // 17 racks: eB = 0
-        {ThreeSpanFrame(), {"G3012"}, "G30", 8},   // only the last character counts
+        {ThreeSpanFrame(), {"G3012"}, "G30", 48},  // twelve, not the last digit 2
+        {ThreeSpanFrame(), {"G303"}, "G30", 12},   // two chosen and the long frame's one
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.words[0] << " B " << k.frame.B);

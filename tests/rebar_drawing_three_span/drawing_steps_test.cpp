@@ -223,12 +223,14 @@ TEST(ThreeSpanSteps, NoAuxiliaryBarsWithoutTheirCount) {
 }
 
 // The centre line of the half bars: equal dashes with a dot in each gap,
-// about 25 units a period, from below the lowest half bar to above N1.
+// about 25 units a period, from below the lowest half bar (here it would
+// be below the sheet: from the sheet's inner border) to above N1.
 TEST(ThreeSpanSteps, CentreLine) {
     Drawn d;
     const std::vector<double> v = d.Values("3GYB.NST");
     const double x = 100 * u + 10000;
-    const double y0 = v[1] - 5 * u, top = v[3] + 5 * u;
+    ASSERT_LT(v[1] - 5 * u, 10 * u);
+    const double y0 = 10 * u, top = v[3] + 5 * u;
     const double n = (top - y0) / (25 * u);
     std::vector<std::pair<double, double>> pieces;
     for (const DxfCall& c : d.rec.Calls("LINE"))

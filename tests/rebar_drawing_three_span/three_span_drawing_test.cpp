@@ -34,7 +34,13 @@ const std::vector<std::string> kLayers = {"0", "B", "C", "H", "T", "X", "Z"};
 const std::vector<std::string> kStructureBlocks = {
     "PJ1", "PJ2", "PJ3", "PJ4", "G28", "G29", "G30", "G31", "G32", "G33", "G34", "G35",
     "G36", "G37", "G38", "G39", "G40", "G41", "G42", "G43", "G44", "G45", "GJ"};
-const std::vector<std::string> kLayoutBlocks = {"XG", "ZT1", "ZT2", "ZT3", "ZT4", "ZT5", "ZT6", "ZT7"};
+// The layout libraries of both skew directions, with the anonymous blocks
+// that hold the titles of the bottom slab's plans (and, below 90 degrees,
+// "*U17", which no plan inserts).
+const std::vector<std::string> kLayoutBlocksAcute = {"XG",  "ZT1", "ZT2", "ZT3", "*U6",
+                                                     "ZT4", "ZT5", "ZT6", "ZT7", "*U17"};
+const std::vector<std::string> kLayoutBlocksObtuse = {"XG",  "ZT1", "ZT2", "ZT3", "*U6", "ZT4",
+                                                      "ZT5", "*U9", "ZT6", "ZT7", "*U12"};
 
 struct Expected {
     std::vector<std::string> blocks, defines, inserts, texts, absent;
@@ -114,7 +120,7 @@ TEST(ThreeSpanDrawing, SkewFrameWithLayoutDrawing) {
     ExpectWholeFile("3pjt.dxf");
 
     Expected layout;
-    layout.blocks = kLayoutBlocks;
+    layout.blocks = kLayoutBlocksAcute;
     layout.inserts = {"ZT1", "ZT2", "ZT3"};
     layout.texts = {"短钢筋计算表", "钢筋编号", "根数及长度计算", "N25-1", "N26-1", "N26-2", "N26-3", "N26-4",
                     "顶板顶面", "底板底面", "顶板底面", "底板顶面", "说    明", "12000", "所有钢筋两端均带", "90D"};
@@ -146,7 +152,7 @@ TEST(ThreeSpanDrawing, ObtuseLayoutAndSkewBarsOnTallScale) {
         ThreeSpanProject project(frame);
         Draw(50);
         Expected e;
-        e.blocks = kLayoutBlocks;
+        e.blocks = kLayoutBlocksObtuse;
         e.inserts = {"ZT1", "ZT4", "ZT3"};
         e.texts = {"N26-3", "N26-4", "N26-5", "底板顶面"};
         e.width = 594 * 50;

@@ -261,6 +261,7 @@ TEST(TwoEqualBars, LongitudinalLayoutValues) {
         platform::WriteTextFile("2ZS.NST", k.values);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
+        dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
         dwg.CalcBars2();
         const BarScheduleRow& n24 = dwg.m_schedule[24];
         const BarScheduleRow& n25 = dwg.m_schedule[25];

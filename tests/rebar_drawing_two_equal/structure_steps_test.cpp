@@ -219,9 +219,11 @@ TEST(TwoEqualTable, Totals) {
     add(w.m_schedule[27]);
     add(w.m_schedule[30]);
     EXPECT_TRUE(d.HasText(StrFormat("钢筋总重(kg):%.1lf", total))) << total;
-    // Per metre: 6000 x 12000 less two cells of 4500 x 5000, plus two haunches
-    // of 600 x 200 and the bosses (A2, B2 of the file: none for two spans).
-    const double volume = (6000.0 * 12000 - 2 * 4500.0 * 5000 + 2 * 600.0 * 200) * 1e-6;
+    // Per metre: 6000 x 12000 less two cells of 4500 x 5000, plus four top
+    // haunches of 600 x 200 / 2 and four bottom bosses of 400 x 150 with a
+    // 45-degree side of 150 x 150 / 2.
+    const double volume =
+        (6000.0 * 12000 - 2 * 4500.0 * 5000 + 4 * 600.0 * 200 / 2 + 4 * (400.0 * 150 + 150.0 * 150 / 2)) * 1e-6;
     EXPECT_TRUE(d.HasText(StrFormat("砼: %.1lf M", volume)));
     EXPECT_TRUE(d.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(total / volume * 10) / 10)));
     for (int i = 0; i < w.m_diameterListCount; ++i)

@@ -71,15 +71,17 @@ struct Sketched {
 // The outer faces of a frame 15000 long with walls of 800, 8000 wide:
 // the skew end runs 4618.776 ahead; 89 spacings, end margin 909 (209 into
 // the wall's field), 22 short bars at each end, bar V is 68 + 346 V long,
-// 46 long bars per face. The inner faces: 44 and 45 spacings, 22 and 21
-// short bars, 1 and 4 long bars per span.
+// 46 long bars per face. The inner faces of the left span (clear 5800):
+// 44 and 45 spacings, 22 and 21 short bars, 1 and 4 long bars; of the right
+// span (clear 6800): 47 and 49 spacings, 21 and 22 short bars, 6 and 6 long
+// bars, each span counted on its own.
 TEST(TwoUnequalLongBars, ValuesForTheBarComputation) {
     TwoUnequalFrame frame = Skewed(8000);
     frame.L = 15000;
     frame.L2 = 8000;
     frame.H3 = 800;
     Sketched s(frame);
-    EXPECT_EQ(s.File("2ZS.NST"), "92,356.14,10,699.20,0");
+    EXPECT_EQ(s.File("2ZS.NST"), "92,356.14,17,701.38,0");
     for (const char* text :
          {"N24-1", "根数=22X4=88根", "L(V)=68+346*V", "(V=1~22)", "顶板顶面及底板底面", "N25-1", "根数=22X4=88根",
           "L(V)=154+346*V", "N25-2", "根数=21X4=84根", "L(V)=188+346*V", "(V=1~21)", "短钢筋计算表", "说   明"})
@@ -88,6 +90,28 @@ TEST(TwoUnequalLongBars, ValuesForTheBarComputation) {
     // The sheet: an A2 frame with the title block at its right edge.
     EXPECT_DOUBLE_EQ(s.dwg.m_sheetWidth, 594 * S);
     EXPECT_TRUE(s.HasText("第  张  共    张"));
+}
+
+// A right span too short for long bars where the left span has them: its
+// bars are short from both ends (k = 15 and 16) with 8 middle bars of one
+// length between, which the totals take as short bars; the left span's
+// long bars (11 and 14) are the only long ones. Its labels show these
+// numbers, never a negative run or a count of none.
+TEST(TwoUnequalLongBars, ShortRightSpanCountsItsOwnBars) {
+    TwoUnequalFrame frame = Skewed(8000);
+    frame.L = 15000;
+    frame.L1 = 9000;
+    frame.L2 = 6000;
+    frame.H3 = 800;
+    Sketched s(frame);
+    EXPECT_EQ(s.File("2ZS.NST"), "92,356.14,25,637.24,0");
+    for (const DxfCall& c : s.rec.Calls("TEXT")) {
+        EXPECT_NE(c.text.rfind("-", 0), 0u) << c.text;
+        EXPECT_NE(c.text, "(0") << c.text;
+        EXPECT_EQ(c.text.find("(-"), std::string::npos) << c.text;
+    }
+    EXPECT_TRUE(s.HasText("15X200"));
+    EXPECT_TRUE(s.HasText("(8"));
 }
 
 // 120 degrees is 60 degrees from the other side: the same bars, the plans
@@ -157,6 +181,12 @@ TEST(TwoUnequalLongBars, InnerFacesWithAndWithoutLongBars) {
         TwoUnequalFrame frame = Skewed(k.B);
         frame.A3 = k.A3;
         frame.B3 = k.B3;
+        // Neither span of an inner face with long bars: the right span no
+        // wider than the left (each span counts its own).
+        if (std::string(k.name) == "neither") {
+            frame.L = 14000;
+            frame.L2 = 7000;
+        }
         Sketched s(frame);
         EXPECT_EQ(s.Inserts(), k.blocks);
         for (const std::string& row : k.rows) EXPECT_TRUE(s.HasText(row)) << row;

@@ -64,6 +64,13 @@ class Block:
         if rotation:
             self.pair(50, num(rotation))
 
+    def insert(self, name, x, y, layer="T"):
+        self.pair(0, "INSERT")
+        self.pair(8, layer)
+        self.pair(2, name)
+        self.pair(10, num(x))
+        self.pair(20, num(y))
+
     def circle(self, x, y, r, layer="C"):
         self.pair(0, "CIRCLE")
         self.pair(8, layer)
@@ -90,7 +97,9 @@ class Block:
 
     def render(self):
         head = []
-        for code, value in ((0, "BLOCK"), (8, "0"), (2, self.name), (70, "     0"), (10, num(self.base[0])),
+        # A name beginning with "*" is an anonymous block (flag 1).
+        flags = "     1" if self.name.startswith("*") else "     0"
+        for code, value in ((0, "BLOCK"), (8, "0"), (2, self.name), (70, flags), (10, num(self.base[0])),
                             (20, num(self.base[1])), (30, "0.0"), (3, self.name), (1, "")):
             head += ["%3d" % code, value]
         tail = ["%3d" % 0, "ENDBLK", "%3d" % 8, "0"]
@@ -367,20 +376,23 @@ def face_plan(name, obtuse):
         return -60 + (x - a[0]) * 60 / (b_[0] - a[0])
 
     xs = [x / 2 for x in range(int(min(lo, top_lo) * 2) + 4, int(max(hi, top_hi) * 2) - 3, 8)]
+    # A short bar keeps the part of it inside the face: beside the left skew
+    # end the part below the end when the end leans right (AF < 90), above
+    # it when it leans left; beside the right end the other way round.
     for x in xs:
         y1, y2 = -60.0, 0.0
         if x < max(lo, top_lo):
             y = edge_y(x, True)
             if obtuse:
-                y2 = y
+                y1 = max(y1, y)
             else:
-                y1 = y
+                y2 = min(y2, y)
         if x > min(hi, top_hi):
             y = edge_y(x, False)
             if obtuse:
-                y1 = y
+                y2 = min(y2, y)
             else:
-                y2 = y
+                y1 = max(y1, y)
         if not long_bars and min(hi, top_hi) - 20 < x < max(lo, top_lo) + 20:
             y1, y2 = max(y1, -45.0), min(y2, -15.0)
         if y2 - y1 > 1:

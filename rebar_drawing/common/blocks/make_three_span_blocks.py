@@ -14,8 +14,10 @@ block definitions only, bars as chains of LINE entities, paper millimetres).
   zbr3   plans of the slab faces of a three-span frame skewed below 90 degrees: ZT1 the
          outer faces, ZT2/ZT4/ZT6 the top slab's lower face (long bars everywhere, not in
          the edge spans, in no span), ZT3/ZT5/ZT7 the bottom slab's upper face likewise,
-         and the hook detail XG
-  zbd3   the same above 90 degrees (the mirror drawings)
+         the hook detail XG, the anonymous block *U6 with the title of ZT3, ZT5 and ZT7, and
+         *U17, the label slots of the seven plans, which no plan inserts
+  zbd3   the same above 90 degrees (the mirror drawings); there ZT3, ZT5 and ZT7 take their
+         titles from the anonymous blocks *U6, *U9 and *U12
 """
 
 from make_block_libraries import Block, SHAPES, stirrup_detail, write_library
@@ -192,10 +194,14 @@ def field_bars(b, lo, hi, long_bars, mirror):
         x += 4.0
 
 
-def face_plan(name, mirror):
+def face_plan(name, mirror, title_block=None):
+    """A slab face in plan; title_block names the anonymous block that holds its title."""
     b = Block(name)
     m = (lambda x: 288 - x) if mirror else (lambda x: x)
-    b.text(80, 18, 5, TITLES[name], layer="T")
+    if title_block:
+        b.insert(title_block, 0, 0)
+    else:
+        b.text(80, 18, 5, TITLES[name], layer="T")
     corners = [(0, BOTTOM), (248, BOTTOM), (288, TOP), (40, TOP)]
     b.pline([(m(x), y) for x, y in corners], layer="H", closed=True)
     # The walls' faces as skew lines; the inner faces end at the haunches or fillets.
@@ -276,6 +282,33 @@ def face_plan(name, mirror):
     return b
 
 
+def title_block(name, mirror):
+    """An anonymous block with the title of a bottom slab's upper face: "底板" and the rest of
+    the title after it, or (the mirror plans' *U9 and *U12) the whole title with "底板" beside
+    the plan, next to the bridge width."""
+    b = Block(name)
+    if name == "*U6":
+        b.text(80, 18, 5, "底板", layer="T")
+        b.text(80 + 2 * 5 + 1, 18, 5, "顶面纵筋布置示意图", layer="T")
+    else:
+        b.text(80, 18, 5, "底板顶面纵筋布置示意图", layer="T")
+        b.text(-15 if mirror else 294, -40, 3.5, "底板", layer="T")
+    return b
+
+
+def label_slots():
+    """*U17: the label slots of the seven plans (a heading, then per plan its name and the
+    numbers of its fourteen slots), 106 texts on layer 0; no plan inserts it."""
+    b = Block("*U17")
+    b.text(0, 100, 3.5, "纵筋布置示意图标注位置", layer="0")
+    for k in range(7):
+        y = 90 - 8 * k
+        b.text(0, y, 2.5, "ZT%d" % (k + 1), layer="0")
+        for slot in range(14):
+            b.text(12 + 8 * slot, y, 2.5, "%d" % (slot + 1), layer="0")
+    return b
+
+
 def hook_detail():
     """XG: a bar's end with its standard 90-degree hook."""
     b = Block("XG")
@@ -292,9 +325,16 @@ def main():
     blocks.append(stirrup_detail(STIRRUPS))
     blocks += [icon(name, shape) for name, shape in ICONS]
     write_library("pjt3", blocks)
-    names = ["ZT1", "ZT2", "ZT3", "ZT4", "ZT5", "ZT6", "ZT7"]
-    write_library("zbr3", [hook_detail()] + [face_plan(n, False) for n in names])
-    write_library("zbd3", [hook_detail()] + [face_plan(n, True) for n in names])
+    # Below 90 degrees the three bottom-slab plans share *U6; above 90 each has its own.
+    below = [hook_detail(), face_plan("ZT1", False), face_plan("ZT2", False), face_plan("ZT3", False, "*U6"),
+             title_block("*U6", False), face_plan("ZT4", False), face_plan("ZT5", False, "*U6"),
+             face_plan("ZT6", False), face_plan("ZT7", False, "*U6"), label_slots()]
+    above = [hook_detail(), face_plan("ZT1", True), face_plan("ZT2", True), face_plan("ZT3", True, "*U6"),
+             title_block("*U6", True), face_plan("ZT4", True), face_plan("ZT5", True, "*U9"),
+             title_block("*U9", True), face_plan("ZT6", True), face_plan("ZT7", True, "*U12"),
+             title_block("*U12", True)]
+    write_library("zbr3", below)
+    write_library("zbd3", above)
 
 
 if __name__ == "__main__":

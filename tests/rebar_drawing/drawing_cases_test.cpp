@@ -1,0 +1,225 @@
+// Whole drawings of every span count over a table of frames and click
+// orders, written through the real zumDwg and kept for the read-back by
+// ezdxf (check_rebar_drawings.py): no number that is not finite, every
+// entity on its sheet, every inserted block defined, the quantity table's
+// steel total the sum of its rows. Beside them the drawings the command
+// refuses, and the bar counts after a change of the frame between two
+// drawings of one project.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/drawing_support.h"
+#include "tests/rebar_drawing/one_span_project.h"
+#include "tests/rebar_drawing_four_span/four_span_project.h"
+#include "tests/rebar_drawing_three_span/three_span_project.h"
+#include "tests/rebar_drawing_two_equal/two_equal_project.h"
+#include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+using platform::StrFormat;
+
+const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+
+// Draws the open project at 1:scale, answering the question after the
+// structure drawing; the total weight of the schedule it leaves.
+double Draw(double scale) {
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText(kQuestion) + " no\n");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.DrawRebarStructure(scale);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    double weight = 0;
+    for (int i = 0; i < dwg.m_rowCount; ++i) weight += dwg.m_schedule[i].weight;
+    return weight;
+}
+
+// Keeps the drawings the project folder holds under the case's name.
+void Keep(const std::string& name) {
+    for (const char* kind : {"zjt", "pjt"}) {
+        const std::string file = StrFormat("%d%s.dxf", g_spanCount, kind);
+        if (std::filesystem::exists(file)) KeepForReadBack(file, name + "_" + kind, "{}");
+    }
+}
+
+// All auxiliary marks of a span count, each with count bars.
+std::vector<std::string> AllAuxBars(int first, int last, int count) {
+    std::vector<std::string> bars;
+    for (int g = first; g <= last; ++g) bars.push_back(StrFormat("G%d%d", g, count));
+    return bars;
+}
+
+RebarDesign Design(std::vector<std::string> bars = {}) {
+    RebarDesign design;
+    design.auxBars = std::move(bars);
+    return design;
+}
+
+struct Case {
+    const char* name;
+    double scale;
+};
+
+// Runs every case in a project of its own.
+template <typename Project, typename Frame>
+void RunCases(const std::vector<std::pair<Case, std::pair<Frame, RebarDesign>>>& cases) {
+    BindWriterOnce();
+    for (const auto& [c, data] : cases) {
+        SCOPED_TRACE(c.name);
+        Project project(data.first, data.second);
+        Draw(c.scale);
+        ASSERT_TRUE(std::filesystem::exists(StrFormat("%dpjt.dxf", g_spanCount)));
+        Keep(c.name);
+    }
+}
+
+template <typename Frame>
+std::pair<Frame, RebarDesign> With(Frame frame, RebarDesign design = Design()) {
+    return {std::move(frame), std::move(design)};
+}
+
+template <typename Frame>
+Frame Skew(Frame frame, double AF, const char* layout) {
+    frame.AF = AF;
+    frame.layout = layout;
+    return frame;
+}
+
+}  // namespace
+
+TEST(DrawingCases, OneSpan) {
+    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain;
+    noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
+    flatHaunch.B1 = 0;   // a haunch without height
+    RunCases<OneSpanProject, OneSpanFrame>({
+        {{"one_square", 50}, With(plain)},
+        {{"one_skew_zh", 50}, With(Skew(plain, 60, "ZH"))},
+        {{"one_obtuse_zh_100", 100}, With(Skew(plain, 120, "ZH"), Design(AllAuxBars(22, 32, 1)))},
+        {{"one_no_haunch", 50}, With(noHaunch)},
+        {{"one_flat_haunch", 50}, With(flatHaunch)},
+    });
+}
+
+TEST(DrawingCases, TwoEqualSpans) {
+    TwoSpanFrame plain, noHaunch = plain;
+    noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
+    RunCases<TwoSpanProject, TwoSpanFrame>({
+        {{"two_square_all_aux", 50}, With(plain, Design(AllAuxBars(27, 41, 1)))},
+        {{"two_skew_zh", 50}, With(Skew(plain, 60, "ZH"))},
+        {{"two_xe_100", 100}, With(Skew(plain, 70, "XE"), Design(AllAuxBars(27, 41, 1)))},
+        {{"two_no_haunch", 50}, With(noHaunch)},
+    });
+}
+
+TEST(DrawingCases, TwoUnequalSpans) {
+    TwoUnequalFrame plain, shortRight = Skew(plain, 60, "ZH");
+    shortRight.B = 8000;
+    shortRight.L = 15000;
+    shortRight.L1 = 9000;
+    shortRight.L2 = 6000;
+    RunCases<TwoUnequalProject, TwoUnequalFrame>({
+        {{"two_unequal_square_all_aux", 50}, With(plain, Design(AllAuxBars(27, 41, 1)))},
+        {{"two_unequal_short_right_zh", 50}, With(shortRight)},
+        {{"two_unequal_skew_100", 100}, With(Skew(plain, 70, "XE"), Design(AllAuxBars(27, 41, 1)))},
+    });
+}
+
+TEST(DrawingCases, ThreeSpans) {
+    ThreeSpanFrame plain, noTopHaunch = plain;
+    noTopHaunch.A1 = noTopHaunch.B1 = noTopHaunch.A2 = noTopHaunch.B2 = 0;
+    RunCases<ThreeSpanProject, ThreeSpanFrame>({
+        {{"three_square_all_aux_twice", 50}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_skew_zh", 50}, With(Skew(plain, 60, "ZH"))},
+        {{"three_obtuse_zh_100", 100}, With(Skew(plain, 110, "ZH"), Design(AllAuxBars(28, 45, 1)))},
+        {{"three_no_top_haunch", 50}, With(noTopHaunch)},
+        {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
+    });
+}
+
+TEST(DrawingCases, FourSpans) {
+    FourSpanFrame plain, noHaunch = plain;
+    noHaunch.A1 = noHaunch.B1 = noHaunch.A2 = noHaunch.B2 = noHaunch.A3 = noHaunch.B3 = 0;
+    RunCases<FourSpanProject, FourSpanFrame>({
+        {{"four_square_all_aux_twice", 100}, With(plain, Design(AllAuxBars(29, 53, 2)))},
+        {{"four_skew_zh", 100}, With(Skew(plain, 60, "ZH"))},
+        {{"four_no_haunch", 100}, With(noHaunch)},
+    });
+}
+
+// A drawing is refused with a message, and no drawing file is written,
+// without a rebar design, with a distribution-bar spacing of 0 or with a
+// scale that is not positive.
+TEST(DrawingCases, RefusedWithoutTheirData) {
+    BindWriterOnce();
+    struct Refusal {
+        const char* name;
+        double scale, ZB, ZD;
+        bool design;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {"no rebar design", 50, 200, 150, false, kRebarDesignMissing},
+        {"ZB 0", 50, 0, 150, true, kDistributionSpacingMissing},
+        {"ZD 0", 50, 200, 0, true, kDistributionSpacingMissing},
+        {"scale 0", 0, 200, 150, true, kDrawScaleNotPositive},
+        {"scale -50", -50, 200, 150, true, kDrawScaleNotPositive},
+    };
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(StrFormat("%d spans, %s", spans, r.name));
+            ThreeSpanFrame frame;   // the plain layout reads alike for one to four spans
+            frame.ZB = r.ZB;
+            frame.ZD = r.ZD;
+            TempProject project(spans);
+            project.WriteBeside(".pjs", frame.Text());
+            if (r.design) Design().Write(spans);
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText(r.message) + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(r.scale);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dpjt.dxf", spans)));
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
+        }
+    }
+}
+
+// The click order of a skew change: a drawing of the skew frame ("ZH" at 60
+// degrees) leaves its long-bar values; the frame is then made square and
+// drawn again. The second drawing counts the distribution bars as a square
+// frame does, not with the first drawing's values: its steel equals that
+// of the same square frame drawn in a fresh project.
+TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
+    BindWriterOnce();
+    auto run = [](int spans, const std::string& skewText, const std::string& squareText) {
+        SCOPED_TRACE(spans);
+        double fresh = 0;
+        {
+            TempProject project(spans);
+            project.WriteBeside(".pjs", squareText);
+            Design().Write(spans);
+            fresh = Draw(50);
+        }
+        TempProject project(spans);
+        project.WriteBeside(".pjs", skewText);
+        Design().Write(spans);
+        Draw(50);
+        ASSERT_TRUE(std::filesystem::exists(StrFormat("%dZS.NST", spans)));
+        project.WriteBeside(".pjs", squareText);
+        EXPECT_NEAR(Draw(50), fresh, 1e-6 * fresh);
+    };
+    run(1, Skew(OneSpanFrame(), 60, "ZH").Text(), Skew(OneSpanFrame(), 90, "ZH").Text());
+    run(2, Skew(TwoSpanFrame(), 60, "ZH").Text(), Skew(TwoSpanFrame(), 90, "ZH").Text());
+    run(3, Skew(ThreeSpanFrame(), 60, "ZH").Text(), Skew(ThreeSpanFrame(), 90, "ZH").Text());
+    run(4, Skew(FourSpanFrame(), 60, "ZH").Text(), Skew(FourSpanFrame(), 90, "ZH").Text());
+}
