@@ -102,7 +102,9 @@ TEST(Help, ManualCoversTheMenu) {
         const std::string text = Read(ManualFolder() + "/" + page);
         EXPECT_NE(text.find("<title>"), std::string::npos);
         EXPECT_NE(text.find("charset=\"utf-8\""), std::string::npos);
-        if (page != "index.html") EXPECT_NE(text.find("href=\"index.html\""), std::string::npos);
+        if (page != "index.html") {
+            EXPECT_NE(text.find("href=\"index.html\""), std::string::npos);
+        }
         for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it)
             EXPECT_TRUE(platform::FileExists(ManualFolder() + "/" + (*it)[1].str())) << (*it)[1].str();
         all += text;
