@@ -4,12 +4,15 @@
 
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 
 using platform::StrFormat;
 using platform::TextFile;
+
+const char* const kReportNotWritten = "无法写入报告文件：\n%s";
 
 namespace {
 
@@ -48,11 +51,16 @@ std::string WriteInputReport() {
     // The report is composed in UTF-8 and written as GBK; what has been
     // composed reaches the file also when a data file turns out missing.
     std::string text;
+    // A report that cannot be stored is said so: the file on disk is then
+    // an earlier report and must not be shown as this one.
     auto finish = [&text](const char* message) {
         TextFile report(InputReportPath(), TextFile::Mode::Write);
-        if (report.IsOpen()) std::fputs(platform::Utf8ToGbk(text).c_str(), report);
-        report.Close();
-        return std::string(message ? message : "");
+        const bool written = report.IsOpen() && std::fputs(platform::Utf8ToGbk(text).c_str(), report) >= 0;
+        const bool stored = report.Close() && written;
+        // A missing data file is the message to show; that report is not shown either way.
+        if (message) return std::string(message);
+        if (!stored) return StrFormat(kReportNotWritten, platform::NativePath(InputReportPath()).c_str());
+        return std::string();
     };
 
     StructDataRecord s;

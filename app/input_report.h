@@ -5,9 +5,13 @@
 #include <string>
 
 // Writes the report. Returns an empty string when it was written, else the
-// message to show (a data file is missing); the report written so far is
-// then left as it is and not shown.
+// message to show: a data file is missing (the report written so far is
+// then left as it is and not shown), or the report could not be stored
+// (kReportNotWritten; whatever file is there is an earlier one).
 std::string WriteInputReport();
+
+// "无法写入报告文件：\n%s" with the report's path.
+extern const char* const kReportNotWritten;
 
 // Path of the report.
 std::string InputReportPath();

@@ -17,6 +17,8 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: zum [PROJECT.zum]            open the program's windows\n"
+                 "       zum /p PROJECT.zum           print the project's view at once and end\n"
+                 "       zum /pt PROJECT.zum PRINTER  the same on a named printer (a name ending in .pdf is a file)\n"
                  "       zum --script FILE [PROJECT.zum]  run a headless script (see docs/headless-scripts.md)\n");
 }
 

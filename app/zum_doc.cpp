@@ -37,22 +37,13 @@
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
 const char* const kNoProjectOpen = "请先新建项目或打开项目！";
+const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
 
 namespace {
 constexpr int kNewProject = 32798;
 constexpr int kSpanSetup = 32782;
 constexpr int kRebarDesign = 32789;
 constexpr int kRebarDrawings = 32790;
-
-// Whether the project folder of a base path exists or can be made; checked
-// before a project replaces the open one.
-bool ProjectFolderUsable(const std::string& basePath) {
-    if (!platform::CreateDirectory(basePath)) {
-        platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
 CZumDoc::CZumDoc() {
@@ -101,38 +92,46 @@ void CZumDoc::Serialize(platform::Archive& archive) {
     archive >> type;
     m_invalidType = false;
     if (archive.Failed()) return;
-    if (type < 0 || type > 5) {
-        // Refused by OnOpenDocument; the open project stays as it was.
-        m_invalidType = true;
-        m_docType = type;
-        return;
-    }
+    // Refused by OnOpenDocument when outside 0 to 5; the open project stays
+    // as it was. The span count follows the type once the project's folder
+    // has been entered.
+    m_invalidType = type < 0 || type > 5;
     m_docType = type;
-    if (type == 5) {
+}
+
+void CZumDoc::ApplyDocType() {
+    if (m_docType == 5) {
         g_unequalSpans = 1;
         g_spanCount = 2;
     } else {
         g_unequalSpans = 0;
-        g_spanCount = type;
+        g_spanCount = m_docType;
     }
 }
 
+// Load, check, then enter the project folder: a refused or unreadable file
+// leaves no empty folder behind, and the open project (base path, span
+// count, current folder) stays as it was until the new one is entered.
 bool CZumDoc::OnOpenDocument(const std::string& path) {
-    const std::string basePath = BasePathFromFile(path);
-    if (!ProjectFolderUsable(basePath)) return false;
     const int previousType = m_docType;
-    if (!Document::OnOpenDocument(path)) return false;
+    if (!Document::OnOpenDocument(path)) {
+        m_docType = previousType;
+        return false;
+    }
     if (m_invalidType) {
         platform::AfxMessageBox(platform::StrFormat(kInvalidDocTypeError, m_docType));
         m_docType = previousType;
         m_invalidType = false;
         return false;
     }
-    g_projectBasePath = basePath;
-    if (EnterProjectFolder().empty()) {
+    const std::string basePath = BasePathFromFile(path);
+    if (EnterProjectFolder(basePath).empty()) {
         platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));
+        m_docType = previousType;
         return false;
     }
+    g_projectBasePath = basePath;
+    ApplyDocType();
     if (CZumView* view = ActiveView()) {
         view->SetMeshReady(view->RegenerateMesh(0));
         view->FitMeshExtents();
@@ -152,17 +151,17 @@ void CZumDoc::OnNewProject() {
     if (!platform::Host().FileDialog(request)) return;
     const std::string path = request.chosenPath;
     const std::string basePath = BasePathFromFile(path);
-    if (!ProjectFolderUsable(basePath)) return;
-
+    // The folder first: a project whose folder cannot be made changes
+    // nothing, and the open project's values stay.
+    if (EnterProjectFolder(basePath).empty()) {
+        platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));
+        return;
+    }
     g_projectBasePath = basePath;
     g_spanCount = 0;
     // A new project has no type yet, also after a two-unequal-span project.
     g_unequalSpans = 0;
     OnSpanSetup();
-    if (EnterProjectFolder().empty()) {
-        platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));
-        return;
-    }
     DoSave(path);
     SetTitle(platform::FileTitleOf(path));
     if (App()) App()->AddToRecentFileList(path);
@@ -262,7 +261,18 @@ void CZumDoc::OnResultReport() {
         platform::AfxMessageBox(kNoProjectOpen);
         return;
     }
-    platform::Host().OpenWithDesktop(platform::NativePath(g_projectBasePath + "\\wdg10"));
+    // "wdg10" is written by the last stage of the analysis, "wdg1" by the
+    // first: a run that stopped early leaves the report of an earlier run.
+    const std::string report = g_projectBasePath + "\\wdg10";
+    if (!platform::FileExists(platform::ResolveCaseInsensitive(report))) {
+        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        return;
+    }
+    if (platform::IsFileNewer(g_projectBasePath + "\\wdg1", report)) {
+        platform::AfxMessageBox(kResultReportStale);
+        return;
+    }
+    platform::Host().OpenWithDesktop(platform::NativePath(report));
 }
 
 void CZumDoc::OnDeflectionReport() {

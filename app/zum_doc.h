@@ -65,6 +65,8 @@ public:
     int m_docType = 0;
 
 private:
+    // Sets the span count and the unequal-span flag from m_docType.
+    void ApplyDocType();
     // Set while loading when the file holds a type outside 0 to 5.
     bool m_invalidType = false;
 };
@@ -73,3 +75,4 @@ private:
 extern const char* const kProjectFolderError;
 extern const char* const kInvalidDocTypeError;
 extern const char* const kNoProjectOpen;
+extern const char* const kResultReportStale;

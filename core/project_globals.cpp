@@ -12,9 +12,11 @@ std::string BasePathFromFile(const std::string& path) {
     return dot == std::string::npos ? path : path.substr(0, dot);
 }
 
-std::string EnterProjectFolder() {
-    if (g_projectBasePath.empty()) return {};
-    platform::CreateDirectory(g_projectBasePath);
-    if (!platform::SetCurrentDirectory(g_projectBasePath)) return {};
-    return g_projectBasePath + "\\";
+std::string EnterProjectFolder() { return EnterProjectFolder(g_projectBasePath); }
+
+std::string EnterProjectFolder(const std::string& basePath) {
+    if (basePath.empty()) return {};
+    platform::CreateDirectory(basePath);
+    if (!platform::SetCurrentDirectory(basePath)) return {};
+    return basePath + "\\";
 }

@@ -23,3 +23,7 @@ std::string BasePathFromFile(const std::string& path);
 // folder cannot be created or entered, so that no caller writes the files
 // of one project into another project's folder.
 std::string EnterProjectFolder();
+// The same for the folder of a given base path, before it becomes the
+// project's: opening and new projects enter the folder first and change the
+// process-wide values only when that succeeded.
+std::string EnterProjectFolder(const std::string& basePath);

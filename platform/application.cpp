@@ -15,6 +15,8 @@ Application* g_theApp = nullptr;
 const char* const kRecentSection = "Recent File List";
 }  // namespace
 
+const char* const kHelpMissingMessage = "找不到帮助文件：\n%s";
+
 Application* TheApp() { return g_theApp; }
 
 std::string DocTemplate::Field(int n) const {
@@ -32,7 +34,7 @@ Application::Application() {
     g_theApp = this;
     OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
     OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    OnCommand(ID_FILE_PRINT_SETUP, [] {});
+    OnCommand(ID_FILE_PRINT_SETUP, [] { Host().PrintSetup(); });
     OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE4, [this](int id) {
         const size_t index = static_cast<size_t>(id - ID_FILE_MRU_FILE1);
         if (index >= m_recent.size()) return;
@@ -56,8 +58,9 @@ int Application::Run(const std::vector<std::string>& args) {
     m_args = args;
     KeepCNumericLocale();
     if (!InitInstance()) {
-        ExitInstance();
-        return 1;
+        // A print run ends here too, successfully when it printed.
+        const int exitCode = ExitInstance();
+        return m_shellPrinted ? exitCode : 1;
     }
     const int loopCode = Host().RunMessageLoop(*this);
     const int exitCode = ExitInstance();
@@ -66,6 +69,7 @@ int Application::Run(const std::vector<std::string>& args) {
 
 CommandLineInfo Application::ParseCommandLine() const {
     CommandLineInfo info;
+    int printToArgs = 3;
     for (const std::string& arg : m_args) {
         if (!arg.empty() && (arg[0] == '/' || arg[0] == '-') && arg.find('.') == std::string::npos) {
             const std::string flag = arg.substr(1);
@@ -75,6 +79,7 @@ CommandLineInfo Application::ParseCommandLine() const {
             } else if (::strcasecmp(flag.c_str(), "pt") == 0) {
                 info.shellCommand = CommandLineInfo::FilePrintTo;
                 info.showSplash = false;
+                printToArgs = 0;
             } else if (::strcasecmp(flag.c_str(), "dde") == 0) {
                 info.shellCommand = CommandLineInfo::FileDDE;
                 info.showSplash = false;
@@ -83,8 +88,12 @@ CommandLineInfo Application::ParseCommandLine() const {
                 info.showSplash = false;
             }
         } else if (info.fileName.empty()) {
-            info.fileName = arg;
+            info.fileName = AbsolutePath(arg);
             if (info.shellCommand == CommandLineInfo::FileNew) info.shellCommand = CommandLineInfo::FileOpen;
+        } else if (info.shellCommand == CommandLineInfo::FilePrintTo && printToArgs < 3) {
+            // "/pt file printer driver port"
+            std::string* const fields[] = {&info.printerName, &info.driverName, &info.portName};
+            *fields[printToArgs++] = arg;
         }
     }
     return info;
@@ -120,8 +129,10 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info) {
             return OpenDocumentFile(info.fileName) != nullptr;
         case CommandLineInfo::FilePrint:
         case CommandLineInfo::FilePrintTo:
-            // Printing opens the file, prints it and ends the program.
-            if (!info.fileName.empty() && CreateFrameAndView()) OpenDocumentFile(info.fileName);
+            // Printing opens the file, prints the view at once on the default
+            // printer or the one named by "/pt", and ends the program.
+            m_shellPrinted = !info.fileName.empty() && CreateFrameAndView() && OpenDocumentFile(info.fileName) &&
+                             m_view && m_view->Print(PrintJob::PrintDirect, info.printerName);
             return false;
         default:
             return CreateFrameAndView();
@@ -196,12 +207,26 @@ void Application::OnFileOpen() {
     OpenDocumentFile(request.chosenPath);
 }
 
-Document* Application::OpenDocumentFile(const std::string& path) {
+Document* Application::OpenDocumentFile(const std::string& name) {
+    // Every way of opening a project ends here; the document sees the path
+    // made absolute, since opening a project changes the current folder.
+    const std::string path = AbsolutePath(name);
     if (!CreateFrameAndView()) return nullptr;
     if (!m_document->SaveModified()) return nullptr;
     if (!m_document->OnOpenDocument(path)) return nullptr;
     m_document->SetPathName(path);
     return m_document.get();
+}
+
+std::string Application::HelpFilePath() const { return ExecutableDirectory() + "/manual/index.html"; }
+
+void Application::OnHelp() {
+    const std::string path = HelpFilePath();
+    if (!FileExists(path)) {
+        AfxMessageBox(StrFormat(kHelpMissingMessage, path.c_str()));
+        return;
+    }
+    Host().OpenWithDesktop(path);
 }
 
 void Application::CloseMainWindow() {

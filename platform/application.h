@@ -54,11 +54,16 @@ struct Message {
     int x = 0, y = 0;
 };
 
+// "找不到帮助文件：\n%s" with the manual's path.
+extern const char* const kHelpMissingMessage;
+
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, FileNothing };
     bool showSplash = true;
     Shell shellCommand = FileNew;
     std::string fileName;
+    // "/pt file printer driver port": the printer to print on.
+    std::string printerName, driverName, portName;
 };
 
 struct DocTemplate {
@@ -87,7 +92,8 @@ public:
     int Run(const std::vector<std::string>& args);
     const std::vector<std::string>& Args() const { return m_args; }
 
-    // Parses the arguments: a file name, and the switches /p, /pt, /dde,
+    // Parses the arguments: a file name (made absolute), and the switches
+    // /p, /pt (followed by the file, printer, driver and port), /dde,
     // /Embedding and /Automation, which also clear showSplash.
     CommandLineInfo ParseCommandLine() const;
     bool ProcessShellCommand(const CommandLineInfo& info);
@@ -115,8 +121,13 @@ public:
     // The platform's standard handlers.
     void OnFileNew();
     void OnFileOpen();
+    // Opens a document file; a relative path counts from the current folder.
     Document* OpenDocumentFile(const std::string& path);
     void CloseMainWindow();
+    // The help commands: the manual, an HTML book installed beside the
+    // program ("manual/index.html"), opened with the desktop's opener.
+    std::string HelpFilePath() const;
+    void OnHelp();
     bool MainWindowClosed() const { return m_closed; }
 
     // Messages from the host's loop: offered to PreTranslateMessage, then
@@ -137,6 +148,7 @@ private:
     std::unique_ptr<View> m_view;
     CommandRouter m_router;
     bool m_closed = false;
+    bool m_shellPrinted = false;   // a "/p" or "/pt" run printed its page
 };
 
 Application* TheApp();

@@ -20,6 +20,22 @@ std::string NativePath(const std::string& path) {
     return out;
 }
 
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::string native = NativePath(path);
+    if (native[0] != '/') native = GetCurrentDirectory() + "/" + native;
+    std::string out;
+    size_t start = 0;
+    while (start <= native.size()) {
+        size_t slash = native.find('/', start);
+        if (slash == std::string::npos) slash = native.size();
+        const std::string part = native.substr(start, slash - start);
+        if (!part.empty() && part != ".") out += "/" + part;
+        start = slash + 1;
+    }
+    return out.empty() ? "/" : out;
+}
+
 bool CreateDirectory(const std::string& path) {
     const std::string p = NativePath(path);
     if (::mkdir(p.c_str(), 0777) == 0) return true;
@@ -45,6 +61,14 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+bool IsFileNewer(const std::string& path, const std::string& than) {
+    struct stat a, b;
+    if (::stat(ResolveCaseInsensitive(path).c_str(), &a) != 0 || ::stat(ResolveCaseInsensitive(than).c_str(), &b) != 0)
+        return false;
+    if (a.st_mtim.tv_sec != b.st_mtim.tv_sec) return a.st_mtim.tv_sec > b.st_mtim.tv_sec;
+    return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
+}
 
 namespace {
 // Whether another open file holds a lock on the file of fd: a whole-file

@@ -9,6 +9,14 @@ namespace platform {
 // '\' becomes '/'; nothing else changes.
 std::string NativePath(const std::string& path);
 
+// The path made absolute against the current folder, with '\' as '/' and
+// "." components and doubled separators dropped; ".." is kept, so that a
+// path through a symbolic link names what the system would open. Paths the
+// user names (command line, file dialogs, recent files, dropped files) pass
+// through it once where they enter the program: the program later makes the
+// project folder current, and a relative path would then point elsewhere.
+std::string AbsolutePath(const std::string& path);
+
 // Creates one folder; an existing folder counts as success.
 bool CreateDirectory(const std::string& path);
 bool SetCurrentDirectory(const std::string& path);
@@ -16,6 +24,8 @@ std::string GetCurrentDirectory();
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
+// True when both files exist and the first was modified after the second.
+bool IsFileNewer(const std::string& path, const std::string& than);
 
 // True when no other program holds the file: it opens for reading and
 // writing and no other open of it holds a lock (flock or fcntl, as CAD

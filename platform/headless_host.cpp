@@ -11,6 +11,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/popup_window.h"
+#include "platform/print_page.h"
 #include "platform/property_sheet.h"
 #include "platform/text_file.h"
 #include "platform/view.h"
@@ -553,6 +554,57 @@ bool HeadlessHost::OpenWithDesktop(const std::string& path) {
     return true;
 }
 
+// Printing: the script names the PDF file that stands for the paper, as the
+// answer of the print dialog ("print PATH" or "print cancel"), also for
+// printing at once, where the real host needs no answer; the preview is
+// answered with "preview PATH" (the page shown goes into that file) or
+// "preview close".
+bool HeadlessHost::PrintView(View& view, const PrintRequest& request) {
+    const bool preview = request.job == PrintJob::Preview;
+    const char* kind = preview ? "preview" : request.job == PrintJob::Print ? "print dialog" : "print";
+    Log(StrFormat("%s %s%s%s", kind, request.documentName.c_str(), request.printerName.empty() ? "" : " on ",
+                  request.printerName.c_str()));
+    if (Failed()) return false;
+    const char* verb = preview ? "preview" : "print";
+    const ScriptStep* step = Peek();
+    if (!step || step->verb != verb || step->args.empty()) {
+        Fail(step, StrFormat("unexpected %s of the view", preview ? "print preview" : "printing"));
+        return false;
+    }
+    Take();
+    if (step->args[0] == (preview ? "close" : "cancel")) return false;
+    std::string path = Resolve(step->args[0]);
+    if (path[0] != '/') path = GetCurrentDirectory() + "/" + path;
+    PdfPage page(m_landscape, view.ClientWidth(), view.ClientHeight());
+    view.OnDraw(page);
+    if (!page.Save(path, request.documentName)) {
+        MessageBox(StrFormat(kPrintFailedMessage, path.c_str()), MB_OK);
+        return false;
+    }
+    Log(StrFormat("%s: %s", preview ? "previewed" : "printed", path.c_str()));
+    return !preview;
+}
+
+// "print-setup portrait", "print-setup landscape" or "print-setup cancel".
+bool HeadlessHost::PrintSetup() {
+    Log("print setup");
+    if (Failed()) return false;
+    const ScriptStep* step = Peek();
+    if (!step || step->verb != "print-setup" || step->args.empty()) {
+        Fail(step, "unexpected print set-up");
+        return false;
+    }
+    Take();
+    const std::string& choice = step->args[0];
+    if (choice == "cancel") return false;
+    if (choice != "portrait" && choice != "landscape") {
+        Fail(step, "portrait, landscape or cancel expected");
+        return false;
+    }
+    m_landscape = choice == "landscape";
+    return true;
+}
+
 void HeadlessHost::ShowMainWindow(Application& app) {
     m_app = &app;
     m_lastTitle = app.MainWindowTitle();
@@ -657,7 +709,8 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
         if (!needApp()) return false;
         Log("exit");
         app->CloseMainWindow();
-    } else if (v == "dialog" || v == "message" || v == "file" || v == "sheet") {
+    } else if (v == "dialog" || v == "message" || v == "file" || v == "sheet" || v == "print" || v == "preview" ||
+               v == "print-setup") {
         Fail(&step, "no " + v + " was shown here");
     } else {
         Fail(&step, "not a step at the top level (no dialog is open)");

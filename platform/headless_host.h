@@ -75,6 +75,8 @@ public:
     void DestroyPopup(PopupWindow& window) override;
     bool StartProgram(const std::vector<std::string>& argv) override;
     bool OpenWithDesktop(const std::string& path) override;
+    bool PrintView(View& view, const PrintRequest& request) override;
+    bool PrintSetup() override;
     void ShowMainWindow(Application& app) override;
     int RunMessageLoop(Application& app) override;
     void MainWindowChanged(Application& app) override;
@@ -116,6 +118,7 @@ private:
     // as by an engineer who presses Enter or Escape, not failed.
     bool m_lenient = false;
     std::vector<const Dialog*> m_dismissed;  // dialogs to close with Cancel
+    bool m_landscape = false;   // the page chosen by the print set-up
 };
 
 }  // namespace platform

@@ -31,6 +31,8 @@ public:
     void DestroyPopup(PopupWindow&) override {}
     bool StartProgram(const std::vector<std::string>&) override { return false; }
     bool OpenWithDesktop(const std::string&) override { return false; }
+    bool PrintView(View&, const PrintRequest&) override { return false; }
+    bool PrintSetup() override { return false; }
     void ShowMainWindow(Application&) override {}
     int RunMessageLoop(Application&) override { return 0; }
     void MainWindowChanged(Application&) override {}

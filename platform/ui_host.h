@@ -30,6 +30,17 @@ struct FileDialogRequest {
     std::string chosenPath;            // out: the full path chosen
 };
 
+// The view's print commands: the print dialog (57607), printing at once on
+// the chosen printer (57608, and the "/p" and "/pt" switches), the preview
+// (57609). Every kind draws one page through the view's own OnDraw.
+enum class PrintJob { Print, PrintDirect, Preview };
+
+struct PrintRequest {
+    PrintJob job = PrintJob::Print;
+    std::string documentName;   // the job's name in the printer queue
+    std::string printerName;    // a printer named by "/pt"; empty: the chosen or default one
+};
+
 class UiHost {
 public:
     virtual ~UiHost() = default;
@@ -63,6 +74,11 @@ public:
     // files opened with the desktop's opener.
     virtual bool StartProgram(const std::vector<std::string>& argv) = 0;
     virtual bool OpenWithDesktop(const std::string& path) = 0;
+
+    // Printing the view; false when cancelled or not printed (a failure has
+    // been reported). The set-up chooses the printer and page for later jobs.
+    virtual bool PrintView(View& view, const PrintRequest& request) = 0;
+    virtual bool PrintSetup() = 0;
 
     // The main window and its message loop.
     virtual void ShowMainWindow(Application& app) = 0;

@@ -5,6 +5,7 @@
 
 #include "platform/command.h"
 #include "platform/painter.h"
+#include "platform/ui_host.h"
 
 namespace platform {
 
@@ -12,6 +13,13 @@ class Document;
 
 class View : public CommandTarget {
 public:
+    // Handles the print commands 57607 to 57609 (always enabled).
+    View();
+
+    // Prints or previews one page drawn by OnDraw: the client area as the
+    // window shows it, fitted to the page. False when cancelled or failed.
+    bool Print(PrintJob job, const std::string& printerName = {});
+
     virtual void OnDraw(Painter& painter) = 0;
     virtual void OnLButtonDown(Point) {}
     virtual void OnMouseMove(Point) {}

@@ -7,6 +7,21 @@
 
 namespace platform {
 
+View::View() {
+    OnCommand(ID_FILE_PRINT, [this] { Print(PrintJob::Print); });
+    OnCommand(ID_FILE_PRINT_DIRECT, [this] { Print(PrintJob::PrintDirect); });
+    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { Print(PrintJob::Preview); });
+}
+
+bool View::Print(PrintJob job, const std::string& printerName) {
+    PrintRequest request;
+    request.job = job;
+    request.printerName = printerName;
+    const Application* app = TheApp();
+    request.documentName = app ? app->MainWindowTitle() : std::string();
+    return Host().PrintView(*this, request);
+}
+
 void View::Invalidate() {
     if (TheApp() && HasHost()) Host().RepaintView(*TheApp());
 }
@@ -16,8 +31,11 @@ std::unique_ptr<Painter> View::ClientPainter() {
 }
 
 FrameWindow::FrameWindow() {
-    // Help has no pages of its own; the commands stay enabled and do nothing.
-    for (int id : {ID_HELP_FINDER, ID_DEFAULT_HELP, ID_CONTEXT_HELP, ID_HELP}) OnCommand(id, [] {});
+    // Every help command opens the program's manual.
+    for (int id : {ID_HELP_FINDER, ID_DEFAULT_HELP, ID_CONTEXT_HELP, ID_HELP})
+        OnCommand(id, [] {
+            if (TheApp()) TheApp()->OnHelp();
+        });
     OnCommand(ID_APP_EXIT, [] {
         if (TheApp()) TheApp()->CloseMainWindow();
     });

@@ -78,6 +78,9 @@ int OpenDwg0(double xmin, double ymin, double xmax, double ymax, const char* nam
     g_dxfFile.print("%3d\n%s\n%3d\n%.3lf\n%3d\n%.3lf\n", 9, "$LIMMIN", 10, xmin, 20, ymin);
     g_dxfFile.print("%3d\n%s\n%3d\n%.3lf\n%3d\n%.3lf\n", 9, "$LIMMAX", 10, xmax, 20, ymax);
     writeCurrentLayer(0);
+    // The texts are GBK: readers that do not assume a Chinese system's code
+    // page (LibreCAD, ezdxf) learn it here instead of showing garbage.
+    g_dxfFile.print("%3d\n%s\n%3d\n%s\n", 9, "$DWGCODEPAGE", 3, "ANSI_936");
     writeSectionEnd();
     return 1;
 }

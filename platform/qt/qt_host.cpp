@@ -28,6 +28,7 @@
 #include "platform/qt/modal_loops.h"
 #include "platform/qt/popup_widget.h"
 #include "platform/qt/sheet_window.h"
+#include "platform/qt/view_printer.h"
 #include "platform/qt/view_widget.h"
 #include "platform/view.h"
 
@@ -106,6 +107,7 @@ struct QtHost::Impl {
     MessageBoxAnswer answer;
     std::vector<MessageBoxRecord> answered;
     std::function<bool(FileDialogRequest&)> fileAnswer;
+    std::unique_ptr<qtui::ViewPrinter> printer;   // made at the first print or set-up
     UiHost* previousHost = nullptr;
 
     // The window a new dialog or box belongs to.
@@ -364,6 +366,23 @@ void QtHost::DestroyPopup(PopupWindow& window) {
     // The popup may be closing from inside its own input event.
     widget->hide();
     widget->deleteLater();
+}
+
+// ---- printing ----
+
+void QtHost::SetPrintAnswer(std::function<std::string(const PrintRequest&)> answer) {
+    if (!m->printer) m->printer = std::make_unique<qtui::ViewPrinter>();
+    m->printer->SetAnswer(std::move(answer));
+}
+
+bool QtHost::PrintView(View& view, const PrintRequest& request) {
+    if (!m->printer) m->printer = std::make_unique<qtui::ViewPrinter>();
+    return m->printer->Print(view, request, m->ParentWindow(nullptr));
+}
+
+bool QtHost::PrintSetup() {
+    if (!m->printer) m->printer = std::make_unique<qtui::ViewPrinter>();
+    return m->printer->Setup(m->ParentWindow(nullptr));
 }
 
 bool QtHost::StartProgram(const std::vector<std::string>& argv) { return SpawnProgram(argv); }

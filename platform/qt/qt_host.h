@@ -36,6 +36,9 @@ public:
     const std::vector<MessageBoxRecord>& AnsweredMessageBoxes() const;
     // For tests: file dialogs are answered by the function instead.
     void SetFileDialogAnswer(std::function<bool(FileDialogRequest&)> answer);
+    // For tests: the print dialog is answered by the function with a PDF
+    // file to print into, or an empty string to cancel.
+    void SetPrintAnswer(std::function<std::string(const PrintRequest&)> answer);
 
     // UiHost
     void BeginDialog(Dialog& dialog) override;
@@ -52,6 +55,8 @@ public:
     void DestroyPopup(PopupWindow& window) override;
     bool StartProgram(const std::vector<std::string>& argv) override;
     bool OpenWithDesktop(const std::string& path) override;
+    bool PrintView(View& view, const PrintRequest& request) override;
+    bool PrintSetup() override;
     void ShowMainWindow(Application& app) override;
     int RunMessageLoop(Application& app) override;
     void MainWindowChanged(Application& app) override;

@@ -120,12 +120,25 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
 
     BeginBlocksSection();
     if (name == "zjt") {
-        using Writer = void (CRebarDrawing::*)();
-        static const Writer kZbr[] = {&CRebarDrawing::WriteZBRBlocks1, &CRebarDrawing::WriteZBRBlocks2,
-                                      &CRebarDrawing::WriteZBRBlocks3, &CRebarDrawing::WriteZBRBlocks4};
-        static const Writer kZbd[] = {&CRebarDrawing::WriteZBDBlocks1, &CRebarDrawing::WriteZBDBlocks2,
-                                      &CRebarDrawing::WriteZBDBlocks3, &CRebarDrawing::WriteZBDBlocks4};
-        if (g_spanCount >= 1 && g_spanCount <= 4) (this->*(m_AF < 90.0 ? kZbr : kZbd)[g_spanCount - 1])();
+        // The layout sketches of the span count, skewed to the right (AF
+        // below 90) or to the left.
+        const bool right = m_AF < 90.0;
+        switch (g_spanCount) {
+            case 1:
+                right ? WriteZBRBlocks1() : WriteZBDBlocks1();
+                break;
+            case 2:
+                right ? WriteZBRBlocks2() : WriteZBDBlocks2();
+                break;
+            case 3:
+                right ? WriteZBRBlocks3() : WriteZBDBlocks3();
+                break;
+            case 4:
+                right ? WriteZBRBlocks4() : WriteZBDBlocks4();
+                break;
+            default:
+                break;
+        }
     } else if (name == "pjt") {
         if (g_spanCount == 1) {
             if (m_L < 7000.0)

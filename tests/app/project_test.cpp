@@ -96,8 +96,46 @@ TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
         "command 32798\nfile other\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/other\"\n");
     EXPECT_EQ(g_projectBasePath, goodBase);
     EXPECT_EQ(g_spanCount, 2);
+    EXPECT_EQ(g_unequalSpans, 0);
+    EXPECT_EQ(doc().m_docType, 2);
     EXPECT_EQ(platform::GetCurrentDirectory(), goodBase);
     EXPECT_EQ(ReadBytes(dir / "good.zum"), std::string("\x02\0\0\0", 4));
+    // A refused file is checked before its folder is made: none is left behind.
+    EXPECT_FALSE(platform::DirectoryExists(dir / "bad"));
+    EXPECT_FALSE(platform::DirectoryExists(dir / "short"));
+}
+
+// A two-unequal-span file whose folder cannot be entered leaves the span
+// count and the unequal-span flag of the open project alone.
+TEST_F(ProjectTest, FolderFailureKeepsTheSpanValues) {
+    Run("command 32798\nfile good.zum\ndialog 142\nclick 1070\nok\n");
+    WriteBytes(dir / "unequal.zum", std::string("\x05\0\0\0", 4));
+    WriteBytes(dir / "unequal", "a file where the folder should be");
+    Run("open unequal.zum\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/unequal\"\n");
+    EXPECT_EQ(g_spanCount, 3);
+    EXPECT_EQ(g_unequalSpans, 0);
+    EXPECT_EQ(doc().m_docType, 3);
+    EXPECT_EQ(g_projectBasePath, dir / "good");
+}
+
+// Opened by a relative path, the project's base path is absolute: after
+// the program entered the project folder, its files are still found, and
+// opening it again from there does not nest the folder.
+TEST_F(ProjectTest, RelativePathOpensTheSameProject) {
+    ASSERT_TRUE(platform::CreateDirectory(dir / "sub"));
+    Run("command 32798\nfile sub/bridge.zum\ndialog 142\nclick 1068\nok\n");
+    ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
+    // No data yet: each open's mesh generation names the first missing file.
+    ASSERT_TRUE(host.Script("message 材料特性的数据不存在！*\nmessage 材料特性的数据不存在！*\n"));
+    ASSERT_NE(app.OpenDocumentFile("sub/./bridge.zum"), nullptr);
+    EXPECT_EQ(g_projectBasePath, dir / "sub/bridge");
+    EXPECT_EQ(doc().GetPathName(), dir / "sub/bridge.zum");
+    EXPECT_EQ(app.RecentFiles().front(), dir / "sub/bridge.zum");
+    EXPECT_EQ(platform::GetCurrentDirectory(), dir / "sub/bridge");
+    ASSERT_NE(app.OpenDocumentFile("../bridge.zum"), nullptr);
+    EXPECT_EQ(platform::GetCurrentDirectory(), dir / "sub/bridge");
+    EXPECT_FALSE(platform::DirectoryExists(dir / "sub/bridge/bridge"));
+    EXPECT_TRUE(host.Finished()) << host.Error();
 }
 
 // Without a project, the span set-up writes no stray ".zum" file.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "app/input_report.h"
 #include "app/path_set_dlg.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "platform/headless_host.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
@@ -80,8 +83,31 @@ TEST_F(Reports, MissingDataFiles) {
     platform::RemoveFile(g_projectBasePath + ".hz");
     Run("command 32814\nmessage 顶板荷载特性数据不存在！\n");
     EXPECT_EQ(SectionLength(ReportLines(), "结构尺寸数据", "no such line"), 15 + 3);
+    Run("command 32815\nmessage 需要首先进行有限元计算！\n");
+}
+
+// A report is shown only when it is this run's: an input report that cannot
+// be stored (a folder stands where the file goes) is said so and the old
+// text is not opened; the calculation report of an analysis that stopped
+// before its last stage (its "wdg1" is newer than "wdg10") is not shown.
+TEST_F(Reports, NeverShowStaleText) {
+    Run("command 32798\nfile s.zum\ndialog 142\nclick 1068\nok\n");
+    WriteProjectData(0.95);
+    std::filesystem::create_directory(g_projectBasePath + ".jgc");
+    const size_t before = host.Transcript().size();
+    Run("command 32814\nmessage " + platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (g_projectBasePath + ".jgc").c_str())) + "\n");
+    for (size_t i = before; i < host.Transcript().size(); ++i)
+        EXPECT_EQ(host.Transcript()[i].rfind("open:", 0), std::string::npos) << host.Transcript()[i];
+
+    const std::string folder = g_projectBasePath + "/";
+    platform::WriteTextFile(folder + "wdg10", "an earlier report\n");
+    platform::WriteTextFile(folder + "wdg1", "log of the last run\n");
+    using Clock = std::filesystem::file_time_type::clock;
+    std::filesystem::last_write_time(folder + "wdg10", Clock::now() - std::chrono::hours(1));
+    Run("command 32815\nmessage " + platform::ScriptQuote(kResultReportStale) + "\n");
+    std::filesystem::last_write_time(folder + "wdg1", Clock::now() - std::chrono::hours(2));
     Run("command 32815\n");
-    EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + "/wdg10");
+    EXPECT_EQ(host.Transcript().back(), "open: " + folder + "wdg10");
 }
 
 // AutoCAD starts with the drawing of the span count as its one argument;

@@ -4,9 +4,12 @@
 #include "core/project_globals.h"
 #include "app/splash_window.h"
 #include "app/zum_app.h"
+#include "platform/file_system.h"
 #include "platform/headless_host.h"
 #include "platform/skin_kit.h"
+#include "platform/text_file.h"
 #include "resources/resources.h"
+#include "tests/support/sample_project.h"
 #include "tests/common/temp_dir.h"
 
 namespace {
@@ -53,15 +56,24 @@ TEST(Startup, SplashClosesOnInputOrAfterSixSeconds) {
     delete g_splashWindow;
 }
 
-// A print switch shows no splash; printing ends the program. A file on the
-// command line opens that project at once.
+// A print switch shows no splash; the project is printed at once and the
+// program ends. A file on the command line opens that project at once.
 TEST(Startup, CommandLineFileAndPrintSwitch) {
     zum::test::TempDir dir;
     zum::test::WriteBytes(dir / "bridge.zum", std::string("\x05\0\0\0", 4));
     int code = -1;
-    auto log = RunProgram({"/p", dir / "bridge.zum"}, "message 材料特性的数据不存在！*\n", code);
-    EXPECT_NE(code, 0);
+    auto log = RunProgram({"/p", dir / "bridge.zum"},
+                          "message 材料特性的数据不存在！*\nprint " + dir / "direct.pdf" + "\n", code);
+    EXPECT_EQ(code, 0);
     EXPECT_FALSE(Contains(log, "popup 117 823x472"));
+    EXPECT_TRUE(Contains(log, "print 铁路ZumCAD系统 ZUM V5.5 - bridge"));
+    EXPECT_TRUE(platform::FileExists(dir / "direct.pdf"));
+    EXPECT_FALSE(Contains(log, "main window: 铁路ZumCAD系统 ZUM V5.5 - bridge"));
+    // "/pt" names the printer; a print that does not happen ends the run as failed.
+    log = RunProgram({"/pt", dir / "bridge.zum", "Office", "driver", "port"},
+                     "message 材料特性的数据不存在！*\nprint cancel\n", code);
+    EXPECT_NE(code, 0);
+    EXPECT_TRUE(Contains(log, "print 铁路ZumCAD系统 ZUM V5.5 - bridge on Office"));
 
     log = RunProgram({dir / "bridge.zum"}, "message 材料特性的数据不存在！*\nkey\n", code);
     EXPECT_EQ(code, 0);
@@ -74,6 +86,28 @@ TEST(Startup, CommandLineFileAndPrintSwitch) {
     log = RunProgram({dir / "missing.zum"}, "message 打开文档失败。\n", code);
     EXPECT_NE(code, 0);
     EXPECT_FALSE(Contains(log, "main window: 铁路ZumCAD系统 ZUM V5.5 - missing"));
+}
+
+// A project named on the command line by a relative path: its data files
+// are found after the program entered the project folder, so the mesh is
+// ready and shown.
+TEST(Startup, RelativeProjectPathOnTheCommandLine) {
+    zum::test::TempDir dir;
+    ASSERT_TRUE(platform::CreateDirectory(dir / "jobs"));
+    const SampleProject sample;
+    const std::string base = dir / "jobs/bridge";
+    zum::test::WriteBytes(base + ".zum", std::string("\x01\0\0\0", 4));
+    platform::WriteTextFile(base + ".pjs", sample.structure);
+    platform::WriteTextFile(base + ".cl", sample.materials);
+    platform::WriteTextFile(base + ".hz", sample.topLoads);
+    platform::WriteTextFile(base + ".dhz", sample.bottomLoads);
+    ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
+    int code = -1;
+    RunProgram({"jobs/bridge.zum"}, "wait 7000\nexpect-enabled 32793\ncommand 32771\nexpect-checked 32771\nexit\n",
+               code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(g_projectBasePath, base);
+    EXPECT_EQ(platform::GetCurrentDirectory(), base);
 }
 
 // The skin is loaded only on the NT family; exit always unloads it.

@@ -14,3 +14,6 @@ for script in "$source_dir"/examples/*/*.zs; do
   "$zum" --script "$script" > "$work/$(basename "$script").log"
 done
 /usr/bin/python3 "$source_dir/tests/common/audit_drawings.py" "$work"
+# Readers that are not told the encoding find the Chinese texts through the
+# code page each drawing declares.
+/usr/bin/python3 "$source_dir/tests/common/check_declared_encoding.py" "$work"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/archive.h"
 #include "platform/file_system.h"
@@ -111,4 +113,37 @@ TEST(Library, MapsDllNamesAndRefusesRelativePaths) {
     EXPECT_EQ(LoadLibraryFromPath("libzumDwg.so"), nullptr);
     EXPECT_EQ(LoadLibraryFromPath("/nonexistent/libzumDwg.so"), nullptr);
     EXPECT_EQ(GetProcAddress(nullptr, "LINE"), nullptr);
+}
+
+// Paths that users name become absolute against the current folder, once:
+// "." and doubled separators go, '\' is a separator, ".." stays for the
+// system to resolve (a folder may be a symbolic link).
+TEST(FileSystem, AbsolutePathAgainstTheCurrentFolder) {
+    zum::test::TempDir dir;
+    ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
+    const std::string cwd = platform::GetCurrentDirectory();
+    struct Case {
+        std::string path, absolute;
+    };
+    for (const Case& c : {Case{"bridge.zum", cwd + "/bridge.zum"}, Case{"./p/./bridge.zum", cwd + "/p/bridge.zum"},
+                          Case{"p\\bridge.zum", cwd + "/p/bridge.zum"}, Case{"../q/b.zum", cwd + "/../q/b.zum"},
+                          Case{"/data//old.data/b.zum", "/data/old.data/b.zum"}, Case{"/", "/"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(platform::AbsolutePath(c.path), c.absolute);
+        EXPECT_EQ(platform::AbsolutePath(platform::AbsolutePath(c.path)), c.absolute);
+    }
+}
+
+// A file counts as newer only when both exist and its time is later.
+TEST(FileSystem, IsFileNewer) {
+    zum::test::TempDir dir;
+    zum::test::WriteBytes(dir / "old", "a");
+    zum::test::WriteBytes(dir / "new", "b");
+    using Clock = std::filesystem::file_time_type::clock;
+    std::filesystem::last_write_time(dir / "old", Clock::now() - std::chrono::minutes(5));
+    EXPECT_TRUE(platform::IsFileNewer(dir / "new", dir / "old"));
+    EXPECT_FALSE(platform::IsFileNewer(dir / "old", dir / "new"));
+    EXPECT_FALSE(platform::IsFileNewer(dir / "new", dir / "new"));
+    EXPECT_FALSE(platform::IsFileNewer(dir / "missing", dir / "old"));
+    EXPECT_FALSE(platform::IsFileNewer(dir / "new", dir / "missing"));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QMainWindow>
 #include <QTest>
 #include <QToolBar>
@@ -139,3 +141,53 @@ TEST_F(QtView, ToolbarFollowsTheCommandsWhenIdle) {
 }
 
 }  // namespace
+
+// The print commands are enabled and draw the view's own picture: printing
+// into a PDF file (the print dialog answered with a file) writes a page from
+// OnDraw; the preview draws the page too and closes; the page set-up shows
+// and is cancelled without printing.
+TEST_F(QtView, PrintsPreviewsAndSetsUp) {
+    for (int id : {platform::ID_FILE_PRINT, platform::ID_FILE_PRINT_DIRECT, platform::ID_FILE_PRINT_PREVIEW,
+                   platform::ID_FILE_PRINT_SETUP})
+        EXPECT_TRUE(app.QueryCommand(id).enabled) << id;
+
+    const std::string pdf = project.Folder() + "/view.pdf";
+    std::vector<std::string> names;
+    host.SetPrintAnswer([&](const platform::PrintRequest& request) {
+        names.push_back(request.documentName);
+        return names.size() == 1 ? pdf : std::string();
+    });
+    int draws = view->draws;
+    app.ExecuteCommand(platform::ID_FILE_PRINT);
+    EXPECT_GT(view->draws, draws);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0], app.MainWindowTitle());
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+    file.close();
+    file.remove();
+    // A cancelled print dialog prints nothing.
+    draws = view->draws;
+    app.ExecuteCommand(platform::ID_FILE_PRINT);
+    EXPECT_EQ(view->draws, draws);
+    EXPECT_FALSE(file.exists());
+
+    bool previewShown = false;
+    qt_test::WhenShown("printPreview", [&](QWidget* w) {
+        previewShown = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+    draws = view->draws;
+    app.ExecuteCommand(platform::ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(previewShown);
+    EXPECT_GT(view->draws, draws);
+
+    bool setupShown = false;
+    qt_test::WhenShown("pageSetupDialog", [&](QWidget* w) {
+        setupShown = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+    app.ExecuteCommand(platform::ID_FILE_PRINT_SETUP);
+    EXPECT_TRUE(setupShown);
+}

@@ -22,12 +22,19 @@ public:
         g_unequalSpans = unequalSpans ? 1 : 0;
         EnterProjectFolder();
     }
+    // A project made while this one still exists takes over the globals and
+    // the current folder; this one then leaves them alone, so that files
+    // written for the new one never land where the program was started (the
+    // source tree, when a test runs from there).
     ~TempProject() {
-        std::filesystem::current_path(m_previous);
+        const std::string cwd = std::filesystem::current_path().string();
+        if (cwd.compare(0, m_root.size(), m_root) == 0) std::filesystem::current_path(m_previous);
         std::filesystem::remove_all(m_root);
-        g_projectBasePath.clear();
-        g_spanCount = 0;
-        g_unequalSpans = 0;
+        if (g_projectBasePath == m_root + "/bridge") {
+            g_projectBasePath.clear();
+            g_spanCount = 0;
+            g_unequalSpans = 0;
+        }
     }
     TempProject(const TempProject&) = delete;
     TempProject& operator=(const TempProject&) = delete;
@@ -35,7 +42,7 @@ public:
     // A project file beside the folder (base path + extension), written as
     // the program writes text: CR LF line ends.
     void WriteBeside(const std::string& extension, const std::string& text) const {
-        platform::WriteTextFile(g_projectBasePath + extension, text);
+        platform::WriteTextFile(m_root + "/bridge" + extension, text);
     }
     // The bytes of a file beside the folder or, without a leading '.', in it.
     std::string Bytes(const std::string& name) const {

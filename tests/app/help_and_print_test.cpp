@@ -1,0 +1,168 @@
+// The help commands open the program's manual; the print commands put the
+// view's picture on paper (a PDF page in the headless host), read back
+// with poppler's pdftoppm.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/zum_app.h"
+#include "platform/application.h"
+#include "platform/dialog_template.h"
+#include "platform/file_system.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "resources/resources.h"
+#include "tests/common/temp_dir.h"
+#include "tests/support/sample_project.h"
+
+extern char** environ;
+
+namespace {
+
+std::string ManualFolder() { return platform::ExecutableDirectory() + "/manual"; }
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs a program with its arguments and waits; its exit status, or -1.
+int RunTool(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+// A page rendered to grey by pdftoppm: its size and how many pixels are dark.
+struct PageImage {
+    int width = 0, height = 0;
+    int dark = 0;
+};
+
+bool Rasterize(const std::string& pdf, PageImage& page) {
+    const std::string out = pdf + "-page";
+    if (RunTool({"pdftoppm", "-gray", "-r", "50", "-singlefile", pdf, out}) != 0) return false;
+    const std::string pgm = Read(out + ".pgm");
+    std::istringstream in(pgm);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> page.width >> page.height >> maxValue;
+    in.get();
+    if (magic != "P5" || maxValue != 255) return false;
+    const std::string pixels = pgm.substr(static_cast<size_t>(in.tellg()));
+    if (pixels.size() != static_cast<size_t>(page.width) * page.height) return false;
+    page.dark = static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 128;
+    }));
+    return true;
+}
+
+}  // namespace
+
+// Every help command of the menu, the toolbar and the keys opens the manual
+// beside the program with the desktop's opener.
+TEST(Help, CommandsOpenTheManual) {
+    zum::resources::InstallResources();
+    zum::test::TempDir dir;
+    platform::HeadlessHost host;
+    host.Script("key\ncommand 57667\ncommand 57670\ncommand 57669\ncommand 57671\nexit\n");
+    CZumApp app;
+    EXPECT_EQ(app.Run({}), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    const std::string open = "open: " + ManualFolder() + "/index.html";
+    EXPECT_EQ(std::count(host.Transcript().begin(), host.Transcript().end(), open), 4);
+}
+
+// The manual is a book that holds together: every page links back to the
+// contents, every local link reaches a page, and every command of the
+// program's menu is explained somewhere by its menu text.
+TEST(Help, ManualCoversTheMenu) {
+    zum::resources::InstallResources();
+    std::string all;
+    std::vector<std::string> pages;
+    for (const std::string& name : platform::ListDirectory(ManualFolder()))
+        if (name.size() > 5 && name.substr(name.size() - 5) == ".html") pages.push_back(name);
+    ASSERT_GE(pages.size(), 5u);
+    const std::regex link("href=\"([^\"#]+)[^\"]*\"");
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        const std::string text = Read(ManualFolder() + "/" + page);
+        EXPECT_NE(text.find("<title>"), std::string::npos);
+        EXPECT_NE(text.find("charset=\"utf-8\""), std::string::npos);
+        if (page != "index.html") {
+            EXPECT_NE(text.find("href=\"index.html\""), std::string::npos);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), link), end; it != end; ++it)
+            EXPECT_TRUE(platform::FileExists(ManualFolder() + "/" + (*it)[1].str())) << (*it)[1].str();
+        all += text;
+    }
+    // The menu text without its key mark, shortcut and dots: "项目名称(&O)..." is "项目名称".
+    const std::regex decoration("\\(&.\\)|&|\\t.*|\\.\\.\\.|\\(S\\)");
+    std::function<void(const std::vector<platform::MenuItem>&)> check = [&](const std::vector<platform::MenuItem>& items) {
+        for (const platform::MenuItem& item : items) {
+            if (item.IsPopup()) check(item.children);
+            if (item.IsPopup() || item.IsSeparator() || item.id >= 57344) continue;
+            const std::string text = std::regex_replace(item.text, decoration, "");
+            EXPECT_NE(all.find(text), std::string::npos) << item.id << " " << text;
+        }
+    };
+    const platform::MenuResource* menu = platform::FindMenu(128);
+    ASSERT_NE(menu, nullptr);
+    check(menu->popups);
+}
+
+// The view prints what it shows: the top slab's mesh makes a page with dark
+// lines, the empty view a blank page; the preview shows the same page; the
+// set-up's landscape paper holds for later pages; a cancelled print writes
+// nothing. The print commands are always enabled.
+TEST(Print, ViewPagesReadBack) {
+    zum::resources::InstallResources();
+    TempProject project(1);
+    SampleProject().WriteTo(project);
+    ASSERT_TRUE(platform::WriteBinaryFile(g_projectBasePath + ".zum", std::string("\x01\0\0\0", 4)));
+    const std::string pdf = g_projectBasePath + "-";
+    platform::HeadlessHost host;
+    host.Script("wait 7000\n"
+                "expect-enabled 57606\nexpect-enabled 57607\nexpect-enabled 57608\nexpect-enabled 57609\n"
+                "resize 600 400\n"
+                "command 57608\nprint " + pdf + "empty.pdf\n"
+                "command 32771\n"
+                "command 57607\nprint " + pdf + "mesh.pdf\n"
+                "command 57609\npreview " + pdf + "preview.pdf\n"
+                "command 57606\nprint-setup landscape\n"
+                "command 57607\nprint " + pdf + "landscape.pdf\n"
+                "command 57607\nprint cancel\n"
+                "exit\n");
+    CZumApp app;
+    EXPECT_EQ(app.Run({g_projectBasePath + ".zum"}), 0);
+    ASSERT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(std::count(host.Transcript().begin(), host.Transcript().end(),
+                         "print dialog 铁路ZumCAD系统 ZUM V5.5 - bridge"), 3);
+
+    if (RunTool({"pdftoppm", "-v"}) < 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    PageImage empty, mesh, preview, landscape;
+    ASSERT_TRUE(Rasterize(pdf + "empty.pdf", empty));
+    ASSERT_TRUE(Rasterize(pdf + "mesh.pdf", mesh));
+    ASSERT_TRUE(Rasterize(pdf + "preview.pdf", preview));
+    ASSERT_TRUE(Rasterize(pdf + "landscape.pdf", landscape));
+    EXPECT_EQ(empty.dark, 0);
+    // 9 x 4 elements with their circles cover a good part of the page.
+    EXPECT_GT(mesh.dark, 2000);
+    EXPECT_EQ(preview.dark, mesh.dark);
+    EXPECT_LT(mesh.width, mesh.height);
+    EXPECT_GT(landscape.width, landscape.height);
+    EXPECT_GT(landscape.dark, 2000);
+}
