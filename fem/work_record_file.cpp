@@ -32,7 +32,10 @@ bool WorkRecordFile::Close() {
         return true;
     }
     if (!m_file) return false;
-    const bool written = std::fwrite(m_data.data(), sizeof(double), m_data.size(), m_file) == m_data.size();
+    // An empty record set writes nothing (its data() may be null, which
+    // fwrite must not be given).
+    const bool written =
+        m_data.empty() || std::fwrite(m_data.data(), sizeof(double), m_data.size(), m_file) == m_data.size();
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
     m_data.clear();
