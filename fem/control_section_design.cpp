@@ -300,10 +300,24 @@ private:
 // The calculation report "wdg10": Chinese text in GBK for Notepad.
 class DesignReport {
 public:
-    bool Create() { return m_file.Open("wdg10", platform::TextFile::Mode::Write); }
-    bool Close() { return m_file.Close(); }
+    // The report is gathered in UTF-8 and converted to GBK once, when it is
+    // closed (or dropped on an early return), instead of once per piece.
+    ~DesignReport() {
+        if (m_open) Close();
+    }
+    bool Create() {
+        m_open = m_file.Open("wdg10", platform::TextFile::Mode::Write);
+        return m_open;
+    }
+    bool Close() {
+        m_open = false;
+        std::fputs(platform::Utf8ToGbk(m_text).c_str(), m_file);
+        m_text.clear();
+        return m_file.Close();
+    }
 
-    void Put(const std::string& utf8) { std::fputs(platform::Utf8ToGbk(utf8).c_str(), m_file); }
+    void Put(const std::string& utf8) { m_text += utf8; }
+    void Put(const char* utf8) { m_text += utf8; }
 
     void Header(const DesignData& data) {
         Put("各控制截面间距，顺序为：顶板，底板，竖墙(间距为0.000)(单位：cm)\n");
@@ -360,6 +374,8 @@ private:
     }
 
     platform::TextFile m_file;
+    std::string m_text;
+    bool m_open = false;
 };
 
 // Factor on the main-bar moments and areas written out: 10 % per metre of

@@ -12,6 +12,7 @@
 #include "fem/fem_model.h"
 #include "fem/skew_resultants.h"
 #include "fem/work_record_file.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -150,10 +151,12 @@ int CFemModel::ComputeElementForces() {
     for (int c = 1; c <= 5 + groups; ++c) {
         if (!displacements.Read(c, u.data())) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
         std::fprintf(log, "ju=%d\nww=\n", c);
+        std::string text;
         for (int i = 1; i <= 60; ++i) {
-            std::fprintf(log, "%19.15f", u[i]);
-            if (i % 6 == 0) std::fprintf(log, "\n");
+            platform::AppendFixed(text, u[i], 19, 15);
+            if (i % 6 == 0) text += '\n';
         }
+        std::fwrite(text.data(), 1, text.size(), log);
 
         for (bool slabs : {true, false}) {
             for (int e = 1; e <= elements; ++e) {
@@ -168,9 +171,10 @@ int CFemModel::ComputeElementForces() {
                 }
                 const int k = (c - 1) * elements + e;
                 if (!plate.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
-                std::fprintf(log, "nc=%d,tk=\n", k);
-                for (double v : q) std::fprintf(log, "%12.6lf", v);
-                std::fprintf(log, "\n");
+                std::string line = platform::StrFormat("nc=%d,tk=\n", k);
+                for (double v : q) platform::AppendFixed(line, v, 12, 6);
+                line += '\n';
+                std::fwrite(line.data(), 1, line.size(), log);
             }
         }
 
@@ -192,9 +196,10 @@ int CFemModel::ComputeElementForces() {
                 if (slabs && skew) SkewResultants(r[0], r[1], r[2], skewDeviation, q + 1);
                 const int k = (c - 1) * elements + e;
                 if (!membrane.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
-                std::fprintf(log, "nc=%d,tk4=\n", k);
-                for (int i = 1; i < kMembraneWords; ++i) std::fprintf(log, "%12.6lf", q[i]);
-                std::fprintf(log, "\n");
+                std::string line = platform::StrFormat("nc=%d,tk4=\n", k);
+                for (int i = 1; i < kMembraneWords; ++i) platform::AppendFixed(line, q[i], 12, 6);
+                line += '\n';
+                std::fwrite(line.data(), 1, line.size(), log);
             }
         }
     }
@@ -255,10 +260,17 @@ int CFemModel::CollectOutputForces() {
         double n[kMembraneWords] = {};
         if (!plate.Read(index, q + 1)) fail(kWorkFileNotRead, "dgrw3");
         if (!membrane.Read(index, n)) fail(kWorkFileNotRead, "dgrw4");
-        std::fprintf(log, "ic=%d,tk=\n", index);
-        for (int i = 1; i <= kPlateWords; ++i) std::fprintf(log, "%10.4lf,", q[i]);
-        std::fprintf(log, "\ntl=\n");
-        for (int i = 1; i < kMembraneWords; ++i) std::fprintf(log, "%10.4lf,", n[i]);
+        std::string text = platform::StrFormat("ic=%d,tk=\n", index);
+        for (int i = 1; i <= kPlateWords; ++i) {
+            platform::AppendFixed(text, q[i], 10, 4);
+            text += ',';
+        }
+        text += "\ntl=\n";
+        for (int i = 1; i < kMembraneWords; ++i) {
+            platform::AppendFixed(text, n[i], 10, 4);
+            text += ',';
+        }
+        std::fwrite(text.data(), 1, text.size(), log);
         OrientForces(k, slabPairs, q, j);
         if (position < 1 || position > kPositionCapacity) return;
         for (int b = 1; b <= 6; ++b) record[kBlockWords * b + position] = q[b];
@@ -266,16 +278,18 @@ int CFemModel::CollectOutputForces() {
     };
     auto store = [&](int number, int element) {
         if (!output.Write(number, record.data())) fail(kWorkFileNotWritten, "dgrw5");
-        std::fprintf(log, "NC=%d,IP=%d\n", number, element);
+        std::string text = platform::StrFormat("NC=%d,IP=%d\n", number, element);
         static const char* const kLabels[10] = {"MX=\n", "MY=\n", "MXY=\n", "MYX=\n", "QX=\n",
                                                 "QY=\n", "FX=\n", "FY=\n", "FXY=\n", "FYX=\n"};
         for (int b = 1; b <= 10; ++b) {
-            std::fprintf(log, "%s", kLabels[b - 1]);
+            text += kLabels[b - 1];
             for (int i = 1; i <= positions; ++i) {
-                std::fprintf(log, "%8.4lf,", i <= kPositionCapacity ? record[kBlockWords * b + i] : 0.0);
-                if (i % 6 == 0) std::fprintf(log, "\n");
+                platform::AppendFixed(text, i <= kPositionCapacity ? record[kBlockWords * b + i] : 0.0, 8, 4);
+                text += ',';
+                if (i % 6 == 0) text += '\n';
             }
         }
+        std::fwrite(text.data(), 1, text.size(), log);
     };
 
     if (loadingCase == 2) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/work_record_file.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -230,11 +232,17 @@ private:
     double m_impact = 1.0;
 };
 
-void LogValues(std::FILE* log, const char* format, const double* values, int count, int perLine) {
+// Each value as "%<width>.<precision>lf" followed by the separator,
+// perLine values a line, formatted in one piece.
+void LogValues(std::FILE* log, int width, int precision, const char* separator, const double* values, int count,
+               int perLine) {
+    std::string text;
     for (int i = 1; i <= count; ++i) {
-        std::fprintf(log, format, values[i - 1]);
-        if (i % perLine == 0) std::fprintf(log, "\n");
+        platform::AppendFixed(text, values[i - 1], width, precision);
+        text += separator;
+        if (i % perLine == 0) text += '\n';
     }
+    std::fwrite(text.data(), 1, text.size(), log);
 }
 
 }  // namespace
@@ -249,7 +257,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         LoadPositions frame;
         if (!ReadLoadPositions(frame)) return Stop(kDs21FileMissing);
         std::fprintf(log, "aa=\n");
-        LogValues(log, "%9.3lf, ", frame.x.data() + 1, frame.count, 6);
+        LogValues(log, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
         if (!ReadLoadTable(table)) return Stop(kDk1Missing);
         const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
@@ -278,7 +286,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 for (int i = 1; i <= kComponents; ++i) {
                     const double* y = &line[kBlockWords * i];
                     std::fprintf(log, "m=%3d, i=%3d\ny=\n", r, i);
-                    LogValues(log, "%9.4lf,", y + 1, positions, 6);
+                    LogValues(log, 9, 4, ",", y + 1, positions, 6);
                     std::fprintf(log, "\n");
                     loading.Load(frame.x, y, positions, span, track == 1, accumulators(r, i));
                 }
@@ -304,11 +312,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 }
             }
             for (int r = 1; r <= pairs; ++r) {
-                std::fprintf(log, "ip=%5d\nak=\n", ip[r]);
+                std::string text = platform::StrFormat("ip=%5d\nak=\n", ip[r]);
                 for (int i = 1; i <= kComponents; ++i) {
-                    for (int a = 0; a < kAccumulators; ++a) std::fprintf(log, "%12.4lf", accumulators(r, i)[a]);
-                    std::fprintf(log, "\n");
+                    for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(text, accumulators(r, i)[a], 12, 4);
+                    text += '\n';
                 }
+                std::fwrite(text.data(), 1, text.size(), log);
             }
         }
 
@@ -328,7 +337,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 }
             }
             std::fprintf(log, "m=%d\nfk=\n", r);
-            LogValues(log, "%9.3lf,", g1 + 1, 2 * kComponents, 4);
+            LogValues(log, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
 
             // Dead load, earth pressure and shrinkage always; the bottom-slab
             // traffic only where it adds to the group. The second pass takes
@@ -342,10 +351,13 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 forces.Read(loadCase, element, f);
                 if (partner) OrientForces(r, frame.slabPairs, f, 2);
                 if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
-                std::fprintf(log, "im=%4d,la=%6d,\ntk=", loadCase, element);
-                for (int i = 1; i <= 6; ++i) std::fprintf(log, "%11.4lf,", f[i]);
-                std::fprintf(log, "\ntl=");
-                for (int i = 7; i <= 10; ++i) std::fprintf(log, "%11.4lf,", f[i]);
+                std::string text = platform::StrFormat("im=%4d,la=%6d,\ntk=", loadCase, element);
+                for (int i = 1; i <= 10; ++i) {
+                    if (i == 7) text += "\ntl=";
+                    platform::AppendFixed(text, f[i], 11, 4);
+                    text += ',';
+                }
+                std::fwrite(text.data(), 1, text.size(), log);
                 for (int i = 1; i <= kComponents; ++i) {
                     if (ByMagnitude(i)) {
                         twist[i] += f[i];

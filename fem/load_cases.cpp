@@ -13,6 +13,7 @@
 #include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
@@ -206,14 +207,20 @@ void Shrinkage(const ElementTables& tables, int elements, double E, double nu, s
 }
 
 void LogVector(std::FILE* log, const std::vector<double>& load, int nodes) {
+    // Nodes in pairs, "%3d," then six "%10.5lf," a line, formatted in one piece.
+    std::string text;
     for (int k = 1; k <= nodes; k += 2) {
-        const double* a = &load[6 * (k - 1) + 1];
-        const double* b = &load[6 * k + 1];
-        std::fprintf(log,
-                     "%3d,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,\n"
-                     "%3d,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,%10.5lf,\n",
-                     k, a[0], a[1], a[2], a[3], a[4], a[5], k + 1, b[0], b[1], b[2], b[3], b[4], b[5]);
+        for (int node = k; node <= k + 1; ++node) {
+            const double* d = &load[6 * (node - 1) + 1];
+            text += platform::StrFormat("%3d,", node);
+            for (int i = 0; i < 6; ++i) {
+                platform::AppendFixed(text, d[i], 10, 5);
+                text += ',';
+            }
+            text += '\n';
+        }
     }
+    std::fwrite(text.data(), 1, text.size(), log);
 }
 
 }  // namespace

@@ -124,11 +124,17 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
         return StopOverWorkFile(kWorkFileNotWritten, "dgrw2");
 
     if (!log) return true;
-    std::fprintf(log, "ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
+    // "%3d," then six "%16.10lf,", one line a node, formatted in one piece.
+    std::string text = platform::StrFormat("ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
     for (int node = 1; node <= nodes; ++node) {
         const double* d = &record[6 * node - 5];
-        std::fprintf(log, "%3d,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,%16.10lf,\n", node, d[0], d[1], d[2], d[3],
-                     d[4], d[5]);
+        text += platform::StrFormat("%3d,", node);
+        for (int i = 0; i < 6; ++i) {
+            platform::AppendFixed(text, d[i], 16, 10);
+            text += ',';
+        }
+        text += '\n';
     }
+    std::fwrite(text.data(), 1, text.size(), log);
     return true;
 }
