@@ -187,10 +187,23 @@ private:
         }
         const double K = EquivalentLoad(length, alpha);
         const double effect = m_impact * area * shape * K * m_factor;
-        std::fprintf(m_log,
-                     "n=%4d, xx=%9.4lf, sa=%9.4lf, af=%7.3lf,pk1=%8.3lf,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n", number,
-                     length, area, alpha, K, effect, 8 * m_impact * area * shape * m_factor,
-                     m_impact * area * shape * m_factor);
+        // "n=%4d, xx=%9.4lf, sa=%9.4lf, af=%7.3lf,pk1=%8.3lf,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n"
+        std::string text = platform::StrFormat("n=%4d, xx=", number);
+        platform::AppendFixed(text, length, 9, 4);
+        text += ", sa=";
+        platform::AppendFixed(text, area, 9, 4);
+        text += ", af=";
+        platform::AppendFixed(text, alpha, 7, 3);
+        text += ",pk1=";
+        platform::AppendFixed(text, K, 8, 3);
+        text += ",pf1=";
+        platform::AppendFixed(text, effect, 9, 3);
+        text += ",pf2=";
+        platform::AppendFixed(text, 8 * m_impact * area * shape * m_factor, 9, 3);
+        text += ",pf3=";
+        platform::AppendFixed(text, m_impact * area * shape * m_factor, 9, 3);
+        text += '\n';
+        std::fwrite(text.data(), 1, text.size(), m_log);
 
         // Two tracks each carry nine tenths of their load. Three and four
         // lanes stand as one line on the whole influence line: their lane
@@ -220,8 +233,20 @@ private:
         const double y1 = t.value[q - 1][j - 1] + ra * (t.value[q - 1][j] - t.value[q - 1][j - 1]);
         const double y2 = t.value[q][j - 1] + ra * (t.value[q][j] - t.value[q][j - 1]);
         const double x1 = t.length[q - 1], x2 = t.length[q], xm = x2 - x1;
-        std::fprintf(m_log, "x1=%.5lf,x2=%.5lf,xm=%.5lf,y1=%.5lf,y2=%.5lf,\n", x1, x2, xm, y1, y2);
-        std::fprintf(m_log, "xx[n]=%.5lf", lambda);
+        // "x1=%.5lf,x2=%.5lf,xm=%.5lf,y1=%.5lf,y2=%.5lf,\n" then "xx[n]=%.5lf"
+        std::string text = "x1=";
+        platform::AppendFixed(text, x1, 0, 5);
+        text += ",x2=";
+        platform::AppendFixed(text, x2, 0, 5);
+        text += ",xm=";
+        platform::AppendFixed(text, xm, 0, 5);
+        text += ",y1=";
+        platform::AppendFixed(text, y1, 0, 5);
+        text += ",y2=";
+        platform::AppendFixed(text, y2, 0, 5);
+        text += ",\nxx[n]=";
+        platform::AppendFixed(text, lambda, 0, 5);
+        std::fwrite(text.data(), 1, text.size(), m_log);
         return y1 + (std::min(lambda, x2) - x1) / xm * (y2 - y1);
     }
 
@@ -397,17 +422,19 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             }
         }
 
-        std::fprintf(log, "nn=,fk=\n");
+        // Both groups, "\nm=%4d " and twenty "%9.2lf" a pair.
+        std::string text = "nn=,fk=\n";
         for (int r = 1; r <= pairs; ++r) {
-            std::fprintf(log, "\nm=%4d ", r);
-            for (int i = 1; i <= 2 * kComponents; ++i) std::fprintf(log, "%9.2lf", mainForces[21 * r + i]);
+            text += platform::StrFormat("\nm=%4d ", r);
+            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, mainForces[21 * r + i], 9, 2);
         }
-        std::fprintf(log, "\ngk=\n");
+        text += "\ngk=\n";
         for (int r = 1; r <= pairs; ++r) {
-            std::fprintf(log, "\nm=%4d ", r);
-            for (int i = 1; i <= 2 * kComponents; ++i) std::fprintf(log, "%9.2lf", additional[21 * r + i]);
+            text += platform::StrFormat("\nm=%4d ", r);
+            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, additional[21 * r + i], 9, 2);
         }
-        std::fprintf(log, "\n");
+        text += '\n';
+        std::fwrite(text.data(), 1, text.size(), log);
         if (forces.unread) return StopOverWorkFile(kWorkFileNotRead, forces.unread);
         if (pass == 1 && !envelopes.Create("dgrw6")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
         if (!envelopes.Write(2 * pass - 1, mainForces.data()) || !envelopes.Write(2 * pass, additional.data()))
