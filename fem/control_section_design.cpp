@@ -357,20 +357,32 @@ public:
 
     // Stresses in MPa; an overstress shows as 10^8.
     void DiameterLine(const DiameterRow& row) {
-        Put(platform::StrFormat("FI=%3.0lf,", row.diameter));
-        Put("受力筋 " + ColumnText(row.main.design));
-        Put("构造筋 " + ColumnText(row.distribution.design));
-        Put("\n");
+        m_text += "FI=";
+        platform::AppendFixed(m_text, row.diameter, 3, 0);
+        m_text += ",受力筋 ";
+        AppendColumn(row.main.design);
+        m_text += "构造筋 ";
+        AppendColumn(row.distribution.design);
+        m_text += '\n';
     }
 
 private:
     static std::string Item(const char* label, double value, const char* unit) {
         return platform::StrFormat("%s%.2lf%s,", label, value, unit);
     }
-    static std::string ColumnText(const SectionDesignResult& d) {
-        return platform::StrFormat("%6.2lf,%6.2lf,%6.2lf,%5.0lf,%5.0lf,%7.0lf,%9.2lf, ", 0.1 * d.steelStress,
-                                   0.1 * d.concreteStress, 0.1 * d.shearStress, d.barCount,
-                                   d.shearBarsByMainDiameter, d.shearBarsByStirrup, d.area_mm2);
+    // "%6.2lf,%6.2lf,%6.2lf,%5.0lf,%5.0lf,%7.0lf,%9.2lf, "
+    void AppendColumn(const SectionDesignResult& d) {
+        const struct {
+            double value;
+            int width, precision;
+        } items[] = {{0.1 * d.steelStress, 6, 2}, {0.1 * d.concreteStress, 6, 2}, {0.1 * d.shearStress, 6, 2},
+                     {d.barCount, 5, 0}, {d.shearBarsByMainDiameter, 5, 0}, {d.shearBarsByStirrup, 7, 0},
+                     {d.area_mm2, 9, 2}};
+        for (const auto& item : items) {
+            platform::AppendFixed(m_text, item.value, item.width, item.precision);
+            m_text += ',';
+        }
+        m_text += ' ';
     }
 
     platform::TextFile m_file;
