@@ -68,6 +68,10 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     const int nA = CountOf((A1 + H1 - S.cw) / p);
     const int nB = CountOf((H2 / 2 + A1) / p);
     S.xStartL = 100 * u + L1 - nMidL * s - (nA + nB) * p;
+    // The ties by the middle wall start at the dot next to it; without a
+    // haunch no dot of the haunch pitch may lie there, and they start at
+    // its place (as by the outer walls).
+    S.xNearMidL = S.xMl - 1.5 * p;
     double x = S.xM;
     for (int j = 0; j <= nB; ++j) {
         x = S.xM - j * p;
@@ -97,6 +101,7 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     const int nA2 = CountOf((H3 + A2 - S.cw) / p);
     const int nB2 = CountOf((H2 / 2 + A2) / p);
     const int k24 = CountOf(hb.n11Leg / p) + 1;
+    S.xNearMidR = S.xMr + 1.5 * p;
     x = S.xM;
     for (int j = 1; j <= nB2; ++j) {
         x = S.xM + j * p;

@@ -122,7 +122,9 @@ TEST(DrawingCases, TwoEqualSpans) {
 }
 
 TEST(DrawingCases, TwoUnequalSpans) {
-    TwoUnequalFrame plain, shortRight = Skew(plain, 60, "ZH");
+    TwoUnequalFrame plain, noHaunch = plain, shortRight = Skew(plain, 60, "ZH");
+    noHaunch.A1 = noHaunch.B1 = noHaunch.A2 = noHaunch.B2 = 0;
+    noHaunch.A3 = noHaunch.B3 = noHaunch.A4 = noHaunch.B4 = 0;
     shortRight.B = 8000;
     shortRight.L = 15000;
     shortRight.L1 = 9000;
@@ -130,6 +132,7 @@ TEST(DrawingCases, TwoUnequalSpans) {
     RunCases<TwoUnequalProject, TwoUnequalFrame>({
         {{"two_unequal_square_all_aux", 50}, With(plain, Design(AllAuxBars(27, 41, 1)))},
         {{"two_unequal_short_right_zh", 50}, With(shortRight)},
+        {{"two_unequal_no_haunch_100", 100}, With(noHaunch)},
         {{"two_unequal_skew_100", 100}, With(Skew(plain, 70, "XE"), Design(AllAuxBars(27, 41, 1)))},
     });
 }
