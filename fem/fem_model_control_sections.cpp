@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "core/default_control_sections.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/message_box.h"
@@ -66,41 +68,10 @@ bool ParsePositions(const std::string& line, int count, int rows, int* values) {
 }  // namespace
 
 void CFemModel::FillDefaultControlSections() {
-    const int n = spanDivisions[0];
-    const int m = spanDivisions[1];
-    const int w = wallDivisions;
-    // The middle strip of a span of k strips: with an odd k the one strip
-    // on the span's centre line, with an even k the left of the two beside
-    // it (their moments are equal by symmetry).
-    const int middle = (n - 1) / 2;
-    const int middleSpanMiddle = n + (m - 1) / 2;
-    switch (g_spanCount) {
-    case 1:
-        topControlSections = {1, 2, middle - 1, middle};
-        bottomControlSections = {1, 2, middle};
-        break;
-    case 2:
-        topControlSections = {1, 2, n / 2 - 2, n / 2 - 1, n / 2, n - 3, n - 2};
-        bottomControlSections = {1, 2, n / 2 - 1, n - 3, n - 2};
-        break;
-    case 3:
-        topControlSections = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, middleSpanMiddle - 2, middleSpanMiddle};
-        bottomControlSections = {1, n / 2 - 1, n - 2, n + 1, n + 2, middleSpanMiddle};
-        break;
-    case 4:
-        topControlSections = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, m / 2 + n - 2, m / 2 + n - 1,
-                              m / 2 + n + 1, m + n - 3, m + n - 2};
-        bottomControlSections = {1, n / 2 - 1, n - 2, n + 1, n + 2, m / 2 + n - 1, m / 2 + n + 1, m + n - 2};
-        break;
-    default:
-        break;
-    }
-    wallControlSections = {1, w / 2, w - 2};
-    // A coarse mesh can give one strip twice; the later section then moves
-    // on to the next strip, so that every section designs a strip of its own.
-    for (std::vector<int>* sections : {&topControlSections, &bottomControlSections, &wallControlSections})
-        for (size_t i = 1; i < sections->size(); ++i)
-            if ((*sections)[i] <= (*sections)[i - 1]) (*sections)[i] = (*sections)[i - 1] + 1;
+    DefaultSectionRows s = DefaultControlSections(g_spanCount, spanDivisions[0], spanDivisions[1], wallDivisions);
+    topControlSections = std::move(s.top);
+    bottomControlSections = std::move(s.bottom);
+    wallControlSections = std::move(s.wall);
 }
 
 void CFemModel::SetDefaultControlSections() {

@@ -1,5 +1,7 @@
 #include "resources/pictures/section_places.h"
 
+#include "core/default_control_sections.h"
+
 namespace zum::resources::pictures {
 namespace {
 
@@ -18,26 +20,7 @@ FrameKind KindOfSpans(int spans) {
 
 SectionPlaces DefaultSections(const FrameShape& f, int spans) {
     const int n = kEdgeDivisions, m = kMiddleDivisions, w = kWallDivisions;
-    std::vector<int> top, bottom;
-    switch (spans) {
-        case 1:
-            top = {1, 2, n / 2 - 2, n / 2 - 1};
-            bottom = {1, 2, n / 2 - 1};
-            break;
-        case 2:
-            top = {1, 2, n / 2 - 2, n / 2 - 1, n / 2, n - 3, n - 2};
-            bottom = {1, 2, n / 2 - 1, n - 3, n - 2};
-            break;
-        case 3:
-            top = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, m / 2 + n - 3, m / 2 + n - 1};
-            bottom = {1, n / 2 - 1, n - 2, n + 1, n + 2, m / 2 + n - 1};
-            break;
-        default:
-            top = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, m / 2 + n - 2, m / 2 + n - 1, m / 2 + n + 1, m + n - 3,
-                   m + n - 2};
-            bottom = {1, n / 2 - 1, n - 2, n + 1, n + 2, m / 2 + n - 1, m / 2 + n + 1, m + n - 2};
-            break;
-    }
+    const DefaultSectionRows sections = DefaultControlSections(spans, n, m, w);
     // A row of the edge span lies between the first two wall axes, a row
     // of the middle span between the second and the third.
     auto place = [&](int row) {
@@ -49,9 +32,9 @@ SectionPlaces DefaultSections(const FrameShape& f, int spans) {
         return from + (row - n + 0.5) * (to - from) / m;
     };
     SectionPlaces places;
-    for (int row : top) places.top.push_back(place(row));
-    for (int row : bottom) places.bottom.push_back(place(row));
-    for (int row : {1, w / 2, w - 2}) places.wall.push_back(f.height - (row + 0.5) * f.height / w);
+    for (int row : sections.top) places.top.push_back(place(row));
+    for (int row : sections.bottom) places.bottom.push_back(place(row));
+    for (int row : sections.wall) places.wall.push_back(f.height - (row + 0.5) * f.height / w);
     return places;
 }
 
