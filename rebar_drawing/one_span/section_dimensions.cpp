@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
@@ -16,39 +17,8 @@ using platform::StrFormat;
 
 std::string Num(double v) { return StrFormat("%.0lf", v); }
 
-class Chains {
-public:
-    explicit Chains(CRebarDrawing& dwg) : w(dwg), u(dwg.m_scale) {}
-
-    void Tick(double x, double y, int direction) {
-        w.m_x = x;
-        w.m_y = y;
-        w.DrawTick(direction);
-    }
-    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", 7); }
-    // Dimension lines with a tick at each end.
-    void Horizontal(double xa, double xb, double y) {
-        Tick(xa, y, 1);
-        Line(xa, y, xb, y);
-        Tick(xb, y, 1);
-    }
-    void Vertical(double x, double ya, double yb) {
-        Tick(x, ya, 2);
-        Line(x, ya, x, yb);
-        Tick(x, yb, 2);
-    }
-    void Text(double x, double y, const std::string& text, double rotation = 0) {
-        w.m_textAngle = rotation;
-        w.TextAt(x, y, text);
-        w.m_textAngle = 0;
-    }
-    // Width of a text in paper units of 3u per byte.
-    double Run(const std::string& text) const { return 3 * u * platform::GbkByteLength(text); }
-
-private:
-    CRebarDrawing& w;
-    const double u;
-};
+// Width of a text in paper units of 3u per byte.
+double Run(const std::string& text, double u) { return 3 * u * platform::GbkByteLength(text); }
 
 }  // namespace
 
@@ -64,7 +34,7 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     const double xLWi = s.xLWi, xRWi = s.xRWi;
     const std::string cwText = Num(s.cw), ctText = Num(s.ct), ciText = Num(s.ci);
     const double w = (2.5 * platform::GbkByteLength(cwText) + 2) * u;
-    Chains c(*this);
+    DimensionChain c(*this);
 
     // Outlines.
     m_layer = "B";
@@ -235,10 +205,10 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     x = xo - 7 * u;
     c.Tick(x, yB, 2);
     c.Tick(x, yB - o, 2);
-    c.Line(x, yB - o - c.Run(ctText), x, yB + s.cb);
+    c.Line(x, yB - o - Run(ctText, u), x, yB + s.cb);
     c.Tick(x, yB + s.cb, 2);
     c.Text(x - u, yB + s.cb / 2 - 5 * u, cb, 90);
-    c.Text(x - u, yB - o - c.Run(ctText), ctText, 90);
+    c.Text(x - u, yB - o - Run(ctText, u), ctText, 90);
     c.Line(xo - g, yB, xo - g - 14 * u, yB);
     c.Line(x - g, yB + s.cb, xo - g, yB + s.cb);
     x = xo - 14 * u;
@@ -264,7 +234,7 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     x = xo - 7 * u;
     c.Tick(x, yT, 2);
     c.Tick(x, yT + o, 2);
-    c.Line(x, yT + o + c.Run(ctText), x, yT - s.bt);
+    c.Line(x, yT + o + Run(ctText, u), x, yT - s.bt);
     c.Tick(x, yT - s.bt, 2);
     c.Text(x - u, yT - s.bt / 2 - 4 * u, Num(s.bt), 90);
     c.Text(x - u, yT + 3.5 * u, ctText, 90);
@@ -280,12 +250,12 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     x = xq + 10 * u;
     c.Tick(x, yT + o, 2);
     c.Tick(x, yT, 2);
-    c.Line(x, yT, x, yT + o + c.Run(ctText));
+    c.Line(x, yT, x, yT + o + Run(ctText, u));
     c.Tick(x, yTi - o, 2);
     c.Tick(x, yTi, 2);
-    c.Line(x, yTi - o - c.Run(ciText), x, yTi);
+    c.Line(x, yTi - o - Run(ciText, u), x, yTi);
     c.Text(x - u, yT + o + g, ctText, 90);
-    c.Text(x - u, yTi - o - c.Run(ciText), ciText, 90);
+    c.Text(x - u, yTi - o - Run(ciText, u), ciText, 90);
     c.Line(x + g, yT, xq + g, yT);
     c.Line(x + g, yTi, xq + g, yTi);
     x = xq + 17 * u;
@@ -298,12 +268,12 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     x = xq + 10 * u;
     c.Tick(x, yBi + o, 2);
     c.Tick(x, yBi, 2);
-    c.Line(x, yBi, x, yBi + o + c.Run(ciText));
+    c.Line(x, yBi, x, yBi + o + Run(ciText, u));
     c.Tick(x, yB - o, 2);
     c.Tick(x, yB, 2);
-    c.Line(x, yB - o - c.Run(ctText), x, yB);
+    c.Line(x, yB - o - Run(ctText, u), x, yB);
     c.Text(x - u, yBi + o + g, ciText, 90);
-    c.Text(x - u, yB - o - c.Run(ctText), ctText, 90);
+    c.Text(x - u, yB - o - Run(ctText, u), ctText, 90);
     c.Line(x + g, yBi, xq + g, yBi);
     c.Line(x + g, yB, xq + g, yB);
 
