@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
@@ -21,45 +22,12 @@ using platform::StrFormat;
 
 std::string Num(double v) { return StrFormat("%.0lf", v); }
 
-class DimensionPen {
-public:
-    DimensionPen(CRebarDrawing& dwg, double u) : w(dwg), u(u) {}
+// The width given to a short text written outside a chain.
+double Width(double value, double u) { return Num(value).size() * 2.5 * u; }
 
-    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", 7); }
-    // A rising tick on a horizontal dimension line, a falling one on a vertical line.
-    void TickH(double x, double y) { Tick(x, y, 1); }
-    void TickV(double x, double y) { Tick(x, y, 2); }
-    void Text(double x, double y, const std::string& text, double angle = 0) {
-        w.m_textAngle = angle;
-        w.TextAt(x, y, text);
-        w.m_textAngle = 0;
-    }
-    // A horizontal dimension line with ticks at its ends.
-    void HorizontalDim(double x1, double x2, double y) {
-        Line(x1, y, x2, y);
-        TickH(x1, y);
-        TickH(x2, y);
-    }
-    void VerticalDim(double x, double y1, double y2) {
-        Line(x, y1, x, y2);
-        TickV(x, y1);
-        TickV(x, y2);
-    }
-    // The width given to a short text written outside a chain.
-    double Width(double value) const { return Num(value).size() * 2.5 * u; }
-    void Outline(std::initializer_list<std::pair<double, double>> points) {
-        w.WritePolyline(points, 2, 0, "B", 0);
-    }
-
-private:
-    void Tick(double x, double y, int kind) {
-        w.m_x = x;
-        w.m_y = y;
-        w.DrawTick(kind);
-    }
-    CRebarDrawing& w;
-    const double u;
-};
+void Outline(CRebarDrawing& dwg, std::initializer_list<std::pair<double, double>> points) {
+    dwg.WritePolyline(points, 2, 0, "B", 0);
+}
 
 }  // namespace
 
@@ -71,7 +39,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     const double xL = xO - g, yTop = yT + g, yBot = yB - g;
     const double* q = c.q;
     const double* gr = c.g;
-    DimensionPen pen(dwg, u);
+    DimensionChain pen(dwg, ChainOrder::kLineFirst);
     dwg.m_layer = "B";
     dwg.m_plineWidth = 0;
     dwg.m_textHeight = 2.5 * u;
@@ -88,12 +56,12 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     const double c1o = std::tan((1.5708 - dwg.m_edgeHaunchAngle) / 2) * g;
 
     // Outer outline and the middle cell up to the centre line.
-    pen.Outline({{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});
+    Outline(dwg, {{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});
     if (A3 != 0)
-        pen.Outline({{xc, yBi + g}, {xMr + g + B3 + A3, yBi + g}, {xMr + g + A3, yBi + g + B3}, {xMr + g, yBi + g + B3},
+        Outline(dwg, {{xc, yBi + g}, {xMr + g + B3 + A3, yBi + g}, {xMr + g + A3, yBi + g + B3}, {xMr + g, yBi + g + B3},
                      {xMr + g, c.yX - c2o}, {c.xV + t2, yTi - g}, {xc, yTi - g}});
     else
-        pen.Outline({{xc, yBi + g}, {xMr + g + B3, yBi + g}, {xMr + g, yBi + g + B3}, {xMr + g, c.yX - c2o},
+        Outline(dwg, {{xc, yBi + g}, {xMr + g + B3, yBi + g}, {xMr + g, yBi + g + B3}, {xMr + g, c.yX - c2o},
                      {c.xV + t2, yTi - g}, {xc, yTi - g}});
 
     // The middle span's haunch at the middle wall.
@@ -101,7 +69,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         const double xf = xMr + g, yf = c.yX - c2o, xh = c.xV + t2;
         pen.Line(xf + t, yf, xh + 7 * u + t, yf);
         const double x = xh + 7 * u;
-        pen.VerticalDim(x, yf, yTi - g);
+        pen.Vertical(x, yf, yTi - g);
         const double h = yTi - g - yf;
         if (h >= 9 * u)
             pen.Text(x - u, yf + h / 2 - 3 * u, Num(c.B2), 90);
@@ -109,7 +77,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
             pen.Text(x + u, yTi - g - h / 2 - t, Num(c.B2));
         pen.Line(xh, yTi - g - t, xh, yf - 6 * u - t);
         const double y = yf - 6 * u;
-        pen.HorizontalDim(xh, xf, y);
+        pen.Horizontal(xh, xf, y);
         pen.Text((xh + xf) / 2 - 4 * u, y + u, Num(c.A2));
     }
     // The fillet of a wall face at x0 (right of it): its length, its height
@@ -118,18 +86,18 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     auto filletRight = [&](double x0, bool shortRight) {
         if (A3 != 0) {
             const double y = yBi + B3 + 12 * u;
-            pen.HorizontalDim(x0, x0 + A3, y);
+            pen.Horizontal(x0, x0 + A3, y);
             pen.Text(A3 < 10 * u ? x0 + t : x0 + A3 / 2 - 3.5 * u, y + t, Num(A3text));
             pen.Line(x0 + A3, y + u, x0 + A3, yBi + g + B3 + t);
         }
         const double x1 = x0 + A3;
         const double y = yBi + B3 + 7 * u;
-        pen.HorizontalDim(x1, x1 + B3, y);
+        pen.Horizontal(x1, x1 + B3, y);
         pen.Text(B3 < 10 * u ? x1 + t : x1 + B3 / 2 - 3.5 * u, y + t, Num(B3text));
         pen.Line(x1 + B3, y + u, x1 + B3, yBi + g + t);
         pen.Line(x1 + t, yBi + g + B3, x1 + B3 + 7 * u + t, yBi + g + B3);
         const double x = x1 + B3 + 7 * u;
-        pen.VerticalDim(x, yBi + g + B3, yBi + g);
+        pen.Vertical(x, yBi + g + B3, yBi + g);
         if (B3 >= 10 * u)
             pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
         else
@@ -139,12 +107,12 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
 
     // The edge cell, closed.
     if (A3 != 0)
-        pen.Outline({{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
+        Outline(dwg, {{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
                      {xWi + g, c.yC - c1o}, {xWi + g, yBi + g + B3}, {xWi + g + A3, yBi + g + B3},
                      {xWi + g + A3 + B3, yBi + g}, {xMl - g - A3 - B3, yBi + g}, {xMl - g - A3, yBi + g + B3},
                      {xMl - g, yBi + g + B3}});
     else
-        pen.Outline({{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
+        Outline(dwg, {{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
                      {xWi + g, c.yC - c1o}, {xWi + g, yBi + g + B3}, {xWi + g + B3, yBi + g}, {xMl - g - B3, yBi + g},
                      {xMl - g, yBi + g + B3}});
 
@@ -153,11 +121,11 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     if (roomy) {
         const double xf = xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
         const double y = yf - 6 * u;
-        pen.HorizontalDim(xf, xh, y);
+        pen.Horizontal(xf, xh, y);
         pen.Text(xh + c.A1 / 2 - 4.5 * u, y + u, Num(c.A1));
         pen.Line(xh, y - t, xh, yTi - g - t);
         const double x = xh - 5 * u;
-        pen.VerticalDim(x, yTi - g, yf);
+        pen.Vertical(x, yTi - g, yf);
         const double h = yTi - g - yf;
         if (h >= 9 * u)
             pen.Text(x - u, yTi - g - h / 2 - 3 * u, Num(c.B1), 90);
@@ -169,7 +137,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     {
         const double xf = xWi + g, yf = c.yC - c1o, xh = c.xTC + t1;
         const double x = xh + 7 * u;
-        pen.VerticalDim(x, yTi - g, yf);
+        pen.Vertical(x, yTi - g, yf);
         const double h = yTi - g - yf;
         if (h >= 9 * u)
             pen.Text(x - u, yTi - g - h / 2 - 3 * u, Num(c.B1), 90);
@@ -177,7 +145,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
             pen.Text(x + u, yf + h / 2 - t, Num(c.B1));
         pen.Line(x + t, yf, xf + t, yf);
         const double y = yf - 6 * u;
-        pen.HorizontalDim(xf, xh, y);
+        pen.Horizontal(xf, xh, y);
         pen.Text(xf + c.A1 / 2 - 4.5 * u, y + u, Num(c.A1));
         pen.Line(xh, y - t, xh, yTi - g - t);
     }
@@ -186,7 +154,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     if (roomy) {
         const double xt = xMl - g - A3 - B3;
         const double x = xt - 5 * u;
-        pen.VerticalDim(x, yBi + g, yBi + g + B3);
+        pen.Vertical(x, yBi + g, yBi + g + B3);
         if (B3 >= 10 * u)
             pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
         else
@@ -194,12 +162,12 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Line(x - t, yBi + g + B3, xMl - g - A3 - t, yBi + g + B3);
         pen.Line(xt, yBi + g + t, xt, yBi + g + t + B3 + 5 * u);
         const double y = yBi + B3 + 7.5 * u;
-        pen.HorizontalDim(xt, xt + B3, y);
+        pen.Horizontal(xt, xt + B3, y);
         pen.Text(B3 < 10 * u ? xt + B3 - 8 * u : xt + B3 / 2 - 3.5 * u, y + t, Num(B3text));
         if (A3 != 0) {
             pen.Line(xt + B3, yBi + B3 + 4 * u, xt + B3, yBi + B3 + 14 * u);
             const double y2 = yBi + B3 + 13 * u;
-            pen.HorizontalDim(xt + B3, xMl - g, y2);
+            pen.Horizontal(xt + B3, xMl - g, y2);
             pen.Text(A3 < 10 * u ? xMl - g - 8 * u : xt + B3 + A3 / 2 - 3.5 * u, y2 + t, Num(A3text));
         }
     }
@@ -219,14 +187,14 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     {
         const double y = row(2);
-        pen.HorizontalDim(xO, xO + q[8], y);
+        pen.Horizontal(xO, xO + q[8], y);
         pen.Text(xO + q[8] / 2 - 5 * u, y + u, Num(q[8]));
         pen.Line(xO + q[8], y - t, xO + q[8], y - t + 6.5 * u);
     }
     pen.Line(xL, yBot - t, xL, row(6) - t);
     {
         // The covers of the walls' bars.
-        const double y = row(3), pw = c.pw, wp = pen.Width(pw);
+        const double y = row(3), pw = c.pw, wp = Width(pw, u);
         for (double x : {xL, xO, xWi, xWi + g, xMl - g, xMl, xMr, xMr + g}) pen.TickH(x, y);
         pen.Line(xL - wp, y, xO, y);
         pen.Text(xL - wp, y + u, Num(pw));
@@ -306,7 +274,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     {
         const double y = row(6);
-        pen.HorizontalDim(xL, xc, y);
+        pen.Horizontal(xL, xc, y);
         pen.Text(xL + 0.32 * c.L, y + u, Num(c.L) + "/2");
     }
 
@@ -317,21 +285,21 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     pen.Line(xL - t, yBot, xL - t - 4 * r - t, yBot);
     {
         const double x = column(1);
-        pen.VerticalDim(x, yB, yB + q[9]);
+        pen.Vertical(x, yB, yB + q[9]);
         pen.Text(x - u, yB + q[9] / 2 - 3 * u, Num(q[9]), 90);
         pen.Line(x - t, yB + q[9], xL - t, yB + q[9]);
     }
     {
         const double x = column(2);
-        pen.Line(x, yBot - pen.Width(c.pi), x, yB + q[8]);
+        pen.Line(x, yBot - Width(c.pi, u), x, yB + q[8]);
         for (double y : {yBot, yB, yB + q[8]}) pen.TickV(x, y);
-        pen.Text(x - u, yBot - pen.Width(c.pi), Num(c.po), 90);
+        pen.Text(x - u, yBot - Width(c.pi, u), Num(c.po), 90);
         pen.Text(x - u, yB + q[8] / 2 - 3 * u, Num(q[8]), 90);
         pen.Line(x - t, yB + q[8], x - t + r, yB + q[8]);
     }
     {
         const double x = column(1);
-        pen.Line(x, yTop + pen.Width(c.po), x, yT - q[6]);
+        pen.Line(x, yTop + Width(c.po, u), x, yT - q[6]);
         for (double y : {yTop, yT, yT - q[6]}) pen.TickV(x, y);
         pen.Text(x - u, yTop + t, Num(c.po), 90);
         pen.Text(x - u, yT - q[6] / 2 - 4 * u, Num(q[6]), 90);
@@ -343,7 +311,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         const double top = std::trunc(yT - c.yLastOuter);
         pen.Line(x, yT, x, yB);
         for (double y : {yT, c.yLastOuter, yB + c.hFirst, yB}) pen.TickV(x, y);
-        pen.Text(x - u, c.yLastOuter - pen.Width(top), Num(top), 90);
+        pen.Text(x - u, c.yLastOuter - Width(top, u), Num(top), 90);
         pen.Text(x - u, yT - c.H / 2 - 18 * u,
                  StrFormat("N27 @%sX%s=%.0lf", c.wText.c_str(), c.cText.c_str(), c.cLen), 90);
         pen.Text(x - u, yB + c.hFirst + t, StrFormat("%d", c.hFirst), 90);
@@ -351,7 +319,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     {
         const double x = column(4);
-        pen.VerticalDim(x, yBot, yTop);
+        pen.Vertical(x, yBot, yTop);
         pen.Text(x - u, yT - c.H / 2 - 4 * u, Num(c.H), 90);
         pen.Line(x, yTop, xL - t, yTop);
     }
@@ -361,7 +329,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     {
         const double y = above(1);
         pen.Line(xO, yTop + t, xO, yTop + t + r);
-        pen.HorizontalDim(xO, xO + 3 * q[7], y);
+        pen.Horizontal(xO, xO + 3 * q[7], y);
         pen.Text(xO + 1.5 * q[7] - 6 * u, y + u, StrFormat("3@%.0lf", q[7]));
         pen.Line(xO + 3 * q[7], y + t, xO + 3 * q[7], yTop + t);
     }
@@ -409,7 +377,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
 
     // ---- Chains right of the view, at the centre line -------------------------------------
     {
-        const double x1 = xc + t + r, x2 = xc + t + 2 * r, wpo = pen.Width(c.po);
+        const double x1 = xc + t + r, x2 = xc + t + 2 * r, wpo = Width(c.po, u);
         pen.Line(xc + t, yTop, xc + t + 2 * r + t, yTop);
         pen.Line(x1, yTop + wpo, x1, yTi - g - wpo);
         for (double y : {yTop, yT, yTi, yTi - g}) pen.TickV(x1, y);
@@ -417,7 +385,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Text(x1 - u, yTi - g - wpo, Num(c.pi), 90);
         for (double y : {yT, yTi}) pen.Line(xc + t, y, xc + t + 8.5 * u, y);
         pen.Line(xc + t, yTi - g, xc + t + 2 * r + t, yTi - g);
-        pen.VerticalDim(x2, yTi - g, yTop);
+        pen.Vertical(x2, yTi - g, yTop);
         pen.Text(x2 - u, yTi - g + c.D1 / 2 - 3 * u, Num(c.D1), 90);
 
         pen.Line(xc + t, yBot, xc + t + 2 * r + t, yBot);
@@ -427,7 +395,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Text(x1 - u, yBot - 5.2 * u, Num(c.po), 90);
         for (double y : {yBi, yB}) pen.Line(xc + t, y, xc + t + 8.5 * u, y);
         pen.Line(xc + t, yBi + g, xc + t + 2 * r + t, yBi + g);
-        pen.VerticalDim(x2, yBot, yBi + g);
+        pen.Vertical(x2, yBot, yBi + g);
         pen.Text(x2 - u, yBot + c.D2 / 2 - 3 * u, Num(c.D2), 90);
     }
 }
