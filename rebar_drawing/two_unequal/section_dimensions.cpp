@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 
@@ -21,45 +22,8 @@ namespace {
 
 using platform::StrFormat;
 
-// Chains of ticked dimension lines on layer "X", their texts on the
-// current layer: horizontal chains with rising ticks, vertical chains with
-// falling ticks and texts turned along them.
-class Chains {
-public:
-    Chains(CRebarDrawing& dwg, double u) : w(dwg), pen(dwg), u(u) {}
-
-    void Line(double x1, double y1, double x2, double y2) { pen.Line(x1, y1, x2, y2); }
-    // A horizontal chain at y through the tick points, in order.
-    void Across(double y, std::initializer_list<double> xs) {
-        pen.Line(*std::min_element(xs.begin(), xs.end()), y, *std::max_element(xs.begin(), xs.end()), y);
-        for (double x : xs) Tick(x, y, 1);
-    }
-    // A vertical chain at x through the tick points.
-    void Upright(double x, std::initializer_list<double> ys) {
-        pen.Line(x, *std::min_element(ys.begin(), ys.end()), x, *std::max_element(ys.begin(), ys.end()));
-        for (double y : ys) Tick(x, y, 2);
-    }
-    void TextAcross(double x, double y, const std::string& text) {
-        if (!text.empty()) pen.Text(x, y + u, text, 0);
-    }
-    void TextUpright(double x, double y, const std::string& text) {
-        pen.Text(x - u, y, text, 90);
-        w.m_textAngle = 0;
-    }
-    // Room a cover text takes beside its short dimension.
-    double Width(const std::string& text) const { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
-
-private:
-    void Tick(double x, double y, int direction) {
-        w.m_x = x;
-        w.m_y = y;
-        w.DrawTick(direction);
-    }
-
-    CRebarDrawing& w;
-    SheetPen pen;
-    double u;
-};
+// Room a cover text takes beside its short dimension.
+double Width(const std::string& text, double u) { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
 
 }  // namespace
 
@@ -68,7 +32,7 @@ void CRebarDrawing::DrawSectionDims2U() {
     const HaunchBars2U& hb = m_haunchBars2U;
     const double u = S.u, g = 2 * u, t = 1.5 * u, r = 7 * u;
     const double xL = S.xL, xR = S.xR, xM = S.xM, yT = S.yT, yB = S.yB;
-    Chains ch(*this, u);
+    DimensionChain ch(*this);
 
     // The bent auxiliary bars over and under the middle wall, with the
     // numbers the sheet shows them under.
@@ -98,7 +62,10 @@ void CRebarDrawing::DrawSectionDims2U() {
         }
         m_file.Close();
     }
-    auto bracketed = [](const std::string& mark) { return mark.empty() ? mark : "(" + mark + ")"; };
+    // The number a bar is shown under, in brackets u above y, when it has one.
+    auto markText = [&](double x, double y, const std::string& mark) {
+        if (!mark.empty()) ch.Text(x, y + u, "(" + mark + ")");
+    };
     const bool g29 = AuxBarPresent(29), g30 = AuxBarPresent(30), g34 = AuxBarPresent(34), g35 = AuxBarPresent(35);
 
     // ---- Below the section ----------------------------------------------------
@@ -110,15 +77,15 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Across(yr, {xM - S.NL, xM, xM + S.NL});
         ch.Line(xM - S.NL, y0, xM - S.NL, yr - t);
         ch.Line(xM + S.NL, y0, xM + S.NL, yr - t);
-        ch.TextAcross(xM - S.NL / 2 - 6 * u, yr, Num(S.NL));
-        ch.TextAcross(xM + S.NL / 2 - 2 * u, yr, Num(S.NL));
-        ch.TextAcross(xM - 5 * u, yr - 0.5 * u, bracketed(mark35));
+        ch.Text(xM - S.NL / 2 - 6 * u, yr + u, Num(S.NL));
+        ch.Text(xM + S.NL / 2 - 2 * u, yr + u, Num(S.NL));
+        markText(xM - 5 * u, yr - 0.5 * u, mark35);
     };
     if (g34 && g35) reachNL(y -= r);
     y -= r;
     ch.Across(y, {xM - hb.n9LeftReach, xM, xM + hb.n9RightReach});
-    ch.TextAcross(xM - hb.n9LeftReach / 2 - 4 * u, y, Num(hb.n9LeftReach));
-    ch.TextAcross(xM + hb.n9RightReach / 2 - 4 * u, y, Num(hb.n9RightReach));
+    ch.Text(xM - hb.n9LeftReach / 2 - 4 * u, y + u, Num(hb.n9LeftReach));
+    ch.Text(xM + hb.n9RightReach / 2 - 4 * u, y + u, Num(hb.n9RightReach));
     if (g35 && !g34) reachNL(y -= r);
     if (g34) {
         y -= r;
@@ -126,9 +93,9 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Across(y, {xM - reach, xM, xM + reach});
         ch.Line(xM - reach, y0, xM - reach, y - t);
         ch.Line(xM + reach, y0, xM + reach, y - t);
-        ch.TextAcross(xM - reach / 2 - 6 * u, y, len34);
-        ch.TextAcross(xM + reach / 2 - 2 * u, y, len34);
-        ch.TextAcross(xM - 5 * u, y - 0.5 * u, bracketed(mark34));
+        ch.Text(xM - reach / 2 - 6 * u, y + u, len34);
+        ch.Text(xM + reach / 2 - 2 * u, y + u, len34);
+        markText(xM - 5 * u, y - 0.5 * u, mark34);
     }
     // The thickness chain below the middle block, the overall length below it.
     const double yC = std::min(y0 - 3 * r, y - r), yL = yC - r;
@@ -136,29 +103,29 @@ void CRebarDrawing::DrawSectionDims2U() {
     // The corner bars: their leg and where the bars square to them start.
     ch.Line(xL, y0, xL, yC - t);
     ch.Across(y0 - 2 * r, {xL, xL + hb.n11Leg});
-    ch.TextAcross(xL + hb.n11Leg / 2 - 4 * u, y0 - 2 * r, Num(hb.n11Leg));
+    ch.Text(xL + hb.n11Leg / 2 - 4 * u, y0 - 2 * r + u, Num(hb.n11Leg));
     ch.Line(xL + hb.n11Leg, y0 - 2 * r, xL + hb.n11Leg, y0 - 2 * r + 7 * u);
     const std::string e1 = StrFormat("%.1lf", S.e1);
     if (S.e1 < 8 * u) {
         ch.Across(y0 - r, {xL, xL + S.e1});
         ch.Line(xL + S.e1, y0 - r, xL + S.e1 + 8 * u, y0 - r);
-        ch.TextAcross(xL + S.e1 + 1.5 * u, y0 - r, e1);
+        ch.Text(xL + S.e1 + 1.5 * u, y0 - r + u, e1);
     } else {
         ch.Across(y0 - r, {xL, xL + S.e1});
-        ch.TextAcross(xL + S.e1 / 2 - 3.2 * u, y0 - r, e1);
+        ch.Text(xL + S.e1 / 2 - 3.2 * u, y0 - r + u, e1);
     }
     ch.Line(xL + S.e1, y0 - r, xL + S.e1, y0);
     ch.Line(xR, y0, xR, yC - t);
     ch.Across(y0 - 2 * r, {xR - hb.x11Leg, xR});
-    ch.TextAcross(xR - hb.x11Leg / 2 - 4 * u, y0 - 2 * r, Num(hb.x11Leg));
+    ch.Text(xR - hb.x11Leg / 2 - 4 * u, y0 - 2 * r + u, Num(hb.x11Leg));
     ch.Line(xR - hb.x11Leg, y0 - 2 * r, xR - hb.x11Leg, y0 - 2 * r + 7 * u);
     const std::string e2 = StrFormat("%.1lf", S.e2);
     ch.Across(y0 - r, {xR - S.e2, xR});
     if (S.e2 < 530) {
         ch.Line(xR - S.e2, y0 - r, xR - S.e2 - 8 * u, y0 - r);
-        ch.TextAcross(xR - S.e2 - 8 * u - ch.Width(e2) + 2 * u, y0 - r, e2);
+        ch.Text(xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, y0 - r + u, e2);
     } else {
-        ch.TextAcross(xR - S.e2 / 2 - 3.2 * u, y0 - r, e2);
+        ch.Text(xR - S.e2 / 2 - 3.2 * u, y0 - r + u, e2);
     }
     ch.Line(xR - S.e2, y0 - r, xR - S.e2, y0);
 
@@ -169,17 +136,17 @@ void CRebarDrawing::DrawSectionDims2U() {
     for (double x : {xL - g, xR + g}) ch.Line(x, y0, x, yL - t);
     for (double x : {xLi + g, xMl - g, xMr + g, xRi - g}) ch.Line(x, y0, x, yC - t);
     const std::string cw = Num(S.cw);
-    ch.TextAcross(xL - g - ch.Width(cw), yC, cw);
-    ch.TextAcross(xR + g + u, yC, cw);
+    ch.Text(xL - g - Width(cw, u), yC + u, cw);
+    ch.Text(xR + g + u, yC + u, cw);
     for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2})
-        ch.TextAcross(x - ch.Width(cw) / 2, yC - 4.5 * u, cw);
-    ch.TextAcross((xL + xLi) / 2 - 3 * u, yC, Num(m_H1));
-    ch.TextAcross((xLi + xMl) / 2 - 3 * u, yC, Num(m_leftClearSpan));
-    ch.TextAcross(xM - 3 * u, yC, Num(m_H2));
-    ch.TextAcross((xMr + xRi) / 2 - 3 * u, yC, Num(m_rightClearSpan));
-    ch.TextAcross((xRi + xR) / 2 - 3 * u, yC, Num(m_H3));
+        ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u + u, cw);
+    ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(m_H1));
+    ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(m_leftClearSpan));
+    ch.Text(xM - 3 * u, yC + u, Num(m_H2));
+    ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(m_rightClearSpan));
+    ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(m_H3));
     ch.Across(yL, {xR + g, xL - g});
-    ch.TextAcross(xM - 5 * u, yL, Num(m_L));
+    ch.Text(xM - 5 * u, yL + u, Num(m_L));
 
     // The middle-wall axis, dash-dotted from below the section to above it.
     {
@@ -204,19 +171,18 @@ void CRebarDrawing::DrawSectionDims2U() {
     ch.Line(xL - t, yB, cx2 - t, yB);
     ch.Line(xL - t, yT, cx2 - t, yT);
     ch.Upright(cx1, {yB - g, yB, yB + hb.n11Leg});
-    ch.TextUpright(cx1, yB - g - ch.Width(co), co);
-    ch.TextUpright(cx1, yB + hb.n11Leg / 2 - 4 * u, Num(hb.n11Leg));
+    ch.Text(cx1 - u, yB - g - Width(co, u), co, 90);
+    ch.Text(cx1 - u, yB + hb.n11Leg / 2 - 4 * u, Num(hb.n11Leg), 90);
     ch.Upright(cx1, {yT - hb.n15Rise, yT, yT + g});
-    ch.TextUpright(cx1, yT + g + u, co);
-    ch.TextUpright(cx1, yT - hb.n15Rise / 2 - 4 * u, Num(hb.n15Rise));
+    ch.Text(cx1 - u, yT + g + u, co, 90);
+    ch.Text(cx1 - u, yT - hb.n15Rise / 2 - 4 * u, Num(hb.n15Rise), 90);
     // The outer wall's distribution bars: their pitch, count and span.
     ch.Upright(cx2, {yB, S.leftWallFirstDotY, S.leftWallTopDotY, yT});
-    ch.TextUpright(cx2, yB + m_H / 2 - 18 * u,
-                   StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()));
-    ch.TextUpright(cx2, S.leftWallTopDotY - 8 * u, Num(yT - S.leftWallTopDotY));
-    ch.TextUpright(cx2, S.leftWallFirstDotY - 8 * u, Num(S.leftWallFirstDotY - yB));
+    ch.Text(cx2 - u, yB + m_H / 2 - 18 * u, StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()), 90);
+    ch.Text(cx2 - u, S.leftWallTopDotY - 8 * u, Num(yT - S.leftWallTopDotY), 90);
+    ch.Text(cx2 - u, S.leftWallFirstDotY - 8 * u, Num(S.leftWallFirstDotY - yB), 90);
     ch.Upright(cx3, {yB - g, yT + g});
-    ch.TextUpright(cx3, (yB + yT) / 2 - 3 * u, Num(m_H));
+    ch.Text(cx3 - u, (yB + yT) / 2 - 3 * u, Num(m_H), 90);
 
     // ---- Right of the section -------------------------------------------------------
     const double rx1 = xR + g + t + r, rx2 = rx1 + r, rx3 = rx2 + r, rx4 = rx3 + r;
@@ -224,45 +190,45 @@ void CRebarDrawing::DrawSectionDims2U() {
     ch.Line(xR + g + t, yT + g, rx4 + t, yT + g);
     ch.Line(xR + g + t, yB - g, rx4 + t, yB - g);
     ch.Upright(rx1, {yT + g, yT, S.yTi, S.yTi - g});
-    ch.TextUpright(rx1, yT + g + u, co);
-    ch.TextUpright(rx1, S.yTi - g - ch.Width(ci), ci);
+    ch.Text(rx1 - u, yT + g + u, co, 90);
+    ch.Text(rx1 - u, S.yTi - g - Width(ci, u), ci, 90);
     ch.Upright(rx1, {S.yBi + g, S.yBi, yB, yB - g});
-    ch.TextUpright(rx1, S.yBi + g + u, ci);
-    ch.TextUpright(rx1, yB - g - ch.Width(co), co);
+    ch.Text(rx1 - u, S.yBi + g + u, ci, 90);
+    ch.Text(rx1 - u, yB - g - Width(co, u), co, 90);
     ch.Upright(rx2, {yT + g, S.yTi - g});
-    ch.TextUpright(rx2, (yT + S.yTi) / 2 - 3.5 * u, Num(m_D1));
+    ch.Text(rx2 - u, (yT + S.yTi) / 2 - 3.5 * u, Num(m_D1), 90);
     ch.Upright(rx2, {S.yBi + g, yB - g});
-    ch.TextUpright(rx2, (yB + S.yBi) / 2 - 3.5 * u, Num(m_D2));
+    ch.Text(rx2 - u, (yB + S.yBi) / 2 - 3.5 * u, Num(m_D2), 90);
     ch.Upright(rx3, {yT, yT - hb.x15Rise});
-    ch.TextUpright(rx3, yT - hb.x15Rise / 2 - 4 * u, Num(hb.x15Rise));
+    ch.Text(rx3 - u, yT - hb.x15Rise / 2 - 4 * u, Num(hb.x15Rise), 90);
     ch.Upright(rx4, {yB - g, yT + g});
-    ch.TextUpright(rx4, (yB + yT) / 2 - 3 * u, Num(m_H));
+    ch.Text(rx4 - u, (yB + yT) / 2 - 3 * u, Num(m_H), 90);
 
     // ---- Above the section ------------------------------------------------------------
     // The steps of the bars square to the top haunch bars, three each.
     const double yS = yT + 9.5 * u;
     ch.Across(yS, {xL, xL + hb.n16Step, xL + 2 * hb.n16Step, xL + 3 * hb.n16Step});
-    ch.TextAcross(xL + 1.5 * hb.n16Step - 5 * u, yS, StrFormat("3@%.1lf", hb.n16Step));
+    ch.Text(xL + 1.5 * hb.n16Step - 5 * u, yS + u, StrFormat("3@%.1lf", hb.n16Step));
     ch.Across(yS, {xR - 3 * hb.x16Step, xR - 2 * hb.x16Step, xR - hb.x16Step, xR});
-    ch.TextAcross(xR - 1.5 * hb.x16Step - 5 * u, yS, StrFormat("3@%.1lf", hb.x16Step));
+    ch.Text(xR - 1.5 * hb.x16Step - 5 * u, yS + u, StrFormat("3@%.1lf", hb.x16Step));
     // The reach of N10 to both sides of the middle wall.
     const double y10 = yT + 16.5 * u;
     ch.Across(y10, {xM - hb.n10LeftReach, xM, xM + hb.n10RightReach});
     ch.Line(xM - hb.n10LeftReach, yT + g + t, xM - hb.n10LeftReach, y10 + t);
     ch.Line(xM + hb.n10RightReach, yT + g + t, xM + hb.n10RightReach, y10 + t);
-    ch.TextAcross(xM - hb.n10LeftReach / 2 - 5 * u, y10, Num(hb.n10LeftReach));
-    ch.TextAcross(xM + hb.n10RightReach / 2, y10, Num(hb.n10RightReach));
+    ch.Text(xM - hb.n10LeftReach / 2 - 5 * u, y10 + u, Num(hb.n10LeftReach));
+    ch.Text(xM + hb.n10RightReach / 2, y10 + u, Num(hb.n10RightReach));
     if (g30) {
         ch.Across(yS, {xM - S.MR, xM, xM + S.MR});
-        ch.TextAcross(xM - S.MR / 2 - 6 * u, yS, Num(S.MR));
-        ch.TextAcross(xM + S.MR / 2 - 2 * u, yS, Num(S.MR));
-        ch.TextAcross(xM - 5 * u, yS - 0.5 * u, bracketed(mark30));
+        ch.Text(xM - S.MR / 2 - 6 * u, yS + u, Num(S.MR));
+        ch.Text(xM + S.MR / 2 - 2 * u, yS + u, Num(S.MR));
+        markText(xM - 5 * u, yS - 0.5 * u, mark30);
     }
     if (g29) {
         const double y29 = yT + g + t, reach = S.MR - S.lT;
         ch.Across(y29, {xM - reach, xM, xM + reach});
-        ch.TextAcross(xM - reach / 2 - 6 * u, y29, len29);
-        ch.TextAcross(xM + reach / 2 - 2 * u, y29, len29);
-        ch.TextAcross(xM - 5 * u, y29 - 0.5 * u, bracketed(mark29));
+        ch.Text(xM - reach / 2 - 6 * u, y29 + u, len29);
+        ch.Text(xM + reach / 2 - 2 * u, y29 + u, len29);
+        markText(xM - 5 * u, y29 - 0.5 * u, mark29);
     }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
@@ -22,48 +23,6 @@
 namespace {
 
 constexpr double kDegree = 0.017453333333333335;
-
-// The dimensions of the section outline: lines on layer "X", ticks at
-// their ends, the value on the current layer.
-class OutlineDims {
-public:
-    OutlineDims(CRebarDrawing& dwg, double u) : w(dwg), pen(dwg), u(u) {}
-
-    void Tick(double x, double y, int direction) {
-        w.m_x = x;
-        w.m_y = y;
-        w.DrawTick(direction);
-    }
-    void Line(double x1, double y1, double x2, double y2) { pen.Line(x1, y1, x2, y2); }
-    // From x1 to x2 at y with rising ticks, its value u above the middle
-    // less shift; a run shorter than 10 units has it beside its far end.
-    void Across(double x1, double x2, double y, double value, double shift = 3) {
-        pen.Line(x1, y, x2, y);
-        Tick(x1, y, 1);
-        Tick(x2, y, 1);
-        if (std::fabs(x2 - x1) < 10 * u)
-            pen.Number(std::max(x1, x2) + u, y + u, value, 0);
-        else
-            pen.Number((x1 + x2) / 2 - shift * u, y + u, value, 0);
-    }
-    // From y1 to y2 at x with falling ticks; the value along the line
-    // (`along` units left of it) or, when short, beside it (`beside` units).
-    void Upright(double x, double y1, double y2, double value, bool alongLine, double along = 1, double beside = 1.5) {
-        pen.Line(x, y1, x, y2);
-        Tick(x, y1, 2);
-        Tick(x, y2, 2);
-        const double middle = (y1 + y2) / 2;
-        if (alongLine)
-            pen.Number(x - along * u, middle - 3 * u, value, 90);
-        else
-            pen.Number(x + beside * u, middle - 1.5 * u, value, 0);
-    }
-
-private:
-    CRebarDrawing& w;
-    SheetPen pen;
-    double u;
-};
 
 }  // namespace
 
@@ -308,44 +267,62 @@ void CRebarDrawing::DrawSectionOutline2U() {
     outline(right);
 
     // Haunch and fillet dimensions.
-    OutlineDims dims(*this, u);
+    // The dimensions of the section outline: the line, its ticks, then the
+    // value; the texts leave their angle set.
+    DimensionChain dims(*this, ChainOrder::kLineFirst, ChainTextAngle::kKeep);
+    // From x1 to x2 at y, its value u above the middle less shift; a run
+    // shorter than 10 units has it beside its far end.
+    auto across = [&](double x1, double x2, double y, double value, double shift = 3) {
+        const double tx = std::fabs(x2 - x1) < 10 * u ? std::max(x1, x2) + u : (x1 + x2) / 2 - shift * u;
+        dims.Horizontal(x1, x2, y, Num(value), tx, y + u);
+    };
+    // From y1 to y2 at x; the value along the line (`along` units left of
+    // it) or, when short, beside it (`beside` units).
+    auto upright = [&](double x, double y1, double y2, double value, bool alongLine, double along = 1,
+                       double beside = 1.5) {
+        const double middle = (y1 + y2) / 2;
+        if (alongLine)
+            dims.Vertical(x, y1, y2, Num(value), x - along * u, middle - 3 * u, 90);
+        else
+            dims.Vertical(x, y1, y2, Num(value), x + beside * u, middle - 1.5 * u, 0);
+    };
     const double yh = S.yN10L - mB;
     const double m = m_B1 < 9 * u ? 5 * u : 8 * u;
     // The left wall's haunch of the left cell: B1 and A1.
     dims.Line(S.xLi + g + t, yh, S.xN15T + mA + m + t, yh);
-    dims.Upright(S.xN15T + mA + m, yh, S.yTi - g, m_B1, m_B1 >= 9 * u);
+    upright(S.xN15T + mA + m, yh, S.yTi - g, m_B1, m_B1 >= 9 * u);
     dims.Line(S.xN15T + mA, S.yTi - g - t, S.xN15T + mA, yh - 7 * u - t);
-    dims.Across(S.xN15T + mA, S.xLi + g, yh - 7 * u, m_A1);
+    across(S.xN15T + mA, S.xLi + g, yh - 7 * u, m_A1);
     // A fillet: its run A at 10 units above its top (when it has one), its
     // height B across at 5 units and upright 5 units beyond its foot.
     // dir +1 when the fillet falls to the right.
     auto fillet = [&](double x0, double yTop, double run, double height, double A, double B, double dir) {
         double xs = x0;
         if (A != 0) {
-            dims.Across(x0, x0 + dir * run, yTop + 10 * u, A);
+            across(x0, x0 + dir * run, yTop + 10 * u, A);
             dims.Line(x0 + dir * run, yTop + 10 * u + t, x0 + dir * run, yTop + t);
             xs = x0 + dir * run;
         }
         const double xe = xs + dir * height;
-        dims.Across(xs, xe, yTop + 5 * u, B);
+        across(xs, xe, yTop + 5 * u, B);
         dims.Line(xe, yTop + 5 * u, xe, yBf + t);
         const double xv = xe + dir * 5 * u;
         dims.Line(xs, yTop, xv + dir * t, yTop);
-        dims.Upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5);
+        upright(xv, yTop, yBf, B, height >= 10 * u, 1.3, 3.5);
     };
     fillet(S.xLi + g, yF, r, c, A3, m_B3, 1);
     // The middle wall's haunch of the right cell: B2 and A2.
     dims.Line(S.xMr + g + t, yh, S.xN10R + mA + m + t, yh);
-    dims.Upright(S.xN10R + mA + m, yh, S.yTi - g, m_B2, m_B2 >= 9 * u);
+    upright(S.xN10R + mA + m, yh, S.yTi - g, m_B2, m_B2 >= 9 * u);
     dims.Line(S.xN10R + mA, S.yTi - g - t, S.xN10R + mA, yh - 7 * u - t);
-    dims.Across(S.xN10R + mA, S.xMr + g, yh - 7 * u, m_A2, 4);
+    across(S.xN10R + mA, S.xMr + g, yh - 7 * u, m_A2, 4);
     // The middle wall's haunch of the left cell, where the cell has room.
     if (m_H - m_D1 - m_D2 >= 70 * u && m_leftClearSpan - 2 * m_A1 >= 45 * u) {
         const double xa = S.xN10L - mA;
-        dims.Across(S.xMl - g, xa, yh - 7 * u, m_A1);
+        across(S.xMl - g, xa, yh - 7 * u, m_A1);
         dims.Line(xa, yh - 7 * u - t, xa, S.yTi - g - t);
         const double xb = xa - 7 * u;
-        dims.Upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);
+        upright(xb, S.yTi - g, yh, m_B1, m_B1 >= 9 * u, 1, -8);
         dims.Line(xb - t, yh, S.xMl - g - t, yh);
     }
     fillet(S.xMl - g, yF, r, c, A3, m_B3, -1);
