@@ -15,6 +15,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -22,57 +23,23 @@ namespace {
 
 std::string Num(double v) { return platform::StrFormat("%.0lf", v); }
 
-// The dimension primitives of the section on layer "X", colour 7, with
-// texts through PutText on the current layer.
-class Dims4 {
-public:
-    explicit Dims4(CRebarDrawing& drawing) : w(drawing), s(drawing.m_scale) {}
-
-    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", 7); }
-    void Tick(double x, double y, int kind) {
-        w.m_x = x;
-        w.m_y = y;
-        w.DrawTick(kind);
-    }
-    void Text(double x, double y, const std::string& text, double rotation = 0) {
-        w.m_textAngle = rotation;
-        w.TextAt(x, y, text);
-        w.m_textAngle = 0;
-    }
-    // Ticks at both ends, the line between them and the text at (tx, ty).
-    void Horizontal(double x1, double x2, double y, const std::string& text, double tx, double ty) {
-        Tick(x1, y, 1);
-        Line(x1, y, x2, y);
-        Text(tx, ty, text);
-        Tick(x2, y, 1);
-    }
-    void Horizontal(double x1, double x2, double y, const std::string& text, double tx) {
-        Horizontal(x1, x2, y, text, tx, y + s);
-    }
-    // A vertical dimension; its text upright beside it when the dimension
-    // is long enough (at least 9 units), else level at the short position.
-    void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
-        const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
-        Tick(x, y1, 2);
-        Line(x, y1, x, y2);
-        Tick(x, y2, 2);
-        if (length >= 9 * s)
-            Text(x - s, low + length / 2 - 3 * s, text, 90);
-        else
-            Text(shortX, shortY, text);
-    }
-    // The width of a text on the drawing: its characters at the current height.
-    double Length(const std::string& text) const { return text.size() * w.m_textHeight; }
-
-    CRebarDrawing& w;
-    const double s;
-};
-
 }  // namespace
 
 void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     const double s = m_scale;
-    Dims4 dim(*this);
+    DimensionChain dim(*this);
+    // A vertical dimension; its text upright beside it when the dimension
+    // is long enough (at least 9 units), else level at the short position.
+    auto vertical = [&](double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
+        const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
+        dim.Vertical(x, y1, y2);
+        if (length >= 9 * s)
+            dim.Text(x - s, low + length / 2 - 3 * s, text, 90);
+        else
+            dim.Text(shortX, shortY, text);
+    };
+    // The width of a text on the drawing: its characters at the current height.
+    auto textLength = [this](const std::string& text) { return text.size() * m_textHeight; };
     m_layer = "B";
     m_plineWidth = 0;
     m_textHeight = 2.5 * s;
@@ -162,16 +129,16 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         const double p = midX + m_centreHaunchX - cX + th2;
         dim.Line(midR + 3.5 * s, hy2, p + 8.5 * s, hy2);
         const double x = p + 7 * s, length = ty - hy2;
-        dim.Vertical(x, hy2, ty, Num(m_B2), x + s, ty - length / 2 - 1.5 * s);
+        vertical(x, hy2, ty, Num(m_B2), x + s, ty - length / 2 - 1.5 * s);
         dim.Line(p, ty - 1.5 * s, p, hy2 - 7.5 * s);
-        dim.Horizontal(p, midR + 2 * s, hy2 - 6 * s, Num(m_A2), (p + midR + 2 * s) / 2 - 4 * s);
+        dim.Horizontal(p, midR + 2 * s, hy2 - 6 * s, Num(m_A2), (p + midR + 2 * s) / 2 - 4 * s, hy2 - 6 * s + s);
     }
     {
         const double q = 2 * cX - m_centreHaunchX - th2;
-        dim.Horizontal(cL - 2 * s, q, hy2 - 6 * s, Num(m_A2), q + m_A2 / 2 - 4.5 * s);
+        dim.Horizontal(cL - 2 * s, q, hy2 - 6 * s, Num(m_A2), q + m_A2 / 2 - 4.5 * s, hy2 - 6 * s + s);
         dim.Line(q, hy2 - 7.5 * s, q, ty - 1.5 * s);
         const double x = q - 5 * s, length = ty - hy2;
-        dim.Vertical(x, ty, hy2, Num(m_B2), x - 8 * s, hy2 + length / 2 - 1.5 * s);
+        vertical(x, ty, hy2, Num(m_B2), x - 8 * s, hy2 + length / 2 - 1.5 * s);
         dim.Line(x - 1.5 * s, hy2, cL - 3.5 * s, hy2);
     }
 
@@ -224,18 +191,19 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     const bool wideEdge = m_edgeClearSpan >= 100 * s;
     if (wideEdge) {
         const double r = m_edgeHaunchX - th1;
-        dim.Horizontal(midL - 2 * s, r, hy1 - 6 * s, Num(m_A1), r + m_A1 / 2 - 4.5 * s);
+        dim.Horizontal(midL - 2 * s, r, hy1 - 6 * s, Num(m_A1), r + m_A1 / 2 - 4.5 * s, hy1 - 6 * s + s);
         dim.Line(r, hy1 - 7.5 * s, r, ty - 1.5 * s);
         const double x = r - 5 * s, length = ty - hy1;
-        dim.Vertical(x, ty, hy1, Num(m_B1), x - 8 * s, hy1 + length / 2 - 1.5 * s);
+        vertical(x, ty, hy1, Num(m_B1), x - 8 * s, hy1 + length / 2 - 1.5 * s);
         dim.Line(x - 1.5 * s, hy1, midL - 3.5 * s, hy1);
     }
     {
         const double wx = m_sideHaunchX + th1;
         const double x = wx + 7 * s, length = ty - hy1;
-        dim.Vertical(x, ty, hy1, Num(m_B1), x + s, hy1 + length / 2 - 1.5 * s);
+        vertical(x, ty, hy1, Num(m_B1), x + s, hy1 + length / 2 - 1.5 * s);
         dim.Line(x + 1.5 * s, hy1, sideIn + 3.5 * s, hy1);
-        dim.Horizontal(sideIn + 2 * s, wx, hy1 - 6 * s, Num(m_A1), sideIn + 2 * s + m_A1 / 2 - 4.5 * s);
+        dim.Horizontal(sideIn + 2 * s, wx, hy1 - 6 * s, Num(m_A1), sideIn + 2 * s + m_A1 / 2 - 4.5 * s,
+                       hy1 - 6 * s + s);
         dim.Line(wx, hy1 - 7.5 * s, wx, ty - 1.5 * s);
     }
     bossRight(sideIn + 2 * s, false);
@@ -271,7 +239,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Tick(oX + third, y1, 1);
         dim.Line(oX + third, y1, oX + third, yo - 1.5 * s);
         const double y2 = level(2);
-        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * s);
+        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * s, y2 + s);
         dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * s);
     }
     // The covers of a wall: the text right-aligned to the left face with a
@@ -285,7 +253,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
             dim.Line(face, yo - 17.5 * s, face, yo - 31 * s);
             dim.Line(bar, y3 - 1.5 * s, bar, y3 + 5 * s);
         }
-        const double start = face - dim.Length(cover);
+        const double start = face - textLength(cover);
         dim.Line(start, y3, bar, y3);
         dim.Text(start, y3 + s, cover);
         dim.Tick(face, y3, 1);
@@ -297,7 +265,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
             dim.Line(barRight, y3 + 5 * s, barRight, y3 - 1.5 * s);
         dim.Line(faceRight, y3 + 5 * s, faceRight, y3 - 8.5 * s);
         dim.Tick(faceRight, y3, 1);
-        dim.Line(faceRight + dim.Length(cover), y3, barRight, y3);
+        dim.Line(faceRight + textLength(cover), y3, barRight, y3);
         dim.Text(barRight + 3.5 * s, y3 + s, cover);
     };
     covers(oX - 2 * s, oX, sideIn, sideIn + 2 * s, true);
@@ -397,8 +365,8 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         const std::string outer = Num(m_aOuter);
         dim.Tick(x2, botOut, 2);
         dim.Tick(x2, yo, 2);
-        dim.Text(x2 - s, yo - dim.Length(outer), outer, 90);
-        dim.Line(x2, yo - dim.Length(outer), x2, botOut + depth);
+        dim.Text(x2 - s, yo - textLength(outer), outer, 90);
+        dim.Line(x2, yo - textLength(outer), x2, botOut + depth);
         dim.Text(x2 - s, botOut + depth / 2 - 3 * s, Num(depth), 90);
         dim.Tick(x2, botOut + depth, 2);
         dim.Line(x2 - 1.5 * s, botOut + depth, x2 + 5.5 * s, botOut + depth);
@@ -410,7 +378,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Tick(x1, oY, 2);
         dim.Tick(x1, yt, 2);
         dim.Text(x1 - s, yt + 1.5 * s, outer, 90);
-        dim.Line(x1, yt + dim.Length(outer), x1, oY - m_n14Rise);
+        dim.Line(x1, yt + textLength(outer), x1, oY - m_n14Rise);
         dim.Text(x1 - s, oY - m_n14Rise / 2 - 4 * s, Num(m_n14Rise), 90);
         dim.Tick(x1, oY - m_n14Rise, 2);
         dim.Line(x1 - 1.5 * s, oY - m_n14Rise, x1 + 5 * s, oY - m_n14Rise);
@@ -422,7 +390,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Line(x3 - 1.5 * s, m_sideOuterDotTopY, x3 + 5 * s, m_sideOuterDotTopY);
         dim.Line(x3 - 1.5 * s, m_sideOuterDotBaseY, x3 + 5 * s, m_sideOuterDotBaseY);
         const std::string gap = Num(m_sideOuterDotGap);
-        dim.Text(x3 - s, m_sideOuterDotTopY - dim.Length(gap), gap, 90);
+        dim.Text(x3 - s, m_sideOuterDotTopY - textLength(gap), gap, 90);
         dim.Text(x3 - s, oY - m_H / 2 - 18 * s,
                  platform::StrFormat("N28 @%.0lfX%s=%.0lf", m_ZD, Num(m_sideOuterDotCount).c_str(),
                                      m_sideOuterDotSpan),
@@ -446,7 +414,8 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         const double step = m_cornerBarStep;
         dim.Line(oX, yt + 1.5 * s, oX, yt + 8.5 * s);
         dim.Line(oX + 2 * step, yt + 1.5 * s, oX + 2 * step, yt + 8.5 * s);
-        dim.Horizontal(oX, oX + 2 * step, yt + 7 * s, platform::StrFormat("2@%.0lf", step), oX + step - 6 * s);
+        dim.Horizontal(oX, oX + 2 * step, yt + 7 * s, platform::StrFormat("2@%.0lf", step), oX + step - 6 * s,
+                       yt + 7 * s + s);
     }
     {
         // The first middle wall's axis: dash, dot, dash, dot, dash upwards.
@@ -467,7 +436,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Line(left, yt + 1.5 * s, left, y + s);
         dim.Line(right, yt + 1.5 * s, right, y + s);
         const double l = m_n10EdgeReach - m_midApexOffset + H2 / 2, r = m_midApexOffset + m_n10MidReach - H2 / 2;
-        dim.Horizontal(left, right, y, Num(l), midX - l / 2 - 4 * s);
+        dim.Horizontal(left, right, y, Num(l), midX - l / 2 - 4 * s, y + s);
         dim.Tick(midX, y, 1);
         dim.Text(midX + r / 2 - 4 * s, y + s, Num(r));
     }
@@ -478,7 +447,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         const double y = above(k);
         dim.Line(left, y - 5.5 * s, left, y + 1.5 * s);
         dim.Line(right, y - 5.5 * s, right, y + 1.5 * s);
-        dim.Horizontal(left, right, y, leftText, leftX);
+        dim.Horizontal(left, right, y, leftText, leftX, y + s);
         dim.Tick(axis, y, 1);
         dim.Text(rightX, y + s, rightText);
         dim.Text(markX, y + markDy, "(" + mark + ")");
@@ -499,7 +468,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         const double y = above(3);
         dim.Line(cX - m_n11Reach, yt + 1.5 * s, cX - m_n11Reach, y + s);
         dim.Line(cX + m_n11Reach, yt + 1.5 * s, cX + m_n11Reach, y + s);
-        dim.Horizontal(cX - m_n11Reach, cX + m_n11Reach, y, Num(m_n11Reach), cX - m_n11Reach / 2 - 4 * s);
+        dim.Horizontal(cX - m_n11Reach, cX + m_n11Reach, y, Num(m_n11Reach), cX - m_n11Reach / 2 - 4 * s, y + s);
         dim.Tick(cX, y, 1);
         dim.Text(cX + m_n11Reach / 2 - 4 * s, y + s, Num(m_n11Reach));
     }
@@ -534,10 +503,10 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Line(xR + 1.5 * s, yt, xr2 + 1.5 * s, yt);
         for (double y : {yt, oY, topIn, topIn - 2 * s}) dim.Tick(xr1, y, 2);
         dim.Text(xr1 - s, yt + 1.5 * s, outer, 90);
-        dim.Line(xr1, yt + dim.Length(outer), xr1, oY);
+        dim.Line(xr1, yt + textLength(outer), xr1, oY);
         dim.Line(xr1 - 7 * s, oY, xr1 + 1.5 * s, oY);
         dim.Line(xr1 - 7 * s, topIn, xr1 + 1.5 * s, topIn);
-        const double innerStart = topIn - 2 * s - dim.Length(inner);
+        const double innerStart = topIn - 2 * s - textLength(inner);
         dim.Text(xr1 - s, innerStart, inner, 90);
         dim.Line(xr1, topIn, xr1, innerStart);
         dim.Line(xr1 - 7 * s, topIn - 2 * s, xr2 + 1.5 * s, topIn - 2 * s);
@@ -549,7 +518,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Line(xr1 - 7 * s, botIn + 2 * s, xr2 + 1.5 * s, botIn + 2 * s);
         for (double y : {botIn + 2 * s, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
         dim.Text(xr1 - s, botIn + 3.5 * s, inner, 90);
-        dim.Line(xr1, botIn + 2 * s + dim.Length(inner), xr1, botIn);
+        dim.Line(xr1, botIn + 2 * s + textLength(inner), xr1, botIn);
         dim.Line(xr1 - 7 * s, botIn, xr1 + 1.5 * s, botIn);
         dim.Line(xr1 - 7 * s, botOut, xr1 + 1.5 * s, botOut);
         dim.Line(xr1, botOut, xr1, yo - 5.2 * s);

@@ -58,8 +58,13 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     // Outer outline and the middle cell up to the centre line.
     Outline(dwg, {{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});
     if (A3 != 0)
-        Outline(dwg, {{xc, yBi + g}, {xMr + g + B3 + A3, yBi + g}, {xMr + g + A3, yBi + g + B3}, {xMr + g, yBi + g + B3},
-                     {xMr + g, c.yX - c2o}, {c.xV + t2, yTi - g}, {xc, yTi - g}});
+        Outline(dwg, {{xc, yBi + g},
+                      {xMr + g + B3 + A3, yBi + g},
+                      {xMr + g + A3, yBi + g + B3},
+                      {xMr + g, yBi + g + B3},
+                      {xMr + g, c.yX - c2o},
+                      {c.xV + t2, yTi - g},
+                      {xc, yTi - g}});
     else
         Outline(dwg, {{xc, yBi + g}, {xMr + g + B3, yBi + g}, {xMr + g, yBi + g + B3}, {xMr + g, c.yX - c2o},
                      {c.xV + t2, yTi - g}, {xc, yTi - g}});

@@ -178,7 +178,8 @@ void CRebarDrawing::DrawSectionDims2U() {
     ch.Text(cx1 - u, yT - hb.n15Rise / 2 - 4 * u, Num(hb.n15Rise), 90);
     // The outer wall's distribution bars: their pitch, count and span.
     ch.Upright(cx2, {yB, S.leftWallFirstDotY, S.leftWallTopDotY, yT});
-    ch.Text(cx2 - u, yB + m_H / 2 - 18 * u, StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()), 90);
+    ch.Text(cx2 - u, yB + m_H / 2 - 18 * u,
+            StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()), 90);
     ch.Text(cx2 - u, S.leftWallTopDotY - 8 * u, Num(yT - S.leftWallTopDotY), 90);
     ch.Text(cx2 - u, S.leftWallFirstDotY - 8 * u, Num(S.leftWallFirstDotY - yB), 90);
     ch.Upright(cx3, {yB - g, yT + g});
