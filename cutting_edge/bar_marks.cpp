@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/bar_marks.h"
 
@@ -62,7 +63,7 @@ void CollectBarDiameters(const CuttingEdgeDesign& d, BarMarks& m) {
 }
 
 void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
-    const double beta = std::fabs(d.a1) * 0.01745329277777778;
+    const double beta = std::fabs(d.a1) * kRadPerDegreePi7;
     const double sinB = std::sin(beta), cosB = std::cos(beta), tanB = std::tan(beta);
     const bool square = std::fabs(d.a1) > 88;
     const double eA = d.edgeAnchorLen, fA = d.farAnchorLen;

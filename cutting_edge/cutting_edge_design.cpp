@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "cutting_edge/cutting_edge_design.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     // The middle of the box moves along the skew face by B / tan(a1);
     // the angle is turned to radians with pi = 3.14159.
     double f = 0;
-    if (std::fabs(a1) < 89.5) f = B / std::tan(a1 * 0.01745327777777778);
+    if (std::fabs(a1) < 89.5) f = B / std::tan(a1 * kRadPerDegreePi5);
     if (!std::isfinite(f)) f = 0;
     const double h = (L + f) * 0.5 - H1;
     // An even count puts a space at the middle, an odd count a bar.
@@ -139,7 +140,7 @@ void PrepareForDrawing(CuttingEdgeDesign& d) {
     // either way; an axis crossing at a1 crosses at a1 - 180 as well.
     if (d.a1 > 90) d.a1 -= 180;
     else if (d.a1 < -90) d.a1 += 180;
-    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * 0.01745329277777778);
+    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
     if (!d.simplified) return;
     d.edgeTopBar1Dia = d.edgeTopBar2Dia = d.farTopBarDia = d.o15;
     d.edgeStirrupDia = d.farStirrupDia = d.o27 = d.o17;

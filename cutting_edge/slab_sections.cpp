@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
@@ -11,7 +12,6 @@
 namespace cutting_edge {
 
 namespace {
-constexpr double kDegree = 0.017453292519943295;
 }
 
 void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks) {
@@ -20,7 +20,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     if (d.f2 == 1) {
         x = 100.0;
     } else if (d.f2 == 0) {
-        const double phi = d.a1 * kDegree;
+        const double phi = d.a1 * kRadPerDegree;
         const double anchors = d.farAnchorLen + d.edgeAnchorLen + d.w9 + d.w10 + 2000;
         if (d.a1 >= 0)
             x = 150 + s * (500 + anchors / std::sin(phi) + d.d4 / std::tan(phi));
@@ -206,7 +206,7 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     for (int i = 0; i <= nw; ++i) p.Dot({-d4 / 2 + nw * d.s17 / 2 - i * d.s17, -30}, dotR);
 
     // Groups of the slab's top and bottom bars at their places along the skew face.
-    const double sinB = std::sin(std::fabs(d.a1) * kDegree);
+    const double sinB = std::sin(std::fabs(d.a1) * kRadPerDegree);
     auto place = [&](int k) { return -d4 - (d.l8 + k * d.s1) / sinB; };
     auto group = [&](int k, bool first) {
         const double xk = place(k);

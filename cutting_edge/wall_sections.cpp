@@ -3,6 +3,7 @@
 // cutting-edge end and the tail wall at the other end, bars N111 to N123.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
@@ -10,7 +11,6 @@
 namespace cutting_edge {
 
 namespace {
-constexpr double kDegree = 0.017453292519943295;
 
 int Floor(double q) { return BoundedInt(q, -kMaxPatternSteps, kMaxPatternSteps); }
 }  // namespace
@@ -19,7 +19,7 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     if (d.f2 != 0 && d.f2 != 1) return;
     const double s = d.drawScale;
     const bool right = d.f2 == 1;
-    const double beta = std::fabs(d.a1) * kDegree;
+    const double beta = std::fabs(d.a1) * kRadPerDegree;
     const double Wc = d.w9 / std::sin(beta);
     double refX = x;
     if (right) {
@@ -171,7 +171,7 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
     if (d.f2 != 0 && d.f2 != 1) return;
     const double s = d.drawScale;
     const bool right = d.f2 == 1;
-    const double beta = std::fabs(d.a1) * kDegree;
+    const double beta = std::fabs(d.a1) * kRadPerDegree;
     const double Wt = d.w10 / std::sin(beta) + d.w12;
     const SectionPen p(w, "3-3截面", {x, y}, s, right);
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };

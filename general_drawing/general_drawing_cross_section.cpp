@@ -3,13 +3,14 @@
 // are stretched by 1 / sin a1; the right half is cut square to the box.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 
 namespace general_drawing {
 
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     const double s = drawScale;
-    const double A = std::fabs(a1) * 0.017453292519943295;
+    const double A = std::fabs(a1) * kRadPerDegree;
     const double k = 1 / std::sin(A);
     const double H = d2 + d3 + h4;
     const double X = x, Y = y;   // left end of the view, top of the top slab

@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing_data.h"
 
 #include <cmath>
@@ -51,7 +52,7 @@ GeneralDrawingData GeneralDrawingDefaults() {
 void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
     // The structure data measure walls and spans along the skew; square to
     // the box they are shorter by the sine of the crossing angle.
-    const double sn = std::sin(std::fabs(s.AF) * 0.01745327777777778);
+    const double sn = std::sin(std::fabs(s.AF) * kRadPerDegreePi5);
     d.a1 = s.AF;
     d.n1 = s.m_spanCount;
     d.d1 = WholeMillimetres(s.railToSlabAxis);
@@ -93,7 +94,7 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale) {
     // the top of the straight wall to the top of the front wall.
     d.l4 = d.wingMode == 0 ? (d.h9 - d.h8) * d.m : d.l4 * 0.1;
     for (double* v : {&d.l5, &d.w1, &d.w10}) *v *= 0.1;
-    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * 0.01745329277777778);
+    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
     for (double* v : {&d.w12, &d.w2, &d.w3, &d.w4, &d.w5}) *v *= 0.1;
     d.w6 = d.w5 + d.h9 * d.p;
     for (double* v : {&d.w7, &d.w8, &d.w9}) *v *= 0.1;

@@ -3,6 +3,7 @@
 // on each side, the walls' road faces in line with the box's inner faces.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 
 namespace general_drawing {
@@ -32,7 +33,7 @@ void GeneralDrawing::DrawEntranceElevationLeft(double& x, double& y) {
     // v runs from the road face away from the portal, h up from the foundation's underside.
     auto at = [&](double v, double h) { return Point{xf + sigma * v * s, yb + h * s}; };
 
-    const double B = std::fabs(a2) * 0.017453292519943295;
+    const double B = std::fabs(a2) * kRadPerDegree;
     const double tB = std::tan(B), cB = std::cos(B);
     const double tQ = std::tan(0.7853981633974483 + B / 2);
     const double vW = l4 * tB;        // end of the wing wall
@@ -82,8 +83,8 @@ void GeneralDrawing::DrawEntranceElevationRight(double& x, double& y) {
     const double yb = y;
     auto at = [&](double v, double h) { return Point{xf + sigma * v * s, yb + h * s}; };
 
-    const double A = std::fabs(a1) * 0.017453292519943295;
-    const double B = std::fabs(a2) * 0.017453292519943295;
+    const double A = std::fabs(a1) * kRadPerDegree;
+    const double B = std::fabs(a2) * kRadPerDegree;
     const double cA = std::cos(A), tB = std::tan(B);
     const double g = std::sqrt(w7 * w7 + w8 * w8) * std::sin(std::atan(w7 / w8) - A);
     const double rP = std::cos((A + B) / 2) / std::cos((A - B) / 2);

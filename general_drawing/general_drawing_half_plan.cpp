@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
@@ -28,7 +29,7 @@ void GeneralDrawing::DrawHalfPlan(double& x, double& y) {
 void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     const double s = drawScale;
     const double alpha = std::fabs(a1);
-    const double A = alpha * 0.017453292519943295;
+    const double A = alpha * kRadPerDegree;
     const double sinA = std::sin(A), tanA = std::tan(A);
     const double kappa = a1 > 0 ? 1 : -1;   // the side the end faces lean to
     const double W = w1 + w2 + w3;

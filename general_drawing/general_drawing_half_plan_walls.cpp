@@ -5,6 +5,7 @@
 // front wall stands square to the box, the Right piece's follows the skew.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 
 namespace general_drawing {
@@ -42,8 +43,8 @@ void GeneralDrawing::DrawHalfPlanRight(double& x, double& y) {
 void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool squareFront) {
     const double s = drawScale;
     const bool first = sigma < 0;
-    const double A = std::fabs(a1) * 0.017453292519943295;
-    const double B = std::fabs(a2) * 0.017453292519943295;
+    const double A = std::fabs(a1) * kRadPerDegree;
+    const double B = std::fabs(a2) * kRadPerDegree;
     const double F = squareFront ? 1.5707963267948966 : A;   // angle of the front wall
     const Uv e = {std::cos(F), std::sin(F)};                  // along the front wall
     const Uv n = {std::sin(F), -std::cos(F)};                 // across it, towards the toe
@@ -115,7 +116,7 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
         // Across the front wall, 100 back from its far end, from the heel to the toe.
         const double alpha = std::fabs(a1);
         const double angle = first ? 90 - alpha : alpha + 270;
-        const double r = angle * 0.017453292519943295;
+        const double r = angle * kRadPerDegree;
         Point start = at(first ? f4 - 100 * e : f5 - 100 * e);
         const double pieces[] = {w8, h8 * p, w5, w7};
         for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 // engineer. Jacked bridges get eight work items, others six.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
@@ -76,8 +77,8 @@ Quantities GeneralDrawing::ComputeQuantities() const {
     const double w5 = this->w5 * 0.01, w7 = this->w7 * 0.01, w8 = this->w8 * 0.01, w9 = this->w9 * 0.01;
     const double w10 = this->w10 * 0.01, w11 = this->w11 * 0.01, w12 = this->w12 * 0.01;
     // The crossing and flare angles with pi taken as 3.14.
-    const double A = std::fabs(a1) * 0.017444444444444446;
-    const double A2 = std::fabs(a2) * 0.017444444444444446;
+    const double A = std::fabs(a1) * kRadPerDegreePi2;
+    const double A2 = std::fabs(a2) * kRadPerDegreePi2;
     const double sinA = std::sin(A);
 
     const double ls = w1 + w2 + w3;          // track-bed width across the tracks

@@ -4,6 +4,7 @@
 // above the underside of the wall foundations, the anchor's y.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
@@ -25,7 +26,7 @@ void GeneralDrawing::DrawSection11(double& x, double& y) {
 // stands square to the road.
 void GeneralDrawing::DrawSection11Left(double& x, double& y) {
     const double s = drawScale;
-    const bool last = a1 * 0.017444444444444446 > 0;
+    const bool last = a1 * kRadPerDegreePi2 > 0;
     const double sigma = last ? 1 : -1;
     const double x0 = x, y0 = y;
     // v runs from the joint away from the box, h up from the foundation's underside.
@@ -66,8 +67,8 @@ void GeneralDrawing::DrawSection11Right(double& x, double& y) {
     auto at = [&](double v, double h) { return Point{x0 + sigma * v * s, y0 + h * s}; };
     const double hF = h10, hh = h10 + h8, hH = h10 + h9;
 
-    const double A = std::fabs(a1) * 0.017453292519943295;
-    const double B = std::fabs(a2) * 0.017453292519943295;
+    const double A = std::fabs(a1) * kRadPerDegree;
+    const double B = std::fabs(a2) * kRadPerDegree;
     // Beyond the front face: the foundation reaches q, the coping c5.
     const double q = std::sqrt(w7 * w7 + w8 * w8) * std::cos(std::atan(w7 / w8) - A);
     const double c5 = 5 * std::sqrt(2.0) * std::cos(A - 0.7853981633974483);
@@ -108,7 +109,7 @@ void GeneralDrawing::DrawSection11Right(double& x, double& y) {
 void GeneralDrawing::DrawSection11Box(double& x, double& y) {
     if (f1 == 0) w9 = w10 = w11 = w12 = 0;   // no cantilever slabs and tail walls without jacking
     const double s = drawScale;
-    const double S = std::sin(std::fabs(a1) * 0.017444444444444446);
+    const double S = std::sin(std::fabs(a1) * kRadPerDegreePi2);
     const double W = w1 + w2 + w3;
     const double L = W / S + w11 + w12;
     const double u1 = w11 + w9 / S;           // root of the cutting-edge cantilever

@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "general_drawing/write_general_drawing.h"
 
 #include <cmath>
@@ -18,7 +19,7 @@ const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图�
 const char* const kBadGeneralDrawingData = "概图数据有误：%s，\n请重新编辑概图数据！";
 
 std::string UndrawableReason(const SheetData& d) {
-    const double degree = 0.017453292519943295;
+    const double degree = kRadPerDegree;
     if (d.n1 < 1 || d.n1 > 4) return "孔数n1应为1至4";
     if (std::fabs(std::sin(std::fabs(d.a1) * degree)) < 1e-9) return "角度a1不能为0或180度";
     if (std::fabs(d.a2) >= 90) return "外撇角a2应小于90度";

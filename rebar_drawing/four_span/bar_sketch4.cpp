@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "rebar_drawing/four_span/bar_sketch4.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 
 namespace {
 // The bulge of a 45-degree arc: tan(45 degrees / 4).
-const double kBulge45 = std::tan(0.19635);
 }  // namespace
 
 Bend45::Bend45(double d, double incline, double u)
@@ -64,16 +64,16 @@ void BarSketch4::To(Point4 p, double bulgeAtPrevious) {
 
 void BarSketch4::BendDown(const Bend45& b) {
     const Point4 p = Last();
-    To(p + Point4{b.c, -b.e}, -kBulge45);
+    To(p + Point4{b.c, -b.e}, -kBulgeEighthArc);
     To(Last() + Point4{b.g, -b.g});
-    To(Last() + Point4{b.c, -b.e}, kBulge45);
+    To(Last() + Point4{b.c, -b.e}, kBulgeEighthArc);
 }
 
 void BarSketch4::BendUp(const Bend45& b) {
     const Point4 p = Last();
-    To(p + Point4{b.c, b.e}, kBulge45);
+    To(p + Point4{b.c, b.e}, kBulgeEighthArc);
     To(Last() + Point4{b.g, b.g});
-    To(Last() + Point4{b.c, b.e}, -kBulge45);
+    To(Last() + Point4{b.c, b.e}, -kBulgeEighthArc);
 }
 
 void BarSketch4::DrawPath(double width, int colour) {

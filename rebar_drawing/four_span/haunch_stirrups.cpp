@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -20,7 +21,7 @@ std::string Num(double v) { return StrFormat("%.0lf", v); }
 void CRebarDrawing::DrawHaunchStirrups4() {
     LoadDrawingData();
     const double u = m_scale;
-    m_AF *= 0.01745329277777778;
+    m_AF *= kRadPerDegreePi7;
     ReadFrameGeometry4();
     // The racks: a drawing run always has them from the bar computation,
     // and "4TTT.NST" repeats them.

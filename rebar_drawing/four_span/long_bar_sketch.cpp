@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -157,8 +158,8 @@ void CRebarDrawing::DrawLongBarSketch4() {
     m_shortBarLength = 0;
     if (m_slabLayout == "XE" || m_slabLayout == "Z0" || m_AF == 90.0) return;
     const double u = m_scale;
-    const double k = 0.017453333333333335;
-    const double alpha = m_AF > 90 ? 3.1416 - m_AF * k : m_AF * k;
+    const double k = kRadPerDegreePi4;
+    const double alpha = m_AF > 90 ? kHalfTurnPi4 - m_AF * k : m_AF * k;
     const double tanA = std::tan(alpha);
     m_edgeClearSpan = Truncated(m_L1 - m_H1 - 0.5 * m_H2);
     m_midClearSpan = Truncated(m_L2 - 0.5 * (m_H3 + m_H2));
@@ -293,8 +294,8 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
     m_anchorY = 100 * u;
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
-    const double k = 0.017453333333333335;
-    const double alpha = m_AF > 90 ? 3.1416 - m_AF * k : m_AF * k;
+    const double k = kRadPerDegreePi4;
+    const double alpha = m_AF > 90 ? kHalfTurnPi4 - m_AF * k : m_AF * k;
     const double tanA = std::tan(alpha);
     const double ZB = m_ZB, so = m_skewOffset, dInner = m_dDistInner;
     const Zone topEdge(m_edgeClearSpan - 2 * m_A1, so, ZB, tanA, dInner, m_barStep);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -12,10 +13,10 @@ void CRebarDrawing::DrawNotes4() {
     using platform::StrFormat;
     const double u = m_scale;
     // The racks over the true width, whatever the quantity mode; the skew
-    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
+    // back in degrees (180 / kHalfTurnPi4, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", Truncated(m_B * 0.008));
     const double xN = (m_L + m_L2) / 2 + 110 * u;
-    const double degrees = m_AF * 57.29564553093965;
+    const double degrees = m_AF * kDegreePerRadPi4;
 
     m_fileName = "4TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {

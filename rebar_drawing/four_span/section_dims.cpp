@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -91,8 +92,8 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     const double t1 = m_topLayerGap, t2 = m_bottomLayerGap;
     // The outline's corner offsets at the haunches: 2 units outside the
     // bar lines on both faces of the corner.
-    const double th2 = std::tan(m_haunchAngle2 / 2) * 2 * s, uh2 = std::tan((1.5708 - m_haunchAngle2) / 2) * 2 * s;
-    const double th1 = std::tan(m_haunchAngle / 2) * 2 * s, uh1 = std::tan((1.5708 - m_haunchAngle) / 2) * 2 * s;
+    const double th2 = std::tan(m_haunchAngle2 / 2) * 2 * s, uh2 = std::tan((kRightAnglePi4 - m_haunchAngle2) / 2) * 2 * s;
+    const double th1 = std::tan(m_haunchAngle / 2) * 2 * s, uh1 = std::tan((kRightAnglePi4 - m_haunchAngle) / 2) * 2 * s;
     const double ty = topIn - 2 * s, hy2 = m_midHaunchY - uh2, hy1 = m_sideHaunchY - uh1;
     const double bt = botIn + 2 * s + B3, bb = botIn + 2 * s;
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
@@ -122,7 +123,7 @@ void BarSketches::TopCornerFull(const Bar& b, double AY) {
     const double x0 = s.x0, xR = s.xR, r = b.r;
     ArcBar({{x0 + b.d1, AY - r - b.d2}, {x0, AY - r - b.d2}, {x0, AY - r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY - r},
             {xR, AY - r - b.d2}, {xR - b.d1, AY - r - b.d2}},
-           {{2, -0.414214}, {4, -0.414214}});
+           {{2, -kBulgeQuarterArc}, {4, -kBulgeQuarterArc}});
     Lines({{xR, AY - r}, {xR - r, AY - r}, {xR - r, AY}});
     Text(xR - r - 15 * u, AY - 5 * u, "R=");
     Dim(xR - r - 9 * u, AY - 5 * u, r);
@@ -131,7 +132,7 @@ void BarSketches::TopCornerFull(const Bar& b, double AY) {
     Dim(x0 + r + 8 * u, AY - 5 * u, r);
     const double y = AY - 0.6 * b.d2 - 6 * u;
     DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 5 * u, AY - 5 * u, 1.5708 * r, 45);
+    Dim(x0 - 5 * u, AY - 5 * u, kRightAnglePi4 * r, 45);
     Again(xR - 5 * u, AY + 5 * u, -45);
     DimTwice(x0 - 2 * u, AY - r - b.d2 - 4.5 * u, xR - 3 * u, AY - r - b.d2 - 4.5 * u, b.d1);
     Group(s.xM - 18 * u, AY + 1.5 * u, 8, 11, b);
@@ -147,7 +148,7 @@ void BarSketches::TopCornerSingle(const Bar& b, double AX, double AY) {
     Text(AX + r + 2 * u, AY - 5 * u, "R=");
     Dim(AX + r + 8 * u, AY - 5 * u, r);
     Dim(AX - 3 * u, AY - 0.6 * b.d2 - 8 * u, b.d2, 90);
-    Dim(AX - 5 * u, AY - 5 * u, 1.5708 * r, 45);
+    Dim(AX - 5 * u, AY - 5 * u, kRightAnglePi4 * r, 45);
     Dim(AX - 2 * u, AY - r - b.d2 - 4.5 * u, b.d1);
     Dim(AX + b.d3 / 2, AY + 1.5 * u, b.d3);
     Dim(AX + r + b.d3 + 1.5 * u, AY - 2 * u, b.d1);
@@ -158,7 +159,7 @@ void BarSketches::BottomCornerFull(const Bar& b, double AY) {
     const double x0 = s.x0, xR = s.xR, r = b.r;
     ArcBar({{x0 + b.d1, AY + r + b.d2}, {x0, AY + r + b.d2}, {x0, AY + r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY + r},
             {xR, AY + r + b.d2}, {xR - b.d1, AY + r + b.d2}},
-           {{2, 0.414214}, {4, 0.414214}});
+           {{2, kBulgeQuarterArc}, {4, kBulgeQuarterArc}});
     const std::string radius = "R=" + Num(r);
     Lines({{xR, AY + r}, {xR - r, AY + r}, {xR - r, AY}});
     Text(xR - r - 15 * u, AY + 1.5 * u, radius);
@@ -166,7 +167,7 @@ void BarSketches::BottomCornerFull(const Bar& b, double AY) {
     Text(x0 + r + 2 * u, AY + 1.5 * u, radius);
     const double y = AY + r + b.d2 / 2 - 4 * u;
     DimTwice(x0 - 1.5 * u, y, xR + 4.5 * u, y, b.d2, 90);
-    Dim(x0 - 8 * u, AY + 3 * u, 1.5708 * r, -45);
+    Dim(x0 - 8 * u, AY + 3 * u, kRightAnglePi4 * r, -45);
     Again(xR - 3 * u, AY - 8 * u, 45);
     DimTwice(x0 - 2 * u, AY + r + b.d2 + 1.5 * u, xR - 2.5 * u, AY + r + b.d2 + 1.5 * u, b.d1);
     Group(s.xM - 20 * u, AY + 1.5 * u, 9, 10, b);
@@ -181,7 +182,7 @@ void BarSketches::BottomCornerSingle(const Bar& b, double AX, double AY) {
     Text(AX + r + u, AY + r, "R=");
     Dim(AX + r + 7 * u, AY + r, r);
     Dim(AX - 1.5 * u, AY + b.d2 / 2 - u, b.d2, 90);
-    Dim(AX - 11 * u, AY - 2 * u, 1.5708 * r);
+    Dim(AX - 11 * u, AY - 2 * u, kRightAnglePi4 * r);
     Dim(AX - 2 * u, AY + r + b.d2 + 1.5 * u, b.d1);
     Dim(AX + r + b.d3 / 2 - 5 * u, AY - 4.5 * u, b.d3);
     Dim(AX + r + b.d3 + 1.5 * u, AY, b.d1);
@@ -251,7 +252,7 @@ void BarSketches::Wall(const Bar& b, double AX, double AY) {
     const double r = b.r;
     ArcBar({{AX + b.d3, AY + b.d1}, {AX + b.d3, AY}, {AX, AY}, {AX - r, AY + r}, {AX - r, AY + b.d2 - r},
             {AX, AY + b.d2}, {AX + b.d3, AY + b.d2}, {AX + b.d3, AY + b.d2 - b.d1}},
-           {{2, -0.414214}, {4, -0.414214}});
+           {{2, -kBulgeQuarterArc}, {4, -kBulgeQuarterArc}});
     DimTwice(AX + b.d3 - 1.8 * u, AY, AX + b.d3 - 1.8 * u, AY + b.d2, b.d1);
     DimTwice(AX + b.d3 / 2 - 2 * u, AY - 4.5 * u, AX + b.d3 / 2 - 2 * u, AY - 4.5 * u + 2 * r + b.d2, b.d3);
     VerticalGroup(AX + 2 * u, AY + b.d2 / 2 - 15 * u, b, "N6'  ");
@@ -269,7 +270,7 @@ void BarSketches::Cranked(const Bar& b, double AY, bool bottom, bool auxiliary) 
     const double c1 = 0.707 * r, c2 = r - c1, sl = 0.707 * b.d3;
     const double V = 2 * c2 + sl, Hc = 2 * c1 + sl;
     const double xa = x0 + b.d2, xb = xa + Hc, xc = xb + b.d4, xd = xc + Hc;
-    const double t = std::tan(0.19635);
+    const double t = kBulgeEighthArc;
     const double m = bottom ? -1 : 1;   // the bottom form mirrors y about AY
     auto Y = [&](double v) { return AY - m * v; };
     ArcBar({{x0, Y(b.d1)}, {x0, AY}, {xa, AY}, {xa + c1, Y(c2)}, {xa + c1 + sl, Y(c2 + sl)}, {xb, Y(V)}, {xc, Y(V)},

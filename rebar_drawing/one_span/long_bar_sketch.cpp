@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -48,7 +49,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const double Ab = m_A3 + m_B3;   // the bottom boss's extent
     m_A3 = Ab;
     const bool obtuse = AF > 90;
-    const double alpha = obtuse ? 3.1416 - AF * 0.017453333333333335 : AF * 0.017453333333333335;
+    const double alpha = obtuse ? kHalfTurnPi4 - AF * kRadPerDegreePi4 : AF * kRadPerDegreePi4;
     const double t = std::tan(alpha);
     const double c = B / t;          // offset of the skew end over the width
     const double s = t * ZB;         // length step of the short bars

@@ -1,6 +1,7 @@
 // The general notes of the single-span structure drawing.
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -20,9 +21,9 @@ void CRebarDrawing::DrawNotes1() {
     const double u = m_scale;
     const double L = m_L;
     // The racks over the true width, whatever the quantity mode; the skew
-    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
+    // back in degrees (180 / kHalfTurnPi4, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", static_cast<double>(CountOf(m_B * 0.008)));
-    const std::string angle = StrFormat("%.0lf", m_AF * 57.29564553093965);
+    const std::string angle = StrFormat("%.0lf", m_AF * kDegreePerRadPi4);
     m_textAngle = 0;
     m_layer = "T";
 

@@ -4,6 +4,7 @@
 // their texts show the structure's values.
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
@@ -26,7 +27,7 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     const double u = s.u;
     const double o = 2 * u, g = 1.5 * u;
     const double tH = std::tan(s.theta / 2) * o;
-    const double tV = std::tan((1.5708 - s.theta) / 2) * o;
+    const double tV = std::tan((kRightAnglePi4 - s.theta) / 2) * o;
     const double hb2 = s.B2 >= 5 * u ? s.B2 : 5 * u;
     double bl = s.A2 >= 5 * u ? s.A2 : 5 * u;
     if (s.A2 == 0) bl = 0;

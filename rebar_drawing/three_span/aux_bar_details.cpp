@@ -7,13 +7,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/bar_detail_pen.h"
 
 namespace {
 using platform::StrFormat;
-constexpr double kQuarterBulge = 0.414214;
+constexpr double kQuarterBulge = kBulgeQuarterArc;
 }  // namespace
 
 // G28: the top corner bar of the outer wall, its leg hanging down the wall.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -78,7 +79,7 @@ void CRebarDrawing::DrawFrameBars3() {
     m_middleWallAxisX = 100 * s + m_L1;
     m_centreLineX = 100 * s + 0.5 * m_L;
     m_sheetHeight = v[3];
-    m_bendBulge = std::tan(0.19635);
+    m_bendBulge = kBulgeEighthArc;
 
     m_fileName = "3G30.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -15,12 +16,11 @@
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }
-constexpr double kDegree = 0.01745329277777778;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups3() {
     LoadDrawingData();
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi7;
     const double s = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_AF;
     const double ds = m_dStirrup;
 

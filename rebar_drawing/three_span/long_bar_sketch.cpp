@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
@@ -49,7 +50,7 @@ void CRebarDrawing::DrawLongBarSketch3() {
 
     // The acute angle of the skew: the plans of a skew above 90 degrees are
     // the mirror drawings of the same values.
-    const double a = m_AF > 90 ? 3.1416 - m_AF * 0.017453333333333335 : m_AF * 0.017453333333333335;
+    const double a = m_AF > 90 ? kHalfTurnPi4 - m_AF * kRadPerDegreePi4 : m_AF * kRadPerDegreePi4;
     const double ta = std::tan(a);
     m_sketchAngle = a;
     m_skewOffset = B / ta;

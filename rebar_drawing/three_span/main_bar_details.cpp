@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/bar_detail_pen.h"
@@ -13,7 +14,7 @@
 namespace {
 using platform::StrFormat;
 // The bulge of a 90-degree arc.
-constexpr double kQuarterBulge = 0.414214;
+constexpr double kQuarterBulge = kBulgeQuarterArc;
 }  // namespace
 
 // N1 bends down into the outer wall with a quarter circle; N2 is straight

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -25,7 +26,7 @@ void CRebarDrawing::DrawNotes3() {
     using platform::StrFormat;
     const double u = m_scale, L = m_L;
     // The racks over the whole width, whatever the quantity mode; the skew
-    // back in degrees (180 / 3.1416).
+    // back in degrees (180 / kHalfTurnPi4).
     m_rackCount = CountOf(m_B * 0.008);
     const std::string racks = StrFormat("%.0lf", m_rackCount);
     const char* skew = m_slabLayout == "Z0" ? "" : "斜";
@@ -53,7 +54,7 @@ void CRebarDrawing::DrawNotes3() {
     std::vector<NoteLine> lines = {
         {0, 0,
          StrFormat("1. 本图为铁路公路%s立交桥砼框架结构配筋图，%s交角为 %.0lf度。", skew, skew,
-                   m_AF * 57.29564553093965)},
+                   m_AF * kDegreePerRadPi4)},
         {0, 6, "2. 图上尺寸以毫米(mm)为单位。"},
         {0, 6, "3. 有关施工事宜,应按铁道部<<桥涵施工规范>>进行。"},
         {0, 6, "4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共" + racks + "个。"},

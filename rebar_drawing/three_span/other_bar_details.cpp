@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -16,9 +17,9 @@
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }
-constexpr double kQuarterBulge = 0.414214;
+constexpr double kQuarterBulge = kBulgeQuarterArc;
 // Degrees of an angle in radians (180 / 3.1416).
-constexpr double kToDegrees = 57.29564553093965;
+constexpr double kToDegrees = kDegreePerRadPi4;
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -51,9 +52,9 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     const double A3 = dwg.m_A3, B3 = dwg.m_B3;
     // Corners of the lines 2 units inside the haunch slopes.
     const double t2 = std::tan(dwg.m_middleHaunchAngle / 2) * g;
-    const double c2o = std::tan((1.5708 - dwg.m_middleHaunchAngle) / 2) * g;
+    const double c2o = std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
     const double t1 = std::tan(dwg.m_edgeHaunchAngle / 2) * g;
-    const double c1o = std::tan((1.5708 - dwg.m_edgeHaunchAngle) / 2) * g;
+    const double c1o = std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
 
     // Outer outline and the middle cell up to the centre line.
     Outline(dwg, {{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -18,14 +19,13 @@
 namespace {
 
 // Radians of a skew in degrees, as the section steps convert it.
-constexpr double kDegree = 0.01745329277777778;
 
 }  // namespace
 
 void CRebarDrawing::DrawSections3() {
     using platform::StrFormat;
     LoadDrawingData();
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi7;
 
     ThreeSpanSection sec;
     ThreeSpanSection& c = sec;

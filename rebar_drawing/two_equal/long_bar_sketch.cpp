@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -25,8 +26,7 @@ using platform::StrFormat;
 
 std::string Num(double v) { return StrFormat("%.0lf", v); }
 
-// Radians of a skew in degrees, with pi taken as 3.1416.
-constexpr double kDegree = 0.017453333333333335;
+// Radians of a skew in degrees, with pi taken as kHalfTurnPi4.
 
 // Total length of the k short bars of one corner: L1 + s, L1 + 2s, ...
 double ShortBars(double k, double L1, double s) {
@@ -56,7 +56,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
     const double u = m_scale;
     const double AF = m_AF, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, A1 = m_A1, ZB = m_ZB;
     const bool obtuse = AF > 90;
-    const double alpha = obtuse ? 3.1416 - AF * kDegree : AF * kDegree;
+    const double alpha = obtuse ? kHalfTurnPi4 - AF * kRadPerDegreePi4 : AF * kRadPerDegreePi4;
     const double t = std::tan(alpha);
     const double c = B / t;     // offset of the skew end over the width
     const double s = t * ZB;    // length step of the short bars

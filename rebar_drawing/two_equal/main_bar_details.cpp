@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/bar_pen.h"
 
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
-constexpr double kDegree = 0.017453333333333335;
+constexpr double kDegree = kRadPerDegreePi4;
 constexpr double kToDegrees = 180 / 3.1416;
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -24,7 +25,7 @@ void CRebarDrawing::DrawNotes2() {
     using platform::StrFormat;
     const double u = m_scale;
     // The racks over the true width, whatever the quantity mode; the skew
-    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
+    // back in degrees (180 / kHalfTurnPi4, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", static_cast<double>(CountOf(m_B * 0.008)));
     const bool squareToFrame = m_slabLayout != "XE" && m_slabLayout != "Z0";
 
@@ -41,7 +42,7 @@ void CRebarDrawing::DrawNotes2() {
     std::vector<Note> notes = {
         {"1.",
          {StrFormat("本图为铁路公路%s立交桥钢筋混凝土框架结构配筋图，%s交角为 %.0lf 度。", skew, skew,
-                    m_AF * 57.29564553093965)},
+                    m_AF * kDegreePerRadPi4)},
          {},
          7.6},
         {"2.", {"图上尺寸以毫米(mm)为单位。"}, {}, 1.6},

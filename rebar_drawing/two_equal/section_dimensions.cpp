@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
@@ -41,7 +42,7 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
     const double wO = s.aOText.size() * 2.5 * u + u;
     const double wI = s.aIText.size() * 2.5 * u + u;
     const double t1 = std::tan(s.theta / 2) * g;
-    const double t2 = std::tan((1.5708 - s.theta) / 2) * g;
+    const double t2 = std::tan((kRightAnglePi4 - s.theta) / 2) * g;
     const double Y3 = std::max(yB + s.h9 + g, yBi + 7 * u);
     const double c2 = Y3 - yBi - g;
     const bool boss = s.A2 != 0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -21,8 +22,8 @@ using platform::StrFormat;
 
 const double kBend45 = std::tan(0.19635);
 // Degrees of an angle in radians, and one degree in radians, as the drawing always had them.
-constexpr double kDegreesPerRadian = 57.29564553;
-constexpr double kRadiansPerDegree = 0.0174533333;
+constexpr double kDegreesPerRadian = kDegreePerRadPi4Short;
+constexpr double kRadiansPerDegree = kRadPerDegreePi4Short;
 
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {

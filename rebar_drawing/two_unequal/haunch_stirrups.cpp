@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -18,7 +19,7 @@ namespace {
 
 using platform::StrFormat;
 
-constexpr double kDegree = 0.017453333333333335;
+constexpr double kDegree = kRadPerDegreePi4;
 
 }  // namespace
 

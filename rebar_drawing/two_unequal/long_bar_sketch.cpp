@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453333333333335;
 
 const char* const kNoLongBarsOnTop =
     "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
@@ -83,7 +83,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     sheet.obtuse = m_AF > 90;
     // The acute angle of the skew end decides how far it runs ahead (Bt)
     // over the bridge width.
-    const double a = sheet.obtuse ? 3.1416 - m_AF * kDegree : m_AF * kDegree;
+    const double a = sheet.obtuse ? kHalfTurnPi4 - m_AF * kRadPerDegreePi4 : m_AF * kRadPerDegreePi4;
     const double t = std::tan(a);
     const double Bt = B / t;
     const double rOuter = L - 2 * H1 + 200 - Bt;

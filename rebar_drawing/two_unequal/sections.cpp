@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.017453333333333335;
+constexpr double kDegree = kRadPerDegreePi4;
 
 }  // namespace
 
