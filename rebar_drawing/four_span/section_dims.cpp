@@ -16,54 +16,126 @@
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
-#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 
 std::string Num(double v) { return platform::StrFormat("%.0lf", v); }
 
-}  // namespace
+// One bar chain below a wall: the reach each side of the axis, the texts
+// of both halves and the bar's mark with their offsets in paper units.
+struct Chain {
+    double reach;
+    std::string left, right, mark;
+    double leftDx, rightDx, markDx;
+};
 
-void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
-    const double s = m_scale;
-    DimensionChain dim(*this);
+// The dimensions of the section, one block a step: the outline with the
+// haunch and boss dimensions, the axis lines, then the chains below, left
+// of, above and right of the section and the break line. The constructor
+// sets the text state and works out the places every block measures from.
+class SectionDims4 {
+public:
+    SectionDims4(CRebarDrawing& drawing, double a3, double b3);
+
+    // The outer outline and the middle cell's outline at the section's end.
+    void Outline();
+    // The middle span's cell, its haunch and boss dimensions; then the edge span's.
+    void MiddleSpan();
+    void EdgeSpan();
+    // Axis lines: the central wall's through the section, the first middle
+    // wall's below it (dash, dot, dash).
+    void AxisLines();
+    // Chains below the section: the corner bar, the covers, the bar chains
+    // at the middle walls, the walls and spans, the span lengths.
+    void ChainsBelow();
+    // Chains left of the section, upright, 7 units apart.
+    void ChainsLeft();
+    // Chains above the section: the top corner ties, the haunch bars and the
+    // bent top bars at the first middle wall and the central wall.
+    void ChainsAbove();
+    // Chains right of the section: covers and thicknesses of both slabs.
+    void ChainsRight();
+    // The break line at the section's right end.
+    void BreakLine();
+
+private:
     // A vertical dimension; its text upright beside it when the dimension
     // is long enough (at least 9 units), else level at the short position.
-    auto vertical = [&](double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
-        const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
-        dim.Vertical(x, y1, y2);
-        if (length >= 9 * s)
-            dim.Text(x - s, low + length / 2 - 3 * s, text, 90);
-        else
-            dim.Text(shortX, shortY, text);
-    };
+    void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY);
     // The width of a text on the drawing: its characters at the current height.
-    auto textLength = [this](const std::string& text) { return text.size() * m_textHeight; };
-    m_layer = "B";
-    m_plineWidth = 0;
-    m_textHeight = 2.5 * s;
-    if (m_A3 > 0) m_A3 = std::max(m_A3, 5 * s);
-    m_B3 = std::max(m_B3, 5 * s);
-    const double A3 = m_A3, B3 = m_B3;
-    const std::string a3Text = Num(a3), b3Text = Num(b3);
+    double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
+    void OutlinePolyline(std::initializer_list<std::pair<double, double>> points) {
+        w.WritePolyline(points, 2, 0, "B", 0);
+    }
+    // A closed cell between two walls: left face xl, right face xr, the
+    // haunch corners at the top, the bosses at the bottom.
+    void Cell(double xl, double xr, double hyLeft, double hyRight, double topLeft, double topRight);
+    // Boss dimensions: the flat top A3 against the wall, the chamfer's run
+    // and height B3; at the right of a wall and at the left.
+    void BossRight(double x0, bool middleWall);
+    void BossLeft(double x0);
+    // Level k of the chains below lies 1.5 + 7 k units below the outline.
+    double Level(int k) const { return yo - 1.5 * s - 7 * s * k; }
+    // The covers of a wall: the text right-aligned to the left face with a
+    // leader to the bar line, the mirror on the right face.
+    void Covers(double face, double bar, double barRight, double faceRight, bool sideWall);
+    // The bar chains at a wall: the boss bar (unless both bent bars are
+    // there), then the bent bottom bars' bend positions, one level each.
+    void WallChains(double axis, const std::vector<Chain>& chains);
+    void BottomChains(double axis, int boss, double bossReach, int inner, int outer, const std::string& innerText,
+                      const std::string& outerText, const std::string& innerMark, const std::string& outerMark,
+                      double innerReach, double outerReach);
+
+    CRebarDrawing& w;
+    DimensionChain dim;
+    const double s;
+    // The boss sizes as drawn (at least 5 units) and as written.
+    double A3 = 0, B3 = 0;
+    std::string a3Text, b3Text;
+    // The bend positions of the auxiliary bars ("4G31.NST") and the numbers
+    // they are shown under ("4N31.NST": G31, G32, G34, G35, G38, G39, G41, G42).
+    std::string g31a, g31b, g32a, g32b, g34, g35, g38, g39, g41, g42;
+    std::array<std::string, 8> shown;
+    // The bar lines of the walls and slabs.
+    double oX = 0, oY = 0, sideIn = 0, midX = 0, midL = 0, midR = 0, cX = 0, cL = 0, cR = 0, xR = 0;
+    double topIn = 0, botOut = 0, botIn = 0, t1 = 0, t2 = 0;
+    // The outline's corner offsets at the haunches: 2 units outside the
+    // bar lines on both faces of the corner.
+    double th2 = 0, uh2 = 0, th1 = 0, uh1 = 0;
+    double ty = 0, hy2 = 0, hy1 = 0, bt = 0, bb = 0;
+    // The outline's bottom and top.
+    double yo = 0, yt = 0;
+};
+
+SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
+    : w(drawing), dim(drawing), s(drawing.m_scale) {
+    w.m_layer = "B";
+    w.m_plineWidth = 0;
+    w.m_textHeight = 2.5 * s;
+    if (w.m_A3 > 0) w.m_A3 = std::max(w.m_A3, 5 * s);
+    w.m_B3 = std::max(w.m_B3, 5 * s);
+    A3 = w.m_A3;
+    B3 = w.m_B3;
+    a3Text = Num(a3);
+    b3Text = Num(b3);
 
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
-    m_fileName = "4G31.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    w.m_fileName = "4G31.NST";
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
         std::array<double, 10> v{};
-        if (std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+        if (std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
                         &v[6], &v[7], &v[8], &v[9]) == 10)
             for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
-        m_file.Close();
+        w.m_file.Close();
     }
-    std::array<std::string, 8> shown;   // G31, G32, G34, G35, G38, G39, G41, G42
-    m_fileName = "4N31.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        if (std::fscanf(m_file, "%99s", m_buffer) == 1) {
-            std::string line = m_buffer;
+    w.m_fileName = "4N31.NST";
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+        if (std::fscanf(w.m_file, "%99s", w.m_buffer) == 1) {
+            std::string line = w.m_buffer;
             size_t at = 0;
             for (int i = 0; i < 8 && at <= line.size(); ++i) {
                 const size_t comma = line.find(',', at);
@@ -72,147 +144,180 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
                 at = comma + 1;
             }
         }
-        m_file.Close();
+        w.m_file.Close();
     }
-    const std::string& g31a = bend[0];
-    const std::string& g31b = bend[1];
-    const std::string& g32a = bend[2];
-    const std::string& g32b = bend[3];
-    const std::string& g34 = bend[4];
-    const std::string& g35 = bend[5];
-    const std::string& g38 = bend[6];
-    const std::string& g39 = bend[7];
-    const std::string& g41 = bend[8];
-    const std::string& g42 = bend[9];
+    g31a = bend[0];
+    g31b = bend[1];
+    g32a = bend[2];
+    g32b = bend[3];
+    g34 = bend[4];
+    g35 = bend[5];
+    g38 = bend[6];
+    g39 = bend[7];
+    g41 = bend[8];
+    g42 = bend[9];
 
-    const double oX = m_anchorX, oY = m_anchorY, sideIn = m_sideWallInnerX;
-    const double midX = m_midWallX, midL = m_midWallLeftX, midR = m_midWallRightX;
-    const double cX = m_centreWallX, cL = m_centreWallLeftX, cR = m_centreWallRightX, xR = m_sectionRightX;
-    const double topIn = m_topInnerY, botOut = m_bottomOuterY, botIn = m_bottomInnerY;
-    const double t1 = m_topLayerGap, t2 = m_bottomLayerGap;
-    // The outline's corner offsets at the haunches: 2 units outside the
-    // bar lines on both faces of the corner.
-    const double th2 = std::tan(m_haunchAngle2 / 2) * 2 * s, uh2 = std::tan((kRightAnglePi4 - m_haunchAngle2) / 2) * 2 * s;
-    const double th1 = std::tan(m_haunchAngle / 2) * 2 * s, uh1 = std::tan((kRightAnglePi4 - m_haunchAngle) / 2) * 2 * s;
-    const double ty = topIn - 2 * s, hy2 = m_midHaunchY - uh2, hy1 = m_sideHaunchY - uh1;
-    const double bt = botIn + 2 * s + B3, bb = botIn + 2 * s;
+    oX = w.m_anchorX;
+    oY = w.m_anchorY;
+    sideIn = w.m_sideWallInnerX;
+    midX = w.m_midWallX;
+    midL = w.m_midWallLeftX;
+    midR = w.m_midWallRightX;
+    cX = w.m_centreWallX;
+    cL = w.m_centreWallLeftX;
+    cR = w.m_centreWallRightX;
+    xR = w.m_sectionRightX;
+    topIn = w.m_topInnerY;
+    botOut = w.m_bottomOuterY;
+    botIn = w.m_bottomInnerY;
+    t1 = w.m_topLayerGap;
+    t2 = w.m_bottomLayerGap;
+    th2 = std::tan(w.m_haunchAngle2 / 2) * 2 * s;
+    uh2 = std::tan((kRightAnglePi4 - w.m_haunchAngle2) / 2) * 2 * s;
+    th1 = std::tan(w.m_haunchAngle / 2) * 2 * s;
+    uh1 = std::tan((kRightAnglePi4 - w.m_haunchAngle) / 2) * 2 * s;
+    ty = topIn - 2 * s;
+    hy2 = w.m_midHaunchY - uh2;
+    hy1 = w.m_sideHaunchY - uh1;
+    bt = botIn + 2 * s + B3;
+    bb = botIn + 2 * s;
+    yo = botOut - 2 * s;
+    yt = oY + 2 * s;
+}
 
-    auto outline = [&](std::initializer_list<std::pair<double, double>> points) {
-        WritePolyline(points, 2, 0, "B", 0);
-    };
-    outline({{xR, oY + 2 * s}, {oX - 2 * s, oY + 2 * s}, {oX - 2 * s, botOut - 2 * s}, {xR, botOut - 2 * s}});
-    if (A3 != 0)
-        outline({{xR, bb}, {cR + 2 * s + A3 + B3, bb}, {cR + 2 * s + A3, bt}, {cR + 2 * s, bt}, {cR + 2 * s, hy2},
-                 {m_centreHaunchX + th2, ty}, {xR, ty}});
+void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
+    const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
+    dim.Vertical(x, y1, y2);
+    if (length >= 9 * s)
+        dim.Text(x - s, low + length / 2 - 3 * s, text, 90);
     else
-        outline({{xR, bb}, {cR + 2 * s + B3, bb}, {cR + 2 * s, bt}, {cR + 2 * s, hy2}, {m_centreHaunchX + th2, ty},
-                 {xR, ty}});
-    // A closed cell between two walls: left face xl, right face xr, the
-    // haunch corners at the top, the bosses at the bottom.
-    auto cell = [&](double xl, double xr, double hyLeft, double hyRight, double topLeft, double topRight) {
-        std::vector<std::pair<double, double>> p = {{xr, bt}, {xr, hyRight}, {topRight, ty}, {topLeft, ty},
-                                                    {xl, hyLeft}, {xl, bt}};
-        if (A3 != 0) p.push_back({xl + A3, bt});
-        p.push_back({xl + A3 + B3, bb});
-        p.push_back({xr - A3 - B3, bb});
-        p.push_back({xr - A3, bt});
-        if (A3 != 0) p.push_back({xr, bt});
-        for (size_t i = 0; i < p.size(); ++i) {
-            m_xs[i] = p[i].first;
-            m_ys[i] = p[i].second;
-        }
-        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), static_cast<int>(p.size()), 2, 0, "B", 0);
-    };
-    cell(midR + 2 * s, cL - 2 * s, hy2, hy2, midX + m_centreHaunchX - cX + th2, 2 * cX - m_centreHaunchX - th2);
+        dim.Text(shortX, shortY, text);
+}
+
+void SectionDims4::Outline() {
+    OutlinePolyline({{xR, oY + 2 * s}, {oX - 2 * s, oY + 2 * s}, {oX - 2 * s, botOut - 2 * s}, {xR, botOut - 2 * s}});
+    if (A3 != 0)
+        OutlinePolyline({{xR, bb},
+                         {cR + 2 * s + A3 + B3, bb},
+                         {cR + 2 * s + A3, bt},
+                         {cR + 2 * s, bt},
+                         {cR + 2 * s, hy2},
+                         {w.m_centreHaunchX + th2, ty},
+                         {xR, ty}});
+    else
+        OutlinePolyline({{xR, bb},
+                         {cR + 2 * s + B3, bb},
+                         {cR + 2 * s, bt},
+                         {cR + 2 * s, hy2},
+                         {w.m_centreHaunchX + th2, ty},
+                         {xR, ty}});
+}
+
+void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, double topLeft, double topRight) {
+    std::vector<std::pair<double, double>> p = {{xr, bt}, {xr, hyRight}, {topRight, ty}, {topLeft, ty},
+                                                {xl, hyLeft}, {xl, bt}};
+    if (A3 != 0) p.push_back({xl + A3, bt});
+    p.push_back({xl + A3 + B3, bb});
+    p.push_back({xr - A3 - B3, bb});
+    p.push_back({xr - A3, bt});
+    if (A3 != 0) p.push_back({xr, bt});
+    for (size_t i = 0; i < p.size(); ++i) {
+        w.m_xs[i] = p[i].first;
+        w.m_ys[i] = p[i].second;
+    }
+    g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), static_cast<int>(p.size()), 2, 0, "B", 0);
+}
+
+void SectionDims4::BossRight(double x0, bool middleWall) {
+    if (A3 != 0) {
+        const double y = bt + 10 * s;
+        dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * s ? x0 + 1.5 * s : x0 + A3 / 2 - 3.5 * s, y + 1.5 * s);
+        dim.Line(x0 + A3, y + s, x0 + A3, bt + 1.5 * s);
+    }
+    const double xs = x0 + A3, y = bt + 5 * s;
+    dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * s ? xs + 1.5 * s : xs + B3 / 2 - 3.5 * s, y + 1.5 * s);
+    dim.Line(xs + B3, y + s, xs + B3, bb + 1.5 * s);
+    dim.Line(xs + 1.5 * s, bt, xs + B3 + 8.5 * s, bt);
+    const double x = xs + B3 + 7 * s;
+    dim.Tick(x, bt, 2);
+    dim.Line(x, bt, x, bb);
+    dim.Tick(x, bb, 2);
+    if (B3 >= 10 * s)
+        dim.Text(x - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
+    else
+        dim.Text(x + (middleWall ? 1.5 : 1) * s, bb + B3 / 2 - 1.3 * s, b3Text);
+}
+
+void SectionDims4::BossLeft(double x0) {
+    const double xL = x0 - A3 - B3 - 5 * s, xr = x0 - A3 - B3;
+    dim.Tick(xL, bb, 2);
+    dim.Line(xL, bb, xL, bt);
+    dim.Tick(xL, bt, 2);
+    if (B3 >= 10 * s)
+        dim.Text(xL - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
+    else
+        dim.Text(xL - 8 * s, bt - B3 / 2 - 1.3 * s, b3Text);
+    dim.Line(xL - 1.5 * s, bt, xL + 3.5 * s + B3, bt);
+    dim.Line(xr, bb + 1.5 * s, xr, bt + 6.5 * s);
+    const double y = bt + 5.5 * s;
+    dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * s ? xr + B3 - 8 * s : xr + B3 / 2 - 3.5 * s, y + 1.5 * s);
+    if (A3 != 0) {
+        dim.Line(xr + B3, y - 3.5 * s, xr + B3, y + 6.5 * s);
+        const double ya = y + 5.5 * s;
+        dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * s ? x0 - 8 * s : xr + B3 + A3 / 2 - 3.5 * s,
+                       ya + 1.5 * s);
+    }
+}
+
+void SectionDims4::MiddleSpan() {
+    Cell(midR + 2 * s, cL - 2 * s, hy2, hy2, midX + w.m_centreHaunchX - cX + th2, 2 * cX - w.m_centreHaunchX - th2);
 
     // Haunch dimensions of the middle span.
     {
-        const double p = midX + m_centreHaunchX - cX + th2;
+        const double p = midX + w.m_centreHaunchX - cX + th2;
         dim.Line(midR + 3.5 * s, hy2, p + 8.5 * s, hy2);
         const double x = p + 7 * s, length = ty - hy2;
-        vertical(x, hy2, ty, Num(m_B2), x + s, ty - length / 2 - 1.5 * s);
+        Vertical(x, hy2, ty, Num(w.m_B2), x + s, ty - length / 2 - 1.5 * s);
         dim.Line(p, ty - 1.5 * s, p, hy2 - 7.5 * s);
-        dim.Horizontal(p, midR + 2 * s, hy2 - 6 * s, Num(m_A2), (p + midR + 2 * s) / 2 - 4 * s, hy2 - 6 * s + s);
+        dim.Horizontal(p, midR + 2 * s, hy2 - 6 * s, Num(w.m_A2), (p + midR + 2 * s) / 2 - 4 * s, hy2 - 6 * s + s);
     }
     {
-        const double q = 2 * cX - m_centreHaunchX - th2;
-        dim.Horizontal(cL - 2 * s, q, hy2 - 6 * s, Num(m_A2), q + m_A2 / 2 - 4.5 * s, hy2 - 6 * s + s);
+        const double q = 2 * cX - w.m_centreHaunchX - th2;
+        dim.Horizontal(cL - 2 * s, q, hy2 - 6 * s, Num(w.m_A2), q + w.m_A2 / 2 - 4.5 * s, hy2 - 6 * s + s);
         dim.Line(q, hy2 - 7.5 * s, q, ty - 1.5 * s);
         const double x = q - 5 * s, length = ty - hy2;
-        vertical(x, ty, hy2, Num(m_B2), x - 8 * s, hy2 + length / 2 - 1.5 * s);
+        Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * s, hy2 + length / 2 - 1.5 * s);
         dim.Line(x - 1.5 * s, hy2, cL - 3.5 * s, hy2);
     }
+    BossRight(midR + 2 * s, true);
+    BossLeft(cL - 2 * s);
+}
 
-    // Boss dimensions: the flat top A3 against the wall, the chamfer's run
-    // and height B3.
-    auto bossRight = [&](double x0, bool middleWall) {
-        if (A3 != 0) {
-            const double y = bt + 10 * s;
-            dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * s ? x0 + 1.5 * s : x0 + A3 / 2 - 3.5 * s, y + 1.5 * s);
-            dim.Line(x0 + A3, y + s, x0 + A3, bt + 1.5 * s);
-        }
-        const double xs = x0 + A3, y = bt + 5 * s;
-        dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * s ? xs + 1.5 * s : xs + B3 / 2 - 3.5 * s, y + 1.5 * s);
-        dim.Line(xs + B3, y + s, xs + B3, bb + 1.5 * s);
-        dim.Line(xs + 1.5 * s, bt, xs + B3 + 8.5 * s, bt);
-        const double x = xs + B3 + 7 * s;
-        dim.Tick(x, bt, 2);
-        dim.Line(x, bt, x, bb);
-        dim.Tick(x, bb, 2);
-        if (B3 >= 10 * s)
-            dim.Text(x - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
-        else
-            dim.Text(x + (middleWall ? 1.5 : 1) * s, bb + B3 / 2 - 1.3 * s, b3Text);
-    };
-    auto bossLeft = [&](double x0) {
-        const double xL = x0 - A3 - B3 - 5 * s, xr = x0 - A3 - B3;
-        dim.Tick(xL, bb, 2);
-        dim.Line(xL, bb, xL, bt);
-        dim.Tick(xL, bt, 2);
-        if (B3 >= 10 * s)
-            dim.Text(xL - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
-        else
-            dim.Text(xL - 8 * s, bt - B3 / 2 - 1.3 * s, b3Text);
-        dim.Line(xL - 1.5 * s, bt, xL + 3.5 * s + B3, bt);
-        dim.Line(xr, bb + 1.5 * s, xr, bt + 6.5 * s);
-        const double y = bt + 5.5 * s;
-        dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * s ? xr + B3 - 8 * s : xr + B3 / 2 - 3.5 * s, y + 1.5 * s);
-        if (A3 != 0) {
-            dim.Line(xr + B3, y - 3.5 * s, xr + B3, y + 6.5 * s);
-            const double ya = y + 5.5 * s;
-            dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * s ? x0 - 8 * s : xr + B3 + A3 / 2 - 3.5 * s,
-                           ya + 1.5 * s);
-        }
-    };
-    bossRight(midR + 2 * s, true);
-    bossLeft(cL - 2 * s);
-
-    // The edge span's cell and its haunch and boss dimensions.
-    cell(sideIn + 2 * s, midL - 2 * s, hy1, hy1, m_sideHaunchX + th1, m_edgeHaunchX - th1);
-    const bool wideEdge = m_edgeClearSpan >= 100 * s;
+void SectionDims4::EdgeSpan() {
+    Cell(sideIn + 2 * s, midL - 2 * s, hy1, hy1, w.m_sideHaunchX + th1, w.m_edgeHaunchX - th1);
+    const bool wideEdge = w.m_edgeClearSpan >= 100 * s;
     if (wideEdge) {
-        const double r = m_edgeHaunchX - th1;
-        dim.Horizontal(midL - 2 * s, r, hy1 - 6 * s, Num(m_A1), r + m_A1 / 2 - 4.5 * s, hy1 - 6 * s + s);
+        const double r = w.m_edgeHaunchX - th1;
+        dim.Horizontal(midL - 2 * s, r, hy1 - 6 * s, Num(w.m_A1), r + w.m_A1 / 2 - 4.5 * s, hy1 - 6 * s + s);
         dim.Line(r, hy1 - 7.5 * s, r, ty - 1.5 * s);
         const double x = r - 5 * s, length = ty - hy1;
-        vertical(x, ty, hy1, Num(m_B1), x - 8 * s, hy1 + length / 2 - 1.5 * s);
+        Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * s, hy1 + length / 2 - 1.5 * s);
         dim.Line(x - 1.5 * s, hy1, midL - 3.5 * s, hy1);
     }
     {
-        const double wx = m_sideHaunchX + th1;
+        const double wx = w.m_sideHaunchX + th1;
         const double x = wx + 7 * s, length = ty - hy1;
-        vertical(x, ty, hy1, Num(m_B1), x + s, hy1 + length / 2 - 1.5 * s);
+        Vertical(x, ty, hy1, Num(w.m_B1), x + s, hy1 + length / 2 - 1.5 * s);
         dim.Line(x + 1.5 * s, hy1, sideIn + 3.5 * s, hy1);
-        dim.Horizontal(sideIn + 2 * s, wx, hy1 - 6 * s, Num(m_A1), sideIn + 2 * s + m_A1 / 2 - 4.5 * s,
+        dim.Horizontal(sideIn + 2 * s, wx, hy1 - 6 * s, Num(w.m_A1), sideIn + 2 * s + w.m_A1 / 2 - 4.5 * s,
                        hy1 - 6 * s + s);
         dim.Line(wx, hy1 - 7.5 * s, wx, ty - 1.5 * s);
     }
-    bossRight(sideIn + 2 * s, false);
-    if (wideEdge) bossLeft(midL - 2 * s);
+    BossRight(sideIn + 2 * s, false);
+    if (wideEdge) BossLeft(midL - 2 * s);
+}
 
-    // Axis lines: the central wall's through the section, the first middle
-    // wall's below it (dash, dot, dash).
-    const double yo = botOut - 2 * s, yt = oY + 2 * s;
+void SectionDims4::AxisLines() {
     {
         const double dash = ((yt + 8 * s) - (yo - 6.3 * s)) / 6 - 3.3 * s;
         double y = yt + 8 * s;
@@ -227,112 +332,107 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     dim.Line(midX, yo - 3 * s, midX, yo + 7 * s);
     dim.Line(midX, yo + 8.5 * s, midX, yo + 8.8 * s);
     dim.Line(midX, yo + 10.3 * s, midX, yo + 20.3 * s);
+}
 
-    // Chains below the section; level k lies 1.5 + 7 k units below the outline.
-    auto level = [&](int k) { return yo - 1.5 * s - 7 * s * k; };
+void SectionDims4::Covers(double face, double bar, double barRight, double faceRight, bool sideWall) {
+    const std::string cover = Num(w.m_aWall);
+    const double y3 = Level(3);
+    if (sideWall) {
+        dim.Line(face, yo - 1.5 * s, face, yo - 45 * s);
+    } else {
+        dim.Line(face, yo - 17.5 * s, face, yo - 31 * s);
+        dim.Line(bar, y3 - 1.5 * s, bar, y3 + 5 * s);
+    }
+    const double start = face - TextLength(cover);
+    dim.Line(start, y3, bar, y3);
+    dim.Text(start, y3 + s, cover);
+    dim.Tick(face, y3, 1);
+    dim.Tick(bar, y3, 1);
+    dim.Tick(barRight, y3, 1);
+    if (sideWall)
+        dim.Line(barRight, y3, barRight, y3 + 6.5 * s);
+    else
+        dim.Line(barRight, y3 + 5 * s, barRight, y3 - 1.5 * s);
+    dim.Line(faceRight, y3 + 5 * s, faceRight, y3 - 8.5 * s);
+    dim.Tick(faceRight, y3, 1);
+    dim.Line(faceRight + TextLength(cover), y3, barRight, y3);
+    dim.Text(barRight + 3.5 * s, y3 + s, cover);
+}
+
+void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
+    int k = 0;
+    double lastLine = yo;
+    for (const Chain& c : chains) {
+        ++k;
+        const double y = Level(k);
+        if (k > 1) dim.Line(axis, lastLine + s, axis, lastLine - 1.5 * s);
+        dim.Line(axis - c.reach, yo - 1.5 * s, axis - c.reach, y - s);
+        dim.Line(axis + c.reach, yo - 1.5 * s, axis + c.reach, y - s);
+        dim.Tick(axis - c.reach, y, 1);
+        dim.Line(axis - c.reach, y, axis + c.reach, y);
+        dim.Tick(axis + c.reach, y, 1);
+        dim.Tick(axis, y, 1);
+        dim.Text(axis - c.reach / 2 + c.leftDx * s, y + s, c.left);
+        dim.Text(axis + c.reach / 2 + c.rightDx * s, y + s, c.right);
+        dim.Text(axis + c.markDx * s, y + 1.5 * s, c.mark);
+        lastLine = y;
+    }
+    double from = lastLine - 1.5 * s;
+    if (chains.size() == 1) {
+        // Only the boss bar: an axis mark of dash and dot below it.
+        dim.Line(axis, lastLine + s, axis, lastLine - 6 * s);
+        dim.Line(axis, lastLine - 7.5 * s, axis, lastLine - 7.8 * s);
+        from = lastLine - 9.3 * s;
+    }
+    if (from > yo - 24 * s) dim.Line(axis, from, axis, yo - 24 * s);
+}
+
+void SectionDims4::BottomChains(double axis, int boss, double bossReach, int inner, int outer,
+                                const std::string& innerText, const std::string& outerText,
+                                const std::string& innerMark, const std::string& outerMark, double innerReach,
+                                double outerReach) {
+    std::vector<Chain> chains;
+    const bool hasInner = w.AuxBarPresent(inner), hasOuter = w.AuxBarPresent(outer);
+    if (!(hasInner && hasOuter))
+        chains.push_back({bossReach, Num(bossReach), Num(bossReach), platform::StrFormat("(N%d)", boss), -5, -3,
+                          -4.5});
+    if (hasInner) chains.push_back({innerReach, innerText, innerText, "(" + innerMark + ")", -5, -2.5, -5});
+    if (hasOuter) chains.push_back({outerReach, outerText, outerText, "(" + outerMark + ")", -6, -2, -5});
+    WallChains(axis, chains);
+}
+
+void SectionDims4::ChainsBelow() {
     {
         dim.Line(oX, yo - 1.5 * s, oX, yo - 24 * s);
-        const double third = m_wallCornerThird, depth = m_wallCornerDepth;
-        const double y1 = level(1);
+        const double third = w.m_wallCornerThird, depth = w.m_wallCornerDepth;
+        const double y1 = Level(1);
         dim.Tick(oX, y1, 1);
         dim.Line(oX, y1, third < 8 * s ? oX + third + 7.5 * s : oX + third, y1);
         dim.Text(third < 8 * s ? oX + third + 1.5 * s : oX + third / 2 - 3 * s, y1 + s, Num(third));
         dim.Tick(oX + third, y1, 1);
         dim.Line(oX + third, y1, oX + third, yo - 1.5 * s);
-        const double y2 = level(2);
+        const double y2 = Level(2);
         dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * s, y2 + s);
         dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * s);
     }
-    // The covers of a wall: the text right-aligned to the left face with a
-    // leader to the bar line, the mirror on the right face.
-    const std::string cover = Num(m_aWall);
-    const double y3 = level(3);
-    auto covers = [&](double face, double bar, double barRight, double faceRight, bool sideWall) {
-        if (sideWall) {
-            dim.Line(face, yo - 1.5 * s, face, yo - 45 * s);
-        } else {
-            dim.Line(face, yo - 17.5 * s, face, yo - 31 * s);
-            dim.Line(bar, y3 - 1.5 * s, bar, y3 + 5 * s);
-        }
-        const double start = face - textLength(cover);
-        dim.Line(start, y3, bar, y3);
-        dim.Text(start, y3 + s, cover);
-        dim.Tick(face, y3, 1);
-        dim.Tick(bar, y3, 1);
-        dim.Tick(barRight, y3, 1);
-        if (sideWall)
-            dim.Line(barRight, y3, barRight, y3 + 6.5 * s);
-        else
-            dim.Line(barRight, y3 + 5 * s, barRight, y3 - 1.5 * s);
-        dim.Line(faceRight, y3 + 5 * s, faceRight, y3 - 8.5 * s);
-        dim.Tick(faceRight, y3, 1);
-        dim.Line(faceRight + textLength(cover), y3, barRight, y3);
-        dim.Text(barRight + 3.5 * s, y3 + s, cover);
-    };
-    covers(oX - 2 * s, oX, sideIn, sideIn + 2 * s, true);
-
-    // The bar chains at a wall: the boss bar (unless both bent bars are
-    // there), then the bent bottom bars' bend positions, one level each.
-    struct Chain {
-        double reach;
-        std::string left, right, mark;
-        double leftDx, rightDx, markDx;
-    };
-    auto wallChains = [&](double axis, const std::vector<Chain>& chains) {
-        int k = 0;
-        double lastLine = yo;
-        for (const Chain& c : chains) {
-            ++k;
-            const double y = level(k);
-            if (k > 1) dim.Line(axis, lastLine + s, axis, lastLine - 1.5 * s);
-            dim.Line(axis - c.reach, yo - 1.5 * s, axis - c.reach, y - s);
-            dim.Line(axis + c.reach, yo - 1.5 * s, axis + c.reach, y - s);
-            dim.Tick(axis - c.reach, y, 1);
-            dim.Line(axis - c.reach, y, axis + c.reach, y);
-            dim.Tick(axis + c.reach, y, 1);
-            dim.Tick(axis, y, 1);
-            dim.Text(axis - c.reach / 2 + c.leftDx * s, y + s, c.left);
-            dim.Text(axis + c.reach / 2 + c.rightDx * s, y + s, c.right);
-            dim.Text(axis + c.markDx * s, y + 1.5 * s, c.mark);
-            lastLine = y;
-        }
-        double from = lastLine - 1.5 * s;
-        if (chains.size() == 1) {
-            // Only the boss bar: an axis mark of dash and dot below it.
-            dim.Line(axis, lastLine + s, axis, lastLine - 6 * s);
-            dim.Line(axis, lastLine - 7.5 * s, axis, lastLine - 7.8 * s);
-            from = lastLine - 9.3 * s;
-        }
-        if (from > yo - 24 * s) dim.Line(axis, from, axis, yo - 24 * s);
-    };
-    auto bottomChains = [&](double axis, int boss, double bossReach, int inner, int outer, const std::string& innerText,
-                            const std::string& outerText, const std::string& innerMark, const std::string& outerMark,
-                            double innerReach, double outerReach) {
-        std::vector<Chain> chains;
-        const bool hasInner = AuxBarPresent(inner), hasOuter = AuxBarPresent(outer);
-        if (!(hasInner && hasOuter))
-            chains.push_back({bossReach, Num(bossReach), Num(bossReach), platform::StrFormat("(N%d)", boss), -5, -3,
-                              -4.5});
-        if (hasInner) chains.push_back({innerReach, innerText, innerText, "(" + innerMark + ")", -5, -2.5, -5});
-        if (hasOuter) chains.push_back({outerReach, outerText, outerText, "(" + outerMark + ")", -6, -2, -5});
-        wallChains(axis, chains);
-    };
-    bottomChains(midX, 12, m_n12Reach, 39, 38, g39, g38, shown[5], shown[4], m_bottomBendWall2,
-                 m_bottomBendWall2 + t2);
-    covers(midL - 2 * s, midL, midR, midR + 2 * s, false);
-    bottomChains(cX, 13, m_n13Reach, 42, 41, g42, g41, shown[7], shown[6], m_bottomBendWall3, m_bottomBendWall3 + t2);
-    covers(cL - 2 * s, cL, cR, cR + 2 * s, false);
+    Covers(oX - 2 * s, oX, sideIn, sideIn + 2 * s, true);
+    BottomChains(midX, 12, w.m_n12Reach, 39, 38, g39, g38, shown[5], shown[4], w.m_bottomBendWall2,
+                 w.m_bottomBendWall2 + t2);
+    Covers(midL - 2 * s, midL, midR, midR + 2 * s, false);
+    BottomChains(cX, 13, w.m_n13Reach, 42, 41, g42, g41, shown[7], shown[6], w.m_bottomBendWall3,
+                 w.m_bottomBendWall3 + t2);
+    Covers(cL - 2 * s, cL, cR, cR + 2 * s, false);
 
     {
         const double y4 = yo - 29.5 * s;
         dim.Tick(oX - 2 * s, y4, 1);
         dim.Line(oX - 2 * s, y4, cR + 2 * s, y4);
         for (double x : {sideIn + 2 * s, midL - 2 * s, midR + 2 * s, cL - 2 * s, cR + 2 * s}) dim.Tick(x, y4, 1);
-        dim.Text((oX + sideIn) / 2 - 3 * s, y4 + s, Num(m_H1));
-        dim.Text(sideIn + 2 * s + m_edgeClearSpan / 2 - 4 * s, y4 + s, Num(m_edgeClearSpan));
-        dim.Text(midX - 3 * s, y4 + s, Num(m_H2));
-        dim.Text(midR + m_midClearSpan / 2 - 4 * s, y4 + s, Num(m_midClearSpan));
-        dim.Text(cX - 3 * s, y4 + s, Num(m_H3));
+        dim.Text((oX + sideIn) / 2 - 3 * s, y4 + s, Num(w.m_H1));
+        dim.Text(sideIn + 2 * s + w.m_edgeClearSpan / 2 - 4 * s, y4 + s, Num(w.m_edgeClearSpan));
+        dim.Text(midX - 3 * s, y4 + s, Num(w.m_H2));
+        dim.Text(midR + w.m_midClearSpan / 2 - 4 * s, y4 + s, Num(w.m_midClearSpan));
+        dim.Text(cX - 3 * s, y4 + s, Num(w.m_H3));
 
         const double y5 = yo - 36.5 * s;
         dim.Tick(oX - 2 * s, y5, 1);
@@ -340,21 +440,23 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Tick(midX, y5, 1);
         dim.Line(midX, y5, midX, y5 + 7 * s);
         dim.Tick(cX, y5, 1);
-        dim.Text(oX - 2 * s + m_L1 / 2 - s, y5 + s, Num(m_L1));
-        dim.Text(midX + m_L2 / 2 - 4 * s, y5 + s, Num(m_L2));
+        dim.Text(oX - 2 * s + w.m_L1 / 2 - s, y5 + s, Num(w.m_L1));
+        dim.Text(midX + w.m_L2 / 2 - 4 * s, y5 + s, Num(w.m_L2));
         dim.Line(cX, yo - 31 * s, cX, yo - 45 * s);
 
         const double y6 = yo - 43.5 * s;
         dim.Line(cX + 10 * s, y6, oX - 2 * s, y6);
         dim.Tick(cX, y6, 1);
         dim.Tick(oX - 2 * s, y6, 1);
-        dim.Text(oX - 2 * s + 0.34 * m_L, y6 + s, platform::StrFormat("%.0lf/2", m_L));
+        dim.Text(oX - 2 * s + 0.34 * w.m_L, y6 + s, platform::StrFormat("%.0lf/2", w.m_L));
     }
+}
 
-    // Chains left of the section, upright, 7 units apart.
+void SectionDims4::ChainsLeft() {
+    // Column k lies 1.5 + 7 k units left of the outline.
     auto column = [&](int k) { return oX - 2 * s - 1.5 * s - 7 * s * k; };
     {
-        const double third = m_wallCornerThird, depth = m_wallCornerDepth;
+        const double third = w.m_wallCornerThird, depth = w.m_wallCornerDepth;
         dim.Line(oX - 3.5 * s, botOut, oX - 26 * s, botOut);
         const double x1 = column(1);
         dim.Tick(x1, botOut, 2);
@@ -363,11 +465,11 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Text(x1 - s, botOut + third / 2 - 3 * s, Num(third), 90);
         dim.Line(x1 - 1.5 * s, botOut + third, oX - 3.5 * s, botOut + third);
         const double x2 = column(2);
-        const std::string outer = Num(m_aOuter);
+        const std::string outer = Num(w.m_aOuter);
         dim.Tick(x2, botOut, 2);
         dim.Tick(x2, yo, 2);
-        dim.Text(x2 - s, yo - textLength(outer), outer, 90);
-        dim.Line(x2, yo - textLength(outer), x2, botOut + depth);
+        dim.Text(x2 - s, yo - TextLength(outer), outer, 90);
+        dim.Line(x2, yo - TextLength(outer), x2, botOut + depth);
         dim.Text(x2 - s, botOut + depth / 2 - 3 * s, Num(depth), 90);
         dim.Tick(x2, botOut + depth, 2);
         dim.Line(x2 - 1.5 * s, botOut + depth, x2 + 5.5 * s, botOut + depth);
@@ -375,28 +477,28 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     {
         dim.Line(oX - 3.5 * s, oY, oX - 26 * s, oY);
         const double x1 = column(1);
-        const std::string outer = Num(m_aOuter);
+        const std::string outer = Num(w.m_aOuter);
         dim.Tick(x1, oY, 2);
         dim.Tick(x1, yt, 2);
         dim.Text(x1 - s, yt + 1.5 * s, outer, 90);
-        dim.Line(x1, yt + textLength(outer), x1, oY - m_n14Rise);
-        dim.Text(x1 - s, oY - m_n14Rise / 2 - 4 * s, Num(m_n14Rise), 90);
-        dim.Tick(x1, oY - m_n14Rise, 2);
-        dim.Line(x1 - 1.5 * s, oY - m_n14Rise, x1 + 5 * s, oY - m_n14Rise);
+        dim.Line(x1, yt + TextLength(outer), x1, oY - w.m_n14Rise);
+        dim.Text(x1 - s, oY - w.m_n14Rise / 2 - 4 * s, Num(w.m_n14Rise), 90);
+        dim.Tick(x1, oY - w.m_n14Rise, 2);
+        dim.Line(x1 - 1.5 * s, oY - w.m_n14Rise, x1 + 5 * s, oY - w.m_n14Rise);
     }
     {
         const double x3 = column(3);
-        for (double y : {oY, m_sideOuterDotTopY, m_sideOuterDotBaseY, botOut}) dim.Tick(x3, y, 2);
+        for (double y : {oY, w.m_sideOuterDotTopY, w.m_sideOuterDotBaseY, botOut}) dim.Tick(x3, y, 2);
         dim.Line(x3, oY, x3, botOut);
-        dim.Line(x3 - 1.5 * s, m_sideOuterDotTopY, x3 + 5 * s, m_sideOuterDotTopY);
-        dim.Line(x3 - 1.5 * s, m_sideOuterDotBaseY, x3 + 5 * s, m_sideOuterDotBaseY);
-        const std::string gap = Num(m_sideOuterDotGap);
-        dim.Text(x3 - s, m_sideOuterDotTopY - textLength(gap), gap, 90);
-        dim.Text(x3 - s, oY - m_H / 2 - 18 * s,
-                 platform::StrFormat("N28 @%.0lfX%s=%.0lf", m_ZD, Num(m_sideOuterDotCount).c_str(),
-                                     m_sideOuterDotSpan),
+        dim.Line(x3 - 1.5 * s, w.m_sideOuterDotTopY, x3 + 5 * s, w.m_sideOuterDotTopY);
+        dim.Line(x3 - 1.5 * s, w.m_sideOuterDotBaseY, x3 + 5 * s, w.m_sideOuterDotBaseY);
+        const std::string gap = Num(w.m_sideOuterDotGap);
+        dim.Text(x3 - s, w.m_sideOuterDotTopY - TextLength(gap), gap, 90);
+        dim.Text(x3 - s, oY - w.m_H / 2 - 18 * s,
+                 platform::StrFormat("N28 @%.0lfX%s=%.0lf", w.m_ZD, Num(w.m_sideOuterDotCount).c_str(),
+                                     w.m_sideOuterDotSpan),
                  90);
-        dim.Text(x3 - s, m_sideOuterDotBaseY + 1.5 * s, Num(Truncated(m_sideOuterDotBaseY - botOut)), 90);
+        dim.Text(x3 - s, w.m_sideOuterDotBaseY + 1.5 * s, Num(Truncated(w.m_sideOuterDotBaseY - botOut)), 90);
     }
     {
         const double x4 = column(4);
@@ -405,14 +507,14 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Tick(x4, yo, 2);
         dim.Line(x4, yo, x4, yt);
         dim.Tick(x4, yt, 2);
-        dim.Text(x4 - s, oY - m_H / 2 - 4 * s, Num(m_H), 90);
+        dim.Text(x4 - s, oY - w.m_H / 2 - 4 * s, Num(w.m_H), 90);
     }
+}
 
-    // Chains above the section: the top corner ties, the haunch bars and the
-    // bent top bars at the first middle wall and the central wall.
+void SectionDims4::ChainsAbove() {
     auto above = [&](int k) { return yt + 7 * s * k; };
     {
-        const double step = m_cornerBarStep;
+        const double step = w.m_cornerBarStep;
         dim.Line(oX, yt + 1.5 * s, oX, yt + 8.5 * s);
         dim.Line(oX + 2 * step, yt + 1.5 * s, oX + 2 * step, yt + 8.5 * s);
         dim.Horizontal(oX, oX + 2 * step, yt + 7 * s, platform::StrFormat("2@%.0lf", step), oX + step - 6 * s,
@@ -420,7 +522,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
     }
     {
         // The first middle wall's axis: dash, dot, dash, dot, dash upwards.
-        double y = oY - m_n10EdgeDrop - 5 * s;
+        double y = oY - w.m_n10EdgeDrop - 5 * s;
         dim.Line(midX, y, midX, y + 16 * s);
         y += 17.5 * s;
         dim.Line(midX, y, midX, y + s);
@@ -430,13 +532,14 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Line(midX, y, midX, y + s);
         dim.Line(midX, y + 2.5 * s, midX, yt + 22.5 * s);
     }
-    const double H2 = m_H2;
+    const double H2 = w.m_H2;
     {
-        const double xa = midX - H2 / 2 + m_midApexOffset;
-        const double left = xa - m_n10EdgeReach, right = xa + m_n10MidReach, y = above(3);
+        const double xa = midX - H2 / 2 + w.m_midApexOffset;
+        const double left = xa - w.m_n10EdgeReach, right = xa + w.m_n10MidReach, y = above(3);
         dim.Line(left, yt + 1.5 * s, left, y + s);
         dim.Line(right, yt + 1.5 * s, right, y + s);
-        const double l = m_n10EdgeReach - m_midApexOffset + H2 / 2, r = m_midApexOffset + m_n10MidReach - H2 / 2;
+        const double l = w.m_n10EdgeReach - w.m_midApexOffset + H2 / 2,
+                     r = w.m_midApexOffset + w.m_n10MidReach - H2 / 2;
         dim.Horizontal(left, right, y, Num(l), midX - l / 2 - 4 * s, y + s);
         dim.Tick(midX, y, 1);
         dim.Text(midX + r / 2 - 4 * s, y + s, Num(r));
@@ -454,27 +557,28 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         dim.Text(markX, y + markDy, "(" + mark + ")");
     };
     {
-        const double tE = m_topBendWall2Edge, tM = m_topBendWall2Mid;
+        const double tE = w.m_topBendWall2Edge, tM = w.m_topBendWall2Mid;
         int k = 0;
-        if (AuxBarPresent(32)) {
+        if (w.AuxBarPresent(32)) {
             const double left = midX - tE + t1, right = midX + tM - t1;
             bentChain(++k, left, right, midX, g32a, (left + midX) / 2 - 2 * s, g32b, (midX + right) / 2 - s, shown[1],
                       midX + s, s);
         }
-        if (AuxBarPresent(31))
+        if (w.AuxBarPresent(31))
             bentChain(++k, midX - tE, midX + tM, midX, g31a, midX - tE / 2 - 2 * s, g31b, midX + tM / 2 - s, shown[0],
                       midX + s, s);
     }
     {
         const double y = above(3);
-        dim.Line(cX - m_n11Reach, yt + 1.5 * s, cX - m_n11Reach, y + s);
-        dim.Line(cX + m_n11Reach, yt + 1.5 * s, cX + m_n11Reach, y + s);
-        dim.Horizontal(cX - m_n11Reach, cX + m_n11Reach, y, Num(m_n11Reach), cX - m_n11Reach / 2 - 4 * s, y + s);
+        dim.Line(cX - w.m_n11Reach, yt + 1.5 * s, cX - w.m_n11Reach, y + s);
+        dim.Line(cX + w.m_n11Reach, yt + 1.5 * s, cX + w.m_n11Reach, y + s);
+        dim.Horizontal(cX - w.m_n11Reach, cX + w.m_n11Reach, y, Num(w.m_n11Reach), cX - w.m_n11Reach / 2 - 4 * s,
+                       y + s);
         dim.Tick(cX, y, 1);
-        dim.Text(cX + m_n11Reach / 2 - 4 * s, y + s, Num(m_n11Reach));
+        dim.Text(cX + w.m_n11Reach / 2 - 4 * s, y + s, Num(w.m_n11Reach));
     }
     {
-        const bool has34 = AuxBarPresent(34), has35 = AuxBarPresent(35);
+        const bool has34 = w.AuxBarPresent(34), has35 = w.AuxBarPresent(35);
         const double top = yt + 22.5 * s;
         if (!has34 && !has35) {
             dim.Line(cX, top, cX, yt + 11.3 * s);
@@ -485,7 +589,7 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
         } else {
             dim.Line(cX, top, cX, top - 10 * s);
         }
-        const double t3 = m_topBendWall3;
+        const double t3 = w.m_topBendWall3;
         int k = 0;
         if (has35) {
             const double left = cX - t3 + t1, right = cX + t3 - t1;
@@ -496,48 +600,61 @@ void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
             bentChain(++k, cX - t3, cX + t3, cX, g34, cX - t3 / 2 - 6 * s, g34, cX + t3 / 2 - 2 * s, shown[2],
                       cX - 5 * s, 1.5 * s);
     }
+}
 
-    // Chains right of the section: covers and thicknesses of both slabs.
-    {
-        const double xr1 = xR + 8.5 * s, xr2 = xR + 15.5 * s;
-        const std::string outer = Num(m_aOuter), inner = Num(m_aInner);
-        dim.Line(xR + 1.5 * s, yt, xr2 + 1.5 * s, yt);
-        for (double y : {yt, oY, topIn, topIn - 2 * s}) dim.Tick(xr1, y, 2);
-        dim.Text(xr1 - s, yt + 1.5 * s, outer, 90);
-        dim.Line(xr1, yt + textLength(outer), xr1, oY);
-        dim.Line(xr1 - 7 * s, oY, xr1 + 1.5 * s, oY);
-        dim.Line(xr1 - 7 * s, topIn, xr1 + 1.5 * s, topIn);
-        const double innerStart = topIn - 2 * s - textLength(inner);
-        dim.Text(xr1 - s, innerStart, inner, 90);
-        dim.Line(xr1, topIn, xr1, innerStart);
-        dim.Line(xr1 - 7 * s, topIn - 2 * s, xr2 + 1.5 * s, topIn - 2 * s);
-        dim.Tick(xr2, topIn - 2 * s, 2);
-        dim.Line(xr2, topIn - 2 * s, xr2, yt);
-        dim.Tick(xr2, yt, 2);
-        dim.Text(xr2 - s, topIn - 2 * s + m_D1 / 2 - 3 * s, Num(m_D1), 90);
+void SectionDims4::ChainsRight() {
+    const double xr1 = xR + 8.5 * s, xr2 = xR + 15.5 * s;
+    const std::string outer = Num(w.m_aOuter), inner = Num(w.m_aInner);
+    dim.Line(xR + 1.5 * s, yt, xr2 + 1.5 * s, yt);
+    for (double y : {yt, oY, topIn, topIn - 2 * s}) dim.Tick(xr1, y, 2);
+    dim.Text(xr1 - s, yt + 1.5 * s, outer, 90);
+    dim.Line(xr1, yt + TextLength(outer), xr1, oY);
+    dim.Line(xr1 - 7 * s, oY, xr1 + 1.5 * s, oY);
+    dim.Line(xr1 - 7 * s, topIn, xr1 + 1.5 * s, topIn);
+    const double innerStart = topIn - 2 * s - TextLength(inner);
+    dim.Text(xr1 - s, innerStart, inner, 90);
+    dim.Line(xr1, topIn, xr1, innerStart);
+    dim.Line(xr1 - 7 * s, topIn - 2 * s, xr2 + 1.5 * s, topIn - 2 * s);
+    dim.Tick(xr2, topIn - 2 * s, 2);
+    dim.Line(xr2, topIn - 2 * s, xr2, yt);
+    dim.Tick(xr2, yt, 2);
+    dim.Text(xr2 - s, topIn - 2 * s + w.m_D1 / 2 - 3 * s, Num(w.m_D1), 90);
 
-        dim.Line(xr1 - 7 * s, botIn + 2 * s, xr2 + 1.5 * s, botIn + 2 * s);
-        for (double y : {botIn + 2 * s, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
-        dim.Text(xr1 - s, botIn + 3.5 * s, inner, 90);
-        dim.Line(xr1, botIn + 2 * s + textLength(inner), xr1, botIn);
-        dim.Line(xr1 - 7 * s, botIn, xr1 + 1.5 * s, botIn);
-        dim.Line(xr1 - 7 * s, botOut, xr1 + 1.5 * s, botOut);
-        dim.Line(xr1, botOut, xr1, yo - 5.2 * s);
-        dim.Text(xr1 - s, yo - 5.2 * s, outer, 90);
-        dim.Line(xR + 1.5 * s, yo, xr2 + 1.5 * s, yo);
-        dim.Tick(xr2, yo, 2);
-        dim.Line(xr2, yo, xr2, botIn + 2 * s);
-        dim.Tick(xr2, botIn + 2 * s, 2);
-        dim.Text(xr2 - s, yo + m_D2 / 2 - 3 * s, Num(m_D2), 90);
-    }
+    dim.Line(xr1 - 7 * s, botIn + 2 * s, xr2 + 1.5 * s, botIn + 2 * s);
+    for (double y : {botIn + 2 * s, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
+    dim.Text(xr1 - s, botIn + 3.5 * s, inner, 90);
+    dim.Line(xr1, botIn + 2 * s + TextLength(inner), xr1, botIn);
+    dim.Line(xr1 - 7 * s, botIn, xr1 + 1.5 * s, botIn);
+    dim.Line(xr1 - 7 * s, botOut, xr1 + 1.5 * s, botOut);
+    dim.Line(xr1, botOut, xr1, yo - 5.2 * s);
+    dim.Text(xr1 - s, yo - 5.2 * s, outer, 90);
+    dim.Line(xR + 1.5 * s, yo, xr2 + 1.5 * s, yo);
+    dim.Tick(xr2, yo, 2);
+    dim.Line(xr2, yo, xr2, botIn + 2 * s);
+    dim.Tick(xr2, botIn + 2 * s, 2);
+    dim.Text(xr2 - s, yo + w.m_D2 / 2 - 3 * s, Num(w.m_D2), 90);
+}
 
-    // The break line at the section's right end.
-    {
-        const double ym = yo + (yt - yo) / 2 + 5 * s;
-        const double pts[][2] = {{xR, yt + 5 * s},          {xR, ym},           {xR + 3.5 * s, ym - 1.5 * s},
-                                 {xR - 3.5 * s, ym - 8.5 * s}, {xR, ym - 10 * s}, {xR, yo - 5 * s}};
-        for (int i = 0; i + 1 < 6; ++i) dim.Line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
-    }
+void SectionDims4::BreakLine() {
+    const double ym = yo + (yt - yo) / 2 + 5 * s;
+    const double pts[][2] = {{xR, yt + 5 * s},          {xR, ym},           {xR + 3.5 * s, ym - 1.5 * s},
+                             {xR - 3.5 * s, ym - 8.5 * s}, {xR, ym - 10 * s}, {xR, yo - 5 * s}};
+    for (int i = 0; i + 1 < 6; ++i) dim.Line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
     // The last slab thickness text leaves the text upright.
-    m_textAngle = 90;
+    w.m_textAngle = 90;
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
+    SectionDims4 dims(*this, a3, b3);
+    dims.Outline();
+    dims.MiddleSpan();
+    dims.EdgeSpan();
+    dims.AxisLines();
+    dims.ChainsBelow();
+    dims.ChainsLeft();
+    dims.ChainsAbove();
+    dims.ChainsRight();
+    dims.BreakLine();
 }
