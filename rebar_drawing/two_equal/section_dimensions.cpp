@@ -25,16 +25,46 @@ using platform::StrFormat;
 
 std::string Num(double v) { return StrFormat("%.0lf", v); }
 
-}  // namespace
+// The outline and the dimension chains of the section, one block a step.
+// The members are the places and texts every block measures from.
+class SectionDims2 {
+public:
+    SectionDims2(CRebarDrawing& drawing, const TwoSpanSection& section);
 
-void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
+    // The frame, then each cell with its haunches and bosses.
+    void Outline();
+    // The haunch and boss dimensions of the left cell, then of the right
+    // cell and the left cell's middle wall.
+    void LeftCellHaunches();
+    void RightCellHaunches();
+    // Below the section: the left corner bar, the left wall's covers, the
+    // walls and spans with the frame length and the middle wall's covers and
+    // axis, the middle bars under the boss, the right corner bar and covers.
+    void LeftCornerBelow();
+    void LeftCoverBelow();
+    void SpansBelow();
+    void MiddleBarsBelow();
+    void RightChainsBelow();
+    // Left of the section: the bottom corner and cover, the frame height,
+    // the top corner and cover, the wall grid; texts upright.
+    void ChainsLeft();
+    // Right of the section: the frame height, the top slab's bar layers,
+    // the slab thicknesses and the bottom slab's bar layers.
+    void ChainsRight();
+    // Above the section: the haunch ties at both corners, the haunch bar
+    // N10 over the middle wall and the auxiliary bent bars G30 and G29.
+    void ChainsAbove();
+
+private:
+    // Haunch heights stand beside a short dimension line, upright along a
+    // long one; likewise the boss heights beside the drawn chamfer.
+    void HaunchHeight(double x, double m, bool leftOfLine);
+    void BossHeight(double x, bool leftOfLine);
+
+    CRebarDrawing& dwg;
+    const TwoSpanSection& s;
+    DimensionChain pen{dwg};
     const double u = s.u;
-    DimensionChain pen(dwg);
-    dwg.m_layer = "B";
-    dwg.m_plineWidth = 0;
-    dwg.m_textHeight = 2.5 * u;
-    dwg.m_textAngle = 0;
-
     const double xL = s.xL, xR = s.xR, xC = s.xC, xLi = s.xLi, xRi = s.xRi, xMl = s.xMl, xMr = s.xMr;
     const double yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double g = 2 * u, e = 1.5 * u;
@@ -52,13 +82,22 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
     const double dM = xMl - s.xMT;
     const double yb0 = yB - g - e;
     const std::string A1 = Num(s.A1), B1 = Num(s.B1), A2 = Num(s.A2), B2 = Num(s.B2);
+    const double yTop = yTi - g, yBot = yBi + g;
+    const double y1 = s.yHM - t2;
+};
 
-    // Outline: the frame, then each cell with its haunches and bosses.
+SectionDims2::SectionDims2(CRebarDrawing& drawing, const TwoSpanSection& section) : dwg(drawing), s(section) {
+    dwg.m_layer = "B";
+    dwg.m_plineWidth = 0;
+    dwg.m_textHeight = 2.5 * u;
+    dwg.m_textAngle = 0;
+}
+
+void SectionDims2::Outline() {
     auto outline = [&](std::initializer_list<std::pair<double, double>> points) {
         dwg.WritePolyline(points, 2, 0, "B", 0);
     };
     outline({{xL - g, yT + g}, {xR + g, yT + g}, {xR + g, yB - g}, {xL - g, yB - g}, {xL - g, yT + g}});
-    const double yTop = yTi - g, yBot = yBi + g;
     if (!boss) {
         outline({{s.xHT + t1, yTop}, {s.xMT - t1, yTop}, {xMl - g, s.yHM - t2}, {xMl - g, Y3}, {xMl - g - c2, yBot},
                  {xLi + g + c2, yBot}, {xLi + g, Y3}, {xLi + g, s.yHL - t2}, {s.xHT + t1, yTop}});
@@ -73,24 +112,24 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
                  {xRi - g - a, Y3}, {xRi - g - a - c2, yBot}, {xMr + g + a + c2, yBot}, {xMr + g + a, Y3},
                  {xMr + g, Y3}, {xMr + g, s.yHM - t2}, {xMr + dM + t1, yTop}});
     }
+}
 
-    // Haunch heights stand beside a short dimension line, upright along a
-    // long one; likewise the boss heights beside the drawn chamfer.
-    auto haunchHeight = [&](double x, double m, bool leftOfLine) {
-        if (s.B1 < 9 * u)
-            pen.Text(leftOfLine ? x - 8 * u : x + e, m - 1.5 * u, B1);
-        else
-            pen.Text(x - u, m - 3 * u, B1, 90);
-    };
-    auto bossHeight = [&](double x, bool leftOfLine) {
-        const double m = yBot + c2 / 2;
-        if (c2 < 10 * u)
-            pen.Text(leftOfLine ? x - 8.5 * u : x + e, m - 1.3 * u, B2);
-        else
-            pen.Text(leftOfLine ? x - e : x - u, m - 3.5 * u, B2, 90);
-    };
-    const double y1 = s.yHM - t2;
+void SectionDims2::HaunchHeight(double x, double m, bool leftOfLine) {
+    if (s.B1 < 9 * u)
+        pen.Text(leftOfLine ? x - 8 * u : x + e, m - 1.5 * u, B1);
+    else
+        pen.Text(x - u, m - 3 * u, B1, 90);
+}
 
+void SectionDims2::BossHeight(double x, bool leftOfLine) {
+    const double m = yBot + c2 / 2;
+    if (c2 < 10 * u)
+        pen.Text(leftOfLine ? x - 8.5 * u : x + e, m - 1.3 * u, B2);
+    else
+        pen.Text(leftOfLine ? x - e : x - u, m - 3.5 * u, B2, 90);
+}
+
+void SectionDims2::LeftCellHaunches() {
     // Side-wall haunch of the left cell.
     {
         const double xh = s.xHT + t1;
@@ -98,7 +137,7 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         const double x = xh + hb;
         pen.TickV(x, y1);
         pen.Line(x, y1, x, yTop);
-        haunchHeight(x, (y1 + yTop) / 2, false);
+        HaunchHeight(x, (y1 + yTop) / 2, false);
         pen.TickV(x, yTop);
         pen.Line(xh, yTop - e, xh, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
@@ -120,9 +159,12 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         const double x = xd + c2 + 7 * u;
         pen.TickV(x, Y3);
         pen.Line(x, Y3, x, yBot);
-        bossHeight(x, false);
+        BossHeight(x, false);
         pen.TickV(x, yBot);
     }
+}
+
+void SectionDims2::RightCellHaunches() {
     // Middle-wall haunch of the right cell.
     {
         const double xq = xMr + dM + t1;
@@ -130,7 +172,7 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         const double x = xq + hb;
         pen.TickV(x, y1);
         pen.Line(x, y1, x, yTop);
-        haunchHeight(x, (y1 + yTop) / 2, false);
+        HaunchHeight(x, (y1 + yTop) / 2, false);
         pen.TickV(x, yTop);
         pen.Line(xq, yTop - e, xq, y1 - 7 * u - e);
         const double y = y1 - 7 * u;
@@ -144,7 +186,7 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         const double x = xh - 7 * u;
         pen.TickV(x, yTop);
         pen.Line(x, yTop, x, y1);
-        haunchHeight(x, (y1 + yTop) / 2, true);
+        HaunchHeight(x, (y1 + yTop) / 2, true);
         pen.TickV(x, y1);
         pen.Line(x - e, y1, xMl - g - e, y1);
     }
@@ -164,43 +206,47 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         const double x = xe - c2 - 5 * u;
         pen.TickV(x, Y3);
         pen.Line(x, Y3, x, yBot);
-        bossHeight(x, true);
+        BossHeight(x, true);
         pen.TickV(x, yBot);
     }
+}
 
+void SectionDims2::LeftCornerBelow() {
     // Bottom chains. The left corner bar's legs, its companions' offset.
-    {
-        pen.Line(xL, yb0, xL, yb0 - 21 * u - e);
-        double y = yb0 - 14 * u;
-        pen.Horizontal(xL, xL + s.a11, y, Num(s.a11), xL + s.a11 / 2 - 4 * u, y + u);
-        pen.Line(xL + s.a11, y - e, xL + s.a11, y - e + 7 * u);
-        y = yb0 - 7 * u;
-        pen.TickH(xL, y);
-        if (s.q < 8 * u) {
-            pen.Line(xL, y, xL + s.q + 8 * u, y);
-            pen.Text(xL + s.q + 1.5 * u, y + u, Num(s.q));
-        } else {
-            pen.Line(xL, y, xL + s.q, y);
-            pen.Text(xL + s.q / 2 - 3.2 * u, y + u, Num(s.q));
-        }
-        pen.TickH(xL + s.q, y);
-        pen.Line(xL + s.q, y - e, xL + s.q, yb0);
+    pen.Line(xL, yb0, xL, yb0 - 21 * u - e);
+    double y = yb0 - 14 * u;
+    pen.Horizontal(xL, xL + s.a11, y, Num(s.a11), xL + s.a11 / 2 - 4 * u, y + u);
+    pen.Line(xL + s.a11, y - e, xL + s.a11, y - e + 7 * u);
+    y = yb0 - 7 * u;
+    pen.TickH(xL, y);
+    if (s.q < 8 * u) {
+        pen.Line(xL, y, xL + s.q + 8 * u, y);
+        pen.Text(xL + s.q + 1.5 * u, y + u, Num(s.q));
+    } else {
+        pen.Line(xL, y, xL + s.q, y);
+        pen.Text(xL + s.q / 2 - 3.2 * u, y + u, Num(s.q));
     }
+    pen.TickH(xL + s.q, y);
+    pen.Line(xL + s.q, y - e, xL + s.q, yb0);
+}
+
+void SectionDims2::LeftCoverBelow() {
     // Cover of the left side wall at both faces.
-    {
-        pen.Line(xL - g, yb0, xL - g, yb0 - 35 * u - e);
-        const double y = yb0 - 21 * u;
-        pen.TickH(xL - g, y);
-        pen.Line(xL - g - wA, y, xL, y);
-        pen.Text(xL - g - wA, y + u, s.aWText);
-        pen.TickH(xL, y);
-        pen.TickH(xLi, y);
-        pen.Line(xLi, y - e, xLi, y - e + 7 * u);
-        pen.Line(xLi + g, y - e + 7 * u, xLi + g, y - e - 7 * u);
-        pen.TickH(xLi + g, y);
-        pen.Line(xLi + g + wA, y, xLi, y);
-        pen.Text(xLi + 2 * g, y + u, s.aWText);
-    }
+    pen.Line(xL - g, yb0, xL - g, yb0 - 35 * u - e);
+    const double y = yb0 - 21 * u;
+    pen.TickH(xL - g, y);
+    pen.Line(xL - g - wA, y, xL, y);
+    pen.Text(xL - g - wA, y + u, s.aWText);
+    pen.TickH(xL, y);
+    pen.TickH(xLi, y);
+    pen.Line(xLi, y - e, xLi, y - e + 7 * u);
+    pen.Line(xLi + g, y - e + 7 * u, xLi + g, y - e - 7 * u);
+    pen.TickH(xLi + g, y);
+    pen.Line(xLi + g + wA, y, xLi, y);
+    pen.Text(xLi + 2 * g, y + u, s.aWText);
+}
+
+void SectionDims2::SpansBelow() {
     // Walls and spans, then the frame length.
     {
         const double y = yb0 - 28 * u;
@@ -249,6 +295,9 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         pen.Line(xC, y + 2 * u, xC, y + 2.5 * u);
         pen.Line(xC, y + 4.5 * u, xC, yT + 23.5 * u);
     }
+}
+
+void SectionDims2::MiddleBarsBelow() {
     // The middle bars under the boss: half lengths of the auxiliary bent
     // bars with their numbers, and the boss bar N9.
     auto halfChain = [&](int level, double half, const TwoSpanSection::AuxChain& bar) {
@@ -290,6 +339,9 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
     } else {
         n9Chain(1);
     }
+}
+
+void SectionDims2::RightChainsBelow() {
     // The right corner bar's legs and its companions' offset; the offset's
     // text moves outside a line shorter than 530 mm.
     {
@@ -323,94 +375,91 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
         pen.Line(xRi, y + 7 * u - e, xRi, y - e);
         pen.TickH(xRi, y);
     }
+}
 
-    // Side chains, texts upright. Left: the bottom corner and cover, the
-    // frame height, the top corner and cover, the wall grid.
-    {
-        const double x1 = xL - g - 7 * u;
-        pen.Line(xL - g - e, yB, xL - g - e - 14 * u, yB);
-        pen.TickV(x1, yB);
-        pen.TickV(x1, yB - g);
-        pen.Line(x1, yB - g - wI, x1, yB + s.a11);
-        pen.Text(x1 - u, yB - g - wI, s.aOText, 90);
-        pen.Text(x1 - u, yB + s.a11 / 2 - 4 * u, Num(s.a11), 90);
-        pen.TickV(x1, yB + s.a11);
-        pen.Line(x1 - e, yB + s.a11, xL - g - 3 * u, yB + s.a11);
+void SectionDims2::ChainsLeft() {
+    const double x1 = xL - g - 7 * u;
+    pen.Line(xL - g - e, yB, xL - g - e - 14 * u, yB);
+    pen.TickV(x1, yB);
+    pen.TickV(x1, yB - g);
+    pen.Line(x1, yB - g - wI, x1, yB + s.a11);
+    pen.Text(x1 - u, yB - g - wI, s.aOText, 90);
+    pen.Text(x1 - u, yB + s.a11 / 2 - 4 * u, Num(s.a11), 90);
+    pen.TickV(x1, yB + s.a11);
+    pen.Line(x1 - e, yB + s.a11, xL - g - 3 * u, yB + s.a11);
 
-        const double x2 = xL - g - 21 * u;
-        pen.Line(xL - g - e, yB - g, xL - g - e - 21 * u, yB - g);
-        pen.TickV(x2, yB - g);
-        pen.Line(x2, yB - g, x2, yT + g);
-        pen.Text(x2 - u, yB - g + s.H / 2 - 3 * u, Num(s.H), 90);
-        pen.TickV(x2, yT + g);
-        pen.Line(x2 - e, yT + g, xL - g - e, yT + g);
+    const double x2 = xL - g - 21 * u;
+    pen.Line(xL - g - e, yB - g, xL - g - e - 21 * u, yB - g);
+    pen.TickV(x2, yB - g);
+    pen.Line(x2, yB - g, x2, yT + g);
+    pen.Text(x2 - u, yB - g + s.H / 2 - 3 * u, Num(s.H), 90);
+    pen.TickV(x2, yT + g);
+    pen.Line(x2 - e, yT + g, xL - g - e, yT + g);
 
-        pen.Line(xL - g - e, yT, xL - g - e - 14 * u, yT);
-        pen.TickV(x1, yT);
-        pen.TickV(x1, yT + g);
-        pen.Line(x1, yT + g + wO, x1, yT - s.p15y);
-        pen.Text(x1 - u, yT + 2 * g, s.aOText, 90);
-        pen.Text(x1 - u, yT - s.p15y / 2 - 4 * u, Num(s.p15y), 90);
-        pen.TickV(x1, yT - s.p15y);
-        pen.Line(x1 - e, yT - s.p15y, xL - g - 3 * u, yT - s.p15y);
+    pen.Line(xL - g - e, yT, xL - g - e - 14 * u, yT);
+    pen.TickV(x1, yT);
+    pen.TickV(x1, yT + g);
+    pen.Line(x1, yT + g + wO, x1, yT - s.p15y);
+    pen.Text(x1 - u, yT + 2 * g, s.aOText, 90);
+    pen.Text(x1 - u, yT - s.p15y / 2 - 4 * u, Num(s.p15y), 90);
+    pen.TickV(x1, yT - s.p15y);
+    pen.Line(x1 - e, yT - s.p15y, xL - g - 3 * u, yT - s.p15y);
 
-        const double x4 = xL - g - 14 * u;
-        pen.Vertical(x4, yT, yB);
-        pen.TickV(x4, s.y0);
-        pen.Line(x4 - e, s.y0, x4 + 0.5 * u, s.y0);
-        pen.Text(x4 - u, s.y0 + e, s.y0Text, 90);
-        pen.Text(x4 - u, yB + s.H / 2 - 18 * u,
-                    "N26 @" + Num(s.ZD) + "X" + s.nwText + "=" + s.nwSpanText, 90);
-        pen.Text(x4 - u, s.yN - 8 * u, s.yNText, 90);
-        pen.TickV(x4, s.yN);
-        pen.Line(x4 - e, s.yN, x4 + 0.5 * u, s.yN);
-    }
-    // Right: the frame height, the top slab's bar layers, the slab
-    // thicknesses and the bottom slab's bar layers.
-    {
-        const double x5 = xR + 2 * g + 21 * u;
-        pen.Line(xR + g + e, yB - g, xR + 2 * g + e + 21 * u, yB - g);
-        pen.Vertical(x5, yB - g, yT + g);
-        pen.Line(x5 + e, yT + g, xR + g + e, yT + g);
-        pen.Text(x5 - u, yT + g - s.H / 2 - 3 * u, Num(s.H), 90);
+    const double x4 = xL - g - 14 * u;
+    pen.Vertical(x4, yT, yB);
+    pen.TickV(x4, s.y0);
+    pen.Line(x4 - e, s.y0, x4 + 0.5 * u, s.y0);
+    pen.Text(x4 - u, s.y0 + e, s.y0Text, 90);
+    pen.Text(x4 - u, yB + s.H / 2 - 18 * u,
+                "N26 @" + Num(s.ZD) + "X" + s.nwText + "=" + s.nwSpanText, 90);
+    pen.Text(x4 - u, s.yN - 8 * u, s.yNText, 90);
+    pen.TickV(x4, s.yN);
+    pen.Line(x4 - e, s.yN, x4 + 0.5 * u, s.yN);
+}
 
-        const double x6 = xR + 2 * g + 7 * u;
-        pen.Line(xR + g + e, yT, xR + 2 * g + e + 7 * u, yT);
-        pen.TickV(x6, yT);
-        pen.TickV(x6, yT + g);
-        pen.Line(x6, yT, x6, yT + g + wO);
-        pen.Text(x6 - u, yT + 2 * g, s.aOText, 90);
-        pen.Text(x6 - u, yTi - g - wI, s.aIText, 90);
-        pen.Line(x6, yTi - g - wI, x6, yTi);
-        pen.TickV(x6, yTi - g);
-        pen.TickV(x6, yTi);
-        pen.Line(x6 + e, yTi, xR + g + e, yTi);
+void SectionDims2::ChainsRight() {
+    const double x5 = xR + 2 * g + 21 * u;
+    pen.Line(xR + g + e, yB - g, xR + 2 * g + e + 21 * u, yB - g);
+    pen.Vertical(x5, yB - g, yT + g);
+    pen.Line(x5 + e, yT + g, xR + g + e, yT + g);
+    pen.Text(x5 - u, yT + g - s.H / 2 - 3 * u, Num(s.H), 90);
 
-        const double x7 = xR + 2 * g + 14 * u;
-        pen.Line(xR + g + e, yTi - g, xR + 2 * g + e + 14 * u, yTi - g);
-        pen.Vertical(x7, yTi - g, yT + g);
-        pen.Text(x7 - u, yT - s.gT / 2 - 3.5 * u, Num(s.D1), 90);
-        pen.Text(x7 - u, yB + s.gB / 2 - 3.5 * u, Num(s.D2), 90);
-        pen.Vertical(x7, yB - g, yBi + g);
-        pen.Line(x7 + e, yBi + g, xR + g + e, yBi + g);
+    const double x6 = xR + 2 * g + 7 * u;
+    pen.Line(xR + g + e, yT, xR + 2 * g + e + 7 * u, yT);
+    pen.TickV(x6, yT);
+    pen.TickV(x6, yT + g);
+    pen.Line(x6, yT, x6, yT + g + wO);
+    pen.Text(x6 - u, yT + 2 * g, s.aOText, 90);
+    pen.Text(x6 - u, yTi - g - wI, s.aIText, 90);
+    pen.Line(x6, yTi - g - wI, x6, yTi);
+    pen.TickV(x6, yTi - g);
+    pen.TickV(x6, yTi);
+    pen.Line(x6 + e, yTi, xR + g + e, yTi);
 
-        // The room below the bottom face is measured for the aI text,
-        // although aO stands there.
-        const double x8 = x6;
-        pen.Line(xR + g + e, yBi, xR + 2 * g + e + 7 * u, yBi);
-        pen.TickV(x8, yBi);
-        pen.Line(x8, yBi, x8, yBi + g + wI);
-        pen.TickV(x8, yBi + g);
-        pen.Text(x8 - u, yBi + 2 * g, s.aIText, 90);
-        pen.Text(x8 - u, yB - g - 5.2 * u, s.aOText, 90);
-        pen.Line(x8, yB - g - 5.2 * u, x8, yB);
-        pen.TickV(x8, yB - g - 5.2 * u + wI);
-        pen.TickV(x8, yB);
-        pen.Line(x8 + e, yB, xR + g + e, yB);
-    }
+    const double x7 = xR + 2 * g + 14 * u;
+    pen.Line(xR + g + e, yTi - g, xR + 2 * g + e + 14 * u, yTi - g);
+    pen.Vertical(x7, yTi - g, yT + g);
+    pen.Text(x7 - u, yT - s.gT / 2 - 3.5 * u, Num(s.D1), 90);
+    pen.Text(x7 - u, yB + s.gB / 2 - 3.5 * u, Num(s.D2), 90);
+    pen.Vertical(x7, yB - g, yBi + g);
+    pen.Line(x7 + e, yBi + g, xR + g + e, yBi + g);
 
-    // Top chains: the haunch ties at both corners, the haunch bar N10 over
-    // the middle wall and the auxiliary bent bars G30 and G29.
+    // The room below the bottom face is measured for the aI text,
+    // although aO stands there.
+    const double x8 = x6;
+    pen.Line(xR + g + e, yBi, xR + 2 * g + e + 7 * u, yBi);
+    pen.TickV(x8, yBi);
+    pen.Line(x8, yBi, x8, yBi + g + wI);
+    pen.TickV(x8, yBi + g);
+    pen.Text(x8 - u, yBi + 2 * g, s.aIText, 90);
+    pen.Text(x8 - u, yB - g - 5.2 * u, s.aOText, 90);
+    pen.Line(x8, yB - g - 5.2 * u, x8, yB);
+    pen.TickV(x8, yB - g - 5.2 * u + wI);
+    pen.TickV(x8, yB);
+    pen.Line(x8 + e, yB, xR + g + e, yB);
+}
+
+void SectionDims2::ChainsAbove() {
     {
         const double yd = yT + g + 6 * u, s16 = s.s16;
         const std::string ties = StrFormat("3@%.0lf", s16);
@@ -446,4 +495,21 @@ void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
     };
     if (dwg.AuxBarPresent(30)) topChain(s.bT2, yT + 15 * u, yT + 9.5 * u, 7 * u, s.g30);
     if (dwg.AuxBarPresent(29)) topChain(s.bT2 - s.gT, yT + g + 6 * u, yT + g + e, 6 * u, s.g29);
+}
+
+}  // namespace
+
+void DrawSectionDimensions2(CRebarDrawing& dwg, const TwoSpanSection& s) {
+    SectionDims2 dims(dwg, s);
+    dims.Outline();
+    dims.LeftCellHaunches();
+    dims.RightCellHaunches();
+    dims.LeftCornerBelow();
+    dims.LeftCoverBelow();
+    dims.SpansBelow();
+    dims.MiddleBarsBelow();
+    dims.RightChainsBelow();
+    dims.ChainsLeft();
+    dims.ChainsRight();
+    dims.ChainsAbove();
 }
