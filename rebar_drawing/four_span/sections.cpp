@@ -48,184 +48,347 @@ public:
     const double s;
 };
 
-}  // namespace
+// The section drawn one group of rows at a step. The members are the
+// places every later step measures from: the bar lines, the crossing
+// points, the last member of each row (e) and the dots beside the walls.
+class Sections4 {
+public:
+    explicit Sections4(CRebarDrawing& drawing) : w(drawing), sec(drawing), s(drawing.m_scale) {}
 
-void CRebarDrawing::DrawSections4() {
-    const double s = m_scale;
-    const double a3OnEntry = m_A3, b3OnEntry = m_B3;
-    Section4 sec(*this);
+    // The frame: the text state, the frame geometry from the project and the bar lines of walls and slabs.
+    void Frame();
+    // Main bar lines.
+    void MainBars();
+    // Corner, haunch and boss bars.
+    void CornerBars();
+    // Crossing points of the bar lines for the ties and the dimensions.
+    void Crossings();
+    // The bends of the slab main bars, each moved on by the bend allowance.
+    void SlabBends();
+    // Rows 1 to 6: the slab dots, and the ties of the right middle span.
+    void RightMiddleSpanRows();
+    // Rows 7 to 10: the top ties each side of the central wall and the dots along N11.
+    void TopTiesAtCentralWall();
+    // Rows 11 to 14: the central wall's faces and ties, the dots along the boss bars.
+    void CentralWallRows();
+    // Rows 15 to 22: the left middle span.
+    void LeftMiddleSpanRows();
+    // Rows 23 to 26: the first middle wall's faces and ties, the top ties left of it.
+    void FirstMiddleWallRows();
+    // Rows 27 to 31: the top of the edge span.
+    void EdgeSpanTopRows();
+    // Rows 32 to 36: the bottom of the edge span.
+    void EdgeSpanBottomRows();
+    // Rows 37 to 39: the side wall.
+    void SideWallRows();
 
-    ReadFrameGeometry4();
-    const double ZB = m_ZB, ZD = m_ZD;
-    m_fileName = "4GYB.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_auxAreaBaseY);
-        m_file.Close();
+    // The boss sizes as the section found them, for its dimensions.
+    double a3OnEntry = 0, b3OnEntry = 0;
+
+private:
+    // A gap from a wall's bar line to a dot shorter than one spacing.
+    bool Beside(double gap);
+    // A tie across the bottom slab; a tie of the top slab down to yLow.
+    void BottomTie(double x);
+    void TopTie(double x, double yLow);
+    // Between a 2 ZB row of bottom ties ending at xl and the 3 ZB row at xe
+    // one more tie closes a gap wider than 3 ZB.
+    void BottomGap(double xl, double xe);
+    // Ties of the top slab at 2 ZB from beside a wall: the first tie one
+    // spacing (or two, from a dot on the line) from the dot beside it.
+    double StartBeside(double dot, double line, double side);
+    // Between a 2 ZB row of top ties ending at xl and the 3 ZB row from xe:
+    // a wide remainder is left, a middling one takes a tie at 2 ZB, and the
+    // 3 ZB row then has one tie fewer. Returns the 3 ZB row's tie count.
+    int TopGap(double xl, double xe);
+    // The dots of a wall face from the boss up to top, labelled at the
+    // middle dot (plus later); the leader runs right (or left) from its elbow.
+    void WallDots(double x, double top, int later, double elbowDx, double elbowDy, double run);
+
+    CRebarDrawing& w;
+    Section4 sec;
+    const double s;
+    // Spacings of the slab and wall distribution bars and their multiples.
+    double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
+    // Cover, layer gaps and slab thicknesses.
+    double wc = 0, t1 = 0, t2 = 0, D1 = 0, D2 = 0;
+    // The bar lines: the anchor (top left), the walls' faces and axes, the slabs.
+    double oX = 0, oY = 0, sideIn = 0, midX = 0, midL = 0, midR = 0, cX = 0, cL = 0, cR = 0, xRight = 0;
+    double topIn = 0, botOut = 0, botIn = 0;
+    // The offset of the dots from their bar line.
+    double dotOff = 0;
+    // The haunch slopes and the side haunch's angle.
+    double slope1 = 0, slope2 = 0, sinA1 = 0, cosA1 = 0;
+    // The bottom corner bars: the depths of the outer and the third one from
+    // the corner, and half their difference.
+    double wcd = 0, third = 0, rise = 0;
+    // The apex of N10 over the first middle wall, the depth of the boss bars.
+    double xa = 0, bd = 0;
+    // Crossing points: the boss bar N13 with the bottom inner line (xb, g
+    // from the central wall), the bottom corner bar with it (xc, yc), N11
+    // with the central wall (yt), and the top of the boss bars.
+    double xb = 0, g = 0, xc = 0, yc = 0, yt = 0, ybBoss = 0;
+    // Slab dots across half the frame and across half the middle span; the
+    // last slab dot of the right middle span.
+    int nL = 0, nR = 0;
+    double xg = 0;
+    // The first slab dot beside each wall's bar line.
+    double rightOfCentre = 0, rightOfMid = 0, rightOfSide = 0, leftOfMid = 0;
+    // The last member of each row.
+    std::array<double, 40> e{};
+    // Top ties at 2 ZB in the middle and edge spans.
+    int cM = 0, cE = 0;
+    // The first top tie right of the central wall and the haunch bar's y there.
+    double x3 = 0, yh7 = 0;
+    // What later rows take from earlier ones.
+    int m17 = 0;
+    double xs19 = 0;
+    int m28 = 0;
+    int q32 = 0;
+};
+
+bool Sections4::Beside(double gap) {
+    return gap >= 0 && gap < ZB;
+}
+
+void Sections4::BottomTie(double x) {
+    sec.Bar(x, botOut, x, botIn);
+}
+
+void Sections4::TopTie(double x, double yLow) {
+    sec.Bar(x, oY, x, yLow);
+}
+
+void Sections4::BottomGap(double xl, double xe) {
+    if (std::fabs(xe - xl) > threeZB) BottomTie(xl + (xe > xl ? twoZB : -twoZB));
+}
+
+double Sections4::StartBeside(double dot, double line, double side) {
+    return std::fabs(dot - line) <= 0.5 * ZB ? dot + side * twoZB : dot + side * ZB;
+}
+
+int Sections4::TopGap(double xl, double xe) {
+    const double gap = std::fabs(xe - xl);
+    const int m = CountOf(gap / threeZB);
+    const double rest = gap - m * threeZB;
+    if (rest > 1.5 * ZB) return m;
+    if (rest > 0.5 * ZB) TopTie(xl + (xe > xl ? twoZB : -twoZB), topIn);
+    return m - 1;
+}
+
+void Sections4::WallDots(double x, double top, int later, double elbowDx, double elbowDy, double run) {
+    const int n = CountOf((top - ybBoss - dotOff) / ZD);
+    const int at = static_cast<int>(0.5 * n) + later;
+    for (int i = 0; i <= n; ++i) {
+        const double y = ybBoss + dotOff + i * ZD;
+        sec.Dot(x, y);
+        const double ex = x + elbowDx * s, ey = y + elbowDy * s;
+        if (i == at) sec.Label(x, y, ex, ey, run * s, run < 0 ? ex + run * s : ex, ey + s, "N28 @%.0lf", ZD);
     }
-    m_plineWidth = 0.6 * s;
-    m_textHeight = 2.5 * s;
-    m_textAngle = 0;
-    m_layer = "C";
+}
 
-    m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;
-    m_midClearSpan = m_L2 - (m_H3 + m_H2) / 2;
-    m_bossExtent = m_A3 + m_B3;
-    m_haunchSlope1 = HaunchSlope(m_A1, m_B1);
-    m_haunchSlope2 = HaunchSlope(m_A2, m_B2);
-    m_wallStirrupSpacing = 2 * ZD;
-    const double slope1 = m_haunchSlope1, slope2 = m_haunchSlope2;
+void Sections4::Frame() {
+    a3OnEntry = w.m_A3;
+    b3OnEntry = w.m_B3;
+
+    w.ReadFrameGeometry4();
+    ZB = w.m_ZB;
+    ZD = w.m_ZD;
+    w.m_fileName = "4GYB.NST";
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(w.m_file, "%lf", &w.m_auxAreaBaseY);
+        w.m_file.Close();
+    }
+    w.m_plineWidth = 0.6 * s;
+    w.m_textHeight = 2.5 * s;
+    w.m_textAngle = 0;
+    w.m_layer = "C";
+
+    w.m_edgeClearSpan = w.m_L1 - w.m_H1 - w.m_H2 / 2;
+    w.m_midClearSpan = w.m_L2 - (w.m_H3 + w.m_H2) / 2;
+    w.m_bossExtent = w.m_A3 + w.m_B3;
+    w.m_haunchSlope1 = HaunchSlope(w.m_A1, w.m_B1);
+    w.m_haunchSlope2 = HaunchSlope(w.m_A2, w.m_B2);
+    w.m_wallStirrupSpacing = 2 * ZD;
+    slope1 = w.m_haunchSlope1;
+    slope2 = w.m_haunchSlope2;
 
     // The section frame: bar lines of the walls and slabs.
-    const double wc = m_aWall, t1 = m_topLayerGap, t2 = m_bottomLayerGap;
-    m_anchorX = 120 * s + wc;
-    m_anchorY = m_auxAreaBaseY - m_aOuter;
-    const double oX = m_anchorX, oY = m_anchorY;
-    m_sideWallInnerX = oX + m_H1 - 2 * wc;
-    m_midWallX = 120 * s + m_L1;
-    m_midWallLeftX = m_midWallX - m_H2 / 2 + wc;
-    m_midWallRightX = m_midWallX + m_H2 / 2 - wc;
-    m_centreWallX = 120 * s + m_L / 2;
-    m_centreWallLeftX = m_centreWallX - m_H3 / 2 + wc;
-    m_centreWallRightX = m_centreWallX + m_H3 / 2 - wc;
-    m_sectionRightX = 120 * s + (m_L + m_L2) / 2;
-    m_topInnerY = oY - t1;
-    m_bottomOuterY = oY - m_H + 2 * m_aOuter;
-    m_bottomInnerY = m_bottomOuterY + t2;
-    m_dotRadius = 0.25 * s;
-    m_dotOffset = m_barPlacement == "N" || m_barPlacement == "n" ? -0.56 * s : 0.56 * s;
-    m_bendAllowance = 4.97 * m_dMainH;
-    m_midApexOffset = (m_B2 - m_B1 + slope2 * m_H2) / (slope1 + slope2);
-    const double sideIn = m_sideWallInnerX, midX = m_midWallX, midL = m_midWallLeftX, midR = m_midWallRightX;
-    const double cX = m_centreWallX, cL = m_centreWallLeftX, cR = m_centreWallRightX, xRight = m_sectionRightX;
-    const double topIn = m_topInnerY, botOut = m_bottomOuterY, botIn = m_bottomInnerY, dotOff = m_dotOffset;
+    wc = w.m_aWall;
+    t1 = w.m_topLayerGap;
+    t2 = w.m_bottomLayerGap;
+    w.m_anchorX = 120 * s + wc;
+    w.m_anchorY = w.m_auxAreaBaseY - w.m_aOuter;
+    oX = w.m_anchorX;
+    oY = w.m_anchorY;
+    w.m_sideWallInnerX = oX + w.m_H1 - 2 * wc;
+    w.m_midWallX = 120 * s + w.m_L1;
+    w.m_midWallLeftX = w.m_midWallX - w.m_H2 / 2 + wc;
+    w.m_midWallRightX = w.m_midWallX + w.m_H2 / 2 - wc;
+    w.m_centreWallX = 120 * s + w.m_L / 2;
+    w.m_centreWallLeftX = w.m_centreWallX - w.m_H3 / 2 + wc;
+    w.m_centreWallRightX = w.m_centreWallX + w.m_H3 / 2 - wc;
+    w.m_sectionRightX = 120 * s + (w.m_L + w.m_L2) / 2;
+    w.m_topInnerY = oY - t1;
+    w.m_bottomOuterY = oY - w.m_H + 2 * w.m_aOuter;
+    w.m_bottomInnerY = w.m_bottomOuterY + t2;
+    w.m_dotRadius = 0.25 * s;
+    w.m_dotOffset = w.m_barPlacement == "N" || w.m_barPlacement == "n" ? -0.56 * s : 0.56 * s;
+    w.m_bendAllowance = 4.97 * w.m_dMainH;
+    w.m_midApexOffset = (w.m_B2 - w.m_B1 + slope2 * w.m_H2) / (slope1 + slope2);
+    sideIn = w.m_sideWallInnerX;
+    midX = w.m_midWallX;
+    midL = w.m_midWallLeftX;
+    midR = w.m_midWallRightX;
+    cX = w.m_centreWallX;
+    cL = w.m_centreWallLeftX;
+    cR = w.m_centreWallRightX;
+    xRight = w.m_sectionRightX;
+    topIn = w.m_topInnerY;
+    botOut = w.m_bottomOuterY;
+    botIn = w.m_bottomInnerY;
+    dotOff = w.m_dotOffset;
+}
 
+void Sections4::MainBars() {
     // Main bar lines.
-    WritePolyline({{xRight, oY}, {oX, oY}, {oX, botOut}, {xRight, botOut}}, 2, m_plineWidth, m_layer, 0);
+    w.WritePolyline({{xRight, oY}, {oX, oY}, {oX, botOut}, {xRight, botOut}}, 2, w.m_plineWidth, w.m_layer, 0);
     sec.Bar(xRight, botIn, oX, botIn);
     sec.Bar(oX, topIn, xRight, topIn);
     for (double x : {cR, cL, midR, midL, sideIn}) sec.Bar(x, oY, x, botOut);
+}
 
+void Sections4::CornerBars() {
     // Corner, haunch and boss bars.
-    m_fileName = "4N10.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_n10EdgeReach, &m_n10MidReach,
-                    &m_n11Reach, &m_bossBarDepth, &m_n12Reach, &m_n13Reach, &m_cornerBarReach, &m_n14Rise,
-                    &m_wallCornerDepth, &m_wallCornerThird, &m_cornerBarStep);
-        m_file.Close();
+    w.m_fileName = "4N10.NST";
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.m_n10EdgeReach, &w.m_n10MidReach,
+                    &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach, &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise,
+                    &w.m_wallCornerDepth, &w.m_wallCornerThird, &w.m_cornerBarStep);
+        w.m_file.Close();
     }
-    m_n10EdgeDrop = m_n10EdgeReach * slope1;
-    const double sinA1 = std::sin(m_haunchAngle), cosA1 = std::cos(m_haunchAngle);
-    sec.Bar(oX, oY - m_n14Rise, oX + m_cornerBarReach, oY);
+    w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
+    sinA1 = std::sin(w.m_haunchAngle);
+    cosA1 = std::cos(w.m_haunchAngle);
+    sec.Bar(oX, oY - w.m_n14Rise, oX + w.m_cornerBarReach, oY);
     for (int k = 0; k < 3; ++k) {
-        const double c = (m_cornerBarReach - k * m_cornerBarStep) * sinA1;
-        const double x = oX + k * m_cornerBarStep;
+        const double c = (w.m_cornerBarReach - k * w.m_cornerBarStep) * sinA1;
+        const double x = oX + k * w.m_cornerBarStep;
         sec.Bar(x, oY, x + c * sinA1, oY - c * cosA1);
     }
-    const double wcd = m_wallCornerDepth, third = m_wallCornerThird;
+    wcd = w.m_wallCornerDepth;
+    third = w.m_wallCornerThird;
     sec.Bar(oX, botOut + wcd, oX + wcd, botOut);
     sec.Bar(oX, botOut, oX + wcd / 2, botOut + wcd / 2);
-    const double rise = (wcd - third) / 2;
+    rise = (wcd - third) / 2;
     sec.Bar(oX, botOut + third, oX + rise, botOut + third + rise);
     sec.Bar(oX + third, botOut, oX + third + rise, botOut + rise);
-    const double xa = midX - m_H2 / 2 + m_midApexOffset;
-    WritePolyline({{xa - m_n10EdgeReach, oY}, {xa, oY - m_n10EdgeDrop}, {xa + m_n10MidReach, oY}}, 2, m_plineWidth,
-                  m_layer, 0);
-    WritePolyline({{cX - m_n11Reach, oY}, {cX, oY - slope2 * m_n11Reach}, {cX + m_n11Reach, oY}}, 2, m_plineWidth,
-                  m_layer, 0);
-    const double bd = m_bossBarDepth;
-    for (const auto& [W, r] : {std::pair<double, double>{midX, m_n12Reach}, {cX, m_n13Reach}})
-        WritePolyline({{W - r, botOut}, {W - r + bd, botOut + bd}, {W + r - bd, botOut + bd}, {W + r, botOut}}, 2,
-                      m_plineWidth, m_layer, 0);
+    xa = midX - w.m_H2 / 2 + w.m_midApexOffset;
+    w.WritePolyline({{xa - w.m_n10EdgeReach, oY}, {xa, oY - w.m_n10EdgeDrop}, {xa + w.m_n10MidReach, oY}}, 2, w.m_plineWidth,
+                  w.m_layer, 0);
+    w.WritePolyline({{cX - w.m_n11Reach, oY}, {cX, oY - slope2 * w.m_n11Reach}, {cX + w.m_n11Reach, oY}}, 2, w.m_plineWidth,
+                  w.m_layer, 0);
+    bd = w.m_bossBarDepth;
+    for (const auto& [W, r] : {std::pair<double, double>{midX, w.m_n12Reach}, {cX, w.m_n13Reach}})
+        w.WritePolyline({{W - r, botOut}, {W - r + bd, botOut + bd}, {W + r - bd, botOut + bd}, {W + r, botOut}}, 2,
+                      w.m_plineWidth, w.m_layer, 0);
+}
 
+void Sections4::Crossings() {
     // Crossing points of the bar lines for the ties and the dimensions.
-    IntersectLines(oX, topIn, xRight, topIn, cX, oY - slope2 * m_n11Reach, cX + m_n11Reach, oY);
-    m_centreHaunchX = g_crossX;
-    IntersectLines(oX, topIn, xRight, topIn, xa, oY - m_n10EdgeDrop, xa + m_n10MidReach, oY);
-    m_midHaunchX = g_crossX;
-    IntersectLines(midR, oY, midR, botOut, xa, oY - m_n10EdgeDrop, xa + m_n10MidReach, oY);
-    m_midHaunchY = g_crossY;
-    IntersectLines(oX, topIn, xRight, topIn, xa - m_n10EdgeReach, oY, xa, oY - m_n10EdgeDrop);
-    m_edgeHaunchX = g_crossX;
-    IntersectLines(oX, topIn, xRight, topIn, oX, oY - m_n14Rise, oX + m_cornerBarReach, oY);
-    m_sideHaunchX = g_crossX;
-    IntersectLines(sideIn, oY, sideIn, botOut, oX, oY - m_n14Rise, oX + m_cornerBarReach, oY);
-    m_sideHaunchY = g_crossY;
-    IntersectLines(oX, botIn, xRight, botIn, cX + m_n13Reach, botOut, cX + m_n13Reach - bd, botOut + bd);
-    const double xb = g_crossX;
-    const double g = xb - cR;
+    IntersectLines(oX, topIn, xRight, topIn, cX, oY - slope2 * w.m_n11Reach, cX + w.m_n11Reach, oY);
+    w.m_centreHaunchX = g_crossX;
+    IntersectLines(oX, topIn, xRight, topIn, xa, oY - w.m_n10EdgeDrop, xa + w.m_n10MidReach, oY);
+    w.m_midHaunchX = g_crossX;
+    IntersectLines(midR, oY, midR, botOut, xa, oY - w.m_n10EdgeDrop, xa + w.m_n10MidReach, oY);
+    w.m_midHaunchY = g_crossY;
+    IntersectLines(oX, topIn, xRight, topIn, xa - w.m_n10EdgeReach, oY, xa, oY - w.m_n10EdgeDrop);
+    w.m_edgeHaunchX = g_crossX;
+    IntersectLines(oX, topIn, xRight, topIn, oX, oY - w.m_n14Rise, oX + w.m_cornerBarReach, oY);
+    w.m_sideHaunchX = g_crossX;
+    IntersectLines(sideIn, oY, sideIn, botOut, oX, oY - w.m_n14Rise, oX + w.m_cornerBarReach, oY);
+    w.m_sideHaunchY = g_crossY;
+    IntersectLines(oX, botIn, xRight, botIn, cX + w.m_n13Reach, botOut, cX + w.m_n13Reach - bd, botOut + bd);
+    xb = g_crossX;
+    g = xb - cR;
     IntersectLines(oX, botIn, xRight, botIn, oX, botOut + wcd, oX + wcd, botOut);
-    const double xc = g_crossX;
-    const double yc = botIn + (xc - sideIn);
-    IntersectLines(cR, oY, cR, botOut, cX, oY - slope2 * m_n11Reach, cX + m_n11Reach, oY);
-    const double yt = g_crossY;
-    const double ybBoss = botOut + bd;
+    xc = g_crossX;
+    yc = botIn + (xc - sideIn);
+    IntersectLines(cR, oY, cR, botOut, cX, oY - slope2 * w.m_n11Reach, cX + w.m_n11Reach, oY);
+    yt = g_crossY;
+    ybBoss = botOut + bd;
+}
 
+void Sections4::SlabBends() {
     // The bends of the slab main bars, each moved on by the bend allowance.
-    m_fileName = "4W3.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_topBendSide, &m_topBendWall2Edge, &m_topBendWall2Mid,
-                    &m_topBendWall3, &m_bottomBendSide, &m_bottomBendWall2, &m_bottomBendWall3);
-        m_file.Close();
+    w.m_fileName = "4W3.NST";
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+        std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid,
+                    &w.m_topBendWall3, &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3);
+        w.m_file.Close();
     }
-    for (double* v : {&m_topBendSide, &m_topBendWall2Edge, &m_topBendWall2Mid, &m_topBendWall3, &m_bottomBendSide,
-                      &m_bottomBendWall2, &m_bottomBendWall3})
-        *v += m_bendAllowance;
+    for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3, &w.m_bottomBendSide,
+                      &w.m_bottomBendWall2, &w.m_bottomBendWall3})
+        *v += w.m_bendAllowance;
     {
         const double d1 = t1, d2 = t2;
         auto down = [&](double x, double run) { sec.Bar(x, oY, x + run, topIn); };
         auto up = [&](double x, double run) { sec.Bar(x, topIn, x + run, oY); };
-        down(oX + m_topBendSide, d1);
-        up(midX - m_topBendWall2Edge, d1);
-        down(midX + m_topBendWall2Mid, d1);
-        up(cX - m_topBendWall3, d1);
-        up(cX + m_topBendWall3, -d1);
-        down(midX - m_topBendWall2Edge, -d1);
-        up(midX + m_topBendWall2Mid, -d1);
-        down(cX - m_topBendWall3, -d1);
-        down(cX + m_topBendWall3, d1);
+        down(oX + w.m_topBendSide, d1);
+        up(midX - w.m_topBendWall2Edge, d1);
+        down(midX + w.m_topBendWall2Mid, d1);
+        up(cX - w.m_topBendWall3, d1);
+        up(cX + w.m_topBendWall3, -d1);
+        down(midX - w.m_topBendWall2Edge, -d1);
+        up(midX + w.m_topBendWall2Mid, -d1);
+        down(cX - w.m_topBendWall3, -d1);
+        down(cX + w.m_topBendWall3, d1);
         auto bottom = [&](double x, double run) { sec.Bar(x, botOut, x + run, botIn); };
-        bottom(oX + m_bottomBendSide, d2);
-        bottom(midX - m_bottomBendWall2, -d2);
-        bottom(midX + m_bottomBendWall2, d2);
-        bottom(cX - m_bottomBendWall3 - d2, -d2);
-        bottom(cX + m_bottomBendWall3 + d2, d2);
-        bottom(midX + m_bottomBendWall2 + d2, d2);
-        bottom(cX - m_bottomBendWall3, -d2);
-        bottom(cX + m_bottomBendWall3, d2);
-        if (AuxBarPresent(38)) bottom(midX - m_bottomBendWall2 - d2, -d2);
+        bottom(oX + w.m_bottomBendSide, d2);
+        bottom(midX - w.m_bottomBendWall2, -d2);
+        bottom(midX + w.m_bottomBendWall2, d2);
+        bottom(cX - w.m_bottomBendWall3 - d2, -d2);
+        bottom(cX + w.m_bottomBendWall3 + d2, d2);
+        bottom(midX + w.m_bottomBendWall2 + d2, d2);
+        bottom(cX - w.m_bottomBendWall3, -d2);
+        bottom(cX + w.m_bottomBendWall3, d2);
+        if (w.AuxBarPresent(38)) bottom(midX - w.m_bottomBendWall2 - d2, -d2);
     }
+}
 
-
+void Sections4::RightMiddleSpanRows() {
     // The slab dots of row 1 fix the first dot beside each wall's bar line
     // (a dot on the line itself counts as the first beside it) and the
     // other rows start from them.
-    const double twoZB = 2 * ZB, threeZB = 3 * ZB, twoZD = 2 * ZD;
-    const double D1 = m_D1, D2 = m_D2;
-    const int nL = CountOf((m_L / 2 - 0.5 * ZB) / ZB), nR = CountOf((m_L2 / 2 - 0.5 * ZB) / ZB);
-    const double xg = cX + (nR + 0.5) * ZB;
-    double rightOfCentre = 0, rightOfMid = 0, rightOfSide = 0, leftOfMid = 0;
-    auto beside = [ZB](double gap) { return gap >= 0 && gap < ZB; };
-    std::array<double, 40> e{};   // the last member of each row
-    auto bottomTie = [&](double x) { sec.Bar(x, botOut, x, botIn); };
-    auto topTie = [&](double x, double yLow) { sec.Bar(x, oY, x, yLow); };
-
+    twoZB = 2 * ZB;
+    threeZB = 3 * ZB;
+    twoZD = 2 * ZD;
+    D1 = w.m_D1;
+    D2 = w.m_D2;
+    nL = CountOf((w.m_L / 2 - 0.5 * ZB) / ZB);
+    nR = CountOf((w.m_L2 / 2 - 0.5 * ZB) / ZB);
+    xg = cX + (nR + 0.5) * ZB;
+    rightOfCentre = 0;
+    rightOfMid = 0;
+    rightOfSide = 0;
+    leftOfMid = 0;
     {   // Row 1: top slab, outer dots.
-        const int index = CountOf((xRight - midR - m_A2) / ZB) - 4;
+        const int index = CountOf((xRight - midR - w.m_A2) / ZB) - 4;
         double x = xg;
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
             const double y = oY + dotOff;
             sec.Dot(x, y);
-            if (beside(x - cR)) rightOfCentre = x;
-            if (beside(x - midR)) rightOfMid = x;
-            if (beside(x - sideIn)) rightOfSide = x;
-            if (beside(midL - x)) leftOfMid = x;
+            if (Beside(x - cR)) rightOfCentre = x;
+            if (Beside(x - midR)) rightOfMid = x;
+            if (Beside(x - sideIn)) rightOfSide = x;
+            if (Beside(midL - x)) leftOfMid = x;
             if (i == index) sec.Label(x, y, x + 4 * s, oY + 9 * s, 19 * s, x + 4 * s, oY + 10 * s, "N26 @%.0lf", ZB);
         }
         e[1] = x;
     }
     {   // Row 2: bottom slab, outer dots.
-        const int index = CountOf(m_L2 / ZB) + 10;
+        const int index = CountOf(w.m_L2 / ZB) + 10;
         double x = xg;
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
@@ -248,7 +411,7 @@ void CRebarDrawing::DrawSections4() {
         e[3] = x;
     }
     {   // Row 4: top slab, inner dots, right middle span.
-        const int n = CountOf((xg - m_centreHaunchX) / ZB);
+        const int n = CountOf((xg - w.m_centreHaunchX) / ZB);
         const int index = static_cast<int>(0.7 * n);
         double x = xg;
         for (int i = 0; i <= n; ++i) {
@@ -260,68 +423,51 @@ void CRebarDrawing::DrawSections4() {
         e[4] = x;
     }
     {   // Row 5: bottom ties, right middle span, at 3 ZB.
-        const int n = CountOf((m_midClearSpan / 4) / threeZB);
+        const int n = CountOf((w.m_midClearSpan / 4) / threeZB);
         const int index = static_cast<int>(0.5 * n);
         double x = xg;
         for (int i = 0; i <= n; ++i) {
             x = xg - i * threeZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x - 5 * s, ey = botOut - 10.5 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", threeZB);
         }
         e[5] = x;
     }
-    // Between a 2 ZB row of bottom ties ending at xl and the 3 ZB row at xe
-    // one more tie closes a gap wider than 3 ZB.
-    auto bottomGap = [&](double xl, double xe) {
-        if (std::fabs(xe - xl) > threeZB) bottomTie(xl + (xe > xl ? twoZB : -twoZB));
-    };
     {   // Row 6: bottom ties, right middle span, at 2 ZB, up to row 5.
         const int n = CountOf((e[5] - e[3]) / twoZB);
         const int index = static_cast<int>(0.5 * n);
         double x = e[3];
         for (int i = 0; i <= n - 1; ++i) {
             x = e[3] + i * twoZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x + 7.5 * s, ey = botIn + 17 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", twoZB);
         }
         e[6] = x;
-        m_layer = "c";
-        bottomGap(e[6], e[5]);
+        w.m_layer = "c";
+        BottomGap(e[6], e[5]);
     }
+}
 
+void Sections4::TopTiesAtCentralWall() {
     // Ties of the top slab at 2 ZB from beside a wall; in a haunch a tie
     // ends on the haunch bar, yh being the haunch bar's y at the row's start.
-    const int cM = CountOf(std::max(m_midClearSpan / 4, m_A2) / twoZB);
-    const int cE = CountOf(std::max(m_edgeClearSpan / 4, m_A1) / twoZB);
-    auto startBeside = [&](double dot, double line, double side) {
-        return std::fabs(dot - line) <= 0.5 * ZB ? dot + side * twoZB : dot + side * ZB;
-    };
-    // Between a 2 ZB row of top ties ending at xl and the 3 ZB row from xe:
-    // a wide remainder is left, a middling one takes a tie at 2 ZB, and the
-    // 3 ZB row then has one tie fewer. Returns the 3 ZB row's tie count.
-    auto topGap = [&](double xl, double xe) {
-        const double gap = std::fabs(xe - xl);
-        const int m = CountOf(gap / threeZB);
-        const double rest = gap - m * threeZB;
-        if (rest > 1.5 * ZB) return m;
-        if (rest > 0.5 * ZB) topTie(xl + (xe > xl ? twoZB : -twoZB), topIn);
-        return m - 1;
-    };
-    m_middleHaunchStirrupCount = 0;
-    m_edgeHaunchStirrupCount = 0;
-    const double x3 = startBeside(rightOfCentre, cR, 1);
-    const double yh7 = topIn - (m_centreHaunchX - x3) * slope2;
+    cM = CountOf(std::max(w.m_midClearSpan / 4, w.m_A2) / twoZB);
+    cE = CountOf(std::max(w.m_edgeClearSpan / 4, w.m_A1) / twoZB);
+    w.m_middleHaunchStirrupCount = 0;
+    w.m_edgeHaunchStirrupCount = 0;
+    x3 = StartBeside(rightOfCentre, cR, 1);
+    yh7 = topIn - (w.m_centreHaunchX - x3) * slope2;
     {   // Row 7: top ties right of the central wall.
         double x = x3;
         for (int i = 0; i <= cM; ++i) {
             x = x3 + i * twoZB;
-            if (x < m_centreHaunchX) {
-                topTie(x, yh7 + i * twoZB * slope2);
-                m_middleHaunchStirrupCount += 1;
+            if (x < w.m_centreHaunchX) {
+                TopTie(x, yh7 + i * twoZB * slope2);
+                w.m_middleHaunchStirrupCount += 1;
             } else {
-                topTie(x, topIn);
+                TopTie(x, topIn);
             }
             const double ex = x + 6 * s, ey = topIn - 17 * s;
             if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s, "N21 @%.0lf", twoZB);
@@ -333,7 +479,7 @@ void CRebarDrawing::DrawSections4() {
         double x = e[7];
         for (int i = 1; i <= n; ++i) {
             x = e[7] + i * threeZB;
-            topTie(x, topIn);
+            TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
             if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
         }
@@ -344,59 +490,53 @@ void CRebarDrawing::DrawSections4() {
         double x = x9s;
         for (int i = 0; i <= cM; ++i) {
             x = x9s - i * twoZB;
-            topTie(x, x > 2 * cX - m_centreHaunchX ? yh7 + i * twoZB * slope2 : topIn);
+            TopTie(x, x > 2 * cX - w.m_centreHaunchX ? yh7 + i * twoZB * slope2 : topIn);
         }
         e[9] = x;
     }
     {   // Row 10: dots along bar N11 on both sides of the central wall.
         const double xs = rightOfCentre;
-        const int n = CountOf((m_centreHaunchX - xs) / ZB);
-        const double ys = topIn - (m_centreHaunchX - xs) * slope2 - dotOff;
+        const int n = CountOf((w.m_centreHaunchX - xs) / ZB);
+        const double ys = topIn - (w.m_centreHaunchX - xs) * slope2 - dotOff;
         for (int i = 0; i <= n; ++i) {
             const double y = ys + i * ZB * slope2;
             sec.Dot(xs + i * ZB, y);
             sec.Dot(cL - (xs - cR) - i * ZB, y);
         }
     }
-    // The dots of a wall face from the boss up to top, labelled at the
-    // middle dot (plus later); the leader runs right (or left) from its elbow.
-    auto wallDots = [&](double x, double top, int later, double elbowDx, double elbowDy, double run) {
-        const int n = CountOf((top - ybBoss - dotOff) / ZD);
-        const int at = static_cast<int>(0.5 * n) + later;
-        for (int i = 0; i <= n; ++i) {
-            const double y = ybBoss + dotOff + i * ZD;
-            sec.Dot(x, y);
-            const double ex = x + elbowDx * s, ey = y + elbowDy * s;
-            if (i == at) sec.Label(x, y, ex, ey, run * s, run < 0 ? ex + run * s : ex, ey + s, "N28 @%.0lf", ZD);
-        }
-    };
-    wallDots(cR + dotOff, yt, 0, 9, 5, 19);    // row 11
-    wallDots(cL - dotOff, yt, 1, -9, 5, -19);  // row 12
+}
+
+void Sections4::CentralWallRows() {
+    WallDots(cR + dotOff, yt, 0, 9, 5, 19);    // row 11
+    WallDots(cL - dotOff, yt, 1, -9, 5, -19);  // row 12
     {   // Row 13: the central wall's ties.
         const int n = CountOf((yt - ybBoss) / twoZD);
-        m_textAngle = 0;
+        w.m_textAngle = 0;
         for (int i = 1; i <= n; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
             sec.Bar(cL, y, cR, y);
             const double ex = cL - 9.5 * s, ey = y + 8 * s;
-            if (i == n / 2 - 3) sec.Label(cR - m_H3 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N25 @%.0lf", twoZD);
+            if (i == n / 2 - 3) sec.Label(cR - w.m_H3 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N25 @%.0lf", twoZD);
         }
     }
     {   // Row 14: dots along the boss bars at the central and first middle walls.
-        const double eb = cX + m_n13Reach - bd - cR;
+        const double eb = cX + w.m_n13Reach - bd - cR;
         const double h = (g - eb) / 2;
         for (const auto& [right, left] : {std::pair<double, double>{cR, cL}, {midR, midL}}) {
             sec.Dot(right + g - h - 0.7 * dotOff, botIn + h - 0.7 * dotOff);
             sec.Dot(left - g + h + 0.7 * dotOff, botIn + h - 0.7 * dotOff);
-            if (m_A3 != 0) {
+            if (w.m_A3 != 0) {
                 sec.Dot(left - eb + 0.35 * dotOff, ybBoss - dotOff);
                 sec.Dot(right + eb - 0.35 * dotOff, ybBoss - dotOff);
             }
         }
     }
+}
+
+void Sections4::LeftMiddleSpanRows() {
     {   // Row 15: top slab, inner dots, left middle span.
         const double xs = 2 * cX - e[4];
-        const int n = CountOf((xs - m_midHaunchX) / ZB);
+        const int n = CountOf((xs - w.m_midHaunchX) / ZB);
         const int index = static_cast<int>(0.6 * n);
         for (int i = 0; i <= n; ++i) {
             const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * s;
@@ -404,36 +544,36 @@ void CRebarDrawing::DrawSections4() {
             if (i == index) sec.Label(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s, "N27 @%.0lf", ZB);
         }
     }
-    int m17 = 0;
+    m17 = 0;
     {   // Row 16: top ties right of the first middle wall, then the gap to row 9.
-        const double x6 = startBeside(rightOfMid, midR, 1);
-        const double yh = topIn - (m_midHaunchX - x6) * slope2;
+        const double x6 = StartBeside(rightOfMid, midR, 1);
+        const double yh = topIn - (w.m_midHaunchX - x6) * slope2;
         const int index = static_cast<int>(0.7 * cM);
         double x = x6;
         for (int i = 0; i <= cM - 1; ++i) {
             x = x6 + i * twoZB;
-            topTie(x, x < m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
-            const double ex = midR + m_A2 + 8 * s, ey = topIn - 19 * s;
+            TopTie(x, x < w.m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
+            const double ex = midR + w.m_A2 + 8 * s, ey = topIn - 19 * s;
             if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s, "N21 @%.0lf", twoZB);
         }
         e[16] = x;
-        m17 = topGap(e[16], e[9]);
+        m17 = TopGap(e[16], e[9]);
     }
     {   // Row 17: top ties, left middle span, at 3 ZB from row 9.
         for (int i = 1; i <= m17; ++i) {
             const double x = e[9] - i * threeZB;
-            topTie(x, topIn);
+            TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
             if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
         }
     }
     {   // Row 18: dots along the middle-span leg of N10.
         const double xs = rightOfMid;
-        const int n = CountOf((m_midHaunchX - xs) / ZB);
-        const double ys = topIn - (m_midHaunchX - xs) * slope2 - dotOff;
+        const int n = CountOf((w.m_midHaunchX - xs) / ZB);
+        const double ys = topIn - (w.m_midHaunchX - xs) * slope2 - dotOff;
         for (int i = 0; i <= n; ++i) sec.Dot(xs + i * ZB, ys + i * ZB * slope2);
     }
-    const double xs19 = 2 * cX - e[3];
+    xs19 = 2 * cX - e[3];
     {   // Row 19: bottom slab, inner dots, left middle span.
         const int n = CountOf((xs19 - (midR + g)) / ZB);
         const int index = static_cast<int>(0.3 * n);
@@ -447,24 +587,24 @@ void CRebarDrawing::DrawSections4() {
         e[19] = x;
     }
     {   // Row 20: bottom ties, left middle span, at 2 ZB.
-        const int n = CountOf((m_midClearSpan / 4) / twoZB);
+        const int n = CountOf((w.m_midClearSpan / 4) / twoZB);
         const int index = static_cast<int>(0.5 * n);
         double x = xs19;
         for (int i = 0; i <= n; ++i) {
             x = xs19 - i * twoZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x - 4 * s, ey = botOut - 10.5 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", twoZB);
         }
         e[20] = x;
     }
     {   // Row 21: bottom ties, left middle span, at 3 ZB.
-        const int n = CountOf(0.4 * m_midClearSpan / threeZB);
+        const int n = CountOf(0.4 * w.m_midClearSpan / threeZB);
         const int index = static_cast<int>(0.8 * n);
         double x = e[20];
         for (int i = 0; i <= n; ++i) {
             x = e[20] - i * threeZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x + 4 * s, ey = botIn + 9 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", threeZB);
         }
@@ -476,74 +616,80 @@ void CRebarDrawing::DrawSections4() {
         double x = e[19];
         for (int i = 0; i <= n - 1; ++i) {
             x = e[19] + i * twoZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x + 7 * s, ey = botIn + 16 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", twoZB);
         }
         e[22] = x;
-        bottomGap(e[22], e[21]);
+        BottomGap(e[22], e[21]);
     }
-    wallDots(midR + dotOff, m_midHaunchY, 0, 9, 5, 19);     // row 23
-    wallDots(midL - dotOff, m_sideHaunchY, 2, -8, 4, -19);  // row 24
+}
+
+void Sections4::FirstMiddleWallRows() {
+    WallDots(midR + dotOff, w.m_midHaunchY, 0, 9, 5, 19);     // row 23
+    WallDots(midL - dotOff, w.m_sideHaunchY, 2, -8, 4, -19);  // row 24
     {   // Row 25: the first middle wall's ties.
-        const int n = CountOf((m_midHaunchY - ybBoss) / twoZD);
-        m_textAngle = 0;
+        const int n = CountOf((w.m_midHaunchY - ybBoss) / twoZD);
+        w.m_textAngle = 0;
         for (int i = 1; i <= n - 1; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
             sec.Bar(midL, y, midR, y);
             const double ex = midL - 8 * s, ey = y + 8 * s;
             if (i == n / 2 - 3)
-                sec.Label(midR - m_H2 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N24 @%.0lf", twoZD);
+                sec.Label(midR - w.m_H2 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N24 @%.0lf", twoZD);
         }
     }
     {   // Row 26: top ties left of the first middle wall.
-        const double x8 = startBeside(leftOfMid, midL, -1);
-        const double yh = topIn - (x8 - m_edgeHaunchX) * slope1;
+        const double x8 = StartBeside(leftOfMid, midL, -1);
+        const double yh = topIn - (x8 - w.m_edgeHaunchX) * slope1;
         double x = x8;
         for (int i = 0; i <= cE; ++i) {
             x = x8 - i * twoZB;
-            if (x > m_edgeHaunchX) {
-                topTie(x, yh + i * twoZB * slope1);
-                m_edgeHaunchStirrupCount += 1;
+            if (x > w.m_edgeHaunchX) {
+                TopTie(x, yh + i * twoZB * slope1);
+                w.m_edgeHaunchStirrupCount += 1;
             } else {
-                topTie(x, topIn);
+                TopTie(x, topIn);
             }
         }
         e[26] = x;
-        m_fileName = "4SK.NST";
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-            std::fprintf(m_file, "%lf,%lf", m_edgeHaunchStirrupCount, m_middleHaunchStirrupCount);
-            m_file.Close();
+        w.m_fileName = "4SK.NST";
+        if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write)) {
+            std::fprintf(w.m_file, "%lf,%lf", w.m_edgeHaunchStirrupCount, w.m_middleHaunchStirrupCount);
+            w.m_file.Close();
         }
     }
-    int m28 = 0;
+}
+
+void Sections4::EdgeSpanTopRows() {
+    m28 = 0;
     {   // Row 27: top ties right of the side wall, then the gap to row 26.
-        const double x9 = startBeside(rightOfSide, sideIn, 1);
-        const double yh = topIn - (m_sideHaunchX - x9) * slope1;
+        const double x9 = StartBeside(rightOfSide, sideIn, 1);
+        const double yh = topIn - (w.m_sideHaunchX - x9) * slope1;
         const int index = static_cast<int>(0.4 * cE);
         double x = x9;
         for (int i = 0; i <= cE - 1; ++i) {
             x = x9 + i * twoZB;
-            topTie(x, x < m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
+            TopTie(x, x < w.m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
             const double ex = x + 7 * s, ey = oY + 16 * s;
             if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex, ey + s, "N21 @%.0lf", twoZB);
         }
         e[27] = x;
-        m28 = topGap(e[27], e[26]);
+        m28 = TopGap(e[27], e[26]);
     }
     {   // Row 28: top ties, edge span, at 3 ZB from row 26.
         const int index = static_cast<int>(0.4 * m28);
         for (int i = 1; i <= m28; ++i) {
             const double x = e[26] - i * threeZB;
-            topTie(x, topIn);
+            TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
             if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
         }
     }
     {   // Row 29: dots along the edge-span leg of N10.
         const double xs = leftOfMid;
-        const int n = CountOf((xs - m_edgeHaunchX) / ZB);
-        const double ys = topIn - (xs - m_edgeHaunchX) * slope1 - dotOff;
+        const int n = CountOf((xs - w.m_edgeHaunchX) / ZB);
+        const double ys = topIn - (xs - w.m_edgeHaunchX) * slope1 - dotOff;
         double x = xs;
         for (int i = 0; i <= n; ++i) {
             x = xs - i * ZB;
@@ -553,9 +699,9 @@ void CRebarDrawing::DrawSections4() {
     }
     {   // Row 30: top slab, inner dots, edge span.
         const double xs = e[29] + ZB;
-        const int n = CountOf((xs - m_sideHaunchX) / ZB);
+        const int n = CountOf((xs - w.m_sideHaunchX) / ZB);
         const int index = CountOf(20 * s / ZB);
-        m_textAngle = 0;
+        w.m_textAngle = 0;
         double x = xs;
         for (int i = 0; i <= n; ++i) {
             x = xs - i * ZB;
@@ -568,10 +714,13 @@ void CRebarDrawing::DrawSections4() {
     {   // Row 31: dots along the top corner bar N14.
         const double xs = rightOfSide;
         const int n = CountOf((e[30] - xs) / ZB) - 1;
-        const double ys = topIn - (m_sideHaunchX - xs) * slope1 - dotOff;
+        const double ys = topIn - (w.m_sideHaunchX - xs) * slope1 - dotOff;
         for (int i = 0; i <= n; ++i) sec.Dot(xs + i * ZB, ys + i * ZB * slope1);
     }
-    int q32 = 0;
+}
+
+void Sections4::EdgeSpanBottomRows() {
+    q32 = 0;
     {   // Row 32: bottom slab, inner dots, edge span, right of the corner bar.
         q32 = CountOf((midL - g - e[1]) / ZB);
         const int index = static_cast<int>(0.5 * q32);
@@ -586,23 +735,23 @@ void CRebarDrawing::DrawSections4() {
     }
     {   // Row 33: bottom ties, edge span, at 2 ZB from the middle wall's side.
         const double xs = e[1] + q32 * ZB;
-        const int k = CountOf((m_edgeClearSpan / 4) / twoZB);
+        const int k = CountOf((w.m_edgeClearSpan / 4) / twoZB);
         double x = xs;
         for (int i = 0; i <= k; ++i) {
             x = xs - i * twoZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x - 8 * s, ey = botIn + 16 * s;
             if (i == k - 2) sec.Label(x, botOut + D2 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N22 @%.0lf", twoZB);
         }
         e[33] = x;
     }
     {   // Row 34: bottom ties, edge span, at 3 ZB.
-        const int k = CountOf((m_edgeClearSpan / 2) / threeZB);
+        const int k = CountOf((w.m_edgeClearSpan / 2) / threeZB);
         const int index = static_cast<int>(0.4 * k);
         double x = e[33];
         for (int i = 1; i <= k - 1; ++i) {
             x = e[33] - i * threeZB;
-            bottomTie(x);
+            BottomTie(x);
             const double ex = x - 5 * s, ey = botOut - 11 * s;
             if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", threeZB);
         }
@@ -610,15 +759,18 @@ void CRebarDrawing::DrawSections4() {
     }
     {   // Row 35: bottom ties, edge span, at 2 ZB up to the corner bar.
         const int n = CountOf((e[34] - xc) / twoZB);
-        for (int i = 1; i <= n; ++i) bottomTie(e[34] - i * twoZB);
+        for (int i = 1; i <= n; ++i) BottomTie(e[34] - i * twoZB);
     }
     {   // Row 36: the dot on the bottom corner bar.
         const double h = (xc - sideIn) / 2;
         sec.Dot(xc - h + 0.7 * dotOff, botIn + h + 0.7 * dotOff);
     }
+}
+
+void Sections4::SideWallRows() {
     {   // Row 37: side wall, inner face dots.
         const double x = sideIn + dotOff;
-        const int n = CountOf((m_sideHaunchY - yc) / ZD);
+        const int n = CountOf((w.m_sideHaunchY - yc) / ZD);
         const int index = static_cast<int>(0.4 * n) + 1;
         for (int i = 0; i <= n; ++i) {
             const double y = yc + i * ZD, ex = x + 8 * s, ey = y + 4 * s;
@@ -629,31 +781,49 @@ void CRebarDrawing::DrawSections4() {
     {   // Row 38: side wall, outer face dots; its dimension chain labels it.
         const double x = oX - dotOff;
         const int n = CountOf((oY - botOut) / ZD);
-        m_sideOuterDotBaseY = yc - CountOf((yc - botOut) / ZD) * ZD;
-        double y = m_sideOuterDotBaseY;
+        w.m_sideOuterDotBaseY = yc - CountOf((yc - botOut) / ZD) * ZD;
+        double y = w.m_sideOuterDotBaseY;
         for (int i = 0; i <= n; ++i) {
-            y = m_sideOuterDotBaseY + i * ZD;
+            y = w.m_sideOuterDotBaseY + i * ZD;
             sec.Dot(x, y);
         }
-        m_sideOuterDotTopY = y;
-        m_sideOuterDotGap = Truncated(oY - m_sideOuterDotTopY);
-        m_sideOuterDotSpan = Truncated((n + 1) * ZD);
-        m_sideOuterDotCount = n + 1;
+        w.m_sideOuterDotTopY = y;
+        w.m_sideOuterDotGap = Truncated(oY - w.m_sideOuterDotTopY);
+        w.m_sideOuterDotSpan = Truncated((n + 1) * ZD);
+        w.m_sideOuterDotCount = n + 1;
     }
     {   // Row 39: the side wall's ties, labelled upright.
-        const int n = CountOf((m_sideHaunchY - yc) / twoZD);
+        const int n = CountOf((w.m_sideHaunchY - yc) / twoZD);
         const int index = static_cast<int>(0.4 * n) - 1;
         for (int i = 0; i <= n - 1; ++i) {
             const double y = yc + i * twoZD;
             sec.Bar(sideIn, y, oX, y);
             if (i != index) continue;
             const double ex = oX - 10 * s, ey = y + 7 * s;
-            WriteLine(oX + m_H1 / 2, y, ex, ey, "X", 7);
-            WriteLine(ex, ey, ex, ey + 19 * s, "X", 7);
-            m_textAngle = 90;
-            TextAt(oX - 11 * s, y + 7 * s, platform::StrFormat("N23 @%.0lf", twoZD));
+            w.WriteLine(oX + w.m_H1 / 2, y, ex, ey, "X", 7);
+            w.WriteLine(ex, ey, ex, ey + 19 * s, "X", 7);
+            w.m_textAngle = 90;
+            w.TextAt(oX - 11 * s, y + 7 * s, platform::StrFormat("N23 @%.0lf", twoZD));
         }
     }
+}
 
-    DrawSectionDims4(a3OnEntry, b3OnEntry);
+}  // namespace
+
+void CRebarDrawing::DrawSections4() {
+    Sections4 section(*this);
+    section.Frame();
+    section.MainBars();
+    section.CornerBars();
+    section.Crossings();
+    section.SlabBends();
+    section.RightMiddleSpanRows();
+    section.TopTiesAtCentralWall();
+    section.CentralWallRows();
+    section.LeftMiddleSpanRows();
+    section.FirstMiddleWallRows();
+    section.EdgeSpanTopRows();
+    section.EdgeSpanBottomRows();
+    section.SideWallRows();
+    DrawSectionDims4(section.a3OnEntry, section.b3OnEntry);
 }
