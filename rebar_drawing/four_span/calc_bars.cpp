@@ -9,14 +9,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as kHalfTurnPi4, as the drawings always had it.
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.
 constexpr double kIncline = 1.4144271570014144;
 
@@ -53,7 +53,7 @@ void CRebarDrawing::CalcBars4() {
     m_midClearSpan = L2 - (H3 + H2) / 2;
     m_bossExtent = A3 + B3;
     const double edge = m_edgeClearSpan, mid = m_midClearSpan;
-    m_AF *= kRadPerDegreePi4;
+    m_AF *= kDegree;
     const double sinAf = std::sin(m_AF);
 
     // One rack every 125 mm of the counted width; the racks repeat in

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -22,7 +21,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as kHalfTurnPi4, as the drawings always had it.
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
 // x / 0.707: the slope length of a 45-degree crank over its rise.
 constexpr double kOverCos45 = 1.4144271570014144;
 
@@ -64,7 +64,7 @@ void CRebarDrawing::CalcBars3() {
     const double F3 = A3 + B3;
     const double Qe = (Le - 2 * F3) / 2;
     const double Qm = (Lm - 2 * F3) / 4;
-    m_AF *= kRadPerDegreePi4;
+    m_AF *= kDegree;
     const double theta = m_AF;
     const double sinT = std::sin(theta);
     // One bar rack per 125 mm; the racks repeat in cycles of four.

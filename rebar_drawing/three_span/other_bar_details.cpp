@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -17,9 +16,9 @@
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }
-constexpr double kQuarterBulge = kBulgeQuarterArc;
+constexpr double kQuarterBulge = 0.414214;
 // Degrees of an angle in radians (180 / 3.1416).
-constexpr double kToDegrees = kDegreePerRadPi4;
+constexpr double kToDegrees = 57.29564553093965;
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is

@@ -9,7 +9,6 @@
 
 #include <cmath>
 
-#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -95,4 +94,4 @@ public:
 
 // Bulges of the bends: 45 degrees (tan of a quarter of it) and 90 degrees.
 inline const double kBulge45 = std::tan(0.19635);
-constexpr double kBulge90 = kBulgeQuarterArc;
+constexpr double kBulge90 = 0.414214;

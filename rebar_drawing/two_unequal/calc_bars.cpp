@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -22,7 +21,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as kHalfTurnPi4, as the drawings always had it.
+// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
+constexpr double kDegree = 0.017453333333333335;
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
 
@@ -45,7 +45,7 @@ void CRebarDrawing::CalcBars2U() {
     const double Lc2 = L2 - H3 - H2 / 2;
     m_leftClearSpan = Lc1;
     m_rightClearSpan = Lc2;
-    m_AF *= kRadPerDegreePi4;
+    m_AF *= kDegree;
     const double theta = m_AF;
     const double sinT = std::sin(theta);
     const double k1 = HaunchSlope2U(A1, B1);
