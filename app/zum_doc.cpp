@@ -29,6 +29,7 @@
 #include "platform/ui_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/ui/draw_scale_dlg.h"
+#include "resources/command_ids.h"
 #include "site_works/obtuse_bar_command.h"
 #include "site_works/ui/pit_data_dlg.h"
 #include "site_works/ui/retaining_wall_dlg.h"
@@ -39,44 +40,36 @@ const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类�
 const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
 
-namespace {
-constexpr int kNewProject = 32798;
-constexpr int kSpanSetup = 32782;
-constexpr int kRebarDesign = 32789;
-constexpr int kRebarDrawings = 32790;
-}  // namespace
-
 CZumDoc::CZumDoc() {
     g_spanCount = 0;
     g_projectBasePath.clear();
-    OnCommand(kNewProject, [this] { OnNewProject(); });
-    OnCommand(kSpanSetup, [this] { OnSpanSetup(); });
-    for (int id : {42784, 42785, 42786, 42788, 42789, 42787}) {
+    auto enabledByRule = [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); };
+    OnCommand(ID_NEW_PROJECT, [this] { OnNewProject(); });
+    OnCommand(ID_SPAN_SETUP, [this] { OnSpanSetup(); });
+    for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA, ID_MAIN_BAR_AREAS,
+                   ID_DISTRIBUTION_BAR_AREAS}) {
         OnCommand(id, [this, id] { OnDataCommand(id); });
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+        OnUpdate(id, enabledByRule);
     }
-    OnCommand(32814, [this] { OnInputReport(); });
-    OnCommand(32815, [this] { OnResultReport(); });
-    OnCommand(32816, [this] { OnDeflectionReport(); });
-    OnCommand(32781, [this] { OnAutoCad(); });
-    OnCommand(32783, [this] { OnPathSettings(); });
-    OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
-    OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32826, [this] { OnEditGeneralDrawing(); });
-    OnCommand(32829, [this] { OnGeneralDrawing(); });
-    for (int id : {32826, 32829}) OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32827, [this] { OnEditCuttingEdge(); });
-    OnCommand(32830, [this] { OnCuttingEdgeDrawing(); });
-    for (int id : {32827, 32830})
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(kRebarDrawings, [this] { OnRebarDrawings(); });
-    OnUpdate(kRebarDrawings, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32828, [this] { OnEditPit(); });
-    OnCommand(32832, [this] { OnObtuseBars(); });
-    OnCommand(32833, [this] { OnRetainingWall(); });
-    OnCommand(32831, [this] { OnPitDrawing(); });
-    for (int id : {32828, 32831, 32832, 32833})
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(ID_INPUT_REPORT, [this] { OnInputReport(); });
+    OnCommand(ID_RESULT_REPORT, [this] { OnResultReport(); });
+    OnCommand(ID_DEFLECTION_REPORT, [this] { OnDeflectionReport(); });
+    OnCommand(ID_AUTOCAD, [this] { OnAutoCad(); });
+    OnCommand(ID_PATH_SETTINGS, [this] { OnPathSettings(); });
+    OnCommand(ID_REBAR_DESIGN, [this] { OnRebarDesign(); });
+    OnCommand(ID_EDIT_GENERAL_DRAWING, [this] { OnEditGeneralDrawing(); });
+    OnCommand(ID_GENERAL_DRAWING, [this] { OnGeneralDrawing(); });
+    OnCommand(ID_EDIT_CUTTING_EDGE, [this] { OnEditCuttingEdge(); });
+    OnCommand(ID_CUTTING_EDGE_DRAWING, [this] { OnCuttingEdgeDrawing(); });
+    OnCommand(ID_REBAR_DRAWINGS, [this] { OnRebarDrawings(); });
+    OnCommand(ID_EDIT_PIT, [this] { OnEditPit(); });
+    OnCommand(ID_OBTUSE_BARS, [this] { OnObtuseBars(); });
+    OnCommand(ID_RETAINING_WALL, [this] { OnRetainingWall(); });
+    OnCommand(ID_PIT_DRAWING, [this] { OnPitDrawing(); });
+    for (int id : {ID_REBAR_DESIGN, ID_REBAR_DRAWINGS, ID_EDIT_GENERAL_DRAWING, ID_GENERAL_DRAWING,
+                   ID_EDIT_CUTTING_EDGE, ID_CUTTING_EDGE_DRAWING, ID_EDIT_PIT, ID_PIT_DRAWING, ID_OBTUSE_BARS,
+                   ID_RETAINING_WALL})
+        OnUpdate(id, enabledByRule);
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -200,7 +193,7 @@ void CZumDoc::OnSpanSetup() {
 void CZumDoc::OnDataCommand(int id) {
     std::unique_ptr<platform::Dialog> dlg;
     switch (id) {
-        case 42784:
+        case ID_STRUCTURE_DATA:
             if (g_unequalSpans == 1)
                 dlg = std::make_unique<CDim2UnequalDlg>();
             else if (g_spanCount == 1)
@@ -212,17 +205,17 @@ void CZumDoc::OnDataCommand(int id) {
             else if (g_spanCount == 4)
                 dlg = std::make_unique<CDim4SpanDlg>();
             break;
-        case 42785:
+        case ID_MATERIAL_DATA:
             dlg = std::make_unique<CMaterialDlg>();
             break;
-        case 42786:
+        case ID_TOP_LOAD_DATA:
             dlg = std::make_unique<CTopLoadDlg>();
             break;
-        case 42788:
+        case ID_BOTTOM_LOAD_DATA:
             dlg = std::make_unique<CBottomLoadDlg>();
             break;
-        case 42789:
-        case 42787:
+        case ID_MAIN_BAR_AREAS:
+        case ID_DISTRIBUTION_BAR_AREAS:
             // The steel-area sheets write their own file and leave the mesh alone.
             RunSteelAreaSheet(id);
             return;

@@ -1,6 +1,58 @@
 #include "platform/command.h"
 
+#include <cstdlib>
+
 namespace platform {
+namespace {
+
+#define ZUM_STANDARD_NAME(id) CommandName{#id, id}
+const CommandName kStandardNames[] = {
+    ZUM_STANDARD_NAME(ID_FILE_NEW),         ZUM_STANDARD_NAME(ID_FILE_OPEN),
+    ZUM_STANDARD_NAME(ID_FILE_SAVE),        ZUM_STANDARD_NAME(ID_FILE_PRINT_SETUP),
+    ZUM_STANDARD_NAME(ID_FILE_PRINT),       ZUM_STANDARD_NAME(ID_FILE_PRINT_DIRECT),
+    ZUM_STANDARD_NAME(ID_FILE_PRINT_PREVIEW), ZUM_STANDARD_NAME(ID_FILE_MRU_FILE1),
+    ZUM_STANDARD_NAME(ID_FILE_MRU_FILE2),   ZUM_STANDARD_NAME(ID_FILE_MRU_FILE3),
+    ZUM_STANDARD_NAME(ID_FILE_MRU_FILE4),   ZUM_STANDARD_NAME(ID_EDIT_COPY),
+    ZUM_STANDARD_NAME(ID_EDIT_CUT),         ZUM_STANDARD_NAME(ID_EDIT_PASTE),
+    ZUM_STANDARD_NAME(ID_EDIT_UNDO),        ZUM_STANDARD_NAME(ID_APP_ABOUT),
+    ZUM_STANDARD_NAME(ID_APP_EXIT),         ZUM_STANDARD_NAME(ID_HELP_INDEX),
+    ZUM_STANDARD_NAME(ID_HELP_FINDER),      ZUM_STANDARD_NAME(ID_CONTEXT_HELP),
+    ZUM_STANDARD_NAME(ID_HELP),             ZUM_STANDARD_NAME(ID_DEFAULT_HELP),
+    ZUM_STANDARD_NAME(ID_NEXT_PANE),        ZUM_STANDARD_NAME(ID_PREV_PANE),
+    ZUM_STANDARD_NAME(ID_VIEW_TOOLBAR),     ZUM_STANDARD_NAME(ID_VIEW_STATUS_BAR),
+};
+#undef ZUM_STANDARD_NAME
+
+std::map<std::string, int>& RegisteredNames() {
+    static std::map<std::string, int> names;
+    return names;
+}
+
+}  // namespace
+
+void RegisterCommandNames(const std::vector<CommandName>& names) {
+    for (const CommandName& n : names) RegisteredNames()[n.name] = n.id;
+}
+
+bool CommandIdFromWord(const std::string& word, int& id) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    const long number = std::strtol(word.c_str(), &end, 10);
+    if (*end == '\0') {
+        id = static_cast<int>(number);
+        return true;
+    }
+    for (const CommandName& n : kStandardNames) {
+        if (word == n.name) {
+            id = n.id;
+            return true;
+        }
+    }
+    const auto it = RegisteredNames().find(word);
+    if (it == RegisteredNames().end()) return false;
+    id = it->second;
+    return true;
+}
 
 void CommandTarget::OnCommand(int id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
 
