@@ -11,6 +11,7 @@
 #include "app/span_set_dlg.h"
 #include "app/top_load_dlg.h"
 #include "app/zum_view.h"
+#include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/site_works_files.h"
@@ -88,18 +89,14 @@ void CZumDoc::Serialize(platform::Archive& archive) {
     // Refused by OnOpenDocument when outside 0 to 5; the open project stays
     // as it was. The span count follows the type once the project's folder
     // has been entered.
-    m_invalidType = type < 0 || type > 5;
+    m_invalidType = !IsBridgeType(type);
     m_docType = type;
 }
 
 void CZumDoc::ApplyDocType() {
-    if (m_docType == 5) {
-        g_unequalSpans = 1;
-        g_spanCount = 2;
-    } else {
-        g_unequalSpans = 0;
-        g_spanCount = m_docType;
-    }
+    const auto type = static_cast<BridgeType>(m_docType);
+    g_unequalSpans = type == BridgeType::TwoUnequalSpans ? 1 : 0;
+    g_spanCount = SpanCountOf(type);
 }
 
 // Load, check, then enter the project folder: a refused or unreadable file
@@ -168,24 +165,18 @@ void CZumDoc::OnSpanSetup() {
         return;
     }
     CSpanSetDlg dlg;
-    const int type = g_unequalSpans == 1 ? 5 : g_spanCount;
-    dlg.m_spanKind = type - 1;
-    if (type >= 1 && type <= 4)
-        dlg.m_prompt = platform::StrFormat("提示：当前孔跨为%d跨。\n      修改孔跨数可能会引起某些数据丢失!", type);
-    else if (type == 5)
+    // The radio buttons run from one span to two unequal spans.
+    const BridgeType type = CurrentBridgeType();
+    dlg.m_spanKind = static_cast<int>(type) - 1;
+    if (type >= BridgeType::OneSpan && type <= BridgeType::FourSpans)
+        dlg.m_prompt = platform::StrFormat("提示：当前孔跨为%d跨。\n      修改孔跨数可能会引起某些数据丢失!",
+                                           SpanCountOf(type));
+    else if (type == BridgeType::TwoUnequalSpans)
         dlg.m_prompt = "提示：当前孔跨为双跨不等跨。\n      修改孔跨数，可能会引起某些数据丢失!";
     dlg.DoModal();
 
-    const int kind = dlg.m_spanKind + 1;
-    if (kind == 5) {
-        g_unequalSpans = 1;
-        m_docType = 5;
-        g_spanCount = 2;
-    } else {
-        g_unequalSpans = 0;
-        m_docType = kind;
-        g_spanCount = kind;
-    }
+    m_docType = dlg.m_spanKind + 1;
+    ApplyDocType();
     SetModifiedFlag(true);
     OnSaveDocument(g_projectBasePath + ".zum");
 }
@@ -194,16 +185,14 @@ void CZumDoc::OnDataCommand(int id) {
     std::unique_ptr<platform::Dialog> dlg;
     switch (id) {
         case ID_STRUCTURE_DATA:
-            if (g_unequalSpans == 1)
-                dlg = std::make_unique<CDim2UnequalDlg>();
-            else if (g_spanCount == 1)
-                dlg = std::make_unique<CDim1SpanDlg>();
-            else if (g_spanCount == 2)
-                dlg = std::make_unique<CDim2SpanDlg>();
-            else if (g_spanCount == 3)
-                dlg = std::make_unique<CDim3SpanDlg>();
-            else if (g_spanCount == 4)
-                dlg = std::make_unique<CDim4SpanDlg>();
+            switch (CurrentBridgeType()) {
+                case BridgeType::OneSpan: dlg = std::make_unique<CDim1SpanDlg>(); break;
+                case BridgeType::TwoSpans: dlg = std::make_unique<CDim2SpanDlg>(); break;
+                case BridgeType::ThreeSpans: dlg = std::make_unique<CDim3SpanDlg>(); break;
+                case BridgeType::FourSpans: dlg = std::make_unique<CDim4SpanDlg>(); break;
+                case BridgeType::TwoUnequalSpans: dlg = std::make_unique<CDim2UnequalDlg>(); break;
+                default: break;
+            }
             break;
         case ID_MATERIAL_DATA:
             dlg = std::make_unique<CMaterialDlg>();

@@ -63,6 +63,8 @@ public:
 
     CZumView* ActiveView() const;
 
+    // The bridge type as the document file stores it: a BridgeType number
+    // (core/bridge_type.h), kept as read so that a refused one can be named.
     int m_docType = 0;
 
 private:
