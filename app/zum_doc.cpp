@@ -247,7 +247,7 @@ void CZumDoc::OnResultReport() {
     // first: a run that stopped early leaves the report of an earlier run.
     const std::string report = g_projectBasePath + "\\wdg10";
     if (!platform::FileExists(platform::ResolveCaseInsensitive(report))) {
-        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
     if (platform::IsFileNewer(g_projectBasePath + "\\wdg1", report)) {
@@ -318,7 +318,7 @@ void CZumDoc::OnCuttingEdgeDrawing() {
 void CZumDoc::OnRebarDrawings() {
     // The envelope file of the analysis shows that the analysis has run.
     if (!platform::TextFile("dgaga.abs", platform::TextFile::Mode::Read).IsOpen()) {
-        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
     CDrawScaleDlg dlg;

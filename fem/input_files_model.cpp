@@ -11,9 +11,9 @@
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
 
-using solver_input::InputFileLayout;
-using solver_input::PartLength;
-using solver_input::WriteWorkFile;
+using zum::fem::solver_input::InputFileLayout;
+using zum::fem::solver_input::PartLength;
+using zum::fem::solver_input::WriteWorkFile;
 
 namespace {
 
@@ -134,7 +134,7 @@ double PackedAttribute(ElementKind type, double thickness, int record) {
 }
 
 std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputFileLayout& g) {
-    const solver_input::SectionThickness t = solver_input::ComputeSectionThickness(model);
+    const zum::fem::solver_input::SectionThickness t = zum::fem::solver_input::ComputeSectionThickness(model);
     const RecordPlan rec = RecordsFor(g.s);
     const int n = g.n;
     std::vector<AttributeGroup> groups;

@@ -54,7 +54,7 @@ int FirstTallNode(const CFemModel& model) {
     };
     for (size_t e = 1; e < corners.size(); ++e)
         for (int n : corners[e]) set(type[e] == kWallElement ? 6 * n - 1 : 6 * n - 3, 0);
-    const solver_input::InputFileLayout layout(model);
+    const zum::fem::solver_input::InputFileLayout layout(model);
     for (int n : layout.JunctionNodes())
         for (int f = 6 * n - 5; f <= 6 * n; ++f) set(f, 1);
     for (int f : layout.SupportFreedoms()) set(f, 0);
@@ -84,7 +84,7 @@ MeshDivisionCheck CheckMeshDivisions(const MeshDivisions& divisions) {
         check.problem = Problem::TooManyNodes;
         return check;
     }
-    const solver_input::InputFileLayout layout(model);
+    const zum::fem::solver_input::InputFileLayout layout(model);
     check.outputPositions = layout.K * layout.n;
     if (check.outputPositions > kMaxOutputPositions) {
         check.problem = Problem::TooManyOutputPositions;
