@@ -7,6 +7,8 @@
 // doubles the quotients give.
 #include <cmath>
 
+namespace zum::core {
+
 // Radians per degree, pi / 180, with pi taken exactly.
 constexpr double kRadPerDegree = 0.017453292519943295;
 // ... with pi taken as 3.1416: the bar computations and most drawing steps.
@@ -37,3 +39,5 @@ constexpr double kBulgeQuarterArc = 0.414214;
 // A 45-degree arc: tan 11.25 degrees, from the angle 0.19635 (pi / 16 to
 // five places).
 inline const double kBulgeEighthArc = std::tan(0.19635);
+
+}  // namespace zum::core

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using zum::core::kRadPerDegreePi7;
+
 namespace cutting_edge {
 
 namespace {

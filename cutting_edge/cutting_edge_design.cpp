@@ -8,6 +8,9 @@
 #include "core/site_works_files.h"
 #include "platform/text_file.h"
 
+using zum::core::kRadPerDegreePi5;
+using zum::core::kRadPerDegreePi7;
+
 namespace cutting_edge {
 
 const std::vector<double> kBarDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 40};

@@ -9,10 +9,9 @@
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
 
-namespace cutting_edge {
+using zum::core::kRadPerDegree;
 
-namespace {
-}
+namespace cutting_edge {
 
 void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;

@@ -8,6 +8,8 @@
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/section_pen.h"
 
+using zum::core::kRadPerDegree;
+
 namespace cutting_edge {
 
 namespace {

@@ -6,6 +6,8 @@
 #include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 
+using zum::core::kRadPerDegree;
+
 namespace general_drawing {
 
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+using zum::core::kRadPerDegreePi5;
+using zum::core::kRadPerDegreePi7;
+
 namespace general_drawing {
 
 namespace {

@@ -9,6 +9,8 @@
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
+using zum::core::kRadPerDegree;
+
 namespace general_drawing {
 
 void GeneralDrawing::DrawHalfPlan(double& x, double& y) {

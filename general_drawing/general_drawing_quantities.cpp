@@ -8,6 +8,8 @@
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
+using zum::core::kRadPerDegreePi2;
+
 namespace general_drawing {
 
 struct GeneralDrawing::TableRow {

@@ -8,6 +8,9 @@
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
+using zum::core::kRadPerDegree;
+using zum::core::kRadPerDegreePi2;
+
 namespace general_drawing {
 
 void GeneralDrawing::DrawSection11(double& x, double& y) {

@@ -11,6 +11,8 @@
 #include "platform/text_file.h"
 #include "platform/ui_host.h"
 
+using zum::core::kRadPerDegree;
+
 namespace general_drawing {
 
 DxfEntryPoints g_zumwgEntryPoints;

@@ -13,6 +13,8 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+namespace zum::rebar_drawing {
+
 // The order of the pieces of one dimension between two ticks.
 enum class ChainOrder {
     // The tick at the start, the line, the tick at the end; a text given
@@ -102,3 +104,5 @@ private:
     ChainOrder m_order;
     ChainTextAngle m_angle;
 };
+
+}  // namespace zum::rebar_drawing

@@ -7,6 +7,8 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 
+using zum::core::kBulgeEighthArc;
+
 namespace {
 // The bulge of a 45-degree arc: tan(45 degrees / 4).
 }  // namespace

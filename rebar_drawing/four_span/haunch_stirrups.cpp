@@ -13,6 +13,8 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kRadPerDegreePi7;
+
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }

@@ -16,6 +16,9 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kHalfTurnPi4;
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 
 using platform::StrFormat;

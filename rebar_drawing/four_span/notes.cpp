@@ -9,6 +9,9 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kDegreePerRadPi4;
+using zum::core::kHalfTurnPi4;
+
 void CRebarDrawing::DrawNotes4() {
     using platform::StrFormat;
     const double u = m_scale;

@@ -20,6 +20,9 @@
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 std::string Num(double v) { return platform::StrFormat("%.0lf", v); }

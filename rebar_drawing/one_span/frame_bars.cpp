@@ -17,6 +17,10 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kBulgeEighthArc;
+using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
+
 namespace {
 
 using platform::StrFormat;

@@ -16,6 +16,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
+using zum::core::kHalfTurnPi4;
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 
 using platform::StrFormat;

@@ -6,6 +6,9 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kDegreePerRadPi4;
+using zum::core::kHalfTurnPi4;
+
 namespace {
 
 struct Note {

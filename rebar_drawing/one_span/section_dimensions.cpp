@@ -12,6 +12,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
+using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 using platform::StrFormat;

@@ -12,6 +12,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/bar_detail_pen.h"
 
+using zum::core::kBulgeQuarterArc;
+
 namespace {
 using platform::StrFormat;
 constexpr double kQuarterBulge = kBulgeQuarterArc;

@@ -19,6 +19,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
+using zum::core::kBulgeEighthArc;
+
 namespace {
 
 using platform::StrFormat;

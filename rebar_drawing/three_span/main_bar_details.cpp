@@ -11,6 +11,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/bar_detail_pen.h"
 
+using zum::core::kBulgeQuarterArc;
+
 namespace {
 using platform::StrFormat;
 // The bulge of a 90-degree arc.

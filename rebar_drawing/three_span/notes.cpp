@@ -10,6 +10,9 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::kDegreePerRadPi4;
+using zum::core::kHalfTurnPi4;
+
 namespace {
 
 // One line of the notes: its indent and how far it stands below the line

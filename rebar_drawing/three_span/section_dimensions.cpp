@@ -17,6 +17,10 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
+using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::ChainOrder;
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 using platform::StrFormat;

@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
+using zum::core::kRadPerDegreePi7;
+
 namespace {
 
 // Radians of a skew in degrees, as the section steps convert it.

@@ -20,6 +20,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
 
+using zum::core::kHalfTurnPi4;
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 
 using platform::StrFormat;

@@ -9,6 +9,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/bar_pen.h"
 
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kDegree = kRadPerDegreePi4;

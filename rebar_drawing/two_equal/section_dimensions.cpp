@@ -19,6 +19,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 using platform::StrFormat;

@@ -16,6 +16,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 
+using zum::core::kDegreePerRadPi4Short;
+using zum::core::kRadPerDegreePi4Short;
+
 namespace {
 
 using platform::StrFormat;

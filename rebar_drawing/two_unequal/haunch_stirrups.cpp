@@ -15,6 +15,8 @@
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 
 using platform::StrFormat;

@@ -18,6 +18,9 @@
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::core::kHalfTurnPi4;
+using zum::core::kRadPerDegreePi4;
+
 namespace {
 
 

@@ -18,6 +18,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 using platform::StrFormat;

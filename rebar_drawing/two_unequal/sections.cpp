@@ -21,6 +21,11 @@
 #include "rebar_drawing/two_unequal/sheet_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::ChainOrder;
+using zum::rebar_drawing::ChainTextAngle;
+using zum::rebar_drawing::DimensionChain;
+
 namespace {
 
 constexpr double kDegree = kRadPerDegreePi4;
