@@ -14,7 +14,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -50,7 +50,7 @@ double CRebarDrawing::QuantityTableRaise2U() const {
 
 void CRebarDrawing::DrawBarTable2U() {
     LoadDrawingData2U();
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L, H = m_H, B = m_B;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;

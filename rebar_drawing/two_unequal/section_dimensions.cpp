@@ -15,7 +15,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ private:
     }
 
     CRebarDrawing& w;
-    SheetPen pen;
+    BarPen pen;
     double u;
 };
 
