@@ -38,6 +38,11 @@ void BarPen::Text(double x, double y, const std::string& text, double angle) con
     w.TextAt(x, y, text);
 }
 
+void BarPen::Text2(double x, double y, const std::string& text, double angle) const {
+    w.m_textAngle = angle;
+    w.Text2At(x, y, text);
+}
+
 void BarPen::Label(double x, double y, const std::string& mark, const std::string& diameter, double diameterAt,
                    const std::string& length, double lengthAt, double angle) const {
     const bool upright = angle == 90;
@@ -70,11 +75,15 @@ void BarPen::SlopeTriangle(double x, double y, double leg, int side, const std::
     const double a = side * leg, half = side * 0.5 * leg;
     Lines({{x, y}, {x + a, y + leg}, {x + a, y}, {x, y}});
     Text(x + a + places.riseDx * u, y + 0.5 * leg + places.riseDy * u, rise, places.riseAngle);
-    Text(x + half - 4 * u, y - 4 * u, rise);
+    Text(x + half + places.runDx * u, y + places.runDy * u, rise);
     Text(x + half + places.slopeDx * u, y + 0.5 * leg + places.slopeDy * u, slope, side * 45);
 }
 
 void BarPen::Bar(std::initializer_list<Point> points) const {
+    w.WritePolyline(points, 2, w.m_plineWidth, BarLayer(), 0);
+}
+
+void BarPen::Bar(const std::vector<Point>& points) const {
     w.WritePolyline(points, 2, w.m_plineWidth, BarLayer(), 0);
 }
 

@@ -50,10 +50,11 @@ struct BarPenStyle {
 
 // Where the three texts of a slope triangle stand, in paper units: the rise
 // beside the vertical leg (from the leg's outer end at half height), the run
-// under the horizontal leg, the slope length beside the incline (from the
-// incline's middle).
+// under the horizontal leg (from its middle), the slope length beside the
+// incline (from its middle).
 struct SlopeTextPlaces {
     double riseDx, riseDy, riseAngle;
+    double runDx, runDy;
     double slopeDx, slopeDy;
 };
 
@@ -65,6 +66,8 @@ public:
 
     // A text at (x, y) turned by angle degrees, and a number "%.0lf".
     void Text(double x, double y, const std::string& text, double angle = 0) const;
+    // The same through PutText2 (the drawing's second text), on the current layer.
+    void Text2(double x, double y, const std::string& text, double angle = 0) const;
     void Number(double x, double y, double value, double angle = 0) const { Text(x, y, Num(value), angle); }
     // The bend radius text "R=" and the radius.
     void Radius(double x, double y, double radius, double angle = 0) const { Text(x, y, "R=" + Num(radius), angle); }
@@ -89,6 +92,7 @@ public:
 
     // A bar without bends: an open polyline (flag 2) of the current width.
     void Bar(std::initializer_list<Point> points) const;
+    void Bar(const std::vector<Point>& points) const;
     // A bar with bends: the bulges stand at the vertices where an arc starts;
     // on the current layer.
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const;

@@ -48,9 +48,9 @@ public:
     // Slope triangles of a 45-degree crank with the rise, run and slope
     // length texts; tsLift is where the slope text of a left-pointing one sits.
     void SlopeLeft(double px, double py, double a, double tsLift = 3.6) const {
-        SlopeTriangle(px, py, a, -1, tH, tS, {-1.5, -4, 90, -1.5, tsLift});
+        SlopeTriangle(px, py, a, -1, tH, tS, {-1.5, -4, 90, -4, -4, -1.5, tsLift});
     }
-    void SlopeRight(double px, double py, double a) const { SlopeTriangle(px, py, a, 1, tH, tS, {1.5, -1.5, 0, -4, -2}); }
+    void SlopeRight(double px, double py, double a) const { SlopeTriangle(px, py, a, 1, tH, tS, {1.5, -1.5, 0, -4, -4, -4, -2}); }
     // Side of a slope triangle: e, at least 5 paper units.
     double SlopeSide() const { return std::max(e, 5 * s); }
     // Value k of the single-bar sheet's layout ("3GYB.NST").

@@ -39,7 +39,7 @@ public:
     // The slope triangle of a 45-degree incline with the legs k, its corner
     // T right of the incline: the drop h on the legs and 1.4142h on the slope.
     void SlopeTriangle(double Tx, double Ty, double k, double h) const {
-        BarPen::SlopeTriangle(Tx, Ty, k, -1, Num(h), Num(Whole(1.4142 * h)), {-8, -1, 0, -1.4, 3});
+        BarPen::SlopeTriangle(Tx, Ty, k, -1, Num(h), Num(Whole(1.4142 * h)), {-8, -1, 0, -4, -4, -1.4, 3});
     }
 };
 
