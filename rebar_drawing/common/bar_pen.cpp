@@ -28,6 +28,8 @@ void BarOutline::Up(double R, double e, double b) { Group(R, e, b, 1); }
 BarPen::BarPen(CRebarDrawing& dwg, BarPenStyle penStyle) : w(dwg), u(dwg.m_scale), style(penStyle) {}
 
 const char* BarPen::BarLayer() const { return style.barLayer ? style.barLayer : w.m_layer; }
+const char* BarPen::ArcLayer() const { return style.arcsOnBarLayer ? BarLayer() : w.m_layer; }
+double BarPen::BarWidth() const { return style.barWidth != 0 ? style.barWidth : w.m_plineWidth; }
 
 void BarPen::Text(double x, double y, const std::string& text, double angle) const {
     if (style.textLayer) {
@@ -80,15 +82,15 @@ void BarPen::SlopeTriangle(double x, double y, double leg, int side, const std::
 }
 
 void BarPen::Bar(std::initializer_list<Point> points) const {
-    w.WritePolyline(points, 2, w.m_plineWidth, BarLayer(), 0);
+    w.WritePolyline(points, 2, BarWidth(), BarLayer(), 0);
 }
 
 void BarPen::Bar(const std::vector<Point>& points) const {
-    w.WritePolyline(points, 2, w.m_plineWidth, BarLayer(), 0);
+    w.WritePolyline(points, 2, BarWidth(), BarLayer(), 0);
 }
 
 void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const {
-    ArcBar(points, bulges, w.m_plineWidth);
+    ArcBar(points, bulges, BarWidth());
 }
 
 void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges,
@@ -102,7 +104,7 @@ void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<s
     }
     for (const auto& b : bulges)
         if (b.first >= 0 && b.first < n) w.m_bulges[b.first] = b.second;
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, width, w.m_layer, colour);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, width, ArcLayer(), colour);
 }
 
 void BarPen::Draw(const BarOutline& outline) const {
@@ -112,7 +114,7 @@ void BarPen::Draw(const BarOutline& outline) const {
         w.m_ys[k] = outline.m_ys[k];
         w.m_bulges[k] = outline.m_bulges[k];
     }
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, w.m_plineWidth, w.m_layer, 0);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, BarWidth(), ArcLayer(), 0);
 }
 
 void BarPen::Dot(double x, double y) const {

@@ -46,6 +46,10 @@ struct BarPenStyle {
     const char* barLayer = nullptr;
     // An end-on dot becomes the drawing's current point.
     bool dotIsCurrentPoint = false;
+    // Width of bars: 0 for the current polyline width.
+    double barWidth = 0;
+    // Bars with bends on barLayer too (else on the current layer).
+    bool arcsOnBarLayer = false;
 };
 
 // Where the three texts of a slope triangle stand, in paper units: the rise
@@ -90,11 +94,10 @@ public:
     void SlopeTriangle(double x, double y, double leg, int side, const std::string& rise,
                        const std::string& slope, const SlopeTextPlaces& places) const;
 
-    // A bar without bends: an open polyline (flag 2) of the current width.
+    // A bar without bends: an open polyline (flag 2).
     void Bar(std::initializer_list<Point> points) const;
     void Bar(const std::vector<Point>& points) const;
-    // A bar with bends: the bulges stand at the vertices where an arc starts;
-    // on the current layer.
+    // A bar with bends: the bulges stand at the vertices where an arc starts.
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const;
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges,
                 double width, int colour = 0) const;
@@ -109,4 +112,6 @@ public:
 
 private:
     const char* BarLayer() const;
+    const char* ArcLayer() const;
+    double BarWidth() const;
 };
