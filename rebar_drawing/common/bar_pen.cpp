@@ -4,9 +4,12 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
-std::string Num(double value) { return platform::StrFormat("%.0lf", value); }
+std::string BarPen::Num(double value) { return platform::StrFormat("%.0lf", value); }
+
+std::string Num(double value) { return BarPen::Num(value); }
 
 void BarOutline::To(double x, double y, double bulge) {
     m_xs.push_back(x);

@@ -13,9 +13,6 @@
 
 class CRebarDrawing;
 
-// "%.0lf" of a value, the form of every length written on the sheets.
-std::string Num(double value);
-
 // An outline under construction: vertices with the bulge of the arc that
 // starts at each (0 for a straight segment).
 class BarOutline {
@@ -67,6 +64,9 @@ public:
     using Point = std::pair<double, double>;
 
     explicit BarPen(CRebarDrawing& dwg, BarPenStyle style = {});
+
+    // "%.0lf" of a value, the form of every length written on the sheets.
+    static std::string Num(double value);
 
     // A text at (x, y) turned by angle degrees, and a number "%.0lf".
     void Text(double x, double y, const std::string& text, double angle = 0) const;

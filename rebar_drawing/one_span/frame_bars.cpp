@@ -21,7 +21,6 @@ namespace {
 
 using platform::StrFormat;
 
-
 // The rows of the sheet and the places of the bars, worked out once.
 struct SheetRows {
     double u = 0;

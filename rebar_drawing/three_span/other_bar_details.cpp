@@ -15,6 +15,7 @@
 
 namespace {
 using platform::StrFormat;
+std::string Num(double v) { return StrFormat("%.0lf", v); }
 constexpr double kQuarterBulge = 0.414214;
 // Degrees of an angle in radians (180 / 3.1416).
 constexpr double kToDegrees = 57.29564553093965;

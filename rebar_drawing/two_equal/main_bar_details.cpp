@@ -6,6 +6,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 namespace {
 

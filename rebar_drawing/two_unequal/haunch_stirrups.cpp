@@ -12,6 +12,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {

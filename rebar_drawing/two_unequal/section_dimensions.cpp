@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 namespace {
 
