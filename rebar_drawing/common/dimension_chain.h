@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/format.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace zum::rebar_drawing {
@@ -56,8 +56,7 @@ public:
         if (m_angle == ChainTextAngle::kReset) w.m_textAngle = 0;
     }
     // A length as the drawings write it: whole millimetres.
-    static std::string Num(double value) { return platform::StrFormat("%.0lf", value); }
-    void Number(double x, double y, double value, double angle = 0) { Text(x, y, Num(value), angle); }
+    void Number(double x, double y, double value, double angle = 0) { Text(x, y, ::Num(value), angle); }
 
     // A horizontal dimension from x1 to x2 at y.
     void Horizontal(double x1, double x2, double y) { Piece(x1, y, x2, y, kRising, nullptr, 0, 0, 0); }

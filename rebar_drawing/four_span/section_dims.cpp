@@ -18,6 +18,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRightAnglePi4;
@@ -25,7 +26,6 @@ using zum::rebar_drawing::DimensionChain;
 
 namespace {
 
-std::string Num(double v) { return platform::StrFormat("%.0lf", v); }
 
 // One bar chain below a wall: the reach each side of the axis, the texts
 // of both halves and the bar's mark with their offsets in paper units.

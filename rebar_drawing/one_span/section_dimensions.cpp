@@ -9,6 +9,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
@@ -19,7 +20,6 @@ namespace {
 
 using platform::StrFormat;
 
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 
 // Width of a text in paper units of 3u per byte.
 double Run(const std::string& text, double u) { return 3 * u * platform::GbkByteLength(text); }

@@ -14,6 +14,7 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 using platform::StrFormat;
 
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 
 // The width given to a short text written outside a chain.
 double Width(double value, double u) { return Num(value).size() * 2.5 * u; }

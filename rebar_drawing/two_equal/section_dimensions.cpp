@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 using platform::StrFormat;
 
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 
 // The outline and the dimension chains of the section, one block a step.
 // The members are the places and texts every block measures from.

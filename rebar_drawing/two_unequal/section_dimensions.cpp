@@ -16,7 +16,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 using zum::rebar_drawing::DimensionChain;
 
