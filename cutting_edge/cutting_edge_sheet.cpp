@@ -1,8 +1,11 @@
+#include "core/angle_factors.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 
 #include <cmath>
 
 #include "rebar_drawing/common/title_block.h"
+
+using zum::core::kRadPerDegreePi7;
 
 namespace cutting_edge {
 
@@ -17,7 +20,7 @@ void CuttingEdgeSheet::DrawSheet() {
     // and V-V of the other end; a low box puts the last two under the first.
     // With the cutting edge on the left III-III and V-V are drawn rightwards
     // from their origins (on the right, leftwards).
-    const double beta = std::fabs(d.a1) * 0.01745329277777778;
+    const double beta = std::fabs(d.a1) * kRadPerDegreePi7;
     const double H = d.d3 + d.d2 + d.h4;
     const double tailEnd = d.w10 / std::sin(beta) + d.w12;   // III-III's box end with its tail wall
     if ((H + 1600) * s * 2 >= 400) {

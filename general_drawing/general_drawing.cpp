@@ -1,3 +1,4 @@
+#include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
 
 #include <algorithm>
@@ -6,6 +7,9 @@
 #include "core/checked_number.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/title_block.h"
+
+using zum::core::kRadPerDegreePi2;
+using zum::core::kRadPerDegreePi7;
 
 namespace general_drawing {
 
@@ -111,7 +115,7 @@ void GeneralDrawing::DrawSheet() {
     const double s = drawScale;
     const double u = 20 * s;
     // The layout uses pi taken as 3.14 for the crossing angle.
-    const double theta = a1 * 0.017444444444444446;
+    const double theta = a1 * kRadPerDegreePi2;
     const double r0 = std::sqrt(w7 * w7 + w8 * w8);
     const double boxHeight = d3 + h4 + d2;
     double x = 0, y = 0;
@@ -129,7 +133,7 @@ void GeneralDrawing::DrawSheet() {
         right = x;
         x = reach + 100;
         y = 590 -
-            (l4 * std::tan(std::fabs(a2) * 0.01745329277777778) + l3 + w7 - r0 * std::sin(phi) +
+            (l4 * std::tan(std::fabs(a2) * kRadPerDegreePi7) + l3 + w7 - r0 * std::sin(phi) +
              std::cos(theta) * (p * h8 + w5 + w8 + w7) + boxHeight) *
                 s -
             42 * u;

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/four_span/bar_sketch4.h"
+
+using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
 
 namespace {
 
@@ -78,7 +82,7 @@ void ExtraBars4::Corner(bool bottom) {
     Start({x0 + D0, y - s * (r + D1)});
     To({x0, y - s * (r + D1)});
     To({x0, y - s * r});
-    To({x0 + r, y}, -s * 0.414214);
+    To({x0 + r, y}, -s * kBulgeQuarterArc);
     To({x0 + r + D2, y});
     To({x0 + r + D2, y - s * D0});
     DrawPath();
@@ -87,7 +91,7 @@ void ExtraBars4::Corner(bool bottom) {
     if (!bottom) {
         Text(x0 + r + 2 * u, y - 4.5 * u, radius);
         Number(x0 - 1.5 * u, y - 0.6 * D1 - 8 * u, D1, 90);
-        Number(x0 - 4 * u, y - 4.5 * u, 1.5708 * r, 45);
+        Number(x0 - 4 * u, y - 4.5 * u, kRightAnglePi4 * r, 45);
         Number(x0 - 2 * u, y - r - D1 - 4 * u, D0);
         Number(x0 + D2 / 2, y + 1.5 * u, D2);
         Number(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);
@@ -95,7 +99,7 @@ void ExtraBars4::Corner(bool bottom) {
     } else {
         Text(x0 + r + 1.5 * u, y + 2.5 * u, radius);
         Number(x0 - 1.5 * u, y + D1 / 2 - 1 * u, D1, 90);
-        Number(x0 - 10 * u, y - 1.5 * u, 1.5708 * r);
+        Number(x0 - 10 * u, y - 1.5 * u, kRightAnglePi4 * r);
         Number(x0 - 2 * u, y + r + D1 + 1.5 * u, D0);
         Number(x0 + D2 / 2 - 2 * u, y - 4 * u, D2);
         Number(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);

@@ -8,8 +8,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
+
+using zum::core::kBulgeEighthArc;
+using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
 
 void CRebarDrawing::DrawFrameBars4() {
     const double u = m_scale;
@@ -44,7 +49,7 @@ void CRebarDrawing::DrawFrameBars4() {
     m_detailCentreWallX = m_L / 2 + 120 * u;
     m_detailMidSpanX = m_detailCentreWallX - m_L2 / 2;
     m_detailRightX = (m_L + m_L2) / 2 + 120 * u;
-    m_bulge45 = std::tan(0.19635);
+    m_bulge45 = kBulgeEighthArc;
     m_layer = "C";
     m_textHeight = 2.5 * u;
 
@@ -130,13 +135,13 @@ void FrameBars4::TopCorner() {
     Start({x0 + D0, Y0 - r - D1});
     To({x0, Y0 - r - D1});
     To({x0, Y0 - r});
-    To({x0 + r, Y0}, -0.414214);
+    To({x0 + r, Y0}, -kBulgeQuarterArc);
     RunTo(xE);
     DrawPath();
     Lines({{x0, Y0 - r}, {x0 + r, Y0 - r}, {x0 + r, Y0}});
     Text(x0 + r + 1.5 * u, Y0 - 4.5 * u, platform::StrFormat("R=%.0lf", r));
     Number(x0 - 1.2 * u, Y0 - 0.6 * D1 - 8 * u, D1, 90);
-    Number(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * 1.5708), 45);
+    Number(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * kRightAnglePi4), 45);
     Number(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
     Label(xL1 - 20 * u, Y0 + 1.2 * u, m_mark, 7, 2.7);
     Number(xC - 10 * u, Y0 + 1.2 * u, D2);
@@ -346,13 +351,13 @@ void FrameBars4::BottomCorner() {
     Start({x0 + D0, Y7 + r + D1});
     To({x0, Y7 + r + D1});
     To({x0, Y7 + r});
-    To({x0 + r, Y7}, 0.414214);
+    To({x0 + r, Y7}, kBulgeQuarterArc);
     RunTo(xE);
     DrawPath();
     Lines({{x0, Y7 + r}, {x0 + r, Y7 + r}, {x0 + r, Y7}});
     Text(x0 + r + 1.5 * u, Y7 + 2 * u, platform::StrFormat("R=%.0lf", r));
     Number(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
-    Number(x0 - 1.2 * u, Y7 - 3 * u, r * 1.5708, 90);
+    Number(x0 - 1.2 * u, Y7 - 3 * u, r * kRightAnglePi4, 90);
     Number(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
     Label(xL1 - 20 * u, Y7 + 1.2 * u, m_mark, 7.5, 2.7);
     Number(xC - 10 * u, Y7 + 1.2 * u, D2);

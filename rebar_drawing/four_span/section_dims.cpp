@@ -26,7 +26,6 @@ using zum::rebar_drawing::DimensionChain;
 
 namespace {
 
-
 // One bar chain below a wall: the reach each side of the axis, the texts
 // of both halves and the bar's mark with their offsets in paper units.
 struct Chain {

@@ -7,14 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
+using zum::core::kBulgeQuarterArc;
+using zum::core::kDegreePerRadPi4;
+
 namespace {
 // Text angles of radians.
-constexpr double kToDegrees = 57.29564553093965;
 }  // namespace
 
 // N9: an upright bar with both legs pointing right, in the bottom row.
@@ -38,9 +41,9 @@ void FrameBars4::LoopN91() {
     Start({xq + D2, yq + D0});
     To({xq + D2, yq});
     To({xq, yq});
-    To({xq - r, yq + r}, -0.414214);
+    To({xq - r, yq + r}, -kBulgeQuarterArc);
     To({xq - r, yq + D1 - r});
-    To({xq, yq + D1}, -0.414214);
+    To({xq, yq + D1}, -kBulgeQuarterArc);
     To({xq + D2, yq + D1});
     To({xq + D2, yq + D1 - D0});
     DrawPath();
@@ -114,8 +117,8 @@ void FrameBars4::HaunchN10() {
     const double p2x = static_cast<int>(D2 * k2), p2y = static_cast<int>(D2 * s2);
     Number(P5.x + 1.2 * u, P5.y, D0);
     Number(xA - 6 * u, yA - 1 * u, D0);
-    Number(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kToDegrees);
-    Number(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kToDegrees);
+    Number(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kDegreePerRadPi4);
+    Number(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kDegreePerRadPi4);
     Label(K.x - 14 * u, std::max(yA - 5 * u, yA - p1y + 35 * u * w.m_B1 / w.m_A1), m_mark, 7.5, 2.7);
     const Point4 Q{K.x - k1 * T, K.y + s1 * T};
     const Point4 Qc = Q + Point4{r * s1, r * k1};
@@ -153,8 +156,8 @@ void FrameBars4::HaunchN11() {
     const double q = static_cast<int>(D3 * k2), rr = static_cast<int>(D3 * s2);
     Number(P5.x + 1.2 * u, yB - 1 * u, D0);
     Number(xB - 6 * u, yB - 1 * u, D0);
-    Number(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kToDegrees);
-    Number(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kToDegrees);
+    Number(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kDegreePerRadPi4);
+    Number(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kDegreePerRadPi4);
     Label(xB + q - 16 * u, yB - 5 * u, m_mark, 8, 3);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});

@@ -13,10 +13,10 @@
 #include "rebar_drawing/three_span/detail_bar.h"
 
 using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
 
 namespace {
 using platform::StrFormat;
-constexpr double kQuarterBulge = kBulgeQuarterArc;
 }  // namespace
 
 // G28: the top corner bar of the outer wall, its leg hanging down the wall.
@@ -28,7 +28,7 @@ void CRebarDrawing::DrawBarDetail3_G28() {
     BarOutline o;
     o.To(xA + dm[1], Y - R - dm[2]);
     o.To(xA, Y - R - dm[2]);
-    o.To(xA, Y - R, -kQuarterBulge);
+    o.To(xA, Y - R, -kBulgeQuarterArc);
     o.To(xA + R, Y);
     o.To(xA + R + dm[3], Y);
     o.To(xA + R + dm[3], Y - dm[1]);
@@ -36,7 +36,7 @@ void CRebarDrawing::DrawBarDetail3_G28() {
     p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
     p.Text(xA + R + 2 * s, Y - 4.5 * s, "R=" + p.tR);
     p.Text(xA - 1.5 * s, Y - 0.6 * dm[2] - 8 * s, p.t[2], 90);
-    p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", 1.5708 * R), 45);
+    p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
     p.Text(xA - 2 * s, Y - R - dm[2] - 4 * s, p.t[1]);
     p.Text(xA + 0.5 * dm[3], Y + 1.5 * s, p.t[3]);
     p.Text(xA + R + dm[3] + 1.5 * s, Y - s, p.t[1]);
@@ -52,7 +52,7 @@ void CRebarDrawing::DrawBarDetail3_G33() {
     BarOutline o;
     o.To(xA + dm[1], Y + R + dm[2]);
     o.To(xA, Y + R + dm[2]);
-    o.To(xA, Y + R, kQuarterBulge);
+    o.To(xA, Y + R, kBulgeQuarterArc);
     o.To(xA + R, Y);
     o.To(xA + R + dm[3], Y);
     o.To(xA + R + dm[3], Y + dm[1]);
@@ -60,7 +60,7 @@ void CRebarDrawing::DrawBarDetail3_G33() {
     p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
     p.Text(xA + R + 1.5 * s, Y + 2.5 * s, "R=" + p.tR);
     p.Text(xA - 1.5 * s, Y + 0.5 * dm[2] - s, p.t[2], 90);
-    p.Text(xA - 10 * s, Y - 1.5 * s, StrFormat("%.0lf", 1.5708 * R));
+    p.Text(xA - 10 * s, Y - 1.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R));
     p.Text(xA - 2 * s, Y + R + dm[2] + 1.5 * s, p.t[1]);
     p.Text(xA + 0.5 * dm[3] - 2 * s, Y - 4 * s, p.t[3]);
     p.Text(xA + R + dm[3] + 1.5 * s, Y - s, p.t[1]);

@@ -12,11 +12,11 @@
 #include "rebar_drawing/three_span/detail_bar.h"
 
 using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
 
 namespace {
 using platform::StrFormat;
 // The bulge of a 90-degree arc.
-constexpr double kQuarterBulge = kBulgeQuarterArc;
 }  // namespace
 
 // N1 bends down into the outer wall with a quarter circle; N2 is straight
@@ -32,13 +32,13 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
         BarOutline o;
         o.To(xA + dm[1], Y - R - dm[2]);
         o.To(xA, Y - R - dm[2]);
-        o.To(xA, Y - R, -kQuarterBulge);
+        o.To(xA, Y - R, -kBulgeQuarterArc);
         o.To(xA + R, Y);
         o.To(xC, Y);
         p.Draw(o);
         p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
         p.Text(xA + R + 2 * s, Y - 4.5 * s, "R=" + p.tR);
-        p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", 1.5708 * R), 45);
+        p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
         p.Text(xA - 1.5 * s, Y - 0.6 * dm[2] - 8 * s, p.t[2], 90);
         p.Text(xA - 2 * s, Y - R - dm[2] - 4 * s, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * s, m_barMark, 16);

@@ -7,18 +7,22 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::core::kBulgeQuarterArc;
+using zum::core::kDegreePerRadPi4;
+using zum::core::kHalfTurnPi4;
+using zum::core::kRightAnglePi4;
+
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }
-constexpr double kQuarterBulge = 0.414214;
-// Degrees of an angle in radians (180 / 3.1416).
-constexpr double kToDegrees = 57.29564553093965;
+// Degrees of an angle in radians (180 / kHalfTurnPi4).
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
@@ -32,14 +36,14 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
         BarOutline o;
         o.To(xA + dm[1], Y + R + dm[2]);
         o.To(xA, Y + R + dm[2]);
-        o.To(xA, Y + R, kQuarterBulge);
+        o.To(xA, Y + R, kBulgeQuarterArc);
         o.To(xA + R, Y);
         o.To(xC, Y);
         p.Draw(o);
         p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
         p.Text(xA + R + 2 * s, Y + 2 * s, "R=" + p.tR);
         p.Text(xA - 1.5 * s, Y + R + 0.5 * dm[2] - 4 * s, p.t[2], 90);
-        p.Text(xA - 1.5 * s, Y - 3 * s, Num(1.5708 * R), 90);
+        p.Text(xA - 1.5 * s, Y - 3 * s, Num(kRightAnglePi4 * R), 90);
         p.Text(xA - 2 * s, Y + R + dm[2] + 1.5 * s, p.t[1]);
         p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * s, m_barMark);
         p.Text(xA + 0.3 * dm[3], Y + 1.5 * s, p.t[3] + "/2");
@@ -67,9 +71,9 @@ void CRebarDrawing::DrawBarDetail3_N91() {
     BarOutline o;
     o.To(xe, Y0 + dm[1]);
     o.To(xe, Y0);
-    o.To(x, Y0, -kQuarterBulge);
+    o.To(x, Y0, -kBulgeQuarterArc);
     o.To(x - R, Y0 + R);
-    o.To(x - R, Y4, -kQuarterBulge);
+    o.To(x - R, Y4, -kBulgeQuarterArc);
     o.To(x, Y4 + R);
     o.To(xe, Y4 + R);
     o.To(xe, Y4 + R - dm[1]);
@@ -125,8 +129,8 @@ void CRebarDrawing::DrawBarDetail3_N10() {
     const double cx = x0 + dm[4] * ce, cy = y0 - dm[4] * se;   // the legs' corner
     p.Text(p5x + s, p5y + 2 * s, p.t[1]);
     p.Text(x0 - 5.5 * s, y0 - 2 * s, p.t[1]);
-    p.Text(x0 + 0.4 * P, y0 - 0.4 * Q + 2 * s, p.t[2], -ae * kToDegrees);
-    p.Text(cx + 0.5 * P2, cy + 2 * s + 0.5 * Q2, p.t[3], am * kToDegrees);
+    p.Text(x0 + 0.4 * P, y0 - 0.4 * Q + 2 * s, p.t[2], -ae * kDegreePerRadPi4);
+    p.Text(cx + 0.5 * P2, cy + 2 * s + 0.5 * Q2, p.t[3], am * kDegreePerRadPi4);
     m_textAngle = 0;
     const double yM = std::max(y0 - 3 * s, y0 - Q + 35 * s * HaunchSlope(m_A1, m_B1));
     p.Text(cx - 14 * s, yM, m_barMark);
@@ -222,7 +226,7 @@ void CRebarDrawing::DrawBarDetail3_N12() {
     p.Bar({{xN - dm[1] * sp, yN + dm[1] * cp}, {xN, yN}, {xN - dm[2] * cp, yN - dm[2] * sp}, {lx, ly}});
     p.Text(lx - 6 * s, ly - 3 * s, p.t[1]);
     p.Text(xN + 1.5 * s, yN, p.t[1]);
-    const double deg = psi * kToDegrees;
+    const double deg = psi * kDegreePerRadPi4;
     const double mx = xN - 0.5 * dm[2] * cp - 17 * s * cp + 4 * s * sp;
     const double my = yN - 0.5 * dm[2] * sp - 17 * s * sp - 4 * s * cp;
     p.Text(mx, my, m_barMark, deg);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -20,7 +21,7 @@ public:
     double d() const { return w.m_barD; }
     double R() const { return 12 * w.m_barD; }
     double A45() const { return Whole(9.425 * w.m_barD); }
-    double A90() const { return Whole(1.5708 * R()); }
+    double A90() const { return Whole(zum::core::kRightAnglePi4 * R()); }
     // The mark a bar is labelled with: the schedule mark of a main bar, the
     // drawing number of an auxiliary bar.
     std::string Mark() const { return w.m_auxDrawingNumber.empty() ? w.m_barMark : w.m_auxDrawingNumber; }
@@ -44,5 +45,5 @@ public:
 };
 
 // Bulges of the bends: 45 degrees (tan of a quarter of it) and 90 degrees.
-inline const double kBulge45 = std::tan(0.19635);
-constexpr double kBulge90 = 0.414214;
+inline const double kBulge45 = zum::core::kBulgeEighthArc;
+constexpr double kBulge90 = zum::core::kBulgeQuarterArc;

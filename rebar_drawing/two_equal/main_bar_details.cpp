@@ -10,12 +10,12 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
+using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 
 namespace {
-// Radians of an angle in degrees, and back, with pi taken as 3.1416.
-constexpr double kDegree = kRadPerDegreePi4;
-constexpr double kToDegrees = 180 / 3.1416;
+// Radians of an angle in degrees, and back, with pi taken as kHalfTurnPi4.
+constexpr double kToDegrees = 180 / kHalfTurnPi4;
 }  // namespace
 
 // Top-slab outer bar over the whole frame, bent down into both side walls.
@@ -321,9 +321,9 @@ void CRebarDrawing::DrawBarDetail2_N15() {
     const FrameBarRows2& rows = m_frameBars2;
     const double x15 = 0.06 * m_L + m_sheetWidth, y15 = rows.y15;
     double deg = 24;
-    const double v = std::sin(24 * kDegree) * a2 - (y15 - rows.y[6] - 8 * u);
+    const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
     if (v > 0) deg = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
-    const double phi = deg * kDegree;
+    const double phi = deg * kRadPerDegreePi4;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;
     const double x3 = x2 + a1 * sn, y3 = y2 + a1 * cs;

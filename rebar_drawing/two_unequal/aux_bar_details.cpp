@@ -6,16 +6,20 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::core::kBulgeEighthArc;
+using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
+
 namespace {
 
 using platform::StrFormat;
 
-const double kBend45 = std::tan(0.19635);
 
 std::string Pair(double left, double right) { return StrFormat("%.0lf,%.0lf", left, right); }
 
@@ -83,10 +87,10 @@ void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
         w.m_xs[i] = h.x[i];
         w.m_ys[i] = h.y[i];
     }
-    w.m_bulges[1] = dir * kBend45;
-    w.m_bulges[3] = -dir * kBend45;
-    w.m_bulges[5] = -dir * kBend45;
-    w.m_bulges[7] = dir * kBend45;
+    w.m_bulges[1] = dir * kBulgeEighthArc;
+    w.m_bulges[3] = -dir * kBulgeEighthArc;
+    w.m_bulges[5] = -dir * kBulgeEighthArc;
+    w.m_bulges[7] = dir * kBulgeEighthArc;
     w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 10, 0, w.m_plineWidth, w.m_layer, 0);
 }
 
@@ -99,14 +103,14 @@ void CRebarDrawing::DrawBarDetail2U_G27() {
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y - d1}},
-        {{2, -0.414214}});
+        {{2, -kBulgeQuarterArc}});
     pen.Lines({{xL, Y - R}, {xL + R, Y - R}, {xL + R, Y}});
     pen.Text(xL + R + 2 * s, Y - 4 * s, "R=" + m_bendRadiusText);
     if (m_B1 != m_B2)
         pen.Text(xL - 1.5 * s, Y - d2 / 2 - 13.5 * s, Pair(d2, d10), 90);
     else
         pen.Number(xL - 1.5 * s, Y - d2 / 2 - 8 * s, d2, 90);
-    pen.Number(xL - 4 * s, Y - 4 * s, 1.5708 * R, 45);
+    pen.Number(xL - 4 * s, Y - 4 * s, kRightAnglePi4 * R, 45);
     pen.Text(xL - 2 * s, Y - R - d2 - 4 * s, " " + Num(d1), 0);
     pen.Text(xL + d3 / 2, Y + 1.5 * s, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
     pen.Text(xL + R + d3 + 1.5 * s, Y - 2 * s, " " + Num(d1));
@@ -120,14 +124,14 @@ void CRebarDrawing::DrawBarDetail2U_G32() {
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y + d1}},
-        {{2, 0.414214}});
+        {{2, kBulgeQuarterArc}});
     pen.Lines({{xL, Y + R}, {xL + R, Y + R}, {xL + R, Y}});
     pen.Text(xL + R + 1.5 * s, Y + R - s, "R=" + m_bendRadiusText);
     if (m_B3 != m_B4)
         pen.Text(xL - 1.5 * s, Y + d2 / 2 - 6.5 * s, Pair(d2, d10), 90);
     else
         pen.Number(xL - 1.5 * s, Y + d2 / 2 - s, d2, 90);
-    pen.Number(xL - 7 * s, Y - 2 * s, 1.5708 * R, 0);
+    pen.Number(xL - 7 * s, Y - 2 * s, kRightAnglePi4 * R, 0);
     pen.Number(xL - 2 * s, Y + R + d2 + 1.5 * s, d1);
     const bool differ = m_H1 != m_H3 || m_A3 + m_B3 != m_A4 + m_B4;
     pen.Text(xL + d3 / 2 - 2 * s, Y - 4 * s, differ ? Pair(d3, d9) : Num(d3));

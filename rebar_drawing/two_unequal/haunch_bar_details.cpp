@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
+using zum::core::kBulgeEighthArc;
 using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
 
@@ -23,10 +24,7 @@ namespace {
 
 using platform::StrFormat;
 
-const double kBend45 = std::tan(0.19635);
 // Degrees of an angle in radians, and one degree in radians, as the drawing always had them.
-constexpr double kDegreesPerRadian = kDegreePerRadPi4Short;
-constexpr double kRadiansPerDegree = kRadPerDegreePi4Short;
 
 // Offset of a drawing in its group, per mark.
 double Offset(const std::map<std::string, double>& offsets, const std::string& mark) {
@@ -53,7 +51,7 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
     m_textAngle = 0;
     pen.ArcBar(
         {{x1 - 0.707 * d1, y1 + 0.707 * d1}, {x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}, {x5, y5}, {x6, y6}, {x7, y7}},
-        {{2, -kBend45}, {4, -kBend45}});
+        {{2, -kBulgeEighthArc}, {4, -kBulgeEighthArc}});
 
     const double c = x3;
     const double bend = 9.425 * d;
@@ -109,9 +107,9 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     pen.Number(x5 + 1.5 * s, y1 - s, d1, 0);
     pen.Number(x1 - 6 * s, y1 - s, d1, 0);
     const double up = (1.5 * cosA + 4 * sinA) * s;
-    pen.Number(x1 - 4 * s * cosA + 1.5 * s * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreesPerRadian * a);
+    pen.Number(x1 - 4 * s * cosA + 1.5 * s * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreePerRadPi4Short * a);
     pen.Number(x1 - 4 * s * cosA - 1.5 * s * sinA + 1.5 * H, y1 + up - 8 * s * sinA - 0.5 * W, d10,
-               kDegreesPerRadian * a);
+               kDegreePerRadPi4Short * a);
     pen.Text(x1 + H - 16 * s, y1 + 2 * s, m_barMark, 0);
     pen.Text(x1 + H - 8 * s, y1 + 2 * s, StrFormat("Ф%.0lf", d));
     pen.Text(x1 + H + 2 * s, y1 + 2 * s, StrFormat("L=%.0lf", m_barLength));
@@ -193,8 +191,8 @@ void CRebarDrawing::DrawBarDetail2U_N15x15() {
     double theta = 0.41888, angle = -24;
     const double e = m_barSheet2U.rowY[6] + 8 * s + 0.4067375379 * d2 - y0;
     if (e > 0) {
-        const double degrees = Truncated(kDegreesPerRadian * std::atan(e / d2));
-        theta = 0.41888 - kRadiansPerDegree * degrees;
+        const double degrees = Truncated(kDegreePerRadPi4Short * std::atan(e / d2));
+        theta = 0.41888 - kRadPerDegreePi4Short * degrees;
         angle = degrees - 24;
     }
     const double cosT = std::cos(theta), sinT = std::sin(theta);

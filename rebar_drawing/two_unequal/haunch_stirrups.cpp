@@ -22,7 +22,6 @@ namespace {
 
 using platform::StrFormat;
 
-constexpr double kDegree = kRadPerDegreePi4;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale, L = m_L, s = m_ZB, cover = m_HC;
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi4;
     const double sinA = std::sin(m_AF);
     m_rackCount = Truncated(m_B * 0.008);
     const std::string sS = Num(s);

@@ -7,16 +7,20 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+
+using zum::core::kBulgeEighthArc;
+using zum::core::kBulgeQuarterArc;
+using zum::core::kRightAnglePi4;
 
 namespace {
 
 using platform::StrFormat;
 
 // Bulge of a 45-degree bend.
-const double kBend45 = std::tan(0.19635);
 
 // The vertices of a slab bar bent at 45 degrees into both spans: a hook at
 // each end, top runs over the outer walls, a crank down into each span
@@ -96,8 +100,8 @@ void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
         w.m_xs[i] = b.x[i];
         w.m_ys[i] = b.y[i];
     }
-    for (int i : {2, 8, 10, 16}) w.m_bulges[i] = sign * kBend45;
-    for (int i : {4, 6, 12, 14}) w.m_bulges[i] = -sign * kBend45;
+    for (int i : {2, 8, 10, 16}) w.m_bulges[i] = sign * kBulgeEighthArc;
+    for (int i : {4, 6, 12, 14}) w.m_bulges[i] = -sign * kBulgeEighthArc;
     w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 20, 0, w.m_plineWidth, w.m_layer, 0);
 }
 
@@ -173,13 +177,13 @@ void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
                 {xR, Y + up * R},
                 {xR, yEnd},
                 {xR - d1, yEnd}},
-               {{2, up * 0.414214}, {4, up * 0.414214}});
+               {{2, up * kBulgeQuarterArc}, {4, up * kBulgeQuarterArc}});
     const std::string radius = "R=" + w.m_bendRadiusText;
     pen.Lines({{xR, Y + up * R}, {xR - R, Y + up * R}, {xR - R, Y}});
     pen.Text(xR - R - 13 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
     pen.Lines({{xL, Y + up * R}, {xL + R, Y + up * R}, {xL + R, Y}});
     pen.Text(xL + R + 2 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
-    const double arc = 1.5708 * R;
+    const double arc = kRightAnglePi4 * R;
     if (bottom) {
         pen.Number(xL - 1.5 * s, Y + R + d2 / 2 - 4 * s, d2, 90);
         pen.Number(xR + 4 * s, Y + R + d2 / 2 - 4 * s, d2, 90);

@@ -23,15 +23,10 @@
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kRadPerDegreePi4;
+using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::ChainTextAngle;
 using zum::rebar_drawing::DimensionChain;
-
-namespace {
-
-constexpr double kDegree = kRadPerDegreePi4;
-
-}  // namespace
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -40,7 +35,7 @@ void CRebarDrawing::DrawSections2U() {
     S.u = u;
     m_leftClearSpan = L1 - H1 - H2 / 2;
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi4;
 
     m_fileName = "2JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
@@ -236,7 +231,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
         {{S.xL - g, S.yT + g}, {S.xR + g, S.yT + g}, {S.xR + g, S.yB - g}, {S.xL - g, S.yB - g}, {S.xL - g, S.yT + g}});
     // The corners of the haunches are mitred by the gap.
     const double mA = std::tan(S.a1 / 2) * g;
-    const double mB = std::tan((1.5708 - S.a1) / 2) * g;
+    const double mB = std::tan((kRightAnglePi4 - S.a1) / 2) * g;
     const double A3 = m_A3, A4 = m_A4;
     // The fillets of the middle wall rise from the inner bottom line to yF;
     // the left wall's fillet mirrors them, the right wall's has its own.
