@@ -146,6 +146,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_obtuse_zh_100", 100}, With(Skew(plain, 110, "ZH"), Design(AllAuxBars(28, 45, 1)))},
         {{"three_no_top_haunch", 50}, With(noTopHaunch)},
         {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
+        {{"three_xe_100", 100}, With(Skew(plain, 70, "XE"))},
+        {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
     });
 }
 
@@ -156,6 +158,8 @@ TEST(DrawingCases, FourSpans) {
         {{"four_square_all_aux_twice", 100}, With(plain, Design(AllAuxBars(29, 53, 2)))},
         {{"four_skew_zh", 100}, With(Skew(plain, 60, "ZH"))},
         {{"four_no_haunch", 100}, With(noHaunch)},
+        {{"four_xe_50", 50}, With(Skew(plain, 70, "XE"))},
+        {{"four_skew_zh_all_aux", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(29, 53, 1)))},
     });
 }
 
