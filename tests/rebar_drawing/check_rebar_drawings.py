@@ -7,7 +7,7 @@ audit reports an error or had to fix anything (an INSERT of a block the drawing 
 define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
 not finite, when its quantity table's steel total is not the sum of the table's rows or the
 table runs into the title block, when a line of the notes (the block under the heading
-"说明") is crossed by a line or overlaps a text of another view (the stirrup detail, a
+"说明" or "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
 section, the quantity table, the title block, the sheet frames), or when an expectation does
 not hold:
   layers        the names of the layer table, in order
@@ -134,36 +134,43 @@ def gbk_text_box(e):
 
 
 def notes_block(entities):
-    """The notes: the heading "说明" (blanks between the characters) and the column of
-    lines under it of one text height and layer, each at most three heights under the line
-    before, with the texts that continue a line to its right."""
-    heads = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.text.replace(" ", "") == "说明"]
+    """The notes: the heading ("说明" with blanks between the characters, or "附注") and the
+    column of lines from beside it downwards in texts smaller than the heading on its layer, each line at most
+    three text heights under the one before, with the texts that continue a line to its right
+    (a number, its point and its text)."""
+    heads = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.text.replace(" ", "") in ("说明", "附注")]
     if not heads:
         return []
     head = heads[0]
     H, hx, hy = head.dxf.height, head.dxf.insert[0], head.dxf.insert[1]
     texts = [e for e in entities if e.dxftype() == "TEXT" and e is not head and e.dxf.layer == head.dxf.layer
              and e.dxf.height < H and e.dxf.get("rotation", 0.0) == 0]
-    below = [e for e in texts if hy - 3 * H < e.dxf.insert[1] < hy and hx - 8 * H < e.dxf.insert[0] < hx + 4 * H]
+    below = [e for e in texts if hy - 3 * H < e.dxf.insert[1] < hy + H and hx - 8 * H < e.dxf.insert[0] < hx + 4 * H]
     if not below:
         return [head]
-    first = max(below, key=lambda e: e.dxf.insert[1])
-    h, y = first.dxf.height, first.dxf.insert[1]
-    x0 = min(e.dxf.insert[0] for e in below if abs(e.dxf.insert[1] - y) < 0.1 * h)
-    column = [e for e in texts if abs(e.dxf.height - h) < 1e-6 and x0 - H < e.dxf.insert[0] < x0 + 4 * H]
+    y = max(e.dxf.insert[1] for e in below)
+    x0 = min(e.dxf.insert[0] for e in below if abs(e.dxf.insert[1] - y) < 0.5 * e.dxf.height)
+    column = [e for e in texts if x0 - H < e.dxf.insert[0] < x0 + 4 * H]
     block = [head]
     while True:
-        block += [e for e in column if abs(e.dxf.insert[1] - y) < 0.1 * h]
-        lower = [e.dxf.insert[1] for e in column if y - 3 * h < e.dxf.insert[1] < y - 0.5 * h]
+        block += [e for e in column if abs(e.dxf.insert[1] - y) < 0.5 * e.dxf.height and e not in block]
+        lower = [e.dxf.insert[1] for e in column if y - 3 * e.dxf.height < e.dxf.insert[1] < y - 0.5 * e.dxf.height]
         if not lower:
             break
         y = max(lower)
-    for e in texts:
-        if e in block or abs(e.dxf.height - h) > 1e-6:
-            continue
-        same_line = [gbk_text_box(b) for b in block if abs(b.dxf.insert[1] - e.dxf.insert[1]) < 1e-3]
-        if any(b[0] <= e.dxf.insert[0] <= b[2] + 2 * h for b in same_line):
-            block.append(e)
+    grown = True
+    while grown:
+        grown = False
+        for e in texts:
+            if e in block:
+                continue
+            ex, ey, eh = e.dxf.insert[0], e.dxf.insert[1], e.dxf.height
+            for b in block[1:]:
+                box = gbk_text_box(b)
+                if abs(b.dxf.insert[1] - ey) < 0.5 * max(eh, b.dxf.height) and box[0] <= ex <= box[2] + 2 * eh:
+                    block.append(e)
+                    grown = True
+                    break
     return block
 
 
