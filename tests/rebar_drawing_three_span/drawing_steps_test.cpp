@@ -361,7 +361,8 @@ TEST(ThreeSpanSteps, NotesUnderALongTable) {
     EXPECT_GT(raise, 0);
     bool frameFound = false;
     for (const DxfCall& c : d.rec.Calls("PLINE"))
-        if (c.layer == "X" && c.ys.size() == 5 && std::fabs(c.ys[1] - (594 * u + raise)) < 1e-6) frameFound = true;
+        if (c.layer == "X" && c.ys.size() == 5 && std::fabs(c.ys[1] - (594 * u + raise)) < 1e-6)
+            frameFound = true;
     EXPECT_TRUE(frameFound);
 }
 
