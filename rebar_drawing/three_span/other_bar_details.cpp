@@ -16,13 +16,12 @@
 
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
-using zum::core::kHalfTurnPi4;
 using zum::core::kRightAnglePi4;
 
 namespace {
 using platform::StrFormat;
 std::string Num(double v) { return StrFormat("%.0lf", v); }
-// Degrees of an angle in radians (180 / kHalfTurnPi4).
+// Degrees of an angle in radians (180 / 3.1416).
 }  // namespace
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is

@@ -29,7 +29,7 @@ using platform::StrFormat;
 
 std::string Num(double v) { return StrFormat("%.0lf", v); }
 
-// Radians of a skew in degrees, with pi taken as kHalfTurnPi4.
+// Radians of a skew in degrees, with pi taken as 3.1416.
 
 // Total length of the k short bars of one corner: L1 + s, L1 + 2s, ...
 double ShortBars(double k, double L1, double s) {

@@ -14,7 +14,7 @@ using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 
 namespace {
-// Radians of an angle in degrees, and back, with pi taken as kHalfTurnPi4.
+// Radians of an angle in degrees, and back, with pi taken as 3.1416.
 constexpr double kToDegrees = 180 / kHalfTurnPi4;
 }  // namespace
 

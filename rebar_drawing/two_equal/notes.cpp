@@ -11,7 +11,6 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kDegreePerRadPi4;
-using zum::core::kHalfTurnPi4;
 
 namespace {
 
@@ -28,7 +27,7 @@ void CRebarDrawing::DrawNotes2() {
     using platform::StrFormat;
     const double u = m_scale;
     // The racks over the true width, whatever the quantity mode; the skew
-    // back in degrees (180 / kHalfTurnPi4, the inverse of the bar computation's factor).
+    // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", static_cast<double>(CountOf(m_B * 0.008)));
     const bool squareToFrame = m_slabLayout != "XE" && m_slabLayout != "Z0";
 
