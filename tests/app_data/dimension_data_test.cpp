@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST(DimensionData, NewProjectFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.docType);
-        TempProject project(c.docType);
+        TempProject project = TempProjectOfType(c.docType);
         const DimensionSaveResult saved =
             SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.docType), c.docType);
         EXPECT_TRUE(saved.structureSaved);
@@ -117,7 +118,7 @@ TEST(DimensionData, WriteFailuresNameTheFile) {
         EXPECT_FALSE(project.Exists("3pjs.txt"));
     }
     {
-        TempProject project(5);
+        TempProject project(2, true);
         project.Block("2pjs.txt");
         const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), 5), 5);
         EXPECT_TRUE(saved.structureSaved);
