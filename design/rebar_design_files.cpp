@@ -27,17 +27,10 @@ bool Write(const std::string& path, const std::string& text, RebarDesignFilesRes
 // The frame length L of the structure data; false when the plain file is
 // missing. A missing versioned file gives 0.
 bool ReadFrameLength(double& length) {
-    length = 0;
-    if (g_unequalSpans == 1) {
-        StructureValues values;
-        if (ReadStructureValues(values)) length = values.L;
-        return true;
-    }
-    platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".pjs", platform::TextFile::Mode::Read)) return false;
-    double scale = 0, angle = 0, width = 0;
-    std::fscanf(file, "%lf,%lf,%lf,%lf", &scale, &angle, &width, &length);
-    return true;
+    StructureValues values;
+    const bool found = ReadStructureValues(values);
+    length = found ? values.L : 0;
+    return found || g_unequalSpans == 1;
 }
 
 }  // namespace
