@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/material_data.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
 #include "platform/file_system.h"
@@ -98,14 +99,13 @@ std::string WriteInputReport() {
                       h[5] == 0 ? "计算单筋" : h[5] == 1 ? "计算单筋和双筋" : "计算双筋");
     text += StrFormat("%s  =  %s\n", "配筋计算方式", h[7] == 1 ? "按正交配筋" : "按斜交配筋");
 
-    double c1[6] = {}, c2[6] = {}, c3[7] = {};
-    {
-        TextFile cl(g_projectBasePath + ".cl", TextFile::Mode::Read);
-        if (!cl.IsOpen()) return finish(kMaterialMissing);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf\n", &c1[1], &c1[2], &c1[3], &c1[4], &c1[5]);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf\n", &c2[1], &c2[2], &c2[3], &c2[4], &c2[5]);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf,%lf\n", &c3[1], &c3[2], &c3[3], &c3[4], &c3[5], &c3[6]);
-    }
+    MaterialValues cl{};
+    if (!ReadMaterialFile(g_projectBasePath + ".cl", cl, MaterialReadMode::kScanned).found)
+        return finish(kMaterialMissing);
+    // The three lines, each from field 1.
+    double c1[6] = {0, cl[0], cl[1], cl[2], cl[3], cl[4]};
+    const double c2[6] = {0, cl[5], cl[6], cl[7], cl[8], cl[9]};
+    const double c3[7] = {0, cl[10], cl[11], cl[12], cl[13], cl[14], cl[15]};
     if (c1[4] >= 15) c1[4] = 15;
 
     double b11 = 0, b41 = 0, b42 = 0;

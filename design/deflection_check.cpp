@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/material_data.h"
 #include "core/project_globals.h"
 #include "design/rebar_design_files.h"
 #include "design/structure_values.h"
@@ -58,10 +59,11 @@ int CDeflectionCheck::LoadData() {
     hRight = structure.D3 * 0.001;
 
     {
-        platform::TextFile materials(g_projectBasePath + ".cl", platform::TextFile::Mode::Read);
-        double v[5] = {};
-        if (materials.IsOpen() && std::fscanf(materials, "%lf,%lf,%lf,%lf,%lf\n", &v[0], &v[1], &v[2], &v[3], &v[4]) >= 4)
-            railToSlabAxis = v[3];
+        // A line 1 that does not reach the distance leaves the preset.
+        MaterialValues materials{};
+        materials[kRailToSlabAxis] = railToSlabAxis;
+        ReadMaterialFile(g_projectBasePath + ".cl", materials, MaterialReadMode::kScanned);
+        railToSlabAxis = materials[kRailToSlabAxis];
     }
     railToSlabAxis = std::min(railToSlabAxis, 15.0);
     hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own

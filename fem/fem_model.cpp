@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/material_data.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "fem/structure_dimensions.h"
@@ -64,13 +65,17 @@ int CFemModel::LoadMaterialData() {
             return 0;
         }
         if (!DataFileSound(CheckMaterialFile(g_projectBasePath + ".cl"))) return 0;
+        // The fields in file order; the sixteenth (stirrup diameter) is
+        // taken from the bottom-load file below.
         double unused = 0;
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &soilCoefficient, &elasticModulus, &poissonRatio, &fillHeight,
-                    &fillFriction);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &midSpanLoad, &sideSpanLoad, &steelAllowable, &concreteAllowable,
-                    &tensionNoStirrups);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &tensionConcrete, &tensionWithStirrups,
-                    &temperatureDifference, &lineLoad, &modularRatio, &unused);
+        double* const fields[kMaterialCount] = {
+            &soilCoefficient, &elasticModulus,   &poissonRatio,      &fillHeight,          &fillFriction,
+            &midSpanLoad,     &sideSpanLoad,     &steelAllowable,    &concreteAllowable,   &tensionNoStirrups,
+            &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad, &modularRatio, &unused};
+        MaterialValues values{};
+        for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
+        ReadMaterialFile(g_projectBasePath + ".cl", values, MaterialReadMode::kScanned);
+        for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
     }
     if (fillHeight >= 15.0) fillHeight = 15.0;
 
