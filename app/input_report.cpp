@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
@@ -78,14 +79,22 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "钢筋数量统计方式", s.countingCode == "MI" ? "每延米(MI)" : "全长(Q)");
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
-    int h[11] = {};
-    double h6 = 0, h11 = 0;
-    {
-        TextFile hz(g_projectBasePath + ".hz", TextFile::Mode::Read);
-        if (!hz.IsOpen()) return finish(kTopLoadMissing);
-        std::fscanf(hz, "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf\n", &h[1], &h[2], &h[3], &h[4], &h[5], &h6, &h[7],
-                    &h[8], &h[9], &h[10], &h11);
-    }
+    TopLoadRecord top;
+    if (!ReadTopLoadRecord(g_projectBasePath + ".hz", top, LoadReadMode::kScanned).found)
+        return finish(kTopLoadMissing);
+    // The line's fields from 1; field 6, the live-load factor, is not shown.
+    const int h[11] = {0,
+                       top.loadingPoints,
+                       top.loadingCase,
+                       top.structureChoice,
+                       top.shearMode,
+                       top.barCase,
+                       0,
+                       top.reinforcementMode,
+                       top.analysisMode,
+                       top.axialMode,
+                       top.designLoad};
+    const double h11 = top.axleLoad;
     text += "荷载特性数据\n";
     text += StrFormat("%s  =  %s\n", "加载情况", h[2] == 1 ? "单线加载" : "双线加载");
     text += StrFormat("%s  =  %s\n", "设计荷载", h[10] >= 0 && h[10] <= 12 ? kDesignLoads[h[10]] : "");
@@ -108,16 +117,10 @@ std::string WriteInputReport() {
     const double c3[7] = {0, cl[10], cl[11], cl[12], cl[13], cl[14], cl[15]};
     if (c1[4] >= 15) c1[4] = 15;
 
-    double b11 = 0, b41 = 0, b42 = 0;
-    {
-        TextFile dhz(g_projectBasePath + ".dhz", TextFile::Mode::Read);
-        if (!dhz.IsOpen()) return finish(kBottomLoadMissing);
-        double r = 0;
-        int n = 0;
-        std::fscanf(dhz, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &b11, &r, &r, &n, &n, &r, &r, &r, &n,
-                    &n, &r, &r, &r);
-        std::fscanf(dhz, "%lf,%lf", &b41, &b42);
-    }
+    BottomLoadRecord bottom;
+    if (!ReadBottomLoadRecord(g_projectBasePath + ".dhz", bottom, LoadReadMode::kScanned).found)
+        return finish(kBottomLoadMissing);
+    const double b11 = bottom.stirrupDiameter, b41 = bottom.middleIntensity, b42 = bottom.edgeIntensity;
     const struct {
         const char* label;
         double value;

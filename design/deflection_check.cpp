@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
 #include "design/rebar_design_files.h"
@@ -74,9 +75,12 @@ int CDeflectionCheck::LoadData() {
             platform::AfxMessageBox(kNoTopLoadData);
             return 0;
         }
-        int fields[5] = {};
-        std::fscanf(loads, "%d,%d,%d,%d,%d,%lf,", &fields[0], &loadingCase, &fields[2], &fields[3], &fields[4],
-                    &liveLoadFactor);
+        TopLoadRecord top;
+        top.loadingCase = loadingCase;
+        top.liveLoadFactor = liveLoadFactor;
+        ReadTopLoadRecord(g_projectBasePath + ".hz", top, LoadReadMode::kScanned);
+        loadingCase = top.loadingCase;
+        liveLoadFactor = top.liveLoadFactor;
     }
 
     {

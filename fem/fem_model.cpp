@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
@@ -87,11 +88,14 @@ int CFemModel::LoadMaterialData() {
     if (!DataFileSound(CheckBottomLoadFile(g_projectBasePath + ".dhz"))) return 0;
     // Only the stirrup diameter of the first three lines is used; the
     // intensities of line 4 replace those of the material file.
-    double r = 0;
-    int i = 0;
-    std::fscanf(file, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &stirrupDiameter, &r, &r, &i, &i, &r,
-                &r, &r, &i, &i, &r, &r, &r);
-    std::fscanf(file, "%lf,%lf", &midSpanLoad, &sideSpanLoad);
+    BottomLoadRecord loads;
+    loads.stirrupDiameter = stirrupDiameter;
+    loads.middleIntensity = midSpanLoad;
+    loads.edgeIntensity = sideSpanLoad;
+    ReadBottomLoadRecord(g_projectBasePath + ".dhz", loads, LoadReadMode::kScanned);
+    stirrupDiameter = loads.stirrupDiameter;
+    midSpanLoad = loads.middleIntensity;
+    sideSpanLoad = loads.edgeIntensity;
     midSpanLoad = -midSpanLoad;
     sideSpanLoad = -sideSpanLoad;
     return 1;
@@ -104,17 +108,30 @@ bool CFemModel::LoadTopSlabOptions() {
         return false;
     }
     if (!DataFileSound(CheckTopLoadFile(g_projectBasePath + ".hz"))) return false;
-    char buffer[150];
-    if (std::fgets(buffer, sizeof buffer, file)) {
-        // An older line of eleven values reads 0 for the last two.
-        std::string line(buffer);
-        line = line.substr(0, line.find('\n')) + ",0,0";
-        int designLoad = 0;
-        double axleLoad = 0, axleSpacing = 0;
-        std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf,%lf,%lf", &loadingPoints, &loadingCase,
-                    &skewSlabChoice, &shearMode, &barMode, &liveLoadValue, &rebarMode, &femMode, &axialMode,
-                    &designLoad, &axleLoad, &axleSpacing, &lineSpacing);
-    }
+    // An older line of eleven values reads 0 for the last two; the design
+    // load, axle load and axle spacing are not used here.
+    TopLoadRecord r;
+    r.loadingPoints = loadingPoints;
+    r.loadingCase = loadingCase;
+    r.structureChoice = skewSlabChoice;
+    r.shearMode = shearMode;
+    r.barCase = barMode;
+    r.liveLoadFactor = liveLoadValue;
+    r.reinforcementMode = rebarMode;
+    r.analysisMode = femMode;
+    r.axialMode = axialMode;
+    r.lineSpacing = lineSpacing;
+    ReadTopLoadRecord(g_projectBasePath + ".hz", r, LoadReadMode::kFirstLineScanned);
+    loadingPoints = r.loadingPoints;
+    loadingCase = r.loadingCase;
+    skewSlabChoice = r.structureChoice;
+    shearMode = r.shearMode;
+    barMode = r.barCase;
+    liveLoadValue = r.liveLoadFactor;
+    rebarMode = r.reinforcementMode;
+    femMode = r.analysisMode;
+    axialMode = r.axialMode;
+    lineSpacing = r.lineSpacing;
     // The analysis runs only as a frame, by element, with shear and with
     // moments and axial forces, whatever the file says.
     femMode = 2;
