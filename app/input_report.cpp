@@ -5,6 +5,7 @@
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/struct_data_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -47,7 +48,7 @@ bool StructureLineWritten(int i) {
 
 }  // namespace
 
-std::string InputReportPath() { return g_projectBasePath + ".jgc"; }
+std::string InputReportPath() { return InputReportFilePath(); }
 
 std::string WriteInputReport() {
     // The report is composed in UTF-8 and written as GBK; what has been
@@ -80,7 +81,7 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
     TopLoadRecord top;
-    if (!ReadTopLoadRecord(g_projectBasePath + ".hz", top, LoadReadMode::kScanned).found)
+    if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found)
         return finish(kTopLoadMissing);
     // The line's fields from 1; field 6, the live-load factor, is not shown.
     const int h[11] = {0,
@@ -109,7 +110,7 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "配筋计算方式", h[7] == 1 ? "按正交配筋" : "按斜交配筋");
 
     MaterialValues cl{};
-    if (!ReadMaterialFile(g_projectBasePath + ".cl", cl, MaterialReadMode::kScanned).found)
+    if (!ReadMaterialFile(MaterialFilePath(), cl, MaterialReadMode::kScanned).found)
         return finish(kMaterialMissing);
     // The three lines, each from field 1.
     double c1[6] = {0, cl[0], cl[1], cl[2], cl[3], cl[4]};
@@ -118,7 +119,7 @@ std::string WriteInputReport() {
     if (c1[4] >= 15) c1[4] = 15;
 
     BottomLoadRecord bottom;
-    if (!ReadBottomLoadRecord(g_projectBasePath + ".dhz", bottom, LoadReadMode::kScanned).found)
+    if (!ReadBottomLoadRecord(BottomLoadFilePath(), bottom, LoadReadMode::kScanned).found)
         return finish(kBottomLoadMissing);
     const double b11 = bottom.stirrupDiameter, b41 = bottom.middleIntensity, b42 = bottom.edgeIntensity;
     const struct {

@@ -13,6 +13,7 @@
 #include "app/zum_view.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "design/deflection_check.h"
@@ -194,7 +195,7 @@ void CZumDoc::OnSpanSetup() {
         g_spanCount = kind;
     }
     SetModifiedFlag(true);
-    OnSaveDocument(g_projectBasePath + ".zum");
+    OnSaveDocument(DocumentFilePath());
 }
 
 void CZumDoc::OnDataCommand(int id) {
@@ -281,7 +282,7 @@ void CZumDoc::OnDeflectionReport() {
         return;
     }
     CDeflectionCheck check;
-    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(g_projectBasePath + ".try"));
+    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
 }
 
 void CZumDoc::OnAutoCad() {

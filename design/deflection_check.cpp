@@ -8,6 +8,7 @@
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/rebar_design_files.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
@@ -63,14 +64,14 @@ int CDeflectionCheck::LoadData() {
         // A line 1 that does not reach the distance leaves the preset.
         MaterialValues materials{};
         materials[kRailToSlabAxis] = railToSlabAxis;
-        ReadMaterialFile(g_projectBasePath + ".cl", materials, MaterialReadMode::kScanned);
+        ReadMaterialFile(MaterialFilePath(), materials, MaterialReadMode::kScanned);
         railToSlabAxis = materials[kRailToSlabAxis];
     }
     railToSlabAxis = std::min(railToSlabAxis, 15.0);
     hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own
 
     {
-        platform::TextFile loads(g_projectBasePath + ".hz", platform::TextFile::Mode::Read);
+        platform::TextFile loads(TopLoadFilePath(), platform::TextFile::Mode::Read);
         if (!loads.IsOpen()) {
             platform::AfxMessageBox(kNoTopLoadData);
             return 0;
@@ -78,7 +79,7 @@ int CDeflectionCheck::LoadData() {
         TopLoadRecord top;
         top.loadingCase = loadingCase;
         top.liveLoadFactor = liveLoadFactor;
-        ReadTopLoadRecord(g_projectBasePath + ".hz", top, LoadReadMode::kScanned);
+        ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned);
         loadingCase = top.loadingCase;
         liveLoadFactor = top.liveLoadFactor;
     }
@@ -93,7 +94,7 @@ int CDeflectionCheck::LoadData() {
         d = n2 * 0.1;
     }
 
-    platform::TextFile stresses(g_projectBasePath + ".cbs", platform::TextFile::Mode::Read);
+    platform::TextFile stresses(MidspanSteelStressFilePath(), platform::TextFile::Mode::Read);
     if (!stresses.IsOpen()) return 0;
     std::fscanf(stresses, "%lf, %lf,", &sigmaEdge, &sigmaMiddle);
     return 1;
@@ -220,7 +221,7 @@ int CDeflectionCheck::Run() {
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }
 
-    const std::string path = g_projectBasePath + ".try";
+    const std::string path = DeflectionReportPath();
     platform::TextFile report;
     if (!report.Open(path, platform::TextFile::Mode::Write)) {
         platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));

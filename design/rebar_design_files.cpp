@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -52,7 +53,7 @@ std::string RebarDiameterFileName(int spanCount) { return StrFormat("%dddd.txt",
 std::string RebarDiameterListFileName(int spanCount) { return StrFormat("%ddss.txt", spanCount); }
 std::string AuxBarCountFileName(int spanCount) { return StrFormat("%dfgs.txt", spanCount); }
 std::string AuxBarFileName(int spanCount) { return StrFormat("%dfjs.txt", spanCount); }
-std::string LongFrameFlagFileName() { return g_projectBasePath + ".fjg"; }
+std::string LongFrameFlagFileName() { return LongFrameFlagFilePath(); }
 
 std::string FormatRebarDiameterFile(const RebarDiameters& d) {
     return StrFormat("%d, %d, %d, %d, %d, %d\n", d.m_diaStirrup, d.m_diaDistOuter, d.m_diaDistInner, d.m_diaDistWall,

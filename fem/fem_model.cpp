@@ -9,6 +9,7 @@
 #include "core/material_data.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -61,11 +62,11 @@ bool CFemModel::GenerateMesh(bool reset) {
 int CFemModel::LoadMaterialData() {
     {
         platform::TextFile file;
-        if (!file.Open(g_projectBasePath + ".cl", platform::TextFile::Mode::Read)) {
+        if (!file.Open(MaterialFilePath(), platform::TextFile::Mode::Read)) {
             platform::AfxMessageBox(kMaterialMissing);
             return 0;
         }
-        if (!DataFileSound(CheckMaterialFile(g_projectBasePath + ".cl"))) return 0;
+        if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
         // The fields in file order; the sixteenth (stirrup diameter) is
         // taken from the bottom-load file below.
         double unused = 0;
@@ -75,24 +76,24 @@ int CFemModel::LoadMaterialData() {
             &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad, &modularRatio, &unused};
         MaterialValues values{};
         for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
-        ReadMaterialFile(g_projectBasePath + ".cl", values, MaterialReadMode::kScanned);
+        ReadMaterialFile(MaterialFilePath(), values, MaterialReadMode::kScanned);
         for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
     }
     if (fillHeight >= 15.0) fillHeight = 15.0;
 
     platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".dhz", platform::TextFile::Mode::Read)) {
+    if (!file.Open(BottomLoadFilePath(), platform::TextFile::Mode::Read)) {
         platform::AfxMessageBox(kBottomLoadMissing);
         return 0;
     }
-    if (!DataFileSound(CheckBottomLoadFile(g_projectBasePath + ".dhz"))) return 0;
+    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
     // Only the stirrup diameter of the first three lines is used; the
     // intensities of line 4 replace those of the material file.
     BottomLoadRecord loads;
     loads.stirrupDiameter = stirrupDiameter;
     loads.middleIntensity = midSpanLoad;
     loads.edgeIntensity = sideSpanLoad;
-    ReadBottomLoadRecord(g_projectBasePath + ".dhz", loads, LoadReadMode::kScanned);
+    ReadBottomLoadRecord(BottomLoadFilePath(), loads, LoadReadMode::kScanned);
     stirrupDiameter = loads.stirrupDiameter;
     midSpanLoad = loads.middleIntensity;
     sideSpanLoad = loads.edgeIntensity;
@@ -103,11 +104,11 @@ int CFemModel::LoadMaterialData() {
 
 bool CFemModel::LoadTopSlabOptions() {
     platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".hz", platform::TextFile::Mode::Read)) {
+    if (!file.Open(TopLoadFilePath(), platform::TextFile::Mode::Read)) {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
-    if (!DataFileSound(CheckTopLoadFile(g_projectBasePath + ".hz"))) return false;
+    if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
     // An older line of eleven values reads 0 for the last two; the design
     // load, axle load and axle spacing are not used here.
     TopLoadRecord r;
@@ -121,7 +122,7 @@ bool CFemModel::LoadTopSlabOptions() {
     r.analysisMode = femMode;
     r.axialMode = axialMode;
     r.lineSpacing = lineSpacing;
-    ReadTopLoadRecord(g_projectBasePath + ".hz", r, LoadReadMode::kFirstLineScanned);
+    ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned);
     loadingPoints = r.loadingPoints;
     loadingCase = r.loadingCase;
     skewSlabChoice = r.structureChoice;
@@ -242,7 +243,7 @@ void CFemModel::ApplyWidthRule() {
 // A missing file gives the default divisions; a damaged one is reported
 // and the mesh is not made, so that the engineer mends it in the dialog.
 bool CFemModel::LoadMeshDivisions() {
-    const std::string path = g_projectBasePath + ".dfs";
+    const std::string path = MeshDivisionFilePath();
     MeshDivisions divisions;
     const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
     meshDivisionFileDamaged = status.found && !status.Usable();
