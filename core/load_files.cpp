@@ -5,6 +5,9 @@
 
 #include "platform/text_file.h"
 
+const char* const kTopLoadLineKinds = "dddddfddddfff";
+const char* const kBottomLoadLineKinds[5] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
+
 namespace {
 
 // The thirteen fields of a top-load line, in file order.
@@ -17,7 +20,7 @@ DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     status.found = true;
     // ",0,0" supplies the two spacings that eleven-field lines lack.
     std::vector<double> f;
-    if (!ParseLeadingNumbers(lines[0] + ",0,0", "dddddfddddfff", f)) {
+    if (!ParseLeadingNumbers(lines[0] + ",0,0", kTopLoadLineKinds, f)) {
         status.faultyLine = 1;
         return status;
     }
@@ -54,10 +57,9 @@ void SetSpanLoad(const std::vector<double>& f, SpanLoadRecord& load) {
 // The first faulty line (from 1), 0 when all five parse; the lines before
 // it are kept.
 int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord& d) {
-    static const char* const kKinds[] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
     for (int n = 0; n < 5; ++n) {
         std::vector<double> f;
-        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kKinds[n], f)) return n + 1;
+        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kBottomLoadLineKinds[n], f)) return n + 1;
         switch (n) {
             case 0:
                 d.stirrupDiameter = f[0];

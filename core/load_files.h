@@ -43,6 +43,9 @@ struct TopLoadRecord {
     double lineSpacing = 0;     // absent from an older line of eleven fields
 };
 
+// The number kinds of the line, as ParseNumberLine takes them.
+extern const char* const kTopLoadLineKinds;
+
 DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record,
                                  LoadReadMode mode = LoadReadMode::kLineChecked);
 
@@ -67,6 +70,9 @@ struct BottomLoadRecord {
     double middleIntensity = 0;  // line 4, t/m2
     double edgeIntensity = 0;    // line 4
 };
+
+// The number kinds of the five lines, as ParseNumberLine takes them.
+extern const char* const kBottomLoadLineKinds[5];
 
 // kScanned reads lines 1 to 4 (line 5 belongs to the dialog);
 // kFirstLineScanned is not a mode of this file.

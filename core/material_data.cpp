@@ -49,12 +49,11 @@ bool AllFinite(const MaterialValues& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+const char* const kMaterialLineKinds[3] = {"fffff", "fffff", "ffffff"};
+
 namespace {
-struct MaterialLine {
-    int first;
-    const char* kinds;
-};
-constexpr MaterialLine kLines[] = {{0, "fffff"}, {5, "fffff"}, {10, "ffffff"}};
+// The position of each line's first value.
+constexpr int kLineFirst[] = {0, 5, 10};
 }  // namespace
 
 namespace {
@@ -80,11 +79,11 @@ DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
     status.found = true;
     for (int n = 0; n < 3; ++n) {
         std::vector<double> read;
-        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kLines[n].kinds, read)) {
+        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kMaterialLineKinds[n], read)) {
             status.faultyLine = n + 1;
             break;
         }
-        std::copy(read.begin(), read.end(), values.begin() + kLines[n].first);
+        std::copy(read.begin(), read.end(), values.begin() + kLineFirst[n]);
     }
     return status;
 }

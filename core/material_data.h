@@ -25,6 +25,9 @@ constexpr int kRailToSlabAxis = 3;
 
 using MaterialValues = std::array<double, kMaterialCount>;
 
+// The number kinds of the three lines, as ParseNumberLine takes them.
+extern const char* const kMaterialLineKinds[3];
+
 MaterialValues MaterialDefaults();  // file units
 MaterialValues ToDialogUnits(const MaterialValues& file);
 MaterialValues ToFileUnits(const MaterialValues& dialog);
