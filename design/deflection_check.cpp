@@ -71,15 +71,13 @@ int CDeflectionCheck::LoadData() {
     hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own
 
     {
-        platform::TextFile loads(TopLoadFilePath(), platform::TextFile::Mode::Read);
-        if (!loads.IsOpen()) {
-            platform::AfxMessageBox(kNoTopLoadData);
-            return 0;
-        }
         TopLoadRecord top;
         top.loadingCase = loadingCase;
         top.liveLoadFactor = liveLoadFactor;
-        ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned);
+        if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found) {
+            platform::AfxMessageBox(kNoTopLoadData);
+            return 0;
+        }
         loadingCase = top.loadingCase;
         liveLoadFactor = top.liveLoadFactor;
     }

@@ -1,7 +1,6 @@
 #include "fem/fem_model.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "core/project_paths.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
-#include "platform/text_file.h"
 
 const double g_pi = 4.0 * std::atan(1.0);
 
@@ -60,78 +58,62 @@ bool CFemModel::GenerateMesh(bool reset) {
 }
 
 int CFemModel::LoadMaterialData() {
-    {
-        platform::TextFile file;
-        if (!file.Open(MaterialFilePath(), platform::TextFile::Mode::Read)) {
-            platform::AfxMessageBox(kMaterialMissing);
-            return 0;
-        }
-        if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
-        // The fields in file order; the sixteenth (stirrup diameter) is
-        // taken from the bottom-load file below.
-        double unused = 0;
-        double* const fields[kMaterialCount] = {
-            &soilCoefficient, &elasticModulus,   &poissonRatio,      &fillHeight,          &fillFriction,
-            &midSpanLoad,     &sideSpanLoad,     &steelAllowable,    &concreteAllowable,   &tensionNoStirrups,
-            &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad, &modularRatio, &unused};
-        MaterialValues values{};
-        for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
-        ReadMaterialFile(MaterialFilePath(), values, MaterialReadMode::kScanned);
-        for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
-    }
-    if (fillHeight >= 15.0) fillHeight = 15.0;
-
-    platform::TextFile file;
-    if (!file.Open(BottomLoadFilePath(), platform::TextFile::Mode::Read)) {
-        platform::AfxMessageBox(kBottomLoadMissing);
+    // The fields in file order; the sixteenth (stirrup diameter) is taken
+    // from the bottom-load file below. Each file is read into a copy and
+    // taken over only when its check passed.
+    double unused = 0;
+    double* const fields[kMaterialCount] = {
+        &soilCoefficient, &elasticModulus,      &poissonRatio,          &fillHeight, &fillFriction, &midSpanLoad,
+        &sideSpanLoad,    &steelAllowable,      &concreteAllowable,     &tensionNoStirrups,
+        &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad,   &modularRatio, &unused};
+    MaterialValues values{};
+    for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
+    if (!ReadMaterialFile(MaterialFilePath(), values, MaterialReadMode::kScanned).found) {
+        platform::AfxMessageBox(kMaterialMissing);
         return 0;
     }
-    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
+    if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
+    for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
+    if (fillHeight >= 15.0) fillHeight = 15.0;
+
     // Only the stirrup diameter of the first three lines is used; the
     // intensities of line 4 replace those of the material file.
     BottomLoadRecord loads;
     loads.stirrupDiameter = stirrupDiameter;
     loads.middleIntensity = midSpanLoad;
     loads.edgeIntensity = sideSpanLoad;
-    ReadBottomLoadRecord(BottomLoadFilePath(), loads, LoadReadMode::kScanned);
+    if (!ReadBottomLoadRecord(BottomLoadFilePath(), loads, LoadReadMode::kScanned).found) {
+        platform::AfxMessageBox(kBottomLoadMissing);
+        return 0;
+    }
+    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
     stirrupDiameter = loads.stirrupDiameter;
-    midSpanLoad = loads.middleIntensity;
-    sideSpanLoad = loads.edgeIntensity;
-    midSpanLoad = -midSpanLoad;
-    sideSpanLoad = -sideSpanLoad;
+    midSpanLoad = -loads.middleIntensity;
+    sideSpanLoad = -loads.edgeIntensity;
     return 1;
 }
 
 bool CFemModel::LoadTopSlabOptions() {
-    platform::TextFile file;
-    if (!file.Open(TopLoadFilePath(), platform::TextFile::Mode::Read)) {
+    // An older line of eleven values reads 0 for the last two; the design
+    // load, axle load and axle spacing are not used here, nor the modes
+    // that are fixed below.
+    TopLoadRecord r;
+    r.loadingPoints = loadingPoints;
+    r.loadingCase = loadingCase;
+    r.barCase = barMode;
+    r.liveLoadFactor = liveLoadValue;
+    r.reinforcementMode = rebarMode;
+    r.lineSpacing = lineSpacing;
+    if (!ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned).found) {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
     if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
-    // An older line of eleven values reads 0 for the last two; the design
-    // load, axle load and axle spacing are not used here.
-    TopLoadRecord r;
-    r.loadingPoints = loadingPoints;
-    r.loadingCase = loadingCase;
-    r.structureChoice = skewSlabChoice;
-    r.shearMode = shearMode;
-    r.barCase = barMode;
-    r.liveLoadFactor = liveLoadValue;
-    r.reinforcementMode = rebarMode;
-    r.analysisMode = femMode;
-    r.axialMode = axialMode;
-    r.lineSpacing = lineSpacing;
-    ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned);
     loadingPoints = r.loadingPoints;
     loadingCase = r.loadingCase;
-    skewSlabChoice = r.structureChoice;
-    shearMode = r.shearMode;
     barMode = r.barCase;
     liveLoadValue = r.liveLoadFactor;
     rebarMode = r.reinforcementMode;
-    femMode = r.analysisMode;
-    axialMode = r.axialMode;
     lineSpacing = r.lineSpacing;
     // The analysis runs only as a frame, by element, with shear and with
     // moments and axial forces, whatever the file says.
