@@ -20,3 +20,7 @@ std::string RetainingWallFilePath() { return ProjectFilePath("_dq.des"); }
 std::string GeneralDrawingBaseName() { return ProjectFilePath("_GT"); }
 std::string CuttingEdgeDrawingBaseName() { return ProjectFilePath("_RJ"); }
 std::string WorkingPitDrawingPath() { return ProjectFilePath("_gzk.dxf"); }
+std::string MeshDrawingBaseName() { return ProjectFilePath("wg"); }
+std::string MomentEnvelopeDrawingBaseName() { return ProjectFilePath("wjbl"); }
+std::string MainAreaDrawingBaseName() { return ProjectFilePath("mjbl_S"); }
+std::string DistributionAreaDrawingBaseName() { return ProjectFilePath("mjbl_G"); }

@@ -25,3 +25,8 @@ std::string RetainingWallFilePath();      // "_dq.des" retaining-wall data
 std::string GeneralDrawingBaseName();     // "_GT" general arrangement drawing, before ".dxf"
 std::string CuttingEdgeDrawingBaseName(); // "_RJ" cutting-edge drawing, before ".dxf"
 std::string WorkingPitDrawingPath();      // "_gzk.dxf" working-pit drawing
+// The drawings of the analysis, before ".dxf".
+std::string MeshDrawingBaseName();                 // "wg" finite-element mesh
+std::string MomentEnvelopeDrawingBaseName();       // "wjbl" moment envelopes
+std::string MainAreaDrawingBaseName();             // "mjbl_S" required areas, main bars
+std::string DistributionAreaDrawingBaseName();     // "mjbl_G" required areas, distribution bars

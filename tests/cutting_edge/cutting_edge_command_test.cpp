@@ -41,5 +41,5 @@ TEST_F(CuttingEdgeCommands, EditThenDraw) {
     EXPECT_EQ(rj.scaleIndex, 0);
 
     Run("command 32830\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n");
-    EXPECT_TRUE(platform::FileExists(g_projectBasePath + "_RJ.dxf"));
+    EXPECT_TRUE(platform::FileExists(CuttingEdgeDrawingBaseName() + ".dxf"));
 }

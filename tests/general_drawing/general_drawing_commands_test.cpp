@@ -48,7 +48,7 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
     Run("command 32829\nmessage " + ScriptText(general_drawing::kOpenDrawingQuestion) + " yes\n");
-    const std::string drawing = g_projectBasePath + "_GT.dxf";
+    const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
 }
