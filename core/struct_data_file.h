@@ -87,7 +87,10 @@ private:
 enum class StructReadMode {
     // Line by line: every line must parse whole; the first one that does
     // not ends the reading and is reported (the dialogs, the reports, the
-    // checks before a command computes). Missing versioned file: cleared.
+    // checks before a command computes). The fields from that line on keep
+    // what they held (plain layout) or read as cleared: AF 90, the other
+    // numbers 0, the codes empty (versioned layout). A missing file leaves
+    // the record alone.
     kLineChecked,
     // As a stream, the way the analysis and the design have always taken
     // it: each line of reals scanned "%lf,%lf,...\n" until a field does not
