@@ -60,7 +60,16 @@ double CRebarDrawing::QuantityTableRaise4() const {
     // The table hangs from 552 units: its header and total rows take 293,
     // each bar and diameter row 9. Its bottom keeps 2 units above the title
     // block in the sheet's lower right corner (44 units high with the border).
-    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount) + 293);
+    const double height = 9.0 * (m_diameterListCount + m_auxLineCount) + 293;
+    const double raise = QuantityTableRaise(552, height);
+    // A table whose bottom stays at 175 units or lower has the notes at its
+    // lower left, their heading's top 121 units high (127 for the layout
+    // "ZH"): the table keeps 2 units above it.
+    const std::string& layout = m_slabLayout;
+    const bool noLayoutDrawing = layout == "XE" || layout == "Z0" || layout == "xe" || layout == "z0";
+    const double notesTop = noLayoutDrawing ? 121 : 127;
+    const double bottom = 552 + raise - height;
+    return bottom < notesTop + 2 ? raise + notesTop + 2 - bottom : raise;
 }
 
 void CRebarDrawing::DrawBarTable4() {

@@ -17,6 +17,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
+#include "rebar_drawing/three_span/notes_place.h"
 
 namespace {
 
@@ -43,10 +44,22 @@ bool OnEvenRacks(int n) { return n == 31 || n == 36 || n == 39 || n == 41 || n =
 
 }  // namespace
 
-double CRebarDrawing::QuantityTableRaise3() const {
+double ThreeSpanTableHeight(const CRebarDrawing& d) {
     // The header, main and closing rows take 284 units, each diameter and
     // auxiliary row 9.
-    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount + 1) + 275);
+    return 9.0 * (d.m_diameterListCount + d.m_auxLineCount + 1) + 275;
+}
+
+double ThreeSpanTitleRaise(const CRebarDrawing& d) {
+    return CRebarDrawing::QuantityTableRaise(552, ThreeSpanTableHeight(d));
+}
+
+double CRebarDrawing::QuantityTableRaise3() const {
+    // Clear of the title block, and high enough for the notes when they
+    // stand under the table. The notes step finds the first row of the
+    // single-bar sheet 48 units under the sheet's top (594 units).
+    const double raise = ThreeSpanTitleRaise(*this);
+    return raise + PlaceThreeSpanNotes(*this, (594 - 48) * m_scale, raise).tableRaise;
 }
 
 void CRebarDrawing::DrawBarTable3() {
