@@ -13,7 +13,8 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "core/struct_data_file.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr StructReadMode kAllModes[] = {StructReadMode::kLineChecked, StructRead
 
 TEST(StructReadModes, SoundFilesReadTheSameInEveryMode) {
     for (const bool unequal : {false, true}) {
-        TempProject project(unequal ? 5 : 1);
+        TempProject project(unequal ? 2 : 1, unequal);
         project.Put(".pjs", Crlf(unequal ? kVersioned : kPlain));
         StructDataRecord checked = Preset();
         ASSERT_TRUE(ReadStructData(g_projectBasePath, unequal, checked).Usable());
@@ -121,7 +122,7 @@ TEST(StructReadModes, CodeLineWithBlanks) {
 // skipped by the checked reading only, the scanned ones then read the file
 // as cleared (AF 90, every other number 0, codes kept).
 TEST(StructReadModes, VersionHeader) {
-    TempProject project(5);
+    TempProject project(2, true);
     std::string lower = kVersioned;
     lower.replace(0, 10, "zumjg v6.1");
     project.Put(".pjs", Crlf(lower));
@@ -145,7 +146,7 @@ TEST(StructReadModes, VersionHeader) {
 // A missing file: not found, and the scanned modes leave the record alone.
 TEST(StructReadModes, MissingFileLeavesTheRecord) {
     for (const bool unequal : {false, true}) {
-        TempProject project(unequal ? 5 : 1);
+        TempProject project(unequal ? 2 : 1, unequal);
         StructDataRecord r = Preset();
         EXPECT_FALSE(ReadStructData(g_projectBasePath, unequal, r, StructReadMode::kScanned).found);
         EXPECT_EQ(r.AF, -1);
