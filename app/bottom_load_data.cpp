@@ -18,39 +18,6 @@ bool BottomLoadData::AllFinite() const {
 
 namespace {
 
-void SetSpanLoad(const std::vector<double>& f, SpanLoad& load) {
-    load.loadingCase = static_cast<int>(f[0]);
-    load.designLoad = static_cast<int>(f[1]);
-    load.axleLoad_kN = f[2];
-    load.axleSpacing_m = f[3];
-    load.lineSpacing_m = f[4];
-}
-
-int ParseLines(const std::vector<std::string>& lines, BottomLoadData& d) {
-    static const char* const kKinds[] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
-    for (int n = 0; n < 5; ++n) {
-        std::vector<double> f;
-        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kKinds[n], f)) return n + 1;
-        switch (n) {
-            case 0:
-                d.stirrupDiameter_cm = f[0];
-                d.railToSlabAxis_m = f[1];
-                d.lineLoad = f[2];
-                break;
-            case 1: SetSpanLoad(f, d.middle); break;
-            case 2: SetSpanLoad(f, d.edge); break;
-            case 3: break;  // the intensities are computed again on OK
-            case 4:
-                d.middle.soil = static_cast<int>(f[0]);
-                d.middle.soilThickness_m = f[1];
-                d.edge.soil = static_cast<int>(f[2]);
-                d.edge.soilThickness_m = f[3];
-                break;
-        }
-    }
-    return 0;
-}
-
 // Lane factor of a loading case.
 double LaneFactor(int loadingCase) {
     if (loadingCase == 1) return 0.9;
@@ -88,11 +55,28 @@ double Intensity(const SpanLoad& load, double span_m) {
 }  // namespace
 
 DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data) {
-    DataFileStatus status;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return status;
-    status.found = true;
-    status.faultyLine = ParseLines(lines, data);
+    // Lines up to a faulty one are kept: the record starts from the data.
+    const auto toRecord = [](const SpanLoad& l) {
+        return SpanLoadRecord{l.loadingCase, l.designLoad, l.axleLoad_kN, l.axleSpacing_m, l.lineSpacing_m,
+                              l.soil,        l.soilThickness_m};
+    };
+    const auto fromRecord = [](const SpanLoadRecord& r) {
+        return SpanLoad{r.loadingCase, r.designLoad, r.axleLoad, r.axleSpacing, r.lineSpacing, r.soil, r.soilThickness};
+    };
+    BottomLoadRecord r;
+    r.stirrupDiameter = data.stirrupDiameter_cm;
+    r.railToSlabAxis = data.railToSlabAxis_m;
+    r.lineLoad = data.lineLoad;
+    r.middle = toRecord(data.middle);
+    r.edge = toRecord(data.edge);
+    const DataFileStatus status = ReadBottomLoadRecord(path, r);
+    if (!status.found) return status;
+    data.stirrupDiameter_cm = r.stirrupDiameter;
+    data.railToSlabAxis_m = r.railToSlabAxis;
+    data.lineLoad = r.lineLoad;
+    data.middle = fromRecord(r.middle);
+    data.edge = fromRecord(r.edge);
+    // The intensities of line 4 are computed again on OK.
     if (data.middle.loadingCase < 1) data.middle.lineSpacing_m = 0;
     if (data.edge.loadingCase < 1) data.edge.lineSpacing_m = 0;
     return status;

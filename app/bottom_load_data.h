@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/load_files.h"
 #include "core/span_geometry.h"
 
 // The load of the middle span or of the edge spans; positions from 0, -1

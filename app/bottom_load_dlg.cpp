@@ -1,6 +1,7 @@
 #include "app/bottom_load_dlg.h"
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/message_box.h"
 
 const char* const kNoStructureDimensions = "没有结构尺寸数据！";
@@ -43,7 +44,7 @@ void CBottomLoadDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CBottomLoadDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const std::string path = g_projectBasePath + ".dhz";
+    const std::string path = BottomLoadFilePath();
     const DataFileStatus status = ReadBottomLoadFile(path, m_load);
     if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
     EnableControls();
@@ -112,7 +113,7 @@ bool CBottomLoadDlg::ReadSpanGeometry() {
         return false;
     }
     if (status.faultyLine) {
-        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
         return false;
     }
     m_geometry = SpanGeometryOf(structure);
@@ -134,7 +135,7 @@ void CBottomLoadDlg::OnOK() {
         platform::AfxMessageBox(kNonFiniteValueMessage);
         return;
     }
-    const std::string path = g_projectBasePath + ".dhz";
+    const std::string path = BottomLoadFilePath();
     if (!WriteDataFile(path, FormatBottomLoadFile(out))) {
         platform::AfxMessageBox(WriteFailedMessage(path));
         return;

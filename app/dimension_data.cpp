@@ -1,6 +1,7 @@
 #include "app/dimension_data.h"
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/format.h"
 
 using platform::StrFormat;
@@ -52,8 +53,8 @@ DimensionSaveResult SaveDimensionData(const StructDataRecord& record, BridgeType
             result.failedPath = file.Path();
             return result;
         }
-    } else if (!WriteDataFile(g_projectBasePath + ".pjs", FormatPlainStructData(record))) {
-        result.failedPath = g_projectBasePath + ".pjs";
+    } else if (!WriteDataFile(StructureFilePath(), FormatPlainStructData(record))) {
+        result.failedPath = StructureFilePath();
         return result;
     }
     result.structureSaved = true;

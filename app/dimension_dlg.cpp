@@ -2,6 +2,7 @@
 
 #include "app/dimension_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/message_box.h"
 
 const char* const kAngleInputError = "角度输入有误";
@@ -54,7 +55,7 @@ bool CDimensionDlg::OnInitDialog() {
     } else if (status.found) {
         // The lines before the faulty one are shown; the codes, on the last
         // line, keep their defaults.
-        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
     }
     UpdateData(false);
     OnKillFocusAngle();

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "core/load_files.h"
+#include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/struct_data_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -45,7 +48,7 @@ bool StructureLineWritten(int i) {
 
 }  // namespace
 
-std::string InputReportPath() { return g_projectBasePath + ".jgc"; }
+std::string InputReportPath() { return InputReportFilePath(); }
 
 std::string WriteInputReport() {
     // The report is composed in UTF-8 and written as GBK; what has been
@@ -77,14 +80,22 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "钢筋数量统计方式", s.countingCode == "MI" ? "每延米(MI)" : "全长(Q)");
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
-    int h[11] = {};
-    double h6 = 0, h11 = 0;
-    {
-        TextFile hz(g_projectBasePath + ".hz", TextFile::Mode::Read);
-        if (!hz.IsOpen()) return finish(kTopLoadMissing);
-        std::fscanf(hz, "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf\n", &h[1], &h[2], &h[3], &h[4], &h[5], &h6, &h[7],
-                    &h[8], &h[9], &h[10], &h11);
-    }
+    TopLoadRecord top;
+    if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found)
+        return finish(kTopLoadMissing);
+    // The line's fields from 1; field 6, the live-load factor, is not shown.
+    const int h[11] = {0,
+                       top.loadingPoints,
+                       top.loadingCase,
+                       top.structureChoice,
+                       top.shearMode,
+                       top.barCase,
+                       0,
+                       top.reinforcementMode,
+                       top.analysisMode,
+                       top.axialMode,
+                       top.designLoad};
+    const double h11 = top.axleLoad;
     text += "荷载特性数据\n";
     text += StrFormat("%s  =  %s\n", "加载情况", h[2] == 1 ? "单线加载" : "双线加载");
     text += StrFormat("%s  =  %s\n", "设计荷载", h[10] >= 0 && h[10] <= 12 ? kDesignLoads[h[10]] : "");
@@ -98,26 +109,19 @@ std::string WriteInputReport() {
                       h[5] == 0 ? "计算单筋" : h[5] == 1 ? "计算单筋和双筋" : "计算双筋");
     text += StrFormat("%s  =  %s\n", "配筋计算方式", h[7] == 1 ? "按正交配筋" : "按斜交配筋");
 
-    double c1[6] = {}, c2[6] = {}, c3[7] = {};
-    {
-        TextFile cl(g_projectBasePath + ".cl", TextFile::Mode::Read);
-        if (!cl.IsOpen()) return finish(kMaterialMissing);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf\n", &c1[1], &c1[2], &c1[3], &c1[4], &c1[5]);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf\n", &c2[1], &c2[2], &c2[3], &c2[4], &c2[5]);
-        std::fscanf(cl, "%lf,%lf,%lf,%lf,%lf,%lf\n", &c3[1], &c3[2], &c3[3], &c3[4], &c3[5], &c3[6]);
-    }
+    MaterialValues cl{};
+    if (!ReadMaterialFile(MaterialFilePath(), cl, MaterialReadMode::kScanned).found)
+        return finish(kMaterialMissing);
+    // The three lines, each from field 1.
+    double c1[6] = {0, cl[0], cl[1], cl[2], cl[3], cl[4]};
+    const double c2[6] = {0, cl[5], cl[6], cl[7], cl[8], cl[9]};
+    const double c3[7] = {0, cl[10], cl[11], cl[12], cl[13], cl[14], cl[15]};
     if (c1[4] >= 15) c1[4] = 15;
 
-    double b11 = 0, b41 = 0, b42 = 0;
-    {
-        TextFile dhz(g_projectBasePath + ".dhz", TextFile::Mode::Read);
-        if (!dhz.IsOpen()) return finish(kBottomLoadMissing);
-        double r = 0;
-        int n = 0;
-        std::fscanf(dhz, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &b11, &r, &r, &n, &n, &r, &r, &r, &n,
-                    &n, &r, &r, &r);
-        std::fscanf(dhz, "%lf,%lf", &b41, &b42);
-    }
+    BottomLoadRecord bottom;
+    if (!ReadBottomLoadRecord(BottomLoadFilePath(), bottom, LoadReadMode::kScanned).found)
+        return finish(kBottomLoadMissing);
+    const double b11 = bottom.stirrupDiameter, b41 = bottom.middleIntensity, b42 = bottom.edgeIntensity;
     const struct {
         const char* label;
         double value;

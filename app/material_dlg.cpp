@@ -1,6 +1,7 @@
 #include "app/material_dlg.h"
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/message_box.h"
 
 CMaterialDlg::CMaterialDlg() : Dialog(195), m_values(MaterialDefaults()) {}
@@ -11,7 +12,7 @@ void CMaterialDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CMaterialDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const std::string path = g_projectBasePath + ".cl";
+    const std::string path = MaterialFilePath();
     const DataFileStatus status = ReadMaterialFile(path, m_values);
     if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
     m_values = ToDialogUnits(m_values);
@@ -26,7 +27,7 @@ void CMaterialDlg::OnOK() {
         platform::AfxMessageBox(kNonFiniteValueMessage);
         return;
     }
-    const std::string path = g_projectBasePath + ".cl";
+    const std::string path = MaterialFilePath();
     if (!WriteDataFile(path, FormatMaterialFile(file))) {
         platform::AfxMessageBox(WriteFailedMessage(path));
         return;

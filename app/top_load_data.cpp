@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/format.h"
 
@@ -21,28 +20,21 @@ int ReinforcementModeFor(const std::string& arrangementCode) {
 }
 
 DataFileStatus ReadTopLoadFile(const std::string& path, TopLoadData& data) {
-    DataFileStatus status;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines) || lines.empty()) return status;
-    status.found = true;
-    // ",0,0" supplies the two spacings that eleven-field lines lack.
-    std::vector<double> f;
-    if (!ParseLeadingNumbers(lines[0] + ",0,0", "dddddfddddfff", f)) {
-        status.faultyLine = 1;
-        return status;
-    }
+    TopLoadRecord f;
+    const DataFileStatus status = ReadTopLoadRecord(path, f);
+    if (!status.Usable()) return status;
     // Field 7, the reinforcement mode, follows the structure data instead.
-    data.parity = static_cast<int>(f[0]) - 1;
-    data.loadingCase = static_cast<int>(f[1]) - 1;
-    data.structureKind = static_cast<int>(f[2]) - 1;
-    data.shearMode = static_cast<int>(f[3]) - 1;
-    data.barCase = static_cast<int>(f[4]);
-    data.analysisMode = static_cast<int>(f[7]) - 1;
-    data.axialMode = static_cast<int>(f[8]) - 1;
-    data.designLoad = static_cast<int>(f[9]);
-    data.axleLoad_kN = f[10];
-    data.axleSpacing_m = f[11];
-    data.lineSpacing_m = f[12];
+    data.parity = f.loadingPoints - 1;
+    data.loadingCase = f.loadingCase - 1;
+    data.structureKind = f.structureChoice - 1;
+    data.shearMode = f.shearMode - 1;
+    data.barCase = f.barCase;
+    data.analysisMode = f.analysisMode - 1;
+    data.axialMode = f.axialMode - 1;
+    data.designLoad = f.designLoad;
+    data.axleLoad_kN = f.axleLoad;
+    data.axleSpacing_m = f.axleSpacing;
+    data.lineSpacing_m = f.lineSpacing;
     return status;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/load_files.h"
 #include "core/span_geometry.h"
 
 // The choices as list positions (from 0), as the dialog holds them.

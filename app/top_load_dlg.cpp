@@ -2,6 +2,7 @@
 
 #include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/message_box.h"
 
 const char* const kNoStructureDataForLoads = "请先输入结构数据文件！";
@@ -50,7 +51,7 @@ bool CTopLoadDlg::OnInitDialog() {
     const int reinforcementMode = ReadStructData(g_projectBasePath, g_unequalSpans == 1, structure).Usable()
                                       ? ReinforcementModeFor(structure.arrangementCode)
                                       : -1;
-    const std::string path = g_projectBasePath + ".hz";
+    const std::string path = TopLoadFilePath();
     // A line that does not parse leaves the defaults, after saying so.
     if (ReadTopLoadFile(path, m_load).faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, 1));
     m_load.reinforcementMode = reinforcementMode;
@@ -89,13 +90,13 @@ bool CTopLoadDlg::ReadSpanGeometry() {
         return false;
     }
     if (status.faultyLine) {
-        platform::AfxMessageBox(FaultyLineMessage(g_projectBasePath + ".pjs", status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
         return false;
     }
     m_geometry = SpanGeometryOf(structure);
 
     double rail = 0.95;
-    const std::string path = g_projectBasePath + ".cl";
+    const std::string path = MaterialFilePath();
     const DataFileStatus material = ReadRailToSlabAxis(path, rail);
     if (material.found && material.faultyLine) {
         platform::AfxMessageBox(FaultyLineMessage(path, material.faultyLine));
@@ -124,7 +125,7 @@ void CTopLoadDlg::OnOK() {
         return;
     }
     liveLoadFactor = factor.factor;
-    const std::string path = g_projectBasePath + ".hz";
+    const std::string path = TopLoadFilePath();
     if (!WriteDataFile(path, FormatTopLoadLine(m_load, liveLoadFactor))) {
         platform::AfxMessageBox(WriteFailedMessage(path));
         return;

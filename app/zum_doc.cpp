@@ -14,6 +14,7 @@
 #include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "design/deflection_check.h"
@@ -178,7 +179,7 @@ void CZumDoc::OnSpanSetup() {
     m_docType = dlg.m_spanKind + 1;
     ApplyDocType();
     SetModifiedFlag(true);
-    OnSaveDocument(g_projectBasePath + ".zum");
+    OnSaveDocument(DocumentFilePath());
 }
 
 void CZumDoc::OnDataCommand(int id) {
@@ -263,7 +264,7 @@ void CZumDoc::OnDeflectionReport() {
         return;
     }
     CDeflectionCheck check;
-    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(g_projectBasePath + ".try"));
+    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
 }
 
 void CZumDoc::OnAutoCad() {

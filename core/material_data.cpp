@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/text_file.h"
 
 const std::array<MaterialField, kMaterialCount> kMaterialFields = {{
     {1014, 10, 0.1, 2000},       // soil reaction coefficient, t/m4 -> kPa/m2
@@ -47,26 +49,41 @@ bool AllFinite(const MaterialValues& values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
+const char* const kMaterialLineKinds[3] = {"fffff", "fffff", "ffffff"};
+
 namespace {
-struct MaterialLine {
-    int first;
-    const char* kinds;
-};
-constexpr MaterialLine kLines[] = {{0, "fffff"}, {5, "fffff"}, {10, "ffffff"}};
+// The position of each line's first value.
+constexpr int kLineFirst[] = {0, 5, 10};
 }  // namespace
 
-DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values) {
+namespace {
+
+DataFileStatus ScanMaterialFile(const std::string& path, MaterialValues& v) {
+    DataFileStatus status;
+    platform::TextFile file;
+    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    status.found = true;
+    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &v[0], &v[1], &v[2], &v[3], &v[4]);
+    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &v[5], &v[6], &v[7], &v[8], &v[9]);
+    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &v[10], &v[11], &v[12], &v[13], &v[14], &v[15]);
+    return status;
+}
+
+}  // namespace
+
+DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values, MaterialReadMode mode) {
+    if (mode == MaterialReadMode::kScanned) return ScanMaterialFile(path, values);
     DataFileStatus status;
     std::vector<std::string> lines;
     if (!ReadDataLines(path, lines)) return status;
     status.found = true;
     for (int n = 0; n < 3; ++n) {
         std::vector<double> read;
-        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kLines[n].kinds, read)) {
+        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kMaterialLineKinds[n], read)) {
             status.faultyLine = n + 1;
             break;
         }
-        std::copy(read.begin(), read.end(), values.begin() + kLines[n].first);
+        std::copy(read.begin(), read.end(), values.begin() + kLineFirst[n]);
     }
     return status;
 }
@@ -77,15 +94,11 @@ std::string FormatMaterialFile(const MaterialValues& v) {
 }
 
 DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {
-    DataFileStatus status;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return status;
-    status.found = true;
-    std::vector<double> read;
-    if (lines.empty() || !ParseNumberLine(lines[0], "fffff", read))
-        status.faultyLine = 1;
-    else
-        value = read[kRailToSlabAxis];
+    MaterialValues values = MaterialDefaults();
+    DataFileStatus status = ReadMaterialFile(path, values);
+    // Only line 1 counts here.
+    status.faultyLine = status.faultyLine == 1 ? 1 : 0;
+    if (status.Usable()) value = values[kRailToSlabAxis];
     return status;
 }
 

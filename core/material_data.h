@@ -25,13 +25,29 @@ constexpr int kRailToSlabAxis = 3;
 
 using MaterialValues = std::array<double, kMaterialCount>;
 
+// The number kinds of the three lines, as ParseNumberLine takes them.
+extern const char* const kMaterialLineKinds[3];
+
 MaterialValues MaterialDefaults();  // file units
 MaterialValues ToDialogUnits(const MaterialValues& file);
 MaterialValues ToFileUnits(const MaterialValues& dialog);
 bool AllFinite(const MaterialValues& values);
 
+// How a reader takes the file. Sound files read the same in both modes.
+enum class MaterialReadMode {
+    // Line by line: every line must parse whole; the first one that does
+    // not ends the reading and is reported (the dialog, the summary).
+    kLineChecked,
+    // As a stream, the way the analysis, the deflection check and the input
+    // report have always taken it: each line scanned "%lf,%lf,...\n" until
+    // a field does not match; the values not reached keep what they held.
+    // No faulty line is reported.
+    kScanned,
+};
+
 // Reads the file into values (file units); lines up to a faulty one are kept.
-DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values);
+DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
+                                MaterialReadMode mode = MaterialReadMode::kLineChecked);
 std::string FormatMaterialFile(const MaterialValues& file);
 
 // The rail to slab axis distance as stored (line 1 field 4); the status is

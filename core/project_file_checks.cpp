@@ -1,9 +1,12 @@
 #include "core/project_file_checks.h"
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "core/checked_number.h"
+#include "core/load_files.h"
+#include "core/material_data.h"
 #include "core/struct_data_file.h"
 
 namespace {
@@ -66,17 +69,17 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
 }
 
 DataFileCheck CheckMaterialFile(const std::string& path) {
-    return CheckLines(path, {"fffff", "fffff", "ffffff"}, kMaxDataMagnitude);
+    return CheckLines(path, {std::begin(kMaterialLineKinds), std::end(kMaterialLineKinds)}, kMaxDataMagnitude);
 }
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
     // An older line of eleven values lacks the two spacings.
-    return CheckLines(path, {"dddddfddddfff"}, kMaxDataMagnitude, ",0,0");
+    return CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0");
 }
 
 DataFileCheck CheckBottomLoadFile(const std::string& path) {
     // The analysis reads the first four lines; the fifth is the dialog's.
-    return CheckLines(path, {"fff", "ddfff", "ddfff", "ff"}, kMaxDataMagnitude);
+    return CheckLines(path, {kBottomLoadLineKinds, kBottomLoadLineKinds + 4}, kMaxDataMagnitude);
 }
 
 DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions) {

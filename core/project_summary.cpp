@@ -2,6 +2,7 @@
 
 #include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/struct_data_file.h"
 
 CProjectSummary::CProjectSummary() { m_valid = Load(); }
@@ -32,7 +33,7 @@ int CProjectSummary::Load() {
     ZD = r.ZD;
     HC = r.HC;
 
-    if (!ReadRailToSlabAxis(g_projectBasePath + ".cl", railToSlabAxis).Usable()) return 0;
+    if (!ReadRailToSlabAxis(MaterialFilePath(), railToSlabAxis).Usable()) return 0;
 
     for (double* v : {&B, &L, &H, &D1, &D2, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &ZB, &ZD}) *v *= 0.001;
     return 1;

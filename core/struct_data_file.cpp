@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/text_file.h"
 
 using platform::StrFormat;
 
@@ -151,7 +154,95 @@ int CStructDataFile::Write() {
     return WriteDataFile(Path(), "ZUMJG V5.0\n" + FormatVersionedStructBody(m_record)) ? 1 : 0;
 }
 
-DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record) {
+namespace {
+
+// The next token of text from at, ended by any of the delimiters; leading
+// delimiters are skipped. Empty when the text is used up.
+std::string NextToken(const std::string& text, size_t& at, const char* delimiters) {
+    at = text.find_first_not_of(delimiters, at);
+    if (at == std::string::npos) {
+        at = text.size();
+        return {};
+    }
+    const size_t end = std::min(text.find_first_of(delimiters, at), text.size());
+    std::string token = text.substr(at, end - at);
+    at = end < text.size() ? end + 1 : end;
+    return token;
+}
+
+// The code line as a stream reader takes it: read into 50 characters, ZB,
+// ZD and HC, the placement and counting codes each ended by a comma or a
+// blank, the arrangement code up to a blank or the line end. A token that
+// is not there ends the reading; the fields after it keep what they held.
+void ScanCodeLine(FILE* f, StructDataRecord& r) {
+    char buffer[50] = {};
+    if (!std::fgets(buffer, sizeof buffer, f)) return;
+    const std::string line = buffer;
+    size_t at = 0;
+    for (double* number : {&r.ZB, &r.ZD, &r.HC}) {
+        const std::string token = NextToken(line, at, ", ");
+        if (token.empty()) return;
+        *number = std::atof(token.c_str());
+    }
+    for (std::string* code : {&r.placementCode, &r.countingCode}) {
+        const std::string token = NextToken(line, at, ", ");
+        if (token.empty()) return;
+        *code = token;
+    }
+    const std::string arrangement = NextToken(line, at, " \r\n");
+    if (!arrangement.empty()) r.arrangementCode = arrangement;
+}
+
+void ScanCodeLine(FILE* f, StructDataRecord& r, StructReadMode mode) {
+    if (mode == StructReadMode::kScannedNumbersOnly)
+        std::fscanf(f, "%lf,%lf,%lf,", &r.ZB, &r.ZD, &r.HC);
+    else
+        ScanCodeLine(f, r);
+}
+
+// Whether the first token of the first line, read into 50 characters and
+// upper-cased, is the header word. The version after it is not checked.
+bool ScanVersionHeader(FILE* f) {
+    char line[50] = {};
+    if (!std::fgets(line, sizeof line, f)) return false;
+    std::string word;
+    for (const char* p = line; *p && *p != ' ' && *p != '\r' && *p != '\n'; ++p)
+        word += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    return word == "ZUMJG";
+}
+
+DataFileStatus ScanStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& r,
+                              StructReadMode mode) {
+    DataFileStatus status;
+    platform::TextFile file;
+    if (!file.Open(basePath + ".pjs", platform::TextFile::Mode::Read)) return status;
+    status.found = true;
+    if (unequalSpans) {
+        StructDataRecord cleared;
+        cleared.placementCode = r.placementCode;
+        cleared.countingCode = r.countingCode;
+        cleared.arrangementCode = r.arrangementCode;
+        r = cleared;
+        if (!ScanVersionHeader(file)) return status;
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &r.Scale, &r.AF, &r.B, &r.L, &r.H);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.D1, &r.D2, &r.D3, &r.D4, &r.H1, &r.H2,
+                    &r.H3, &r.L1, &r.L2, &r.reserved1, &r.reserved2);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3, &r.A4,
+                    &r.B4);
+    } else {
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &r.Scale, &r.AF, &r.B, &r.L, &r.H);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.D1, &r.D2, &r.H1, &r.H2, &r.H3, &r.L1, &r.L2);
+        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3);
+    }
+    ScanCodeLine(file, r, mode);
+    return status;
+}
+
+}  // namespace
+
+DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record,
+                              StructReadMode mode) {
+    if (mode != StructReadMode::kLineChecked) return ScanStructData(basePath, unequalSpans, record, mode);
     if (!unequalSpans) return ReadPlainStructData(basePath + ".pjs", record);
     CStructDataFile file(basePath);
     DataFileStatus status;

@@ -1,13 +1,14 @@
 #include "cutting_edge/cutting_edge_drawing.h"
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace cutting_edge {
 
-std::string CuttingEdgeDrawingName() { return platform::NativePath(g_projectBasePath + "_RJ"); }
+std::string CuttingEdgeDrawingName() { return platform::NativePath(CuttingEdgeDrawingBaseName()); }
 
 SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) {
     const std::string name = CuttingEdgeDrawingName();

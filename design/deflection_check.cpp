@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/load_files.h"
+#include "core/material_data.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/rebar_design_files.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
@@ -58,23 +61,25 @@ int CDeflectionCheck::LoadData() {
     hRight = structure.D3 * 0.001;
 
     {
-        platform::TextFile materials(g_projectBasePath + ".cl", platform::TextFile::Mode::Read);
-        double v[5] = {};
-        if (materials.IsOpen() && std::fscanf(materials, "%lf,%lf,%lf,%lf,%lf\n", &v[0], &v[1], &v[2], &v[3], &v[4]) >= 4)
-            railToSlabAxis = v[3];
+        // A line 1 that does not reach the distance leaves the preset.
+        MaterialValues materials{};
+        materials[kRailToSlabAxis] = railToSlabAxis;
+        ReadMaterialFile(MaterialFilePath(), materials, MaterialReadMode::kScanned);
+        railToSlabAxis = materials[kRailToSlabAxis];
     }
     railToSlabAxis = std::min(railToSlabAxis, 15.0);
     hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own
 
     {
-        platform::TextFile loads(g_projectBasePath + ".hz", platform::TextFile::Mode::Read);
-        if (!loads.IsOpen()) {
+        TopLoadRecord top;
+        top.loadingCase = loadingCase;
+        top.liveLoadFactor = liveLoadFactor;
+        if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found) {
             platform::AfxMessageBox(kNoTopLoadData);
             return 0;
         }
-        int fields[5] = {};
-        std::fscanf(loads, "%d,%d,%d,%d,%d,%lf,", &fields[0], &loadingCase, &fields[2], &fields[3], &fields[4],
-                    &liveLoadFactor);
+        loadingCase = top.loadingCase;
+        liveLoadFactor = top.liveLoadFactor;
     }
 
     {
@@ -87,7 +92,7 @@ int CDeflectionCheck::LoadData() {
         d = n2 * 0.1;
     }
 
-    platform::TextFile stresses(g_projectBasePath + ".cbs", platform::TextFile::Mode::Read);
+    platform::TextFile stresses(MidspanSteelStressFilePath(), platform::TextFile::Mode::Read);
     if (!stresses.IsOpen()) return 0;
     std::fscanf(stresses, "%lf, %lf,", &sigmaEdge, &sigmaMiddle);
     return 1;
@@ -214,7 +219,7 @@ int CDeflectionCheck::Run() {
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }
 
-    const std::string path = g_projectBasePath + ".try";
+    const std::string path = DeflectionReportPath();
     platform::TextFile report;
     if (!report.Open(path, platform::TextFile::Mode::Write)) {
         platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));

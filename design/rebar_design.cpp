@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/design_math.h"
 
 namespace zum::design {
@@ -28,9 +29,9 @@ int DistributionDiameterForSkew(double deviation) {
 RebarDesign::RebarDesign() : m_spanCount(g_spanCount) {}
 
 int RebarDesign::ReadRequiredAreas() {
-    if (!ReadSectionAreaFile(g_projectBasePath + ".abs", m_required)) return 0;
+    if (!ReadSectionAreaFile(MainBarAreaFilePath(), m_required)) return 0;
     SectionValues distribution{};
-    if (!ReadSectionAreaFile(g_projectBasePath + ".bbs", distribution)) return -1;
+    if (!ReadSectionAreaFile(DistributionAreaFilePath(), distribution)) return -1;
     // Stage 10 has already applied the skew factor to these areas, and the
     // steel-area sheet writes them back unscaled, so they are taken as they
     // stand, rounded to whole mm².

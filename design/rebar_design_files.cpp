@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -27,17 +28,10 @@ bool Write(const std::string& path, const std::string& text, RebarDesignFilesRes
 // The frame length L of the structure data; false when the plain file is
 // missing. A missing versioned file gives 0.
 bool ReadFrameLength(double& length) {
-    length = 0;
-    if (g_unequalSpans == 1) {
-        StructureValues values;
-        if (ReadStructureValues(values)) length = values.L;
-        return true;
-    }
-    platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".pjs", platform::TextFile::Mode::Read)) return false;
-    double scale = 0, angle = 0, width = 0;
-    std::fscanf(file, "%lf,%lf,%lf,%lf", &scale, &angle, &width, &length);
-    return true;
+    StructureValues values;
+    const bool found = ReadStructureValues(values);
+    length = found ? values.L : 0;
+    return found || g_unequalSpans == 1;
 }
 
 }  // namespace
@@ -59,7 +53,7 @@ std::string RebarDiameterFileName(int spanCount) { return StrFormat("%dddd.txt",
 std::string RebarDiameterListFileName(int spanCount) { return StrFormat("%ddss.txt", spanCount); }
 std::string AuxBarCountFileName(int spanCount) { return StrFormat("%dfgs.txt", spanCount); }
 std::string AuxBarFileName(int spanCount) { return StrFormat("%dfjs.txt", spanCount); }
-std::string LongFrameFlagFileName() { return g_projectBasePath + ".fjg"; }
+std::string LongFrameFlagFileName() { return LongFrameFlagFilePath(); }
 
 std::string FormatRebarDiameterFile(const RebarDiameters& d) {
     return StrFormat("%d, %d, %d, %d, %d, %d\n", d.m_diaStirrup, d.m_diaDistOuter, d.m_diaDistInner, d.m_diaDistWall,

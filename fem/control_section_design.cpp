@@ -17,6 +17,7 @@
 
 #include "core/checked_number.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
@@ -573,15 +574,14 @@ int CFemModel::DesignControlSections() {
     }
 
     if (!report.Close()) return WriteFailed("wdg10");
-    const std::string base = g_projectBasePath;
     ResultFileSet results;
     results.Add("dgaga.abs", mainEnvelope.Text());
     results.Add("dgagb.abs", distEnvelope.Text());
     if (!mainAreas.face1.empty()) {
-        results.Add(base + ".abs", mainAreas.Text(topControlCount, bottomControlCount, g_spanCount));
-        results.Add(base + ".bbs", distAreas.Text(topControlCount, bottomControlCount, g_spanCount));
+        results.Add(MainBarAreaFilePath(), mainAreas.Text(topControlCount, bottomControlCount, g_spanCount));
+        results.Add(DistributionAreaFilePath(), distAreas.Text(topControlCount, bottomControlCount, g_spanCount));
     }
-    results.Add(base + ".cbs", midspan.Text());
+    results.Add(MidspanSteelStressFilePath(), midspan.Text());
     std::string failed;
     if (!results.Store(failed)) return WriteFailed(failed);
     return 1;

@@ -1,6 +1,6 @@
 #include "fem/design_result_files.h"
 
-#include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -58,8 +58,7 @@ std::string MidspanSteelStressFile::Text() const {
 }
 
 std::vector<std::string> ResultFileSet::Paths() {
-    const std::string base = g_projectBasePath;
-    return {base + ".abs", base + ".bbs", base + ".cbs", "dgaga.abs", "dgagb.abs"};
+    return {MainBarAreaFilePath(), DistributionAreaFilePath(), MidspanSteelStressFilePath(), "dgaga.abs", "dgagb.abs"};
 }
 
 bool ResultFileSet::RemoveAll(std::string& failedPath) {

@@ -15,6 +15,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/fem_model.h"
 #include "fem/result_drawing.h"
 #include "platform/format.h"
@@ -224,8 +225,9 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return 0;
     }
-    const char* const suffix = moment ? "%swjbl" : kind == Drawing::MainArea ? "%smjbl_S" : "%smjbl_G";
-    const std::string name = platform::StrFormat(suffix, g_projectBasePath.c_str());
+    const std::string name = moment                        ? MomentEnvelopeDrawingBaseName()
+                             : kind == Drawing::MainArea ? MainAreaDrawingBaseName()
+                                                         : DistributionAreaDrawingBaseName();
     const zum::fem::drawing::Layer curveLayer = moment ? zum::fem::drawing::Layer{"wj", 1, "CONTINUOUS"}
                                                  : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
     if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,

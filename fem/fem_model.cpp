@@ -1,15 +1,16 @@
 #include "fem/fem_model.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "core/load_files.h"
+#include "core/material_data.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
-#include "platform/text_file.h"
 
 const double g_pi = 4.0 * std::atan(1.0);
 
@@ -57,59 +58,63 @@ bool CFemModel::GenerateMesh(bool reset) {
 }
 
 int CFemModel::LoadMaterialData() {
-    {
-        platform::TextFile file;
-        if (!file.Open(g_projectBasePath + ".cl", platform::TextFile::Mode::Read)) {
-            platform::AfxMessageBox(kMaterialMissing);
-            return 0;
-        }
-        if (!DataFileSound(CheckMaterialFile(g_projectBasePath + ".cl"))) return 0;
-        double unused = 0;
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &soilCoefficient, &elasticModulus, &poissonRatio, &fillHeight,
-                    &fillFriction);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &midSpanLoad, &sideSpanLoad, &steelAllowable, &concreteAllowable,
-                    &tensionNoStirrups);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &tensionConcrete, &tensionWithStirrups,
-                    &temperatureDifference, &lineLoad, &modularRatio, &unused);
+    // The fields in file order; the sixteenth (stirrup diameter) is taken
+    // from the bottom-load file below. Each file is read into a copy and
+    // taken over only when its check passed.
+    double unused = 0;
+    double* const fields[kMaterialCount] = {
+        &soilCoefficient, &elasticModulus,      &poissonRatio,          &fillHeight, &fillFriction, &midSpanLoad,
+        &sideSpanLoad,    &steelAllowable,      &concreteAllowable,     &tensionNoStirrups,
+        &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad,   &modularRatio, &unused};
+    MaterialValues values{};
+    for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
+    if (!ReadMaterialFile(MaterialFilePath(), values, MaterialReadMode::kScanned).found) {
+        platform::AfxMessageBox(kMaterialMissing);
+        return 0;
     }
+    if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
+    for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
     if (fillHeight >= 15.0) fillHeight = 15.0;
 
-    platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".dhz", platform::TextFile::Mode::Read)) {
+    // Only the stirrup diameter of the first three lines is used; the
+    // intensities of line 4 replace those of the material file.
+    BottomLoadRecord loads;
+    loads.stirrupDiameter = stirrupDiameter;
+    loads.middleIntensity = midSpanLoad;
+    loads.edgeIntensity = sideSpanLoad;
+    if (!ReadBottomLoadRecord(BottomLoadFilePath(), loads, LoadReadMode::kScanned).found) {
         platform::AfxMessageBox(kBottomLoadMissing);
         return 0;
     }
-    if (!DataFileSound(CheckBottomLoadFile(g_projectBasePath + ".dhz"))) return 0;
-    // Only the stirrup diameter of the first three lines is used; the
-    // intensities of line 4 replace those of the material file.
-    double r = 0;
-    int i = 0;
-    std::fscanf(file, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &stirrupDiameter, &r, &r, &i, &i, &r,
-                &r, &r, &i, &i, &r, &r, &r);
-    std::fscanf(file, "%lf,%lf", &midSpanLoad, &sideSpanLoad);
-    midSpanLoad = -midSpanLoad;
-    sideSpanLoad = -sideSpanLoad;
+    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
+    stirrupDiameter = loads.stirrupDiameter;
+    midSpanLoad = -loads.middleIntensity;
+    sideSpanLoad = -loads.edgeIntensity;
     return 1;
 }
 
 bool CFemModel::LoadTopSlabOptions() {
-    platform::TextFile file;
-    if (!file.Open(g_projectBasePath + ".hz", platform::TextFile::Mode::Read)) {
+    // An older line of eleven values reads 0 for the last two; the design
+    // load, axle load and axle spacing are not used here, nor the modes
+    // that are fixed below.
+    TopLoadRecord r;
+    r.loadingPoints = loadingPoints;
+    r.loadingCase = loadingCase;
+    r.barCase = barMode;
+    r.liveLoadFactor = liveLoadValue;
+    r.reinforcementMode = rebarMode;
+    r.lineSpacing = lineSpacing;
+    if (!ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned).found) {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
-    if (!DataFileSound(CheckTopLoadFile(g_projectBasePath + ".hz"))) return false;
-    char buffer[150];
-    if (std::fgets(buffer, sizeof buffer, file)) {
-        // An older line of eleven values reads 0 for the last two.
-        std::string line(buffer);
-        line = line.substr(0, line.find('\n')) + ",0,0";
-        int designLoad = 0;
-        double axleLoad = 0, axleSpacing = 0;
-        std::sscanf(line.c_str(), "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf,%lf,%lf", &loadingPoints, &loadingCase,
-                    &skewSlabChoice, &shearMode, &barMode, &liveLoadValue, &rebarMode, &femMode, &axialMode,
-                    &designLoad, &axleLoad, &axleSpacing, &lineSpacing);
-    }
+    if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
+    loadingPoints = r.loadingPoints;
+    loadingCase = r.loadingCase;
+    barMode = r.barCase;
+    liveLoadValue = r.liveLoadFactor;
+    rebarMode = r.reinforcementMode;
+    lineSpacing = r.lineSpacing;
     // The analysis runs only as a frame, by element, with shear and with
     // moments and axial forces, whatever the file says.
     femMode = 2;
@@ -220,7 +225,7 @@ void CFemModel::ApplyWidthRule() {
 // A missing file gives the default divisions; a damaged one is reported
 // and the mesh is not made, so that the engineer mends it in the dialog.
 bool CFemModel::LoadMeshDivisions() {
-    const std::string path = g_projectBasePath + ".dfs";
+    const std::string path = MeshDivisionFilePath();
     MeshDivisions divisions;
     const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
     meshDivisionFileDamaged = status.found && !status.Usable();

@@ -11,6 +11,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/fem_model.h"
 #include "fem/result_drawing.h"
 #include "fem/structure_dimensions.h"
@@ -46,7 +47,7 @@ std::string Divisions(int count, double length_m) {
 
 void CFemModel::DrawMeshDxf() {
     if (!StartupEntryPointsReady()) return;
-    const std::string name = platform::StrFormat("%swg", g_projectBasePath.c_str());
+    const std::string name = MeshDrawingBaseName();
     if (!zum::fem::drawing::OpenDrawing(name, kMeshViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, {"Dim", 7, "CONTINUOUS"},
                                    {"dash", 2, "DASHED"}})) {

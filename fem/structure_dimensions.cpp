@@ -1,54 +1,33 @@
 #include "fem/structure_dimensions.h"
 
-#include <cctype>
-#include <cstdio>
-#include <cstring>
-#include <string>
-
 #include "core/project_globals.h"
-#include "platform/text_file.h"
+#include "core/struct_data_file.h"
 
 namespace {
 
-std::string StructurePath() { return g_projectBasePath + ".pjs"; }
-
-// Whether the first token of the versioned file's first line, upper-cased,
-// is the header word. The version after it is not checked.
-bool HasVersionHeader(FILE* f) {
-    char line[50] = {};
-    if (!std::fgets(line, sizeof line, f)) return false;
-    std::string token;
-    for (const char* p = line; *p && *p != ' ' && *p != '\r' && *p != '\n'; ++p)
-        token += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-    return token == "ZUMJG";
-}
-
-void ReadVersioned(FILE* f, StructureDimensions& d) {
-    if (!HasVersionHeader(f)) return;
-    double D3 = 0, D4 = 0, reserved1 = 0, reserved2 = 0, A4 = 0, B4 = 0;
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf\n", &d.scale, &d.skewAngle, &d.B, &d.L, &d.H);
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.D1, &d.D2, &D3, &D4, &d.H1, &d.H2, &d.H3,
-                &d.L1, &d.L2, &reserved1, &reserved2);
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.A1, &d.B1, &d.A2, &d.B2, &d.A3, &d.B3, &A4, &B4);
-    std::fscanf(f, "%lf,%lf,%lf,", &d.ZB, &d.ZD, &d.HC);
-}
-
-void ReadPlain(FILE* f, StructureDimensions& d) {
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf\n", &d.scale, &d.skewAngle, &d.B, &d.L, &d.H);
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &d.D1, &d.D2, &d.H1, &d.H2, &d.H3, &d.L1, &d.L2);
-    std::fscanf(f, "%lf,%lf,%lf,%lf,%lf,%lf\n", &d.A1, &d.B1, &d.A2, &d.B2, &d.A3, &d.B3);
-    std::fscanf(f, "%lf,%lf,%lf,", &d.ZB, &d.ZD, &d.HC);
-}
+// The model's fields in the record, both ways: fields the file does not
+// hold keep what the caller's dimensions held.
+using D = StructureDimensions;
+using R = StructDataRecord;
+constexpr struct {
+    double D::*dims;
+    double R::*record;
+} kFields[] = {
+    {&D::scale, &R::Scale}, {&D::skewAngle, &R::AF}, {&D::B, &R::B},   {&D::L, &R::L},   {&D::H, &R::H},
+    {&D::D1, &R::D1},       {&D::D2, &R::D2},        {&D::H1, &R::H1}, {&D::H2, &R::H2}, {&D::H3, &R::H3},
+    {&D::L1, &R::L1},       {&D::L2, &R::L2},        {&D::A1, &R::A1}, {&D::B1, &R::B1}, {&D::A2, &R::A2},
+    {&D::B2, &R::B2},       {&D::A3, &R::A3},        {&D::B3, &R::B3}, {&D::ZB, &R::ZB}, {&D::ZD, &R::ZD},
+    {&D::HC, &R::HC},
+};
 
 }  // namespace
 
 bool ReadStructureDimensions(StructureDimensions& dims) {
-    platform::TextFile file;
-    if (!file.Open(StructurePath(), platform::TextFile::Mode::Read)) return false;
-    if (g_unequalSpans)
-        ReadVersioned(file, dims);
-    else
-        ReadPlain(file, dims);
+    StructDataRecord record;
+    for (const auto& f : kFields) record.*f.record = dims.*f.dims;
+    if (!ReadStructData(g_projectBasePath, g_unequalSpans != 0, record, StructReadMode::kScannedNumbersOnly).found)
+        return false;
+    for (const auto& f : kFields) dims.*f.dims = record.*f.record;
     return true;
 }
 
@@ -60,9 +39,9 @@ bool ReadSkewAngle(double& angle) {
         if (ReadStructureDimensions(dims)) angle = dims.skewAngle;
         return true;
     }
-    platform::TextFile file;
-    if (!file.Open(StructurePath(), platform::TextFile::Mode::Read)) return false;
-    double scale = 0;
-    std::fscanf(file, "%lf,%lf", &scale, &angle);
+    StructureDimensions dims;
+    dims.skewAngle = angle;
+    if (!ReadStructureDimensions(dims)) return false;
+    angle = dims.skewAngle;
     return true;
 }

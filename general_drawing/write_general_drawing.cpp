@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -43,7 +44,7 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
 
     // Another program may hold the file (AutoCAD showing the last drawing):
     // find out before anything is written to it.
-    const std::string name = platform::NativePath(g_projectBasePath + "_GT");
+    const std::string name = platform::NativePath(GeneralDrawingBaseName());
     const std::string path = name + ".dxf";
     if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
     if (!platform::CanOpenExclusively(path) || !dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) {

@@ -5,6 +5,7 @@
 #include "core/checked_number.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 
@@ -12,7 +13,7 @@ namespace site_works {
 
 double LoadStripWidth(int loIndex) { return 3.6 - 0.1 * loIndex; }
 
-std::string RetainingWallFilePath() { return g_projectBasePath + "_dq.des"; }
+std::string RetainingWallFilePath() { return ::RetainingWallFilePath(); }
 
 std::string FormatRetainingWallFile(const RetainingWallData& d) {
     return platform::StrFormat(

@@ -4,6 +4,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -102,7 +103,7 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     sheet->SetScale1(100);
     sheet->SetFilePath(g_projectBasePath);
 
-    const std::string drawing = platform::NativePath(g_projectBasePath + "_gzk.dxf");
+    const std::string drawing = platform::NativePath(WorkingPitDrawingPath());
     const bool existed = platform::FileExists(drawing);
     if (!DrawingFileFree(drawing)) return;
     if (sheet->DrawTable() != 1) {

@@ -1,6 +1,7 @@
 #include "design/ui/area_sheet.h"
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "design/design_math.h"
 #include "design/section_area_file.h"
 #include "design/structure_values.h"
@@ -85,7 +86,7 @@ bool CAreaSheet::OnInitDialog() {
 
 void RunSteelAreaSheet(int commandId) {
     const bool mainBars = commandId == ID_MAIN_BAR_AREAS;
-    const std::string path = g_projectBasePath + (mainBars ? ".abs" : ".bbs");
+    const std::string path = (mainBars ? MainBarAreaFilePath() : DistributionAreaFilePath());
     CAreaSheet sheet;
     static const char* const kTitles[2][4] = {
         {"单跨受力筋截面面积", "双跨受力筋截面面积", "三跨受力筋截面面积", "四跨受力筋截面面积"},

@@ -5,6 +5,7 @@
 
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/mesh_division_check.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -26,7 +27,7 @@ constexpr int kWallEdit = 1061;
 constexpr int kEdgeSpanEdit = 1137;
 constexpr int kMiddleSpanEdit = 1062;
 
-std::string DivisionFilePath() { return g_projectBasePath + ".dfs"; }
+std::string DivisionFilePath() { return MeshDivisionFilePath(); }
 }  // namespace
 
 CMeshDivisionDlg::CMeshDivisionDlg() : Dialog(194) {}

@@ -6,6 +6,7 @@
 
 #include "app/command_rules.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "platform/command.h"
 #include "platform/dialog_template.h"
@@ -76,7 +77,7 @@ TEST_F(CommandTable, NinthPopupRules) {
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     for (int id : {32827, 32830, 32828, 32831}) EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
-    platform::RemoveFile(g_projectBasePath + ".cl");   // no material data: no summary
+    platform::RemoveFile(MaterialFilePath());   // no material data: no summary
     for (int id : {32826, 32827, 32831}) EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
 }
 

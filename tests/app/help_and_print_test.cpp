@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/zum_app.h"
+#include "core/project_paths.h"
 #include "platform/application.h"
 #include "platform/dialog_template.h"
 #include "platform/file_system.h"
@@ -132,7 +133,7 @@ TEST(Print, ViewPagesReadBack) {
     zum::resources::InstallResources();
     TempProject project(1);
     SampleProject().WriteTo(project);
-    ASSERT_TRUE(platform::WriteBinaryFile(g_projectBasePath + ".zum", std::string("\x01\0\0\0", 4)));
+    ASSERT_TRUE(platform::WriteBinaryFile(DocumentFilePath(), std::string("\x01\0\0\0", 4)));
     const std::string pdf = g_projectBasePath + "-";
     platform::HeadlessHost host;
     host.Script("wait 7000\n"
@@ -147,7 +148,7 @@ TEST(Print, ViewPagesReadBack) {
                 "command 57607\nprint cancel\n"
                 "exit\n");
     CZumApp app;
-    EXPECT_EQ(app.Run({g_projectBasePath + ".zum"}), 0);
+    EXPECT_EQ(app.Run({DocumentFilePath()}), 0);
     ASSERT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(std::count(host.Transcript().begin(), host.Transcript().end(),
                          "print dialog 铁路ZumCAD系统 ZUM V5.5 - bridge"), 3);

@@ -7,6 +7,7 @@
 #include "app/input_report.h"
 #include "app/path_set_dlg.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/ini_file.h"
@@ -19,15 +20,15 @@ namespace {
 // Data files of a project as the dialogs write them (structure file in the
 // plain layout; materials with the rail to slab axis distance given).
 void WriteProjectData(double railToSlabAxis) {
-    platform::WriteTextFile(g_projectBasePath + ".pjs",
+    platform::WriteTextFile(StructureFilePath(),
                             "75,090.00,12000,8600,6400\n700,800,700,600,0,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
-    platform::WriteTextFile(g_projectBasePath + ".cl",
+    platform::WriteTextFile(MaterialFilePath(),
                             platform::StrFormat("2000.000000,3300000.000000,0.200000,%f,0.267000\n"
                                                 "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
                                                 "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n",
                                                 railToSlabAxis));
-    platform::WriteTextFile(g_projectBasePath + ".hz", "1,1,1,2,2,1.22,1,2,1,3,27.50,1.50,0.00\n");
-    platform::WriteTextFile(g_projectBasePath + ".dhz",
+    platform::WriteTextFile(TopLoadFilePath(), "1,1,1,2,2,1.22,1,2,1,3,27.50,1.50,0.00\n");
+    platform::WriteTextFile(BottomLoadFilePath(),
                             "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.52,0.00\n0,0.00,0,0.00\n");
 }
 
@@ -68,7 +69,7 @@ TEST_F(Reports, InputReportBySpanCount) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), "设计荷载  =  特种轴重活载"), lines.end());
         EXPECT_NE(std::find(lines.begin(), lines.end(), "顶板底板受力筋布置方式  =  正交(ZH)"), lines.end());
         EXPECT_EQ(lines[1], "比例尺  =  75.000000");
-        EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + ".jgc");
+        EXPECT_EQ(host.Transcript().back(), "open: " + InputReportFilePath());
     }
 }
 
@@ -80,7 +81,7 @@ TEST_F(Reports, MissingDataFiles) {
     Run("command 32798\nfile m.zum\ndialog 142\nclick 1068\nok\n");
     Run("command 32814\nmessage 结构尺寸数据不存在！\n");
     WriteProjectData(0.95);
-    platform::RemoveFile(g_projectBasePath + ".hz");
+    platform::RemoveFile(TopLoadFilePath());
     Run("command 32814\nmessage 顶板荷载特性数据不存在！\n");
     EXPECT_EQ(SectionLength(ReportLines(), "结构尺寸数据", "no such line"), 15 + 3);
     Run("command 32815\nmessage 需要首先进行有限元计算！\n");
@@ -93,9 +94,9 @@ TEST_F(Reports, MissingDataFiles) {
 TEST_F(Reports, NeverShowStaleText) {
     Run("command 32798\nfile s.zum\ndialog 142\nclick 1068\nok\n");
     WriteProjectData(0.95);
-    std::filesystem::create_directory(g_projectBasePath + ".jgc");
+    std::filesystem::create_directory(InputReportFilePath());
     const size_t before = host.Transcript().size();
-    Run("command 32814\nmessage " + platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (g_projectBasePath + ".jgc").c_str())) + "\n");
+    Run("command 32814\nmessage " + platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
     for (size_t i = before; i < host.Transcript().size(); ++i)
         EXPECT_EQ(host.Transcript()[i].rfind("open:", 0), std::string::npos) << host.Transcript()[i];
 

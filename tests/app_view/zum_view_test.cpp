@@ -8,6 +8,7 @@
 #include "app/scale_dlg.h"
 #include "app/zum_app.h"
 #include "app/zum_view.h"
+#include "core/project_paths.h"
 #include "fem/view_transform.h"
 #include "platform/application.h"
 #include "platform/headless_host.h"
@@ -359,7 +360,7 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
     SampleProject().WriteTo(project);
     platform::Archive archive = platform::Archive::ForStoring();
     archive << 1;
-    ASSERT_TRUE(platform::WriteBinaryFile(g_projectBasePath + ".zum", archive.Bytes()));
+    ASSERT_TRUE(platform::WriteBinaryFile(DocumentFilePath(), archive.Bytes()));
 
     platform::HeadlessHost host;
     host.Script(
@@ -372,7 +373,7 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
         "paint\n"
         "exit\n");
     CZumApp app;
-    EXPECT_EQ(app.Run({g_projectBasePath + ".zum"}), 0);
+    EXPECT_EQ(app.Run({DocumentFilePath()}), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
     int circles = 0;
     for (const std::string& op : host.LastPaint()) circles += op.rfind("ellipse", 0) == 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "platform/text_file.h"
@@ -18,8 +19,8 @@ TEST_F(CuttingEdgeCommands, EditThenDraw) {
     Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     SampleProject sample;
     sample.structure = PlainStructure(1, "060.00");
-    platform::WriteTextFile(g_projectBasePath + ".pjs", sample.structure);
-    platform::WriteTextFile(g_projectBasePath + ".cl", sample.materials);
+    platform::WriteTextFile(StructureFilePath(), sample.structure);
+    platform::WriteTextFile(MaterialFilePath(), sample.materials);
     Run("expect-disabled 32827\nexpect-disabled 32830\n");
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 0)));
     Run("expect-enabled 32827\nexpect-enabled 32830\n");
@@ -40,5 +41,5 @@ TEST_F(CuttingEdgeCommands, EditThenDraw) {
     EXPECT_EQ(rj.scaleIndex, 0);
 
     Run("command 32830\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n");
-    EXPECT_TRUE(platform::FileExists(g_projectBasePath + "_RJ.dxf"));
+    EXPECT_TRUE(platform::FileExists(CuttingEdgeDrawingBaseName() + ".dxf"));
 }

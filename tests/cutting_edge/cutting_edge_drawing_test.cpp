@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
@@ -38,7 +39,7 @@ const std::string kAnswerNo = std::string("message ") + ScriptText(kOpenDrawingQ
 class CuttingEdgeDrawing : public ::testing::Test {
 protected:
     void SetUp() override { zum::resources::InstallResources(); }
-    std::string File() const { return g_projectBasePath + "_RJ.dxf"; }
+    std::string File() const { return CuttingEdgeDrawingBaseName() + ".dxf"; }
     // Runs the drawing command's operation under a script that must be used up.
     void Generate(const std::string& script) {
         ASSERT_TRUE(host.Script(script)) << host.Error();

@@ -1,6 +1,7 @@
 // The document's commands of the reinforcement design, played through the
 // program: the steel-area sheets and the rebar design dialog need an open
 // project; the design dialog needs the analysis' areas.
+#include "core/project_paths.h"
 #include "tests/app/started_program.h"
 #include "tests/design/design_project.h"
 
@@ -11,7 +12,7 @@ TEST_F(DesignCommands, SheetsAndDesignDialog) {
         "command 32798\nfile bridge.zum\ndialog 142\nclick 1069\nok\n"
         "expect-enabled 42789\nexpect-enabled 42787\nexpect-enabled 32789\n");
     ASSERT_EQ(g_spanCount, 2);
-    platform::WriteTextFile(g_projectBasePath + ".pjs", PlainStructure(2));
+    platform::WriteTextFile(StructureFilePath(), PlainStructure(2));
 
     Run("command 32789\nmessage 先进行有限元计算，再来配筋！\n");
 
@@ -20,7 +21,7 @@ TEST_F(DesignCommands, SheetsAndDesignDialog) {
     Run("command 42789\nsheet\nexpect-title 双跨受力筋截面面积\nset 1200 6000\nok\n"
         "command 42787\nsheet\nexpect-title 双跨构造筋截面面积\nok\n");
     EXPECT_EQ(host.Repaints(), repaints);
-    EXPECT_TRUE(platform::FileExists(g_projectBasePath + ".bbs"));
+    EXPECT_TRUE(platform::FileExists(DistributionAreaFilePath()));
     EXPECT_TRUE(platform::FileExists("2abs.txt"));
 
     Run("command 32789\ndialog 136\nexpect-caption 双跨地道桥配筋计算\nclick 1064\ndialog 147\n"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/project_paths.h"
 #include "fem/ui/mesh_division_dlg.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -149,7 +150,7 @@ TEST(MeshDivisionDlg, DamagedFileIsNamedAndKeptOnEscape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         TempProject project(1);
-        platform::WriteBinaryFile(g_projectBasePath + ".dfs", c.file);
+        platform::WriteBinaryFile(MeshDivisionFilePath(), c.file);
         platform::HeadlessHost host;
         host.Script("dialog 194\nmessage \"数据文件第1行无法识别：\\n*.dfs\\n该行起的数据没有读入。\"\nexpect 1137 9\n" +
                     std::string(c.steps));

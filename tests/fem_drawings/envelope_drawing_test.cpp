@@ -9,6 +9,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/result_drawing.h"
 #include "platform/format.h"
 #include "tests/dxf/expected_frame.h"
@@ -99,7 +100,7 @@ TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
     host.Script("message " + ScriptText(zum::fem::drawing::kMomentDrawingDone) + " yes\n");
     EXPECT_EQ(sample.model.DrawMomentEnvelope(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    const std::string drawing = g_projectBasePath + "wjbl.dxf";
+    const std::string drawing = MomentEnvelopeDrawingBaseName() + ".dxf";
     EXPECT_EQ(host.Transcript().back(), "open: " + drawing);
 
     const std::string text = WithLineFeeds(FileBytes(drawing));
@@ -144,7 +145,7 @@ TEST_F(EnvelopeDrawing, MainBarAreasOfOneSpan) {
     host.Script("message " + ScriptText(zum::fem::drawing::kAreaDrawingDone) + " no\n");
     EXPECT_EQ(sample.model.DrawAreaEnvelope(0), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    const std::string drawing = g_projectBasePath + "mjbl_S.dxf";
+    const std::string drawing = MainAreaDrawingBaseName() + ".dxf";
     EXPECT_EQ(WithLineFeeds(FileBytes(drawing)).substr(0, Frame("mj").size()), Frame("mj"));
 
     const auto all = ReadEntities(FileBytes(drawing));
@@ -186,11 +187,11 @@ TEST_F(EnvelopeDrawing, DistributionBarsLabelTheDesignedAreas) {
         host.Script("message " + ScriptText(zum::fem::drawing::kAreaDrawingDone) + " no\n");
         EXPECT_EQ(sample.model.DrawAreaEnvelope(1), 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        const auto texts = Only(ReadEntities(FileBytes(g_projectBasePath + "mjbl_G.dxf")), "TEXT", "txt");
+        const auto texts = Only(ReadEntities(FileBytes(DistributionAreaDrawingBaseName() + ".dxf")), "TEXT", "txt");
         ASSERT_GT(texts.size(), 1u);
         for (size_t i = 1; i < texts.size(); ++i) EXPECT_EQ(texts[i].Group(1), "1000");   // after the note
         if (skewDeviation == 10)
-            KeepForReadBack(g_projectBasePath + "mjbl_G.dxf", "distribution-area-1span",
+            KeepForReadBack(DistributionAreaDrawingBaseName() + ".dxf", "distribution-area-1span",
                             R"({"outline": [-40, -45, 860, 655], "layers": ["0", "1", "mj", "dash"],
                                 "texts": ["1000"]})");
     }
@@ -208,7 +209,7 @@ TEST_F(EnvelopeDrawing, FourSpanGroupsAndWalls) {
     WriteEnvelope("dgaga.abs", 29, std::vector<Row>(29, Row{0, 0, 0, 0, 0, 0}));
     host.Script("message " + ScriptText(zum::fem::drawing::kMomentDrawingDone) + " no\n");
     EXPECT_EQ(sample.model.DrawMomentEnvelope(), 1);
-    const std::string drawing = g_projectBasePath + "wjbl.dxf";
+    const std::string drawing = MomentEnvelopeDrawingBaseName() + ".dxf";
     const auto curves = Only(ReadEntities(FileBytes(drawing)), "POLYLINE", "wj");
     EXPECT_EQ(VertexCounts(curves), (std::vector<size_t>{4, 5, 7, 3, 5, 3, 3, 3, 5, 7, 3, 5, 3, 3, 3}));
 
@@ -255,7 +256,7 @@ TEST_F(EnvelopeDrawing, Failures) {
         std::vector<Row> rows = OneSpanRows();
         rows.resize(c.rows);
         if (c.count >= 0) WriteEnvelope("dgaga.abs", c.count, rows);
-        const std::string drawing = g_projectBasePath + "wjbl.dxf";
+        const std::string drawing = MomentEnvelopeDrawingBaseName() + ".dxf";
         if (c.blocked) std::filesystem::create_directory(drawing);
         const DxfEntryPoints bound = g_dxfEntryPoints;
         if (c.emptyTable) g_dxfEntryPoints = DxfEntryPoints{};

@@ -9,6 +9,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/result_drawing.h"
 #include "platform/text_codec.h"
 #include "tests/dxf/expected_frame.h"
@@ -113,7 +114,7 @@ protected:
     platform::HeadlessHost host;
 };
 
-std::string Drawing() { return g_projectBasePath + "wg.dxf"; }
+std::string Drawing() { return MeshDrawingBaseName() + ".dxf"; }
 
 }  // namespace
 

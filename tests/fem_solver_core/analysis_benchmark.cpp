@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "fem/fem_model.h"
 #include "platform/text_file.h"
 
@@ -59,11 +60,11 @@ void RunAnalysis(benchmark::State& state, const ProjectData& data) {
     g_spanCount = data.spans;
     g_unequalSpans = 0;
     EnterProjectFolder();
-    platform::WriteTextFile(g_projectBasePath + ".pjs", data.structure);
-    platform::WriteTextFile(g_projectBasePath + ".cl", kMaterials);
-    platform::WriteTextFile(g_projectBasePath + ".hz", data.topLoads);
-    platform::WriteTextFile(g_projectBasePath + ".dhz", data.bottomLoads);
-    if (data.divisions) platform::WriteTextFile(g_projectBasePath + ".dfs", data.divisions);
+    platform::WriteTextFile(StructureFilePath(), data.structure);
+    platform::WriteTextFile(MaterialFilePath(), kMaterials);
+    platform::WriteTextFile(TopLoadFilePath(), data.topLoads);
+    platform::WriteTextFile(BottomLoadFilePath(), data.bottomLoads);
+    if (data.divisions) platform::WriteTextFile(MeshDivisionFilePath(), data.divisions);
 
     CFemModel model;
     if (!model.GenerateMesh(true)) state.SkipWithError("the mesh could not be generated");

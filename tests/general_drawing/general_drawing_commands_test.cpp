@@ -7,6 +7,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "general_drawing/write_general_drawing.h"
 #include "platform/file_system.h"
@@ -32,8 +33,8 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     Run("expect-disabled 32826\nexpect-disabled 32829\n");   // no structure data yet
     const SampleProject sample;
-    platform::WriteTextFile(g_projectBasePath + ".pjs", sample.structure);
-    platform::WriteTextFile(g_projectBasePath + ".cl", sample.materials);
+    platform::WriteTextFile(StructureFilePath(), sample.structure);
+    platform::WriteTextFile(MaterialFilePath(), sample.materials);
     Run("expect-enabled 32826\nexpect-enabled 32829\n");
 
     const std::string gt = SiteWorksFilePath("zum.GT");
@@ -47,7 +48,7 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
     Run("command 32829\nmessage " + ScriptText(general_drawing::kOpenDrawingQuestion) + " yes\n");
-    const std::string drawing = g_projectBasePath + "_GT.dxf";
+    const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
 }
@@ -56,8 +57,8 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
 TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
-    platform::WriteTextFile(g_projectBasePath + ".pjs", sample.structure);
-    platform::WriteTextFile(g_projectBasePath + ".cl", sample.materials);
+    platform::WriteTextFile(StructureFilePath(), sample.structure);
+    platform::WriteTextFile(MaterialFilePath(), sample.materials);
     const std::string gt = SiteWorksFilePath("zum.GT");
     std::filesystem::create_directory(platform::NativePath(gt));
     Run("command 32826\ndialog 205\nok\nmessage " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "core/dxf_entry_points.h"
+#include "core/project_paths.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -41,7 +42,7 @@ struct DrawingProject {
         data = general_drawing::GeneralDrawingDefaults();
         general_drawing::DeriveBoxMembers(CProjectSummary(), data);
     }
-    std::string Drawing() const { return g_projectBasePath + "_GT.dxf"; }
+    std::string Drawing() const { return GeneralDrawingBaseName() + ".dxf"; }
     TempProject project;
     GeneralDrawingData data;
 };

@@ -17,6 +17,7 @@
 #include "app/progress_dlg.h"
 #include "core/project_globals.h"
 #include "app/zum_doc.h"
+#include "core/project_paths.h"
 #include "platform/dialog.h"
 #include "platform/qt/qt_host.h"
 #include "platform/text_file.h"
@@ -165,7 +166,7 @@ TEST_F(QtDialogs, SpanSetupWritesTheChosenType) {
         doc.OnSpanSetup();
         EXPECT_EQ(prompt.toStdString(), "提示：当前孔跨为2跨。\n      修改孔跨数可能会引起某些数据丢失!");
         std::string bytes;
-        ASSERT_TRUE(platform::ReadBinaryFile(g_projectBasePath + ".zum", bytes));
+        ASSERT_TRUE(platform::ReadBinaryFile(DocumentFilePath(), bytes));
         EXPECT_EQ(bytes, std::string({c.type, 0, 0, 0}));
         EXPECT_EQ(g_unequalSpans, c.type == 5 ? 1 : 0);
     }

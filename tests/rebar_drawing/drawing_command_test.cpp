@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/project_globals.h"
+#include "core/project_paths.h"
 #include "platform/file_system.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -26,7 +27,7 @@ const std::string kQuestion = ScriptText("图形已生成，是否以AutoCAD方�
 
 TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
     Run("expect-disabled 32790\ncommand 32798\nfile one.zum\ndialog 142\nclick 1068\nok\nexpect-enabled 32790\n");
-    platform::WriteTextFile(g_projectBasePath + ".pjs", OneSpanFrame().Text());
+    platform::WriteTextFile(StructureFilePath(), OneSpanFrame().Text());
     RebarDesign().Write();
 
     // Without the analysis's envelope file: the message and nothing else.

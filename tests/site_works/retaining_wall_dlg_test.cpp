@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/project_paths.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "site_works/retaining_wall_data.h"
@@ -32,7 +33,7 @@ protected:
         dlg.DoModal();
         EXPECT_TRUE(host.Finished()) << host.Error();
     }
-    std::string File() const { return zum::test::ReadBytes(g_projectBasePath + "_dq.des"); }
+    std::string File() const { return zum::test::ReadBytes(RetainingWallFilePath()); }
     TempProject project{1};
 };
 
@@ -134,7 +135,7 @@ TEST_F(RetainingWallDlgTest, DamagedFileIsReported) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.close);
         project.WriteBeside("_dq.des", damaged);
-        const std::string message = FaultyLineMessage(g_projectBasePath + "_dq.des", 2);
+        const std::string message = FaultyLineMessage(RetainingWallFilePath(), 2);
         platform::HeadlessHost host;
         ASSERT_TRUE(host.Script("dialog 209\nmessage " + ScriptText(message) + "\nexpect 1022 4\nexpect 1072 1.5\n" +
                                 c.close + "\n"))

@@ -3,6 +3,7 @@
 // own file and the obtuse-corner bars' refusal without a rebar design.
 #include <string>
 
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "platform/file_system.h"
 #include "site_works/obtuse_bar_command.h"
@@ -16,8 +17,8 @@ using SiteWorksCommands = StartedProgram;
 TEST_F(SiteWorksCommands, NinthPopup) {
     Run("expect-disabled 32828\nexpect-disabled 32832\nexpect-disabled 32833\n"
         "command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
-    platform::WriteTextFile(g_projectBasePath + ".pjs", PlainStructure(1, "-30.00"));
-    platform::WriteTextFile(g_projectBasePath + ".cl", SampleProject().materials);
+    platform::WriteTextFile(StructureFilePath(), PlainStructure(1, "-30.00"));
+    platform::WriteTextFile(MaterialFilePath(), SampleProject().materials);
     GeneralDrawingData gt;
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
@@ -33,7 +34,7 @@ TEST_F(SiteWorksCommands, NinthPopup) {
 
     // The retaining wall keeps its own file beside the project folder.
     Run("command 32833\ndialog 209\nset 1022 4\nclose\n");
-    EXPECT_EQ(zum::test::ReadBytes(g_projectBasePath + "_dq.des").substr(0, 5), "4.00,");
+    EXPECT_EQ(zum::test::ReadBytes(RetainingWallFilePath()).substr(0, 5), "4.00,");
 
     Run("command 32832\nmessage " + ScriptText(site_works::kNoRebarDesign) + "\n");
 }

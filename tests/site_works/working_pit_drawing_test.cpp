@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project_paths.h"
 #include "core/site_works_files.h"
 #include "platform/headless_host.h"
 #include "platform/library.h"
@@ -136,7 +137,7 @@ protected:
         EXPECT_TRUE(host.Finished()) << host.Error();
         transcript = host.Transcript();
     }
-    std::string Drawing() const { return g_projectBasePath + "_gzk.dxf"; }
+    std::string Drawing() const { return WorkingPitDrawingPath(); }
     TempProject project{3};
     SheetLog log;
     std::vector<std::string> transcript;

@@ -1,0 +1,127 @@
+#include "core/load_files.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/text_file.h"
+
+const char* const kTopLoadLineKinds = "dddddfddddfff";
+const char* const kBottomLoadLineKinds[5] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
+
+namespace {
+
+// The thirteen fields of a top-load line, in file order.
+constexpr const char* kTopLoadFields = "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf,%lf,%lf";
+
+DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
+    DataFileStatus status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines) || lines.empty()) return status;
+    status.found = true;
+    // ",0,0" supplies the two spacings that eleven-field lines lack.
+    std::vector<double> f;
+    if (!ParseLeadingNumbers(lines[0] + ",0,0", kTopLoadLineKinds, f)) {
+        status.faultyLine = 1;
+        return status;
+    }
+    r.loadingPoints = static_cast<int>(f[0]);
+    r.loadingCase = static_cast<int>(f[1]);
+    r.structureChoice = static_cast<int>(f[2]);
+    r.shearMode = static_cast<int>(f[3]);
+    r.barCase = static_cast<int>(f[4]);
+    r.liveLoadFactor = f[5];
+    r.reinforcementMode = static_cast<int>(f[6]);
+    r.analysisMode = static_cast<int>(f[7]);
+    r.axialMode = static_cast<int>(f[8]);
+    r.designLoad = static_cast<int>(f[9]);
+    r.axleLoad = f[10];
+    r.axleSpacing = f[11];
+    r.lineSpacing = f[12];
+    return status;
+}
+
+void ScanTopLoad(const char* format, FILE* f, TopLoadRecord& r) {
+    std::fscanf(f, format, &r.loadingPoints, &r.loadingCase, &r.structureChoice, &r.shearMode, &r.barCase,
+                &r.liveLoadFactor, &r.reinforcementMode, &r.analysisMode, &r.axialMode, &r.designLoad, &r.axleLoad,
+                &r.axleSpacing, &r.lineSpacing);
+}
+
+void SetSpanLoad(const std::vector<double>& f, SpanLoadRecord& load) {
+    load.loadingCase = static_cast<int>(f[0]);
+    load.designLoad = static_cast<int>(f[1]);
+    load.axleLoad = f[2];
+    load.axleSpacing = f[3];
+    load.lineSpacing = f[4];
+}
+
+// The first faulty line (from 1), 0 when all five parse; the lines before
+// it are kept.
+int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord& d) {
+    for (int n = 0; n < 5; ++n) {
+        std::vector<double> f;
+        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kBottomLoadLineKinds[n], f)) return n + 1;
+        switch (n) {
+            case 0:
+                d.stirrupDiameter = f[0];
+                d.railToSlabAxis = f[1];
+                d.lineLoad = f[2];
+                break;
+            case 1: SetSpanLoad(f, d.middle); break;
+            case 2: SetSpanLoad(f, d.edge); break;
+            case 3:
+                d.middleIntensity = f[0];
+                d.edgeIntensity = f[1];
+                break;
+            case 4:
+                d.middle.soil = static_cast<int>(f[0]);
+                d.middle.soilThickness = f[1];
+                d.edge.soil = static_cast<int>(f[2]);
+                d.edge.soilThickness = f[3];
+                break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r, LoadReadMode mode) {
+    if (mode == LoadReadMode::kLineChecked) return CheckedTopLoad(path, r);
+    DataFileStatus status;
+    platform::TextFile file;
+    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    status.found = true;
+    if (mode == LoadReadMode::kScanned) {
+        ScanTopLoad(kTopLoadFields, file, r);
+        return status;
+    }
+    char buffer[150];
+    if (std::fgets(buffer, sizeof buffer, file)) {
+        std::string line(buffer);
+        line = line.substr(0, line.find('\n')) + ",0,0";
+        std::sscanf(line.c_str(), kTopLoadFields, &r.loadingPoints, &r.loadingCase, &r.structureChoice,
+                    &r.shearMode, &r.barCase, &r.liveLoadFactor, &r.reinforcementMode, &r.analysisMode,
+                    &r.axialMode, &r.designLoad, &r.axleLoad, &r.axleSpacing, &r.lineSpacing);
+    }
+    return status;
+}
+
+DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& d, LoadReadMode mode) {
+    DataFileStatus status;
+    if (mode == LoadReadMode::kLineChecked) {
+        std::vector<std::string> lines;
+        if (!ReadDataLines(path, lines)) return status;
+        status.found = true;
+        status.faultyLine = ParseBottomLoadLines(lines, d);
+        return status;
+    }
+    platform::TextFile file;
+    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    status.found = true;
+    std::fscanf(file, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &d.stirrupDiameter, &d.railToSlabAxis,
+                &d.lineLoad, &d.middle.loadingCase, &d.middle.designLoad, &d.middle.axleLoad, &d.middle.axleSpacing,
+                &d.middle.lineSpacing, &d.edge.loadingCase, &d.edge.designLoad, &d.edge.axleLoad,
+                &d.edge.axleSpacing, &d.edge.lineSpacing);
+    std::fscanf(file, "%lf,%lf", &d.middleIntensity, &d.edgeIntensity);
+    return status;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The two load files of a project as stored: base path + ".hz", one line
+// of the top slab's live load and the analysis options, and base path +
+// ".dhz", five lines of the bottom slab's loads. The load dialogs hold the
+// values as list positions (app/top_load_data.h, app/bottom_load_data.h);
+// the analysis, the deflection check and the input report take them as
+// stored. Each file has this one reader, in the mode its caller needs.
+#include <string>
+
+#include "core/data_file_lines.h"
+
+// How a reader takes a load file. Sound files read the same in every mode.
+enum class LoadReadMode {
+    // Line by line: every line must parse whole; the first one that does
+    // not ends the reading and is reported (the load dialogs). An empty
+    // top-load file counts as missing.
+    kLineChecked,
+    // As a stream, the way the input report, the deflection check and the
+    // analysis's bottom-load reading have always taken it: fields scanned
+    // "%d" or "%lf" with a comma between them until one does not match;
+    // the fields not reached keep what they held. No faulty line reported.
+    kScanned,
+    // Top-load file only, the analysis's reading: the first line, at most
+    // 149 characters, cut at its line end and given ",0,0", scanned as one
+    // record (an older line of eleven fields gives 0 for the spacings).
+    kFirstLineScanned,
+};
+
+// The one line of ".hz", in file order.
+struct TopLoadRecord {
+    int loadingPoints = 0;      // loading points on a full line: 1 odd, 2 even
+    int loadingCase = 0;        // 1 single line (lane), 2 double line (lane), 3 three lanes, 4 four lanes
+    int structureChoice = 0;    // 1 frame, 2 skew slab
+    int shearMode = 0;          // 1 without shear, 2 with shear
+    int barCase = 0;            // 0 single bars, 1 single and double, 2 double bars
+    double liveLoadFactor = 0;  // the design load's intensity relative to the standard live load
+    int reinforcementMode = 0;  // 1 orthogonal, 2 skew
+    int analysisMode = 0;       // 1 by node, 2 by element
+    int axialMode = 0;          // 1 moments and axial forces, 2 axial forces only
+    int designLoad = 0;         // 0 to 12, the list of the load dialogs
+    double axleLoad = 0;
+    double axleSpacing = 0;     // absent from an older line of eleven fields
+    double lineSpacing = 0;     // absent from an older line of eleven fields
+};
+
+// The number kinds of the line, as ParseNumberLine takes them.
+extern const char* const kTopLoadLineKinds;
+
+DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record,
+                                 LoadReadMode mode = LoadReadMode::kLineChecked);
+
+// The load of the middle span (or the only span) or of the edge spans.
+struct SpanLoadRecord {
+    int loadingCase = 0;  // 0 single line (lane), 1 double line (lane), 2 three lanes, 3 four lanes; -1 none
+    int designLoad = 0;   // 0 to 12; -1 none
+    double axleLoad = 0;
+    double axleSpacing = 0;
+    double lineSpacing = 0;
+    int soil = 0;  // line 5: 1 when soil fill lies on the bottom slab
+    double soilThickness = 0;
+};
+
+// The five lines of ".dhz", in file order.
+struct BottomLoadRecord {
+    double stirrupDiameter = 0;  // line 1, cm
+    double railToSlabAxis = 0;   // line 1, m
+    double lineLoad = 0;         // line 1
+    SpanLoadRecord middle;       // line 2 (and line 5 fields 1, 2)
+    SpanLoadRecord edge;         // line 3 (and line 5 fields 3, 4)
+    double middleIntensity = 0;  // line 4, t/m2
+    double edgeIntensity = 0;    // line 4
+};
+
+// The number kinds of the five lines, as ParseNumberLine takes them.
+extern const char* const kBottomLoadLineKinds[5];
+
+// kScanned reads lines 1 to 4 (line 5 belongs to the dialog);
+// kFirstLineScanned is not a mode of this file.
+DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& record,
+                                    LoadReadMode mode = LoadReadMode::kLineChecked);
