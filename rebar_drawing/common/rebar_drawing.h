@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
 
 struct OneSpanSection;
@@ -102,11 +103,11 @@ public:
     void WriteZBDBlocks4();
 
     // ---- Drawing primitives ------------------------------------------------
-    // Appends one row to the schedule (rounding as the schedule keeps it).
     // The axis distances of the main bars from the wall face and from the
-    // outer and inner slab faces (m_aWall, m_aOuter, m_aInner), by the bar
-    // placement, the cover and the skew of the slab layout.
-    void ComputeBarAxisDistances(double cover, double sinAf);
+    // outer and inner slab faces, by the loaded diameters, cover, bar
+    // placement and slab layout, rounded by the generator's rule.
+    BarAxisDistances BarAxes(double sinAf, const BarAxisRule& rule) const;
+    // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                    double total, double count);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).

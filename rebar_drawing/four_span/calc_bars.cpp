@@ -72,21 +72,9 @@ void CRebarDrawing::CalcBars4() {
     m_wallStirrupSpacing = 2 * ZD;
     m_slabStirrupSpacing = 2.4 * ZB;
 
-    // Axis distances of the main bars from the faces: cover, the
-    // distribution bar outside them and half the main bar, with 3 mm of
-    // play (1 mm beside a thin distribution bar); the cover alone when the
-    // distribution bars lie inside.
-    auto play = [](double d) { return d < 12.1 ? 1.0 : 3.0; };
-    double wc, so, si;
-    if (m_barPlacement == "N") {
-        wc = dV / 2 + HC + 1;
-        so = si = dH / 2 + HC + 1;
-    } else {
-        wc = dV / 2 + dW + HC + play(dW);
-        so = dH / 2 + dSo + HC + play(dSo);
-        si = dH / 2 + dSi + HC + play(dSi);
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") wc = Truncated(wc / sinAf);
+    // Axis distances of the main bars from the faces.
+    const BarAxisDistances axes = BarAxes(sinAf, kBarAxesThreeFourSpans);
+    const double wc = axes.wall, so = axes.outer, si = axes.inner;
     m_aWall = wc;
     m_aOuter = so;
     m_aInner = si;

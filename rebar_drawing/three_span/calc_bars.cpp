@@ -80,20 +80,9 @@ void CRebarDrawing::CalcBars3() {
     const double s24 = 2.4 * s;   // tie pitch along the slabs
 
     // Axis distances of the main bars from the wall face and from the outer
-    // and inner slab faces: cover, the distribution bar outside them (3 mm
-    // play, 1 mm for bars up to 12) and half the main bar, or the cover and
-    // half the main bar alone when the distribution bars lie inside.
-    double w, o, i;
-    if (m_barPlacement != "N") {
-        w = d8 / 2 + d7 + c + (d7 < 12.1 ? 1 : 3);
-        o = d0 / 2 + d5 + c + (d5 < 12.1 ? 1 : 3);
-        i = d0 / 2 + d6 + c + (d6 < 12.1 ? 1 : 3);
-    } else {
-        w = d8 / 2 + c + 1;
-        o = d0 / 2 + c + 1;
-        i = d0 / 2 + c + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") w = Truncated(w / sinT);
+    // and inner slab faces.
+    const BarAxisDistances axes = BarAxes(sinT, kBarAxesThreeFourSpans);
+    const double w = axes.wall, o = axes.outer, i = axes.inner;
     m_wallBarOffset = w;
     m_slabOuterBarOffset = o;
     m_slabInnerBarOffset = i;

@@ -78,17 +78,9 @@ void CRebarDrawing::CalcBars2U() {
     const double sT = 2.4 * s;
 
     // Axis distances of the main bars from the wall face and from the
-    // outer and inner slab faces: cover, the distribution bar outside them
-    // (2 mm less below 12.1 mm) and half the main bar, or the cover alone
-    // when the distribution bars lie inside the main bars.
-    double ew = d8 / 2 + d7 + c + 3 - (d7 < 12.1 ? 2 : 0);
-    double eo = d0 / 2 + d5 + c + 3 - (d5 < 12.1 ? 2 : 0);
-    double ei = d0 / 2 + d6 + c + 3 - (d6 < 12.1 ? 2 : 0);
-    if (m_barPlacement == "N") {
-        ew = static_cast<int>(d8) / 2 + c + 1;
-        eo = ei = static_cast<int>(d0) / 2 + c + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") ew = Truncated(ew / sinT + 0.5);
+    // outer and inner slab faces.
+    const BarAxisDistances axes = BarAxes(sinT, kBarAxesUnequalSpans);
+    const double ew = axes.wall, eo = axes.outer, ei = axes.inner;
     m_aWall = ew;
     m_aOuter = eo;
     m_aInner = ei;
