@@ -30,6 +30,7 @@
 #include "rebar_drawing/common/bar_schedule.h"
 
 struct OneSpanSection;
+struct BarWork3;
 
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
@@ -376,6 +377,15 @@ public:
     // racks, quantity table, single-bar sheet, frame section, notes and
     // stirrup detail.
     void CalcBars3();
+    // Its steps in order, on the frame's working values.
+    BarWork3 PrepareBars3();
+    void WriteTableWidening3(const BarWork3& v);
+    void AddSlabMainBars3(const BarWork3& v);
+    void AddWallMainBars3(const BarWork3& v);
+    void AddHaunchAndCornerBars3(const BarWork3& v);
+    void AddTies3(const BarWork3& v);
+    void AddDistributionBars3(const BarWork3& v);
+    void AddAuxBars3(const BarWork3& v);
     void DrawBarRacks3();
     void DrawBarTable3();
     void DrawFrameBars3();
