@@ -31,6 +31,7 @@
 
 struct OneSpanSection;
 struct BarWork3;
+struct BarWork4;
 
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
@@ -300,6 +301,15 @@ public:
     // m_bottomLayerGap the depths between the two bar layers of the slabs,
     // m_haunchAngle the edge-span haunch angle, m_rackCount the racks.
     void CalcBars4();
+    // Its steps in order, on the frame's working values.
+    BarWork4 PrepareBars4();
+    void WriteTableWidening4(const BarWork4& v);
+    void SetBendPositions4(const BarWork4& v);
+    void AddSlabMainBars4(const BarWork4& v);
+    void AddWallMainBars4(const BarWork4& v);
+    void AddHaunchAndCornerBars4(const BarWork4& v);
+    void AddTies4(const BarWork4& v);
+    void AddDistributionBars4(const BarWork4& v);
     void CalcAuxBars4();
     void DrawBarRacks4();
     void DrawBarTable4();
