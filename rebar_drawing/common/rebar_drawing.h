@@ -32,6 +32,7 @@
 struct OneSpanSection;
 struct BarWork3;
 struct BarWork4;
+struct BarWork2U;
 
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
@@ -484,6 +485,14 @@ public:
     // A3/B3 and A4/B4 the bottom fillets of the left and right span.
     void LoadDrawingData2U();
     void CalcBars2U();
+    // Its steps in order, on the frame's working values.
+    BarWork2U PrepareBars2U();
+    void WriteTableWidening2U(const BarWork2U& v);
+    void AddMainBars2U(const BarWork2U& v);
+    void AddHaunchAndCornerBars2U(const BarWork2U& v);
+    void AddTies2U(const BarWork2U& v);
+    void AddDistributionBars2U(const BarWork2U& v);
+    void AddAuxBars2U(const BarWork2U& v);
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();
