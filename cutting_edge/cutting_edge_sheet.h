@@ -15,6 +15,8 @@
 
 namespace cutting_edge {
 
+struct FirstPlan;
+
 class CuttingEdgeSheet {
 public:
     CuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) : d(design), w(dxf) {}
@@ -47,6 +49,12 @@ private:
     // second one, to the right of) the origin, with the differences of
     // the mirrored drawings.
     void DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+    // Its working values and its parts, in order.
+    FirstPlan LayOutFirstPlan(double x, double y, bool mirror) const;
+    void DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
     void DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
 
     // Contents of the bar table.
