@@ -16,6 +16,7 @@
 namespace cutting_edge {
 
 struct FirstPlan;
+struct SecondPlan;
 
 class CuttingEdgeSheet {
 public:
@@ -56,6 +57,12 @@ private:
     void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
     void DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+    // Its working values and its parts, in order.
+    SecondPlan LayOutSecondPlan(double x, double y, bool mirror) const;
+    void DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanOtherEndBottom(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanCuttingEndBars(const SecondPlan& g, const BarMarks& marks);
 
     // Contents of the bar table.
     void DrawBarSketch1(double x, double y, double straightLength, double diameter);
