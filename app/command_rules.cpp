@@ -5,20 +5,21 @@
 #include "core/project_globals.h"
 #include "core/project_summary.h"
 #include "core/site_works_files.h"
+#include "resources/command_ids.h"
 
 bool DocumentCommandEnabled(int id) {
     const bool projectOpen = !g_projectBasePath.empty();
     switch (id) {
-        case 42784: case 42785: case 42786: case 42788:   // data
-        case 42789: case 42787:                           // steel-area sheets
-        case 32789: case 32790:                           // rebar design, rebar drawings
-        case 32833:                                       // retaining wall
+        case ID_STRUCTURE_DATA: case ID_MATERIAL_DATA: case ID_TOP_LOAD_DATA: case ID_BOTTOM_LOAD_DATA:
+        case ID_MAIN_BAR_AREAS: case ID_DISTRIBUTION_BAR_AREAS:
+        case ID_REBAR_DESIGN: case ID_REBAR_DRAWINGS:
+        case ID_RETAINING_WALL:
             return projectOpen;
-        case 32826: case 32829:                           // general drawing
+        case ID_EDIT_GENERAL_DRAWING: case ID_GENERAL_DRAWING:
             return projectOpen && CProjectSummary().m_valid == 1;
-        case 32827: case 32830: case 32828: case 32831:   // cutting edge, working pit
+        case ID_EDIT_CUTTING_EDGE: case ID_CUTTING_EDGE_DRAWING: case ID_EDIT_PIT: case ID_PIT_DRAWING:
             return projectOpen && CProjectSummary().m_valid == 1 && HasGeneralDrawingData() == 1;
-        case 32832:                                       // obtuse-corner bars
+        case ID_OBTUSE_BARS:
             return projectOpen && std::fabs(CProjectSummary().AF) < 75;
         default:
             return true;

@@ -2,21 +2,19 @@
 // What the dimension dialogs store for each bridge type: the derived and
 // absent fields, the structure file in the type's layout and the side copy
 // named by the span count in the project folder.
-//
-// Bridge types: 1 one span, 2 two equal spans, 3 three spans, 4 four spans,
-// 5 two unequal spans.
 #include <string>
 
+#include "core/bridge_type.h"
 #include "core/struct_data_file.h"
 
 // The record as it is written for a type: scale 75, a haunch length A1 of 0
 // taken as 10, the edge span L1 derived for three spans ((L - L2) / 2) and
 // four spans ((L - 2 L2) / 2), and the fields the type does not have set to 0.
-StructDataRecord DimensionDataForType(const StructDataRecord& entered, int docType);
+StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeType type);
 
 // "1pjs.txt" to "4pjs.txt" by the span count; two unequal spans "2pjs.txt".
-std::string SideCopyName(int docType);
-std::string FormatSideCopy(const StructDataRecord& record, int docType);
+std::string SideCopyName(BridgeType type);
+std::string FormatSideCopy(const StructDataRecord& record, BridgeType type);
 
 struct DimensionSaveResult {
     bool structureSaved = false;
@@ -26,4 +24,4 @@ struct DimensionSaveResult {
 // Writes the structure file of g_projectBasePath in the type's layout, then
 // enters the project folder and writes the side copy there. Nothing further
 // is written once the structure file fails.
-DimensionSaveResult SaveDimensionData(const StructDataRecord& record, int docType);
+DimensionSaveResult SaveDimensionData(const StructDataRecord& record, BridgeType type);

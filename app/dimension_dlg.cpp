@@ -29,7 +29,7 @@ constexpr DimensionEdit kEdits[] = {
 
 }  // namespace
 
-CDimensionDlg::CDimensionDlg(int templateId, int docType) : Dialog(templateId), m_docType(docType) {
+CDimensionDlg::CDimensionDlg(int templateId, BridgeType type) : Dialog(templateId), m_docType(type) {
     OnKillFocus(kAngleEdit, [this] { OnKillFocusAngle(); });
 }
 
@@ -44,7 +44,7 @@ void CDimensionDlg::DoDataExchange(platform::DataExchange& dx) {
 bool CDimensionDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     StructDataRecord read;
-    const DataFileStatus status = ReadStructData(g_projectBasePath, m_docType == 5, read);
+    const DataFileStatus status = ReadStructData(g_projectBasePath, m_docType == BridgeType::TwoUnequalSpans, read);
     // Values of fields this dialog does not show are dropped when it writes.
     if (status.found) m_data = read;
     if (status.Usable()) {
@@ -95,7 +95,7 @@ void CDimensionDlg::OnOK() {
     EndDialog(platform::IDOK);
 }
 
-CDim2UnequalDlg::CDim2UnequalDlg() : CDimensionDlg(119, 5) {
+CDim2UnequalDlg::CDim2UnequalDlg() : CDimensionDlg(119, BridgeType::TwoUnequalSpans) {
     OnKillFocus(kL1Edit, [this] { OnKillFocusL1(); });
 }
 

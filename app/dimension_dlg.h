@@ -3,6 +3,7 @@
 // structure file when it opens and writes it, with its side copy, on OK;
 // no dimension stays in memory after the dialog closes. They differ only in
 // their templates (which edits they have) and in the type they write.
+#include "core/bridge_type.h"
 #include "core/struct_data_file.h"
 #include "platform/dialog.h"
 
@@ -13,10 +14,10 @@ public:
     int m_counting = 1;       // combo 1041: 0 "每延米(MI)", 1 "全长(Q)"
     int m_arrangement = 0;    // combo 1040: 0 "零正交(Z0)", 1 "正交(ZH)", 2 "斜交(XE)"
 
-    int DocType() const { return m_docType; }
+    BridgeType DocType() const { return m_docType; }
 
 protected:
-    CDimensionDlg(int templateId, int docType);
+    CDimensionDlg(int templateId, BridgeType type);
     bool OnInitDialog() override;
     void OnOK() override;
     void DoDataExchange(platform::DataExchange& dx) override;
@@ -26,27 +27,27 @@ protected:
     void OnKillFocusAngle();
 
 private:
-    int m_docType;
+    BridgeType m_docType;
 };
 
 class CDim1SpanDlg : public CDimensionDlg {
 public:
-    CDim1SpanDlg() : CDimensionDlg(131, 1) {}
+    CDim1SpanDlg() : CDimensionDlg(131, BridgeType::OneSpan) {}
 };
 
 class CDim2SpanDlg : public CDimensionDlg {
 public:
-    CDim2SpanDlg() : CDimensionDlg(130, 2) {}
+    CDim2SpanDlg() : CDimensionDlg(130, BridgeType::TwoSpans) {}
 };
 
 class CDim3SpanDlg : public CDimensionDlg {
 public:
-    CDim3SpanDlg() : CDimensionDlg(134, 3) {}
+    CDim3SpanDlg() : CDimensionDlg(134, BridgeType::ThreeSpans) {}
 };
 
 class CDim4SpanDlg : public CDimensionDlg {
 public:
-    CDim4SpanDlg() : CDimensionDlg(148, 4) {}
+    CDim4SpanDlg() : CDimensionDlg(148, BridgeType::FourSpans) {}
 };
 
 // Two unequal spans: the left span L1 is entered; the right span L2 (read

@@ -11,7 +11,7 @@ public:
     bool PreTranslateMessage(const platform::Message& message) override;
     int ExitInstance() override;
 
-    // Command 57664: the about box.
+    // platform::ID_APP_ABOUT: the about box.
     void OnAppAbout();
 };
 

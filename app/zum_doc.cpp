@@ -11,6 +11,7 @@
 #include "app/span_set_dlg.h"
 #include "app/top_load_dlg.h"
 #include "app/zum_view.h"
+#include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/site_works_files.h"
@@ -29,6 +30,7 @@
 #include "platform/ui_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/ui/draw_scale_dlg.h"
+#include "resources/command_ids.h"
 #include "site_works/obtuse_bar_command.h"
 #include "site_works/ui/pit_data_dlg.h"
 #include "site_works/ui/retaining_wall_dlg.h"
@@ -39,44 +41,36 @@ const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类�
 const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
 
-namespace {
-constexpr int kNewProject = 32798;
-constexpr int kSpanSetup = 32782;
-constexpr int kRebarDesign = 32789;
-constexpr int kRebarDrawings = 32790;
-}  // namespace
-
 CZumDoc::CZumDoc() {
     g_spanCount = 0;
     g_projectBasePath.clear();
-    OnCommand(kNewProject, [this] { OnNewProject(); });
-    OnCommand(kSpanSetup, [this] { OnSpanSetup(); });
-    for (int id : {42784, 42785, 42786, 42788, 42789, 42787}) {
+    auto enabledByRule = [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); };
+    OnCommand(ID_NEW_PROJECT, [this] { OnNewProject(); });
+    OnCommand(ID_SPAN_SETUP, [this] { OnSpanSetup(); });
+    for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA, ID_MAIN_BAR_AREAS,
+                   ID_DISTRIBUTION_BAR_AREAS}) {
         OnCommand(id, [this, id] { OnDataCommand(id); });
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+        OnUpdate(id, enabledByRule);
     }
-    OnCommand(32814, [this] { OnInputReport(); });
-    OnCommand(32815, [this] { OnResultReport(); });
-    OnCommand(32816, [this] { OnDeflectionReport(); });
-    OnCommand(32781, [this] { OnAutoCad(); });
-    OnCommand(32783, [this] { OnPathSettings(); });
-    OnCommand(kRebarDesign, [this] { OnRebarDesign(); });
-    OnUpdate(kRebarDesign, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32826, [this] { OnEditGeneralDrawing(); });
-    OnCommand(32829, [this] { OnGeneralDrawing(); });
-    for (int id : {32826, 32829}) OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32827, [this] { OnEditCuttingEdge(); });
-    OnCommand(32830, [this] { OnCuttingEdgeDrawing(); });
-    for (int id : {32827, 32830})
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(kRebarDrawings, [this] { OnRebarDrawings(); });
-    OnUpdate(kRebarDrawings, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
-    OnCommand(32828, [this] { OnEditPit(); });
-    OnCommand(32832, [this] { OnObtuseBars(); });
-    OnCommand(32833, [this] { OnRetainingWall(); });
-    OnCommand(32831, [this] { OnPitDrawing(); });
-    for (int id : {32828, 32831, 32832, 32833})
-        OnUpdate(id, [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); });
+    OnCommand(ID_INPUT_REPORT, [this] { OnInputReport(); });
+    OnCommand(ID_RESULT_REPORT, [this] { OnResultReport(); });
+    OnCommand(ID_DEFLECTION_REPORT, [this] { OnDeflectionReport(); });
+    OnCommand(ID_AUTOCAD, [this] { OnAutoCad(); });
+    OnCommand(ID_PATH_SETTINGS, [this] { OnPathSettings(); });
+    OnCommand(ID_REBAR_DESIGN, [this] { OnRebarDesign(); });
+    OnCommand(ID_EDIT_GENERAL_DRAWING, [this] { OnEditGeneralDrawing(); });
+    OnCommand(ID_GENERAL_DRAWING, [this] { OnGeneralDrawing(); });
+    OnCommand(ID_EDIT_CUTTING_EDGE, [this] { OnEditCuttingEdge(); });
+    OnCommand(ID_CUTTING_EDGE_DRAWING, [this] { OnCuttingEdgeDrawing(); });
+    OnCommand(ID_REBAR_DRAWINGS, [this] { OnRebarDrawings(); });
+    OnCommand(ID_EDIT_PIT, [this] { OnEditPit(); });
+    OnCommand(ID_OBTUSE_BARS, [this] { OnObtuseBars(); });
+    OnCommand(ID_RETAINING_WALL, [this] { OnRetainingWall(); });
+    OnCommand(ID_PIT_DRAWING, [this] { OnPitDrawing(); });
+    for (int id : {ID_REBAR_DESIGN, ID_REBAR_DRAWINGS, ID_EDIT_GENERAL_DRAWING, ID_GENERAL_DRAWING,
+                   ID_EDIT_CUTTING_EDGE, ID_CUTTING_EDGE_DRAWING, ID_EDIT_PIT, ID_PIT_DRAWING, ID_OBTUSE_BARS,
+                   ID_RETAINING_WALL})
+        OnUpdate(id, enabledByRule);
 }
 
 CZumView* CZumDoc::ActiveView() const {
@@ -95,18 +89,14 @@ void CZumDoc::Serialize(platform::Archive& archive) {
     // Refused by OnOpenDocument when outside 0 to 5; the open project stays
     // as it was. The span count follows the type once the project's folder
     // has been entered.
-    m_invalidType = type < 0 || type > 5;
+    m_invalidType = !IsBridgeType(type);
     m_docType = type;
 }
 
 void CZumDoc::ApplyDocType() {
-    if (m_docType == 5) {
-        g_unequalSpans = 1;
-        g_spanCount = 2;
-    } else {
-        g_unequalSpans = 0;
-        g_spanCount = m_docType;
-    }
+    const auto type = static_cast<BridgeType>(m_docType);
+    g_unequalSpans = type == BridgeType::TwoUnequalSpans ? 1 : 0;
+    g_spanCount = SpanCountOf(type);
 }
 
 // Load, check, then enter the project folder: a refused or unreadable file
@@ -175,24 +165,18 @@ void CZumDoc::OnSpanSetup() {
         return;
     }
     CSpanSetDlg dlg;
-    const int type = g_unequalSpans == 1 ? 5 : g_spanCount;
-    dlg.m_spanKind = type - 1;
-    if (type >= 1 && type <= 4)
-        dlg.m_prompt = platform::StrFormat("提示：当前孔跨为%d跨。\n      修改孔跨数可能会引起某些数据丢失!", type);
-    else if (type == 5)
+    // The radio buttons run from one span to two unequal spans.
+    const BridgeType type = CurrentBridgeType();
+    dlg.m_spanKind = static_cast<int>(type) - 1;
+    if (type >= BridgeType::OneSpan && type <= BridgeType::FourSpans)
+        dlg.m_prompt = platform::StrFormat("提示：当前孔跨为%d跨。\n      修改孔跨数可能会引起某些数据丢失!",
+                                           SpanCountOf(type));
+    else if (type == BridgeType::TwoUnequalSpans)
         dlg.m_prompt = "提示：当前孔跨为双跨不等跨。\n      修改孔跨数，可能会引起某些数据丢失!";
     dlg.DoModal();
 
-    const int kind = dlg.m_spanKind + 1;
-    if (kind == 5) {
-        g_unequalSpans = 1;
-        m_docType = 5;
-        g_spanCount = 2;
-    } else {
-        g_unequalSpans = 0;
-        m_docType = kind;
-        g_spanCount = kind;
-    }
+    m_docType = dlg.m_spanKind + 1;
+    ApplyDocType();
     SetModifiedFlag(true);
     OnSaveDocument(g_projectBasePath + ".zum");
 }
@@ -200,29 +184,27 @@ void CZumDoc::OnSpanSetup() {
 void CZumDoc::OnDataCommand(int id) {
     std::unique_ptr<platform::Dialog> dlg;
     switch (id) {
-        case 42784:
-            if (g_unequalSpans == 1)
-                dlg = std::make_unique<CDim2UnequalDlg>();
-            else if (g_spanCount == 1)
-                dlg = std::make_unique<CDim1SpanDlg>();
-            else if (g_spanCount == 2)
-                dlg = std::make_unique<CDim2SpanDlg>();
-            else if (g_spanCount == 3)
-                dlg = std::make_unique<CDim3SpanDlg>();
-            else if (g_spanCount == 4)
-                dlg = std::make_unique<CDim4SpanDlg>();
+        case ID_STRUCTURE_DATA:
+            switch (CurrentBridgeType()) {
+                case BridgeType::OneSpan: dlg = std::make_unique<CDim1SpanDlg>(); break;
+                case BridgeType::TwoSpans: dlg = std::make_unique<CDim2SpanDlg>(); break;
+                case BridgeType::ThreeSpans: dlg = std::make_unique<CDim3SpanDlg>(); break;
+                case BridgeType::FourSpans: dlg = std::make_unique<CDim4SpanDlg>(); break;
+                case BridgeType::TwoUnequalSpans: dlg = std::make_unique<CDim2UnequalDlg>(); break;
+                default: break;
+            }
             break;
-        case 42785:
+        case ID_MATERIAL_DATA:
             dlg = std::make_unique<CMaterialDlg>();
             break;
-        case 42786:
+        case ID_TOP_LOAD_DATA:
             dlg = std::make_unique<CTopLoadDlg>();
             break;
-        case 42788:
+        case ID_BOTTOM_LOAD_DATA:
             dlg = std::make_unique<CBottomLoadDlg>();
             break;
-        case 42789:
-        case 42787:
+        case ID_MAIN_BAR_AREAS:
+        case ID_DISTRIBUTION_BAR_AREAS:
             // The steel-area sheets write their own file and leave the mesh alone.
             RunSteelAreaSheet(id);
             return;
@@ -265,7 +247,7 @@ void CZumDoc::OnResultReport() {
     // first: a run that stopped early leaves the report of an earlier run.
     const std::string report = g_projectBasePath + "\\wdg10";
     if (!platform::FileExists(platform::ResolveCaseInsensitive(report))) {
-        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
     if (platform::IsFileNewer(g_projectBasePath + "\\wdg1", report)) {
@@ -336,7 +318,7 @@ void CZumDoc::OnCuttingEdgeDrawing() {
 void CZumDoc::OnRebarDrawings() {
     // The envelope file of the analysis shows that the analysis has run.
     if (!platform::TextFile("dgaga.abs", platform::TextFile::Mode::Read).IsOpen()) {
-        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
     CDrawScaleDlg dlg;

@@ -14,54 +14,57 @@ public:
     void Serialize(platform::Archive& archive) override;
     bool OnOpenDocument(const std::string& path) override;
 
-    // Command 32798: a new project with its folder and bridge type.
+    // ID_NEW_PROJECT: a new project with its folder and bridge type.
     void OnNewProject();
-    // Command 32782: choose the bridge type and save the document file.
+    // ID_SPAN_SETUP: choose the bridge type and save the document file.
     void OnSpanSetup();
-    // Commands 42784, 42785, 42786, 42788: the structure, material, top-slab
-    // and bottom-slab data dialogs; after OK the mesh is regenerated.
-    // Commands 42789, 42787: the steel-area sheets of the main and the
+    // ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA,
+    // ID_BOTTOM_LOAD_DATA: the structure, material, top-slab and bottom-slab
+    // data dialogs; after OK the mesh is regenerated. ID_MAIN_BAR_AREAS,
+    // ID_DISTRIBUTION_BAR_AREAS: the steel-area sheets of the main and the
     // distribution bars.
     void OnDataCommand(int id);
-    // Command 32789: the rebar design dialog, when the analysis has given
+    // ID_REBAR_DESIGN: the rebar design dialog, when the analysis has given
     // the required areas.
     void OnRebarDesign();
 
-    // Command 32814: writes the input-data report and shows it.
+    // ID_INPUT_REPORT: writes the input-data report and shows it.
     void OnInputReport();
-    // Command 32815: shows the calculation report "wdg10".
+    // ID_RESULT_REPORT: shows the calculation report "wdg10".
     void OnResultReport();
-    // Command 32816: the deflection and crack-width check and its report.
+    // ID_DEFLECTION_REPORT: the deflection and crack-width check and its report.
     void OnDeflectionReport();
-    // Command 32781: AutoCAD on the reinforcement drawing of the project.
+    // ID_AUTOCAD: AutoCAD on the reinforcement drawing of the project.
     void OnAutoCad();
-    // Command 32783: the path of the AutoCAD program.
+    // ID_PATH_SETTINGS: the path of the AutoCAD program.
     void OnPathSettings();
 
-    // Command 32826: the general-drawing data dialog; "zum.GT" is written after OK.
+    // ID_EDIT_GENERAL_DRAWING: the general-drawing data dialog; "zum.GT" is written after OK.
     void OnEditGeneralDrawing();
-    // Command 32829: the general arrangement drawing from "zum.GT".
+    // ID_GENERAL_DRAWING: the general arrangement drawing from "zum.GT".
     void OnGeneralDrawing();
 
-    // Command 32827: the cutting-edge dialog; "zum.RJ" is written after OK.
+    // ID_EDIT_CUTTING_EDGE: the cutting-edge dialog; "zum.RJ" is written after OK.
     void OnEditCuttingEdge();
-    // Command 32830: the cutting-edge drawing.
+    // ID_CUTTING_EDGE_DRAWING: the cutting-edge drawing.
     void OnCuttingEdgeDrawing();
 
-    // Command 32790: the reinforcement drawings, once the analysis has run.
+    // ID_REBAR_DRAWINGS: the reinforcement drawings, once the analysis has run.
     void OnRebarDrawings();
 
-    // Command 32828: the working-pit data; "zum.KJ" is written after OK.
+    // ID_EDIT_PIT: the working-pit data; "zum.KJ" is written after OK.
     void OnEditPit();
-    // Command 32831: the working-pit drawing through the pit drawing library.
+    // ID_PIT_DRAWING: the working-pit drawing through the pit drawing library.
     void OnPitDrawing();
-    // Command 32832: the obtuse-corner bar drawing.
+    // ID_OBTUSE_BARS: the obtuse-corner bar drawing.
     void OnObtuseBars();
-    // Command 32833: the retaining-wall design; its dialog keeps its own file.
+    // ID_RETAINING_WALL: the retaining-wall design; its dialog keeps its own file.
     void OnRetainingWall();
 
     CZumView* ActiveView() const;
 
+    // The bridge type as the document file stores it: a BridgeType number
+    // (core/bridge_type.h), kept as read so that a refused one can be named.
     int m_docType = 0;
 
 private:

@@ -6,26 +6,7 @@
 // fem/view_transform.h, through which the model draws.
 #include "fem/fem_model.h"
 #include "platform/view.h"
-
-// Command identifiers of the view.
-enum ViewCommand : int {
-    ID_SHOW_TOP_SLAB = 32771,      // "顶板"; 32772 to 32777 the bottom slab and walls 1 to 5
-    ID_SHOW_LAST_WALL = 32777,
-    ID_MESH_DIVISION = 32792,
-    ID_FEM_RUN = 32793,            // "有限元计算"
-    ID_MOMENT_ENVELOPE = 32795,    // "绘制弯矩包络图"
-    ID_MESH_DRAWING = 32802,       // "绘制网格图"
-    ID_CONTROL_SECTIONS = 32808,
-    ID_DISTRIBUTION_AREA_ENVELOPE = 32811,   // "构造筋面积包络图"
-    ID_MAIN_AREA_ENVELOPE = 32812,           // "受力筋面积包络图"
-    ID_DISPLAY_SCALE = 32817,      // fixed scale from the scale dialog
-    ID_DISPLAY_FIT = 32818,
-    ID_DISPLAY_PAN = 32819,
-    ID_DISPLAY_WINDOW = 32821,
-    ID_DISPLAY_ZOOM_OUT = 32823,
-    ID_SKIN_MINIMIZED = 32835,
-    ID_SKIN_STEALTH = 32837,
-};
+#include "resources/command_ids.h"
 
 class CZumView : public platform::View {
 public:
@@ -53,7 +34,8 @@ public:
     // The result drawings of the model.
     void OnMeshDrawing();
     void OnMomentEnvelope();
-    // Main-bar areas for 32812, distribution-bar areas for 32811.
+    // Main-bar areas for ID_MAIN_AREA_ENVELOPE, distribution-bar areas for
+    // ID_DISTRIBUTION_AREA_ENVELOPE.
     void OnAreaEnvelope(int id);
     // Shows member command id; the member shown already is hidden again.
     void OnShowMember(int id);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "rebar_drawing/common/title_block.h"
+
 namespace cutting_edge {
 
 void CuttingEdgeSheet::DrawSheet() {
@@ -52,30 +54,7 @@ void CuttingEdgeSheet::DrawSheet() {
 
 void CuttingEdgeSheet::DrawTitleBlock(double X, double Y) {
     const char* layer = "title";
-    auto text = [&](Pt at, const char* t) { w.Text(at, 3.5, 0, t, kLeft, layer, 7); };
-    // Two-point rules are written with the closed flag, as the sheet always had them.
-    auto rule = [&](Pt a, Pt b) { w.Polyline({a, b}, 1, 0, layer, 7); };
-
-    w.Polyline({{X, Y}, {X - 180, Y}, {X - 180, Y + 40}, {X, Y + 40}}, 1, 0, layer, 5);
-    const char* right[] = {"      年     月    日", "第      张 共      张", "比    例  1 :  50", "图    号",
-                           "工 程 号"};
-    for (int k = 1; k <= 4; ++k) {
-        rule({X, Y + 8 * k}, {X - 50, Y + 8 * k});
-        text({X - 49, Y + 8 * (k - 1) + 1}, right[k - 1]);
-    }
-    text({X - 49, Y + 33}, right[4]);
-    rule({X - 30, Y + 16}, {X - 30, Y + 40});
-    rule({X - 50, Y}, {X - 50, Y + 40});
-
-    const char* left[] = {"总(副总)工程师", "审        定", "审        核", "专业设计负责人", "复        核",
-                          "设        计"};
-    for (int i = 1; i <= 5; ++i) {
-        rule({X - 130, Y + 6.66 * i}, {X - 180, Y + 6.66 * i});
-        text({X - 179, Y + 6.66 * (i - 1) + 1}, left[i - 1]);
-    }
-    text({X - 179, Y + 33.3 + 1}, left[5]);
-    rule({X - 130, Y}, {X - 130, Y + 40});
-    rule({X - 150, Y}, {X - 150, Y + 40});
+    DrawSheetTitleBlock(w.Table(), X, Y, {layer, "比    例  1 :  50", true, true});
 
     w.Text({X - 185, Y + 341}, 6.0, 0, "说明:", kLeft, layer, 1);
     const char* notes[] = {

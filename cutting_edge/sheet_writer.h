@@ -26,6 +26,9 @@ class SheetWriter {
 public:
     explicit SheetWriter(const DxfEntryPoints& dxf) : m_dxf(dxf) {}
 
+    // The table the sheet writes through, for the drawing kit's pieces.
+    const DxfEntryPoints& Table() const { return m_dxf; }
+
     // closedFlag 1 closes the outline.
     void Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
                   int colour) const;

@@ -18,7 +18,7 @@
 namespace {
 
 using Scaled = CFemModel::ScaledLengths;
-using fem_drawing::Polyline;
+using zum::fem::drawing::Polyline;
 
 const double kOutlineWidth = 0.05;
 
@@ -281,7 +281,7 @@ void CFemModel::DrawDimension(double x1, double y1, double x2, double y2, const 
         dxf.LINE(x - tick, y - tick, x + tick, y + tick, layer, colour);
     }
     if (vertical)
-        fem_drawing::WriteText(x1 - gap, (y1 + y2) / 2, height, 90, label, 1, layer, colour);
+        zum::fem::drawing::WriteText(x1 - gap, (y1 + y2) / 2, height, 90, label, 1, layer, colour);
     else
-        fem_drawing::WriteText((x1 + x2) / 2, y1 + gap, height, 0, label, 1, layer, colour);
+        zum::fem::drawing::WriteText((x1 + x2) / 2, y1 + gap, height, 0, label, 1, layer, colour);
 }

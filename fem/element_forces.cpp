@@ -41,7 +41,7 @@ void PlateResultants(const ShellElementData& e, const std::vector<double>& u, co
     double d[13] = {};
     for (int i = 0; i < 4; ++i) {
         const int n = e.nodes[i];
-        if (e.type == 3) {
+        if (e.type == kWallElement) {
             d[3 * i + 1] = -Displacement(u, n, 2);
             d[3 * i + 2] = Displacement(u, n, 3);
         } else {
@@ -84,7 +84,7 @@ void MembraneResultants(const ShellElementData& e, const std::vector<double>& u,
     double d[9] = {};
     for (int i = 0; i < 4; ++i) {
         d[2 * i + 1] = Displacement(u, e.nodes[i], 1);
-        d[2 * i + 2] = Displacement(u, e.nodes[i], e.type == 3 ? 4 : 2);
+        d[2 * i + 2] = Displacement(u, e.nodes[i], e.type == kWallElement ? 4 : 2);
     }
     double inverse[9 * 9];
     CFemModel::MembraneInterpolationInverse(e.a, e.s, e.b, inverse);
@@ -100,8 +100,6 @@ void MembraneResultants(const ShellElementData& e, const std::vector<double>& u,
     r[1] = Em * (m.nu * ex + ey);
     r[2] = Em * (1 - m.nu) / 2 * gxy;
 }
-
-bool IsSlab(int type) { return type == 1 || type == 2; }
 
 }  // namespace
 
@@ -160,7 +158,7 @@ int CFemModel::ComputeElementForces() {
 
         for (bool slabs : {true, false}) {
             for (int e = 1; e <= elements; ++e) {
-                if (IsSlab(data[e].type) != slabs || data[e].type < 1 || data[e].type > 3) continue;
+                if (IsSlabElement(data[e].type) != slabs || !IsElementKind(data[e].type)) continue;
                 double r[5];
                 PlateResultants(data[e], u, material, r);
                 double q[kPlateWords] = {r[0], r[1], r[2], r[2], r[3], r[4]};
@@ -180,14 +178,14 @@ int CFemModel::ComputeElementForces() {
 
         for (bool slabs : {true, false}) {
             for (int e = 1; e <= elements; ++e) {
-                if (IsSlab(data[e].type) != slabs || data[e].type < 1 || data[e].type > 3) continue;
+                if (IsSlabElement(data[e].type) != slabs || !IsElementKind(data[e].type)) continue;
                 double r[3];
                 MembraneResultants(data[e], u, material, r);
-                if (c == 4 && data[e].type != 2) {
+                if (c == 4 && data[e].type != kBottomSlabElement) {
                     // The free shrinkage that the initial-strain load of
                     // case 4 held back: the whole of it in the top slab,
                     // half of it in the walls, as the load was formed.
-                    const double share = data[e].type == 1 ? 1.0 : 0.5;
+                    const double share = data[e].type == kTopSlabElement ? 1.0 : 0.5;
                     const double free = share * 0.00015 * material.E * data[e].thickness / (1 - material.nu);
                     r[0] += free;
                     r[1] += free;

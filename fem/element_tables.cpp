@@ -21,7 +21,9 @@ bool ElementTables::Read(CFemModel& model, std::string& unreadFile) {
 
 ShellElementData ElementTables::Element(int element) const {
     ShellElementData e;
-    CFemModel::DecodeElement(packed.data(), element, attribute.data(), e.nodes, e.type, e.thickness, e.record);
+    int kind = 0;
+    CFemModel::DecodeElement(packed.data(), element, attribute.data(), e.nodes, kind, e.thickness, e.record);
+    e.type = static_cast<ElementKind>(kind);
     CFemModel::ElementGeometry(x.data(), y.data(), z.data(), e.nodes, e.type, e.a, e.s, e.b, e.area);
     return e;
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "fem/element_kind.h"
+
 class CFemModel;
 
 struct ShellElementData {
     int nodes[4] = {};   // k1, k2 (along the row), k3 (across it), k4 (diagonal)
-    int type = 0;        // 1 top slab, 2 bottom slab, 3 wall
+    ElementKind type{};  // as the table holds it (0 until read): check IsElementKind
     double thickness = 0.0;
     int record = 0;      // stiffness record
     double a = 0.0, s = 0.0, b = 0.0, area = 0.0;   // parallelogram in the element's plane

@@ -23,8 +23,8 @@
 
 namespace {
 
-using fem_drawing::Polyline;
-using fem_drawing::WriteText;
+using zum::fem::drawing::Polyline;
+using zum::fem::drawing::WriteText;
 
 const char* const kEnvelopeViewport =
     "70\n     0\n 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n1.0\n 12\n4453.8017428080693\n 22\n-277.27662920908318\n"
@@ -221,17 +221,17 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
     const bool moment = kind == Drawing::Moment;
     platform::TextFile file;
     if (!file.Open(kind == Drawing::DistributionArea ? "dgagb.abs" : "dgaga.abs", platform::TextFile::Mode::Read)) {
-        platform::AfxMessageBox(fem_drawing::kAnalysisMissing);
+        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return 0;
     }
     const char* const suffix = moment ? "%swjbl" : kind == Drawing::MainArea ? "%smjbl_S" : "%smjbl_G";
     const std::string name = platform::StrFormat(suffix, g_projectBasePath.c_str());
-    const fem_drawing::Layer curveLayer = moment ? fem_drawing::Layer{"wj", 1, "CONTINUOUS"}
-                                                 : fem_drawing::Layer{"mj", 1, "CONTINUOUS"};
-    if (!fem_drawing::OpenDrawing(name, kEnvelopeViewport,
+    const zum::fem::drawing::Layer curveLayer = moment ? zum::fem::drawing::Layer{"wj", 1, "CONTINUOUS"}
+                                                 : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
+    if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, curveLayer, {"dash", 2, "DASHED"}})) {
         file.Close();
-        platform::AfxMessageBox(fem_drawing::kDxfFileLocked);
+        platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return 0;
     }
     m.drawScale = 100;
@@ -245,7 +245,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
     file.Close();
     if (count < 0 || static_cast<size_t>(count) < layout.recordsNeeded || records.size() < layout.recordsNeeded) {
         g_dxfEntryPoints.CLODWG();
-        platform::AfxMessageBox(fem_drawing::kEnvelopeDataInvalid);
+        platform::AfxMessageBox(zum::fem::drawing::kEnvelopeDataInvalid);
         return 0;
     }
 
@@ -263,7 +263,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         DrawAreas(m, layout, records);
     }
     g_dxfEntryPoints.CLODWG();
-    fem_drawing::OfferToOpen(moment ? fem_drawing::kMomentDrawingDone : fem_drawing::kAreaDrawingDone,
+    zum::fem::drawing::OfferToOpen(moment ? zum::fem::drawing::kMomentDrawingDone : zum::fem::drawing::kAreaDrawingDone,
                              name + ".dxf");
     return 1;
 }

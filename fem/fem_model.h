@@ -224,8 +224,9 @@ public:
     static void ClearInts(int n, int* p);
 
     int NumberEquations();
-    // Unpacks element e: nodes k1 .. k4 into nodes[0 .. 3], the type, the
-    // thickness in metres and the stiffness record number.
+    // Unpacks element e: nodes k1 .. k4 into nodes[0 .. 3], the type (an
+    // ElementKind number, fem/element_kind.h), the thickness in metres and
+    // the stiffness record number. The type parameters below take the same.
     static void DecodeElement(const double* packed, int element, const double* attribute, int nodes[4], int& type,
                               double& thickness, int& record);
 

@@ -4,7 +4,7 @@
 #include "fem/fem_model.h"
 #include "platform/text_file.h"
 
-namespace solver_input {
+namespace zum::fem::solver_input {
 namespace {
 
 // Control sections by span count: top slab, bottom slab; the walls have
@@ -87,4 +87,4 @@ bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body) {
     return file.Close();
 }
 
-}  // namespace solver_input
+}  // namespace zum::fem::solver_input

@@ -11,7 +11,7 @@
 
 class CFemModel;
 
-namespace solver_input {
+namespace zum::fem::solver_input {
 
 class InputFileLayout {
 public:
@@ -55,4 +55,4 @@ private:
 // be written.
 bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body);
 
-}  // namespace solver_input
+}  // namespace zum::fem::solver_input

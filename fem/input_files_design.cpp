@@ -9,9 +9,9 @@
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
 
-using solver_input::InputFileLayout;
-using solver_input::PartLength;
-using solver_input::WriteWorkFile;
+using zum::fem::solver_input::InputFileLayout;
+using zum::fem::solver_input::PartLength;
+using zum::fem::solver_input::WriteWorkFile;
 
 namespace {
 
@@ -124,7 +124,7 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     std::fputs("\n", f);
 
     // Thicknesses by section number, whatever strips the sections lie on.
-    const solver_input::SectionThickness t = solver_input::ComputeSectionThickness(m);
+    const zum::fem::solver_input::SectionThickness t = zum::fem::solver_input::ComputeSectionThickness(m);
     const double side = t.cs * m.H1, middle = t.cs * m.H2, central = t.cs * m.H3;
     std::vector<double> top, walls;
     switch (g.s) {

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "fem/element_kind.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
 
-using solver_input::InputFileLayout;
-using solver_input::PartLength;
-using solver_input::WriteWorkFile;
+using zum::fem::solver_input::InputFileLayout;
+using zum::fem::solver_input::PartLength;
+using zum::fem::solver_input::WriteWorkFile;
 
 namespace {
 
@@ -91,7 +92,7 @@ void WriteConnectivity(FILE* f, const InputFileLayout& g) {
 // and stiffness record.
 struct AttributeGroup {
     int count;
-    int type;   // 1 top slab, 2 bottom slab, 3 wall
+    ElementKind type;
     double thickness;
     int record;
 };
@@ -127,13 +128,13 @@ bool TakesMiddleRecords(int span, int spans) {
 // The packed attribute keeps whole centimetres of thickness: a finer digit
 // would run into the record number, so the thickness is cut to the
 // centimetre first, as the reader of the value takes it.
-double PackedAttribute(int type, double thickness, int record) {
+double PackedAttribute(ElementKind type, double thickness, int record) {
     const double centimetres = std::floor(thickness * 100 + 1e-6);
     return type + centimetres * 0.001 + record * 0.00001;
 }
 
 std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputFileLayout& g) {
-    const solver_input::SectionThickness t = solver_input::ComputeSectionThickness(model);
+    const zum::fem::solver_input::SectionThickness t = zum::fem::solver_input::ComputeSectionThickness(model);
     const RecordPlan rec = RecordsFor(g.s);
     const int n = g.n;
     std::vector<AttributeGroup> groups;
@@ -142,17 +143,17 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
         const bool middle = IsMiddleSpan(span, g.s);
         const double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2;
         const int r = TakesMiddleRecords(span, g.s) ? rec.topMiddle : rec.topEdge;
-        groups.push_back({n, 1, first, r});
-        groups.push_back({n, 1, second, r + 1});
-        groups.push_back({(g.d[span] - 4) * n, 1, model.D1, r + 2});
-        groups.push_back({n, 1, second, r + 1});
-        groups.push_back({n, 1, first, r});
+        groups.push_back({n, kTopSlabElement, first, r});
+        groups.push_back({n, kTopSlabElement, second, r + 1});
+        groups.push_back({(g.d[span] - 4) * n, kTopSlabElement, model.D1, r + 2});
+        groups.push_back({n, kTopSlabElement, second, r + 1});
+        groups.push_back({n, kTopSlabElement, first, r});
     }
     for (int span = 0; span < g.s; ++span) {
         const int r = TakesMiddleRecords(span, g.s) ? rec.bottomMiddle : rec.bottomEdge;
-        groups.push_back({n, 2, model.D2, r});
-        groups.push_back({(g.d[span] - 2) * n, 2, model.D2, r + 1});
-        groups.push_back({n, 2, model.D2, r});
+        groups.push_back({n, kBottomSlabElement, model.D2, r});
+        groups.push_back({(g.d[span] - 2) * n, kBottomSlabElement, model.D2, r + 1});
+        groups.push_back({n, kBottomSlabElement, model.D2, r});
     }
     for (int wall = 0; wall <= g.s; ++wall) {
         double first = t.sideFirst, other = t.sideOther;
@@ -166,8 +167,8 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
             other = t.middleOther;
             r = rec.middleWall;
         }
-        groups.push_back({n, 3, first, r});
-        groups.push_back({(g.w - 1) * n, 3, other, r + 1});
+        groups.push_back({n, kWallElement, first, r});
+        groups.push_back({(g.w - 1) * n, kWallElement, other, r + 1});
     }
     return groups;
 }

@@ -62,7 +62,7 @@ void AddPressureLoad(const ShellElementData& e, double pressure, std::vector<dou
     static const double kSlabSigns[3] = {1.0, -1.0, 1.0};
     static const int kWallPlaces[3] = {2, 3, 6};
     static const double kWallSigns[3] = {1.0, 1.0, -1.0};
-    const bool wall = e.type == 3;
+    const bool wall = e.type == kWallElement;
     const int* places = wall ? kWallPlaces : kSlabPlaces;
     const double* signs = wall ? kWallSigns : kSlabSigns;
     for (int i = 1; i <= 12; ++i) {
@@ -90,7 +90,7 @@ void AddInitialStrainLoad(const ShellElementData& e, double stressFactor, std::v
         f *= factor;
         const int node = e.nodes[(i - 1) / 2];
         const bool alongX = (i - 1) % 2 == 0;
-        if (e.type == 1)
+        if (e.type == kTopSlabElement)
             Freedom(load, node, alongX ? 1 : 2) += f;
         else
             Freedom(load, node, alongX ? 1 : 4) += 0.5 * f;
@@ -133,8 +133,8 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
     for (int i = 1; i <= elements; ++i) {
         const ShellElementData e = tables.Element(i);
         double q = 2.5 * e.thickness;
-        if (e.type == 1) q += lineLoad;
-        if (e.type == 3) {
+        if (e.type == kTopSlabElement) q += lineLoad;
+        if (e.type == kWallElement) {
             for (int node : e.nodes) Freedom(load, node, 4) += 0.25 * q * gravity * e.area;
         } else {
             AddPressureLoad(e, q * gravity, load);
@@ -202,7 +202,7 @@ void Shrinkage(const ElementTables& tables, int elements, double E, double nu, s
     const double stress = -0.00015 * E / (1 - nu);
     for (int i = 1; i <= elements; ++i) {
         const ShellElementData e = tables.Element(i);
-        if (e.type != 2) AddInitialStrainLoad(e, stress, load);
+        if (e.type != kBottomSlabElement) AddInitialStrainLoad(e, stress, load);
     }
 }
 

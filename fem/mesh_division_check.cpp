@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "fem/element_kind.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
@@ -33,7 +34,7 @@ void SetDivisions(CFemModel& model, const MeshDivisions& d) {
 int FirstTallNode(const CFemModel& model) {
     const int nodes = model.nodeCount;
     std::vector<std::array<int, 4>> corners(model.elementCount + 1, std::array<int, 4>{0, 0, 0, 0});
-    std::vector<int> type(model.elementCount + 1, 0);
+    std::vector<int> type(model.elementCount + 1, 0);   // ElementKind, 0 for none
     for (int m = 0; m < 3 + g_spanCount; ++m) {
         for (const CMeshStrip& strip : model.members[m].strips) {
             for (const CMeshElement& e : strip.elements) {
@@ -42,7 +43,7 @@ int FirstTallNode(const CFemModel& model) {
                                   e.corners[3].number};
                 corners[e.number] = m >= 2 ? std::array<int, 4>{c[3], c[0], c[2], c[1]}
                                            : std::array<int, 4>{c[0], c[1], c[3], c[2]};
-                type[e.number] = m >= 2 ? 3 : m + 1;
+                type[e.number] = m >= 2 ? kWallElement : m == 0 ? kTopSlabElement : kBottomSlabElement;
             }
         }
     }
@@ -52,8 +53,8 @@ int FirstTallNode(const CFemModel& model) {
         if (f >= 1 && f <= 6 * nodes) flags[f] = v;
     };
     for (size_t e = 1; e < corners.size(); ++e)
-        for (int n : corners[e]) set(type[e] == 3 ? 6 * n - 1 : 6 * n - 3, 0);
-    const solver_input::InputFileLayout layout(model);
+        for (int n : corners[e]) set(type[e] == kWallElement ? 6 * n - 1 : 6 * n - 3, 0);
+    const zum::fem::solver_input::InputFileLayout layout(model);
     for (int n : layout.JunctionNodes())
         for (int f = 6 * n - 5; f <= 6 * n; ++f) set(f, 1);
     for (int f : layout.SupportFreedoms()) set(f, 0);
@@ -83,7 +84,7 @@ MeshDivisionCheck CheckMeshDivisions(const MeshDivisions& divisions) {
         check.problem = Problem::TooManyNodes;
         return check;
     }
-    const solver_input::InputFileLayout layout(model);
+    const zum::fem::solver_input::InputFileLayout layout(model);
     check.outputPositions = layout.K * layout.n;
     if (check.outputPositions > kMaxOutputPositions) {
         check.problem = Problem::TooManyOutputPositions;

@@ -47,23 +47,23 @@ std::string Divisions(int count, double length_m) {
 void CFemModel::DrawMeshDxf() {
     if (!StartupEntryPointsReady()) return;
     const std::string name = platform::StrFormat("%swg", g_projectBasePath.c_str());
-    if (!fem_drawing::OpenDrawing(name, kMeshViewport,
+    if (!zum::fem::drawing::OpenDrawing(name, kMeshViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, {"Dim", 7, "CONTINUOUS"},
                                    {"dash", 2, "DASHED"}})) {
-        platform::AfxMessageBox(fem_drawing::kDxfFileLocked);
+        platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return;
     }
     drawScale = 100;
     DrawBoxOutline(1);
-    fem_drawing::WriteText(100 * L + 40, -10, 20, 0, "说明：图中尺寸数据单位为毫米", 0, "txt", 3);
+    zum::fem::drawing::WriteText(100 * L + 40, -10, 20, 0, "说明：图中尺寸数据单位为毫米", 0, "txt", 3);
     DrawSlabMeshPlan();
     g_dxfEntryPoints.CLODWG();
-    fem_drawing::OfferToOpen(fem_drawing::kMeshDrawingDone, name + ".dxf");
+    zum::fem::drawing::OfferToOpen(zum::fem::drawing::kMeshDrawingDone, name + ".dxf");
 }
 
 void CFemModel::DrawSlabMeshPlan() {
-    using fem_drawing::Polyline;
-    using fem_drawing::WriteText;
+    using zum::fem::drawing::Polyline;
+    using zum::fem::drawing::WriteText;
     const DxfEntryPoints& dxf = g_dxfEntryPoints;
     const double u = drawScale;
     const int spans = std::clamp(g_spanCount, 0, 4);
@@ -152,8 +152,8 @@ void CFemModel::DrawSlabMeshPlan() {
 }
 
 void CFemModel::DrawWallMesh(double x0, double y0, double width, int member) {
-    using fem_drawing::Polyline;
-    using fem_drawing::WriteText;
+    using zum::fem::drawing::Polyline;
+    using zum::fem::drawing::WriteText;
     if (member < 2 || member >= static_cast<int>(members.size())) return;
     const CMemberMesh& mesh = members[member];
     const double u = drawScale;

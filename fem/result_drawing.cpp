@@ -5,7 +5,7 @@
 #include "platform/text_codec.h"
 #include "platform/ui_host.h"
 
-namespace fem_drawing {
+namespace zum::fem::drawing {
 
 const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
 const char* const kAnalysisMissing = "需要首先进行有限元计算！";
@@ -48,4 +48,4 @@ void OfferToOpen(const std::string& question, const std::string& path) {
         platform::Host().OpenWithDesktop(path);
 }
 
-}  // namespace fem_drawing
+}  // namespace zum::fem::drawing

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace fem_drawing {
+namespace zum::fem::drawing {
 
 // Messages of the result drawings.
 extern const char* const kDxfFileLocked;
@@ -55,4 +55,4 @@ void WriteText(double x, double y, double height, double rotation, const std::st
 // Asks question with Yes and No; on Yes the desktop opens path.
 void OfferToOpen(const std::string& question, const std::string& path);
 
-}  // namespace fem_drawing
+}  // namespace zum::fem::drawing

@@ -4,7 +4,7 @@
 
 #include "fem/fem_model.h"
 
-namespace solver_input {
+namespace zum::fem::solver_input {
 namespace {
 
 double Positive(double x) { return x > 0.0 ? x : 0.0; }
@@ -57,4 +57,4 @@ SectionThickness ComputeSectionThickness(const CFemModel& m) {
     return t;
 }
 
-}  // namespace solver_input
+}  // namespace zum::fem::solver_input

@@ -7,7 +7,7 @@
 // and their rise (B); a haunch with A <= 0 or B <= 0 has no rise at all.
 class CFemModel;
 
-namespace solver_input {
+namespace zum::fem::solver_input {
 
 struct SectionThickness {
     double cs = 1.0;               // cos of the skew deviation
@@ -32,4 +32,4 @@ double RoundToCentimetre(double x);
 // division count of 0 never yields inf or NaN in a file.
 double PartLength(double length, int count);
 
-}  // namespace solver_input
+}  // namespace zum::fem::solver_input

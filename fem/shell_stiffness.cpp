@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "fem/element_kind.h"
 #include "fem/fem_model.h"
 
 namespace {
@@ -254,7 +255,7 @@ void CFemModel::ShellStiffness(double a, double s, double b, double area, double
     PlateInterpolationInverse(a, s, b, area, inverse.data());
     Congruence<(kPlate + 1) * (kPlate + 1)>(inverse.data(), h.data(), D * area, plate.data(), kPlate);
 
-    if (type == 2) {
+    if (type == kBottomSlabElement) {
         // Winkler springs: the soil energy of the cubic deflection field
         // through w, dw/dx, dw/dy at the corners. The element's theta_y is
         // -dw/dx, so that slope enters with its sign turned.
@@ -281,6 +282,6 @@ void CFemModel::ElementGeometry(const double* x, const double* y, const double* 
     const int k1 = nodes[0], k2 = nodes[1], k3 = nodes[2];
     a = x[k3] - x[k1];
     s = x[k2] - x[k1] + 0.00001;
-    b = type == 3 ? z[k2] - z[k1] : y[k2] - y[k1];
+    b = type == kWallElement ? z[k2] - z[k1] : y[k2] - y[k1];
     area = a * b;
 }

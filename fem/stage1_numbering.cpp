@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fem/analysis_messages.h"
+#include "fem/element_kind.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"
 #include "fem/skyline_block.h"
@@ -176,9 +177,9 @@ int CFemModel::NumberEquations() {
     std::fputs("ll=\n", dgncnn);
     for (int e = 1; e <= elements; ++e) {
         const int type = static_cast<int>(attribute[e]);
-        if (type < 1 || type > 3) continue;
+        if (!IsElementKind(type)) continue;
         for (int n : corners[e]) {
-            const int f = type == 3 ? 6 * n - 1 : 6 * n - 3;
+            const int f = type == kWallElement ? 6 * n - 1 : 6 * n - 3;
             std::fprintf(dgncnn, "%5d\n", f);
             setFlag(f, 0);
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fem/analysis_messages.h"
+#include "fem/element_kind.h"
 #include "fem/fem_model.h"
 #include "fem/record_file.h"
 #include "fem/skyline_block.h"
@@ -89,7 +90,7 @@ int CFemModel::FormElementStiffness() {
         double a = 0, s = 0, b = 0, area = 0;
         ElementGeometry(x.data(), y.data(), z.data(), nodes, type, a, s, b, area);
         ShellStiffness(a, s, b, area, elasticModulus, thickness, poissonRatio, type, soilCoefficient, local.data());
-        if (type == 3) {
+        if (type == kWallElement) {
             // K = T^T K' T.
             TransposeMatrix(t.data(), work.data(), kShell, kShell);
             MultiplyMatrices(work.data(), local.data(), global.data(), kShell, kShell, kShell);
@@ -101,7 +102,7 @@ int CFemModel::FormElementStiffness() {
         if (!records.Write(record, global.data())) {
             return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");
         }
-        std::fprintf(log, type == 3 ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
+        std::fprintf(log, type == kWallElement ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
         for (int r = 1; r <= kShell; ++r)
             for (int c = 1; c <= kShell; ++c) {
                 std::fprintf(log, "%15.6lf,", global[(kShell + 1) * r + c]);

@@ -5,6 +5,7 @@
 
 #include "core/checked_number.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/title_block.h"
 
 namespace general_drawing {
 
@@ -180,23 +181,7 @@ void GeneralDrawing::DrawSheet() {
 }
 
 void GeneralDrawing::DrawTitleBlock(double x, double y) {
-    auto rule = [this](Point a, Point b) { Pline({a, b}, true, kTitleLayer, 7); };
-    auto text = [this](double tx, double ty, const char* t) { Text({tx, ty}, 3.5, 0, t, 0, kTitleLayer, 7); };
-    Pline({{x, y}, {x - 180, y}, {x - 180, y + 40}, {x, y + 40}}, true, kTitleLayer, 5);
-
-    for (int k = 1; k <= 4; ++k) rule({x - 50, y + 8 * k}, {x, y + 8 * k});
-    const char* const dateColumn[] = {"      年     月    日", "第      张 共      张", "比    例  1 : 100",
-                                      "图    号", "工 程 号"};
-    for (int k = 0; k < 5; ++k) text(x - 49, y + 1 + 8 * k, dateColumn[k]);
-    rule({x - 30, y + 16}, {x - 30, y + 40});
-    rule({x - 50, y}, {x - 50, y + 40});
-
-    for (int k = 1; k <= 5; ++k) rule({x - 130, y + 6.66 * k}, {x - 180, y + 6.66 * k});
-    const char* const signatures[] = {"总(副总)工程师", "审        定", "审        核",
-                                      "专业设计负责人", "复        核", "设        计"};
-    for (int k = 0; k < 6; ++k) text(x - 179, y + 1 + 6.66 * k, signatures[k]);
-    rule({x - 130, y}, {x - 130, y + 40});
-    rule({x - 150, y}, {x - 150, y + 40});
+    DrawSheetTitleBlock(m_dxf, x, y, {kTitleLayer, "比    例  1 : 100", false, false});
 }
 
 }  // namespace general_drawing

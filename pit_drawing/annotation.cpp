@@ -13,10 +13,11 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 
-using pit_plane::Along;
-using pit_plane::Degrees;
-using pit_plane::kPi;
-using pit_plane::Point;
+using zum::pit_drawing::plane::Along;
+using zum::pit_drawing::plane::Degrees;
+using zum::pit_drawing::plane::kPi;
+using zum::pit_drawing::plane::Point;
+namespace texts = zum::pit_drawing::texts;
 
 namespace {
 
@@ -207,7 +208,7 @@ void CDrawGrp::DimA(double x, double y, double radius, double from, double to, i
 // ---- Titles, marks and symbols ----
 
 void CDrawGrp::mfvDrawTitle(double x, double y, const char* text) {
-    const std::string title = text ? text : pit_texts::kDefaultTitle;
+    const std::string title = text ? text : texts::kDefaultTitle;
     WriteDwgText(x, y + 0.2 * m_dYFactor1, 4.5, 0, kWidth, title, 1, "vosTitle", 1);
     const double h = platform::GbkByteLength(title) * m_dXFactor1 * 0.1575 / 2;
     Segment(x - h, y, x + h, y, "vosTitle", 1);

@@ -11,6 +11,8 @@
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
 
+namespace texts = zum::pit_drawing::texts;
+
 namespace {
 // kg per metre of bar.
 const double kWeightPhi10 = 0.6165;
@@ -25,14 +27,14 @@ void CDrawGrp::mfvDrawTblGj(double x, double y, const char* layer, double textHe
     table.mfvSetOrigin(x, y);
     mfvDrawTblGj_Head(table);
     mfvDrawTblGj_Content(table);
-    table.mfvDrawTitle(pit_texts::kBarTableTitle);
+    table.mfvDrawTitle(texts::kBarTableTitle);
     table.mfvDrawGrid(0);
     table.mfvDrawText();
 }
 
 void CDrawGrp::mfvDrawTblGj_Head(CDrawTable& table) {
     table.mfvSetSize({12, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {15, 15, 50, 20, 20, 20});
-    for (int c = 0; c < 6; ++c) table.mfvSetCellText(0, c, 1, 1, pit_texts::kBarTableHeadings[c]);
+    for (int c = 0; c < 6; ++c) table.mfvSetCellText(0, c, 1, 1, texts::kBarTableHeadings[c]);
 }
 
 void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
@@ -101,7 +103,7 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     for (const Fan& fan : fans) {
         row(fan.r, "φ10");
         if (!mfbHasCornerBlock()) {
-            table.mfvSetCellText(fan.r, 2, 1, 1, pit_texts::kNoCornerBlock);
+            table.mfvSetCellText(fan.r, 2, 1, 1, texts::kNoCornerBlock);
             table.mfvSetCellText(fan.r, 3, 1, 1, "-");
             table.mfvSetCellText(fan.r, 4, 1, 1, "0");
             table.mfvSetCellText(fan.r, 5, 1, 1, "0.00");
@@ -123,5 +125,5 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     m_dSteelI = totalI * kWeightPhi10;
     m_dSteelII = totalII * kWeightPhi16;
     table.mfvSetCellText(9, 0, 1, 6,
-                         platform::StrFormat(pit_texts::kBarTableTotal, totalI, m_dSteelI, totalII, m_dSteelII));
+                         platform::StrFormat(texts::kBarTableTotal, totalI, m_dSteelI, totalII, m_dSteelII));
 }

@@ -4,6 +4,8 @@
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 
+namespace texts = zum::pit_drawing::texts;
+
 std::string g_drawFilePath;
 platform::LibraryHandle g_dwgLibrary = nullptr;
 PexdwgEntries g_dwgEntries;
@@ -28,7 +30,7 @@ int LoadDwgLibrary() {
     if (DwgLibraryBound()) return 1;
     platform::LibraryHandle library = platform::LoadLibrary("pexdwg.dll");
     if (!library) {
-        platform::AfxMessageBox(pit_texts::kLibraryBroken);
+        platform::AfxMessageBox(texts::kLibraryBroken);
         return 0;
     }
     g_dwgLibrary = library;
@@ -39,7 +41,7 @@ int LoadDwgLibrary() {
                        Bind("SOLID", e.SOLID) && Bind("CrossA", e.CrossA) && Bind("Cross", e.Cross) &&
                        Bind("Dim", e.Dim) && Bind("shade", e.shade);
     if (!bound) {
-        platform::AfxMessageBox(pit_texts::kLibraryOutdated);
+        platform::AfxMessageBox(texts::kLibraryOutdated);
         return 0;
     }
     return 1;

@@ -6,9 +6,9 @@
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/plane.h"
 
-using pit_plane::Along;
-using pit_plane::kPi;
-using pit_plane::Point;
+using zum::pit_drawing::plane::Along;
+using zum::pit_drawing::plane::kPi;
+using zum::pit_drawing::plane::Point;
 
 namespace {
 const char* const kLayer = "vosXL";

@@ -14,9 +14,10 @@
 #include "pit_drawing/plane.h"
 #include "pit_drawing/sheet_texts.h"
 
-using pit_plane::Along;
-using pit_plane::kPi;
-using pit_plane::Point;
+using zum::pit_drawing::plane::Along;
+using zum::pit_drawing::plane::kPi;
+using zum::pit_drawing::plane::Point;
+namespace texts = zum::pit_drawing::texts;
 
 namespace {
 const char* const kPlate = "vosPm";
@@ -51,7 +52,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     Segment(xEnd, y, front.x + plate, front.y, kDashed, 5);
 
     mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
-    mfvDrawTitle(front.x + plate / 2, front.y + 2.2 * fy, pit_texts::kPlanTitle);
+    mfvDrawTitle(front.x + plate / 2, front.y + 2.2 * fy, texts::kPlanTitle);
     mfvDrawPdSy(stripTop.x + 0.6 * m, front.y + 3.2 * fy, 11, 1, kPi, m2);
     mfvDrawPdSy(xStrip + 0.6 * m, y - 3.2 * fy, 11, -1, kPi, m2);
 

@@ -15,8 +15,9 @@
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
 
-using pit_plane::Degrees;
-using pit_plane::kPi;
+using zum::pit_drawing::plane::Degrees;
+using zum::pit_drawing::plane::kPi;
+namespace texts = zum::pit_drawing::texts;
 
 namespace {
 const char* const kUnder = "vosDmHb";
@@ -45,7 +46,7 @@ void CDrawGrp::mfvDrawDm(double x, double y, double& outX, double& outY) {
     DimD(startX, startY, startX + 2 / s * m, startY, 0, fx, 9.5, nullptr, 1);
     DimD(startX + 2 / s * m, startY, startX + 3 / s * m, startY, 0, fx, 9.5, nullptr, 1);
     DimD(chainX, startY, x, startY, 0, fx, 9.5, nullptr, 1);
-    mfvDrawTitle(x - o1 * m / 2, y + 1.7 * fy, platform::StrFormat(pit_texts::kSectionTitle, m_dScale1).c_str());
+    mfvDrawTitle(x - o1 * m / 2, y + 1.7 * fy, platform::StrFormat(texts::kSectionTitle, m_dScale1).c_str());
 
     double frontX = 0, frontY = 0;
     mfvDrawDmFrame(x, y, frontX, frontY, "vosDmFrm1", 4);

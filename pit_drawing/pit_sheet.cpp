@@ -14,7 +14,8 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 
-using pit_plane::kPi;
+using zum::pit_drawing::plane::kPi;
+namespace texts = zum::pit_drawing::texts;
 
 namespace {
 
@@ -87,7 +88,7 @@ int CDrawGrp::DrawTable() {
     const std::string name = stem + ".dxf";
     // A drawing still open in a viewer that holds it is left alone.
     if (platform::IsFileLockedElsewhere(name)) {
-        platform::AfxMessageBox(platform::StrFormat(pit_texts::kDrawingHeldOpen, name.c_str()));
+        platform::AfxMessageBox(platform::StrFormat(texts::kDrawingHeldOpen, name.c_str()));
         return 0;
     }
     if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) return 0;
@@ -173,25 +174,25 @@ void CDrawGrp::mfvDrawFd(double right, double bottom) {
     for (double y = b + 40 - row; y > b + 1e-6; y -= row) Segment(r - 180, y, r - 130, y, layer, 1);
     Segment(r - 150, b + 40, r - 150, b, layer, 1);
     Segment(r - 130, b + 40, r - 130, b, layer, 1);
-    for (int k = 0; k < 6; ++k) text(r - 165, b + 40 - row + 1 - k * row, 4.5, pit_texts::kSignatureRows[k]);
+    for (int k = 0; k < 6; ++k) text(r - 165, b + 40 - row + 1 - k * row, 4.5, texts::kSignatureRows[k]);
 
     for (double y = b + 32; y > b + 1e-6; y -= 8) Segment(r, y, r - 50, y, layer, 1);
     Segment(r - 50, b + 40, r - 50, b, layer, 1);
     Segment(r - 30, b + 40, r - 30, b + 16, layer, 1);
-    for (int k = 0; k < 3; ++k) text(r - 40, b + 33 - 8 * k, 4.5, pit_texts::kProjectFields[k]);
+    for (int k = 0; k < 3; ++k) text(r - 40, b + 33 - 8 * k, 4.5, texts::kProjectFields[k]);
     int year = 0, month = 0, day = 0;
     mfvGetCurTime(year, month, day);
-    text(r - 25, b + 9, 4.5, pit_texts::kSheetNumber);
-    text(r - 25, b + 1, 4.5, platform::StrFormat(pit_texts::kDateFormat, year, month, day));
+    text(r - 25, b + 9, 4.5, texts::kSheetNumber);
+    text(r - 25, b + 1, 4.5, platform::StrFormat(texts::kDateFormat, year, month, day));
 
-    text(r - 90, b + 30, 7.0, pit_texts::kInstitute);
-    for (double y = b + 24; y > b + 1e-6; y -= 5) text(r - 90, y, 4.5, pit_texts::kPlaceholder);
+    text(r - 90, b + 30, 7.0, texts::kInstitute);
+    for (double y = b + 24; y > b + 1e-6; y -= 5) text(r - 90, y, 4.5, texts::kPlaceholder);
 }
 
 void CDrawGrp::mfvDrawFuZh(double x, double y) {
     for (int k = 0; k < 6; ++k) {
-        const std::string note = k == 2 ? platform::StrFormat(pit_texts::kNotes[2], f, mfdCalcDch())
-                                        : std::string(pit_texts::kNotes[k]);
+        const std::string note = k == 2 ? platform::StrFormat(texts::kNotes[2], f, mfdCalcDch())
+                                        : std::string(texts::kNotes[k]);
         WriteDwgText(x, y - 4 * k, 3.0, 0, 0.7, note, 0, "vosFuZh", 1);
     }
 }

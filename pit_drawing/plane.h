@@ -2,7 +2,7 @@
 // Plane geometry shared by the views of the pit sheet.
 #include <cmath>
 
-namespace pit_plane {
+namespace zum::pit_drawing::plane {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -17,4 +17,4 @@ inline Point Along(double x, double y, double angle, double d) {
 }
 inline Point Along(Point p, double angle, double d) { return Along(p.x, p.y, angle, d); }
 
-}  // namespace pit_plane
+}  // namespace zum::pit_drawing::plane

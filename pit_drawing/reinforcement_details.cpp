@@ -14,9 +14,10 @@
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
 
-using pit_plane::Along;
-using pit_plane::kPi;
-using pit_plane::Point;
+using zum::pit_drawing::plane::Along;
+using zum::pit_drawing::plane::kPi;
+using zum::pit_drawing::plane::Point;
+namespace texts = zum::pit_drawing::texts;
 
 namespace {
 
@@ -53,7 +54,7 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     DimD(rx, y, rx, top, kPi / 2, fy, 30.0, nullptr, 1, 1, -f2);
     DimD(rx, y, acute, y, 0, fx, 15.0, nullptr, -1);
     DimD(x, y, rx, y, 0, fx, 15.0, nullptr, -1);
-    mfvDrawTitle(rx - 0.2 * m, top + 1.2 * fy, platform::StrFormat(pit_texts::kTriangleTitle, m_dScale1).c_str());
+    mfvDrawTitle(rx - 0.2 * m, top + 1.2 * fy, platform::StrFormat(texts::kTriangleTitle, m_dScale1).c_str());
 
     // N8 across the block, from x to 0.2 beyond the hypotenuse.
     const int k8 = 1 + BoundedInt(5 * (w - 0.05), 0, kMaxPatternSteps);
@@ -112,7 +113,7 @@ void CDrawGrp::mfvDrawHbJm(double x, double y, double& outX, double& outY) {
     WriteBuffer(4, 1, 0, layer, 1);
     DimD(x, y, x, top, kPi / 2, gy, 21.0, nullptr, 1);
     DimD(x, y - 10, right, y - 10, 0, gx, 14.5, nullptr, -1);
-    mfvDrawTitle((x + right) / 2, top + 1.5 * gy, platform::StrFormat(pit_texts::kBackBeamTitle, m_dScale2).c_str());
+    mfvDrawTitle((x + right) / 2, top + 1.5 * gy, platform::StrFormat(texts::kBackBeamTitle, m_dScale2).c_str());
 
     const double sx0 = x + 0.05 * gx, sx1 = right - 0.05 * gx, sy0 = y + 0.05 * gy, sy1 = top - 0.05 * gy;
     const double stirrup[][2] = {{sx0, sy0}, {sx1, sy0}, {sx1, sy1}, {sx0, sy1}};
@@ -233,7 +234,7 @@ void CDrawGrp::mfvDrawMlPj(double x, double y, double& outX, double& outY) {
     mfvDrawPoint(dotX.data(), dotY.data(), 7, 0.1, 5, layer);
     DimT(dotX.data(), dotY.data(), 7, 5 * kPi / 4, 10, "N1(N2)", 1);
 
-    mfvDrawTitle(x, slabTop + gy, platform::StrFormat(pit_texts::kAnchorBeamTitle, m_dScale2).c_str());
+    mfvDrawTitle(x, slabTop + gy, platform::StrFormat(texts::kAnchorBeamTitle, m_dScale2).c_str());
 
     // The N3 shape below the beam's left: legs 640, bottom 440, hooks 63.
     const double sx = x - 1.5 * gx, half = 0.22 * gx, hook = 0.063 * gx;
@@ -288,7 +289,7 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     const double outer = f2 == 1 ? std::min(p0.x, p1.x) : std::max(p0.x, p1.x);
     DimD(outer, p0.y, outer, p1.y, kPi / 2, 0.0, 9.5, platform::StrFormat("%.0lf", width * 100).c_str(), f2);
     DimD(p0.x, p0.y, p3.x, p3.y, 0, 0.0, 9.5, platform::StrFormat("%.0lf", length * 100).c_str(), -1);
-    mfvDrawTitle((p1.x + p2.x) / 2, p1.y + 1.7 * fy, pit_texts::kTopBarsTitle);
+    mfvDrawTitle((p1.x + p2.x) / 2, p1.y + 1.7 * fy, texts::kTopBarsTitle);
 
     outX = p2.x;
     outY = p2.y;

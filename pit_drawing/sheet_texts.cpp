@@ -1,6 +1,6 @@
 #include "pit_drawing/sheet_texts.h"
 
-namespace pit_texts {
+namespace zum::pit_drawing::texts {
 
 const char* const kLibraryBroken = "应用系统被破坏，请重新安装,或与供应商联系！";
 const char* const kLibraryOutdated = "与供应商联系获得最新版本的系统！";
@@ -52,4 +52,4 @@ const WorksRow kWorksRows[11] = {
 };
 const char* const kToBeDecided = "待定";
 
-}  // namespace pit_texts
+}  // namespace zum::pit_drawing::texts

@@ -1,7 +1,7 @@
 #pragma once
 // The fixed texts of the working-pit sheet and of its messages: title block,
 // notes, view titles and the headings and items of both tables.
-namespace pit_texts {
+namespace zum::pit_drawing::texts {
 
 // Messages.
 extern const char* const kLibraryBroken;
@@ -47,4 +47,4 @@ extern const char* const kWorksTableHeadings[4];
 extern const WorksRow kWorksRows[11];
 extern const char* const kToBeDecided;
 
-}  // namespace pit_texts
+}  // namespace zum::pit_drawing::texts

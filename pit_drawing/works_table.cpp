@@ -10,6 +10,8 @@
 #include "pit_drawing/sheet_texts.h"
 #include "platform/format.h"
 
+namespace texts = zum::pit_drawing::texts;
+
 void CDrawGrp::mfvDrawTblGch(double x, double y, const char* layer, double textHeight) {
     CDrawTable table;
     table.mfvSetLineColor(83);
@@ -18,14 +20,14 @@ void CDrawGrp::mfvDrawTblGch(double x, double y, const char* layer, double textH
     table.mfvSetOrigin(x, y);
     mfvDrawTblGch_Head(table);
     mfvDrawTblGch_Content(table);
-    table.mfvDrawTitle(pit_texts::kWorksTableTitle);
+    table.mfvDrawTitle(texts::kWorksTableTitle);
     table.mfvDrawGrid(0);
     table.mfvDrawText();
 }
 
 void CDrawGrp::mfvDrawTblGch_Head(CDrawTable& table) {
     table.mfvSetSize({12, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {20, 80, 20, 30});
-    for (int c = 0; c < 4; ++c) table.mfvSetCellText(0, c, 1, 1, pit_texts::kWorksTableHeadings[c]);
+    for (int c = 0; c < 4; ++c) table.mfvSetCellText(0, c, 1, 1, texts::kWorksTableHeadings[c]);
 }
 
 void CDrawGrp::mfvDrawTblGch_Content(CDrawTable& table) {
@@ -61,16 +63,16 @@ void CDrawGrp::mfvDrawTblGch_Content(CDrawTable& table) {
         StrFormat("%.0lf / %.0lf", c15, c30),
         StrFormat("%.0lf", 0.1 * plateArea),
         StrFormat("%.0lf", plateArea),
-        pit_texts::kToBeDecided,
+        texts::kToBeDecided,
         StrFormat("%.0lf", boards),
         StrFormat("%.0lf / %.0lf", pit, jacking),
-        pit_texts::kToBeDecided,
+        texts::kToBeDecided,
         StrFormat("%.0lf", steelPlate),
         "10",
-        pit_texts::kToBeDecided,
+        texts::kToBeDecided,
     };
     for (int r = 1; r <= 11; ++r) {
-        const pit_texts::WorksRow& row = pit_texts::kWorksRows[r - 1];
+        const texts::WorksRow& row = texts::kWorksRows[r - 1];
         table.mfvSetCellText(r, 0, 1, 1, StrFormat("%d", r));
         table.mfvSetCellText(r, 1, 1, 1, r == 5 ? StrFormat(row.item, y1 + y2) : std::string(row.item));
         if (row.unit) {

@@ -14,28 +14,6 @@
 
 namespace platform {
 
-// Standard command identifiers of the platform.
-enum StandardCommand : int {
-    ID_FILE_NEW = 57600,
-    ID_FILE_OPEN = 57601,
-    ID_FILE_SAVE = 57603,
-    ID_FILE_PRINT_SETUP = 57606,
-    ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_DIRECT = 57608,
-    ID_FILE_PRINT_PREVIEW = 57609,
-    ID_FILE_MRU_FILE1 = 57616,
-    ID_FILE_MRU_FILE4 = 57619,
-    ID_APP_ABOUT = 57664,
-    ID_APP_EXIT = 57665,
-    ID_HELP_INDEX = 57666,
-    ID_HELP_FINDER = 57667,
-    ID_CONTEXT_HELP = 57669,
-    ID_HELP = 57670,
-    ID_DEFAULT_HELP = 57671,
-    ID_VIEW_TOOLBAR = 59392,
-    ID_VIEW_STATUS_BAR = 59393,
-};
-
 // Window messages the pre-filter looks at.
 enum MessageId : int {
     WM_KEYDOWN = 256,

@@ -1,6 +1,58 @@
 #include "platform/command.h"
 
+#include <cstdlib>
+
 namespace platform {
+namespace {
+
+#define STANDARD_COMMAND_NAME(id) CommandName{#id, id}
+const CommandName kStandardNames[] = {
+    STANDARD_COMMAND_NAME(ID_FILE_NEW),         STANDARD_COMMAND_NAME(ID_FILE_OPEN),
+    STANDARD_COMMAND_NAME(ID_FILE_SAVE),        STANDARD_COMMAND_NAME(ID_FILE_PRINT_SETUP),
+    STANDARD_COMMAND_NAME(ID_FILE_PRINT),       STANDARD_COMMAND_NAME(ID_FILE_PRINT_DIRECT),
+    STANDARD_COMMAND_NAME(ID_FILE_PRINT_PREVIEW), STANDARD_COMMAND_NAME(ID_FILE_MRU_FILE1),
+    STANDARD_COMMAND_NAME(ID_FILE_MRU_FILE2),   STANDARD_COMMAND_NAME(ID_FILE_MRU_FILE3),
+    STANDARD_COMMAND_NAME(ID_FILE_MRU_FILE4),   STANDARD_COMMAND_NAME(ID_EDIT_COPY),
+    STANDARD_COMMAND_NAME(ID_EDIT_CUT),         STANDARD_COMMAND_NAME(ID_EDIT_PASTE),
+    STANDARD_COMMAND_NAME(ID_EDIT_UNDO),        STANDARD_COMMAND_NAME(ID_APP_ABOUT),
+    STANDARD_COMMAND_NAME(ID_APP_EXIT),         STANDARD_COMMAND_NAME(ID_HELP_INDEX),
+    STANDARD_COMMAND_NAME(ID_HELP_FINDER),      STANDARD_COMMAND_NAME(ID_CONTEXT_HELP),
+    STANDARD_COMMAND_NAME(ID_HELP),             STANDARD_COMMAND_NAME(ID_DEFAULT_HELP),
+    STANDARD_COMMAND_NAME(ID_NEXT_PANE),        STANDARD_COMMAND_NAME(ID_PREV_PANE),
+    STANDARD_COMMAND_NAME(ID_VIEW_TOOLBAR),     STANDARD_COMMAND_NAME(ID_VIEW_STATUS_BAR),
+};
+#undef STANDARD_COMMAND_NAME
+
+std::map<std::string, int>& RegisteredNames() {
+    static std::map<std::string, int> names;
+    return names;
+}
+
+}  // namespace
+
+void RegisterCommandNames(const std::vector<CommandName>& names) {
+    for (const CommandName& n : names) RegisteredNames()[n.name] = n.id;
+}
+
+bool CommandIdFromWord(const std::string& word, int& id) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    const long number = std::strtol(word.c_str(), &end, 10);
+    if (*end == '\0') {
+        id = static_cast<int>(number);
+        return true;
+    }
+    for (const CommandName& n : kStandardNames) {
+        if (word == n.name) {
+            id = n.id;
+            return true;
+        }
+    }
+    const auto it = RegisteredNames().find(word);
+    if (it == RegisteredNames().end()) return false;
+    id = it->second;
+    return true;
+}
 
 void CommandTarget::OnCommand(int id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
 

@@ -6,9 +6,52 @@
 // none does.
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace platform {
+
+// Standard command identifiers of the platform.
+enum StandardCommand : int {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_FILE_MRU_FILE2 = 57617,
+    ID_FILE_MRU_FILE3 = 57618,
+    ID_FILE_MRU_FILE4 = 57619,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_INDEX = 57666,
+    ID_HELP_FINDER = 57667,
+    ID_CONTEXT_HELP = 57669,
+    ID_HELP = 57670,
+    ID_DEFAULT_HELP = 57671,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+
+// A command's name beside its number, for scripts.
+struct CommandName {
+    const char* name;
+    int id;
+};
+// Adds the program's own command names; the standard ones above are known
+// without registration.
+void RegisterCommandNames(const std::vector<CommandName>& names);
+// The command a script's word gives: a decimal number, or a standard or
+// registered name (letter case counts). False when it is neither.
+bool CommandIdFromWord(const std::string& word, int& id);
 
 struct CmdUI {
     int id = 0;

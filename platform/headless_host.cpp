@@ -633,17 +633,24 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
         if (!app) Fail(&step, "no application is running");
         return app != nullptr;
     };
+    // A command is given by its number or by its name.
+    int command = 0;
+    auto needCommand = [&]() {
+        if (step.args.empty()) return Fail(&step, "a command id is expected"), false;
+        if (!CommandIdFromWord(step.args[0], command))
+            return Fail(&step, "no command has the number or name " + step.args[0]), false;
+        return true;
+    };
     if (v == "command") {
-        if (!hasNumber) return Fail(&step, "a command id is expected"), false;
-        if (!needApp()) return false;
-        if (!app->QueryCommand(n).enabled) return Fail(&step, StrFormat("command %d is disabled", n)), false;
-        Log(StrFormat("command %d", n));
-        app->ExecuteCommand(n);
+        if (!needCommand() || !needApp()) return false;
+        if (!app->QueryCommand(command).enabled)
+            return Fail(&step, StrFormat("command %d is disabled", command)), false;
+        Log(StrFormat("command %d", command));
+        app->ExecuteCommand(command);
     } else if (v == "expect-enabled" || v == "expect-disabled" || v == "expect-checked" ||
                v == "expect-unchecked") {
-        if (!hasNumber) return Fail(&step, "a command id is expected"), false;
-        if (!needApp()) return false;
-        const CmdUI ui = app->QueryCommand(n);
+        if (!needCommand() || !needApp()) return false;
+        const CmdUI ui = app->QueryCommand(command);
         if (v == "expect-enabled" && !ui.enabled) Fail(&step, "it is disabled");
         if (v == "expect-disabled" && ui.enabled) Fail(&step, "it is enabled");
         if (v == "expect-checked" && !ui.checked) Fail(&step, "it is not checked");

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "core/drawing_file.h"
 #include "site_works/obtuse_corner_geometry.h"
+#include "rebar_drawing/common/title_block.h"
 #include "site_works/sheet_pen.h"
 
 using site_works::Pt;
@@ -91,23 +92,7 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
 
 void CObtuseBarDrawing::DrawTitleBlock(double X, double Y) {
     const SheetPen pen(m_dxf, kObtuseBarLayer);
-    pen.Polyline({{X, Y}, {X - 180, Y}, {X - 180, Y + 40}, {X, Y + 40}}, 1, 5);
-
-    // Right column, 50 wide, in rows of 8.
-    for (int k = 1; k <= 4; ++k) pen.Polyline({{X, Y + k * 8}, {X - 50, Y + k * 8}}, 1, 7);
-    const char* const right[] = {"      年     月    日", "第      张 共      张", "比    例", "图    号",
-                                 "工 程 号"};
-    for (int k = 0; k < 5; ++k) pen.Text({X - 49, Y + 1 + 8 * k}, 3.5, right[k], 7);
-    pen.Polyline({{X - 30, Y + 16}, {X - 30, Y + 40}}, 1, 7);
-    pen.Polyline({{X - 50, Y}, {X - 50, Y + 40}}, 1, 7);
-
-    // Left column, from X - 180 to X - 130, in rows of 6.66.
-    for (int k = 1; k <= 5; ++k) pen.Polyline({{X - 130, Y + 6.66 * k}, {X - 180, Y + 6.66 * k}}, 1, 7);
-    const char* const left[] = {"总(副总)工程师", "审        定", "审        核",
-                                "专业设计负责人", "复        核", "设        计"};
-    for (int j = 0; j < 6; ++j) pen.Text({X - 179, Y + 1 + 6.66 * j}, 3.5, left[j], 7);
-    pen.Polyline({{X - 130, Y}, {X - 130, Y + 40}}, 1, 7);
-    pen.Polyline({{X - 150, Y}, {X - 150, Y + 40}}, 1, 7);
+    DrawSheetTitleBlock(m_dxf, X, Y, {kObtuseBarLayer, "比    例", false, true});
 
     pen.Text({X - 149, Y + 105 + 1}, 3.5, "1.本图尺寸以毫米（mm）为单位。", 1);
     pen.Text({X - 149, Y + 105 - 6.66 + 1}, 3.5, "2.顶板底面及底板顶面短钢筋，均应伸入斜角内与钢筋捆固。", 1);

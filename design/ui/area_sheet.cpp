@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
+#include "resources/command_ids.h"
 
 using namespace zum::design;
 
@@ -17,7 +18,6 @@ const char* const kAreaFileNotWritten = "无法写入文件：\n%s\n数据没有
 
 namespace {
 constexpr int kPicture = 1063;
-constexpr int kMainBars = 42789;
 
 bool WriteAreaText(const std::string& path, const std::string& text) {
     if (platform::WriteTextFile(path, text)) return true;
@@ -84,7 +84,7 @@ bool CAreaSheet::OnInitDialog() {
 }
 
 void RunSteelAreaSheet(int commandId) {
-    const bool mainBars = commandId == kMainBars;
+    const bool mainBars = commandId == ID_MAIN_BAR_AREAS;
     const std::string path = g_projectBasePath + (mainBars ? ".abs" : ".bbs");
     CAreaSheet sheet;
     static const char* const kTitles[2][4] = {

@@ -1,8 +1,9 @@
 #pragma once
 // The steel-area sheet: the required areas of every control section, one
 // page per member (top slab, bottom slab, walls), for the engineer to review
-// and overwrite after the analysis. Commands 42789 (main bars, base path +
-// ".abs") and 42787 (distribution bars, ".bbs") run it.
+// and overwrite after the analysis. The commands ID_MAIN_BAR_AREAS (main
+// bars, base path + ".abs") and ID_DISTRIBUTION_BAR_AREAS (distribution bars,
+// ".bbs") run it.
 #include <vector>
 
 #include "platform/property_sheet.h"
@@ -66,9 +67,10 @@ public:
     int m_bitmap = 0;
 };
 
-// The steel-area command for 42789 or 42787: reads the area file into the
-// sheet, runs it and writes the file back on OK (for the main bars also the
-// side file "%dabs.txt"). Nothing is shown without structure data.
+// The steel-area command for ID_MAIN_BAR_AREAS or ID_DISTRIBUTION_BAR_AREAS:
+// reads the area file into the sheet, runs it and writes the file back on
+// OK (for the main bars also the side file "%dabs.txt"). Nothing is shown
+// without structure data.
 void RunSteelAreaSheet(int commandId);
 
 namespace zum::design {

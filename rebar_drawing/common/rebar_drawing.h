@@ -157,6 +157,8 @@ public:
     // A polyline through points (at most 30) kept in m_xs, m_ys.
     void WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
                        const char* layer, int colour);
+    void WritePolyline(const std::vector<std::pair<double, double>>& points, int flag, double width,
+                       const char* layer, int colour);
     // m_text := text at (x, y) with the current height, rotation and layer.
     void TextAt(double x, double y, const std::string& text);
     void Text2At(double x, double y, const std::string& text);

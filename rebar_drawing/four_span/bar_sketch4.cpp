@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 
 namespace {
@@ -14,20 +13,6 @@ const double kBulge45 = std::tan(0.19635);
 Bend45::Bend45(double d, double incline, double u)
     : r(12 * d), c(0.707 * 12 * d), e(12 * d - 0.707 * 12 * d), g(0.707 * incline), v(2 * e + g), h(2 * c + g),
       m(std::max(g, 5 * u)) {}
-
-void BarSketch4::Text(double x, double y, const std::string& text, double rotation) {
-    w.m_textAngle = rotation;
-    w.TextAt(x, y, text);
-}
-
-void BarSketch4::Text2(double x, double y, const std::string& text, double rotation) {
-    w.m_textAngle = rotation;
-    w.Text2At(x, y, text);
-}
-
-void BarSketch4::Value(double x, double y, double value, double rotation) {
-    Text(x, y, platform::StrFormat("%.0lf", value), rotation);
-}
 
 void BarSketch4::Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation) {
     // Along x for an upright label, along y for one turned by 90 degrees.
@@ -41,7 +26,7 @@ void BarSketch4::Label(double x, double y, const std::string& mark, double gap1,
 void BarSketch4::Lines(std::initializer_list<Point4> points) {
     const Point4* previous = nullptr;
     for (const Point4& p : points) {
-        if (previous) w.WriteLine(previous->x, previous->y, p.x, p.y, "X", 7);
+        if (previous) Line(previous->x, previous->y, p.x, p.y);
         previous = &p;
     }
 }
@@ -49,12 +34,9 @@ void BarSketch4::Lines(std::initializer_list<Point4> points) {
 void BarSketch4::Bar(std::initializer_list<Point4> points) { Bar(std::vector<Point4>(points)); }
 
 void BarSketch4::Bar(const std::vector<Point4>& points) {
-    const size_t n = std::min(points.size(), w.m_xs.size());
-    for (size_t i = 0; i < n; ++i) {
-        w.m_xs[i] = points[i].x;
-        w.m_ys[i] = points[i].y;
-    }
-    g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), static_cast<int>(n), 2, w.m_plineWidth, w.m_layer, 0);
+    std::vector<Point> vertices;
+    for (const Point4& p : points) vertices.push_back({p.x, p.y});
+    BarPen::Bar(vertices);
 }
 
 void BarSketch4::To(Point4 p, double bulgeAtPrevious) {
@@ -96,17 +78,9 @@ void BarSketch4::RadiusMark(Point4 p, double r, bool centreBelow, bool goesRight
 }
 
 void BarSketch4::LeftTriangle(Point4 a, const Bend45& b) {
-    const double m = b.m;
-    Lines({a, {a.x - m, a.y + m}, {a.x - m, a.y}, a});
-    Value(a.x - m - 1.2 * u, a.y + m / 2 - 3.4 * u, b.v, 90);
-    Value(a.x - m / 2 - 3.4 * u, a.y - 3.7 * u, b.v);
-    Value(a.x - m / 2 - 1.5 * u, a.y + m / 2 + 3.2 * u, b.v * 1.4142, -45);
+    SlopeTriangle(a.x, a.y, b.m, -1, Num(b.v), Num(b.v * 1.4142), {-1.2, -3.4, 90, -3.4, -3.7, -1.5, 3.2});
 }
 
 void BarSketch4::RightTriangle(Point4 a, const Bend45& b) {
-    const double m = b.m;
-    Lines({a, {a.x + m, a.y + m}, {a.x + m, a.y}, a});
-    Value(a.x + m + 1.2 * u, a.y + m / 2 - 1.3 * u, b.v);
-    Value(a.x + m / 2 - 3.4 * u, a.y - 3.7 * u, b.v);
-    Value(a.x + m / 2 - 3.3 * u, a.y + m / 2 - 1.4 * u, b.v * 1.4142, 45);
+    SlopeTriangle(a.x, a.y, b.m, 1, Num(b.v), Num(b.v * 1.4142), {1.2, -1.3, 0, -3.4, -3.7, -3.3, -1.4});
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the single-bar drawings of the four-span sheet have in common: texts
-// at a point and angle, dimension values, the label of mark, diameter and
-// length, thin construction lines, bars as polylines and the 45-degree
-// bends of radius 12 d with their radius marks and bend triangles.
+// What the single-bar drawings of the four-span sheet have in common, over
+// the common bar pen: the label of mark, diameter and length, construction
+// lines and bars through points of the sheet, and the 45-degree bends of
+// radius 12 d with their radius marks and bend triangles.
 //
 // Positions are drawing coordinates: structure millimetres for the bars,
 // multiples of the unit u (one paper millimetre) for the offsets of texts.
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // A point of a bar drawing.
@@ -28,18 +29,13 @@ struct Bend45 {
     double r, c, e, g, v, h, m;
 };
 
-class BarSketch4 {
+class BarSketch4 : public BarPen {
 public:
-    explicit BarSketch4(CRebarDrawing& drawing) : w(drawing), u(drawing.m_scale) {}
+    explicit BarSketch4(CRebarDrawing& drawing) : BarPen(drawing) {}
 
-    // A text through PutText (PutText2 for second) at the current height
-    // and layer, turned by rotation degrees.
-    void Text(double x, double y, const std::string& text, double rotation = 0);
-    void Text2(double x, double y, const std::string& text, double rotation = 0);
-    // A value formatted "%.0lf".
-    void Value(double x, double y, double value, double rotation = 0);
-    // The label of a bar: mark, then "Φ" gap1 units further along the text
-    // direction, then diameter and single length gap2 units further again.
+    // The label of a bar: mark, then "Φ" (through PutText2) gap1 units
+    // further along the text direction, then diameter and single length
+    // gap2 units further again.
     void Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation = 0);
     // Thin lines through the points, layer "X", colour 7.
     void Lines(std::initializer_list<Point4> points);
@@ -70,9 +66,6 @@ public:
     // opening to the left or to the right.
     void LeftTriangle(Point4 a, const Bend45& b);
     void RightTriangle(Point4 a, const Bend45& b);
-
-    CRebarDrawing& w;
-    const double u;
 
 private:
     std::vector<std::pair<Point4, double>> m_path;

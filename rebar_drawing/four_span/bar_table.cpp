@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
@@ -59,7 +60,16 @@ double CRebarDrawing::QuantityTableRaise4() const {
     // The table hangs from 552 units: its header and total rows take 293,
     // each bar and diameter row 9. Its bottom keeps 2 units above the title
     // block in the sheet's lower right corner (44 units high with the border).
-    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount) + 293);
+    const double height = 9.0 * (m_diameterListCount + m_auxLineCount) + 293;
+    const double raise = QuantityTableRaise(552, height);
+    // A table whose bottom stays at 175 units or lower has the notes at its
+    // lower left, their heading's top 121 units high (127 for the layout
+    // "ZH"): the table keeps 2 units above it.
+    const std::string& layout = m_slabLayout;
+    const bool noLayoutDrawing = layout == "XE" || layout == "Z0" || layout == "xe" || layout == "z0";
+    const double notesTop = noLayoutDrawing ? 121 : 127;
+    const double bottom = 552 + raise - height;
+    return bottom < notesTop + 2 ? raise + notesTop + 2 - bottom : raise;
 }
 
 void CRebarDrawing::DrawBarTable4() {
@@ -90,47 +100,50 @@ void CRebarDrawing::DrawBarTable4() {
     };
 
     // Title on the layer the rack sheet left current, its underline on "C".
-    m_textAngle = 0;
-    text(x0 + 76 * u, (564 + r) * u, 7, "钢筋数量表");
-    if (m_countMode == "MI") text(x0 + 116 * u, (564 + r) * u, 7, "(每延米)");
-    m_layer = "C";
-    m_plineWidth = 0.6 * u;
-    WritePolyline({{x0 + 74 * u, (562 + r) * u}, {x0 + 141 * u, (562 + r) * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x0 + 139 * u, (560 + r) * u, x0 + 76 * u, (560 + r) * u, "X", 7);
-
     // Frame: the header, a row per bar and per diameter, two total rows.
+    m_textAngle = 0;
+    const double top = (552 + r) * u;
     const int rows = m_diameterListCount + m_auxLineCount;
-    const double bottom = (552 + r) * u - (9 * rows + 293) * u;
-    m_tableY = bottom;
-    WritePolyline({{x0, (552 + r) * u}, {x0, bottom}, {x0 + W, bottom}, {x0 + W, (552 + r) * u}, {x0, (552 + r) * u}},
-                  2, m_plineWidth, "C", 0);
-    WritePolyline({{x0, (538 + r) * u}, {x0 + W, (538 + r) * u}}, 2, m_plineWidth, "C", 0);
+    const double bottom = top - (9 * rows + 293) * u;
+    const double S = bottom + 9 * (m_diameterListCount + 2) * u;
+    TableFrame frame;
+    frame.title = {{x0 + 76 * u, (564 + r) * u, 7 * u, "钢筋数量表"}};
+    if (m_countMode == "MI") frame.title.push_back({x0 + 116 * u, (564 + r) * u, 7 * u, "(每延米)"});
+    frame.frameWidth = frame.underlineWidth = 0.6 * u;
+    frame.underline = {{x0 + 74 * u, (562 + r) * u}, {x0 + 141 * u, (562 + r) * u}};
+    frame.ruleFrom = {x0 + 139 * u, (560 + r) * u};
+    frame.ruleTo = {x0 + 76 * u, (560 + r) * u};
+    frame.outline = {{x0, top}, {x0, bottom}, {x0 + W, bottom}, {x0 + W, top}, {x0, top}};
+    frame.separators = {{{x0, (538 + r) * u}, {x0 + W, (538 + r) * u}}, {{x0 + W, S}, {x0, S}}};
+    const double wide = 4 * (w1 + w2);
+    for (double x : {16.5, 61.5, 73.5, 97.5, 146.5 + wide, 180.5 + wide}) frame.columns.push_back({x0 + x * u, top, S});
+    frame.columns.push_back({x0 + (116.5 + 4 * w1) * u, top, bottom});
+    struct Heading {
+        const char* text;
+        double x, y, height;
+    };
+    const Heading headings[] = {
+        {"钢筋号", 2, 542.5, 5},
+        {" 图  式", 26.5, 542.5, 5},
+        {"直径", 63.5, 544.5, 5},
+        {"(mm)", 63, 539.5, 3},
+        {"单根长度", 76, 544.5, 5},
+        {"(mm)", 81, 539.5, 3},
+        {"根数", 101.5 + 2 * w1, 542.5, 5},
+        {"总长度", 122.5 + 4 * w1 + 2 * w2, 544.5, 5},
+        {"( M )", 125.5 + 4 * w1 + 2 * w2, 539.5, 3},
+        {"总重量", 155 + wide, 544.5, 5},
+        {"( kg )", 156 + wide, 539.5, 3},
+        {"所在架排号", 187.5 + wide, 542.5, 5},
+    };
+    for (const Heading& hd : headings) frame.headings.push_back({x0 + hd.x * u, (hd.y + r) * u, hd.height * u, hd.text});
+    DrawTableFrame(*this, frame);
     m_fileName = "4TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", m_tableY);
+        std::fprintf(m_file, "%lf", bottom);
         m_file.Close();
     }
-    const double S = bottom + 9 * (m_diameterListCount + 2) * u;
     m_tableY = S;
-    WritePolyline({{x0 + W, S}, {x0, S}}, 2, m_plineWidth, "C", 0);
-
-    const double wide = 4 * (w1 + w2);
-    for (double x : {16.5, 61.5, 73.5, 97.5, 146.5 + wide, 180.5 + wide})
-        WriteLine(x0 + x * u, (552 + r) * u, x0 + x * u, S, "X", 7);
-    WriteLine(x0 + (116.5 + 4 * w1) * u, (552 + r) * u, x0 + (116.5 + 4 * w1) * u, bottom, "X", 7);
-
-    text(x0 + 2 * u, (542.5 + r) * u, 5, "钢筋号");
-    text(x0 + 26.5 * u, (542.5 + r) * u, 5, " 图  式");
-    text(x0 + 63.5 * u, (544.5 + r) * u, 5, "直径");
-    text(x0 + 63 * u, (539.5 + r) * u, 3, "(mm)");
-    text(x0 + 76 * u, (544.5 + r) * u, 5, "单根长度");
-    text(x0 + 81 * u, (539.5 + r) * u, 3, "(mm)");
-    text(x0 + (101.5 + 2 * w1) * u, (542.5 + r) * u, 5, "根数");
-    text(x0 + (122.5 + 4 * w1 + 2 * w2) * u, (544.5 + r) * u, 5, "总长度");
-    text(x0 + (125.5 + 4 * w1 + 2 * w2) * u, (539.5 + r) * u, 3, "( M )");
-    text(x0 + (155 + wide) * u, (544.5 + r) * u, 5, "总重量");
-    text(x0 + (156 + wide) * u, (539.5 + r) * u, 3, "( kg )");
-    text(x0 + (187.5 + wide) * u, (542.5 + r) * u, 5, "所在架排号");
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + m_diameterListCount);
     DiameterTotals sums(diameters);

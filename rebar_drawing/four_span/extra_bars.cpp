@@ -86,19 +86,19 @@ void ExtraBars4::Corner(bool bottom) {
     const std::string radius = platform::StrFormat("R=%.0lf", r);
     if (!bottom) {
         Text(x0 + r + 2 * u, y - 4.5 * u, radius);
-        Value(x0 - 1.5 * u, y - 0.6 * D1 - 8 * u, D1, 90);
-        Value(x0 - 4 * u, y - 4.5 * u, 1.5708 * r, 45);
-        Value(x0 - 2 * u, y - r - D1 - 4 * u, D0);
-        Value(x0 + D2 / 2, y + 1.5 * u, D2);
-        Value(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);
+        Number(x0 - 1.5 * u, y - 0.6 * D1 - 8 * u, D1, 90);
+        Number(x0 - 4 * u, y - 4.5 * u, 1.5708 * r, 45);
+        Number(x0 - 2 * u, y - r - D1 - 4 * u, D0);
+        Number(x0 + D2 / 2, y + 1.5 * u, D2);
+        Number(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);
         Label(x0 + r, y - 18 * u, S, 7.5, 2.7);
     } else {
         Text(x0 + r + 1.5 * u, y + 2.5 * u, radius);
-        Value(x0 - 1.5 * u, y + D1 / 2 - 1 * u, D1, 90);
-        Value(x0 - 10 * u, y - 1.5 * u, 1.5708 * r);
-        Value(x0 - 2 * u, y + r + D1 + 1.5 * u, D0);
-        Value(x0 + D2 / 2 - 2 * u, y - 4 * u, D2);
-        Value(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);
+        Number(x0 - 1.5 * u, y + D1 / 2 - 1 * u, D1, 90);
+        Number(x0 - 10 * u, y - 1.5 * u, 1.5708 * r);
+        Number(x0 - 2 * u, y + r + D1 + 1.5 * u, D0);
+        Number(x0 + D2 / 2 - 2 * u, y - 4 * u, D2);
+        Number(x0 + r + D2 + 1.5 * u, y - 1 * u, D0);
         Label(x0 + D2 / 2 - 10 * u, y + 1.5 * u, S, 7.5, 2.7);
     }
 }
@@ -108,9 +108,9 @@ void ExtraBars4::Straight(double xm, bool hooksUp) {
     const double t = hooksUp ? 1 : -1;
     Bar({{xm - D1 / 2, y + t * D0}, {xm - D1 / 2, y}, {xm + D1 / 2, y}, {xm + D1 / 2, y + t * D0}});
     const double yl = hooksUp ? y : y - D0;
-    Value(xm + D1 / 2 + 1.2 * u, yl, D0);
-    Value(xm - D1 / 2 - 6.2 * u, yl, D0);
-    Value(xm - 4 * u, hooksUp ? y + 1.2 * u : y - 3.7 * u, D1);
+    Number(xm + D1 / 2 + 1.2 * u, yl, D0);
+    Number(xm - D1 / 2 - 6.2 * u, yl, D0);
+    Number(xm - 4 * u, hooksUp ? y + 1.2 * u : y - 3.7 * u, D1);
     Label(xm - 16 * u, hooksUp ? y - 3.7 * u : y + 1.2 * u, S, 7.5, 2.7);
 }
 
@@ -128,22 +128,22 @@ void ExtraBars4::TopBent(double xw, double a, double b) {
     Run(D1);
     DrawPath();
 
-    Value(xw - a - h - D1 - 7.8 * u, y - 1 * u, D1);
-    Value(xw + b + h + D1 + 1.5 * u, y - 1 * u, D1);
-    Value(xw - a - h - 2 * u, y - 3.7 * u, a45);
-    Value(xw + b + h - 3 * u, y - 3.7 * u, a45);
-    Value(xw - a - 2 * u, y + v + 1.2 * u, a45);
-    Value(xw + b - 3 * u, y + v + 1.2 * u, a45);
-    Value(xw - a - h / 2 - 3.3 * u, y + v / 2 - 1.5 * u, D2, 45);
-    Value(xw + b + h / 2 - 1.5 * u, y + v / 2 + 3.3 * u, D2, -45);
+    Number(xw - a - h - D1 - 7.8 * u, y - 1 * u, D1);
+    Number(xw + b + h + D1 + 1.5 * u, y - 1 * u, D1);
+    Number(xw - a - h - 2 * u, y - 3.7 * u, a45);
+    Number(xw + b + h - 3 * u, y - 3.7 * u, a45);
+    Number(xw - a - 2 * u, y + v + 1.2 * u, a45);
+    Number(xw + b - 3 * u, y + v + 1.2 * u, a45);
+    Number(xw - a - h / 2 - 3.3 * u, y + v / 2 - 1.5 * u, D2, 45);
+    Number(xw + b + h / 2 - 1.5 * u, y + v / 2 + 3.3 * u, D2, -45);
     Label(xw - a + D3 / 2 - 15 * u, y + v + 1.2 * u, S, 7.5, 2.7);
-    Value(xw - a + D3 / 2 - 4 * u, y + v - 3.7 * u, D3);
+    Number(xw - a + D3 / 2 - 4 * u, y + v - 3.7 * u, D3);
     RadiusMark({xw - a, y + v}, r, true, false);
     const Point4 A{xw + b + 2 * u, y - 2 * u};
     Lines({A, {A.x - m, A.y + m}, {A.x - m, A.y}, A});
-    Value(A.x - m - 7.3 * u, A.y + m / 2 - 1.2 * u, v);
-    Value(A.x - m / 2 - 3 * u, A.y - 3.7 * u, v);
-    Value(A.x - m / 2 - 1.5 * u, A.y + m / 2 + 3.2 * u, 1.4142 * v, -45);
+    Number(A.x - m - 7.3 * u, A.y + m / 2 - 1.2 * u, v);
+    Number(A.x - m / 2 - 3 * u, A.y - 3.7 * u, v);
+    Number(A.x - m / 2 - 1.5 * u, A.y + m / 2 + 3.2 * u, 1.4142 * v, -45);
 }
 
 // A bent bottom-slab bar: the mirror image of a top one, the lower run D3
@@ -163,45 +163,45 @@ void ExtraBars4::BottomBent(int number, double xw, double a) {
     DrawPath();
 
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    Value(xw - a - h - 2 * u, y + 1.2 * u, a45);
-    Value(xw + a + h - 3 * u, y + 1.2 * u, a45);
-    Value(xw - a - h / 2 - 1.5 * u, y - v / 2 + 3.3 * u, D2, -45);
+    Number(xw - a - h - 2 * u, y + 1.2 * u, a45);
+    Number(xw + a + h - 3 * u, y + 1.2 * u, a45);
+    Number(xw - a - h / 2 - 1.5 * u, y - v / 2 + 3.3 * u, D2, -45);
     Label(xw - (number == 42 ? 16 : 15) * u, y - v - 3.7 * u, S, 7.5, 2.7);
     const Point4 P2{xw - a, y - v};
     Lines({P2, {P2.x, P2.y + r}, {P2.x - c, P2.y + e}});
     Text(P2.x + 1.2 * u, P2.y + 1.5 * u, radius);
 
     if (number == 38 || number == 41) {
-        Value(p0x - 7.8 * u, y - 1 * u, D1);
-        Value(xw + a + h + D1 + 1.2 * u, y - 1 * u, D1);
-        Value(xw - a - 3 * u, y - v - 3.7 * u, a45);
-        Value(xw + a - 2 * u, y - v - 3.7 * u, a45);
-        Value(xw - 4 * u, y - v + 1.2 * u, D3);
+        Number(p0x - 7.8 * u, y - 1 * u, D1);
+        Number(xw + a + h + D1 + 1.2 * u, y - 1 * u, D1);
+        Number(xw - a - 3 * u, y - v - 3.7 * u, a45);
+        Number(xw + a - 2 * u, y - v - 3.7 * u, a45);
+        Number(xw - 4 * u, y - v + 1.2 * u, D3);
         const Point4 P1{xw + a + h, y};
         Lines({P1, {P1.x, y - r}, {P1.x - c, y - e}});
         Text(P1.x - 1 * u, y - r - 3.5 * u, radius);
         const Point4 A{xw + a + 3 * u, y + 2 * u};
         Lines({A, {A.x - m, A.y - m}, {A.x - m, A.y}, A});
-        Value(A.x - m - 7.3 * u, A.y - m / 2 - (number == 41 ? 1.25 : 1.2) * u, v);
-        Value(A.x - m / 2 - 3 * u, A.y + 1.2 * u, v);
-        Value(A.x - m / 2 + 0.5 * u, A.y - m / 2 - 4.7 * u, 1.4142 * v, 45);
+        Number(A.x - m - 7.3 * u, A.y - m / 2 - (number == 41 ? 1.25 : 1.2) * u, v);
+        Number(A.x - m / 2 - 3 * u, A.y + 1.2 * u, v);
+        Number(A.x - m / 2 + 0.5 * u, A.y - m / 2 - 4.7 * u, 1.4142 * v, 45);
     } else {
-        Value(p0x - 7.5 * u, y - 1 * u, D1);
-        Value(xw + a + h + D1 + 1.5 * u, y - 1 * u, D1);
+        Number(p0x - 7.5 * u, y - 1 * u, D1);
+        Number(xw + a + h + D1 + 1.5 * u, y - 1 * u, D1);
         if (D3 >= 45 * u) {
-            Value(xw - a - 2 * u, y - v - 3.7 * u, a45);
-            Value(xw + a - 3 * u, y - v - 3.7 * u, a45);
+            Number(xw - a - 2 * u, y - v - 3.7 * u, a45);
+            Number(xw + a - 3 * u, y - v - 3.7 * u, a45);
         }
-        Value(xw + a + h / 2 - 3.3 * u, y - v / 2 - 1.5 * u, D2, 45);
-        Value(xw, y - v + 1.2 * u, D3);
+        Number(xw + a + h / 2 - 3.3 * u, y - v / 2 - 1.5 * u, D2, 45);
+        Number(xw, y - v + 1.2 * u, D3);
         const Point4 P1{xw - a - h, y};
         Lines({P1, {P1.x, y - r}, {P1.x + c, y - e}});
         Text(P1.x - 1 * u, y - r - 3.5 * u, "R");
         const Point4 A{xw + a + h - 1 * u, y - v - 2 * u};
         Lines({A, {A.x + m, A.y + m}, {A.x + m, A.y}, A});
-        Value(A.x + m + 1.2 * u, A.y + m / 2 - 1.3 * u, v);
-        Value(A.x + m / 2 - 3 * u, A.y - 3.7 * u, v);
-        Value(A.x + m / 2 - 3 * u, A.y + m / 2 - 1.2 * u, 1.4142 * v, 45);
+        Number(A.x + m + 1.2 * u, A.y + m / 2 - 1.3 * u, v);
+        Number(A.x + m / 2 - 3 * u, A.y - 3.7 * u, v);
+        Number(A.x + m / 2 - 3 * u, A.y + m / 2 - 1.2 * u, 1.4142 * v, 45);
     }
 }
 
@@ -211,16 +211,16 @@ void ExtraBars4::BottomBent(int number, double xw, double a) {
 void ExtraBars4::Wall(double x, bool hanging) {
     if (hanging) {
         Bar({{x + D0, y}, {x, y}, {x, y - D1}, {x + D0, y - D1}});
-        Value(x - 2 * u, y - D1 - 4 * u, D0);
-        Value(x - 2 * u, y + 1.5 * u, D0);
+        Number(x - 2 * u, y - D1 - 4 * u, D0);
+        Number(x - 2 * u, y + 1.5 * u, D0);
         Label(x + 4 * u, y - D1 / 2 - 16 * u, S, 7.5, 2.7, 90);
-        Value(x - 1.5 * u, y - D1 / 2 - 6 * u, D1, 90);
+        Number(x - 1.5 * u, y - D1 / 2 - 6 * u, D1, 90);
     } else {
         Bar({{x - D0, y}, {x, y}, {x, y + D1}, {x - D0, y + D1}});
-        Value(x - D0 + 1 * u, y + D1 + 1.5 * u, D0, 90);
-        Value(x - 6 * u, y - 4 * u, D0);
+        Number(x - D0 + 1 * u, y + D1 + 1.5 * u, D0, 90);
+        Number(x - 6 * u, y - 4 * u, D0);
         Label(x + 4 * u, y + D1 / 2 - 16 * u, S, 7.5, 2.7, 90);
-        Value(x - 1.5 * u, y + D1 / 2 - 6 * u, D1, 90);
+        Number(x - 1.5 * u, y + D1 / 2 - 6 * u, D1, 90);
     }
 }
 

@@ -135,19 +135,19 @@ void FrameBars4::TopCorner() {
     DrawPath();
     Lines({{x0, Y0 - r}, {x0 + r, Y0 - r}, {x0 + r, Y0}});
     Text(x0 + r + 1.5 * u, Y0 - 4.5 * u, platform::StrFormat("R=%.0lf", r));
-    Value(x0 - 1.2 * u, Y0 - 0.6 * D1 - 8 * u, D1, 90);
-    Value(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * 1.5708), 45);
-    Value(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
+    Number(x0 - 1.2 * u, Y0 - 0.6 * D1 - 8 * u, D1, 90);
+    Number(x0 - 3.5 * u, Y0 - 4 * u, static_cast<int>(r * 1.5708), 45);
+    Number(x0 - 2 * u, Y0 - r - D1 - 3.7 * u, D0);
     Label(xL1 - 20 * u, Y0 + 1.2 * u, m_mark, 7, 2.7);
-    Value(xC - 10 * u, Y0 + 1.2 * u, D2);
+    Number(xC - 10 * u, Y0 + 1.2 * u, D2);
 }
 
 // N2: a leg standing up and the run.
 void FrameBars4::TopStraight() {
     Bar({{x0, Y4 + D0}, {x0, Y4}, {xE, Y4}});
-    Value(x0 - 1.2 * u, Y4 - 1.5 * u, D0, 90);
+    Number(x0 - 1.2 * u, Y4 - 1.5 * u, D0, 90);
     Label(xL1 - 20 * u, Y4 + 1.2 * u, m_mark, 7.5, 2.7);
-    Value(xC - 10 * u, Y4 + 1.2 * u, D1);
+    Number(xC - 10 * u, Y4 + 1.2 * u, D1);
 }
 
 // N3: the top slab's bar bent down between the bend positions of both
@@ -171,23 +171,23 @@ void FrameBars4::BentN3() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Value(x0 - 1.2 * u, Y3 - D0 - 1.5 * u, D0, 90);
-    Value(x0 + D1 / 2 - 4 * u, Y3 + 1.2 * u, D1);
+    Number(x0 - 1.2 * u, Y3 - D0 - 1.5 * u, D0, 90);
+    Number(x0 + D1 / 2 - 4 * u, Y3 + 1.2 * u, D1);
     const double xa = x0 + D1 - 3 * u;
-    Value(xa, Y3 + 1.2 * u, a45);
-    Value(xa + 2 * h + D3, Y3 + 1.2 * u, a45);
-    Value(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);
-    Value(xa + h + D3, Y3 - v - 3.7 * u, a45);
-    Value(xa + h, Y3 - v - 3.7 * u, a45);
-    Value(x0 + D1 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
-    Value(xL1 + G2 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
-    Value(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
-    Value(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
-    Value(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
+    Number(xa, Y3 + 1.2 * u, a45);
+    Number(xa + 2 * h + D3, Y3 + 1.2 * u, a45);
+    Number(xa + 2 * h + D3 + D4, Y3 + 1.2 * u, a45);
+    Number(xa + h + D3, Y3 - v - 3.7 * u, a45);
+    Number(xa + h, Y3 - v - 3.7 * u, a45);
+    Number(x0 + D1 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
+    Number(xL1 + G2 + h / 2 - 1.5 * u, Y3 - v / 2 + 3.3 * u, D2, -45);
+    Number(xL1 - G3 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
+    Number(xC - G6 - h / 2 - 3.3 * u, Y3 - v / 2 - 1.5 * u, D2, 45);
+    Number(x0 + D1 + h + D3 / 2 - 4 * u, Y3 - v - 3.7 * u, D3);
     Label(xM2 - (G6 - G2) / 2 - 18 * u, Y3 - v - 3.7 * u, m_mark, 7.5, 2.7);
-    Value(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
-    Value(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
-    Value(xC - 4 * u, Y3 + 1.2 * u, D6);
+    Number(xM2 - (G6 - G2) / 2 - 4 * u, Y3 - v + 1.2 * u, D5);
+    Number(xL1 + (G2 - G3) / 2 - 4 * u, Y3 + 1.2 * u, D4);
+    Number(xC - 4 * u, Y3 + 1.2 * u, D6);
     RadiusMark({xL1 - G3 - h, Y3 - v}, b.r, false, true);
     RadiusMark({x0 + D1, Y3}, b.r, true, true);
     RadiusMark({xC - G6, Y3}, b.r, true, false);
@@ -217,21 +217,21 @@ void FrameBars4::BentN4() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Value(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
-    Value(x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u, D1);
-    Value(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
-    Value(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
-    Value(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
-    Value(xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
-    Value(x0 + D1 - 2 * u, Y5 - 3.7 * u, a45);
-    Value(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
-    Value(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
-    Value(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
-    Value(xM2 - t2 / 2 - 4 * u, Y5 + v - 3.7 * u, D5);
+    Number(x0 - 1.2 * u, Y5 - 1.5 * u, D0, 90);
+    Number(x0 + D1 / 2 - 4 * u, Y5 + 1.2 * u, D1);
+    Number(x0 + D1 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
+    Number(xL1 + G8 + h / 2 - 3.3 * u, Y5 + v / 2 - 1.5 * u, D2, 45);
+    Number(xL1 - G8 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
+    Number(xC - G9 - h / 2 - 1.5 * u, Y5 + v / 2 + 3.3 * u, D2, -45);
+    Number(x0 + D1 - 2 * u, Y5 - 3.7 * u, a45);
+    Number(xL1 + G8 - 2 * u, Y5 - 3.7 * u, a45);
+    Number(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
+    Number(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
+    Number(xM2 - t2 / 2 - 4 * u, Y5 + v - 3.7 * u, D5);
     Label(xM2 - t2 / 2 - 18 * u, Y5 + v + 1.2 * u, m_mark, 7.5, 2.7);
-    Value(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
-    Value(xL1 - 6 * u, Y5 - 3.7 * u, D4);
-    Value(xC - 4 * u, Y5 - 3.7 * u, D6);
+    Number(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
+    Number(xL1 - 6 * u, Y5 - 3.7 * u, D4);
+    Number(xC - 4 * u, Y5 - 3.7 * u, D6);
     RadiusMark({x0 + D1 + h, Y5 + v}, b.r, true, false);
     RadiusMark({xC - G9, Y5}, b.r, false, false);
     RadiusMark({xL1 - G8, Y5}, b.r, false, false);
@@ -258,18 +258,18 @@ void FrameBars4::BentN5() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Value(x0 - 1.2 * u, Y2 - 1.5 * u, D0, 90);
-    Value(x0 + D1 / 2 - 4 * u, Y2 - 3.7 * u, D1);
-    Value(x0 + D1 - 2 * u, Y2 - 3.7 * u, a45);
-    Value(xL1 - G1 - 2 * u, Y2 + v + 1.2 * u, a45);
-    Value(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
-    Value(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
-    Value(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
-    Value(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
+    Number(x0 - 1.2 * u, Y2 - 1.5 * u, D0, 90);
+    Number(x0 + D1 / 2 - 4 * u, Y2 - 3.7 * u, D1);
+    Number(x0 + D1 - 2 * u, Y2 - 3.7 * u, a45);
+    Number(xL1 - G1 - 2 * u, Y2 + v + 1.2 * u, a45);
+    Number(xC - G6 - 2 * u, Y2 + v + 1.2 * u, a45);
+    Number(x0 + D1 + h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
+    Number(xC - G6 - h / 2 - 3.3 * u, Y2 + v / 2 - 1.5 * u, D2, 45);
+    Number(xL1 + G2 + h / 2 - 1.5 * u, Y2 + v / 2 + 3.3 * u, D2, -45);
     Label(xM2 + t1 / 2 - 18 * u, Y2 - 3.7 * u, m_mark, 7.5, 2.7);
-    Value(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
-    Value(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
-    Value(xC - 4 * u, Y2 + v + 1.2 * u, D5);
+    Number(xM2 + t1 / 2 - 4 * u, Y2 + 1.2 * u, D4);
+    Number(xL1 + (G2 - G1) / 2 - 2 * u, Y2 + v + 1.2 * u, D3);
+    Number(xC - 4 * u, Y2 + v + 1.2 * u, D5);
     RadiusMark({x0 + D1, Y2}, b.r, false, true);
     RadiusMark({xC - G6, Y2 + v}, b.r, true, false);
     LeftTriangle({xL1 + G2 + 2 * u, Y2}, b);
@@ -293,17 +293,17 @@ void FrameBars4::BentN6() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Value(x0 - 1.2 * u, Y6 - D0 - 1.5 * u, D0, 90);
-    Value(x0 + D1 / 2 - 6 * u, Y6 - 3.7 * u, D1);
+    Number(x0 - 1.2 * u, Y6 - D0 - 1.5 * u, D0, 90);
+    Number(x0 + D1 / 2 - 6 * u, Y6 - 3.7 * u, D1);
     const double xa = xL1 + G7 - 3 * u;
-    Value(xa, Y6 - 3.7 * u, a45);
-    Value(xa + 2 * h + D3, Y6 - 3.7 * u, a45);
-    Value(xa + h + D3, Y6 + v + 1.2 * u, a45);
+    Number(xa, Y6 - 3.7 * u, a45);
+    Number(xa + 2 * h + D3, Y6 - 3.7 * u, a45);
+    Number(xa + h + D3, Y6 + v + 1.2 * u, a45);
     Label(x0 + D1 / 2 - 18 * u, Y6 + 1.2 * u, m_mark, 7.5, 2.7);
-    Value(xL1 + G7 + h / 2 - 3.3 * u, Y6 + v / 2 - 1.5 * u, D2, 45);
-    Value(xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u, D2, -45);
-    Value(xM2 + t2 / 2 - 6 * u, Y6 + v + 1.2 * u, D3);
-    Value(xC - 2 * u, Y6 - 3.7 * u, D4);
+    Number(xL1 + G7 + h / 2 - 3.3 * u, Y6 + v / 2 - 1.5 * u, D2, 45);
+    Number(xC - G10 - h / 2 - 1.5 * u, Y6 + v / 2 + 3.3 * u, D2, -45);
+    Number(xM2 + t2 / 2 - 6 * u, Y6 + v + 1.2 * u, D3);
+    Number(xC - 2 * u, Y6 - 3.7 * u, D4);
     RadiusMark({xC - G10, Y6}, b.r, false, false);
     RadiusMark({xL1 + G7 + h, Y6 + v}, b.r, true, false);
     LeftTriangle({xC - G10 - h + 2 * u, Y6 - 1 * u}, b);
@@ -326,16 +326,16 @@ void FrameBars4::BentN7() {
     DrawPath();
 
     const double v = b.v, h = b.h;
-    Value(x0 - 1.2 * u, Y1 - D0 - 1.5 * u, D0, 90);
-    Value(x0 + D1 / 2 - 4 * u, Y1 - 3.7 * u, D1);
+    Number(x0 - 1.2 * u, Y1 - D0 - 1.5 * u, D0, 90);
+    Number(x0 + D1 / 2 - 4 * u, Y1 - 3.7 * u, D1);
     Label(x0 + D1 / 2 - 18 * u, Y1 + 1.2 * u, m_mark, 7.5, 2.7);
-    Value(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
-    Value(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
-    Value(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
-    Value(xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u, D2, -45);
-    Value(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
-    Value(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
-    Value(xC - 2 * u, Y1 + 1.2 * u, D4);
+    Number(xL1 + G4 - 3 * u, Y1 + 1.2 * u, a45);
+    Number(xC - G5 - 3 * u, Y1 + 1.2 * u, a45);
+    Number(xL1 + G4 + h - 3 * u, Y1 - v - 3.7 * u, a45);
+    Number(xL1 + G4 + h / 2 - 1.5 * u, Y1 - v / 2 + 3.3 * u, D2, -45);
+    Number(xC - G5 - h / 2 - 3.3 * u, Y1 - v / 2 - 1.5 * u, D2, 45);
+    Number(xM2 - (G5 - G4) / 2 - 4 * u, Y1 - v - 3.7 * u, D3);
+    Number(xC - 2 * u, Y1 + 1.2 * u, D4);
     RadiusMark({xC - G5, Y1}, b.r, true, false);
     LeftTriangle({xL1 + G4 + 2 * u, Y1 - v - 1 * u}, b);
 }
@@ -351,9 +351,9 @@ void FrameBars4::BottomCorner() {
     DrawPath();
     Lines({{x0, Y7 + r}, {x0 + r, Y7 + r}, {x0 + r, Y7}});
     Text(x0 + r + 1.5 * u, Y7 + 2 * u, platform::StrFormat("R=%.0lf", r));
-    Value(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
-    Value(x0 - 1.2 * u, Y7 - 3 * u, r * 1.5708, 90);
-    Value(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
+    Number(x0 - 1.2 * u, Y7 + r + D1 / 2 - 4 * u, D1, 90);
+    Number(x0 - 1.2 * u, Y7 - 3 * u, r * 1.5708, 90);
+    Number(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
     Label(xL1 - 20 * u, Y7 + 1.2 * u, m_mark, 7.5, 2.7);
-    Value(xC - 10 * u, Y7 + 1.2 * u, D2);
+    Number(xC - 10 * u, Y7 + 1.2 * u, D2);
 }

@@ -1,10 +1,13 @@
 // The general notes of the four-span structure drawing, right of the
-// quantity table (below it when the table is tall).
+// quantity table (below it when the table is short), inside the sheet's
+// inner border.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/format.h"
+#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -37,11 +40,6 @@ void CRebarDrawing::DrawNotes4() {
         m_anchorX = xN + 466 * u;
         m_anchorY = 150 * u + 0.4 * (m_tableY - 165 * u);
     }
-    const double X = m_anchorX, Y = m_anchorY;
-
-    m_textAngle = 0;
-    m_textHeight = 7 * u;
-    TextAt(X + 45 * u, Y + 14 * u, "说     明");
 
     // Each note: its lines and the indent of its continuation lines.
     struct Note {
@@ -71,6 +69,22 @@ void CRebarDrawing::DrawNotes4() {
                           "布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。"},
                          6});
     }
+
+    // The widest line keeps 2 units inside the sheet's inner border (the
+    // place under a short table would reach past it): half the height per
+    // GBK byte, times the width factor 0.8.
+    double widest = 0;
+    for (const Note& note : notes)
+        for (size_t k = 0; k < note.lines.size(); ++k)
+            widest = std::max(widest, (k > 0 ? note.indent * u : 0) +
+                                          platform::GbkByteLength(note.lines[k]) * 0.5 * 3.8 * u * 0.8);
+    const double border = 670 * u + (m_L + m_L2) / 2;
+    if (m_anchorX + widest > border - 2 * u) m_anchorX = border - 2 * u - widest;
+    const double X = m_anchorX, Y = m_anchorY;
+
+    m_textAngle = 0;
+    m_textHeight = 7 * u;
+    TextAt(X + 45 * u, Y + 14 * u, "说     明");
 
     m_textHeight = 3.8 * u;
     double y = Y;

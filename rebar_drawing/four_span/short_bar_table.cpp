@@ -7,6 +7,7 @@
 
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
@@ -40,28 +41,27 @@ void CRebarDrawing::DrawShortBarTable4() {
     const double u = m_scale;
     const double x = m_shortTableX, top = m_shortTableTop;
     m_textAngle = 0;
-    m_textHeight = 6.5 * u;
-    Text2At(x + 80 * u, top + 14 * u, "短钢筋计算表");
-    m_layer = "C";
-    m_plineWidth = 0.6 * u;
-    WritePolyline({{x + 78 * u, top + 12 * u}, {x + 114 * u, top + 12 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x + 80 * u, top + 12 * u, x + 112 * u, top + 12 * u, "X", 7);
-
     // The heading and five rows, one more for every inner zone without long bars.
     double yb = top - 100 * u;
     for (double test : m_zoneTest)
         if (test < -m_ZB) yb -= 18 * u;
+    TableFrame frame;
+    frame.title = {{x + 80 * u, top + 14 * u, 6.5 * u, "短钢筋计算表"}};
+    frame.titleTexts = frame.headingTexts = TableFrame::Texts::Put2;
+    frame.frameWidth = frame.underlineWidth = 0.6 * u;
+    frame.underline = {{x + 78 * u, top + 12 * u}, {x + 114 * u, top + 12 * u}};
+    frame.ruleFrom = {x + 80 * u, top + 12 * u};
+    frame.ruleTo = {x + 112 * u, top + 12 * u};
+    frame.outline = {{x, yb}, {x, top}, {x + 205 * u, top}, {x + 205 * u, yb}};
+    frame.separators = {{{x + 205 * u, top - 10 * u}, {x, top - 10 * u}}};
+    frame.columns = {{x + 30 * u, top, yb}, {x + 150 * u, top, yb}};
+    frame.headings = {{x + 4.5 * u, top - 7.5 * u, 5 * u, "钢筋编号"},
+                      {x + 61.5 * u, top - 7.5 * u, 5 * u, "根 数 及 长 度 计 算"},
+                      {x + 164 * u, top - 7.5 * u, 5 * u, "备 注"},
+                      {x + 155 * u, m_shortRowY - 7 * u, 5 * u, "顶板顶面"},
+                      {x + 177 * u, m_shortRowY - 7 * u, 5 * u, "底板底面"}};
+    DrawTableFrame(*this, frame);
     m_tableY = yb;
-    WritePolyline({{x, yb}, {x, top}, {x + 205 * u, top}, {x + 205 * u, yb}}, 2, m_plineWidth, "C", 0);
-    WritePolyline({{x + 205 * u, top - 10 * u}, {x, top - 10 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x + 30 * u, top, x + 30 * u, yb, "X", 7);
-    WriteLine(x + 150 * u, top, x + 150 * u, yb, "X", 7);
-    m_textHeight = 5 * u;
-    Text2At(x + 4.5 * u, top - 7.5 * u, "钢筋编号");
-    Text2At(x + 61.5 * u, top - 7.5 * u, "根 数 及 长 度 计 算");
-    Text2At(x + 164 * u, top - 7.5 * u, "备 注");
-    Text2At(x + 155 * u, m_shortRowY - 7 * u, "顶板顶面");
-    Text2At(x + 177 * u, m_shortRowY - 7 * u, "底板底面");
     DrawShortBarRow4();
 }
 

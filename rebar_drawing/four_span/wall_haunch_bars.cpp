@@ -22,12 +22,12 @@ void FrameBars4::WallN9() {
     const double x9 = w.m_n9DetailX, y9 = w.m_auxAreaBaseY;
     Bar({{x9 + D0, y9}, {x9, y9}, {x9, y9 - D1}, {x9 + D0, y9 - D1}});
     const double ym = y9 - D1 / 2;
-    Value(x9 - 2 * u, y9 - D1 - 4 * u, D0);
-    Value(x9 - 2 * u, y9 + 1.5 * u, D0);
+    Number(x9 - 2 * u, y9 - D1 - 4 * u, D0);
+    Number(x9 - 2 * u, y9 + 1.5 * u, D0);
     Text(x9 + 4 * u, ym - 16 * u, "N9", 90);
     Text2(x9 + 4 * u, ym - 11 * u, "Φ", 90);
     Text(x9 + 4 * u, ym - 8.3 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
-    Value(x9 - 1.5 * u, ym - 6 * u, D1, 90);
+    Number(x9 - 1.5 * u, ym - 6 * u, D1, 90);
 }
 
 // N9': a loop round the top corner, open on the right, with rounded left
@@ -44,15 +44,15 @@ void FrameBars4::LoopN91() {
     To({xq + D2, yq + D1});
     To({xq + D2, yq + D1 - D0});
     DrawPath();
-    Value(xq + D2 - 1.8 * u, yq, D0);
-    Value(xq + D2 - 1.8 * u, yq + D1, D0);
-    Value(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
-    Value(xq + D2 / 2 - 2 * u, yq - 4.5 * u + 48 * d + D1, D2);
+    Number(xq + D2 - 1.8 * u, yq, D0);
+    Number(xq + D2 - 1.8 * u, yq + D1, D0);
+    Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u, D2);
+    Number(xq + D2 / 2 - 2 * u, yq - 4.5 * u + 48 * d + D1, D2);
     const double yl = yq + D1 / 2 - 15 * u;
     Text(xq + 2 * u, yl, "N9'", 90);
     Text(xq + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", d), 90);
     Text(xq + 2 * u, yl + 19 * u, platform::StrFormat("L= %.0lf", Ls), 90);
-    Value(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
+    Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
     w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, 3);
@@ -73,8 +73,8 @@ void FrameBars4::Distribution(const std::string& mark, double x) {
     const double yb = std::max(Y0 - D1, Y7);
     Bar({{x - D0, Y0}, {x, Y0}, {x, yb}, {x - D0, yb}});
     const double hm = (Y0 - yb) / 2;
-    Value(x - D0 - 2 * u, yb - 4 * u, D0);
-    Value(x - D0 - 2 * u, Y0 + 1.5 * u, D0);
+    Number(x - D0 - 2 * u, yb - 4 * u, D0);
+    Number(x - D0 - 2 * u, Y0 + 1.5 * u, D0);
     // Without long N27 bars the row stands for the short bar N27-8 of the
     // longitudinal-bar layout.
     if (mark == "N27" && w.m_n27Count == 0)
@@ -83,7 +83,7 @@ void FrameBars4::Distribution(const std::string& mark, double x) {
         Text(x - 1.5 * u, Y0 - hm - 16 * u, mark, 90);
     Text2(x - 1.5 * u, Y0 - hm - 8.5 * u, "Φ", 90);
     Text(x - 1.5 * u, Y0 - hm - 5.8 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
-    Value(x + 4 * u, Y0 - hm - 6 * u, D1, 90);
+    Number(x + 4 * u, Y0 - hm - 6 * u, D1, 90);
 }
 
 // N10: the bar along both top haunches over the first middle wall, a V
@@ -112,24 +112,24 @@ void FrameBars4::HaunchN10() {
     const Point4 K{xA + D3 * k1, yA - D3 * s1};
     const double p1x = static_cast<int>(D1 * k1), p1y = static_cast<int>(D1 * s1);
     const double p2x = static_cast<int>(D2 * k2), p2y = static_cast<int>(D2 * s2);
-    Value(P5.x + 1.2 * u, P5.y, D0);
-    Value(xA - 6 * u, yA - 1 * u, D0);
-    Value(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kToDegrees);
-    Value(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kToDegrees);
+    Number(P5.x + 1.2 * u, P5.y, D0);
+    Number(xA - 6 * u, yA - 1 * u, D0);
+    Number(xA + 0.4 * p1x, yA - 0.4 * p1y + 1.4 * u, D1, -a1 * kToDegrees);
+    Number(K.x + p2x / 2, K.y + p2y / 2 + 1.4 * u, D2, a2 * kToDegrees);
     Label(K.x - 14 * u, std::max(yA - 5 * u, yA - p1y + 35 * u * w.m_B1 / w.m_A1), m_mark, 7.5, 2.7);
     const Point4 Q{K.x - k1 * T, K.y + s1 * T};
     const Point4 Qc = Q + Point4{r * s1, r * k1};
     Lines({Q, Qc, Qc + Point4{r * s2, -r * k2}});
     Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
-    Value(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
+    Number(K.x - 3 * u, K.y - 3.5 * u, (a1 + a2) * r);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - p1x, A.y + p1y}, {A.x - p1x, A.y}, A});
-    Value(A.x - p1x - 1.2 * u, A.y + p1y / 2 - 4 * u, p1y, 90);
-    Value(A.x - p1x / 2 - 4 * u, A.y - 3.7 * u, p1x);
+    Number(A.x - p1x - 1.2 * u, A.y + p1y / 2 - 4 * u, p1y, 90);
+    Number(A.x - p1x / 2 - 4 * u, A.y - 3.7 * u, p1x);
     const Point4 B{K.x + 8 * u, K.y - 4 * u};
     Lines({B, {B.x + p2x, B.y + p2y}, {B.x + p2x, B.y}, B});
-    Value(B.x + p2x + 3.7 * u, B.y + p2y / 2 - 4 * u, p2y, 90);
-    Value(B.x + p2x / 2 - 2 * u, B.y - 3.7 * u, p2x);
+    Number(B.x + p2x + 3.7 * u, B.y + p2y / 2 - 4 * u, p2y, 90);
+    Number(B.x + p2x / 2 - 2 * u, B.y - 3.7 * u, p2x);
     w.m_detailRunX = B.x + p2x + 3.7 * u;
 }
 
@@ -151,24 +151,24 @@ void FrameBars4::HaunchN11() {
 
     const Point4 K{xB + D3 * k2, yB - D3 * s2};
     const double q = static_cast<int>(D3 * k2), rr = static_cast<int>(D3 * s2);
-    Value(P5.x + 1.2 * u, yB - 1 * u, D0);
-    Value(xB - 6 * u, yB - 1 * u, D0);
-    Value(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kToDegrees);
-    Value(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kToDegrees);
+    Number(P5.x + 1.2 * u, yB - 1 * u, D0);
+    Number(xB - 6 * u, yB - 1 * u, D0);
+    Number(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kToDegrees);
+    Number(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kToDegrees);
     Label(xB + q - 16 * u, yB - 5 * u, m_mark, 8, 3);
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
-    Value(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, rr, 90);
-    Value(A.x - q / 2 - 6 * u, A.y - 3.7 * u, q);
+    Number(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, rr, 90);
+    Number(A.x - q / 2 - 6 * u, A.y - 3.7 * u, q);
     const Point4 B{K.x + 8 * u, K.y - 4 * u};
     Lines({B, {B.x + q, B.y + rr}, {B.x + q, B.y}, B});
-    Value(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, rr, 90);
-    Value(B.x + q / 2 - 2 * u, B.y - 3.7 * u, q);
+    Number(B.x + q + 3.7 * u, B.y + rr / 2 - 4 * u, rr, 90);
+    Number(B.x + q / 2 - 2 * u, B.y - 3.7 * u, q);
     const Point4 Q{K.x - k2 * T2, K.y + s2 * T2};
     const Point4 Qc = Q + Point4{r * s2, r * k2};
     Lines({Q, Qc, {Q.x + 24 * d * s2, Q.y}});
     Text(Qc.x - 5 * u, Qc.y + 1.5 * u, platform::StrFormat("R=%.0lf", r));
-    Value(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
+    Number(K.x - 2 * u, K.y - 4 * u, static_cast<int>(2 * r * a2));
 }
 
 // N12 and N13: the bars of the bottom bosses, a hat of two 45-degree arms
@@ -193,13 +193,13 @@ void FrameBars4::Boss(bool centreWall) {
     const double M = xs + p + c + D2 / 2;
     const double ya = yH + p + e + 1.2 * u;
     const double a45 = 9.425 * d;
-    Value(last.x - 2 * u, yH - 3.7 * u, D0);
-    Value(xs - 4 * u, yH - 3.7 * u, D0);
-    Value(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);
-    Value(M - D2 / 2 - 5 * u, ya, a45);
-    if (D2 >= 10 * u) Value(M + D2 / 2, ya, a45);
-    Value(D2 < 10 * u ? M - 3.5 * u : M - 2 * u, ya, D2);
-    Value(xs + 1.5 * p + 2 * c + D2 - 1.5 * u, yH + p / 2 + 3.2 * u, D1, -45);
+    Number(last.x - 2 * u, yH - 3.7 * u, D0);
+    Number(xs - 4 * u, yH - 3.7 * u, D0);
+    Number(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);
+    Number(M - D2 / 2 - 5 * u, ya, a45);
+    if (D2 >= 10 * u) Number(M + D2 / 2, ya, a45);
+    Number(D2 < 10 * u ? M - 3.5 * u : M - 2 * u, ya, D2);
+    Number(xs + 1.5 * p + 2 * c + D2 - 1.5 * u, yH + p / 2 + 3.2 * u, D1, -45);
     Label(M - 16 * u, yH - 8 * u, m_mark, 7, 2.7);
     const Point4 bend{xs + p, yH + p};
     const Point4 centre = bend + Point4{c, -c};
@@ -210,12 +210,12 @@ void FrameBars4::Boss(bool centreWall) {
          platform::StrFormat("R=%.0lf", r));
     const Point4 A{xs - 8 * u / 0.707, yH - 1 * u};
     Lines({A, {A.x + p, A.y + p}, {A.x, A.y + p}, A});
-    Value(A.x + p / 2 - 4 * u, A.y + p + 1.2 * u, p);
-    Value(A.x - 1.2 * u, A.y + p / 2 - 3 * u, p, 90);
+    Number(A.x + p / 2 - 4 * u, A.y + p + 1.2 * u, p);
+    Number(A.x - 1.2 * u, A.y + p / 2 - 3 * u, p, 90);
     const Point4 B{xs + 2 * (p + c) + 8 * u / 0.707 + D2, yH - 1 * u};
     Lines({B, {B.x - p, B.y + p}, {B.x, B.y + p}, B});
-    Value(B.x - p / 2 - 3 * u, B.y + p + 1.2 * u, p);
-    Value(B.x + 3.7 * u, B.y + p / 2 - 3 * u, p, 90);
+    Number(B.x - p / 2 - 3 * u, B.y + p + 1.2 * u, p);
+    Number(B.x + 3.7 * u, B.y + p / 2 - 3 * u, p, 90);
     w.m_detailRunX = B.x + 3.7 * u;
 }
 
@@ -228,13 +228,13 @@ void FrameBars4::CornerN14() {
     const Point4 P2 = P1 + Point4{-D1 * ct, D1 * st};
     Bar({P1 + leg, P1, P2, P2 + leg});
     const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-    Value(P2.x - 5.5 * u, P2.y, D0);
-    Value(P1.x + 1.5 * u, P1.y - 1 * u, D0, -21.6);
+    Number(P2.x - 5.5 * u, P2.y, D0);
+    Number(P1.x + 1.5 * u, P1.y - 1 * u, D0, -21.6);
     const double rot = -21.6;
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Φ", rot);
     Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
-    Value(M.x - 3 * u, M.y + 3 * u, D1, rot);
+    Number(M.x - 3 * u, M.y + 3 * u, D1, rot);
 }
 
 // N15: the 45-degree bar across the bottom corner of the side wall.
@@ -246,13 +246,13 @@ void FrameBars4::CornerN15() {
     w.m_detailRunX = P2.x;
     const Point4 P3 = P2 + Point4{p0, p0};
     const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
-    Value(P3.x + 1 * u, P3.y - 1 * u, D0);
-    Value(P1.x - 2 * u, P1.y + p0 + 1 * u, D0);
+    Number(P3.x + 1 * u, P3.y - 1 * u, D0);
+    Number(P1.x - 2 * u, P1.y + p0 + 1 * u, D0);
     const double rot = -45;
     Text(M.x - 14 * u, M.y + 8.5 * u, m_mark, rot);
     Text2(M.x - 9 * u, M.y + 3.5 * u, "Φ", rot);
     Text(M.x - 7 * u, M.y + 1.5 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
-    Value(M.x - 2 * u, M.y + 4.2 * u, D1, rot);
+    Number(M.x - 2 * u, M.y + 4.2 * u, D1, rot);
 }
 
 // N16 and N17: 45-degree bars rising the other way, right of N15.
@@ -264,15 +264,15 @@ void FrameBars4::CornerN16(bool second) {
     Bar({P1 + Point4{-p0, p0}, P1, P2, P3});
     const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
     const double rot = 45;
-    Value(P3.x - 0.7 * (5.2 * u - p0), P3.y - 0.7 * (5.2 * u + p0), D0, rot);
-    Value(P1.x + 0.84 * u, P1.y + 0.84 * u, D0, rot);
+    Number(P3.x - 0.7 * (5.2 * u - p0), P3.y - 0.7 * (5.2 * u + p0), D0, rot);
+    Number(P1.x + 0.84 * u, P1.y + 0.84 * u, D0, rot);
     Text(M.x - 2.2 * u, M.y - 7.4 * u, m_mark, rot);
     Text2(M.x + 2.8 * u, M.y - 2.4 * u, "Φ", rot);
     Text(M.x + 4.8 * u, M.y - 0.4 * u, platform::StrFormat("%.0lf", d), rot);
     if (second)
-        Value(M.x - 3.8 * u, M.y - 2.1 * u, D1, rot);
+        Number(M.x - 3.8 * u, M.y - 2.1 * u, D1, rot);
     else
-        Value(M.x - 3.3 * u, M.y - 1.6 * u, D1, rot);
+        Number(M.x - 3.3 * u, M.y - 1.6 * u, D1, rot);
 }
 
 // N18 to N20: the bars square to N14 at 64.8 degrees, each 20 units left of
@@ -286,10 +286,10 @@ void FrameBars4::CornerN18(const std::string& mark) {
     Bar({P1 + leg, P1, P2, P2 + leg});
     const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
     const double rot = 64.8;
-    Value(P2.x - 2.2 * u, P2.y - 5.3 * u, D0, rot);
-    Value(P1.x + 1 * u, P1.y + 1.3 * u, D0, rot);
+    Number(P2.x - 2.2 * u, P2.y - 5.3 * u, D0, rot);
+    Number(P1.x + 1 * u, P1.y + 1.3 * u, D0, rot);
     Text(M.x + 1.3 * u, M.y - 7 * u, mark, rot);
     Text2(M.x + 4.1 * u, M.y - 0.8 * u, "Φ", rot);
     Text(M.x + 5.1 * u, M.y + 1.1 * u, platform::StrFormat("%.0lf", d), rot);
-    Value(M.x - 2.6 * u, M.y - 2 * u, D1, rot);
+    Number(M.x - 2.6 * u, M.y - 2 * u, D1, rot);
 }

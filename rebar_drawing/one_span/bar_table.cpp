@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
@@ -70,39 +71,30 @@ void CRebarDrawing::DrawBarTable1() {
     m_anchorY = y0;
     auto X = [&](double a) { return x0 + a * u; };
     auto Y = [&](double b) { return y0 + b * u; };
-    auto textAt = [&](double x, double y, double height, const std::string& text) {
-        m_textHeight = height * u;
-        TextAt(x, y, text);
-    };
 
-    // Title on the layer the bar racks left, then the table on "C".
+    // Title on the layer the bar racks left, then the table on "C". Frame:
+    // 22 main rows and na auxiliary rows above the separator (also when N6'
+    // is left out), nd diameter rows and two closing rows below.
     const bool perMetre = m_countMode == "MI";
-    textAt(X(68), Y(t), 7, "(钢筋数量表");
-    textAt(X(113), Y(t), 7, perMetre ? "每延米)" : "全桥)");
-    m_layer = "C";
-    m_plineWidth = 0.6 * u;
     const double e = perMetre ? 8 : 2;
-    WritePolyline({{X(66), Y(t - 2)}, {X(133), Y(t - 2)}, {X(133 + e), Y(t - 2)}}, 1, m_plineWidth, "C", 2);
-    WriteLine(X(131 + e), Y(t - 4), X(68), Y(t - 4), "X", 7);
-
-    // Frame: 22 main rows and na auxiliary rows above the separator (also
-    // when N6' is left out), nd diameter rows and two closing rows below.
     const int nd = m_diameterListCount;
     const int na = m_auxLineCount;
     const double yb = y0 - ((nd + 24 + na) * h + 14) * u;
     const double ys = yb + (nd + 2) * h * u;
-    m_tableY = ys;
-    WritePolyline({{x0, y0}, {x0, yb}, {X(kWidth), yb}, {X(kWidth), y0}}, 1, m_plineWidth, "C", 0);
-    WritePolyline({{x0, Y(-14)}, {X(kWidth), Y(-14)}}, 1, m_plineWidth, "C", 0);
-    WritePolyline({{X(kWidth), ys}, {x0, ys}}, 1, m_plineWidth, "C", 0);
-
-    struct Column {
-        double x, from, to;
-    };
-    for (const Column& c : {Column{16.5, y0, ys}, Column{61.5, ys, y0}, Column{73.5, y0, ys}, Column{97.5, ys, y0},
-                            Column{116.5, y0, yb}, Column{146.5, ys, y0}, Column{176.5, ys, y0}})
-        WriteLine(X(c.x), c.from, X(c.x), c.to, "X", 7);
-
+    TableFrame frame;
+    frame.title = {{X(68), Y(t), 7 * u, "(钢筋数量表"}, {X(113), Y(t), 7 * u, perMetre ? "每延米)" : "全桥)"}};
+    frame.frameWidth = frame.underlineWidth = 0.6 * u;
+    frame.underline = {{X(66), Y(t - 2)}, {X(133), Y(t - 2)}, {X(133 + e), Y(t - 2)}};
+    frame.underlineFlag = 1;
+    frame.underlineColour = 2;
+    frame.ruleFrom = {X(131 + e), Y(t - 4)};
+    frame.ruleTo = {X(68), Y(t - 4)};
+    frame.outline = {{x0, y0}, {x0, yb}, {X(kWidth), yb}, {X(kWidth), y0}};
+    frame.outlineFlag = frame.separatorFlag = 1;
+    frame.separators = {{{x0, Y(-14)}, {X(kWidth), Y(-14)}}, {{X(kWidth), ys}, {x0, ys}}};
+    for (const TableFrame::Column& c : {TableFrame::Column{16.5, y0, ys}, {61.5, ys, y0}, {73.5, y0, ys},
+                                        {97.5, ys, y0}, {116.5, y0, yb}, {146.5, ys, y0}, {176.5, ys, y0}})
+        frame.columns.push_back({X(c.x), c.from, c.to});
     struct Heading {
         const char* text;
         double x, y, height;
@@ -113,10 +105,10 @@ void CRebarDrawing::DrawBarTable1() {
         {"根数", 101.5, -9.5, 5},  {"总长度", 122.5, -7.5, 5},  {"(m)", 127, -12.5, 3},
         {"总重量", 153, -7.5, 5},  {"(kg)", 156, -12.5, 3},     {"排架号", 180.8, -9.5, 5},
     };
-    for (const Heading& hd : headings) {
-        m_textHeight = hd.height * u;
-        Text2At(X(hd.x), Y(hd.y), hd.text);
-    }
+    for (const Heading& hd : headings) frame.headings.push_back({X(hd.x), Y(hd.y), hd.height * u, hd.text});
+    frame.headingTexts = TableFrame::Texts::Put2;
+    DrawTableFrame(*this, frame);
+    m_tableY = ys;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
     DiameterTotals totals(diameters);

@@ -14,13 +14,12 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 
 using platform::StrFormat;
-
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 
 // The rows of the sheet and the places of the bars, worked out once.
 struct SheetRows {
@@ -35,7 +34,7 @@ struct SheetRows {
 };
 
 // One bar of the schedule as its drawing needs it.
-struct Bar {
+struct SketchBar {
     std::string mark;    // the schedule mark
     std::string shown;   // the mark written on the drawing
     double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
@@ -45,17 +44,19 @@ struct Bar {
     double r = 0;        // bend radius 12d
 };
 
-class BarSketches {
+// The pen of the single-bar drawings: bars 0.7 units wide on "C", texts
+// through PutText with the angle set back to 0 after each.
+class BarSketches : public BarPen {
 public:
-    BarSketches(CRebarDrawing& dwg, const SheetRows& rows) : w(dwg), s(rows), u(rows.u) {}
+    BarSketches(CRebarDrawing& dwg, const SheetRows& rows)
+        : BarPen(dwg, {nullptr, "C", false, 0.7 * rows.u, true}), s(rows) {}
 
-    void Draw(const Bar& bar, bool auxiliary);
+    void Draw(const SketchBar& bar, bool auxiliary);
 
 private:
     // Texts through PutText at the current height and layer.
     void Text(double x, double y, const std::string& text, double rotation = 0) {
-        w.m_textAngle = rotation;
-        w.TextAt(x, y, text);
+        BarPen::Text(x, y, text, rotation);
         w.m_textAngle = 0;
     }
     // The text last put, written once more at another point.
@@ -65,60 +66,37 @@ private:
         Dim(x, y, value, rotation);
         Again(x2, y2, rotation);
     }
-    void Group(double x, double y, double a, double b, const Bar& bar) {
+    void Group(double x, double y, double a, double b, const SketchBar& bar) {
         Text(x, y, bar.shown);
         Text(x + a * u, y, StrFormat("Ф%.0lf", bar.d));
         Text(x + (a + b) * u, y, StrFormat("L=%.0lf", bar.single));
     }
-    void VerticalGroup(double x, double y, const Bar& bar, const std::string& mark) {
+    void VerticalGroup(double x, double y, const SketchBar& bar, const std::string& mark) {
         Text(x, y, mark, 90);
         Text(x, y + 9 * u, StrFormat("Ф%.0lf", bar.d), 90);
         Text(x, y + 19 * u, StrFormat("L=%.0lf", bar.single), 90);
     }
-    void Lines(std::initializer_list<std::pair<double, double>> points) {
-        const std::pair<double, double>* prev = nullptr;
-        for (const auto& p : points) {
-            if (prev) w.WriteLine(prev->first, prev->second, p.first, p.second, "X", 7);
-            prev = &p;
-        }
-    }
-    void Bar4(std::initializer_list<std::pair<double, double>> points) {
-        w.WritePolyline(points, 2, 0.7 * u, "C", 0);
-    }
-    // An arc polyline through the points, with the bulges set at the given vertices.
-    void ArcBar(std::initializer_list<std::pair<double, double>> points,
-                std::initializer_list<std::pair<int, double>> bulges, double width = -1, int colour = 0) {
-        int n = 0;
-        for (const auto& p : points) {
-            w.m_xs[n] = p.first;
-            w.m_ys[n] = p.second;
-            ++n;
-        }
-        for (const auto& b : bulges) w.m_bulges[b.first] = b.second;
-        w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, width < 0 ? 0.7 * u : width, "C", colour);
-    }
+    void Bar4(std::initializer_list<std::pair<double, double>> points) { Bar(points); }
 
-    void TopCornerFull(const Bar& b, double AY);
-    void TopCornerSingle(const Bar& b, double AX, double AY);
-    void BottomCornerFull(const Bar& b, double AY);
-    void BottomCornerSingle(const Bar& b, double AX, double AY);
-    void Straight(const Bar& b, double AY);
-    void HooksUp(const Bar& b, double AX, double AY);
-    void HooksDown(const Bar& b, double AY, bool bottom);
-    void Distribution(const Bar& b, double AX);
-    void Wall(const Bar& b, double AX, double AY);
-    void Cranked(const Bar& b, double AY, bool bottom, bool auxiliary);
-    void Haunch(const Bar& b);
-    void BottomHaunch(const Bar& b);
-    void TopCorner45(const Bar& b, int k);
-    void BottomCorner45(const Bar& b, int k);
+    void TopCornerFull(const SketchBar& b, double AY);
+    void TopCornerSingle(const SketchBar& b, double AX, double AY);
+    void BottomCornerFull(const SketchBar& b, double AY);
+    void BottomCornerSingle(const SketchBar& b, double AX, double AY);
+    void Straight(const SketchBar& b, double AY);
+    void HooksUp(const SketchBar& b, double AX, double AY);
+    void HooksDown(const SketchBar& b, double AY, bool bottom);
+    void Distribution(const SketchBar& b, double AX);
+    void Wall(const SketchBar& b, double AX, double AY);
+    void Cranked(const SketchBar& b, double AY, bool bottom, bool auxiliary);
+    void Haunch(const SketchBar& b);
+    void BottomHaunch(const SketchBar& b);
+    void TopCorner45(const SketchBar& b, int k);
+    void BottomCorner45(const SketchBar& b, int k);
 
-    CRebarDrawing& w;
     const SheetRows& s;
-    const double u;
 };
 
-void BarSketches::TopCornerFull(const Bar& b, double AY) {
+void BarSketches::TopCornerFull(const SketchBar& b, double AY) {
     const double x0 = s.x0, xR = s.xR, r = b.r;
     ArcBar({{x0 + b.d1, AY - r - b.d2}, {x0, AY - r - b.d2}, {x0, AY - r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY - r},
             {xR, AY - r - b.d2}, {xR - b.d1, AY - r - b.d2}},
@@ -138,7 +116,7 @@ void BarSketches::TopCornerFull(const Bar& b, double AY) {
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
 
-void BarSketches::TopCornerSingle(const Bar& b, double AX, double AY) {
+void BarSketches::TopCornerSingle(const SketchBar& b, double AX, double AY) {
     const double r = b.r;
     // The bend drawn as its chord.
     Bar4({{AX + b.d1, AY - r - b.d2}, {AX, AY - r - b.d2}, {AX, AY - r}, {AX + r, AY}, {AX + r + b.d3, AY},
@@ -154,7 +132,7 @@ void BarSketches::TopCornerSingle(const Bar& b, double AX, double AY) {
     Group(AX + r + 2 * u, AY - 10 * u, 9, 11, b);
 }
 
-void BarSketches::BottomCornerFull(const Bar& b, double AY) {
+void BarSketches::BottomCornerFull(const SketchBar& b, double AY) {
     const double x0 = s.x0, xR = s.xR, r = b.r;
     ArcBar({{x0 + b.d1, AY + r + b.d2}, {x0, AY + r + b.d2}, {x0, AY + r}, {x0 + r, AY}, {xR - r, AY}, {xR, AY + r},
             {xR, AY + r + b.d2}, {xR - b.d1, AY + r + b.d2}},
@@ -173,7 +151,7 @@ void BarSketches::BottomCornerFull(const Bar& b, double AY) {
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d3);
 }
 
-void BarSketches::BottomCornerSingle(const Bar& b, double AX, double AY) {
+void BarSketches::BottomCornerSingle(const SketchBar& b, double AX, double AY) {
     const double r = b.r;
     Bar4({{AX + b.d1, AY + r + b.d2}, {AX, AY + r + b.d2}, {AX, AY + r}, {AX + r, AY}, {AX + r + b.d3, AY},
           {AX + r + b.d3, AY + b.d1}});
@@ -188,7 +166,7 @@ void BarSketches::BottomCornerSingle(const Bar& b, double AX, double AY) {
     Group(AX + r + u, AY + r + 5 * u, 9, 11, b);
 }
 
-void BarSketches::Straight(const Bar& b, double AY) {
+void BarSketches::Straight(const SketchBar& b, double AY) {
     const double x0 = s.x0, xR = s.xR;
     Bar4({{x0, AY + b.d1}, {x0, AY}, {xR, AY}, {xR, AY + b.d1}});
     DimTwice(xR + 4.5 * u, AY - 2 * u, x0 - 1.5 * u, AY - 2 * u, b.d1, 90);
@@ -196,14 +174,14 @@ void BarSketches::Straight(const Bar& b, double AY) {
     Dim(s.xM - 5 * u, AY - 4.5 * u, b.d2);
 }
 
-void BarSketches::HooksUp(const Bar& b, double AX, double AY) {
+void BarSketches::HooksUp(const SketchBar& b, double AX, double AY) {
     Bar4({{AX, AY + b.d1}, {AX, AY}, {AX + b.d2, AY}, {AX + b.d2, AY + b.d1}});
     DimTwice(AX + b.d2 + 1.5 * u, AY, AX - 6.5 * u, AY, b.d1);
     Group(AX + b.d2 / 2 - 18 * u, AY - 4.5 * u, 9, 10, b);
     Dim(AX + b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
 }
 
-void BarSketches::HooksDown(const Bar& b, double AY, bool bottom) {
+void BarSketches::HooksDown(const SketchBar& b, double AY, bool bottom) {
     // Centred, but clear of the single corner bar drawn beside it.
     double AX = s.xM - b.d2 / 2;
     if (!bottom && w.AuxBarPresent(22)) {
@@ -223,7 +201,7 @@ void BarSketches::HooksDown(const Bar& b, double AY, bool bottom) {
     Dim(AX + b.d2 / 2 - 4 * u, AY - 4.5 * u, b.d2);
 }
 
-void BarSketches::Distribution(const Bar& b, double AX) {
+void BarSketches::Distribution(const SketchBar& b, double AX) {
     // Cut 30u above the section view; the length text still shows the whole bar.
     const double AY = s.yTop;
     const double yb = std::max(AY - b.d2, s.yS + 30 * u);
@@ -238,7 +216,7 @@ void BarSketches::Distribution(const Bar& b, double AX) {
     Dim(AX + 4.5 * u, AY - h - 6 * u, b.d2, 90);
 }
 
-void BarSketches::Wall(const Bar& b, double AX, double AY) {
+void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     if (!(b.mark == " N61" && b.d3 != 0)) {
         Bar4({{AX + b.d1, AY}, {AX, AY}, {AX, AY + b.d2}, {AX + b.d1, AY + b.d2}});
         DimTwice(AX - 3 * u, AY - 4.5 * u, AX - 3 * u, AY + b.d2 + 1.5 * u, b.d1);
@@ -264,7 +242,7 @@ void BarSketches::Wall(const Bar& b, double AX, double AY) {
 
 // A main or auxiliary bent bar of a slab: two 45-degree cranks between the
 // outer legs. The top form drops, the bottom form (its mirror) rises.
-void BarSketches::Cranked(const Bar& b, double AY, bool bottom, bool auxiliary) {
+void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxiliary) {
     const double x0 = s.x0, xR = s.xR, xM = s.xM, r = b.r;
     const double c1 = 0.707 * r, c2 = r - c1, sl = 0.707 * b.d3;
     const double V = 2 * c2 + sl, Hc = 2 * c1 + sl;
@@ -377,7 +355,7 @@ void BarSketches::Cranked(const Bar& b, double AY, bool bottom, bool auxiliary) 
     }
 }
 
-void BarSketches::Haunch(const Bar& b) {
+void BarSketches::Haunch(const SketchBar& b) {
     const double sn = std::sin(0.5236), cs = std::cos(0.5236);
     const double x7 = 0.1 * s.Lp > 20 * u ? s.x0 + 20 * u : s.x0 + 0.07 * s.Lp;
     const double y7 = s.yTop - 16 * u - (s.yTop - s.y1 - 20 * u - b.d2 * sn) / 3;
@@ -395,7 +373,7 @@ void BarSketches::Haunch(const Bar& b) {
     Dim(mx - 4 * u * cs + 2 * u * sn, my + 1.5 * u * cs + 4 * u * sn, b.d2, -30);
 }
 
-void BarSketches::BottomHaunch(const Bar& b) {
+void BarSketches::BottomHaunch(const SketchBar& b) {
     const double AX = s.x0 + std::max(0.12 * s.Lp, 14 * u);
     const double AY = s.yB + 3 * u + (s.y3 - s.yB - 0.707 * b.d2) / 2;
     const double p2x = AX + 0.707 * b.d2, p2y = AY + 0.707 * b.d2;
@@ -409,7 +387,7 @@ void BarSketches::BottomHaunch(const Bar& b) {
     Dim(mx - 5 * u, my - 1.5 * u, b.d2, 45);
 }
 
-void BarSketches::TopCorner45(const Bar& b, int k) {
+void BarSketches::TopCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.9 * s.Lp - k * p;
     const double AY = s.longFrame ? s.yTop - 20 * u - s.g / 4 : s.yTop - 15 * u;
@@ -423,7 +401,7 @@ void BarSketches::TopCorner45(const Bar& b, int k) {
     Dim(mx - 4 * u, my - 2 * u, b.d2, 45);
 }
 
-void BarSketches::BottomCorner45(const Bar& b, int k) {
+void BarSketches::BottomCorner45(const SketchBar& b, int k) {
     const double p = std::max(0.13 * s.Lp, 18 * u);
     const double AX = s.x0 + 0.86 * s.Lp - k * p;
     const double AY = s.yB + 18 * u;
@@ -440,7 +418,7 @@ void BarSketches::BottomCorner45(const Bar& b, int k) {
 // The number of a corner bar within its family: N8 to N11 (from 8), N13 to N15 (from 13).
 int MarkNumber(const std::string& mark) { return std::atoi(mark.c_str() + mark.find('N') + 1); }
 
-void BarSketches::Draw(const Bar& b, bool auxiliary) {
+void BarSketches::Draw(const SketchBar& b, bool auxiliary) {
     const std::string& m = b.mark;
     if (!auxiliary) {
         if (m == "N16" || m == "N17" || m == "N18") return;   // stirrups: the stirrup detail shows them
@@ -472,8 +450,8 @@ void BarSketches::Draw(const Bar& b, bool auxiliary) {
     return TopCornerFull(b, s.yTop);
 }
 
-Bar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
-    Bar b;
+SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
+    SketchBar b;
     b.mark = row.mark;
     b.shown = shown;
     b.d1 = row.dims[0];

@@ -1,4 +1,7 @@
-// The general notes of the single-span structure drawing.
+// The general notes of the single-span structure drawing, clear of the
+// frame section.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "platform/format.h"
@@ -38,10 +41,6 @@ void CRebarDrawing::DrawNotes1() {
     } else {
         X = L + 68.2 * u, Y = 163 * u, hx = X + 20 * u, hy = Y + 10 * u;
     }
-    m_anchorX = X;
-    m_anchorY = Y;
-    m_textHeight = 7 * u;
-    Text2At(hx, hy, "附注");
 
     const char* skew = m_slabLayout == "Z0" ? "" : "斜";
     std::vector<Note> notes = {
@@ -67,24 +66,59 @@ void CRebarDrawing::DrawNotes1() {
                          6.4});
     }
 
-    double y = Y + 6 * u;
-    for (const Note& note : notes) {
-        if (*note.number == '\0') {
-            m_textHeight = 3.8 * u;
-            Text2At(X, y, note.lines.front());
+    // Walks the notes as they are written: `put` receives each text with
+    // its point and height.
+    auto walk = [&](double X0, auto&& put) {
+        double y = Y + 6 * u;
+        for (const Note& note : notes) {
+            if (*note.number == '\0') {
+                put(X0, y, 3.8 * u, note.lines.front(), true);
+                y -= 6 * u;
+                continue;
+            }
+            put(note.number[0] == '1' && note.number[1] == '\0' ? X0 + u : X0, y, 3.8 * u, note.number, false);
+            y -= 0.4 * u;
+            put(X0 + 4 * u, y, 4.6 * u, ".", false);
+            put(X0 + 6 * u, y, 4.6 * u, note.lines.front(), true);
+            for (size_t i = 1; i < note.lines.size(); ++i) {
+                y -= note.lineStep * u;
+                put(X0 + 6 * u, y, 4.6 * u, note.lines[i], true);
+            }
             y -= 6 * u;
-            continue;
         }
-        m_textHeight = 3.8 * u;
-        TextAt(note.number[0] == '1' && note.number[1] == '\0' ? X + u : X, y, note.number);
-        y -= 0.4 * u;
-        m_textHeight = 4.6 * u;
-        TextAt(X + 4 * u, y, ".");
-        Text2At(X + 6 * u, y, note.lines.front());
-        for (size_t i = 1; i < note.lines.size(); ++i) {
-            y -= note.lineStep * u;
-            Text2At(X + 6 * u, y, note.lines[i]);
+    };
+
+    // The frame section and the single-bar drawings fill the sheet's left
+    // part up to the section's right side (as the section step left it) and,
+    // on long spans, the cranked wall bar N6' standing 39 units right of it
+    // with its crank, radii and labels. On the tall sheet the usual place of
+    // the notes for layouts other than "ZH" lies in that part, over the
+    // section and the bars; there the block stands right of it and under the
+    // longitudinal-bar sketch, which stands above that place.
+    if (tall && !squareToFrame) {
+        double x0 = hx, y1 = hy + 7 * u;
+        walk(X, [&](double x, double y, double h, const std::string&, bool) {
+            x0 = std::min(x0, x);
+            y1 = std::max(y1, y + h);
+        });
+        const double gap = 2 * u;
+        const double leftPart = m_refX + 70 * u;
+        const double sketchBottom = (220 - 66.5) * u;
+        if (x0 < leftPart + gap) {
+            const double dx = leftPart + gap - x0, dy = std::min(0.0, sketchBottom - gap - y1);
+            X += dx, hx += dx;
+            Y += dy, hy += dy;
         }
-        y -= 6 * u;
     }
+    m_anchorX = X;
+    m_anchorY = Y;
+    m_textHeight = 7 * u;
+    Text2At(hx, hy, "附注");
+    walk(X, [&](double x, double y, double h, const std::string& t, bool second) {
+        m_textHeight = h;
+        if (second)
+            Text2At(x, y, t);
+        else
+            TextAt(x, y, t);
+    });
 }

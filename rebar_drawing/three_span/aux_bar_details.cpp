@@ -9,7 +9,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/three_span/bar_detail_pen.h"
+#include "rebar_drawing/three_span/detail_bar.h"
 
 namespace {
 using platform::StrFormat;
@@ -18,7 +18,7 @@ constexpr double kQuarterBulge = 0.414214;
 
 // G28: the top corner bar of the outer wall, its leg hanging down the wall.
 void CRebarDrawing::DrawBarDetail3_G28() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(12);
@@ -42,7 +42,7 @@ void CRebarDrawing::DrawBarDetail3_G28() {
 
 // G33: G28 turned upward, the bottom corner bar of the outer wall.
 void CRebarDrawing::DrawBarDetail3_G33() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(17);
@@ -67,13 +67,13 @@ void CRebarDrawing::DrawBarDetail3_G33() {
 // The straight auxiliary bars: G29 and G34 in the edge span's middle (hooks
 // up and down), G32 and G37 halved at the centre line.
 void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     const double xg = 0.5 * m_edgeClearSpan + xA + m_H1 - 0.5 * dm[2];
     if (m_barMark == "G29") {
         const double Y = p.Layout(13) == p.Layout(12) ? p.Layout(12) + 6 * s : p.Layout(13);
-        p.Pline({{xg, Y + dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y + dm[1]}});
+        p.Bar({{xg, Y + dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y + dm[1]}});
         p.Text(xg + dm[2] + 1.5 * s, Y, p.t[1]);
         p.Text(xg - 7 * s, Y, p.t[1]);
         p.MarkLine(xg + 0.5 * dm[2] - 16 * s, Y - 4 * s, m_shownMark);
@@ -84,20 +84,20 @@ void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
             Y = p.Layout(12) + 6 * s;
         else if (Y == p.Layout(17))
             Y = p.Layout(17) + 6 * s;
-        p.Pline({{xg, Y - dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y - dm[1]}});
+        p.Bar({{xg, Y - dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y - dm[1]}});
         p.Text(xg + dm[2] + 1.5 * s, Y - dm[1], p.t[1]);
         p.Text(xg - 7 * s, Y - dm[1], p.t[1]);
         p.MarkLine(xg + 0.5 * dm[2] - 16 * s, Y + 1.5 * s, m_shownMark);
         p.Text(xg + 0.5 * dm[2] - 4 * s, Y - 4 * s, p.t[2]);
     } else if (m_barMark == "G32") {
         const double Y = p.Layout(16);
-        p.Pline({{xC - 0.5 * dm[2], Y + dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
+        p.Bar({{xC - 0.5 * dm[2], Y + dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
         p.Text(xC - 0.5 * dm[2] - 7 * s, Y, p.t[1]);
         p.MarkLine(xC - 0.25 * dm[2] - 16 * s, Y - 4 * s, m_shownMark);
         p.Text(xC - 0.25 * dm[2] - 6 * s, Y + 1.5 * s, p.t[2] + "/2");
     } else {
         const double Y = p.Layout(21);
-        p.Pline({{xC - 0.5 * dm[2], Y - dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
+        p.Bar({{xC - 0.5 * dm[2], Y - dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
         p.Text(xC - 0.5 * dm[2] - 7 * s, Y - dm[1], p.t[1]);
         p.MarkLine(xC - 0.25 * dm[2] - 16 * s, Y + 1.5 * s, m_shownMark);
         p.Text(xC - 0.25 * dm[2] - 6 * s, Y - 4 * s, p.t[2] + "/2");
@@ -107,7 +107,7 @@ void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
 // G30 and G31: top-slab bars raised over the first middle wall between two
 // bend groups; G30 runs on the outer bar layer, G31 one layer distance inside.
 void CRebarDrawing::DrawBarDetail3_G30G31() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
@@ -169,7 +169,7 @@ void CRebarDrawing::DrawBarDetail3_G30G31() {
 // G35 and G36: bottom-slab bars lowered about the first middle wall, the
 // mirror image of G30 and G31.
 void CRebarDrawing::DrawBarDetail3_G35G36() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
@@ -236,14 +236,14 @@ void CRebarDrawing::DrawBarDetail3_G35G36() {
 // G38 to G41: the auxiliary bars of the outer and middle walls, upright
 // beside the section view.
 void CRebarDrawing::DrawBarDetail3_G38to41() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s;
     const double* dm = p.dim;
     const int k = m_barMark == "G39" ? 24 : m_barMark == "G40" ? 25 : m_barMark == "G41" ? 26 : 23;
     const double x = p.Layout(k);
     // G41 stands on the section view's bottom when all four wall bars are drawn.
     const double Y = k == 26 && p.Layout(27) > 0 ? dm[2] + p.Layout(27) : p.Layout(1);
-    p.Pline({{x + dm[1], Y}, {x, Y}, {x, Y - dm[2]}, {x + dm[1], Y - dm[2]}});
+    p.Bar({{x + dm[1], Y}, {x, Y}, {x, Y - dm[2]}, {x + dm[1], Y - dm[2]}});
     p.Text(x - 2 * s, Y - dm[2] - 4 * s, p.t[1]);
     p.Text(x - 2 * s, Y + 1.5 * s, p.t[1]);
     p.Text(x + 4 * s, Y - 0.5 * dm[2] - 16 * s, m_shownMark, 90);
@@ -254,13 +254,13 @@ void CRebarDrawing::DrawBarDetail3_G38to41() {
 // G42 to G45: the short auxiliary bars of the middle walls under the top
 // haunches and over the bottom fillets, upright with their hooks to the left.
 void CRebarDrawing::DrawBarDetail3_G42to45() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s;
     const double* dm = p.dim;
     const int k = m_barMark == "G43" ? 29 : m_barMark == "G44" ? 30 : m_barMark == "G45" ? 31 : 28;
     const double x = p.Layout(k);
     const double Y = p.Layout(2) == 20 * s ? 20 * s - dm[2] : 20 * s;
-    p.Pline({{x - dm[1], Y}, {x, Y}, {x, Y + dm[2]}, {x - dm[1], Y + dm[2]}});
+    p.Bar({{x - dm[1], Y}, {x, Y}, {x, Y + dm[2]}, {x - dm[1], Y + dm[2]}});
     p.Text(x - dm[1] + s, Y + dm[2] + 1.5 * s, p.t[1], 90);
     p.Text(x - 6 * s, Y - 4 * s, p.t[1]);
     p.Text(x + 4 * s, Y + 0.5 * dm[2] - 16 * s, m_shownMark, 90);

@@ -15,7 +15,9 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
+#include "rebar_drawing/three_span/notes_place.h"
 
 namespace {
 
@@ -42,10 +44,22 @@ bool OnEvenRacks(int n) { return n == 31 || n == 36 || n == 39 || n == 41 || n =
 
 }  // namespace
 
-double CRebarDrawing::QuantityTableRaise3() const {
+double ThreeSpanTableHeight(const CRebarDrawing& d) {
     // The header, main and closing rows take 284 units, each diameter and
     // auxiliary row 9.
-    return QuantityTableRaise(552, 9.0 * (m_diameterListCount + m_auxLineCount + 1) + 275);
+    return 9.0 * (d.m_diameterListCount + d.m_auxLineCount + 1) + 275;
+}
+
+double ThreeSpanTitleRaise(const CRebarDrawing& d) {
+    return CRebarDrawing::QuantityTableRaise(552, ThreeSpanTableHeight(d));
+}
+
+double CRebarDrawing::QuantityTableRaise3() const {
+    // Clear of the title block, and high enough for the notes when they
+    // stand under the table. The notes step finds the first row of the
+    // single-bar sheet 48 units under the sheet's top (594 units).
+    const double raise = ThreeSpanTitleRaise(*this);
+    return raise + PlaceThreeSpanNotes(*this, (594 - 48) * m_scale, raise).tableRaise;
 }
 
 void CRebarDrawing::DrawBarTable3() {
@@ -73,37 +87,27 @@ void CRebarDrawing::DrawBarTable3() {
         TextAt(x, y, t);
     };
 
-    // Title on the layer the bar racks left.
+    // Title on the layer the bar racks left, then the table on "C". The
+    // double underline runs under the whole title, also the longer one of
+    // the per-metre table.
     const bool perMetre = m_countMode == "MI";
-    text(X + 78 * s, Y + 15 * s, 7, "钢筋数量表");
-    text(X + 115 * s, Y + 15 * s, 7, "(");
-    if (perMetre) {
-        text(X + 120 * s, Y + 15 * s, 7, "每延米");
-        text(X + 148 * s, Y + 15 * s, 7, ")");
-    } else {
-        text(X + 118 * s, Y + 15 * s, 7, "全桥");
-        text(X + 133 * s, Y + 15 * s, 7, ")");
-    }
-    m_layer = "C";
-    const double width = 0.6 * s;
-    // The double underline runs under the whole title, also the longer one
-    // of the per-metre table.
+    TableFrame frame;
+    frame.title = {{X + 78 * s, Y + 15 * s, 7 * s, "钢筋数量表"}, {X + 115 * s, Y + 15 * s, 7 * s, "("}};
+    if (perMetre)
+        frame.title.insert(frame.title.end(), {{X + 120 * s, Y + 15 * s, 7 * s, "每延米"},
+                                               {X + 148 * s, Y + 15 * s, 7 * s, ")"}});
+    else
+        frame.title.insert(frame.title.end(), {{X + 118 * s, Y + 15 * s, 7 * s, "全桥"},
+                                               {X + 133 * s, Y + 15 * s, 7 * s, ")"}});
+    frame.penToFrameWidth = false;
+    frame.frameWidth = frame.underlineWidth = 0.6 * s;
     const double end = perMetre ? 156 : 141;
-    WritePolyline({{X + 74 * s, Y + 13 * s}, {X + end * s, Y + 13 * s}}, 2, width, "C", 0);
-    WriteLine(X + (end - 2) * s, Y + 11 * s, X + 76 * s, Y + 11 * s, "X", 7);
-
-    // Frame and header line.
-    WritePolyline({{X, Y}, {X, B}, {X + W, B}, {X + W, Y}, {X, Y}}, 2, width, "C", 0);
-    WritePolyline({{X, Y - 14 * s}, {X + W, Y - 14 * s}}, 2, width, "C", 0);
-    m_tableY = B;
-    m_fileName = "3TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", B);
-        m_file.Close();
-    }
-    m_tableY = Bs;
-    WritePolyline({{X + W, Bs}, {X, Bs}}, 2, width, "C", 0);
-
+    frame.underline = {{X + 74 * s, Y + 13 * s}, {X + end * s, Y + 13 * s}};
+    frame.ruleFrom = {X + (end - 2) * s, Y + 11 * s};
+    frame.ruleTo = {X + 76 * s, Y + 11 * s};
+    // Frame, header line and the top of the summary block.
+    frame.outline = {{X, Y}, {X, B}, {X + W, B}, {X + W, Y}, {X, Y}};
+    frame.separators = {{{X, Y - 14 * s}, {X + W, Y - 14 * s}}, {{X + W, Bs}, {X, Bs}}};
     // Column lines, each measured from the one before; only the line before
     // the total length runs through the summary block.
     struct Column {
@@ -114,7 +118,7 @@ void CRebarDrawing::DrawBarTable3() {
     for (const Column& c : {Column{16.5, false}, Column{45, false}, Column{12, false}, Column{24, false},
                             Column{19 + 4 * w1, true}, Column{30 + 4 * w2, false}, Column{34, false}}) {
         cx += c.step * s;
-        WriteLine(cx, Y, cx, c.toBottom ? B : Bs, "X", 7);
+        frame.columns.push_back({cx, Y, c.toBottom ? B : Bs});
     }
 
     struct Heading {
@@ -127,7 +131,14 @@ void CRebarDrawing::DrawBarTable3() {
         {"根数", 101.5, -9.5, 5},   {"总长度", 122.5, -7.5, 5}, {"(M)", 125.5 + 4 * w1 + (w2 == 1 ? 2 : 0), -12.5, 3},
         {"总重量", 153, -7.5, 5},   {"( kg )", 154, -12.5, 3},  {"排架号", 190, -9.5, 5},
     };
-    for (const Heading& hd : headings) text(X + hd.x * s, Y + hd.y * s, hd.height, hd.text);
+    for (const Heading& hd : headings) frame.headings.push_back({X + hd.x * s, Y + hd.y * s, hd.height * s, hd.text});
+    DrawTableFrame(*this, frame);
+    m_fileName = "3TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", B);
+        m_file.Close();
+    }
+    m_tableY = Bs;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
     DiameterTotals totals(diameters);

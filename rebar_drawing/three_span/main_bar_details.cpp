@@ -8,7 +8,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/three_span/bar_detail_pen.h"
+#include "rebar_drawing/three_span/detail_bar.h"
 
 namespace {
 using platform::StrFormat;
@@ -21,7 +21,7 @@ constexpr double kQuarterBulge = 0.414214;
 void CRebarDrawing::DrawBarDetail3_N1N2() {
     m_plineWidth = 0.7 * m_scale;
     m_textAngle = 0;
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     if (m_barMark == " N1") {
@@ -42,7 +42,7 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
         p.Text(xA + 0.35 * dm[3], Y + 1.5 * s, p.t[3] + "/2");
     } else {
         const double Y = p.Layout(8);
-        p.Pline({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
+        p.Bar({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
         p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
         p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * s, m_barMark);
         p.Text(xA + 0.32 * dm[2], Y + 1.5 * s, p.t[2] + "/2");
@@ -52,7 +52,7 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
 // N3: a top-slab bar that drops over the edge-span haunch at the outer
 // wall, rises again, and drops over the middle-span haunch of the middle wall.
 void CRebarDrawing::DrawBarDetail3_N3() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -112,7 +112,7 @@ void CRebarDrawing::DrawBarDetail3_N3() {
 // N4: a bottom-slab bar that rises over the fillet at the outer wall, drops
 // before the middle wall and rises again over the middle span's fillet.
 void CRebarDrawing::DrawBarDetail3_N4() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -164,7 +164,7 @@ void CRebarDrawing::DrawBarDetail3_N4() {
 
 // N5: a top-slab bar raised over the middle wall between two bend groups.
 void CRebarDrawing::DrawBarDetail3_N5() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -209,7 +209,7 @@ void CRebarDrawing::DrawBarDetail3_N5() {
 // N6: a bottom-slab bar hooked up into the outer wall that rises over the
 // middle span's fillet beyond the middle wall.
 void CRebarDrawing::DrawBarDetail3_N6() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -242,7 +242,7 @@ void CRebarDrawing::DrawBarDetail3_N6() {
 // N7: a top-slab bar hooked down into the outer wall that drops over the
 // middle span's haunch beyond the middle wall.
 void CRebarDrawing::DrawBarDetail3_N7() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     p.BendGroups();
     const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;

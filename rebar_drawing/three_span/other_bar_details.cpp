@@ -11,7 +11,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/three_span/bar_detail_pen.h"
+#include "rebar_drawing/three_span/detail_bar.h"
 
 namespace {
 using platform::StrFormat;
@@ -24,7 +24,7 @@ constexpr double kToDegrees = 57.29564553093965;
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
 // the straight vertical bar, drawn upright beside the section view.
 void CRebarDrawing::DrawBarDetail3_N8N9() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     if (m_barMark == " N8") {
@@ -46,7 +46,7 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
     } else {
         m_shownMark = "N9";
         const double x9 = p.Layout(22), Y = p.Layout(1);
-        p.Pline({{x9 + dm[1], Y}, {x9, Y}, {x9, Y - dm[2]}, {x9 + dm[1], Y - dm[2]}});
+        p.Bar({{x9 + dm[1], Y}, {x9, Y}, {x9, Y - dm[2]}, {x9 + dm[1], Y - dm[2]}});
         p.Text(x9 - 2 * s, Y - dm[2] - 4 * s, p.t[1]);
         p.Text(x9 - 2 * s, Y + 1.5 * s, p.t[1]);
         p.Text(x9 + 4 * s, Y - 0.5 * dm[2] - 16 * s, m_shownMark, 90);
@@ -58,7 +58,7 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
 // N9': the vertical bar of the outer wall whose ends bend into the slabs,
 // a bracket open to the right.
 void CRebarDrawing::DrawBarDetail3_N91() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R;
     const double* dm = p.dim;
     const double x = 60 * s, Y4 = p.Layout(4);
@@ -99,7 +99,7 @@ void CRebarDrawing::DrawBarDetail3_N91() {
 // N10: the haunch bar over a middle wall, its legs at the edge-span and the
 // middle-span haunch slopes, joined by one bend through both angles.
 void CRebarDrawing::DrawBarDetail3_N10() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, xA = p.xA, L = m_L;
     const double* dm = p.dim;
     const double ae = m_edgeHaunchAngle, am = m_middleHaunchAngle;
@@ -152,7 +152,7 @@ void CRebarDrawing::DrawBarDetail3_N10() {
 // N11: the bottom haunch bar over a middle wall: 45-degree legs up the two
 // fillets and the straight part across the wall.
 void CRebarDrawing::DrawBarDetail3_N11() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, R = p.R, b = p.b, xA = p.xA;
     const double* dm = p.dim;
     const double k = R - 0.707 * R, e2 = 0.707 * dm[2], h = 0.707 * dm[1];
@@ -213,13 +213,13 @@ void CRebarDrawing::DrawBarDetail3_N11() {
 // N12: the top haunch bar at the outer wall, drawn at 36 degrees right of
 // the centre line.
 void CRebarDrawing::DrawBarDetail3_N12() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s;
     const double* dm = p.dim;
     const double psi = 0.62832, cp = std::cos(psi), sp = std::sin(psi);
     const double xN = p.xC + 12 * s, yN = p.Layout(11) + 8 * s + dm[2] * sp;
     const double lx = xN - dm[2] * cp - dm[1] * sp, ly = yN - dm[2] * sp + dm[1] * cp;
-    p.Pline({{xN - dm[1] * sp, yN + dm[1] * cp}, {xN, yN}, {xN - dm[2] * cp, yN - dm[2] * sp}, {lx, ly}});
+    p.Bar({{xN - dm[1] * sp, yN + dm[1] * cp}, {xN, yN}, {xN - dm[2] * cp, yN - dm[2] * sp}, {lx, ly}});
     p.Text(lx - 6 * s, ly - 3 * s, p.t[1]);
     p.Text(xN + 1.5 * s, yN, p.t[1]);
     const double deg = psi * kToDegrees;
@@ -233,7 +233,7 @@ void CRebarDrawing::DrawBarDetail3_N12() {
 // N13: the 45-degree haunch bar of the bottom outer corner; N14 to N17: the
 // corner bars across the top haunch bar, one step apart from right to left.
 void CRebarDrawing::DrawBarDetail3_N13to17() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s, L = m_L;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
@@ -243,7 +243,7 @@ void CRebarDrawing::DrawBarDetail3_N13to17() {
         const double y = 0.5 * (Y4 - Y5 - e2) + Y5 - s + 0.5 * Y3;
         m_detailX13 = x;
         const double lx = x - e2 + h, ly = y + e2 + h;
-        p.Pline({{x + h, y + h}, {x, y}, {x - e2, y + e2}, {lx, ly}});
+        p.Bar({{x + h, y + h}, {x, y}, {x - e2, y + e2}, {lx, ly}});
         p.Text(lx - 3 * s, ly + s, p.t[1]);
         p.Text(x + 2 * s, y, p.t[1]);
         const double mx = x - 0.5 * e2 - 14 * s, my = y + 0.5 * e2 + 8.5 * s;
@@ -256,7 +256,7 @@ void CRebarDrawing::DrawBarDetail3_N13to17() {
     const int k = m_barMark == "N15" ? 1 : m_barMark == "N16" ? 2 : m_barMark == "N17" ? 3 : 0;
     const double x = 16 * s + m_detailX5 - 0.04 * L - k * step;
     const double y = Y5 - 12 * s - 0.5 * Y3;
-    p.Pline({{x - h, y + h}, {x, y}, {x - e2, y - e2}, {x - e2 - h, y - e2 + h}});
+    p.Bar({{x - h, y + h}, {x, y}, {x - e2, y - e2}, {x - e2 - h, y - e2 + h}});
     p.Text(x - e2 - 5 * s, y - e2 - 5 * s, p.t[1], 45);
     p.Text(x + 1.4 * s, y + 1.4 * s, p.t[1], 45);
     p.Text(x - 0.5 * e2 - 1.5 * s, y - 0.5 * e2 - 7.5 * s, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), 45);
@@ -266,7 +266,7 @@ void CRebarDrawing::DrawBarDetail3_N13to17() {
 // N18 to N20: the corner bars across the bottom haunch bar N13, one step
 // apart from left to right.
 void CRebarDrawing::DrawBarDetail3_N18to20() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
@@ -274,7 +274,7 @@ void CRebarDrawing::DrawBarDetail3_N18to20() {
     const int k = m_barMark == "N19" ? 1 : m_barMark == "N20" ? 2 : 0;
     const double x = m_detailX13 + 0.5 * step + 4 * s + k * step;
     const double y = p.Layout(4) - 16 * s - 0.5 * p.Layout(3);
-    p.Pline({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
+    p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
     p.Text(x + e2 + 1.4 * s, y - e2 - 1.4 * s, p.t[1], -45);
     p.Text(x - 4.5 * s, y + 4.5 * s, p.t[1], -45);
     p.Text(x + 0.5 * e2 - 7.5 * s, y - 0.5 * e2 + 1.5 * s, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), -45);
@@ -285,13 +285,13 @@ void CRebarDrawing::DrawBarDetail3_N18to20() {
 // left of the frame; a bar longer than the sheet's rows is cut at the
 // lowest row while its label keeps the whole length.
 void CRebarDrawing::DrawBarDetail3_N25to27() {
-    BarDetailPen p(*this);
+    DetailBar3 p(*this);
     const double s = p.s;
     const double* dm = p.dim;
     const double x = m_barMark == "N25" ? 43 * s - 11.6 * s : m_barMark == "N26" ? 60 * s - 20 * s : 77 * s - 28.3 * s;
     const double Y4 = p.Layout(4);
     const double yb = std::max(Y4 - dm[2], p.Layout(11));
-    p.Pline({{x - dm[1], Y4}, {x, Y4}, {x, yb}, {x - dm[1], yb}});
+    p.Bar({{x - dm[1], Y4}, {x, Y4}, {x, yb}, {x - dm[1], yb}});
     p.Text(x - dm[1] - 2 * s, yb - 4 * s, p.t[1]);
     p.Text(x - dm[1] - 2 * s, Y4 + 1.5 * s, p.t[1]);
     const double ym = Y4 - 0.5 * (Y4 - yb);

@@ -10,6 +10,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
@@ -18,28 +19,17 @@ namespace {
 
 using platform::StrFormat;
 
-class SectionPen {
+// The section's pen: dots and ties on the current layer; a label is a
+// leader from the anchor to the knee, a run along the text and the text.
+class SectionPen : public BarPen {
 public:
-    SectionPen(CRebarDrawing& dwg, double u) : w(dwg), u(u) {}
+    explicit SectionPen(CRebarDrawing& dwg) : BarPen(dwg) {}
 
-    // A distribution bar seen end-on.
-    void Dot(double x, double y) {
-        g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u, w.m_layer, 7);
-        g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u - 0.12 * u, w.m_layer, 7);
+    void Tie(double x1, double y1, double x2, double y2) const { Bar({{x1, y1}, {x2, y2}}); }
+    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+               const std::string& text) const {
+        Leader({ax, ay}, {kx, ky}, {kx + run, ky}, {tx, ty}, text);
     }
-    void Tie(double x1, double y1, double x2, double y2) {
-        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, w.m_plineWidth, w.m_layer, 0);
-    }
-    // A leader from the anchor to the knee, a run along the text and the text.
-    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty, const std::string& text) {
-        w.WriteLine(ax, ay, kx, ky, "X", 7);
-        w.WriteLine(kx, ky, kx + run, ky, "X", 7);
-        w.TextAt(tx, ty, text);
-    }
-
-private:
-    CRebarDrawing& w;
-    const double u;
 };
 
 double CrossX(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
@@ -59,7 +49,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     const double yT = c.yT, yTi = c.yTi, yB = c.yB, yBi = c.yBi;
     const double k1 = c.k1, k2 = c.k2;
     const double* q = c.q;
-    SectionPen pen(dwg, u);
+    SectionPen pen(dwg);
     dwg.m_layer = "C";
     dwg.m_textHeight = 2.5 * u;
     dwg.m_textAngle = 0;

@@ -8,34 +8,41 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     const double S = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
     m_textAngle = 0;
-    m_textHeight = 6.5 * S;
-    Text2At(X0 + 76 * S, Y0 + 14 * S, "短钢筋计算表");
-    m_plineWidth = 0.6 * S;
-    WritePolyline({{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}}, 0, 0.6 * S, "C", 2);
-    WriteLine(X0 + 80 * S, Y0 + 12 * S, X0 + 112 * S, Y0 + 12 * S, "C", 2);
-
     // Five rows, and one more for every face part without long bars.
     double bottom = Y0 - 100 * S;
     for (double reach : {m_topEdgeLongBarReach, m_topMiddleLongBarReach, m_bottomEdgeLongBarReach,
                          m_bottomMiddleLongBarReach})
         if (reach < threshold) bottom -= 18 * S;
-    m_tableY = bottom;
-    WritePolyline({{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}}, 1, 0.6 * S, "C", 2);
-    WritePolyline({{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}, 0, 0.6 * S, "C", 2);
-    WriteLine(X0 + 30 * S, Y0, X0 + 30 * S, bottom, "C", 2);
-    WriteLine(X0 + 150 * S, bottom, X0 + 150 * S, Y0, "C", 2);
-
-    m_textHeight = 5 * S;
-    Text2At(X0 + 4.5 * S, Y0 - 7.5 * S, "钢筋编号");
-    Text2At(X0 + 61.5 * S, Y0 - 7.5 * S, "根数及长度计算");
-    Text2At(X0 + 164 * S, Y0 - 7.5 * S, "备注");
+    // The table on the layer the step before left, in colour 2.
+    TableFrame frame;
+    frame.title = {{X0 + 76 * S, Y0 + 14 * S, 6.5 * S, "短钢筋计算表"}};
+    frame.titleTexts = frame.headingTexts = TableFrame::Texts::Put2;
+    frame.layerToC = false;
+    frame.frameWidth = frame.underlineWidth = 0.6 * S;
+    frame.underline = {{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}};
+    frame.underlineFlag = 0;
+    frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour = 2;
+    frame.lineLayer = "C";
+    frame.ruleFrom = {X0 + 80 * S, Y0 + 12 * S};
+    frame.ruleTo = {X0 + 112 * S, Y0 + 12 * S};
+    frame.outline = {{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}};
+    frame.outlineFlag = 1;
+    frame.separators = {{{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}};
+    frame.separatorFlag = 0;
+    frame.columns = {{X0 + 30 * S, Y0, bottom}, {X0 + 150 * S, bottom, Y0}};
     // The first row covers both outer faces.
-    Text2At(X0 + 155 * S, m_shortTableRowTop - 7 * S, "顶板顶面");
-    Text2At(X0 + 177 * S, m_shortTableRowTop - 7 * S, "底板底面");
+    frame.headings = {{X0 + 4.5 * S, Y0 - 7.5 * S, 5 * S, "钢筋编号"},
+                      {X0 + 61.5 * S, Y0 - 7.5 * S, 5 * S, "根数及长度计算"},
+                      {X0 + 164 * S, Y0 - 7.5 * S, 5 * S, "备注"},
+                      {X0 + 155 * S, m_shortTableRowTop - 7 * S, 5 * S, "顶板顶面"},
+                      {X0 + 177 * S, m_shortTableRowTop - 7 * S, 5 * S, "底板底面"}};
+    DrawTableFrame(*this, frame);
+    m_tableY = bottom;
     DrawShortBarRow3(mark);
 }
 

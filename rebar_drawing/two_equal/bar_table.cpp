@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
@@ -74,39 +75,27 @@ void CRebarDrawing::DrawBarTable2() {
         TextAt(x, y, t);
     };
 
-    // Title on the layer the step before left, then the table on "C".
+    // Title on the layer the step before left, then the table on "C". Frame:
+    // a 14u header, 27 main rows and na auxiliary rows above the separator,
+    // nd diameter rows and two closing rows below it.
     m_textAngle = 0;
     const bool perMetre = m_countMode == "MI";
-    text(X(68), Y(12), 7, "钢筋数量表(");
-    text(X(109), Y(12), 7, perMetre ? "每延米)" : "全桥)");
-    m_layer = "C";
-    m_plineWidth = 0.75 * u;
-    WritePolyline({{X(66), Y(10)}, {X(133), Y(10)}}, 2, m_plineWidth, "C", 0);
-    WriteLine(X(68), Y(8), X(131), Y(8), "X", 7);
-
-    // Frame: a 14u header, 27 main rows and na auxiliary rows above the
-    // separator, nd diameter rows and two closing rows below it.
     const int nd = m_diameterListCount;
     const int na = m_auxLineCount;
     const double yb = y0 - (10 * (nd + na) + 304) * u;
-    WritePolyline({{x0, y0}, {x0, yb}, {x0 + W, yb}, {x0 + W, y0}, {x0, y0}}, 2, m_plineWidth, "C", 0);
-    m_fileName = StrFormat("%dTYN.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", yb);
-        m_file.Close();
-    }
     const double ys = yb + (nd + 2) * 10 * u;
-    WritePolyline({{x0, Y(-14)}, {x0 + W, Y(-14)}}, 2, m_plineWidth, "C", 0);
-    WritePolyline({{x0 + W, ys}, {x0, ys}}, 2, m_plineWidth, "C", 0);
-    m_tableY = ys;
-
-    struct Column {
-        double x, from, to;
-    };
-    for (const Column& c : {Column{16.5, y0, ys}, Column{61.5, ys, y0}, Column{73.5, y0, ys}, Column{97.5, ys, y0},
-                            Column{116.5 + 4 * f1, y0, yb}, Column{146.5 + widened, ys, y0},
-                            Column{176.5 + widened, ys, y0}})
-        WriteLine(X(c.x), c.from, X(c.x), c.to, "X", 7);
+    TableFrame frame;
+    frame.title = {{X(68), Y(12), 7 * u, "钢筋数量表("}, {X(109), Y(12), 7 * u, perMetre ? "每延米)" : "全桥)"}};
+    frame.frameWidth = frame.underlineWidth = 0.75 * u;
+    frame.underline = {{X(66), Y(10)}, {X(133), Y(10)}};
+    frame.ruleFrom = {X(68), Y(8)};
+    frame.ruleTo = {X(131), Y(8)};
+    frame.outline = {{x0, y0}, {x0, yb}, {x0 + W, yb}, {x0 + W, y0}, {x0, y0}};
+    frame.separators = {{{x0, Y(-14)}, {x0 + W, Y(-14)}}, {{x0 + W, ys}, {x0, ys}}};
+    for (const TableFrame::Column& c :
+         {TableFrame::Column{16.5, y0, ys}, {61.5, ys, y0}, {73.5, y0, ys}, {97.5, ys, y0}, {116.5 + 4 * f1, y0, yb},
+          {146.5 + widened, ys, y0}, {176.5 + widened, ys, y0}})
+        frame.columns.push_back({X(c.x), c.from, c.to});
 
     const double countShift = f1 == 1 ? 2 : 0, totalShift = f2 == 1 ? 2 : 0;
     struct Heading {
@@ -127,7 +116,14 @@ void CRebarDrawing::DrawBarTable2() {
         {"( kg )", 154 + widened, -11.5, 3},
         {"排架号", 180.8 + widened, -9.5, 5},
     };
-    for (const Heading& hd : headings) text(X(hd.x), Y(hd.y), hd.height, hd.text);
+    for (const Heading& hd : headings) frame.headings.push_back({X(hd.x), Y(hd.y), hd.height * u, hd.text});
+    DrawTableFrame(*this, frame);
+    m_fileName = StrFormat("%dTYN.NST", g_spanCount);
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", yb);
+        m_file.Close();
+    }
+    m_tableY = ys;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
     DiameterTotals totals(diameters);

@@ -18,7 +18,7 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_equal/bar_pen.h"
+#include "rebar_drawing/two_equal/detail_bar.h"
 
 namespace {
 
@@ -234,13 +234,13 @@ void CRebarDrawing::DrawFrameBarsTitle2() {
 // straight over the walls, bent down 45 degrees into each cell, along the
 // cell, and up again to run over the middle wall.
 void CRebarDrawing::DrawBarDetail2_N3N5() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u;
     const double a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), a4 = p.a(4), a5 = p.a(5);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3;                     // the incline's run and drop
     const double w = 2 * c + q;                      // run of one bend group
-    const double h = BarPen::Whole(2 * e + q);       // its drop
+    const double h = DetailBar2::Whole(2 * e + q);       // its drop
     const double k = 0.9 * h;
     const double A45 = p.A45();
     const double xL = m_anchorX, xR = m_refX, xM = m_frameBars2.xM;
@@ -271,28 +271,28 @@ void CRebarDrawing::DrawBarDetail2_N3N5() {
               {xR, y - a1}},
              {{2, -b}, {4, b}, {6, b}, {8, -b}, {10, -b}, {12, b}, {14, b}, {16, -b}});
 
-    p.Dim(xL - 1.5 * u, y - a1 - 2 * u, a1, 90);
-    p.Dim(xR + 4 * u, y - a1 - 2 * u, a1, 90);
-    p.Dim(xR - a2 / 2 - 2 * u, y + 1.5 * u, a2);
-    p.Dim(xL + a2 / 2 - 4 * u, y + 1.5 * u, a2);
-    p.Dim(xL + a2 - 3 * u, y + 1.5 * u, A45);
+    p.Number(xL - 1.5 * u, y - a1 - 2 * u, a1, 90);
+    p.Number(xR + 4 * u, y - a1 - 2 * u, a1, 90);
+    p.Number(xR - a2 / 2 - 2 * u, y + 1.5 * u, a2);
+    p.Number(xL + a2 / 2 - 4 * u, y + 1.5 * u, a2);
+    p.Number(xL + a2 - 3 * u, y + 1.5 * u, A45);
     if (a5 >= 45 * u) {
-        p.Dim(xM - a5 / 2 - 3 * u, y + 1.5 * u, A45);
-        p.Dim(xM + a5 / 2 - 3 * u, y + 1.5 * u, A45);
+        p.Number(xM - a5 / 2 - 3 * u, y + 1.5 * u, A45);
+        p.Number(xM + a5 / 2 - 3 * u, y + 1.5 * u, A45);
     }
-    p.Dim(xR - a2 - 3 * u, y + 1.5 * u, A45);
+    p.Number(xR - a2 - 3 * u, y + 1.5 * u, A45);
     const double yLow = y - h - 4 * u;
-    p.Dim(xL + a2 + w - 4 * u, yLow, A45);
-    p.Dim(xL + a2 + w - 4 * u + a4, yLow, A45);
-    p.Dim(xM + a5 / 2 + w - 4 * u, yLow, A45);
-    p.Dim(xM + a5 / 2 + w - 2 * u + a4, yLow, A45);
-    p.Dim(xL + a2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
-    p.Dim(xM + a5 / 2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
-    p.Dim(xR - a2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
-    p.Dim(xM - a5 / 2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
-    p.Dim(xL + a2 + w + a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
-    p.Dim(xR - a2 - w - a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
-    p.Dim(xM - u, y - 4 * u, a5);
+    p.Number(xL + a2 + w - 4 * u, yLow, A45);
+    p.Number(xL + a2 + w - 4 * u + a4, yLow, A45);
+    p.Number(xM + a5 / 2 + w - 4 * u, yLow, A45);
+    p.Number(xM + a5 / 2 + w - 2 * u + a4, yLow, A45);
+    p.Number(xL + a2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
+    p.Number(xM + a5 / 2 + w / 2 - u, y + 3 * u - h / 2, a3, -45);
+    p.Number(xR - a2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
+    p.Number(xM - a5 / 2 - w / 2 - 4 * u, y - h / 2 - u, a3, 45);
+    p.Number(xL + a2 + w + a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
+    p.Number(xR - a2 - w - a4 / 2 - 4 * u, y - h + 1.5 * u, a4);
+    p.Number(xM - u, y - 4 * u, a5);
     p.Label(xM - 17 * u, a5 < 32 * u ? y + 2.5 * u : y + 1.5 * u, p.Length(), 18);
 
     // Bend radius at the left end of the run over the middle wall, then at

@@ -6,7 +6,8 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_equal/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/two_equal/detail_bar.h"
 
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.
@@ -16,7 +17,7 @@ constexpr double kToDegrees = 180 / 3.1416;
 
 // Top-slab outer bar over the whole frame, bent down into both side walls.
 void CRebarDrawing::DrawBarDetail2_N1() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, xR = m_refX, y0 = m_frameBars2.y[0];
     m_anchorX = xL;
@@ -28,24 +29,24 @@ void CRebarDrawing::DrawBarDetail2_N1() {
     p.Radius(xR - R - 13 * u, y0 - 5 * u);
     p.Lines({{xL, y0 - R}, {xL + R, y0 - R}, {xL + R, y0}});
     p.Radius(xL + R + 2 * u, y0 - 5 * u);
-    p.Dim(xL - 1.5 * u, y0 - a2 / 2 - 8 * u, a2, 90);
-    p.Dim(xR + 4 * u, y0 - a2 / 2 - 8 * u, a2, 90);
-    p.Dim(xL - 4 * u, y0 - 4 * u, p.A90(), 45);
-    p.Dim(xR - 4 * u, y0 + 4 * u, p.A90(), -45);
-    p.Dim(xL - 2 * u, y0 - R - a2 - 4 * u, a1);
-    p.Dim(xR - 3 * u, y0 - R - a2 - 4 * u, a1);
+    p.Number(xL - 1.5 * u, y0 - a2 / 2 - 8 * u, a2, 90);
+    p.Number(xR + 4 * u, y0 - a2 / 2 - 8 * u, a2, 90);
+    p.Number(xL - 4 * u, y0 - 4 * u, p.A90(), 45);
+    p.Number(xR - 4 * u, y0 + 4 * u, p.A90(), -45);
+    p.Number(xL - 2 * u, y0 - R - a2 - 4 * u, a1);
+    p.Number(xR - 3 * u, y0 - R - a2 - 4 * u, a1);
     p.Label(xL + m_L / 2 - 35 * u, y0 + 1.5 * u,
             platform::StrFormat("  L=%.0lf    %.0lf   ", m_barLength, a3), 18);
 }
 
 // Top-slab inner bar with a hook at each end.
 void CRebarDrawing::DrawBarDetail2_N2() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double xL = m_sheetWidth, xR = m_refX, y3 = m_frameBars2.y[3];
     p.Bar({{xL, y3 - a1}, {xL, y3}, {xR, y3}, {xR, y3 - a1}});
-    p.Dim(xR + 4.5 * u, y3 - a1 - 2 * u, a1, 90);
-    p.Dim(xL - 1.5 * u, y3 - a1 - 2 * u, a1, 90);
+    p.Number(xR + 4.5 * u, y3 - a1 - 2 * u, a1, 90);
+    p.Number(xL - 1.5 * u, y3 - a1 - 2 * u, a1, 90);
     p.Label(xL + m_L / 2 - 35 * u, y3 + 1.5 * u,
             platform::StrFormat("  L=%.0lf    %.0lf   ", m_barLength, a2), 19);
 }
@@ -53,11 +54,11 @@ void CRebarDrawing::DrawBarDetail2_N2() {
 // Bottom-slab bent bar over both cells: the top-slab bent bar mirrored
 // about its row line.
 void CRebarDrawing::DrawBarDetail2_N4N6() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u;
     const double a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), a4 = p.a(4), a5 = p.a(5);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
-    const double q = 0.707 * a3, w = 2 * c + q, h = BarPen::Whole(2 * e + q), k = 0.9 * h;
+    const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
     const double A45 = p.A45();
     const double xL = m_anchorX, xR = m_refX, xM = m_frameBars2.xM;
     const double y = m_barMark == " N4" ? m_frameBars2.y[5] : m_frameBars2.y[4];
@@ -86,24 +87,24 @@ void CRebarDrawing::DrawBarDetail2_N4N6() {
               {xR, y + a1}},
              {{2, b}, {4, -b}, {6, -b}, {8, b}, {10, b}, {12, -b}, {14, -b}, {16, b}});
 
-    p.Dim(xL - 1.5 * u, y - 2 * u, a1, 90);
-    p.Dim(xR + 4 * u, y - 2 * u, a1, 90);
-    p.Dim(xL + a2 / 2 - 3 * u, y + 1.5 * u, a2);
-    p.Dim(xR - a2 / 2 - 3 * u, y + 1.5 * u, a2);
-    p.Dim(xL + a2 - 3 * u, y - 4 * u, A45);
+    p.Number(xL - 1.5 * u, y - 2 * u, a1, 90);
+    p.Number(xR + 4 * u, y - 2 * u, a1, 90);
+    p.Number(xL + a2 / 2 - 3 * u, y + 1.5 * u, a2);
+    p.Number(xR - a2 / 2 - 3 * u, y + 1.5 * u, a2);
+    p.Number(xL + a2 - 3 * u, y - 4 * u, A45);
     if (a5 >= 45 * u) {
-        p.Dim(xM + a5 / 2 - 3 * u, y - 4 * u, A45);
-        p.Dim(xM - a5 / 2 - 3 * u, y - 4 * u, A45);
+        p.Number(xM + a5 / 2 - 3 * u, y - 4 * u, A45);
+        p.Number(xM - a5 / 2 - 3 * u, y - 4 * u, A45);
     }
-    p.Dim(xR - a2 - 3 * u, y - 4 * u, A45);
-    for (double x : {xL + a2 + w, xM + a5 / 2 + w, xM - a5 / 2 - w, xR - a2 - w}) p.Dim(x - 3 * u, y + h + 1.5 * u, A45);
-    p.Dim(xL + a2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
-    p.Dim(xM + a5 / 2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
-    p.Dim(xR - a2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
-    p.Dim(xM - a5 / 2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
-    p.Dim(xL + a2 + w + a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
-    p.Dim(xR - a2 - w - a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
-    p.Dim(xM - 4 * u, y + 1.5 * u, a5);
+    p.Number(xR - a2 - 3 * u, y - 4 * u, A45);
+    for (double x : {xL + a2 + w, xM + a5 / 2 + w, xM - a5 / 2 - w, xR - a2 - w}) p.Number(x - 3 * u, y + h + 1.5 * u, A45);
+    p.Number(xL + a2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
+    p.Number(xM + a5 / 2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
+    p.Number(xR - a2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
+    p.Number(xM - a5 / 2 - w / 2 - u, y + h / 2 + 3 * u, a3, -45);
+    p.Number(xL + a2 + w + a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
+    p.Number(xR - a2 - w - a4 / 2 - 4 * u, y + h + 1.5 * u, a4);
+    p.Number(xM - 4 * u, y + 1.5 * u, a5);
     p.Label(xM - 19 * u, y - 4 * u, p.Length(), 18);
 
     const double xl = xL + a2 + w, xr = xR - a2 - w;
@@ -115,44 +116,44 @@ void CRebarDrawing::DrawBarDetail2_N4N6() {
     // Slope triangle, rising to the right of the right middle bend.
     const double Tx = xM + a5 / 2 + w + u, Ty = y - 3 * u;
     p.Lines({{Tx, Ty}, {Tx + k, Ty + k}, {Tx + k, Ty}, {Tx, Ty}});
-    p.Dim(Tx + k + 1.5 * u, Ty + k / 2 - u, h);
-    p.Dim(Tx + k / 2 - 4 * u, Ty - 4 * u, h);
-    p.Dim(Tx + k / 2 - 4 * u, Ty + k / 2 - 1.7 * u, BarPen::Whole(1.4142 * h), 45);
+    p.Number(Tx + k + 1.5 * u, Ty + k / 2 - u, h);
+    p.Number(Tx + k / 2 - 4 * u, Ty - 4 * u, h);
+    p.Number(Tx + k / 2 - 4 * u, Ty + k / 2 - 1.7 * u, DetailBar2::Whole(1.4142 * h), 45);
 }
 
 // Straight wall bar, left of the frame, upright.
 void CRebarDrawing::DrawBarDetail2_N7() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double x7 = m_frameBars2.x7;
     const double yb = m_frameBars2.y[7] - m_H + m_aInner + m_aOuter;
     p.Bar({{x7 + a1, yb}, {x7, yb}, {x7, yb + a2}, {x7 + a1, yb + a2}});
-    p.Dim(x7, yb - 4 * u, a1);
-    p.Dim(x7, yb + a2 + 1.5 * u, a1);
+    p.Number(x7, yb - 4 * u, a1);
+    p.Number(x7, yb + a2 + 1.5 * u, a1);
     p.Label(x7 - 1.5 * u, yb + a2 / 2 - 22 * u, p.Length("    L=%.0lf"), 19, 90);
-    p.Dim(x7 + 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
+    p.Number(x7 + 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
     m_anchorX = x7;
     m_anchorY = yb;
 }
 
 // The cranked side-wall bar N7', right of the frame.
 void CRebarDrawing::DrawBarDetail2_N71() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xB = m_refX + m_anchorX - 22.2 * u, yb = m_anchorY;
     const double xe = xB + a3 / 2;
     p.ArcBar({{xe, yb + a1}, {xe, yb}, {xB, yb}, {xB - R, yb + R}, {xB - R, yb + a2 - R}, {xB, yb + a2}, {xe, yb + a2},
               {xe, yb + a2 - a1}},
              {{2, -kBulge90}, {4, -kBulge90}});
-    p.Dim(xe - 1.8 * u, yb, a1);
-    p.Dim(xe - 1.8 * u, yb + a2, a1);
-    p.Dim(xB + a3 / 4 - 2 * u, yb - 4.5 * u, a3);
-    p.Dim(xB + a3 / 4 - 2 * u, yb - 4.5 * u + a2 + 2 * R, a3);
+    p.Number(xe - 1.8 * u, yb, a1);
+    p.Number(xe - 1.8 * u, yb + a2, a1);
+    p.Number(xB + a3 / 4 - 2 * u, yb - 4.5 * u, a3);
+    p.Number(xB + a3 / 4 - 2 * u, yb - 4.5 * u + a2 + 2 * R, a3);
     const double yl = yb + a2 / 2 - 15 * u;
     p.Text(xB + 2 * u, yl, "N7'", 90);
     p.Text(xB + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", p.d()), 90);
     p.Text(xB + 2 * u, yl + 19 * u, p.Length(), 90);
-    p.Dim(xB - 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
+    p.Number(xB - 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
     p.Radius(xB + 2 * R, yb + R);
     p.Radius(xB + R, yb + a2 - R);
     p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, 7);
@@ -161,7 +162,7 @@ void CRebarDrawing::DrawBarDetail2_N71() {
 
 // Bottom-slab outer bar: the top-slab outer bar mirrored.
 void CRebarDrawing::DrawBarDetail2_N8() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, xR = m_refX, y6 = m_frameBars2.y[6];
     const double yt = y6 + R + a2;
@@ -171,12 +172,12 @@ void CRebarDrawing::DrawBarDetail2_N8() {
     p.Radius(xR - R - 13 * u, y6 + 1.5 * u);
     p.Lines({{xL, y6 + R}, {xL + R, y6 + R}, {xL + R, y6}});
     p.Radius(xL + R + 2 * u, y6 + 1.5 * u);
-    p.Dim(xL - 1.5 * u, y6 + R + a2 / 2 - 4 * u, a2, 90);
-    p.Dim(xR + 4 * u, y6 + R + a2 / 2 - 4 * u, a2, 90);
-    p.Dim(xR, y6, p.A90());
-    p.Dim(xL - 6 * u, y6, p.A90());
-    p.Dim(xL - u, yt + 1.5 * u, a1);
-    p.Dim(xR - 3 * u, yt + 1.5 * u, a1);
+    p.Number(xL - 1.5 * u, y6 + R + a2 / 2 - 4 * u, a2, 90);
+    p.Number(xR + 4 * u, y6 + R + a2 / 2 - 4 * u, a2, 90);
+    p.Number(xR, y6, p.A90());
+    p.Number(xL - 6 * u, y6, p.A90());
+    p.Number(xL - u, yt + 1.5 * u, a1);
+    p.Number(xR - 3 * u, yt + 1.5 * u, a1);
     p.Label(xL + m_L / 2 - 35 * u, y6 + 1.5 * u,
             platform::StrFormat("  L=%.0lf     %.0lf", m_barLength, a3), 18);
 }
@@ -184,7 +185,7 @@ void CRebarDrawing::DrawBarDetail2_N8() {
 // The boss bar over the middle wall: up 45 degrees on both sides of the
 // wall, drawn between the first two rows at the right.
 void CRebarDrawing::DrawBarDetail2_N9() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const FrameBarRows2& rows = m_frameBars2;
@@ -197,24 +198,24 @@ void CRebarDrawing::DrawBarDetail2_N9() {
     p.ArcBar({{x9 - p1, y9 + p1}, {x9, y9}, {x2, y2}, {x2 + c, y2 + e}, {x2 + c + a3, y2 + e}, {x5, y2}, {x6, y6},
               {x6 + p1, y6 + p1}},
              {{2, -kBulge45}, {4, -kBulge45}});
-    p.Dim(x6 + p1 - 2 * u, y9 - 4 * u, a1);
-    p.Dim(x9 - 3.5 * u, y9 - 4 * u, a1);
-    p.Dim(x9 + pp / 2 - 4 * u, y9 + pp / 2 - 1.5 * u, a2, 45);
-    p.Dim(x9 + 1.5 * pp + 2 * c + a3 - u, y9 + pp / 2 + 3.5 * u, a2, -45);
+    p.Number(x6 + p1 - 2 * u, y9 - 4 * u, a1);
+    p.Number(x9 - 3.5 * u, y9 - 4 * u, a1);
+    p.Number(x9 + pp / 2 - 4 * u, y9 + pp / 2 - 1.5 * u, a2, 45);
+    p.Number(x9 + 1.5 * pp + 2 * c + a3 - u, y9 + pp / 2 + 3.5 * u, a2, -45);
     const double yt = y9 + pp + e + 1.5 * u;
-    p.Dim(x9 + pp + c - 5 * u, yt, p.A45());
+    p.Number(x9 + pp + c - 5 * u, yt, p.A45());
     if (a3 >= 12 * u) {
-        p.Dim(x9 + pp + c + a3, yt, p.A45());
-        p.Dim(x9 + pp + c + a3 / 2 - 3 * u, yt, a3);
+        p.Number(x9 + pp + c + a3, yt, p.A45());
+        p.Number(x9 + pp + c + a3 / 2 - 3 * u, yt, a3);
     } else {
-        p.Dim(x9 + pp + c + a3 / 2 - u, yt, a3);
+        p.Number(x9 + pp + c + a3 / 2 - u, yt, a3);
     }
     p.Label(x9 + pp + c + a3 / 2 - 16 * u, y9 - 10 * u, p.Length(), 18);
     p.Lines({{x2, y2}, {x2 + c, y2 - c}, {x2 + c, y2 - c + R}});
     p.Radius(a3 < 12 * u ? x2 + c - u : x2 + c + 1.5 * u, y2 - c - 3 * u);
 
     // The slope triangles of the two legs.
-    const std::string leg = BarPen::Num(BarPen::Whole(pp));
+    const std::string leg = Num(DetailBar2::Whole(pp));
     const double Tx = x9 - 12 * u, Ty = y9;
     p.Lines({{Tx, Ty}, {Tx + pp, Ty + pp}, {Tx, Ty + pp}, {Tx, Ty}});
     p.Text(Tx + pp / 2 - 3.5 * u, Ty + pp + 1.5 * u, leg);
@@ -228,7 +229,7 @@ void CRebarDrawing::DrawBarDetail2_N9() {
 // The haunch bar over the middle wall: a V along both top haunches,
 // drawn between the bottom-slab rows at the right.
 void CRebarDrawing::DrawBarDetail2_N10() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a4 = p.a(4), R = p.R();
     FrameBarRows2& rows = m_frameBars2;
     const double th = m_haunchAngle, deg = th * kToDegrees;
@@ -241,35 +242,35 @@ void CRebarDrawing::DrawBarDetail2_N10() {
     const double x3 = x2 + 2 * R * sn, x4 = x3 + a2 * cs;
     p.ArcBar({{x10 - a1 * sn, y10 - a1 * cs}, {x10, y10}, {x2, y2}, {x3, y2}, {x4, y10}, {x4 + a1 * sn, y10 - a1 * cs}},
              {{2, (1 - cs) / sn}});
-    const double X = BarPen::Whole(a4 * cs), Y = BarPen::Whole(a4 * sn);
+    const double X = DetailBar2::Whole(a4 * cs), Y = DetailBar2::Whole(a4 * sn);
     const double Bx = x10 + a4 * cs, By = y10 - a4 * sn;
-    p.Dim(x10 - 6 * u, y10 - u, a1);
-    p.Dim(x4 + 1.5 * u, y10 - u, a1);
+    p.Number(x10 - 6 * u, y10 - u, a1);
+    p.Number(x4 + 1.5 * u, y10 - u, a1);
     const double ya = y10 + (4 * sn + 1.5 * cs) * u - Y / 2;
-    p.Dim(x10 + X / 2 - 4 * u * cs + 1.5 * u * sn, ya, a2, -deg);
-    p.Dim(x10 + 1.5 * X - 4 * u * cs - 1.5 * u * sn, ya - 8 * u * sn, a2, deg);
+    p.Number(x10 + X / 2 - 4 * u * cs + 1.5 * u * sn, ya, a2, -deg);
+    p.Number(x10 + 1.5 * X - 4 * u * cs - 1.5 * u * sn, ya - 8 * u * sn, a2, deg);
     p.Label(x10 + X - 16 * u, y10 + 2 * u, p.Length(), 18);
 
     const double Tx = Bx - 10 * u, Ty = By - 4 * u;
     p.Lines({{Tx, Ty}, {Tx - X, Ty + Y}, {Tx - X, Ty}, {Tx, Ty}});
-    p.Dim(Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, Y, 90);
-    p.Dim(Tx - X / 2 - 8 * u, Ty - 4 * u, X);
+    p.Number(Tx - X - 1.5 * u, Ty + Y / 2 - 5 * u, Y, 90);
+    p.Number(Tx - X / 2 - 8 * u, Ty - 4 * u, X);
     const double Ux = Tx + 20 * u, Uy = Ty;
     p.Lines({{Ux, Uy}, {Ux + X, Uy + Y}, {Ux + X, Uy}, {Ux, Uy}});
-    p.Dim(Ux + X + 4 * u, Uy + Y / 2 - 5 * u, Y, 90);
-    p.Dim(Ux + X / 2, Uy - 4 * u, X);
+    p.Number(Ux + X + 4 * u, Uy + Y / 2 - 5 * u, Y, 90);
+    p.Number(Ux + X / 2, Uy - 4 * u, X);
 
     const double tn = std::tan(th);
     const double m0x = Bx - R * tn * cs, m0y = By + R * tn * sn;
     const double m1x = m0x + R * sn, m1y = m0y + R * cs;
     p.Lines({{m0x, m0y}, {m1x, m1y}, {m1x + R * sn, By + R * tn * cs}});
     p.Radius(m1x - 5 * u, m1y + 1.5 * u);
-    p.Dim(Bx - 2 * u, By - 4 * u, BarPen::Whole(2 * R * th));
+    p.Number(Bx - 2 * u, By - 4 * u, DetailBar2::Whole(2 * R * th));
 }
 
 // The bottom corner bar at 45 degrees, drawn between the first two rows at the left.
 void CRebarDrawing::DrawBarDetail2_N11() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double x11 = 0.05 * m_L + m_sheetWidth + a2;
@@ -277,18 +278,18 @@ void CRebarDrawing::DrawBarDetail2_N11() {
     const double y11 = rows.y[0] - (rows.y[0] - rows.y[1] - 0.707 * a2) / 2;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
     p.Bar({{x11 - p1, y11 + p1}, {x11, y11}, {x11 - pp, y11 - pp}, {x11 - pp - p1, y11 - pp + p1}});
-    p.Dim(x11 - pp - p1 - 6 * u, y11 - pp + p1 - u, a1);
-    p.Dim(x11 - 2 * u, y11 + 2 * u, a1);
+    p.Number(x11 - pp - p1 - 6 * u, y11 - pp + p1 - u, a1);
+    p.Number(x11 - 2 * u, y11 + 2 * u, a1);
     const double mx = x11 - pp / 2 - 7.5 * u, my = y11 - pp / 2 - 14 * u;
     p.Text(mx, my, p.Mark(), 45);
     p.Text(mx + 5 * u, my + 5 * u, platform::StrFormat("Ф%.0lf", p.d()), 45);
     p.Text(mx + 17 * u, my + 15 * u, p.Length(), 45);
-    p.Dim(x11 - pp / 2 - 4.5 * u, y11 - pp / 2 - 2.5 * u, a2, 45);
+    p.Number(x11 - pp / 2 - 4.5 * u, y11 - pp / 2 - 2.5 * u, a2, 45);
 }
 
 // The three short bottom corner bars, side by side left of N10.
 void CRebarDrawing::DrawBarDetail2_N12to14() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double t = std::max((rows.y[5] - rows.y[6]) / 3 - m_D2 / 2, 8 * u);
@@ -300,43 +301,43 @@ void CRebarDrawing::DrawBarDetail2_N12to14() {
     const double x = x12 + k * s;
     const double pp = 0.707 * a2;
     p.Bar({{x + u, y + u}, {x, y}, {x + pp, y - pp}, {x + pp + u, y - pp + u}});
-    p.Dim(x + pp + 0.5 * u, y - pp - 2 * u, a1, -45);
-    p.Dim(x - 4 * u, y + 4 * u, a1, -45);
+    p.Number(x + pp + 0.5 * u, y - pp - 2 * u, a1, -45);
+    p.Number(x - 4 * u, y + 4 * u, a1, -45);
     const double mx = x + pp / 2 - 8 * u, my = y - pp / 2 + 2.5 * u;
     p.Text(mx, my, p.Mark(), -45);
     p.Text(mx + 5 * u, my - 5 * u, platform::StrFormat("Ф%.0lf", p.d()), -45);
-    p.Dim(x + pp / 2 - u, y - pp / 2 + 4.5 * u, a2, -45);
+    p.Number(x + pp / 2 - u, y - pp / 2 + 4.5 * u, a2, -45);
     rows.y15 = y - m_D2 / 3;
 }
 
 // The haunch bar of the side walls, inclined below the corner bars; it
 // leans less when it would reach into the row below.
 void CRebarDrawing::DrawBarDetail2_N15() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
     const double x15 = 0.06 * m_L + m_sheetWidth, y15 = rows.y15;
     double deg = 24;
     const double v = std::sin(24 * kDegree) * a2 - (y15 - rows.y[6] - 8 * u);
-    if (v > 0) deg = 24 - BarPen::Whole(std::atan(v / a2) * kToDegrees);
+    if (v > 0) deg = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
     const double phi = deg * kDegree;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;
     const double x3 = x2 + a1 * sn, y3 = y2 + a1 * cs;
     p.Bar({{x15 + a1 * sn, y15 + a1 * cs}, {x15, y15}, {x2, y2}, {x3, y3}});
-    p.Dim(x3 + 1.5 * u, y3 - 2 * u, a1);
-    p.Dim(x15 - 2 * u, y15 + 2 * u, a1);
+    p.Number(x3 + 1.5 * u, y3 - 2 * u, a1);
+    p.Number(x15 - 2 * u, y15 + 2 * u, a1);
     const double lx = x15 + a2 * cs / 2 - 16 * u * cs, ly = y15 - a2 * sn / 2 + 16 * u * sn + 1.5 * u / cs;
     p.Text(lx, ly, p.Mark(), -deg);
     const double fx = lx + 8 * u * cs, fy = ly - 8 * u * sn;
     p.Text(fx, fy, platform::StrFormat("Ф%.0lf", p.d()), -deg);
     p.Text(fx + 11 * u * cs, fy - 11 * u * sn, p.Length(), -deg);
-    p.Dim(x15 + a2 * cs / 2 - 6 * u * cs, y15 - a2 * sn / 2 + 6 * u * sn - 4 * u / cs, a2, -deg);
+    p.Number(x15 + a2 * cs / 2 - 6 * u * cs, y15 - a2 * sn / 2 + 6 * u * sn - 4 * u / cs, a2, -deg);
 }
 
 // The four haunch ties of the top corners, side by side right of N11.
 void CRebarDrawing::DrawBarDetail2_N16to19() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
     const double s = std::max(0.06 * m_L, 18 * u);
@@ -346,27 +347,27 @@ void CRebarDrawing::DrawBarDetail2_N16to19() {
     const double y = (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * u;
     const double pp = 0.707 * a2;
     p.Bar({{x - u, y + u}, {x, y}, {x + pp, y + pp}, {x + pp - u, y + pp + u}});
-    p.Dim(x + pp + u, y + pp + 1.5 * u, a1, 45);
-    p.Dim(x - 4 * u, y - 5 * u, a1, 45);
+    p.Number(x + pp + u, y + pp + 1.5 * u, a1, 45);
+    p.Number(x - 4 * u, y - 5 * u, a1, 45);
     const double mx = x + pp / 2 - u, my = y + pp / 2 - 8 * u;
     p.Text(mx, my, p.Mark(), 45);
     p.Text(mx + 5 * u, my + 5 * u, platform::StrFormat("Ф%.0lf", p.d()), 45);
-    p.Dim(x + pp / 2 - 4.5 * u, y + pp / 2 - 1.5 * u, a2, 45);
+    p.Number(x + pp / 2 - 4.5 * u, y + pp / 2 - 1.5 * u, a2, 45);
 }
 
 // The distribution bars, upright in the left margin. A bar longer than the
 // room above the section is cut 20u above it; its texts keep its length.
 void CRebarDrawing::DrawBarDetail2_N24to26() {
-    const BarPen p(*this);
+    const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
     const double x = m_barMark == "N24" ? 43 * u : m_barMark == "N25" ? 61 * u : 79 * u;
     const double y0 = rows.y[0];
     const double yb = std::max(y0 - a2, rows.y[7] + 20 * u);
     p.Bar({{x + a1, y0}, {x + a1, yb}, {x + a1, yb}, {x + 2 * a1, yb}});
-    p.Dim(x + 2 * a1 - 2 * u, yb - 4 * u, a1);
-    p.Dim(x + 2 * a1 - 2 * u, y0 + 1.5 * u, a1);
+    p.Number(x + 2 * a1 - 2 * u, yb - 4 * u, a1);
+    p.Number(x + 2 * a1 - 2 * u, y0 + 1.5 * u, a1);
     const double ym = y0 - (y0 - yb) / 2;
     p.Label(x - 1.5 * u, ym - 20 * u, p.Length("  L=%.0lf"), 16, 90);
-    p.Dim(x + 4 * u, ym - 6 * u, a2, 90);
+    p.Number(x + 4 * u, ym - 6 * u, a2, 90);
 }

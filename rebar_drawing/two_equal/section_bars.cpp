@@ -10,6 +10,7 @@
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
@@ -18,42 +19,27 @@ namespace {
 
 using platform::StrFormat;
 
-class SectionPen {
+// The section's pen: dots and ties on layer "C", each dot becoming the
+// current point; a label is a leader from the bar S to the elbow E, the
+// shelf from E to F and the text at P.
+class SectionPen : public BarPen {
 public:
-    SectionPen(CRebarDrawing& dwg, double u) : w(dwg), u(u) {}
+    explicit SectionPen(CRebarDrawing& dwg) : BarPen(dwg, {nullptr, "C", true}) {}
 
-    // A distribution bar seen end-on; it becomes the current point.
-    void Dot(double x, double y) {
-        g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u, "C", 7);
-        g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u - 0.12 * u, "C", 7);
-        w.m_x = x;
-        w.m_y = y;
-    }
-    // A stirrup or tie.
-    void Bar(double x1, double y1, double x2, double y2) {
-        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, w.m_plineWidth, "C", 0);
-    }
-    // A leader from S to the elbow E, the shelf from E to F and the text at P.
+    void Bar(double x1, double y1, double x2, double y2) const { BarPen::Bar({{x1, y1}, {x2, y2}}); }
     struct Pt {
         double x, y;
     };
-    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) {
-        w.WriteLine(S.x, S.y, E.x, E.y, "X", 7);
-        w.WriteLine(E.x, E.y, F.x, F.y, "X", 7);
-        w.TextAt(P.x, P.y, text);
+    void Label(Pt S, Pt E, Pt F, Pt P, const std::string& text) const {
+        Leader({S.x, S.y}, {E.x, E.y}, {F.x, F.y}, {P.x, P.y}, text);
     }
-
-private:
-    CRebarDrawing& w;
-    const double u;
 };
-
 }  // namespace
 
 void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
     using Pt = SectionPen::Pt;
     const double u = s.u;
-    SectionPen pen(dwg, u);
+    SectionPen pen(dwg);
     const double ZB = s.ZB, ZS = s.ZS, ZD = s.ZD, t = s.t;
     const double xL = s.xL, xR = s.xR, xC = s.xC, xLi = s.xLi, xRi = s.xRi, xMl = s.xMl, xMr = s.xMr;
     const double yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;

@@ -8,7 +8,8 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const double kBend45 = std::tan(0.19635);
 std::string Pair(double left, double right) { return StrFormat("%.0lf,%.0lf", left, right); }
 
 // The label group of mark, diameter and single length on one line.
-void LabelGroup(SheetPen& pen, const CRebarDrawing& w, double x, double y, double dPhi, double dLength,
+void LabelGroup(BarPen& pen, const CRebarDrawing& w, double x, double y, double dPhi, double dLength,
                 const char* lengthFormat = "L=%.0lf") {
     pen.Text(x, y, w.m_shownMark, 0);
     pen.Text(x + dPhi, y, StrFormat("Ф%.0lf", w.m_barD));
@@ -28,7 +29,7 @@ void LabelGroup(SheetPen& pen, const CRebarDrawing& w, double x, double y, doubl
 
 // A bar standing upright with its hooks to the right; the label group
 // along it with its texts at dy from the middle.
-void Upright(SheetPen& pen, const CRebarDrawing& w, double x, double y, double dMark, double dPhi, double dLength,
+void Upright(BarPen& pen, const CRebarDrawing& w, double x, double y, double dMark, double dPhi, double dLength,
              const char* lengthFormat) {
     const double s = w.m_scale, d1 = w.m_barDims[0], d2 = w.m_barDims[1];
     pen.Bar({{x + d1, y}, {x, y}, {x, y + d2}, {x + d1, y + d2}});
@@ -92,7 +93,7 @@ void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
 }  // namespace
 
 void CRebarDrawing::DrawBarDetail2U_G27() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
@@ -113,7 +114,7 @@ void CRebarDrawing::DrawBarDetail2U_G27() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_G32() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
@@ -135,7 +136,7 @@ void CRebarDrawing::DrawBarDetail2U_G32() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_G29G30() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
     const bool g30 = m_barMark == "G30";
     const double Y = g30 ? m_barSheet2U.g30Y : m_barSheet2U.g29Y;
@@ -169,7 +170,7 @@ void CRebarDrawing::DrawBarDetail2U_G29G30() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_G34G35() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
     const bool g35 = m_barMark == "G35";
     const double Y = g35 ? m_barSheet2U.g35Y : m_barSheet2U.g34Y;
@@ -212,7 +213,7 @@ namespace {
 // The straight bars with two hooks, drawn as a U (hooks up) or an inverted
 // U: G28 and G33 under the right span, G31 and G36 under the left.
 void DrawStraightAux(CRebarDrawing& w) {
-    SheetPen pen(w);
+    BarPen pen(w);
     const double s = w.m_scale;
     const double d1 = w.m_barDims[0], d9 = w.m_barDims[8], d10 = w.m_barDims[9];
     const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
@@ -259,14 +260,14 @@ void CRebarDrawing::DrawBarDetail2U_G31G33G36() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_G37() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale;
     m_textAngle = 0;
     Upright(pen, *this, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * s, -14 * s, -3 * s, "    L=%.0lf");
 }
 
 void CRebarDrawing::DrawBarDetail2U_G38to41() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale;
     const BarSheetLayout2U& sheet = m_barSheet2U;
     double x = 0, y = 0;

@@ -9,7 +9,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -48,7 +48,7 @@ constexpr int kMaxAuxTokens = 15;
 
 void CRebarDrawing::DrawBarRacks2U() {
     LoadDrawingData2U();
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double u = m_scale;
     const double L = m_L;
     const bool leftSpanNegative = m_L1 < 0;

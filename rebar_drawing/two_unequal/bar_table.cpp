@@ -14,7 +14,8 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/table_frame.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -50,7 +51,7 @@ double CRebarDrawing::QuantityTableRaise2U() const {
 
 void CRebarDrawing::DrawBarTable2U() {
     LoadDrawingData2U();
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L, H = m_H, B = m_B;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
@@ -76,37 +77,28 @@ void CRebarDrawing::DrawBarTable2U() {
         pen.Text(x, y, text);
     };
 
-    // Title: per metre of bridge or the whole bridge.
+    // Title: per metre of bridge or the whole bridge. The underline runs
+    // under the whole title, which is longer per metre. Then the frame,
+    // header line and the line above the totals on "C".
+    m_textAngle = 0;
     const bool perMetre = m_countMode == "MI";
-    textAt(X(68), y0 + 12 * s, 7, "钢筋数量表(");
-    if (perMetre)
-        textAt(X(106.5), y0 + 12 * s, 7, "每延米)");
-    else
-        textAt(X(106), y0 + 12 * s, 7, "全桥)");
-    m_layer = "C";
-    m_plineWidth = 0.75 * s;
-    // The underline runs under the whole title, which is longer per metre.
+    TableFrame frame;
+    frame.title = {{X(68), y0 + 12 * s, 7 * s, "钢筋数量表("},
+                   perMetre ? TableText{X(106.5), y0 + 12 * s, 7 * s, "每延米)"}
+                            : TableText{X(106), y0 + 12 * s, 7 * s, "全桥)"}};
+    frame.frameWidth = frame.underlineWidth = 0.75 * s;
     const double titleEnd = perMetre ? 130 : 122;
-    WritePolyline({{X(66), y0 + 10 * s}, {X(titleEnd), y0 + 10 * s}}, 2, m_plineWidth, "C", 0);
-    WriteLine(X(titleEnd - 2), y0 + 8 * s, X(68), y0 + 8 * s, "X", 7);
-
-    // Frame, header line and the line above the totals.
-    WritePolyline({{x0, y0}, {x0, yB}, {x0 + Wt, yB}, {x0 + Wt, y0}, {x0, y0}}, 2, m_plineWidth, "C", 0);
-    m_tableY = yB;
-    m_fileName = "2TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", yB);
-        m_file.Close();
-    }
-    WritePolyline({{x0, y0 - 14 * s}, {x0 + Wt, y0 - 14 * s}}, 2, m_plineWidth, "C", 0);
-    WritePolyline({{x0 + Wt, yS}, {x0, yS}}, 2, m_plineWidth, "C", 0);
-
+    frame.underline = {{X(66), y0 + 10 * s}, {X(titleEnd), y0 + 10 * s}};
+    frame.ruleFrom = {X(titleEnd - 2), y0 + 8 * s};
+    frame.ruleTo = {X(68), y0 + 8 * s};
+    frame.outline = {{x0, y0}, {x0, yB}, {x0 + Wt, yB}, {x0 + Wt, y0}, {x0, y0}};
+    frame.separators = {{{x0, y0 - 14 * s}, {x0 + Wt, y0 - 14 * s}}, {{x0 + Wt, yS}, {x0, yS}}};
     // Columns; the one before the total lengths also divides the totals.
     const double countEnd = 116.5 + 4 * w1, lengthEnd = 146.5 + 4 * (w1 + w2), weightEnd = 176.5 + 4 * (w1 + w2);
-    for (double a : {16.5, 61.5, 73.5, 97.5}) pen.Line(X(a), y0, X(a), yS);
-    pen.Line(X(countEnd), y0, X(countEnd), yB);
-    pen.Line(X(lengthEnd), yS, X(lengthEnd), y0);
-    pen.Line(X(weightEnd), yS, X(weightEnd), y0);
+    for (double a : {16.5, 61.5, 73.5, 97.5}) frame.columns.push_back({X(a), y0, yS});
+    frame.columns.push_back({X(countEnd), y0, yB});
+    frame.columns.push_back({X(lengthEnd), yS, y0});
+    frame.columns.push_back({X(weightEnd), yS, y0});
 
     struct Heading {
         const char* text;
@@ -126,7 +118,14 @@ void CRebarDrawing::DrawBarTable2U() {
         {"( kg )", 154 + 4 * (w1 + w2), -11.5, 3},
         {"排架号", 180.8 + 4 * (w1 + w2), -9.5, 5},
     };
-    for (const Heading& h : headings) textAt(X(h.x), y0 + h.y * s, h.height, h.text);
+    for (const Heading& h : headings) frame.headings.push_back({X(h.x), y0 + h.y * s, h.height * s, h.text});
+    DrawTableFrame(*this, frame);
+    m_tableY = yB;
+    m_fileName = "2TYN.NST";
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+        std::fprintf(m_file, "%lf", yB);
+        m_file.Close();
+    }
 
     // One line per bar; the sums per diameter go to the totals.
     DiameterTotals totals(std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + nD));

@@ -13,7 +13,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ double Offset(const std::map<std::string, double>& offsets, const std::string& m
 }  // namespace
 
 void CRebarDrawing::DrawBarDetail2U_N9() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2];
     const BarSheetLayout2U& sheet = m_barSheet2U;
@@ -80,7 +80,7 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N10() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d4 = m_barDims[3], d10 = m_barDims[9];
     const BarSheetLayout2U& sheet = m_barSheet2U;
@@ -133,7 +133,7 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N11x11() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
@@ -154,7 +154,7 @@ void CRebarDrawing::DrawBarDetail2U_N11x11() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
@@ -180,7 +180,7 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N15x15() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double x0 = m_barLeftX + 0.06 * L + (m_barMark == "x15" ? 17 * s : -6 * s), y0 = m_n15AnchorY;
@@ -208,7 +208,7 @@ void CRebarDrawing::DrawBarDetail2U_N15x15() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;

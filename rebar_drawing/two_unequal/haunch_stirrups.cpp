@@ -11,7 +11,8 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr double kDegree = 0.017453333333333335;
 
 void CRebarDrawing::DrawHaunchStirrups2U() {
     LoadDrawingData2U();
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double u = m_scale, L = m_L, s = m_ZB, cover = m_HC;
     m_AF *= kDegree;
     const double sinA = std::sin(m_AF);

@@ -9,7 +9,7 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
 
 // N3 (second = false, row 1) and N5 (second = true, row 2).
 void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
-    SheetPen pen(w);
+    BarPen pen(w);
     const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD;
     const auto& dim = w.m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
@@ -157,7 +157,7 @@ void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
 // N1 (row 0, legs down) and N8 (row 6, legs up): the outer slab bars
 // bent 90 degrees down (up) each outer wall.
 void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
-    SheetPen pen(w);
+    BarPen pen(w);
     const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD, L = w.m_L;
     const auto& dim = w.m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d8 = dim[7];
@@ -213,7 +213,7 @@ void CRebarDrawing::DrawBarDetail2U_N3() { DrawTopBentDetail(*this, m_barSheet2U
 void CRebarDrawing::DrawBarDetail2U_N5() { DrawTopBentDetail(*this, m_barSheet2U.rowY[2], true); }
 
 void CRebarDrawing::DrawBarDetail2U_N4() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[5];
     const auto& dim = m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
@@ -265,7 +265,7 @@ void CRebarDrawing::DrawBarDetail2U_N4() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N6() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[4];
     const auto& dim = m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
@@ -317,7 +317,7 @@ void CRebarDrawing::DrawBarDetail2U_N6() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N2() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale, Y = m_barSheet2U.rowY[3];
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double xL = m_barLeftX, xR = m_barRightX;
@@ -332,7 +332,7 @@ void CRebarDrawing::DrawBarDetail2U_N2() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N7() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double xN = m_barSheet2U.n7X;
@@ -347,7 +347,7 @@ void CRebarDrawing::DrawBarDetail2U_N7() {
 }
 
 void CRebarDrawing::DrawBarDetail2U_N24to26() {
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double s = m_scale;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double Y0 = m_barSheet2U.rowY[0];

@@ -9,11 +9,12 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 void CRebarDrawing::DrawNotes2U() {
     LoadDrawingData2U();
-    SheetPen pen(*this);
+    BarPen pen(*this);
     const double u = m_scale;
     m_rackCount = Truncated(m_B * 0.008);
     const std::string racks = Num(m_rackCount), skew = Num(m_AF);

@@ -15,7 +15,8 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ private:
     }
 
     CRebarDrawing& w;
-    SheetPen pen;
+    BarPen pen;
     double u;
 };
 

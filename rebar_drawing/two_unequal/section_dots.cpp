@@ -14,7 +14,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -41,7 +41,7 @@ public:
 
 private:
     CRebarDrawing& w;
-    SheetPen pen;
+    BarPen pen;
     double u;
 };
 
@@ -402,7 +402,7 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         const double y = y1 + i * w;
         mk.Dot(S.xR + off, y);
         if (i == k26) {
-            SheetPen pen(*this);
+            BarPen pen(*this);
             pen.Line(S.xR + off, y, S.xR + 10 * u, y + 4 * u);
             pen.Line(S.xR + 10 * u, y + 4 * u, S.xR + 10 * u, y + 24 * u);
             pen.Text(S.xR + 9 * u, y + 5.5 * u, Spacing("N26", w), 90);

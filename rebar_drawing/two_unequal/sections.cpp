@@ -16,7 +16,7 @@
 
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
@@ -61,7 +61,7 @@ public:
 
 private:
     CRebarDrawing& w;
-    SheetPen pen;
+    BarPen pen;
     double u;
 };
 
@@ -121,7 +121,7 @@ void CRebarDrawing::DrawSections2U() {
     S.yBi = S.yB + S.lB;
     m_anchorX = S.xL;
     m_tableY = S.yB;
-    SheetPen pen(*this);
+    BarPen pen(*this);
     pen.Line(S.xM, S.yB - 40 * u, S.xM, S.yT + 40 * u);
 
     // Main-bar lines: the outer loop and the inner lines of slabs and walls.

@@ -5,8 +5,10 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
-#include "rebar_drawing/two_unequal/sheet_pen.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
 
 namespace {
 
@@ -46,21 +48,25 @@ Row Graded(const std::string& mark, const FaceBars2U& f, double step, const std:
 
 void DrawShortBarTable2U(CRebarDrawing& w, const LongBarSheet2U& sheet, double& rowTop) {
     const double S = sheet.S, x0 = kX0 * S, y0 = kY0 * S;
-    w.WriteText(x0 + 80 * S, y0 + 14 * S, 6 * S, 0, "短钢筋计算表", w.m_layer, 3);
-    w.m_layer = "C";
-    w.WritePolyline({{x0 + 78 * S, y0 + 12 * S}, {x0 + 119.5 * S, y0 + 12 * S}}, 2, 0.75 * S, "C", 0);
-    w.WriteLine(x0 + 80 * S, y0 + 12 * S, x0 + 117.5 * S, y0 + 12 * S, "X", 7);
-
     // A row of middle bars for each inner face without long bars.
     const double yb = y0 - 64 * S - 18 * S * ((sheet.top.hasLong ? 0 : 1) + (sheet.bottom.hasLong ? 0 : 1));
-    w.m_tableY = yb;
-    w.WritePolyline({{x0, yb}, {x0, y0}, {x0 + kWidth * S, y0}, {x0 + kWidth * S, yb}}, 2, 0.6 * S, "C", 0);
-    w.WritePolyline({{x0 + kWidth * S, y0 - 10 * S}, {x0, y0 - 10 * S}}, 2, 0.6 * S, "C", 0);
-    w.WriteLine(x0 + 30 * S, y0, x0 + 30 * S, yb, "X", 7);
-    w.WriteLine(x0 + 150 * S, yb, x0 + 150 * S, y0, "X", 7);
+    TableFrame frame;
+    frame.title = {{x0 + 80 * S, y0 + 14 * S, 6 * S, "短钢筋计算表"}};
+    frame.titleTexts = frame.headingTexts = TableFrame::Texts::Write;
+    frame.penToFrameWidth = false;
+    frame.underlineWidth = 0.75 * S;
+    frame.frameWidth = 0.6 * S;
+    frame.underline = {{x0 + 78 * S, y0 + 12 * S}, {x0 + 119.5 * S, y0 + 12 * S}};
+    frame.ruleFrom = {x0 + 80 * S, y0 + 12 * S};
+    frame.ruleTo = {x0 + 117.5 * S, y0 + 12 * S};
+    frame.outline = {{x0, yb}, {x0, y0}, {x0 + kWidth * S, y0}, {x0 + kWidth * S, yb}};
+    frame.separators = {{{x0 + kWidth * S, y0 - 10 * S}, {x0, y0 - 10 * S}}};
+    frame.columns = {{x0 + 30 * S, y0, yb}, {x0 + 150 * S, yb, y0}};
     for (const auto& heading :
          {std::make_pair(4.5, "钢筋编号"), std::make_pair(61.5, "根数及长度计算"), std::make_pair(164.0, "备注")})
-        w.WriteText(x0 + heading.first * S, y0 - 7.5 * S, 5 * S, 0, heading.second, "C", 3);
+        frame.headings.push_back({x0 + heading.first * S, y0 - 7.5 * S, 5 * S, heading.second});
+    DrawTableFrame(w, frame);
+    w.m_tableY = yb;
 
     rowTop = y0 - 10 * S;
     DrawRow(w, S, Graded("N24-1", sheet.outer, sheet.step, "顶板顶面及底板底面", false), rowTop);

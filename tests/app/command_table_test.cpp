@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "app/command_rules.h"
 #include "core/project_globals.h"
 #include "core/site_works_files.h"
+#include "platform/command.h"
+#include "platform/dialog_template.h"
 #include "platform/format.h"
+#include "resources/command_ids.h"
 #include "tests/app/started_program.h"
 
 namespace {
@@ -81,4 +88,77 @@ TEST_F(CommandTable, DataCommandsRepaintAfterOkOnly) {
     EXPECT_EQ(host.Repaints(), repaints);
     Run("command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
     EXPECT_GT(host.Repaints(), repaints);
+}
+
+// A script may give a command by its name or by its number: both run the
+// same handler and query the same state, so each pair of scripts below adds
+// the same lines to the transcript. A word that is neither stops the script.
+TEST_F(CommandTable, ScriptGivesACommandByNameOrByNumber) {
+    auto transcriptOf = [this](const std::string& script) {
+        const size_t before = host.Transcript().size();
+        Run(script);
+        return std::vector<std::string>(host.Transcript().begin() + before, host.Transcript().end());
+    };
+    struct Case {
+        const char* byNumber;
+        const char* byName;
+    };
+    const Case cases[] = {
+        {"expect-disabled 42784\nexpect-enabled 32798\nexpect-disabled 32801\nexpect-enabled 57601\n",
+         "expect-disabled ID_STRUCTURE_DATA\nexpect-enabled ID_NEW_PROJECT\nexpect-disabled ID_TOOLBAR_UNUSED\n"
+         "expect-enabled ID_FILE_OPEN\n"},
+        {"command 32798\nfile one.zum\ndialog 142\nclick 1068\nok\n", nullptr},
+        {"command 42785\ndialog 195\ncancel\nexpect-enabled 42789\n",
+         "command ID_MATERIAL_DATA\ndialog 195\ncancel\nexpect-enabled ID_MAIN_BAR_AREAS\n"},
+        {"command 32818\nexpect-unchecked 32818\ncommand 32819\nexpect-checked 32819\n",
+         "command ID_DISPLAY_FIT\nexpect-unchecked ID_DISPLAY_FIT\ncommand ID_DISPLAY_PAN\n"
+         "expect-checked ID_DISPLAY_PAN\n"},
+        {"command 59393\nexpect-unchecked 59393\ncommand 59393\nexpect-checked 59393\n",
+         "command ID_VIEW_STATUS_BAR\nexpect-unchecked ID_VIEW_STATUS_BAR\ncommand ID_VIEW_STATUS_BAR\n"
+         "expect-checked ID_VIEW_STATUS_BAR\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.byNumber);
+        const auto byNumber = transcriptOf(c.byNumber);
+        if (c.byName) {
+            EXPECT_EQ(transcriptOf(c.byName), byNumber);
+        }
+    }
+
+    ASSERT_TRUE(host.Script("command ID_NO_SUCH_COMMAND\n"));
+    EXPECT_FALSE(host.RunPendingSteps());
+    EXPECT_EQ(host.Error(),
+              "line 1: command ID_NO_SUCH_COMMAND: no command has the number or name ID_NO_SUCH_COMMAND");
+}
+
+// Every command of the menu, the toolbar and the accelerators has a name,
+// and each name gives back the number the menu resource holds.
+TEST_F(CommandTable, EveryMenuCommandHasAName) {
+    std::map<int, std::string> named;
+    for (const platform::CommandName& n : zum::resources::CommandNames()) {
+        int id = 0;
+        EXPECT_TRUE(platform::CommandIdFromWord(n.name, id)) << n.name;
+        EXPECT_EQ(id, n.id) << n.name;
+        named[n.id] = n.name;
+    }
+    for (const char* standard : {"ID_FILE_OPEN", "ID_FILE_SAVE", "ID_APP_ABOUT", "ID_APP_EXIT", "ID_CONTEXT_HELP"}) {
+        int id = 0;
+        EXPECT_TRUE(platform::CommandIdFromWord(standard, id)) << standard;
+    }
+    const platform::MenuResource* menu = platform::FindMenu(128);
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> ids(menu->toolbar.begin(), menu->toolbar.end());
+    std::function<void(const platform::MenuItem&)> collect = [&](const platform::MenuItem& item) {
+        ids.push_back(item.id);
+        for (const auto& child : item.children) collect(child);
+    };
+    for (const auto& popup : menu->popups) collect(popup);
+    // The platform's own commands (57344 and above) are named by the platform.
+    for (int id : ids) {
+        if (id != 0 && id < 57344) {
+            EXPECT_EQ(named.count(id), 1u) << id;
+        }
+    }
+    EXPECT_EQ(named.at(32798), "ID_NEW_PROJECT");
+    EXPECT_EQ(named.at(32793), "ID_FEM_RUN");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/project_globals.h"
 #include "temp_project.h"
 
 namespace {
@@ -36,25 +37,24 @@ TEST(DimensionData, NewProjectFiles) {
     const std::string plain = "75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
     const std::string versionedBody = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
     struct Case {
-        int docType;
+        BridgeType type;
         std::string structure, sideName, side;
     };
     const Case cases[] = {
-        {1, plain, "1pjs.txt", "75,090.00,0,0,0\n0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0,420\n"},
-        {2, plain, "2pjs.txt", "75,090.00,0,0,0\n0,0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0\n"},
-        {3, plain, "3pjs.txt", "75,090.00,0,0,0\n0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"},
-        {4, plain, "4pjs.txt", plain},
-        {5, "ZUMJG V5.0\n" + versionedBody, "2pjs.txt", versionedBody},
+        {BridgeType::OneSpan, plain, "1pjs.txt", "75,090.00,0,0,0\n0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0,420\n"},
+        {BridgeType::TwoSpans, plain, "2pjs.txt", "75,090.00,0,0,0\n0,0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {BridgeType::ThreeSpans, plain, "3pjs.txt", "75,090.00,0,0,0\n0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {BridgeType::FourSpans, plain, "4pjs.txt", plain},
+        {BridgeType::TwoUnequalSpans, "ZUMJG V5.0\n" + versionedBody, "2pjs.txt", versionedBody},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.docType);
-        TempProject project(c.docType);
-        const DimensionSaveResult saved =
-            SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.docType), c.docType);
+        SCOPED_TRACE(static_cast<int>(c.type));
+        TempProject project(static_cast<int>(c.type));
+        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.type), c.type);
         EXPECT_TRUE(saved.structureSaved);
         EXPECT_EQ(saved.failedPath, "");
         EXPECT_EQ(project.Bytes(".pjs"), Crlf(c.structure));
-        EXPECT_EQ(SideCopyName(c.docType), c.sideName);
+        EXPECT_EQ(SideCopyName(c.type), c.sideName);
         EXPECT_EQ(project.Bytes(c.sideName), Crlf(c.side));
     }
 }
@@ -63,46 +63,47 @@ TEST(DimensionData, NewProjectFiles) {
 // a type does not have written as 0.
 TEST(DimensionData, DerivedAndAbsentFields) {
     struct Case {
-        int docType;
+        BridgeType type;
         double L, L2, L1;
     };
-    for (const Case c : {Case{3, 30000, 10000, 10000}, Case{4, 40000, 10000, 10000}, Case{3, 25000, 9000, 8000},
-                         Case{4, 25000, 9000, 3500}}) {
+    constexpr BridgeType kThree = BridgeType::ThreeSpans, kFour = BridgeType::FourSpans;
+    for (const Case c : {Case{kThree, 30000, 10000, 10000}, Case{kFour, 40000, 10000, 10000},
+                         Case{kThree, 25000, 9000, 8000}, Case{kFour, 25000, 9000, 3500}}) {
         StructDataRecord r = NewProjectEntry();
         r.L = c.L;
         r.L2 = c.L2;
         r.L1 = 123;
-        EXPECT_EQ(DimensionDataForType(r, c.docType).L1, c.L1) << c.docType << " " << c.L;
+        EXPECT_EQ(DimensionDataForType(r, c.type).L1, c.L1) << static_cast<int>(c.type) << " " << c.L;
     }
 
     struct Kept {
-        int docType;
+        BridgeType type;
         const char* plain;
     };
     for (const Kept k : {
-             Kept{1, "75,100.00,200,30000,400\n500,600,900,0,0,0,0\n1600,1700,0,0,2000,2100\n2400,2500,2600,Y,Q,Z0\n"},
-             Kept{2,
+             Kept{BridgeType::OneSpan, "75,100.00,200,30000,400\n500,600,900,0,0,0,0\n1600,1700,0,0,2000,2100\n2400,2500,2600,Y,Q,Z0\n"},
+             Kept{BridgeType::TwoSpans,
                   "75,100.00,200,30000,400\n500,600,900,1000,0,0,0\n1600,1700,0,0,2000,2100\n"
                   "2400,2500,2600,Y,Q,Z0\n"},
-             Kept{3,
+             Kept{BridgeType::ThreeSpans,
                   "75,100.00,200,30000,400\n500,600,900,1000,0,10000,10000\n1600,1700,1800,1900,2000,2100\n"
                   "2400,2500,2600,Y,Q,Z0\n"},
-             Kept{4,
+             Kept{BridgeType::FourSpans,
                   "75,100.00,200,30000,400\n500,600,900,1000,1100,5000,10000\n1600,1700,1800,1900,2000,2100\n"
                   "2400,2500,2600,Y,Q,Z0\n"},
          }) {
-        SCOPED_TRACE(k.docType);
-        EXPECT_EQ(FormatPlainStructData(DimensionDataForType(Full(), k.docType)), k.plain);
+        SCOPED_TRACE(static_cast<int>(k.type));
+        EXPECT_EQ(FormatPlainStructData(DimensionDataForType(Full(), k.type)), k.plain);
     }
     // Two unequal spans keep everything entered; the reserved fields are 0.
-    const StructDataRecord unequal = DimensionDataForType(Full(), 5);
+    const StructDataRecord unequal = DimensionDataForType(Full(), BridgeType::TwoUnequalSpans);
     EXPECT_EQ(FormatVersionedStructBody(unequal),
               "75,100.00,200,30000,400\n500,600,700,800,900,1000,1100,1200,10000,0,0\n"
               "1600,1700,1800,1900,2000,2100,2200,2300\n2400,2500,2600,Y,Q,Z0\n");
 
     StructDataRecord haunch = NewProjectEntry();
     haunch.A1 = 250;
-    EXPECT_EQ(DimensionDataForType(haunch, 1).A1, 250);
+    EXPECT_EQ(DimensionDataForType(haunch, BridgeType::OneSpan).A1, 250);
 }
 
 // A structure file that cannot be written stops the saving; a side copy
@@ -111,7 +112,8 @@ TEST(DimensionData, WriteFailuresNameTheFile) {
     {
         TempProject project(3);
         project.Block(".pjs");
-        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), 3), 3);
+        const BridgeType three = BridgeType::ThreeSpans;
+        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), three), three);
         EXPECT_FALSE(saved.structureSaved);
         EXPECT_EQ(saved.failedPath, project.Base() + ".pjs");
         EXPECT_FALSE(project.Exists("3pjs.txt"));
@@ -119,9 +121,23 @@ TEST(DimensionData, WriteFailuresNameTheFile) {
     {
         TempProject project(5);
         project.Block("2pjs.txt");
-        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), 5), 5);
+        const BridgeType unequal = BridgeType::TwoUnequalSpans;
+        const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), unequal), unequal);
         EXPECT_TRUE(saved.structureSaved);
         EXPECT_EQ(saved.failedPath, project.Base() + "\\2pjs.txt");
         EXPECT_TRUE(project.Exists(".pjs"));
     }
+}
+
+// The bridge type of the open project follows the span count and the
+// unequal-span flag; a document file holds only the numbers 0 to 5.
+TEST(DimensionData, BridgeTypeOfTheOpenProject) {
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        TempProject project(number);
+        EXPECT_EQ(static_cast<int>(CurrentBridgeType()), number);
+        EXPECT_EQ(SpanCountOf(CurrentBridgeType()), g_spanCount);
+    }
+    for (int number : {-1, 6, 7}) EXPECT_FALSE(IsBridgeType(number)) << number;
+    for (int number = 0; number <= 5; ++number) EXPECT_TRUE(IsBridgeType(number)) << number;
 }

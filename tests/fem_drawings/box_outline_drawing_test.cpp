@@ -18,7 +18,7 @@ namespace {
 template <typename Body>
 std::string EntitiesOf(const Body& body) {
     const std::string name = g_projectBasePath + "test";
-    if (!fem_drawing::OpenDrawing(name, "70\n     0\n", {{"0", 7, "CONTINUOUS"}})) return "cannot open";
+    if (!zum::fem::drawing::OpenDrawing(name, "70\n     0\n", {{"0", 7, "CONTINUOUS"}})) return "cannot open";
     body();
     g_dxfEntryPoints.CLODWG();
     const std::string text = WithLineFeeds(FileBytes(name + ".dxf"));

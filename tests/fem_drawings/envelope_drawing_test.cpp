@@ -96,7 +96,7 @@ TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
     MeshedProject sample(1);
     ASSERT_TRUE(sample.ready);
     WriteEnvelope("dgaga.abs", 10, OneSpanRows());
-    host.Script("message " + ScriptText(fem_drawing::kMomentDrawingDone) + " yes\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kMomentDrawingDone) + " yes\n");
     EXPECT_EQ(sample.model.DrawMomentEnvelope(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
     const std::string drawing = g_projectBasePath + "wjbl.dxf";
@@ -141,7 +141,7 @@ TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
 TEST_F(EnvelopeDrawing, MainBarAreasOfOneSpan) {
     MeshedProject sample(1);
     WriteEnvelope("dgaga.abs", 10, OneSpanRows());
-    host.Script("message " + ScriptText(fem_drawing::kAreaDrawingDone) + " no\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kAreaDrawingDone) + " no\n");
     EXPECT_EQ(sample.model.DrawAreaEnvelope(0), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
     const std::string drawing = g_projectBasePath + "mjbl_S.dxf";
@@ -183,7 +183,7 @@ TEST_F(EnvelopeDrawing, DistributionBarsLabelTheDesignedAreas) {
         MeshedProject sample(1);
         WriteEnvelope("dgagb.abs", 10, std::vector<Row>(10, Row{0, 0, 1000, 0, 0, 1000}));
         sample.model.skewDeviation = skewDeviation;
-        host.Script("message " + ScriptText(fem_drawing::kAreaDrawingDone) + " no\n");
+        host.Script("message " + ScriptText(zum::fem::drawing::kAreaDrawingDone) + " no\n");
         EXPECT_EQ(sample.model.DrawAreaEnvelope(1), 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         const auto texts = Only(ReadEntities(FileBytes(g_projectBasePath + "mjbl_G.dxf")), "TEXT", "txt");
@@ -206,7 +206,7 @@ TEST_F(EnvelopeDrawing, FourSpanGroupsAndWalls) {
     MeshedProject sample(4, sampleFiles);
     ASSERT_TRUE(sample.ready);
     WriteEnvelope("dgaga.abs", 29, std::vector<Row>(29, Row{0, 0, 0, 0, 0, 0}));
-    host.Script("message " + ScriptText(fem_drawing::kMomentDrawingDone) + " no\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kMomentDrawingDone) + " no\n");
     EXPECT_EQ(sample.model.DrawMomentEnvelope(), 1);
     const std::string drawing = g_projectBasePath + "wjbl.dxf";
     const auto curves = Only(ReadEntities(FileBytes(drawing)), "POLYLINE", "wj");
@@ -243,10 +243,10 @@ TEST_F(EnvelopeDrawing, Failures) {
         bool outlineOnly;     // the drawing holds the tables and outline only
     };
     const Case cases[] = {
-        {"no analysis yet", -1, 0, false, false, fem_drawing::kAnalysisMissing, false},
-        {"fewer records announced", 9, 10, false, false, fem_drawing::kEnvelopeDataInvalid, true},
-        {"fewer records held", 10, 9, false, false, fem_drawing::kEnvelopeDataInvalid, true},
-        {"drawing file blocked", 10, 10, true, false, fem_drawing::kDxfFileLocked, false},
+        {"no analysis yet", -1, 0, false, false, zum::fem::drawing::kAnalysisMissing, false},
+        {"fewer records announced", 9, 10, false, false, zum::fem::drawing::kEnvelopeDataInvalid, true},
+        {"fewer records held", 10, 9, false, false, zum::fem::drawing::kEnvelopeDataInvalid, true},
+        {"drawing file blocked", 10, 10, true, false, zum::fem::drawing::kDxfFileLocked, false},
         {"writer not bound", 10, 10, false, true, kDxfLibraryMissing, false},
     };
     for (const Case& c : cases) {

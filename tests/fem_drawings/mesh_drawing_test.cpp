@@ -128,7 +128,7 @@ TEST_F(MeshDrawing, SampleFrames) {
         CFemModel model;
         ASSERT_TRUE(model.GenerateMesh(true));
 
-        host.Script("message " + ScriptText(fem_drawing::kMeshDrawingDone) + " " + c.answer + "\n");
+        host.Script("message " + ScriptText(zum::fem::drawing::kMeshDrawingDone) + " " + c.answer + "\n");
         model.DrawMeshDxf();
         EXPECT_TRUE(host.Finished()) << host.Error();
         const auto& log = host.Transcript();
@@ -152,7 +152,7 @@ TEST_F(MeshDrawing, SampleFrames) {
 TEST_F(MeshDrawing, FixedFrameAndFirstEntities) {
     MeshedProject sample(1);
     ASSERT_TRUE(sample.ready);
-    host.Script("message " + ScriptText(fem_drawing::kMeshDrawingDone) + " no\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kMeshDrawingDone) + " no\n");
     sample.model.DrawMeshDxf();
     const std::string text = WithLineFeeds(FileBytes(Drawing()));
     EXPECT_EQ(text.substr(0, kMeshDrawingFrame.size()), kMeshDrawingFrame);
@@ -175,7 +175,7 @@ TEST_F(MeshDrawing, NodeLabelsFollowTheSkew) {
         SampleProject sample;
         sample.structure = PlainStructure(1, c.skew);
         MeshedProject project(1, sample);
-        host.Script("message " + ScriptText(fem_drawing::kMeshDrawingDone) + " no\n");
+        host.Script("message " + ScriptText(zum::fem::drawing::kMeshDrawingDone) + " no\n");
         project.model.DrawMeshDxf();
         const std::vector<DrawingEntity> texts = Only(ReadEntities(FileBytes(Drawing())), "TEXT", "0");
         auto it = std::find_if(texts.begin(), texts.end(),
@@ -195,7 +195,7 @@ TEST_F(MeshDrawing, WallElevations) {
     SampleProject sample;
     sample.structure = PlainStructure(3);
     MeshedProject project(3, sample);
-    host.Script("message " + ScriptText(fem_drawing::kMeshDrawingDone) + " no\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kMeshDrawingDone) + " no\n");
     project.model.DrawMeshDxf();
     std::vector<std::pair<double, double>> corners;
     for (const auto& p : Only(ReadEntities(FileBytes(Drawing())), "POLYLINE", "1"))
@@ -210,7 +210,7 @@ TEST_F(MeshDrawing, WallElevations) {
 TEST_F(MeshDrawing, Failures) {
     MeshedProject sample(1);
     std::filesystem::create_directory(Drawing());
-    host.Script("message " + ScriptText(fem_drawing::kDxfFileLocked) + "\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kDxfFileLocked) + "\n");
     sample.model.DrawMeshDxf();
     EXPECT_TRUE(host.Finished()) << host.Error();
     std::filesystem::remove(Drawing());
@@ -230,7 +230,7 @@ TEST_F(MeshDrawing, ModelWithoutMesh) {
     TempProject project(1);
     SampleProject().WriteTo(project);
     CFemModel model;
-    host.Script("message " + ScriptText(fem_drawing::kMeshDrawingDone) + " no\n");
+    host.Script("message " + ScriptText(zum::fem::drawing::kMeshDrawingDone) + " no\n");
     model.DrawMeshDxf();
     EXPECT_TRUE(host.Finished()) << host.Error();
     const auto all = ReadEntities(FileBytes(Drawing()));

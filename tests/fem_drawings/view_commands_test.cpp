@@ -44,10 +44,10 @@ TEST(DrawingCommands, EnabledByTheMeshAndWritingTheirDrawings) {
         const char* drawing;
     };
     const Case cases[] = {
-        {ID_MESH_DRAWING, fem_drawing::kMeshDrawingDone, "wg.dxf"},
-        {ID_MOMENT_ENVELOPE, fem_drawing::kMomentDrawingDone, "wjbl.dxf"},
-        {ID_MAIN_AREA_ENVELOPE, fem_drawing::kAreaDrawingDone, "mjbl_S.dxf"},
-        {ID_DISTRIBUTION_AREA_ENVELOPE, fem_drawing::kAreaDrawingDone, "mjbl_G.dxf"},
+        {ID_MESH_DRAWING, zum::fem::drawing::kMeshDrawingDone, "wg.dxf"},
+        {ID_MOMENT_ENVELOPE, zum::fem::drawing::kMomentDrawingDone, "wjbl.dxf"},
+        {ID_MAIN_AREA_ENVELOPE, zum::fem::drawing::kAreaDrawingDone, "mjbl_S.dxf"},
+        {ID_DISTRIBUTION_AREA_ENVELOPE, zum::fem::drawing::kAreaDrawingDone, "mjbl_G.dxf"},
     };
     std::string rows = "10\n";
     for (int i = 1; i <= 10; ++i) rows += std::to_string(i) + ",1,2,300,-1,1,400,\n";

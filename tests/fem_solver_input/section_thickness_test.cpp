@@ -6,9 +6,9 @@
 #include "fem/fem_model.h"
 #include "fem/section_thickness.h"
 
-using solver_input::ComputeSectionThickness;
-using solver_input::RoundToCentimetre;
-using solver_input::SectionThickness;
+using zum::fem::solver_input::ComputeSectionThickness;
+using zum::fem::solver_input::RoundToCentimetre;
+using zum::fem::solver_input::SectionThickness;
 
 namespace {
 

@@ -6,7 +6,10 @@ A drawing fails when its tag stream does not end with EOF, when it does not load
 audit reports an error or had to fix anything (an INSERT of a block the drawing does not
 define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
 not finite, when its quantity table's steel total is not the sum of the table's rows or the
-table runs into the title block, or when an expectation does not hold:
+table runs into the title block, when a line of the notes (the block under the heading
+"说明" or "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
+section, the quantity table, the title block, the sheet frames), or when an expectation does
+not hold:
   layers        the names of the layer table, in order
   blocks        block names the BLOCKS section defines first, in this order
   defines       block names the BLOCKS section must define, in any order
@@ -32,6 +35,7 @@ import drawing_check  # noqa: E402
 
 try:
     import ezdxf
+    import ezdxf.path
     from ezdxf.lldxf.tagger import ascii_tags_loader
 except ImportError:
     print("ezdxf is not installed for", sys.executable)
@@ -116,6 +120,146 @@ def title_block_overlap(entities):
     return []
 
 
+def gbk_text_box(e):
+    """The box of a left-aligned TEXT as the program measures it: half the height per byte
+    of its GBK form, times its width factor, and its height above the base line."""
+    h = e.dxf.height
+    w = len(e.dxf.text.encode("gbk", "replace")) * 0.5 * h * e.dxf.get("width", 1.0)
+    x, y = e.dxf.insert[0], e.dxf.insert[1]
+    a = math.radians(e.dxf.get("rotation", 0.0))
+    c, s = math.cos(a), math.sin(a)
+    corners = [(x + p * c - q * s, y + p * s + q * c) for p, q in ((0, 0), (w, 0), (w, h), (0, h))]
+    xs, ys = zip(*corners)
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
+def notes_block(entities):
+    """The notes: the heading ("说明" with blanks between the characters, or "附注") and the
+    column of lines from beside it downwards in texts smaller than the heading on its layer, each line at most
+    three text heights under the one before, with the texts that continue a line to its right
+    (a number, its point and its text)."""
+    heads = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.text.replace(" ", "") in ("说明", "附注")]
+    if not heads:
+        return []
+    head = heads[0]
+    H, hx, hy = head.dxf.height, head.dxf.insert[0], head.dxf.insert[1]
+    texts = [e for e in entities if e.dxftype() == "TEXT" and e is not head and e.dxf.layer == head.dxf.layer
+             and e.dxf.height < H and e.dxf.get("rotation", 0.0) == 0]
+    below = [e for e in texts if hy - 3 * H < e.dxf.insert[1] < hy + H and hx - 8 * H < e.dxf.insert[0] < hx + 4 * H]
+    if not below:
+        return [head]
+    y = max(e.dxf.insert[1] for e in below)
+    x0 = min(e.dxf.insert[0] for e in below if abs(e.dxf.insert[1] - y) < 0.5 * e.dxf.height)
+    column = [e for e in texts if x0 - H < e.dxf.insert[0] < x0 + 4 * H]
+    block = [head]
+    while True:
+        block += [e for e in column if abs(e.dxf.insert[1] - y) < 0.5 * e.dxf.height and e not in block]
+        lower = [e.dxf.insert[1] for e in column if y - 3 * e.dxf.height < e.dxf.insert[1] < y - 0.5 * e.dxf.height]
+        if not lower:
+            break
+        y = max(lower)
+    grown = True
+    while grown:
+        grown = False
+        for e in texts:
+            if e in block:
+                continue
+            ex, ey, eh = e.dxf.insert[0], e.dxf.insert[1], e.dxf.height
+            for b in block[1:]:
+                box = gbk_text_box(b)
+                if abs(b.dxf.insert[1] - ey) < 0.5 * max(eh, b.dxf.height) and box[0] <= ex <= box[2] + 2 * eh:
+                    block.append(e)
+                    grown = True
+                    break
+    return block
+
+
+def segment_meets_box(s, b):
+    """Whether the segment s (x0, y0, x1, y1) has a point inside the box b (Liang-Barsky)."""
+    x0, y0, x1, y1 = s
+    t0, t1 = 0.0, 1.0
+    dx, dy = x1 - x0, y1 - y0
+    for p, q in ((-dx, x0 - b[0]), (dx, b[2] - x0), (-dy, y0 - b[1]), (dy, b[3] - y0)):
+        if p == 0:
+            if q < 0:
+                return False
+        else:
+            r = q / p
+            if p < 0:
+                t0 = max(t0, r)
+            else:
+                t1 = min(t1, r)
+    return t0 <= t1
+
+
+def notes_overlap(entities):
+    """Lines of the notes that another entity of the sheet (also one inside a block) crosses
+    or covers; a text box touching a note's box by up to 5 % of the note's height is not an
+    overlap."""
+    block = notes_block(entities)
+    if not block:
+        return []
+    mine = {id(e) for e in block}
+    boxes = []
+    for e in block:
+        b, m = gbk_text_box(e), 0.05 * e.dxf.height
+        boxes.append((e, (b[0] + m, b[1] + m, b[2] - m, b[3] - m)))
+    around = (min(b[0] for _, b in boxes), min(b[1] for _, b in boxes),
+              max(b[2] for _, b in boxes), max(b[3] for _, b in boxes))
+
+    def meets(points):
+        xs = [p.x for p in points]
+        ys = [p.y for p in points]
+        return min(xs) <= around[2] and around[0] <= max(xs) and min(ys) <= around[3] and around[1] <= max(ys)
+
+    def parts():
+        for e in entities:
+            if id(e) in mine:
+                continue
+            if e.dxftype() == "INSERT":
+                for sub in e.virtual_entities():
+                    if sub.dxftype() != "INSERT":
+                        yield sub
+            else:
+                yield e
+
+    problems = []
+    for e in parts():
+        if e.dxftype() == "TEXT":
+            shapes = [("box", gbk_text_box(e))]
+        else:
+            try:
+                path = ezdxf.path.make_path(e)
+            except (TypeError, ValueError):
+                continue
+            # The control points hold the curve: far ones need no flattening.
+            hull = path.control_vertices()
+            if not hull or not meets(hull):
+                continue
+            points = list(path.flattening(distance=0.01 * (around[3] - around[1])))
+            shapes = [("segment", (points[i].x, points[i].y, points[i + 1].x, points[i + 1].y))
+                      for i in range(len(points) - 1)]
+        for kind, g in shapes:
+            gx0, gx1 = (g[0], g[2]) if g[0] <= g[2] else (g[2], g[0])
+            gy0, gy1 = (g[1], g[3]) if g[1] <= g[3] else (g[3], g[1])
+            if gx1 < around[0] or around[2] < gx0 or gy1 < around[1] or around[3] < gy0:
+                continue
+            for note, b in boxes:
+                if kind == "box":
+                    hit = g[0] < b[2] and b[0] < g[2] and g[1] < b[3] and b[1] < g[3]
+                else:
+                    hit = segment_meets_box(g, b)
+                if hit:
+                    what = "text %r" % e.dxf.text if e.dxftype() == "TEXT" else e.dxftype()
+                    problems.append("note %r at (%.0f, %.0f) lies under %s" % (
+                        note.dxf.text[:12], note.dxf.insert[0], note.dxf.insert[1], what))
+                    break
+            else:
+                continue
+            break
+    return problems
+
+
 def quantity_table(entities):
     """The quantity table's steel total against the sum of the weights of its bar rows (the
     column under "总重量") and against the sum of its rows per diameter ("累计总重"); None
@@ -159,6 +303,7 @@ def check(path, expected):
     problems += non_finite(tags)[:5]
     problems += quantity_table(entities) or []
     problems += title_block_overlap(entities)
+    problems += notes_overlap(entities)[:5]
 
     if "layers" in expected:
         got = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]

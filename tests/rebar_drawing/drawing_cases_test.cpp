@@ -98,7 +98,9 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 }  // namespace
 
 TEST(DrawingCases, OneSpan) {
-    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain;
+    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain;
+    wide.L = 14000;
+    wide.H = 9000;
     noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
     flatHaunch.B1 = 0;   // a haunch without height
     RunCases<OneSpanProject, OneSpanFrame>({
@@ -107,6 +109,10 @@ TEST(DrawingCases, OneSpan) {
         {{"one_obtuse_zh_100", 100}, With(Skew(plain, 120, "ZH"), Design(AllAuxBars(22, 32, 1)))},
         {{"one_no_haunch", 50}, With(noHaunch)},
         {{"one_flat_haunch", 50}, With(flatHaunch)},
+        {{"one_square_100", 100}, With(plain)},
+        {{"one_obtuse_xe_100", 100}, With(Skew(plain, 120, "XE"), Design(AllAuxBars(22, 32, 1)))},
+        {{"one_wide_xe_80", 80}, With(Skew(wide, 70, "XE"))},
+        {{"one_wide_zh_80", 80}, With(Skew(wide, 70, "ZH"), Design(AllAuxBars(22, 32, 1)))},
     });
 }
 
@@ -146,6 +152,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_obtuse_zh_100", 100}, With(Skew(plain, 110, "ZH"), Design(AllAuxBars(28, 45, 1)))},
         {{"three_no_top_haunch", 50}, With(noTopHaunch)},
         {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
+        {{"three_xe_100", 100}, With(Skew(plain, 70, "XE"))},
+        {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
     });
 }
 
@@ -156,6 +164,8 @@ TEST(DrawingCases, FourSpans) {
         {{"four_square_all_aux_twice", 100}, With(plain, Design(AllAuxBars(29, 53, 2)))},
         {{"four_skew_zh", 100}, With(Skew(plain, 60, "ZH"))},
         {{"four_no_haunch", 100}, With(noHaunch)},
+        {{"four_xe_50", 50}, With(Skew(plain, 70, "XE"))},
+        {{"four_skew_zh_all_aux", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(29, 53, 1)))},
     });
 }
 

@@ -365,6 +365,34 @@ TEST(OneSpanSheet, Notes) {
     }
 }
 
+// On the tall sheet (from 1:80) the usual place of the notes for layouts
+// other than "ZH" lies over the frame section and the bars beside it: the
+// notes stand 70 units right of the section's side (clear of the cranked
+// wall bar N6' and its labels) and under the longitudinal-bar sketch, whose
+// lowest point is 66.5 units under its insertion point at 220 units. "ZH",
+// without a sketch, keeps its place right of the section.
+TEST(OneSpanSheet, NotesOnTheTallSheetStandClearOfTheSection) {
+    const double u = 100;
+    for (const char* layout : {"Z0", "XE", "ZH"}) {
+        SCOPED_TRACE(layout);
+        const bool zh = std::string(layout) == "ZH";
+        Drawn d(Frame(9000, layout, zh ? 75 : 70), RebarDesign(), u);
+        const auto heading = d.Texts("附注");
+        ASSERT_EQ(heading.size(), 1u);
+        if (zh) {
+            EXPECT_NEAR(heading[0].numbers[1], 150 * u, 1e-6);
+            EXPECT_LT(heading[0].numbers[0], d.dwg.m_refX + 70 * u);
+            continue;
+        }
+        const double X = d.dwg.m_refX + 72 * u;
+        // The heading's top 2 units under the sketch: 17 units above the anchor.
+        const double Y = (220 - 66.5 - 2 - 17) * u;
+        ExpectAt(heading[0], X + 20 * u, Y + 10 * u);
+        ASSERT_EQ(d.Texts("图上尺寸以毫米(mm)为单位。").size(), 1u);
+        ExpectAt(d.Texts("图上尺寸以毫米(mm)为单位。")[0], X + 6 * u, Y - 0.8 * u);
+    }
+}
+
 // The stirrup detail: hook allowances 5.75d and 7.32d, the length rule of
 // the haunch stirrups from the haunch ties of the section, and the sketch of
 // the longitudinal bars for every layout but "ZH".

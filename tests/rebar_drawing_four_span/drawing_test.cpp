@@ -74,7 +74,10 @@ TEST(FourSpanDrawing, SquareFrame) {
     // in place of the boss bar N12's.
     e.absent = {"9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N28)内统计。", "(N12)"};
     e.width = 680 * 100 + (33000 + 8500) / 2;
-    e.height = 594 * 100;
+    // The table of 7 diameters and 11 auxiliary bars would reach down to 97
+    // units, over the notes at its lower left (their heading's top at 121
+    // units): it keeps 2 units above them, on a sheet 26 units taller.
+    e.height = (594 + 26) * 100;
     KeepForReadBack("4pjt.dxf", "four_square", e.Json());
 }
 

@@ -311,7 +311,7 @@ TEST(FourSpanSteps, SectionTiesAndBends) {
 }
 
 // The notes right of the quantity table: their place by the layout and the
-// height of the table, the skew back in degrees, the racks over the true
+// height of the table, inside the inner border, the skew back in degrees, the racks over the true
 // width, and the two notes on the longitudinal-bar layout only for "ZH".
 TEST(FourSpanSteps, Notes) {
     struct Case {
@@ -325,7 +325,10 @@ TEST(FourSpanSteps, Notes) {
         {"XE", 100 * u, xN + 325 * u, 100 * u, false},
         {"ZH", 100 * u, xN + 255 * u, 106 * u, true},
         {"ZH", 175 * u, xN + 255 * u, 106 * u, true},
-        {"Z0", 200 * u, xN + 466 * u, 150 * u + 0.4 * 35 * u, false},
+        // Under a short table: xN + 466 units would take the widest line
+        // (note 6, 64 GBK bytes) past the inner border; it ends 2 units
+        // inside it.
+        {"Z0", 200 * u, kExtra + 668 * u - 64 * 0.5 * 3.8 * 0.8 * u, 150 * u + 0.4 * 35 * u, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.layout + " " + std::to_string(k.tableBottom));

@@ -307,14 +307,63 @@ TEST(ThreeSpanSteps, Notes) {
         EXPECT_TRUE(d.HasText(k.first));
         EXPECT_TRUE(d.HasText("4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共96个。"));
         EXPECT_EQ(d.HasText("9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N27)内统计。"), k.layoutNotes);
-        // The tall sheet places the notes beside the table, by the layout.
-        const double L = 20000;
+        // The tall sheet places the notes beside the table, by the layout;
+        // on this frame that place lies on the stirrup detail, so the notes
+        // stand right of the detail's length rules (380 units right of the
+        // centre line) at the same height.
+        const double x = 10000 + 385 * u;
         if (k.layoutNotes)
-            EXPECT_TRUE(d.HasTextAt("说     明", L + 163 * u, 150 * u));
+            EXPECT_TRUE(d.HasTextAt("说     明", x, 150 * u));
         else
-            EXPECT_TRUE(d.HasTextAt("说     明", L + 88.2 * u, 173 * u));
+            EXPECT_TRUE(d.HasTextAt("说     明", x + 20 * u, 173 * u));
         for (const DxfCall& c : d.Texts(k.first)) EXPECT_EQ(c.layer, "T");
     }
+}
+
+// Where nothing lies under them the notes keep their usual place: a frame
+// wide enough that the "ZH" notes stand right of the stirrup detail, under
+// the table and above the title block.
+TEST(ThreeSpanSteps, NotesKeepTheirPlaceWhereNothingOverlaps) {
+    ThreeSpanFrame frame;
+    frame.AF = 60;
+    frame.layout = "ZH";
+    frame.L = 30000;
+    frame.L1 = 10000;
+    frame.L2 = 10000;
+    Drawn d(frame);
+    EXPECT_TRUE(d.HasTextAt("说     明", 30000 + 163 * u, 150 * u));
+    EXPECT_TRUE(d.HasTextAt("2. 图上尺寸以毫米(mm)为单位。", 30000 + 173 * u, 134 * u));
+}
+
+// A quantity table that reaches down past the notes' room stands higher, on
+// a sheet taller by as much: the notes stand right of the stirrup detail
+// under the table and above the title block.
+TEST(ThreeSpanSteps, NotesUnderALongTable) {
+    ThreeSpanFrame frame;
+    frame.AF = 60;
+    frame.layout = "ZH";
+    std::vector<std::string> bars;
+    for (int g = 28; g <= 45; ++g) bars.push_back(platform::StrFormat("G%d2", g));
+    Drawn d(frame, Design(bars));
+    const auto heading = d.Texts("说     明");
+    ASSERT_EQ(heading.size(), 1u);
+    EXPECT_DOUBLE_EQ(heading[0].numbers[0], 10000 + 385 * u);
+    const double tableBottom = d.Values("3TYN.NST").at(0);
+    EXPECT_NEAR(heading[0].numbers[1] + 7 * u, tableBottom - 2 * u, 1e-6);
+    const auto last = d.Texts("布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。");
+    ASSERT_EQ(last.size(), 1u);
+    EXPECT_NEAR(last[0].numbers[1], 46 * u, 1e-6);
+    // The sheet's outer frame: as much taller than 594 units as the table
+    // stands higher than 552.
+    const auto title = d.Texts("钢筋数量表");
+    ASSERT_EQ(title.size(), 1u);
+    const double raise = title[0].numbers[1] - 567 * u;
+    EXPECT_GT(raise, 0);
+    bool frameFound = false;
+    for (const DxfCall& c : d.rec.Calls("PLINE"))
+        if (c.layer == "X" && c.ys.size() == 5 && std::fabs(c.ys[1] - (594 * u + raise)) < 1e-6)
+            frameFound = true;
+    EXPECT_TRUE(frameFound);
 }
 
 // The stirrup detail: hook allowances of a 10 mm stirrup, the haunch

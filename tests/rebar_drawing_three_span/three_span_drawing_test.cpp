@@ -175,7 +175,11 @@ TEST(ThreeSpanDrawing, ObtuseLayoutAndSkewBarsOnTallScale) {
         e.inserts = {"XE2", "G29", "G31", "G45", "B29", "B31", "B39", "B42", "B43"};
         e.texts = {"全桥", "N40", "(N29)", "N26 @200"};
         e.width = 638 * 100 + 10000;
-        e.height = 594 * 100;
+        // The table of 7 diameters and 13 auxiliary bars reaches down to 88
+        // units; the notes (84.6 units high) stand right of the stirrup detail
+        // under it, clear of the title block, so its bottom goes up to 132.6
+        // units and the sheet is taller by the 44.6 units the table rises.
+        e.height = (594 + 44.6) * 100;
         KeepForReadBack("3pjt.dxf", "three_span_skew_bars", e.Json());
     }
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The frame of a table on a reinforcement sheet (the quantity table of
+// every span count, the short-bar tables): the title with its double rule,
+// the outline, the separators, the column lines and the headings. Each
+// sheet gives its places, pens and text forms as data; the rows stay with
+// the sheet. Drawn in this order: title, the double rule under it, outline,
+// separators, columns, headings.
+#include <string>
+#include <utility>
+#include <vector>
+
+class CRebarDrawing;
+
+struct TableText {
+    double x, y;
+    double height;  // drawing units
+    std::string text;
+};
+
+struct TableFrame {
+    using Point = std::pair<double, double>;
+    // How the texts are written: through PutText or PutText2 at their height
+    // (which stays set), or written on the current layer in colour 3 at their
+    // height, leaving the drawing's text height alone.
+    enum class Texts { Put, Put2, Write };
+
+    std::vector<TableText> title;
+    Texts titleTexts = Texts::Put;
+    // After the title: the current layer becomes "C", the current polyline
+    // width the frame's.
+    bool layerToC = true;
+    bool penToFrameWidth = true;
+    // The double rule under the title: a polyline on "C" and a line.
+    std::vector<Point> underline;
+    int underlineFlag = 2, underlineColour = 0;
+    double underlineWidth = 0;
+    Point ruleFrom{}, ruleTo{};
+    // Outline and separators, polylines on "C".
+    std::vector<Point> outline;
+    int outlineFlag = 2, outlineColour = 0;
+    std::vector<std::vector<Point>> separators;
+    int separatorFlag = 2, separatorColour = 0;
+    double frameWidth = 0;
+    // Column lines (x, from y, to y); they and the title's thin rule are
+    // drawn on lineLayer in lineColour.
+    struct Column {
+        double x, from, to;
+    };
+    std::vector<Column> columns;
+    const char* lineLayer = "X";
+    int lineColour = 7;
+    std::vector<TableText> headings;
+    Texts headingTexts = Texts::Put;
+};
+
+void DrawTableFrame(CRebarDrawing& w, const TableFrame& frame);

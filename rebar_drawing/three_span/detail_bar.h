@@ -1,0 +1,66 @@
+#pragma once
+// The work bar as the three-span single-bar drawings read it (dimensions,
+// their texts, the bend radius, the sheet's reference lines), with the pen
+// they draw it with and the forms of its texts on that sheet: the bend
+// groups' texts, the mark line and the slope triangles' places.
+#include <algorithm>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+class DetailBar3 : public BarPen {
+public:
+    explicit DetailBar3(CRebarDrawing& dwg) : BarPen(dwg) {
+        s = w.m_scale;
+        d = w.m_barD;
+        R = w.m_bendRadius;
+        b = w.m_bendBulge;
+        for (int k = 1; k <= 6; ++k) {
+            dim[k] = w.m_barDims[k - 1];
+            t[k] = w.m_workBarDimTexts[k - 1];
+        }
+        tR = w.m_bendRadiusText;
+        xA = w.m_sheetWidth;
+        xW = w.m_middleWallAxisX;
+        xC = w.m_centreLineX;
+    }
+
+    // The bend groups of a cranked bar: e the projection of its 45-degree
+    // crank dim3, W the group's run and H its rise, their texts, and the
+    // bend allowance 9.425 d beside the bends.
+    void BendGroups() {
+        e = 0.707 * dim[3];
+        W = 1.414 * R + e;
+        H = 2 * (R - 0.707 * R) + e;
+        tB = platform::StrFormat("%.0lf", 9.425 * d);
+        tH = platform::StrFormat("%.0lf", H);
+        tS = platform::StrFormat("%.0lf", 1.4142 * H);
+    }
+
+    std::string DiameterAndLength() const { return platform::StrFormat("Ф%.0lf  L=%.0lf", d, w.m_barLength); }
+    // The mark followed, gap paper units to its right, by diameter and single length.
+    void MarkLine(double x, double y, const std::string& mark, double gap = 10) const {
+        Text(x, y, mark);
+        Text(x + gap * s, y, DiameterAndLength());
+    }
+    // Slope triangles of a 45-degree crank with the rise, run and slope
+    // length texts; tsLift is where the slope text of a left-pointing one sits.
+    void SlopeLeft(double px, double py, double a, double tsLift = 3.6) const {
+        SlopeTriangle(px, py, a, -1, tH, tS, {-1.5, -4, 90, -4, -4, -1.5, tsLift});
+    }
+    void SlopeRight(double px, double py, double a) const { SlopeTriangle(px, py, a, 1, tH, tS, {1.5, -1.5, 0, -4, -4, -4, -2}); }
+    // Side of a slope triangle: e, at least 5 paper units.
+    double SlopeSide() const { return std::max(e, 5 * s); }
+    // Value k of the single-bar sheet's layout ("3GYB.NST").
+    double Layout(int k) const { return w.m_barSheetLayout[k - 1]; }
+
+    double s = 0, d = 0, R = 0, b = 0;
+    double dim[7] = {};           // dimensions 1 to 6 at their numbers
+    std::string t[7];             // their texts
+    std::string tR;               // the bend radius
+    double xA = 0, xW = 0, xC = 0;
+    double e = 0, W = 0, H = 0;   // bend groups
+    std::string tB, tH, tS;
+};

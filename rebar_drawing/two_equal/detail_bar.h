@@ -1,0 +1,48 @@
+#pragma once
+// The work bar as the two-cell single-bar drawings read it (shape
+// dimensions a1 ... a5, diameter, bend radius 12d, the 45- and 90-degree
+// bend lengths, the mark), with the pen they draw it with: texts on layer
+// "C" colour 3 at the sheet's text height, straight bars on "C", and the
+// forms of the bar's texts on that sheet.
+#include <cmath>
+#include <string>
+
+#include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+class DetailBar2 : public BarPen {
+public:
+    explicit DetailBar2(CRebarDrawing& dwg) : BarPen(dwg, {"C", "C", false}) {}
+
+    double a(int k) const { return w.m_barDims[k - 1]; }
+    double d() const { return w.m_barD; }
+    double R() const { return 12 * w.m_barD; }
+    double A45() const { return Whole(9.425 * w.m_barD); }
+    double A90() const { return Whole(1.5708 * R()); }
+    // The mark a bar is labelled with: the schedule mark of a main bar, the
+    // drawing number of an auxiliary bar.
+    std::string Mark() const { return w.m_auxDrawingNumber.empty() ? w.m_barMark : w.m_auxDrawingNumber; }
+
+    static double Whole(double v) { return Truncated(v); }
+
+    // The bend radius text "R=" and 12d.
+    void Radius(double x, double y, double rotation = 0) const { BarPen::Radius(x, y, R(), rotation); }
+    // Mark, then the diameter 8u and the length text `length` u further
+    // along the text direction (0 or 90 degrees).
+    void Label(double x, double y, const std::string& lengthText, double lengthAt, double rotation = 0) const {
+        BarPen::Label(x, y, Mark(), platform::StrFormat("Ф%.0lf", d()), 8, lengthText, lengthAt, rotation);
+    }
+    std::string Length(const char* format = "L=%.0lf") const { return platform::StrFormat(format, w.m_barLength); }
+
+    // The slope triangle of a 45-degree incline with the legs k, its corner
+    // T right of the incline: the drop h on the legs and 1.4142h on the slope.
+    void SlopeTriangle(double Tx, double Ty, double k, double h) const {
+        BarPen::SlopeTriangle(Tx, Ty, k, -1, Num(h), Num(Whole(1.4142 * h)), {-8, -1, 0, -4, -4, -1.4, 3});
+    }
+};
+
+// Bulges of the bends: 45 degrees (tan of a quarter of it) and 90 degrees.
+inline const double kBulge45 = std::tan(0.19635);
+constexpr double kBulge90 = 0.414214;
