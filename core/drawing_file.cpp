@@ -2,8 +2,8 @@
 
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "platform/shell_open.h"
 #include "platform/text_file.h"
-#include "platform/ui_host.h"
 
 const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
 const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
@@ -18,6 +18,6 @@ bool DrawingFileFree(const std::string& path) {
 void OfferToOpenDrawing(const std::string& path) {
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
         platform::IDYES)
-        platform::Host().OpenWithDesktop(path);
+        platform::ShellOpen(path);
 }
 

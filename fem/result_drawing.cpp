@@ -2,8 +2,8 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/message_box.h"
+#include "platform/shell_open.h"
 #include "platform/text_codec.h"
-#include "platform/ui_host.h"
 
 namespace zum::fem::drawing {
 
@@ -45,7 +45,7 @@ void WriteText(double x, double y, double height, double rotation, const std::st
 
 void OfferToOpen(const std::string& question, const std::string& path) {
     if (platform::AfxMessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES)
-        platform::Host().OpenWithDesktop(path);
+        platform::ShellOpen(path);
 }
 
 }  // namespace zum::fem::drawing

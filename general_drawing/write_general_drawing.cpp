@@ -8,7 +8,6 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
-#include "platform/ui_host.h"
 
 namespace general_drawing {
 

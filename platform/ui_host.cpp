@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "platform/dialog.h"
+#include "platform/host_forwarding.h"
 #include "platform/message_box.h"
 #include "platform/painter.h"
 #include "platform/property_sheet.h"
@@ -42,6 +43,21 @@ public:
 
 UiHost* g_host = nullptr;
 
+// Message boxes from anywhere (computation code included) count against the
+// dialog that is open, then go to the current host; so do shell opens.
+int MessageBoxOfHost(const std::string& text, unsigned style) {
+    if (Dialog* d = ActiveDialog()) d->CountMessageBox();
+    return Host().MessageBox(text, style);
+}
+bool ShellOpenOfHost(const std::string& path) { return Host().OpenWithDesktop(path); }
+
+// The forwarding is installed when this file is part of the program, that
+// is whenever a host, a dialog or a window is: before main, so that no
+// message box can slip past the host.
+struct ForwardingInstaller {
+    ForwardingInstaller() { SetHostForwarding({MessageBoxOfHost, ShellOpenOfHost}); }
+} g_forwardingInstaller;
+
 }  // namespace
 
 UiHost& Host() {
@@ -52,11 +68,6 @@ UiHost& Host() {
 void SetHost(UiHost* host) { g_host = host; }
 
 bool HasHost() { return g_host != nullptr; }
-
-int AfxMessageBox(const std::string& text, unsigned style) {
-    if (Dialog* d = ActiveDialog()) d->CountMessageBox();
-    return Host().MessageBox(text, style);
-}
 
 bool SpawnProgram(const std::vector<std::string>& argv) {
     if (argv.empty()) return false;

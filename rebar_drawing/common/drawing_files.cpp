@@ -9,7 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
-#include "platform/ui_host.h"
+#include "platform/shell_open.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -171,5 +171,5 @@ void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     const std::string folder = EnterProjectFolder();
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&
         !folder.empty())
-        platform::Host().OpenWithDesktop(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
+        platform::ShellOpen(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
 }

@@ -3,7 +3,8 @@
 #include "app/bottom_load_dlg.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 

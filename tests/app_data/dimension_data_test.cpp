@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/project_globals.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(DimensionData, NewProjectFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        TempProject project(static_cast<int>(c.type));
+        TempProject project = TempProjectOfType(static_cast<int>(c.type));
         const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), c.type), c.type);
         EXPECT_TRUE(saved.structureSaved);
         EXPECT_EQ(saved.failedPath, "");
@@ -119,7 +120,7 @@ TEST(DimensionData, WriteFailuresNameTheFile) {
         EXPECT_FALSE(project.Exists("3pjs.txt"));
     }
     {
-        TempProject project(5);
+        TempProject project(2, true);
         project.Block("2pjs.txt");
         const BridgeType unequal = BridgeType::TwoUnequalSpans;
         const DimensionSaveResult saved = SaveDimensionData(DimensionDataForType(NewProjectEntry(), unequal), unequal);
@@ -134,7 +135,7 @@ TEST(DimensionData, WriteFailuresNameTheFile) {
 TEST(DimensionData, BridgeTypeOfTheOpenProject) {
     for (int number = 1; number <= 5; ++number) {
         SCOPED_TRACE(number);
-        TempProject project(number);
+        TempProject project = TempProjectOfType(number);
         EXPECT_EQ(static_cast<int>(CurrentBridgeType()), number);
         EXPECT_EQ(SpanCountOf(CurrentBridgeType()), g_spanCount);
     }

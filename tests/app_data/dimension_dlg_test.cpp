@@ -7,7 +7,8 @@
 
 #include "platform/headless_host.h"
 #include "run_dialog.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const char* const kOneSpanZhAt90 =
 TEST(DimensionDlg, NewProjectDefaults) {
     for (const DialogKind& k : kKinds) {
         SCOPED_TRACE(k.templateId);
-        TempProject project(k.docType);
+        TempProject project = TempProjectOfType(k.docType);
         const std::string script = "dialog " + std::to_string(k.templateId) +
                                    "\n"
                                    "expect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1200 0\nexpect 1038 0\n"
@@ -74,7 +75,7 @@ TEST(DimensionDlg, ControlsOfEachType) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.docType);
-        TempProject project(c.docType);
+        TempProject project = TempProjectOfType(c.docType);
         std::string script = "dialog " + std::to_string(Kind(c.docType).templateId) + "\nexpect-caption " +
                              c.caption + "\n";
         for (int id : c.present) script += "expect-visible " + std::to_string(id) + "\n";
@@ -137,7 +138,7 @@ TEST(DimensionDlg, StoredZhAt90OpensUnselected) {
 // plain file as a foreign versioned file and shows angle 90, zeros, "全长(Q)",
 // "主筋内(N)" and no arrangement; OK writes the versioned layout.
 TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
-    TempProject project(5);
+    TempProject project(2, true);
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
     EXPECT_EQ(RunDimensions(5,
                             "dialog 119\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
@@ -151,7 +152,7 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
 // Leaving L1 fills the read-only L2 with L - L1; a later change of L does
 // not touch it.
 TEST(DimensionDlg, UnequalRightSpanFollowsL1) {
-    TempProject project(5);
+    TempProject project(2, true);
     EXPECT_EQ(RunDimensions(5,
                             "dialog 119\nset 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
                             "set 1021 16000\nleave\nexpect 1029 6000\nok\n"),
@@ -171,7 +172,7 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
     for (const Case c : {Case{3, "30000", "0,0,0,0,0,10000,10000"}, Case{4, "40000", "0,0,0,0,0,10000,10000"},
                          Case{4, "50000", "0,0,0,0,0,15000,10000"}}) {
         SCOPED_TRACE(c.L);
-        TempProject project(c.docType);
+        TempProject project = TempProjectOfType(c.docType);
         EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\nset 1021 " +
                                                c.L + "\nset 1029 10000\nok\n"),
                   platform::IDOK);

@@ -8,7 +8,8 @@
 #include <limits>
 
 #include "core/project_globals.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 // The one conversion of a file value to int: a value that is not finite or
 // lies outside the range is refused and leaves the nearest bound, so that

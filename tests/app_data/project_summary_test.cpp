@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 const char* const kOneSpan = "75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,160,50,Y,Q,Z0\n";
@@ -36,7 +37,7 @@ TEST(ProjectSummary, OneSpanInMetres) {
 }
 
 TEST(ProjectSummary, TwoUnequalSpansCarryTheRightSpan) {
-    TempProject project(5);
+    TempProject project(2, true);
     project.Put(".pjs", Crlf(kTwoUnequal));
     project.Put(".cl", kMaterials);
     const CProjectSummary s;
@@ -70,7 +71,7 @@ TEST(ProjectSummary, ValidOnlyWithBothFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.docType << " " << (c.structure ? c.structure : "-") << " "
                                         << (c.materials ? c.materials : "-"));
-        TempProject project(c.docType);
+        TempProject project = TempProjectOfType(c.docType);
         if (c.structure) project.Put(".pjs", Crlf(c.structure));
         if (c.materials) project.Put(".cl", Crlf(c.materials));
         const CProjectSummary s;

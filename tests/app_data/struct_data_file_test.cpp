@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST(StructDataFile, LfLinesReadLikeCrLf) {
     EXPECT_TRUE(ReadPlainStructData(project.Base() + ".pjs", read).Usable());
     ExpectSame(read, OneSpan());
 
-    TempProject unequal(5);
+    TempProject unequal(2, true);
     unequal.Put(".pjs", kTwoUnequalFile);
     CStructDataFile file(unequal.Base());
     ASSERT_EQ(file.Read(), 1);
@@ -98,7 +99,7 @@ TEST(StructDataFile, LfLinesReadLikeCrLf) {
 }
 
 TEST(StructDataFile, VersionedLayoutIsWrittenWithHeader) {
-    TempProject project(5);
+    TempProject project(2, true);
     CStructDataFile writer(project.Base());
     writer.Set(TwoUnequal());
     ASSERT_EQ(writer.Write(), 1);
@@ -127,7 +128,7 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
          {Case{"ZUMJG V5.0", true}, Case{"zumjg V5.0", true}, Case{"ZUMJG V6.1", true}, Case{"Zumjg", true},
           Case{"  ZUMJG V5.0", true}, Case{"ZUMJGX V5.0", false}, Case{"75,090.00,12000,8000,6000", false}}) {
         SCOPED_TRACE(c.header);
-        TempProject project(5);
+        TempProject project(2, true);
         project.Put(".pjs", Crlf(std::string(c.header) + "\n" + body));
         CStructDataFile file(project.Base());
         EXPECT_EQ(file.Read(), 1);
@@ -144,7 +145,7 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
 }
 
 TEST(StructDataFile, MissingFileReadsZeroWithAngle90) {
-    TempProject project(5);
+    TempProject project(2, true);
     CStructDataFile file(project.Base());
     StructDataRecord stale = TwoUnequal();
     file.Set(stale);
@@ -234,7 +235,7 @@ TEST(StructDataFile, FaultyLineIsReported) {
         EXPECT_EQ(r.HC, 0);
     }
 
-    TempProject project(5);
+    TempProject project(2, true);
     project.Put(".pjs", Crlf("ZUMJG V5.0\n75,090.00,12000,8000,6000\n600,700\n"));
     CStructDataFile file(project.Base());
     EXPECT_EQ(file.Read(), 1);

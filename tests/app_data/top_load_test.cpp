@@ -6,7 +6,8 @@
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
-#include "temp_project.h"
+#include "tests/support/crlf.h"
+#include "tests/support/temp_project.h"
 
 namespace {
 

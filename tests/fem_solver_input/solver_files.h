@@ -8,22 +8,13 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "tests/support/crlf.h"
 
 // The bytes of a work file in the project folder (the current directory).
 inline std::string FileBytes(const std::string& name) {
     std::string bytes;
     platform::ReadBinaryFile(name, bytes);
     return bytes;
-}
-
-// Text as the program writes it: every "\n" is CR LF on disk.
-inline std::string Crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 inline std::vector<std::string> FileLines(const std::string& name) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kElevationLayer;
@@ -30,7 +30,7 @@ SheetData Portal(int spans) {
 }
 
 // The closed ten-point outlines of the openings, left to right.
-std::vector<const Recorded*> Openings(const RecordingDxf& dxf) {
+std::vector<const Recorded*> Openings(const ViewRecorder& dxf) {
     std::vector<const Recorded*> found;
     for (const Recorded* r : dxf.Of(Recorded::Polyline, kElevationLayer))
         if (r->closed && r->points.size() == 10) found.push_back(r);
@@ -58,7 +58,7 @@ TEST(EntranceElevation, OpeningsAndWidthChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans, d5 " << c.d5);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = Portal(c.spans);
         d.d5 = c.d5;
         double x = 100, y = 300;
@@ -83,20 +83,20 @@ TEST(EntranceElevation, OpeningsAndWidthChain) {
 // jacking there is no cantilever line under the top; each half of the
 // overall width prints the whole width over a "2".
 TEST(EntranceElevation, PlatformsCantileverAndHalfWidths) {
-    auto draw = [](double w4, int f1, RecordingDxf& dxf) {
+    auto draw = [](double w4, int f1, ViewRecorder& dxf) {
         SheetData d = Portal(3);
         d.w4 = w4;
         d.f1 = f1;
         double x = 100, y = 300;
         GeneralDrawing(d, dxf.Table()).DrawEntranceElevationBox(x, y);
     };
-    RecordingDxf wide, narrow, unjacked;
+    ViewRecorder wide, narrow, unjacked;
     draw(1.5, 1, wide);
     draw(1, 1, narrow);
     draw(1.5, 0, unjacked);
     EXPECT_EQ(wide.Of(Recorded::Dimension).size(), narrow.Of(Recorded::Dimension).size() + 2 * 3);
 
-    auto horizontalLines = [](const RecordingDxf& dxf) {
+    auto horizontalLines = [](const ViewRecorder& dxf) {
         int n = 0;
         for (const Recorded* r : dxf.Of(Recorded::Polyline, kElevationLayer))
             n += r->points.size() == 2 && r->points[0].y == r->points[1].y && r->colour == 5;
@@ -119,7 +119,7 @@ TEST(EntranceElevation, PlatformsCantileverAndHalfWidths) {
 TEST(EntranceElevation, WallsLineUpWithThePortal) {
     for (double a1 : {60.0, 0.0, -60.0}) {
         SCOPED_TRACE(a1);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = Portal(2);
         d.a1 = a1;
         d.a2 = 20;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kCrossSectionLayer;
@@ -29,7 +29,7 @@ SheetData TwoSpans(double a1) {
 }
 
 struct Drawn {
-    RecordingDxf dxf;
+    ViewRecorder dxf;
     const Recorded* leftHalf = nullptr;    // the half-width dimensions
     const Recorded* rightHalf = nullptr;
 };
@@ -99,7 +99,7 @@ TEST(HalfCrossSection, CellsWallsAndPlatforms) {
         SCOPED_TRACE(spans);
         size_t dims[2];
         for (int narrow : {0, 1}) {
-            RecordingDxf dxf;
+            ViewRecorder dxf;
             SheetData d = TwoSpans(60);
             d.n1 = spans;
             d.l2 = 500;

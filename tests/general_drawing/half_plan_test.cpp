@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kHalfPlanLayer;
@@ -51,7 +51,7 @@ double CrossingAt(const Recorded& line, double y) {
 }  // namespace
 
 TEST(HalfPlan, BoxOfTheWorkedExample) {
-    RecordingDxf dxf;
+    ViewRecorder dxf;
     GeneralDrawing g(WorkedExample(), dxf.Table());
     double x = 100, y = 300;
     g.DrawHalfPlanBox(x, y);
@@ -86,7 +86,7 @@ TEST(HalfPlan, BoxOfTheWorkedExample) {
 // jacking there are no tail walls, and the anchor moves by the length
 // between the end faces.
 TEST(HalfPlan, SignOfTheAngleAndJacking) {
-    auto draw = [](double a1, int f1, RecordingDxf& dxf) {
+    auto draw = [](double a1, int f1, ViewRecorder& dxf) {
         SheetData d = WorkedExample();
         d.a1 = a1;
         d.f1 = f1;
@@ -95,7 +95,7 @@ TEST(HalfPlan, SignOfTheAngleAndJacking) {
         g.DrawHalfPlanBox(x, y);
         return x;
     };
-    RecordingDxf positive, negative, unjacked;
+    ViewRecorder positive, negative, unjacked;
     draw(30, 1, positive);
     const double xNegative = draw(-30, 1, negative);
     std::vector<double> a = positive.DimensionValues(), b = negative.DimensionValues();
@@ -135,7 +135,7 @@ TEST(HalfPlan, ChainAcrossTheBoxBySpanCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.spans);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = WorkedExample();
         d.n1 = c.spans;
         d.l2 = 500;
@@ -193,7 +193,7 @@ SheetData WallExample(double a1) {
 }
 
 // The first eight-point closed outline of a wall: its foundation.
-const Recorded& Foundation(const RecordingDxf& dxf) {
+const Recorded& Foundation(const ViewRecorder& dxf) {
     for (const Recorded* r : dxf.Of(Recorded::Polyline, kHalfPlanLayer))
         if (r->closed && r->points.size() == 8) return *r;
     throw std::runtime_error("no foundation");
@@ -203,7 +203,7 @@ const Recorded& Foundation(const RecordingDxf& dxf) {
 
 TEST(HalfPlanWalls, WorkedExample) {
     // The square front wall drawn last (a1 > 0): 3 cm of joint right of the anchor.
-    RecordingDxf square;
+    ViewRecorder square;
     GeneralDrawing gs(WallExample(70), square.Table());
     double x = 100, y = 300;
     gs.DrawHalfPlanLeft(x, y);
@@ -214,7 +214,7 @@ TEST(HalfPlanWalls, WorkedExample) {
     EXPECT_NEAR(fs.points[6].x, 100.3 + 27.3902, 1e-4);
 
     // The skewed front wall drawn last (a1 <= 0).
-    RecordingDxf skewed;
+    ViewRecorder skewed;
     GeneralDrawing gk(WallExample(-70), skewed.Table());
     x = 100, y = 300;
     gk.DrawHalfPlanRight(x, y);
@@ -239,7 +239,7 @@ TEST(HalfPlanWalls, WorkedExample) {
 // At 90 degrees the skewed front wall has the square one's outlines, but
 // keeps its own dimensions and draws no lines at the wall's far end.
 TEST(HalfPlanWalls, SquareCrossingGivesTheSameOutlines) {
-    RecordingDxf square, skewed;
+    ViewRecorder square, skewed;
     double x = 100, y = 300;
     GeneralDrawing(WallExample(-90), square.Table()).DrawHalfPlanLeft(x, y);   // square front drawn first
     x = 100, y = 300;
@@ -259,7 +259,7 @@ TEST(HalfPlanWalls, NoFlare) {
         SCOPED_TRACE(squareFront);
         size_t counts[2];
         for (int flare : {0, 1}) {
-            RecordingDxf dxf;
+            ViewRecorder dxf;
             SheetData d = WallExample(-70);
             d.a2 = flare ? 30 : 0;
             GeneralDrawing g(d, dxf.Table());
@@ -289,7 +289,7 @@ TEST(HalfPlanWalls, NoFlare) {
 TEST(HalfPlan, GroupPlacesTheBoxBetweenTheJoints) {
     for (double a1 : {70.0, -70.0}) {
         SCOPED_TRACE(a1);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = WorkedExample();
         d.a1 = a1;
         GeneralDrawing g(d, dxf.Table());

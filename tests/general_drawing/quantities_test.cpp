@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kElevationLayer;
@@ -30,7 +30,7 @@ double Area(const std::vector<general_drawing::Point>& points) {
 }
 
 // The quantity texts (colour 2) of a table and where they stand.
-std::vector<const Recorded*> QuantityTexts(const RecordingDxf& dxf) {
+std::vector<const Recorded*> QuantityTexts(const ViewRecorder& dxf) {
     std::vector<const Recorded*> found;
     for (const Recorded* r : dxf.Of(Recorded::Text, kQuantityLayer))
         if (r->colour == 2) found.push_back(r);
@@ -43,7 +43,7 @@ std::vector<const Recorded*> QuantityTexts(const RecordingDxf& dxf) {
 // clear, no haunches, 90 degrees and 10 m of box between the cantilevers:
 // (7.2 x 1.0 + 6.0) x 10 / sin(1.57) = 132.00 m3.
 TEST(Quantities, BoxConcreteOfOneSpan) {
-    RecordingDxf dxf;
+    ViewRecorder dxf;
     SheetData d = SampleSheet(90);
     d.d2 = d.d3 = 50;
     d.l1 = 600;
@@ -68,7 +68,7 @@ TEST(Quantities, BoxConcreteOfOneSpan) {
 TEST(Quantities, BoxConcreteMatchesThePortalDrawn) {
     for (int spans = 1; spans <= 4; ++spans) {
         SCOPED_TRACE(spans);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = SampleSheet(90);
         d.n1 = spans;
         d.l2 = 500;
@@ -117,7 +117,7 @@ TEST(Quantities, SameWhicheverEndCarriesTheCuttingEdge) {
             d.f2 = f2;
             const double A = 60 * 0.017444444444444446;
             const double fillWall = 0.6 * (3.0 / std::sin(A) + d.w11 * 0.01) * (2 * 0.6 + 5.0);
-            RecordingDxf dxf;
+            ViewRecorder dxf;
             GeneralDrawing g(d, dxf.Table());
             g.DrawSheet();
             std::vector<std::string> printed;
@@ -155,7 +155,7 @@ TEST(Quantities, WhatTheTablesPrint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jacked);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         GeneralDrawing g(SampleSheet(-60), dxf.Table());
         if (c.jacked)
             g.DrawQuantityTableJacked(500, 559, q);

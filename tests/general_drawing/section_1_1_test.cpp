@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kSectionLayer;
@@ -20,7 +20,7 @@ SheetData Section(int f2) {
     return d;
 }
 
-std::vector<const Recorded*> RailTexts(const RecordingDxf& dxf) {
+std::vector<const Recorded*> RailTexts(const ViewRecorder& dxf) {
     std::vector<const Recorded*> found;
     for (const Recorded* r : dxf.Of(Recorded::Text, kSectionLayer))
         if (r->text.rfind("轨底", 0) == 0) found.push_back(r);
@@ -34,7 +34,7 @@ std::vector<const Recorded*> RailTexts(const RecordingDxf& dxf) {
 // The cutting edge on the right mirrors the box, except that the track on
 // the left of the paper keeps the left rail level h2.
 TEST(Section11, MirroredCuttingEdgeKeepsTheRailLevels) {
-    RecordingDxf left, right;
+    ViewRecorder left, right;
     double x = 100, y = 300;
     GeneralDrawing(Section(0), left.Table()).DrawSection11Box(x, y);
     const double end = x;
@@ -44,7 +44,7 @@ TEST(Section11, MirroredCuttingEdgeKeepsTheRailLevels) {
     const double x0 = 100, x1 = end - 0.3;   // the box's two ends
 
     // The cut of the top slab, point for point mirrored about the box's middle.
-    auto topSlab = [](const RecordingDxf& dxf) {
+    auto topSlab = [](const ViewRecorder& dxf) {
         for (const Recorded* r : dxf.Of(Recorded::Polyline, kSectionLayer))
             if (r->closed) return r;
         throw std::runtime_error("no slab cut");
@@ -57,7 +57,7 @@ TEST(Section11, MirroredCuttingEdgeKeepsTheRailLevels) {
         EXPECT_NEAR(b->points[i].y, a->points[i].y, 1e-9);
     }
 
-    for (const RecordingDxf* dxf : {&left, &right}) {
+    for (const ViewRecorder* dxf : {&left, &right}) {
         const auto rails = RailTexts(*dxf);
         ASSERT_EQ(rails.size(), 2u);
         EXPECT_EQ(rails[0]->text, "轨底      4.500");
@@ -76,7 +76,7 @@ TEST(Section11, WithoutJacking) {
     };
     for (const Case c : {Case{1, 20}, Case{0, 10}}) {
         SCOPED_TRACE(c.f1);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = Section(0);
         d.f1 = c.f1;
         GeneralDrawing g(d, dxf.Table());
@@ -107,7 +107,7 @@ TEST(Section11, JointsAndCentreLines) {
     };
     for (const Case c : {Case{60, 610, 11}, Case{-60, 610, 11}, Case{0.5, 3, 1}, Case{-90, 3, 1}}) {
         SCOPED_TRACE(c.a1);
-        RecordingDxf dxf;
+        ViewRecorder dxf;
         SheetData d = Section(0);
         d.a1 = c.a1;
         if (c.boxHeight < 10) d.h4 = d.d2 = d.d3 = c.boxHeight / 3;

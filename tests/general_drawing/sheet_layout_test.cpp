@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "general_drawing/write_general_drawing.h"
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 using general_drawing::GeneralDrawing;
 using general_drawing::kQuantityLayer;
@@ -20,7 +20,7 @@ struct Sheet {
     double titleRight;
 };
 
-Sheet DrawSheet(const SheetData& data, RecordingDxf& dxf) {
+Sheet DrawSheet(const SheetData& data, ViewRecorder& dxf) {
     GeneralDrawing(data, dxf.Table()).DrawSheet();
     const auto frames = dxf.Of(Recorded::Polyline, kTitleLayer);
     Sheet s{};
@@ -44,7 +44,7 @@ TEST(SheetLayout, FramesTableAndTitleFollowTheViews) {
             SCOPED_TRACE(testing::Message() << a1 << " f1 " << f1);
             double rights[2];
             for (int wide : {0, 1}) {
-                RecordingDxf dxf;
+                ViewRecorder dxf;
                 SheetData d = SampleSheet(a1);
                 d.f1 = f1;
                 d.w3 += wide * 400;
@@ -62,7 +62,7 @@ TEST(SheetLayout, FramesTableAndTitleFollowTheViews) {
 
 // The title block in the inner frame's lower right corner.
 TEST(SheetLayout, TitleBlock) {
-    RecordingDxf dxf;
+    ViewRecorder dxf;
     GeneralDrawing(SampleSheet(90), dxf.Table()).DrawTitleBlock(1000, 190);
     const std::vector<std::string> expected = {
         "      年     月    日", "第      张 共      张", "比    例  1 : 100", "图    号", "工 程 号",

@@ -21,7 +21,7 @@
 #include "platform/text_file.h"
 #include "resources/resources.h"
 #include "tests/common/temp_dir.h"
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 
@@ -72,7 +72,7 @@ std::string JsonList(const std::vector<std::string>& items) {
 // The same sheet drawn onto a recording table: what the file must hold.
 std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts,
                          const std::string& chains = "[]") {
-    RecordingDxf dxf;
+    ViewRecorder dxf;
     general_drawing::GeneralDrawing(general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
     std::vector<std::string> quantities;
     for (const Recorded* r : dxf.Of(Recorded::Text, general_drawing::kQuantityLayer))

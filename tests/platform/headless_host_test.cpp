@@ -4,6 +4,7 @@
 #include "platform/headless_host.h"
 #include "platform/message_box.h"
 #include "platform/popup_window.h"
+#include "platform/shell_open.h"
 #include "tests/common/temp_dir.h"
 
 using namespace platform;
@@ -72,4 +73,12 @@ TEST(HeadlessHost, RecordsProgramsAndOpenedFiles) {
     EXPECT_TRUE(host.StartProgram({"notepad", "/p/a b.jgc"}));
     EXPECT_TRUE(host.OpenWithDesktop("/p/1pjt.dxf"));
     EXPECT_EQ(host.Transcript(), (std::vector<std::string>{"run: notepad /p/a b.jgc", "open: /p/1pjt.dxf"}));
+}
+
+// Computation code opens a finished drawing through the base; the call
+// reaches the current host, as message boxes do.
+TEST(HeadlessHost, ShellOpenFromTheBaseReachesTheHost) {
+    HeadlessHost host;
+    EXPECT_TRUE(ShellOpen("/p/2pjt.dxf"));
+    EXPECT_EQ(host.Transcript(), (std::vector<std::string>{"open: /p/2pjt.dxf"}));
 }

@@ -75,12 +75,12 @@ protected:
     void SetUp() override {
         zum::resources::InstallResources();
         host.SetMessageBoxAnswer([](const std::string&, unsigned) { return platform::IDOK; });
-        g_projectBasePath = project.Folder() + "/bridge";
+        g_projectBasePath = folder.Path() + "/bridge";
         g_spanCount = 1;
         g_unequalSpans = 0;
     }
     void TearDown() override { g_projectBasePath.clear(); }
-    qt_test::TempProject project;
+    qt_test::TempFolder folder;
     platform::QtHost host;
 };
 

@@ -123,7 +123,7 @@ protected:
         for (const auto& r : host.AnsweredMessageBoxes()) texts.push_back(r.text);
         return texts;
     }
-    qt_test::TempProject project;
+    qt_test::TempFolder folder;
     platform::QtHost host;
 };
 
@@ -150,7 +150,7 @@ TEST_F(QtDialogs, SpanSetupWritesTheChosenType) {
     for (const Case c : {Case{1068, 1}, Case{1071, 4}, Case{1072, 5}}) {
         SCOPED_TRACE(c.button);
         CZumDoc doc;
-        g_projectBasePath = project.Folder() + "/bridge";
+        g_projectBasePath = folder.Path() + "/bridge";
         g_spanCount = 2;
         g_unequalSpans = 0;
         QString prompt;

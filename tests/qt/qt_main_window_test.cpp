@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(app.InitInstance());
         CloseSplash();
     }
-    qt_test::TempProject project;
+    qt_test::TempFolder folder;
     platform::QtHost host;
 };
 
@@ -117,7 +117,7 @@ TEST_F(QtMainWindow, MenusFollowTheCommandTable) {
     EXPECT_FALSE(MenuItem(w, 59392)->isChecked());
 
     // An open project changes what the update handlers say; the menus follow.
-    ASSERT_NE(app.OpenDocumentFile(WriteProject(project.Folder(), "three.zum", 3)), nullptr);
+    ASSERT_NE(app.OpenDocumentFile(WriteProject(folder.Path(), "three.zum", 3)), nullptr);
     EXPECT_EQ(g_spanCount, 3);
     CompareMenus(w, app);
 }
@@ -148,8 +148,8 @@ TEST_F(QtMainWindow, RecentFilesOpenFromTheFileMenu) {
     CZumApp app;
     Start(app);
     QMainWindow* w = MainWindow();
-    const std::string one = WriteProject(project.Folder(), "one.zum", 1);
-    const std::string four = WriteProject(project.Folder(), "four.zum", 4);
+    const std::string one = WriteProject(folder.Path(), "one.zum", 1);
+    const std::string four = WriteProject(folder.Path(), "four.zum", 4);
     // No files yet: the resource's item stands there greyed.
     EXPECT_FALSE(MenuItem(w, 57616)->isEnabled());
     EXPECT_EQ(MenuItem(w, 57616)->text(), "最近文件");
@@ -171,8 +171,8 @@ TEST_F(QtMainWindow, DroppedProjectIsOpened) {
         std::string file;
         bool opened;
     };
-    const Case cases[] = {{WriteProject(project.Folder(), "notes.txt", 2), false},
-                          {WriteProject(project.Folder(), "four.ZUM", 4), true}};
+    const Case cases[] = {{WriteProject(folder.Path(), "notes.txt", 2), false},
+                          {WriteProject(folder.Path(), "four.ZUM", 4), true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         g_spanCount = 0;
@@ -185,7 +185,7 @@ TEST_F(QtMainWindow, DroppedProjectIsOpened) {
         QApplication::sendEvent(w, &drop);
         EXPECT_EQ(g_spanCount, c.opened ? 4 : 0);
     }
-    EXPECT_EQ(g_projectBasePath, project.Folder() + "/four");
+    EXPECT_EQ(g_projectBasePath, folder.Path() + "/four");
 }
 
 // "新建项目" from the menu: the file dialog names the project, the span
@@ -193,7 +193,7 @@ TEST_F(QtMainWindow, DroppedProjectIsOpened) {
 TEST_F(QtMainWindow, NewProjectFromTheMenu) {
     CZumApp app;
     Start(app);
-    const std::string path = project.Folder() + "/新桥.zum";
+    const std::string path = folder.Path() + "/新桥.zum";
     host.SetFileDialogAnswer([&](platform::FileDialogRequest& request) {
         EXPECT_FALSE(request.open);
         EXPECT_EQ(request.title, "新建地道桥");
@@ -208,7 +208,7 @@ TEST_F(QtMainWindow, NewProjectFromTheMenu) {
     std::string bytes;
     ASSERT_TRUE(platform::ReadBinaryFile(path, bytes));
     EXPECT_EQ(bytes, std::string({3, 0, 0, 0}));
-    EXPECT_TRUE(platform::DirectoryExists(project.Folder() + "/新桥"));
+    EXPECT_TRUE(platform::DirectoryExists(folder.Path() + "/新桥"));
     EXPECT_EQ(MainWindow()->windowTitle(), "铁路ZumCAD系统 ZUM V5.5 - 新桥");
 }
 

@@ -63,7 +63,7 @@ TEST(QtMessageBoxes, StylesGiveButtonsAndIcons) {
 // and gives back the full path.
 TEST(QtFileDialogs, SaveDialogGivesTheChosenPath) {
     zum::resources::InstallResources();
-    qt_test::TempProject project;
+    qt_test::TempFolder folder;
     platform::QtHost host;
     platform::FileDialogRequest request;
     request.open = false;
@@ -80,7 +80,7 @@ TEST(QtFileDialogs, SaveDialogGivesTheChosenPath) {
         QTest::keyClick(name, Qt::Key_Return);
     });
     ASSERT_TRUE(platform::Host().FileDialog(request));
-    EXPECT_EQ(request.chosenPath, project.Folder() + "/bridge.zum");
+    EXPECT_EQ(request.chosenPath, folder.Path() + "/bridge.zum");
 }
 
 }  // namespace

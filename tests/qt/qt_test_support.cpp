@@ -10,7 +10,7 @@
 
 namespace qt_test {
 
-TempProject::TempProject() {
+TempFolder::TempFolder() {
     char pattern[] = "/tmp/zum-qt-XXXXXX";
     m_folder = ::mkdtemp(pattern);
     m_previous = platform::GetCurrentDirectory();
@@ -18,7 +18,7 @@ TempProject::TempProject() {
     ::setenv("ZUM_CONFIG_DIR", (m_folder + "/config").c_str(), 1);
 }
 
-TempProject::~TempProject() {
+TempFolder::~TempFolder() {
     platform::SetCurrentDirectory(m_previous);
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);

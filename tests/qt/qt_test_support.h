@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the Qt host tests: a fresh folder and settings per test, and
-// acting on a window once the program shows it (the program's modal loop
-// runs while the test waits).
+// Helpers of the Qt host tests: a fresh current folder and settings per
+// test, and acting on a window once the program shows it (the program's
+// modal loop runs while the test waits).
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -11,11 +11,11 @@ namespace qt_test {
 
 // A new empty folder, made the current directory, with ZUM_CONFIG_DIR
 // pointing into it; the previous current directory comes back at the end.
-class TempProject {
+class TempFolder {
 public:
-    TempProject();
-    ~TempProject();
-    const std::string& Folder() const { return m_folder; }
+    TempFolder();
+    ~TempFolder();
+    const std::string& Path() const { return m_folder; }
 
 private:
     std::string m_folder;

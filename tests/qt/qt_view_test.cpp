@@ -69,7 +69,7 @@ protected:
     }
     bool Black(int x, int y) const { return widget->grab().toImage().pixelColor(x, y) == Qt::black; }
 
-    qt_test::TempProject project;
+    qt_test::TempFolder folder;
     platform::QtHost host;
     platform::Application app;
     QWidget* widget = nullptr;
@@ -151,7 +151,7 @@ TEST_F(QtView, PrintsPreviewsAndSetsUp) {
                    platform::ID_FILE_PRINT_SETUP})
         EXPECT_TRUE(app.QueryCommand(id).enabled) << id;
 
-    const std::string pdf = project.Folder() + "/view.pdf";
+    const std::string pdf = folder.Path() + "/view.pdf";
     std::vector<std::string> names;
     host.SetPrintAnswer([&](const platform::PrintRequest& request) {
         names.push_back(request.documentName);

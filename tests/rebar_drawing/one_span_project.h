@@ -9,10 +9,13 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
-#include "tests/support/temp_project.h"
+#include "tests/rebar_drawing/span_project.h"
 
 // The structure data of a one-span frame, millimetres and degrees.
 struct OneSpanFrame {
+    static constexpr int kSpanCount = 1;
+    static constexpr bool kUnequalSpans = false;
+
     double AF = 90, B = 12000, L = 9000, H = 7000;
     double D1 = 800, D2 = 900, H1 = 800;
     double A1 = 600, B1 = 200, A3 = 400, B3 = 150;
@@ -30,12 +33,4 @@ struct OneSpanFrame {
 
 // A one-span project in a temporary folder with its structure file and
 // rebar design; the project folder is the current directory.
-class OneSpanProject {
-public:
-    explicit OneSpanProject(const OneSpanFrame& frame = OneSpanFrame(), const RebarDesign& design = RebarDesign())
-        : project(1) {
-        project.WriteBeside(".pjs", frame.Text());
-        design.Write();
-    }
-    TempProject project;
-};
+using OneSpanProject = SpanProject<OneSpanFrame>;

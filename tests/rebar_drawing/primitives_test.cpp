@@ -8,7 +8,7 @@
 
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "tests/rebar_drawing/recording_dxf.h"
+#include "tests/support/recording_dxf.h"
 
 // Rounding of a row: half added, then truncated toward zero; the weight
 // from the unrounded diameter and total length.

@@ -13,7 +13,7 @@
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/rebar_drawing/one_span_project.h"
-#include "tests/rebar_drawing/recording_dxf.h"
+#include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
 
 namespace {

@@ -10,13 +10,16 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
-#include "tests/support/temp_project.h"
+#include "tests/rebar_drawing/span_project.h"
 
 // The structure data of a four-cell frame, millimetres and degrees: side
 // walls H1, the middle walls H2 and the central wall H3; edge spans L1 from
 // the outer face to the middle wall's axis, middle spans L2 axis to axis,
 // so that L = 2 L1 + 2 L2.
 struct FourSpanFrame {
+    static constexpr int kSpanCount = 4;
+    static constexpr bool kUnequalSpans = false;
+
     double AF = 90, B = 12000, L = 33000, H = 7000;
     double D1 = 800, D2 = 900, H1 = 800, H2 = 700, H3 = 800, L1 = 8000, L2 = 8500;
     double A1 = 600, B1 = 200, A2 = 500, B2 = 250, A3 = 300, B3 = 150;
@@ -35,13 +38,4 @@ using FourSpanDesign = RebarDesign;
 
 // A four-span project in a temporary folder; the project folder is the
 // current directory.
-class FourSpanProject {
-public:
-    explicit FourSpanProject(const FourSpanFrame& frame = FourSpanFrame(),
-                             const FourSpanDesign& design = FourSpanDesign())
-        : project(4) {
-        project.WriteBeside(".pjs", frame.Text());
-        design.Write(4);
-    }
-    TempProject project;
-};
+using FourSpanProject = SpanProject<FourSpanFrame>;

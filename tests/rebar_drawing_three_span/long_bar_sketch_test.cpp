@@ -21,8 +21,8 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "tests/rebar_drawing/recording_dxf.h"
 #include "tests/rebar_drawing_three_span/three_span_project.h"
+#include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
 
 namespace {

@@ -10,12 +10,15 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
-#include "tests/support/temp_project.h"
+#include "tests/rebar_drawing/span_project.h"
 
 // The structure data of a three-span frame, millimetres and degrees: edge
 // spans L1 from the outer face to the middle wall's axis, the middle span L2
 // between the middle walls' axes, L = 2 L1 + L2.
 struct ThreeSpanFrame {
+    static constexpr int kSpanCount = 3;
+    static constexpr bool kUnequalSpans = false;
+
     double AF = 90, B = 12000, L = 20000, H = 6000;
     double D1 = 700, D2 = 800, H1 = 700, H2 = 600, L1 = 6000, L2 = 8000;
     double A1 = 600, B1 = 200, A2 = 900, B2 = 300, A3 = 150, B3 = 150;
@@ -35,13 +38,4 @@ using ThreeSpanDesign = RebarDesign;
 
 // A three-span project in a temporary folder with its structure file and
 // rebar design; the project folder is the current directory.
-class ThreeSpanProject {
-public:
-    explicit ThreeSpanProject(const ThreeSpanFrame& frame = ThreeSpanFrame(),
-                              const ThreeSpanDesign& design = ThreeSpanDesign())
-        : project(3) {
-        project.WriteBeside(".pjs", frame.Text());
-        design.Write(3);
-    }
-    TempProject project;
-};
+using ThreeSpanProject = SpanProject<ThreeSpanFrame>;

@@ -15,8 +15,8 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "tests/rebar_drawing/recording_dxf.h"
 #include "tests/rebar_drawing_two_equal/two_equal_project.h"
+#include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
 
 namespace {

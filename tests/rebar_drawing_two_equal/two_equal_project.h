@@ -17,9 +17,12 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
-#include "tests/support/temp_project.h"
+#include "tests/rebar_drawing/span_project.h"
 
 struct TwoSpanFrame {
+    static constexpr int kSpanCount = 2;
+    static constexpr bool kUnequalSpans = false;
+
     double AF = 90, B = 12000, L = 12000, H = 6000;
     double D1 = 700, D2 = 800, H1 = 700, H2 = 600;
     double A1 = 600, B1 = 200, A3 = 400, B3 = 150;
@@ -40,15 +43,7 @@ using TwoSpanDesign = RebarDesign;
 
 // A two-equal-span project in a temporary folder with its structure file
 // and rebar design; the project folder is the current directory.
-class TwoSpanProject {
-public:
-    explicit TwoSpanProject(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
-        : project(2) {
-        project.WriteBeside(".pjs", frame.Text());
-        design.Write(2);
-    }
-    TempProject project;
-};
+using TwoSpanProject = SpanProject<TwoSpanFrame>;
 
 // The auxiliary bars a two-span design can choose, one bar each.
 inline std::vector<std::string> AllTwoSpanAuxBars() {

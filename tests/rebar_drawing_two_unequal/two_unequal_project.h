@@ -8,13 +8,16 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 #include "tests/rebar_drawing/one_span_project.h"
-#include "tests/support/temp_project.h"
+#include "tests/rebar_drawing/span_project.h"
 
 // The structure data of a two-cell frame, millimetres and degrees: a left
 // span L1 and a right span L2 = L - L1, walls H1 (left), H2 (middle), H3
 // (right); the top haunches A1/B1 (left) and A2/B2 (right), the bottom
 // fillets A3/B3 (left) and A4/B4 (right).
 struct TwoUnequalFrame {
+    static constexpr int kSpanCount = 2;
+    static constexpr bool kUnequalSpans = true;
+
     double AF = 90, B = 12000, L = 16000, H = 7000;
     double D1 = 800, D2 = 900, D3 = 800, D4 = 900;
     double H1 = 800, H2 = 800, H3 = 900, L1 = 7000, L2 = 9000;
@@ -40,13 +43,4 @@ inline RebarDesign WithAuxBars(std::vector<std::string> bars) {
 
 // A two-unequal-span project in a temporary folder; the project folder is
 // the current directory.
-class TwoUnequalProject {
-public:
-    explicit TwoUnequalProject(const TwoUnequalFrame& frame = TwoUnequalFrame(),
-                               const RebarDesign& design = RebarDesign())
-        : project(2, true) {
-        project.WriteBeside(".pjs", frame.Text());
-        design.Write(2);
-    }
-    TempProject project;
-};
+using TwoUnequalProject = SpanProject<TwoUnequalFrame>;

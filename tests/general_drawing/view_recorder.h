@@ -1,7 +1,9 @@
 #pragma once
 // An entry-point table that records what the general drawing writes instead
 // of writing DXF, so that tests can look at the entities of one view: layers
-// and texts back in UTF-8, coordinates as passed.
+// and texts back in UTF-8, coordinates as passed. (RecordingDxf of
+// tests/support records every call of the table as it was made; this one
+// keeps only the entities, as the geometry of a view.)
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -23,12 +25,12 @@ struct Recorded {
     double spacing = 0;                           // hatches
 };
 
-class RecordingDxf {
+class ViewRecorder {
 public:
-    RecordingDxf();
-    ~RecordingDxf();
-    RecordingDxf(const RecordingDxf&) = delete;
-    RecordingDxf& operator=(const RecordingDxf&) = delete;
+    ViewRecorder();
+    ~ViewRecorder();
+    ViewRecorder(const ViewRecorder&) = delete;
+    ViewRecorder& operator=(const ViewRecorder&) = delete;
 
     // The table, writing into this recording from now on (the table's plain
     // functions record into the recording whose table was asked for last).

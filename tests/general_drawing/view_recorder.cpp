@@ -1,11 +1,11 @@
-#include "tests/general_drawing/recording_dxf.h"
+#include "tests/general_drawing/view_recorder.h"
 
 #include "general_drawing/general_drawing_data.h"
 #include "platform/text_codec.h"
 
 namespace {
 
-RecordingDxf* g_recording = nullptr;
+ViewRecorder* g_recording = nullptr;
 
 void Push(Recorded r) { g_recording->entities.push_back(std::move(r)); }
 
@@ -65,7 +65,7 @@ void RecordShade(double* xs, double* ys, double spacing, int count, double angle
 
 }  // namespace
 
-RecordingDxf::RecordingDxf() {
+ViewRecorder::ViewRecorder() {
     m_table.PLINE = RecordPline;
     m_table.LINE = RecordLine;
     m_table.MyTEXT = RecordText;
@@ -73,29 +73,29 @@ RecordingDxf::RecordingDxf() {
     m_table.shade = RecordShade;
 }
 
-RecordingDxf::~RecordingDxf() {
+ViewRecorder::~ViewRecorder() {
     if (g_recording == this) g_recording = nullptr;
 }
 
-const DxfEntryPoints& RecordingDxf::Table() {
+const DxfEntryPoints& ViewRecorder::Table() {
     g_recording = this;
     return m_table;
 }
 
-std::vector<const Recorded*> RecordingDxf::Of(Recorded::Kind kind, const std::string& layer) const {
+std::vector<const Recorded*> ViewRecorder::Of(Recorded::Kind kind, const std::string& layer) const {
     std::vector<const Recorded*> found;
     for (const Recorded& r : entities)
         if (r.kind == kind && (layer.empty() || r.layer == layer)) found.push_back(&r);
     return found;
 }
 
-std::vector<std::string> RecordingDxf::Texts(const std::string& layer) const {
+std::vector<std::string> ViewRecorder::Texts(const std::string& layer) const {
     std::vector<std::string> texts;
     for (const Recorded* r : Of(Recorded::Text, layer)) texts.push_back(r->text);
     return texts;
 }
 
-std::vector<double> RecordingDxf::DimensionValues() const {
+std::vector<double> ViewRecorder::DimensionValues() const {
     std::vector<double> values;
     for (const Recorded* r : Of(Recorded::Dimension)) values.push_back(r->value);
     return values;

@@ -1,4 +1,4 @@
-#include "tests/rebar_drawing/recording_dxf.h"
+#include "tests/support/recording_dxf.h"
 
 #include "platform/text_codec.h"
 

@@ -1,0 +1,20 @@
+#pragma once
+// The project of the reinforcement drawing tests, for every bridge type: a
+// temporary project of the frame's span count and kind, the frame's
+// structure file beside it as Frame::Text() writes it, and the rebar design
+// files in its folder, which is the current directory. Each span's header
+// gives its Frame (the structure data with kSpanCount and kUnequalSpans)
+// and names SpanProject<Frame> after the span.
+#include "tests/rebar_drawing/rebar_design_files.h"
+#include "tests/support/temp_project.h"
+
+template <class Frame>
+class SpanProject {
+public:
+    explicit SpanProject(const Frame& frame = Frame(), const RebarDesign& design = RebarDesign())
+        : project(Frame::kSpanCount, Frame::kUnequalSpans) {
+        project.WriteBeside(".pjs", frame.Text());
+        design.Write(Frame::kSpanCount);
+    }
+    TempProject project;
+};
