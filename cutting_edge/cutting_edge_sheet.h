@@ -15,6 +15,9 @@
 
 namespace cutting_edge {
 
+struct FirstPlan;
+struct SecondPlan;
+
 class CuttingEdgeSheet {
 public:
     CuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) : d(design), w(dxf) {}
@@ -47,7 +50,19 @@ private:
     // second one, to the right of) the origin, with the differences of
     // the mirrored drawings.
     void DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+    // Its working values and its parts, in order.
+    FirstPlan LayOutFirstPlan(double x, double y, bool mirror) const;
+    void DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
+    void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
     void DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
+    // Its working values and its parts, in order.
+    SecondPlan LayOutSecondPlan(double x, double y, bool mirror) const;
+    void DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanOtherEndBottom(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMarks& marks);
+    void DrawSecondPlanCuttingEndBars(const SecondPlan& g, const BarMarks& marks);
 
     // Contents of the bar table.
     void DrawBarSketch1(double x, double y, double straightLength, double diameter);

@@ -15,6 +15,53 @@
 
 namespace cutting_edge {
 
+// The working values of the first plan arrangement, worked out once for
+// all its parts (mm, paper units and sheet points).
+struct FirstPlan {
+    bool mirror;        // drawn mirrored, to the left of the origin
+    double s;           // drawing scale, paper units per mm
+    double X;           // origin of the plan on the sheet
+    double Y;
+    double angle;       // crossing angle, degrees (its magnitude)
+    double A;           // the same in radians
+    double sA;          // its sine, cosine and tangent
+    double cA;
+    double tA;
+    bool square;        // a square crossing (88 degrees or more)
+    double lE;          // anchor length of the cutting-edge end's top bars
+    double lF;          // anchor length of the other end's top bars
+    double w9;          // slab width at the cutting-edge end
+    double w10;         // slab width at the other end
+    double d4;          // side wall thickness
+    double s1;          // spacing of the longitudinal bars along the end faces
+    double l8;          // first bar from the acute corner
+    double l9;          // first bar from the obtuse corner
+    double B;           // drawn clear width of the box (fixed)
+    double K;           // drawn wall run of the box (fixed)
+    double W;           // clear width printed
+    double L;           // run of the other end's outline along the skew
+    int nw;             // tail-wall bars across a wall
+    double mw;          // margin of the tail-wall bars in the wall
+    double upperLine;   // sheet y of the upper wall's outer tail-wall bar line
+    double lowerLine;   // sheet y of the lower wall's outer tail-wall bar line
+    double y0;          // sheet y of the lower wall's outer face
+    Pt e;               // unit vector along the end faces
+    Pt n;               // unit vector across them, into the slabs
+    Pt skew;            // down a face line, per mm of width
+    double barRot;      // rotation of the bar labels
+    double distRot;     // rotation of the distribution-bar labels
+    double alongAngle;  // direction of the dimensions along the faces
+    double acrossAngle; // direction of the dimensions across them
+    double all;         // run of both ends and slabs along the skew
+    Pt rawRight;        // the same side for both drawings: the break symbols of the lower outlines
+    Pt P2;              // corner of the other end's upper outline at the wall's inner face
+    Pt P3;              // the same corner at the lower wall's run
+    Pt V0;              // inner face of the lower wall at this end
+    Pt V1;              // the end of that face line
+    Pt V2;              // corner of this end's lower outline
+    int np;             // pairs N211/N212 along the cutting-edge end's face
+};
+
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     const double A = std::fabs(d.a1) * 0.01745329277777778;
@@ -49,35 +96,107 @@ void CuttingEdgeSheet::DrawPlanSkewNegLeft(double& x, double& y, const BarMarks&
 }
 
 void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror) {
+    const FirstPlan g = LayOutFirstPlan(x, y, mirror);
+    DrawFirstPlanOtherEnd(g, marks);
+    DrawFirstPlanMiddle(g, marks);
+    DrawFirstPlanCuttingEndTop(g, marks);
+    DrawFirstPlanCuttingEndBottom(g, marks);
+    if (!mirror) x = g.X + (g.all + (2 * g.d4 + g.B) / g.tA + 2500) * g.s;
+}
+
+FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror) const {
+    FirstPlan g{};
+    g.mirror = mirror;
     const double s = d.drawScale;
+    g.s = s;
     const PlanPen p(w, {x, y}, s, mirror);
     const double X = x, Y = y;
+    g.X = X;
+    g.Y = Y;
+    const double angle = std::fabs(d.a1);
+    g.angle = angle;
+    const double A = angle * (mirror ? 0.017453292519943295 : 0.01745329277777778);
+    g.A = A;
+    const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
+    g.sA = sA;
+    g.cA = cA;
+    g.tA = tA;
+    g.square = angle >= 88;
+    const double lE = d.edgeAnchorLen, lF = d.farAnchorLen;
+    const double w9 = d.w9, w10 = d.w10, d4 = d.d4;
+    const double B = d.fixedLength11000, K = d.fixedLength9800;
+    g.lE = lE;
+    g.lF = lF;
+    g.w9 = w9;
+    g.w10 = w10;
+    g.d4 = d4;
+    g.s1 = d.s1;
+    g.l8 = d.l8;
+    g.l9 = d.l9;
+    g.B = B;
+    g.K = K;
+    g.W = ClearWidth(d);
+    g.L = lF + w10 + 1000;
+    g.nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const double mw = (d4 - (g.nw - 1) * d.s17) / 2;
+    g.mw = mw;
+    g.upperLine = Y - mw * s;
+    g.lowerLine = Y - (2 * d4 + B - mw) * s;
+    g.y0 = Y - (2 * d4 + B) * s;
+    g.e = p.V(cA, -sA);
+    g.n = p.V(sA, cA);
+    g.skew = p.V(1 / tA, -1);
+    g.barRot = mirror ? angle : 360 - angle;
+    g.distRot = mirror ? angle + 270 : 90 - angle;
+    g.alongAngle = mirror ? angle : 360 - angle;
+    g.acrossAngle = mirror ? angle + 90 : 90 - angle;
+    g.all = (lF + lE + w9 + w10 + 2000) / sA;
+    g.rawRight = {200 * s, 0};
+    g.P2 = p.P((d4 / tA + 2000) * s, -d4 * s);
+    g.P3 = g.P2 + K * s * g.skew;
+    g.V0 = p.P((B + d4) / tA * s, -(B + d4) * s);
+    g.V1 = g.V0 + p.V(2000 * s, 0);
+    g.V2 = g.V1 + 900 * s * p.V(-1 / tA, 1);
+    g.np = BoundedInt((w9 / tA - d.s1 + d.l8) / d.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    return g;
+}
+
+// Blocks 1 to 9: the other end, its outline, bars and dimensions.
+void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double Y = g.Y;
+    const double sA = g.sA;
+    const double cA = g.cA;
+    const double tA = g.tA;
+    const bool square = g.square;
+    const double lF = g.lF;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double K = g.K;
+    const double W = g.W;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double upperLine = g.upperLine;
+    const double y0 = g.y0;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const Pt skew = g.skew;
+    const double alongAngle = g.alongAngle;
+    const Pt P2 = g.P2;
+    const Pt P3 = g.P3;
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
-    const double angle = std::fabs(d.a1);
-    const double A = angle * (mirror ? 0.017453292519943295 : 0.01745329277777778);
-    const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
-    const bool square = angle >= 88;
-    const double lE = d.edgeAnchorLen, lF = d.farAnchorLen;
-    const double w9 = d.w9, w10 = d.w10, d4 = d.d4, s1 = d.s1, l8 = d.l8, l9 = d.l9;
-    const double B = d.fixedLength11000, K = d.fixedLength9800;
-    const double W = ClearWidth(d);
-    const double L = lF + w10 + 1000;
-    const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
-    const double mw = (d4 - (nw - 1) * d.s17) / 2;
-    const double upperLine = Y - mw * s, lowerLine = Y - (2 * d4 + B - mw) * s;
-    const double y0 = Y - (2 * d4 + B) * s;
-    const Pt e = p.V(cA, -sA), n = p.V(sA, cA);
-    const Pt skew = p.V(1 / tA, -1);   // down a face line
-    const double barRot = mirror ? angle : 360 - angle;
-    const double distRot = mirror ? angle + 270 : 90 - angle;
-    const double alongAngle = mirror ? angle : 360 - angle;
-    const double acrossAngle = mirror ? angle + 90 : 90 - angle;
-    const double all = (lF + lE + w9 + w10 + 2000) / sA;
-    auto label = [&](Pt at, const std::string& text, int justification) { p.Text(at, 2.5, barRot, text, justification); };
+    auto label = [&](Pt at, const std::string& text, int justification) {
+        p.Text(at, 2.5, g.barRot, text, justification);
+    };
     auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
-    // The same side for both drawings: the break symbols of the lower outlines.
-    const Pt rawRight{200 * s, 0};
 
     // 1. Section mark of I-I at the other end.
     const Pt P1 = p.P((d4 / tA + 2000 + K / tA) * s, -(d4 + K) * s);
@@ -89,8 +208,6 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     p.Text(Q + p.V(80 * s, 80 * s), mirror ? 2.5 : 4.0, 0, "1", p.J(kLeft));
 
     // 2. Upper outline of the other end, with two break symbols.
-    const Pt P2 = p.P((d4 / tA + 2000) * s, -d4 * s);
-    const Pt P3 = P2 + K * s * skew;
     const Pt P8 = P3 + L * s * n;
     const Pt up1 = P8 + 1000 * s * (-e), up2 = P8 + 1600 * s * (-e);
     p.Poly({p.P(0, 0), p.P(0, -d4 * s), P2, P3, P3 + (L - 600) / 2 * s * n, P3 + (L - 600) / 2 * s * n - Pt{0, 200 * s},
@@ -178,6 +295,49 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
             p.Chain(start2, e, alongAngle, second);
         }
     }
+}
+
+// Blocks 10 to 17: the centre line and crossing angle, and this end's lower wall,
+// slab and obtuse corner.
+void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double Y = g.Y;
+    const double A = g.A;
+    const double sA = g.sA;
+    const double cA = g.cA;
+    const double tA = g.tA;
+    const bool square = g.square;
+    const double lE = g.lE;
+    const double lF = g.lF;
+    const double w9 = g.w9;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double upperLine = g.upperLine;
+    const double lowerLine = g.lowerLine;
+    const double y0 = g.y0;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const double distRot = g.distRot;
+    const double acrossAngle = g.acrossAngle;
+    const double all = g.all;
+    const Pt rawRight = g.rawRight;
+    const Pt P2 = g.P2;
+    const Pt V0 = g.V0;
+    const Pt V1 = g.V1;
+    const Pt V2 = g.V2;
+    const auto& dia = marks.diameter;
+    auto label = [&](Pt at, const std::string& text, int justification) {
+        p.Text(at, 2.5, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 10. Centre line of the box.
     const double yc = -(B / 2 + d4) * s;
@@ -207,14 +367,11 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     p.Chain(p.P(((B / 2 + d4) / tA + (lF + w10 + 2000) / sA + 2500) * s, yc), n, acrossAngle, {{lE, lE}, {w9, w9}});
 
     // 13. Inner face of the lower wall at this end; marks of section III-III.
-    const Pt V0 = p.P((B + d4) / tA * s, -(B + d4) * s);
     p.Poly({V0, V0 + p.V(2000 * s, 0)}, 1);
     p.FaceMark(y0 - Y, (B + d4) / tA * s - 200 * s, -1, -530 * s, -420 * s, "3");
     p.FaceMark(y0 - Y, ((2 * d4 + B) / tA + L / sA + 2000) * s - 800 * s, 1, 530 * s, 80 * s, "3");
 
     // 14. Lower outline of this end and the tail-wall bars of its lower wall.
-    const Pt V1 = V0 + p.V(2000 * s, 0);
-    const Pt V2 = V1 + 900 * s * p.V(-1 / tA, 1);
     {
         const Pt V8 = V2 + L * s * n;
         const Pt c1 = V8 + 1000 * s * e, c2 = V8 + 1600 * s * e;
@@ -276,6 +433,45 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
         label(E, BarLabel("215", dia[16], "N", " S"), p.J(kLeft));
         label(E + p.V(-400 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
     }
+}
+
+// Blocks 18 to 21: the cutting-edge end's upper side, its main bars, face
+// dimensions and distribution bars.
+void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double Y = g.Y;
+    const double angle = g.angle;
+    const double sA = g.sA;
+    const double tA = g.tA;
+    const bool square = g.square;
+    const double lE = g.lE;
+    const double lF = g.lF;
+    const double w9 = g.w9;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double W = g.W;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double upperLine = g.upperLine;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const Pt skew = g.skew;
+    const double distRot = g.distRot;
+    const double alongAngle = g.alongAngle;
+    const Pt P3 = g.P3;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification) {
+        p.Text(at, 2.5, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 18. The cutting-edge end: mark of I-I, upper outline, tail-wall bars
     // of its upper wall and its face line.
@@ -388,7 +584,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     }
 
     // 20. Dimensions along the cutting-edge end's face.
-    const int np = BoundedInt((w9 / tA - s1 + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int np = g.np;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
     if (!(mirror && square)) {
         const double run = w9 / tA - d4 / sA;
@@ -436,6 +632,45 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
         p.Text(G + l213, 2.5, distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
         p.Text(G + l214, 2.5, distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
     }
+}
+
+// Blocks 22 to 25: the cutting-edge end's lower side and the bars at its
+// acute corner.
+void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const int np = g.np;
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double X = g.X;
+    const double Y = g.Y;
+    const double sA = g.sA;
+    const double cA = g.cA;
+    const double tA = g.tA;
+    const bool square = g.square;
+    const double lE = g.lE;
+    const double lF = g.lF;
+    const double w9 = g.w9;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double B = g.B;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double lowerLine = g.lowerLine;
+    const double y0 = g.y0;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const double all = g.all;
+    const Pt rawRight = g.rawRight;
+    const Pt V2 = g.V2;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification) {
+        p.Text(at, 2.5, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 22. Marks of section II-II under the cutting-edge end.
     const double xrOff = (all + (B + 2 * d4) / tA + 2500) * s;
@@ -524,8 +759,6 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
         label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);
         label(E + p.V(-800 * s, -200 * s), CountLabel(count[13]), kCentre);
     }
-
-    if (!mirror) x = X + (all + (2 * d4 + B) / tA + 2500) * s;
 }
 
 }  // namespace cutting_edge

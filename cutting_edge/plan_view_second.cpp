@@ -14,6 +14,63 @@
 
 namespace cutting_edge {
 
+// The working values of the second plan arrangement, worked out once for
+// all its parts (mm, paper units and sheet points).
+struct SecondPlan {
+    bool mirror;        // drawn mirrored, to the right of the origin
+    double s;           // drawing scale, paper units per mm
+    double X;           // origin of the plan on the sheet
+    double Y;
+    double angle;       // crossing angle, degrees (its magnitude)
+    double A;           // the same in radians
+    double sA;          // its sine, cosine and tangent
+    double cA;
+    double tA;
+    double lE;          // anchor length of the cutting-edge end's top bars
+    double lF;          // anchor length of the other end's top bars
+    double w9;          // slab width at the cutting-edge end
+    double w10;         // slab width at the other end
+    double d4;          // side wall thickness
+    double s1;          // spacing of the longitudinal bars along the end faces
+    double l8;          // first main bar from the acute corner
+    double l9;          // distance to the obtuse corner
+    double B;           // drawn clear width of the box (fixed)
+    double W;           // clear width printed
+    double L;           // run of the other end's outline along the skew
+    int nw;             // tail-wall bars across a wall
+    double mw;          // margin of the tail-wall bars in the wall
+    double upperLine;   // sheet y of the upper wall's outer tail-wall bar line
+    double lowerLine;   // sheet y of the lower wall's outer tail-wall bar line
+    double y0;          // sheet y of the lower wall's outer face
+    Pt e;               // unit vector along the end faces
+    Pt n;               // unit vector across them
+    Pt skew;            // down a face line, per mm of width
+    double barRot;      // rotation of the bar labels
+    double distRot;     // rotation of the distribution-bar labels
+    double alongAngle;  // direction of the dimensions along the faces
+    double acrossAngle; // direction of the dimensions across them
+    double all;         // run of both ends and slabs along the skew
+    int nb;             // cantilever bars of the other end along its face
+    int np;             // pairs N211/N212 along the cutting-edge end's face
+    double D;           // run from the obtuse corner's first bar along the cutting-edge end's face
+    int c;              // whole steps of s1 in it
+    double rem;         // what is left after them (below 1 mm nothing)
+    double r211;        // last piece after the pairs N211/N212
+    double r;           // last piece after the other end's cantilever bars
+    Pt P2;              // corner of the other end's upper outline at the wall's inner face
+    Pt Pf;              // the other end's face line at the upper outline
+    Pt C0;              // inner corner of the lower wall at the other end
+    Pt R0;              // the other end's slab edge on the lower wall's inner face
+    Pt Rt;              // the other end's slab edge on the upper wall's inner face
+    Pt V2;              // corner of the other end's lower outline
+    double xk;          // offset of the cutting-edge end's slab edge on y = Y
+    Pt Fk;              // the cutting-edge end's face at the upper wall's inner face
+    double xl;          // offset of the cutting-edge end's face at the lower wall's inner face
+    Pt Rk;              // the cutting-edge end's slab edge on the lower wall's inner face
+    Pt Ra;              // start of the cutting-edge end's upper outline
+    Pt Rb;              // start of the cutting-edge end's lower outline
+};
+
 void CuttingEdgeSheet::DrawPlanSkewPosLeft(double& x, double& y, const BarMarks& marks) {
     DrawPlanSecondArrangement(x, y, marks, false);
 }
@@ -23,11 +80,18 @@ void CuttingEdgeSheet::DrawPlanSkewNegRight(double& x, double& y, const BarMarks
 }
 
 void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror) {
+    const SecondPlan g = LayOutSecondPlan(x, y, mirror);
+    DrawSecondPlanOtherEndTop(g, marks);
+    DrawSecondPlanOtherEndBottom(g, marks);
+    DrawSecondPlanCuttingEnd(g, marks);
+    DrawSecondPlanCuttingEndBars(g, marks);
+    x = mirror ? g.X + (g.all + 2500) * g.s : g.X + (2 * g.d4 + g.B) / g.tA * g.s;
+}
+
+SecondPlan CuttingEdgeSheet::LayOutSecondPlan(double x, double y, bool mirror) const {
     const double s = d.drawScale;
     const PlanPen p(w, {x, y}, s, mirror);
     const double X = x, Y = y;
-    const auto& dia = marks.diameter;
-    const auto& count = marks.count;
     const double angle = std::fabs(d.a1);
     const double A = angle * 0.01745329277777778;
     const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
@@ -59,12 +123,6 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
     const double r = w10 / tA + l8 - (nb - 1) * s1;
 
-    auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
-        p.Text(at, height, barRot, text, justification);
-    };
-    auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
-    auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
-
     const Pt P2 = p.P(-(2000 - d4 / tA) * s, -d4 * s);
     const Pt Pf = P2 + (mirror ? 900 : 1600) * s * skew;
     const Pt C0 = p.P(((d4 + B) / tA - 2000) * s, -(d4 + B) * s);
@@ -77,6 +135,95 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     const Pt Rk = p.P(xl + w9 / sA * s, -(d4 + B) * s);
     const Pt Ra = Pf - (L + 500 * sA) * s * n;
     const Pt Rb = V2 - (L + 500 * sA) * s * n;
+
+    SecondPlan g{};
+    g.mirror = mirror;
+    g.s = s;
+    g.X = X;
+    g.Y = Y;
+    g.angle = angle;
+    g.A = A;
+    g.sA = sA;
+    g.cA = cA;
+    g.tA = tA;
+    g.lE = lE;
+    g.lF = lF;
+    g.w9 = w9;
+    g.w10 = w10;
+    g.d4 = d4;
+    g.s1 = s1;
+    g.l8 = l8;
+    g.l9 = l9;
+    g.B = B;
+    g.W = W;
+    g.L = L;
+    g.nw = nw;
+    g.mw = mw;
+    g.upperLine = upperLine;
+    g.lowerLine = lowerLine;
+    g.y0 = y0;
+    g.e = e;
+    g.n = n;
+    g.skew = skew;
+    g.barRot = barRot;
+    g.distRot = distRot;
+    g.alongAngle = alongAngle;
+    g.acrossAngle = acrossAngle;
+    g.all = all;
+    g.nb = nb;
+    g.np = np;
+    g.D = D;
+    g.c = c;
+    g.rem = rem;
+    g.r211 = r211;
+    g.r = r;
+    g.P2 = P2;
+    g.Pf = Pf;
+    g.C0 = C0;
+    g.R0 = R0;
+    g.Rt = Rt;
+    g.V2 = V2;
+    g.xk = xk;
+    g.Fk = Fk;
+    g.xl = xl;
+    g.Rk = Rk;
+    g.Ra = Ra;
+    g.Rb = Rb;
+    return g;
+}
+
+// Blocks 1 to 8: the upper side of the other end, its title, outlines and
+// the bars at its obtuse corner.
+void CuttingEdgeSheet::DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const double s = g.s;
+    const double Y = g.Y;
+    const double sA = g.sA;
+    const double tA = g.tA;
+    const double lE = g.lE;
+    const double lF = g.lF;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double upperLine = g.upperLine;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const Pt skew = g.skew;
+    const double all = g.all;
+    const Pt P2 = g.P2;
+    const Pt Pf = g.Pf;
+    const Pt Rt = g.Rt;
+    const auto& dia = marks.diameter;
+    auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
+        p.Text(at, height, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
+    auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
     // 1. Inner face of the upper wall over both ends.
     p.Poly({P2, P2 - p.V((all + 500) * s, 0)}, 7);
@@ -150,6 +297,47 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
             bar(a, a + down);
         }
     }
+}
+
+// Blocks 9 to 16: the lower side of the other end, its cantilever bars,
+// leaders and dimensions.
+void CuttingEdgeSheet::DrawSecondPlanOtherEndBottom(const SecondPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double Y = g.Y;
+    const double sA = g.sA;
+    const double tA = g.tA;
+    const double lF = g.lF;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double W = g.W;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double lowerLine = g.lowerLine;
+    const double y0 = g.y0;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const double distRot = g.distRot;
+    const double alongAngle = g.alongAngle;
+    const double all = g.all;
+    const int nb = g.nb;
+    const double r = g.r;
+    const Pt C0 = g.C0;
+    const Pt R0 = g.R0;
+    const Pt V2 = g.V2;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
+        p.Text(at, height, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
+    auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
     // 9. Inner face of the lower wall over both ends.
     p.Poly({C0, C0 - p.V((all + 500) * s, 0)}, 7);
@@ -255,6 +443,45 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
                  {l8, l8}, {B / sA - l8 - l9, W / sA - l8 - l9}, {l9, l9}});
         p.Chain(C0 + 1500 * s * n, -e, alongAngle, {{w10 / tA, w10 / tA}, {B / sA, W / sA}});
     }
+}
+
+// Blocks 17 to 24: the cutting-edge end's outlines, corner bars,
+// distribution bars and tail-wall bars.
+void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double Y = g.Y;
+    const double sA = g.sA;
+    const double tA = g.tA;
+    const double lE = g.lE;
+    const double w9 = g.w9;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double B = g.B;
+    const double L = g.L;
+    const int nw = g.nw;
+    const double mw = g.mw;
+    const double upperLine = g.upperLine;
+    const double y0 = g.y0;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const Pt skew = g.skew;
+    const double distRot = g.distRot;
+    const int np = g.np;
+    const double xk = g.xk;
+    const Pt Fk = g.Fk;
+    const double xl = g.xl;
+    const Pt Ra = g.Ra;
+    const Pt Rb = g.Rb;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
+        p.Text(at, height, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
+    auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
     // 17. Mark of section I-I at the cutting-edge end.
     {
@@ -383,6 +610,46 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
             p.Text(p.P(xk24 - 40 * s, y0 - Y - (mw + 480) * s), 2.5, 0, BarLabel(mark, diameter), p.J(kLeft));
         }
     }
+}
+
+// Blocks 25 to 30: the cutting-edge end's main bars and dimensions, the
+// centre line and the crossing angle.
+void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const BarMarks& marks) {
+    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const bool mirror = g.mirror;
+    const double s = g.s;
+    const double A = g.A;
+    const double sA = g.sA;
+    const double tA = g.tA;
+    const double lE = g.lE;
+    const double lF = g.lF;
+    const double w9 = g.w9;
+    const double w10 = g.w10;
+    const double d4 = g.d4;
+    const double s1 = g.s1;
+    const double l8 = g.l8;
+    const double l9 = g.l9;
+    const double B = g.B;
+    const double W = g.W;
+    const double lowerLine = g.lowerLine;
+    const Pt e = g.e;
+    const Pt n = g.n;
+    const double alongAngle = g.alongAngle;
+    const double acrossAngle = g.acrossAngle;
+    const double all = g.all;
+    const int np = g.np;
+    const double D = g.D;
+    const int c = g.c;
+    const double rem = g.rem;
+    const double r211 = g.r211;
+    const Pt Rk = g.Rk;
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
+        p.Text(at, height, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
+    auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
     // 25. Positioned bars N204, N205, N206 from the obtuse corner.
     {
@@ -469,8 +736,6 @@ void CuttingEdgeSheet::DrawPlanSecondArrangement(double& x, double& y, const Bar
     // 30. Dimensions across the end faces on the centre line.
     p.Chain(Pc, -n, acrossAngle, {{w10, w10}, {lF, lF}});
     p.Chain(p.P(-((lF + w10 + 2000) / sA + 2500 - (d4 + B / 2) / tA) * s, yc), -n, acrossAngle, {{lE, lE}, {w9, w9}});
-
-    x = mirror ? X + (all + 2500) * s : X + (2 * d4 + B) / tA * s;
 }
 
 }  // namespace cutting_edge

@@ -195,21 +195,15 @@ void CRebarDrawing::InsertBlock(const std::string& name, double x, double y, con
     if (Finite({m_scale, x, y})) g_dxfEntryPoints.InsertBlk(m_scale, x, y, layer, m_buffer);
 }
 
-// Axis distances of the main bars from the wall face and from the outer and
-// inner slab faces: cover, the distribution bar outside them and half the
-// main bar, or the cover alone when the distribution bars lie inside.
-void CRebarDrawing::ComputeBarAxisDistances(double cover, double sinAf) {
-    double aw, ao, ai;
-    if (m_barPlacement != "N") {
-        aw = m_dMainV * 0.5 + m_dDistWall + cover + 3 - (m_dDistWall < 12.1 ? 2 : 0);
-        ao = m_dMainH * 0.5 + m_dDistOuter + cover + 3 - (m_dDistOuter < 12.1 ? 2 : 0);
-        ai = m_dMainH * 0.5 + m_dDistInner + cover + 3 - (m_dDistInner < 12.1 ? 2 : 0);
-    } else {
-        aw = m_dMainV / 2 + cover + 1;
-        ao = ai = m_dMainH / 2 + cover + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") aw = Truncated(aw / sinAf);
-    m_aWall = aw;
-    m_aOuter = ao;
-    m_aInner = ai;
+BarAxisDistances CRebarDrawing::BarAxes(double sinAf, const BarAxisRule& rule) const {
+    const BarAxisInput in{static_cast<double>(m_dMainV),
+                          static_cast<double>(m_dMainH),
+                          static_cast<double>(m_dDistWall),
+                          static_cast<double>(m_dDistOuter),
+                          static_cast<double>(m_dDistInner),
+                          m_HC,
+                          m_barPlacement == "N",
+                          m_slabLayout == "XE" || m_slabLayout == "ZH",
+                          sinAf};
+    return BarAxesOf(in, rule);
 }

@@ -26,9 +26,13 @@
 #include <vector>
 
 #include "platform/text_file.h"
+#include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
 
 struct OneSpanSection;
+struct BarWork3;
+struct BarWork4;
+struct BarWork2U;
 
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
@@ -102,11 +106,11 @@ public:
     void WriteZBDBlocks4();
 
     // ---- Drawing primitives ------------------------------------------------
-    // Appends one row to the schedule (rounding as the schedule keeps it).
     // The axis distances of the main bars from the wall face and from the
-    // outer and inner slab faces (m_aWall, m_aOuter, m_aInner), by the bar
-    // placement, the cover and the skew of the slab layout.
-    void ComputeBarAxisDistances(double cover, double sinAf);
+    // outer and inner slab faces, by the loaded diameters, cover, bar
+    // placement and slab layout, rounded by the generator's rule.
+    BarAxisDistances BarAxes(double sinAf, const BarAxisRule& rule) const;
+    // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                    double total, double count);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).
@@ -300,6 +304,15 @@ public:
     // m_bottomLayerGap the depths between the two bar layers of the slabs,
     // m_haunchAngle the edge-span haunch angle, m_rackCount the racks.
     void CalcBars4();
+    // Its steps in order, on the frame's working values.
+    BarWork4 PrepareBars4();
+    void WriteTableWidening4(const BarWork4& v);
+    void SetBendPositions4(const BarWork4& v);
+    void AddSlabMainBars4(const BarWork4& v);
+    void AddWallMainBars4(const BarWork4& v);
+    void AddHaunchAndCornerBars4(const BarWork4& v);
+    void AddTies4(const BarWork4& v);
+    void AddDistributionBars4(const BarWork4& v);
     void CalcAuxBars4();
     void DrawBarRacks4();
     void DrawBarTable4();
@@ -377,6 +390,15 @@ public:
     // racks, quantity table, single-bar sheet, frame section, notes and
     // stirrup detail.
     void CalcBars3();
+    // Its steps in order, on the frame's working values.
+    BarWork3 PrepareBars3();
+    void WriteTableWidening3(const BarWork3& v);
+    void AddSlabMainBars3(const BarWork3& v);
+    void AddWallMainBars3(const BarWork3& v);
+    void AddHaunchAndCornerBars3(const BarWork3& v);
+    void AddTies3(const BarWork3& v);
+    void AddDistributionBars3(const BarWork3& v);
+    void AddAuxBars3(const BarWork3& v);
     void DrawBarRacks3();
     void DrawBarTable3();
     void DrawFrameBars3();
@@ -465,6 +487,14 @@ public:
     // A3/B3 and A4/B4 the bottom fillets of the left and right span.
     void LoadDrawingData2U();
     void CalcBars2U();
+    // Its steps in order, on the frame's working values.
+    BarWork2U PrepareBars2U();
+    void WriteTableWidening2U(const BarWork2U& v);
+    void AddMainBars2U(const BarWork2U& v);
+    void AddHaunchAndCornerBars2U(const BarWork2U& v);
+    void AddTies2U(const BarWork2U& v);
+    void AddDistributionBars2U(const BarWork2U& v);
+    void AddAuxBars2U(const BarWork2U& v);
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();

@@ -20,12 +20,76 @@ constexpr double kDegree = 0.017453333333333335;
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.
 constexpr double kIncline = 1.4144271570014144;
 
+// The work bar, which is never cleared: a row sets the values its rule
+// names in the drawing's work bar and is appended under its mark.
+class WorkBar {
+public:
+    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
+    void add(const char* mark) {
+        m_d.m_barMark = mark;
+        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
+    }
+    // The common case: the total is count x single length, in metres.
+    void finish(const char* mark, double length, double count) {
+        m_d.m_barLength = length;
+        m_d.m_barCount = count;
+        m_d.m_barTotal = count * length * 0.001;
+        add(mark);
+    }
+
+private:
+    CRebarDrawing& m_d;
+};
+
 }  // namespace
+
+// The working values of the four-cell schedule that are not kept on the
+// drawing object, worked out once before the rows (mm and radians).
+struct BarWork4 {
+    bool perMetre;          // quantities per metre of bridge width (count mode "MI")
+    bool squareToFrame;     // the slab bars come from the longitudinal-bar layout ("ZH")
+    double sinAf;           // sine of the skew
+    // Racks: one every 125 mm, in groups of four.
+    double racks;           // racks over the counted width
+    double groups;          // whole groups of four
+    double rest;            // racks left over
+    double halfRest;        // alternating bars of the left-over racks
+    double slabSpacing;     // slab spacing of the bars (the skew one for the layout "XE")
+    // Axis distances of the main bars.
+    double wall;            // from the wall face
+    double outer;           // from the outer slab faces
+    double inner;           // from the inner slab faces
+    // Top haunches.
+    double edgeAngle;       // angle of the edge-span haunch
+    double midAngle;        // angle of the middle-span haunch
+    double cosEdge;         // its cosine and sine
+    double sinEdge;
+    double cosMid;          // the middle-span haunch's cosine and sine
+    double sinMid;
+    // Slabs.
+    double topLayers;       // depth between the top slab's two bar layers
+    double bottomLayers;    // depth between the bottom slab's two bar layers
+    double slabTies;        // slab ties of one rack over an edge and a middle span, less four
+    double topTieTotal;     // total metres of the top slab's ties, haunch ties included
+    double bottomTieTotal;  // total metres of the bottom slab's ties
+};
+
 
 void CRebarDrawing::CalcBars4() {
     LoadDrawingData();
     m_rowCount = 1;
+    const BarWork4 v = PrepareBars4();
+    WriteTableWidening4(v);
+    SetBendPositions4(v);
+    AddSlabMainBars4(v);
+    AddWallMainBars4(v);
+    AddHaunchAndCornerBars4(v);
+    AddTies4(v);
+    AddDistributionBars4(v);
+    CalcAuxBars4();
+}
 
+BarWork4 CRebarDrawing::PrepareBars4() {
     // The longitudinal-bar layout hands over its bar counts and the lengths
     // of its short bars, when this drawing's layout step wrote them;
     // otherwise (a square frame, a refused layout, a file that could not be
@@ -41,13 +105,12 @@ void CRebarDrawing::CalcBars4() {
         }
     }
 
-    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double L1 = m_L1, L2 = m_L2, A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
-    const double HC = m_HC, ZD = m_ZD;
-    const double dH = m_dMainH, dN2 = m_dMainN2, dK = m_dHaunch, dC = m_dCorner, dT = m_dStirrup;
-    const double dSo = m_dDistOuter, dSi = m_dDistInner, dW = m_dDistWall, dV = m_dMainV;
-    const bool perMetre = m_countMode == "MI";
-    const bool squareToFrame = fromLayout;
+    const double HC = m_HC, ZD = m_ZD, dT = m_dStirrup;
+    BarWork4 v{};
+    v.perMetre = m_countMode == "MI";
+    v.squareToFrame = fromLayout;
 
     m_edgeClearSpan = L1 - H1 - H2 / 2;
     m_midClearSpan = L2 - (H3 + H2) / 2;
@@ -55,39 +118,33 @@ void CRebarDrawing::CalcBars4() {
     const double edge = m_edgeClearSpan, mid = m_midClearSpan;
     m_AF *= kDegree;
     const double sinAf = std::sin(m_AF);
+    v.sinAf = sinAf;
 
     // One rack every 125 mm of the counted width; the racks repeat in
     // groups of four (1, 2, 3, 4), r racks are left over.
-    m_quantityWidth = perMetre ? 1000 : B;
+    m_quantityWidth = v.perMetre ? 1000 : B;
     const double R = Truncated(m_quantityWidth * 0.008);
-    const double G = Truncated(R * 0.25);
-    const double r = std::fmod(R, 4);
-    const double h = static_cast<int>((r + 1) * 0.5);
+    v.racks = R;
+    v.groups = Truncated(R * 0.25);
+    v.rest = std::fmod(R, 4);
+    v.halfRest = static_cast<int>((v.rest + 1) * 0.5);
     m_rackCount = R;
-    m_rackGroups = G;
-    m_rackRemainder = r;
+    m_rackGroups = v.groups;
+    m_rackRemainder = v.rest;
     m_skewSlabSpacing = Truncated(m_ZB / sinAf);
     if (m_slabLayout == "XE") m_ZB = m_skewSlabSpacing;
     const double ZB = m_ZB;
+    v.slabSpacing = ZB;
     m_wallStirrupSpacing = 2 * ZD;
     m_slabStirrupSpacing = 2.4 * ZB;
 
-    // Axis distances of the main bars from the faces: cover, the
-    // distribution bar outside them and half the main bar, with 3 mm of
-    // play (1 mm beside a thin distribution bar); the cover alone when the
-    // distribution bars lie inside.
-    auto play = [](double d) { return d < 12.1 ? 1.0 : 3.0; };
-    double wc, so, si;
-    if (m_barPlacement == "N") {
-        wc = dV / 2 + HC + 1;
-        so = si = dH / 2 + HC + 1;
-    } else {
-        wc = dV / 2 + dW + HC + play(dW);
-        so = dH / 2 + dSo + HC + play(dSo);
-        si = dH / 2 + dSi + HC + play(dSi);
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") wc = Truncated(wc / sinAf);
-    m_aWall = wc;
+    // Axis distances of the main bars from the faces.
+    const BarAxisDistances axes = BarAxes(sinAf, kBarAxesThreeFourSpans);
+    const double so = axes.outer, si = axes.inner;
+    v.wall = axes.wall;
+    v.outer = so;
+    v.inner = si;
+    m_aWall = axes.wall;
     m_aOuter = so;
     m_aInner = si;
 
@@ -96,33 +153,49 @@ void CRebarDrawing::CalcBars4() {
     m_haunchAngle2 = a2;
     m_haunchSlope1 = HaunchSlope(A1, B1);
     m_haunchSlope2 = HaunchSlope(A2, B2);
-    const double c1 = std::cos(a1), s1 = std::sin(a1), c2 = std::cos(a2), s2 = std::sin(a2);
+    v.edgeAngle = a1;
+    v.midAngle = a2;
+    v.cosEdge = std::cos(a1);
+    v.sinEdge = std::sin(a1);
+    v.cosMid = std::cos(a2);
+    v.sinMid = std::sin(a2);
     const double t1 = D1 - so - si, t2 = D2 - so - si;
     m_topLayerGap = t1;
     m_bottomLayerGap = t2;
+    v.topLayers = t1;
+    v.bottomLayers = t2;
 
-    // Widths of the count and total columns of the quantity table: the
-    // ties of the slabs and the outer distribution bars give the largest
-    // numbers.
+    // The ties of the slabs.
     const double slabSt = m_slabStirrupSpacing;
     const double nT = RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4;
-    const bool countWide = 2 * nT * R > 9999;
-    const double bottomTieTotal = (D2 - 2 * (HC - dT) + 13.07 * dT) * 2 * nT * R * 0.001;
+    v.slabTies = nT;
+    v.bottomTieTotal = (D2 - 2 * (HC - dT) + 13.07 * dT) * 2 * nT * R * 0.001;
     const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
     m_edgeHaunchStirrupCount = 2 * e1;
     m_middleHaunchStirrupCount = 2 * e2;
     const double nU = 2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8;
-    const double topTieTotal = ((D1 - 2 * (HC - dT) + 13.07 * dT) * nU + e2 * B2 + e1 * B1) * R * 0.001;
+    v.topTieTotal = ((D1 - 2 * (HC - dT) + 13.07 * dT) * nU + e2 * B2 + e1 * B1) * R * 0.001;
+    return v;
+}
+
+// Widths of the count and total columns of the quantity table: the ties of
+// the slabs and the outer distribution bars give the largest numbers
+// ("4TTT.NST", with the rack count).
+void CRebarDrawing::WriteTableWidening4(const BarWork4& v) {
+    const double L = m_L, B = m_B, HC = m_HC, dSo = m_dDistOuter;
+    const double R = v.racks, ZB = v.slabSpacing;
+    const std::array<double, 5>& z = m_layoutValues4;
+    const bool countWide = 2 * v.slabTies * R > 9999;
     double outerTotal;
     const double p = B - 2 * HC - dSo - 2;
-    if (squareToFrame) {
+    if (v.squareToFrame) {
         outerTotal = (8.5 * dSo + p) * z[0] * 0.001 + z[1];
     } else {
         const double nS = 2 * RoundBar(L / ZB) - 4;
-        outerTotal = (Truncated(p / sinAf) + 8.5 * dSo) * nS * 0.001;
+        outerTotal = (Truncated(p / v.sinAf) + 8.5 * dSo) * nS * 0.001;
     }
-    if (perMetre) outerTotal *= 1000 / B;
-    const bool totalWide = bottomTieTotal >= 10000 || topTieTotal >= 10000 || outerTotal >= 10000;
+    if (v.perMetre) outerTotal *= 1000 / B;
+    const bool totalWide = v.bottomTieTotal >= 10000 || v.topTieTotal >= 10000 || outerTotal >= 10000;
     m_countColumnWide = countWide ? 1 : 0;
     m_totalColumnWide = totalWide ? 1 : 0;
     m_fileName = "4TTT.NST";
@@ -130,11 +203,15 @@ void CRebarDrawing::CalcBars4() {
         std::fprintf(m_file, "%s,%s,%lf", countWide ? "1" : "0", totalWide ? "1" : "0", R);
         m_file.Close();
     }
+}
 
-    // Bend positions of the slab main bars, measured from the wall axes
-    // (the side wall's from its outer face): the bend starts 200 mm beyond
-    // a haunch (250 mm beyond a boss), and at least 300 mm beyond the
-    // layer depth over a middle or central wall.
+// Bend positions of the slab main bars, measured from the wall axes (the
+// side wall's from its outer face): the bend starts 200 mm beyond a haunch
+// (250 mm beyond a boss), and at least 300 mm beyond the layer depth over
+// a middle or central wall.
+void CRebarDrawing::SetBendPositions4(const BarWork4& v) {
+    const double H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1, A2 = m_A2;
+    const double t1 = v.topLayers;
     m_topBendSide = A1 + H1 + 200;
     m_topBendWall2Edge = (A1 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A1 + 200;
     m_topBendWall2Mid = (A2 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A2 + 200;
@@ -142,35 +219,32 @@ void CRebarDrawing::CalcBars4() {
     m_bottomBendSide = m_bossExtent + H1 + 250;
     m_bottomBendWall2 = H2 / 2 + m_bossExtent + 250;
     m_bottomBendWall3 = H3 / 2 + m_bossExtent + 250;
+}
+
+// The slab main bars N1 to N8; the bend positions go to "4W3.NST" and the
+// frame geometry to "4JGS.NST" after N4.
+void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
+    const double L = m_L, D1 = m_D1, D2 = m_D2, L1 = m_L1, L2 = m_L2, B1 = m_B1, B3 = m_B3;
+    const double dH = m_dMainH, dN2 = m_dMainN2;
+    const double wc = v.wall, R = v.racks, G = v.groups, h = v.halfRest;
+    const double t1 = v.topLayers, t2 = v.bottomLayers;
     const double tS = m_topBendSide, tE = m_topBendWall2Edge, tM = m_topBendWall2Mid, t3 = m_topBendWall3;
     const double bS = m_bottomBendSide, bW2 = m_bottomBendWall2, bW3 = m_bottomBendWall3;
-
-    // The work bar.
     std::array<double, 12>& dims = m_barDims;
-    auto add = [this](const char* mark) {
-        m_barMark = mark;
-        AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount);
-    };
-    // The common case: the total is count x single length, in metres.
-    auto finish = [&](const char* mark, double length, double count) {
-        m_barLength = length;
-        m_barCount = count;
-        m_barTotal = count * length * 0.001;
-        add(mark);
-    };
+    WorkBar bar(*this);
 
     double d = dH;
     m_barD = d;
     dims[0] = 4.25 * d;
     dims[1] = B1 + D1 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    finish(" N1", 2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.finish(" N1", 2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
 
     d = dN2;
     m_barD = d;
     dims[0] = 4.25 * d;
     dims[1] = L - 2 * wc;
-    finish(" N2", 2 * dims[0] + dims[1], 2 * R);
+    bar.finish(" N2", 2 * dims[0] + dims[1], 2 * R);
 
     // The bent main bars N3 to N7: two 45-degree bends of radius 12 d over
     // each bend position, each bend an arc a and an incline.
@@ -185,7 +259,7 @@ void CRebarDrawing::CalcBars4() {
     dims[4] = tM + (tE - t1);
     dims[5] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[6] = 2 * (t3 - t1);
-    finish(" N3", 2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
+    bar.finish(" N3", 2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
 
     dims[1] = bS - wc;
     dims[2] = t2 * kIncline - b;
@@ -196,7 +270,7 @@ void CRebarDrawing::CalcBars4() {
         dims[5] = L2 - bW2 - w - 2 * (b + t2);
         dims[6] = 2 * w;
     }
-    finish(" N4", 2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
+    bar.finish(" N4", 2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
 
     m_fileName = "4W3.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
@@ -205,7 +279,8 @@ void CRebarDrawing::CalcBars4() {
     }
     m_fileName = "4JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, a1, a2, wc, so, si, t1, t2);
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.midAngle, wc, v.outer, v.inner,
+                     t1, t2);
         m_file.Close();
     }
 
@@ -214,7 +289,7 @@ void CRebarDrawing::CalcBars4() {
     dims[3] = tM + tE;
     dims[4] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[5] = 2 * (t3 - t1);
-    finish(" N5", 2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
+    bar.finish(" N5", 2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
 
     {
         const double m = bW2 + t2;
@@ -223,7 +298,7 @@ void CRebarDrawing::CalcBars4() {
         dims[3] = L2 - m - bW3 - 2 * (b + t2);
         dims[4] = 2 * bW3;
     }
-    finish(" N6", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
+    bar.finish(" N6", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
 
     {
         const double m = tM - t1;
@@ -232,30 +307,48 @@ void CRebarDrawing::CalcBars4() {
         dims[3] = L2 - m - t3 - 2 * (b + t1);
         dims[4] = 2 * t3;
     }
-    finish(" N7", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
+    bar.finish(" N7", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
 
     dims[0] = 4.25 * d;
     dims[1] = B3 + D2 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    finish(" N8", 2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.finish(" N8", 2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
+}
 
-    // Wall bars: the straight N9 and the N9' looped round the top corner.
-    d = dV;
+// Wall bars: the straight N9 and the N9' looped round the top corner.
+void CRebarDrawing::AddWallMainBars4(const BarWork4& v) {
+    const double H = m_H, H1 = m_H1, A1 = m_A1;
+    const double so = v.outer, si = v.inner, R = v.racks;
+    std::array<double, 12>& dims = m_barDims;
+    WorkBar bar(*this);
+
+    const double d = m_dMainV;
     m_barD = d;
     dims[0] = 4.25 * d;
     dims[1] = H - 2 * so;
     dims[2] = 0;
-    finish(" N9", 2 * dims[0] + dims[1], 8 * R);
+    bar.finish(" N9", 2 * dims[0] + dims[1], 8 * R);
     dims[0] = RoundBar(4.25 * d);
     dims[1] = H - so - si;
     dims[2] = A1 + H1 + 850 - 12 * d;
-    finish("N91", 2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
+    bar.finish("N91", 2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
+}
 
-    // Haunch bars. N10 runs along both top haunches over the first middle
-    // wall, bent where they meet; N11 along the two haunches of the
-    // central wall. The reaches of their legs go to "4N10.NST" for the
-    // section, with those of the boss and corner bars.
-    d = dK;
+// Haunch bars. N10 runs along both top haunches over the first middle
+// wall, bent where they meet; N11 along the two haunches of the central
+// wall. The reaches of their legs go to "4N10.NST" for the section, with
+// those of the boss and corner bars.
+void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
+    const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
+    const double dH = m_dMainH;
+    const double wc = v.wall, so = v.outer, si = v.inner, R = v.racks;
+    const double a1 = v.edgeAngle, a2 = v.midAngle;
+    const double c1 = v.cosEdge, s1 = v.sinEdge, c2 = v.cosMid, s2 = v.sinMid;
+    std::array<double, 12>& dims = m_barDims;
+    WorkBar bar(*this);
+
+    double d = m_dHaunch;
     m_barD = d;
     const double rb = 12 * d;
     dims[0] = 4.25 * d;
@@ -275,7 +368,7 @@ void CRebarDrawing::CalcBars4() {
     auto write = [&](const char* format, auto... values) {
         if (reaches) std::fprintf(m_file, format, values...);
     };
-    finish("N10", 2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
+    bar.finish("N10", 2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
     write("%lf,%lf,", m_n10EdgeReach, m_n10MidReach);
 
     {
@@ -285,7 +378,7 @@ void CRebarDrawing::CalcBars4() {
         m_n11Reach = Truncated(zr);
         dims[1] = dims[3] - rb * std::tan(a2);
     }
-    finish("N11", 2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
+    bar.finish("N11", 2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
     write("%lf,", m_n11Reach);
 
     // Bars of the bottom bosses at the middle walls and the central wall.
@@ -293,13 +386,13 @@ void CRebarDrawing::CalcBars4() {
     dims[0] = 4.25 * d;
     dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
     dims[2] = 2 * A3 + H2;
-    finish("N12", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
+    bar.finish("N12", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
     m_n12Reach = H2 / 2 + m_bossBarDepth + A3;
     write("%lf,%lf,", m_bossBarDepth, m_n12Reach);
     dims[0] = 4.25 * d;
     dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
     dims[2] = 2 * A3 + H3;
-    finish("N13", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.finish("N13", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
     m_n13Reach = H3 / 2 + m_bossBarDepth + A3;
     write("%lf,", m_n13Reach);
 
@@ -308,7 +401,7 @@ void CRebarDrawing::CalcBars4() {
     // four tenths of the haunch.
     dims[0] = 4.25 * d;
     dims[1] = (A1 + H1 - wc) / c1 + (D1 - so) / s1 - si / (c1 * s1);
-    finish("N14", 2 * dims[0] + dims[1], 2 * R);
+    bar.finish("N14", 2 * dims[0] + dims[1], 2 * R);
     m_cornerBarReach = dims[1] * c1;
     m_n14Rise = RoundBar(s1 * dims[1]);
     write("%lf,%lf,", m_cornerBarReach, m_n14Rise);
@@ -316,66 +409,83 @@ void CRebarDrawing::CalcBars4() {
     m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
     dims[0] = 4.25 * d;
     dims[1] = m_wallCornerDepth * 1.4142;
-    finish("N15", 2 * dims[0] + dims[1], 2 * R);
+    bar.finish("N15", 2 * dims[0] + dims[1], 2 * R);
     write("%lf,", m_wallCornerDepth);
 
-    d = dC;
+    d = m_dCorner;
     m_barD = d;
     dims[0] = 4.25 * d;
     dims[1] = m_wallCornerThird * 1.414 + dH;
-    finish("N16", 2 * dims[0] + dims[1], 4 * R);
+    bar.finish("N16", 2 * dims[0] + dims[1], 4 * R);
     write("%lf,", m_wallCornerThird);
     dims[1] = m_wallCornerDepth * 0.707 + dH;
-    finish("N17", 2 * dims[0] + dims[1], 2 * R);
+    bar.finish("N17", 2 * dims[0] + dims[1], 2 * R);
 
     m_cornerBarStep = A1 * 0.04 * 10;
     for (const char* mark : {"N18", "N19", "N20"}) {
         dims[0] = 4.25 * d;
         dims[1] = s1 * m_cornerBarReach + dH;
-        finish(mark, 2 * dims[0] + dims[1], 2 * R);
+        bar.finish(mark, 2 * dims[0] + dims[1], 2 * R);
         m_cornerBarReach -= m_cornerBarStep;
     }
     write("%lf", m_cornerBarStep);
     if (reaches) m_file.Close();
+}
 
-    // Ties: the slabs' between the haunches (the top slab's total holds
-    // the haunch ties as well), the walls' with the cover along the skew.
-    d = dT;
+// Ties: the slabs' between the haunches (the top slab's total holds the
+// haunch ties as well), the walls' with the cover along the skew.
+void CRebarDrawing::AddTies4(const BarWork4& v) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double B1 = m_B1, B2 = m_B2, B3 = m_B3, HC = m_HC;
+    const double si = v.inner, R = v.racks;
+    std::array<double, 12>& dims = m_barDims;
+    WorkBar bar(*this);
+
+    const double d = m_dStirrup;
     m_barD = d;
-    {
-        const double roundSpans = RoundBar(mid / slabSt) + RoundBar(edge / slabSt);
-        const double wallSt = m_wallStirrupSpacing;
-        const double skewCover = HC / sinAf;
-        struct Tie {
-            const char* mark;
-            double height, count;
-        };
-        const Tie ties[] = {
-            {"N21", D1 - 2 * (HC - d),
-             (2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
-            {"N22", D2 - 2 * (HC - d), 2 * (roundSpans - 2) * R},
-            {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
-            {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
-            {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
-        };
-        dims[1] = 4.5 * d;
-        dims[2] = ties[0].height - 6.25 * d;
-        dims[3] = 3 * d;
-        for (const Tie& tie : ties) {
-            m_barLength = RoundBar(13.07 * d + tie.height);
-            m_barCount = tie.count;
-            m_barTotal = &tie == ties ? topTieTotal : tie.count * m_barLength * 0.001;
-            add(tie.mark);
-        }
+    const double slabSt = m_slabStirrupSpacing;
+    const double roundSpans = RoundBar(m_midClearSpan / slabSt) + RoundBar(m_edgeClearSpan / slabSt);
+    const double wallSt = m_wallStirrupSpacing;
+    const double skewCover = HC / v.sinAf;
+    struct Tie {
+        const char* mark;
+        double height, count;
+    };
+    const Tie ties[] = {
+        {"N21", D1 - 2 * (HC - d), (2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
+        {"N22", D2 - 2 * (HC - d), 2 * (roundSpans - 2) * R},
+        {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
+        {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
+        {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
+    };
+    dims[1] = 4.5 * d;
+    dims[2] = ties[0].height - 6.25 * d;
+    dims[3] = 3 * d;
+    for (const Tie& tie : ties) {
+        m_barLength = RoundBar(13.07 * d + tie.height);
+        m_barCount = tie.count;
+        m_barTotal = &tie == ties ? v.topTieTotal : tie.count * m_barLength * 0.001;
+        bar.add(tie.mark);
     }
+}
 
-    // Distribution bars, counted per metre of width in the mode "MI". With
-    // the layout "ZH" the slab bars come from the longitudinal-bar layout.
-    const double perWidth = perMetre ? 1000 / B : 1;
-    d = dSo;
+// Distribution bars, counted per metre of width in the mode "MI". With the
+// layout "ZH" the slab bars come from the longitudinal-bar layout.
+void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
+    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
+    const double HC = m_HC, ZD = m_ZD;
+    const double wc = v.wall, ZB = v.slabSpacing, sinAf = v.sinAf;
+    const double edge = m_edgeClearSpan, mid = m_midClearSpan;
+    const std::array<double, 5>& z = m_layoutValues4;
+    std::array<double, 12>& dims = m_barDims;
+    WorkBar bar(*this);
+
+    const double perWidth = v.perMetre ? 1000 / B : 1;
+    double d = m_dDistOuter;
     m_barD = d;
     dims[0] = 4.25 * d;
-    if (squareToFrame) {
+    if (v.squareToFrame) {
         dims[1] = B - 2 * HC - d - 2;
         m_barCount = z[0];
         m_barLength = 2 * dims[0] + dims[1];
@@ -387,14 +497,14 @@ void CRebarDrawing::CalcBars4() {
         m_barTotal = m_barCount * m_barLength * 0.001;
     }
     m_barTotal *= perWidth;
-    add("N26");
+    bar.add("N26");
 
-    d = dSi;
+    d = m_dDistInner;
     m_barD = d;
     dims[0] = 4.25 * d;
     {
         const double pi = B - 2 * HC - d - 2;
-        if (squareToFrame) {
+        if (v.squareToFrame) {
             m_barCount = z[2];
             if (z[2] == 0) {
                 dims[1] = z[4] - 2 * dims[0];
@@ -414,9 +524,9 @@ void CRebarDrawing::CalcBars4() {
         }
     }
     m_barTotal *= perWidth;
-    add("N27");
+    bar.add("N27");
 
-    d = dW;
+    d = m_dDistWall;
     m_barD = d;
     dims[0] = 2.125 * d;
     dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
@@ -430,9 +540,7 @@ void CRebarDrawing::CalcBars4() {
     }
     m_barLength = 2 * dims[0] + dims[1];
     m_barTotal = m_barCount * m_barLength * 0.001 * perWidth;
-    add("N28");
-
-    CalcAuxBars4();
+    bar.add("N28");
 }
 
 void CRebarDrawing::ReadFrameGeometry4() {

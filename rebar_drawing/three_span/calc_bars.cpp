@@ -26,18 +26,114 @@ constexpr double kDegree = 0.017453333333333335;
 // x / 0.707: the slope length of a 45-degree crank over its rise.
 constexpr double kOverCos45 = 1.4144271570014144;
 
+using platform::StrFormat;
+
+// The work bar of the schedule: every row is formed in the drawing's work
+// bar (mark, diameter, dimensions, length, count, total) and appended.
+class WorkBar {
+public:
+    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
+    // Dimension k (from 1).
+    double& dim(int k) { return m_d.m_barDims[k - 1]; }
+    void begin(const char* mark, double d) {
+        m_d.m_barMark = mark;
+        m_d.m_barD = d;
+    }
+    void add() {
+        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
+    }
+    // The common case: the total is count x single, in metres.
+    void finish(double single, double count) {
+        m_d.m_barLength = single;
+        m_d.m_barCount = count;
+        m_d.m_barTotal = single * count * 0.001;
+        add();
+    }
+
+private:
+    CRebarDrawing& m_d;
+};
+
+// Writes text to the file when it is open.
+void WriteIfOpen(platform::TextFile& file, const std::string& text) {
+    if (file.IsOpen()) std::fputs(text.c_str(), file);
+}
+
 }  // namespace
 
+// The working values of the three-span schedule, worked out once before
+// the rows (mm and radians).
+struct BarWork3 {
+    bool perMetre;            // quantities per metre of bridge width (count mode "MI")
+    bool squareToFrame;       // slab distribution bars square to the frame (layout "ZH")
+    // Cells.
+    double edgeSpan;          // clear edge span
+    double middleSpan;        // clear middle span
+    double boss;              // bottom boss A3 + B3
+    double edgeQuarter;       // half of the edge span between the bosses
+    double middleQuarter;     // quarter of the middle span between the bosses
+    double sinSkew;           // sine of the skew
+    // Racks: one per 125 mm, in cycles of four.
+    double racks;             // racks over the counted width
+    double cycles;            // whole cycles of four racks
+    double rest;              // racks of the last, incomplete cycle
+    // Spacings.
+    double skewSpacing;       // slab spacing measured along the skew
+    double slabSpacing;       // slab spacing of the bars (the skew one for the layout "XE")
+    double wallTiePitch;      // two wall spacings
+    double slabTiePitch;      // 2.4 slab spacings
+    // Axis distances of the main bars.
+    double wall;              // from the wall face
+    double outer;             // from the outer slab faces
+    double inner;             // from the inner slab faces
+    // Distribution bars of the slab faces.
+    double outerCount;        // on both outer faces, one per spacing
+    double innerCount;        // on the inner faces, one per spacing
+    std::array<double, 5> z;  // the layout drawing's long-bar counts and short-bar metres, or the counts alone
+    double outerWidth;        // straight width of an outer-face distribution bar
+    // Top haunches.
+    double edgeSlope;         // slope of the edge haunch (1 without a haunch)
+    double middleSlope;       // slope of the middle haunch
+    double edgeAngle;         // its angle
+    double middleAngle;
+    // Ties.
+    double slabTies;          // slab ties of one rack in the three cells
+    double topTieTotal;       // total metres of the top-slab ties, haunch ties included
+    // The bent main bars of the slabs.
+    double topReach;          // top bars' reach from the outer wall face
+    double topEdgeReach;      // ... left of the middle wall axis
+    double topMiddleReach;    // ... right of it
+    double crank;             // a 45-degree crank's bend allowance
+    double arc;               // a 45-degree bend's arc
+    double topLayers;         // distance of the top slab's bar layers
+    double bottomLayers;      // distance of the bottom slab's bar layers
+    double bottomReach;       // bottom bars' reach from the outer wall face
+    double bottomWallReach;   // ... from the middle wall axis
+    double bottomMiddleReach; // bottom bars' reach beyond the middle wall
+    double halfRacks;         // racks of the alternating bars N3 and N4
+};
+
+
 void CRebarDrawing::CalcBars3() {
-    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, L1 = m_L1, L2 = m_L2;
+    BarWork3 v = PrepareBars3();
+    WriteTableWidening3(v);
+    m_rowCount = 0;
+    AddSlabMainBars3(v);
+    AddWallMainBars3(v);
+    AddHaunchAndCornerBars3(v);
+    AddTies3(v);
+    AddDistributionBars3(v);
+    AddAuxBars3(v);
+}
+
+BarWork3 CRebarDrawing::PrepareBars3() {
+    const double L = m_L, B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, L1 = m_L1, L2 = m_L2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
     const double c = m_HC, sw = m_ZD;
-    const double d0 = m_dMainH, d1 = m_dMainN2, d2 = m_dHaunch, d3 = m_dCorner, d4 = m_dStirrup;
-    const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall, d8 = m_dMainV;
-    const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
-    const double d13 = m_dAuxOuterWall, d14 = m_dAuxMiddleWall;
-    const bool perMetre = m_countMode == "MI";
-    const bool squareToFrame = m_slabLayout == "ZH";
+    const double d0 = m_dMainH, d4 = m_dStirrup, d5 = m_dDistOuter;
+    BarWork3 v{};
+    v.perMetre = m_countMode == "MI";
+    v.squareToFrame = m_slabLayout == "ZH";
 
     // The long-bar counts and short-bar lengths of the layout drawing: outer
     // long bars, outer short-bar metres, inner long bars, inner short-bar
@@ -47,7 +143,7 @@ void CRebarDrawing::CalcBars3() {
     // or the frame is square now) would give another frame's bars.
     std::array<double, 5> layoutValues{};
     bool fromLayout = false;
-    if (squareToFrame && m_longBarValuesWritten) {
+    if (v.squareToFrame && m_longBarValuesWritten) {
         m_fileName = "3ZS.NST";
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
             fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &layoutValues[0], &layoutValues[1],
@@ -61,117 +157,125 @@ void CRebarDrawing::CalcBars3() {
     const double Lm = L2 - H2;            // clear middle span
     m_edgeClearSpan = Le;
     m_middleClearSpan = Lm;
-    const double F3 = A3 + B3;
-    const double Qe = (Le - 2 * F3) / 2;
-    const double Qm = (Lm - 2 * F3) / 4;
+    v.edgeSpan = Le;
+    v.middleSpan = Lm;
+    v.boss = A3 + B3;
+    v.edgeQuarter = (Le - 2 * v.boss) / 2;
+    v.middleQuarter = (Lm - 2 * v.boss) / 4;
     m_AF *= kDegree;
-    const double theta = m_AF;
-    const double sinT = std::sin(theta);
+    const double sinT = std::sin(m_AF);
+    v.sinSkew = sinT;
     // One bar rack per 125 mm; the racks repeat in cycles of four.
-    const double n = CountOf((perMetre ? 1000 : B) * 0.008);
-    const double q = CountOf(n * 0.25);
-    const double r = std::fmod(n, 4.0);
-    m_rackCount = n;
+    v.racks = CountOf((v.perMetre ? 1000 : B) * 0.008);
+    v.cycles = CountOf(v.racks * 0.25);
+    v.rest = std::fmod(v.racks, 4.0);
+    m_rackCount = v.racks;
     // The slab spacing measured along the skew.
-    const double ss = Truncated(m_ZB / sinT);
-    if (m_slabLayout == "XE") m_ZB = ss;
+    v.skewSpacing = Truncated(m_ZB / sinT);
+    if (m_slabLayout == "XE") m_ZB = v.skewSpacing;
     const double s = m_ZB;
-    const double sw2 = 2 * sw;
-    const double s24 = 2.4 * s;   // tie pitch along the slabs
+    v.slabSpacing = s;
+    v.wallTiePitch = 2 * sw;
+    v.slabTiePitch = 2.4 * s;
 
     // Axis distances of the main bars from the wall face and from the outer
-    // and inner slab faces: cover, the distribution bar outside them (3 mm
-    // play, 1 mm for bars up to 12) and half the main bar, or the cover and
-    // half the main bar alone when the distribution bars lie inside.
-    double w, o, i;
-    if (m_barPlacement != "N") {
-        w = d8 / 2 + d7 + c + (d7 < 12.1 ? 1 : 3);
-        o = d0 / 2 + d5 + c + (d5 < 12.1 ? 1 : 3);
-        i = d0 / 2 + d6 + c + (d6 < 12.1 ? 1 : 3);
-    } else {
-        w = d8 / 2 + c + 1;
-        o = d0 / 2 + c + 1;
-        i = d0 / 2 + c + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") w = Truncated(w / sinT);
+    // and inner slab faces.
+    const BarAxisDistances axes = BarAxes(sinT, kBarAxesThreeFourSpans);
+    const double w = axes.wall, o = axes.outer, i = axes.inner;
     m_wallBarOffset = w;
     m_slabOuterBarOffset = o;
     m_slabInnerBarOffset = i;
+    v.wall = w;
+    v.outer = o;
+    v.inner = i;
     // The distribution bars of the slab faces counted as for the other
     // layouts, one per spacing: both outer faces, and the inner faces of the
     // middle span (between and beside the haunches) and of the edge spans.
-    const double outerCount = 2 * RoundBar((L - 2 * w) / s);
-    const double innerCount = (RoundBar(Lm / s) + 1) + (2 * RoundBar((Le - 2 * A1) / s) + 2) +
-                              (2 * RoundBar(Le / s) + 2) + (RoundBar((Lm - 2 * A2) / s) + 1);
+    v.outerCount = 2 * RoundBar((L - 2 * w) / s);
+    v.innerCount = (RoundBar(Lm / s) + 1) + (2 * RoundBar((Le - 2 * A1) / s) + 2) +
+                   (2 * RoundBar(Le / s) + 2) + (RoundBar((Lm - 2 * A2) / s) + 1);
     // Without the layout drawing's values every bar of a face counts as a long bar.
-    const std::array<double, 5> z = fromLayout ? layoutValues : std::array<double, 5>{outerCount, 0, innerCount, 0, 0};
+    v.z = fromLayout ? layoutValues : std::array<double, 5>{v.outerCount, 0, v.innerCount, 0, 0};
     // Frames without top haunches (A1 or A2 = 0) take the slope 1.
-    const double k1 = HaunchSlope(A1, B1), k2 = HaunchSlope(A2, B2);
-    const double a1 = std::atan(k1), a2 = std::atan(k2);
-    m_edgeHaunchAngle = a1;
-    m_middleHaunchAngle = a2;
+    v.edgeSlope = HaunchSlope(A1, B1);
+    v.middleSlope = HaunchSlope(A2, B2);
+    v.edgeAngle = std::atan(v.edgeSlope);
+    v.middleAngle = std::atan(v.middleSlope);
+    m_edgeHaunchAngle = v.edgeAngle;
+    m_middleHaunchAngle = v.middleAngle;
 
-    // Whether the quantity table needs its count and total-length columns
-    // widened: five-digit tie counts, five-digit tie or top-face
-    // distribution-bar lengths.
+    // The ties of one rack and the top slab's tie metres.
     auto tie = [&](double D) { return D - 2 * (c - d4) + 13.07 * d4; };
-    const double nt = RoundBar(Lm / s24) + 2 * RoundBar(Le / s24) - 3;   // ties of one rack in the three cells
-    const double Tb = tie(D2) * nt * n * 0.001;
-    const double Tt = (tie(D1) * nt + 2 * RoundBar(A1 / (2 * s)) * B1 + RoundBar(A2 / (2 * s)) * B2) * n * 0.001;
-    const double wid5 = B - 2 * c - d5 - 2;
-    double T25 = squareToFrame ? (wid5 + 8.5 * d5) * z[0] * 0.001 + z[1]
-                               : (Truncated(wid5 / sinT) + 8.5 * d5) * (2 * RoundBar(L / s) - 4) * 0.001;
-    if (perMetre) T25 = T25 * 1000 / B;
+    const double s24 = v.slabTiePitch;
+    v.slabTies = RoundBar(Lm / s24) + 2 * RoundBar(Le / s24) - 3;
+    v.topTieTotal =
+        (tie(D1) * v.slabTies + 2 * RoundBar(A1 / (2 * s)) * B1 + RoundBar(A2 / (2 * s)) * B2) * v.racks * 0.001;
+    v.outerWidth = B - 2 * c - d5 - 2;
+
+    // Reaches and layer distances of the bent main bars.
+    v.topReach = A1 + H1 + 200;
+    v.topEdgeReach = H2 / 2 + A1 + 200;
+    v.topMiddleReach = H2 / 2 + A2 + 200;
+    v.crank = 4.97 * d0;
+    v.arc = 9.425 * d0;
+    v.topLayers = D1 - o - i;
+    v.halfRacks = v.cycles + CountOf((v.rest + 1) / 2);
+    const double b = D2 - o - i;
+    v.bottomLayers = b;
+    v.bottomReach = v.boss + H1 + 250;
+    v.bottomWallReach = H2 / 2 + v.boss + 250;
+    const double Qm = v.middleQuarter;
+    v.bottomMiddleReach = v.bottomWallReach + 100 + (2 * b <= Qm ? Qm - 2 * b : 0);
+    return v;
+}
+
+// Whether the quantity table needs its count and total-length columns
+// widened: five-digit tie counts, five-digit tie or top-face
+// distribution-bar lengths ("3TTT.NST", with the rack count).
+void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
+    const double B = m_B, D2 = m_D2;
+    const double c = m_HC, d4 = m_dStirrup, d5 = m_dDistOuter;
+    const double n = v.racks, nt = v.slabTies, s = v.slabSpacing;
+    const double Tb = (D2 - 2 * (c - d4) + 13.07 * d4) * nt * n * 0.001;
+    const double wid5 = v.outerWidth;
+    const std::array<double, 5>& z = v.z;
+    double T25 = v.squareToFrame ? (wid5 + 8.5 * d5) * z[0] * 0.001 + z[1]
+                                 : (Truncated(wid5 / v.sinSkew) + 8.5 * d5) * (2 * RoundBar(m_L / s) - 4) * 0.001;
+    if (v.perMetre) T25 = T25 * 1000 / B;
     const bool countWidening = nt * n > 9999;
-    const bool lengthWidening = Tb >= 10000 || Tt >= 10000 || T25 >= 10000;
+    const bool lengthWidening = Tb >= 10000 || v.topTieTotal >= 10000 || T25 >= 10000;
     m_fileName = "3TTT.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
         std::fprintf(m_file, "%s,%s,%lf", countWidening ? "1" : "0", lengthWidening ? "1" : "0", n);
         m_file.Close();
     }
+}
 
-    // The work bar. dim(k) is dimension k (from 1).
-    m_rowCount = 0;
-    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
-    auto begin = [&](const char* mark, double d) {
-        m_barMark = mark;
-        m_barD = d;
-    };
-    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
-    // The common case: the total is count x single, in metres.
-    auto finish = [&](double single, double count) {
-        m_barLength = single;
-        m_barCount = count;
-        m_barTotal = single * count * 0.001;
-        add();
-    };
-    auto write = [this](const std::string& text) {
-        if (m_file.IsOpen()) std::fputs(text.c_str(), m_file);
-    };
-    using platform::StrFormat;
+// Main bars of the slabs: N1 and N8 bend down (up) the outer walls, N3
+// to N7 crank over the haunches and fillets at the middle walls. The frame
+// geometry goes to "3JGS.NST" between N4 and N5.
+void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
+    const double L = m_L, D1 = m_D1, D2 = m_D2, L1 = m_L1, L2 = m_L2;
+    const double B1 = m_B1, B3 = m_B3;
+    const double d0 = m_dMainH, d1 = m_dMainN2;
+    const double w = v.wall, n = v.racks, q = v.cycles, r = v.rest;
+    const double p1 = v.topReach, p2 = v.topEdgeReach, p3 = v.topMiddleReach;
+    const double e = v.crank, g = v.arc, t = v.topLayers, half = v.halfRacks;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
 
-    // Main bars of the slabs: N1 and N8 bend down (up) the outer walls, N3
-    // to N7 crank over the haunches and fillets at the middle walls.
-    const double p1 = A1 + H1 + 200;        // top bars' reach from the outer wall face
-    const double p2 = H2 / 2 + A1 + 200;    // ... left of the middle wall axis
-    const double p3 = H2 / 2 + A2 + 200;    // ... right of it
-    const double e = 4.97 * d0;             // a 45-degree crank's bend allowance
-    const double g = 9.425 * d0;
-    const double t = D1 - o - i;            // distance of the top slab's bar layers
-    const double half = q + CountOf((r + 1) / 2);
-
-    begin(" N1", d0);
+    bar.begin(" N1", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B1 + D1 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    bar.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
 
-    begin(" N2", d1);
+    bar.begin(" N2", d1);
     dim(1) = 4.25 * d1;
     dim(2) = L - 2 * w;
-    finish(2 * dim(1) + dim(2), 2 * n);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
 
-    begin(" N3", d0);
+    bar.begin(" N3", d0);
     m_topSlabBarDistance = t;
     dim(1) = 4.25 * d0;
     dim(2) = p1 - w;
@@ -179,143 +283,173 @@ void CRebarDrawing::CalcBars3() {
     dim(4) = L1 - p1 - p2 - 2 * (2 * e + t);
     dim(5) = p2 + p3;
     dim(6) = L2 - 2 * (2 * e + p3 + t);
-    finish(2 * (6 * g + 3 * dim(3) + dim(2) + dim(4) + dim(1) + dim(5)) + dim(6), half);
+    bar.finish(2 * (6 * g + 3 * dim(3) + dim(2) + dim(4) + dim(1) + dim(5)) + dim(6), half);
 
-    const double b = D2 - o - i;            // distance of the bottom slab's bar layers
-    const double p4 = F3 + H1 + 250;
-    const double p5 = H2 / 2 + F3 + 250;
-    const double R = p5 + 100 + (2 * b <= Qm ? Qm - 2 * b : 0);
+    const double b = v.bottomLayers;
+    const double p4 = v.bottomReach, p5 = v.bottomWallReach, R = v.bottomMiddleReach;
     m_bottomSlabBarDistance = b;
     m_bottomMiddleReach = R;
-    begin(" N4", d0);
+    bar.begin(" N4", d0);
     dim(2) = p4 - w;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L1 - p4 - p5 - 150 - b - 2 * (2 * e + b);
     dim(5) = R + p5 + 3 * b + 150;
     dim(6) = L2 - 2 * (2 * e + R + 3 * b);
-    finish(2 * (6 * g + 3 * dim(3) + dim(5) + dim(2) + dim(4) + dim(1)) + dim(6), half);
+    bar.finish(2 * (6 * g + 3 * dim(3) + dim(5) + dim(2) + dim(4) + dim(1)) + dim(6), half);
 
     m_fileName = "3JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", theta, a1, a2, w, o, i, t, b);
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.middleAngle, w, v.outer,
+                     v.inner, t, b);
         m_file.Close();
     }
 
-    begin(" N5", d0);
+    bar.begin(" N5", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w - p2 - t - 2 * e;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = p2 + p3;
     dim(5) = L2 - 2 * (2 * e + p3 + t);
-    finish(2 * (4 * g + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), q);
+    bar.finish(2 * (4 * g + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), q);
 
-    begin(" N6", d0);
+    bar.begin(" N6", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w + R + b;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (b + e) + R);
-    finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), q);
+    bar.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), q);
 
-    begin(" N7", d0);
+    bar.begin(" N7", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w + p3 + t;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (t + e) + p3);
-    finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), 2 * q + CountOf((r + 1) / 2));
+    bar.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), 2 * q + CountOf((r + 1) / 2));
 
-    begin(" N8", d0);
+    bar.begin(" N8", d0);
     dim(1) = 4.25 * d0;
     dim(2) = D2 + B3 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    bar.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+}
 
-    // Vertical bars of the walls; N9' also bends into the top slab.
-    begin(" N9", d8);
+// Vertical bars of the walls; N9' also bends into the top slab.
+void CRebarDrawing::AddWallMainBars3(const BarWork3& v) {
+    const double H = m_H, A1 = m_A1, H1 = m_H1;
+    const double d8 = m_dMainV;
+    const double o = v.outer, n = v.racks;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
+    bar.begin(" N9", d8);
     dim(1) = 4.25 * d8;
     dim(2) = H - 2 * o;
-    finish(2 * dim(1) + dim(2), 6 * n);
+    bar.finish(2 * dim(1) + dim(2), 6 * n);
 
-    begin("N91", d8);
+    bar.begin("N91", d8);
     dim(1) = RoundBar(4.25 * d8);
     dim(2) = H - 2 * o;
     dim(3) = A1 + H1 + 850 - 12 * d8;
-    finish(2 * RoundBar(18.8496 * d8) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
+    bar.finish(2 * RoundBar(18.8496 * d8) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
+}
 
-    // Haunch bars. N10 runs along both top haunches of a middle wall, its
-    // two legs meeting where the slopes of the edge and middle haunch cross,
-    // x from the middle wall's edge-span face.
+// Haunch bars N10 to N13 and corner bars N14 to N20; their geometry goes
+// to "3N10.NST" for the section.
+void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
+    const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
+    const double d0 = m_dMainH, d2 = m_dHaunch, d3 = m_dCorner;
+    const double w = v.wall, o = v.outer, i = v.inner, n = v.racks;
+    const double k1 = v.edgeSlope, k2 = v.middleSlope, a1 = v.edgeAngle, a2 = v.middleAngle;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto write = [this](const std::string& text) { WriteIfOpen(m_file, text); };
+
+    // N10 runs along both top haunches of a middle wall, its two legs
+    // meeting where the slopes of the edge and middle haunch cross, x from
+    // the middle wall's edge-span face.
     const double cos1 = std::cos(a1), sin1 = std::sin(a1), cos2 = std::cos(a2), sin2 = std::sin(a2);
     const double x = (k2 * H2 + B2 - B1) / (k2 + k1);
     const double u1 = RoundBar((x + A1) / cos1 + (D1 - o) / sin1 - i / (cos1 * sin1));
     const double u2 = RoundBar((H2 - x + A2) / cos2 + (D1 - o) / sin2 - i / (cos2 * sin2));
     const double kb = std::tan((a1 + a2) / 2) * 12 * d2;
     const double arc = RoundBar((a1 + a2) * 12 * d2);
-    begin("N10", d2);
+    bar.begin("N10", d2);
     dim(1) = 4.25 * d2;
     dim(2) = u1 - kb;
     dim(3) = u2 - kb;
     dim(4) = u1;
     dim(5) = u2;
-    finish(2 * dim(1) + dim(2) + arc + dim(3), 2 * n);
+    bar.finish(2 * dim(1) + dim(2) + arc + dim(3), 2 * n);
     m_fileName = "3N10.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
     write(StrFormat("%lf,%lf,", RoundBar(u1 * cos1), RoundBar(u2 * cos2)));
 
     const double hb = D2 + B3 - o - i;
-    begin("N11", d2);
+    bar.begin("N11", d2);
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * hb - 4.97 * d2;
     dim(3) = 2 * A3 + H2;
-    finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
+    bar.finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
     write(StrFormat("%lf,%lf,", hb, H2 / 2 + hb + A3));
 
     const double l12 = (A1 + H1 - w) / cos1 + (D1 - o) / sin1 - i / (cos1 * sin1);
     double P = l12 * cos1;
-    begin("N12", d2);
+    bar.begin("N12", d2);
     dim(1) = 4.25 * d2;
     dim(2) = l12;
-    finish(2 * dim(1) + dim(2), 2 * n);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
     write(StrFormat("%lf,%lf,", P, RoundBar(l12 * sin1)));
 
     const double c13 = H1 + D2 + B3 - o - 1.4142 * w - i;
-    begin("N13", d2);
+    bar.begin("N13", d2);
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * c13;
-    finish(2 * dim(1) + dim(2), 2 * n);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
 
     // Corner bars across the top haunch bar N12, a third of the haunch apart,
     // and across the bottom corner bar N13.
     const double st = A1 * 0.3333333333333333;
-    begin("N14", d3);
+    bar.begin("N14", d3);
     dim(1) = 4.25 * d3;
     dim(2) = sin1 * P + d0;
-    finish(2 * dim(1) + dim(2), 2 * n);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
     for (const char* mark : {"N15", "N16", "N17"}) {
         P -= st;
-        begin(mark, d3);
+        bar.begin(mark, d3);
         dim(2) = sin1 * P + d0;
-        finish(2 * dim(1) + dim(2), 2 * n);
+        bar.finish(2 * dim(1) + dim(2), 2 * n);
     }
     write(StrFormat("%lf,", st));
 
     const double c18 = RoundBar(c13 * 0.03333333333333333) * 10;
-    begin("N18", d3);
+    bar.begin("N18", d3);
     dim(1) = 4.25 * d3;
     dim(2) = 1.414 * c18 + d0;
-    finish(2 * dim(1) + dim(2), 2 * n);
-    begin("N19", d3);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    bar.begin("N19", d3);
     dim(2) = 0.707 * c13 + d0;
-    finish(2 * dim(1) + dim(2), 2 * n);
-    begin("N20", d3);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    bar.begin("N20", d3);
     dim(2) = 1.414 * c18 + d0;
-    finish(2 * dim(1) + dim(2), 2 * n);
+    bar.finish(2 * dim(1) + dim(2), 2 * n);
     write(StrFormat("%lf,%lf", c13, c18));
     if (m_file.IsOpen()) m_file.Close();
+}
 
-    // Ties. The top-slab count leaves out the ties under the haunches, whose
-    // longer lengths the total still holds.
+// Ties. The top-slab count leaves out the ties under the haunches, whose
+// longer lengths the total still holds.
+void CRebarDrawing::AddTies3(const BarWork3& v) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3;
+    const double c = m_HC, d4 = m_dStirrup;
+    const double Le = v.edgeSpan, Lm = v.middleSpan, s = v.slabSpacing, s24 = v.slabTiePitch;
+    const double sw2 = v.wallTiePitch, sinT = v.sinSkew, i = v.inner, n = v.racks;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
     const double hT = D1 - 2 * (c - d4);
-    begin("N21", d4);
+    bar.begin("N21", d4);
     dim(2) = 4.5 * d4;
     dim(3) = hT - 6.25 * d4;
     dim(4) = 3 * d4;
@@ -323,26 +457,38 @@ void CRebarDrawing::CalcBars3() {
     m_barCount = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -
                   2 * RoundBar(A2 / (2 * s)) - 1) *
                  n;
-    m_barTotal = Tt;
-    add();
-    begin("N22", d4);
-    finish(RoundBar(13.07 * d4 + D2 - 2 * (c - d4)), nt * n);
-    begin("N23", d4);
+    m_barTotal = v.topTieTotal;
+    bar.add();
+    bar.begin("N22", d4);
+    bar.finish(RoundBar(13.07 * d4 + D2 - 2 * (c - d4)), v.slabTies * n);
+    bar.begin("N23", d4);
     const double hE = RoundBar(H1 - 2 * (c / sinT - d4));
-    finish(RoundBar(13.07 * d4 + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
-    begin("N24", d4);
+    bar.finish(RoundBar(13.07 * d4 + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
+    bar.begin("N24", d4);
     const double hM = RoundBar(H2 - 2 * (c / sinT - d4));
-    finish(RoundBar(13.07 * d4 + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
+    bar.finish(RoundBar(13.07 * d4 + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
+}
 
-    // Distribution bars across the bridge, per metre of width in the mode "MI".
-    const double perWidth = perMetre ? 1000 / B : 1;
+// Distribution bars across the bridge, per metre of width in the mode "MI".
+void CRebarDrawing::AddDistributionBars3(const BarWork3& v) {
+    const double B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
+    const double c = m_HC, sw = m_ZD;
+    const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall;
+    const double sinT = v.sinSkew, ss = v.skewSpacing;
+    const std::array<double, 5>& z = v.z;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
+    const double perWidth = v.perMetre ? 1000 / B : 1;
     auto perMetreAdd = [&] {
         m_barTotal = m_barTotal * perWidth;
-        add();
+        bar.add();
     };
-    begin("N25", d5);
+    const double wid5 = v.outerWidth;
+    bar.begin("N25", d5);
     dim(1) = 4.25 * d5;
-    if (squareToFrame) {
+    if (v.squareToFrame) {
         dim(2) = wid5;
         m_barLength = 2 * dim(1) + dim(2);
         m_barCount = z[0];
@@ -350,15 +496,15 @@ void CRebarDrawing::CalcBars3() {
     } else {
         dim(2) = Truncated(wid5 / sinT);
         m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = outerCount;
+        m_barCount = v.outerCount;
         m_barTotal = m_barLength * m_barCount * 0.001;
     }
     perMetreAdd();
 
     const double wid6 = B - 2 * c - d6 - 2;
-    begin("N26", d6);
+    bar.begin("N26", d6);
     dim(1) = 4.25 * d6;
-    if (squareToFrame) {
+    if (v.squareToFrame) {
         m_barCount = z[2];
         if (z[2] != 0) {
             dim(2) = wid6;
@@ -373,13 +519,13 @@ void CRebarDrawing::CalcBars3() {
     } else {
         dim(2) = RoundBar(wid6 / sinT);
         m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = innerCount;
+        m_barCount = v.innerCount;
         m_barTotal = m_barLength * m_barCount * 0.001;
     }
     perMetreAdd();
 
     const double wid7 = B - 2 * c - d7 - 2;
-    begin("N27", d7);
+    bar.begin("N27", d7);
     dim(1) = 4.25 * d7;
     dim(2) = Truncated(wid7 / sinT);
     const double cA = 2 * (2 * RoundBar(A1 / ss) + RoundBar(A2 / ss)) + 6 + (A3 > 0 ? 4 : 0);
@@ -390,8 +536,24 @@ void CRebarDrawing::CalcBars3() {
     m_barCount = cA + cB + cC + cD;
     m_barTotal = m_barLength * m_barCount * 0.001;
     perMetreAdd();
+}
 
-    // ---- Auxiliary bars --------------------------------------------------------
+// Auxiliary bars G28 to G45; the reaches of those at the middle walls go to
+// "3G30.NST".
+void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3;
+    const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
+    const double d13 = m_dAuxOuterWall, d14 = m_dAuxMiddleWall;
+    const double Le = v.edgeSpan, Lm = v.middleSpan, Qe = v.edgeQuarter, Qm = v.middleQuarter;
+    const double q = v.cycles, r = v.rest, o = v.outer, i = v.inner;
+    const double t = v.topLayers, b = v.bottomLayers;
+    const double p2 = v.topEdgeReach, p3 = v.topMiddleReach;
+    const double p4 = v.bottomReach, p5 = v.bottomWallReach, R = v.bottomMiddleReach;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto write = [this](const std::string& text) { WriteIfOpen(m_file, text); };
+
     // The per-rack counts the rebar design chose ("3FJS.TXT").
     std::vector<std::string> words;
     if (m_auxLineCount >= 1 && ReadAuxBarList("3FJS.TXT", words)) {
@@ -413,7 +575,7 @@ void CRebarDrawing::CalcBars3() {
         const double G = m_auxBarCounts[mark - kFirstAuxMark3];
         m_barMark = StrFormat("G%d", mark);
         if (G == 0) {
-            add();
+            bar.add();
             return;
         }
         m_barD = d;
@@ -430,33 +592,33 @@ void CRebarDrawing::CalcBars3() {
     auto hooked = [&](double d, double between, double count) {
         dim(1) = 4.25 * d;
         dim(2) = between;
-        finish(2 * dim(1) + dim(2), count);
+        bar.finish(2 * dim(1) + dim(2), count);
     };
 
     aux(28, d9, [&](double G) {
         dim(1) = 4.25 * d9;
         dim(2) = B1 + D1 + 850 - 12 * d9;
         dim(3) = A1 + H1 + 800 - 12 * d9;
-        finish(RoundBar(18.8496 * d9) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        bar.finish(RoundBar(18.8496 * d9) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
     aux(29, d10, [&](double G) { hooked(d10, Le - 2 * A1 + 700, countA(G)); });
-    aux(30, d9, [&](double G) { finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
+    aux(30, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
     m_fileName = "3G30.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
     write(StrFormat("%lf,%lf,", p2 + t, p3));
-    aux(31, d9, [&](double G) { finish(cranks(d9, t, p2 + p3 - 2 * t), countA(G)); });
+    aux(31, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 - 2 * t), countA(G)); });
     write(StrFormat("%lf,%lf,", p2 - t, p3 - t));
     aux(32, d10, [&](double G) { hooked(d10, Lm - 2 * A2 + 700, eA(G) + q * G); });
     aux(33, d11, [&](double G) {
         dim(1) = 4.25 * d11;
         dim(2) = D2 + B3 + 850 - 12 * d11;
         dim(3) = p4 + Qe + 600 - 12 * d11;
-        finish(RoundBar(18.8496 * d11) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        bar.finish(RoundBar(18.8496 * d11) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
     aux(34, d12, [&](double G) { hooked(d12, std::max(1.5 * Qe, 1000.0), countA(G)); });
-    aux(35, d11, [&](double G) { finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
+    aux(35, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
     write(StrFormat("%lf,%lf,", p5 + b + 150, R));
-    aux(36, d11, [&](double G) { finish(cranks(d11, b, R + p5 + 150), countB(G)); });
+    aux(36, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + 150), countB(G)); });
     write(StrFormat("%lf", p5 + 150));
     if (m_file.IsOpen()) m_file.Close();
     aux(37, d12, [&](double G) { hooked(d12, 2 * Qm + 700, eA(G) + q * G); });

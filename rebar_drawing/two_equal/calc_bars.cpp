@@ -55,8 +55,11 @@ void CRebarDrawing::CalcBars2() {
     m_haunchAngle = theta;
     m_rackCount = n;
 
-    ComputeBarAxisDistances(HC, sinAf);
-    const double aw = m_aWall, ao = m_aOuter, ai = m_aInner;
+    const BarAxisDistances axes = BarAxes(sinAf, kBarAxesOneTwoSpans);
+    m_aWall = axes.wall;
+    m_aOuter = axes.outer;
+    m_aInner = axes.inner;
+    const double aw = axes.wall, ao = axes.outer, ai = axes.inner;
     const double tTop = D1 - ao - ai;
     const double tBot = D2 - ao - ai;
     m_topLayerGap = tTop;

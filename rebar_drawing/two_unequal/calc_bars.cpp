@@ -26,47 +26,152 @@ constexpr double kDegree = 0.017453333333333335;
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
 
+// The work bar: every row is formed in the drawing's work bar (mark,
+// diameter, dimensions, length, count, total) and appended.
+class WorkBar {
+public:
+    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
+    // Dimension k (from 1).
+    double& dim(int k) { return m_d.m_barDims[k - 1]; }
+    void start(const char* mark, double d) {
+        m_d.m_barMark = mark;
+        m_d.m_barD = d;
+    }
+    void add() {
+        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
+    }
+    // The common case: the total is count x single, in metres.
+    void finish(double single, double count) {
+        m_d.m_barLength = single;
+        m_d.m_barCount = count;
+        m_d.m_barTotal = count * single * 0.001;
+        add();
+    }
+    // A bar with two hooks of 4.25 d and the length between.
+    void hooked(const char* mark, double d, double between, double count) {
+        start(mark, d);
+        dim(1) = 4.25 * d;
+        dim(2) = between;
+        finish(2 * dim(1) + dim(2), count);
+    }
+
+private:
+    CRebarDrawing& m_d;
+};
+
 }  // namespace
+
+// Where the bent bars of one slab bend: from the outer face over each
+// wall, cranked at 45 degrees into the span and back up before the middle
+// wall (mm).
+struct BentReach2U {
+    double a;    // reach in from the left outer wall
+    double b;    // reach in from the right outer wall
+    double m1;   // reach from the middle wall into the left span
+    double m2;   // reach from the middle wall into the right span
+    double t;    // distance of the slab's two bar layers
+};
+
+// The working values of the two-unequal-span schedule, worked out once
+// before the rows (mm and radians).
+struct BarWork2U {
+    bool perMetre;         // quantities per metre of bridge width (count mode "MI")
+    // Spans and skew.
+    double leftSpan;       // clear left span
+    double rightSpan;      // clear right span
+    double sinSkew;        // sine of the skew
+    double leftSlope;      // slope of the left top haunch (1 without a haunch)
+    double leftAngle;      // its angle
+    double rightAngle;     // angle of the right top haunch
+    // Racks: one per 125 mm, alternating.
+    double racks;          // racks over the counted width
+    double halfRacks;      // half of them, whole
+    double oddRack;        // 1 for an odd count of racks
+    // Boss extents and quarter spans.
+    double leftBoss;       // bottom boss A3 + B3 at the left wall
+    double rightBoss;      // bottom boss A4 + B4 at the right wall
+    double q1;             // quarter of the left span between the top haunches
+    double q2;             // quarter of the right span between the top haunches
+    double q3;             // quarter of the left span between the bosses
+    double q4;             // quarter of the right span between the bosses
+    // Spacings.
+    double skewSpacing;    // slab spacing along the skew, whole mm
+    double slabSpacing;    // slab spacing of the bars (the skew one for the layout "XE")
+    double wallTiePitch;   // two wall spacings
+    double slabTiePitch;   // 2.4 slab spacings
+    // Axis distances of the main bars.
+    double wall;           // from the wall face
+    double outer;          // from the outer slab faces
+    double inner;          // from the inner slab faces
+    // Ties and distribution bars.
+    double slabTies;       // slab ties of one rack over both spans
+    double leftHaunchTies; // of them in the left top haunch
+    double rightHaunchTies; // of them in the right top haunch
+    double topTieTotal;    // total metres of the top slab's ties, haunch ties included
+    double bottomTieTotal; // total metres of the bottom slab's ties
+    double outerWidth;     // straight width of an outer-face distribution bar
+    bool laidSquare;       // the layout drawing's slab bars were read ("ZH")
+    double outerCount;     // outer-face distribution bars of the skew layouts
+    // The bent bars.
+    BentReach2U top;       // of the top slab
+    BentReach2U bottom;    // of the bottom slab
+};
 
 void CRebarDrawing::CalcBars2U() {
     LoadDrawingData2U();
-    const double B = m_B, L = m_L, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const BarWork2U v = PrepareBars2U();
+    WriteTableWidening2U(v);
+    m_rowCount = 0;
+    AddMainBars2U(v);
+    AddHaunchAndCornerBars2U(v);
+    AddTies2U(v);
+    AddDistributionBars2U(v);
+    AddAuxBars2U(v);
+}
+
+BarWork2U CRebarDrawing::PrepareBars2U() {
+    const double B = m_B, L = m_L, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double L1 = m_L1, L2 = m_L2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3, A4 = m_A4, B4 = m_B4;
     const double c = m_HC, sw = m_ZD;
-    const double d0 = m_dMainH, d1 = m_dMainN2, d2 = m_dHaunch, d3 = m_dCorner, d4 = m_dStirrup;
-    const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall, d8 = m_dMainV;
-    const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
-    const double d13 = m_dAuxOuterWall, d14 = m_dAuxMiddleWall;
-    const bool perMetre = m_countMode == "MI";
+    const double d4 = m_dStirrup, d5 = m_dDistOuter;
+    BarWork2U v{};
+    v.perMetre = m_countMode == "MI";
 
     // Clear spans, skew and haunch angles.
     const double Lc1 = L1 - H1 - H2 / 2;
     const double Lc2 = L2 - H3 - H2 / 2;
     m_leftClearSpan = Lc1;
     m_rightClearSpan = Lc2;
+    v.leftSpan = Lc1;
+    v.rightSpan = Lc2;
     m_AF *= kDegree;
-    const double theta = m_AF;
-    const double sinT = std::sin(theta);
-    const double k1 = HaunchSlope2U(A1, B1);
-    const double a1 = std::atan(k1);
-    const double a2 = std::atan(HaunchSlope2U(A2, B2));
-    m_haunchAngle = a1;
-    m_rightTopHaunchAngle = a2;
+    const double sinT = std::sin(m_AF);
+    v.sinSkew = sinT;
+    v.leftSlope = HaunchSlope2U(A1, B1);
+    v.leftAngle = std::atan(v.leftSlope);
+    v.rightAngle = std::atan(HaunchSlope2U(A2, B2));
+    m_haunchAngle = v.leftAngle;
+    m_rightTopHaunchAngle = v.rightAngle;
 
     // One bar rack per 125 mm of the counted width; the racks alternate.
-    const double R = Truncated((perMetre ? 1000 : B) * 0.008);
-    const double Rh = Truncated(R * 0.5);
-    const double Ro = std::fmod(R, 2);
+    const double R = Truncated((v.perMetre ? 1000 : B) * 0.008);
+    v.racks = R;
+    v.halfRacks = Truncated(R * 0.5);
+    v.oddRack = std::fmod(R, 2);
     m_rackCount = R;
 
-    const double F3 = A3 + B3, F4 = A4 + B4;
-    const double q1 = (Lc1 - 2 * A1) / 4, q2 = (Lc2 - 2 * A2) / 4;
-    const double q3 = (Lc1 - 2 * F3) / 4, q4 = (Lc2 - 2 * F4) / 4;
+    v.leftBoss = A3 + B3;
+    v.rightBoss = A4 + B4;
+    v.q1 = (Lc1 - 2 * A1) / 4;
+    v.q2 = (Lc2 - 2 * A2) / 4;
+    v.q3 = (Lc1 - 2 * v.leftBoss) / 4;
+    v.q4 = (Lc2 - 2 * v.rightBoss) / 4;
 
     // Spacings: the slab spacing along the skew replaces the loaded one for
     // slab bars laid along the skew ("XE").
     const double sTheta = Truncated(m_ZB / sinT);
+    v.skewSpacing = sTheta;
     m_skewSlabBarSpacing = sTheta;
     m_endBarDistance = 150;
     if (m_slabLayout == "XE") {
@@ -74,51 +179,64 @@ void CRebarDrawing::CalcBars2U() {
         m_endBarDistance = Truncated(150 / sinT);
     }
     const double s = m_ZB;
-    const double sw2 = 2 * sw;
-    const double sT = 2.4 * s;
+    v.slabSpacing = s;
+    v.wallTiePitch = 2 * sw;
+    v.slabTiePitch = 2.4 * s;
 
     // Axis distances of the main bars from the wall face and from the
-    // outer and inner slab faces: cover, the distribution bar outside them
-    // (2 mm less below 12.1 mm) and half the main bar, or the cover alone
-    // when the distribution bars lie inside the main bars.
-    double ew = d8 / 2 + d7 + c + 3 - (d7 < 12.1 ? 2 : 0);
-    double eo = d0 / 2 + d5 + c + 3 - (d5 < 12.1 ? 2 : 0);
-    double ei = d0 / 2 + d6 + c + 3 - (d6 < 12.1 ? 2 : 0);
-    if (m_barPlacement == "N") {
-        ew = static_cast<int>(d8) / 2 + c + 1;
-        eo = ei = static_cast<int>(d0) / 2 + c + 1;
-    }
-    if (m_slabLayout == "XE" || m_slabLayout == "ZH") ew = Truncated(ew / sinT + 0.5);
+    // outer and inner slab faces.
+    const BarAxisDistances axes = BarAxes(sinT, kBarAxesUnequalSpans);
+    const double ew = axes.wall, eo = axes.outer, ei = axes.inner;
     m_aWall = ew;
     m_aOuter = eo;
     m_aInner = ei;
+    v.wall = ew;
+    v.outer = eo;
+    v.inner = ei;
 
-    // Would the quantity table's count or length columns overflow? T slab
-    // ties of one rack over both spans, TL and TR of them in a top haunch.
-    const double T = Truncated((Lc1 + Lc2) / sT);
+    // T slab ties of one rack over both spans, TL and TR of them in a top haunch.
+    const double T = Truncated((Lc1 + Lc2) / v.slabTiePitch);
     const double TL = Truncated(A1 / (2 * s));
     const double TR = Truncated(A2 / (2 * s));
-    const bool countWide = T * R > 9999;
-    const double bottomTieTotal = (D2 - 2 * (c - d4) + 13.07 * d4) * T * R * 0.001;
-    const double topTieTotal = (T * (D1 - 2 * c + 15.07 * d4) + TL * B1 + TR * B2) * R * 0.001;
-    bool lengthWide = bottomTieTotal >= 10000 || topTieTotal >= 10000;
-    const double w5 = B - 2 * c - d5 - 2;
+    v.slabTies = T;
+    v.leftHaunchTies = TL;
+    v.rightHaunchTies = TR;
+    v.bottomTieTotal = (D2 - 2 * (c - d4) + 13.07 * d4) * T * R * 0.001;
+    v.topTieTotal = (T * (D1 - 2 * c + 15.07 * d4) + TL * B1 + TR * B2) * R * 0.001;
+    v.outerWidth = B - 2 * c - d5 - 2;
 
     // The slab bars of the longitudinal-bar layout drawing ("ZH"); without
     // them the outer and inner faces are counted as for the other layouts.
-    bool laidSquare = false;
+    v.laidSquare = false;
     if (m_slabLayout == "ZH") {
         m_fileName = "2ZS.NST";
         if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            laidSquare = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &m_outerLongBarCount, &m_outerShortBarTotal,
-                                     &m_innerLongBarCount, &m_innerShortBarTotal, &m_innerMiddleBarLength) == 5;
+            v.laidSquare = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &m_outerLongBarCount, &m_outerShortBarTotal,
+                                       &m_innerLongBarCount, &m_innerShortBarTotal, &m_innerMiddleBarLength) == 5;
             m_file.Close();
         }
     }
-    const double nD = 2 * Truncated((L - 2 * ew) / s);
-    double outerTotal = laidSquare ? (2 * 8.5 * d5 + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
-                                   : (2 * 8.5 * d5 + Truncated(w5 / sinT)) * nD * 0.001;
-    if (perMetre) outerTotal = outerTotal * 1000 / B;
+    v.outerCount = 2 * Truncated((L - 2 * ew) / s);
+
+    // The bent bars of the top and bottom slab.
+    v.top = {A1 + H1 + 200, A2 + H3 + 200, H2 / 2 + A1 + 200, H2 / 2 + A2 + 200, D1 - eo - ei};
+    v.bottom = {v.leftBoss + H1 + 250, v.rightBoss + H3 + 250, H2 / 2 + v.leftBoss + 250, H2 / 2 + v.rightBoss + 250,
+                D2 - eo - ei};
+    return v;
+}
+
+// Would the quantity table's count or length columns overflow?
+// ("2TTT.NST", with the count of the haunch ties.)
+void CRebarDrawing::WriteTableWidening2U(const BarWork2U& v) {
+    const double B = m_B, d5 = m_dDistOuter;
+    const double R = v.racks, T = v.slabTies, TL = v.leftHaunchTies, TR = v.rightHaunchTies;
+    const double w5 = v.outerWidth;
+    const bool countWide = T * R > 9999;
+    bool lengthWide = v.bottomTieTotal >= 10000 || v.topTieTotal >= 10000;
+    double outerTotal = v.laidSquare
+                            ? (2 * 8.5 * d5 + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
+                            : (2 * 8.5 * d5 + Truncated(w5 / v.sinSkew)) * v.outerCount * 0.001;
+    if (v.perMetre) outerTotal = outerTotal * 1000 / B;
     lengthWide = lengthWide || outerTotal >= 10000;
     const double haunchTieCount = (2 * TR + 2 * TL) * R;
     m_fileName = "2TTT.NST";
@@ -127,51 +245,33 @@ void CRebarDrawing::CalcBars2U() {
                      platform::StrFormat("%.0lf", haunchTieCount).c_str());
         m_file.Close();
     }
+}
 
-    // The work bar. dim(k) is dimension k (from 1).
-    m_rowCount = 0;
-    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
-    auto start = [this](const char* mark, double d) {
-        m_barMark = mark;
-        m_barD = d;
-    };
-    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
-    // The common case: the total is count x single, in metres.
-    auto finish = [&](double single, double count) {
-        m_barLength = single;
-        m_barCount = count;
-        m_barTotal = count * single * 0.001;
-        add();
-    };
-    // A bar with two hooks of 4.25 d and the length between.
-    auto hooked = [&](const char* mark, double d, double between, double count) {
-        start(mark, d);
-        dim(1) = 4.25 * d;
-        dim(2) = between;
-        finish(2 * dim(1) + dim(2), count);
-    };
+// Slab bars over both spans and the wall bars N7; the bar axes of the
+// section go to "2JGS.NST" after N4.
+void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
+    const double L = m_L, H = m_H, D1 = m_D1, D2 = m_D2, L1 = m_L1;
+    const double B1 = m_B1, B2 = m_B2, B3 = m_B3;
+    const double d0 = m_dMainH, d1 = m_dMainN2, d8 = m_dMainV;
+    const double ew = v.wall, eo = v.outer, ei = v.inner;
+    const double R = v.racks, Rh = v.halfRacks, Ro = v.oddRack;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
 
-    // Slab bars over both spans.
-    start(" N1", d0);
+    bar.start(" N1", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B1 + D1 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
     dim(8) = B2 + D1 + 250 - 12 * d0;
-    finish(2 * (Truncated(18.8496 * d0) + dim(1)) + dim(2) + dim(3) + dim(8), R);
-    hooked(" N2", d1, L - 2 * ew, 2 * R);
+    bar.finish(2 * (Truncated(18.8496 * d0) + dim(1)) + dim(2) + dim(3) + dim(8), R);
+    bar.hooked(" N2", d1, L - 2 * ew, 2 * R);
 
     // The bent bars: from the outer face over each wall, cranked at 45
-    // degrees into the span and back up before the middle wall. a and b
-    // reach in from the outer walls, m1 and m2 from the middle wall; t is
-    // the distance of the slab's two bar layers.
-    struct Bent {
-        double a, b, m1, m2, t;
-    };
-    const double t1 = D1 - eo - ei;
-    const double t2 = D2 - eo - ei;
-    const Bent top{A1 + H1 + 200, A2 + H3 + 200, H2 / 2 + A1 + 200, H2 / 2 + A2 + 200, t1};
-    const Bent bottom{F3 + H1 + 250, F4 + H3 + 250, H2 / 2 + F3 + 250, H2 / 2 + F4 + 250, t2};
-    auto spanRuns = [&](const Bent& k) {
+    // degrees into the span and back up before the middle wall.
+    const BentReach2U& top = v.top;
+    const BentReach2U& bottom = v.bottom;
+    const double t1 = top.t, t2 = bottom.t;
+    auto spanRuns = [&](const BentReach2U& k) {
         dim(9) = L1 - k.a - k.m1 - 3 * k.t - 4 * 4.97 * d0;
         dim(10) = L - L1 - k.b - k.m2 - 3 * k.t - 4 * 4.97 * d0;
         dim(3) = kCrankSlant * k.t - 2 * 4.97 * d0;
@@ -180,8 +280,8 @@ void CRebarDrawing::CalcBars2U() {
         return 2 * (2 * dim(3) + dim(1) + 4 * 9.425 * d0) + dim(2) + dim(5) + dim(8) + dim(9) + dim(10);
     };
     // The first bent bar of a slab: its top runs end at the crank.
-    auto firstBent = [&](const char* mark, const Bent& k) {
-        start(mark, d0);
+    auto firstBent = [&](const char* mark, const BentReach2U& k) {
+        bar.start(mark, d0);
         dim(1) = 4.25 * d0;
         dim(2) = k.a - ew;
         dim(8) = k.b - ew;
@@ -189,18 +289,18 @@ void CRebarDrawing::CalcBars2U() {
         dim(11) = k.t + k.m1;
         dim(12) = k.m2 + k.t;
         spanRuns(k);
-        finish(bentLength(), Rh + Ro);
+        bar.finish(bentLength(), Rh + Ro);
     };
     // The second bent bar of a slab, cranked one layer distance further out.
-    auto secondBent = [&](const char* mark, const Bent& k) {
-        start(mark, d0);
+    auto secondBent = [&](const char* mark, const BentReach2U& k) {
+        bar.start(mark, d0);
         dim(2) = k.a + k.t - ew;
         dim(8) = k.b + k.t - ew;
         dim(5) = k.m1 + k.m2;
         dim(11) = k.m1;
         dim(12) = k.m2;
         spanRuns(k);
-        finish(bentLength(), Rh);
+        bar.finish(bentLength(), Rh);
     };
     firstBent(" N3", top);
     m_topLayerGap = t1;
@@ -209,23 +309,33 @@ void CRebarDrawing::CalcBars2U() {
 
     m_fileName = "2JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", theta, a1, ew, eo, ei, t1, t2);
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.leftAngle, ew, eo, ei, t1, t2);
         m_file.Close();
     }
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);
-    hooked(" N7", d8, H - eo - ei, 6 * R);
-    start(" N8", d0);
+    bar.hooked(" N7", d8, H - eo - ei, 6 * R);
+    bar.start(" N8", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B3 + D2 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
-    finish(2 * (Truncated(18.8496 * d0) + dim(1) + dim(2)) + dim(3), R);
+    bar.finish(2 * (Truncated(18.8496 * d0) + dim(1) + dim(2)) + dim(3), R);
+}
 
-    // Haunch and corner bars; the section step draws them from "2N10.NST".
+// Haunch and corner bars; the section step draws them from "2N10.NST".
+void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v) {
+    const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double A1 = m_A1, A2 = m_A2, A3 = m_A3, B3 = m_B3, A4 = m_A4, B4 = m_B4;
+    const double d0 = m_dMainH, d2 = m_dHaunch, d3 = m_dCorner;
+    const double ew = v.wall, eo = v.outer, ei = v.inner, R = v.racks;
+    const double k1 = v.leftSlope, a1 = v.leftAngle, a2 = v.rightAngle;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
     HaunchBars2U& hb = m_haunchBars2U;
     const double cosA1 = std::cos(a1), sinA1 = std::sin(a1), cosA2 = std::cos(a2), sinA2 = std::sin(a2);
-    start(" N9", d2);
+    bar.start(" N9", d2);
     hb.n9Height = B3 + D2 - 2 * ei;
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * hb.n9Height - 4.97 * d2;
@@ -234,50 +344,50 @@ void CRebarDrawing::CalcBars2U() {
     dim(10) = H2 / 2 - (4.97 * d2 + ei - A4);
     hb.n9LeftReach = Truncated(dim(9) + hb.n9Height + 4.97 * d2);
     hb.n9RightReach = Truncated(dim(10) + hb.n9Height + 4.97 * d2);
-    finish(2 * (dim(2) + dim(1) + Truncated(9.425 * d2)) + dim(3), R);
+    bar.finish(2 * (dim(2) + dim(1) + Truncated(9.425 * d2)) + dim(3), R);
 
     // N10 over the middle wall between the two top haunches.
     const double X1 = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
     const double X2 = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
-    start("N10", d2);
+    bar.start("N10", d2);
     dim(1) = 4.25 * d2;
     dim(9) = X2 / cosA2;
     dim(10) = dim(9) - 12 * d2 * k1;
     dim(2) = dim(4) = X1 / cosA1 - 12 * d2 * k1;
     hb.n10RightReach = Truncated(X2);
     hb.n10LeftReach = Truncated(X1);
-    finish(2 * dim(1) + dim(2) + dim(10) + Truncated(24 * d2 * a1), R);
+    bar.finish(2 * dim(1) + dim(2) + dim(10) + Truncated(24 * d2 * a1), R);
 
     // Bottom corner bars across the corners of the left and right wall.
     const double n11 = B3 + D2 + H1 - ew - 2.5 * ei;
     const double x11 = B4 + D2 + H3 - ew - 2.5 * ei;
-    hooked("N11", d2, 1.4142 * n11, R);
+    bar.hooked("N11", d2, 1.4142 * n11, R);
     hb.n11Leg = Truncated(n11);
-    hooked("x11", d2, 1.4142 * x11, R);
+    bar.hooked("x11", d2, 1.4142 * x11, R);
     hb.x11Leg = Truncated(x11);
     // The short corner bars add the main-bar diameter, not their own.
     auto corners = [&](const char* m12, const char* m13, const char* m14, double leg, double& third) {
         third = leg * 0.3333333333333333;
-        hooked(m12, d3, 1.414 * third + d0, R);
-        hooked(m13, d3, 0.707 * leg + d0, R);
-        hooked(m14, d3, 1.414 * third + d0, R);
+        bar.hooked(m12, d3, 1.414 * third + d0, R);
+        bar.hooked(m13, d3, 0.707 * leg + d0, R);
+        bar.hooked(m14, d3, 1.414 * third + d0, R);
     };
     corners("N12", "N13", "N14", hb.n11Leg, hb.n12Leg);
     corners("x12", "x13", "x14", hb.x11Leg, hb.x12Leg);
 
     // Top haunch bars at the outer walls and the four bars square to each.
     const double n15 = (A1 + H1 - ew) / cosA1 + (D1 - eo) / sinA1 - ei / (cosA1 * sinA1);
-    hooked("N15", d2, n15, R);
+    bar.hooked("N15", d2, n15, R);
     hb.n15Run = Truncated(cosA1 * n15);
     hb.n15Rise = Truncated(sinA1 * n15);
     const double x15 = (A2 + H3 - ew) / cosA2 + (D1 - eo) / sinA2 - ei / (cosA2 * sinA2);
-    hooked("x15", d2, x15, R);
+    bar.hooked("x15", d2, x15, R);
     hb.x15Run = Truncated(cosA2 * x15);
     hb.x15Rise = Truncated(sinA2 * x15);
     // A step is a thirtieth of the haunch, at most 800 mm.
     auto haunchSteps = [&](const char* const marks[4], double sinA, double run, double A, double& step) {
         step = 10 * std::min(A * 0.03333333333333333, 80.0);
-        for (int k = 0; k < 4; ++k) hooked(marks[k], d3, sinA * (run - k * step) + d0, R);
+        for (int k = 0; k < 4; ++k) bar.hooked(marks[k], d3, sinA * (run - k * step) + d0, R);
     };
     static const char* const kLeftSteps[] = {"N16", "N17", "N18", "N19"};
     static const char* const kRightSteps[] = {"x16", "x17", "x18", "x19"};
@@ -291,31 +401,54 @@ void CRebarDrawing::CalcBars2U() {
                      hb.n15Run, hb.n15Rise, hb.x15Run, hb.x15Rise, hb.n16Step, hb.x16Step);
         m_file.Close();
     }
+}
 
-    // Ties: slab ties of both spans (those inside the top haunches are
-    // counted apart, their lengths are in the total), wall and middle-wall
-    // ties every second wall bar between the haunches.
+// Ties: slab ties of both spans (those inside the top haunches are counted
+// apart, their lengths are in the total), wall and middle-wall ties every
+// second wall bar between the haunches.
+void CRebarDrawing::AddTies2U(const BarWork2U& v) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
+    const double B1 = m_B1, B2 = m_B2, B3 = m_B3, B4 = m_B4;
+    const double c = m_HC, d4 = m_dStirrup;
+    const double R = v.racks, T = v.slabTies, TL = v.leftHaunchTies, TR = v.rightHaunchTies;
+    const double sinT = v.sinSkew, sw2 = v.wallTiePitch;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
     const double hL = H - D1 - D2 - B1 - B3;
     const double hR = H - D1 - D2 - B2 - B4;
-    start("N20", d4);
+    bar.start("N20", d4);
     m_barLength = Truncated(13.07 * d4 + D1 - 2 * (c - d4));
     m_barCount = (T - 2 * TL - 2 * TR) * R;
-    m_barTotal = topTieTotal;
-    add();
-    start("N21", d4);
-    finish(Truncated(13.07 * d4 + D2 - 2 * (c - d4)), (T - 2) * R);
-    start("N22", d4);
+    m_barTotal = v.topTieTotal;
+    bar.add();
+    bar.start("N21", d4);
+    bar.finish(Truncated(13.07 * d4 + D2 - 2 * (c - d4)), (T - 2) * R);
+    bar.start("N22", d4);
     dim(9) = Truncated(H3 - 2 * (c / sinT - d4));
-    finish(Truncated(13.07 * d4 + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
-           (Truncated(hR / sw2) + 1 + Truncated(hL / sw2) + 1) * R);
-    start("N23", d4);
-    finish(Truncated(13.07 * d4 + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
+    bar.finish(Truncated(13.07 * d4 + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
+               (Truncated(hR / sw2) + 1 + Truncated(hL / sw2) + 1) * R);
+    bar.start("N23", d4);
+    bar.finish(Truncated(13.07 * d4 + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
+}
 
-    // Distribution bars, their totals per metre of bridge in the mode "MI".
-    const double perWidth = perMetre ? 1000 / B : 1;
-    start("N24", d5);
+// Distribution bars, their totals per metre of bridge in the mode "MI".
+void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v) {
+    const double B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3, A4 = m_A4, B4 = m_B4;
+    const double c = m_HC, sw = m_ZD;
+    const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall;
+    const double Lc1 = v.leftSpan, Lc2 = v.rightSpan, s = v.slabSpacing, sTheta = v.skewSpacing;
+    const double sinT = v.sinSkew, w5 = v.outerWidth, nD = v.outerCount;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
+    const double hL = H - D1 - D2 - B1 - B3;
+    const double hR = H - D1 - D2 - B2 - B4;
+    const double perWidth = v.perMetre ? 1000 / B : 1;
+    bar.start("N24", d5);
     dim(1) = 4.25 * d5;
-    if (laidSquare) {
+    if (v.laidSquare) {
         dim(2) = w5;
         m_barCount = m_outerLongBarCount;
         m_barTotal = (2 * dim(1) + w5) * m_barCount * 0.001 + m_outerShortBarTotal;
@@ -326,17 +459,17 @@ void CRebarDrawing::CalcBars2U() {
     }
     m_barLength = 2 * dim(1) + dim(2);
     m_barTotal *= perWidth;
-    add();
+    bar.add();
 
     const double w6 = B - 2 * c - d6 - 2;
-    start("N25", d6);
+    bar.start("N25", d6);
     dim(1) = 4.25 * d6;
-    if (laidSquare && m_innerLongBarCount == 0) {
+    if (v.laidSquare && m_innerLongBarCount == 0) {
         // No inner face has long bars: the middle bars stand for them.
         m_barCount = 0;
         dim(2) = m_innerMiddleBarLength - 2 * dim(1);
         m_barTotal = m_innerShortBarTotal;
-    } else if (laidSquare) {
+    } else if (v.laidSquare) {
         m_barCount = m_innerLongBarCount;
         dim(2) = w6;
         m_barTotal = (w6 + 2 * dim(1)) * m_barCount * 0.001 + m_innerShortBarTotal;
@@ -348,9 +481,9 @@ void CRebarDrawing::CalcBars2U() {
     }
     m_barLength = 2 * dim(1) + dim(2);
     m_barTotal *= perWidth;
-    add();
+    bar.add();
 
-    start("N26", d7);
+    bar.start("N26", d7);
     dim(1) = 4.25 * d7;
     dim(2) = Truncated((B - 2 * c - d7 - 2) / sinT);
     const double nH = 2 * Truncated((A1 + A2) / sTheta) + 4 + (A3 > 0 ? 2 : 0) + (A4 > 0 ? 2 : 0);
@@ -359,46 +492,58 @@ void CRebarDrawing::CalcBars2U() {
     m_barLength = 2 * dim(1) + dim(2);
     m_barCount = nW + nH + nV;
     m_barTotal = m_barCount * m_barLength * 0.001 * perWidth;
-    add();
+    bar.add();
+}
 
-    // Auxiliary bars: a row for every mark. An absent bar repeats the work
-    // bar under its own mark; later steps show only the bars of the design.
+// Auxiliary bars: a row for every mark. An absent bar repeats the work bar
+// under its own mark; later steps show only the bars of the design.
+void CRebarDrawing::AddAuxBars2U(const BarWork2U& v) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H3 = m_H3;
+    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3, B4 = m_B4;
+    const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
+    const double d13 = m_dAuxOuterWall, d14 = m_dAuxMiddleWall;
+    const double eo = v.outer, ei = v.inner, Rh = v.halfRacks, Ro = v.oddRack;
+    const double F3 = v.leftBoss, F4 = v.rightBoss, q1 = v.q1, q2 = v.q2, q3 = v.q3, q4 = v.q4;
+    const double t1 = v.top.t, t2 = v.bottom.t;
+    WorkBar bar(*this);
+    auto dim = [&](int k) -> double& { return bar.dim(k); };
+
     auto aux = [&](int mark, auto&& compute) {
         if (AuxBarPresent(mark)) {
             compute();
         } else {
             m_barMark = platform::StrFormat("G%d", mark);
-            add();
+            bar.add();
         }
     };
-    const double m1 = top.m1, m1b = bottom.m1;
+    const double m1 = v.top.m1, m1b = v.bottom.m1;
     // A corner bar of both spans: its legs and runs the mean of the two.
     auto corner = [&](const char* mark, double d, double rightLeg, double leftLeg, double rightRun, double leftRun,
                       double count) {
-        start(mark, d);
+        bar.start(mark, d);
         dim(1) = 4.25 * d;
         dim(10) = rightLeg;
         dim(2) = (dim(10) + leftLeg) / 2;
         dim(9) = rightRun;
         dim(3) = (dim(9) + leftRun) / 2;
-        finish(Truncated(18.8496 * d) + 2 * dim(1) + dim(3) + dim(2), count);
+        bar.finish(Truncated(18.8496 * d) + 2 * dim(1) + dim(3) + dim(2), count);
     };
     // A straight bar of both spans with hooks; its run the mean of the two.
     auto field = [&](const char* mark, double d, double left, double right, double run, double count) {
-        start(mark, d);
+        bar.start(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = run;
         dim(9) = left;
         dim(10) = right;
-        finish((dim(10) + dim(9)) / 2 + 2 * dim(1), count);
+        bar.finish((dim(10) + dim(9)) / 2 + 2 * dim(1), count);
     };
     // A bent bar over (under) the middle wall.
     auto hat = [&](const char* mark, double d, double t, double middle, double count) {
-        start(mark, d);
+        bar.start(mark, d);
         dim(2) = 15 * d;
         dim(3) = kCrankSlant * t - 2 * 4.97 * d;
         dim(4) = middle;
-        finish(2 * (2 * 9.425 * d + dim(3) + dim(2)) + dim(4), count);
+        bar.finish(2 * (2 * 9.425 * d + dim(3) + dim(2)) + dim(4), count);
     };
     aux(27, [&] {
         corner("G27", d9, B2 + D1 + 350 - 12 * d9, B1 + D1 + 350 - 12 * d9, A2 + H3 + 250 - 12 * d9,
@@ -418,9 +563,9 @@ void CRebarDrawing::CalcBars2U() {
     aux(34, [&] { hat("G34", d11, t2, 2 * (m1b + t2), Rh); });
     aux(35, [&] { hat("G35", d11, t2, 2 * m1b, Rh + Ro); });
     aux(36, [&] { field("G36", d12, 2 * q3 + 700, 2 * q4 + 700, 2 * q3 + 700, 2 * Rh); });
-    aux(37, [&] { hooked("G37", d13, H - eo - ei, 2 * (Rh + Ro)); });
-    aux(38, [&] { hooked("G38", d14, B1 + D1 + 500, Rh); });
-    aux(39, [&] { hooked("G39", d14, B3 + D2 + 300, Rh + Ro); });
-    aux(40, [&] { hooked("G40", d14, B2 + D1 + 300, Rh); });
-    aux(41, [&] { hooked("G41", d14, B3 + D2 + 300, Rh + Ro); });
+    aux(37, [&] { bar.hooked("G37", d13, H - eo - ei, 2 * (Rh + Ro)); });
+    aux(38, [&] { bar.hooked("G38", d14, B1 + D1 + 500, Rh); });
+    aux(39, [&] { bar.hooked("G39", d14, B3 + D2 + 300, Rh + Ro); });
+    aux(40, [&] { bar.hooked("G40", d14, B2 + D1 + 300, Rh); });
+    aux(41, [&] { bar.hooked("G41", d14, B3 + D2 + 300, Rh + Ro); });
 }

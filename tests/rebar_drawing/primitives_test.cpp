@@ -54,6 +54,40 @@ TEST(BarScheduleRow, FullScheduleDropsFurtherRows) {
     EXPECT_EQ(dwg.m_rowCount, kScheduleRows);
 }
 
+// The bar-axis distances by hand: main bars 25 (walls) and 28 (slabs),
+// distribution bars 12 (walls), 16 (outer faces) and 10 (inner faces),
+// cover 35. Outside the main bars a thin distribution bar (up to 12) adds
+// 1 mm of play, a thicker one 3 mm; inside, half the wall bar is 12 or 12.5
+// by the rule; along a skew of sine 0.8 the wall distance is truncated or
+// rounded.
+TEST(BarAxes, EachRuleByHand) {
+    struct Case {
+        const char* name;
+        BarAxisRule rule;
+        bool inside, skew;
+        double wall, outer, inner;
+    };
+    const Case cases[] = {
+        {"one/two outside", kBarAxesOneTwoSpans, false, false, 60.5, 68, 60},
+        {"three/four outside", kBarAxesThreeFourSpans, false, false, 60.5, 68, 60},
+        {"unequal outside", kBarAxesUnequalSpans, false, false, 60.5, 68, 60},
+        {"one/two inside", kBarAxesOneTwoSpans, true, false, 48, 50, 50},
+        {"three/four inside", kBarAxesThreeFourSpans, true, false, 48.5, 50, 50},
+        {"unequal inside", kBarAxesUnequalSpans, true, false, 48, 50, 50},
+        {"one/two skew", kBarAxesOneTwoSpans, false, true, 75, 68, 60},        // 60.5 / 0.8 = 75.625
+        {"three/four skew", kBarAxesThreeFourSpans, false, true, 75, 68, 60},
+        {"unequal skew", kBarAxesUnequalSpans, false, true, 76, 68, 60},
+        {"unequal inside skew", kBarAxesUnequalSpans, true, true, 60, 50, 50},   // 48 / 0.8 = 60
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BarAxisDistances a = BarAxesOf({25, 28, 12, 16, 10, 35, c.inside, c.skew, 0.8}, c.rule);
+        EXPECT_DOUBLE_EQ(a.wall, c.wall);
+        EXPECT_DOUBLE_EQ(a.outer, c.outer);
+        EXPECT_DOUBLE_EQ(a.inner, c.inner);
+    }
+}
+
 TEST(DiameterTotals, SumsPerListEntry) {
     DiameterTotals totals({25, 22, 12});
     totals.Add(22, 10, 2);
