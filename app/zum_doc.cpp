@@ -307,7 +307,7 @@ void CZumDoc::OnGeneralDrawing() {
 void CZumDoc::OnEditCuttingEdge() {
     CCuttingEdgeDlg dlg;
     if (dlg.DoModal() != platform::IDOK) return;
-    if (!WriteCuttingEdgeData(cutting_edge::CuttingEdgeFileRecord(dlg)))
+    if (!WriteCuttingEdgeData(zum::cutting_edge::CuttingEdgeFileRecord(dlg)))
         platform::AfxMessageBox(WriteFailedMessage(SiteWorksFilePath("zum.RJ")));
 }
 

@@ -6,7 +6,7 @@
 
 using zum::core::kRadPerDegreePi7;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 namespace {
 
@@ -208,4 +208,4 @@ BarMarks ComputeBarMarks(const CuttingEdgeDesign& design) {
     return marks;
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -8,7 +8,7 @@
 
 #include "cutting_edge/cutting_edge_design.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 constexpr int kMarkCount = 37;
 constexpr int kMarkSlots = 40;
@@ -53,4 +53,4 @@ void ComputeBarLengths(const BarMarks& marks, BarQuantities& quantities);
 // Diameter, counts and lengths of every mark, as the sheet's views use them.
 BarMarks ComputeBarMarks(const CuttingEdgeDesign& design);
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

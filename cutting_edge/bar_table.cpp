@@ -9,7 +9,7 @@
 
 using platform::StrFormat;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 namespace {
 
@@ -224,4 +224,4 @@ void CuttingEdgeSheet::DrawNumberCells(double x, double y, int i, const BarQuant
     w.Text({x + 210, base}, 2.5, 0, StrFormat("%.3lf", q.totalWeight[i] * 0.001), kLeft, kCellLayer, 1);
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

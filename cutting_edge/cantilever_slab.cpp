@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 namespace {
 constexpr double kCover = 0.04;   // steel centroid below each face, m
@@ -81,4 +81,4 @@ int BarsPerMetre(double spacing_mm) {
     return k > 1e6 ? 1000000 : static_cast<int>(k);
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 // Moment at the root of a cantilever of projection L (m) under its loads.
 double CantileverMoment(double projection_m);
@@ -49,4 +49,4 @@ int BarsPerMetre(double spacing_mm);
 // π/4 with π = 3.1415927: area of a bar of diameter 1.
 constexpr double kBarAreaFactor = 0.785398175;
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

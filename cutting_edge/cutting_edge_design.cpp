@@ -11,7 +11,7 @@
 using zum::core::kRadPerDegreePi5;
 using zum::core::kRadPerDegreePi7;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 const std::vector<double> kBarDiameters = {12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 40};
 const std::vector<double> kStirrupDiameters = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25, 28, 30, 32, 34, 36, 40};
@@ -167,4 +167,4 @@ bool DrawingDataUsable(const CuttingEdgeDesign& d) {
     return d.f2 == 0 || d.f2 == 1;
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -14,7 +14,7 @@
 
 #include "core/site_works_files.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 struct CuttingEdgeDesign {
     // Geometry of "zum.GT".
@@ -140,4 +140,4 @@ void PrepareForDrawing(CuttingEdgeDesign& design);
 // side of 0 or 1. Without these the sheet's counts and lengths divide by 0.
 bool DrawingDataUsable(const CuttingEdgeDesign& design);
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -6,7 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/text_file.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 std::string CuttingEdgeDrawingName() { return platform::NativePath(CuttingEdgeDrawingBaseName()); }
 
@@ -21,4 +21,4 @@ SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntr
     return SheetResult::Written;
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -8,7 +8,7 @@
 #include "core/dxf_entry_points.h"
 #include "cutting_edge/cutting_edge_design.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 enum class SheetResult {
     Written,
@@ -21,4 +21,4 @@ std::string CuttingEdgeDrawingName();
 
 SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf);
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -7,7 +7,7 @@
 
 using zum::core::kRadPerDegreePi7;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 void CuttingEdgeSheet::DrawSheet() {
     const double s = d.drawScale;
@@ -75,4 +75,4 @@ void CuttingEdgeSheet::DrawTitleBlock(double X, double Y) {
     for (int k = 1; k <= 10; ++k) w.Text({X - 180, Y + 338 - 10 * k}, 4.5, 0, notes[k - 1], kLeft, layer, 4);
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -13,7 +13,7 @@
 #include "cutting_edge/cutting_edge_design.h"
 #include "cutting_edge/sheet_writer.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 struct FirstPlan;
 struct SecondPlan;
@@ -77,4 +77,4 @@ private:
     SheetWriter w;
 };
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

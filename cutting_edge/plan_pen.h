@@ -9,7 +9,7 @@
 
 #include "cutting_edge/sheet_writer.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 // One piece of a dimension chain: the length drawn (mm), the value
 // printed, and whether it is drawn at all (a piece left out still moves
@@ -109,4 +109,4 @@ inline Pt MeetLine(Pt p, Pt dir, double lineY) {
     return p + ((lineY - p.y) / dir.y) * dir;
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

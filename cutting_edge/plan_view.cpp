@@ -13,7 +13,7 @@
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 // The working values of the first plan arrangement, worked out once for
 // all its parts (mm, paper units and sheet points).
@@ -761,4 +761,4 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
     }
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -12,7 +12,7 @@
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 // The working values of the second plan arrangement, worked out once for
 // all its parts (mm, paper units and sheet points).
@@ -738,4 +738,4 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
     p.Chain(p.P(-((lF + w10 + 2000) / sA + 2500 - (d4 + B / 2) / tA) * s, yc), -n, acrossAngle, {{lE, lE}, {w9, w9}});
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

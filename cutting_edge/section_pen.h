@@ -10,7 +10,7 @@
 
 #include "cutting_edge/sheet_writer.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 class SectionPen {
 public:
@@ -77,4 +77,4 @@ private:
     double m_m;
 };
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

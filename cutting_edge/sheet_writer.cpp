@@ -5,7 +5,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
                            int colour) const {
@@ -47,4 +47,4 @@ std::string BarLabel(const char* mark, double diameter, const char* prefix, cons
 
 std::string CountLabel(int count) { return platform::StrFormat("1--%d", count); }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

@@ -8,7 +8,7 @@
 
 #include "core/dxf_entry_points.h"
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 struct Pt {
     double x = 0, y = 0;
@@ -52,4 +52,4 @@ std::string BarLabel(const char* mark, double diameter, const char* prefix = "N"
 // "1--%d": the number of bars of a run.
 std::string CountLabel(int count);
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

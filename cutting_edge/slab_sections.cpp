@@ -11,7 +11,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
@@ -270,4 +270,4 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     p.Dot({cageOut / 2, cageBottom}, dotR);
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

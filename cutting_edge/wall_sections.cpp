@@ -10,7 +10,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace cutting_edge {
+namespace zum::cutting_edge {
 
 namespace {
 
@@ -257,4 +257,4 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
     p.HChain(2000, 500, {Wt - 60 - (V3 - 1) * s20, (V3 - 1) * s20, 60});
 }
 
-}  // namespace cutting_edge
+}  // namespace zum::cutting_edge

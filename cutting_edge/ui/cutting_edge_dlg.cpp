@@ -11,7 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
 
-using namespace cutting_edge;
+using namespace zum::cutting_edge;
 
 const char* const kDesignCantileverFirst = "进行此操作需要先进行悬臂板配筋计算，取得Ag、Ag' 的值";
 const char* const kCantileverDataInvalid = "悬臂板数据有误（箍筋间距、钢筋间距或板厚），无法计算！";

@@ -13,7 +13,7 @@
 #include "cutting_edge/cutting_edge_design.h"
 #include "platform/dialog.h"
 
-class CCuttingEdgeDlg : public platform::Dialog, public cutting_edge::CuttingEdgeDesign {
+class CCuttingEdgeDlg : public platform::Dialog, public zum::cutting_edge::CuttingEdgeDesign {
 public:
     CCuttingEdgeDlg();
 

@@ -8,7 +8,7 @@
 #include "cutting_edge/bar_marks.h"
 #include "tests/cutting_edge/sample_design.h"
 
-using namespace cutting_edge;
+using namespace zum::cutting_edge;
 
 // Diameters by mark: top bars 16 and 14 (o93, o94), bottom 12 (o95),
 // stirrups 8 (o96, o99), distribution 12 (o90), main bars o1 16, box side

@@ -7,7 +7,7 @@
 
 #include "cutting_edge/cantilever_slab.h"
 
-using namespace cutting_edge;
+using namespace zum::cutting_edge;
 
 namespace {
 void ExpectRelative(double got, double want, const char* what) {

@@ -15,7 +15,7 @@
 #include "tests/cutting_edge/sample_design.h"
 #include "tests/support/temp_project.h"
 
-using namespace cutting_edge;
+using namespace zum::cutting_edge;
 
 // Without "zum.RJ" nothing is read, not even an existing "zum.GT".
 TEST(CuttingEdgeData, NothingReadWithoutItsFile) {

@@ -36,10 +36,10 @@ inline CuttingEdgeData SampleCuttingEdge() {
 }
 
 // The sample as the drawing sees it once both files are read.
-inline cutting_edge::CuttingEdgeDesign SampleDesign(double a1 = 60, int f2 = 1) {
+inline zum::cutting_edge::CuttingEdgeDesign SampleDesign(double a1 = 60, int f2 = 1) {
     const GeneralDrawingData gt = SampleGeneralDrawing(a1, f2);
     const CuttingEdgeData rj = SampleCuttingEdge();
-    cutting_edge::CuttingEdgeDesign d;
+    zum::cutting_edge::CuttingEdgeDesign d;
     d.a1 = gt.a1, d.n1 = gt.n1, d.l1 = gt.l1, d.h4 = gt.h4, d.d2 = gt.d2, d.d3 = gt.d3, d.d4 = gt.d4;
     d.w9 = gt.w9, d.d6 = gt.d6, d.d7 = gt.d7, d.w10 = gt.w10, d.d8 = gt.d8, d.d9 = gt.d9, d.f2 = gt.f2, d.w12 = gt.w12;
     d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
@@ -51,7 +51,7 @@ inline cutting_edge::CuttingEdgeDesign SampleDesign(double a1 = 60, int f2 = 1) 
     d.o20 = rj.o20, d.o21 = rj.o21, d.o22 = rj.o22, d.o23 = rj.o23, d.s17 = rj.s17, d.o26 = rj.o26;
     d.s20 = rj.s20, d.o27 = rj.o27;
     d.drawScale = 0.02;
-    cutting_edge::MapDiameterIndices(d);
-    cutting_edge::PrepareForDrawing(d);
+    zum::cutting_edge::MapDiameterIndices(d);
+    zum::cutting_edge::PrepareForDrawing(d);
     return d;
 }
