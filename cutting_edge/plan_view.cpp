@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
@@ -64,7 +65,7 @@ struct FirstPlan {
 
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
-    const double A = std::fabs(d.a1) * 0.01745329277777778;
+    const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
     const double sA = std::sin(A), tA = std::tan(A);
     const double B = d.fixedLength11000;
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
@@ -115,7 +116,7 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror) con
     g.Y = Y;
     const double angle = std::fabs(d.a1);
     g.angle = angle;
-    const double A = angle * (mirror ? 0.017453292519943295 : 0.01745329277777778);
+    const double A = angle * (mirror ? core::kRadPerDegree : core::kRadPerDegreePi7);
     g.A = A;
     const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
     g.sA = sA;

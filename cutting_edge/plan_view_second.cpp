@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
@@ -93,7 +94,7 @@ SecondPlan CuttingEdgeSheet::LayOutSecondPlan(double x, double y, bool mirror) c
     const PlanPen p(w, {x, y}, s, mirror);
     const double X = x, Y = y;
     const double angle = std::fabs(d.a1);
-    const double A = angle * 0.01745329277777778;
+    const double A = angle * core::kRadPerDegreePi7;
     const double sA = std::sin(A), cA = std::cos(A), tA = std::tan(A);
     const double lE = d.edgeAnchorLen, lF = d.farAnchorLen;
     const double w9 = d.w9, w10 = d.w10, d4 = d.d4, s1 = d.s1, l8 = d.l8, l9 = d.l9;
