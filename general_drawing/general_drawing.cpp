@@ -11,7 +11,7 @@
 using zum::core::kRadPerDegreePi2;
 using zum::core::kRadPerDegreePi7;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 const char* const kSectionLayer = "1-1 截面";
 const char* const kHiddenLayer = "虚线";
@@ -188,4 +188,4 @@ void GeneralDrawing::DrawTitleBlock(double x, double y) {
     DrawSheetTitleBlock(m_dxf, x, y, {kTitleLayer, "比    例  1 : 100", false, false});
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -20,7 +20,7 @@
 #include "core/dxf_entry_points.h"
 #include "general_drawing/general_drawing_data.h"
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 struct Point {
     double x, y;
@@ -115,4 +115,4 @@ private:
     const DxfEntryPoints& m_dxf;
 };
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -8,7 +8,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     const double s = drawScale;
@@ -153,4 +153,4 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
     }
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -6,7 +6,7 @@
 using zum::core::kRadPerDegreePi5;
 using zum::core::kRadPerDegreePi7;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 namespace {
 
@@ -104,4 +104,4 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale) {
     return d;
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

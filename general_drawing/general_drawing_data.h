@@ -8,7 +8,7 @@
 #include "core/project_summary.h"
 #include "core/site_works_files.h"
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 // The data dialog's values before "zum.GT" exists (millimetres): a jacked
 // box with its cutting edge on the right, retaining walls of a usual size.
@@ -36,4 +36,4 @@ struct SheetData : GeneralDrawingData {
 // which makes up the skew of the side wall (d4 / tan a1); w6.
 SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale);
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -8,7 +8,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 void GeneralDrawing::DrawEntranceElevation(double& x, double& y) {
     if (a1 > 0) {
@@ -217,4 +217,4 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
     }
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -11,7 +11,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 void GeneralDrawing::DrawHalfPlan(double& x, double& y) {
     if (a1 > 0) {
@@ -212,4 +212,4 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     x = xL + (a1 > 0 ? lb : lb + 3) * s;
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -10,7 +10,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 namespace {
 
@@ -155,4 +155,4 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
     }
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

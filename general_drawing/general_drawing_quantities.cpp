@@ -10,7 +10,7 @@
 
 using zum::core::kRadPerDegreePi2;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 struct GeneralDrawing::TableRow {
     const char* item;
@@ -225,4 +225,4 @@ void GeneralDrawing::DrawTable(double x, double y, const std::vector<TableRow>& 
     for (int i = 0; i < 6; ++i) text(x + 39, 335 - 10 * i, 4.5, notes[i], 4);
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

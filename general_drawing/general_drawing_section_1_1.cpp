@@ -11,7 +11,7 @@
 using zum::core::kRadPerDegree;
 using zum::core::kRadPerDegreePi2;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 void GeneralDrawing::DrawSection11(double& x, double& y) {
     if (a1 > 0) {
@@ -206,4 +206,4 @@ void GeneralDrawing::DrawSection11Box(double& x, double& y) {
     x += (L + 3) * s;
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

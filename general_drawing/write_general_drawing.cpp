@@ -13,7 +13,7 @@
 
 using zum::core::kRadPerDegree;
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 DxfEntryPoints g_zumwgEntryPoints;
 
@@ -57,4 +57,4 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
     OfferToOpenDrawing(path);
 }
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

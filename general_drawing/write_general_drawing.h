@@ -7,7 +7,7 @@
 #include "core/dxf_entry_points.h"
 #include "general_drawing/general_drawing_data.h"
 
-namespace general_drawing {
+namespace zum::general_drawing {
 
 // The general drawing's own entry points, bound to zumwg each time the
 // drawing is made; the start-up table is neither used nor changed.
@@ -31,4 +31,4 @@ std::string UndrawableReason(const SheetData& data);
 // reported too, and nothing is written then.
 void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf);
 
-}  // namespace general_drawing
+}  // namespace zum::general_drawing

@@ -19,7 +19,7 @@ constexpr int kSlopeEdit = 1171;
 constexpr int kLengthEdit = 1033;
 }  // namespace
 
-CGeneralDrawingDlg::CGeneralDrawingDlg() : Dialog(205), m_data(general_drawing::GeneralDrawingDefaults()) {
+CGeneralDrawingDlg::CGeneralDrawingDlg() : Dialog(205), m_data(zum::general_drawing::GeneralDrawingDefaults()) {
     OnSelChange(kScaleList, [this] { OnSelchangeScale(); });
     OnClicked(kJacking, [this] { OnJackingConstruction(); });
     OnClicked(kWingSlope, [this] { OnWingSlopeMode(); });
@@ -64,7 +64,7 @@ bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
 bool CGeneralDrawingDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     ReadGeneralDrawingData();
-    general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
+    zum::general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
     SetCurSel(kScaleList, m_data.scaleIndex);
     EnableJackingFields(m_data.f1);
     EnableWingField(m_data.wingMode != 0);
@@ -73,10 +73,10 @@ bool CGeneralDrawingDlg::OnInitDialog() {
 }
 
 void CGeneralDrawingDlg::GenerateDrawing() {
-    if (!BindZumwgEntryPoints(general_drawing::g_zumwgEntryPoints, false)) return;
+    if (!BindZumwgEntryPoints(zum::general_drawing::g_zumwgEntryPoints, false)) return;
     // A damaged file was named; nothing is drawn from it.
     if (!ReadGeneralDrawingData()) return;
-    general_drawing::WriteGeneralDrawing(m_data, drawScale, general_drawing::g_zumwgEntryPoints);
+    zum::general_drawing::WriteGeneralDrawing(m_data, drawScale, zum::general_drawing::g_zumwgEntryPoints);
 }
 
 void CGeneralDrawingDlg::EnableJackingFields(int enable) {

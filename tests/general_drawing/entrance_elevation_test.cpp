@@ -7,9 +7,9 @@
 
 #include "tests/general_drawing/view_recorder.h"
 
-using general_drawing::GeneralDrawing;
-using general_drawing::kElevationLayer;
-using general_drawing::SheetData;
+using zum::general_drawing::GeneralDrawing;
+using zum::general_drawing::kElevationLayer;
+using zum::general_drawing::SheetData;
 
 namespace {
 
@@ -142,6 +142,6 @@ TEST(EntranceElevation, WallsLineUpWithThePortal) {
         ASSERT_EQ(faces.size(), 2u);
         EXPECT_NEAR(faces[0], left, 1e-9);
         EXPECT_NEAR(faces[1], right, 1e-9);
-        EXPECT_EQ(dxf.Of(Recorded::Polyline, general_drawing::kHiddenLayer).size(), 4u);
+        EXPECT_EQ(dxf.Of(Recorded::Polyline, zum::general_drawing::kHiddenLayer).size(), 4u);
     }
 }

@@ -47,7 +47,7 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 7);
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
-    Run("command 32829\nmessage " + ScriptText(general_drawing::kOpenDrawingQuestion) + " yes\n");
+    Run("command 32829\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
     const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");

@@ -6,7 +6,7 @@
 
 namespace {
 
-using general_drawing::DeriveBoxMembers;
+using zum::general_drawing::DeriveBoxMembers;
 
 // A summary as the structure data would give it (metres, degrees).
 CProjectSummary Summary(int spans, double angle, double L, double L2, double H1, double H2, double H3 = 0) {
@@ -47,7 +47,7 @@ TEST(GeneralDrawingData, SpansSquareToTheBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.summary.m_spanCount << " spans at " << c.summary.AF);
-        GeneralDrawingData d = general_drawing::GeneralDrawingDefaults();
+        GeneralDrawingData d = zum::general_drawing::GeneralDrawingDefaults();
         DeriveBoxMembers(c.summary, d);
         EXPECT_EQ(d.l1, c.l1);
         EXPECT_EQ(d.l2, c.l2);
@@ -93,13 +93,13 @@ TEST(GeneralDrawingData, RoundingOfTheDerivedMembers) {
 // Centimetres and the derived values: the wing wall from its slope, the
 // tail wall from the skew, the wing wall's base width.
 TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
-    GeneralDrawingData mm = general_drawing::GeneralDrawingDefaults();
+    GeneralDrawingData mm = zum::general_drawing::GeneralDrawingDefaults();
     mm.a1 = 90;
     mm.h4 = 4000;
     mm.d2 = 600;
     mm.d4 = 800;
     mm.l4 = 9999;   // ignored while the slope gives the wing wall
-    const general_drawing::SheetData cm = general_drawing::ToCentimetres(mm, 0.1);
+    const zum::general_drawing::SheetData cm = zum::general_drawing::ToCentimetres(mm, 0.1);
     EXPECT_DOUBLE_EQ(cm.h9, 460);
     EXPECT_DOUBLE_EQ(cm.l4, (460 - 250) * 1.5);
     EXPECT_DOUBLE_EQ(cm.w6, 50 + 460 * 0.4);
@@ -116,7 +116,7 @@ TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
     mm.a1 = 60;
     for (int mode : {1, -1, 2}) {
         mm.wingMode = mode;
-        EXPECT_DOUBLE_EQ(general_drawing::ToCentimetres(mm, 0.1).l4, 999.9) << mode;
+        EXPECT_DOUBLE_EQ(zum::general_drawing::ToCentimetres(mm, 0.1).l4, 999.9) << mode;
     }
-    EXPECT_NEAR(general_drawing::ToCentimetres(mm, 0.1).w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
+    EXPECT_NEAR(zum::general_drawing::ToCentimetres(mm, 0.1).w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
 }

@@ -73,7 +73,7 @@ TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
 // An existing "zum.GT" fills the dialog, except the box members, which the
 // structure data give again; the stored scale index is replaced by 1.
 TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
-    GeneralDrawingData stored = general_drawing::GeneralDrawingDefaults();
+    GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.f1 = 0;
     stored.scaleIndex = 5;
     stored.h1 = 3700;

@@ -6,9 +6,9 @@
 
 #include "tests/general_drawing/view_recorder.h"
 
-using general_drawing::GeneralDrawing;
-using general_drawing::kCrossSectionLayer;
-using general_drawing::SheetData;
+using zum::general_drawing::GeneralDrawing;
+using zum::general_drawing::kCrossSectionLayer;
+using zum::general_drawing::SheetData;
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "tests/general_drawing/view_recorder.h"
 
-using general_drawing::GeneralDrawing;
-using general_drawing::kHalfPlanLayer;
-using general_drawing::kTrackLineLayer;
-using general_drawing::Point;
-using general_drawing::SheetData;
+using zum::general_drawing::GeneralDrawing;
+using zum::general_drawing::kHalfPlanLayer;
+using zum::general_drawing::kTrackLineLayer;
+using zum::general_drawing::Point;
+using zum::general_drawing::SheetData;
 
 namespace {
 

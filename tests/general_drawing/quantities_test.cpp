@@ -10,16 +10,16 @@
 #include "platform/format.h"
 #include "tests/general_drawing/view_recorder.h"
 
-using general_drawing::GeneralDrawing;
-using general_drawing::kElevationLayer;
-using general_drawing::kQuantityLayer;
-using general_drawing::Quantities;
-using general_drawing::SheetData;
+using zum::general_drawing::GeneralDrawing;
+using zum::general_drawing::kElevationLayer;
+using zum::general_drawing::kQuantityLayer;
+using zum::general_drawing::Quantities;
+using zum::general_drawing::SheetData;
 
 namespace {
 
 // Shoelace area of a closed outline.
-double Area(const std::vector<general_drawing::Point>& points) {
+double Area(const std::vector<zum::general_drawing::Point>& points) {
     double twice = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const auto& a = points[i];

@@ -7,10 +7,10 @@
 #include "general_drawing/write_general_drawing.h"
 #include "tests/general_drawing/view_recorder.h"
 
-using general_drawing::GeneralDrawing;
-using general_drawing::kQuantityLayer;
-using general_drawing::kTitleLayer;
-using general_drawing::SheetData;
+using zum::general_drawing::GeneralDrawing;
+using zum::general_drawing::kQuantityLayer;
+using zum::general_drawing::kTitleLayer;
+using zum::general_drawing::SheetData;
 
 namespace {
 
@@ -99,6 +99,6 @@ TEST(SheetLayout, UndrawableData) {
         SCOPED_TRACE(c.what);
         SheetData d = SampleSheet(60);
         c.change(d);
-        EXPECT_EQ(general_drawing::UndrawableReason(d), c.reason);
+        EXPECT_EQ(zum::general_drawing::UndrawableReason(d), c.reason);
     }
 }

@@ -101,8 +101,8 @@ std::vector<double> ViewRecorder::DimensionValues() const {
     return values;
 }
 
-general_drawing::SheetData SampleSheet(double a1) {
-    GeneralDrawingData mm = general_drawing::GeneralDrawingDefaults();
+zum::general_drawing::SheetData SampleSheet(double a1) {
+    GeneralDrawingData mm = zum::general_drawing::GeneralDrawingDefaults();
     mm.a1 = a1;
     mm.n1 = 1;
     mm.l1 = 6000;
@@ -111,5 +111,5 @@ general_drawing::SheetData SampleSheet(double a1) {
     mm.d2 = 500;
     mm.d3 = 600;
     mm.d4 = 600;
-    return general_drawing::ToCentimetres(mm, 0.1);
+    return zum::general_drawing::ToCentimetres(mm, 0.1);
 }

@@ -14,7 +14,7 @@
 struct Recorded {
     enum Kind { Polyline, Line, Text, Dimension, Hatch };
     Kind kind = Polyline;
-    std::vector<general_drawing::Point> points;   // vertices; a line's ends; a text's or dimension's point
+    std::vector<zum::general_drawing::Point> points;   // vertices; a line's ends; a text's or dimension's point
     bool closed = false;
     std::string layer;
     int colour = 0;
@@ -50,4 +50,4 @@ private:
 
 // A generator on the recording table, from the dialog's defaults (centimetres)
 // for a jacked one-span box 600 cm wide and 500 cm high at the given angle.
-general_drawing::SheetData SampleSheet(double a1 = 90);
+zum::general_drawing::SheetData SampleSheet(double a1 = 90);

@@ -28,9 +28,9 @@
 
 namespace {
 
-using general_drawing::kDrawingFileHeld;
-using general_drawing::kNoGeneralDrawingData;
-using general_drawing::kOpenDrawingQuestion;
+using zum::general_drawing::kDrawingFileHeld;
+using zum::general_drawing::kNoGeneralDrawingData;
+using zum::general_drawing::kOpenDrawingQuestion;
 
 // A project of the sample frame and the general-drawing data the dialog
 // would store for it after OK, changed by the caller.
@@ -39,8 +39,8 @@ struct DrawingProject {
         SampleProject sample;
         sample.structure = PlainStructure(spans, skew);
         sample.WriteTo(project);
-        data = general_drawing::GeneralDrawingDefaults();
-        general_drawing::DeriveBoxMembers(CProjectSummary(), data);
+        data = zum::general_drawing::GeneralDrawingDefaults();
+        zum::general_drawing::DeriveBoxMembers(CProjectSummary(), data);
     }
     std::string Drawing() const { return GeneralDrawingBaseName() + ".dxf"; }
     TempProject project;
@@ -74,9 +74,9 @@ std::string JsonList(const std::vector<std::string>& items) {
 std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts,
                          const std::string& chains = "[]") {
     ViewRecorder dxf;
-    general_drawing::GeneralDrawing(general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
+    zum::general_drawing::GeneralDrawing(zum::general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
     std::vector<std::string> quantities;
-    for (const Recorded* r : dxf.Of(Recorded::Text, general_drawing::kQuantityLayer))
+    for (const Recorded* r : dxf.Of(Recorded::Text, zum::general_drawing::kQuantityLayer))
         if (r->colour == 2) quantities.push_back(r->text);
     std::set<std::string> layers = {"Dim"};
     for (const Recorded& r : dxf.entities) layers.insert(r.layer);
@@ -232,7 +232,7 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
     };
     const Case cases[] = {
         {"no data file", kNoGeneralDrawingData},
-        {"no spans", platform::StrFormat(general_drawing::kBadGeneralDrawingData, "孔数n1应为1至4")},
+        {"no spans", platform::StrFormat(zum::general_drawing::kBadGeneralDrawingData, "孔数n1应为1至4")},
         {"a folder in the way", kDrawingFileHeld},
         {"locked by another program", kDrawingFileHeld},
         {"no writer library", broken},
