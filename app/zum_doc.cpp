@@ -335,10 +335,10 @@ void CZumDoc::OnEditPit() {
 }
 
 void CZumDoc::OnPitDrawing() {
-    site_works::DrawWorkingPit([] { return std::make_unique<site_works::DrawGrpSheet<CDrawGrp>>(); });
+    zum::site_works::DrawWorkingPit([] { return std::make_unique<zum::site_works::DrawGrpSheet<CDrawGrp>>(); });
 }
 
-void CZumDoc::OnObtuseBars() { site_works::DrawObtuseCornerBars(); }
+void CZumDoc::OnObtuseBars() { zum::site_works::DrawObtuseCornerBars(); }
 
 void CZumDoc::OnRetainingWall() {
     CRetainingWallDlg dlg;

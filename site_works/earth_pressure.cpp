@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace site_works {
+namespace zum::site_works {
 
 namespace {
 
@@ -91,4 +91,4 @@ void CEarthPressure::PressureCoefficient(double H, double B, double phi, double 
     Zy = B + (H / 3) * TanDeg(alpha);
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

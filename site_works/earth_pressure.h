@@ -22,7 +22,7 @@
 // With flag 0 the first three cases find the critical plane and return its
 // tangent in tanTheta; with any other flag they take the tanTheta given.
 
-namespace site_works {
+namespace zum::site_works {
 
 // Degrees and radians by the factors the design has always used.
 constexpr double kDegToRad = 0.017453292519444445;
@@ -48,4 +48,4 @@ public:
                              double& Ex, double& Ey, double& Zx, double& Zy) const;
 };
 
-}  // namespace site_works
+}  // namespace zum::site_works

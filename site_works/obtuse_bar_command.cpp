@@ -7,7 +7,7 @@
 #include "platform/message_box.h"
 #include "site_works/obtuse_corner_geometry.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 const char* const kNoRebarDesign = "请先进行“配筋设计、计算”";
 const char* const kNoSkewStructure = "结构尺寸数据不全或桥交角为0，无法布置钝角加强钢筋！";
@@ -64,4 +64,4 @@ void DrawObtuseCornerBars() {
     drawing.GenerateDrawing();
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

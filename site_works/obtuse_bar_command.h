@@ -5,7 +5,7 @@
 #include "core/project_summary.h"
 #include "site_works/obtuse_bar_drawing.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 extern const char* const kNoRebarDesign;
 extern const char* const kNoSkewStructure;
@@ -21,4 +21,4 @@ void SetObtuseBarInputs(CObtuseBarDrawing& drawing, const CProjectSummary& summa
 // The whole command on the open project.
 void DrawObtuseCornerBars();
 
-}  // namespace site_works
+}  // namespace zum::site_works

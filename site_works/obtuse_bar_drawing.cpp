@@ -10,8 +10,8 @@
 #include "rebar_drawing/common/title_block.h"
 #include "site_works/sheet_pen.h"
 
-using site_works::Pt;
-using site_works::SheetPen;
+using zum::site_works::Pt;
+using zum::site_works::SheetPen;
 
 const char* const kObtuseBarLayer = "钝角加强筋布置";
 
@@ -31,10 +31,10 @@ void CObtuseBarDrawing::GenerateDrawing() {
 
 void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double edgeSpan, double middleSpan) {
     const bool middle = spans == 3 || spans == 4;
-    const double a = std::fabs(angle) * site_works::kSheetDegToRad;
+    const double a = std::fabs(angle) * zum::site_works::kSheetDegToRad;
     const double c = std::cos(a);
-    const double A = site_works::ObtuseZoneLength(width, edgeSpan);
-    const double M = middle ? site_works::ObtuseZoneLength(width, middleSpan) : 0;
+    const double A = zum::site_works::ObtuseZoneLength(width, edgeSpan);
+    const double M = middle ? zum::site_works::ObtuseZoneLength(width, middleSpan) : 0;
     const double longer = std::max(A, M);
     // The longer zone takes half the frame's height of 297, unless the two
     // rows would then rise above the frame: at a strong skew each zone

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace site_works {
+namespace zum::site_works {
 
 double ObtuseZoneLength(double skewWidth, double spanLength) {
     if (skewWidth < 2000) return skewWidth;
@@ -60,4 +60,4 @@ InnerFaceLayout InnerFaceBars(const ObtuseCornerZone& z) {
     return layout;
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

@@ -12,7 +12,7 @@
 
 #include "site_works/sheet_point.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 // Degrees to radians with pi taken as 3.1415927, as the sheet always has.
 constexpr double kSheetDegToRad = 0.01745329277777778;
@@ -60,4 +60,4 @@ struct InnerFaceLayout {
 };
 InnerFaceLayout InnerFaceBars(const ObtuseCornerZone& z);
 
-}  // namespace site_works
+}  // namespace zum::site_works

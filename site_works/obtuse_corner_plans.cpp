@@ -10,9 +10,9 @@
 #include "site_works/sheet_pen.h"
 
 using platform::StrFormat;
-using site_works::ObtuseCornerZone;
-using site_works::Pt;
-using site_works::SheetPen;
+using zum::site_works::ObtuseCornerZone;
+using zum::site_works::Pt;
+using zum::site_works::SheetPen;
 
 namespace {
 
@@ -60,9 +60,9 @@ void CObtuseBarDrawing::DrawOuterFace(bool mirrored, double s, double x0, double
     pen.Text({mirrored ? T.x - 40 : T.x - 16, T.y - 10.5}, 4.0, "顶板上缘、底板下缘钝角加强钢筋", 1);
     pen.Polyline({{T.x - 16 * m, T.y - 13.5}, {T.x + 40 * m, T.y - 13.5}}, 0, 3);
 
-    for (const site_works::ShortBar& bar : site_works::OuterFaceBars(z)) {
+    for (const zum::site_works::ShortBar& bar : zum::site_works::OuterFaceBars(z)) {
         pen.Polyline({mirror(bar.from), mirror(bar.to)}, 0, 7);
-        barLengths.push_back(site_works::Distance(bar.from, bar.to) / s);
+        barLengths.push_back(zum::site_works::Distance(bar.from, bar.to) / s);
         // Leaders fan out from the label's underline to where the
         // perpendicular from F crosses each bar.
         const Pt Bi = z.F + (bar.index * z.p) * z.v;
@@ -83,7 +83,7 @@ void CObtuseBarDrawing::DrawInnerFace(bool mirrored, double s, double x0, double
     const double skew = std::fabs(skewAngle);
     DrawZoneEdges(pen, z, mirror, false, skew, zoneLength);
 
-    const site_works::InnerFaceLayout layout = site_works::InnerFaceBars(z);
+    const zum::site_works::InnerFaceLayout layout = zum::site_works::InnerFaceBars(z);
     const Pt Q = layout.q;
     // The closing line with a break mark just before Q.
     pen.Polyline({mirror(z.P0), mirror(Q - (100 * s) * z.u), mirror(Q - (100 * s) * z.u + (50 * s) * z.e),
@@ -100,14 +100,14 @@ void CObtuseBarDrawing::DrawInnerFace(bool mirrored, double s, double x0, double
     pen.Text({mirrored ? T.x - 28 : T.x, T.y - 10.5}, 4.0, "顶板下缘、底板上缘钝角加强钢筋", 1);
     pen.Polyline({{T.x + 28 * m, T.y - 13.5}, {T.x, T.y - 13.5}}, 0, 3);
 
-    for (const site_works::ShortBar& bar : layout.towardsP2) {
+    for (const zum::site_works::ShortBar& bar : layout.towardsP2) {
         pen.Polyline({mirror(bar.from), mirror(bar.to)}, 0, 7);
-        barLengths.push_back(site_works::Distance(bar.from, bar.to) / s);
+        barLengths.push_back(zum::site_works::Distance(bar.from, bar.to) / s);
         if (bar.index == 4) pen.Dim(mirror(bar.to), 90, z.c, cover);
     }
-    for (const site_works::ShortBar& bar : layout.towardsP0) {
+    for (const zum::site_works::ShortBar& bar : layout.towardsP0) {
         pen.Polyline({mirror(bar.from), mirror(bar.to)}, 0, 7);
-        barLengths.push_back(site_works::Distance(bar.from, bar.to) / s);
+        barLengths.push_back(zum::site_works::Distance(bar.from, bar.to) / s);
         if (bar.index == 4) pen.Dim(mirror(bar.to), mirror.Angle(skew + 90), z.c, cover);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace site_works {
+namespace zum::site_works {
 
 double EstimateJackingForce(const BoxFrame& box, int spanCount, double h1, double a) {
     double walls = 2 * box.H1;
@@ -58,4 +58,4 @@ BackPileResult DesignBackPile(const BackPileInput& in) {
     }
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

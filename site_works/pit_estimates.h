@@ -4,7 +4,7 @@
 // back piles with their tie rods that take that force into the ground.
 // Metres, kN, kN/m3, degrees.
 
-namespace site_works {
+namespace zum::site_works {
 
 // What the jacking-force estimate takes of the box frame (metres).
 struct BoxFrame {
@@ -50,4 +50,4 @@ struct BackPileResult {
 // accepted false. The flange width b must be positive.
 BackPileResult DesignBackPile(const BackPileInput& in);
 
-}  // namespace site_works
+}  // namespace zum::site_works

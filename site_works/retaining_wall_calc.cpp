@@ -7,7 +7,7 @@
 
 using platform::StrFormat;
 
-namespace site_works {
+namespace zum::site_works {
 
 namespace {
 // The track load converted into a soil column over the strip, kN per metre.
@@ -206,4 +206,4 @@ std::string CRetainingWallCalc::Design(double& batter, double& topWidth, double&
     return report;
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

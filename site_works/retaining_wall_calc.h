@@ -15,7 +15,7 @@
 
 #include "site_works/retaining_wall_data.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 // Unit weight of the wall material, kN/m3.
 constexpr double kWallUnitWeight = 22;
@@ -81,4 +81,4 @@ private:
     DataFileStatus m_fileStatus;
 };
 
-}  // namespace site_works
+}  // namespace zum::site_works

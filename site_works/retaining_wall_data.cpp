@@ -9,7 +9,7 @@
 #include "platform/format.h"
 #include "platform/text_file.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 double LoadStripWidth(int loIndex) { return 3.6 - 0.1 * loIndex; }
 
@@ -67,4 +67,4 @@ bool WriteRetainingWallFile(const RetainingWallData& data) {
     return platform::WriteTextFile(RetainingWallFilePath(), FormatRetainingWallFile(data));
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

@@ -12,7 +12,7 @@
 
 #include "core/data_file_lines.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 // Metres, degrees, kN/m3 and kPa; the defaults are those of a first opening.
 struct RetainingWallData {
@@ -47,4 +47,4 @@ DataFileStatus ParseRetainingWallFile(const std::string& content, RetainingWallD
 DataFileStatus ReadRetainingWallFile(RetainingWallData& data);
 bool WriteRetainingWallFile(const RetainingWallData& data);
 
-}  // namespace site_works
+}  // namespace zum::site_works

@@ -2,7 +2,7 @@
 
 #include "platform/text_codec.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 SheetPen::SheetPen(const DxfEntryPoints& dxf, const std::string& layer)
     : m_dxf(dxf), m_layer(platform::Utf8ToGbk(layer)) {}
@@ -28,4 +28,4 @@ void SheetPen::Dim(Pt at, double angleDeg, double length, double value) const {
     m_dxf.Dim(at.x, at.y, angleDeg, length, value, 0.08);
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

@@ -10,7 +10,7 @@
 #include "core/dxf_entry_points.h"
 #include "site_works/sheet_point.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 class SheetPen {
 public:
@@ -30,4 +30,4 @@ private:
     std::string m_layer;   // GBK
 };
 
-}  // namespace site_works
+}  // namespace zum::site_works

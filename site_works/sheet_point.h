@@ -2,7 +2,7 @@
 // Points and directions of the site-works sheets, in sheet units.
 #include <cmath>
 
-namespace site_works {
+namespace zum::site_works {
 
 struct Pt {
     double x = 0, y = 0;
@@ -12,4 +12,4 @@ inline Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 inline Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 inline double Distance(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
-}  // namespace site_works
+}  // namespace zum::site_works

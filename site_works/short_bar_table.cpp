@@ -10,7 +10,7 @@
 #include "site_works/sheet_pen.h"
 
 using platform::StrFormat;
-using site_works::SheetPen;
+using zum::site_works::SheetPen;
 
 void CObtuseBarDrawing::DrawShortBarTable(double x, double y, int spans, int d18, int d19, int d20, int d21,
                                           const BarLengths& n18, const BarLengths& n19, const BarLengths& n20,

@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "core/drawing_file.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图数据...'.GT'";
 
@@ -115,4 +115,4 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     OfferToOpenDrawing(drawing);
 }
 
-}  // namespace site_works
+}  // namespace zum::site_works

@@ -11,7 +11,7 @@
 
 #include "core/site_works_files.h"
 
-namespace site_works {
+namespace zum::site_works {
 
 // The public design members of the pit-drawing class, in its units and
 // under its names: metres, a1 in radians, f in kN.
@@ -117,4 +117,4 @@ std::string UnreadableFileMessage(const std::string& path);
 // The whole command, with a drawing object made by makeSheet.
 void DrawWorkingPit(const PitSheetFactory& makeSheet);
 
-}  // namespace site_works
+}  // namespace zum::site_works

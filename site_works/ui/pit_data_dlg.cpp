@@ -112,20 +112,20 @@ void CPitDataDlg::OnSelchangePileType() { t2 = GetCurSel(kPileType); }
 double CPitDataDlg::EstimateJackingForce(double a) const {
     const CProjectSummary summary;
     if (summary.m_valid != 1) return std::numeric_limits<double>::quiet_NaN();
-    const site_works::BoxFrame box{summary.B, summary.L, summary.H, summary.D1, summary.D2, summary.H1, summary.H2};
-    return site_works::EstimateJackingForce(box, g_spanCount, h1, a);
+    const zum::site_works::BoxFrame box{summary.B, summary.L, summary.H, summary.D1, summary.D2, summary.H1, summary.H2};
+    return zum::site_works::EstimateJackingForce(box, g_spanCount, h1, a);
 }
 
 void CPitDataDlg::OnRailHeightKillFocus() {
     if (!UpdateData(true)) return;
     const std::string gtPath = SiteWorksFilePath("zum.GT");
     if (!platform::FileExists(platform::NativePath(gtPath))) {
-        platform::AfxMessageBox(site_works::kNoGeneralDrawingData);
+        platform::AfxMessageBox(zum::site_works::kNoGeneralDrawingData);
         return;
     }
     GeneralDrawingData gt;
     if (!ReadGeneralDrawingData(gt)) {
-        platform::AfxMessageBox(site_works::UnreadableFileMessage(gtPath));
+        platform::AfxMessageBox(zum::site_works::UnreadableFileMessage(gtPath));
         return;
     }
     // The thicker end of the cantilever slab at the cutting-edge end, in metres.
@@ -154,7 +154,7 @@ void CPitDataDlg::OnEstimateY1Y2() {
         platform::AfxMessageBox(kEstimateInvalid);
         return;
     }
-    site_works::BackPileInput in;
+    zum::site_works::BackPileInput in;
     in.gamma = beam.m_gamma;
     in.phi = beam.m_phi;
     in.b = beam.m_b;
@@ -163,7 +163,7 @@ void CPitDataDlg::OnEstimateY1Y2() {
     in.P = beam.m_P;
     in.T = beam.m_T;
     in.h = beam.m_h;
-    const site_works::BackPileResult r = site_works::DesignBackPile(in);
+    const zum::site_works::BackPileResult r = zum::site_works::DesignBackPile(in);
     if (!r.accepted) platform::AfxMessageBox(kPileNotSufficient);
     if (!std::isfinite(r.y1) || !std::isfinite(r.y2) || !std::isfinite(r.tieRods)) {
         platform::AfxMessageBox(kEstimateInvalid);

@@ -5,7 +5,7 @@
 #include "platform/message_box.h"
 #include "site_works/retaining_wall_calc.h"
 
-using site_works::RetainingWallData;
+using zum::site_works::RetainingWallData;
 
 namespace {
 constexpr int kFoundation = 1016;
@@ -79,10 +79,10 @@ bool CRetainingWallDlg::OnInitDialog() {
     // Without a file the dialog offers the values of a first design; a
     // damaged file is reported and its unread values take those too.
     RetainingWallData data;
-    const DataFileStatus status = site_works::ReadRetainingWallFile(data);
+    const DataFileStatus status = zum::site_works::ReadRetainingWallFile(data);
     m_readFailed = status.found && status.faultyLine;
     if (m_readFailed)
-        platform::AfxMessageBox(FaultyLineMessage(site_works::RetainingWallFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(zum::site_works::RetainingWallFilePath(), status.faultyLine));
     SetData(data);
     SetCurSel(kFoundation, m_foundationIndex);
     SetCurSel(kLoadWidth, m_loIndex);
@@ -101,11 +101,11 @@ void CRetainingWallDlg::OnSelchangeFoundation() {
 }
 
 bool CRetainingWallDlg::SaveDataFile() {
-    if (site_works::WriteRetainingWallFile(Data())) {
+    if (zum::site_works::WriteRetainingWallFile(Data())) {
         m_readFailed = false;
         return true;
     }
-    platform::AfxMessageBox(WriteFailedMessage(site_works::RetainingWallFilePath()));
+    platform::AfxMessageBox(WriteFailedMessage(zum::site_works::RetainingWallFilePath()));
     return false;
 }
 
@@ -121,9 +121,9 @@ void CRetainingWallDlg::OnDesign() {
     // The design reads the file just written, so it works on the values as
     // rounded there, and never on values that could not be stored.
     if (!SaveDataFile()) return;
-    site_works::CRetainingWallCalc calc;
+    zum::site_works::CRetainingWallCalc calc;
     if (!calc.FileStatus().Usable()) {
-        platform::AfxMessageBox(FaultyLineMessage(site_works::RetainingWallFilePath(),
+        platform::AfxMessageBox(FaultyLineMessage(zum::site_works::RetainingWallFilePath(),
                                                   calc.FileStatus().faultyLine ? calc.FileStatus().faultyLine : 1));
         return;
     }

@@ -44,7 +44,7 @@ private:
     void OnSelchangeLoadWidth();
     void OnSelchangeFoundation();
     void OnDesign();
-    site_works::RetainingWallData Data() const;
-    void SetData(const site_works::RetainingWallData& data);
+    zum::site_works::RetainingWallData Data() const;
+    void SetData(const zum::site_works::RetainingWallData& data);
     bool SaveDataFile();
 };

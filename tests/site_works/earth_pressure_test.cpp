@@ -7,9 +7,9 @@
 #include "site_works/earth_pressure.h"
 #include "site_works/retaining_wall_calc.h"
 
-using site_works::AtanDeg;
-using site_works::CEarthPressure;
-using site_works::TanDeg;
+using zum::site_works::AtanDeg;
+using zum::site_works::CEarthPressure;
+using zum::site_works::TanDeg;
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST(EarthPressure, SignOfTheRootFollowsPsi) {
 // The zones: the boundaries lie at b, b + K, b + K + lo (twice, the fourth
 // width being 0) and b + K + 2 lo; a plane on a boundary is in the lower zone.
 TEST(EarthPressure, ZonesOfAPlane) {
-    const site_works::CRetainingWallCalc calc{site_works::RetainingWallData()};
+    const zum::site_works::CRetainingWallCalc calc{zum::site_works::RetainingWallData()};
     const double H = 4, a = 1, b = 1.5, K = 2.75, lo = 3.5;
     auto planeAt = [&](double x) { return x / (H + a); };   // alpha 0: x = (H + a) tan(theta)
     struct Case {

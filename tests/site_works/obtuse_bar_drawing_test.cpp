@@ -34,7 +34,7 @@ TEST(ObtuseBarCommand, DiameterLowering) {
                          Case{20, 18}, Case{19, 18}, Case{18, 16}, Case{17, 16}, Case{16, 14}, Case{15, 14},
                          Case{14, 12}, Case{13, 12}, Case{12, 12}, Case{10, 10}}) {
         SCOPED_TRACE(c.main);
-        EXPECT_EQ(site_works::ObtuseBarDiameter(c.main), c.shortBar);
+        EXPECT_EQ(zum::site_works::ObtuseBarDiameter(c.main), c.shortBar);
     }
 }
 
@@ -54,7 +54,7 @@ TEST(ObtuseBarCommand, InputsFromTheStructureData) {
     for (const Case c : {Case{1, 30000}, Case{2, 15000}, Case{3, 11000}, Case{4, 7000}, Case{0, 0}}) {
         SCOPED_TRACE(c.spans);
         CObtuseBarDrawing drawing;
-        site_works::SetObtuseBarInputs(drawing, summary, c.spans, 25);
+        zum::site_works::SetObtuseBarInputs(drawing, summary, c.spans, 25);
         EXPECT_EQ(drawing.spanCount, c.spans);
         EXPECT_EQ(drawing.skewAngle, -30);
         EXPECT_EQ(drawing.cover, 35);
@@ -127,7 +127,7 @@ protected:
     std::vector<std::string> Run(const std::string& script) {
         platform::HeadlessHost host;
         EXPECT_TRUE(host.Script(script)) << host.Error();
-        site_works::DrawObtuseCornerBars();
+        zum::site_works::DrawObtuseCornerBars();
         EXPECT_TRUE(host.Finished()) << host.Error();
         return host.Transcript();
     }
@@ -308,15 +308,15 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
     EXPECT_FALSE(platform::FileExists(Drawing()));
 
     Prepare(1, "-30.00", 0);
-    Run("message " + ScriptText(site_works::kNoRebarDesign) + "\n");
+    Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
     platform::RemoveFile(zum::design::RebarDiameterFileName(1));
-    Run("message " + ScriptText(site_works::kNoRebarDesign) + "\n");
+    Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
 
     Prepare(1, "-30.00");
     project->Remove(".cl");
-    Run("message " + ScriptText(site_works::kNoSkewStructure) + "\n");
+    Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
     Prepare(1, "000.00");
-    Run("message " + ScriptText(site_works::kNoSkewStructure) + "\n");
+    Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
 }
 

@@ -8,17 +8,17 @@
 
 #include "site_works/obtuse_corner_geometry.h"
 
-using site_works::ObtuseCornerZone;
-using site_works::ObtuseZoneLength;
-using site_works::Pt;
+using zum::site_works::ObtuseCornerZone;
+using zum::site_works::ObtuseZoneLength;
+using zum::site_works::Pt;
 
 namespace {
 
-constexpr double kRad = site_works::kSheetDegToRad;
+constexpr double kRad = zum::site_works::kSheetDegToRad;
 
 // Distance of p from the line through a and b.
 double FromLine(Pt p, Pt a, Pt b) {
-    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / site_works::Distance(a, b);
+    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / zum::site_works::Distance(a, b);
 }
 
 // A third of the span, at least 2000 mm, at most the skew width; a skew
@@ -49,10 +49,10 @@ TEST(ObtuseCornerGeometry, OuterFaceBars) {
         const double h = c.skew * kRad / 2;
         const double height = c.zone * std::sin(h) - c.cover / std::cos(h);
         const double base = 2 * c.zone * std::cos(h) - 2 * c.cover / std::sin(h);
-        const auto bars = site_works::OuterFaceBars(z);
+        const auto bars = zum::site_works::OuterFaceBars(z);
         ASSERT_EQ(bars.size(), static_cast<size_t>(std::floor(height / c.spacing)) + 1);
         for (size_t i = 0; i < bars.size(); ++i) {
-            const double length = site_works::Distance(bars[i].from, bars[i].to) / c.sheetFactor;
+            const double length = zum::site_works::Distance(bars[i].from, bars[i].to) / c.sheetFactor;
             EXPECT_NEAR(length, base * (1 - i * c.spacing / height), 1e-6);
             // From the horizontal cover line to the skew cover line, i spacings from the closing line.
             EXPECT_NEAR(bars[i].from.y, z.P1.y - z.c, 1e-9);
@@ -79,24 +79,24 @@ TEST(ObtuseCornerGeometry, InnerFaceCounts) {
                          Case{11.5, 10}, Case{12.5, 9}}) {
         SCOPED_TRACE(c.spacings);
         const ObtuseCornerZone z = zoneFor(c.spacings);
-        const auto layout = site_works::InnerFaceBars(z);
+        const auto layout = zum::site_works::InnerFaceBars(z);
         EXPECT_EQ(layout.towardsP2.size() + layout.towardsP0.size(), c.bars);
     }
     // Three: two equal bars half a spacing either side of F.
     const ObtuseCornerZone three = zoneFor(3.5);
-    const auto pair = site_works::InnerFaceBars(three);
+    const auto pair = zum::site_works::InnerFaceBars(three);
     ASSERT_EQ(pair.towardsP2.size(), 1u);
     ASSERT_EQ(pair.towardsP0.size(), 1u);
-    EXPECT_NEAR(site_works::Distance(pair.towardsP2[0].from, three.F), 62.5, 1e-9);
-    EXPECT_NEAR(site_works::Distance(pair.towardsP0[0].from, three.F), 62.5, 1e-9);
-    EXPECT_NEAR(site_works::Distance(pair.towardsP2[0].from, pair.towardsP2[0].to),
-                site_works::Distance(pair.towardsP0[0].from, pair.towardsP0[0].to), 1e-9);
+    EXPECT_NEAR(zum::site_works::Distance(pair.towardsP2[0].from, three.F), 62.5, 1e-9);
+    EXPECT_NEAR(zum::site_works::Distance(pair.towardsP0[0].from, three.F), 62.5, 1e-9);
+    EXPECT_NEAR(zum::site_works::Distance(pair.towardsP2[0].from, pair.towardsP2[0].to),
+                zum::site_works::Distance(pair.towardsP0[0].from, pair.towardsP0[0].to), 1e-9);
     // Four: one bar at F, up to the corner K.
     const ObtuseCornerZone four = zoneFor(4.5);
-    const auto single = site_works::InnerFaceBars(four);
+    const auto single = zum::site_works::InnerFaceBars(four);
     ASSERT_EQ(single.towardsP2.size(), 1u);
-    EXPECT_NEAR(site_works::Distance(single.towardsP2[0].from, four.F), 0, 1e-9);
-    EXPECT_NEAR(site_works::Distance(single.towardsP2[0].to, four.K), 0, 1e-9);
+    EXPECT_NEAR(zum::site_works::Distance(single.towardsP2[0].from, four.F), 0, 1e-9);
+    EXPECT_NEAR(zum::site_works::Distance(single.towardsP2[0].to, four.K), 0, 1e-9);
 }
 
 // Every inner-face bar stands perpendicular on the closing line and ends on
@@ -106,7 +106,7 @@ TEST(ObtuseCornerGeometry, InnerFaceBarsEndOnTheCoverLines) {
     for (double skew : {20.0, 30.0, 45.0, 70.0}) {
         SCOPED_TRACE(skew);
         const ObtuseCornerZone z(0.05, 10, 100, skew, 3000, 35, 125);
-        const auto layout = site_works::InnerFaceBars(z);
+        const auto layout = zum::site_works::InnerFaceBars(z);
         EXPECT_GE(layout.towardsP2.size(), 5u);
         for (const auto& bar : layout.towardsP2) {
             EXPECT_NEAR(FromLine(bar.from, z.P0, z.P2), 0, 1e-9);

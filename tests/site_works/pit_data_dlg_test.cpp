@@ -20,7 +20,7 @@ namespace {
 
 // The sample frame: one span, B 12 m, L 9 m, H 7 m, slabs 0.8 and 0.9 m,
 // side walls 0.8 m.
-const site_works::BoxFrame kSampleBox{12, 9, 7, 0.8, 0.9, 0.8, 0};
+const zum::site_works::BoxFrame kSampleBox{12, 9, 7, 0.8, 0.9, 0.8, 0};
 
 std::string Shown(double value) { return platform::StrFormat("%.15g", value); }
 
@@ -100,8 +100,8 @@ TEST_F(PitDataDlgTest, ListWithoutChoiceShowsTheFirstEntry) {
     Run(dlg, "expect-sel 1084 0\nexpect-sel 1087 1\nok\n");
     EXPECT_EQ(dlg.Record().t1, 0);
     EXPECT_EQ(dlg.Record().t2, 1);
-    EXPECT_EQ(site_works::PitSheetDesignFrom(GeneralDrawingData(), dlg.Record()).t1,
-              site_works::PitSheetDesignFrom(GeneralDrawingData(), kj).t1);
+    EXPECT_EQ(zum::site_works::PitSheetDesignFrom(GeneralDrawingData(), dlg.Record()).t1,
+              zum::site_works::PitSheetDesignFrom(GeneralDrawingData(), kj).t1);
 }
 
 // Leaving the rail height estimates the force from the structure data and
@@ -109,19 +109,19 @@ TEST_F(PitDataDlgTest, ListWithoutChoiceShowsTheFirstEntry) {
 // stays and the engineer is told.
 TEST_F(PitDataDlgTest, RailHeightEstimatesTheForce) {
     CPitDataDlg dlg;
-    Run(dlg, "set 1172 1.2\nleave\nmessage " + ScriptText(site_works::kNoGeneralDrawingData) +
+    Run(dlg, "set 1172 1.2\nleave\nmessage " + ScriptText(zum::site_works::kNoGeneralDrawingData) +
                  "\nexpect 1082 2000\ncancel\n");
 }
 
 TEST_F(PitDataDlgTest, RailHeightWithGeneralDrawing) {
     WriteGeneralDrawing(400, 700);
-    const double force = site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.7);
+    const double force = zum::site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.7);
     CPitDataDlg dlg;
     Run(dlg, "set 1172 1.2\nleave\nexpect 1082 " + Shown(force) + "\nok\n");
     EXPECT_DOUBLE_EQ(dlg.f, force);
     // The thicker end counts, whichever it is.
     WriteGeneralDrawing(800, 500);
-    EXPECT_DOUBLE_EQ(dlg.EstimateJackingForce(0.8), site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.8));
+    EXPECT_DOUBLE_EQ(dlg.EstimateJackingForce(0.8), zum::site_works::EstimateJackingForce(kSampleBox, 1, 1.2, 0.8));
 }
 
 // Without material data there is no summary to estimate from.

@@ -6,9 +6,9 @@
 
 #include "site_works/pit_estimates.h"
 
-using site_works::BackPileInput;
-using site_works::BackPileResult;
-using site_works::BoxFrame;
+using zum::site_works::BackPileInput;
+using zum::site_works::BackPileResult;
+using zum::site_works::BoxFrame;
 
 namespace {
 
@@ -26,10 +26,10 @@ TEST(PitEstimates, JackingForceBySpanCount) {
         SCOPED_TRACE(c.spans);
         const double V = 10 * (6.1 * c.walls + 1.3 * 8);
         const double expected = 1.2 * (2073.6 + 0.8 * (25 * V + 2 * 1440) + 3300);
-        EXPECT_NEAR(site_works::EstimateJackingForce(box, c.spans, 1.0, 0.5), expected, 1e-9);
+        EXPECT_NEAR(zum::site_works::EstimateJackingForce(box, c.spans, 1.0, 0.5), expected, 1e-9);
     }
-    EXPECT_NEAR(site_works::EstimateJackingForce(box, 1, 1.0, 0.5), 13465.92, 1e-9);
-    EXPECT_NEAR(site_works::EstimateJackingForce(box, 3, 1.0, 0.5), 14929.92, 1e-9);
+    EXPECT_NEAR(zum::site_works::EstimateJackingForce(box, 1, 1.0, 0.5), 13465.92, 1e-9);
+    EXPECT_NEAR(zum::site_works::EstimateJackingForce(box, 3, 1.0, 0.5), 14929.92, 1e-9);
 }
 
 // With the defaults of dialog 143 the spacing is tried from 1.0 m down.
@@ -42,7 +42,7 @@ TEST(PitEstimates, BackPiles) {
         SCOPED_TRACE(c.P);
         BackPileInput in;
         in.P = c.P;
-        const BackPileResult r = site_works::DesignBackPile(in);
+        const BackPileResult r = zum::site_works::DesignBackPile(in);
         EXPECT_TRUE(r.accepted);
         EXPECT_NEAR(r.y1, c.y1, 0.005);
         EXPECT_NEAR(r.y2, c.y2, 0.005);
@@ -58,7 +58,7 @@ TEST(PitEstimates, EmbeddedDepthBeyondThePit) {
     in.P = 1000;
     in.h = 5;
     const double Kp = std::pow(std::tan((45 + 11) * 3.1415926 / 180), 2);
-    const BackPileResult r = site_works::DesignBackPile(in);
+    const BackPileResult r = zum::site_works::DesignBackPile(in);
     EXPECT_NEAR(r.y1, std::sqrt(2 * 1000 / (Kp * 17)), 1e-9);
     EXPECT_GT(r.y1, in.h);
 }
@@ -69,7 +69,7 @@ TEST(PitEstimates, NoSpacingPasses) {
     BackPileInput in;
     in.sigma = 1;
     in.b = 0.52;
-    const BackPileResult r = site_works::DesignBackPile(in);
+    const BackPileResult r = zum::site_works::DesignBackPile(in);
     EXPECT_FALSE(r.accepted);
     EXPECT_LT(r.spacing, in.b);
     EXPECT_NEAR(r.spacing, 0.50, 1e-9);

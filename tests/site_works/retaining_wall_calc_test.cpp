@@ -8,8 +8,8 @@
 #include "site_works/earth_pressure.h"
 #include "site_works/retaining_wall_calc.h"
 
-using site_works::CRetainingWallCalc;
-using site_works::RetainingWallData;
+using zum::site_works::CRetainingWallCalc;
+using zum::site_works::RetainingWallData;
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(RetainingWallCalc, FirstOpeningStopsAtTheSeventyFifthTrial) {
 
     // The trial before it fails on sliding alone, just under 1.3.
     calc.w1 = 0.25;
-    calc.B = std::tan(21.04 * site_works::kDegToRad) * 4.2 + calc.w1 + calc.w;
+    calc.B = std::tan(21.04 * zum::site_works::kDegToRad) * 4.2 + calc.w1 + calc.w;
     calc.ComputeEarthPressure();
     double Kc = 0, Ko = 0, e = 0, s1 = 0, s2 = 0, sf = 0, sb = 0;
     EXPECT_EQ(calc.CheckSliding(Kc), 0);
@@ -186,10 +186,10 @@ TEST(RetainingWallCalc, EarthPressureCases) {
         CRetainingWallCalc calc(data);
         calc.alpha = -21.04;
         calc.w1 = 0.3;
-        calc.B = std::tan(21.04 * site_works::kDegToRad) * 4.2 + calc.w1 + calc.w;
+        calc.B = std::tan(21.04 * zum::site_works::kDegToRad) * 4.2 + calc.w1 + calc.w;
         calc.ComputeEarthPressure();
 
-        const site_works::CEarthPressure ep;
+        const zum::site_works::CEarthPressure ep;
         const double H = 4.2, b = calc.m * calc.a;
         double t = 0, Ex = 0, Ey = 0, Zx = 0, Zy = 0;
         auto zone = [&] { return calc.ClassifyFailurePlane(t, calc.alpha, H, calc.a, b, calc.K, calc.lo, 0, calc.lo); };
@@ -199,7 +199,7 @@ TEST(RetainingWallCalc, EarthPressureCases) {
         } else if (c.expected == 4) {
             ep.ActivePressure1(0, H, calc.B, calc.a, b, calc.phi, calc.delta, calc.alpha, calc.gamma, t, Ex, Ey, Zx, Zy);
             EXPECT_EQ(zone(), 0);
-            ep.PressureCoefficient(H, calc.B, calc.phi, calc.delta, calc.alpha, site_works::AtanDeg(1 / calc.m),
+            ep.PressureCoefficient(H, calc.B, calc.phi, calc.delta, calc.alpha, zum::site_works::AtanDeg(1 / calc.m),
                                    calc.gamma, Ex, Ey, Zx, Zy);
             EXPECT_NEAR(Zx, H / 3, 1e-12);
         } else {

@@ -15,7 +15,7 @@
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 
-using site_works::RetainingWallData;
+using zum::site_works::RetainingWallData;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
 
 // Every value followed by a comma; line 2 without a line end.
 TEST(RetainingWallData, FileLayout) {
-    EXPECT_EQ(site_works::FormatRetainingWallFile(RetainingWallData()),
+    EXPECT_EQ(zum::site_works::FormatRetainingWallFile(RetainingWallData()),
               "3.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,");
 }
 
@@ -60,7 +60,7 @@ TEST(RetainingWallData, DamagedFiles) {
                          Case{"4.00,1.00,x", 1, 3, 1.5, 1}, Case{"", 1, 3, 1.5, 1}}) {
         SCOPED_TRACE(c.content);
         RetainingWallData data;
-        const DataFileStatus status = site_works::ParseRetainingWallFile(c.content, data);
+        const DataFileStatus status = zum::site_works::ParseRetainingWallFile(c.content, data);
         EXPECT_EQ(status.faultyLine, c.faultyLine);
         EXPECT_EQ(data.hq, c.hq);
         EXPECT_EQ(data.m, c.m);

@@ -36,5 +36,5 @@ TEST_F(SiteWorksCommands, NinthPopup) {
     Run("command 32833\ndialog 209\nset 1022 4\nclose\n");
     EXPECT_EQ(zum::test::ReadBytes(RetainingWallFilePath()).substr(0, 5), "4.00,");
 
-    Run("command 32832\nmessage " + ScriptText(site_works::kNoRebarDesign) + "\n");
+    Run("command 32832\nmessage " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
 }

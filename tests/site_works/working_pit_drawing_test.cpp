@@ -20,7 +20,7 @@
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 
-using site_works::PitSheetDesign;
+using zum::site_works::PitSheetDesign;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct SheetLog {
     int result = 1;
 };
 
-class RecordingSheet : public site_works::PitSheet {
+class RecordingSheet : public zum::site_works::PitSheet {
 public:
     explicit RecordingSheet(SheetLog& log) : m_log(log) { ++m_log.made; }
     void SetDesign(const PitSheetDesign& design) override {
@@ -78,7 +78,7 @@ GeneralDrawingData SampleGeneralDrawing() {
 TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
     const GeneralDrawingData base = SampleGeneralDrawing();
     const PitData pit;
-    const PitSheetDesign d = site_works::PitSheetDesignFrom(base, pit);
+    const PitSheetDesign d = zum::site_works::PitSheetDesignFrom(base, pit);
     EXPECT_DOUBLE_EQ(d.a1, -0.7854156166899682);
     // Within the last digits of the factor 0.01745329277777778.
     EXPECT_NEAR(d.w11, 0.45, 1e-7);
@@ -99,11 +99,11 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
         SCOPED_TRACE(c.a1);
         GeneralDrawingData gt = base;
         gt.a1 = c.a1;
-        const PitSheetDesign s = site_works::PitSheetDesignFrom(gt, pit);
+        const PitSheetDesign s = zum::site_works::PitSheetDesignFrom(gt, pit);
         EXPECT_DOUBLE_EQ(s.a1, c.member);
         EXPECT_DOUBLE_EQ(s.w11, c.w11);
     }
-    EXPECT_NEAR(site_works::PitSheetDesignFrom([&] { auto g = base; g.a1 = 89; return g; }(), pit).w11, 0.00785, 1e-5);
+    EXPECT_NEAR(zum::site_works::PitSheetDesignFrom([&] { auto g = base; g.a1 = 89; return g; }(), pit).w11, 0.00785, 1e-5);
 
     struct CodeCase {
         int n1, f2, t1, t2;      // in the files
@@ -118,7 +118,7 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
         PitData kj;
         kj.t1 = c.t1;
         kj.t2 = c.t2;
-        const PitSheetDesign s = site_works::PitSheetDesignFrom(gt, kj);
+        const PitSheetDesign s = zum::site_works::PitSheetDesignFrom(gt, kj);
         EXPECT_EQ(s.n1, c.n1Member);
         EXPECT_EQ(s.f2, c.f2Member);
         EXPECT_EQ(s.t1, c.t1Member);
@@ -133,7 +133,7 @@ protected:
     void Run(const std::string& script) {
         platform::HeadlessHost host;
         ASSERT_TRUE(host.Script(script)) << host.Error();
-        site_works::DrawWorkingPit([this] { return std::make_unique<RecordingSheet>(log); });
+        zum::site_works::DrawWorkingPit([this] { return std::make_unique<RecordingSheet>(log); });
         EXPECT_TRUE(host.Finished()) << host.Error();
         transcript = host.Transcript();
     }
@@ -196,10 +196,10 @@ TEST_F(WorkingPitCommand, HeldDrawingIsNotWritten) {
 
 TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
     platform::RemoveFile(SiteWorksFilePath("zum.GT"));
-    Run("message " + ScriptText(site_works::kNoGeneralDrawingData) + "\n");
+    Run("message " + ScriptText(zum::site_works::kNoGeneralDrawingData) + "\n");
 
     platform::WriteTextFile(SiteWorksFilePath("zum.GT"), "1,1,90.0\n");
-    Run("message " + platform::ScriptQuote(site_works::UnreadableFileMessage(SiteWorksFilePath("zum.GT"))) + "\n");
+    Run("message " + platform::ScriptQuote(zum::site_works::UnreadableFileMessage(SiteWorksFilePath("zum.GT"))) + "\n");
 
     GeneralDrawingData square = SampleGeneralDrawing();
     square.a1 = 0;
@@ -271,8 +271,8 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     gt.d8 = 350;
     gt.d9 = 500;
     gt.f2 = 1;
-    const PitSheetDesign d = site_works::PitSheetDesignFrom(gt, kj);
-    site_works::DrawGrpSheet<ShapeOfDrawGrp> sheet;
+    const PitSheetDesign d = zum::site_works::PitSheetDesignFrom(gt, kj);
+    zum::site_works::DrawGrpSheet<ShapeOfDrawGrp> sheet;
     sheet.SetDesign(d);
     sheet.SetOrgXY(100, 100);
     sheet.SetScale2(50);
