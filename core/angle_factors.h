@@ -21,11 +21,20 @@ constexpr double kRadPerDegreePi7 = 0.01745329277777778;
 constexpr double kRadPerDegreePi5 = 0.01745327777777778;
 // ... with pi taken as 3.14.
 constexpr double kRadPerDegreePi2 = 0.017444444444444446;
+// ... with pi taken as 3.1415926535: the earth pressure on the retaining
+// walls of the working pit.
+constexpr double kRadPerDegreePi10 = 0.017453292519444445;
+// ... with pi taken as 3.1415926: the back pile of the working pit.
+constexpr double kRadPerDegreePi8 = 3.1415926 / 180;
 
 // Degrees per radian, 180 / pi, with pi taken as 3.1416; and that factor
 // cut at eight places.
 constexpr double kDegreePerRadPi4 = 57.29564553093965;
 constexpr double kDegreePerRadPi4Short = 57.29564553;
+// Degrees per radian as the earth pressure on the retaining walls takes it:
+// 180 / 3.141592635 to fifteen digits. Its pi has two digits swapped, so it
+// is not the inverse of kRadPerDegreePi10; kept for the same results.
+constexpr double kDegreePerRadEarth = 57.2957798521195;
 
 // A right angle in radians with pi taken as 3.1416: also the length of a
 // quarter arc per unit of radius.

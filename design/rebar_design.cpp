@@ -24,6 +24,22 @@ int DistributionDiameterForSkew(double deviation) {
     return 25;
 }
 
+// Depth of the main-bar layer below a slab face as the design takes it:
+// the cover, the distribution bar outside the main bars with 1 mm play
+// (3 mm beside a bar thicker than 12 mm) and half the main bar in whole
+// millimetres (25 mm gives 12); with the distribution bars inside (bar
+// placement "N") the cover, exactly half the main bar and 1 mm.
+// The drawings work out the same distances with BarAxesOf, but none of
+// their rounding modes is this one (they halve the bar exactly when the
+// distribution bar lies outside, and add in another order), so the design
+// keeps its own mode and its results stay as they were.
+double MainLayerDepth(int distDia, int mainDia, double cover, bool distInside) {
+    if (distInside) return 0.5 * mainDia + cover + 1;
+    double y = distDia + cover + mainDia / 2 + 3;
+    if (distDia < 12.1) y -= 2;
+    return y;
+}
+
 }  // namespace
 
 RebarDesign::RebarDesign() : m_spanCount(g_spanCount) {}
@@ -96,13 +112,9 @@ void RebarDesign::ComputeBarGeometry() {
         q2 = middle - 0.5 * s.A2;
         q3 = edge - (s.B3 + s.A3);
         q4 = middle - 0.5 * (s.B3 + s.A3);
-        // Depth of the main-bar layer below each face: cover, the
-        // distribution bar outside it and half the main bar.
-        y1 = m_diaDistOuter + s.HC + m_diaMain / 2 + 3;
-        if (m_diaDistOuter < 12.1) y1 -= 2;
-        y2 = m_diaDistInner + s.HC + m_diaMain / 2 + 3;
-        if (m_diaDistInner < 12.1) y2 -= 2;
-        if (s.placementCode == "N") y1 = y2 = 0.5 * m_diaMain + s.HC + 1;
+        const bool distInside = s.placementCode == "N";
+        y1 = MainLayerDepth(m_diaDistOuter, m_diaMain, s.HC, distInside);
+        y2 = MainLayerDepth(m_diaDistInner, m_diaMain, s.HC, distInside);
     }
     if (m_recalcAuxAreas) ComputeAuxBarAreas();
     m_recalcAuxAreas = 0;

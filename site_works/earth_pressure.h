@@ -21,12 +21,13 @@
 //
 // With flag 0 the first three cases find the critical plane and return its
 // tangent in tanTheta; with any other flag they take the tanTheta given.
+#include "core/angle_factors.h"
 
 namespace zum::site_works {
 
 // Degrees and radians by the factors the design has always used.
-constexpr double kDegToRad = 0.017453292519444445;
-constexpr double kRadToDeg = 57.2957798521195;
+constexpr double kDegToRad = zum::core::kRadPerDegreePi10;
+constexpr double kRadToDeg = zum::core::kDegreePerRadEarth;
 
 double TanDeg(double degrees);
 double AtanDeg(double x);

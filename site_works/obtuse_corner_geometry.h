@@ -10,12 +10,13 @@
 // through the origin.
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "site_works/sheet_point.h"
 
 namespace zum::site_works {
 
 // Degrees to radians with pi taken as 3.1415927, as the sheet always has.
-constexpr double kSheetDegToRad = 0.01745329277777778;
+constexpr double kSheetDegToRad = zum::core::kRadPerDegreePi7;
 
 // The zone length of a span: one third of the span, at least 2000 mm and at
 // most the skew width; the skew width itself when that is below 2000 mm.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
+
 namespace zum::site_works {
 
 double EstimateJackingForce(const BoxFrame& box, int spanCount, double h1, double a) {
@@ -20,7 +22,7 @@ double EstimateJackingForce(const BoxFrame& box, int spanCount, double h1, doubl
 }
 
 BackPileResult DesignBackPile(const BackPileInput& in) {
-    const double toRad = 3.1415926 / 180;
+    const double toRad = zum::core::kRadPerDegreePi8;
     const double Ka = std::pow(std::tan((45 - in.phi / 2) * toRad), 2);
     const double Kp = std::pow(std::tan((45 + in.phi / 2) * toRad), 2);
     BackPileResult r;

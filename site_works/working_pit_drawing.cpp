@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -15,6 +16,9 @@ namespace zum::site_works {
 const char* const kNoGeneralDrawingData = "无概图数据！请先编辑概图数据...'.GT'";
 
 namespace {
+using zum::core::kRadPerDegree;
+using zum::core::kRadPerDegreePi7;
+
 const char* const kZeroCrossingAngle = "概图数据的桥交角为0，无法生成工作坑图！";
 }  // namespace
 
@@ -27,7 +31,7 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     PitSheetDesign d;
     // A skew of 0 would put the library's sines to 0: the angle is kept off
     // it by a thousandth of a degree.
-    d.a1 = (gt.a1 - 0.001) * 0.017453292519943295;
+    d.a1 = (gt.a1 - 0.001) * kRadPerDegree;
     d.h1 = gt.h1 * mm;
     d.h2 = gt.h2 * mm;
     d.h3 = gt.h3 * mm;
@@ -51,7 +55,7 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     d.d9 = gt.d9 * mm;
     d.f2 = gt.f2 == 1 ? -1 : 1;
     const double skew = std::fabs(gt.a1);
-    d.w11 = skew > 89 ? 0 : d.d4 / std::tan(skew * 0.01745329277777778);
+    d.w11 = skew > 89 ? 0 : d.d4 / std::tan(skew * kRadPerDegreePi7);
     d.w12 = gt.w12 * mm;
     // List positions of dialog 138 to the library's codes.
     d.t1 = kj.t1 == 1 ? 1 : 2;

@@ -9,14 +9,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
-constexpr double kDegree = 0.017453333333333335;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::kRadPerDegreePi4;
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.
 constexpr double kIncline = 1.4144271570014144;
 
@@ -116,7 +117,7 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     m_midClearSpan = L2 - (H3 + H2) / 2;
     m_bossExtent = A3 + B3;
     const double edge = m_edgeClearSpan, mid = m_midClearSpan;
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi4;
     const double sinAf = std::sin(m_AF);
     v.sinAf = sinAf;
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
-constexpr double kDegree = 0.017453333333333335;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::kRadPerDegreePi4;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ void CRebarDrawing::CalcBars1() {
     const int n = CountOf((perMetre ? 1000 : B) * 0.008);
     const int h = CountOf(n * 0.5);
     const int r = n % 2;
-    const double af = m_AF * kDegree;
+    const double af = m_AF * kRadPerDegreePi4;
     const double theta = std::atan(HaunchSlope(A1, B1));
     const double sinAf = std::sin(af);
     // The slab spacing measured along the skew.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
-constexpr double kDegree = 0.017453333333333335;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::kRadPerDegreePi4;
 // x / 0.707: the slope length of a 45-degree crank over its rise.
 constexpr double kOverCos45 = 1.4144271570014144;
 
@@ -162,7 +163,7 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     v.boss = A3 + B3;
     v.edgeQuarter = (Le - 2 * v.boss) / 2;
     v.middleQuarter = (Lm - 2 * v.boss) / 4;
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi4;
     const double sinT = std::sin(m_AF);
     v.sinSkew = sinT;
     // One bar rack per 125 mm; the racks repeat in cycles of four.

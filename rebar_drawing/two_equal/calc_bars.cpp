@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
-constexpr double kDegree = 0.017453333333333335;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::kRadPerDegreePi4;
 // sqrt(2) as the bent bars' inclines were always measured.
 constexpr double kIncline = 1.4144271570014144;
 
@@ -42,7 +43,7 @@ void CRebarDrawing::CalcBars2() {
     const int n = CountOf(W * 0.008);
     const int h = CountOf(n * 0.5);
     const int r = n % 2;
-    const double af = m_AF * kDegree;
+    const double af = m_AF * kRadPerDegreePi4;
     m_AF = af;
     const double sinAf = std::sin(af);
     const double theta = std::atan(HaunchSlope(A1, B1));

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-// Radians of a skew in degrees; pi taken as 3.1416, as the drawings always had it.
-constexpr double kDegree = 0.017453333333333335;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::kRadPerDegreePi4;
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
 
@@ -145,7 +146,7 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     m_rightClearSpan = Lc2;
     v.leftSpan = Lc1;
     v.rightSpan = Lc2;
-    m_AF *= kDegree;
+    m_AF *= kRadPerDegreePi4;
     const double sinT = std::sin(m_AF);
     v.sinSkew = sinT;
     v.leftSlope = HaunchSlope2U(A1, B1);
