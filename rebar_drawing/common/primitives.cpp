@@ -145,15 +145,7 @@ void CRebarDrawing::WriteCircle(double x, double y, double r, const char* layer,
 
 void CRebarDrawing::WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
                                   const char* layer, int colour) {
-    int n = 0;
-    for (const auto& p : points) {
-        if (n == static_cast<int>(m_xs.size())) break;
-        m_xs[n] = p.first;
-        m_ys[n] = p.second;
-        ++n;
-    }
-    if (Finite(m_xs.data(), n) && Finite(m_ys.data(), n))
-        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
+    WritePolyline(std::vector<std::pair<double, double>>(points), flag, width, layer, colour);
 }
 
 void CRebarDrawing::WritePolyline(const std::vector<std::pair<double, double>>& points, int flag, double width,
