@@ -8,9 +8,9 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::kDegreePerRadPi4;
 
@@ -74,13 +74,12 @@ void CRebarDrawing::DrawNotes4() {
     }
 
     // The widest line keeps 2 units inside the sheet's inner border (the
-    // place under a short table would reach past it): half the height per
-    // GBK byte, times the width factor 0.8.
+    // place under a short table would reach past it).
     double widest = 0;
     for (const Note& note : notes)
         for (size_t k = 0; k < note.lines.size(); ++k)
             widest = std::max(widest, (k > 0 ? note.indent * u : 0) +
-                                          platform::GbkByteLength(note.lines[k]) * 0.5 * 3.8 * u * 0.8);
+                                          TextRun(note.lines[k], 3.8 * u));
     const double border = 670 * u + (m_L + m_L2) / 2;
     if (m_anchorX + widest > border - 2 * u) m_anchorX = border - 2 * u - widest;
     const double X = m_anchorX, Y = m_anchorY;

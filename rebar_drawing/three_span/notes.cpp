@@ -10,9 +10,9 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/notes_place.h"
 
 using zum::core::kDegreePerRadPi4;
@@ -38,11 +38,8 @@ struct Box {
     }
 };
 
-// The box of a left-aligned text of height h: half the height per byte of
-// its GBK form, times the width factor 0.8 the texts are written with.
-Box TextBox(double x, double y, double h, const std::string& text) {
-    return {x, y, x + platform::GbkByteLength(text) * 0.5 * h * 0.8, y + h};
-}
+// The box of a left-aligned text of height h.
+Box TextBox(double x, double y, double h, const std::string& text) { return {x, y, x + TextRun(text, h), y + h}; }
 
 std::vector<NoteLine> Lines(const CRebarDrawing& d) {
     // The racks over the whole width, whatever the quantity mode; the skew

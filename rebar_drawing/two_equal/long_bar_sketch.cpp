@@ -15,9 +15,9 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
 
 using zum::core::kHalfTurnPi4;
@@ -258,20 +258,18 @@ void CRebarDrawing::DrawLongBarSketch2() {
     }
     if (innerLong == 0) {
         // One sentence in three texts on the note's line, each after the
-        // room the one before takes: a byte is about half the text height,
-        // times the width factor 0.8 the texts are written with. A piece
-        // that would run past the sheet's inner border goes on the next line.
+        // room the one before takes. A piece that would run past the sheet's
+        // inner border goes on the next line.
         const double y = ny - 21;
         number(4, y);
         const std::string first = "顶板底面及底板顶面无长钢筋(N25)，";
         const std::string second = "在<框架结构配筋图>的钢筋数量表中，";
         const std::string third = "N25钢筋的单根长度以N25-4的长度代表。";
-        auto room = [](const std::string& t, double height) { return platform::GbkByteLength(t) * height * 0.5 * 0.8; };
         const double border = 594 - 10;
-        double x2 = nx + 7 + room(first, 5), y2 = y;
-        if (x2 + room(second, 5) > border) x2 = nx + 7, y2 -= 7;
-        double x3 = x2 + room(second, 5), y3 = y2;
-        if (x3 + room(third, 4) > border) x3 = nx + 7, y3 -= 7;
+        double x2 = nx + 7 + TextRun(first, 5), y2 = y;
+        if (x2 + TextRun(second, 5) > border) x2 = nx + 7, y2 -= 7;
+        double x3 = x2 + TextRun(second, 5), y3 = y2;
+        if (x3 + TextRun(third, 4) > border) x3 = nx + 7, y3 -= 7;
         text(nx + 7, y, 5, first);
         text(x2, y2, 5, second);
         text(x3, y3 + 0.5, 4, third);

@@ -392,18 +392,22 @@ def main():
         print("no example left a project")
         return 1
     cases = named_cases(projects) + sampled_cases(projects, args.sample, args.seed, args.repeats)
-    failures = 0
+    failures = ran = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = pool.map(lambda nc: run_case(zum, work / "cases", nc[0], nc[1]), enumerate(cases))
         for case, problems in zip(cases, results):
             if problems is None:
                 continue
+            ran += 1
             if problems:
                 failures += 1
                 print("FAIL", case.name)
                 for p in problems:
                     print("   ", p)
-    print("%d cases, %d failed" % (len(cases), failures))
+    print("%d cases, %d run, %d failed" % (len(cases), ran, failures))
+    if ran == 0:
+        print("no case found the file it damages: the sweep checked nothing")
+        return 1
     return 1 if failures else 0
 
 

@@ -26,6 +26,7 @@ Usage: /usr/bin/python3 check_rebar_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
 """
 import math
+import os
 import pathlib
 import re
 import sys
@@ -303,6 +304,10 @@ def check(path, expected):
     problems += non_finite(tags)[:5]
     problems += quantity_table(entities) or []
     problems += title_block_overlap(entities)
+    # A structure sheet ("?pjt") always carries its notes: a sheet whose notes the check
+    # cannot find is a fault of the sheet or of the check, never a pass.
+    if os.path.basename(str(path)).endswith("pjt.dxf") and not notes_block(entities):
+        problems.append("no notes block (heading \"说明\" or \"附注\") found")
     problems += notes_overlap(entities)[:5]
 
     if "layers" in expected:

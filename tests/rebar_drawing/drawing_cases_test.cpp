@@ -223,6 +223,7 @@ TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
             Design().Write(spans);
             fresh = Draw(50);
         }
+        ASSERT_GT(fresh, 0);
         TempProject project(spans);
         project.WriteBeside(".pjs", skewText);
         Design().Write(spans);
