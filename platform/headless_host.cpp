@@ -442,7 +442,7 @@ void HeadlessHost::RunSheetLoop(PropertySheet& sheet) {
 int HeadlessHost::MessageBox(const std::string& text, unsigned style) {
     Log("message: " + text);
     const unsigned buttons = style & 0xF;
-    const int fallback = buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
+    const int fallback = DefaultMessageBoxAnswer(style);
     if (Failed()) return fallback;
     const ScriptStep* step = Peek();
     if (!step || step->verb != "message" || (m_lenient && (step->args.empty() || !Matches(step->args[0], text)))) {

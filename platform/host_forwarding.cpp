@@ -6,9 +6,9 @@
 namespace platform {
 namespace {
 
-// Without a user interface: every box is answered as if the engineer said
-// No to a question and OK to anything else; nothing is opened.
-int UnansweredMessageBox(const std::string&, unsigned style) { return (style & 0xF) == MB_YESNO ? IDNO : IDOK; }
+// Without a user interface every box gets its default answer; nothing is
+// opened.
+int UnansweredMessageBox(const std::string&, unsigned style) { return DefaultMessageBoxAnswer(style); }
 bool NoShellOpen(const std::string&) { return false; }
 
 HostForwarding g_forwarding = {UnansweredMessageBox, NoShellOpen};

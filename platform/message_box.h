@@ -20,6 +20,13 @@ enum DialogResult : int {
     IDNO = 7,
 };
 
+// The answer a box gets when nobody answers it: No to a question (with or
+// without Cancel), OK to anything else.
+inline int DefaultMessageBoxAnswer(unsigned style) {
+    const unsigned buttons = style & 0xF;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? IDNO : IDOK;
+}
+
 // Shows text (UTF-8) and returns IDOK, IDYES or IDNO.
 int AfxMessageBox(const std::string& text, unsigned style = MB_OK);
 

@@ -14,6 +14,7 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kHalfTurnPi4;
@@ -22,7 +23,6 @@ using zum::core::kRadPerDegreePi4;
 namespace {
 
 using platform::StrFormat;
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 
 struct At {
     double x, y;

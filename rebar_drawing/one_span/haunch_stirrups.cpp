@@ -9,11 +9,11 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 using platform::StrFormat;
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups1() {

@@ -13,6 +13,7 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
@@ -23,7 +24,6 @@ namespace {
 
 using platform::StrFormat;
 
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 double Trunc(double x) { return CountOf(x); }
 
 // Total length of the k short bars of one corner: L1 + s, L1 + 2s, ...

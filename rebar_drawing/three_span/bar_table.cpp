@@ -79,8 +79,7 @@ void CRebarDrawing::DrawBarTable3() {
     m_anchorY = Y;
     const double W = (220 + 4 * (w1 + w2)) * s;
     const int nd = m_diameterListCount;
-    const int na = m_auxLineCount;
-    const double B = Y - (275 + 9 * (nd + na + 1)) * s;   // the frame's lower edge
+    const double B = Y - ThreeSpanTableHeight(*this) * s;   // the frame's lower edge
     const double Bs = B + 9 * (nd + 2) * s;               // top of the summary block
     auto text = [&](double x, double y, double height, const std::string& t) {
         m_textHeight = height * s;

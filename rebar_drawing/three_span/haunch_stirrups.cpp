@@ -11,13 +11,13 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRadPerDegreePi7;
 
 namespace {
 using platform::StrFormat;
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups3() {

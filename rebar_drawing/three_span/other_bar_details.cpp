@@ -11,6 +11,7 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
@@ -20,7 +21,6 @@ using zum::core::kRightAnglePi4;
 
 namespace {
 using platform::StrFormat;
-std::string Num(double v) { return StrFormat("%.0lf", v); }
 // Degrees of an angle in radians (180 / 3.1416).
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
@@ -26,10 +27,6 @@ using zum::core::kRadPerDegreePi4;
 namespace {
 
 using platform::StrFormat;
-
-std::string Num(double v) { return StrFormat("%.0lf", v); }
-
-// Radians of a skew in degrees, with pi taken as 3.1416.
 
 // Total length of the k short bars of one corner: L1 + s, L1 + 2s, ...
 double ShortBars(double k, double L1, double s) {

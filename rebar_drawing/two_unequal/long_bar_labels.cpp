@@ -8,7 +8,6 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
-#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 
 namespace {

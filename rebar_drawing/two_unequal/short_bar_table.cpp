@@ -7,7 +7,6 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
-#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 
 namespace {

@@ -16,6 +16,8 @@ TEST(PlatformBase, AnswersMessageBoxesWithoutAUserInterface) {
     EXPECT_EQ(AfxMessageBox("图形已生成，是否以AutoCAD方式打开查看", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(AfxMessageBox("需要首先进行有限元计算！"), IDOK);
     EXPECT_EQ(AfxMessageBox("提示", MB_ICONINFORMATION), IDOK);
+    // A save prompt answers No, never an OK it does not offer.
+    EXPECT_EQ(AfxMessageBox("保存修改吗？", MB_YESNOCANCEL), IDNO);
     EXPECT_FALSE(ShellOpen("/p/1pjt.dxf"));
 }
 
