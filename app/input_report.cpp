@@ -48,7 +48,6 @@ bool StructureLineWritten(int i) {
 
 }  // namespace
 
-std::string InputReportPath() { return InputReportFilePath(); }
 
 std::string WriteInputReport() {
     // The report is composed in UTF-8 and written as GBK; what has been
@@ -57,12 +56,12 @@ std::string WriteInputReport() {
     // A report that cannot be stored is said so: the file on disk is then
     // an earlier report and must not be shown as this one.
     auto finish = [&text](const char* message) {
-        TextFile report(InputReportPath(), TextFile::Mode::Write);
+        TextFile report(InputReportFilePath(), TextFile::Mode::Write);
         const bool written = report.IsOpen() && std::fputs(platform::Utf8ToGbk(text).c_str(), report) >= 0;
         const bool stored = report.Close() && written;
         // A missing data file is the message to show; that report is not shown either way.
         if (message) return std::string(message);
-        if (!stored) return StrFormat(kReportNotWritten, platform::NativePath(InputReportPath()).c_str());
+        if (!stored) return StrFormat(kReportNotWritten, platform::NativePath(InputReportFilePath()).c_str());
         return std::string();
     };
 

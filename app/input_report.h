@@ -13,5 +13,3 @@ std::string WriteInputReport();
 // "无法写入报告文件：\n%s" with the report's path.
 extern const char* const kReportNotWritten;
 
-// Path of the report.
-std::string InputReportPath();

@@ -236,7 +236,7 @@ void CZumDoc::OnInputReport() {
         platform::AfxMessageBox(message);
         return;
     }
-    platform::Host().OpenWithDesktop(platform::NativePath(InputReportPath()));
+    platform::Host().OpenWithDesktop(platform::NativePath(InputReportFilePath()));
 }
 
 void CZumDoc::OnResultReport() {

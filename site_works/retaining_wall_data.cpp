@@ -13,8 +13,6 @@ namespace zum::site_works {
 
 double LoadStripWidth(int loIndex) { return 3.6 - 0.1 * loIndex; }
 
-std::string RetainingWallFilePath() { return ::RetainingWallFilePath(); }
-
 std::string FormatRetainingWallFile(const RetainingWallData& d) {
     return platform::StrFormat(
         "%.2lf,%.2lf,%.2lf,%d,%d,%.2lf,\n%.2lf,%.2lf,%.2lf,%.2lf,%.2lf,%.2lf,%.2lf,%.2lf,", d.hq, d.hz, d.gamma,

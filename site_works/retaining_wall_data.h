@@ -38,7 +38,6 @@ constexpr int kFoundationCount = 2;
 // Width of the load strip of a load-width index (3.6 m for 0 ... 3.0 m for 6).
 double LoadStripWidth(int loIndex);
 
-std::string RetainingWallFilePath();
 std::string FormatRetainingWallFile(const RetainingWallData& data);
 // Reads the two lines into data. A line that does not parse, or holds an
 // index outside its list, is reported by the status; data keeps what it

@@ -27,7 +27,6 @@ constexpr int kWallEdit = 1061;
 constexpr int kEdgeSpanEdit = 1137;
 constexpr int kMiddleSpanEdit = 1062;
 
-std::string DivisionFilePath() { return MeshDivisionFilePath(); }
 }  // namespace
 
 CMeshDivisionDlg::CMeshDivisionDlg() : Dialog(194) {}
@@ -45,9 +44,9 @@ bool CMeshDivisionDlg::OnInitDialog() {
     // the file as it is, so that nothing the engineer did not confirm
     // replaces it.
     MeshDivisions stored{m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions};
-    const DataFileStatus status = ReadMeshDivisionFile(DivisionFilePath(), stored);
+    const DataFileStatus status = ReadMeshDivisionFile(MeshDivisionFilePath(), stored);
     m_readFailed = status.found && !status.Usable();
-    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(DivisionFilePath(), status.faultyLine));
+    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(MeshDivisionFilePath(), status.faultyLine));
     m_widthDivisions = stored.width;
     m_wallDivisions = stored.wall;
     m_edgeSpanDivisions = stored.edgeSpan;
@@ -116,7 +115,7 @@ int CMeshDivisionDlg::ValidateAndSave() {
         return 0;
     }
     platform::TextFile file;
-    bool written = file.Open(DivisionFilePath(), platform::TextFile::Mode::Write);
+    bool written = file.Open(MeshDivisionFilePath(), platform::TextFile::Mode::Write);
     if (written) {
         std::fprintf(file, "%d,%d,%d,%d", m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions,
                      m_middleSpanDivisions);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/project_paths.h"
 #include "platform/message_box.h"
 #include "site_works/retaining_wall_calc.h"
 
@@ -82,7 +83,7 @@ bool CRetainingWallDlg::OnInitDialog() {
     const DataFileStatus status = zum::site_works::ReadRetainingWallFile(data);
     m_readFailed = status.found && status.faultyLine;
     if (m_readFailed)
-        platform::AfxMessageBox(FaultyLineMessage(zum::site_works::RetainingWallFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(RetainingWallFilePath(), status.faultyLine));
     SetData(data);
     SetCurSel(kFoundation, m_foundationIndex);
     SetCurSel(kLoadWidth, m_loIndex);
@@ -105,7 +106,7 @@ bool CRetainingWallDlg::SaveDataFile() {
         m_readFailed = false;
         return true;
     }
-    platform::AfxMessageBox(WriteFailedMessage(zum::site_works::RetainingWallFilePath()));
+    platform::AfxMessageBox(WriteFailedMessage(RetainingWallFilePath()));
     return false;
 }
 
@@ -123,7 +124,7 @@ void CRetainingWallDlg::OnDesign() {
     if (!SaveDataFile()) return;
     zum::site_works::CRetainingWallCalc calc;
     if (!calc.FileStatus().Usable()) {
-        platform::AfxMessageBox(FaultyLineMessage(zum::site_works::RetainingWallFilePath(),
+        platform::AfxMessageBox(FaultyLineMessage(RetainingWallFilePath(),
                                                   calc.FileStatus().faultyLine ? calc.FileStatus().faultyLine : 1));
         return;
     }

@@ -34,7 +34,7 @@ void WriteProjectData(double railToSlabAxis) {
 
 std::vector<std::string> ReportLines() {
     std::string gbk;
-    platform::ReadTextFile(InputReportPath(), gbk);
+    platform::ReadTextFile(InputReportFilePath(), gbk);
     return platform::SplitLines(platform::GbkToUtf8(gbk));
 }
 
