@@ -285,7 +285,8 @@ void CRebarDesignDlg::OnOK() {
     const std::vector<zum::design::SectionShortfall> shortfalls = zum::design::Shortfalls(*this);
     if (!shortfalls.empty() &&
         platform::AfxMessageBox(platform::StrFormat(kDesignShortAsk, zum::design::ShortfallLines(shortfalls).c_str()),
-                                platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+                                platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
+            platform::IDYES)
         return;
     const auto result = zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount);
     switch (result.status) {
