@@ -301,7 +301,7 @@ void CRebarDesignDlg::OnOK() {
     }
     // The record of what was kept goes with the design: written for a kept
     // shortfall, removed for a sound design.
-    if (!zum::design::WriteShortDesignKept(m_spanCount, shortfalls))
+    if (!zum::design::WriteShortDesignKept(m_spanCount, shortfalls) && !shortfalls.empty())
         platform::AfxMessageBox(platform::StrFormat(
             kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()));
     Dialog::OnOK();

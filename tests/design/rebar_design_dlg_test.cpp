@@ -316,6 +316,23 @@ TEST_F(RebarDesignDlgTest, UnansweredShortfallGoesBack) {
     EXPECT_FALSE(project->Exists("1ddd.txt"));
 }
 
+// A kept shortfall whose record cannot be written is told: the design is
+// written, and the drawing and the check will refuse it as not kept.
+TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
+    zum::design::SectionValues required{};
+    required[SectionIndex('A', 1)] = 2000;
+    Prepare(1, required);
+    project->Block("1short.txt");
+    Script("dialog 136\nset 1076 12\nok\nmessage " +
+           platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk, "A1-1 受力筋 少 643")) +
+           " yes\nmessage " +
+           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt")) + "\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_TRUE(project->Exists("1ddd.txt"));
+}
+
 // Three spans add up to two bars at a time: a mark with one bar stays on
 // offer, with two it is listed as chosen twice; more than two is refused,
 // an add count of 0 changes nothing.
