@@ -133,6 +133,25 @@ TEST_F(OutOfDateResults, EveryKindOfDataChange) {
     EXPECT_TRUE(ReportShown());
 }
 
+// Data changed after the mesh was made, without making it again: mesh
+// divisions stored by Escape, a span set-up. The analysis makes the mesh
+// from the data as they are before it runs, so that its results are those
+// of the data (they were once of the old mesh, and a new analysis could
+// never make them current).
+TEST_F(OutOfDateResults, AnalysisFirstMakesTheMeshOfTheDataAsTheyAre) {
+    Run(kOneSpanProject);
+    Run(kAnalysis);
+    Run("command 32792\ndialog 194\nset 1137 12\nclose\n");
+    Run("command 32815\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
+    Run(kAnalysis);
+    EXPECT_TRUE(ReportShown());
+    // Twelve strips along the span: the top-slab load positions of "DS3"
+    // run over (12 + 2) / 2 node rows for the single line.
+    std::string ds3;
+    platform::ReadTextFile(g_projectBasePath + "/DS3", ds3);
+    EXPECT_EQ(ds3.substr(0, 2), "7\n");
+}
+
 // A project analysed by an earlier program has results but no record of
 // their data: they count as out of date.
 TEST_F(OutOfDateResults, NoRecordCountsAsOutOfDate) {
