@@ -80,7 +80,8 @@ struct StoredFile {
     // The message about the file, empty when it was read or is missing.
     std::string Problem(const char* name) const {
         if (unreadable)
-            return platform::StrFormat(kControlSectionFileUnreadable, (EnterProjectFolder() + name).c_str());
+            return platform::StrFormat(kControlSectionFileUnreadable,
+                                       platform::NativePath(EnterProjectFolder() + name).c_str());
         if (status.found && !status.Usable()) return FaultyLineMessage(EnterProjectFolder() + name, status.faultyLine);
         return {};
     }
