@@ -63,7 +63,7 @@ protected:
 
 }  // namespace
 
-// The case: the concrete modulus is changed after the analysis. The
+// The concrete modulus changed after the analysis and the design: the
 // deflection check once said "边跨挠度检算合格！" from the old mid-span
 // stresses, and the reinforcement drawing drew the old areas. Now both, and
 // every other result command, ask for the analysis; after it the results
