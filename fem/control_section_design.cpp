@@ -42,7 +42,10 @@ const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
 const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
 const char* const kFaceWords[2] = {"上缘", "下缘"};
-const char* const kFaceLabels[2] = {"上缘/墙内侧,", "下缘/墙外侧,"};
+// Face 1 is the upper face of a slab and, in a wall, the face towards the
+// frame's left end: the outer face of the left side wall, whose elements
+// come first in the output pairs (the steel-area sheet's "边墙外侧").
+const char* const kFaceLabels[2] = {"上缘/墙外侧,", "下缘/墙内侧,"};
 
 // A record of "dgrw6" holds this many reals; 21 per element position, the
 // first unused, then ten largest and ten smallest force components.

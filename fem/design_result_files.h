@@ -15,8 +15,8 @@
 // sections per wall kind). Ten lines: top slab faces 1 and 2 (12 slots),
 // bottom slab (8 slots), side wall, middle wall, central wall (3 each).
 struct SectionAreaFile {
-    std::vector<double> face1;   // upper face of a slab, inner side of a wall
-    std::vector<double> face2;   // lower face of a slab, outer side of a wall
+    std::vector<double> face1;   // upper face of a slab, outer side of a wall
+    std::vector<double> face2;   // lower face of a slab, inner side of a wall
 
     std::string Text(int topCount, int bottomCount, int spanCount) const;
 };
