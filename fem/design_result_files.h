@@ -46,8 +46,9 @@ private:
 };
 
 // Base path + ".cbs": the largest lower-face main-bar steel stress (MPa) of
-// the mid-span section of the edge span and of the middle span, on one
-// line without a line end; 0 for a span the frame does not have.
+// the mid-span section of the edge span and of the middle span (of two
+// unequal spans: of the left and of the right span), on one line without a
+// line end; 0 for a span the frame does not have.
 struct MidspanSteelStressFile {
     double edgeSpan_MPa = 0.0;
     double middleSpan_MPa = 0.0;
