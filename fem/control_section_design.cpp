@@ -502,6 +502,9 @@ int CFemModel::DesignControlSections() {
     const int rightSpanFirst = topControlCount + bottomControlCount + 1;
     const bool rightSpan = g_spanCount == 2 && g_unequalSpans == 1 && count >= rightSpanFirst + 1;
     auto isRightSpan = [&](int i) { return rightSpan && (i == rightSpanFirst || i == rightSpanFirst + 1); };
+    if (rightSpan)
+        report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",
+                                       rightSpanFirst, rightSpanFirst + 1));
     std::vector<SectionExtremes> sections(count + 1);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);

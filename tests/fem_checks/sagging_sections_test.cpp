@@ -133,3 +133,40 @@ TEST_P(SaggingSections, EverySpanIsDesignedWhereItSagsMost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, SaggingSections, testing::Values("4,5,10,10", "4,5,9,11", "4,6,12,8"));
+
+// A frame of two unequal spans and its mirror image need the same steel at
+// mid-span (top slab B4, bottom slab C3), and each span's mid-span stress
+// reaches ".cbs", whichever side the longer span stands. Once the frame with the longer span on the right
+// got the shorter span's mid-span steel.
+TEST(SaggingSections, MirroredUnequalSpansNeedTheSameMidSpanSteel) {
+    struct Result {
+        double topLower4, bottomUpper3, left, right;
+    };
+    auto analyse = [](int left_mm, int right_mm) {
+        SampleProject sample;
+        sample.structure = UnequalSpans(left_mm, right_mm);
+        AnalysedProject p(2, sample, "", true);
+        EXPECT_TRUE(p.completed) << p.host.Error();
+        const std::vector<double> areas = p.Areas(".abs");
+        EXPECT_EQ(areas.size(), 58u);
+        std::string stresses;
+        EXPECT_TRUE(platform::ReadTextFile(g_projectBasePath + ".cbs", stresses));
+        Result r{};
+        std::sscanf(stresses.c_str(), "%lf, %lf,", &r.left, &r.right);
+        if (areas.size() == 58u) {
+            r.topLower4 = areas[12 + 3];
+            r.bottomUpper3 = areas[24 + 2];
+        }
+        return r;
+    };
+    const Result rightLonger = analyse(8000, 9000);
+    const Result leftLonger = analyse(9000, 8000);
+    EXPECT_NEAR(rightLonger.topLower4, leftLonger.topLower4, 0.05 * leftLonger.topLower4);
+    EXPECT_NEAR(rightLonger.bottomUpper3, leftLonger.bottomUpper3, 0.05 * leftLonger.bottomUpper3);
+    // The stress is that of the lightest bars the design accepts, near the
+    // allowable one in either span; it must be there for both.
+    for (const Result& r : {rightLonger, leftLonger}) {
+        EXPECT_GT(r.left, 0);
+        EXPECT_GT(r.right, 0);
+    }
+}
