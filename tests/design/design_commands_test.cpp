@@ -25,7 +25,8 @@ TEST_F(DesignCommands, SheetsAndDesignDialog) {
     EXPECT_TRUE(platform::FileExists("2abs.txt"));
 
     Run("command 32789\ndialog 136\nexpect-caption 双跨地道桥配筋计算\nclick 1064\ndialog 147\n"
-        "expect 1200 -973\nclick 1\nok\n");
+        "expect 1200 -973\nclick 1\nok\nmessage \"*A1-1 受力筋 少 973*\" yes\n");
     EXPECT_TRUE(platform::FileExists("2ddd.txt"));
+    EXPECT_TRUE(platform::FileExists("2short.txt"));
     EXPECT_TRUE(platform::FileExists("2fjs.txt"));
 }
