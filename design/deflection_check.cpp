@@ -216,8 +216,9 @@ int CDeflectionCheck::Run() {
 
     // The spans to check: the edge span (the left one of two unequal spans),
     // the middle span of three and four spans, the right span of two
-    // unequal spans. The analysis gives no mid-span stress of the right
-    // span, so only its deflection is checked there.
+    // unequal spans. The analysis gives the right span's mid-span stress in
+    // the middle span's place; results of an analysis that did not (0) get
+    // the right span's deflection checked alone.
     struct Span {
         const char* name;
         double length, thickness, sigma, allowance;
@@ -229,7 +230,8 @@ int CDeflectionCheck::Run() {
         spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true,
                          steelRatioMiddle});   // L/700
     else if (g_unequalSpans == 1)
-        spans.push_back({"右跨", Lright, hRight, 0, Lright * 0.00125, false, 1.0});
+        // B4 holds the steel of both spans' mid-spans.
+        spans.push_back({"右跨", Lright, hRight, sigmaMiddle, Lright * 0.00125, sigmaMiddle > 0, steelRatioEdge});
 
     // Data that would give an infinite or meaningless result stop the check
     // before anything is shown or written.

@@ -32,7 +32,7 @@ public:
 
     double liveLoadFactor = 0;   // intensity of the design live load, from the top-slab load file
     double d = 2.5;              // diameter of bar N2, cm
-    double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa
+    double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa (middle: right span of two unequal)
     double Ledge = 0, Lmiddle = 0;           // span lengths, m
     double Lright = 0;           // right span of two unequal spans, m
     double hEdge = 0, hRight = 0;   // top slab of the edge (left) span and of the right span, m

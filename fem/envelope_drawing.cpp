@@ -3,10 +3,11 @@
 // steel areas (mm2, 1 unit per 100 mm2) of the two faces from the envelope
 // files of the analysis, as curves along the member's axis.
 //
-// Face 1 is the upper face of a slab or the inner side of a wall, face 2 the
-// lower face or the outer side. The files hold the top slab's sections, then
-// the bottom slab's, then three for each wall from the left; of the walls
-// only the left (spans + 2) / 2 are drawn.
+// Face 1 is the upper face of a slab or a wall's face towards the frame's
+// left end (the outer side of the left side wall), drawn left of the wall's
+// axis; face 2 the lower face or the other side. The files hold the top
+// slab's sections, then the bottom slab's, then three for each wall from
+// the left; of the walls only the left (spans + 2) / 2 are drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

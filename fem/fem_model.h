@@ -295,6 +295,8 @@ public:
     // Turns the plate forces q[1..6] of the second element of output pair k
     // (pass j = 2) to the sense of the first; Ps is the number of slab pairs.
     static void OrientForces(int k, int slabPairs, double* q, int j);
+    // The same for the membrane forces n[1..4] (Nx, Ny, Nxy, Nxy).
+    static void OrientMembraneForces(int k, int slabPairs, double* n, int j);
 
 private:
     // Both groups of solver input files for a span count of 1 to 4; the

@@ -28,7 +28,8 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     W = model.loadingCase == 1 ? (S + 2) / 2 : S + 1;
     topSections = TopSections(s);
     bottomSections = BottomSections(s);
-    P = topSections + bottomSections;
+    rightSpanSections = s == 2 && g_unequalSpans == 1 ? 2 : 0;
+    P = topSections + bottomSections + rightSpanSections;
     K = P + WallSections(s);
 }
 

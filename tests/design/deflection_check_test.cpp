@@ -133,8 +133,8 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
 // (0.7 m slab): M = 750, qe = 2 x 750 / (0.5 x 3 x 6) = 166.667,
 // hf = 0.95 - 0.35 = 0.6, B = 5.1, qd = 32.5, q = 91.3235,
 // f = 0.000125 q 6^4 / (921600 x 0.7^3 / 12) = 0.00056162 m against 6/800.
-// The analysis gives no mid-span stress of the right span: its crack width
-// is not checked, and the engineer is told.
+// Results of an analysis that gave no mid-span stress of the right span
+// (0): its crack width is not checked, and the engineer is told.
 TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     TempProject project(2, true);
     SampleProject sample;
@@ -159,6 +159,31 @@ TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
               "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
               "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n"
               "右跨裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\r\n");
+}
+
+// The analysis now writes the right span's mid-span stress in the middle
+// span's place of ".cbs": the right span's crack width follows from it.
+// At 160 MPa with 22 mm bars in the 0.7 m slab: mu = 0.0260662,
+// K2 = 1 + 0.54 x 166.667 / 5.1 / 91.3235 + 0.5 x 32.5 / 91.3235 = 1.371176,
+// w = (8.88 / sqrt(mu) + 80) x 160 x K2 x 0.8 / 175000 = 0.135395 mm.
+TEST(DeflectionCheck, TwoUnequalSpansCheckTheRightSpansCrackWidth) {
+    TempProject project(2, true);
+    SampleProject sample;
+    sample.structure = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,700,800,800,600,800,9000,6000,0,0\n"
+                       "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    sample.WriteTo(project);
+    platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
+    project.WriteBeside(".cbs", "140.0, 160.0,");
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
+                "message 右跨裂缝检算合格！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_NEAR(check.w, 0.135395, 1e-6);
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
+              "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n右跨裂缝 Lf = 0.1354毫米\r\n");
 }
 
 // Data that would give an infinite or meaningless deflection or crack width

@@ -176,5 +176,5 @@ TEST(CtrlSheet, FourSpans) {
     EditControlSections(model);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(model.topControlSections,
-              (std::vector<int>{1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}));
+              (std::vector<int>{1, 2, 4, 7, 8, 11, 12, 15, 16, 17, 19, 20}));
 }

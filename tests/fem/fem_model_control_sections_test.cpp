@@ -35,8 +35,12 @@ TEST(ControlSections, DefaultsBySpanCount) {
         {3, 10, 8, 5, {1, 2, 4, 7, 8, 11, 12, 13, 14}, {1, 4, 8, 11, 12, 13}, {1, 2, 3}},
         // An odd edge span: the strip on the centre line is designed.
         {1, 9, 0, 5, {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3}},
-        {2, 9, 9, 5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 6, 7}, {1, 2, 3}},
-        {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}, {1, 4, 8, 11, 12, 15, 17, 20}, {1, 2, 3}},
+        {2, 9, 9, 5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 6, 7}, {1, 2, 3}},
+        // The second of four spans: three strips about its peak on the top
+        // slab, the peak and the strip after it on the bottom slab.
+        {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 15, 16, 17, 19, 20}, {1, 4, 8, 11, 12, 16, 17, 20}, {1, 2, 3}},
+        {2, 16, 16, 5, {1, 2, 4, 5, 6, 13, 14}, {1, 2, 7, 13, 14}, {1, 2, 3}},
+        {3, 16, 10, 5, {1, 2, 6, 13, 14, 17, 18, 19, 20}, {1, 7, 14, 17, 18, 20}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans");
