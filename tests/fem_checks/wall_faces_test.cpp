@@ -69,8 +69,12 @@ TEST(WallFaces, FaceOneOfASideWallIsItsOuterFace) {
     ASSERT_NE(page, nullptr);
     std::string group;
     for (const platform::ControlTemplate& c : page->controls) {
-        if (c.text == "E1-1") EXPECT_EQ(group, "边墙外侧");
-        if (c.text == "F1-1") EXPECT_EQ(group, "边墙内侧");
+        if (c.text == "E1-1") {
+            EXPECT_EQ(group, "边墙外侧");
+        }
+        if (c.text == "F1-1") {
+            EXPECT_EQ(group, "边墙内侧");
+        }
         if (c.kind == platform::ControlKind::GroupBox) group = c.text;
     }
 }
