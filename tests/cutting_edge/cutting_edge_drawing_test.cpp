@@ -25,6 +25,7 @@
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "resources/resources.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/cutting_edge/sample_design.h"
 #include "tests/fem_drawings/drawing_entities.h"
 #include "tests/support/script_text.h"
@@ -261,6 +262,57 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 const double widths[] = {5000, 10500, 18000, 25500};
                 KeepForReadBack(File(), name,
                                 StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+            }
+        }
+    }
+}
+
+// An angle a and its supplement 180 - a are mirror images of one bridge:
+// for one to four spans, two spans of unequal clear widths entered, and
+// the cutting edge at either end, the bar table and the sections print
+// the same numbers (the crossing angle's text aside), and no view prints a
+// negative length. Each sheet is kept for the read-back. One value by
+// hand: mark 214 of one span at 60 and at 120 runs over the clear width
+// and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254)
+// = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0 in the table.
+TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    struct Spans {
+        int n1;
+        double l1, l2;
+    };
+    const Spans spanCases[] = {{1, 5000, 7000}, {2, 5000, 7000}, {3, 5000, 7000}, {4, 5000, 7000}, {2, 9000, 6000}};
+    // The sections, and the bar table with its cells on layer 0.
+    const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
+    auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
+    for (const Spans& sp : spanCases) {
+        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                std::multiset<std::string> numbers[2];
+                for (int k = 0; k < 2; ++k) {
+                    const double angle = k == 0 ? a : 180 - a;
+                    const std::string name =
+                        StrFormat("mirror_%d_spans_%.0f_%.0f_side_%d", sp.n1, sp.l1, angle, side);
+                    SCOPED_TRACE(name);
+                    GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                    gt.n1 = sp.n1;
+                    gt.l1 = sp.l1;
+                    gt.l2 = sp.l2;
+                    gt.d5 = 500;
+                    gt.h4 = sp.n1 <= 2 ? 5000 : 8000;
+                    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                    Generate(kAnswerNo);
+                    const auto entities = Entities();
+                    numbers[k] = PrintedNumbers(entities, inViews);
+                    EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+                    if (sp.n1 == 1 && a == 60) {
+                        EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
+                    }
+                    KeepForReadBack(File(), name, "{}");
+                }
+                SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
+                                       side));
+                EXPECT_EQ(NumberDifference(numbers[0], numbers[1]), "");
             }
         }
     }

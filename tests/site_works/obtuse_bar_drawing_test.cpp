@@ -256,18 +256,21 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
 }
 
 // The crossing angles of the other sheets' table, both ways of leaning, for
-// one to four spans: a skew of 75 degrees or less gets its sheet, kept for
+// one to four spans: a crossing of 75 degrees or less, or of 105 or more
+// (the mirror of its supplement), gets its sheet, kept for
 // the read-back, which finds every entity inside the frame and every number
 // finite; a crossing nearer square has no obtuse corner to strengthen, and
 // the command writes nothing and says nothing. The corner zones, steep at
 // 75 degrees, stay under the frame's top (257) and clear of the title block.
 TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
-        for (const char* skew : {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00", "-60.00", "-75.00"}) {
+        for (const char* skew : {"045.00", "060.00", "075.00", "089.00", "090.00", "091.00", "100.00", "105.00",
+                                 "120.00", "135.00", "-60.00", "-75.00"}) {
             const std::string name = platform::StrFormat("obtuse-angle-%dspan-%s", spans, skew);
             SCOPED_TRACE(name);
             Prepare(spans, skew);
-            const bool drawn = std::fabs(std::atof(skew)) <= 75;
+            const double a = std::fabs(std::atof(skew));
+            const bool drawn = std::min(a, 180 - a) <= 75;
             Run(drawn ? OfferAnswered("no") : "");
             ASSERT_EQ(platform::FileExists(Drawing()), drawn);
             if (!drawn) continue;
@@ -300,12 +303,15 @@ TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
     EXPECT_EQ(FileBytes(Drawing()), "");
 }
 
-// The command's refusals: above 75 degrees silently, without a rebar
+// The command's refusals: nearer square than 75 degrees (80, and its
+// mirror 100) silently, without a rebar
 // design with its message, and without usable structure data.
 TEST_F(ObtuseBarDrawingTest, Refusals) {
-    Prepare(1, "080.00");
-    Run("");
-    EXPECT_FALSE(platform::FileExists(Drawing()));
+    for (const char* skew : {"080.00", "100.00"}) {
+        Prepare(1, skew);
+        Run("");
+        EXPECT_FALSE(platform::FileExists(Drawing()));
+    }
 
     Prepare(1, "-30.00", 0);
     Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
