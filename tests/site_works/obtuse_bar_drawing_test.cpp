@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "core/drawing_file.h"
 #include "site_works/obtuse_bar_command.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/fem_drawings/drawing_test_support.h"
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
@@ -290,6 +291,54 @@ TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
                 EXPECT_FALSE(x > X - 180 && x < X && y > Y && y < Y + 40) << x << ", " << y;
             }
             KeepForReadBack(Drawing(), name, "{}");
+        }
+    }
+}
+
+// A crossing a and its supplement 180 - a are mirror bridges: for one to
+// four spans the sheet at 180 - a prints the numbers of the sheet at a,
+// none negative, with the same table; the obtuse corners stand on the
+// other hand. One count by hand: one span at 120 is drawn at 60, the zone
+// a third of the 9 m span, 3000 (the skew width 12000 / sin 60 is longer),
+// and the outer faces hold trunc((3000 sin 30 - 35 / cos 30) / 125) + 1 =
+// trunc(1459.6 / 125) + 1 = 12 bars.
+TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double a : {45.0, 60.0, 75.0}) {
+            std::multiset<std::string> numbers[2];
+            std::vector<TableRow> rows[2];
+            double firstCornerX[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                const std::string skew = platform::StrFormat("%06.2f", k == 0 ? a : 180 - a);
+                SCOPED_TRACE(platform::StrFormat("%d spans at %s", spans, skew.c_str()));
+                Prepare(spans, skew.c_str());
+                Run(OfferAnswered("no"));
+                const auto all = ReadEntities(FileBytes(Drawing()));
+                numbers[k] = PrintedNumbers(all);
+                EXPECT_EQ(NegativeNumbers(numbers[k]), std::vector<std::string>{});
+                rows[k] = ReadTable(Only(all, "TEXT", kLayer));
+                for (const DrawingEntity& p : Only(all, "POLYLINE", kLayer))
+                    if (p.colour == 3 && p.vertices.size() == 3) {
+                        // The obtuse corner P1 against the end of the horizontal leg P2.
+                        firstCornerX[k] = p.vertices[2].first - p.vertices[1].first;
+                        break;
+                    }
+                KeepForReadBack(Drawing(), platform::StrFormat("obtuse-mirror-%dspan-%s", spans, skew.c_str()), "{}");
+            }
+            SCOPED_TRACE(platform::StrFormat("%d spans at %.0f and %.0f", spans, a, 180 - a));
+            EXPECT_EQ(NumberDifference(numbers[0], numbers[1]), "");
+            ASSERT_EQ(rows[0].size(), rows[1].size());
+            for (size_t r = 0; r < rows[0].size(); ++r) {
+                EXPECT_EQ(rows[0][r].count, rows[1][r].count);
+                EXPECT_EQ(rows[0][r].total, rows[1][r].total);
+                EXPECT_EQ(rows[0][r].length, rows[1][r].length);
+            }
+            // Mirrored: the horizontal leg runs the other way from the corner.
+            EXPECT_LT(firstCornerX[0] * firstCornerX[1], 0);
+            if (spans == 1 && a == 60) {
+                ASSERT_FALSE(rows[1].empty());
+                EXPECT_EQ(rows[1][0].count, 12);
+            }
         }
     }
 }
