@@ -75,7 +75,9 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
         DrawPlanSkewPosRight(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        // As low as the right-hand plan it mirrors: section I-I stands right
+        // above this end's obtuse corner, whose bar labels would run into it.
+        y -= (d.d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;

@@ -242,8 +242,8 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
 // square, just past square, obtuse), with the cutting edge on either side,
 // for one to four spans, low boxes (one and two spans) and tall ones: each
 // sheet is kept for the read-back, which finds every entity inside the
-// frame and every number finite, and the clear width of the spans printed
-// across the box.
+// frame and every number finite, the clear width of the spans printed
+// across the box, and the plan clear of section I-I.
 TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     for (int spans = 1; spans <= 4; ++spans) {
@@ -261,7 +261,9 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 Generate(kAnswerNo);
                 const double widths[] = {5000, 10500, 18000, 25500};
                 KeepForReadBack(File(), name,
-                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}],
+                                              "clear_of": [["平面图", "1-1截面"]]})",
+                                          widths[spans - 1]));
             }
         }
     }
@@ -271,7 +273,8 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
 // for one to four spans, two spans of unequal clear widths entered, and
 // the cutting edge at either end, the bar table and the sections print
 // the same numbers (the crossing angle's text aside), and no view prints a
-// negative length. Each sheet is kept for the read-back. One value by
+// negative length. Each sheet is kept for the read-back, which also finds
+// the plan, labels and all, clear of section I-I above it. One value by
 // hand: mark 214 of one span at 60 and at 120 runs over the clear width
 // and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254)
 // = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0 in the table.
@@ -308,7 +311,7 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
                     }
-                    KeepForReadBack(File(), name, "{}");
+                    KeepForReadBack(File(), name, R"({"clear_of": [["平面图", "1-1截面"]]})");
                 }
                 SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
                                        side));
