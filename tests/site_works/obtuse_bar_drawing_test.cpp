@@ -113,11 +113,15 @@ std::vector<TableRow> ReadTable(const std::vector<DrawingEntity>& texts) {
 class ObtuseBarDrawingTest : public ::testing::Test {
 protected:
     // A sample project of the span count at the skew, with its rebar design.
-    void Prepare(int spans, const char* skew, int mainDiameter = 25) {
+    // With unequal set, two spans of 9 and 8 m in the versioned structure file.
+    void Prepare(int spans, const char* skew, int mainDiameter = 25, bool unequal = false) {
         project.reset();   // the earlier project restores the folder and the globals first
-        project = std::make_unique<TempProject>(spans);
+        project = std::make_unique<TempProject>(spans, unequal);
         SampleProject sample;
-        sample.structure = PlainStructure(spans, skew);
+        sample.structure = unequal ? std::string("ZUMJG V5.0\n75,") + skew +
+                                         ",12000,17000,7000\n800,900,800,600,0,0,0,9000,8000,0,0\n"
+                                         "600,200,0,0,400,150,0,0\n100,150,35,Y,MI,Z0\n"
+                                   : PlainStructure(spans, skew);
         sample.WriteTo(*project);
         zum::design::RebarDiameters diameters;
         diameters.m_diaMain = mainDiameter;
@@ -296,22 +300,24 @@ TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
 }
 
 // A crossing a and its supplement 180 - a are mirror bridges: for one to
-// four spans the sheet at 180 - a prints the numbers of the sheet at a,
-// none negative, with the same table; the obtuse corners stand on the
-// other hand. One count by hand: one span at 120 is drawn at 60, the zone
+// four spans and two unequal spans the sheet at 180 - a prints the numbers
+// of the sheet at a, none negative, with the same table; the obtuse
+// corners stand on the other hand. One count by hand: one span at 120 is drawn at 60, the zone
 // a third of the 9 m span, 3000 (the skew width 12000 / sin 60 is longer),
 // and the outer faces hold trunc((3000 sin 30 - 35 / cos 30) / 125) + 1 =
 // trunc(1459.6 / 125) + 1 = 12 bars.
 TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
-    for (int spans = 1; spans <= 4; ++spans) {
+    // One to four spans, then two unequal spans (span count 5 here).
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int spans = kind == 5 ? 2 : kind;
         for (const double a : {45.0, 60.0, 75.0}) {
             std::multiset<std::string> numbers[2];
             std::vector<TableRow> rows[2];
             double firstCornerX[2] = {0, 0};
             for (int k = 0; k < 2; ++k) {
                 const std::string skew = platform::StrFormat("%06.2f", k == 0 ? a : 180 - a);
-                SCOPED_TRACE(platform::StrFormat("%d spans at %s", spans, skew.c_str()));
-                Prepare(spans, skew.c_str());
+                SCOPED_TRACE(platform::StrFormat("%d spans%s at %s", spans, kind == 5 ? " unequal" : "", skew.c_str()));
+                Prepare(spans, skew.c_str(), 25, kind == 5);
                 Run(OfferAnswered("no"));
                 const auto all = ReadEntities(FileBytes(Drawing()));
                 numbers[k] = PrintedNumbers(all);
@@ -323,9 +329,9 @@ TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
                         firstCornerX[k] = p.vertices[2].first - p.vertices[1].first;
                         break;
                     }
-                KeepForReadBack(Drawing(), platform::StrFormat("obtuse-mirror-%dspan-%s", spans, skew.c_str()), "{}");
+                KeepForReadBack(Drawing(), platform::StrFormat("obtuse-mirror-%dspan-%s", kind, skew.c_str()), "{}");
             }
-            SCOPED_TRACE(platform::StrFormat("%d spans at %.0f and %.0f", spans, a, 180 - a));
+            SCOPED_TRACE(platform::StrFormat("span kind %d at %.0f and %.0f", kind, a, 180 - a));
             EXPECT_EQ(NumberDifference(numbers[0], numbers[1]), "");
             ASSERT_EQ(rows[0].size(), rows[1].size());
             for (size_t r = 0; r < rows[0].size(); ++r) {
