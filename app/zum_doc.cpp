@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/analysis_results.h"
 #include "app/bottom_load_dlg.h"
 #include "app/command_rules.h"
 #include "app/dimension_dlg.h"
@@ -206,7 +207,11 @@ void CZumDoc::OnDataCommand(int id) {
             break;
         case ID_MAIN_BAR_AREAS:
         case ID_DISTRIBUTION_BAR_AREAS:
-            // The steel-area sheets write their own file and leave the mesh alone.
+            // The steel-area sheets write their own file and leave the mesh
+            // alone. Areas of an analysis of other data are not offered for
+            // editing.
+            if (ResultOutOfDate(id == ID_MAIN_BAR_AREAS ? MainBarAreaFilePath() : DistributionAreaFilePath()))
+                return;
             RunSteelAreaSheet(id);
             return;
         default:
@@ -218,6 +223,7 @@ void CZumDoc::OnDataCommand(int id) {
 }
 
 void CZumDoc::OnRebarDesign() {
+    if (ResultOutOfDate(MainBarAreaFilePath()) || ResultOutOfDate(DistributionAreaFilePath())) return;
     // The dialog has told the user already when there are no areas to design.
     CRebarDesignDlg dlg;
     if (dlg.m_areaState != 0) dlg.DoModal();
@@ -255,6 +261,7 @@ void CZumDoc::OnResultReport() {
         platform::AfxMessageBox(kResultReportStale);
         return;
     }
+    if (ResultOutOfDate(report)) return;
     platform::Host().OpenWithDesktop(platform::NativePath(report));
 }
 
@@ -263,6 +270,8 @@ void CZumDoc::OnDeflectionReport() {
         platform::AfxMessageBox(kNoProjectOpen);
         return;
     }
+    // The mid-span steel stresses come from the analysis.
+    if (ResultOutOfDate(MidspanSteelStressFilePath())) return;
     CDeflectionCheck check;
     if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
 }
@@ -322,6 +331,7 @@ void CZumDoc::OnRebarDrawings() {
         platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
+    if (ResultOutOfDate("dgaga.abs")) return;
     CDrawScaleDlg dlg;
     if (dlg.DoModal() != platform::IDOK) return;
     CRebarDrawing drawing(g_projectBasePath);

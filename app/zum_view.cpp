@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/analysis_results.h"
 #include "app/progress_dlg.h"
 #include "app/scale_dlg.h"
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "fem/ui/ctrl_sheet.h"
 #include "fem/ui/mesh_division_dlg.h"
@@ -208,7 +210,18 @@ void CZumView::OnMeshDivision() {
     Invalidate();
 }
 
-void CZumView::OnFemRun() { m_model.RunAnalysis(); }
+// The analysis computes from the data as they are now. When they changed
+// after the mesh was made without making it again (a span set-up, mesh
+// divisions stored with Escape), the mesh is made first, as opening the
+// project would make it; when that stops, so does the analysis.
+void CZumView::OnFemRun() {
+    if (m_model.meshInputs != zum::core::AnalysisInputs::OfProject()) {
+        m_meshReady = m_model.GenerateMesh(false) ? 1 : 0;
+        Invalidate();
+        if (!m_meshReady) return;
+    }
+    m_model.RunAnalysis();
+}
 
 void CZumView::OnControlSections() { EditControlSections(m_model); }
 
@@ -217,6 +230,13 @@ void CZumView::OnMeshDrawing() {
     m_model.DrawMeshDxf();
 }
 
-void CZumView::OnMomentEnvelope() { m_model.DrawMomentEnvelope(); }
+void CZumView::OnMomentEnvelope() {
+    if (ResultOutOfDate("dgaga.abs")) return;
+    m_model.DrawMomentEnvelope();
+}
 
-void CZumView::OnAreaEnvelope(int id) { m_model.DrawAreaEnvelope(id == ID_MAIN_AREA_ENVELOPE ? 0 : 1); }
+void CZumView::OnAreaEnvelope(int id) {
+    const bool mainBars = id == ID_MAIN_AREA_ENVELOPE;
+    if (ResultOutOfDate(mainBars ? "dgaga.abs" : "dgagb.abs")) return;
+    m_model.DrawAreaEnvelope(mainBars ? 0 : 1);
+}

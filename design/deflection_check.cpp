@@ -9,6 +9,7 @@
 #include "core/material_data.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
@@ -21,6 +22,8 @@ using platform::StrFormat;
 namespace zum::design {
 const char* const kNoTopLoadData = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
 const char* const kDeflectionDataInvalid = "挠度及裂缝无法检算：%s！\n请检查结构尺寸、材料和配筋数据。";
+const char* const kDesignKeptShortReport =
+    "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\n";
 }  // namespace zum::design
 
 using zum::design::kNoTopLoadData;
@@ -165,13 +168,38 @@ int CDeflectionCheck::CheckCrackWidth() {
         K1 = 1.0;
         K2 = 1.5;
     }
-    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h);
-    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * sigmaS * K2 * K1 * 5.714285714285714e-6;
+    // The steel of the design: with less than the analysis assumed, the
+    // ratio falls and the stress rises in proportion.
+    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h) * steelRatio;
+    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * (sigmaS / steelRatio) * K2 * K1 * 5.714285714285714e-6;
     return w < 0.2 ? 1 : 0;
 }
 
-bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance) {
+bool CDeflectionCheck::JudgeDesign() {
+    using zum::design::DesignVerdict;
+    const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    if (verdict.status == DesignVerdict::kShort) {
+        platform::AfxMessageBox(
+            StrFormat(zum::design::kDesignShortRefused, zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        return false;
+    }
+    designKeptShort = verdict.status == DesignVerdict::kKept;
+    if (!designKeptShort) return true;
+    // The lower face of the top slab at mid-span: B4 of one and two spans,
+    // B3 of the edge span and B9 of the middle span with three and four.
+    const auto ratioAt = [&](int section) {
+        const double required = verdict.required[section];
+        return required > 0 ? std::min(1.0, verdict.provided[section] / required) : 1.0;
+    };
+    using zum::design::SectionIndex;
+    steelRatioEdge = ratioAt(SectionIndex('B', g_spanCount >= 3 ? 3 : 4));
+    steelRatioMiddle = g_spanCount >= 3 ? ratioAt(SectionIndex('B', 9)) : 1.0;
+    return true;
+}
+
+bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance, double ratio) {
     Lspan = span;
+    steelRatio = ratio;
     h = thickness;
     hf = railToSlabAxis - h / 2;
     sigmaS = sigma;
@@ -184,6 +212,7 @@ bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, 
 
 int CDeflectionCheck::Run() {
     if (!LoadData()) return 0;
+    if (!JudgeDesign()) return 0;
 
     // The spans to check: the edge span (the left one of two unequal spans),
     // the middle span of three and four spans, the right span of two
@@ -193,12 +222,14 @@ int CDeflectionCheck::Run() {
         const char* name;
         double length, thickness, sigma, allowance;
         bool crack;
+        double steelRatio;
     };
-    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true}};   // L/800
+    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true, steelRatioEdge}};   // L/800
     if (g_spanCount >= 3)
-        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true});   // L/700
+        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true,
+                         steelRatioMiddle});   // L/700
     else if (g_unequalSpans == 1)
-        spans.push_back({"右跨", Lright, hRight, 0, Lright * 0.00125, false});
+        spans.push_back({"右跨", Lright, hRight, 0, Lright * 0.00125, false, 1.0});
 
     // Data that would give an infinite or meaningless result stop the check
     // before anything is shown or written.
@@ -214,7 +245,7 @@ int CDeflectionCheck::Run() {
     };
     std::vector<Verdict> verdicts;
     for (const Span& span : spans) {
-        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance))
+        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance, span.steelRatio))
             return Refuse(StrFormat("%s的挠度或裂缝宽度不是有限数值", span.name));
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }
@@ -240,6 +271,7 @@ int CDeflectionCheck::Run() {
         }
         if (i == 0) text += "\n\n";
     }
+    if (designKeptShort) text += zum::design::kDesignKeptShortReport;
     std::fputs(platform::Utf8ToGbk(text).c_str(), report);
     if (!report.Close()) {
         platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));

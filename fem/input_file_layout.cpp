@@ -87,4 +87,8 @@ bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body) {
     return file.Close();
 }
 
+void WriteWorkFile(const char* name, const std::function<void(FILE*)>& body, std::vector<std::string>& unwritten) {
+    if (!WriteWorkFile(name, body)) unwritten.push_back(name);
+}
+
 }  // namespace zum::fem::solver_input

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CFemModel;
@@ -54,5 +55,7 @@ private:
 // Writes a text work file in the project folder anew. False when it cannot
 // be written.
 bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body);
+// The same, adding the name to unwritten when the file cannot be written.
+void WriteWorkFile(const char* name, const std::function<void(FILE*)>& body, std::vector<std::string>& unwritten);
 
 }  // namespace zum::fem::solver_input

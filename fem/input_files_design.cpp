@@ -3,6 +3,7 @@
 // "DS15" and "DSDK1", and the settings record "dgarg", written after the
 // model files at every mesh generation.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "fem/fem_model.h"
@@ -246,7 +247,7 @@ void WriteEquivalentLoads(FILE* f) {
 
 }  // namespace
 
-bool CFemModel::WriteDesignInputFiles() {
+std::vector<std::string> CFemModel::WriteDesignInputFiles() {
     const InputFileLayout g(*this);
     // A wall section below the wall's top or above its bottom strip is
     // taken as the nearest strip, and kept so.
@@ -254,19 +255,20 @@ bool CFemModel::WriteDesignInputFiles() {
         if (p > g.w - 1) p = g.w - 1;
         if (p < 0) p = 0;
     }
-    bool written = WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); });
-    written &= WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); });
-    written &= WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g); });
-    written &= WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g); });
-    written &= WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); });
-    written &= WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); });
-    written &= WriteWorkFile("DSDK1", [&](FILE* f) { WriteEquivalentLoads(f); });
+    std::vector<std::string> unwritten;
+    WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); }, unwritten);
+    WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); }, unwritten);
+    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g); }, unwritten);
+    WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g); }, unwritten);
+    WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); }, unwritten);
+    WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); }, unwritten);
+    WriteWorkFile("DSDK1", [&](FILE* f) { WriteEquivalentLoads(f); }, unwritten);
 
     analysisOptions[0] = 1;
     analysisOptions[1] = g.K;
     analysisOptions[4] = 1;
     analysisOptions[5] = g.n;
-    written &= WriteWorkFile("dgarg", [&](FILE* f) {
+    WriteWorkFile("dgarg", [&](FILE* f) {
         std::fprintf(f, "%.3lf\n", lineLoad);
         // The node that carries the horizontal (braking) load case.
         const int element = (g.n + 1) / 2;
@@ -277,6 +279,6 @@ bool CFemModel::WriteDesignInputFiles() {
         std::fprintf(f, "%d,%d,%d,%d,%.1lf\n", shearMode, loadingPoints, loadingCase, femMode, temperatureDifference);
         std::fprintf(f, "%d,%d,%d,%d,%d,%d,%d\n", analysisOptions[2], analysisOptions[3], analysisOptions[0],
                      analysisOptions[1], analysisOptions[4], analysisOptions[5], rebarMode);
-    });
-    return written;
+    }, unwritten);
+    return unwritten;
 }

@@ -16,6 +16,7 @@ const char* const kRecentSection = "Recent File List";
 }  // namespace
 
 const char* const kHelpMissingMessage = "找不到帮助文件：\n%s";
+const char* const kHelpViewerMissingMessage = "没有可以打开帮助文件的程序。手册在：\n%s";
 
 Application* TheApp() { return g_theApp; }
 
@@ -226,7 +227,7 @@ void Application::OnHelp() {
         AfxMessageBox(StrFormat(kHelpMissingMessage, path.c_str()));
         return;
     }
-    Host().OpenWithDesktop(path);
+    if (!Host().OpenWithDesktop(path)) AfxMessageBox(StrFormat(kHelpViewerMissingMessage, path.c_str()));
 }
 
 void Application::CloseMainWindow() {

@@ -49,8 +49,22 @@ ok
 command 32793
 message 截面面积计算已经完成!
 
+# The bar design: 25 mm bars N2 with one auxiliary bar G31 on the top
+# slab's lower face, 22 mm vertical bars, and distribution bars of 12 mm
+# (slabs) and 14 mm (walls) cover every section.
 command 32789
 dialog 136
+set 1071 12
+set 1072 12
+set 1073 14
+set 1077 25
+set 1079 22
+click 1064
+dialog 147
+select 1133 G31
+click 3
+dialog 147
+click 1
 ok
 
 command 32790

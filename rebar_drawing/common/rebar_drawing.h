@@ -62,6 +62,10 @@ public:
     // not positive, no rebar design, distribution-bar spacings ZB or ZD
     // that are not positive. Null when the drawing can be made.
     const char* MissingDataMessage() const;
+    // The general notes' line for a design that falls short of the required
+    // areas and was kept so by the engineer, numbered `number`; empty for a
+    // design that does not.
+    std::string KeptShortNote(int number) const;
     void DrawSpan1();
     void DrawSpan2();
     void DrawSpan2U();
@@ -226,6 +230,7 @@ public:
     std::string m_barPlacement;   // "Y" distribution bars outside the main bars, "N" inside
     std::string m_countMode;      // "MI" per metre of width, "Q" the whole bridge
     std::string m_slabLayout;     // slab distribution bars "Z0", "ZH" or "XE"
+    bool m_designKeptShort = false;   // the design falls short and the engineer kept it so
 
     // ---- Rebar design (millimetres) ------------------------------------------
     int m_dMainH = 0, m_dMainN2 = 0, m_dHaunch = 0, m_dCorner = 0, m_dStirrup = 0;

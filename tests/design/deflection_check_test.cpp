@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "design/deflection_check.h"
+#include "design/design_adequacy.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "tests/design/design_project.h"
@@ -261,4 +262,46 @@ TEST(DeflectionCheck, EdgesOfTheFormulas) {
     check.CheckCrackWidth();
     EXPECT_EQ(check.K1, 1.0);
     EXPECT_EQ(check.K2, 1.5);
+}
+
+// The one span above with its written design (16 mm bars N1, 18 mm N2)
+// against the analysis' areas: at mid-span (B4) the bars give 2 a2 + a1 =
+// 2840 mm², the analysis requires 4260. A design short of the required
+// areas is refused unless the engineer kept that shortfall; a kept one is
+// checked with the steel chosen: 2/3 of the area, so the stress rises to
+// 120.5 x 1.5 = 180.75 MPa and mu falls to 0.0101788:
+// w = ((0.72 + 8) / sqrt(mu) + 80) x 180.75 x K2 x 0.8 / 175000 = 0.189758 mm
+// (0.1144 with the required area), and the report says it was kept.
+TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
+    struct Case {
+        const char* kept;   // the record beside the design, null for none
+        bool checked;
+    };
+    const std::string refused =
+        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortRefused, "B4-4 受力筋 少 1420"));
+    for (const Case c : {Case{nullptr, false}, Case{"B4-4 M 1000\n", false}, Case{"B4-4 M 1420\n", true}}) {
+        SCOPED_TRACE(c.kept ? c.kept : "no record");
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        zum::design::SectionValues required{};
+        required[zum::design::SectionIndex('B', 4)] = 4260;
+        project.WriteBeside(".abs", StageAreaText(required));
+        project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+        if (c.kept) platform::WriteTextFile("1short.txt", c.kept);
+        platform::HeadlessHost host;
+        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n" : refused + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), c.checked ? 1 : 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (!c.checked) {
+            EXPECT_FALSE(project.Exists(".try"));
+            continue;
+        }
+        EXPECT_NEAR(check.w, 0.1897581, 1e-6);
+        EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+                  "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1898毫米\r\n\r\n\r\n"
+                  "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\r\n");
+    }
 }
