@@ -373,7 +373,7 @@ public:
     double m_sideWallInnerX = 0, m_midWallX = 0, m_midWallLeftX = 0, m_midWallRightX = 0;
     double m_centreWallX = 0, m_centreWallLeftX = 0, m_centreWallRightX = 0, m_sectionRightX = 0;
     double m_topInnerY = 0, m_bottomOuterY = 0, m_bottomInnerY = 0;
-    double m_dotRadius = 0, m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
+    double m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
     double m_centreHaunchX = 0, m_midHaunchX = 0, m_midHaunchY = 0, m_edgeHaunchX = 0;
     double m_sideHaunchX = 0, m_sideHaunchY = 0;
     double m_sideOuterDotBaseY = 0, m_sideOuterDotTopY = 0, m_sideOuterDotGap = 0, m_sideOuterDotSpan = 0;
