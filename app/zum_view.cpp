@@ -41,7 +41,7 @@ CZumView::CZumView() {
     OnCommandRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](int id) { OnShowMember(id); });
     OnUpdateRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](platform::CmdUI& ui) {
         // "竖墙3" to "竖墙5" exist from two, three and four spans on.
-        const int wallNumber = ui.id - ID_SHOW_TOP_SLAB - 1;
+        const int wallNumber = ui.id - ID_SHOW_WALL1 + 1;
         ui.Enable(wallNumber >= 3 ? g_spanCount >= wallNumber - 1 : !g_projectBasePath.empty());
         ui.SetCheck(ui.id == m_shownMember ? 1 : 0);
     });
@@ -76,7 +76,7 @@ void CZumView::FitMeshExtents() {
 }
 
 void CZumView::OnDraw(platform::Painter& painter) {
-    const bool slab = m_shownMember == ID_SHOW_TOP_SLAB || m_shownMember == ID_SHOW_TOP_SLAB + 1;
+    const bool slab = m_shownMember == ID_SHOW_TOP_SLAB || m_shownMember == ID_SHOW_BOTTOM_SLAB;
     if (m_displayMode == ID_DISPLAY_FIT) {
         const double* extent = slab ? m_slabExtent : m_wallExtent;
         g_viewOriginX = 0.0;
@@ -85,10 +85,11 @@ void CZumView::OnDraw(platform::Painter& painter) {
             std::min(ClientWidth() / (extent[0] + 0.1), ClientHeight() / (extent[1] + 0.1)));
     }
     if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return;
-    const int member = m_shownMember - ID_SHOW_TOP_SLAB;
-    // Member 2 + k is wall k; walls beyond the span count do not exist.
-    if (member >= 4 && member - 2 > g_spanCount) return;
-    m_model.DrawMember(painter, member);
+    // Walls beyond the span count do not exist: one wall more than spans.
+    if (m_shownMember >= ID_SHOW_WALL3 && m_shownMember - ID_SHOW_WALL1 > g_spanCount) return;
+    // The model numbers its members in the order of the commands: top slab,
+    // bottom slab, wall 1 to wall 5.
+    m_model.DrawMember(painter, m_shownMember - ID_SHOW_TOP_SLAB);
 }
 
 void CZumView::OnShowMember(int id) {

@@ -21,11 +21,11 @@ namespace {
 std::string ProjectWithData(const char* name, int kind, double angle) {
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     std::string s =
-        platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
-    s += platform::StrFormat("command 42784\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
+        platform::StrFormat("command ID_NEW_PROJECT\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
+    s += platform::StrFormat("command ID_STRUCTURE_DATA\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
                              "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n",
                              dialog[kind], angle);
-    return s + "command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
+    return s + "command ID_MATERIAL_DATA\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
 }
 
 using CommandTable = StartedProgram;
@@ -39,16 +39,16 @@ TEST_F(CommandTable, NoProjectThenEachKind) {
         EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
     for (int id : {32814, 32815, 32816, 32782, 32783, 32781, 32798})
         EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
-    Run("expect-disabled 42784\nexpect-disabled 42788\nexpect-enabled 32798\nexpect-enabled 32782\n"
-        "expect-enabled 57601\nexpect-disabled 32801\n");
+    Run("expect-disabled ID_STRUCTURE_DATA\nexpect-disabled ID_BOTTOM_LOAD_DATA\nexpect-enabled ID_NEW_PROJECT\nexpect-enabled ID_SPAN_SETUP\n"
+        "expect-enabled ID_FILE_OPEN\nexpect-disabled ID_TOOLBAR_UNUSED\n");
 
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
-        Run(platform::StrFormat("command 32798\nfile k%d.zum\ndialog 142\nclick %d\nok\n", kind, 1067 + kind));
-        Run(platform::StrFormat("expect-enabled 42784\ncommand 42784\ndialog %d\ncancel\n", dialog[kind]));
-        Run("command 42785\ndialog 195\ncancel\ncommand 42786\ndialog 197\ncancel\n"
-            "command 42788\ndialog 162\ncancel\n");
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile k%d.zum\ndialog 142\nclick %d\nok\n", kind, 1067 + kind));
+        Run(platform::StrFormat("expect-enabled ID_STRUCTURE_DATA\ncommand ID_STRUCTURE_DATA\ndialog %d\ncancel\n", dialog[kind]));
+        Run("command ID_MATERIAL_DATA\ndialog 195\ncancel\ncommand ID_TOP_LOAD_DATA\ndialog 197\ncancel\n"
+            "command ID_BOTTOM_LOAD_DATA\ndialog 162\ncancel\n");
     }
     EXPECT_FALSE(platform::FileExists(dir / "k1.pjs"));   // Cancel writes nothing
 }
@@ -85,9 +85,9 @@ TEST_F(CommandTable, NinthPopupRules) {
 TEST_F(CommandTable, DataCommandsRepaintAfterOkOnly) {
     Run(ProjectWithData("three", 3, 90));
     const int repaints = host.Repaints();
-    Run("command 42785\ndialog 195\ncancel\n");
+    Run("command ID_MATERIAL_DATA\ndialog 195\ncancel\n");
     EXPECT_EQ(host.Repaints(), repaints);
-    Run("command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
+    Run("command ID_MATERIAL_DATA\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
     EXPECT_GT(host.Repaints(), repaints);
 }
 

@@ -79,7 +79,7 @@ TEST(Help, CommandsOpenTheManual) {
     zum::resources::InstallResources();
     zum::test::TempDir dir;
     platform::HeadlessHost host;
-    host.Script("key\ncommand 57667\ncommand 57670\ncommand 57669\ncommand 57671\nexit\n");
+    host.Script("key\ncommand ID_HELP_FINDER\ncommand ID_HELP\ncommand ID_CONTEXT_HELP\ncommand ID_DEFAULT_HELP\nexit\n");
     CZumApp app;
     EXPECT_EQ(app.Run({}), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -137,15 +137,15 @@ TEST(Print, ViewPagesReadBack) {
     const std::string pdf = g_projectBasePath + "-";
     platform::HeadlessHost host;
     host.Script("wait 7000\n"
-                "expect-enabled 57606\nexpect-enabled 57607\nexpect-enabled 57608\nexpect-enabled 57609\n"
+                "expect-enabled ID_FILE_PRINT_SETUP\nexpect-enabled ID_FILE_PRINT\nexpect-enabled ID_FILE_PRINT_DIRECT\nexpect-enabled ID_FILE_PRINT_PREVIEW\n"
                 "resize 600 400\n"
-                "command 57608\nprint " + pdf + "empty.pdf\n"
-                "command 32771\n"
-                "command 57607\nprint " + pdf + "mesh.pdf\n"
-                "command 57609\npreview " + pdf + "preview.pdf\n"
-                "command 57606\nprint-setup landscape\n"
-                "command 57607\nprint " + pdf + "landscape.pdf\n"
-                "command 57607\nprint cancel\n"
+                "command ID_FILE_PRINT_DIRECT\nprint " + pdf + "empty.pdf\n"
+                "command ID_SHOW_TOP_SLAB\n"
+                "command ID_FILE_PRINT\nprint " + pdf + "mesh.pdf\n"
+                "command ID_FILE_PRINT_PREVIEW\npreview " + pdf + "preview.pdf\n"
+                "command ID_FILE_PRINT_SETUP\nprint-setup landscape\n"
+                "command ID_FILE_PRINT\nprint " + pdf + "landscape.pdf\n"
+                "command ID_FILE_PRINT\nprint cancel\n"
                 "exit\n");
     CZumApp app;
     EXPECT_EQ(app.Run({DocumentFilePath()}), 0);

@@ -26,15 +26,15 @@ namespace {
 // A one-span project entered through the data dialogs, as the example does;
 // the mesh is made once the four data files exist.
 const char kOneSpanProject[] =
-    "command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n"
-    "command 42784\ndialog 131\nset 1012 90\nset 1013 12000\nset 1021 8600\nset 1023 6400\nset 1275 700\n"
+    "command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n"
+    "command ID_STRUCTURE_DATA\ndialog 131\nset 1012 90\nset 1013 12000\nset 1021 8600\nset 1023 6400\nset 1275 700\n"
     "set 1276 800\nset 1328 700\nset 1200 600\nset 1231 300\nset 1202 0\nset 1233 0\nset 1036 100\n"
     "set 1037 100\nset 1038 40\nok\nmessage *\n"
-    "command 42785\ndialog 195\nok\nmessage *\n"
-    "command 42788\ndialog 162\nok\nmessage *\n"
-    "command 42786\ndialog 197\nselect 1163 2\nok\n";
+    "command ID_MATERIAL_DATA\ndialog 195\nok\nmessage *\n"
+    "command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage *\n"
+    "command ID_TOP_LOAD_DATA\ndialog 197\nselect 1163 2\nok\n";
 
-const char kAnalysis[] = "command 32793\nmessage 截面面积计算已经完成!\n";
+const char kAnalysis[] = "command ID_FEM_RUN\nmessage 截面面积计算已经完成!\n";
 
 // Every command that presents a result of the analysis: the calculation
 // report, the deflection and crack check, the rebar design, the
@@ -56,7 +56,7 @@ protected:
     // True when the last line of the transcript says that the calculation
     // report was shown: the results count as current.
     bool ReportShown() {
-        Run("command 32815\n");
+        Run("command ID_RESULT_REPORT\n");
         return host.Transcript().back() == "open: " + g_projectBasePath + "/wdg10";
     }
 };
@@ -72,7 +72,7 @@ TEST_F(OutOfDateResults, ConcreteModulusChangedAfterTheAnalysis) {
     Run(kOneSpanProject);
     Run(kAnalysis);
     ASSERT_TRUE(ReportShown());
-    Run("command 32795\nmessage * no\n");   // the moment envelope is drawn from current results
+    Run("command ID_MOMENT_ENVELOPE\nmessage * no\n");   // the moment envelope is drawn from current results
     // Bars of 40 mm at every place, far above what the frame requires.
     zum::design::RebarDiameters bars;
     std::array<int, 15> forty;
@@ -80,10 +80,10 @@ TEST_F(OutOfDateResults, ConcreteModulusChangedAfterTheAnalysis) {
     bars.SetValues(forty);
     ASSERT_EQ(zum::design::WriteRebarDesignFiles(bars, zum::design::AuxCounts{}, 1).status,
               zum::design::RebarDesignFilesResult::kWritten);
-    Run("command 32816\nmessage 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
+    Run("command ID_DEFLECTION_REPORT\nmessage 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
     platform::RemoveFile(DeflectionReportPath());
 
-    Run("command 42785\ndialog 195\nset 1016 20000\nok\n");
+    Run("command ID_MATERIAL_DATA\ndialog 195\nset 1016 20000\nok\n");
     const size_t before = host.Transcript().size();
     Run(EveryResultCommandRefuses());
     for (size_t i = before; i < host.Transcript().size(); ++i) {
@@ -96,7 +96,7 @@ TEST_F(OutOfDateResults, ConcreteModulusChangedAfterTheAnalysis) {
     // The analysis of the new data makes the results current again.
     Run(kAnalysis);
     EXPECT_TRUE(ReportShown());
-    Run("command 32795\nmessage * no\n");
+    Run("command ID_MOMENT_ENVELOPE\nmessage * no\n");
 }
 
 // Each kind of data the analysis reads, changed through its own command
@@ -111,13 +111,13 @@ TEST_F(OutOfDateResults, EveryKindOfDataChange) {
         const char* change;
     };
     const Case cases[] = {
-        {"structure", "command 42784\ndialog 131\nset 1275 750\nok\n"},
-        {"materials", "command 42785\ndialog 195\nset 1016 30000\nok\n"},
-        {"top-slab loads", "command 42786\ndialog 197\nselect 1163 1\nok\n"},
-        {"bottom-slab loads", "command 42788\ndialog 162\nselect 1163 1\nok\n"},
-        {"mesh divisions", "command 32792\ndialog 194\nset 1137 12\nok\n"},
-        {"control sections", "command 32808\nsheet\nselect 1200 0\nok\n"},
-        {"bridge type", "command 32782\ndialog 142\nclick 1069\nok\n"},
+        {"structure", "command ID_STRUCTURE_DATA\ndialog 131\nset 1275 750\nok\n"},
+        {"materials", "command ID_MATERIAL_DATA\ndialog 195\nset 1016 30000\nok\n"},
+        {"top-slab loads", "command ID_TOP_LOAD_DATA\ndialog 197\nselect 1163 1\nok\n"},
+        {"bottom-slab loads", "command ID_BOTTOM_LOAD_DATA\ndialog 162\nselect 1163 1\nok\n"},
+        {"mesh divisions", "command ID_MESH_DIVISION\ndialog 194\nset 1137 12\nok\n"},
+        {"control sections", "command ID_CONTROL_SECTIONS\nsheet\nselect 1200 0\nok\n"},
+        {"bridge type", "command ID_SPAN_SETUP\ndialog 142\nclick 1069\nok\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.data);
@@ -129,7 +129,7 @@ TEST_F(OutOfDateResults, EveryKindOfDataChange) {
         Run(EveryResultCommandRefuses());
     }
     // Back to one span: the data are again those of the last analysis.
-    Run("command 32782\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_SPAN_SETUP\ndialog 142\nclick 1068\nok\n");
     EXPECT_TRUE(ReportShown());
 }
 
@@ -141,8 +141,8 @@ TEST_F(OutOfDateResults, EveryKindOfDataChange) {
 TEST_F(OutOfDateResults, AnalysisFirstMakesTheMeshOfTheDataAsTheyAre) {
     Run(kOneSpanProject);
     Run(kAnalysis);
-    Run("command 32792\ndialog 194\nset 1137 12\nclose\n");
-    Run("command 32815\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
+    Run("command ID_MESH_DIVISION\ndialog 194\nset 1137 12\nclose\n");
+    Run("command ID_RESULT_REPORT\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
     Run(kAnalysis);
     EXPECT_TRUE(ReportShown());
     // Twelve strips along the span: the top-slab load positions of "DS3"
@@ -174,13 +174,13 @@ TEST_F(OutOfDateResults, UnwritableSolverFileIsNamed) {
         const std::string path = g_projectBasePath + "/" + name;
         platform::RemoveFile(path);
         std::filesystem::create_directory(path);
-        Run("command 42785\ndialog 195\nset 1016 25000\nok\nmessage " +
+        Run("command ID_MATERIAL_DATA\ndialog 195\nset 1016 25000\nok\nmessage " +
             platform::ScriptQuote(platform::StrFormat(kInputFilesNotWritten, path.c_str())) +
-            "\nexpect-disabled 32793\n");
+            "\nexpect-disabled ID_FEM_RUN\n");
         Run(EveryResultCommandRefuses(false));
         std::filesystem::remove(path);
         // Once the file can be written the mesh is made and the analysis runs.
-        Run("command 42785\ndialog 195\nset 1016 30000\nok\nexpect-enabled 32793\n");
+        Run("command ID_MATERIAL_DATA\ndialog 195\nset 1016 30000\nok\nexpect-enabled ID_FEM_RUN\n");
         Run(kAnalysis);
         EXPECT_TRUE(ReportShown());
     }
@@ -195,7 +195,7 @@ TEST_F(OutOfDateResults, EditedControlSectionsSurviveAMissingDefaultsFile) {
     const std::string folder = g_projectBasePath + "/";
     std::string defaults;
     platform::ReadBinaryFile(folder + "dgctrl", defaults);
-    Run("command 32808\nsheet\nselect 1200 0\nok\n");
+    Run("command ID_CONTROL_SECTIONS\nsheet\nselect 1200 0\nok\n");
     std::string edited;
     platform::ReadBinaryFile(folder + "dgctrl", edited);
     ASSERT_NE(edited, defaults);

@@ -365,10 +365,10 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
     platform::HeadlessHost host;
     host.Script(
         "wait 7000\n"
-        "expect-enabled 32792\n"
-        "expect-disabled 32775\n"
-        "command 32771\n"
-        "expect-checked 32771\n"
+        "expect-enabled ID_MESH_DIVISION\n"
+        "expect-disabled ID_SHOW_WALL3\n"
+        "command ID_SHOW_TOP_SLAB\n"
+        "expect-checked ID_SHOW_TOP_SLAB\n"
         "resize 600 400\n"
         "paint\n"
         "exit\n");
