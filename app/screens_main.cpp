@@ -29,25 +29,15 @@ int main(int argc, char** argv) {
     const std::string mainPath = folder + "/main_window.png";
     if (!platform::SaveMainWindowPicture(mainPath)) ++failures;
     std::printf("%s\n", mainPath.c_str());
-    // The pages whose picture the program chooses by the span count are
-    // drawn below, once for every span count; alone they would show none.
-    const int sectionPages[] = {103, 132, 133, 200, 201, 202};
-    const int sketchPages[] = {121, 122};
-    auto drawnBySpans = [&](int id) {
-        for (int page : sectionPages)
-            if (page == id) return true;
-        for (int page : sketchPages)
-            if (page == id) return true;
-        return false;
-    };
     for (int id : platform::RegisteredDialogIds()) {
-        if (drawnBySpans(id)) continue;
         const std::string path = folder + platform::StrFormat("/dialog_%d.png", id);
         if (!platform::SaveDialogPicture(id, path)) ++failures;
         std::printf("%s\n", path.c_str());
     }
+    // The pages whose picture the program chooses by the span count, once
+    // for every span count.
     const int sectionSketches[] = {136, 135, 137, 153};
-    for (int page : sectionPages) {
+    for (int page : {103, 132, 133, 200, 201, 202}) {
         for (int spans = 1; spans <= 4; ++spans) {
             const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
             const int bitmap = sectionSketches[spans - 1];
@@ -57,7 +47,7 @@ int main(int argc, char** argv) {
         }
     }
     const int sketchControls[] = {1181, 1180, 1184, 1182};
-    for (int page : sketchPages) {
+    for (int page : {121, 122}) {
         for (int spans = 1; spans <= 4; ++spans) {
             const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
             const int control = sketchControls[spans - 1];

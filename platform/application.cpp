@@ -16,7 +16,6 @@ const char* const kRecentSection = "Recent File List";
 }  // namespace
 
 const char* const kHelpMissingMessage = "找不到帮助文件：\n%s";
-const char* const kHelpViewerMissingMessage = "没有可以打开帮助文件的程序。手册在：\n%s";
 
 Application* TheApp() { return g_theApp; }
 
@@ -227,7 +226,7 @@ void Application::OnHelp() {
         AfxMessageBox(StrFormat(kHelpMissingMessage, path.c_str()));
         return;
     }
-    if (!Host().OpenWithDesktop(path)) AfxMessageBox(StrFormat(kHelpViewerMissingMessage, path.c_str()));
+    Host().OpenWithDesktop(path);
 }
 
 void Application::CloseMainWindow() {

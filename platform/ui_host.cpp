@@ -3,10 +3,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cerrno>
-#include <chrono>
-#include <thread>
-
 #include "platform/dialog.h"
 #include "platform/host_forwarding.h"
 #include "platform/message_box.h"
@@ -73,54 +69,15 @@ void SetHost(UiHost* host) { g_host = host; }
 
 bool HasHost() { return g_host != nullptr; }
 
-namespace {
-
-// Starts argv[0] found on PATH; 0 when it could not be started.
-pid_t Spawn(const std::vector<std::string>& argv) {
-    if (argv.empty()) return 0;
+bool SpawnProgram(const std::vector<std::string>& argv) {
+    if (argv.empty()) return false;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0 ? pid : 0;
+    return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
 }
 
-// A child nobody waits for stays defunct until zum exits: a thread of its
-// own waits for it.
-void ReapWhenDone(pid_t pid) {
-    std::thread([pid] {
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
-}
-
-}  // namespace
-
-bool SpawnProgram(const std::vector<std::string>& argv) {
-    const pid_t pid = Spawn(argv);
-    if (pid == 0) return false;
-    ReapWhenDone(pid);
-    return true;
-}
-
-bool OpenWithDesktopOpener(const std::string& path) {
-    const pid_t pid = Spawn({"xdg-open", path});
-    if (pid == 0) return false;
-    // The opener hands the file to a viewer and ends, or ends at once with
-    // an error status when no viewer takes the file's type. One still
-    // running after a moment waits for its viewer: the file is open.
-    using namespace std::chrono;
-    const auto deadline = steady_clock::now() + seconds(3);
-    while (steady_clock::now() < deadline) {
-        int status = 0;
-        const pid_t done = waitpid(pid, &status, WNOHANG);
-        if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        if (done < 0 && errno != EINTR) return true;
-        std::this_thread::sleep_for(milliseconds(20));
-    }
-    ReapWhenDone(pid);
-    return true;
-}
+bool OpenWithDesktopOpener(const std::string& path) { return SpawnProgram({"xdg-open", path}); }
 
 }  // namespace platform

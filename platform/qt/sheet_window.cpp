@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "platform/application.h"
 #include "platform/qt/modal_loops.h"
 
 namespace platform::qtui {
@@ -21,6 +20,7 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
     : QDialog(parent), m_sheet(sheet), m_tabs(new QTabWidget) {
     setObjectName(QStringLiteral("sheet"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromStdString(sheet.Title()));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);
@@ -31,40 +31,26 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
         m_slots.push_back(slot);
         m_tabs->addTab(slot, QString::fromStdString(sheet.Page(i)->WindowText()));
     }
-    m_buttons = new QHBoxLayout;
-    m_buttons->addStretch();
-    layout->addLayout(m_buttons);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { TabChosen(index); });
-}
-
-// The sheet sets its title and hides its buttons in its own initialisation,
-// which runs after the first page (and so this window) has been built: the
-// title and the buttons are taken from the sheet when the window is shown.
-void SheetWindow::ApplySheetSettings() {
-    setWindowTitle(QString::fromStdString(m_sheet.Title()));
-    if (m_buttonsBuilt) return;
-    m_buttonsBuilt = true;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    layout->addLayout(buttons);
     if ((m_ok = AddButton(IDOK, QStringLiteral("确定")))) {
         m_ok->setDefault(true);
-        m_buttons->addWidget(m_ok);
+        buttons->addWidget(m_ok);
         connect(m_ok, &QPushButton::clicked, this, [this] { PressOK(); });
     }
     if (QPushButton* cancel = AddButton(IDCANCEL, QStringLiteral("取消"))) {
-        m_buttons->addWidget(cancel);
+        buttons->addWidget(cancel);
         connect(cancel, &QPushButton::clicked, this, [this] { PressCancel(); });
     }
     // Pages never report changes, so Apply stays greyed as on the original
-    // platform. Help opens the manual, as the help command does.
+    // platform; Help has no pages to show.
     if (QPushButton* apply = AddButton(kApplyButton, QStringLiteral("应用(&A)"))) {
         apply->setEnabled(false);
-        m_buttons->addWidget(apply);
+        buttons->addWidget(apply);
     }
-    if (QPushButton* help = AddButton(kHelpButton, QStringLiteral("帮助"))) {
-        m_buttons->addWidget(help);
-        connect(help, &QPushButton::clicked, this, [] {
-            if (TheApp()) TheApp()->OnHelp();
-        });
-    }
+    if (QPushButton* help = AddButton(kHelpButton, QStringLiteral("帮助"))) buttons->addWidget(help);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { TabChosen(index); });
 }
 
 QPushButton* SheetWindow::AddButton(int id, const QString& text) {
@@ -105,7 +91,6 @@ void SheetWindow::AfterAction() {
 
 void SheetWindow::RunModal() {
     setWindowModality(Qt::ApplicationModal);
-    ApplySheetSettings();
     SyncActive();
     show();
     raise();

@@ -8,7 +8,6 @@
 #include "platform/property_sheet.h"
 #include "platform/qt/dialog_panel.h"
 
-class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 
@@ -37,15 +36,12 @@ private:
     void PressOK();
     void PressCancel();
     QPushButton* AddButton(int id, const QString& text);
-    void ApplySheetSettings();
     // Notifications after a user action: end the loop, show the right tab.
     void AfterAction();
 
     PropertySheet& m_sheet;
     QTabWidget* m_tabs;
     QPushButton* m_ok = nullptr;
-    QHBoxLayout* m_buttons = nullptr;
-    bool m_buttonsBuilt = false;
     std::vector<QWidget*> m_slots;   // one tab page per sheet page
     int m_livePages = 0;
     bool m_syncing = false;

@@ -100,17 +100,16 @@ void DrawDimensionSketch(Sketch& s, FrameKind kind) {
     const Point topLeft = s.P(left, H), bottomLeft = s.P(left, 0);
     const int topY = s.Y(H), bottomY = s.Y(0);
 
-    // Overall sizes: L across the top, H at the left. A half frame shows
-    // half of L, up to its axis, and says so.
+    // Overall sizes: L across the top, H at the left.
     const double right = half ? f.axis : f.walls.back().right;
-    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 36 : 20), half ? "L/2" : "L");
+    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 36 : 20), "L", half);
     s.DimV(bottomLeft, topLeft, s.X(left) - 18, "H");
 
     // The spans between wall axes on the row under L.
     const int spanRow = topY - 17;
     switch (kind) {
         case FrameKind::ThreeSpans:
-            s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2/2");
+            s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2", true);
             break;
         case FrameKind::FourSpans:
             s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2");

@@ -51,23 +51,20 @@ TEST_F(PictureLabels, DimensionSketchesNameEveryDimensionOfTheirDialog) {
         std::vector<std::string> labels;
     };
     const std::vector<Case> cases = {
-        {134, 131, {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "A1", "B1", "A3", "B3"}},
-        {133, 130, {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "H2", "A1", "B1", "A3", "B3"}},
-        {131, 134, {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "H2", "L2/2", "A1", "B1", "A2", "B2", "A3", "B3"}},
+        {134, 131, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "A1", "B1", "A3", "B3"}},
+        {133, 130, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "A1", "B1", "A3", "B3"}},
+        {131, 134, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "L2", "A1", "B1", "A2", "B2", "A3", "B3"}},
         {155, 148,
-         {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "H2", "H3", "L2", "A1", "B1", "A2", "B2", "A3", "B3"}},
+         {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "H3", "L2", "A1", "B1", "A2", "B2", "A3", "B3"}},
         {160, 119, {"桥交角", "B", "L",  "H",  "D1", "D2", "D3", "D4", "H1", "H2", "H3",
                     "L1",     "L2", "A1", "B1", "A2", "B2", "A3", "B3", "A4", "B4"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitmap);
         const std::vector<std::string> texts = Texts(c.bitmap);
-        // Every label once, and the labels are the dialog's own symbols; a
-        // half frame dimensions half a length up to its axis ("L/2").
+        // Every label once, and the labels are the dialog's own symbols.
         EXPECT_EQ(Bag(texts), Bag(c.labels));
-        std::set<std::string> symbols;
-        for (const std::string& t : texts) symbols.insert(std::regex_replace(t, std::regex("/2$"), ""));
-        EXPECT_EQ(symbols, DialogSymbols(c.dialog));
+        EXPECT_EQ(Set(texts), DialogSymbols(c.dialog));
         // The dialog shows this sketch.
         const platform::DialogTemplate* t = platform::FindDialogTemplate(c.dialog);
         ASSERT_NE(t, nullptr);

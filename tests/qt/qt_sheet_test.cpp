@@ -104,35 +104,3 @@ TEST(QtSheets, PagesAreTabs) {
 }
 
 }  // namespace
-
-namespace {
-
-// A sheet that, like the program's sheets, sets its title and hides its
-// buttons in its own initialisation, which runs after the first page.
-class InitialisedSheet : public platform::PropertySheet {
-public:
-    InitialisedSheet() : PropertySheet("钢筋截面面积") {}
-    bool OnInitDialog() override {
-        SetTitle("单跨钢筋截面位置");
-        for (int button : {9, 12321, int{platform::IDCANCEL}, int{platform::IDOK}}) HideButton(button);
-        return true;
-    }
-};
-
-}  // namespace
-
-// The window shows what the sheet's initialisation chose: its title, and
-// none of the buttons it hid (the sheet is closed with the close box).
-TEST(QtSheets, WindowFollowsTheSheetsInitialisation) {
-    RegisterPages();
-    platform::QtHost host;
-    NumberPage numbers;
-    InitialisedSheet sheet;
-    sheet.AddPage(&numbers);
-    qt_test::WhenShown("sheet", [&](QWidget* w) {
-        EXPECT_EQ(w->windowTitle(), "单跨钢筋截面位置");
-        for (int button : {1, 2, 9, 12321}) EXPECT_EQ(Control<QWidget>(w, button), nullptr) << button;
-        w->close();
-    });
-    EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
-}
