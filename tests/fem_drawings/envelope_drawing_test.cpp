@@ -45,7 +45,7 @@ std::vector<Row> OneSpanRows() {
 
 std::string Frame(const char* curveLayer) {
     return "  0\nSECTION\n  2\nHEADER\n  9\n$LIMMIN\n 10\n-15.000\n 20\n-10.000\n  9\n$LIMMAX\n 10\n830.000\n"
-           " 20\n320.000\n  9\n$CLAYER\n  8\n0\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
+           " 20\n320.000\n  9\n$CLAYER\n  8\n0\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
            "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n" +
            expected::kStyleAndLinetypeTables +
            "0\nTABLE\n  2\nVPORT\n70\n     2\n  0\nVPORT\n  2\n*Active\n"
