@@ -93,7 +93,11 @@ CommandLineInfo Application::ParseCommandLine() const {
         } else if (info.shellCommand == CommandLineInfo::FilePrintTo && printToArgs < 3) {
             // "/pt file printer driver port"
             std::string* const fields[] = {&info.printerName, &info.driverName, &info.portName};
-            *fields[printToArgs++] = arg;
+            // A PDF file named as the printer is taken from the folder zum was
+            // started in: opening the project changes the current folder.
+            const bool pdfFile = printToArgs == 0 && arg.size() > 4 &&
+                                 ::strcasecmp(arg.c_str() + arg.size() - 4, ".pdf") == 0;
+            *fields[printToArgs++] = pdfFile ? AbsolutePath(arg) : arg;
         }
     }
     return info;

@@ -31,7 +31,9 @@ void InstallMenus() {
     menu.popups = {
         Popup("文件(&F)", {Item(ID_NEW_PROJECT, "新建项目(&N)..."), Item(ID_FILE_OPEN, "项目名称(&O)..."),
                            Item(ID_SPAN_SETUP, "孔跨设置(&R)..."), Item(ID_PATH_SETTINGS, "路径设置(&P)..."),
-                           Item(ID_AUTOCAD, "AutoCAD"), Separator(), Item(ID_FILE_MRU_FILE1, "最近文件"),
+                           Item(ID_AUTOCAD, "AutoCAD"), Separator(), Item(ID_FILE_PRINT, "打印(&T)...\tCtrl+P"),
+                           Item(ID_FILE_PRINT_PREVIEW, "打印预览(&V)"), Item(ID_FILE_PRINT_SETUP, "打印设置(&U)..."),
+                           Separator(), Item(ID_FILE_MRU_FILE1, "最近文件"),
                            Separator(), Item(ID_APP_EXIT, "退出(&X)")}),
         Popup("数据处理(&C)", {Item(ID_STRUCTURE_DATA, "结构尺寸数据(&J)\tCtrl+J"),
                                Item(ID_MATERIAL_DATA, "材料特性数据(&C)\tCtrl+C"),
