@@ -43,7 +43,7 @@ const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
 const char* const kSpanTypeNotSet = "孔跨数据应为1跨到4跨！";
 const char* const kMeshReadyStatus = "有限元网格已生成。下一步：“设计计算”→“有限元计算”";
-const char* const kMeshNotReadyStatus = "尚无有限元网格：结构尺寸、材料特性、顶板荷载和底板荷载数据齐全后生成";
+const char* const kMeshNotReadyStatus = "尚未生成有限元网格：结构尺寸、材料特性、顶板荷载、底板荷载数据须齐全且无误";
 
 namespace {
 

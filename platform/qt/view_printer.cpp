@@ -73,7 +73,7 @@ bool ViewPrinter::ChoosePrinter(const PrintRequest& request, QWidget* parent) {
     // with no file: only a file chosen earlier is a target.
     const bool pdfChosen = m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty();
     const bool haveTarget = pdfChosen || !QPrinterInfo::availablePrinters().isEmpty();
-    // Printing at once needs a printer; without one the dialog offers a file.
+    // Printing at once needs a printer or a file chosen before.
     if (request.job == PrintJob::PrintDirect && haveTarget) return true;
     if (m_answer) {
         const std::string path = m_answer(request);
