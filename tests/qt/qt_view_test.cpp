@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPrinterInfo>
 #include <QTest>
@@ -12,6 +14,7 @@
 
 #include "platform/application.h"
 #include "platform/document.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_host.h"
 #include "platform/view.h"
@@ -230,4 +233,28 @@ TEST_F(QtView, WithoutAPrinterOffersAPdf) {
     QFile file(QString::fromStdString(pdf));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// Help with nothing that can show HTML (the desktop's opener fails): a
+// message says where the manual is, instead of nothing happening.
+TEST_F(QtView, HelpWithoutAViewerSaysWhereTheManualIs) {
+    if (!QFileInfo::exists(QString::fromStdString(app.HelpFilePath()))) GTEST_SKIP() << "the manual is not built";
+    const std::string bin = folder.Path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
+    QFile opener(QString::fromStdString(bin + "/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin));
+    std::vector<std::string> messages;
+    host.SetMessageBoxAnswer([&](const std::string& text, unsigned) {
+        messages.push_back(text);
+        return platform::IDOK;
+    });
+    app.ExecuteCommand(platform::ID_HELP);
+    qputenv("PATH", path);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], platform::StrFormat(platform::kHelpNotShownMessage, app.HelpFilePath().c_str()));
 }
