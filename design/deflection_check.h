@@ -67,4 +67,9 @@ namespace zum::design {
 extern const char* const kNoTopLoadData;
 // Data that give no finite result; %s names the datum.
 extern const char* const kDeflectionDataInvalid;
+// A missing input: the file's path, then what makes it (one of the three below).
+extern const char* const kDeflectionInputMissing;
+extern const char* const kStructureDataFirst;
+extern const char* const kRebarDesignFirst;
+extern const char* const kAnalysisRunFirst;
 }  // namespace zum::design
