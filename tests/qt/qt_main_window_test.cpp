@@ -104,6 +104,9 @@ TEST_F(QtMainWindow, MenusFollowTheCommandTable) {
     const QList<QAction*> popups = w->menuBar()->actions();
     ASSERT_EQ(popups.size(), 9);
     EXPECT_EQ(popups[8]->text(), "附属工程(&G)");
+    // The data items' keys are text only, as the manual says.
+    for (int id : {42784, 42785, 42786, 42788}) EXPECT_TRUE(MenuItem(w, id)->shortcut().isEmpty()) << id;
+    EXPECT_TRUE(MenuItem(w, 42786)->text().endsWith("\tCtrl+H"));
     EXPECT_GT(w->menuBar()->actionGeometry(popups[8]).width(), 0);
     auto* toolbar = w->findChild<QToolBar*>("59392");
     ASSERT_NE(toolbar, nullptr);
