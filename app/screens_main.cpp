@@ -1,8 +1,10 @@
 // zum_screens: draws the main window, every dialog and every picture of the
-// bitmaps into PNG files (main_window.png, dialog_<id>.png, bitmap_<id>.png)
+// bitmaps into PNG files (main_window.png, dialog_<id>.png, the sheet pages
+// with a picture by span count as dialog_<id>_span<n>.png, bitmap_<id>.png)
 // in the folder given, for looking at them without a screen. Run it with
 // QT_QPA_PLATFORM=offscreen.
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "app/zum_app.h"
@@ -29,25 +31,20 @@ int main(int argc, char** argv) {
     const std::string mainPath = folder + "/main_window.png";
     if (!platform::SaveMainWindowPicture(mainPath)) ++failures;
     std::printf("%s\n", mainPath.c_str());
-    // The pages whose picture the program chooses by the span count are
-    // drawn below, once for every span count; alone they would show none.
-    const int sectionPages[] = {103, 132, 133, 200, 201, 202};
-    const int sketchPages[] = {121, 122};
-    auto drawnBySpans = [&](int id) {
-        for (int page : sectionPages)
-            if (page == id) return true;
-        for (int page : sketchPages)
-            if (page == id) return true;
-        return false;
-    };
+    // The sheet pages whose picture the program chooses by the span count
+    // are drawn once for every span count below; drawn alone they would show
+    // no picture at all.
+    const std::set<int> pagesBySpans = {103, 132, 133, 200, 201, 202, 121, 122};
     for (int id : platform::RegisteredDialogIds()) {
-        if (drawnBySpans(id)) continue;
+        if (pagesBySpans.count(id)) continue;
         const std::string path = folder + platform::StrFormat("/dialog_%d.png", id);
         if (!platform::SaveDialogPicture(id, path)) ++failures;
         std::printf("%s\n", path.c_str());
     }
+    // The pages whose picture the program chooses by the span count, once
+    // for every span count.
     const int sectionSketches[] = {136, 135, 137, 153};
-    for (int page : sectionPages) {
+    for (int page : {103, 132, 133, 200, 201, 202}) {
         for (int spans = 1; spans <= 4; ++spans) {
             const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
             const int bitmap = sectionSketches[spans - 1];
@@ -57,7 +54,7 @@ int main(int argc, char** argv) {
         }
     }
     const int sketchControls[] = {1181, 1180, 1184, 1182};
-    for (int page : sketchPages) {
+    for (int page : {121, 122}) {
         for (int spans = 1; spans <= 4; ++spans) {
             const std::string path = folder + platform::StrFormat("/dialog_%d_span%d.png", page, spans);
             const int control = sketchControls[spans - 1];

@@ -92,6 +92,17 @@ void CZumView::OnDraw(platform::Painter& painter) {
     m_model.DrawMember(painter, m_shownMember - ID_SHOW_TOP_SLAB);
 }
 
+// Printing from the command line ("/p", "/pt") comes before anyone could
+// choose a member, and an empty page helps nobody: a view that has never
+// shown a member prints the top slab's mesh, and shows it from then on. A
+// member hidden on purpose (-1) stays hidden.
+void CZumView::OnPreparePrinting() {
+    if (m_shownMember != 0 || m_meshReady == 0) return;
+    RefreshExtents();
+    m_shownMember = ID_SHOW_TOP_SLAB;
+    Invalidate();
+}
+
 void CZumView::OnShowMember(int id) {
     if (id == m_shownMember) {
         m_shownMember = -1;

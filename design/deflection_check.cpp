@@ -24,9 +24,25 @@ const char* const kNoTopLoadData = "顶板荷载特性数据不存在！\n必须
 const char* const kDeflectionDataInvalid = "挠度及裂缝无法检算：%s！\n请检查结构尺寸、材料和配筋数据。";
 const char* const kDesignKeptShortReport =
     "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\n";
+const char* const kDeflectionInputMissing = "挠度及裂缝无法检算：找不到\n%s\n%s";
+const char* const kStructureDataFirst = "请先输入结构尺寸数据。";
+const char* const kRebarDesignFirst = "请先进行“配筋设计、计算”，按“关闭”保存所选钢筋。";
+const char* const kAnalysisRunFirst = "请先进行有限元计算。";
 }  // namespace zum::design
 
 using zum::design::kNoTopLoadData;
+
+namespace {
+
+// A missing input ends the check with a message that names the file and
+// the command that makes it: the report the engineer asked for does not
+// just fail to appear.
+int MissingInput(const std::string& path, const char* remedy) {
+    platform::AfxMessageBox(StrFormat(zum::design::kDeflectionInputMissing, path.c_str(), remedy));
+    return 0;
+}
+
+}  // namespace
 
 namespace {
 
@@ -50,7 +66,8 @@ CDeflectionCheck::~CDeflectionCheck() = default;
 
 int CDeflectionCheck::LoadData() {
     zum::design::StructureValues structure;
-    if (!zum::design::ReadStructureValues(structure)) return 0;
+    if (!zum::design::ReadStructureValues(structure))
+        return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
     h = hEdge = structure.D1 * 0.001;
     if (g_spanCount >= 3 || g_unequalSpans == 1)
         Ledge = structure.L1 * 0.001;   // two unequal spans: the left span
@@ -86,8 +103,10 @@ int CDeflectionCheck::LoadData() {
     }
 
     {
-        platform::TextFile diameters(zum::design::RebarDiameterFileName(g_spanCount), platform::TextFile::Mode::Read);
-        if (!diameters.IsOpen()) return 0;
+        const std::string name = zum::design::RebarDiameterFileName(g_spanCount);
+        platform::TextFile diameters(name, platform::TextFile::Mode::Read);
+        // The file lies in the project folder, the current folder.
+        if (!diameters.IsOpen()) return MissingInput(g_projectBasePath + "/" + name, zum::design::kRebarDesignFirst);
         char line[50];
         std::fgets(line, sizeof line, diameters);
         int main = 0, n2 = 0;
@@ -96,7 +115,7 @@ int CDeflectionCheck::LoadData() {
     }
 
     platform::TextFile stresses(MidspanSteelStressFilePath(), platform::TextFile::Mode::Read);
-    if (!stresses.IsOpen()) return 0;
+    if (!stresses.IsOpen()) return MissingInput(MidspanSteelStressFilePath(), zum::design::kAnalysisRunFirst);
     std::fscanf(stresses, "%lf, %lf,", &sigmaEdge, &sigmaMiddle);
     return 1;
 }

@@ -80,4 +80,9 @@ extern const char* const kNoTopLoadData;
 extern const char* const kDeflectionDataInvalid;
 // The report's line for a design kept short of the required areas.
 extern const char* const kDesignKeptShortReport;
+// A missing input: the file's path, then what makes it (one of the three below).
+extern const char* const kDeflectionInputMissing;
+extern const char* const kStructureDataFirst;
+extern const char* const kRebarDesignFirst;
+extern const char* const kAnalysisRunFirst;
 }  // namespace zum::design

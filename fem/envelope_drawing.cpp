@@ -118,8 +118,16 @@ std::vector<EnvelopeRecord> ReadRecords(FILE* file, int& count) {
 
 std::string Rounded(double v) { return platform::StrFormat("%.0lf", v); }
 
+// A moment's label keeps its sign, as the calculation report prints it: a
+// bare magnitude would let a sagging moment read as a hogging one. What
+// rounds to zero reads "0", never "-0".
+std::string SignedMoment(double v) {
+    const std::string text = Rounded(v);
+    return text == "-0" ? "0" : text;
+}
+
 // Pass 1 plots face 1's largest moment, pass 2 face 2's smallest, each as
-// its offset from the member's axis, labelled in kN.m.
+// its offset from the member's axis, labelled in kN.m with its sign.
 void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>& records) {
     const double t = layout.labelHeight;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -133,9 +141,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                     const double y = slab.axis + v;
                     curve.Add(x, y);
                     if (pass == 1)
-                        WriteText(x, y + 2 * t, t, 90, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                        WriteText(x, y + 2 * t, t, 90, SignedMoment(v * 10), 0, "txt", 3);
                     else
-                        WriteText(x, y - 2 * t, t, 90, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                        WriteText(x, y - 2 * t, t, 90, SignedMoment(v * 10), 2, "txt", 3);
                 }
                 curve.Write(2, kCurveWidth, "wj", 0);
             }
@@ -147,9 +155,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                 const double x = x0 - v;
                 curve.Add(x, y);
                 if (pass == 1)
-                    WriteText(x - 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                    WriteText(x - 2 * t, y, t, 0, SignedMoment(v * 10), 2, "txt", 3);
                 else
-                    WriteText(x + 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                    WriteText(x + 2 * t, y, t, 0, SignedMoment(v * 10), 0, "txt", 3);
             }
             curve.Write(2, kCurveWidth, "wj", 0);
         }

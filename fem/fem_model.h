@@ -149,7 +149,7 @@ public:
     double tensionConcrete = 0.0;
     double tensionWithStirrups = 0.0;
     double temperatureDifference = 0.0;
-    double lineLoad = 0.0;             // t/m
+    double lineLoad = 0.0;             // t/m², over the top slab
     double modularRatio = 0.0;
     double stirrupDiameter = 0.0;      // cm
     double spanLength[4] = {12.0, 12.0, 12.0, 12.0};   // axis to axis

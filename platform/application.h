@@ -34,9 +34,8 @@ struct Message {
 
 // "找不到帮助文件：\n%s" with the manual's path.
 extern const char* const kHelpMissingMessage;
-// "没有可以打开帮助文件的程序。手册在：\n%s": the manual is there, but the
-// desktop has no program that shows it.
-extern const char* const kHelpViewerMissingMessage;
+// The manual is there but nothing could show it; %s is its path.
+extern const char* const kHelpNotShownMessage;
 
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, FileNothing };

@@ -93,11 +93,11 @@ UiHost& Host();
 void SetHost(UiHost* host);
 bool HasHost();
 
-// The real operating-system actions, for hosts that run them. Every child
-// started is waited for, so none stays defunct.
+// The real operating-system actions, for hosts that run them. Programs run
+// on their own (nothing of them stays behind defunct); false when the
+// program could not be started, or when the desktop's opener found nothing
+// to show the file with.
 bool SpawnProgram(const std::vector<std::string>& argv);
-// The desktop's opener (xdg-open) on a file; false when it could not start
-// or reported that no program opens the file.
 bool OpenWithDesktopOpener(const std::string& path);
 
 }  // namespace platform

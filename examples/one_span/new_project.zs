@@ -58,6 +58,7 @@ ok
 expect-file bridge.hz
 expect-file bridge/DS
 expect-enabled ID_MESH_DIVISION
+expect-status "有限元网格已生成。下一步：“设计计算”→“有限元计算”"
 
 # The top slab's mesh in the view.
 command ID_SHOW_TOP_SLAB

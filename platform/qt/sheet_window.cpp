@@ -29,7 +29,7 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
         auto* slotLayout = new QVBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         m_slots.push_back(slot);
-        m_tabs->addTab(slot, QString::fromStdString(sheet.Page(i)->WindowText()));
+        m_tabs->addTab(slot, QString());
     }
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch();
@@ -37,30 +37,34 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { TabChosen(index); });
 }
 
-// The sheet sets its title and hides its buttons in its own initialisation,
-// which runs after the first page (and so this window) has been built: the
-// title and the buttons are taken from the sheet when the window is shown.
-void SheetWindow::ApplySheetSettings() {
+// The window is made while the sheet's first page is created, before the
+// sheet's own initialisation has set its title and hidden buttons; the
+// title, the tabs' captions and the buttons are taken when it is shown.
+void SheetWindow::TakeSheetSettings() {
     setWindowTitle(QString::fromStdString(m_sheet.Title()));
-    if (m_buttonsBuilt) return;
-    m_buttonsBuilt = true;
+    for (int i = 0; i < m_sheet.PageCount(); ++i)
+        m_tabs->setTabText(i, QString::fromStdString(m_sheet.Page(i)->WindowText()));
+    if (m_buttonsMade) return;
+    m_buttonsMade = true;
+    QHBoxLayout* buttons = m_buttons;
     if ((m_ok = AddButton(IDOK, QStringLiteral("确定")))) {
         m_ok->setDefault(true);
-        m_buttons->addWidget(m_ok);
+        buttons->addWidget(m_ok);
         connect(m_ok, &QPushButton::clicked, this, [this] { PressOK(); });
     }
     if (QPushButton* cancel = AddButton(IDCANCEL, QStringLiteral("取消"))) {
-        m_buttons->addWidget(cancel);
+        buttons->addWidget(cancel);
         connect(cancel, &QPushButton::clicked, this, [this] { PressCancel(); });
     }
     // Pages never report changes, so Apply stays greyed as on the original
-    // platform. Help opens the manual, as the help command does.
+    // platform.
     if (QPushButton* apply = AddButton(kApplyButton, QStringLiteral("应用(&A)"))) {
         apply->setEnabled(false);
-        m_buttons->addWidget(apply);
+        buttons->addWidget(apply);
     }
+    // Help opens the program's manual, as F1 does.
     if (QPushButton* help = AddButton(kHelpButton, QStringLiteral("帮助"))) {
-        m_buttons->addWidget(help);
+        buttons->addWidget(help);
         connect(help, &QPushButton::clicked, this, [] {
             if (TheApp()) TheApp()->OnHelp();
         });
@@ -104,8 +108,8 @@ void SheetWindow::AfterAction() {
 }
 
 void SheetWindow::RunModal() {
+    TakeSheetSettings();
     setWindowModality(Qt::ApplicationModal);
-    ApplySheetSettings();
     SyncActive();
     show();
     raise();

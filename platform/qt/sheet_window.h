@@ -37,7 +37,8 @@ private:
     void PressOK();
     void PressCancel();
     QPushButton* AddButton(int id, const QString& text);
-    void ApplySheetSettings();
+    // Title, tab captions and buttons as the sheet's initialisation left them.
+    void TakeSheetSettings();
     // Notifications after a user action: end the loop, show the right tab.
     void AfterAction();
 
@@ -45,7 +46,7 @@ private:
     QTabWidget* m_tabs;
     QPushButton* m_ok = nullptr;
     QHBoxLayout* m_buttons = nullptr;
-    bool m_buttonsBuilt = false;
+    bool m_buttonsMade = false;
     std::vector<QWidget*> m_slots;   // one tab page per sheet page
     int m_livePages = 0;
     bool m_syncing = false;

@@ -227,14 +227,15 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
     }
 }
 
-// Missing inputs end the check without a report; only the top-slab loads
-// are asked for.
+// Missing inputs end the check without a report, each with a message that
+// names the file and what makes it; without materials the check runs on
+// the presets.
 TEST(DeflectionCheck, MissingInputs) {
     struct Case {
         const char* missing;
         bool message;
     };
-    for (const Case c : {Case{".pjs", false}, Case{".hz", true}, Case{"1ddd.txt", false}, Case{".cbs", false},
+    for (const Case c : {Case{".pjs", true}, Case{".hz", true}, Case{"1ddd.txt", true}, Case{".cbs", true},
                          Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
@@ -243,7 +244,18 @@ TEST(DeflectionCheck, MissingInputs) {
         project.WriteBeside(".cbs", "120.5, 0.0,");
         project.Remove(c.missing);
         platform::HeadlessHost host;
-        if (c.message) host.Script(std::string("message ") + platform::ScriptQuote(zum::design::kNoTopLoadData) + "\n");
+        const std::string missing = c.missing;
+        std::string message = zum::design::kNoTopLoadData;
+        if (missing == ".pjs")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".pjs").c_str(),
+                                          zum::design::kStructureDataFirst);
+        if (missing == "1ddd.txt")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + "/1ddd.txt").c_str(),
+                                          zum::design::kRebarDesignFirst);
+        if (missing == ".cbs")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".cbs").c_str(),
+                                          zum::design::kAnalysisRunFirst);
+        if (c.message) host.Script("message " + platform::ScriptQuote(message) + "\n");
         // Without materials the rail stands 0.65 m above the slab axis.
         if (std::string(c.missing) == ".cl") host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
         CDeflectionCheck check;
