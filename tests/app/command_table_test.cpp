@@ -41,18 +41,23 @@ using CommandTable = StartedProgram;
 // Without a project only the commands that need none stay enabled; the
 // data commands reach their dialogs once a project is open.
 TEST_F(CommandTable, NoProjectThenEachKind) {
-    for (int id : {42784, 42785, 42786, 42788, 42789, 42787, 32789, 32790, 32826, 32827, 32832, 32833})
+    for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA, ID_MAIN_BAR_AREAS,
+                   ID_DISTRIBUTION_BAR_AREAS, ID_REBAR_DESIGN, ID_REBAR_DRAWINGS, ID_EDIT_GENERAL_DRAWING,
+                   ID_EDIT_CUTTING_EDGE, ID_OBTUSE_BARS, ID_RETAINING_WALL})
         EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
-    for (int id : {32814, 32815, 32816, 32782, 32783, 32781, 32798})
+    for (int id : {ID_INPUT_REPORT, ID_RESULT_REPORT, ID_DEFLECTION_REPORT, ID_SPAN_SETUP, ID_PATH_SETTINGS, ID_AUTOCAD,
+                   ID_NEW_PROJECT})
         EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
-    Run("expect-disabled ID_STRUCTURE_DATA\nexpect-disabled ID_BOTTOM_LOAD_DATA\nexpect-enabled ID_NEW_PROJECT\nexpect-enabled ID_SPAN_SETUP\n"
+    Run("expect-disabled ID_STRUCTURE_DATA\nexpect-disabled ID_BOTTOM_LOAD_DATA\nexpect-enabled ID_NEW_PROJECT\n"
+        "expect-enabled ID_SPAN_SETUP\n"
         "expect-enabled ID_FILE_OPEN\nexpect-disabled ID_TOOLBAR_UNUSED\n");
 
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
         Run(platform::StrFormat("command ID_NEW_PROJECT\nfile k%d.zum\ndialog 142\nclick %d\nok\n", kind, 1067 + kind));
-        Run(platform::StrFormat("expect-enabled ID_STRUCTURE_DATA\ncommand ID_STRUCTURE_DATA\ndialog %d\ncancel\n", dialog[kind]));
+        Run(platform::StrFormat("expect-enabled ID_STRUCTURE_DATA\ncommand ID_STRUCTURE_DATA\ndialog %d\ncancel\n",
+                                dialog[kind]));
         Run("command ID_MATERIAL_DATA\ndialog 195\ncancel\ncommand ID_TOP_LOAD_DATA\ndialog 197\ncancel\n"
             "command ID_BOTTOM_LOAD_DATA\ndialog 162\ncancel\n");
     }
@@ -71,20 +76,22 @@ TEST_F(CommandTable, NinthPopupRules) {
     for (const Case c : {Case{90, false}, Case{80, false}, Case{75, false}, Case{74.9, true}, Case{60, true}}) {
         SCOPED_TRACE(c.angle);
         Run(ProjectWithData(platform::StrFormat("p%d", ++n).c_str(), 1, c.angle));
-        EXPECT_EQ(DocumentCommandEnabled(32832), c.obtuse);
+        EXPECT_EQ(DocumentCommandEnabled(ID_OBTUSE_BARS), c.obtuse);
     }
-    EXPECT_TRUE(DocumentCommandEnabled(32826));
-    EXPECT_TRUE(DocumentCommandEnabled(32829));
-    EXPECT_TRUE(DocumentCommandEnabled(32833));
-    EXPECT_FALSE(DocumentCommandEnabled(32827));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_EDIT_GENERAL_DRAWING));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_GENERAL_DRAWING));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_RETAINING_WALL));
+    EXPECT_FALSE(DocumentCommandEnabled(ID_EDIT_CUTTING_EDGE));
     GeneralDrawingData gt;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    EXPECT_FALSE(DocumentCommandEnabled(32830));   // f1 = 0: not built by jacking
+    EXPECT_FALSE(DocumentCommandEnabled(ID_CUTTING_EDGE_DRAWING));   // f1 = 0: not built by jacking
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    for (int id : {32827, 32830, 32828, 32831}) EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
+    for (int id : {ID_EDIT_CUTTING_EDGE, ID_CUTTING_EDGE_DRAWING, ID_EDIT_PIT, ID_PIT_DRAWING})
+        EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
     platform::RemoveFile(MaterialFilePath());   // no material data: no summary
-    for (int id : {32826, 32827, 32831}) EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
+    for (int id : {ID_EDIT_GENERAL_DRAWING, ID_EDIT_CUTTING_EDGE, ID_PIT_DRAWING})
+        EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
 }
 
 // A confirmed data dialog regenerates the mesh and repaints; Cancel does not.
@@ -117,7 +124,8 @@ TEST_F(CommandTable, StructureDataAsksForAMissingSpanType) {
 TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
     Run(ProjectWithData("status", 1, 90));
     Run(std::string("expect-status ") + platform::ScriptQuote(kMeshNotReadyStatus) + "\n");
-    Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\ncommand ID_TOP_LOAD_DATA\ndialog 197\nok\n");
+    Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\ncommand ID_TOP_LOAD_DATA\ndialog 197\n"
+        "ok\n");
     Run(std::string("expect-status ") + platform::ScriptQuote(kMeshReadyStatus) + "\nexpect-enabled ID_FEM_RUN\n");
 }
 

@@ -79,7 +79,8 @@ TEST(Help, CommandsOpenTheManual) {
     zum::resources::InstallResources();
     zum::test::TempDir dir;
     platform::HeadlessHost host;
-    host.Script("key\ncommand ID_HELP_FINDER\ncommand ID_HELP\ncommand ID_CONTEXT_HELP\ncommand ID_DEFAULT_HELP\nexit\n");
+    host.Script("key\ncommand ID_HELP_FINDER\ncommand ID_HELP\ncommand ID_CONTEXT_HELP\ncommand ID_DEFAULT_HELP\n"
+                "exit\n");
     CZumApp app;
     EXPECT_EQ(app.Run({}), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -138,7 +139,8 @@ TEST(Print, ViewPagesReadBack) {
     const std::string pdf = g_projectBasePath + "-";
     platform::HeadlessHost host;
     host.Script("wait 7000\n"
-                "expect-enabled ID_FILE_PRINT_SETUP\nexpect-enabled ID_FILE_PRINT\nexpect-enabled ID_FILE_PRINT_DIRECT\nexpect-enabled ID_FILE_PRINT_PREVIEW\n"
+                "expect-enabled ID_FILE_PRINT_SETUP\nexpect-enabled ID_FILE_PRINT\n"
+                "expect-enabled ID_FILE_PRINT_DIRECT\nexpect-enabled ID_FILE_PRINT_PREVIEW\n"
                 "resize 600 400\n"
                 "command ID_FILE_PRINT_DIRECT\nprint " + pdf + "default.pdf\n"
                 "expect-checked ID_SHOW_TOP_SLAB\n"

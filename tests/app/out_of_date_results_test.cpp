@@ -44,9 +44,10 @@ const char kAnalysis[] = "command ID_FEM_RUN\nmessage 截面面积计算已经�
 std::string EveryResultCommandRefuses(bool meshReady = true) {
     const std::string refused = "message " + platform::ScriptQuote(kResultsOutOfDate) + "\n";
     std::string script;
-    for (const char* id : {"32815", "32816", "32789", "32790", "42789", "42787"})
+    for (const char* id : {"ID_RESULT_REPORT", "ID_DEFLECTION_REPORT", "ID_REBAR_DESIGN", "ID_REBAR_DRAWINGS",
+                           "ID_MAIN_BAR_AREAS", "ID_DISTRIBUTION_BAR_AREAS"})
         script += std::string("command ") + id + "\n" + refused;
-    for (const char* id : {"32795", "32812", "32811"})
+    for (const char* id : {"ID_MOMENT_ENVELOPE", "ID_MAIN_AREA_ENVELOPE", "ID_DISTRIBUTION_AREA_ENVELOPE"})
         script += meshReady ? std::string("command ") + id + "\n" + refused : std::string("expect-disabled ") + id + "\n";
     return script;
 }

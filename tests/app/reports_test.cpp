@@ -60,7 +60,8 @@ TEST_F(Reports, InputReportBySpanCount) {
     };
     for (const Case c : {Case{1, 15}, Case{2, 16}, Case{3, 20}, Case{4, 20}}) {
         SCOPED_TRACE(c.kind);
-        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind, 1067 + c.kind));
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind,
+                                1067 + c.kind));
         WriteProjectData(20);
         Run("command ID_INPUT_REPORT\n");
         const auto lines = ReportLines();
@@ -99,7 +100,8 @@ TEST_F(Reports, NeverShowStaleText) {
     WriteProjectData(0.95);
     std::filesystem::create_directory(InputReportFilePath());
     const size_t before = host.Transcript().size();
-    Run("command ID_INPUT_REPORT\nmessage " + platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
+    Run("command ID_INPUT_REPORT\nmessage " +
+        platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
     for (size_t i = before; i < host.Transcript().size(); ++i)
         EXPECT_EQ(host.Transcript()[i].rfind("open:", 0), std::string::npos) << host.Transcript()[i];
 
@@ -122,7 +124,8 @@ TEST_F(Reports, NeverShowStaleText) {
 TEST_F(Reports, AutoCadAndPathSettings) {
     Run("command ID_AUTOCAD\nmessage \"请选择\\\"文件\\\"->\\\"路径设置...\\\"\"\n");
     Run("command ID_NEW_PROJECT\nfile p.zum\ndialog 142\nclick 1070\nok\n");
-    Run("command ID_PATH_SETTINGS\ndialog 192\nexpect 1148 0\nclick 1030\nfile cancel\nset 1148 \"/opt/Auto CAD/acad\"\nok\n");
+    Run("command ID_PATH_SETTINGS\ndialog 192\nexpect 1148 0\nclick 1030\nfile cancel\n"
+        "set 1148 \"/opt/Auto CAD/acad\"\nok\n");
     EXPECT_EQ(ReadAutoCadPath(), "/opt/Auto CAD/acad");
     EXPECT_EQ(platform::GetCurrentDirectory(), g_projectBasePath);
     Run("command ID_AUTOCAD\n");

@@ -82,7 +82,8 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
         const std::string stage = StageAreaText(AllAreas(c.stored));
         project->WriteBeside(".bbs", stage);
         for (int pass = 0; pass < 2; ++pass)
-            Run(ID_DISTRIBUTION_BAR_AREAS, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\nexpect 1211 ") +
+            Run(ID_DISTRIBUTION_BAR_AREAS, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\n"
+                                                       "expect 1211 ") +
                            c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
                            "\nok\n");
         zum::design::SectionValues read{};
@@ -136,7 +137,8 @@ TEST_F(AreaSheetTest, SideFileOfEachSpanCount) {
         SCOPED_TRACE(c.spans);
         Prepare(c.spans);
         project->WriteBeside(".abs", StageAreaText(Numbered()));
-        Run(ID_MAIN_BAR_AREAS, platform::StrFormat("sheet\nexpect-title %s\nexpect-bitmap 1063 %d\n", c.sheetTitle, c.bitmap) +
+        Run(ID_MAIN_BAR_AREAS, platform::StrFormat("sheet\nexpect-title %s\n"
+                                                   "expect-bitmap 1063 %d\n", c.sheetTitle, c.bitmap) +
                        (c.spans == 2 ? "expect-disabled 1207\nexpect-enabled 1206\n"
                                      : "expect-disabled 1209\nexpect-enabled 1208\n") +
                        "page 1\n" +

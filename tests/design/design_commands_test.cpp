@@ -10,7 +10,8 @@
 using DesignCommands = StartedProgram;
 
 TEST_F(DesignCommands, SheetsAndDesignDialog) {
-    Run("expect-disabled ID_MAIN_BAR_AREAS\nexpect-disabled ID_DISTRIBUTION_BAR_AREAS\nexpect-disabled ID_REBAR_DESIGN\n"
+    Run("expect-disabled ID_MAIN_BAR_AREAS\nexpect-disabled ID_DISTRIBUTION_BAR_AREAS\n"
+        "expect-disabled ID_REBAR_DESIGN\n"
         "command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1069\nok\n"
         "expect-enabled ID_MAIN_BAR_AREAS\nexpect-enabled ID_DISTRIBUTION_BAR_AREAS\nexpect-enabled ID_REBAR_DESIGN\n");
     ASSERT_EQ(g_spanCount, 2);

@@ -61,5 +61,6 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
     const std::string gt = SiteWorksFilePath("zum.GT");
     std::filesystem::create_directory(platform::NativePath(gt));
-    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\nmessage " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n"
+        "message " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
 }

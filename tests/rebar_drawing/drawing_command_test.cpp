@@ -27,7 +27,8 @@ const std::string kQuestion = ScriptText("图形已生成，是否以AutoCAD方�
 }  // namespace
 
 TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
-    Run("expect-disabled ID_REBAR_DRAWINGS\ncommand ID_NEW_PROJECT\nfile one.zum\ndialog 142\nclick 1068\nok\nexpect-enabled ID_REBAR_DRAWINGS\n");
+    Run("expect-disabled ID_REBAR_DRAWINGS\ncommand ID_NEW_PROJECT\nfile one.zum\ndialog 142\nclick 1068\nok\n"
+        "expect-enabled ID_REBAR_DRAWINGS\n");
     platform::WriteTextFile(StructureFilePath(), OneSpanFrame().Text());
     RebarDesign().Write();
 

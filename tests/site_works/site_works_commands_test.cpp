@@ -48,6 +48,6 @@ TEST_F(SiteWorksCommands, NinthPopup) {
                               AngleCase{"075.00", false}, AngleCase{"074.00", true}, AngleCase{"106.00", true}}) {
         SCOPED_TRACE(c.angle);
         platform::WriteTextFile(StructureFilePath(), PlainStructure(1, c.angle));
-        Run(std::string(c.offered ? "expect-enabled" : "expect-disabled") + " 32832\n");
+        Run(std::string(c.offered ? "expect-enabled" : "expect-disabled") + " ID_OBTUSE_BARS\n");
     }
 }
