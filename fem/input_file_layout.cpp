@@ -1,5 +1,6 @@
 #include "fem/input_file_layout.h"
 
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/text_file.h"
@@ -28,7 +29,7 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     W = model.loadingCase == 1 ? (S + 2) / 2 : S + 1;
     topSections = TopSections(s);
     bottomSections = BottomSections(s);
-    rightSpanSections = s == 2 && g_unequalSpans == 1 ? 2 : 0;
+    rightSpanSections = s == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans ? 2 : 0;
     P = topSections + bottomSections + rightSpanSections;
     K = P + WallSections(s);
 }

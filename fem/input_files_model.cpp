@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/project_globals.h"
+#include "core/bridge_type.h"
 #include "fem/element_kind.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
@@ -107,7 +107,7 @@ struct RecordPlan {
 
 // Two unequal spans have elements of two lengths, so their right span
 // takes records of its own, numbered as a middle span of three spans.
-bool SecondSpanOwnRecords(int spans) { return spans == 2 && g_unequalSpans; }
+bool SecondSpanOwnRecords(int spans) { return spans == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans; }
 
 RecordPlan RecordsFor(int spans) {
     if (SecondSpanOwnRecords(spans)) return {1, 4, 7, 9, 11, 13, 0};
