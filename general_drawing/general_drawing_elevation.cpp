@@ -188,12 +188,15 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
         Pline({at(ua, zF + h7), at(ua, zU - hk), at(ua + run, zU), at(ub - run, zU), at(ub, zU - hk), at(ub, zF + h7),
                at(ub - w4, zF + h7), at(ub - w4 - h7, zF), at(ua + w4 + h7, zF), at(ua + w4, zF + h7)},
               true, layer, 5);
-        if (w4 > 1) hdim(ua, w4, zF + h7 + 60);
-        hdim(ua + w4, h7, zF + h7 + 60);
-        hdim(ub - w4 - h7, h7, zF + h7 + 60);
-        if (w4 > 1) hdim(ub - w4, w4, zF + h7 + 60);
-        vdim(ua + w4 + h7 + 60, zF, h7);
-        vdim(ub - w4 - h7 - 60, zF, h7);
+        // The bottom slab's bosses are dimensioned only where it has them.
+        if (h7 > 0) {
+            if (w4 > 1) hdim(ua, w4, zF + h7 + 60);
+            hdim(ua + w4, h7, zF + h7 + 60);
+            hdim(ub - w4 - h7, h7, zF + h7 + 60);
+            if (w4 > 1) hdim(ub - w4, w4, zF + h7 + 60);
+            vdim(ua + w4 + h7 + 60, zF, h7);
+            vdim(ub - w4 - h7 - 60, zF, h7);
+        }
         hdim(ua, run, zU - hk - 60);
         hdim(ub - run, run, zU - hk - 60);
         vdim(ua + run + 60, zU - hk, hk);

@@ -83,6 +83,16 @@ public:
         std::vector<Step> structureSteps;
     };
     void RunSpanGenerator(const SpanGenerator& generator);
+    // Shows a step's refusal and ends the run after that step: the drawing
+    // being written is removed, no later step runs and no drawing is offered.
+    void Refuse(const std::string& message);
+    // A step refused during this run.
+    bool m_refused = false;
+    // Removes the drawings and ".NST" files of the reinforcement set that
+    // the present data do not make: those of the other span counts, the
+    // layout sheet and its values when there is none (refused, or no "ZH"
+    // skew frame), the structure sheet and its files after a refusal.
+    void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
 
     // ---- Built-in block libraries ----------------------------------------
     void BeginBlocksSection();

@@ -2,12 +2,14 @@
 """Reads every reinforcement drawing the drawing tests left in a folder with ezdxf (encoding
 GBK), audits it and checks it against the expectations the test wrote beside it (NAME.json).
 
-A drawing fails when its tag stream does not end with EOF, when it does not load, when the
-audit reports an error or had to fix anything (an INSERT of a block the drawing does not
-define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
-not finite, when its quantity table's steel total is not the sum of the table's rows or the
-table runs into the title block, when a line of the notes (the block under the heading
-"说明" or "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
+A drawing fails when its tag stream does not end with EOF, when it does not load, when it
+holds no entity, when the audit reports an error or had to fix anything (an INSERT of a
+block the drawing does not define is such a fault), when a number of it (a coordinate, a
+size, a number in a text) is not finite, when its quantity table's steel total is not the
+sum of the table's rows or the table runs into the title block, when a text writes the
+Greek phi in place of the sheets' diameter sign "Ф" or a volume's exponent "3" does not
+stand after its text, when a line of the notes (the block under the heading "说明" or
+"附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
 section, the quantity table, the title block, the sheet frames), or when an expectation does
 not hold:
   layers        the names of the layer table, in order
@@ -91,6 +93,39 @@ def entity_points(e):
     if t == "SOLID":
         return [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2]
     return []
+
+
+def shx_width(e):
+    """The run of a text in the sheets' SHX fonts: half its height per GBK byte."""
+    return len(e.dxf.text.encode("gbk")) * 0.5 * e.dxf.height * e.dxf.get("width", 1.0)
+
+
+def bar_sign_and_exponents(entities):
+    """One diameter sign on every sheet, the Cyrillic "Ф" (U+0424), never the Greek "Φ"
+    (U+03A6); and the exponent "3" of a volume ("砼..M", "钢筋含量..kg/M") right of the
+    text's last character in a TrueType font and no more than three heights beyond its end
+    in the SHX font."""
+    problems = []
+    texts = [e for e in entities if e.dxftype() == "TEXT"]
+    for e in texts:
+        if "\u03a6" in e.dxf.text:
+            problems.append("text %r writes the Greek capital phi" % e.dxf.text)
+            break
+    threes = [e for e in texts if e.dxf.text == "3"]
+    for e in texts:
+        t = e.dxf.text
+        if not (t.endswith("M") and (t.startswith("砼") or t.startswith("钢筋含量"))):
+            continue
+        x, y, h = e.dxf.insert[0], e.dxf.insert[1], e.dxf.height
+        near = [s.dxf.insert[0] for s in threes if y < s.dxf.insert[1] < y + h and x < s.dxf.insert[0] < x + 3 * text_width(e)]
+        if not near:
+            problems.append("no exponent beside %r" % t)
+            continue
+        sx = min(near, key=lambda v: abs(v - x - text_width(e)))
+        if sx < x + text_width(e) - 0.05 * h or sx > x + shx_width(e) + 3 * h:
+            problems.append("the exponent of %r stands at %.1f, its text runs from %.1f to %.1f" % (
+                t, sx, x, x + text_width(e)))
+    return problems
 
 
 def title_block_overlap(entities):
@@ -301,9 +336,13 @@ def check(path, expected):
     auditor = doc.audit()
     problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     entities = list(doc.modelspace())
+    # A drawing left without entities (a refused step's file) is never a drawing.
+    if not entities:
+        problems.append("the drawing holds no entity")
     problems += non_finite(tags)[:5]
     problems += quantity_table(entities) or []
     problems += title_block_overlap(entities)
+    problems += bar_sign_and_exponents(entities)
     # A structure sheet ("?pjt") always carries its notes: a sheet whose notes the check
     # cannot find is a fault of the sheet or of the check, never a pass.
     if os.path.basename(str(path)).endswith("pjt.dxf") and not notes_block(entities):

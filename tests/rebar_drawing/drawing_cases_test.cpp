@@ -207,6 +207,70 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
     }
 }
 
+// A frame whose top slab top face would get no long bar is refused by the
+// layout step of two equal, two unequal and three spans. The refusal ends
+// the command: its message and no question after it, no layout or
+// structure drawing on disk (not even the ones an earlier state of the
+// project left), no layout file of an earlier run.
+TEST(DrawingCases, RefusalLeavesNoDrawing) {
+    BindWriterOnce();
+    const std::string twoSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
+        "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n"
+        "详情请看用户手册中有关部分。";
+    const std::string threeSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
+        "重新启动<ZUM >，当输入纵筋布置方式时改为斜交(XE)即可。另一种解决办法是退回系统，重新设计桥正宽(Ｂ)和"
+        "斜交角(AF)，详情请看用户手册中有关部分。";
+    auto run = [](const std::string& message) {
+        for (const char* stale : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            platform::WriteTextFile(StrFormat("%d%s", g_spanCount, stale), "0\n");
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        for (const char* gone : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%d%s", g_spanCount, gone))) << gone;
+    };
+    {
+        SCOPED_TRACE("two equal spans at 30 degrees");
+        TwoSpanProject project(Skew(TwoSpanFrame(), 30, "ZH"));
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("two unequal spans, 26 m wide at 60 degrees");
+        TwoUnequalFrame wide = Skew(TwoUnequalFrame(), 60, "ZH");
+        wide.B = 26000;
+        TwoUnequalProject project(wide);
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("three spans at 30 degrees");
+        ThreeSpanProject project(Skew(ThreeSpanFrame(), 30, "ZH"));
+        run(threeSpans);
+    }
+}
+
+// A drawing removes the sheets and layout files that the present data no
+// longer make: one span "ZH" drawn at 60 degrees, then square; the layout
+// sheet of 60 degrees goes, and so do the sheets and layout files a
+// two-span state of the project left. The files the present data make
+// stay, each of them a drawing ezdxf reads with entities.
+TEST(DrawingCases, NoSheetOfAnEarlierState) {
+    BindWriterOnce();
+    OneSpanProject project(Skew(OneSpanFrame(), 60, "ZH"));
+    Draw(50);
+    ASSERT_TRUE(std::filesystem::exists("1zjt.dxf"));
+    for (const char* stale : {"2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"}) platform::WriteTextFile(stale, "0\n");
+    project.project.WriteBeside(".pjs", Skew(OneSpanFrame(), 90, "ZH").Text());
+    Draw(50);
+    for (const char* gone : {"1zjt.dxf", "1ZS.NST", "2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"})
+        EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+    ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
+    Keep("one_square_after_skew");
+}
+
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60
 // degrees) leaves its long-bar values; the frame is then made square and
 // drawn again. The second drawing counts the distribution bars as a square
