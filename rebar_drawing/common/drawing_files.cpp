@@ -210,6 +210,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
         if (m_slabLayout != "ZH" && m_slabLayout != "zh") WriteZXEBBlocks();
     }
     BeginEntitiesSection();
+    m_drawnBoxes.clear();
     return false;
 }
 

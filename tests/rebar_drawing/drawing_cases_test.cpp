@@ -154,6 +154,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
         {{"three_xe_100", 100}, With(Skew(plain, 70, "XE"))},
         {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
     });
 }
 
@@ -166,6 +168,7 @@ TEST(DrawingCases, FourSpans) {
         {{"four_no_haunch", 100}, With(noHaunch)},
         {{"four_xe_50", 50}, With(Skew(plain, 70, "XE"))},
         {{"four_skew_zh_all_aux", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(29, 53, 1)))},
+        {{"four_square_all_aux_twice_50", 50}, With(plain, Design(AllAuxBars(29, 53, 2)))},
     });
 }
 
