@@ -200,15 +200,15 @@ void CRebarDrawing::DrawBarTable2U() {
     const double area = H * L - (H - m_D1 - m_D2) * (m_leftClearSpan + m_rightClearSpan) + m_A1 * m_B1 + m_A2 * m_B2 +
                         (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
     const double V = perMetre ? area * 1e-6 : area * B * 1e-9;
-    // The exponents stand right after the "M" of their texts, as the
-    // drawing's SHX font writes them.
+    // The exponents stand after the "M" of their texts, in the SHX fonts
+    // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
     textAt(X(37), yL - 8.5 * s, 5, volume);
-    textAt(X(37) + TextRun(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
+    textAt(X(37) + TextRunPastEnd(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
     textAt(xw - 2 * s, yL - 7.2 * s, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * s, x0, yL - 10 * s);
     const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", SteelContent_kg_m3(W, V)).c_str());
     textAt(X(17), yL - 17 * s, 5, content);
-    textAt(X(17) + TextRun(content, 5 * s), yL - 14.2 * s, 3.5, "3");
+    textAt(X(17) + TextRunPastEnd(content, 5 * s), yL - 14.2 * s, 3.5, "3");
     m_tableY = yS;
 }

@@ -98,9 +98,13 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 }  // namespace
 
 TEST(DrawingCases, OneSpan) {
-    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain;
+    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain, topShort = plain, bothShort = plain;
     wide.L = 14000;
     wide.H = 9000;
+    // At 60 and 120 degrees: the top slab's lower face without long bars
+    // (its bottom slab's short bars are "N20-3"), and both inner faces.
+    topShort.B = 11200;
+    bothShort.B = 12000;
     noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
     flatHaunch.B1 = 0;   // a haunch without height
     RunCases<OneSpanProject, OneSpanFrame>({
@@ -113,6 +117,9 @@ TEST(DrawingCases, OneSpan) {
         {{"one_obtuse_xe_100", 100}, With(Skew(plain, 120, "XE"), Design(AllAuxBars(22, 32, 1)))},
         {{"one_wide_xe_80", 80}, With(Skew(wide, 70, "XE"))},
         {{"one_wide_zh_80", 80}, With(Skew(wide, 70, "ZH"), Design(AllAuxBars(22, 32, 1)))},
+        {{"one_top_short_zh_60", 50}, With(Skew(topShort, 60, "ZH"))},
+        {{"one_top_short_zh_120", 50}, With(Skew(topShort, 120, "ZH"))},
+        {{"one_inner_short_zh_120", 50}, With(Skew(bothShort, 120, "ZH"))},
     });
 }
 
