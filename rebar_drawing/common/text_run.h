@@ -11,12 +11,12 @@ inline double TextRun(const std::string& text, double height) {
     return platform::GbkByteLength(text) * 0.5 * height * 0.8;
 }
 
-// The run of a text that keeps clear of its end in the SHX fonts and in a
-// TrueType CJK font that a reader may show in their place, scaled so that
-// its capitals are as high as the text: a Chinese character 1.4 heights,
-// any other character 0.75 (the SHX fonts give 1 and 0.5), times the width
-// factor 0.8.
-inline double TextRunPastEnd(const std::string& utf8, double height) {
+// The run of a text in a TrueType CJK font that a reader may show in place
+// of the SHX fonts, scaled so that its capitals are as high as the text: a
+// Chinese character 1.4 heights, any other character 0.75 (the SHX fonts
+// give 1 and 0.5), times the width factor 0.8. What keeps clear of this run
+// keeps clear of the text in either font.
+inline double TextRunTrueType(const std::string& utf8, double height) {
     double characters = 0;
     for (size_t i = 0; i < utf8.size();) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);

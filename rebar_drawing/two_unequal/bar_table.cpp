@@ -204,11 +204,11 @@ void CRebarDrawing::DrawBarTable2U() {
     // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
     textAt(X(37), yL - 8.5 * s, 5, volume);
-    textAt(X(37) + TextRunPastEnd(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
+    textAt(X(37) + TextRunTrueType(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
     textAt(xw - 2 * s, yL - 7.2 * s, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * s, x0, yL - 10 * s);
     const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", SteelContent_kg_m3(W, V)).c_str());
     textAt(X(17), yL - 17 * s, 5, content);
-    textAt(X(17) + TextRunPastEnd(content, 5 * s), yL - 14.2 * s, 3.5, "3");
+    textAt(X(17) + TextRunTrueType(content, 5 * s), yL - 14.2 * s, 3.5, "3");
     m_tableY = yS;
 }
