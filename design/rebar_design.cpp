@@ -5,10 +5,14 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
+#include "platform/format.h"
 
 namespace zum::design {
 
 namespace {
+
+// The auxiliary bars of an earlier design whose count passes the limit.
+const char* const kAuxCountCapped = "以下辅助钢筋的根数超过每号最多%d根，已按%d根计（确认后写回配筋文件）：\n";
 
 // Distribution-bar diameter for a skew deviation in degrees: bars across a
 // skew slab run longer and get thicker the further the skew departs from a
@@ -80,7 +84,7 @@ void RebarDesign::SetDefaultDiameters() {
     m_diaDistOuter = m_diaDistInner = m_diaDistWall = distribution;
 }
 
-void RebarDesign::ReloadEarlierDesign() {
+std::string RebarDesign::ReloadEarlierDesign() {
     ReadRebarDiameterFile(m_spanCount, *this);
     ReadAuxBarFile(m_spanCount, m_auxCount);
     // The files of a long frame carry one more bar of some marks than the
@@ -89,6 +93,16 @@ void RebarDesign::ReloadEarlierDesign() {
     if (ReadLongFrameFlag() != 0)
         for (int mark : LongFrameMarks(m_spanCount))
             if (AuxCount(mark) > 0) --AuxCount(mark);
+    // The lists offer one or two bars a mark and the checks would credit
+    // any count: a count beyond the limit is cut to it, and said so.
+    std::string capped;
+    for (int mark = kFirstAuxMark; mark < kFirstAuxMark + static_cast<int>(m_auxCount.size()); ++mark)
+        if (AuxCount(mark) > MaxAuxCount()) {
+            capped += platform::StrFormat("G%d：%d根\n", mark, AuxCount(mark));
+            AuxCount(mark) = MaxAuxCount();
+        }
+    if (capped.empty()) return capped;
+    return platform::StrFormat(kAuxCountCapped, MaxAuxCount(), MaxAuxCount()) + capped;
 }
 
 void RebarDesign::ComputeBarGeometry() {

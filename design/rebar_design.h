@@ -44,8 +44,11 @@ public:
     // skew of m_structure.
     void SetDefaultDiameters();
     // Reads the design files of an earlier session into the diameters and
-    // counts, taking back the long-frame bars the files carry.
-    void ReloadEarlierDesign();
+    // counts, taking back the long-frame bars the files carry. A count above
+    // MaxAuxCount (a file written by hand or by another program) is taken
+    // as MaxAuxCount, so that the lists show what the checks credit; the
+    // message naming those marks comes back, empty when there are none.
+    std::string ReloadEarlierDesign();
 
     // ---- bar geometry ----
 

@@ -206,12 +206,15 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
                at(ub, zFk + h7k), at(ub - w4k, zFk + h7k), at(ub - w4k - h7k, zFk), at(ua + w4k + h7k, zFk),
                at(ua + w4k, zFk + h7k)},
               true, layer, 5);
-        if (w4k > 1) hdim(ua, w4k, zFk + h7k + 60);
-        hdim(ua + w4k, h7k, zFk + h7k + 60);
-        hdim(ub - w4k - h7k, h7k, zFk + h7k + 60);
-        if (w4k > 1) hdim(ub - w4k, w4k, zFk + h7k + 60);
-        vdim(ua + w4k + h7k + 60, zFk, h7k);
-        vdim(ub - w4k - h7k - 60, zFk, h7k);
+        // The bottom slab's bosses are dimensioned only where it has them.
+        if (h7k > 0) {
+            if (w4k > 1) hdim(ua, w4k, zFk + h7k + 60);
+            hdim(ua + w4k, h7k, zFk + h7k + 60);
+            hdim(ub - w4k - h7k, h7k, zFk + h7k + 60);
+            if (w4k > 1) hdim(ub - w4k, w4k, zFk + h7k + 60);
+            vdim(ua + w4k + h7k + 60, zFk, h7k);
+            vdim(ub - w4k - h7k - 60, zFk, h7k);
+        }
         hdim(ua, run, zUk - hk - 60);
         hdim(ub - run, run, zUk - hk - 60);
         vdim(ua + run + 60, zUk - hk, hk);

@@ -157,7 +157,8 @@ bool CRebarDesignDlg::OnInitDialog() {
     const SpanTexts& texts = TextsFor(g_spanCount);
     for (int i = 0; i < 5; ++i) m_labels[i] = texts.labels[i];
     SetWindowText(texts.caption);
-    ReloadEarlierDesign();
+    const std::string capped = ReloadEarlierDesign();
+    if (!capped.empty()) platform::AfxMessageBox(capped, platform::MB_OK);
     FillTopSlabBarList();
     FillWallBarList();
     FillBottomSlabBarList();

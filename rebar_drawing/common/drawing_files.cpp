@@ -34,6 +34,11 @@ struct LayerEntry {
 // blocks, "T" notes, "X" leaders, dimension and centre lines.
 const LayerEntry kLayers[] = {{"0", 7}, {"B", 1}, {"C", 2}, {"H", 7}, {"T", 3}, {"X", 7}, {"Z", 7}};
 
+// The keys of the files the steps of every span count hand on to later
+// steps (span count + key + ".NST").
+const char* const kLayoutFileKeys[] = {"ZS",  "JGS", "N07", "HYB", "SK",  "TTT", "N10",
+                                       "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
+
 // The drawing path without extension may hold 95 characters.
 const size_t kMaxDrawingPath = 95;
 
@@ -106,16 +111,59 @@ std::string CRebarDrawing::KeptShortNote(int number) const {
 }
 
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
+    m_refused = false;
     // The longitudinal-bar layout exists only for bars laid square to a skew
-    // frame; the structure drawing is made whatever became of it.
-    if (m_slabLayout == "ZH" && m_AF != 90.0 && !OpenDrawingDxf("zjt")) {
+    // frame; the structure drawing is made whatever became of it, unless
+    // the layout refused the frame.
+    const bool layoutSheet = m_slabLayout == "ZH" && m_AF != 90.0;
+    RemoveOutdatedDrawingFiles(layoutSheet, true);
+    if (layoutSheet && !OpenDrawingDxf("zjt")) {
         (this->*generator.longBarSketch)();
         CloseDrawingDxf(1, "zjt");
+        // A refused frame gets no drawing at all: its structure drawing
+        // would count the slab bars of a layout the program cannot make.
+        if (m_refused) {
+            RemoveOutdatedDrawingFiles(false, false);
+            return;
+        }
     }
     if (OpenDrawingDxf("pjt")) return;
-    // Every step runs; a step that refuses has told the user itself.
-    for (Step step : generator.structureSteps) (this->*step)();
+    // Every step runs until one refuses; a step that refuses has told the
+    // user itself, and its half-written drawing is not left behind.
+    for (Step step : generator.structureSteps) {
+        (this->*step)();
+        if (m_refused) break;
+    }
+    if (m_refused) {
+        CloseDrawingDxf(1, "pjt");
+        RemoveOutdatedDrawingFiles(false, false);
+        return;
+    }
     CloseDrawingDxf(0, "pjt");
+}
+
+void CRebarDrawing::Refuse(const std::string& message) {
+    platform::AfxMessageBox(message, platform::MB_OK);
+    m_refused = true;
+}
+
+void CRebarDrawing::RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet) {
+    if (EnterProjectFolder().empty()) return;
+    auto remove = [](const std::string& name) {
+        const std::string path = platform::ResolveCaseInsensitive(name);
+        if (platform::FileExists(path)) platform::RemoveFile(path);
+    };
+    // The files of this span count that the run makes are written afresh;
+    // the layout sheet's values ("ZS") go with the layout sheet.
+    for (int spans = 1; spans <= 4; ++spans) {
+        const bool thisSet = spans == g_spanCount;
+        const std::string prefix = std::to_string(spans);
+        if (!thisSet || !layoutSheet) remove(prefix + "zjt.dxf");
+        if (!thisSet || !structureSheet) remove(prefix + "pjt.dxf");
+        for (const char* key : kLayoutFileKeys)
+            if (!thisSet || !(std::strcmp(key, "ZS") == 0 ? layoutSheet : structureSheet))
+                remove(prefix + key + ".NST");
+    }
 }
 
 bool CRebarDrawing::OpenDrawingDxf(std::string name) {
@@ -177,6 +225,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
         if (m_slabLayout != "ZH" && m_slabLayout != "zh") WriteZXEBBlocks();
     }
     BeginEntitiesSection();
+    m_drawnBoxes.clear();
     return false;
 }
 

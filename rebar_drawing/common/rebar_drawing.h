@@ -87,6 +87,16 @@ public:
         std::vector<Step> structureSteps;
     };
     void RunSpanGenerator(const SpanGenerator& generator);
+    // Shows a step's refusal and ends the run after that step: the drawing
+    // being written is removed, no later step runs and no drawing is offered.
+    void Refuse(const std::string& message);
+    // A step refused during this run.
+    bool m_refused = false;
+    // Removes the drawings and ".NST" files of the reinforcement set that
+    // the present data do not make: those of the other span counts, the
+    // layout sheet and its values when there is none (refused, or no "ZH"
+    // skew frame), the structure sheet and its files after a refusal.
+    void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
 
     // ---- Built-in block libraries ----------------------------------------
     void BeginBlocksSection();
@@ -171,6 +181,26 @@ public:
     // A text written directly (not through m_text), width factor 0.8, left-aligned.
     void WriteText(double x, double y, double height, double rotation, const std::string& text,
                    const char* layer, int colour);
+    // What the steps have drawn into the open drawing: a box per line,
+    // polyline segment (arcs with their bow), circle and text (by its run in
+    // a TrueType CJK font, the widest a reader will show it), so that a block
+    // whose usual place is taken can move clear. Emptied when a drawing opens.
+    struct DrawnBox {
+        double x0, y0, x1, y1;
+    };
+    std::vector<DrawnBox> m_drawnBoxes;
+    void NoteDrawnSegment(double x1, double y1, double x2, double y2, double bulge);
+    void NoteDrawnText(double x, double y, double height, double rotation, const char* gbk);
+    // The y at which a block with the box `block` (relative to its point
+    // (x, y)) keeps `margin` clear of everything drawn: y itself when that is
+    // clear, else the place above everything drawn in its column from y up;
+    // y when that place would reach above `top`.
+    double ClearPlaceAbove(double x, double y, const DrawnBox& block, double margin, double top) const;
+    // The caption "钢筋及框架结构配筋图" of the single-bar drawings of three
+    // and four spans with its double underline, 7 units high at (x + 60,
+    // 565) units, or higher where the bars drawn there would touch it; the
+    // underline polyline has the given width.
+    void DrawFrameBarsCaption(double x, double underlineWidth);
     // Inserts a library block at scale m_scale.
     void InsertBlock(const std::string& name, double x, double y, const char* layer);
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as

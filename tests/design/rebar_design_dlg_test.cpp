@@ -8,6 +8,7 @@
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
+#include "tests/support/script_text.h"
 
 using zum::design::SectionIndex;
 
@@ -125,6 +126,21 @@ TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(dlg.m_topCornerCount, 1);
     EXPECT_EQ(dlg.m_bottomCornerCount, 2);
+}
+
+// An earlier file with more bars of a mark than the design gives one (three
+// spans: two) is read as two bars, said so when the dialog opens, and listed
+// as what the checks credit.
+TEST_F(RebarDesignDlgTest, CountAboveTheLimitIsCutOnOpening) {
+    Prepare(3, AllAreas(0));
+    platform::WriteTextFile("3fjs.txt", "G3011\n");
+    Script("dialog 136\nmessage " +
+           ScriptText("以下辅助钢筋的根数超过每号最多2根，已按2根计（确认后写回配筋文件）：\nG30：11根\n") +
+           "\nexpect-items 1133 \"G30  2\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(30), 2);
 }
 
 // One span, top slab: the surpluses with 16/18 mm bars (a1 = 804.25,

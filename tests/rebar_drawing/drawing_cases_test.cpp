@@ -101,9 +101,13 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 }  // namespace
 
 TEST(DrawingCases, OneSpan) {
-    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain;
+    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain, topShort = plain, bothShort = plain;
     wide.L = 14000;
     wide.H = 9000;
+    // At 60 and 120 degrees: the top slab's lower face without long bars
+    // (its bottom slab's short bars are "N20-3"), and both inner faces.
+    topShort.B = 11200;
+    bothShort.B = 12000;
     noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
     flatHaunch.B1 = 0;   // a haunch without height
     RunCases<OneSpanProject, OneSpanFrame>({
@@ -116,6 +120,9 @@ TEST(DrawingCases, OneSpan) {
         {{"one_obtuse_xe_100", 100}, With(Skew(plain, 120, "XE"), Design(AllAuxBars(22, 32, 1)))},
         {{"one_wide_xe_80", 80}, With(Skew(wide, 70, "XE"))},
         {{"one_wide_zh_80", 80}, With(Skew(wide, 70, "ZH"), Design(AllAuxBars(22, 32, 1)))},
+        {{"one_top_short_zh_60", 50}, With(Skew(topShort, 60, "ZH"))},
+        {{"one_top_short_zh_120", 50}, With(Skew(topShort, 120, "ZH"))},
+        {{"one_inner_short_zh_120", 50}, With(Skew(bothShort, 120, "ZH"))},
     });
 }
 
@@ -157,6 +164,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
         {{"three_xe_100", 100}, With(Skew(plain, 70, "XE"))},
         {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
     });
 }
 
@@ -169,6 +178,7 @@ TEST(DrawingCases, FourSpans) {
         {{"four_no_haunch", 100}, With(noHaunch)},
         {{"four_xe_50", 50}, With(Skew(plain, 70, "XE"))},
         {{"four_skew_zh_all_aux", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(29, 53, 1)))},
+        {{"four_square_all_aux_twice_50", 50}, With(plain, Design(AllAuxBars(29, 53, 2)))},
     });
 }
 
@@ -208,6 +218,70 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
             EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
         }
     }
+}
+
+// A frame whose top slab top face would get no long bar is refused by the
+// layout step of two equal, two unequal and three spans. The refusal ends
+// the command: its message and no question after it, no layout or
+// structure drawing on disk (not even the ones an earlier state of the
+// project left), no layout file of an earlier run.
+TEST(DrawingCases, RefusalLeavesNoDrawing) {
+    BindWriterOnce();
+    const std::string twoSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
+        "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n"
+        "详情请看用户手册中有关部分。";
+    const std::string threeSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
+        "重新启动<ZUM >，当输入纵筋布置方式时改为斜交(XE)即可。另一种解决办法是退回系统，重新设计桥正宽(Ｂ)和"
+        "斜交角(AF)，详情请看用户手册中有关部分。";
+    auto run = [](const std::string& message) {
+        for (const char* stale : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            platform::WriteTextFile(StrFormat("%d%s", g_spanCount, stale), "0\n");
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        for (const char* gone : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%d%s", g_spanCount, gone))) << gone;
+    };
+    {
+        SCOPED_TRACE("two equal spans at 30 degrees");
+        TwoSpanProject project(Skew(TwoSpanFrame(), 30, "ZH"));
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("two unequal spans, 26 m wide at 60 degrees");
+        TwoUnequalFrame wide = Skew(TwoUnequalFrame(), 60, "ZH");
+        wide.B = 26000;
+        TwoUnequalProject project(wide);
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("three spans at 30 degrees");
+        ThreeSpanProject project(Skew(ThreeSpanFrame(), 30, "ZH"));
+        run(threeSpans);
+    }
+}
+
+// A drawing removes the sheets and layout files that the present data no
+// longer make: one span "ZH" drawn at 60 degrees, then square; the layout
+// sheet of 60 degrees goes, and so do the sheets and layout files a
+// two-span state of the project left. The files the present data make
+// stay, each of them a drawing ezdxf reads with entities.
+TEST(DrawingCases, NoSheetOfAnEarlierState) {
+    BindWriterOnce();
+    OneSpanProject project(Skew(OneSpanFrame(), 60, "ZH"));
+    Draw(50);
+    ASSERT_TRUE(std::filesystem::exists("1zjt.dxf"));
+    for (const char* stale : {"2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"}) platform::WriteTextFile(stale, "0\n");
+    project.project.WriteBeside(".pjs", Skew(OneSpanFrame(), 90, "ZH").Text());
+    Draw(50);
+    for (const char* gone : {"1zjt.dxf", "1ZS.NST", "2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"})
+        EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+    ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
+    Keep("one_square_after_skew");
 }
 
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60
