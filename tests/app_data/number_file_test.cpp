@@ -23,7 +23,7 @@ struct LineResult {
 LineResult ReadCountAndSpacing(const std::string& path, const std::string& text) {
     platform::WriteTextFile(path, text);
     NumberFile file(path);
-    LineResult r{false, 0, -7, -7};
+    LineResult r{false, 0, -7, -7, {}};
     r.ok = file.ReadLine({ReadField(r.count, read_ranges::kSpanCount), ReadField(r.spacing, read_ranges::kBarSpacing_mm)}) &&
            file.AtEnd();
     r.faultyLine = file.FaultyLine();
