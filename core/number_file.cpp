@@ -133,6 +133,14 @@ bool NumberFile::ReadWord(std::string& word) {
     return true;
 }
 
+bool NumberFile::HasMoreLines() {
+    if (!m_found || m_faultyLine != 0) return false;
+    for (; m_next < m_lines.size(); ++m_next)
+        for (char c : m_lines[m_next])
+            if (!IsBlank(c)) return true;
+    return false;
+}
+
 bool NumberFile::AtEnd() {
     if (!m_found || m_faultyLine != 0) return false;
     for (; m_next < m_lines.size(); ++m_next) {

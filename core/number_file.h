@@ -67,6 +67,8 @@ public:
     bool ReadValues(std::vector<int>& values, size_t count, ValueRange range);
     // The next line as one word without blanks (the auxiliary-bar list).
     bool ReadWord(std::string& word);
+    // True when a line that is not empty follows (empty lines are passed).
+    bool HasMoreLines();
     // True when only empty lines follow; otherwise the first other line is
     // the faulty one (a value too many on a line of its own).
     bool AtEnd();

@@ -55,16 +55,18 @@ constexpr ValueRange kSectionArea_mm2{0, 1.0e6};
 // reinforcing steel carries 2000 MPa.
 constexpr ValueRange kSteelStress_MPa{0, 2000};
 // "dgaga.abs", "dgagb.abs": the count of control sections (the area files
-// hold 68), their moments (kN m, any sign) and areas (mm2 per metre).
-constexpr ValueRange kControlSectionCount{1, 68};
+// hold 58), their moments (kN m, any sign) and areas (mm2 per metre).
+constexpr ValueRange kControlSectionCount{1, 58};
 constexpr ValueRange kEnvelopeMoment{-1.0e9, 1.0e9};
 constexpr ValueRange kEnvelopeArea_mm2{0, 1.0e9};
 // "Ndss.txt": the distinct diameters of a design, at most 15 bars.
 constexpr ValueRange kDistinctDiameterCount{1, 15};
-// "Nfgs.txt": auxiliary marks G22 to G55 in use.
-constexpr ValueRange kAuxLineCount{0, 34};
-// "Nfjs.txt": the count of one auxiliary mark, a digit after the mark.
-constexpr ValueRange kAuxBarCount{0, 9};
+// "Nfgs.txt": the lines of "Nfjs.txt", one per auxiliary mark G22 to G53
+// in use.
+constexpr ValueRange kAuxLineCount{0, 32};
+// "Nfjs.txt": the count of one auxiliary mark, written after the mark; the
+// design lists offer a handful of bars per mark.
+constexpr ValueRange kAuxBarCount{0, 99};
 
 // "zum.GT", the general-drawing dialog's 45 values in file order.
 constexpr ValueRange kGeneralDrawingLines[7][10] = {

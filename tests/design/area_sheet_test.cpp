@@ -85,7 +85,7 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
                            c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
                            "\nok\n");
         zum::design::SectionValues read{};
-        ASSERT_TRUE(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read));
+        ASSERT_EQ(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read), zum::design::AreaFileRead::kRead);
         EXPECT_EQ(read, AllAreas(c.stored));
         EXPECT_FALSE(project->Exists("4abs.txt"));
     }
@@ -98,7 +98,7 @@ TEST_F(AreaSheetTest, DistributionBarEditIsUnscaled) {
     project->WriteBeside(".bbs", StageAreaText(AllAreas(999)));
     Run(42787, "sheet\nexpect 1200 500\nset 1200 600\nexpect 1201 500\nok\n");
     zum::design::SectionValues read{};
-    ASSERT_TRUE(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read));
+    ASSERT_EQ(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read), zum::design::AreaFileRead::kRead);
     zum::design::SectionValues expected = AllAreas(999);
     expected[0] = 1200;
     EXPECT_EQ(read, expected);
