@@ -63,6 +63,10 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
     LoadDrawingData();
+    if (!m_designFault.empty()) {
+        platform::AfxMessageBox(m_designFault);
+        return;
+    }
     // No drawing is made of data that are not there: a sheet of zeros or of
     // negative bar counts would be announced as a finished drawing.
     if (const char* message = MissingDataMessage()) {

@@ -50,6 +50,9 @@ public:
     // (Re)loads the structure file of the project's layout and the rebar
     // design files; a missing file leaves the members it would fill alone.
     void LoadDrawingData();
+    // The rebar design files alone; a damaged one (or a design without its
+    // diameter list) leaves its message in m_designFault.
+    void LoadDesignFiles();
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -235,6 +238,8 @@ public:
     std::array<int, 19> m_diameterList{};
     int m_diameterListCount = 0;
     int m_auxLineCount = 0;
+    // Why the rebar design files cannot be drawn from; empty when they can.
+    std::string m_designFault;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
     bool AuxBarPresent(int markNumber) const {

@@ -109,19 +109,27 @@ TEST(ProjectLoading, Diameters) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(got[i], want[i]) << i;
 }
 
-// The list of distinct diameters: as many as its count says; a count that
-// the list cannot hold is cut to its 19 places.
+// The list of distinct diameters: exactly as many as its count says.
 TEST(ProjectLoading, DiameterList) {
     struct Case {
         const char* text;
         std::vector<int> list;
     };
-    const std::vector<int> nineteen = {40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6};
+    // A count the design never writes (none, more than its 15 bars, one
+    // that disagrees with the list), a bar count of -1 or a diameter off the
+    // lists is damage: nothing of the list is taken and the drawing stops
+    // with the file and line named.
     const Case cases[] = {
         {"3\n25, 22, 12\n", {25, 22, 12}},
-        {"0\n", {}},
         {"1\n16\n", {16}},
-        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", nineteen},
+        {"0\n", {}},
+        {"-1\n", {}},
+        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", {}},
+        {"4294967299\n25, 22, 12\n", {}},
+        {"3\n25, 22\n", {}},
+        {"3\n25, 22, 12, 10\n", {}},
+        {"3\n25, 22, 99999999999\n", {}},
+        {"3\n25, 22, 0\n", {}},
     };
     OneSpanProject p;
     for (const Case& c : cases) {
@@ -131,7 +139,16 @@ TEST(ProjectLoading, DiameterList) {
         dwg.LoadDrawingData();
         ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
         for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
+        EXPECT_EQ(dwg.m_designFault.empty(), !c.list.empty());
+        if (c.list.empty()) {
+            EXPECT_NE(dwg.m_designFault.find("1dss.txt"), std::string::npos);
+        }
     }
+    // A design without its list is no design to draw from.
+    platform::RemoveFile("1dss.txt");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_designFault, kRebarDesignMissing);
 }
 
 // The auxiliary bars: the first three characters of a line name the mark,
