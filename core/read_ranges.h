@@ -119,4 +119,30 @@ constexpr ValueRange kPitLine[10] = {
     {0, 1.0e5},
 };
 
+// ".dhz", the bottom-load dialog's five lines. Values without a bound of
+// their own keep the bound the analysis always checked (1e9).
+constexpr ValueRange kLoadValue{-1.0e9, 1.0e9};
+// A stirrup diameter in centimetres, from the bar lists (0.6 to 4 cm): a
+// diameter of 0 put "inf" into the analysis report.
+constexpr ValueRange kStirrupDiameter_cm{0.6, 4.0};
+// A distance in metres within the works: rail to slab axis, axle and line
+// spacings, soil thickness.
+constexpr ValueRange kWorksDistance_m{0, 100};
+// The loading case (-1 none, 0 to 3 lanes) and the design load (-1 none,
+// 0 to 12) of the load dialogs' lists.
+constexpr ValueRange kLoadingCase{-1, 3};
+constexpr ValueRange kDesignLoad{-1, 12};
+constexpr ValueRange kBottomLoadLines[5][5] = {
+    // stirrup diameter, rail to slab axis, line load
+    {kStirrupDiameter_cm, kWorksDistance_m, kLoadValue},
+    // middle span: loading case, design load, axle load, axle spacing, line spacing
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // edge spans, the same
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // middle and edge intensities, t/m2
+    {kLoadValue, kLoadValue},
+    // soil on the middle span (flag), its thickness, the same for the edge spans
+    {kFlag, kWorksDistance_m, kFlag, kWorksDistance_m},
+};
+
 }  // namespace read_ranges
