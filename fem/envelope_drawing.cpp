@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -252,6 +253,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
     const std::string name = moment                        ? MomentEnvelopeDrawingBaseName()
                              : kind == Drawing::MainArea ? MainAreaDrawingBaseName()
                                                          : DistributionAreaDrawingBaseName();
+    DrawingWatch watch(name + ".dxf");
     const zum::fem::drawing::Layer curveLayer = moment ? zum::fem::drawing::Layer{"wj", 1, "CONTINUOUS"}
                                                  : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
     if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,
@@ -259,6 +261,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return 0;
     }
+    watch.Opened();
     m.drawScale = 100;
     m.DrawBoxOutline(0);
 
@@ -278,6 +281,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         DrawAreas(m, layout, records);
     }
     g_dxfEntryPoints.CLODWG();
+    if (!watch.Stored()) return 0;
     zum::fem::drawing::OfferToOpen(moment ? zum::fem::drawing::kMomentDrawingDone : zum::fem::drawing::kAreaDrawingDone,
                              name + ".dxf");
     return 1;

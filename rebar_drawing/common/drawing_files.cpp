@@ -113,11 +113,13 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     // cannot be opened: nothing is written into whatever folder is current.
     const std::string folder = EnterProjectFolder();
     const std::string path = folder + std::to_string(g_spanCount) + name;
+    if (!folder.empty()) m_drawingWatch.emplace(platform::NativePath(path) + ".dxf");
     if (folder.empty() || path.size() > kMaxDrawingPath ||
         !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
         platform::AfxMessageBox(kDxfFileLocked);
         return true;
     }
+    m_drawingWatch->Opened();
     dxf.BeginTab();
     dxf.SetViewPort(kActiveViewport);
     for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, layer.colour, "CONTINUOUS");
@@ -171,6 +173,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
 
 void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
+    if (m_drawingWatch && !m_drawingWatch->Stored()) return;
     if (noAsk == 1) return;
     const std::string folder = EnterProjectFolder();
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&

@@ -20,11 +20,13 @@
 // UTF-8 here and reach the DXF writer as GBK.
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
@@ -240,6 +242,8 @@ public:
     int m_auxLineCount = 0;
     // Why the rebar design files cannot be drawn from; empty when they can.
     std::string m_designFault;
+    // The drawing file last opened, to learn at its close whether it was stored.
+    std::optional<DrawingWatch> m_drawingWatch;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
     bool AuxBarPresent(int markNumber) const {
