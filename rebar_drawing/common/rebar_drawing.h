@@ -68,6 +68,9 @@ public:
     // that are not positive. Null when the drawing can be made.
     const char* MissingDataMessage() const;
     void DrawSpan1();
+    // Reads "1JGS.NST" (skew in radians to m_afRad, haunch angle, bar-axis
+    // distances, layer gaps), all or nothing; false when it does not read.
+    bool ReadFrameGeometry1();
     void DrawSpan2();
     void DrawSpan2U();
     void DrawSpan3();

@@ -25,13 +25,8 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
-    const double theta = m_AF;   // the skew, radians
+    ReadFrameGeometry1();
+    const double theta = m_afRad;   // the skew, radians
     const double e = m_aWall;
     const double sXE = Truncated(ZB / std::sin(theta) + 0.5);
     const bool skewBars = m_slabLayout == "XE";

@@ -51,12 +51,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadFrameGeometry1();
     OneSpanSection s;
     const double u = m_scale;
     s.u = u;
@@ -65,8 +60,8 @@ void CRebarDrawing::DrawSections1() {
     s.ct = m_aOuter;
     s.ci = m_aInner;
     const double gt = m_topLayerGap, gb = m_bottomLayerGap;
-    // The slab spacing along the skew (the skew is in radians from here on).
-    const double ZBs = Truncated(m_ZB / std::sin(m_AF));
+    // The slab spacing along the skew.
+    const double ZBs = Truncated(m_ZB / std::sin(m_afRad));
     if (m_slabLayout == "XE") m_ZB = ZBs;
     const double ZB = m_ZB, ZD = m_ZD;
     const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
