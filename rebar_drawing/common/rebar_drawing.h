@@ -180,6 +180,11 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
+    // Reads the leading values of a work file of this command ("*.NST"),
+    // one per target, in file order across its lines; all or none. Each must
+    // be a finite number (a file cut short, or holding "nan" or "inf",
+    // leaves every target as it was, as a missing file does). False then.
+    bool ReadWorkValues(const std::string& fileName, std::initializer_list<double*> targets);
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();

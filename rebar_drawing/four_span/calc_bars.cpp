@@ -545,10 +545,6 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
 }
 
 void CRebarDrawing::ReadFrameGeometry4() {
-    m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
-                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadWorkValues("4JGS.NST", {&m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap,
+                                &m_bottomLayerGap});
 }

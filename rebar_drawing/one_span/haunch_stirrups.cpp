@@ -66,11 +66,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     // of two racks is counted; stirrup I of a haunch is shorter by the
     // haunch slope over one spacing.
     double v = 0;
-    m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &v);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dSK.NST", g_spanCount), {&v});
     const double m = 2 * v;
     const double J = Truncated(m_B1 + hT + a + b);
     const double K = Truncated(slope * ZB);

@@ -56,11 +56,7 @@ void CRebarDrawing::DrawBarTable2U() {
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
-    m_fileName = "2TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &m_countWidening, &m_lengthWidening);
-        m_file.Close();
-    }
+    ReadWorkValues("2TTT.NST", {&m_countWidening, &m_lengthWidening});
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
     // A table too long for the sheet stands higher, on a sheet made taller.
