@@ -99,11 +99,7 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     z.fill(0);
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        m_fileName = "4ZS.NST";
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]) == 5;
-            m_file.Close();
-        }
+        fromLayout = ReadWorkValues("4ZS.NST", {&z[0], &z[1], &z[2], &z[3], &z[4]});
     }
 
     const double B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;

@@ -27,11 +27,9 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     ReadFrameGeometry4();
     // The racks: a drawing run always has them from the bar computation,
     // and "4TTT.NST" repeats them.
-    m_fileName = "4TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    {
         double wideCount = 0, wideTotal = 0;
-        std::fscanf(m_file, "%lf,%lf,%lf", &wideCount, &wideTotal, &m_rackCount);
-        m_file.Close();
+        ReadWorkValues("4TTT.NST", {&wideCount, &wideTotal, &m_rackCount});
     }
     const double n = m_rackCount;
 

@@ -28,11 +28,9 @@ void CRebarDrawing::DrawHaunchStirrups3() {
 
     // The racks of the drawing as the bar computation counted them.
     double n = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
-    m_fileName = "3TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    {
         double w1 = 0, w2 = 0;
-        std::fscanf(m_file, "%lf,%lf,%lf", &w1, &w2, &n);
-        m_file.Close();
+        ReadWorkValues("3TTT.NST", {&w1, &w2, &n});
     }
     // The longitudinal bars' spacing of the sketch.
     m_ZD = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;

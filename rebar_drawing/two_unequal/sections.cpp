@@ -37,12 +37,10 @@ void CRebarDrawing::DrawSections2U() {
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
     m_AF *= kRadPerDegreePi4;
 
-    m_fileName = "2JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    {
         double skew = 0;
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
+        ReadWorkValues("2JGS.NST",
+                       {&skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap});
     }
     // Slab spacings along the skew for bars laid along it.
     m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));

@@ -212,3 +212,40 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_auxLineCount, 7);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
 }
+
+// The numeric work files of a drawing command ("*.NST") are read all or
+// nothing: the leading values, one per target, across lines as the steps
+// write them in pieces; a file cut short or holding a value that is not a
+// finite number leaves every target as it was, as a missing file does.
+TEST(ProjectLoading, WorkValuesAllOrNothing) {
+    struct Case {
+        const char* text;   // nullptr: no file
+        bool read;
+    };
+    const Case cases[] = {
+        {"1.5,2,-3", true},
+        {"1.5,2,\n-3\n", true},        // written in pieces over lines
+        {"1.5,2,-3,4,5,", true},       // later values belong to other steps
+        {"1.5 2 -3", true},
+        {"1.5,2", false},               // cut short
+        {"1.5,nan,-3", false},
+        {"1.5,inf,-3", false},
+        {"1.5,1e999,-3", false},
+        {"1.5,2x,-3", false},
+        {"1.5,,-3", false},
+        {"", false},
+        {nullptr, false},
+    };
+    OneSpanProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        platform::RemoveFile("1TST.NST");
+        if (c.text) platform::WriteTextFile("1TST.NST", c.text);
+        CRebarDrawing dwg(g_projectBasePath);
+        double a = 7, b = 7, d = 7;
+        EXPECT_EQ(dwg.ReadWorkValues("1TST.NST", {&a, &b, &d}), c.read);
+        EXPECT_EQ(a, c.read ? 1.5 : 7);
+        EXPECT_EQ(b, c.read ? 2 : 7);
+        EXPECT_EQ(d, c.read ? -3 : 7);
+    }
+}
