@@ -80,6 +80,13 @@ struct EnvelopeLayout {
     size_t recordsNeeded;
 };
 
+// The records a drawing needs: one per control section of the slabs and
+// three per drawn wall.
+size_t RecordsNeeded(const CFemModel& m) {
+    const int walls = (g_spanCount + 2) / 2;
+    return m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+}
+
 EnvelopeLayout Layout(const CFemModel& m) {
     const double u = m.drawScale;
     auto part = [](double length, int count) { return count > 0 ? length / count : 0.0; };
@@ -97,8 +104,7 @@ EnvelopeLayout Layout(const CFemModel& m) {
     for (int w = 0; w < walls && w < 3; ++w) layout.wallAxes.push_back(axes[w]);
     for (int c : m.wallControlSections) layout.wallY.push_back(yA - ew / 2 - c * ew);
     layout.labelHeight = g_spanCount <= 2 ? 15 : 25;
-    layout.recordsNeeded =
-        m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+    layout.recordsNeeded = RecordsNeeded(m);
     return layout;
 }
 
@@ -246,7 +252,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         platform::AfxMessageBox(file.Message());
         return 0;
     }
-    if (records.size() < Layout(m).recordsNeeded) {
+    if (records.size() < RecordsNeeded(m)) {
         platform::AfxMessageBox(zum::fem::drawing::kEnvelopeDataInvalid);
         return 0;
     }
