@@ -185,6 +185,9 @@ public:
     // be a finite number (a file cut short, or holding "nan" or "inf",
     // leaves every target as it was, as a missing file does). False then.
     bool ReadWorkValues(const std::string& fileName, std::initializer_list<double*> targets);
+    // The first words (text between blanks or line ends) of a work or design
+    // file, at most limit of them; false when the file is missing.
+    bool ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words);
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();
