@@ -9,6 +9,7 @@ CProjectSummary::CProjectSummary() { m_valid = Load(); }
 
 int CProjectSummary::Load() {
     m_spanCount = g_spanCount;
+    m_unequalSpans = g_unequalSpans;
     // A damaged structure or material file makes the summary unusable
     // rather than a snapshot of half-read values.
     StructDataRecord r;
@@ -19,6 +20,8 @@ int CProjectSummary::Load() {
     H = r.H;
     D1 = r.D1;
     D2 = r.D2;
+    D3 = r.D3;
+    D4 = r.D4;
     H1 = r.H1;
     H2 = r.H2;
     H3 = r.H3;
@@ -29,12 +32,16 @@ int CProjectSummary::Load() {
     B2 = r.B2;
     A3 = r.A3;
     B3 = r.B3;
+    A4 = r.A4;
+    B4 = r.B4;
     ZB = r.ZB;
     ZD = r.ZD;
     HC = r.HC;
 
     if (!ReadRailToSlabAxis(MaterialFilePath(), railToSlabAxis).Usable()) return 0;
 
-    for (double* v : {&B, &L, &H, &D1, &D2, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &ZB, &ZD}) *v *= 0.001;
+    for (double* v : {&B, &L, &H, &D1, &D2, &D3, &D4, &H1, &H2, &H3, &L2, &A1, &B1, &A2, &B2, &A3, &B3, &A4, &B4,
+                      &ZB, &ZD})
+        *v *= 0.001;
     return 1;
 }

@@ -14,12 +14,15 @@ public:
 
     int m_valid = 0;      // 1: the values below can be used
     int m_spanCount = 0;  // g_spanCount when built
+    int m_unequalSpans = 0;  // g_unequalSpans when built: two unequal spans
     double AF = 0;        // skew angle, degrees
     double B = 0, L = 0, H = 0;
-    double D1 = 0, D2 = 0;
+    double D1 = 0, D2 = 0;  // top and bottom slab (left span of two unequal spans)
+    double D3 = 0, D4 = 0;  // top and bottom slab of the right span of two unequal spans
     double H1 = 0, H2 = 0, H3 = 0;
     double L2 = 0;  // middle span; right span of two unequal spans; 0 otherwise
     double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
+    double A4 = 0, B4 = 0;  // bottom boss of the right span of two unequal spans
     double ZB = 0, ZD = 0;
     double railToSlabAxis = 0;  // metres, as stored (not capped)
     double reserved1 = 0, reserved2 = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/checked_number.h"
+#include "core/crossing_angle.h"
 #include "core/data_file_lines.h"
 #include "core/site_works_files.h"
 #include "platform/text_file.h"
@@ -112,10 +113,13 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     const int q = (L - 2 * H1) / S;
     const int r = (L - 2 * H1) % S;
     const int k = r != 0 ? q + 1 : q;
-    // The middle of the box moves along the skew face by B / tan(a1);
-    // the angle is turned to radians with pi = 3.14159.
+    // Seen from the acute corner, the middle of the box lies further along
+    // the skew face by B / tan of the acute angle, whichever hand the skew
+    // has: an angle and its supplement give the same bars. The angle is
+    // turned to radians with pi = 3.14159.
+    const double acute = zum::core::AcuteSkew(a1);
     double f = 0;
-    if (std::fabs(a1) < 89.5) f = B / std::tan(a1 * kRadPerDegreePi5);
+    if (acute < 89.5) f = B / std::tan(acute * kRadPerDegreePi5);
     if (!std::isfinite(f)) f = 0;
     const double h = (L + f) * 0.5 - H1;
     // An even count puts a space at the middle, an odd count a bar.
@@ -141,8 +145,7 @@ int WholeMillimetres(double metres) {
 void PrepareForDrawing(CuttingEdgeDesign& d) {
     // The plan and sections are laid out for a skew of at most 90 degrees
     // either way; an axis crossing at a1 crosses at a1 - 180 as well.
-    if (d.a1 > 90) d.a1 -= 180;
-    else if (d.a1 < -90) d.a1 += 180;
+    d.a1 = zum::core::AcuteCrossingAngle(d.a1);
     d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
     if (!d.simplified) return;
     d.edgeTopBar1Dia = d.edgeTopBar2Dia = d.farTopBarDia = d.o15;

@@ -75,7 +75,9 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
         DrawPlanSkewPosRight(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        // As low as the right-hand plan it mirrors: section I-I stands right
+        // above this end's obtuse corner, whose bar labels would run into it.
+        y -= (d.d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
@@ -245,11 +247,15 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             bar(Qi, CutAtLine(Qi, n, (lF + w10 - 30) * s, upperLine));
             if (i > 0) p.Poly({M + p.V(-70 * s, 70 * s), M, M - 2500 * s * e}, 1);
         }
-        const Pt E = M - 2500 * s * e;
-        label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
-        label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
-        label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
-        label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
+        // A square end has no bars N216/N217 (the bar table counts none):
+        // its bar here is the first of the next group, left unlabelled.
+        if (!square) {
+            const Pt E = M - 2500 * s * e;
+            label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
+            label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
+            label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
+            label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
+        }
     }
     {
         const int positions = mirror && square ? 3 : 4;
@@ -283,7 +289,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
         const std::vector<ChainPiece> first = {{r, r, !square},
                                                {w10 / tA - r - s1 + l8, w10 / tA - r - s1 + l8, !square},
                                                {s1 - l8, s1 - l8, !square},
-                                               {l8, l8, mirror || !square},
+                                               {l8, l8, !square},
                                                {B / sA - l8 - l9, W / sA - l8 - l9, false},
                                                {l9, l9, true}};
         const Pt start2 = p.P((d4 / tA + 2000 - 1000 * sA) * s, -(d4 + 1000 * cA) * s);
@@ -496,8 +502,10 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
     }
     {
         const double xn = xcOff - 60 * s - ((lE + w9) / sA - 1400) * s;
-        const char* mark = mirror ? "112" : "111";
-        const double diameter = mirror ? dia[24] : dia[23];
+        // The cutting-edge end's tail-wall bars are N111 in the mirror
+        // image as well: a bridge and its mirror have the same bars.
+        const char* mark = "111";
+        const double diameter = dia[23];
         for (int i = 0; i < nw; ++i) {
             const double yi = -(mw + i * d.s17) * s;
             bar(p.P(xcOff - 60 * s, yi), p.P(xcOff - 60 * s - (lE + w9 - 60) / sA * s, yi));
@@ -587,7 +595,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
     // 20. Dimensions along the cutting-edge end's face.
     const int np = g.np;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
-    if (!(mirror && square)) {
+    {
         const double run = w9 / tA - d4 / sA;
         const double middle = B / sA - (run + s1 - rem + lE / tA);
         const double middleW = W / sA - (run + s1 - rem + lE / tA);
@@ -598,14 +606,19 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         const std::vector<ChainPiece> third = {{l9, l9}, {B / sA - l9 - l8, W / sA - l9 - l8}, {l8, l8}};
         const Pt start1 = F + (w9 + 1000) * s * n;
         const Pt start2 = F + (w9 + 1500) * s * n;
+        // The mirrored drawing has the same pieces, read from the far end;
+        // a square end has only the bars from its two corners.
+        const std::vector<ChainPiece> second = {{run, run}, {B / sA - run, W / sA - run}};
         if (mirror) {
-            p.ChainFromEnd(start1, e, alongAngle, first);
-            p.Chain(start2 + (B / sA + w9 / tA) * s * e, -e, alongAngle, {{w9 / tA, w9 / tA}, {B / sA - run, W / sA - run}});
+            if (!square) {
+                p.ChainFromEnd(start1, e, alongAngle, first);
+                p.ChainFromEnd(start2, e, alongAngle, second);
+            }
             p.ChainFromEnd(start2, e, alongAngle, third);
         } else {
             if (!square) {
                 p.Chain(start1, e, alongAngle, first);
-                p.Chain(start2, e, alongAngle, {{run, run}, {B / sA - run, W / sA - run}});
+                p.Chain(start2, e, alongAngle, second);
             }
             p.Chain(start2, e, alongAngle, third);
         }

@@ -600,8 +600,10 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
     // 24. Tail-wall bars of the cutting-edge end's lower wall, labelled below it.
     {
         const double xk24 = xl + (lE + w9) / sA * s - 270 * s;
-        const char* mark = mirror ? "112" : "111";
-        const double diameter = mirror ? dia[24] : dia[23];
+        // The cutting-edge end's tail-wall bars are N111 in the mirror
+        // image as well: a bridge and its mirror have the same bars.
+        const char* mark = "111";
+        const double diameter = dia[23];
         for (int i = 0; i < nw; ++i) {
             const double yi = y0 - Y + (d4 - mw - i * d.s17) * s;
             const Pt from = p.P(xl + 30 * s, yi);

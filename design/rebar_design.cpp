@@ -150,10 +150,6 @@ namespace {
 // Control ids of the fifteen diameters in file order.
 constexpr int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077,
                                   1079, 1080, 1081, 1082, 1083, 1084, 1085};
-// Which of them the section checks use: the distribution bars of the slab
-// faces set the lever arm, the main and auxiliary bars the areas.
-constexpr bool kUsedByChecks[15] = {false, true, true, false, false, false, true, true,
-                                    true,  true, true, true,  true,  true,  true};
 }  // namespace
 
 int RebarDesign::FirstUnlistedDiameter() const {
@@ -163,37 +159,6 @@ int RebarDesign::FirstUnlistedDiameter() const {
     for (int i = 0; i < count; ++i)
         if (std::find(list.begin(), list.end(), values[i]) == list.end()) return kDiameterIds[i];
     return 0;
-}
-
-void RebarDesign::NoteCheckedDiameters(MemberGroup group) {
-    m_checkedDiameters[static_cast<int>(group)] = Values();
-}
-
-void RebarDesign::NoteCheckedDiameters() { m_checkedDiameters.fill(Values()); }
-
-bool RebarDesign::CheckedDiametersChanged() const {
-    const std::array<int, 15> values = Values();
-    for (const std::array<int, 15>& checked : m_checkedDiameters)
-        for (int i = 0; i < 15; ++i)
-            if (kUsedByChecks[i] && values[i] != checked[i]) return true;
-    return false;
-}
-
-std::vector<std::string> RebarDesign::SectionsInDeficit() const {
-    RebarDesign check = *this;
-    check.m_recalcAuxAreas = 1;
-    check.ComputeBarGeometry();
-    check.TakeCornerValues(MemberGroup::Walls);
-    std::vector<std::string> sections;
-    for (MemberGroup group : {MemberGroup::TopSlab, MemberGroup::BottomSlab, MemberGroup::Walls}) {
-        check.SetGroupBase(group);
-        check.ApplyGroupMarks(group);
-        const auto surplus = check.Surpluses(group);
-        for (const char* column = GroupColumns(group); *column; ++column)
-            for (int n = 1; n <= SectionsUsed(*column, m_spanCount); ++n)
-                if (surplus[SectionIndex(*column, n)] < 0) sections.push_back(SectionName(SectionIndex(*column, n)));
-    }
-    return sections;
 }
 
 std::vector<std::string> RebarDesign::ChosenBarRows(MemberGroup group) const {

@@ -3,10 +3,11 @@
 // steel areas (mm2, 1 unit per 100 mm2) of the two faces from the envelope
 // files of the analysis, as curves along the member's axis.
 //
-// Face 1 is the upper face of a slab or the inner side of a wall, face 2 the
-// lower face or the outer side. The files hold the top slab's sections, then
-// the bottom slab's, then three for each wall from the left; of the walls
-// only the left (spans + 2) / 2 are drawn.
+// Face 1 is the upper face of a slab or a wall's face towards the frame's
+// left end (the outer side of the left side wall), drawn left of the wall's
+// axis; face 2 the lower face or the other side. The files hold the top
+// slab's sections, then the bottom slab's, then three for each wall from
+// the left; of the walls only the left (spans + 2) / 2 are drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -135,8 +136,16 @@ bool ReadRecords(NumberFile& file, std::vector<EnvelopeRecord>& records) {
 
 std::string Rounded(double v) { return platform::StrFormat("%.0lf", v); }
 
+// A moment's label keeps its sign, as the calculation report prints it: a
+// bare magnitude would let a sagging moment read as a hogging one. What
+// rounds to zero reads "0", never "-0".
+std::string SignedMoment(double v) {
+    const std::string text = Rounded(v);
+    return text == "-0" ? "0" : text;
+}
+
 // Pass 1 plots face 1's largest moment, pass 2 face 2's smallest, each as
-// its offset from the member's axis, labelled in kN.m.
+// its offset from the member's axis, labelled in kN.m with its sign.
 void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>& records) {
     const double t = layout.labelHeight;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -150,9 +159,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                     const double y = slab.axis + v;
                     curve.Add(x, y);
                     if (pass == 1)
-                        WriteText(x, y + 2 * t, t, 90, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                        WriteText(x, y + 2 * t, t, 90, SignedMoment(v * 10), 0, "txt", 3);
                     else
-                        WriteText(x, y - 2 * t, t, 90, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                        WriteText(x, y - 2 * t, t, 90, SignedMoment(v * 10), 2, "txt", 3);
                 }
                 curve.Write(2, kCurveWidth, "wj", 0);
             }
@@ -164,9 +173,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                 const double x = x0 - v;
                 curve.Add(x, y);
                 if (pass == 1)
-                    WriteText(x - 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                    WriteText(x - 2 * t, y, t, 0, SignedMoment(v * 10), 2, "txt", 3);
                 else
-                    WriteText(x + 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                    WriteText(x + 2 * t, y, t, 0, SignedMoment(v * 10), 0, "txt", 3);
             }
             curve.Write(2, kCurveWidth, "wj", 0);
         }

@@ -94,6 +94,18 @@ Quantities GeneralDrawing::ComputeQuantities() const {
             section = (2 * d4 + l1) * (d2 + d3) + (2 * w4 + h7) * h7 + m1 * h5 * h5 + 2 * h4 * d4;
             break;
         case 2:
+            if (unequalSpans) {
+                // Each span with its own slabs, side wall and boss, the
+                // middle wall halved between them.
+                const double d2r = this->d2r * 0.01, d3r = this->d3r * 0.01, d4r = this->d4r * 0.01;
+                const double h4r = this->h4r * 0.01, h7r = this->h7r * 0.01, w4r = this->w4r * 0.01;
+                wt = d4 + l1 + d5 + l2 + d4r;
+                wi = l1 + d5 + l2;
+                section = (d4 + l1 + d5 / 2) * (d2 + d3) + (d5 / 2 + l2 + d4r) * (d2r + d3r) + (2 * w4 + h7) * h7 +
+                          (2 * w4r + h7r) * h7r + d4 * h4 + d5 / 2 * (h4 + h4r) + d4r * h4r + m1 * h5 * h5 +
+                          m2 * h6 * h6;
+                break;
+            }
             wt = 2 * l1 + 2 * d4 + d5;
             wi = 2 * l1 + d5;
             section = (2 * l1 + 2 * d4 + d5) * (d2 + d3) + (4 * w4 + 2 * h7) * h7 + (2 * d4 + d5) * h4 +
@@ -217,7 +229,7 @@ void GeneralDrawing::DrawTable(double x, double y, const std::vector<TableRow>& 
     const std::string notes[] = {
         "1.本图尺寸除标高以米计外,其余均以厘米计。",
         "2.本设计标高系统为     标高系统。",
-        platform::StrFormat("3.本设计公路中轴线与铁路中轴线相交夹角为 %.1lf 度", std::fabs(a1)),
+        platform::StrFormat("3.本设计公路中轴线与铁路中轴线相交夹角为 %.1lf 度", PrintedCrossingAngle()),
         "4.出入口挡墙长、高每相距 2 米设 1 泄水孔。",
         "5.箱体两侧设泄水挡块。",
         "6.地质情况：详见“工程地质勘察报告”。",

@@ -46,8 +46,15 @@ ok
 command 32793
 message 截面面积计算已经完成!
 
+# The bar design: the main bars the dialog offers cover every section; the
+# distribution bars are thicker than the skew alone would give (14 mm on the
+# outer faces and the walls, 12 mm on the inner faces) to cover the
+# distribution areas the analysis requires.
 command 32789
 dialog 136
+set 1071 14
+set 1072 12
+set 1073 14
 ok
 
 command 32790

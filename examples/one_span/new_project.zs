@@ -58,6 +58,7 @@ ok
 expect-file bridge.hz
 expect-file bridge/DS
 expect-enabled 32792
+expect-status "有限元网格已生成。下一步：“设计计算”→“有限元计算”"
 
 # The top slab's mesh in the view.
 command 32771
@@ -116,10 +117,37 @@ command 32830
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_RJ.dxf
 
-# 配筋设计、计算 with the bars the dialog offers, then 绘制配筋结构图 at
-# 1:50: the reinforcement drawing of the frame in the project folder.
+# 配筋设计、计算: the bars the dialog offers leave the top slab's lower face,
+# the bottom slab's upper face and the side wall short of the required
+# areas. 22 mm bars N2, 18 mm vertical bars and 12 mm distribution bars on
+# the outer faces and the walls, with one auxiliary bar G23 (top slab), G27
+# (bottom slab) and G30 (side wall), cover every section, so "关闭" writes the
+# design without a question. Then 绘制配筋结构图 at 1:50: the reinforcement
+# drawing of the frame in the project folder.
 command 32789
 dialog 136
+set 1071 12
+set 1073 12
+set 1077 22
+set 1079 18
+click 1064
+dialog 147
+select 1133 G23
+click 3
+dialog 147
+click 1
+click 1065
+dialog 193
+select 1133 G27
+click 3
+dialog 193
+click 1
+click 1066
+dialog 146
+select 1133 G30
+click 3
+dialog 146
+click 1
 ok
 command 32790
 dialog 161

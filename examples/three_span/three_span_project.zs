@@ -47,8 +47,14 @@ ok
 command 32793
 message 截面面积计算已经完成!
 
+# The bar design: the main bars the dialog offers cover every section; the
+# distribution areas the analysis requires take 16 mm distribution bars on
+# every face.
 command 32789
 dialog 136
+set 1071 16
+set 1072 16
+set 1073 16
 ok
 
 command 32790

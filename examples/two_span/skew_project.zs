@@ -43,8 +43,21 @@ ok
 command 32793
 message 截面面积计算已经完成!
 
+# The bar design: 25 mm bars N2 and one auxiliary bar G31 on the top slab's
+# lower face; distribution bars of 16 mm (outer faces and walls) and 18 mm
+# (inner faces) for the distribution areas of the skew frame.
 command 32789
 dialog 136
+set 1071 16
+set 1072 18
+set 1073 16
+set 1077 25
+click 1064
+dialog 147
+select 1133 G31
+click 3
+dialog 147
+click 1
 ok
 
 command 32790

@@ -49,8 +49,22 @@ ok
 command 32793
 message 截面面积计算已经完成!
 
+# The bar design: 25 mm bars N2 with one auxiliary bar G31 on the top
+# slab's lower face, 22 mm vertical bars, and distribution bars of 12 mm
+# (slabs) and 14 mm (walls) cover every section.
 command 32789
 dialog 136
+set 1071 12
+set 1072 12
+set 1073 14
+set 1077 25
+set 1079 22
+click 1064
+dialog 147
+select 1133 G31
+click 3
+dialog 147
+click 1
 ok
 
 command 32790
@@ -60,11 +74,11 @@ message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file unequal/2pjt.dxf
 
 # 绕度及裂缝输出: each span at its own length and top slab (9 m and 8 m).
-# The analysis gives the mid-span steel stress of the left span only, so the
-# right span's crack width is said to be unchecked.
+# The analysis gives the mid-span steel stress of each span, so both crack
+# widths are checked.
 command 32816
 message 边跨挠度检算合格！
 message 边跨裂缝检算合格！
 message 右跨挠度检算合格！
-message 右跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！
+message 右跨裂缝检算合格！
 expect-file unequal.try

@@ -6,6 +6,7 @@
 #include "core/dxf_entry_points.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "design/design_adequacy.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -73,6 +74,15 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
         platform::AfxMessageBox(message);
         return;
     }
+    // No sheet carries less steel than the analysis requires, unless the
+    // engineer kept that design knowingly; its notes then say so.
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    if (verdict.status == zum::design::DesignVerdict::kShort) {
+        platform::AfxMessageBox(platform::StrFormat(zum::design::kDesignShortRefused,
+                                                    zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        return;
+    }
+    m_designKeptShort = verdict.status == zum::design::DesignVerdict::kKept;
     switch (g_spanCount) {
         case 1:
             DrawSpan1();
@@ -92,6 +102,11 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
         default:
             break;
     }
+}
+
+std::string CRebarDrawing::KeptShortNote(int number) const {
+    if (!m_designKeptShort) return {};
+    return platform::StrFormat("%d. %s", number, zum::design::kDesignShortKeptNote);
 }
 
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {

@@ -67,6 +67,10 @@ public:
     // not positive, no rebar design, distribution-bar spacings ZB or ZD
     // that are not positive. Null when the drawing can be made.
     const char* MissingDataMessage() const;
+    // The general notes' line for a design that falls short of the required
+    // areas and was kept so by the engineer, numbered `number`; empty for a
+    // design that does not.
+    std::string KeptShortNote(int number) const;
     void DrawSpan1();
     // Reads "1JGS.NST" (skew in radians to m_afRad, haunch angle, bar-axis
     // distances, layer gaps), all or nothing; false when it does not read.
@@ -242,6 +246,7 @@ public:
     std::string m_barPlacement;   // "Y" distribution bars outside the main bars, "N" inside
     std::string m_countMode;      // "MI" per metre of width, "Q" the whole bridge
     std::string m_slabLayout;     // slab distribution bars "Z0", "ZH" or "XE"
+    bool m_designKeptShort = false;   // the design falls short and the engineer kept it so
 
     // ---- Rebar design (millimetres) ------------------------------------------
     int m_dMainH = 0, m_dMainN2 = 0, m_dHaunch = 0, m_dCorner = 0, m_dStirrup = 0;
@@ -388,7 +393,7 @@ public:
     double m_sideWallInnerX = 0, m_midWallX = 0, m_midWallLeftX = 0, m_midWallRightX = 0;
     double m_centreWallX = 0, m_centreWallLeftX = 0, m_centreWallRightX = 0, m_sectionRightX = 0;
     double m_topInnerY = 0, m_bottomOuterY = 0, m_bottomInnerY = 0;
-    double m_dotRadius = 0, m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
+    double m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
     double m_centreHaunchX = 0, m_midHaunchX = 0, m_midHaunchY = 0, m_edgeHaunchX = 0;
     double m_sideHaunchX = 0, m_sideHaunchY = 0;
     double m_sideOuterDotBaseY = 0, m_sideOuterDotTopY = 0, m_sideOuterDotGap = 0, m_sideOuterDotSpan = 0;

@@ -22,9 +22,15 @@ std::string ProjectWithData(const char* name, int kind, double angle) {
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     std::string s =
         platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
+    // Every slab and wall the type has gets a thickness.
+    std::string walls;
+    if (kind >= 2) walls += "set 1329 700\n";
+    if (kind >= 4) walls += "set 1330 700\n";
+    if (kind == 5) walls += "set 1277 700\nset 1278 800\n";
     s += platform::StrFormat("command 42784\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
-                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n",
-                             dialog[kind], angle);
+                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\n%sok\n"
+                             "message 材料特性的数据不存在！*\n",
+                             dialog[kind], angle, walls.c_str());
     return s + "command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
 }
 
@@ -89,6 +95,30 @@ TEST_F(CommandTable, DataCommandsRepaintAfterOkOnly) {
     EXPECT_EQ(host.Repaints(), repaints);
     Run("command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
     EXPECT_GT(host.Repaints(), repaints);
+}
+
+// A project whose span type was never chosen: the structure-data command
+// says so and asks for the type, then opens that type's dialog; left again
+// without a choice, it ends there.
+TEST_F(CommandTable, StructureDataAsksForAMissingSpanType) {
+    Run("command 32798\nfile open.zum\ndialog 142\nclose\n");
+    ASSERT_EQ(g_spanCount, 0);
+    Run(std::string("command 42784\nmessage ") + kSpanTypeNotSet + "\ndialog 142\nclose\n");
+    EXPECT_EQ(g_spanCount, 0);
+    Run(std::string("command 42784\nmessage ") + kSpanTypeNotSet +
+        "\ndialog 142\nclick 1069\nok\ndialog 130\nexpect-caption 双跨地道桥结构尺寸数据\ncancel\n");
+    EXPECT_EQ(g_spanCount, 2);
+    EXPECT_EQ(zum::test::ReadBytes(dir / "open.zum"), std::string("\x02\0\0\0", 4));
+}
+
+// The status bar follows the data: no mesh while a data file is missing,
+// and once the fourth dialog is confirmed the mesh is made and the analysis
+// is named as the next step.
+TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
+    Run(ProjectWithData("status", 1, 90));
+    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshNotReadyStatus) + "\n");
+    Run("command 42788\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\ncommand 42786\ndialog 197\nok\n");
+    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshReadyStatus) + "\nexpect-enabled 32793\n");
 }
 
 // A script may give a command by its name or by its number: both run the

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/analysis_results.h"
 #include "app/input_report.h"
 #include "app/path_set_dlg.h"
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/format.h"
@@ -90,7 +92,8 @@ TEST_F(Reports, MissingDataFiles) {
 // A report is shown only when it is this run's: an input report that cannot
 // be stored (a folder stands where the file goes) is said so and the old
 // text is not opened; the calculation report of an analysis that stopped
-// before its last stage (its "wdg1" is newer than "wdg10") is not shown.
+// before its last stage (its "wdg1" is newer than "wdg10") is not shown,
+// nor one that no record ties to the data as they are.
 TEST_F(Reports, NeverShowStaleText) {
     Run("command 32798\nfile s.zum\ndialog 142\nclick 1068\nok\n");
     WriteProjectData(0.95);
@@ -107,6 +110,8 @@ TEST_F(Reports, NeverShowStaleText) {
     std::filesystem::last_write_time(folder + "wdg10", Clock::now() - std::chrono::hours(1));
     Run("command 32815\nmessage " + platform::ScriptQuote(kResultReportStale) + "\n");
     std::filesystem::last_write_time(folder + "wdg1", Clock::now() - std::chrono::hours(2));
+    Run("command 32815\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
     Run("command 32815\n");
     EXPECT_EQ(host.Transcript().back(), "open: " + folder + "wdg10");
 }

@@ -25,6 +25,7 @@
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "resources/resources.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/cutting_edge/sample_design.h"
 #include "tests/fem_drawings/drawing_entities.h"
 #include "tests/support/script_text.h"
@@ -241,8 +242,8 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
 // square, just past square, obtuse), with the cutting edge on either side,
 // for one to four spans, low boxes (one and two spans) and tall ones: each
 // sheet is kept for the read-back, which finds every entity inside the
-// frame and every number finite, and the clear width of the spans printed
-// across the box.
+// frame and every number finite, the clear width of the spans printed
+// across the box, and the plan clear of section I-I.
 TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     for (int spans = 1; spans <= 4; ++spans) {
@@ -260,7 +261,81 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 Generate(kAnswerNo);
                 const double widths[] = {5000, 10500, 18000, 25500};
                 KeepForReadBack(File(), name,
-                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}],
+                                              "clear_of": [["平面图", "1-1截面"]]})",
+                                          widths[spans - 1]));
+            }
+        }
+    }
+}
+
+// An angle a and its supplement 180 - a are mirror images of one bridge,
+// for one to four spans and two spans of unequal clear widths entered:
+// - with the cutting edge at the same end, the bar table and the sections
+//   print the same numbers (the crossing angle's text aside);
+// - with it at the other end the plan is the first one mirrored on the
+//   sheet, and its labels and the dimensions along and across the skewed
+//   faces print the same numbers too;
+// - no view prints a negative length.
+// Each sheet is kept for the read-back, which also finds the plan, labels
+// and all, clear of section I-I above it. One value by hand: mark 214 of
+// one span at 60 and at 120 runs over the clear width and both walls,
+// tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254) = 7089, plus
+// two hooks of 4.25 x 12 = 51: 7191.0 in the table.
+TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    struct Spans {
+        int n1;
+        double l1, l2;
+    };
+    const Spans spanCases[] = {{1, 5000, 7000}, {2, 5000, 7000}, {3, 5000, 7000}, {4, 5000, 7000}, {2, 9000, 6000}};
+    // The sections, and the bar table with its cells on layer 0.
+    const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
+    auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
+    // The plan's labels, and the dimensions that lean with the skew (the
+    // sections' and the plan's square ones are 0 or 90).
+    auto planNumbers = [](const std::vector<DrawingEntity>& entities) {
+        std::vector<DrawingEntity> plan;
+        for (const DrawingEntity& e : Only(entities, "TEXT")) {
+            const double turn = std::fmod(e.Real(50), 90);
+            if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
+                plan.push_back(e);
+        }
+        return PrintedNumbers(plan);
+    };
+    for (const Spans& sp : spanCases) {
+        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+            // [supplement][side]
+            std::multiset<std::string> numbers[2][2], plan[2][2];
+            for (int k = 0; k < 2; ++k) {
+                for (int side = 0; side <= 1; ++side) {
+                    const double angle = k == 0 ? a : 180 - a;
+                    const std::string name =
+                        StrFormat("mirror_%d_spans_%.0f_%.0f_side_%d", sp.n1, sp.l1, angle, side);
+                    SCOPED_TRACE(name);
+                    GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                    gt.n1 = sp.n1;
+                    gt.l1 = sp.l1;
+                    gt.l2 = sp.l2;
+                    gt.d5 = 500;
+                    gt.h4 = sp.n1 <= 2 ? 5000 : 8000;
+                    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                    Generate(kAnswerNo);
+                    const auto entities = Entities();
+                    numbers[k][side] = PrintedNumbers(entities, inViews);
+                    plan[k][side] = planNumbers(entities);
+                    EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+                    if (sp.n1 == 1 && a == 60) {
+                        EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
+                    }
+                    KeepForReadBack(File(), name, R"({"clear_of": [["平面图", "1-1截面"]]})");
+                }
+            }
+            for (int side = 0; side <= 1; ++side) {
+                SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
+                                       side));
+                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][side]), "");
+                EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
             }
         }
     }

@@ -59,6 +59,9 @@ DESIGN_LISTS = ("ddd", "dss", "fgs")
 # Files the commands write as their results (the analysis rewrites the areas
 # and stresses): they are damaged and read, but may change without OK.
 RESULT_FILES = {"abs", "bbs", "cbs", "dgaga", "fgs"}
+# Projects that got their mesh division file from the sweep (base paths
+# relative to their example folder).
+ADDED_DFS = set()
 FEM_FILES = {"pjs", "cl", "hz", "dhz", "dfs", "dgctrl", "dgdft"}
 
 # Commands and the files they read; "*" is any dialog.
@@ -279,6 +282,11 @@ def run_case(zum, work, number, case):
     target = find_data_file(base, case.key)
     if target is None:
         return None
+    # The results of the examples belong to their data; a mesh division file
+    # added by the sweep would make them out of date, and the commands that
+    # present results would refuse before they read the damaged value.
+    if case.absurd and str(base_rel) in ADDED_DFS:
+        pathlib.Path(str(base) + ".dfs").unlink()
     if case.content is None:
         target.unlink()
         target.mkdir()
@@ -378,6 +386,7 @@ def make_projects(zum, source, work):
             dfs = pathlib.Path(str(base) + ".dfs")
             if not dfs.exists():
                 dfs.write_bytes(b"4,5,9,10")
+                ADDED_DFS.add(str(base.relative_to(folder)))
             projects.append((folder, base.relative_to(folder)))
     return projects
 
@@ -406,8 +415,11 @@ def named_cases(projects):
 
 def absurd_cases(projects):
     cases = []
+    # The one-span example ends with results as fresh as its data, so that
+    # the commands that refuse stale results reach the damaged value.
+    fresh_first = sorted(projects, key=lambda p: p[1].name != "bridge")
     for name, key, how, command, button in ABSURD_CASES:
-        for folder, base_rel in projects:
+        for folder, base_rel in fresh_first:
             target = find_data_file(folder / base_rel, key)
             if target is None or target.is_dir():
                 continue

@@ -1,6 +1,8 @@
 // The document's commands of the reinforcement design, played through the
 // program: the steel-area sheets and the rebar design dialog need an open
 // project; the design dialog needs the analysis' areas.
+#include "app/analysis_results.h"
+#include "core/analysis_inputs.h"
 #include "core/project_paths.h"
 #include "tests/app/started_program.h"
 #include "tests/design/design_project.h"
@@ -24,8 +26,14 @@ TEST_F(DesignCommands, SheetsAndDesignDialog) {
     EXPECT_TRUE(platform::FileExists(DistributionAreaFilePath()));
     EXPECT_TRUE(platform::FileExists("2abs.txt"));
 
+    // Areas typed in without an analysis of these data are not designed
+    // from; once an analysis of the data as they are stands behind them,
+    // they are.
+    Run("command 32789\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
     Run("command 32789\ndialog 136\nexpect-caption 双跨地道桥配筋计算\nclick 1064\ndialog 147\n"
-        "expect 1200 -973\nclick 1\nok\n");
+        "expect 1200 -973\nclick 1\nok\nmessage \"*A1-1 受力筋 少 973*\" yes\n");
     EXPECT_TRUE(platform::FileExists("2ddd.txt"));
+    EXPECT_TRUE(platform::FileExists("2short.txt"));
     EXPECT_TRUE(platform::FileExists("2fjs.txt"));
 }

@@ -100,9 +100,13 @@ TEST_F(QtMainWindow, MenusFollowTheCommandTable) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "铁路ZumCAD系统 ZUM V5.5 - 无标题");
     EXPECT_GT(CompareMenus(w, app), 40);
-    // The ninth popup has no title and can still be reached.
+    // The ninth popup, the site works, has a title that says so.
     const QList<QAction*> popups = w->menuBar()->actions();
     ASSERT_EQ(popups.size(), 9);
+    EXPECT_EQ(popups[8]->text(), "附属工程(&G)");
+    // The data items' keys are text only, as the manual says.
+    for (int id : {42784, 42785, 42786, 42788}) EXPECT_TRUE(MenuItem(w, id)->shortcut().isEmpty()) << id;
+    EXPECT_TRUE(MenuItem(w, 42786)->text().endsWith("\tCtrl+H"));
     EXPECT_GT(w->menuBar()->actionGeometry(popups[8]).width(), 0);
     auto* toolbar = w->findChild<QToolBar*>("59392");
     ASSERT_NE(toolbar, nullptr);

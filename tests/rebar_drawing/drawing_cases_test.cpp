@@ -9,15 +9,18 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "design/section_area_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/design/design_project.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/one_span_project.h"
 #include "tests/rebar_drawing_four_span/four_span_project.h"
@@ -283,4 +286,40 @@ TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
     run(2, Skew(TwoSpanFrame(), 60, "ZH").Text(), Skew(TwoSpanFrame(), 90, "ZH").Text());
     run(3, Skew(ThreeSpanFrame(), 60, "ZH").Text(), Skew(ThreeSpanFrame(), 90, "ZH").Text());
     run(4, Skew(FourSpanFrame(), 60, "ZH").Text(), Skew(FourSpanFrame(), 90, "ZH").Text());
+}
+
+// No sheet carries less steel than the analysis requires unless the engineer
+// kept that design knowingly. The analysis asks 99999 mm² of B1, which no
+// design here gives: without a record of the shortfall every generator
+// refuses and writes nothing; with it, every generator draws, and its notes
+// say in one more line that the design was kept short (read back by ezdxf,
+// clear of the other views).
+TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
+    BindWriterOnce();
+    const std::string note = "9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后保留。";
+    auto run = [&](const char* name, auto makeProject) {
+        for (bool kept : {false, true}) {
+            SCOPED_TRACE(StrFormat("%s, %s", name, kept ? "kept" : "not kept"));
+            auto project = makeProject();
+            zum::design::SectionValues required{};
+            required[zum::design::SectionIndex('B', 1)] = 99999;
+            project->project.WriteBeside(".abs", StageAreaText(required));
+            project->project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+            if (kept) platform::WriteTextFile(StrFormat("%dshort.txt", g_spanCount), "B1-1 M 999999\n");
+            platform::HeadlessHost host;
+            host.Script(kept ? "message " + ScriptText(kQuestion) + " no\n"
+                             : "message \"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\"\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            const std::string drawing = StrFormat("%dpjt.dxf", g_spanCount);
+            ASSERT_EQ(std::filesystem::exists(drawing), kept);
+            if (kept) KeepForReadBack(drawing, std::string(name) + "_kept_short", "{\"texts\": [\"" + note + "\"]}");
+        }
+    };
+    run("one", [] { return std::make_unique<OneSpanProject>(); });
+    run("two", [] { return std::make_unique<TwoSpanProject>(); });
+    run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
+    run("three", [] { return std::make_unique<ThreeSpanProject>(); });
+    run("four", [] { return std::make_unique<FourSpanProject>(); });
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/file_system.h"
@@ -34,8 +35,10 @@ TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
     Run("command 32790\nmessage " + ScriptText("需要首先进行有限元计算！") + "\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
 
-    // Cancel draws nothing.
+    // Cancel draws nothing. The envelope file stands for an analysis of the
+    // data as they are.
     platform::WriteTextFile("DGAGA.ABS", "0\n");
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
     Run("command 32790\ndialog 161\nexpect-caption 绘图\nexpect 1173 50\ncancel\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
 

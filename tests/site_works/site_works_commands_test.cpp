@@ -37,4 +37,17 @@ TEST_F(SiteWorksCommands, NinthPopup) {
     EXPECT_EQ(zum::test::ReadBytes(RetainingWallFilePath()).substr(0, 5), "4.00,");
 
     Run("command 32832\nmessage " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
+
+    // The obtuse-corner bars are offered for a skew of more than 15 degrees
+    // either way: at 120 (the mirror of 60), not at 100 (of 80) nor at 75.
+    struct AngleCase {
+        const char* angle;
+        bool offered;
+    };
+    for (const AngleCase c : {AngleCase{"120.00", true}, AngleCase{"105.00", false}, AngleCase{"100.00", false},
+                              AngleCase{"075.00", false}, AngleCase{"074.00", true}, AngleCase{"106.00", true}}) {
+        SCOPED_TRACE(c.angle);
+        platform::WriteTextFile(StructureFilePath(), PlainStructure(1, c.angle));
+        Run(std::string(c.offered ? "expect-enabled" : "expect-disabled") + " 32832\n");
+    }
 }

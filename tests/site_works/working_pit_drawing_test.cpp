@@ -80,7 +80,8 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
     const GeneralDrawingData base = SampleGeneralDrawing();
     const PitData pit;
     const PitSheetDesign d = zum::site_works::PitSheetDesignFrom(base, pit);
-    EXPECT_DOUBLE_EQ(d.a1, -0.7854156166899682);
+    // -45 is the axes of 135: kept off 180 towards it, the mirror of 44.999.
+    EXPECT_DOUBLE_EQ(d.a1, -44.999 * 0.017453292519943295);
     // Within the last digits of the factor 0.01745329277777778.
     EXPECT_NEAR(d.w11, 0.45, 1e-7);
     EXPECT_DOUBLE_EQ(d.h1, 718.54);
@@ -105,6 +106,29 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
         EXPECT_DOUBLE_EQ(s.w11, c.w11);
     }
     EXPECT_NEAR(zum::site_works::PitSheetDesignFrom([&] { auto g = base; g.a1 = 89; return g; }(), pit).w11, 0.00785, 1e-5);
+
+    // An angle and its supplement are mirror bridges: the same tail wall,
+    // d4 / tan 60 = 0.45 / 1.7320508 = 0.2598 m (not the -0.2598 that the
+    // tangent of 120 would give), and angles mirrored about 90 on the
+    // sheet (the library turns a negative one by 180).
+    for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+        SCOPED_TRACE(a);
+        auto at = [&](double degrees) {
+            GeneralDrawingData gt = base;
+            gt.a1 = degrees;
+            return zum::site_works::PitSheetDesignFrom(gt, pit);
+        };
+        const double k = 0.017453292519943295;
+        EXPECT_DOUBLE_EQ(at(a).a1, (a - 0.001) * k);
+        EXPECT_NEAR(at(180 - a).a1, 180 * k - at(a).a1, 1e-12);
+        EXPECT_NEAR(at(-a).a1 + 180 * k, 180 * k - at(a).a1, 1e-12);
+        EXPECT_DOUBLE_EQ(at(180 - a).w11, at(a).w11);
+        EXPECT_DOUBLE_EQ(at(-a).w11, at(a).w11);
+        EXPECT_GE(at(180 - a).w11, 0);
+    }
+    GeneralDrawingData at120 = base;
+    at120.a1 = 120;
+    EXPECT_NEAR(zum::site_works::PitSheetDesignFrom(at120, pit).w11, 0.45 / 1.7320508, 1e-6);
 
     struct CodeCase {
         int n1, f2, t1, t2;      // in the files
