@@ -1,11 +1,12 @@
 #include "core/site_works_files.h"
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
-#include "core/checked_number.h"
 #include "core/data_file_lines.h"
-#include "core/project_file_checks.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "core/project_globals.h"
 #include "platform/text_file.h"
 
@@ -15,49 +16,34 @@ std::string SiteWorksFilePath(const char* name) { return g_projectBasePath + "\\
 
 namespace {
 
-// A field of a line: where an integer or a real goes.
-struct SiteWorksField {
-    int* integer = nullptr;
-    double* real = nullptr;
-};
-SiteWorksField I(int& v) { return {&v, nullptr}; }
-SiteWorksField R(double& v) { return {nullptr, &v}; }
-
-struct SiteWorksLine {
-    const char* kinds;
-    std::vector<SiteWorksField> fields;
-};
-
-// Reads the lines strictly: every field present, a number, finite and of
-// a magnitude a drawing can hold (a hand-typed 1e308 or "nan" would
-// otherwise run a drawing loop without end or overflow an index). False
-// when the file is missing or any line fails; the fields are then partly
-// filled and the caller drops them. faultyLine (when given) becomes the
+// Reads the lines of a site-works file, every value checked against its
+// range (read_ranges.h); all or nothing. faultyLine (when given) becomes the
 // first line that failed, 0 for a missing or sound file.
-template <size_t N>
-bool ReadSiteWorksLines(const std::string& path, const SiteWorksLine (&layout)[N], int* faultyLine) {
+bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<ReadField>>& layout, int* faultyLine) {
     if (faultyLine) *faultyLine = 0;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return false;
-    std::vector<const char*> kinds;
-    for (const SiteWorksLine& line : layout) kinds.push_back(line.kinds);
-    if (const int line = FirstFaultyNumberLine(lines, 0, kinds, kMaxSiteWorksMagnitude)) {
-        if (faultyLine) *faultyLine = line;
-        return false;
-    }
-    for (size_t n = 0; n < N; ++n) {
-        std::vector<double> values;
-        ParseLeadingNumbers(lines[n], layout[n].kinds, values);
-        for (size_t k = 0; k < layout[n].fields.size() && k < values.size(); ++k) {
-            const SiteWorksField& f = layout[n].fields[k];
-            if (f.integer)
-                ToCheckedInt(values[k], -kMaxSiteWorksInteger, kMaxSiteWorksInteger, *f.integer);
-            else
-                *f.real = values[k];
-        }
-    }
-    return true;
+    NumberFile file(path);
+    if (!file.Found()) return false;
+    for (const std::vector<ReadField>& line : layout) file.ReadLine(line);
+    file.AtEnd();
+    if (faultyLine) *faultyLine = file.FaultyLine();
+    return !file.Failed();
 }
+
+// The fields of a line with the ranges of their row of a table.
+template <size_t N>
+std::vector<ReadField> Fields(const ValueRange (&ranges)[N], std::initializer_list<std::pair<int*, double*>> targets) {
+    std::vector<ReadField> fields;
+    size_t k = 0;
+    for (const auto& [integer, real] : targets) {
+        if (integer)
+            fields.emplace_back(*integer, ranges[k++]);
+        else
+            fields.emplace_back(*real, ranges[k++]);
+    }
+    return fields;
+}
+std::pair<int*, double*> I(int& v) { return {&v, nullptr}; }
+std::pair<int*, double*> R(double& v) { return {nullptr, &v}; }
 
 }  // namespace
 
@@ -77,15 +63,16 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
 
 bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine) {
     GeneralDrawingData read = d;
-    const SiteWorksLine lines[] = {
-        {"ddffffffff", {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
-                        R(read.w1), R(read.w2), R(read.w3)}},
-        {"dffffff", {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}},
-        {"fffffff", {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}},
-        {"fdffff", {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}},
-        {"ffffff", {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}},
-        {"ffff", {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}},
-        {"ffdff", {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}},
+    using read_ranges::kGeneralDrawingLines;
+    const std::vector<std::vector<ReadField>> lines = {
+        Fields(kGeneralDrawingLines[0], {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
+                        R(read.w1), R(read.w2), R(read.w3)}),
+        Fields(kGeneralDrawingLines[1], {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}),
+        Fields(kGeneralDrawingLines[2], {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}),
+        Fields(kGeneralDrawingLines[3], {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}),
+        Fields(kGeneralDrawingLines[4], {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}),
+        Fields(kGeneralDrawingLines[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
+        Fields(kGeneralDrawingLines[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
     };
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.GT"), lines, faultyLine)) return false;
     d = read;
@@ -107,14 +94,15 @@ bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
 
 bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine) {
     CuttingEdgeData read = d;
-    const SiteWorksLine lines[] = {
-        {"ffffff", {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}},
-        {"dfffff", {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}},
-        {"dffddddddd", {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
-                        I(read.o97), I(read.o98), I(read.o99)}},
-        {"ffffff", {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}},
-        {"ffffffffd", {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
-                       R(read.o27), I(read.scaleIndex)}},
+    using read_ranges::kCuttingEdgeLines;
+    const std::vector<std::vector<ReadField>> lines = {
+        Fields(kCuttingEdgeLines[0], {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}),
+        Fields(kCuttingEdgeLines[1], {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}),
+        Fields(kCuttingEdgeLines[2], {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
+                        I(read.o97), I(read.o98), I(read.o99)}),
+        Fields(kCuttingEdgeLines[3], {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}),
+        Fields(kCuttingEdgeLines[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
+                       R(read.o27), I(read.scaleIndex)}),
     };
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine)) return false;
     d = read;
@@ -131,19 +119,22 @@ bool WritePitData(const PitData& d) {
 
 bool ReadPitData(PitData& d, int* faultyLine) {
     PitData read = d;
-    const SiteWorksLine lines[] = {{"ddffffffff", {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
-                                                  R(read.b2), R(read.m1), R(read.m2), R(read.f)}}};
+    const std::vector<std::vector<ReadField>> lines = {Fields(read_ranges::kPitLine, {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
+                                                  R(read.b2), R(read.m1), R(read.m2), R(read.f)})};
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine)) return false;
     d = read;
     return true;
 }
 
 int HasGeneralDrawingData() {
-    TextFile f(SiteWorksFilePath("zum.GT"), TextFile::Mode::Read);
-    if (!f.IsOpen()) return 0;
-    int f1 = 0, scale = 0;
-    double v[8];
-    const int n = std::fscanf(f, "%d,%d,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &f1, &scale, &v[0], &v[1], &v[2], &v[3],
-                              &v[4], &v[5], &v[6], &v[7]);
-    return n >= 1 && f1 != 0 ? 1 : 0;
+    // The jacking flag leads the first line; the rest of the file is the
+    // drawing's to check.
+    std::vector<std::string> lines, texts;
+    int f1 = 0;
+    double value = 0;
+    const ReadField flag(f1, read_ranges::kAnyValue);
+    if (!ReadDataLines(SiteWorksFilePath("zum.GT"), lines) || lines.empty() || !SplitValueLine(lines[0], texts) ||
+        texts.empty() || !flag.Accepts(texts[0], value))
+        return 0;
+    return value != 0 ? 1 : 0;
 }

@@ -53,12 +53,10 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& data);
 bool WriteCuttingEdgeData(const CuttingEdgeData& data);
 bool WritePitData(const PitData& data);
 
-// Readers fill every field or none: false when the file is missing, a
-// line does not parse, or a number is not finite or larger in magnitude
-// than kMaxSiteWorksMagnitude (integers: kMaxSiteWorksInteger). faultyLine,
+// Readers fill every field or none: false when the file is missing or a
+// line breaks the rule of NumberFile (a value missing or too many, not a
+// number of its kind, or outside its range in read_ranges.h). faultyLine,
 // when given, becomes the first line that failed (0: missing or sound).
-constexpr double kMaxSiteWorksMagnitude = 1.0e6;
-constexpr int kMaxSiteWorksInteger = 1000000;
 bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr);
 bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr);
 bool ReadPitData(PitData& data, int* faultyLine = nullptr);

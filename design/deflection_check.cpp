@@ -7,6 +7,8 @@
 
 #include "core/load_files.h"
 #include "core/material_data.h"
+#include "core/number_file.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_adequacy.h"
@@ -65,6 +67,14 @@ CDeflectionCheck::CDeflectionCheck() = default;
 CDeflectionCheck::~CDeflectionCheck() = default;
 
 int CDeflectionCheck::LoadData() {
+    // Damaged project files stop the check, as they stop the analysis: the
+    // scanned reads below would take what they reach and report on it.
+    for (const DataFileCheck& check : {CheckStructDataFile(g_projectBasePath, g_unequalSpans == 1),
+                                       CheckMaterialFile(MaterialFilePath()), CheckTopLoadFile(TopLoadFilePath())})
+        if (check.Damaged()) {
+            platform::AfxMessageBox(check.message);
+            return 0;
+        }
     zum::design::StructureValues structure;
     if (!zum::design::ReadStructureValues(structure))
         return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
@@ -103,20 +113,32 @@ int CDeflectionCheck::LoadData() {
     }
 
     {
-        const std::string name = zum::design::RebarDiameterFileName(g_spanCount);
-        platform::TextFile diameters(name, platform::TextFile::Mode::Read);
-        // The file lies in the project folder, the current folder.
-        if (!diameters.IsOpen()) return MissingInput(g_projectBasePath + "/" + name, zum::design::kRebarDesignFirst);
-        char line[50];
-        std::fgets(line, sizeof line, diameters);
-        int main = 0, n2 = 0;
-        std::fscanf(diameters, "%d, %d,", &main, &n2);
-        d = n2 * 0.1;
+        zum::design::RebarDiameters diameters;
+        std::string fault;
+        if (!zum::design::ReadRebarDiameterFile(g_spanCount, diameters, &fault)) {
+            if (!fault.empty()) {
+                platform::AfxMessageBox(fault);
+                return 0;
+            }
+            // The file lies in the project folder, the current folder.
+            const std::string name = zum::design::RebarDiameterFileName(g_spanCount);
+            return MissingInput(g_projectBasePath + "/" + name, zum::design::kRebarDesignFirst);
+        }
+        d = diameters.m_diaN2 * 0.1;
     }
 
-    platform::TextFile stresses(MidspanSteelStressFilePath(), platform::TextFile::Mode::Read);
-    if (!stresses.IsOpen()) return MissingInput(MidspanSteelStressFilePath(), zum::design::kAnalysisRunFirst);
-    std::fscanf(stresses, "%lf, %lf,", &sigmaEdge, &sigmaMiddle);
+    // The mid-span steel stresses of the analysis: a stress that is missing
+    // or negative would pass the crack check with a width of 0.
+    NumberFile stresses(MidspanSteelStressFilePath());
+    if (!stresses.Found()) return MissingInput(MidspanSteelStressFilePath(), zum::design::kAnalysisRunFirst);
+    double edge = 0, middle = 0;
+    if (!stresses.ReadLine({{edge, read_ranges::kSteelStress_MPa}, {middle, read_ranges::kSteelStress_MPa}}) ||
+        !stresses.AtEnd()) {
+        platform::AfxMessageBox(stresses.Message());
+        return 0;
+    }
+    sigmaEdge = edge;
+    sigmaMiddle = middle;
     return 1;
 }
 

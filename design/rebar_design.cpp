@@ -48,10 +48,12 @@ double MainLayerDepth(int distDia, int mainDia, double cover, bool distInside) {
 
 RebarDesign::RebarDesign() : m_spanCount(g_spanCount) {}
 
-int RebarDesign::ReadRequiredAreas() {
-    if (!ReadSectionAreaFile(MainBarAreaFilePath(), m_required)) return 0;
+int RebarDesign::ReadRequiredAreas(std::string* fault) {
+    if (ReadSectionAreaFile(MainBarAreaFilePath(), m_required, fault) != AreaFileRead::kRead) return 0;
     SectionValues distribution{};
-    if (!ReadSectionAreaFile(DistributionAreaFilePath(), distribution)) return -1;
+    const AreaFileRead read = ReadSectionAreaFile(DistributionAreaFilePath(), distribution, fault);
+    if (read == AreaFileRead::kDamaged) return 0;
+    if (read == AreaFileRead::kMissing) return -1;
     // Stage 10 has already applied the skew factor to these areas, and the
     // steel-area sheet writes them back unscaled, so they are taken as they
     // stand, rounded to whole mm².
@@ -85,8 +87,15 @@ void RebarDesign::SetDefaultDiameters() {
 }
 
 std::string RebarDesign::ReloadEarlierDesign() {
-    ReadRebarDiameterFile(m_spanCount, *this);
-    ReadAuxBarFile(m_spanCount, m_auxCount);
+    // A damaged file of the earlier design is named and left out: the
+    // dialog proposes its defaults, and OK writes a sound design over it.
+    std::string fault;
+    RebarDiameters diameters = *this;
+    AuxCounts counts = m_auxCount;
+    if (!ReadRebarDiameterFile(m_spanCount, diameters, &fault) && !fault.empty()) return fault;
+    if (!ReadAuxBarFile(m_spanCount, counts, &fault) && !fault.empty()) return fault;
+    static_cast<RebarDiameters&>(*this) = diameters;
+    m_auxCount = counts;
     // The files of a long frame carry one more bar of some marks than the
     // engineer chose. The flag file lies beside the folder for every span
     // count, so a mark without bars has nothing to give back.

@@ -35,8 +35,9 @@ public:
 
     // Fills m_required from base path + ".abs" and m_requiredDist from
     // ".bbs": 0 when the main-bar file is missing, -1 when the
-    // distribution-bar file is, 1 when both were read.
-    int ReadRequiredAreas();
+    // distribution-bar file is, 1 when both were read. A damaged file gives
+    // 0 and its message in fault (when given).
+    int ReadRequiredAreas(std::string* fault = nullptr);
     // Fills m_structure; false when the plain structure file is missing (the
     // values then stay zero).
     bool ReadStructureData();
@@ -44,10 +45,11 @@ public:
     // skew of m_structure.
     void SetDefaultDiameters();
     // Reads the design files of an earlier session into the diameters and
-    // counts, taking back the long-frame bars the files carry. A count above
-    // MaxAuxCount (a file written by hand or by another program) is taken
-    // as MaxAuxCount, so that the lists show what the checks credit; the
-    // message naming those marks comes back, empty when there are none.
+    // counts, taking back the long-frame bars the files carry. A damaged
+    // file leaves both as they were and its message is returned. A count
+    // above MaxAuxCount (a file written by hand or by another program) is
+    // taken as MaxAuxCount, so that the lists show what the checks credit;
+    // the message naming those marks comes back. Empty when all is well.
     std::string ReloadEarlierDesign();
 
     // ---- bar geometry ----

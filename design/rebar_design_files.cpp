@@ -1,9 +1,7 @@
 #include "design/rebar_design_files.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/structure_values.h"
@@ -98,35 +96,60 @@ std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCoun
     return list;
 }
 
-bool ReadRebarDiameterFile(int spanCount, RebarDiameters& d) {
-    platform::TextFile file;
-    if (!file.Open(RebarDiameterFileName(spanCount), platform::TextFile::Mode::Read)) return false;
-    std::fscanf(file, "%d, %d, %d, %d, %d, %d\n", &d.m_diaStirrup, &d.m_diaDistOuter, &d.m_diaDistInner,
-                &d.m_diaDistWall, &d.m_diaHaunch, &d.m_diaCorner);
-    std::fscanf(file, "%d, %d, %d\n", &d.m_diaMain, &d.m_diaN2, &d.m_diaWallMain);
-    std::fscanf(file, "%d, %d, %d, %d, %d, %d\n", &d.m_diaTopBent, &d.m_diaTopStraight, &d.m_diaBottomBent,
-                &d.m_diaBottomStraight, &d.m_diaOuterWallAux, &d.m_diaMiddleWallAux);
+bool ReadRebarDiameterFile(int spanCount, RebarDiameters& d, std::string* fault) {
+    NumberFile file(RebarDiameterFileName(spanCount));
+    if (!file.Found()) return false;
+    // A diameter may be 0 where the span count has no such bar.
+    const ValueRange r = read_ranges::kBarDiameterOrNone_mm;
+    RebarDiameters read = d;
+    file.ReadLine({{read.m_diaStirrup, r}, {read.m_diaDistOuter, r}, {read.m_diaDistInner, r},
+                   {read.m_diaDistWall, r}, {read.m_diaHaunch, r}, {read.m_diaCorner, r}});
+    file.ReadLine({{read.m_diaMain, r}, {read.m_diaN2, r}, {read.m_diaWallMain, r}});
+    file.ReadLine({{read.m_diaTopBent, r}, {read.m_diaTopStraight, r}, {read.m_diaBottomBent, r},
+                   {read.m_diaBottomStraight, r}, {read.m_diaOuterWallAux, r}, {read.m_diaMiddleWallAux, r}});
+    if (!file.AtEnd()) {
+        if (fault) *fault = file.Message();
+        return false;
+    }
+    d = read;
     return true;
 }
 
-bool ReadAuxBarFile(int spanCount, AuxCounts& counts) {
-    platform::TextFile file;
-    if (!file.Open(AuxBarFileName(spanCount), platform::TextFile::Mode::Read)) return false;
-    char line[10];
-    while (std::fgets(line, sizeof line, file)) {
-        if (char* newline = std::strchr(line, '\n')) *newline = '\0';
-        if (std::strlen(line) < 3) continue;
-        const int mark = AuxMarkNumber(std::string(line, 3));
-        if (mark) counts[mark - kFirstAuxMark] = std::atoi(line + 3);
+bool ParseAuxBarWord(const std::string& word, int& mark, int& count) {
+    if (word.size() < 4) return false;
+    mark = AuxMarkNumber(word.substr(0, 3));
+    double value = 0;
+    const ReadField field(count, read_ranges::kAuxBarCount);
+    if (mark == 0 || !field.Accepts(word.substr(3), value)) return false;
+    field.Store(value);
+    return true;
+}
+
+bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
+    NumberFile file(AuxBarFileName(spanCount));
+    if (!file.Found()) return false;
+    AuxCounts read = counts;
+    std::string word;
+    while (file.HasMoreLines() && file.ReadWord(word)) {
+        int mark = 0, count = 0;
+        if (!ParseAuxBarWord(word, mark, count)) {
+            file.FailLastLine();
+            break;
+        }
+        read[mark - kFirstAuxMark] = count;
     }
+    if (file.Failed()) {
+        if (fault) *fault = file.Message();
+        return false;
+    }
+    counts = read;
     return true;
 }
 
 int ReadLongFrameFlag() {
-    platform::TextFile file;
-    if (!file.Open(LongFrameFlagFileName(), platform::TextFile::Mode::Read)) return 0;
+    NumberFile file(LongFrameFlagFileName());
     int flag = 0;
-    if (std::fscanf(file, "%d", &flag) != 1) return 0;
+    if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) return 0;
     return flag;
 }
 

@@ -57,13 +57,16 @@ std::string FormatAuxBarFile(const AuxCounts& counts);
 // the middle-wall auxiliary diameter has no bar there) or all 15.
 std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCount);
 
-// Readers of an earlier design. The diameters keep their values where the
-// file holds none; false when the file is missing.
-bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters);
+// Readers of an earlier design, all or nothing: false when the file is
+// missing or damaged (a diameter not 0 and not from 6 to 40 mm, a line short
+// or long); fault (when given) then names the file and line of the damage.
+bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters, std::string* fault = nullptr);
 // Sets the count of every mark the file names ("G45" followed by the
-// count); other lines are ignored. False when the file is missing.
-bool ReadAuxBarFile(int spanCount, AuxCounts& counts);
-// The flag of the long-frame file; 0 when it is missing or holds no number.
+// count); a line that is no such mark and count is damage.
+bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault = nullptr);
+// A line of "%dfjs.txt": mark 22 to 53 and its count; false when it is none.
+bool ParseAuxBarWord(const std::string& word, int& mark, int& count);
+// The flag of the long-frame file; 0 when it is missing or holds no 0 or 1.
 int ReadLongFrameFlag();
 
 // What writing the design files came to.

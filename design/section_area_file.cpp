@@ -1,19 +1,32 @@
 #include "design/section_area_file.h"
 
 #include <cmath>
-#include <cstdio>
+#include <vector>
+
+#include "core/number_file.h"
 
 #include "platform/format.h"
 #include "platform/text_file.h"
 
 namespace zum::design {
 
-bool ReadSectionAreaFile(const std::string& path, SectionValues& values) {
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Read)) return false;
-    for (double& value : values)
-        if (std::fscanf(file, "%lf ", &value) != 1) break;
-    return true;
+AreaFileRead ReadSectionAreaFile(const std::string& path, SectionValues& values, std::string* fault) {
+    NumberFile file(path);
+    if (!file.Found()) return AreaFileRead::kMissing;
+    SectionValues read = values;
+    int first = 0;
+    for (int size : AreaFileLineSizes()) {
+        std::vector<double> line;
+        if (!file.ReadValues(line, size, read_ranges::kSectionArea_mm2)) break;
+        for (int i = 0; i < size; ++i) read[first + i] = line[i];
+        first += size;
+    }
+    if (!file.AtEnd()) {
+        if (fault) *fault = file.Message();
+        return AreaFileRead::kDamaged;
+    }
+    values = read;
+    return AreaFileRead::kRead;
 }
 
 const LineSizes& AreaFileLineSizes() {

@@ -12,10 +12,12 @@ namespace zum::design {
 
 using SectionValues = std::array<double, kSectionCount>;
 
-// Reads up to 58 numbers separated by any white space, in file order.
-// Numbers the file does not hold keep their values. False when the file is
-// missing.
-bool ReadSectionAreaFile(const std::string& path, SectionValues& values);
+// Reads the 58 areas, the ten lines of AreaFileLineSizes, all or none:
+// every value a number from 0 to 1e6 mm2 per metre, no line short or long.
+// On kDamaged fault (when given) names the file and the faulty line, and
+// values are left as they were.
+enum class AreaFileRead { kRead, kMissing, kDamaged };
+AreaFileRead ReadSectionAreaFile(const std::string& path, SectionValues& values, std::string* fault = nullptr);
 
 // Sections per line of the file, and per line of the side file "%dabs.txt"
 // that holds only the sections the span count uses (any span count other

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "fem/fem_model.h"
@@ -79,6 +81,13 @@ struct EnvelopeLayout {
     size_t recordsNeeded;
 };
 
+// The records a drawing needs: one per control section of the slabs and
+// three per drawn wall.
+size_t RecordsNeeded(const CFemModel& m) {
+    const int walls = (g_spanCount + 2) / 2;
+    return m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+}
+
 EnvelopeLayout Layout(const CFemModel& m) {
     const double u = m.drawScale;
     auto part = [](double length, int count) { return count > 0 ? length / count : 0.0; };
@@ -96,24 +105,33 @@ EnvelopeLayout Layout(const CFemModel& m) {
     for (int w = 0; w < walls && w < 3; ++w) layout.wallAxes.push_back(axes[w]);
     for (int c : m.wallControlSections) layout.wallY.push_back(yA - ew / 2 - c * ew);
     layout.labelHeight = g_spanCount <= 2 ? 15 : 25;
-    layout.recordsNeeded =
-        m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+    layout.recordsNeeded = RecordsNeeded(m);
     return layout;
 }
 
-// Reads the announced count and then the records, at most count of them,
-// up to the end of the file or the first line that does not match.
-std::vector<EnvelopeRecord> ReadRecords(FILE* file, int& count) {
-    count = 0;
-    std::vector<EnvelopeRecord> records;
-    if (std::fscanf(file, "%d\n", &count) != 1) return records;
-    EnvelopeRecord r{};
-    int index = 0;
-    while (static_cast<int>(records.size()) < count &&
-           std::fscanf(file, "%d,%lf,%lf,%lf,%lf,%lf,%lf,\n", &index, &r.M1min, &r.M1max, &r.As1, &r.M2min,
-                       &r.M2max, &r.As2) == 7)
+// Reads the announced count and then exactly that many records, every value
+// checked (read_ranges.h): the section number 1 to the count, finite
+// moments, areas from 0. False when the file is damaged; the message then
+// names its line.
+bool ReadRecords(NumberFile& file, std::vector<EnvelopeRecord>& records) {
+    using namespace read_ranges;
+    int count = 0;
+    if (!file.ReadLine({{count, kControlSectionCount}})) return false;
+    records.clear();
+    for (int n = 0; n < count; ++n) {
+        EnvelopeRecord r{};
+        int index = 0;
+        if (!file.ReadLine({{index, {1, static_cast<double>(count)}},
+                            {r.M1min, kEnvelopeMoment},
+                            {r.M1max, kEnvelopeMoment},
+                            {r.As1, kEnvelopeArea_mm2},
+                            {r.M2min, kEnvelopeMoment},
+                            {r.M2max, kEnvelopeMoment},
+                            {r.As2, kEnvelopeArea_mm2}}))
+            return false;
         records.push_back(r);
-    return records;
+    }
+    return file.AtEnd();
 }
 
 std::string Rounded(double v) { return platform::StrFormat("%.0lf", v); }
@@ -229,36 +247,40 @@ void DrawAreas(const CFemModel& m, const EnvelopeLayout& layout, const std::vect
 int DrawEnvelope(CFemModel& m, Drawing kind) {
     if (!StartupEntryPointsReady()) return 0;
     const bool moment = kind == Drawing::Moment;
-    platform::TextFile file;
-    if (!file.Open(kind == Drawing::DistributionArea ? "dgagb.abs" : "dgaga.abs", platform::TextFile::Mode::Read)) {
+    NumberFile file(kind == Drawing::DistributionArea ? "dgagb.abs" : "dgaga.abs");
+    if (!file.Found()) {
         platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
+        return 0;
+    }
+    // The records are read before the drawing is opened, so that a damaged
+    // file leaves the last drawing as it was. A file that holds fewer
+    // records than the drawing has sections is refused: its curves would
+    // have nothing to plot.
+    std::vector<EnvelopeRecord> records;
+    if (!ReadRecords(file, records)) {
+        platform::AfxMessageBox(file.Message());
+        return 0;
+    }
+    if (records.size() < RecordsNeeded(m)) {
+        platform::AfxMessageBox(zum::fem::drawing::kEnvelopeDataInvalid);
         return 0;
     }
     const std::string name = moment                        ? MomentEnvelopeDrawingBaseName()
                              : kind == Drawing::MainArea ? MainAreaDrawingBaseName()
                                                          : DistributionAreaDrawingBaseName();
+    DrawingWatch watch(name + ".dxf");
     const zum::fem::drawing::Layer curveLayer = moment ? zum::fem::drawing::Layer{"wj", 1, "CONTINUOUS"}
                                                  : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
     if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, curveLayer, {"dash", 2, "DASHED"}})) {
-        file.Close();
         platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return 0;
     }
+    watch.Opened();
     m.drawScale = 100;
     m.DrawBoxOutline(0);
 
-    // A file that announces, or holds, fewer records than the drawing has
-    // sections is refused: its curves would have nothing to plot.
     const EnvelopeLayout layout = Layout(m);
-    int count = 0;
-    std::vector<EnvelopeRecord> records = ReadRecords(file, count);
-    file.Close();
-    if (count < 0 || static_cast<size_t>(count) < layout.recordsNeeded || records.size() < layout.recordsNeeded) {
-        g_dxfEntryPoints.CLODWG();
-        platform::AfxMessageBox(zum::fem::drawing::kEnvelopeDataInvalid);
-        return 0;
-    }
 
     // "dgagb.abs" holds the designed distribution-bar areas, the skew's
     // distribution factor already applied: they are drawn as they stand.
@@ -274,6 +296,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         DrawAreas(m, layout, records);
     }
     g_dxfEntryPoints.CLODWG();
+    if (!watch.Stored()) return 0;
     zum::fem::drawing::OfferToOpen(moment ? zum::fem::drawing::kMomentDrawingDone : zum::fem::drawing::kAreaDrawingDone,
                              name + ".dxf");
     return 1;

@@ -1,3 +1,4 @@
+#include "core/drawing_file.h"
 #include "core/angle_factors.h"
 #include "general_drawing/write_general_drawing.h"
 
@@ -51,12 +52,15 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
     const std::string name = platform::NativePath(GeneralDrawingBaseName());
     const std::string path = name + ".dxf";
     if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
+    DrawingWatch watch(path);
     if (!platform::CanOpenExclusively(path) || !dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) {
         platform::AfxMessageBox(kDrawingFileHeld);
         return;
     }
+    watch.Opened();
     drawing.DrawSheet();
     dxf.CLODWG();
+    if (!watch.Stored()) return;
 
     OfferToOpenDrawing(path);
 }

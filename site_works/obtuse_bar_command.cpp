@@ -47,7 +47,11 @@ void SetObtuseBarInputs(CObtuseBarDrawing& drawing, const CProjectSummary& summa
 
 void DrawObtuseCornerBars() {
     zum::design::RebarDiameters diameters;
-    zum::design::ReadRebarDiameterFile(g_spanCount, diameters);
+    std::string fault;
+    if (!zum::design::ReadRebarDiameterFile(g_spanCount, diameters, &fault) && !fault.empty()) {
+        platform::AfxMessageBox(fault);
+        return;
+    }
     const int mainDiameter = diameters.m_diaMain;
     const CProjectSummary summary;
     if (zum::core::AcuteSkew(summary.AF) > 75) return;

@@ -20,12 +20,15 @@ void CObtuseBarDrawing::GenerateDrawing() {
     const std::string name = platform::NativePath(basePath + "_jqj");
     const std::string path = name + ".dxf";
     if (!DrawingFileFree(path)) return;
+    DrawingWatch watch(path);
     if (!m_dxf.open(-10, 10, 800, 700, name.c_str())) {
         platform::AfxMessageBox(kDrawingFileHeld);
         return;
     }
+    watch.Opened();
     DrawSheet(skewAngle, spanCount, skewWidth, edgeSpanLength, middleSpanLength);
     m_dxf.CLODWG();
+    if (!watch.Stored()) return;
     OfferToOpenDrawing(path);
 }
 

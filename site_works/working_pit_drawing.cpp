@@ -4,6 +4,7 @@
 
 #include "core/angle_factors.h"
 #include "core/crossing_angle.h"
+#include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -22,10 +23,6 @@ using zum::core::kRadPerDegreePi7;
 
 const char* const kZeroCrossingAngle = "概图数据的桥交角为0，无法生成工作坑图！";
 }  // namespace
-
-std::string UnreadableFileMessage(const std::string& path) {
-    return platform::StrFormat("数据文件无法识别：\n%s\n请重新编辑并保存这些数据。", path.c_str());
-}
 
 PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj) {
     constexpr double mm = 0.001;
@@ -83,16 +80,17 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         platform::AfxMessageBox(kNoGeneralDrawingData);
         return;
     }
-    if (!ReadGeneralDrawingData(gt)) {
-        platform::AfxMessageBox(UnreadableFileMessage(gtPath));
+    int faultyLine = 0;
+    if (!ReadGeneralDrawingData(gt, &faultyLine)) {
+        platform::AfxMessageBox(FaultyLineMessage(gtPath, faultyLine));
         return;
     }
     // Without pit data the sheet takes the values the pit dialog offers
     // for a first edit.
     PitData kj;
     const std::string kjPath = SiteWorksFilePath("zum.KJ");
-    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj)) {
-        platform::AfxMessageBox(UnreadableFileMessage(kjPath));
+    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj, &faultyLine)) {
+        platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
         return;
     }
     const PitSheetDesign design = PitSheetDesignFrom(gt, kj);

@@ -111,8 +111,6 @@ private:
 };
 
 extern const char* const kNoGeneralDrawingData;
-// A site-works data file that exists but does not read completely.
-std::string UnreadableFileMessage(const std::string& path);
 
 // The whole command, with a drawing object made by makeSheet.
 void DrawWorkingPit(const PitSheetFactory& makeSheet);

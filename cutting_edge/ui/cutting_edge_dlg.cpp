@@ -192,6 +192,7 @@ void CCuttingEdgeDlg::GenerateDrawing() {
             platform::AfxMessageBox(kDrawingFileHeld);
             return;
         case SheetResult::OpenFailed:
+        case SheetResult::NotStored:
             return;
         case SheetResult::Written:
             break;

@@ -100,7 +100,13 @@ void RunSteelAreaSheet(int commandId) {
 
     SectionValues stored{};
     SectionValues values{};
-    if (ReadSectionAreaFile(path, stored)) values = stored;
+    std::string fault;
+    const AreaFileRead read = ReadSectionAreaFile(path, stored, &fault);
+    if (read == AreaFileRead::kDamaged) {
+        platform::AfxMessageBox(fault);
+        return;
+    }
+    if (read == AreaFileRead::kRead) values = stored;
     if (!mainBars) ScaleForSheet(values, factor);
     const SectionValues shown = values;
     CAreaPage* pages[] = {&sheet.m_page1, &sheet.m_page2, &sheet.m_page3};

@@ -123,10 +123,14 @@ CRebarDesignDlg::CRebarDesignDlg() : Dialog(136) {
     for (int id = 1080; id <= 1085; ++id) OnEditChange(id, [this] { OnAuxDiameterChange(); });
     for (int id = 1070; id <= 1073; ++id) OnKillFocus(id, [this] { OnDistributionDiameterKillFocus(); });
 
-    m_areaState = ReadRequiredAreas();
+    std::string fault;
+    m_areaState = ReadRequiredAreas(&fault);
     if (m_areaState == -1) platform::AfxMessageBox(kDistributionAreasMissing, platform::MB_ICONINFORMATION);
     if (m_areaState == 0) {
-        platform::AfxMessageBox(kAnalysisFirst, platform::MB_ICONINFORMATION);
+        if (fault.empty())
+            platform::AfxMessageBox(kAnalysisFirst, platform::MB_ICONINFORMATION);
+        else
+            platform::AfxMessageBox(fault);
         return;
     }
     if (!ReadStructureData()) platform::AfxMessageBox(kNoStructureDimensions, platform::MB_ICONINFORMATION);
@@ -157,8 +161,9 @@ bool CRebarDesignDlg::OnInitDialog() {
     const SpanTexts& texts = TextsFor(g_spanCount);
     for (int i = 0; i < 5; ++i) m_labels[i] = texts.labels[i];
     SetWindowText(texts.caption);
-    const std::string capped = ReloadEarlierDesign();
-    if (!capped.empty()) platform::AfxMessageBox(capped, platform::MB_OK);
+    // A damaged earlier design, or counts cut to their limit, are told.
+    const std::string told = ReloadEarlierDesign();
+    if (!told.empty()) platform::AfxMessageBox(told, platform::MB_OK);
     FillTopSlabBarList();
     FillWallBarList();
     FillBottomSlabBarList();

@@ -69,6 +69,10 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
     LoadDrawingData();
+    if (!m_designFault.empty()) {
+        platform::AfxMessageBox(m_designFault);
+        return;
+    }
     // No drawing is made of data that are not there: a sheet of zeros or of
     // negative bar counts would be announced as a finished drawing.
     if (const char* message = MissingDataMessage()) {
@@ -172,11 +176,13 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     // cannot be opened: nothing is written into whatever folder is current.
     const std::string folder = EnterProjectFolder();
     const std::string path = folder + std::to_string(g_spanCount) + name;
+    if (!folder.empty()) m_drawingWatch.emplace(platform::NativePath(path) + ".dxf");
     if (folder.empty() || path.size() > kMaxDrawingPath ||
         !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
         platform::AfxMessageBox(kDxfFileLocked);
         return true;
     }
+    m_drawingWatch->Opened();
     dxf.BeginTab();
     dxf.SetViewPort(kActiveViewport);
     for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, layer.colour, "CONTINUOUS");
@@ -231,6 +237,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
 
 void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
+    if (m_drawingWatch && !m_drawingWatch->Stored()) return;
     if (noAsk == 1) return;
     const std::string folder = EnterProjectFolder();
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&

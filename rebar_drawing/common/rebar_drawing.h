@@ -20,11 +20,13 @@
 // UTF-8 here and reach the DXF writer as GBK.
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
@@ -50,6 +52,9 @@ public:
     // (Re)loads the structure file of the project's layout and the rebar
     // design files; a missing file leaves the members it would fill alone.
     void LoadDrawingData();
+    // The rebar design files alone; a damaged one (or a design without its
+    // diameter list) leaves its message in m_designFault.
+    void LoadDesignFiles();
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -67,6 +72,9 @@ public:
     // design that does not.
     std::string KeptShortNote(int number) const;
     void DrawSpan1();
+    // Reads "1JGS.NST" (skew in radians to m_afRad, haunch angle, bar-axis
+    // distances, layer gaps), all or nothing; false when it does not read.
+    bool ReadFrameGeometry1();
     void DrawSpan2();
     void DrawSpan2U();
     void DrawSpan3();
@@ -206,6 +214,14 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
+    // Reads the leading values of a work file of this command ("*.NST"),
+    // one per target, in file order across its lines; all or none. Each must
+    // be a finite number (a file cut short, or holding "nan" or "inf",
+    // leaves every target as it was, as a missing file does). False then.
+    bool ReadWorkValues(const std::string& fileName, std::initializer_list<double*> targets);
+    // The first words (text between blanks or line ends) of a work or design
+    // file, at most limit of them; false when the file is missing.
+    bool ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words);
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();
@@ -270,6 +286,10 @@ public:
     std::array<int, 19> m_diameterList{};
     int m_diameterListCount = 0;
     int m_auxLineCount = 0;
+    // Why the rebar design files cannot be drawn from; empty when they can.
+    std::string m_designFault;
+    // The drawing file last opened, to learn at its close whether it was stored.
+    std::optional<DrawingWatch> m_drawingWatch;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
     bool AuxBarPresent(int markNumber) const {

@@ -76,11 +76,7 @@ void CRebarDrawing::DrawBarTable4() {
     using platform::StrFormat;
     const double u = m_scale;
 
-    m_fileName = "4TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &m_countColumnWide, &m_totalColumnWide);
-        m_file.Close();
-    }
+    ReadWorkValues("4TTT.NST", {&m_countColumnWide, &m_totalColumnWide});
     const double w1 = m_countColumnWide, w2 = m_totalColumnWide;
 
     m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;

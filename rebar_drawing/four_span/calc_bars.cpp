@@ -99,11 +99,7 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     z.fill(0);
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        m_fileName = "4ZS.NST";
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]) == 5;
-            m_file.Close();
-        }
+        fromLayout = ReadWorkValues("4ZS.NST", {&z[0], &z[1], &z[2], &z[3], &z[4]});
     }
 
     const double B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
@@ -545,10 +541,6 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
 }
 
 void CRebarDrawing::ReadFrameGeometry4() {
-    m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall,
-                    &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadWorkValues("4JGS.NST", {&m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap,
+                                &m_bottomLayerGap});
 }

@@ -126,18 +126,16 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
 
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
-    w.m_fileName = "4G31.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+    {
         std::array<double, 10> v{};
-        if (std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                        &v[6], &v[7], &v[8], &v[9]) == 10)
+        if (w.ReadWorkValues("4G31.NST", {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
             for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
-        w.m_file.Close();
     }
-    w.m_fileName = "4N31.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
-        if (std::fscanf(w.m_file, "%99s", w.m_buffer) == 1) {
-            std::string line = w.m_buffer;
+    std::vector<std::string> words;
+    if (w.ReadWorkWords("4N31.NST", 1, words)) {
+        if (!words.empty()) {
+            std::snprintf(w.m_buffer, sizeof w.m_buffer, "%s", words[0].c_str());
+            std::string line = words[0];
             size_t at = 0;
             for (int i = 0; i < 8 && at <= line.size(); ++i) {
                 const size_t comma = line.find(',', at);
@@ -146,7 +144,6 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
                 at = comma + 1;
             }
         }
-        w.m_file.Close();
     }
     g31a = bend[0];
     g31b = bend[1];

@@ -169,11 +169,7 @@ void Sections4::Frame() {
     w.ReadFrameGeometry4();
     ZB = w.m_ZB;
     ZD = w.m_ZD;
-    w.m_fileName = "4GYB.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(w.m_file, "%lf", &w.m_auxAreaBaseY);
-        w.m_file.Close();
-    }
+    w.ReadWorkValues("4GYB.NST", {&w.m_auxAreaBaseY});
     w.m_plineWidth = 0.6 * s;
     w.m_textHeight = 2.5 * s;
     w.m_textAngle = 0;
@@ -234,13 +230,9 @@ void Sections4::MainBars() {
 
 void Sections4::CornerBars() {
     // Corner, haunch and boss bars.
-    w.m_fileName = "4N10.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.m_n10EdgeReach, &w.m_n10MidReach,
-                    &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach, &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise,
-                    &w.m_wallCornerDepth, &w.m_wallCornerThird, &w.m_cornerBarStep);
-        w.m_file.Close();
-    }
+    w.ReadWorkValues("4N10.NST", {&w.m_n10EdgeReach, &w.m_n10MidReach, &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach,
+                                  &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise, &w.m_wallCornerDepth,
+                                  &w.m_wallCornerThird, &w.m_cornerBarStep});
     w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
     sinA1 = std::sin(w.m_haunchAngle);
     cosA1 = std::cos(w.m_haunchAngle);
@@ -295,12 +287,8 @@ void Sections4::Crossings() {
 
 void Sections4::SlabBends() {
     // The bends of the slab main bars, each moved on by the bend allowance.
-    w.m_fileName = "4W3.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid,
-                    &w.m_topBendWall3, &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3);
-        w.m_file.Close();
-    }
+    w.ReadWorkValues("4W3.NST", {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3,
+                                 &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3});
     for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3, &w.m_bottomBendSide,
                       &w.m_bottomBendWall2, &w.m_bottomBendWall3})
         *v += w.m_bendAllowance;

@@ -71,13 +71,9 @@ void CRebarDrawing::CalcBars1() {
     // distribution bars are counted as for the other layouts.
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            std::array<double, 6>& z = m_longBarValues;
-            fromLayout =
-                std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4], &z[5]) == 6;
-            m_file.Close();
-        }
+        std::array<double, 6>& z = m_longBarValues;
+        fromLayout =
+            ReadWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {&z[0], &z[1], &z[2], &z[3], &z[4], &z[5]});
     }
     const std::array<double, 6> z = m_longBarValues;
 

@@ -22,12 +22,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadFrameGeometry1();
     OneSpanSection s;
     const double u = m_scale;
     s.u = u;
@@ -36,18 +31,14 @@ void CRebarDrawing::DrawSections1() {
     s.ct = m_aOuter;
     s.ci = m_aInner;
     const double gt = m_topLayerGap, gb = m_bottomLayerGap;
-    // The slab spacing along the skew (the skew is in radians from here on).
-    const double ZBs = Truncated(m_ZB / std::sin(m_AF));
+    // The slab spacing along the skew.
+    const double ZBs = Truncated(m_ZB / std::sin(m_afRad));
     if (m_slabLayout == "XE") m_ZB = ZBs;
     const double ZB = m_ZB, ZD = m_ZD;
     const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
                       zb3 = StrFormat("%.0lf", 3 * ZB), zd2 = StrFormat("%.0lf", 2 * ZD);
     double yT = 0;
-    m_fileName = StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &yT);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dHYB.NST", g_spanCount), {&yT});
 
     s.L = m_L;
     s.H = m_H;
@@ -95,12 +86,7 @@ void CRebarDrawing::DrawSections1() {
     bars.Bar(s.xRWi, yB, s.xRWi, yT);
 
     // Top haunch bars with four stirrup lines square to each.
-    m_fileName = StrFormat("%dN07.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf\n", &s.at, &s.bt, &s.st);
-        std::fscanf(m_file, "%lf,%lf\n", &s.cb, &s.sb);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dN07.NST", g_spanCount), {&s.at, &s.bt, &s.st, &s.cb, &s.sb});
     const double at = s.at, bt = s.bt, st = s.st, cb = s.cb, sb = s.sb;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
     bars.Bar(x0, yT - bt, x0 + at, yT);

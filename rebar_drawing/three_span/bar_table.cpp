@@ -67,11 +67,7 @@ void CRebarDrawing::DrawBarTable3() {
 
     // Widening of the count (w1) and total-length (w2) columns by 4 units.
     double w1 = 0, w2 = 0;
-    m_fileName = "3TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &w1, &w2);
-        m_file.Close();
-    }
+    ReadWorkValues("3TTT.NST", {&w1, &w2});
     const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * s;
     // A table too long for the sheet stands higher, on a sheet made taller.
     const double Y = (552 + QuantityTableRaise3()) * s;

@@ -145,12 +145,8 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     std::array<double, 5> layoutValues{};
     bool fromLayout = false;
     if (v.squareToFrame && m_longBarValuesWritten) {
-        m_fileName = "3ZS.NST";
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            fromLayout = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &layoutValues[0], &layoutValues[1],
-                                     &layoutValues[2], &layoutValues[3], &layoutValues[4]) == 5;
-            m_file.Close();
-        }
+        fromLayout = ReadWorkValues("3ZS.NST", {&layoutValues[0], &layoutValues[1], &layoutValues[2],
+                                                &layoutValues[3], &layoutValues[4]});
     }
 
     // Geometry of the three cells. The skew stays in radians until the next reload.

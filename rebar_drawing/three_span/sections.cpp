@@ -48,11 +48,7 @@ void CRebarDrawing::DrawSections3() {
 
     // The top of the view, as the bar-rack step laid out the sheet.
     m_anchorY = m_barSheetLayout[0];
-    m_fileName = "3GYB.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_anchorY);
-        m_file.Close();
-    }
+    ReadWorkValues("3GYB.NST", {&m_anchorY});
     c.pw = m_wallBarOffset;
     c.pi = m_slabInnerBarOffset;
     c.po = m_slabOuterBarOffset;
@@ -90,12 +86,7 @@ void CRebarDrawing::DrawSections3() {
     c.k1 = HaunchSlope(c.A1, c.B1);
     c.k2 = HaunchSlope(c.A2, c.B2);
 
-    m_fileName = "3N10.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &c.q[1], &c.q[2], &c.q[3], &c.q[4], &c.q[5],
-                    &c.q[6], &c.q[7], &c.q[8], &c.q[9]);
-        m_file.Close();
-    }
+    ReadWorkValues("3N10.NST", {&c.q[1], &c.q[2], &c.q[3], &c.q[4], &c.q[5], &c.q[6], &c.q[7], &c.q[8], &c.q[9]});
     const double* q = c.q;
 
     // The haunch bar of the top outer corner and the four short bars across
@@ -139,11 +130,7 @@ void CRebarDrawing::DrawSections3() {
     double* g = c.g;
     g[1] = m_g30EdgeReach, g[2] = m_g30MiddleReach, g[3] = m_g31EdgeReach, g[4] = m_g31MiddleReach;
     g[5] = m_g35EdgeReach, g[6] = m_bottomMiddleReach, g[7] = m_g36Reach;
-    m_fileName = "3G30.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]);
-        m_file.Close();
-    }
+    ReadWorkValues("3G30.NST", {&g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]});
     for (int k = 1; k <= 7; ++k) g[k] += c.a;
 
     // The 45-degree ends of the cranked bottom bars, from the outer layer up.

@@ -56,11 +56,7 @@ void CRebarDrawing::DrawBarTable2() {
     const double L = m_L;
     const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;
     double f1 = 0, f2 = 0;
-    m_fileName = StrFormat("%dTTT.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &f1, &f2);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dTTT.NST", g_spanCount), {&f1, &f2});
     const double widened = 4 * (f1 + f2);
     const double x0 = L + 392 * u - widened * u;
     // A table too long for the sheet stands higher, on a sheet made taller.

@@ -87,12 +87,9 @@ void CRebarDrawing::CalcBars2() {
     // distribution bars are counted as for the other layouts.
     bool squareToFrame = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        m_fileName = platform::StrFormat("%dZS.NST", g_spanCount);
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            std::array<double, 5>& z = m_longBarValues2;
-            squareToFrame = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &z[0], &z[1], &z[2], &z[3], &z[4]) == 5;
-            m_file.Close();
-        }
+        std::array<double, 5>& z = m_longBarValues2;
+        squareToFrame =
+            ReadWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {&z[0], &z[1], &z[2], &z[3], &z[4]});
     }
     const std::array<double, 5> z = m_longBarValues2;
     const double perWidth = perMetre ? 1000 / B : 1;

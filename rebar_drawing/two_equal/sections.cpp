@@ -37,12 +37,8 @@ void CRebarDrawing::DrawSections2() {
     s.B2 = m_B2;
     s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
 
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dJGS.NST", g_spanCount), {&m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
+                                                         &m_topLayerGap, &m_bottomLayerGap});
     s.aW = m_aWall;
     s.aO = m_aOuter;
     s.aI = m_aInner;
@@ -61,11 +57,7 @@ void CRebarDrawing::DrawSections2() {
 
     // The section's top face lies below the single-bar drawings.
     double yH = m_frameBars2.y[7];
-    m_fileName = StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &yH);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dHYB.NST", g_spanCount), {&yH});
 
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
@@ -108,12 +100,7 @@ void CRebarDrawing::DrawSections2() {
     bar(s.xMr, yT, s.xMr, yB);
     bar(s.xRi, yB, s.xRi, yT);
 
-    m_fileName = StrFormat("%dN10.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &s.h9, &s.w9, &s.w10, &s.a11, &s.q, &s.p15x, &s.p15y,
-                    &s.s16);
-        m_file.Close();
-    }
+    ReadWorkValues(StrFormat("%dN10.NST", g_spanCount), {&s.h9, &s.w9, &s.w10, &s.a11, &s.q, &s.p15x, &s.p15y, &s.s16});
     s.t = s.B1 / s.A1;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
 
@@ -164,12 +151,12 @@ void CRebarDrawing::DrawSections2() {
     // each is drawn under (the k-th line of the list is N(26 + k)) and its
     // half length for the dimension chains; G29 also shows its bends. The
     // list is in mark order, so nothing after G35 concerns the section.
-    m_fileName = "2fjs.txt";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        for (int n = 27; n <= m_auxLineCount + 26; ++n) {
-            if (std::fscanf(m_file, "%99s", m_buffer) != 1) break;
-            m_text = std::string(m_buffer).substr(0, 3);
-            const std::string number = StrFormat("N%d", n);
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2fjs.txt", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            std::snprintf(m_buffer, sizeof m_buffer, "%s", tokens[t].c_str());
+            m_text = tokens[t].substr(0, 3);
+            const std::string number = StrFormat("N%d", 27 + static_cast<int>(t));
             if (m_text == "G29") {
                 s.g29 = {number, StrFormat("%.0lf", bT2 - gT)};
                 bar(xC - bT2 + gT, yT, xC - bT2, yTi);
@@ -186,7 +173,6 @@ void CRebarDrawing::DrawSections2() {
                 break;
             }
         }
-        m_file.Close();
     }
 
     // Where the haunch and corner bars meet the inner bar lines.

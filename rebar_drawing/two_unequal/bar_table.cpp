@@ -56,11 +56,7 @@ void CRebarDrawing::DrawBarTable2U() {
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
-    m_fileName = "2TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &m_countWidening, &m_lengthWidening);
-        m_file.Close();
-    }
+    ReadWorkValues("2TTT.NST", {&m_countWidening, &m_lengthWidening});
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
     // A table too long for the sheet stands higher, on a sheet made taller.
@@ -154,11 +150,11 @@ void CRebarDrawing::DrawBarTable2U() {
     }
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
-    m_fileName = "2FJS.TXT";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char token[100];
-        for (int k = 27; k < 27 + nG && std::fscanf(m_file, "%99s", token) == 1; ++k, yT -= 10 * s) {
-            const int nn = std::atoi(std::string(token).substr(1, 2).c_str());
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(nG, 0)), tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
+            const int k = 27 + static_cast<int>(t);
+            const int nn = std::atoi(tokens[t].substr(1, 2).c_str());
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
             const BarScheduleRow& row = m_schedule[index];
@@ -171,7 +167,6 @@ void CRebarDrawing::DrawBarTable2U() {
             values(row, y);
             textAt(xr + 5.5 * s, y, 4, InSecondRack(nn) ? "②" : "①");
         }
-        m_file.Close();
     }
 
     // The totals per diameter.

@@ -210,12 +210,8 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     // them the outer and inner faces are counted as for the other layouts.
     v.laidSquare = false;
     if (m_slabLayout == "ZH") {
-        m_fileName = "2ZS.NST";
-        if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-            v.laidSquare = std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf", &m_outerLongBarCount, &m_outerShortBarTotal,
-                                       &m_innerLongBarCount, &m_innerShortBarTotal, &m_innerMiddleBarLength) == 5;
-            m_file.Close();
-        }
+        v.laidSquare = ReadWorkValues("2ZS.NST", {&m_outerLongBarCount, &m_outerShortBarTotal, &m_innerLongBarCount,
+                                                  &m_innerShortBarTotal, &m_innerMiddleBarLength});
     }
     v.outerCount = 2 * Truncated((L - 2 * ew) / s);
 

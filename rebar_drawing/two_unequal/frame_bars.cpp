@@ -82,12 +82,10 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
     // The bar axes of the bar computation.
-    m_fileName = "2JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    {
         double skew = 0;
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
+        ReadWorkValues("2JGS.NST",
+                       {&skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap});
     }
     // The frame's left outer face stands at 100 units; straight bars end at
     // the wall bars' axes.
@@ -125,19 +123,18 @@ void CRebarDrawing::DrawFrameBars2U() {
     }
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
-    m_fileName = "2FJS.TXT";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char token[100];
-        for (int k = 27; k < 27 + m_auxLineCount && std::fscanf(m_file, "%99s", token) == 1; ++k) {
-            const int nn = std::atoi(std::string(token).substr(1, 2).c_str());
-            m_shownMark = platform::StrFormat("N%d", k);
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+        int k = 27;
+        for (const std::string& token : tokens) {
+            const int nn = std::atoi(token.substr(1, 2).c_str());
+            m_shownMark = platform::StrFormat("N%d", k++);
             const int row = nn + 8;
             if (row < 0 || row >= kScheduleRows) continue;
             load(row, true);
             const auto routine = AuxRoutines().find(m_barMark);
             if (routine != AuxRoutines().end()) (this->*routine->second)();
         }
-        m_file.Close();
     }
 
     // The sheet title with its underline.

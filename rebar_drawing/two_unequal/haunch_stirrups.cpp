@@ -70,11 +70,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
         y -= 7 * u;
     }
     y += 7 * u;
-    m_fileName = "2SK.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &m_leftHaunchTieCount, &m_rightHaunchTieCount);
-        m_file.Close();
-    }
+    ReadWorkValues("2SK.NST", {&m_leftHaunchTieCount, &m_rightHaunchTieCount});
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
     const double dI = Truncated(HaunchSlope2U(m_A1, m_B1) * s);
@@ -105,11 +101,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
-    m_fileName = "2TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_tableY);
-        m_file.Close();
-    }
+    ReadWorkValues("2TYN.NST", {&m_tableY});
     if (m_tableY >= 160 * u) X1 += 16 * u;
     if (alongSkew && m_AF < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);

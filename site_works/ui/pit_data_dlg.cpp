@@ -89,8 +89,9 @@ void CPitDataDlg::ReadPitFile() {
     if (!platform::FileExists(platform::NativePath(path))) return;
     // A list position is 0 or 1, or -1 for a list left without a choice.
     PitData d = Record();
-    if (!ReadPitData(d) || d.t1 < -1 || d.t1 > 1 || d.t2 < -1 || d.t2 > 1) {
-        platform::AfxMessageBox(FaultyLineMessage(path, 1));
+    int faultyLine = 0;
+    if (!ReadPitData(d, &faultyLine)) {
+        platform::AfxMessageBox(FaultyLineMessage(path, faultyLine));
         return;
     }
     t1 = d.t1;
@@ -124,8 +125,9 @@ void CPitDataDlg::OnRailHeightKillFocus() {
         return;
     }
     GeneralDrawingData gt;
-    if (!ReadGeneralDrawingData(gt)) {
-        platform::AfxMessageBox(zum::site_works::UnreadableFileMessage(gtPath));
+    int faultyLine = 0;
+    if (!ReadGeneralDrawingData(gt, &faultyLine)) {
+        platform::AfxMessageBox(FaultyLineMessage(gtPath, faultyLine));
         return;
     }
     // The thicker end of the cantilever slab at the cutting-edge end, in metres.

@@ -20,6 +20,16 @@ protected:
     std::string File(const char* name) { return dir / ("bridge/" + std::string(name)); }
     TempDir dir;
 };
+
+// The cutting-edge dialog's first values: 10 mm bars at 150 mm.
+CuttingEdgeData SoundCuttingEdge() {
+    CuttingEdgeData rj;
+    for (double* d : {&rj.o1, &rj.o9, &rj.o15, &rj.o16, &rj.o17, &rj.o14, &rj.o18, &rj.o19, &rj.o20, &rj.o21, &rj.o22,
+                      &rj.o23, &rj.o26, &rj.o27})
+        *d = 10;
+    for (double* s : {&rj.s1, &rj.s9, &rj.s2, &rj.s8, &rj.s12, &rj.s13, &rj.s17, &rj.s20}) *s = 150;
+    return rj;
+}
 }  // namespace
 
 // The field formats: 3000 -> "3000.0000", 25.5 -> "  25.5000", 1 -> eight
@@ -64,6 +74,7 @@ TEST_F(SiteWorksFiles, FixedLayoutsByteForByte) {
 TEST_F(SiteWorksFiles, RoundTrip) {
     GeneralDrawingData gt;
     gt.f1 = 1;
+    gt.a1 = -60;
     gt.scaleIndex = 3;
     gt.w3 = 4.25;
     gt.n1 = 3;
@@ -91,7 +102,7 @@ TEST_F(SiteWorksFiles, RoundTrip) {
     EXPECT_DOUBLE_EQ(back.d9, 450);
     EXPECT_EQ(back.f2, 1);
 
-    CuttingEdgeData rj;
+    CuttingEdgeData rj = SoundCuttingEdge();
     rj.o1 = 25;
     rj.simplified = 1;
     rj.o90 = 4;
@@ -136,4 +147,70 @@ TEST_F(SiteWorksFiles, MissingFilesAndTheJackingFlag) {
     EXPECT_EQ(HasGeneralDrawingData(), 1);
     WriteBytes(File("zum.GT"), "x,1\r\n");   // unreadable first field
     EXPECT_EQ(HasGeneralDrawingData(), 0);
+}
+
+// A value the dialog would never write stops the reading at its line, and
+// the reader's record stays as it was: the cases the damage sweep found.
+TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
+    struct Case {
+        const char* what;
+        void (*spoil)(GeneralDrawingData&, CuttingEdgeData&, PitData&);
+        const char* file;
+        int line;
+    };
+    const Case cases[] = {
+        {"crossing angle 0.000001", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.a1 = 0.000001; }, "zum.GT", 1},
+        {"span count 999999", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.n1 = 999999; }, "zum.GT", 2},
+        {"span count 0", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.n1 = 0; }, "zum.GT", 2},
+        {"cutting-edge side 7", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.f2 = 7; }, "zum.GT", 7},
+        {"spacing 0.01 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s1 = 0.01; }, "zum.RJ", 1},
+        {"stirrup spacing 0.01 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s92 = 0.01; }, "zum.RJ", 3},
+        {"diameter 0", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o27 = 0; }, "zum.RJ", 5},
+        {"diameter list 13", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o93 = 13; }, "zum.RJ", 3},
+        {"stirrup list 16", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o99 = 16; }, "zum.RJ", 3},
+        {"slope -99999", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.m1 = -99999; }, "zum.KJ", 1},
+        {"back-beam list 2", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.t1 = 2; }, "zum.KJ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GeneralDrawingData gt;
+        gt.a1 = 90;
+        gt.n1 = 1;
+        CuttingEdgeData rj = SoundCuttingEdge();
+        PitData kj;
+        c.spoil(gt, rj, kj);
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(rj));
+        ASSERT_TRUE(WritePitData(kj));
+        GeneralDrawingData gtBack;
+        gtBack.h1 = -5;
+        CuttingEdgeData rjBack;
+        rjBack.o1 = -5;
+        PitData kjBack;
+        kjBack.f = -5;
+        int gtLine = 0, rjLine = 0, kjLine = 0;
+        const bool gtRead = ReadGeneralDrawingData(gtBack, &gtLine);
+        const bool rjRead = ReadCuttingEdgeData(rjBack, &rjLine);
+        const bool kjRead = ReadPitData(kjBack, &kjLine);
+        const std::string file = c.file;
+        EXPECT_EQ(gtRead, file != "zum.GT");
+        EXPECT_EQ(rjRead, file != "zum.RJ");
+        EXPECT_EQ(kjRead, file != "zum.KJ");
+        EXPECT_EQ(file == "zum.GT" ? gtLine : file == "zum.RJ" ? rjLine : kjLine, c.line);
+        if (!gtRead) {
+            EXPECT_EQ(gtBack.h1, -5);
+        }
+        if (!rjRead) {
+            EXPECT_EQ(rjBack.o1, -5);
+        }
+        if (!kjRead) {
+            EXPECT_EQ(kjBack.f, -5);
+        }
+    }
+    // A line with one value too many no longer shifts the later values.
+    WriteBytes(File("zum.KJ"), "0,0,0.5,4.5,3.2,1.0,1.5,1.5,1.5,2000,7");
+    int line = 0;
+    PitData kj;
+    EXPECT_FALSE(ReadPitData(kj, &line));
+    EXPECT_EQ(line, 1);
 }

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data_file_lines.h"
 #include "core/project_paths.h"
+#include "design/section_area_file.h"
+#include "platform/text_file.h"
 #include "design/ui/area_sheet.h"
 #include "platform/headless_host.h"
 #include "resources/command_ids.h"
@@ -87,7 +90,7 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
                            c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
                            "\nok\n");
         zum::design::SectionValues read{};
-        ASSERT_TRUE(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read));
+        ASSERT_EQ(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read), zum::design::AreaFileRead::kRead);
         EXPECT_EQ(read, AllAreas(c.stored));
         EXPECT_FALSE(project->Exists("4abs.txt"));
     }
@@ -100,7 +103,7 @@ TEST_F(AreaSheetTest, DistributionBarEditIsUnscaled) {
     project->WriteBeside(".bbs", StageAreaText(AllAreas(999)));
     Run(ID_DISTRIBUTION_BAR_AREAS, "sheet\nexpect 1200 500\nset 1200 600\nexpect 1201 500\nok\n");
     zum::design::SectionValues read{};
-    ASSERT_TRUE(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read));
+    ASSERT_EQ(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read), zum::design::AreaFileRead::kRead);
     zum::design::SectionValues expected = AllAreas(999);
     expected[0] = 1200;
     EXPECT_EQ(read, expected);
@@ -186,4 +189,49 @@ TEST_F(AreaSheetTest, UnwritableAreaFile) {
     project->WriteBeside(".abs", StageAreaText(Numbered()));
     std::filesystem::create_directory("1abs.txt");
     Run(ID_MAIN_BAR_AREAS, "sheet\nok\nmessage 无法写入文件：*\n");
+}
+
+// The required-area files are read all or nothing: the ten lines of 12, 12,
+// 8, 8 and six times 3 areas, each a number from 0 to 1e6 mm2 per metre.
+// The values that once reached the drawings (nan, 1e308, -1357) and lines
+// short or long are refused with their line; the values stay as they were.
+TEST(SectionAreaFile, RefusesDamagedAreas) {
+    TempProject project(1);
+    const std::string sound = StageAreaText(AllAreas(1200));
+    struct Case {
+        const char* what;
+        int line;           // the line to spoil (from 1), 0: the whole file
+        const char* text;   // its new text
+        int faultyLine;     // 0: sound
+    };
+    const Case cases[] = {
+        {"sound", 0, nullptr, 0},
+        {"nan", 1, "nan 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200", 1},
+        {"1e308", 3, "1e308 1200 1200 1200 1200 1200 1200 1200", 3},
+        {"negative", 5, "-1357 1200 1200", 5},
+        {"a value missing", 2, "1200 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200", 2},
+        {"a value too many", 10, "1200 1200 1200 1200", 10},
+        {"a word", 7, "1200 x 1200", 7},
+        {"a line too many", 11, "1200", 11},
+        {"cut after six lines", -6, nullptr, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = platform::SplitLines(sound);
+        if (c.line > 0) {
+            if (static_cast<size_t>(c.line) > lines.size()) lines.resize(c.line);
+            lines[c.line - 1] = c.text;
+        }
+        if (c.line < 0) lines.resize(-c.line);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        platform::WriteTextFile(MainBarAreaFilePath(), text);
+        zum::design::SectionValues values;
+        values.fill(-5);
+        std::string fault;
+        const auto read = zum::design::ReadSectionAreaFile(MainBarAreaFilePath(), values, &fault);
+        EXPECT_EQ(read, c.faultyLine ? zum::design::AreaFileRead::kDamaged : zum::design::AreaFileRead::kRead);
+        EXPECT_EQ(values[0], c.faultyLine ? -5 : 1200);
+        EXPECT_EQ(fault, c.faultyLine ? FaultyLineMessage(MainBarAreaFilePath(), c.faultyLine) : std::string());
+    }
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_file_lines.h"
+#include "core/project_globals.h"
 #include "design/deflection_check.h"
 #include "design/design_adequacy.h"
 #include "platform/headless_host.h"
@@ -340,5 +342,52 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
         EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
                   "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1898毫米\r\n\r\n\r\n"
                   "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\r\n");
+    }
+}
+
+// Damaged files stop the check with the file and line named, before any
+// verdict is shown or the report written: a stress file that is empty or
+// negative (it once passed the crack check with 0.0000 mm), a diameter
+// beyond int, and the project files the analysis refuses.
+TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
+    struct Case {
+        const char* what;
+        const char* file;   // beside the folder (".cbs") or in it ("1ddd.txt")
+        const char* text;
+        int line;
+    };
+    const Case kCases[] = {
+        {"empty stresses", ".cbs", "", 1},
+        {"negative stress", ".cbs", "-120.5, 0.0,", 1},
+        {"one stress", ".cbs", "120.5", 1},
+        {"three stresses", ".cbs", "120.5, 0.0, 7", 1},
+        {"stress not a number", ".cbs", "nan, 0.0,", 1},
+        {"stress on a second line", ".cbs", "120.5, 0.0,\n7\n", 2},
+        {"N2 beyond int", "1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 4294967314, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"N2 off the bar lists", "1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 99999, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"structure unreadable", ".pjs", "garbage\n", 1},
+        {"materials with nan", ".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
+        {"top loads with inf", ".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        const bool beside = c.file[0] == '.';
+        std::string path = c.file;
+        if (beside) {
+            project.WriteBeside(c.file, c.text);
+            path = g_projectBasePath + c.file;
+        } else {
+            platform::WriteTextFile(c.file, c.text);
+        }
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage(path, c.line)) + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(".try"));
     }
 }

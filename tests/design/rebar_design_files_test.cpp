@@ -147,7 +147,8 @@ TEST(RebarDesignFiles, UnwritableFileStopsTheWriting) {
     EXPECT_FALSE(project.Exists("1fjs.txt"));
 }
 
-// The readers accept the drawings' comma-only layout and skip what is no mark.
+// The readers accept the drawings' comma-only layout; a line that is no
+// mark and count is damage, and the counts stay as they were.
 TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
     TempProject project(3);
     RebarDiameters d;
@@ -161,6 +162,11 @@ TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
     EXPECT_FALSE(ReadAuxBarFile(3, counts));
     // CR LF or LF; a mark directly followed by its count.
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\nN301\nG2\n\nG222\n");
+    std::string fault;
+    EXPECT_FALSE(ReadAuxBarFile(3, counts, &fault));
+    EXPECT_NE(fault.find("第3行"), std::string::npos);
+    EXPECT_EQ(counts[0], 7);
+    platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\n\nG222\n");
     EXPECT_TRUE(ReadAuxBarFile(3, counts));
     EXPECT_EQ(counts, Counts({{22, 2}, {30, 1}, {45, 12}}));
 

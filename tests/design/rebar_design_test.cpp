@@ -19,7 +19,9 @@ TEST(RebarDesign, RequiredAreaStates) {
     for (const Case c : {Case{true, true, 1}, Case{true, false, -1}, Case{false, true, 0}}) {
         TempProject project(1);
         if (c.main) project.WriteBeside(".abs", StageAreaText(AllAreas(1200)));
-        if (c.distribution) project.WriteBeside(".bbs", "785.6 0 1\n2\n");
+        std::string distribution = StageAreaText(AllAreas(0));
+        distribution.replace(0, 8, "785.6 0 1 2 ");
+        if (c.distribution) project.WriteBeside(".bbs", distribution);
         RebarDesign d;
         EXPECT_EQ(d.ReadRequiredAreas(), c.state);
         EXPECT_EQ(d.m_required[57], c.main ? 1200 : 0);
@@ -153,7 +155,7 @@ TEST(RebarDesign, BarGeometry) {
 TEST(RebarDesign, ReloadsAnEarlierDesign) {
     TempProject project(4);
     platform::WriteTextFile("4ddd.txt", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n");
-    platform::WriteTextFile("4fjs.txt", "G293\nG321\nG352\nG4512\nX301\nG39\nG5\nG421\n");
+    platform::WriteTextFile("4fjs.txt", "G293\nG321\nG352\nG4512\nG390\nG421\n");
     project.WriteBeside(".fjg", "1");
     RebarDesign d;
     d.m_spanCount = 4;
@@ -166,7 +168,7 @@ TEST(RebarDesign, ReloadsAnEarlierDesign) {
     EXPECT_EQ(d.AuxCount(29), 2);
     EXPECT_EQ(d.AuxCount(32), 0);    // 1 less
     EXPECT_EQ(d.AuxCount(35), 1);    // 1 less
-    EXPECT_EQ(d.AuxCount(39), 0);    // "G39" with no count reads 0, and stays 0
+    EXPECT_EQ(d.AuxCount(39), 0);    // none, and stays none
     EXPECT_EQ(d.AuxCount(42), 0);    // 1 less
     EXPECT_EQ(d.AuxCount(45), 2);
     EXPECT_EQ(d.AuxCount(30), 0);
@@ -211,5 +213,37 @@ TEST(RebarDesign, CountAboveTheLimitIsCutOnLoad) {
             EXPECT_NE(listed.find("G" + std::to_string(c.mark)), std::string::npos);
             EXPECT_NE(written.find(platform::StrFormat("G%d%d", c.mark, c.count)), std::string::npos);
         }
+    }
+}
+
+// A damaged file of the earlier design is named, and neither the diameters
+// nor the counts are taken from it: the defaults stand.
+TEST(RebarDesign, DamagedEarlierDesignKeepsTheDefaults) {
+    struct Case {
+        const char* what;
+        const char* diameters;
+        const char* marks;
+    };
+    const Case cases[] = {
+        {"a diameter beyond int", "8,12,12,12,10,10\n99999999999,28,25\n25,25,25,25,20,20\n", "G293\n"},
+        {"a diameter off the list", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,200\n", "G293\n"},
+        {"a diameter missing", "8,12,12,12,10\n28,28,25\n25,25,25,25,20,20\n", "G293\n"},
+        {"no mark", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G293\nX301\n"},
+        {"a mark without count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G39\n"},
+        {"a negative count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G29-1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(4);
+        platform::WriteTextFile("4ddd.txt", c.diameters);
+        platform::WriteTextFile("4fjs.txt", c.marks);
+        RebarDesign d;
+        d.m_spanCount = 4;
+        d.m_structure.AF = 90;
+        d.SetDefaultDiameters();
+        const auto defaults = d.Values();
+        EXPECT_NE(d.ReloadEarlierDesign().find("4"), std::string::npos);
+        EXPECT_EQ(d.Values(), defaults);
+        EXPECT_EQ(d.AuxCount(29), 0);
     }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -245,13 +246,16 @@ TEST_F(EnvelopeDrawing, Failures) {
         size_t rows;          // written; 0 with count -1 writes no file
         bool blocked;         // a folder where the drawing should go
         bool emptyTable;
-        const char* message;
+        std::string message;
         bool outlineOnly;     // the drawing holds the tables and outline only
     };
+    // A file damaged or short of the sections is refused before the drawing
+    // is opened: no drawing is left, not even the outline.
     const Case cases[] = {
         {"no analysis yet", -1, 0, false, false, zum::fem::drawing::kAnalysisMissing, false},
-        {"fewer records announced", 9, 10, false, false, zum::fem::drawing::kEnvelopeDataInvalid, true},
-        {"fewer records held", 10, 9, false, false, zum::fem::drawing::kEnvelopeDataInvalid, true},
+        {"a record more than announced", 9, 10, false, false, FaultyLineMessage("dgaga.abs", 11), false},
+        {"fewer records held than announced", 10, 9, false, false, FaultyLineMessage("dgaga.abs", 11), false},
+        {"fewer records than sections", 5, 5, false, false, zum::fem::drawing::kEnvelopeDataInvalid, false},
         {"drawing file blocked", 10, 10, true, false, zum::fem::drawing::kDxfFileLocked, false},
         {"writer not bound", 10, 10, false, true, kDxfLibraryMissing, false},
     };
@@ -280,5 +284,39 @@ TEST_F(EnvelopeDrawing, Failures) {
         } else if (!c.blocked) {
             EXPECT_FALSE(std::filesystem::exists(drawing));
         }
+    }
+}
+
+// A value the analysis cannot have written stops the drawing at its line,
+// before the drawing is opened: infinite or non-numeric moments, negative
+// areas, a section number beyond the count.
+TEST_F(EnvelopeDrawing, DamagedValuesNameTheirLine) {
+    struct Case {
+        const char* what;
+        size_t row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"an infinite moment", 2, "  3,      inf,        1,        100,        1,        1,        100,"},
+        {"not a number", 0, "  1,      nan,        1,        100,        1,        1,        100,"},
+        {"a negative area", 4, "  5,        1,        1,      -1357,        1,        1,        100,"},
+        {"a section beyond the count", 9, " 11,        1,        1,        100,        1,        1,        100,"},
+        {"a value missing", 5, "  6,        1,        1,        100,        1,        1,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MeshedProject sample(1);
+        WriteEnvelope("dgaga.abs", 10, OneSpanRows());
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile("dgaga.abs", text));
+        std::vector<std::string> lines = platform::SplitLines(text);
+        lines[1 + c.row] = c.text;
+        text.clear();
+        for (const std::string& line : lines) text += line + "\n";
+        platform::WriteTextFile("dgaga.abs", text);
+        host.Script("message " + ScriptText(FaultyLineMessage("dgaga.abs", static_cast<int>(c.row) + 2)) + "\n");
+        EXPECT_EQ(sample.model.DrawMomentEnvelope(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(std::filesystem::exists(MomentEnvelopeDrawingBaseName() + ".dxf"));
     }
 }

@@ -75,6 +75,8 @@ TEST_F(GeneralDrawingDlgTest, NewProjectShowsDefaultsAndTheDerivedBox) {
 TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
     GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.f1 = 0;
+    stored.a1 = 90;
+    stored.n1 = 1;
     stored.scaleIndex = 5;
     stored.h1 = 3700;
     stored.l1 = 1;          // outdated: the structure data give 8900

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_paths.h"
 #include "core/project_summary.h"
@@ -266,7 +267,9 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
     };
     const Case cases[] = {
         {"no data file", kNoGeneralDrawingData},
-        {"no spans", platform::StrFormat(zum::general_drawing::kBadGeneralDrawingData, "孔数n1应为1至4")},
+        // A span count the dialog would not write is refused at its line
+        // (the message names the file of the project made below).
+        {"no spans", {}},
         {"a folder in the way", kDrawingFileHeld},
         {"locked by another program", kDrawingFileHeld},
         {"no writer library", broken},
@@ -291,7 +294,8 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
             lock = ::open(p.Drawing().c_str(), O_RDONLY);
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
         }
-        Generate("message " + ScriptText(c.message) + "\n");
+        const std::string message = what == "no spans" ? FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2) : c.message;
+        Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n");
         if (what != "a folder in the way") {
             EXPECT_EQ(Bytes(p.Drawing()), "kept");
         }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "design/section_area_file.h"
 #include "platform/file_system.h"
@@ -282,6 +283,52 @@ TEST(DrawingCases, NoSheetOfAnEarlierState) {
         EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
     ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
     Keep("one_square_after_skew");
+}
+
+// A damaged design file stops the drawing with the file and line named, and
+// no drawing is written: a bar count of -1 or a count beyond int in the
+// diameter list, a count file that overflows, a diameter beyond int, and a
+// design without its diameter list (the schedule would weigh 0.0 kg).
+TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
+    BindWriterOnce();
+    struct Damage {
+        const char* name;
+        const char* file;   // after the span count
+        const char* text;   // nullptr: the file is removed
+        int line;           // 0: no rebar design
+    };
+    const Damage damages[] = {
+        {"list count -1", "dss.txt", "-1\n", 1},
+        {"list count beyond int", "dss.txt", "4294967297\n25\n", 1},
+        {"list shorter than its count", "dss.txt", "3\n25, 22\n", 2},
+        {"no diameter list", "dss.txt", nullptr, 0},
+        {"count file overflows", "fgs.txt", "99999999999\n", 1},
+        {"count file negative", "fgs.txt", "-5\n", 1},
+        {"diameter beyond int", "ddd.txt", "8, 10, 10, 10, 10, 10\n99999999999, 18, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"a diameter too many", "ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16, 5\n14, 14, 14, 14, 14, 14\n", 2},
+    };
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
+            ThreeSpanFrame frame;
+            TempProject project(spans);
+            project.WriteBeside(".pjs", frame.Text());
+            Design().Write(spans);
+            const std::string file = StrFormat("%d", spans) + d.file;
+            if (d.text)
+                platform::WriteTextFile(file, d.text);
+            else
+                platform::RemoveFile(file);
+            const std::string message = d.line ? FaultyLineMessage(file, d.line) : std::string(kRebarDesignMissing);
+            platform::HeadlessHost host;
+            host.Script("message " + platform::ScriptQuote(message) + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dpjt.dxf", spans)));
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
+        }
+    }
 }
 
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60

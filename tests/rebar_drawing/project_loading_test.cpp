@@ -109,19 +109,27 @@ TEST(ProjectLoading, Diameters) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(got[i], want[i]) << i;
 }
 
-// The list of distinct diameters: as many as its count says; a count that
-// the list cannot hold is cut to its 19 places.
+// The list of distinct diameters: exactly as many as its count says.
 TEST(ProjectLoading, DiameterList) {
     struct Case {
         const char* text;
         std::vector<int> list;
     };
-    const std::vector<int> nineteen = {40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6};
+    // A count the design never writes (none, more than its 15 bars, one
+    // that disagrees with the list), a bar count of -1 or a diameter off the
+    // lists is damage: nothing of the list is taken and the drawing stops
+    // with the file and line named.
     const Case cases[] = {
         {"3\n25, 22, 12\n", {25, 22, 12}},
-        {"0\n", {}},
         {"1\n16\n", {16}},
-        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", nineteen},
+        {"0\n", {}},
+        {"-1\n", {}},
+        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", {}},
+        {"4294967299\n25, 22, 12\n", {}},
+        {"3\n25, 22\n", {}},
+        {"3\n25, 22, 12, 10\n", {}},
+        {"3\n25, 22, 99999999999\n", {}},
+        {"3\n25, 22, 0\n", {}},
     };
     OneSpanProject p;
     for (const Case& c : cases) {
@@ -131,7 +139,16 @@ TEST(ProjectLoading, DiameterList) {
         dwg.LoadDrawingData();
         ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
         for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
+        EXPECT_EQ(dwg.m_designFault.empty(), !c.list.empty());
+        if (c.list.empty()) {
+            EXPECT_NE(dwg.m_designFault.find("1dss.txt"), std::string::npos);
+        }
     }
+    // A design without its list is no design to draw from.
+    platform::RemoveFile("1dss.txt");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_designFault, kRebarDesignMissing);
 }
 
 // The auxiliary bars: the first three characters of a line name the mark,
@@ -194,4 +211,41 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_diameterListCount, 2);
     EXPECT_EQ(dwg.m_auxLineCount, 7);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
+}
+
+// The numeric work files of a drawing command ("*.NST") are read all or
+// nothing: the leading values, one per target, across lines as the steps
+// write them in pieces; a file cut short or holding a value that is not a
+// finite number leaves every target as it was, as a missing file does.
+TEST(ProjectLoading, WorkValuesAllOrNothing) {
+    struct Case {
+        const char* text;   // nullptr: no file
+        bool read;
+    };
+    const Case cases[] = {
+        {"1.5,2,-3", true},
+        {"1.5,2,\n-3\n", true},        // written in pieces over lines
+        {"1.5,2,-3,4,5,", true},       // later values belong to other steps
+        {"1.5 2 -3", true},
+        {"1.5,2", false},               // cut short
+        {"1.5,nan,-3", false},
+        {"1.5,inf,-3", false},
+        {"1.5,1e999,-3", false},
+        {"1.5,2x,-3", false},
+        {"1.5,,-3", false},
+        {"", false},
+        {nullptr, false},
+    };
+    OneSpanProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        platform::RemoveFile("1TST.NST");
+        if (c.text) platform::WriteTextFile("1TST.NST", c.text);
+        CRebarDrawing dwg(g_projectBasePath);
+        double a = 7, b = 7, d = 7;
+        EXPECT_EQ(dwg.ReadWorkValues("1TST.NST", {&a, &b, &d}), c.read);
+        EXPECT_EQ(a, c.read ? 1.5 : 7);
+        EXPECT_EQ(b, c.read ? 2 : 7);
+        EXPECT_EQ(d, c.read ? -3 : 7);
+    }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -25,10 +26,13 @@ struct Drawn {
     // zs: longitudinal-bar values in place of the layout drawing's, which
     // cannot be made; taken as this drawing's own when ownValues is set,
     // else they are a file an earlier drawing left (none when zs is empty).
+    // blockedFile: a folder of that name in the project folder, so that the
+    // step writing it fails and the steps reading it find nothing.
     Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
-          bool ownValues = true)
+          bool ownValues = true, const std::string& blockedFile = "")
         : project(frame, design), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
+        if (!blockedFile.empty()) platform::CreateDirectory(blockedFile);
         if (!zs.empty() || !ownValues) {
             if (!zs.empty()) platform::WriteTextFile("1ZS.NST", zs);
             dwg.m_longBarValuesWritten = ownValues;
@@ -362,6 +366,28 @@ TEST(OneSpanSheet, Notes) {
         const double Y = c.layoutNotes ? 110 * u : 80 * u;
         ExpectAt(d.Texts(c.note1)[0], X + 6 * u, Y + 5.6 * u);
         EXPECT_EQ(d.Texts(c.note1)[0].layer, "T");
+    }
+}
+
+// The skew has one unit in each member: the structure file's degrees stay
+// in m_AF, and the radians of the bar computation go to m_afRad. A bar
+// geometry file ("1JGS.NST") that cannot be written or read back leaves the
+// computation's own values, so that the sheet is the same: not "5157 度"
+// and a dot spacing of 111 mm as when the degrees were taken for radians.
+TEST(OneSpanSheet, SkewKeepsItsUnitWithoutTheGeometryFile) {
+    for (const char* layout : {"Z0", "XE"}) {
+        SCOPED_TRACE(layout);
+        const OneSpanFrame frame = Frame(9000, layout, 60);
+        const Drawn sound(frame, RebarDesign(), 50);
+        const Drawn blocked(frame, RebarDesign(), 50, "", true, "1JGS.NST");
+        EXPECT_EQ(blocked.dwg.m_AF, 60);
+        EXPECT_NEAR(blocked.dwg.m_afRad, 60 * 3.1416 / 180, 1e-6);
+        const std::string skew = std::string(layout) == "Z0" ? "" : "斜";
+        ASSERT_TRUE(blocked.HasText("本图为铁路公路" + skew + "立交桥钢筋混凝土框架结构配筋图，" + skew + "交角为 60 度。"));
+        std::vector<std::string> soundTexts, blockedTexts;
+        for (const DxfCall& c : sound.Structure("TEXT")) soundTexts.push_back(c.text);
+        for (const DxfCall& c : blocked.Structure("TEXT")) blockedTexts.push_back(c.text);
+        EXPECT_EQ(blockedTexts, soundTexts);
     }
 }
 

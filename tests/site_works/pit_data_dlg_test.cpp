@@ -42,6 +42,8 @@ protected:
     void WriteGeneralDrawing(double d6, double d7) {
         GeneralDrawingData gt;
         gt.f1 = 1;
+        gt.a1 = 90;
+        gt.n1 = 1;
         gt.d6 = d6;
         gt.d7 = d7;
         ASSERT_TRUE(WriteGeneralDrawingData(gt));

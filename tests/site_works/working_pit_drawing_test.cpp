@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/project_paths.h"
+#include "core/data_file_lines.h"
 #include "core/site_works_files.h"
 #include "platform/headless_host.h"
 #include "platform/library.h"
@@ -222,13 +223,21 @@ TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
     platform::RemoveFile(SiteWorksFilePath("zum.GT"));
     Run("message " + ScriptText(zum::site_works::kNoGeneralDrawingData) + "\n");
 
+    // The message names the line that failed.
     platform::WriteTextFile(SiteWorksFilePath("zum.GT"), "1,1,90.0\n");
-    Run("message " + platform::ScriptQuote(zum::site_works::UnreadableFileMessage(SiteWorksFilePath("zum.GT"))) + "\n");
+    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
 
+    // A crossing angle of 0 gives no box; the file is refused at its line.
     GeneralDrawingData square = SampleGeneralDrawing();
     square.a1 = 0;
     ASSERT_TRUE(WriteGeneralDrawingData(square));
-    Run("message 概图数据的桥交角为0，无法生成工作坑图！\n");
+    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
+
+    // A span count of 999999 once hung the drawing.
+    GeneralDrawingData spans = SampleGeneralDrawing();
+    spans.n1 = 999999;
+    ASSERT_TRUE(WriteGeneralDrawingData(spans));
+    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2)) + "\n");
     EXPECT_EQ(log.made, 0);
 }
 

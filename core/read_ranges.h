@@ -1,0 +1,151 @@
+#pragma once
+// What each value of a file read through NumberFile may be: one table per
+// file kind, in the order of the file's values. A file holds nothing its
+// dialog would refuse; where the dialog sets no bound, the bound is one a
+// real box-frame underpass keeps, wide enough for any bridge the program
+// designs and narrow enough that a damaged value cannot run a drawing loop
+// without end, divide by nothing or fill the disk.
+
+// The values a field may take: lo <= value <= hi, or 0 as well when
+// zeroAllowed (a bar or spacing left empty), or |value| in [lo, hi] when
+// signed (a crossing angle whose sign gives the side of the skew).
+struct ValueRange {
+    double lo;
+    double hi;
+    bool zeroAllowed = false;
+    bool signedMagnitude = false;
+    bool Holds(double value) const;
+};
+
+namespace read_ranges {
+
+// Shared bounds.
+// Any length of one box frame or its works, in millimetres: 100 m.
+constexpr ValueRange kLength_mm{0, 1.0e5};
+// An elevation or a signed offset, millimetres: within 10 km of the datum.
+constexpr ValueRange kLevel_mm{-1.0e7, 1.0e7};
+// A value with no physical bound of its own, as the site-works files were
+// always bounded: no number of a drawing exceeds a million units.
+constexpr ValueRange kAnyValue{-1.0e6, 1.0e6};
+// A bar diameter in millimetres: the bar lists run from 6 to 40 mm.
+constexpr ValueRange kBarDiameter_mm{6, 40};
+// A bar diameter that may be left empty (a bar the span count lacks).
+constexpr ValueRange kBarDiameterOrNone_mm{6, 40, true};
+// A bar spacing in millimetres: no bar is laid closer than 20 mm or farther
+// apart than 2 m; a spacing of hundredths of a millimetre once gave a
+// drawing of 172 MB.
+constexpr ValueRange kBarSpacing_mm{20, 2000};
+// A span count: the program designs boxes of one to four spans.
+constexpr ValueRange kSpanCount{1, 4};
+// A slope ratio 1:m of an embankment or a pit side.
+constexpr ValueRange kSlopeRatio{0, 100};
+// A crossing angle in degrees, signed, 90 for a square crossing: the
+// general drawing's dialog keeps it away from 0, and a skew flatter than
+// 10 degrees gives no box (0.000001 degrees once gave drawings of 382 MB).
+constexpr ValueRange kCrossingAngle_deg{10, 170, false, true};
+// A position in a list of a dialog; -1 for a list left without a choice.
+constexpr ValueRange ListPosition(int entries) { return {-1, static_cast<double>(entries - 1)}; }
+// A flag of a check box or a pair of radio buttons.
+constexpr ValueRange kFlag{0, 1};
+
+// ".abs", ".bbs": required steel area per metre of width, mm2; a metre-wide
+// strip of solid steel a metre thick holds 1e6.
+constexpr ValueRange kSectionArea_mm2{0, 1.0e6};
+// ".cbs": steel stress at mid-span, MPa; tension is positive and no
+// reinforcing steel carries 2000 MPa.
+constexpr ValueRange kSteelStress_MPa{0, 2000};
+// "dgaga.abs", "dgagb.abs": the count of control sections (the area files
+// hold 58), their moments (kN m, any sign) and areas (mm2 per metre).
+constexpr ValueRange kControlSectionCount{1, 58};
+constexpr ValueRange kEnvelopeMoment{-1.0e9, 1.0e9};
+constexpr ValueRange kEnvelopeArea_mm2{0, 1.0e9};
+// "Ndss.txt": the distinct diameters of a design, at most 15 bars.
+constexpr ValueRange kDistinctDiameterCount{1, 15};
+// "Nfgs.txt": the lines of "Nfjs.txt", one per auxiliary mark G22 to G53
+// in use.
+constexpr ValueRange kAuxLineCount{0, 32};
+// "Nfjs.txt": the count of one auxiliary mark, written after the mark; the
+// design lists offer a handful of bars per mark.
+constexpr ValueRange kAuxBarCount{0, 99};
+
+// "zum.GT", the general-drawing dialog's 45 values in file order.
+constexpr ValueRange kGeneralDrawingLines[7][10] = {
+    // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3
+    // rail bottoms, d1 rail to box top, w1 w2 outer lines to shoulders, w3
+    // distance between the outer lines.
+    {kFlag, ListPosition(20), kCrossingAngle_deg, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm,
+     kLength_mm},
+    // n1 spans, l1 side span, l2 middle span, h4 clear height, d2 d3 slabs,
+    // d4 side wall.
+    {kSpanCount, kLength_mm, kLength_mm, kLength_mm, kLength_mm, kLength_mm, kLength_mm},
+    // d5 middle wall, h5, m1 ratio, h6, m2 ratio, h7, w4.
+    {kLength_mm, kAnyValue, kSlopeRatio, kAnyValue, kSlopeRatio, kAnyValue, kAnyValue},
+    // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
+    {kAnyValue, kFlag, kSlopeRatio, kLength_mm, kAnyValue, kAnyValue},
+    // l3, l5, h8, h10, w7, w8.
+    {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue},
+    // w9 cantilever width, d6 d7 its thicknesses, w10 the other end's width.
+    {kLength_mm, kLength_mm, kLength_mm, kLength_mm},
+    // d8 d9 the other end's thicknesses, f2 cutting-edge side, w11 w12 tail walls.
+    {kLength_mm, kLength_mm, kFlag, kLength_mm, kLength_mm},
+};
+
+// "zum.RJ", the cutting-edge dialog's 37 values in file order.
+// s92 may stay 0: the dialog leaves the cantilever stirrups unset until
+// the cantilever slab is designed.
+constexpr ValueRange kStirrupSpacingOrNone_mm{20, 2000, true};
+// The cutting-edge combos hold 13 diameters, those of the stirrups (o96,
+// o99) 16.
+constexpr ValueRange kCuttingEdgeList = ListPosition(13);
+constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
+constexpr ValueRange kCuttingEdgeLines[5][10] = {
+    // o1 main bar, s1 its spacing, l8 l9 to the corners (offsets, either
+    // sign), o9 side bars, s9.
+    {kBarDiameter_mm, kBarSpacing_mm, kLevel_mm, kLevel_mm, kBarDiameter_mm, kBarSpacing_mm},
+    // simplified flag, o15, l6, o16, o17, s2.
+    {kFlag, kBarDiameter_mm, kLength_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm},
+    // o90 list, l91 anchorage, s92 stirrup spacing, o93 to o99 lists.
+    {kCuttingEdgeList, kLength_mm, kStirrupSpacingOrNone_mm, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList,
+     kCuttingEdgeStirrupList, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeStirrupList},
+    // o14 s8, o18 s12, o19 s13.
+    {kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm},
+    // o20 o21 o22 o23, s17, o26, s20, o27, scale list.
+    {kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm,
+     kBarSpacing_mm, kBarDiameter_mm, ListPosition(20)},
+};
+
+// "zum.KJ", the pit dialog's 10 values: back-beam and back-pile lists, h1
+// rail to box top, y1 y2 pile lengths, b1 b2 distances (metres), m1 m2
+// slope ratios, f jacking force (kN; the largest jacks push 100 MN).
+constexpr ValueRange kPitLine[10] = {
+    ListPosition(2), ListPosition(2), {0, 100}, {0, 100}, {0, 100}, {-100, 100}, {-100, 100}, kSlopeRatio, kSlopeRatio,
+    {0, 1.0e5},
+};
+
+// ".dhz", the bottom-load dialog's five lines. Values without a bound of
+// their own keep the bound the analysis always checked (1e9).
+constexpr ValueRange kLoadValue{-1.0e9, 1.0e9};
+// A stirrup diameter in centimetres, from the bar lists (0.6 to 4 cm): a
+// diameter of 0 put "inf" into the analysis report.
+constexpr ValueRange kStirrupDiameter_cm{0.6, 4.0};
+// A distance in metres within the works: rail to slab axis, axle and line
+// spacings, soil thickness.
+constexpr ValueRange kWorksDistance_m{0, 100};
+// The loading case (-1 none, 0 to 3 lanes) and the design load (-1 none,
+// 0 to 12) of the load dialogs' lists.
+constexpr ValueRange kLoadingCase{-1, 3};
+constexpr ValueRange kDesignLoad{-1, 12};
+constexpr ValueRange kBottomLoadLines[5][5] = {
+    // stirrup diameter, rail to slab axis, line load
+    {kStirrupDiameter_cm, kWorksDistance_m, kLoadValue},
+    // middle span: loading case, design load, axle load, axle spacing, line spacing
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // edge spans, the same
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // middle and edge intensities, t/m2
+    {kLoadValue, kLoadValue},
+    // soil on the middle span (flag), its thickness, the same for the edge spans
+    {kFlag, kWorksDistance_m, kFlag, kWorksDistance_m},
+};
+
+}  // namespace read_ranges

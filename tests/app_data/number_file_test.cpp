@@ -1,0 +1,124 @@
+#include "core/number_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_file_lines.h"
+#include "core/site_works_files.h"
+#include "platform/text_file.h"
+#include "tests/common/temp_dir.h"
+
+namespace {
+
+// Writes text as the file and reads its one line into an integer field and
+// a real field (ranges 1..4 and 20..2000, a span count and a spacing).
+struct LineResult {
+    bool ok;
+    int faultyLine;
+    int count;
+    double spacing;
+    std::string message;
+};
+LineResult ReadCountAndSpacing(const std::string& path, const std::string& text) {
+    platform::WriteTextFile(path, text);
+    NumberFile file(path);
+    LineResult r{false, 0, -7, -7, {}};
+    r.ok = file.ReadLine({ReadField(r.count, read_ranges::kSpanCount), ReadField(r.spacing, read_ranges::kBarSpacing_mm)}) &&
+           file.AtEnd();
+    r.faultyLine = file.FaultyLine();
+    r.message = file.Message();
+    return r;
+}
+
+}  // namespace
+
+// Each kind of damage a value can carry, for an integer and a real field:
+// the line is refused, no field is stored and the message names the line.
+TEST(NumberFile, RefusesEveryDamagedValue) {
+    zum::test::TempDir dir;
+    const std::string path = dir.path() + "/values.txt";
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"", "empty file: the line is missing"},
+        {"3\n", "a value missing"},
+        {"3,150,7\n", "a value too many"},
+        {"3,150\n9\n", "a line too many"},
+        {",150\n", "an empty value"},
+        {"3,,150\n", "an empty value between two"},
+        {"x,150\n", "integer not a number"},
+        {"3,abc\n", "real not a number"},
+        {"3,150mm\n", "a number with a tail"},
+        {"3.5,150\n", "a fraction where an integer belongs"},
+        {"4294967297,150\n", "an integer that would wrap to 1"},
+        {"-4294967295,150\n", "a negative integer that would wrap"},
+        {"99999999999,150\n", "an integer beyond int"},
+        {"3,nan\n", "not a number"},
+        {"3,inf\n", "infinite"},
+        {"3,-inf\n", "minus infinity"},
+        {"3,1e999\n", "a real that overflows"},
+        {"0,150\n", "span count below its range"},
+        {"5,150\n", "span count above its range"},
+        {"999999,150\n", "span count far above"},
+        {"3,0.01\n", "spacing below its range"},
+        {"3,-150\n", "negative spacing"},
+        {"3,1e308\n", "spacing above its range"},
+        {"3;150\n", "a separator that is none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const LineResult r = ReadCountAndSpacing(path, c.text);
+        EXPECT_FALSE(r.ok);
+        // A line too many is found after the sound first line was read.
+        const bool lineTooMany = std::string(c.text).find("\n9") != std::string::npos;
+        if (!lineTooMany) {
+            EXPECT_EQ(r.count, -7);
+            EXPECT_EQ(r.spacing, -7);
+        }
+        EXPECT_EQ(r.faultyLine, lineTooMany ? 2 : 1);
+        EXPECT_EQ(r.message, FaultyLineMessage(path, r.faultyLine));
+    }
+}
+
+// What the writers of these files put on a line reads back: commas with or
+// without blanks, blanks alone, "%9d" padding, a comma ending the record,
+// CR LF, an empty last line.
+TEST(NumberFile, ReadsWhatTheWritersWrite) {
+    zum::test::TempDir dir;
+    const std::string path = dir.path() + "/values.txt";
+    for (const char* text : {"3,150\n", "3, 150,", "        3, 150.0000\r\n", "3 150 \n", " 3 , 150 ,\n\n"}) {
+        SCOPED_TRACE(text);
+        const LineResult r = ReadCountAndSpacing(path, text);
+        EXPECT_TRUE(r.ok);
+        EXPECT_EQ(r.faultyLine, 0);
+        EXPECT_EQ(r.count, 3);
+        EXPECT_EQ(r.spacing, 150);
+    }
+}
+
+// The ranges with a special rule: a zero that means "left empty", and a
+// signed angle whose magnitude is bounded.
+TEST(NumberFile, RangesWithZeroAndSignedMagnitude) {
+    EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0));
+    EXPECT_FALSE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0.01));
+    EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(150));
+    EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(90));
+    EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(-45));
+    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(0.000001));
+    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(-0.000001));
+    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(180));
+}
+
+// A file missing is told apart from a damaged one, and nothing is read.
+TEST(NumberFile, MissingFile) {
+    zum::test::TempDir dir;
+    NumberFile file(dir.path() + "/none.txt");
+    int n = 5;
+    EXPECT_FALSE(file.Found());
+    EXPECT_FALSE(file.ReadLine({ReadField(n, read_ranges::kSpanCount)}));
+    EXPECT_FALSE(file.Failed());
+    EXPECT_EQ(n, 5);
+}
