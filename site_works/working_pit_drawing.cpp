@@ -27,7 +27,7 @@ std::string UnreadableFileMessage(const std::string& path) {
     return platform::StrFormat("数据文件无法识别：\n%s\n请重新编辑并保存这些数据。", path.c_str());
 }
 
-PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj) {
+PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj, const UnequalSpanWidths& spans) {
     constexpr double mm = 0.001;
     PitSheetDesign d;
     // A skew of 0 or 180 would put the library's sines to 0: the angle is
@@ -57,6 +57,11 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     d.w10 = gt.w10 * mm;
     d.d8 = gt.d8 * mm;
     d.d9 = gt.d9 * mm;
+    if (spans.present && d.n1 == 2 && spans.left > 0 && spans.right > 0) {
+        d.l1 = spans.left * mm;
+        d.lr = spans.right * mm;
+        d.d4r = spans.rightWall * mm;
+    }
     d.f2 = gt.f2 == 1 ? -1 : 1;
     // The tail wall at the cutting edge reaches past the wall by the wall
     // thickness over the tangent of the acute angle, for either hand.
@@ -95,7 +100,7 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         platform::AfxMessageBox(UnreadableFileMessage(kjPath));
         return;
     }
-    const PitSheetDesign design = PitSheetDesignFrom(gt, kj);
+    const PitSheetDesign design = PitSheetDesignFrom(gt, kj, SquareUnequalSpans(CProjectSummary()));
     if (!std::isfinite(design.w11)) {
         platform::AfxMessageBox(kZeroCrossingAngle);
         return;

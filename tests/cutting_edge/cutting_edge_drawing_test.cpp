@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -120,7 +122,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
         {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
-        {"skew-89-left", 89, 0, false, "89.00°", "N 207 Φ16 S"},
+        {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
         {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
     };
     for (const Case& c : cases) {
@@ -158,6 +160,51 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
                                       "closed": [["title", [[%.3f, 190], [%.3f, 190], [%.3f, 230], [%.3f, 230]]]]})",
                                   kLayers, c.label, R - 49, x0 + 113.5, R - 180, R, R - 180, R - 180, R));
     }
+}
+
+// The plan labels only the bar groups the bar table counts: near a square
+// crossing the runs at the acute corners (N207 to N212, N216, N217) have no
+// bars, at a strong skew with a narrow slab the positioned bars N204 to
+// N206 neither. Every label "N 2xx" of the plan names a mark whose table
+// row counts bars, and no count label reads "1--0".
+TEST_F(CuttingEdgeDrawing, GroupsWithoutBarsHaveNoLabel) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    const std::regex markLabel("^2?N (2[0-9][0-9]) ");
+    std::set<std::string> unlabelled;
+    for (const double a : {60.0, 75.0, 80.0, 85.0, 87.0, 89.0, 91.0, 93.0, 95.0, 100.0, 105.0, 120.0}) {
+        for (int side = 0; side <= 1; ++side) {
+            SCOPED_TRACE(StrFormat("%.0f degrees, side %d", a, side));
+            GeneralDrawingData gt = SampleGeneralDrawing(a, side);
+            if (a == 75 || a == 105) gt.w9 = 1000;   // a narrow slab: no positioned bars
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            Generate(kAnswerNo);
+            const auto entities = Entities();
+            // The table: a mark's name in its row's first cell, the count
+            // 142 to the right and 2 lower.
+            std::map<std::string, int> tableCount;
+            for (const DrawingEntity& name : Only(entities, "TEXT", "0")) {
+                const std::string mark = name.Group(1);
+                if (mark.size() != 3 || mark[0] != '2') continue;
+                for (const DrawingEntity& cell : Only(entities, "TEXT", "0"))
+                    if (std::fabs(cell.Real(10) - name.Real(10) - 142) < 0.01 &&
+                        std::fabs(cell.Real(20) - name.Real(20) + 2) < 0.01)
+                        tableCount[mark] = std::atoi(cell.Group(1).c_str());
+            }
+            ASSERT_EQ(tableCount.count("207"), 1u);
+            std::set<std::string> labelled;
+            for (const DrawingEntity& t : Only(entities, "TEXT", platform::Utf8ToGbk("平面图"))) {
+                const std::string text = platform::GbkToUtf8(t.Group(1));
+                EXPECT_EQ(text.find("1--0"), std::string::npos) << text;
+                std::smatch m;
+                if (std::regex_search(text, m, markLabel)) labelled.insert(m[1]);
+            }
+            for (const std::string& mark : labelled) EXPECT_GT(tableCount[mark], 0) << "N" << mark;
+            for (const auto& [mark, count] : tableCount)
+                if (count == 0) unlabelled.insert(mark);
+        }
+    }
+    // The table has groups without bars in these cases: the test sees them.
+    for (const char* mark : {"204", "207", "211", "216"}) EXPECT_EQ(unlabelled.count(mark), 1u) << mark;
 }
 
 // A right-hand cutting edge at 60 degrees: section I-I at (100, 558), the
