@@ -655,10 +655,12 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
     auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
     auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
-    // 25. Positioned bars N204, N205, N206 from the obtuse corner.
+    // 25. Positioned bars N204, N205, N206 from the obtuse corner: c + 1 of
+    // them as in the first arrangement, so that a group the bar table
+    // counts is shown and labelled whichever end carries the cutting edge.
     {
         Pt E0{};
-        for (int i = 0; i < c; ++i) {
+        for (int i = 0; i <= c; ++i) {
             const Pt Bi = Rk + lE * s * n - (l9 + i * s1) * s * e;
             bar(Bi, CutAtLine(Bi, -n, (lE + w9 - 30) * s, lowerLine));
             const Pt Bc = Bi - 30 * s * e;
@@ -667,7 +669,7 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
             leader(Li, p.V(80 * s, -80 * s), Li + 1500 * s * e);
             if (i == 0) E0 = Li + 1500 * s * e;
         }
-        if (c >= 1) {
+        {
             const int j = mirror ? kRight : kLeft;
             if (count[5] > 0) label(E0 + p.V(1200 * s, 800 * s), BarLabel("204", dia[5], "N", " S"), j);
             if (count[5] > 0) label(E0 + p.V(900 * s, 600 * s), CountLabel(count[5]), j);
