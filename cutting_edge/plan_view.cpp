@@ -725,6 +725,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             if (square || fixedEnd.x >= xLimit - 1) return fixedEnd;
             return MeetLine(from, -n, lowerLine);
         };
+        // The leaders go with the labels: none when the table counts no bar
+        // of these marks (a square end).
+        const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
         Pt E{};
         for (int i = 0; i < bars; ++i) {
             const Pt Si = S0 - i * s1 * s * e;
@@ -739,7 +742,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             }
             const Pt Li = Si + (w9 / 3) * s * n;
             E = Li - 2100 * s * e;
-            p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
+            if (labelled) p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
         }
         const int j = mirror ? kCentre : kLeft;
         if (count[8] > 0) label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
@@ -768,7 +771,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             p.Poly({at + p.V(-20 * s, -60 * s), at, E}, 1);
         }
         if (!any) E = first = base + s1 * s * e - 600 * s * n;
-        p.Poly({first, E}, 1);
+        if (count[12] > 0 || count[13] > 0) p.Poly({first, E}, 1);
         if (count[12] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("211", dia[12], "2N", " S"), kCentre);
         if (count[12] > 0) label(E + p.V(100 * s, 0), CountLabel(count[12]), kCentre);
         if (count[13] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);

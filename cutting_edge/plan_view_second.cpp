@@ -527,8 +527,10 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
         if (count[13] > 0) label(E + p.V(-700 * s, -400 * s), CountLabel(count[13]), j);
     }
 
-    // 20. N207 to N210 with the strokes of N200 to N203.
+    // 20. N207 to N210 with the strokes of N200 to N203; the leaders of
+    // N207 to N210 only when the table counts bars of them.
     {
+        const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
         Pt E1{}, E2{};
         for (int i = 0; i < 16; ++i) {
             const Pt Si = Fk + (w9 / tA + l8 + i * s1) * s * e + 30 * s * n;
@@ -538,7 +540,7 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
             bar(st, CutAtLine(st, n, (lE + w9 - 530) * s, upperLine));
             const Pt J = Si + 30 * s * e + (w9 / 2) * s * n;
             E1 = J + 1500 * s * e;
-            leader(J, p.V(80 * s, -80 * s), E1);
+            if (labelled) leader(J, p.V(80 * s, -80 * s), E1);
             const Pt H = Si - 30 * s * e + (w9 + 1500) * s * n;
             E2 = H + 1500 * s * e;
             leader(H, p.V(80 * s, -80 * s), E2);
