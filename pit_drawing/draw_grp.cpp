@@ -84,7 +84,6 @@ double CDrawGrp::mfdCalcDbWidth() const {
     return (l2 + d5) * (n1 - 2) + 2 * (d4 + l1 + 1) + d5;
 }
 
-double CDrawGrp::RightSpan() const { return n1 == 2 && lr > 0 ? lr : l1; }
 double CDrawGrp::RightWall() const { return n1 == 2 && lr > 0 ? d4r : d4; }
 
 // Along the box axis: the box between the outer lines without its cutting

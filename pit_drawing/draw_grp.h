@@ -132,7 +132,6 @@ public:
 protected:
     // ---- Quantities shared by the views and tables (metres, counts) ----
     double mfdCalcDbWidth() const;                                  // slide-plate width W
-    double RightSpan() const;                                       // lr with two unequal spans, else l1
     double RightWall() const;                                       // d4r with two unequal spans, else d4
     double mfdCalcDbLong() const;                                   // slide-plate length L
     int mfnCalcHlNum(double& lastBay, double& secondLastBay) const; // transverse anchor beams N

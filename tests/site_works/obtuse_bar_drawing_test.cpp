@@ -64,8 +64,15 @@ TEST(ObtuseBarCommand, InputsFromTheStructureData) {
         EXPECT_NEAR(drawing.skewWidth, 24000, 1e-3);
         EXPECT_DOUBLE_EQ(drawing.edgeSpanLength, c.edge);
         EXPECT_DOUBLE_EQ(drawing.middleSpanLength, 8000);
+        EXPECT_EQ(drawing.rightSpanLength, 0);
         for (int d : drawing.shortBarDiameter) EXPECT_EQ(d, 22);
     }
+    // Two unequal spans: the left span is the frame less the right span L2.
+    summary.m_unequalSpans = 1;
+    CObtuseBarDrawing unequal;
+    zum::site_works::SetObtuseBarInputs(unequal, summary, 2, 25);
+    EXPECT_DOUBLE_EQ(unequal.edgeSpanLength, 22000);
+    EXPECT_DOUBLE_EQ(unequal.rightSpanLength, 8000);
 }
 
 const std::string kLayer = platform::Utf8ToGbk(kObtuseBarLayer);
