@@ -1,5 +1,8 @@
 #include "core/project_summary.h"
 
+#include <cmath>
+
+#include "core/angle_factors.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -44,4 +47,19 @@ int CProjectSummary::Load() {
                       &ZB, &ZD})
         *v *= 0.001;
     return 1;
+}
+
+UnequalSpanWidths SquareUnequalSpans(const CProjectSummary& s) {
+    UnequalSpanWidths u;
+    if (s.m_valid != 1 || s.m_spanCount != 2 || !s.m_unequalSpans) return u;
+    // Metres to whole millimetres: 0.005 mm is added before the cut, so
+    // that a value stored as 0.4999996 m is 500 mm.
+    auto whole = [](double metres) { return std::trunc((metres * 100000 + 0.5) * 0.01); };
+    const double sn = std::sin(std::fabs(s.AF) * zum::core::kRadPerDegreePi5);
+    u.present = true;
+    u.left = whole(sn * (s.L - s.L2 - s.H1 - s.H2 / 2));
+    u.right = whole(sn * (s.L2 - s.H3 - s.H2 / 2));
+    u.leftWall = whole(sn * s.H1);
+    u.rightWall = whole(sn * s.H3);
+    return u;
 }

@@ -28,3 +28,15 @@ public:
     double reserved1 = 0, reserved2 = 0;
     double HC = 0;  // clear cover, millimetres
 };
+
+// Two unequal spans measured square to the box, in whole millimetres: the
+// structure data give the whole length L from the left wall's outer face to
+// the right wall's, and the right span L2 from the middle wall's axis to the
+// right wall's outer face, both along the skew. present is false for any
+// other frame and for a summary that could not be read.
+struct UnequalSpanWidths {
+    bool present = false;
+    double left = 0, right = 0;          // clear spans
+    double leftWall = 0, rightWall = 0;  // side walls
+};
+UnequalSpanWidths SquareUnequalSpans(const CProjectSummary& summary);

@@ -128,15 +128,26 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     return l == 0 ? S : l;
 }
 
+void TakeUnequalSpans(CuttingEdgeDesign& d, const CProjectSummary& summary) {
+    const UnequalSpanWidths spans = SquareUnequalSpans(summary);
+    d.lr = d.d4r = 0;
+    if (!spans.present || d.n1 != 2 || !(spans.left > 0) || !(spans.right > 0)) return;
+    d.l1 = spans.left;
+    d.lr = spans.right;
+    d.d4r = spans.rightWall;
+}
+
 double ClearWidth(const CuttingEdgeDesign& d) {
     switch (d.n1) {
         case 1: return d.l1;
-        case 2: return 2 * d.l1 + d.d5;
+        case 2: return d.lr > 0 ? d.l1 + d.d5 + d.lr : 2 * d.l1 + d.d5;
         case 3: return 2 * (d.l1 + d.d5) + d.l2;
         case 4: return 2 * (d.l1 + d.l2) + 3 * d.d5;
         default: return 0;
     }
 }
+
+double RightWall(const CuttingEdgeDesign& d) { return d.lr > 0 ? d.d4r : d.d4; }
 
 int WholeMillimetres(double metres) {
     return BoundedInt(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6), -1000000000, 1000000000);

@@ -112,7 +112,7 @@ void GeneralDrawing::DrawSheet() {
     // the two ends' values. Without jacking there are no cantilever slabs or
     // tail walls to count.
     SheetData entered = *this;
-    if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w12 = 0;
+    if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w11r = entered.w12 = 0;
 
     const double s = drawScale;
     const double u = 20 * s;

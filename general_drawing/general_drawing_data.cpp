@@ -96,16 +96,15 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
 
 RightSpanData DeriveRightSpan(const CProjectSummary& s) {
     RightSpanData r;
-    if (!s.m_valid || !s.m_unequalSpans || s.m_spanCount != 2) return r;
-    GeneralDrawingData box;
-    DeriveBoxMembers(s, box);
+    const UnequalSpanWidths spans = SquareUnequalSpans(s);
+    if (!spans.present) return r;
     const double sn = std::sin(std::fabs(s.AF) * kRadPerDegreePi5);
     r.present = true;
-    r.l1 = box.l1;
-    r.l2 = box.l2;
+    r.l1 = spans.left;
+    r.l2 = spans.right;
     r.d2 = WholeMillimetres(s.D3);
     r.d3 = WholeMillimetres(s.D4);
-    r.d4 = WholeMillimetres(sn * s.H3);
+    r.d4 = spans.rightWall;
     r.h4 = WholeMillimetres(s.H - s.D3 - s.D4);
     r.h7 = WholeMillimetres(s.B4);
     r.w4 = WholeMillimetres(sn * s.A4);
@@ -161,6 +160,7 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale, const Ri
         d.h7r = d.h7;
         d.w4r = d.w4;
     }
+    d.w11r = std::max(0.0, d.d4r / std::tan(std::fabs(d.a1) * kRadPerDegreePi7));
     return d;
 }
 

@@ -60,6 +60,7 @@ struct SheetData : GeneralDrawingData {
     // else those of the left span.
     bool unequalSpans = false;
     double d2r = 0, d3r = 0, d4r = 0, h4r = 0, h7r = 0, w4r = 0;
+    double w11r = 0;  // the right wall's tail wall at the cutting edge (w11 of d4r)
     // Paper units per centimetre: 0.1 draws 1:100 in paper millimetres.
     double drawScale = 0.1;
 };

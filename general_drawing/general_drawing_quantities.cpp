@@ -129,13 +129,25 @@ Quantities GeneralDrawing::ComputeQuantities() const {
 
     // The box, its cantilever slabs and tail walls, the fill wall.
     q[1] = section * lb / sinA;
-    q[4] = d4 * ((w9 / sinA + w11) * (2 * d2 + h4) + 2 * (w10 / sinA + w12) * H) +
-           0.5 * wi * ((d6 + d7) * w9 + (d8 + d9) * w10) / sinA;
-    q[7] = d4 * (w9 / sinA + w11) * (2 * d3 + h4);
+    const double slabs = 0.5 * wi * ((d6 + d7) * w9 + (d8 + d9) * w10) / sinA;
+    if (unequalSpans) {
+        // Each side wall goes on into its own cutting edge, fill wall and
+        // tail walls, with its own thickness and its span's slabs; the
+        // cutting-edge end's tail wall makes up that wall's skew.
+        const double d2r = this->d2r * 0.01, d3r = this->d3r * 0.01, d4r = this->d4r * 0.01;
+        const double h4r = this->h4r * 0.01, w11r = this->w11r * 0.01;
+        q[4] = d4 * (w9 / sinA + w11) * (d2 + h4 / 2) + d4r * (w9 / sinA + w11r) * (d2r + h4r / 2) +
+               (d4 + d4r) * (w10 / sinA + w12) * H + slabs;
+        q[7] = d4 * (w9 / sinA + w11) * (d3 + h4 / 2) + d4r * (w9 / sinA + w11r) * (d3r + h4r / 2);
+        q[13] = H * (2 * ls / sinA + 2 * w12 + w11 + w11r);
+    } else {
+        q[4] = d4 * ((w9 / sinA + w11) * (2 * d2 + h4) + 2 * (w10 / sinA + w12) * H) + slabs;
+        q[7] = d4 * (w9 / sinA + w11) * (2 * d3 + h4);
+        q[13] = 2 * H * (ls / sinA + w12 + w11);
+    }
     // Waterproofing of the top and the sides, and the protective layer.
     q[10] = q[11] = ls * wt / sinA;
     q[12] = 0.0015 * ls * wt * wt / sinA;
-    q[13] = 2 * H * (ls / sinA + w12 + w11);
 
     // Entrance walls: coping, and walls with their foundations.
     q[14] = 0.18 * (l4 * std::sqrt(1 + m * m) / (m * std::cos(A2)) + l5) + 0.09 * l3 * (1 + 1 / sinA);

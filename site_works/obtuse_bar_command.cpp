@@ -36,7 +36,16 @@ void SetObtuseBarInputs(CObtuseBarDrawing& drawing, const CProjectSummary& summa
     drawing.skewWidth = summary.B * 1000 / std::sin(std::fabs(summary.AF) * kSheetDegToRad);
     switch (spanCount) {
         case 1: drawing.edgeSpanLength = L; break;
-        case 2: drawing.edgeSpanLength = L * 0.5; break;
+        case 2:
+            // Two unequal spans: the left span from the left wall's outer
+            // face to the middle wall's axis, the right span L2 beyond it.
+            if (summary.m_unequalSpans && L2 > 0 && L2 < L) {
+                drawing.edgeSpanLength = L - L2;
+                drawing.rightSpanLength = L2;
+            } else {
+                drawing.edgeSpanLength = L * 0.5;
+            }
+            break;
         case 3: drawing.edgeSpanLength = (L - L2) * 0.5; break;
         case 4: drawing.edgeSpanLength = (L - 2 * L2) * 0.5; break;
         default: drawing.edgeSpanLength = 0; break;

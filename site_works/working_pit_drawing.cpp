@@ -24,7 +24,7 @@ using zum::core::kRadPerDegreePi7;
 const char* const kZeroCrossingAngle = "概图数据的桥交角为0，无法生成工作坑图！";
 }  // namespace
 
-PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj) {
+PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj, const UnequalSpanWidths& spans) {
     constexpr double mm = 0.001;
     PitSheetDesign d;
     // A skew of 0 or 180 would put the library's sines to 0: the angle is
@@ -54,6 +54,11 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     d.w10 = gt.w10 * mm;
     d.d8 = gt.d8 * mm;
     d.d9 = gt.d9 * mm;
+    if (spans.present && d.n1 == 2 && spans.left > 0 && spans.right > 0) {
+        d.l1 = spans.left * mm;
+        d.lr = spans.right * mm;
+        d.d4r = spans.rightWall * mm;
+    }
     d.f2 = gt.f2 == 1 ? -1 : 1;
     // The tail wall at the cutting edge reaches past the wall by the wall
     // thickness over the tangent of the acute angle, for either hand.
@@ -93,7 +98,7 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
         return;
     }
-    const PitSheetDesign design = PitSheetDesignFrom(gt, kj);
+    const PitSheetDesign design = PitSheetDesignFrom(gt, kj, SquareUnequalSpans(CProjectSummary()));
     if (!std::isfinite(design.w11)) {
         platform::AfxMessageBox(kZeroCrossingAngle);
         return;

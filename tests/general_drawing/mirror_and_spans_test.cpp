@@ -267,3 +267,45 @@ TEST(MirrorAndSpans, TwoUnequalSpansAsEntered) {
     EXPECT_NE(std::find(table.begin(), table.end(), platform::StrFormat("%.2lf", volume)), table.end());
     EXPECT_EQ(platform::StrFormat("%.2lf", volume), "172.84");
 }
+
+// Each side wall of two unequal spans goes on into its own cutting edge,
+// fill wall and tail walls. The example's frame with the right wall 0.5 m
+// along the skew, at 60 degrees and at its mirror 120: square to the box
+// the walls are 0.606 and 0.433 m, the cutting-edge end's tail walls
+// 0.606 / tan 60 = 0.34987 and 0.433 / tan 60 = 0.24999 m; the fill wall
+// under each wall's cutting edge (cantilever 3 m along the box, sin 60
+// taken with pi as 3.14) is as high as its span's bottom slab and half its
+// clear height: 0.606 x (3 / sin 60 + 0.34987) x (0.8 + 4.7 / 2) +
+// 0.433 x (3 / sin 60 + 0.24999) x (0.75 + 4.8 / 2) = 12.35 m3 (the left
+// wall taken twice would give 14.57).
+TEST(MirrorAndSpans, TwoUnequalSpansEachSideWallItsOwn) {
+    for (const double angle : {60.0, 120.0}) {
+        SCOPED_TRACE(testing::Message() << angle << " degrees");
+        CProjectSummary s = Frame(kUnequal, angle);
+        s.H3 = 0.5;
+        GeneralDrawingData mm = zum::general_drawing::GeneralDrawingDefaults();
+        zum::general_drawing::DeriveBoxMembers(s, mm);
+        mm.f2 = 1;
+        mm.a2 = 15;
+        const SheetData sheet = zum::general_drawing::ToCentimetres(mm, 0.1, zum::general_drawing::DeriveRightSpan(s));
+        EXPECT_DOUBLE_EQ(sheet.d4, 60.6);
+        EXPECT_DOUBLE_EQ(sheet.d4r, 43.3);
+        Drawn drawn;
+        Draw(sheet, drawn);
+        const double sinA = std::sin(60 * 3.14 / 180), tan60 = std::tan(60 * 3.1415927 / 180);
+        const double w11 = 0.606 / tan60, w11r = 0.433 / tan60;
+        const double fill = 0.606 * (3 / sinA + w11) * (0.8 + 4.7 / 2) + 0.433 * (3 / sinA + w11r) * (0.75 + 4.8 / 2);
+        EXPECT_NEAR(drawn.quantities[7], fill, 1e-9);
+        EXPECT_EQ(platform::StrFormat("%.2lf", fill), "12.35");
+        // The cutting edges above the slabs' other halves, and both tail
+        // walls of the other end (cantilever 2 m, tail wall 0.1 m) the
+        // whole 6.2 m high, beside the two cantilever slabs.
+        const double walls = 0.606 * (3 / sinA + w11) * (0.7 + 4.7 / 2) +
+                             0.433 * (3 / sinA + w11r) * (0.65 + 4.8 / 2) + (0.606 + 0.433) * (2 / sinA + 0.1) * 6.2;
+        const double wi = (sheet.l1 + sheet.d5 + sheet.l2) * 0.01;
+        const double slabs = 0.5 * wi * ((0.25 + 0.5) * 3 + (0.2 + 0.4) * 2) / sinA;
+        EXPECT_NEAR(drawn.quantities[4], walls + slabs, 1e-9);
+        const std::vector<std::string> table = drawn.dxf.Texts(zum::general_drawing::kQuantityLayer);
+        EXPECT_NE(std::find(table.begin(), table.end(), "12.35"), table.end());
+    }
+}

@@ -111,8 +111,9 @@ SheetFacts FactsOf(const CDrawGrp& g) {
     const double a = g.a1 < 0 ? g.a1 + kPi : g.a1;
     const double s = std::sin(a), t = std::fabs(std::tan(a));
     SheetFacts f{};
-    f.width = g.n1 <= 1 ? 2 * (g.d4 + 1) + g.d5 + g.l1
-                        : (g.l2 + g.d5) * (g.n1 - 2) + 2 * (g.d4 + g.l1 + 1) + g.d5;
+    f.width = g.n1 <= 1                 ? 2 * (g.d4 + 1) + g.d5 + g.l1
+              : g.n1 == 2 && g.lr > 0 ? g.d4 + g.l1 + g.d5 + g.lr + g.d4r + 2
+                                      : (g.l2 + g.d5) * (g.n1 - 2) + 2 * (g.d4 + g.l1 + 1) + g.d5;
     f.length = (g.w3 + g.w2 + g.w1 - g.w9 + 1) / s + g.w11 + g.w12 + 2.5 - (g.d4 + 1) / t;
     f.stroke = (g.d2 + g.h4 + g.d3) * g.m1 / s + (g.w1 + g.w2 + g.w3) / s + g.w11 + 2 * g.w12 - (g.w10 - 3) / s - g.b2;
     const double x = std::max(f.length * g.m_dXFactor1 * 3 + 50, 800.0);
@@ -320,14 +321,28 @@ TEST(PitSheet, EveryAngleStaysOnTheSheet) {
 // 1) / sin 60 + w11 + w12 + 2.5 - (d4 + 1) / tan 60 long, with w11 = d4 /
 // tan 60 = 0.6 / 1.7320508 = 0.34641: 21.215 / 0.8660254 + 0.34641 + 0.8
 // + 2.5 - 1.6 / 1.7320508 = 27.2196 m, so N2 is (27.2196 - 0.06) x 1000 +
-// 2 x 43 = 27246 mm.
+// 2 x 43 = 27246 mm. Two unequal spans take the spans and the right wall
+// from the structure data, here 9000 and 6000 with a right wall of 450:
+// the plate is 0.6 + 9 + 0.5 + 6 + 0.45 + 2 = 18.55 m wide, printed 1855
+// (two spans of 9000 would be 21.7 m).
 TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
     struct Spans {
         int n1;
         double l1, l2;
+        bool unequal;
     };
-    const Spans spanCases[] = {{1, 5000, 7000}, {2, 5000, 7000}, {3, 5000, 7000}, {4, 5000, 7000}, {2, 9000, 6000}};
+    const Spans spanCases[] = {{1, 5000, 7000, false},
+                               {2, 5000, 7000, false},
+                               {3, 5000, 7000, false},
+                               {4, 5000, 7000, false},
+                               {2, 9000, 6000, true}};
     for (const Spans& sp : spanCases) {
+        // What the structure data give of two unequal spans.
+        UnequalSpanWidths spans;
+        if (sp.unequal) {
+            spans.present = true;
+            spans.left = sp.l1, spans.right = sp.l2, spans.leftWall = 600, spans.rightWall = 450;
+        }
         for (const double a : {45.0, 60.0, 75.0, 89.0}) {
             for (int side = 0; side <= 1; ++side) {
                 std::multiset<std::string> numbers[2];
@@ -352,7 +367,7 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
                     zum::test::TempDir dir;
                     platform::HeadlessHost host;
                     zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
-                    sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj));
+                    sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
                     sheet.SetOrgXY(100, 100);
                     sheet.SetScale2(50);
                     sheet.SetScale1(100);
@@ -367,6 +382,10 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
                     steel[k][1] = sheet.Object().m_dSteelII;
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_EQ(numbers[k].count("27246"), 1u);
+                    }
+                    if (sp.unequal) {
+                        EXPECT_GE(numbers[k].count("1855"), 1u);
+                        EXPECT_EQ(numbers[k].count("2170"), 0u);
                     }
                     std::vector<std::string> texts = SheetTexts(sheet.Object());
                     texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));

@@ -5,6 +5,7 @@
 // read-back by ezdxf after the tests (clean audit, EOF, texts and counts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,8 +64,15 @@ TEST(ObtuseBarCommand, InputsFromTheStructureData) {
         EXPECT_NEAR(drawing.skewWidth, 24000, 1e-3);
         EXPECT_DOUBLE_EQ(drawing.edgeSpanLength, c.edge);
         EXPECT_DOUBLE_EQ(drawing.middleSpanLength, 8000);
+        EXPECT_EQ(drawing.rightSpanLength, 0);
         for (int d : drawing.shortBarDiameter) EXPECT_EQ(d, 22);
     }
+    // Two unequal spans: the left span is the frame less the right span L2.
+    summary.m_unequalSpans = 1;
+    CObtuseBarDrawing unequal;
+    zum::site_works::SetObtuseBarInputs(unequal, summary, 2, 25);
+    EXPECT_DOUBLE_EQ(unequal.edgeSpanLength, 22000);
+    EXPECT_DOUBLE_EQ(unequal.rightSpanLength, 8000);
 }
 
 const std::string kLayer = platform::Utf8ToGbk(kObtuseBarLayer);
@@ -181,6 +189,33 @@ void CheckBarsAgainstTable(const std::vector<DrawingEntity>& all, double sheetFa
         EXPECT_NEAR(rows[r].totalLength, rows[r].length * zones[r], zones[r] * 0.5);
     }
     EXPECT_EQ(counted, bars.size());
+}
+
+// Two unequal spans at -30 degrees and at its mirror 150: each span has
+// its own corner zones, the left span's (9 m, zone 3000 mm) as N18 and N19,
+// the right span's (8 m, zone 8000 / 3 = 2666.7 mm) as N20 and N21, each
+// zone four times. The sheet factor follows the longer zone, 297 / 6000.
+// The right span's inner faces: trunc((5333.3 cos 15 - 70 / sin 15) / 125)
+// = trunc(39.05) = 39 spacings, an odd count: (39 - 1) / 2 = 19 bars
+// either side of the middle, 38 (the left span's 44 give 41).
+TEST_F(ObtuseBarDrawingTest, TwoUnequalSpansHaveAZoneEach) {
+    for (const char* skew : {"-30.00", "150.00"}) {
+        SCOPED_TRACE(skew);
+        Prepare(2, skew, 25, true);
+        Run(OfferAnswered("no"));
+        const auto all = ReadEntities(FileBytes(Drawing()));
+        CheckBarsAgainstTable(all, 297.0 / 6000, {4, 4, 4, 4});
+        const std::vector<TableRow> rows = ReadTable(Only(all, "TEXT", kLayer));
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[1].count, 41);
+        EXPECT_EQ(rows[3].count, 38);
+        std::vector<std::string> texts;
+        for (const DrawingEntity& t : Only(all, "TEXT", kLayer)) texts.push_back(platform::GbkToUtf8(t.Group(1)));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "左  跨"), 2);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "右  跨"), 2);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "边  跨"), 0);
+        KeepForReadBack(Drawing(), platform::StrFormat("obtuse-unequal-%s", skew), "{}");
+    }
 }
 
 // One span at -30 degrees: B 12 m and a 9 m span give the zone 3000 mm
