@@ -1,9 +1,8 @@
 #include "core/load_files.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "platform/text_file.h"
+#include "core/number_file.h"
 
 const char* const kTopLoadLineKinds = "dddddfddddfff";
 const char* const kBottomLoadLineKinds[5] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
@@ -40,10 +39,11 @@ DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     return status;
 }
 
-void ScanTopLoad(const char* format, FILE* f, TopLoadRecord& r) {
-    std::fscanf(f, format, &r.loadingPoints, &r.loadingCase, &r.structureChoice, &r.shearMode, &r.barCase,
-                &r.liveLoadFactor, &r.reinforcementMode, &r.analysisMode, &r.axialMode, &r.designLoad, &r.axleLoad,
-                &r.axleSpacing, &r.lineSpacing);
+// Scans the thirteen fields of a top-load line.
+int ScanTopLoad(ScanText& scan, TopLoadRecord& r) {
+    return scan.Scan(kTopLoadFields, {r.loadingPoints, r.loadingCase, r.structureChoice, r.shearMode, r.barCase,
+                                      r.liveLoadFactor, r.reinforcementMode, r.analysisMode, r.axialMode,
+                                      r.designLoad, r.axleLoad, r.axleSpacing, r.lineSpacing});
 }
 
 void SetSpanLoad(const std::vector<double>& f, SpanLoadRecord& load) {
@@ -88,21 +88,23 @@ int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord
 DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r, LoadReadMode mode) {
     if (mode == LoadReadMode::kLineChecked) return CheckedTopLoad(path, r);
     DataFileStatus status;
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    ScanText scan;
+    if (!ScanText::Load(path, scan)) return status;
     status.found = true;
     if (mode == LoadReadMode::kScanned) {
-        ScanTopLoad(kTopLoadFields, file, r);
+        ScanTopLoad(scan, r);
+        status.faultyLine = scan.RefusedLine();
         return status;
     }
-    char buffer[150];
-    if (std::fgets(buffer, sizeof buffer, file)) {
-        std::string line(buffer);
-        line = line.substr(0, line.find('\n')) + ",0,0";
-        std::sscanf(line.c_str(), kTopLoadFields, &r.loadingPoints, &r.loadingCase, &r.structureChoice,
-                    &r.shearMode, &r.barCase, &r.liveLoadFactor, &r.reinforcementMode, &r.analysisMode,
-                    &r.axialMode, &r.designLoad, &r.axleLoad, &r.axleSpacing, &r.lineSpacing);
-    }
+    // The first line as a 150-character buffer takes it, without its line
+    // end, given the two spacings an eleven-field line lacks.
+    std::string line = scan.ReadLine(150);
+    if (line.empty()) return status;
+    line = line.substr(0, line.find('\n')) + ",0,0";
+    ScanText first(line);
+    ScanTopLoad(first, r);
+    // The line is line 1 of the file.
+    status.faultyLine = first.RefusedLine();
     return status;
 }
 
@@ -115,13 +117,14 @@ DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& d
         status.faultyLine = ParseBottomLoadLines(lines, d);
         return status;
     }
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    ScanText scan;
+    if (!ScanText::Load(path, scan)) return status;
     status.found = true;
-    std::fscanf(file, "%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n", &d.stirrupDiameter, &d.railToSlabAxis,
-                &d.lineLoad, &d.middle.loadingCase, &d.middle.designLoad, &d.middle.axleLoad, &d.middle.axleSpacing,
-                &d.middle.lineSpacing, &d.edge.loadingCase, &d.edge.designLoad, &d.edge.axleLoad,
-                &d.edge.axleSpacing, &d.edge.lineSpacing);
-    std::fscanf(file, "%lf,%lf", &d.middleIntensity, &d.edgeIntensity);
+    scan.Scan("%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n%d,%d,%lf,%lf,%lf\n",
+              {d.stirrupDiameter, d.railToSlabAxis, d.lineLoad, d.middle.loadingCase, d.middle.designLoad,
+               d.middle.axleLoad, d.middle.axleSpacing, d.middle.lineSpacing, d.edge.loadingCase, d.edge.designLoad,
+               d.edge.axleLoad, d.edge.axleSpacing, d.edge.lineSpacing});
+    scan.Scan("%lf,%lf", {d.middleIntensity, d.edgeIntensity});
+    status.faultyLine = scan.RefusedLine();
     return status;
 }

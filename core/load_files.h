@@ -18,7 +18,10 @@ enum class LoadReadMode {
     // As a stream, the way the input report, the deflection check and the
     // analysis's bottom-load reading have always taken it: fields scanned
     // "%d" or "%lf" with a comma between them until one does not match;
-    // the fields not reached keep what they held. No faulty line reported.
+    // the fields not reached keep what they held (ScanText,
+    // core/number_file.h). The faulty line is reported only for a number
+    // that is not finite or an integer beyond int: never taken, it ends the
+    // reading there.
     kScanned,
     // Top-load file only, the analysis's reading: the first line, at most
     // 149 characters, cut at its line end and given ",0,0", scanned as one

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
+#include "core/number_file.h"
 #include "platform/format.h"
-#include "platform/text_file.h"
 
 const std::array<MaterialField, kMaterialCount> kMaterialFields = {{
     {1014, 10, 0.1, 2000},       // soil reaction coefficient, t/m4 -> kPa/m2
@@ -60,12 +59,13 @@ namespace {
 
 DataFileStatus ScanMaterialFile(const std::string& path, MaterialValues& v) {
     DataFileStatus status;
-    platform::TextFile file;
-    if (!file.Open(path, platform::TextFile::Mode::Read)) return status;
+    ScanText scan;
+    if (!ScanText::Load(path, scan)) return status;
     status.found = true;
-    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &v[0], &v[1], &v[2], &v[3], &v[4]);
-    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &v[5], &v[6], &v[7], &v[8], &v[9]);
-    std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &v[10], &v[11], &v[12], &v[13], &v[14], &v[15]);
+    scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {v[0], v[1], v[2], v[3], v[4]});
+    scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {v[5], v[6], v[7], v[8], v[9]});
+    scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf\n", {v[10], v[11], v[12], v[13], v[14], v[15]});
+    status.faultyLine = scan.RefusedLine();
     return status;
 }
 

@@ -41,7 +41,8 @@ enum class MaterialReadMode {
     // As a stream, the way the analysis, the deflection check and the input
     // report have always taken it: each line scanned "%lf,%lf,...\n" until
     // a field does not match; the values not reached keep what they held.
-    // No faulty line is reported.
+    // The faulty line is reported only for a number that is not finite:
+    // never taken, it ends the reading there (ScanText, core/number_file.h).
     kScanned,
 };
 

@@ -1,11 +1,15 @@
 #include "core/number_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/data_file_lines.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -133,6 +137,15 @@ bool NumberFile::ReadWord(std::string& word) {
     return true;
 }
 
+bool NumberFile::ReadWords(std::vector<std::string>& words, size_t count) {
+    std::string line;
+    if (!NextLine(line)) return false;
+    std::vector<std::string> texts;
+    if (!SplitValueLine(line, texts) || texts.size() != count) return Fail();
+    words = texts;
+    return true;
+}
+
 bool NumberFile::HasMoreLines() {
     if (!m_found || m_faultyLine != 0) return false;
     for (; m_next < m_lines.size(); ++m_next)
@@ -151,5 +164,210 @@ bool NumberFile::AtEnd() {
                 return Fail();
             }
     }
+    return true;
+}
+
+bool ScanText::Load(const std::string& path, ScanText& scan) {
+    std::string content;
+    if (!platform::ReadTextFile(path, content)) return false;
+    scan = ScanText(std::move(content));
+    return true;
+}
+
+int ScanText::Get() { return m_at < m_text.size() ? static_cast<unsigned char>(m_text[m_at++]) : EOF; }
+
+void ScanText::Unget(int c) {
+    if (c != EOF) --m_at;
+}
+
+void ScanText::SkipSpace() {
+    while (m_at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_at]))) ++m_at;
+}
+
+int ScanText::LineReached() const {
+    return 1 + static_cast<int>(std::count(m_text.begin(), m_text.begin() + static_cast<long>(m_at), '\n'));
+}
+
+void ScanText::Refuse(size_t at) {
+    m_at = at;
+    m_refusedLine = LineReached();
+}
+
+// The C scanner's "%lf": the characters that may form a number are
+// gathered (a sign, "nan", "inf" or "infinity", digits with one point and
+// an exponent, hexadecimal after "0x") and the longest number at their
+// start is converted; the characters gathered are used up even where the
+// number ends before them.
+ScanText::Field ScanText::ScanReal(double& value) {
+    SkipSpace();
+    const size_t start = m_at;
+    int c = Get();
+    if (c == EOF) return Field::kEnd;
+    std::string gathered;
+    auto lower = [](int ch) { return ch == EOF ? EOF : std::tolower(ch); };
+    // Gathers the letters of word after the one in c; false at a mismatch.
+    auto gatherWord = [&](const char* word) {
+        for (const char* w = word; *w; ++w) {
+            c = Get();
+            if (lower(c) != *w) return false;
+            gathered += static_cast<char>(c);
+        }
+        return true;
+    };
+    if (c == '-' || c == '+') {
+        gathered += static_cast<char>(c);
+        c = Get();
+        if (c == EOF) return Field::kNoMatch;
+    }
+    if (lower(c) == 'n' || lower(c) == 'i') {
+        gathered += static_cast<char>(c);
+        if (lower(c) == 'n') {
+            if (!gatherWord("an")) return Field::kNoMatch;
+        } else {
+            if (!gatherWord("nf")) return Field::kNoMatch;
+            c = Get();
+            if (lower(c) == 'i') {
+                gathered += static_cast<char>(c);
+                if (!gatherWord("nity")) return Field::kNoMatch;
+            } else {
+                Unget(c);
+            }
+        }
+        // Not a finite number: never taken.
+        Refuse(start);
+        return Field::kRefused;
+    }
+    char exponent = 'e';
+    bool hexadecimal = false, digit = false, point = false, exponentSeen = false;
+    if (c == '0') {
+        gathered += '0';
+        c = Get();
+        if (lower(c) == 'x') {
+            gathered += static_cast<char>(c);
+            hexadecimal = true;
+            exponent = 'p';
+            c = Get();
+        } else {
+            digit = true;
+        }
+    }
+    for (;;) {
+        if (c != EOF && std::isdigit(c)) {
+            gathered += static_cast<char>(c);
+            digit = true;
+        } else if (c != EOF && !exponentSeen && hexadecimal && std::isxdigit(c)) {
+            gathered += static_cast<char>(c);
+            digit = true;
+        } else if (exponentSeen && gathered.back() == exponent && (c == '-' || c == '+')) {
+            gathered += static_cast<char>(c);
+        } else if (digit && !exponentSeen && lower(c) == exponent) {
+            gathered += exponent;
+            exponentSeen = point = true;
+        } else if (!point && c == '.') {
+            gathered += '.';
+            point = true;
+        } else {
+            Unget(c);
+            break;
+        }
+        c = Get();
+        if (c == EOF) break;
+    }
+    const size_t sign = gathered.empty() || (gathered[0] != '-' && gathered[0] != '+') ? 0 : 1;
+    if (gathered.size() == sign || (hexadecimal && gathered.size() == 2 + sign)) return Field::kNoMatch;
+    char* end = nullptr;
+    const double v = std::strtod(gathered.c_str(), &end);
+    if (end == gathered.c_str()) return Field::kNoMatch;
+    if (!std::isfinite(v)) {
+        Refuse(start);
+        return Field::kRefused;
+    }
+    value = v;
+    return Field::kTaken;
+}
+
+// The C scanner's "%d": a sign and the decimal digits after it.
+ScanText::Field ScanText::ScanInteger(int& value) {
+    SkipSpace();
+    const size_t start = m_at;
+    int c = Get();
+    if (c == EOF) return Field::kEnd;
+    std::string gathered;
+    if (c == '-' || c == '+') {
+        gathered += static_cast<char>(c);
+        c = Get();
+    }
+    while (c != EOF && std::isdigit(c)) {
+        gathered += static_cast<char>(c);
+        c = Get();
+    }
+    Unget(c);
+    if (gathered.empty() || gathered == "-" || gathered == "+") return Field::kNoMatch;
+    errno = 0;
+    const long long v = std::strtoll(gathered.c_str(), nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX || v < INT_MIN) {
+        // The C scanner would wrap it around; never taken.
+        Refuse(start);
+        return Field::kRefused;
+    }
+    value = static_cast<int>(v);
+    return Field::kTaken;
+}
+
+int ScanText::Scan(const char* pattern, std::initializer_list<ScanTarget> targets) {
+    int taken = 0;
+    if (m_refusedLine != 0) return taken;
+    auto target = targets.begin();
+    for (const char* p = pattern; *p; ++p) {
+        if (std::isspace(static_cast<unsigned char>(*p))) {
+            SkipSpace();
+            continue;
+        }
+        if (*p != '%') {
+            const int c = Get();
+            if (c == EOF) return taken;
+            if (c != static_cast<unsigned char>(*p)) {
+                Unget(c);
+                return taken;
+            }
+            continue;
+        }
+        if (target == targets.end()) return taken;
+        Field field;
+        if (p[1] == 'd' && target->Integer()) {
+            p += 1;
+            int v = 0;
+            field = ScanInteger(v);
+            if (field == Field::kTaken) *target->Integer() = v;
+        } else if (p[1] == 'l' && p[2] == 'f' && target->Real()) {
+            p += 2;
+            double v = 0;
+            field = ScanReal(v);
+            if (field == Field::kTaken) *target->Real() = v;
+        } else {
+            return taken;
+        }
+        if (field != Field::kTaken) return taken;
+        ++target;
+        ++taken;
+    }
+    return taken;
+}
+
+std::string ScanText::ReadLine(size_t size) {
+    std::string line;
+    if (m_refusedLine != 0) return line;
+    while (line.size() + 1 < size && m_at < m_text.size()) {
+        const char c = m_text[m_at++];
+        line += c;
+        if (c == '\n') break;
+    }
+    return line.substr(0, line.find('\0'));
+}
+
+bool LeadingFiniteNumber(const std::string& text, double& value) {
+    const double v = std::atof(text.c_str());
+    if (!std::isfinite(v)) return false;
+    value = v;
     return true;
 }

@@ -15,6 +15,9 @@
 // is refused, not wrapped to 1), finite and inside its field's range. The
 // first line that breaks the rule stops the reading; Message() then names the
 // file and that line, and no value of that line has been stored.
+//
+// Beside it, ScanText (below) is the lenient reading of the project files
+// that the computing commands have always done, under the same value rule.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -67,6 +70,9 @@ public:
     bool ReadValues(std::vector<int>& values, size_t count, ValueRange range);
     // The next line as one word without blanks (the auxiliary-bar list).
     bool ReadWord(std::string& word);
+    // The next line as count words separated by blanks or commas (a record
+    // of names and numbers; the caller checks each word).
+    bool ReadWords(std::vector<std::string>& words, size_t count);
     // True when a line that is not empty follows (empty lines are passed).
     bool HasMoreLines();
     // True when only empty lines follow; otherwise the first other line is
@@ -86,3 +92,72 @@ private:
     bool m_found = false;
     int m_faultyLine = 0;
 };
+
+// Where one value of a scanned pattern goes: an int ("%d") or a double
+// ("%lf").
+class ScanTarget {
+public:
+    ScanTarget(int& value) : m_integer(&value) {}
+    ScanTarget(double& value) : m_real(&value) {}
+    int* Integer() const { return m_integer; }
+    double* Real() const { return m_real; }
+
+private:
+    int* m_integer = nullptr;
+    double* m_real = nullptr;
+};
+
+// The lenient reading of a project file that the analysis, the design, the
+// deflection check and the input report have always done: the file as one
+// stream of characters, taken field by field along a pattern such as
+// "%lf,%lf,%lf\n". Sound files read the same as through NumberFile; on
+// damaged ones a pattern takes its fields in order, across its separators
+// and line ends, and stops at the first field or separator that does not
+// match, leaving the fields not reached as they were. The next pattern goes
+// on from where the last one stopped, as a C stream would: a number is taken
+// as the C library's scanner takes it (blanks and line ends before it
+// skipped, "1e" read as 1, a lone sign used up), so a good or partly good
+// file gives the values it always gave.
+//
+// Unlike the C scanner, a number that is not finite (nan, inf, 1e999) or an
+// integer beyond int (4294967297, which the C scanner wraps to 1) is never
+// taken: it ends the reading of the whole file there, and RefusedLine()
+// names its line for a caller that refuses a damaged file.
+class ScanText {
+public:
+    ScanText() = default;
+    explicit ScanText(std::string text) : m_text(std::move(text)) {}
+    // Reads the file as a text file (CR LF or LF); false when it is missing.
+    static bool Load(const std::string& path, ScanText& scan);
+
+    // Takes fields along the pattern: "%d" an int, "%lf" a double, a blank
+    // or line end skips any blanks and line ends, any other character must
+    // come next. Returns the count of fields taken.
+    int Scan(const char* pattern, std::initializer_list<ScanTarget> targets);
+    // The next line as a C stream's line reader takes it into a buffer of
+    // size characters: at most size - 1 of them, through the line end when
+    // it comes first, up to a NUL byte as a C string ends. Empty at the end
+    // of the text or after a refusal.
+    std::string ReadLine(size_t size);
+    // The line (from 1) the reading has come to.
+    int LineReached() const;
+    // The line (from 1) of a refused number; 0 when none was refused.
+    int RefusedLine() const { return m_refusedLine; }
+
+private:
+    enum class Field { kTaken, kNoMatch, kEnd, kRefused };
+    int Get();
+    void Unget(int c);
+    void SkipSpace();
+    Field ScanReal(double& value);
+    Field ScanInteger(int& value);
+    void Refuse(size_t at);
+
+    std::string m_text;
+    size_t m_at = 0;
+    int m_refusedLine = 0;
+};
+
+// A number as the C library's atof reads it (the leading number of text, 0
+// when there is none); false when it is not finite, for the rule above.
+bool LeadingFiniteNumber(const std::string& text, double& value);

@@ -68,6 +68,10 @@ constexpr ValueRange kAuxLineCount{0, 32};
 // design lists offer a handful of bars per mark.
 constexpr ValueRange kAuxBarCount{0, 99};
 
+// "%dshort.txt": a shortfall kept knowingly, mm2: the required area less
+// the provided one, above 0 and never beyond a required area.
+constexpr ValueRange kShortfall_mm2{1, 1.0e6};
+
 // "zum.GT", the general-drawing dialog's 45 values in file order.
 constexpr ValueRange kGeneralDrawingLines[7][10] = {
     // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/number_file.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 
@@ -174,39 +175,40 @@ std::string NextToken(const std::string& text, size_t& at, const char* delimiter
 // ZD and HC, the placement and counting codes each ended by a comma or a
 // blank, the arrangement code up to a blank or the line end. A token that
 // is not there ends the reading; the fields after it keep what they held.
-void ScanCodeLine(FILE* f, StructDataRecord& r) {
-    char buffer[50] = {};
-    if (!std::fgets(buffer, sizeof buffer, f)) return;
-    const std::string line = buffer;
+// A number is its token's leading number (0 when there is none); one that
+// is not finite ends the reading too; the line is then returned as refused
+// (0 otherwise).
+int ScanCodeLine(ScanText& scan, StructDataRecord& r) {
+    const int lineNumber = scan.LineReached();
+    const std::string line = scan.ReadLine(50);
     size_t at = 0;
     for (double* number : {&r.ZB, &r.ZD, &r.HC}) {
         const std::string token = NextToken(line, at, ", ");
-        if (token.empty()) return;
-        *number = std::atof(token.c_str());
+        if (token.empty()) return 0;
+        if (!LeadingFiniteNumber(token, *number)) return lineNumber;
     }
     for (std::string* code : {&r.placementCode, &r.countingCode}) {
         const std::string token = NextToken(line, at, ", ");
-        if (token.empty()) return;
+        if (token.empty()) return 0;
         *code = token;
     }
     const std::string arrangement = NextToken(line, at, " \r\n");
     if (!arrangement.empty()) r.arrangementCode = arrangement;
+    return 0;
 }
 
-void ScanCodeLine(FILE* f, StructDataRecord& r, StructReadMode mode) {
-    if (mode == StructReadMode::kScannedNumbersOnly)
-        std::fscanf(f, "%lf,%lf,%lf,", &r.ZB, &r.ZD, &r.HC);
-    else
-        ScanCodeLine(f, r);
+int ScanCodeLine(ScanText& scan, StructDataRecord& r, StructReadMode mode) {
+    if (mode != StructReadMode::kScannedNumbersOnly) return ScanCodeLine(scan, r);
+    scan.Scan("%lf,%lf,%lf,", {r.ZB, r.ZD, r.HC});
+    return scan.RefusedLine();
 }
 
 // Whether the first token of the first line, read into 50 characters and
 // upper-cased, is the header word. The version after it is not checked.
-bool ScanVersionHeader(FILE* f) {
-    char line[50] = {};
-    if (!std::fgets(line, sizeof line, f)) return false;
+bool ScanVersionHeader(ScanText& scan) {
+    const std::string line = scan.ReadLine(50);
     std::string word;
-    for (const char* p = line; *p && *p != ' ' && *p != '\r' && *p != '\n'; ++p)
+    for (const char* p = line.c_str(); *p && *p != ' ' && *p != '\r' && *p != '\n'; ++p)
         word += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     return word == "ZUMJG";
 }
@@ -214,8 +216,8 @@ bool ScanVersionHeader(FILE* f) {
 DataFileStatus ScanStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& r,
                               StructReadMode mode) {
     DataFileStatus status;
-    platform::TextFile file;
-    if (!file.Open(basePath + ".pjs", platform::TextFile::Mode::Read)) return status;
+    ScanText scan;
+    if (!ScanText::Load(basePath + ".pjs", scan)) return status;
     status.found = true;
     if (unequalSpans) {
         StructDataRecord cleared;
@@ -223,18 +225,18 @@ DataFileStatus ScanStructData(const std::string& basePath, bool unequalSpans, St
         cleared.countingCode = r.countingCode;
         cleared.arrangementCode = r.arrangementCode;
         r = cleared;
-        if (!ScanVersionHeader(file)) return status;
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &r.Scale, &r.AF, &r.B, &r.L, &r.H);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.D1, &r.D2, &r.D3, &r.D4, &r.H1, &r.H2,
-                    &r.H3, &r.L1, &r.L2, &r.reserved1, &r.reserved2);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3, &r.A4,
-                    &r.B4);
+        if (!ScanVersionHeader(scan)) return status;
+        scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {r.Scale, r.AF, r.B, r.L, r.H});
+        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n",
+                  {r.D1, r.D2, r.D3, r.D4, r.H1, r.H2, r.H3, r.L1, r.L2, r.reserved1, r.reserved2});
+        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3, r.A4, r.B4});
     } else {
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf\n", &r.Scale, &r.AF, &r.B, &r.L, &r.H);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &r.D1, &r.D2, &r.H1, &r.H2, &r.H3, &r.L1, &r.L2);
-        std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf\n", &r.A1, &r.B1, &r.A2, &r.B2, &r.A3, &r.B3);
+        scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {r.Scale, r.AF, r.B, r.L, r.H});
+        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", {r.D1, r.D2, r.H1, r.H2, r.H3, r.L1, r.L2});
+        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf\n", {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3});
     }
-    ScanCodeLine(file, r, mode);
+    const int refusedCode = ScanCodeLine(scan, r, mode);
+    status.faultyLine = scan.RefusedLine() != 0 ? scan.RefusedLine() : refusedCode;
     return status;
 }
 

@@ -105,6 +105,8 @@ enum class StructReadMode {
 };
 
 // The structure data of the project at basePath in the layout of its type.
-// The scanned modes report no faulty line: they read what they can.
+// The scanned modes read what they can (ScanText, core/number_file.h); they
+// report a faulty line only for a number that is not finite, which they
+// never take and which ends the reading there.
 DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record,
                               StructReadMode mode = StructReadMode::kLineChecked);

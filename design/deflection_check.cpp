@@ -220,8 +220,11 @@ bool CDeflectionCheck::JudgeDesign() {
     using zum::design::DesignVerdict;
     const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
     if (verdict.status == DesignVerdict::kShort) {
-        platform::AfxMessageBox(
-            StrFormat(zum::design::kDesignShortRefused, zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        // A damaged record of kept shortfalls is named by its line.
+        platform::AfxMessageBox(!verdict.recordFault.empty()
+                                    ? verdict.recordFault
+                                    : StrFormat(zum::design::kDesignShortRefused,
+                                                zum::design::ShortfallLines(verdict.shortfalls).c_str()));
         return false;
     }
     designKeptShort = verdict.status == DesignVerdict::kKept;

@@ -1,7 +1,6 @@
 #include "design/design_adequacy.h"
 
-#include <cstdio>
-
+#include "core/number_file.h"
 #include "design/design_math.h"
 #include "design/distribution_check.h"
 #include "platform/file_system.h"
@@ -83,18 +82,34 @@ std::string FormatShortDesignKept(const std::vector<SectionShortfall>& shortfall
     return text;
 }
 
-bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept) {
+bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std::string* fault) {
     kept.clear();
-    std::string content;
-    if (!platform::ReadTextFile(ShortDesignKeptFileName(spanCount), content)) return false;
-    for (const std::string& line : platform::SplitLines(content)) {
-        char name[16] = {}, kind = 0;
-        int shortfall = 0;
-        if (std::sscanf(line.c_str(), "%15s %c %d", name, &kind, &shortfall) != 3) continue;
-        for (int i = 0; i < kSectionCount; ++i)
-            if (SectionName(i) == name && (kind == 'M' || kind == 'D'))
-                kept.push_back({i, kind == 'M' ? SteelKind::Main : SteelKind::Distribution, shortfall});
+    NumberFile file(ShortDesignKeptFileName(spanCount));
+    if (!file.Found()) return false;
+    std::vector<SectionShortfall> read;
+    std::vector<std::string> words;
+    // A line is a section name, M or D and the shortfall; a line that is
+    // not such a record keeps nothing of the file.
+    while (file.HasMoreLines() && file.ReadWords(words, 3)) {
+        SectionShortfall s;
+        s.section = -1;
+        for (int i = 0; i < kSectionCount && s.section < 0; ++i)
+            if (SectionName(i) == words[0]) s.section = i;
+        const ReadField shortfall(s.shortfall_mm2, read_ranges::kShortfall_mm2);
+        double value = 0;
+        if (s.section < 0 || (words[1] != "M" && words[1] != "D") || !shortfall.Accepts(words[2], value)) {
+            file.FailLastLine();
+            break;
+        }
+        shortfall.Store(value);
+        s.kind = words[1] == "M" ? SteelKind::Main : SteelKind::Distribution;
+        read.push_back(s);
     }
+    if (file.Failed()) {
+        if (fault) *fault = file.Message();
+        return false;
+    }
+    kept = read;
     return true;
 }
 
@@ -135,7 +150,7 @@ DesignVerdict JudgeWrittenDesign() {
         return verdict;
     }
     std::vector<SectionShortfall> kept;
-    const bool recorded = ReadShortDesignKept(design.m_spanCount, kept);
+    const bool recorded = ReadShortDesignKept(design.m_spanCount, kept, &verdict.recordFault);
     verdict.status = recorded && ShortfallsKept(verdict.shortfalls, kept) ? DesignVerdict::kKept : DesignVerdict::kShort;
     return verdict;
 }

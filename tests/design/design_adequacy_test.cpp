@@ -3,6 +3,7 @@
 // design as written.
 #include <gtest/gtest.h>
 
+#include "core/data_file_lines.h"
 #include "design/design_adequacy.h"
 #include "tests/design/design_project.h"
 
@@ -139,4 +140,53 @@ TEST(DesignAdequacy, VerdictOnTheWrittenDesign) {
     ASSERT_TRUE(zum::design::WriteShortDesignKept(1, {}));
     EXPECT_FALSE(project.Exists("1short.txt"));
     EXPECT_FALSE(zum::design::ReadShortDesignKept(1, kept));
+}
+
+// A record of kept shortfalls that is damaged keeps nothing and names its
+// line: the design then counts as short, with that message.
+TEST(DesignAdequacy, DamagedRecordOfKeptShortfalls) {
+    TempProject project(1);
+    const std::string name = zum::design::ShortDesignKeptFileName(1);
+    struct Case {
+        const char* text;
+        int line;  // 0: read whole
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"B4-4 M 160\r\nA1-1 D 289\r\n", 0, "B4-4 M 160\nA1-1 D 289\n"},
+        {"B4-4 M 160\n\nA1-1 D 289\n", 0, "B4-4 M 160\nA1-1 D 289\n"},
+        {"B4-4 M\r\n", 1, ""},
+        {"B4-4 M 160 7\r\n", 1, ""},
+        {"B4-4 M 160\r\nA1-1 X 289\r\n", 2, ""},
+        {"B4-4 M 160\r\nZ9-9 M 289\r\n", 2, ""},
+        {"B4-4 M abc\r\n", 1, ""},
+        {"B4-4 M 4294967457\r\n", 1, ""},
+        {"B4-4 M 160.5\r\n", 1, ""},
+        {"B4-4 M 0\r\n", 1, ""},
+        {"B4-4 M -160\r\n", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        project.Put(name, c.text);
+        std::vector<SectionShortfall> kept;
+        std::string fault;
+        EXPECT_EQ(zum::design::ReadShortDesignKept(1, kept, &fault), c.line == 0);
+        EXPECT_EQ(Listed(kept), c.kept);
+        EXPECT_EQ(fault, c.line == 0 ? std::string() : FaultyLineMessage(name, c.line));
+    }
+
+    // The verdict on a short design whose record is damaged.
+    SampleProject().WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    zum::design::SectionValues main{};
+    main[SectionIndex('B', 4)] = 3000;
+    project.WriteBeside(".abs", StageAreaText(main));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+    project.Put(name, "B4-4 M 1e999\r\n");
+    const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    EXPECT_EQ(verdict.status, DesignVerdict::kShort);
+    EXPECT_EQ(verdict.recordFault, FaultyLineMessage(name, 1));
+    project.Put(name, "B4-4 M 160\r\n");
+    EXPECT_EQ(zum::design::JudgeWrittenDesign().status, DesignVerdict::kKept);
+    EXPECT_TRUE(zum::design::JudgeWrittenDesign().recordFault.empty());
 }
