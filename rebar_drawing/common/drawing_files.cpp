@@ -83,8 +83,11 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // engineer kept that design knowingly; its notes then say so.
     const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
     if (verdict.status == zum::design::DesignVerdict::kShort) {
-        platform::AfxMessageBox(platform::StrFormat(zum::design::kDesignShortRefused,
-                                                    zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        // A damaged record of kept shortfalls is named by its line.
+        platform::AfxMessageBox(!verdict.recordFault.empty()
+                                    ? verdict.recordFault
+                                    : platform::StrFormat(zum::design::kDesignShortRefused,
+                                                          zum::design::ShortfallLines(verdict.shortfalls).c_str()));
         return;
     }
     m_designKeptShort = verdict.status == zum::design::DesignVerdict::kKept;

@@ -396,4 +396,19 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
     run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
     run("three", [] { return std::make_unique<ThreeSpanProject>(); });
     run("four", [] { return std::make_unique<FourSpanProject>(); });
+
+    // A damaged record of the kept shortfall keeps nothing: the drawing is
+    // refused with the record's file and line.
+    OneSpanProject project;
+    zum::design::SectionValues required{};
+    required[zum::design::SectionIndex('B', 1)] = 99999;
+    project.project.WriteBeside(".abs", StageAreaText(required));
+    project.project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+    platform::WriteTextFile("1short.txt", "B1-1 M 4294967297\n");
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText(FaultyLineMessage("1short.txt", 1)) + "\n");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.DrawRebarStructure(50);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
 }
