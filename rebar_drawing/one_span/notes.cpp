@@ -78,7 +78,13 @@ void CRebarDrawing::DrawNotes1() {
         double y = Y + 6 * u;
         for (Note& note : notes) {
             if (*note.number == '\0') {
+                // The text carries its number; its further lines stand under
+                // the texts of the numbered notes.
                 put(X0, y, 3.8 * u, note.lines.front(), true, note);
+                for (size_t i = 1; i < note.lines.size(); ++i) {
+                    y -= note.lineStep * u;
+                    put(X0 + 6 * u, y, 3.8 * u, note.lines[i], true, note);
+                }
                 y -= 6 * u;
                 continue;
             }
@@ -123,12 +129,13 @@ void CRebarDrawing::DrawNotes1() {
     // wrapped anew to keep 2 units clear of the block's left side in either
     // font (its text unchanged, only split at other places), and the notes
     // stand higher by the lines this adds, so that their last line keeps its
-    // place above the sheet's border.
+    // place above the sheet's border. (Without a title block on the sheet,
+    // as when the step runs alone, nothing is wrapped.)
     const double blockLeft = m_titleBlockX, blockTop = m_titleBlockY + 34 * u + 2 * u;
-    for (bool wrapped = true; wrapped;) {
+    for (bool wrapped = m_titleBlockX > 0; wrapped;) {
         std::vector<std::pair<Note*, double>> overrun;  // each note with the left side of its lines
         walk(X, [&](double x, double y, double h, const std::string& t, bool second, Note& note) {
-            if (second && *note.number != '\0' && y <= blockTop && x + TextRunTrueType(t, h) > blockLeft - 2 * u &&
+            if (second && y <= blockTop && x + TextRunTrueType(t, h) > blockLeft - 2 * u &&
                 (overrun.empty() || overrun.back().first != &note))
                 overrun.push_back({&note, x});
         });
@@ -136,7 +143,11 @@ void CRebarDrawing::DrawNotes1() {
         for (auto [note, x] : overrun) {
             std::string text;
             for (const std::string& line : note->lines) text += line;
-            std::vector<std::string> lines = WrapToRun(text, 4.6 * u, blockLeft - 2 * u - x);
+            // The first line of a note that carries its number starts 6
+            // units further left than its others.
+            const bool numbered = *note->number != '\0';
+            std::vector<std::string> lines =
+                WrapToRun(text, numbered ? 4.6 * u : 3.8 * u, blockLeft - 2 * u - (numbered ? x : x + 6 * u));
             if (lines == note->lines) continue;
             const double added = (static_cast<double>(lines.size()) - static_cast<double>(note->lines.size())) *
                                  note->lineStep * u;
