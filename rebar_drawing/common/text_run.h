@@ -28,12 +28,14 @@ inline double TextRunTrueType(const std::string& utf8, double height) {
     return characters * height * 0.8;
 }
 
-// Splits a text into lines whose TrueType run keeps within `width`, at
-// character boundaries: never inside a run of Latin letters and digits (a
-// bar mark, a number with its unit) nor before a closing punctuation mark,
-// unless that leaves a line empty. The lines joined give the text byte for
-// byte.
-inline std::vector<std::string> WrapToRun(const std::string& utf8, double height, double width) {
+// Splits a text into lines whose TrueType run keeps within `width` (the
+// first line within `firstWidth` where that is given), at character
+// boundaries: never inside a run of Latin letters and digits (a bar mark, a
+// number with its unit), before a closing punctuation mark nor after an
+// opening bracket, unless that leaves a line empty. The lines joined give
+// the text byte for byte.
+inline std::vector<std::string> WrapToRun(const std::string& utf8, double height, double width,
+                                          double firstWidth = -1) {
     auto lengthAt = [&](size_t i) {
         const unsigned char lead = static_cast<unsigned char>(utf8[i]);
         return lead < 0x80 ? size_t{1} : lead < 0xE0 ? size_t{2} : lead < 0xF0 ? size_t{3} : size_t{4};
@@ -58,14 +60,17 @@ inline std::vector<std::string> WrapToRun(const std::string& utf8, double height
         while (end < utf8.size()) {
             const size_t n = lengthAt(end);
             const double next = TextRunTrueType(utf8.substr(end, n), height);
-            if (end > start && run + next > width) break;
+            if (end > start && run + next > (lines.empty() && firstWidth >= 0 ? firstWidth : width)) break;
             run += next;
             end += n;
             breaks.push_back(end);
         }
         size_t cut = end;
         if (end < utf8.size()) {
-            auto good = [&](size_t b) { return !(word(b) && word(b - 1)) && !closing(b); };
+            auto opening = [&](size_t b) {
+                return utf8[b - 1] == '(' || utf8[b - 1] == '<' || (b >= 3 && utf8.compare(b - 3, 3, "（") == 0);
+            };
+            auto good = [&](size_t b) { return !(word(b) && word(b - 1)) && !closing(b) && !opening(b); };
             for (size_t k = breaks.size(); k-- > 0;)
                 if (good(breaks[k])) {
                     cut = breaks[k];

@@ -93,7 +93,7 @@ void CRebarDrawing::DrawNotes4() {
     // block's left side (its text unchanged, only split at other places; a
     // note of one line goes on under its text as note 5 does). The notes
     // grow downwards and stand higher only where their last line would
-    // come within 2 units of the sheet's border. (Without a title block on
+    // come within a unit of the sheet's border. (Without a title block on
     // the sheet, as when the step runs alone, nothing is wrapped.)
     const bool titled = m_titleBlockX > 0;
     const double blockLeft = m_titleBlockX, blockTop = m_titleBlockY + 34 * u + 2 * u;
@@ -104,18 +104,19 @@ void CRebarDrawing::DrawNotes4() {
         bool overruns = false;
         for (size_t k = 0; k < note.lines.size(); ++k) {
             const double x = X + (k > 0 ? note.indent * u : 0), ly = y - static_cast<double>(k) * 6.4 * u;
-            if (titled && ly <= blockTop && x + TextRunTrueType(note.lines[k], 3.8 * u) + u > blockLeft - 2 * u) overruns = true;
+            if (titled && ly <= blockTop && x + TextRunTrueType(note.lines[k], 3.8 * u) + u > blockLeft - 2 * u)
+                overruns = true;
         }
         if (overruns) {
             std::string text;
             for (const std::string& line : note.lines) text += line;
             if (note.indent == 0) note.indent = 2.8;
-            note.lines = WrapToRun(text, 3.8 * u, blockLeft - 3 * u - X - note.indent * u);
+            note.lines = WrapToRun(text, 3.8 * u, blockLeft - 3 * u - X - note.indent * u, blockLeft - 3 * u - X);
         }
         y -= static_cast<double>(note.lines.size() - 1) * 6.4 * u;
         lowest = y;
     }
-    if (titled && lowest < m_titleBlockY + 2 * u) Y += m_titleBlockY + 2 * u - lowest;
+    if (titled && lowest < m_titleBlockY + u) Y += m_titleBlockY + u - lowest;
 
     m_textAngle = 0;
     m_textHeight = 7 * u;

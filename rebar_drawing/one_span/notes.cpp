@@ -125,17 +125,21 @@ void CRebarDrawing::DrawNotes1() {
 
     // A TrueType CJK font, which a reader may show in place of the SHX fonts,
     // runs a Chinese character 1.4 heights wide where the SHX fonts give it
-    // one: beside the title block (34 units high) a long line of a note then runs into it. Such a note is
-    // wrapped anew to keep 2 units clear of the block's left side in either
-    // font (its text unchanged, only split at other places), and the notes
-    // stand higher by the lines this adds, so that their last line keeps its
-    // place above the sheet's border. (Without a title block on the sheet,
-    // as when the step runs alone, nothing is wrapped.)
+    // one: beside the title block (34 units high) a long line of a note then
+    // runs into it. Such a note is wrapped anew to keep 2 units clear of the
+    // block's left side in either font, and a unit more for its Latin
+    // letters and digits, which such a font may draw a little wider (its text
+    // unchanged, only split at other places). The notes grow downwards and stand higher only where
+    // their last line would come within a unit of the sheet's border: the
+    // quantity table above them may reach down close to their heading.
+    // (Without a title block on the sheet, as when the step runs alone,
+    // nothing is wrapped.)
     const double blockLeft = m_titleBlockX, blockTop = m_titleBlockY + 34 * u + 2 * u;
-    for (bool wrapped = m_titleBlockX > 0; wrapped;) {
+    const bool titled = m_titleBlockX > 0;
+    for (bool wrapped = titled; wrapped;) {
         std::vector<std::pair<Note*, double>> overrun;  // each note with the left side of its lines
         walk(X, [&](double x, double y, double h, const std::string& t, bool second, Note& note) {
-            if (second && y <= blockTop && x + TextRunTrueType(t, h) > blockLeft - 2 * u &&
+            if (second && y <= blockTop && x + TextRunTrueType(t, h) + u > blockLeft - 2 * u &&
                 (overrun.empty() || overrun.back().first != &note))
                 overrun.push_back({&note, x});
         });
@@ -145,15 +149,20 @@ void CRebarDrawing::DrawNotes1() {
             for (const std::string& line : note->lines) text += line;
             // The first line of a note that carries its number starts 6
             // units further left than its others.
-            const bool numbered = *note->number != '\0';
             std::vector<std::string> lines =
-                WrapToRun(text, numbered ? 4.6 * u : 3.8 * u, blockLeft - 2 * u - (numbered ? x : x + 6 * u));
+                *note->number != '\0' ? WrapToRun(text, 4.6 * u, blockLeft - 3 * u - x)
+                                       : WrapToRun(text, 3.8 * u, blockLeft - 3 * u - x - 6 * u, blockLeft - 3 * u - x);
             if (lines == note->lines) continue;
-            const double added = (static_cast<double>(lines.size()) - static_cast<double>(note->lines.size())) *
-                                 note->lineStep * u;
-            Y += added, hy += added;
             note->lines = std::move(lines);
             wrapped = true;
+        }
+    }
+    if (titled) {
+        double lowest = Y;
+        walk(X, [&](double, double y, double, const std::string&, bool, const Note&) { lowest = std::min(lowest, y); });
+        if (lowest < m_titleBlockY + u) {
+            const double dy = m_titleBlockY + u - lowest;
+            Y += dy, hy += dy;
         }
     }
 

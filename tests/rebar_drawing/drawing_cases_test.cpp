@@ -350,7 +350,7 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
         }
     };
     run("one", [] { return std::make_unique<OneSpanProject>(); },
-        {"9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后", "保留。"});
+        {"9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后保", "留。"});
     run("two", [] { return std::make_unique<TwoSpanProject>(); });
     run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
     run("three", [] { return std::make_unique<ThreeSpanProject>(); });

@@ -358,11 +358,9 @@ TEST(OneSpanSheet, Notes) {
         EXPECT_TRUE(d.HasText("8.图中直径≤10mm 为 I 级钢筋；直径＞10mm 为 II 级钢筋"));
         EXPECT_EQ(d.HasText("斜梗斜内纵筋，其数量归入边墙纵筋(N21)内统计。"), c.layoutNotes);
         // The anchor by the sheet and the layout; note 1 six units above it.
-        // Without the layout notes note 7 stands beside the title block and
-        // takes a line more (below), and the notes stand that much higher.
         const double u = 50;
         const double X = c.layoutNotes ? 9000 + 170 * u : 9000 + 355 * u;
-        const double Y = c.layoutNotes ? 110 * u : 86 * u;
+        const double Y = c.layoutNotes ? 110 * u : 80 * u;
         ExpectAt(d.Texts(c.note1)[0], X + 6 * u, Y + 5.6 * u);
         EXPECT_EQ(d.Texts(c.note1)[0].layer, "T");
     }
