@@ -178,6 +178,8 @@ void CRebarDrawing::DrawTitleBlock(double scale, double right) {
     const double y0 = 10 * s;
     m_anchorX = x0;
     m_anchorY = y0;
+    m_titleBlockX = x0;
+    m_titleBlockY = y0;
     struct Segment {
         double x1, y1, x2, y2;
     };

@@ -302,6 +302,8 @@ public:
 
     // ---- Drawing state ------------------------------------------------------------
     double m_sheetWidth = 0, m_sheetHeight = 0;
+    // The lower left corner of the title block the last sheet drew.
+    double m_titleBlockX = 0, m_titleBlockY = 0;
     double m_anchorX = 0, m_anchorY = 0;
     double m_refX = 0;
     double m_tableY = 0;

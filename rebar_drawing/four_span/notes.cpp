@@ -72,22 +72,54 @@ void CRebarDrawing::DrawNotes4() {
         notes.push_back({{kept}, 0});
 
     // The widest line keeps 2 units inside the sheet's inner border (the
-    // place under a short table would reach past it).
+    // place under a short table would reach past it), measured in a TrueType
+    // CJK font, which runs further than the SHX fonts, plus a unit for its
+    // other characters.
     double widest = 0;
     for (const Note& note : notes)
         for (size_t k = 0; k < note.lines.size(); ++k)
-            widest = std::max(widest, (k > 0 ? note.indent * u : 0) +
-                                          TextRun(note.lines[k], 3.8 * u));
+            widest = std::max(widest, (k > 0 ? note.indent * u : 0) + TextRunTrueType(note.lines[k], 3.8 * u) + u);
     const double border = 670 * u + (m_L + m_L2) / 2;
     if (m_anchorX + widest > border - 2 * u) m_anchorX = border - 2 * u - widest;
-    const double X = m_anchorX, Y = m_anchorY;
+    const double X = m_anchorX;
+    double Y = m_anchorY;
+
+    // Beside the title block (34 units high) a line that runs into it in a
+    // TrueType CJK font makes its note wrap anew 2 units clear of the
+    // block's left side (its text unchanged, only split at other places; a
+    // note of one line goes on under its text as note 5 does). The notes
+    // grow downwards and stand higher only where their last line would
+    // come within a unit of the sheet's border. (Without a title block on
+    // the sheet, as when the step runs alone, nothing is wrapped.)
+    const bool titled = m_titleBlockX > 0;
+    const double blockLeft = m_titleBlockX, blockTop = m_titleBlockY + 34 * u + 2 * u;
+    double y = Y, lowest = Y;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0) y -= 6 * u;
+        Note& note = notes[i];
+        bool overruns = false;
+        for (size_t k = 0; k < note.lines.size(); ++k) {
+            const double x = X + (k > 0 ? note.indent * u : 0), ly = y - static_cast<double>(k) * 6.4 * u;
+            if (titled && ly <= blockTop && x + TextRunTrueType(note.lines[k], 3.8 * u) + u > blockLeft - 2 * u)
+                overruns = true;
+        }
+        if (overruns) {
+            std::string text;
+            for (const std::string& line : note.lines) text += line;
+            if (note.indent == 0) note.indent = 2.8;
+            note.lines = WrapToRun(text, 3.8 * u, blockLeft - 3 * u - X - note.indent * u, blockLeft - 3 * u - X);
+        }
+        y -= static_cast<double>(note.lines.size() - 1) * 6.4 * u;
+        lowest = y;
+    }
+    if (titled && lowest < m_titleBlockY + u) Y += m_titleBlockY + u - lowest;
 
     m_textAngle = 0;
     m_textHeight = 7 * u;
     TextAt(X + 45 * u, Y + 14 * u, "说     明");
 
     m_textHeight = 3.8 * u;
-    double y = Y;
+    y = Y;
     for (size_t i = 0; i < notes.size(); ++i) {
         if (i > 0) y -= 6 * u;
         TextAt(X, y, notes[i].lines.front());

@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::kDegreePerRadPi4;
 
@@ -72,22 +73,28 @@ void CRebarDrawing::DrawNotes1() {
         notes.push_back({"", {kept}, 6});
 
     // Walks the notes as they are written: `put` receives each text with
-    // its point and height.
+    // its point and height, and the note it belongs to.
     auto walk = [&](double X0, auto&& put) {
         double y = Y + 6 * u;
-        for (const Note& note : notes) {
+        for (Note& note : notes) {
             if (*note.number == '\0') {
-                put(X0, y, 3.8 * u, note.lines.front(), true);
+                // The text carries its number; its further lines stand under
+                // the texts of the numbered notes.
+                put(X0, y, 3.8 * u, note.lines.front(), true, note);
+                for (size_t i = 1; i < note.lines.size(); ++i) {
+                    y -= note.lineStep * u;
+                    put(X0 + 6 * u, y, 3.8 * u, note.lines[i], true, note);
+                }
                 y -= 6 * u;
                 continue;
             }
-            put(note.number[0] == '1' && note.number[1] == '\0' ? X0 + u : X0, y, 3.8 * u, note.number, false);
+            put(note.number[0] == '1' && note.number[1] == '\0' ? X0 + u : X0, y, 3.8 * u, note.number, false, note);
             y -= 0.4 * u;
-            put(X0 + 4 * u, y, 4.6 * u, ".", false);
-            put(X0 + 6 * u, y, 4.6 * u, note.lines.front(), true);
+            put(X0 + 4 * u, y, 4.6 * u, ".", false, note);
+            put(X0 + 6 * u, y, 4.6 * u, note.lines.front(), true, note);
             for (size_t i = 1; i < note.lines.size(); ++i) {
                 y -= note.lineStep * u;
-                put(X0 + 6 * u, y, 4.6 * u, note.lines[i], true);
+                put(X0 + 6 * u, y, 4.6 * u, note.lines[i], true, note);
             }
             y -= 6 * u;
         }
@@ -102,7 +109,7 @@ void CRebarDrawing::DrawNotes1() {
     // longitudinal-bar sketch, which stands above that place.
     if (tall && !squareToFrame) {
         double x0 = hx, y1 = hy + 7 * u;
-        walk(X, [&](double x, double y, double h, const std::string&, bool) {
+        walk(X, [&](double x, double y, double h, const std::string&, bool, const Note&) {
             x0 = std::min(x0, x);
             y1 = std::max(y1, y + h);
         });
@@ -115,11 +122,55 @@ void CRebarDrawing::DrawNotes1() {
             Y += dy, hy += dy;
         }
     }
+
+    // A TrueType CJK font, which a reader may show in place of the SHX fonts,
+    // runs a Chinese character 1.4 heights wide where the SHX fonts give it
+    // one: beside the title block (34 units high) a long line of a note then
+    // runs into it. Such a note is wrapped anew to keep 2 units clear of the
+    // block's left side in either font, and a unit more for its Latin
+    // letters and digits, which such a font may draw a little wider (its text
+    // unchanged, only split at other places). The notes grow downwards and stand higher only where
+    // their last line would come within a unit of the sheet's border: the
+    // quantity table above them may reach down close to their heading.
+    // (Without a title block on the sheet, as when the step runs alone,
+    // nothing is wrapped.)
+    const double blockLeft = m_titleBlockX, blockTop = m_titleBlockY + 34 * u + 2 * u;
+    const bool titled = m_titleBlockX > 0;
+    for (bool wrapped = titled; wrapped;) {
+        std::vector<std::pair<Note*, double>> overrun;  // each note with the left side of its lines
+        walk(X, [&](double x, double y, double h, const std::string& t, bool second, Note& note) {
+            if (second && y <= blockTop && x + TextRunTrueType(t, h) + u > blockLeft - 2 * u &&
+                (overrun.empty() || overrun.back().first != &note))
+                overrun.push_back({&note, x});
+        });
+        wrapped = false;
+        for (auto [note, x] : overrun) {
+            std::string text;
+            for (const std::string& line : note->lines) text += line;
+            // The first line of a note that carries its number starts 6
+            // units further left than its others.
+            std::vector<std::string> lines =
+                *note->number != '\0' ? WrapToRun(text, 4.6 * u, blockLeft - 3 * u - x)
+                                       : WrapToRun(text, 3.8 * u, blockLeft - 3 * u - x - 6 * u, blockLeft - 3 * u - x);
+            if (lines == note->lines) continue;
+            note->lines = std::move(lines);
+            wrapped = true;
+        }
+    }
+    if (titled) {
+        double lowest = Y;
+        walk(X, [&](double, double y, double, const std::string&, bool, const Note&) { lowest = std::min(lowest, y); });
+        if (lowest < m_titleBlockY + u) {
+            const double dy = m_titleBlockY + u - lowest;
+            Y += dy, hy += dy;
+        }
+    }
+
     m_anchorX = X;
     m_anchorY = Y;
     m_textHeight = 7 * u;
     Text2At(hx, hy, "附注");
-    walk(X, [&](double x, double y, double h, const std::string& t, bool second) {
+    walk(X, [&](double x, double y, double h, const std::string& t, bool second, const Note&) {
         m_textHeight = h;
         if (second)
             Text2At(x, y, t);

@@ -5,6 +5,7 @@
 // short-bar metres and the substitute bar of a middle span; labels the plan
 // inserted at (55, 100); appends its rows to the short-bar table (numbered
 // on from the top slab's rows); and writes the sheet's notes.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 namespace {
@@ -196,25 +198,32 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
         text(x, y, 4, n);
         text(4, y, 5, ".");
     };
+    // A text that goes on a line after another stands at its own place or,
+    // where the one before runs that far in a TrueType CJK font (further
+    // than in the SHX fonts), a unit after it.
+    auto after = [&](double place, double x, double height, const std::string& before) {
+        return std::max(place, x + TextRunTrueType(before, height) + 1);
+    };
     text2(30, 10, 7, "说    明");
     number(1, 0, "1");
     text2(7, 0, 5, "本图尺寸以");
-    text2(35, -0.5, 5, "(mm)为单位。");
+    text2(after(35, 7, 5, "本图尺寸以"), -0.5, 5, "(mm)为单位。");
     number(0, -7.5, "2");
     text2(7, -7.5, 5, "顶板底面及底板顶面短钢筋，均应伸入斜角内与");
     text(7, -13, 4, "(N27)");
-    text2(24, -13.5, 5, "钢筋捆固。");
+    text2(after(24, 7, 4, "(N27)"), -13.5, 5, "钢筋捆固。");
     number(0, -20.5, "3");
     text2(7, -20.5, 5, "所有钢筋两端均带");
-    text(49, -20, 4, "90D");
-    text2(57, -20.5, 5, "标准弯钩。");
+    const double hook = after(49, 7, 5, "所有钢筋两端均带");
+    text(hook, -20, 4, "90D");
+    text2(after(57, hook, 4, "90D"), -20.5, 5, "标准弯钩。");
     // Without any long bar on the inner faces the quantity table's row
     // stands for the substitute bars.
     if (m_innerLongBarCount == 0) {
         number(0, -27.5, "4");
         text2(7, -27.5, 5, "顶板底面及底板顶面无长钢筋,");
-        text2(78, -27.5, 5, "在<框架结构配筋图>的");
+        text2(after(78, 7, 5, "顶板底面及底板顶面无长钢筋,"), -27.5, 5, "在<框架结构配筋图>的");
         text2(7, -34.5, 5, "钢筋数量表中,");
-        text2(43, -35, 5, "钢筋的单根长度以N26-8的长度代表。");
+        text2(after(43, 7, 5, "钢筋数量表中,"), -35, 5, "钢筋的单根长度以N26-8的长度代表。");
     }
 }

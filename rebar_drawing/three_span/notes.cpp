@@ -38,8 +38,12 @@ struct Box {
     }
 };
 
-// The box of a left-aligned text of height h.
-Box TextBox(double x, double y, double h, const std::string& text) { return {x, y, x + TextRun(text, h), y + h}; }
+// The box of a left-aligned text of height h, as long as it runs in a
+// TrueType CJK font (further than in the SHX fonts), plus a unit for its
+// other characters.
+Box TextBox(double x, double y, double h, const std::string& text) {
+    return {x, y, x + TextRunTrueType(text, h) + h / 3.8, y + h};
+}
 
 std::vector<NoteLine> Lines(const CRebarDrawing& d) {
     // The racks over the whole width, whatever the quantity mode; the skew
@@ -105,10 +109,12 @@ ThreeSpanNotes PlaceThreeSpanNotes(const CRebarDrawing& d, double rowTop, double
         block.Add(TextBox(xa + line.indent * u, y, 3.8 * u, line.text));
     }
 
-    // What stands around it: the stirrup detail with its length rules, the
-    // quantity table (at its widest) and the title block.
+    // What stands around it: the stirrup detail with its length rules (its
+    // widest text, "中跨斜梗胁内箍筋的长度计算如下:", runs to 231 units right
+    // of its origin in a TrueType CJK font), the quantity table (at its
+    // widest) and the title block.
     const double X0 = 0.5 * L + 165 * u, Y0 = 140 * u;
-    const Box detail{X0 - 18.5 * u, Y0 - 15 * u, X0 + 215 * u, Y0 + 57.2 * u};
+    const Box detail{X0 - 18.5 * u, Y0 - 15 * u, X0 + 233 * u, Y0 + 57.2 * u};
     const double tableBottom = (552 + titleRaise - ThreeSpanTableHeight(d)) * u;
     const Box table{0.5 * L + 390 * u, tableBottom, 0.5 * L + 618 * u, (574 + titleRaise) * u};
     const double W = 638 * u + 0.5 * L;

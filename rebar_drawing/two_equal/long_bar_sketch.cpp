@@ -254,18 +254,20 @@ void CRebarDrawing::DrawLongBarSketch2() {
     }
     if (innerLong == 0) {
         // One sentence in three texts on the note's line, each after the
-        // room the one before takes. A piece that would run past the sheet's
-        // inner border goes on the next line.
+        // room the one before takes in a TrueType CJK font (further than in
+        // the SHX fonts) and a unit more. A piece that would run past the
+        // sheet's inner border goes on the next line.
+        auto run = [](const std::string& t, double h) { return TextRunTrueType(t, h) + 1; };
         const double y = ny - 21;
         number(4, y);
         const std::string first = "顶板底面及底板顶面无长钢筋(N25)，";
         const std::string second = "在<框架结构配筋图>的钢筋数量表中，";
         const std::string third = "N25钢筋的单根长度以N25-4的长度代表。";
         const double border = 594 - 10;
-        double x2 = nx + 7 + TextRun(first, 5), y2 = y;
-        if (x2 + TextRun(second, 5) > border) x2 = nx + 7, y2 -= 7;
-        double x3 = x2 + TextRun(second, 5), y3 = y2;
-        if (x3 + TextRun(third, 4) > border) x3 = nx + 7, y3 -= 7;
+        double x2 = nx + 7 + run(first, 5), y2 = y;
+        if (x2 + run(second, 5) > border) x2 = nx + 7, y2 -= 7;
+        double x3 = x2 + run(second, 5), y3 = y2;
+        if (x3 + run(third, 4) > border) x3 = nx + 7, y3 -= 7;
         text(nx + 7, y, 5, first);
         text(x2, y2, 5, second);
         text(x3, y3 + 0.5, 4, third);

@@ -10,7 +10,8 @@ sum of the table's rows or the table runs into the title block, when a text writ
 Greek phi in place of the sheets' diameter sign "Ф" or a volume's exponent "3" does not
 stand after its text, when a line of the notes (the block under the heading "说明" or
 "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
-section, the quantity table, the title block, the sheet frames), when the caption of the
+section, the quantity table, the title block, the sheet frames), every text measured in
+the SHX fonts and in a TrueType CJK font, whichever runs further, when the caption of the
 single-bar drawings lies under another entity, or when an expectation does
 not hold:
   layers        the names of the layer table, in order
@@ -244,17 +245,18 @@ def segment_meets_box(s, b):
 def notes_overlap(entities):
     """Lines of the notes that another entity of the sheet (also one inside a block) crosses
     or covers; a text box touching a note's box by up to 5 % of the note's height is not an
-    overlap."""
+    overlap. Every text (a note or another) is measured by the longer of its SHX run and its
+    TrueType run, so that the notes keep clear in either font."""
     block = notes_block(entities)
     if not block:
         return []
     boxes = []
     for e in block:
-        b, m = gbk_text_box(e), 0.05 * e.dxf.height
+        b, m = gbk_text_box(e, True), 0.05 * e.dxf.height
         boxes.append((e, (b[0] + m, b[1] + m, b[2] - m, b[3] - m)))
     return [
         "note %r at (%.0f, %.0f) lies under %s" % (note.dxf.text[:12], note.dxf.insert[0], note.dxf.insert[1], what)
-        for note, what in covered({id(e) for e in block}, boxes, entities)]
+        for note, what in covered({id(e) for e in block}, boxes, entities, lambda e: gbk_text_box(e, True))]
 
 
 def covered(mine, boxes, entities, text_box=None):

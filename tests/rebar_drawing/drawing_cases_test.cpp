@@ -367,11 +367,16 @@ TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
 // design here gives: without a record of the shortfall every generator
 // refuses and writes nothing; with it, every generator draws, and its notes
 // say in one more line that the design was kept short (read back by ezdxf,
-// clear of the other views).
+// clear of the other views). On one span that note stands beside the title
+// block and takes two lines, so that it keeps clear of the block in a
+// TrueType CJK font as well.
 TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
     BindWriterOnce();
     const std::string note = "9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后保留。";
-    auto run = [&](const char* name, auto makeProject) {
+    auto run = [&](const char* name, auto makeProject, std::vector<std::string> lines = {}) {
+        if (lines.empty()) lines = {note};
+        std::string texts;
+        for (const std::string& line : lines) texts += (texts.empty() ? "\"" : ", \"") + line + "\"";
         for (bool kept : {false, true}) {
             SCOPED_TRACE(StrFormat("%s, %s", name, kept ? "kept" : "not kept"));
             auto project = makeProject();
@@ -388,10 +393,11 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
             EXPECT_TRUE(host.Finished()) << host.Error();
             const std::string drawing = StrFormat("%dpjt.dxf", g_spanCount);
             ASSERT_EQ(std::filesystem::exists(drawing), kept);
-            if (kept) KeepForReadBack(drawing, std::string(name) + "_kept_short", "{\"texts\": [\"" + note + "\"]}");
+            if (kept) KeepForReadBack(drawing, std::string(name) + "_kept_short", "{\"texts\": [" + texts + "]}");
         }
     };
-    run("one", [] { return std::make_unique<OneSpanProject>(); });
+    run("one", [] { return std::make_unique<OneSpanProject>(); },
+        {"9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后保", "留。"});
     run("two", [] { return std::make_unique<TwoSpanProject>(); });
     run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
     run("three", [] { return std::make_unique<ThreeSpanProject>(); });

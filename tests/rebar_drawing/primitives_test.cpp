@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "tests/support/recording_dxf.h"
 
 // Rounding of a row: half added, then truncated toward zero; the weight
@@ -272,4 +274,47 @@ TEST(Primitives, PutText) {
     EXPECT_EQ(texts[1].text, "N21 @150");
     EXPECT_EQ(platform::GbkByteLength(texts[2].text), 61 + 2 * 19);
     EXPECT_EQ(std::string(dwg.m_buffer), platform::Utf8ToGbk(texts[2].text));
+}
+
+// A note wrapped to a width: its lines joined give the text byte for byte;
+// each line's run in a TrueType CJK font (a Chinese character 1.4 heights,
+// another one 0.75, times 0.8) keeps within the width; no line breaks a
+// mark or a number with its unit, starts with a closing mark or ends with
+// an opening bracket; the
+// first line may be given its own width.
+TEST(TextRunWrap, SplitsWithinTheWidthAndKeepsTheText) {
+    struct Case {
+        std::string text;
+        double width, firstWidth;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // 1.12 per Chinese character at height 1: four fit in 4.5.
+        {"一二三四五六七八", 4.5, -1, {"一二三四", "五六七八"}},
+        // "(N16)" would be cut after "(N1": it goes on the next line whole.
+        {"一二三(N16)四", 5.5, -1, {"一二三", "(N16)四"}},
+        // A comma never starts a line: the character before it goes along.
+        {"一二三四，五六", 4.5, -1, {"一二三", "四，五六"}},
+        // The first line wider than the others.
+        {"一二三四五六七八", 2.3, 4.5, {"一二三四", "五六", "七八"}},
+        // Nothing fits: one character a line, never an empty one.
+        {"一二", 0.5, -1, {"一", "二"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::vector<std::string> lines = WrapToRun(c.text, 1, c.width, c.firstWidth);
+        EXPECT_EQ(lines, c.lines);
+        std::string joined;
+        for (const std::string& line : lines) joined += line;
+        EXPECT_EQ(joined, c.text);
+    }
+    // A long note at a width of 20 heights.
+    const std::string note = "框架顶板上的箍筋(N16)，在钢筋表上所列出的长度及根数只包括斜梗斜外箍筋的长度及根数。";
+    std::string joined;
+    for (const std::string& line : WrapToRun(note, 1, 20)) {
+        EXPECT_LE(TextRunTrueType(line, 1), 20 + 1e-9) << line;
+        EXPECT_NE(line.rfind("，", 0), 0u) << line;
+        joined += line;
+    }
+    EXPECT_EQ(joined, note);
 }

@@ -3,6 +3,7 @@
 // stirrup detail, each checked for what its drawing fixes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -388,6 +389,56 @@ TEST(OneSpanSheet, SkewKeepsItsUnitWithoutTheGeometryFile) {
         for (const DxfCall& c : sound.Structure("TEXT")) soundTexts.push_back(c.text);
         for (const DxfCall& c : blocked.Structure("TEXT")) blockedTexts.push_back(c.text);
         EXPECT_EQ(blockedTexts, soundTexts);
+    }
+}
+
+// Note 7 runs beside the title block of the sheet 640 units wider than the
+// span (its left side 160 units left of the sheet's side, its top 44 units
+// up): measured in a TrueType CJK font (a Chinese character 1.4 heights,
+// another one 0.8, times the width factor 0.8) none of its lines there
+// reaches the block, 2 units clear, and its lines joined give its text byte
+// for byte. With the layout notes of "ZH" it stands higher and keeps its
+// four lines.
+TEST(OneSpanSheet, NoteBesideTheTitleBlockIsWrappedClearOfIt) {
+    const std::string note7 =
+        "框架顶板上的箍筋(N16)，在钢筋表上所列出的长度及根数只包括斜梗斜外箍筋的长度及根数。"
+        "斜梗斜内各箍筋的长度及根数，应按箍筋大样式图右侧的说明进行计算。钢筋表上总长度及总重量，则包括"
+        "梗斜内外所有箍筋。";
+    auto trueTypeRun = [](const std::string& t, double h) {
+        double characters = 0;
+        for (size_t i = 0; i < t.size();) {
+            const unsigned char lead = static_cast<unsigned char>(t[i]);
+            const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            characters += n >= 3 ? 1.4 : 0.8;
+            i += n;
+        }
+        return characters * h;
+    };
+    struct Case {
+        const char* layout;
+        size_t lines;
+    };
+    for (const Case& c : {Case{"Z0", 5}, Case{"XE", 5}, Case{"ZH", 4}}) {
+        SCOPED_TRACE(c.layout);
+        Drawn d(Frame(9000, c.layout, c.layout[0] == 'Z' && c.layout[1] == '0' ? 90 : 60), RebarDesign(), 50);
+        const double u = 50, blockLeft = 9000 + 640 * u - 160 * u, blockTop = 44 * u;
+        const std::vector<DxfCall> texts = d.Structure("TEXT");
+        auto at = std::find_if(texts.begin(), texts.end(),
+                               [](const DxfCall& t) { return t.text.rfind("框架顶板上的箍筋(N16)", 0) == 0; });
+        ASSERT_NE(at, texts.end());
+        // The note's lines: the texts that follow at its left side.
+        const double left = at->numbers[0];
+        std::string joined;
+        size_t lines = 0;
+        for (; at != texts.end() && at->numbers[0] == left && joined.size() < note7.size(); ++at, ++lines) {
+            joined += at->text;
+            const double x = at->numbers[0], y = at->numbers[1], h = at->numbers[2], factor = at->numbers[4];
+            if (y < blockTop + 2 * u) {
+                EXPECT_LE(x + trueTypeRun(at->text, h) * factor, blockLeft - 2 * u) << at->text;
+            }
+        }
+        EXPECT_EQ(joined, note7);
+        EXPECT_EQ(lines, c.lines);
     }
 }
 

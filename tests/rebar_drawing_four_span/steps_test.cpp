@@ -326,9 +326,12 @@ TEST(FourSpanSteps, Notes) {
         {"ZH", 100 * u, xN + 255 * u, 106 * u, true},
         {"ZH", 175 * u, xN + 255 * u, 106 * u, true},
         // Under a short table: xN + 466 units would take the widest line
-        // (note 6, 64 GBK bytes) past the inner border; it ends 2 units
+        // (note 6, 30 Chinese characters and 4 others) past the inner
+        // border; measured in a TrueType CJK font (1.4 and 0.75 heights,
+        // times the width factor 0.8) and a unit more, it ends 2 units
         // inside it.
-        {"Z0", 200 * u, kExtra + 668 * u - 64 * 0.5 * 3.8 * 0.8 * u, 150 * u + 0.4 * 35 * u, false},
+        {"Z0", 200 * u, kExtra + 668 * u - ((30 * 1.4 + 4 * 0.75) * 3.8 * 0.8 + 1) * u, 150 * u + 0.4 * 35 * u,
+         false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.layout + " " + std::to_string(k.tableBottom));

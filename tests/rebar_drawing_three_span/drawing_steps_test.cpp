@@ -309,9 +309,10 @@ TEST(ThreeSpanSteps, Notes) {
         EXPECT_EQ(d.HasText("9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N27)内统计。"), k.layoutNotes);
         // The tall sheet places the notes beside the table, by the layout;
         // on this frame that place lies on the stirrup detail, so the notes
-        // stand right of the detail's length rules (380 units right of the
-        // centre line) at the same height.
-        const double x = 10000 + 385 * u;
+        // stand right of the detail's widest text ("中跨斜梗胁内箍筋的长度计算如下:",
+        // 398 units right of the centre line in a TrueType CJK font) at the
+        // same height.
+        const double x = 10000 + 403 * u;
         if (k.layoutNotes)
             EXPECT_TRUE(d.HasTextAt("说     明", x, 150 * u));
         else
@@ -347,7 +348,7 @@ TEST(ThreeSpanSteps, NotesUnderALongTable) {
     Drawn d(frame, Design(bars));
     const auto heading = d.Texts("说     明");
     ASSERT_EQ(heading.size(), 1u);
-    EXPECT_DOUBLE_EQ(heading[0].numbers[0], 10000 + 385 * u);
+    EXPECT_DOUBLE_EQ(heading[0].numbers[0], 10000 + 403 * u);
     const double tableBottom = d.Values("3TYN.NST").at(0);
     EXPECT_NEAR(heading[0].numbers[1] + 7 * u, tableBottom - 2 * u, 1e-6);
     const auto last = d.Texts("布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。");
