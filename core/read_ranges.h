@@ -119,4 +119,41 @@ constexpr ValueRange kPitLine[10] = {
     {0, 1.0e5},
 };
 
+// The work files (".NST") the steps of a reinforcement drawing hand on to
+// each other within one run: the writer is the program itself, so a value
+// outside these bounds means a damaged file or a computation gone wrong.
+// A skew in radians: the crossing angle's 10 to 170 degrees, as written
+// with six decimals.
+constexpr ValueRange kWorkSkew_rad{0.1745, 2.9671};
+// A haunch slope angle in radians: 0 to a right angle.
+constexpr ValueRange kWorkHaunchAngle_rad{0, 1.5708};
+// A cover or a bar-layer distance, millimetres: within one slab thickness.
+constexpr ValueRange kWorkCover_mm{0, 1.0e4};
+// A place on the sheet, or a signed reach, in drawing units: 100 m of
+// structure at the smallest drawing scale (1:100) on either side.
+constexpr ValueRange kWorkCoordinate{-1.0e7, 1.0e7};
+// A count of bars or ties, whole or counted in halves.
+constexpr ValueRange kWorkCount{0, 1.0e5};
+// A length of steel in metres, a total of one face's bars.
+constexpr ValueRange kWorkSteelTotal_m{0, 1.0e7};
+
+// "1JGS.NST": the skew, the haunch angle, the covers of wall, outer and
+// inner faces, the layer gaps of the top and bottom slabs.
+constexpr ValueRange kFrameAxes1[7] = {kWorkSkew_rad,  kWorkHaunchAngle_rad, kWorkCover_mm, kWorkCover_mm,
+                                       kWorkCover_mm,  kWorkCover_mm,        kWorkCover_mm};
+// "1N07.NST": the top haunch bar's run across and down and the step of the
+// corner bars; then the bottom corner reach and its third.
+constexpr ValueRange kHaunchReaches1[2][3] = {
+    {kWorkCoordinate, kWorkCoordinate, kWorkCoordinate},
+    {kWorkCoordinate, kWorkCoordinate},
+};
+// "1ZS.NST": per slab face the long-bar count, the short-bar total (m) and
+// the single length (mm), outer faces first.
+constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal_m, kWorkCoordinate,
+                                           kWorkCount, kWorkSteelTotal_m, kWorkCoordinate};
+// "1HYB.NST": the y below the single-bar drawings; "1SK.NST": the ties in
+// one haunch.
+constexpr ValueRange kSingleBarFoot1 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies1 = kWorkCount;
+
 }  // namespace read_ranges

@@ -91,15 +91,22 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
 }
 
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
+    m_workFault.clear();
     // The longitudinal-bar layout exists only for bars laid square to a skew
-    // frame; the structure drawing is made whatever became of it.
+    // frame; the structure drawing is made whatever became of it, unless a
+    // work file failed.
     if (m_slabLayout == "ZH" && m_AF != 90.0 && !OpenDrawingDxf("zjt")) {
         (this->*generator.longBarSketch)();
+        if (DropDrawingOnWorkFault("zjt")) return;
         CloseDrawingDxf(1, "zjt");
     }
     if (OpenDrawingDxf("pjt")) return;
-    // Every step runs; a step that refuses has told the user itself.
-    for (Step step : generator.structureSteps) (this->*step)();
+    // Every step runs; a step that refuses has told the user itself. A work
+    // file that failed stops the drawing after its step.
+    for (Step step : generator.structureSteps) {
+        (this->*step)();
+        if (DropDrawingOnWorkFault("pjt")) return;
+    }
     CloseDrawingDxf(0, "pjt");
 }
 

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/number_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
@@ -83,6 +84,23 @@ public:
         std::vector<Step> structureSteps;
     };
     void RunSpanGenerator(const SpanGenerator& generator);
+
+    // ---- Work files (".NST") ---------------------------------------------
+    // The steps hand values on through work files in the project folder. A
+    // work file that cannot be stored, or that does not read back whole and
+    // in range, stops the drawing: its message is kept in m_workFault, the
+    // step returns, and the generator drops the drawing and says why.
+    std::string m_workFault;
+    // Ends the writing of the work file m_fileName opened on m_file: false,
+    // with m_workFault set, when it was not opened or not stored.
+    bool CloseWorkFile();
+    // Reads the work file name whole: the fields of each line in order, and
+    // nothing after them. False, with m_workFault set, when the file is
+    // missing or a line breaks the reading rule.
+    bool ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
+    // Closes the open drawing (span count + name) after a work-file fault,
+    // removes it and shows the fault; false when there is none.
+    bool DropDrawingOnWorkFault(const std::string& name);
 
     // ---- Built-in block libraries ----------------------------------------
     void BeginBlocksSection();
@@ -147,6 +165,11 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
+    // Reads the frame axes the bar computation left in "1JGS.NST": the skew
+    // (radians, into m_afRad; m_AF keeps the degrees of the project), the
+    // haunch angle, the covers and the layer gaps. False (m_workFault set)
+    // when the file does not read back.
+    bool ReadFrameAxes1();
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these
@@ -267,6 +290,7 @@ public:
     double m_barLength = 0, m_barTotal = 0, m_barCount = 0;
 
     // ---- Shared step results ---------------------------------------------------------
+    // The skew in radians (m_AF holds it in degrees throughout).
     double m_afRad = 0, m_haunchAngle = 0;
     double m_aWall = 0, m_aOuter = 0, m_aInner = 0;
     double m_topLayerGap = 0, m_bottomLayerGap = 0;

@@ -474,12 +474,7 @@ SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
 
 void CRebarDrawing::DrawFrameBars1() {
     m_layer = "C";
-    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    if (!ReadFrameAxes1()) return;
 
     SheetRows s;
     const double u = m_scale;
@@ -557,10 +552,8 @@ void CRebarDrawing::DrawFrameBars1() {
     }
 
     m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", s.yS);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", s.yS);
+    if (!CloseWorkFile()) return;
 
     m_plineWidth = 0.7 * u;
     m_textHeight = 3 * u;

@@ -25,13 +25,8 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
-    const double theta = m_AF;   // the skew, radians
+    if (!ReadFrameAxes1()) return;
+    const double theta = m_afRad;
     const double e = m_aWall;
     const double sXE = Truncated(ZB / std::sin(theta) + 0.5);
     const bool skewBars = m_slabLayout == "XE";
@@ -71,11 +66,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     // of two racks is counted; stirrup I of a haunch is shorter by the
     // haunch slope over one spacing.
     double v = 0;
-    m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &v);
-        m_file.Close();
-    }
+    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = Truncated(m_B1 + hT + a + b);
     const double K = Truncated(slope * ZB);

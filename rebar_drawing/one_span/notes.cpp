@@ -28,7 +28,7 @@ void CRebarDrawing::DrawNotes1() {
     // The racks over the true width, whatever the quantity mode; the skew
     // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", static_cast<double>(CountOf(m_B * 0.008)));
-    const std::string angle = StrFormat("%.0lf", m_AF * kDegreePerRadPi4);
+    const std::string angle = StrFormat("%.0lf", m_afRad * kDegreePerRadPi4);
     m_textAngle = 0;
     m_layer = "T";
 

@@ -51,12 +51,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
+    if (!ReadFrameAxes1()) return;
     OneSpanSection s;
     const double u = m_scale;
     s.u = u;
@@ -65,18 +60,14 @@ void CRebarDrawing::DrawSections1() {
     s.ct = m_aOuter;
     s.ci = m_aInner;
     const double gt = m_topLayerGap, gb = m_bottomLayerGap;
-    // The slab spacing along the skew (the skew is in radians from here on).
-    const double ZBs = Truncated(m_ZB / std::sin(m_AF));
+    // The slab spacing along the skew.
+    const double ZBs = Truncated(m_ZB / std::sin(m_afRad));
     if (m_slabLayout == "XE") m_ZB = ZBs;
     const double ZB = m_ZB, ZD = m_ZD;
     const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
                       zb3 = StrFormat("%.0lf", 3 * ZB), zd2 = StrFormat("%.0lf", 2 * ZD);
     double yT = 0;
-    m_fileName = StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &yT);
-        m_file.Close();
-    }
+    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yT, read_ranges::kSingleBarFoot1}}})) return;
 
     s.L = m_L;
     s.H = m_H;
@@ -120,11 +111,12 @@ void CRebarDrawing::DrawSections1() {
     bars.Bar(s.xRWi, yB, s.xRWi, yT);
 
     // Top haunch bars with four stirrup lines square to each.
-    m_fileName = StrFormat("%dN07.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf\n", &s.at, &s.bt, &s.st);
-        std::fscanf(m_file, "%lf,%lf\n", &s.cb, &s.sb);
-        m_file.Close();
+    {
+        using read_ranges::kHaunchReaches1;
+        const auto& r = kHaunchReaches1;
+        if (!ReadWorkFile(StrFormat("%dN07.NST", g_spanCount),
+                          {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}}, {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
+            return;
     }
     const double at = s.at, bt = s.bt, st = s.st, cb = s.cb, sb = s.sb;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
@@ -320,10 +312,9 @@ void CRebarDrawing::DrawSections1() {
     }
 
     m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf", static_cast<double>(haunchTies));
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     // Distribution bars of the walls: inner faces between the haunches,
     // outer faces over the whole height.
