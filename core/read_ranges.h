@@ -134,12 +134,14 @@ constexpr ValueRange kWorkCover_mm{0, 1.0e4};
 constexpr ValueRange kWorkCoordinate{-1.0e7, 1.0e7};
 // A count of bars or ties, whole or counted in halves.
 constexpr ValueRange kWorkCount{0, 1.0e5};
-// A length of steel in metres, a total of one face's bars.
-constexpr ValueRange kWorkSteelTotal_m{0, 1.0e7};
+// A total length of one face's bars, in metres (or millimetres where a
+// writer keeps them so).
+constexpr ValueRange kWorkSteelTotal{0, 1.0e9};
 
-// "1JGS.NST": the skew, the haunch angle, the covers of wall, outer and
-// inner faces, the layer gaps of the top and bottom slabs.
-constexpr ValueRange kFrameAxes1[7] = {kWorkSkew_rad,  kWorkHaunchAngle_rad, kWorkCover_mm, kWorkCover_mm,
+// "1JGS.NST", "2JGS.NST" (one span, two equal spans): the skew, the haunch
+// angle, the covers of wall, outer and inner faces, the layer gaps of the
+// top and bottom slabs.
+constexpr ValueRange kFrameAxes[7] = {kWorkSkew_rad,  kWorkHaunchAngle_rad, kWorkCover_mm, kWorkCover_mm,
                                        kWorkCover_mm,  kWorkCover_mm,        kWorkCover_mm};
 // "1N07.NST": the top haunch bar's run across and down and the step of the
 // corner bars; then the bottom corner reach and its third.
@@ -149,11 +151,26 @@ constexpr ValueRange kHaunchReaches1[2][3] = {
 };
 // "1ZS.NST": per slab face the long-bar count, the short-bar total (m) and
 // the single length (mm), outer faces first.
-constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal_m, kWorkCoordinate,
-                                           kWorkCount, kWorkSteelTotal_m, kWorkCoordinate};
+constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal, kWorkCoordinate,
+                                           kWorkCount, kWorkSteelTotal, kWorkCoordinate};
 // "1HYB.NST": the y below the single-bar drawings; "1SK.NST": the ties in
 // one haunch.
 constexpr ValueRange kSingleBarFoot1 = kWorkCoordinate;
 constexpr ValueRange kHaunchTies1 = kWorkCount;
+
+// "2ZS.NST" (two equal spans): the long bars of the outer faces and their
+// short-bar total, the long bars of the inner faces and their short- and
+// equal-bar total, the equal bars' length.
+constexpr ValueRange kLongBarValues2[5] = {kWorkCount, kWorkSteelTotal, kWorkCount, kWorkSteelTotal,
+                                           kWorkCoordinate};
+// "2TTT.NST", "4TTT.NST": the quantity table widens its count and its total
+// column (flags), then the count of the haunch ties or of the racks.
+constexpr ValueRange kTableWidening[3] = {kFlag, kFlag, kWorkCount};
+// "2N10.NST" (two equal spans): the eight reaches of the haunch, boss and
+// corner bars and the step of the ties.
+constexpr ValueRange kHaunchReach = kWorkCoordinate;
+// "*HYB.NST", "*TYN.NST", "*GYB.NST": a y of the sheet (below the single-bar
+// drawings, the quantity table's foot); "*SK.NST": ties of one haunch.
+constexpr ValueRange kSheetY = kWorkCoordinate;
 
 }  // namespace read_ranges

@@ -165,11 +165,11 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
-    // Reads the frame axes the bar computation left in "1JGS.NST": the skew
-    // (radians, into m_afRad; m_AF keeps the degrees of the project), the
-    // haunch angle, the covers and the layer gaps. False (m_workFault set)
-    // when the file does not read back.
-    bool ReadFrameAxes1();
+    // Reads the frame axes the bar computation of one span or two equal
+    // spans left in span count + "JGS.NST": the skew (radians, into m_afRad;
+    // m_AF keeps the degrees of the project), the haunch angle, the covers
+    // and the layer gaps. False (m_workFault set) when it does not read back.
+    bool ReadFrameAxes();
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these

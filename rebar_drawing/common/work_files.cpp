@@ -36,9 +36,9 @@ bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     return true;
 }
 
-bool CRebarDrawing::ReadFrameAxes1() {
-    using read_ranges::kFrameAxes1;
-    const auto& r = kFrameAxes1;
+bool CRebarDrawing::ReadFrameAxes() {
+    using read_ranges::kFrameAxes;
+    const auto& r = kFrameAxes;
     return ReadWorkFile(std::to_string(g_spanCount) + "JGS.NST",
                         {{{m_afRad, r[0]},
                           {m_haunchAngle, r[1]},

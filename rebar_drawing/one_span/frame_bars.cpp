@@ -474,7 +474,7 @@ SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
 
 void CRebarDrawing::DrawFrameBars1() {
     m_layer = "C";
-    if (!ReadFrameAxes1()) return;
+    if (!ReadFrameAxes()) return;
 
     SheetRows s;
     const double u = m_scale;

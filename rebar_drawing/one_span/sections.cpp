@@ -51,7 +51,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    if (!ReadFrameAxes1()) return;
+    if (!ReadFrameAxes()) return;
     OneSpanSection s;
     const double u = m_scale;
     s.u = u;

@@ -27,13 +27,8 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
-    m_fileName = StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", &m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                    &m_topLayerGap, &m_bottomLayerGap);
-        m_file.Close();
-    }
-    const double theta = m_AF;   // the skew, radians
+    if (!ReadFrameAxes()) return;
+    const double theta = m_afRad;
     const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
     const double sXE = Truncated(ZB / std::sin(theta));
     const bool skewBars = m_slabLayout == "XE";
@@ -67,11 +62,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。 ");
     text(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下;");
     double v = 0;
-    m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &v);
-        m_file.Close();
-    }
+    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = hT + m_B1 + a + b;
     const double K = Truncated(slope * ZB);
@@ -85,11 +76,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn + 13.5 * u, Yn - 38.2 * u, 5, "梗胁内箍筋总根数");
     text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
 
-    m_fileName = StrFormat("%dTYN.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_tableY);
-        m_file.Close();
-    }
+    ReadWorkFile(StrFormat("%dTYN.NST", g_spanCount), {{{m_tableY, read_ranges::kSheetY}}});
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".
