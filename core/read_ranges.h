@@ -158,10 +158,10 @@ constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal, kWorkCoo
 constexpr ValueRange kSingleBarFoot1 = kWorkCoordinate;
 constexpr ValueRange kHaunchTies1 = kWorkCount;
 
-// "2ZS.NST" (two equal spans): the long bars of the outer faces and their
-// short-bar total, the long bars of the inner faces and their short- and
-// equal-bar total, the equal bars' length.
-constexpr ValueRange kLongBarValues2[5] = {kWorkCount, kWorkSteelTotal, kWorkCount, kWorkSteelTotal,
+// "2ZS.NST" (two equal spans), "3ZS.NST": the long bars of the outer faces
+// and their short-bar total, the long bars of the inner faces and their
+// short- and equal-bar total, the equal (or substitute) bars' length.
+constexpr ValueRange kLongBarValues[5] = {kWorkCount, kWorkSteelTotal, kWorkCount, kWorkSteelTotal,
                                            kWorkCoordinate};
 // "2TTT.NST", "4TTT.NST": the quantity table widens its count and its total
 // column (flags), then the count of the haunch ties or of the racks.
@@ -172,5 +172,13 @@ constexpr ValueRange kHaunchReach = kWorkCoordinate;
 // "*HYB.NST", "*TYN.NST", "*GYB.NST": a y of the sheet (below the single-bar
 // drawings, the quantity table's foot); "*SK.NST": ties of one haunch.
 constexpr ValueRange kSheetY = kWorkCoordinate;
+// "3GYB.NST": the 31 places and gaps of the three-span single-bar sheet;
+// "3G30.NST": the 7 reaches of the auxiliary bars at the middle wall;
+// "3N10.NST": the 9 reaches of the haunch and corner bars; "3SK.NST": the
+// ties of an edge and of a middle haunch.
+constexpr ValueRange kSheetLayout3 = kWorkCoordinate;
+constexpr ValueRange kAuxReach3 = kWorkCoordinate;
+constexpr ValueRange kHaunchReach3 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies3 = kWorkCount;
 
 }  // namespace read_ranges

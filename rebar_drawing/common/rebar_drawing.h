@@ -98,6 +98,11 @@ public:
     // nothing after them. False, with m_workFault set, when the file is
     // missing or a line breaks the reading rule.
     bool ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
+    // Reads a work file of one line of count marks separated by commas (the
+    // numbers a single-bar sheet gave its bars, "N27"; a mark may be empty).
+    // False (m_workFault set) when the file is missing, holds another count
+    // or a word that is not a mark, or more than its line.
+    bool ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks);
     // Closes the open drawing (span count + name) after a work-file fault,
     // removes it and shows the fault; false when there is none.
     bool DropDrawingOnWorkFault(const std::string& name);
@@ -474,6 +479,9 @@ public:
     double m_bottomMiddleReach = 0;                        // bottom bars' reach beyond the middle wall
     // Per-rack counts of the auxiliary bars G28 to G45 (index = mark - 28).
     std::array<double, 18> m_auxBarCounts{};
+    // Reads the single-bar sheet's layout the racks step left in "3GYB.NST"
+    // (31 values on one line); false (m_workFault set) when it does not read back.
+    bool ReadSheetLayout3(std::array<double, 31>& layout);
     // The single-bar sheet's layout ("3GYB.NST"): value k at index k - 1.
     std::array<double, 31> m_barSheetLayout{};
     // The reaches of the auxiliary bars at the middle wall ("3G30.NST").

@@ -230,18 +230,10 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     // The numbers the single-bar sheet gave G30, G31, G35 and G36.
     std::string shown[4] = {"G30", "G31", "G35", "G36"};
-    dwg.m_fileName = "3N30.NST";
-    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Read)) {
-        char word[100] = {};
-        if (std::fscanf(dwg.m_file, "%99s", word) == 1) {
-            std::string rest = word;
-            for (std::string& mark : shown) {
-                const size_t comma = rest.find(',');
-                mark = rest.substr(0, comma);
-                rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-            }
-        }
-        dwg.m_file.Close();
+    {
+        std::vector<std::string> marks;
+        if (!dwg.ReadWorkMarks("3N30.NST", 4, marks)) return;
+        for (int i = 0; i < 4; ++i) shown[i] = marks[i];
     }
     // The bottom bars' ends at the middle wall: the fillet bar, and the
     // chosen auxiliary bars G36 and G35 with their numbers.

@@ -48,10 +48,11 @@ void CRebarDrawing::DrawSections3() {
 
     // The top of the view, as the bar-rack step laid out the sheet.
     m_anchorY = m_barSheetLayout[0];
-    m_fileName = "3GYB.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_anchorY);
-        m_file.Close();
+    {
+        // The section hangs from the first value of the single-bar sheet's layout.
+        std::array<double, 31> layout{};
+        if (!ReadSheetLayout3(layout)) return;
+        m_anchorY = layout[0];
     }
     c.pw = m_wallBarOffset;
     c.pi = m_slabInnerBarOffset;
@@ -90,11 +91,10 @@ void CRebarDrawing::DrawSections3() {
     c.k1 = HaunchSlope(c.A1, c.B1);
     c.k2 = HaunchSlope(c.A2, c.B2);
 
-    m_fileName = "3N10.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &c.q[1], &c.q[2], &c.q[3], &c.q[4], &c.q[5],
-                    &c.q[6], &c.q[7], &c.q[8], &c.q[9]);
-        m_file.Close();
+    {
+        std::vector<ReadField> fields;
+        for (int k = 1; k <= 9; ++k) fields.emplace_back(c.q[k], read_ranges::kHaunchReach3);
+        if (!ReadWorkFile("3N10.NST", {fields})) return;
     }
     const double* q = c.q;
 
@@ -135,14 +135,14 @@ void CRebarDrawing::DrawSections3() {
     c.f1 = c.B3 + c.A3 + c.H1 + c.a + 250;
 
     // The reaches of the auxiliary bars at the middle wall, as the single-bar
-    // sheet read them, unless the file gives them.
+    // sheet read them and the file still gives them.
     double* g = c.g;
     g[1] = m_g30EdgeReach, g[2] = m_g30MiddleReach, g[3] = m_g31EdgeReach, g[4] = m_g31MiddleReach;
     g[5] = m_g35EdgeReach, g[6] = m_bottomMiddleReach, g[7] = m_g36Reach;
-    m_fileName = "3G30.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]);
-        m_file.Close();
+    {
+        std::vector<ReadField> fields;
+        for (int k = 1; k <= 7; ++k) fields.emplace_back(g[k], read_ranges::kAuxReach3);
+        if (!ReadWorkFile("3G30.NST", {fields})) return;
     }
     for (int k = 1; k <= 7; ++k) g[k] += c.a;
 

@@ -89,7 +89,7 @@ void CRebarDrawing::CalcBars2() {
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         std::array<double, 5> values{};
         std::vector<ReadField> fields;
-        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues2[i]);
+        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
         if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
         m_longBarValues2 = values;
         squareToFrame = true;
