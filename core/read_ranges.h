@@ -158,7 +158,7 @@ constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal, kWorkCoo
 constexpr ValueRange kSingleBarFoot1 = kWorkCoordinate;
 constexpr ValueRange kHaunchTies1 = kWorkCount;
 
-// "2ZS.NST" (two equal spans), "3ZS.NST": the long bars of the outer faces
+// "2ZS.NST" (two equal spans), "3ZS.NST", "4ZS.NST": the long bars of the outer faces
 // and their short-bar total, the long bars of the inner faces and their
 // short- and equal-bar total, the equal (or substitute) bars' length.
 constexpr ValueRange kLongBarValues[5] = {kWorkCount, kWorkSteelTotal, kWorkCount, kWorkSteelTotal,
@@ -180,5 +180,20 @@ constexpr ValueRange kSheetLayout3 = kWorkCoordinate;
 constexpr ValueRange kAuxReach3 = kWorkCoordinate;
 constexpr ValueRange kHaunchReach3 = kWorkCoordinate;
 constexpr ValueRange kHaunchTies3 = kWorkCount;
+
+// "4JGS.NST": the skew, the haunch angles of the edge and middle haunches,
+// the covers of wall, outer and inner faces, the layer gaps of the slabs.
+constexpr ValueRange kFrameAxes4[8] = {kWorkSkew_rad, kWorkHaunchAngle_rad, kWorkHaunchAngle_rad, kWorkCover_mm,
+                                       kWorkCover_mm, kWorkCover_mm,        kWorkCover_mm,        kWorkCover_mm};
+// "4GYB.NST": the places of the single-bar sheet, seven lines of 3, 4, 4, 7,
+// 7, 6 and 6 values; "4N10.NST": 11 reaches of the haunch, boss and corner
+// bars; "4W3.NST": 7 bend positions of the slab bars; "4G31.NST": 10 bend
+// positions of the auxiliary bars; "4SK.NST": ties of an edge and of a
+// middle haunch.
+constexpr ValueRange kSheetLayout4 = kWorkCoordinate;
+constexpr ValueRange kHaunchReach4 = kWorkCoordinate;
+constexpr ValueRange kSlabBends4 = kWorkCoordinate;
+constexpr ValueRange kAuxBends4 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies4 = kWorkCount;
 
 }  // namespace read_ranges

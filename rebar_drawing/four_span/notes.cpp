@@ -23,11 +23,7 @@ void CRebarDrawing::DrawNotes4() {
     const double xN = (m_L + m_L2) / 2 + 110 * u;
     const double degrees = m_AF * kDegreePerRadPi4;
 
-    m_fileName = "4TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_tableY);
-        m_file.Close();
-    }
+    if (!ReadWorkFile("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
 
     m_layer = "T";
     const std::string& layout = m_slabLayout;

@@ -126,27 +126,17 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
 
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
-    w.m_fileName = "4G31.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
+    {
         std::array<double, 10> v{};
-        if (std::fscanf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                        &v[6], &v[7], &v[8], &v[9]) == 10)
-            for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
-        w.m_file.Close();
+        std::vector<ReadField> fields;
+        for (double& g : v) fields.emplace_back(g, read_ranges::kAuxBends4);
+        if (!w.ReadWorkFile("4G31.NST", {fields})) return;
+        for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
     }
-    w.m_fileName = "4N31.NST";
-    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Read)) {
-        if (std::fscanf(w.m_file, "%99s", w.m_buffer) == 1) {
-            std::string line = w.m_buffer;
-            size_t at = 0;
-            for (int i = 0; i < 8 && at <= line.size(); ++i) {
-                const size_t comma = line.find(',', at);
-                shown[i] = line.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                if (comma == std::string::npos) break;
-                at = comma + 1;
-            }
-        }
-        w.m_file.Close();
+    {
+        std::vector<std::string> marks;
+        if (!w.ReadWorkMarks("4N31.NST", 8, marks)) return;
+        for (int i = 0; i < 8; ++i) shown[i] = marks[i];
     }
     g31a = bend[0];
     g31b = bend[1];
