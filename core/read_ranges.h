@@ -138,7 +138,7 @@ constexpr ValueRange kWorkCount{0, 1.0e5};
 // writer keeps them so).
 constexpr ValueRange kWorkSteelTotal{0, 1.0e9};
 
-// "1JGS.NST", "2JGS.NST" (one span, two equal spans): the skew, the haunch
+// "1JGS.NST", "2JGS.NST" (one span, two spans of either kind): the skew, the haunch
 // angle, the covers of wall, outer and inner faces, the layer gaps of the
 // top and bottom slabs.
 constexpr ValueRange kFrameAxes[7] = {kWorkSkew_rad,  kWorkHaunchAngle_rad, kWorkCover_mm, kWorkCover_mm,
@@ -166,7 +166,8 @@ constexpr ValueRange kLongBarValues[5] = {kWorkCount, kWorkSteelTotal, kWorkCoun
 // "2TTT.NST", "4TTT.NST": the quantity table widens its count and its total
 // column (flags), then the count of the haunch ties or of the racks.
 constexpr ValueRange kTableWidening[3] = {kFlag, kFlag, kWorkCount};
-// "2N10.NST" (two equal spans): the eight reaches of the haunch, boss and
+// "2N10.NST": the eight reaches (two equal spans) or the fifteen (two
+// unequal spans) of the haunch, boss and
 // corner bars and the step of the ties.
 constexpr ValueRange kHaunchReach = kWorkCoordinate;
 // "*HYB.NST", "*TYN.NST", "*GYB.NST": a y of the sheet (below the single-bar
@@ -175,7 +176,8 @@ constexpr ValueRange kSheetY = kWorkCoordinate;
 // "3GYB.NST": the 31 places and gaps of the three-span single-bar sheet;
 // "3G30.NST": the 7 reaches of the auxiliary bars at the middle wall;
 // "3N10.NST": the 9 reaches of the haunch and corner bars; "3SK.NST": the
-// ties of an edge and of a middle haunch.
+// ties of an edge and of a middle haunch ("2SK.NST" of two unequal spans:
+// of the left and the right haunch).
 constexpr ValueRange kSheetLayout3 = kWorkCoordinate;
 constexpr ValueRange kAuxReach3 = kWorkCoordinate;
 constexpr ValueRange kHaunchReach3 = kWorkCoordinate;

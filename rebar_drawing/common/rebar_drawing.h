@@ -170,8 +170,8 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
-    // Reads the frame axes the bar computation of one span or two equal
-    // spans left in span count + "JGS.NST": the skew (radians, into m_afRad;
+    // Reads the frame axes the bar computation of one span or two spans
+    // left in span count + "JGS.NST": the skew (radians, into m_afRad;
     // m_AF keeps the degrees of the project), the haunch angle, the covers
     // and the layer gaps. False (m_workFault set) when it does not read back.
     bool ReadFrameAxes();

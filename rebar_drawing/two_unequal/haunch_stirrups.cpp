@@ -70,10 +70,9 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
         y -= 7 * u;
     }
     y += 7 * u;
-    m_fileName = "2SK.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf,%lf", &m_leftHaunchTieCount, &m_rightHaunchTieCount);
-        m_file.Close();
+    {
+        const ValueRange r = read_ranges::kHaunchTies3;
+        if (!ReadWorkFile("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
     }
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
@@ -105,11 +104,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
-    m_fileName = "2TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%lf", &m_tableY);
-        m_file.Close();
-    }
+    if (!ReadWorkFile("2TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
     if (m_tableY >= 160 * u) X1 += 16 * u;
     if (alongSkew && m_AF < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);
