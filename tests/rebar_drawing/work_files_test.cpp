@@ -18,6 +18,10 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/one_span_project.h"
+#include "tests/rebar_drawing_four_span/four_span_project.h"
+#include "tests/rebar_drawing_three_span/three_span_project.h"
+#include "tests/rebar_drawing_two_equal/two_equal_project.h"
+#include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 #include "tests/support/script_text.h"
 
 namespace {
@@ -67,15 +71,18 @@ public:
         else
             platform::WriteTextFile(file, damage(content));
     }
-    void Run(size_t after) {
-        std::vector<Step> steps = {&CRebarDrawing::DrawBarRacks1,  &CRebarDrawing::CalcBars1,
-                                   &CRebarDrawing::DrawBarTable1,  &CRebarDrawing::DrawFrameBars1,
-                                   &CRebarDrawing::DrawSections1,  &CRebarDrawing::DrawNotes1,
-                                   &CRebarDrawing::DrawHaunchStirrups1};
+    // Runs the steps of a generator with the damage after step `after`.
+    void Run(std::vector<Step> steps, size_t after, Step sketch) {
         steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&DamagingDrawing::Damage));
         m_drawScale = 50;
         LoadDrawingData();
-        RunSpanGenerator({&CRebarDrawing::DrawLongBarSketch1, steps});
+        RunSpanGenerator({sketch, steps});
+    }
+    void Run(size_t after) {
+        Run({&CRebarDrawing::DrawBarRacks1, &CRebarDrawing::CalcBars1, &CRebarDrawing::DrawBarTable1,
+             &CRebarDrawing::DrawFrameBars1, &CRebarDrawing::DrawSections1, &CRebarDrawing::DrawNotes1,
+             &CRebarDrawing::DrawHaunchStirrups1},
+            after, &CRebarDrawing::DrawLongBarSketch1);
     }
 };
 
@@ -182,6 +189,7 @@ TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(dwg.m_workFault, c.line ? message : "");
         EXPECT_EQ(std::filesystem::exists("1pjt.dxf"), c.line == 0);
+        if (c.line == 0 && std::filesystem::exists("1pjt.dxf")) KeepForReadBack("1pjt.dxf", "work_files_1", "{}");
         EXPECT_FALSE(std::filesystem::exists("1pjt.dxf.part"));
     }
 }
@@ -226,6 +234,122 @@ TEST(OneSpanWorkFiles, SkewKeepsOneUnit) {
         const std::string text = DrawingText("1pjt.dxf");
         EXPECT_NE(text.find("\xBD\xBB\xBD\xC7\xCE\xAA 60 \xB6\xC8"), std::string::npos);  // GBK "交角为 60 度"
     }
+}
+
+// The work files of the other span counts: a value that is not finite, a
+// value too many, a mark that is none and a file gone each stop the drawing
+// with the file and the line.
+struct GeneratorCase {
+    const char* file;
+    size_t after;  // the step that writes the file
+    std::function<std::string(const std::string&)> damage;
+    int line;
+    bool removeFile = false;
+};
+
+template <typename Project>
+void RunGeneratorCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
+                       const std::vector<GeneratorCase>& cases) {
+    BindWriterOnce();
+    for (const GeneratorCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        Project project;
+        platform::HeadlessHost host;
+        const std::string message = FaultyLineMessage(c.file, c.line);
+        host.Script("message " + ScriptText(c.line ? message : kQuestion) + (c.line ? "\n" : " no\n"));
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(steps, c.after, sketch);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, c.line ? message : "");
+        const std::string drawing = std::to_string(g_spanCount) + "pjt.dxf";
+        EXPECT_EQ(std::filesystem::exists(drawing), c.line == 0);
+        EXPECT_FALSE(std::filesystem::exists(drawing + ".part"));
+        if (c.line == 0 && std::filesystem::exists(drawing))
+            KeepForReadBack(drawing, "work_files_" + std::string(c.file).substr(0, 1) + (g_unequalSpans ? "u" : ""),
+                            "{}");
+    }
+}
+
+using Drawing = CRebarDrawing;
+
+TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<TwoSpanProject>(
+        {&Drawing::LoadDrawingData, &Drawing::CalcBars2, &Drawing::DrawBarRacks2, &Drawing::DrawFrameBars2,
+         &Drawing::DrawBarTable2, &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2},
+        &Drawing::DrawLongBarSketch2,
+        {
+            {"2JGS.NST", 1, Unchanged(), 0},
+            {"2JGS.NST", 1, Replace(0, 0, "nan"), 1},
+            {"2JGS.NST", 1, Replace(0, 0, "90"), 1},
+            {"2TTT.NST", 1, Replace(0, 0, "2"), 1},
+            {"2TTT.NST", 1, Shorter(0), 1},
+            {"2N10.NST", 1, Longer(0), 1},
+            {"2N10.NST", 1, Replace(0, 7, "1e300"), 1},
+            {"2HYB.NST", 3, Replace(0, 0, "inf"), 1},
+            {"2TYN.NST", 4, ExtraLine(), 2},
+            {"2SK.NST", 5, Replace(0, 0, "-3"), 1},
+            {"2SK.NST", 5, Unchanged(), 1, true},
+        });
+}
+
+TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<TwoUnequalProject>(
+        {&Drawing::CalcBars2U, &Drawing::DrawBarRacks2U, &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
+         &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U},
+        &Drawing::DrawLongBarSketch2U,
+        {
+            {"2JGS.NST", 0, Unchanged(), 0},
+            {"2JGS.NST", 0, Replace(0, 1, "x"), 1},
+            {"2TTT.NST", 0, Longer(0), 1},
+            {"2N10.NST", 0, Replace(0, 14, "nan"), 1},
+            {"2N10.NST", 0, Shorter(0), 1},
+            {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 1},
+            {"2TYN.NST", 3, Unchanged(), 1, true},
+            {"2SK.NST", 4, Replace(0, 1, "1e6"), 1},
+        });
+}
+
+TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<ThreeSpanProject>(
+        {&Drawing::LoadDrawingData, &Drawing::CalcBars3, &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
+         &Drawing::DrawFrameBars3, &Drawing::DrawSections3, &Drawing::DrawNotes3, &Drawing::DrawHaunchStirrups3},
+        &Drawing::DrawLongBarSketch3,
+        {
+            {"3TTT.NST", 1, Unchanged(), 0},
+            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
+            {"3N10.NST", 1, Longer(0), 1},
+            {"3G30.NST", 1, Replace(0, 6, "nan"), 1},
+            {"3GYB.NST", 2, Shorter(0), 1},
+            {"3GYB.NST", 2, Replace(0, 30, "abc"), 1},
+            {"3TYN.NST", 3, ExtraLine(), 2},
+            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
+            {"3N30.NST", 4, Longer(0), 1},
+            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
+        });
+}
+
+TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<FourSpanProject>(
+        {&Drawing::CalcBars4, &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4, &Drawing::DrawFrameBars4,
+         &Drawing::DrawSections4, &Drawing::DrawNotes4, &Drawing::DrawHaunchStirrups4},
+        &Drawing::DrawLongBarSketch4,
+        {
+            {"4JGS.NST", 0, Unchanged(), 0},
+            {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 1},
+            {"4JGS.NST", 0, Replace(0, 2, "-inf"), 1},
+            {"4W3.NST", 0, Longer(0), 1},
+            {"4N10.NST", 0, Replace(0, 10, "nan"), 1},
+            {"4G31.NST", 0, Shorter(0), 1},
+            {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
+            {"4GYB.NST", 1, Replace(6, 5, "inf"), 7},
+            {"4GYB.NST", 1, CutAfter(6), 7},
+            {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
+            {"4N31.NST", 3, Shorter(0), 1},
+            {"4SK.NST", 4, Unchanged(), 1, true},
+        });
 }
 
 }  // namespace
