@@ -198,4 +198,17 @@ constexpr ValueRange kSlabBends4 = kWorkCoordinate;
 constexpr ValueRange kAuxBends4 = kWorkCoordinate;
 constexpr ValueRange kHaunchTies4 = kWorkCount;
 
+// "DS12", the output pairs of the analysis: the writer's 5, the elements
+// across the width, the nodes and elements of the mesh (the analysis holds
+// at most 700 nodes and 600 elements), the pairs of all and of the slab
+// control sections, the places of the control sections; then one element
+// number a line.
+constexpr ValueRange kOutputPairsHeader[7] = {{5, 5}, {1, 600}, {1, 700}, {1, 600}, {0, 600}, {0, 600}, {1, 700}};
+constexpr ValueRange kOutputPairElement{1, 600};
+// "DS22": the places of the control sections and the count of the values
+// that follow, in threes: first pair, last pair, span type (1 edge span or
+// side wall, 2 middle span or middle wall).
+constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
+constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
+
 }  // namespace read_ranges

@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
+#include "fem/output_pairs_file.h"
 #include "fem/work_record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -97,16 +101,33 @@ bool ReadLoadTable(LoadTable& t) {
 }
 
 // "DS22": span type (1 edge, 2 middle) of each output pair.
-bool ReadSpanTypes(std::vector<int>& type) {
-    platform::TextFile file;
-    if (!file.Open("DS22", platform::TextFile::Mode::Read)) return false;
-    int unused = 0, count = 0;
-    std::fscanf(file, "%d,%d,", &unused, &count);
-    for (int i = 0; i + 2 < count; i += 3) {
-        int first = 0, last = 0, kind = 0;
-        if (std::fscanf(file, "%d,%d,%d,", &first, &last, &kind) != 3) break;
-        for (int r = std::max(first, 1); r <= last && r < static_cast<int>(type.size()); ++r) type[r] = kind;
+// A damaged file (a count that is not a whole number of triples, a value
+// out of its range, a value too many or too few) leaves its message in
+// damaged.
+bool ReadSpanTypes(std::vector<int>& type, std::string& damaged) {
+    using read_ranges::kSpanTypesHeader;
+    using read_ranges::kSpanTypeTriple;
+    NumberFile file("DS22");
+    if (!file.Found()) return false;
+    int places = 0, count = 0;
+    std::vector<int> values;
+    bool sound = file.ReadLine({{places, kSpanTypesHeader[0]}, {count, kSpanTypesHeader[1]}});
+    if (sound && count % 3 != 0) {
+        file.FailLastLine();
+        sound = false;
     }
+    if (sound) {
+        values.assign(count, 0);
+        std::vector<ReadField> fields;
+        for (int i = 0; i < count; ++i) fields.emplace_back(values[i], kSpanTypeTriple[i % 3]);
+        sound = file.ReadLine(fields) && file.AtEnd();
+    }
+    if (!sound) {
+        damaged = file.Message();
+        return true;
+    }
+    for (int i = 0; i + 2 < count; i += 3)
+        for (int r = values[i]; r <= values[i + 1] && r < static_cast<int>(type.size()); ++r) type[r] = values[i + 2];
     return true;
 }
 
@@ -287,7 +308,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         if (!ReadLoadTable(table)) return Stop(kDk1Missing);
         const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
         std::vector<int> spanType(pairs + 1, 1);
-        if (!ReadSpanTypes(spanType)) return Stop(kDs22Missing);
+        std::string damaged;
+        if (!ReadSpanTypes(spanType, damaged)) return Stop(kDs22Missing);
+        if (!damaged.empty()) return Stop(damaged.c_str());
         std::vector<double> acc((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0);
         auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
         const int positions = std::min(frame.count, kPositionCapacity);
@@ -319,13 +342,17 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             if (track == 1) {
                 // Braking: a tenth of the live load on the loaded length, as
                 // the horizontal case's force of 0.1 times K x length.
-                platform::TextFile pairFile;
-                if (!pairFile.Open("DS12", platform::TextFile::Mode::Read)) return Stop(kDs12Missing);
-                char skipped[256];
-                std::fgets(skipped, sizeof skipped, pairFile);
+                OutputPairsFile pairFile;
+                std::string damaged;
+                const PairsFileRead read = ReadOutputPairsFile(pairFile, damaged);
+                if (read == PairsFileRead::Missing) return Stop(kDs12Missing);
+                if (read == PairsFileRead::Damaged) return Stop(damaged.c_str());
+                // The pairs of "DS21" are those of "DS12": a file that holds
+                // fewer stops the stage.
+                if (pairFile.Pairs() < pairs) return Stop(FaultyLineMessage("DS12", 1).c_str());
                 for (int r = 1; r <= pairs; ++r) {
-                    std::fscanf(pairFile, "%d,", &ip[r]);
-                    std::fscanf(pairFile, "%d,", &jp[r]);
+                    ip[r] = pairFile.element[r];
+                    jp[r] = pairFile.mirror[r];
                 }
                 for (int r = 1; r <= pairs; ++r) {
                     double h[kComponents + 1] = {};

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -378,6 +379,49 @@ TEST(LiveLoadEnvelopes, MissingFileStopsStage9) {
         EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists("dgrw6"));
+    }
+}
+
+// A damaged "DS22" or "DS12" stops the stage with the file and the line.
+TEST(LiveLoadEnvelopes, DamagedFileStopsStage9) {
+    struct Case {
+        const char* file;
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"DS22", "3,3,\n1,1,1,", 0},
+        {"DS22", "3,4,\n1,1,1,", 1},
+        {"DS22", "3,3,\n1,1,3,", 2},
+        {"DS22", "3,3,\n1,1,", 2},
+        {"DS22", "3,3,\n1,1,1,2", 2},
+        {"DS22", "3,3,\n0,1,1,", 2},
+        {"DS22", "3,3,\n1,inf,1,", 2},
+        {"DS22", "3,3,\n", 2},
+        {"DS22", "3,3,\n1,1,1,\n1", 3},
+        {"DS12", "5,2,30,2,1,1,3\n1\n2\n", 0},
+        // No pairs, while "DS21" gives one: the first line is faulty.
+        {"DS12", "5,2,30,2,0,1,3\n", 1},
+        {"DS12", "5,2,30,2,1,1,3\n1\n", 3},
+        {"DS12", "5,2,30,2,1,1,3\n1\n601\n", 3},
+        {"DS12", "4,2,30,2,1,1,3\n1\n2\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = {0, 5, 10};
+        input.lines = {Line({0, 1, 0})};
+        input.Write();
+        platform::WriteTextFile(c.file, c.text);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        const int line = c.line;
+        if (line) host.Script("message " + ScriptText(FaultyLineMessage(c.file, line)) + "\n");
+        EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), line ? 0 : 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Exists("dgrw6"), line == 0);
     }
 }
 
