@@ -208,6 +208,57 @@ constexpr ValueRange kOutputPairElement{1, 600};
 // "DS22": the places of the control sections and the count of the values
 // that follow, in threes: first pair, last pair, span type (1 edge span or
 // side wall, 2 middle span or middle wall).
+// "DS21": the output pairs, the horizontal load case, the nodes and the
+// elements of the mesh, the pairs of the slabs, the count of the load
+// positions; the live-load value; the edge and middle spans and the frame's
+// length (m, a frame of four spans is no longer than 400 m); then the load
+// positions, metres from the top slab's left end.
+constexpr ValueRange kLoadPositionsHeader[10] = {{0, 600},   {1, 700}, {1, 700}, {1, 600}, {0, 600},
+                                                 {1, 700},   {0, 1.0e5}, {0, 100}, {0, 100}, {0, 400}};
+constexpr ValueRange kLoadPosition_m{0, 400};
+// "DS16", the design data of the control sections, in file order: the
+// allowable steel and concrete stresses, three principal-tension limits,
+// the modular ratio, the skew's deviation from square (degrees), the cover
+// and the stirrup diameter (cm), the strip width (cm), the pairs; the
+// section count (the result files hold at most 58), the elements across,
+// the first and last diameter of the table of twelve, the raised allowable
+// stresses and again the three limits; no stress of concrete or steel
+// reaches 100000 (kg/cm2 or MPa alike).
+constexpr ValueRange kAllowableStress{0.001, 1.0e5};
+constexpr ValueRange kStressLimit{0, 1.0e5};
+constexpr ValueRange kDesignDataLine1[11] = {kAllowableStress, kAllowableStress, kStressLimit, kStressLimit,
+                                             kStressLimit,     {0.001, 1000},    {-90, 90},    {0, 100},
+                                             {0, 100},         {1, 1000},        {0, 600}};
+constexpr ValueRange kDesignDataLine2[9] = {{1, 58},          {1, 600},         {1, 12},      {1, 12},     kAllowableStress,
+                                            kAllowableStress, kStressLimit,     kStressLimit, kStressLimit};
+// Then the distances of the sections (cm, up to 1 km) and their thicknesses
+// (cm, up to 100 m), the elastic modulus, the count of mid-span entries and
+// the entries (section number + buckling length / 10000).
+constexpr ValueRange kSectionDistance_cm{0, 1.0e5};
+constexpr ValueRange kSectionThickness_cm{0, 1.0e4};
+constexpr ValueRange kElasticModulus{0.001, 1.0e9};
+constexpr ValueRange kMidSpanEntryCount{0, 58};
+constexpr ValueRange kMidSpanEntry{0, 100};
+// The load inputs of the analysis. "DS6": the elements of the middle spans,
+// the loads of the middle and the side spans (t/m2), the count of the
+// listed elements, then the elements. "DS33": the count of the edge values,
+// then node and loaded length (m, its sign gives the edge). "DS2": wall
+// rows, elements a row, elements a wall, the elements of the left and the
+// right wall (a negative number for an unloaded one), the fill's friction
+// factor and height (m), the row heights (m). "DS222": 20 surcharge
+// coefficients. "DS3": the groups, then per group its count and the node
+// codes with their unit loads.
+constexpr ValueRange kElementCount{0, 600};
+constexpr ValueRange kElementNumber{1, 600};
+constexpr ValueRange kSignedElementNumber{-600, 600};
+constexpr ValueRange kNodeCount{0, 700};
+constexpr ValueRange kNodeCode{-999, 999};
+constexpr ValueRange kAreaLoad{-1.0e4, 1.0e4};
+constexpr ValueRange kLoadedLength_m{-1000, 1000};
+constexpr ValueRange kWallRowCount{0, 140};
+constexpr ValueRange kFillValue{0, 1000};
+constexpr ValueRange kSurchargeCoefficient{0, 10};
+constexpr ValueRange kUnitLoad{-1.0e6, 1.0e6};
 constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
 constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
 

@@ -16,6 +16,7 @@
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/output_pairs_file.h"
+#include "fem/value_stream_file.h"
 #include "fem/work_record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -72,14 +73,28 @@ struct LoadPositions {
     std::vector<double> x;   // 1-based
 };
 
-bool ReadLoadPositions(LoadPositions& p) {
-    platform::TextFile file;
-    if (!file.Open("DS21", platform::TextFile::Mode::Read)) return false;
-    std::fscanf(file, "%d,%d,%d,%d,%d,%d,%lf,%lf,%lf,%lf,", &p.pairs, &p.horizontalCase, &p.nodes, &p.elements,
-                &p.slabPairs, &p.count, &p.factor, &p.edgeSpan, &p.middleSpan, &p.total);
-    p.count = std::max(p.count, 0);
-    p.x.assign(p.count + 1, 0.0);
-    for (int i = 1; i <= p.count; ++i) std::fscanf(file, "%lf,", &p.x[i]);
+// False when the file is missing; a damaged one leaves its message in
+// damaged.
+bool ReadLoadPositions(LoadPositions& p, std::string& damaged) {
+    ValueStreamFile file("DS21");
+    if (!file.Found()) return false;
+    const auto& r = read_ranges::kLoadPositionsHeader;
+    LoadPositions read;
+    bool sound = file.Next({read.pairs, r[0]}) && file.Next({read.horizontalCase, r[1]}) &&
+                 file.Next({read.nodes, r[2]}) && file.Next({read.elements, r[3]}) &&
+                 file.Next({read.slabPairs, r[4]}) && file.Next({read.count, r[5]}) && file.Next({read.factor, r[6]}) &&
+                 file.Next({read.edgeSpan, r[7]}) && file.Next({read.middleSpan, r[8]}) &&
+                 file.Next({read.total, r[9]});
+    if (sound) {
+        read.x.assign(read.count + 1, 0.0);
+        for (int i = 1; i <= read.count && sound; ++i) sound = file.Next({read.x[i], read_ranges::kLoadPosition_m});
+        sound = sound && file.AtEnd();
+    }
+    if (!sound) {
+        damaged = file.Message();
+        return true;
+    }
+    p = read;
     return true;
 }
 
@@ -301,7 +316,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     for (int pass = 1; pass <= 2; ++pass) {
         std::fprintf(log, "\nli=%d\n", pass);
         LoadPositions frame;
-        if (!ReadLoadPositions(frame)) return Stop(kDs21FileMissing);
+        std::string damagedPositions;
+        if (!ReadLoadPositions(frame, damagedPositions)) return Stop(kDs21FileMissing);
+        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
         std::fprintf(log, "aa=\n");
         LogValues(log, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
