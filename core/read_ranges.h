@@ -259,6 +259,12 @@ constexpr ValueRange kWallRowCount{0, 140};
 constexpr ValueRange kFillValue{0, 1000};
 constexpr ValueRange kSurchargeCoefficient{0, 10};
 constexpr ValueRange kUnitLoad{-1.0e6, 1.0e6};
+// "DSDK1": the equivalent uniform live loads (kN/m; the heaviest train
+// loads stay under 1000) by loaded length and vertex position, the loaded
+// lengths (m), the vertex positions (fractions of the length, 0 to 0.5).
+constexpr ValueRange kEquivalentLoad{0, 1000};
+constexpr ValueRange kLoadedLength{0, 1000};
+constexpr ValueRange kVertexPosition{0, 0.5};
 constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
 constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
 

@@ -17,6 +17,7 @@
 
 #include "core/checked_number.h"
 #include "core/project_globals.h"
+#include "core/number_file.h"
 #include "core/project_paths.h"
 #include "core/read_ranges.h"
 #include "fem/design_result_files.h"
@@ -110,18 +111,18 @@ bool ReadDesignData(DesignData& read, std::string& damaged) {
     return true;
 }
 
-// "DS15": two lines of six bar diameters (mm); diameter[1..12].
-bool ReadBarDiameters(int (&diameter)[13]) {
-    platform::TextFile file;
-    if (!file.Open("DS15", platform::TextFile::Mode::Read)) return false;
+// "DS15": two lines of six bar diameters (mm); diameter[1..12]. False
+// when the file is missing; a damaged one leaves its message in damaged.
+bool ReadBarDiameters(int (&diameter)[13], std::string& damaged) {
+    NumberFile file("DS15");
+    if (!file.Found()) return false;
     std::fill(std::begin(diameter), std::end(diameter), 0);
-    char line[50];
-    for (int row = 0; row < 2 && std::fgets(line, sizeof line, file); ++row) {
-        TrimLeadingBlanks(line);
-        int i = 0;
-        for (char* token = std::strtok(line, ", \n"); token && i < 6; token = std::strtok(nullptr, ", \n"))
-            diameter[1 + 6 * row + i++] = std::atoi(token);
+    const ValueRange r = read_ranges::kBarDiameter_mm;
+    for (int row = 0; row < 2; ++row) {
+        int* d = diameter + 1 + 6 * row;
+        file.ReadLine({{d[0], r}, {d[1], r}, {d[2], r}, {d[3], r}, {d[4], r}, {d[5], r}});
     }
+    if (!file.AtEnd()) damaged = file.Message();
     return true;
 }
 
@@ -477,8 +478,12 @@ int CFemModel::DesignControlSections() {
     }
     skewDeviation = data.skewDeviation;
     int diameter[13];
-    if (!ReadBarDiameters(diameter)) {
+    if (!ReadBarDiameters(diameter, damaged)) {
         platform::AfxMessageBox(kBarDiametersMissing);
+        return 0;
+    }
+    if (!damaged.empty()) {
+        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
         return 0;
     }
     report.Header(data);

@@ -105,13 +105,18 @@ struct LoadTable {
     double position[6] = {};
 };
 
-bool ReadLoadTable(LoadTable& t) {
-    platform::TextFile file;
-    if (!file.Open("DSDK1", platform::TextFile::Mode::Read)) return false;
+// False when the file is missing; a damaged one leaves its message in
+// damaged.
+bool ReadLoadTable(LoadTable& t, std::string& damaged) {
+    using namespace read_ranges;
+    ValueStreamFile file("DSDK1");
+    if (!file.Found()) return false;
+    bool sound = true;
     for (int j = 1; j <= 5; ++j)
-        for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.value[i][j]);
-    for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.length[i]);
-    for (int j = 1; j <= 5; ++j) std::fscanf(file, "%lf,", &t.position[j]);
+        for (int i = 1; i <= 36; ++i) sound = sound && file.Next({t.value[i][j], kEquivalentLoad});
+    for (int i = 1; i <= 36; ++i) sound = sound && file.Next({t.length[i], kLoadedLength});
+    for (int j = 1; j <= 5; ++j) sound = sound && file.Next({t.position[j], kVertexPosition});
+    if (!(sound && file.AtEnd())) damaged = file.Message();
     return true;
 }
 
@@ -322,7 +327,8 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         std::fprintf(log, "aa=\n");
         LogValues(log, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
-        if (!ReadLoadTable(table)) return Stop(kDk1Missing);
+        if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
+        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
         const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
         std::vector<int> spanType(pairs + 1, 1);
         std::string damaged;

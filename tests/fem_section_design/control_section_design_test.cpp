@@ -468,6 +468,34 @@ TEST(ControlSectionDesign, DamagedDesignData) {
     }
 }
 
+// A damaged "DS15" stops the stage with the file and the line.
+TEST(ControlSectionDesign, DamagedBarDiameters) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"10,12,14,16,18,20,\n22,25,28,32,36,\n", 2},
+        {"10,12,14,16,18,99999999999,\n22,25,28,32,36,40,\n", 1},
+        {"10,12,14,16,18,0,\n22,25,28,32,36,40,\n", 1},
+        {"10,12,14,16,18,20,\n22,25,28,32,36,40,\n44\n", 3},
+        {"10,12,14,16,18,20,\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        platform::WriteTextFile("DS15", c.text);
+        EnvelopeRecordsFile().Write();
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("DS15", c.line)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+    }
+}
+
 // A record holds 200 element positions; a mesh with more stops the stage
 // instead of reading forces that are not there.
 TEST(ControlSectionDesign, TooManyElementPositions) {

@@ -4,6 +4,7 @@
 // fixed cases, braking and temperature by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -429,6 +430,38 @@ TEST(LiveLoadEnvelopes, DamagedFileStopsStage9) {
         EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), line ? 0 : 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(project.Exists("dgrw6"), line == 0);
+    }
+}
+
+// A damaged "DSDK1" stops the stage with the file and the line.
+TEST(LiveLoadEnvelopes, DamagedLoadTableStopsStage9) {
+    const std::string sound = EquivalentLoadTableText();
+    const size_t lines = static_cast<size_t>(std::count(sound.begin(), sound.end(), '\n'));
+    struct Case {
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"nan" + sound.substr(sound.find(',')), 1},
+        {"-1" + sound.substr(sound.find(',')), 1},
+        {sound + "0.6\n", static_cast<int>(lines) + 1},
+        {sound.substr(0, sound.rfind(',')) + "\n", static_cast<int>(lines)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = {0, 5, 10};
+        input.lines = {Line({0, 1, 0})};
+        input.Write();
+        platform::WriteTextFile("DSDK1", c.text);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(FaultyLineMessage("DSDK1", c.line)) + "\n");
+        EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgrw6"));
     }
 }
 
