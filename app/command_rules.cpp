@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/crossing_angle.h"
 #include "core/project_globals.h"
 #include "core/project_summary.h"
 #include "core/site_works_files.h"
@@ -20,7 +21,9 @@ bool DocumentCommandEnabled(int id) {
         case ID_EDIT_CUTTING_EDGE: case ID_CUTTING_EDGE_DRAWING: case ID_EDIT_PIT: case ID_PIT_DRAWING:
             return projectOpen && CProjectSummary().m_valid == 1 && HasGeneralDrawingData() == 1;
         case ID_OBTUSE_BARS:
-            return projectOpen && std::fabs(CProjectSummary().AF) < 75;
+            // Obtuse-corner bars for a skew of more than 15 degrees either way:
+            // below 75, or above 105, which is the mirror of its supplement.
+            return projectOpen && zum::core::AcuteSkew(CProjectSummary().AF) < 75;
         default:
             return true;
     }

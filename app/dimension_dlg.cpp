@@ -3,9 +3,12 @@
 #include "app/dimension_data.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 
 const char* const kAngleInputError = "角度输入有误";
+const char* const kThicknessNotPositive = "%s应大于0！";
 
 namespace {
 
@@ -27,6 +30,27 @@ constexpr DimensionEdit kEdits[] = {
     {1029, &R::L2}, {1200, &R::A1}, {1231, &R::B1}, {1201, &R::A2}, {1232, &R::B2}, {1202, &R::A3},
     {1233, &R::B3}, {1203, &R::A4}, {1234, &R::B4}, {1036, &R::ZB}, {1037, &R::ZD}, {1038, &R::HC},
 };
+
+// The slab and wall thicknesses D1 to D4 and H1 to H3.
+constexpr int kThicknessEdits[] = {1275, 1276, 1277, 1278, 1328, 1329, 1330};
+
+double StructDataRecord::*FieldOf(int id) {
+    for (const DimensionEdit& e : kEdits)
+        if (e.id == id) return e.field;
+    return nullptr;
+}
+
+// The label the dialog shows beside an edit: the text before it in the template.
+std::string LabelOf(int templateId, int editId) {
+    const platform::DialogTemplate* t = platform::FindDialogTemplate(templateId);
+    if (!t) return {};
+    std::string label;
+    for (const platform::ControlTemplate& c : t->controls) {
+        if (c.id == editId) return label;
+        if (c.kind == platform::ControlKind::Static) label = c.text;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -87,6 +111,15 @@ void CDimensionDlg::OnOK() {
     const StructDataRecord record = DimensionDataForType(entered, m_docType);
     if (!record.AllFinite()) {
         platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    // A member without thickness has no stiffness: the analysis would stop
+    // much later at a singular stiffness matrix. A new project shows 0 in
+    // every field, so this is where a forgotten one is caught.
+    for (int id : kThicknessEdits) {
+        if (!HasControl(id) || m_data.*FieldOf(id) > 0) continue;
+        platform::AfxMessageBox(platform::StrFormat(kThicknessNotPositive, LabelOf(TemplateId(), id).c_str()));
+        SetFocusTo(id);
         return;
     }
     const DimensionSaveResult saved = SaveDimensionData(record, m_docType);

@@ -62,3 +62,5 @@ protected:
 
 // Text of the angle warning.
 extern const char* const kAngleInputError;
+// A slab or wall thickness of 0 or below, refused on OK; %s is the field's label.
+extern const char* const kThicknessNotPositive;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/analysis_results.h"
 #include "app/bottom_load_dlg.h"
 #include "app/command_rules.h"
 #include "app/dimension_dlg.h"
@@ -41,6 +42,25 @@ const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
 const char* const kNoProjectOpen = "请先新建项目或打开项目！";
 const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
+const char* const kSpanTypeNotSet = "孔跨数据应为1跨到4跨！";
+const char* const kMeshReadyStatus = "有限元网格已生成。下一步：“设计计算”→“有限元计算”";
+const char* const kMeshNotReadyStatus = "尚未生成有限元网格：结构尺寸、材料特性、顶板荷载、底板荷载数据须齐全且无误";
+
+namespace {
+
+// The dimension dialog of a bridge type; none while the type is not set.
+std::unique_ptr<platform::Dialog> MakeDimensionDialog(BridgeType type) {
+    switch (type) {
+        case BridgeType::OneSpan: return std::make_unique<CDim1SpanDlg>();
+        case BridgeType::TwoSpans: return std::make_unique<CDim2SpanDlg>();
+        case BridgeType::ThreeSpans: return std::make_unique<CDim3SpanDlg>();
+        case BridgeType::FourSpans: return std::make_unique<CDim4SpanDlg>();
+        case BridgeType::TwoUnequalSpans: return std::make_unique<CDim2UnequalDlg>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
 
 CZumDoc::CZumDoc() {
     g_spanCount = 0;
@@ -186,13 +206,15 @@ void CZumDoc::OnDataCommand(int id) {
     std::unique_ptr<platform::Dialog> dlg;
     switch (id) {
         case ID_STRUCTURE_DATA:
-            switch (CurrentBridgeType()) {
-                case BridgeType::OneSpan: dlg = std::make_unique<CDim1SpanDlg>(); break;
-                case BridgeType::TwoSpans: dlg = std::make_unique<CDim2SpanDlg>(); break;
-                case BridgeType::ThreeSpans: dlg = std::make_unique<CDim3SpanDlg>(); break;
-                case BridgeType::FourSpans: dlg = std::make_unique<CDim4SpanDlg>(); break;
-                case BridgeType::TwoUnequalSpans: dlg = std::make_unique<CDim2UnequalDlg>(); break;
-                default: break;
+            dlg = MakeDimensionDialog(CurrentBridgeType());
+            if (!dlg) {
+                // The dimensions depend on the span type, which was never
+                // chosen (the span set-up of a new project was left): ask
+                // for it, then go on to its dialog.
+                platform::AfxMessageBox(kSpanTypeNotSet);
+                OnSpanSetup();
+                dlg = MakeDimensionDialog(CurrentBridgeType());
+                if (!dlg) return;
             }
             break;
         case ID_MATERIAL_DATA:
@@ -206,18 +228,31 @@ void CZumDoc::OnDataCommand(int id) {
             break;
         case ID_MAIN_BAR_AREAS:
         case ID_DISTRIBUTION_BAR_AREAS:
-            // The steel-area sheets write their own file and leave the mesh alone.
+            // The steel-area sheets write their own file and leave the mesh
+            // alone. Areas of an analysis of other data are not offered for
+            // editing.
+            if (ResultOutOfDate(id == ID_MAIN_BAR_AREAS ? MainBarAreaFilePath() : DistributionAreaFilePath()))
+                return;
             RunSteelAreaSheet(id);
             return;
         default:
             break;
     }
     if (!dlg || dlg->DoModal() != platform::IDOK) return;
-    if (CZumView* view = ActiveView()) view->SetMeshReady(view->RegenerateMesh(1));
+    if (CZumView* view = ActiveView()) {
+        view->SetMeshReady(view->RegenerateMesh(1));
+        // The status bar says where the data stand: once all four data
+        // files are there the mesh is made and the analysis comes next.
+        if (App() && App()->GetMainFrame()) {
+            App()->GetMainFrame()->SetMessageText(view->MeshReady() ? kMeshReadyStatus : kMeshNotReadyStatus);
+            if (platform::HasHost()) platform::Host().MainWindowChanged(*App());
+        }
+    }
     UpdateAllViews();
 }
 
 void CZumDoc::OnRebarDesign() {
+    if (ResultOutOfDate(MainBarAreaFilePath()) || ResultOutOfDate(DistributionAreaFilePath())) return;
     // The dialog has told the user already when there are no areas to design.
     CRebarDesignDlg dlg;
     if (dlg.m_areaState != 0) dlg.DoModal();
@@ -255,6 +290,7 @@ void CZumDoc::OnResultReport() {
         platform::AfxMessageBox(kResultReportStale);
         return;
     }
+    if (ResultOutOfDate(report)) return;
     platform::Host().OpenWithDesktop(platform::NativePath(report));
 }
 
@@ -263,6 +299,8 @@ void CZumDoc::OnDeflectionReport() {
         platform::AfxMessageBox(kNoProjectOpen);
         return;
     }
+    // The mid-span steel stresses come from the analysis.
+    if (ResultOutOfDate(MidspanSteelStressFilePath())) return;
     CDeflectionCheck check;
     if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
 }
@@ -322,6 +360,7 @@ void CZumDoc::OnRebarDrawings() {
         platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
         return;
     }
+    if (ResultOutOfDate("dgaga.abs")) return;
     CDrawScaleDlg dlg;
     if (dlg.DoModal() != platform::IDOK) return;
     CRebarDrawing drawing(g_projectBasePath);

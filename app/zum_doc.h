@@ -79,3 +79,8 @@ extern const char* const kProjectFolderError;
 extern const char* const kInvalidDocTypeError;
 extern const char* const kNoProjectOpen;
 extern const char* const kResultReportStale;
+// The structure-data command while the span type is not set.
+extern const char* const kSpanTypeNotSet;
+// The status bar after a confirmed data dialog: the mesh is made, or not yet.
+extern const char* const kMeshReadyStatus;
+extern const char* const kMeshNotReadyStatus;

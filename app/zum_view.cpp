@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/analysis_results.h"
 #include "app/progress_dlg.h"
 #include "app/scale_dlg.h"
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "fem/ui/ctrl_sheet.h"
 #include "fem/ui/mesh_division_dlg.h"
@@ -39,7 +41,7 @@ CZumView::CZumView() {
     OnCommandRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](int id) { OnShowMember(id); });
     OnUpdateRange(ID_SHOW_TOP_SLAB, ID_SHOW_LAST_WALL, [this](platform::CmdUI& ui) {
         // "竖墙3" to "竖墙5" exist from two, three and four spans on.
-        const int wallNumber = ui.id - ID_SHOW_TOP_SLAB - 1;
+        const int wallNumber = ui.id - ID_SHOW_WALL1 + 1;
         ui.Enable(wallNumber >= 3 ? g_spanCount >= wallNumber - 1 : !g_projectBasePath.empty());
         ui.SetCheck(ui.id == m_shownMember ? 1 : 0);
     });
@@ -74,7 +76,7 @@ void CZumView::FitMeshExtents() {
 }
 
 void CZumView::OnDraw(platform::Painter& painter) {
-    const bool slab = m_shownMember == ID_SHOW_TOP_SLAB || m_shownMember == ID_SHOW_TOP_SLAB + 1;
+    const bool slab = m_shownMember == ID_SHOW_TOP_SLAB || m_shownMember == ID_SHOW_BOTTOM_SLAB;
     if (m_displayMode == ID_DISPLAY_FIT) {
         const double* extent = slab ? m_slabExtent : m_wallExtent;
         g_viewOriginX = 0.0;
@@ -83,10 +85,22 @@ void CZumView::OnDraw(platform::Painter& painter) {
             std::min(ClientWidth() / (extent[0] + 0.1), ClientHeight() / (extent[1] + 0.1)));
     }
     if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return;
-    const int member = m_shownMember - ID_SHOW_TOP_SLAB;
-    // Member 2 + k is wall k; walls beyond the span count do not exist.
-    if (member >= 4 && member - 2 > g_spanCount) return;
-    m_model.DrawMember(painter, member);
+    // Walls beyond the span count do not exist: one wall more than spans.
+    if (m_shownMember >= ID_SHOW_WALL3 && m_shownMember - ID_SHOW_WALL1 > g_spanCount) return;
+    // The model numbers its members in the order of the commands: top slab,
+    // bottom slab, wall 1 to wall 5.
+    m_model.DrawMember(painter, m_shownMember - ID_SHOW_TOP_SLAB);
+}
+
+// Printing from the command line ("/p", "/pt") comes before anyone could
+// choose a member, and an empty page helps nobody: a view that has never
+// shown a member prints the top slab's mesh, and shows it from then on. A
+// member hidden on purpose (-1) stays hidden.
+void CZumView::OnPreparePrinting() {
+    if (m_shownMember != 0 || m_meshReady == 0) return;
+    RefreshExtents();
+    m_shownMember = ID_SHOW_TOP_SLAB;
+    Invalidate();
 }
 
 void CZumView::OnShowMember(int id) {
@@ -208,7 +222,18 @@ void CZumView::OnMeshDivision() {
     Invalidate();
 }
 
-void CZumView::OnFemRun() { m_model.RunAnalysis(); }
+// The analysis computes from the data as they are now. When they changed
+// after the mesh was made without making it again (a span set-up, mesh
+// divisions stored with Escape), the mesh is made first, as opening the
+// project would make it; when that stops, so does the analysis.
+void CZumView::OnFemRun() {
+    if (m_model.meshInputs != zum::core::AnalysisInputs::OfProject()) {
+        m_meshReady = m_model.GenerateMesh(false) ? 1 : 0;
+        Invalidate();
+        if (!m_meshReady) return;
+    }
+    m_model.RunAnalysis();
+}
 
 void CZumView::OnControlSections() { EditControlSections(m_model); }
 
@@ -217,6 +242,13 @@ void CZumView::OnMeshDrawing() {
     m_model.DrawMeshDxf();
 }
 
-void CZumView::OnMomentEnvelope() { m_model.DrawMomentEnvelope(); }
+void CZumView::OnMomentEnvelope() {
+    if (ResultOutOfDate("dgaga.abs")) return;
+    m_model.DrawMomentEnvelope();
+}
 
-void CZumView::OnAreaEnvelope(int id) { m_model.DrawAreaEnvelope(id == ID_MAIN_AREA_ENVELOPE ? 0 : 1); }
+void CZumView::OnAreaEnvelope(int id) {
+    const bool mainBars = id == ID_MAIN_AREA_ENVELOPE;
+    if (ResultOutOfDate(mainBars ? "dgaga.abs" : "dgagb.abs")) return;
+    m_model.DrawAreaEnvelope(mainBars ? 0 : 1);
+}

@@ -16,6 +16,8 @@ public:
     void OnLButtonDown(platform::Point point) override;
     void OnMouseMove(platform::Point point) override;
     void OnRButtonDown(platform::Point point) override;
+    // A page of a view where no member was ever chosen shows the top slab.
+    void OnPreparePrinting() override;
 
     // Stores the result of the last mesh generation.
     void SetMeshReady(int ready) { m_meshReady = ready; }

@@ -35,6 +35,9 @@ constexpr double kDegreePerRadPi4Short = 57.29564553;
 // 180 / 3.141592635 to fifteen digits. Its pi has two digits swapped, so it
 // is not the inverse of kRadPerDegreePi10; kept for the same results.
 constexpr double kDegreePerRadEarth = 57.2957798521195;
+// Degrees per radian rounded to three places: the bar directions of the
+// skew resultants in the analysis.
+constexpr double kDegreePerRadThreePlaces = 57.296;
 
 // A right angle in radians with pi taken as 3.1416: also the length of a
 // quarter arc per unit of radius.

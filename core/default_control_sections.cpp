@@ -1,5 +1,25 @@
 #include "core/default_control_sections.h"
 
+namespace {
+
+// The strip of an edge span's largest sagging moment, counted from the
+// span's outer end, for a span of k strips. The outer end (a side wall)
+// holds the slab less than the middle wall does, so the top slab's field
+// moment peaks nearer the side wall: about a third of the span in from it
+// in a two-span frame, two fifths where a middle span follows. The bottom
+// slab, bedded on the soil, peaks nearer the middle of the span.
+int TopEdgeSagging(int spans, int k) { return spans == 2 ? (2 * k + 1) / 6 : 2 * k / 5; }
+int BottomEdgeSagging(int k) { return (9 * (k - 1) + 10) / 20; }
+
+}  // namespace
+
+RightSpanRows RightSpanSaggingRows(int edgeDivisions) {
+    // The right span's outer end is the right side wall: its strips count
+    // from there as the left span's count from the left side wall.
+    const int last = 2 * edgeDivisions - 1;
+    return {last - TopEdgeSagging(2, edgeDivisions), last - BottomEdgeSagging(edgeDivisions)};
+}
+
 DefaultSectionRows DefaultControlSections(int spans, int edgeDivisions, int middleDivisions, int wallDivisions) {
     const int n = edgeDivisions;
     const int m = middleDivisions;
@@ -9,6 +29,13 @@ DefaultSectionRows DefaultControlSections(int spans, int edgeDivisions, int midd
     // it (their moments are equal by symmetry).
     const int middle = (n - 1) / 2;
     const int middleSpanMiddle = n + (m - 1) / 2;
+    const int top = TopEdgeSagging(spans, n);
+    const int bottom = BottomEdgeSagging(n);
+    // The second span of four is held harder by the middle wall than by the
+    // central one: its field moment peaks right of its centre, on strip
+    // n + m / 2 of the bottom slab and at most one strip beside it on the
+    // top slab.
+    const int second = n + m / 2;
     DefaultSectionRows s;
     switch (spans) {
     case 1:
@@ -16,17 +43,16 @@ DefaultSectionRows DefaultControlSections(int spans, int edgeDivisions, int midd
         s.bottom = {1, 2, middle};
         break;
     case 2:
-        s.top = {1, 2, n / 2 - 2, n / 2 - 1, n / 2, n - 3, n - 2};
-        s.bottom = {1, 2, n / 2 - 1, n - 3, n - 2};
+        s.top = {1, 2, top - 1, top, top + 1, n - 3, n - 2};
+        s.bottom = {1, 2, bottom, n - 3, n - 2};
         break;
     case 3:
-        s.top = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, middleSpanMiddle - 2, middleSpanMiddle};
-        s.bottom = {1, n / 2 - 1, n - 2, n + 1, n + 2, middleSpanMiddle};
+        s.top = {1, 2, top, n - 3, n - 2, n + 1, n + 2, middleSpanMiddle - 2, middleSpanMiddle};
+        s.bottom = {1, bottom, n - 2, n + 1, n + 2, middleSpanMiddle};
         break;
     case 4:
-        s.top = {1, 2, n / 2 - 1, n - 3, n - 2, n + 1, n + 2, m / 2 + n - 2, m / 2 + n - 1,
-                 m / 2 + n + 1, m + n - 3, m + n - 2};
-        s.bottom = {1, n / 2 - 1, n - 2, n + 1, n + 2, m / 2 + n - 1, m / 2 + n + 1, m + n - 2};
+        s.top = {1, 2, top, n - 3, n - 2, n + 1, n + 2, second - 1, second, second + 1, m + n - 3, m + n - 2};
+        s.bottom = {1, bottom, n - 2, n + 1, n + 2, second, second + 1, m + n - 2};
         break;
     default:
         break;

@@ -1,12 +1,15 @@
 #include "core/drawing_file.h"
 
 #include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/shell_open.h"
 #include "platform/text_file.h"
 
 const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
 const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+const char* const kDrawingNotStored =
+    "图形没有生成：图形文件超过 32 MB（远大于任何图纸）或无法写入磁盘，\n原有的图形文件保持不变。\n请检查数据中的角度、间距和数量：\n%s";
 
 bool DrawingFileFree(const std::string& path) {
     if (!platform::FileExists(path)) platform::WriteBinaryFile(path, "");
@@ -21,3 +24,19 @@ void OfferToOpenDrawing(const std::string& path) {
         platform::ShellOpen(path);
 }
 
+
+DrawingWatch::DrawingWatch(std::string path) : m_path(std::move(path)) {
+    const std::string part = m_path + ".part";
+    if (platform::FileExists(part)) platform::RemoveFile(part);
+    m_before = platform::FileIdentity(m_path);
+}
+
+void DrawingWatch::Opened() { m_writing = platform::FileExists(m_path + ".part"); }
+
+bool DrawingWatch::Stored() const {
+    if (!m_writing) return true;
+    const unsigned long long after = platform::FileIdentity(m_path);
+    if (after != 0 && after != m_before) return true;
+    platform::AfxMessageBox(platform::StrFormat(kDrawingNotStored, m_path.c_str()));
+    return false;
+}

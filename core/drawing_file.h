@@ -16,3 +16,28 @@ bool DrawingFileFree(const std::string& path);
 // Asks whether to open the finished drawing and opens it on Yes.
 void OfferToOpenDrawing(const std::string& path);
 
+
+extern const char* const kDrawingNotStored;
+
+// Watches one drawing file from before its writer opens it until the writer
+// has closed it, and tells whether the drawing was put in place. The writer
+// writes into path + ".part" and renames it over path only when it is
+// complete and within the size bound; otherwise the earlier file stays. A
+// ".part" left by a run that was stopped from outside is removed when the
+// watch starts.
+class DrawingWatch {
+public:
+    explicit DrawingWatch(std::string path);
+    // Called once the writer has opened the drawing: notes whether it writes
+    // into the ".part" file (a writer that records the drawing elsewhere,
+    // as the tests' recorders do, leaves nothing to judge).
+    void Opened();
+    // True when a new file stands at path; otherwise tells the engineer that
+    // no drawing was made and the earlier file was kept.
+    bool Stored() const;
+
+private:
+    std::string m_path;
+    unsigned long long m_before = 0;
+    bool m_writing = false;
+};

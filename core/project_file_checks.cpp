@@ -1,12 +1,14 @@
 #include "core/project_file_checks.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "core/checked_number.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
+#include "core/number_file.h"
 #include "core/struct_data_file.h"
 
 namespace {
@@ -78,8 +80,29 @@ DataFileCheck CheckTopLoadFile(const std::string& path) {
 }
 
 DataFileCheck CheckBottomLoadFile(const std::string& path) {
-    // The analysis reads the first four lines; the fifth is the dialog's.
-    return CheckLines(path, {kBottomLoadLineKinds, kBottomLoadLineKinds + 4}, kMaxDataMagnitude);
+    // The analysis reads the first four lines; the fifth is the dialog's and
+    // may be missing from an older file. Every value within its range.
+    DataFileCheck check;
+    NumberFile file(path);
+    if (!file.Found()) return check;
+    check.found = true;
+    for (size_t n = 0; n < 5; ++n) {
+        if (n == 4 && !file.HasMoreLines()) break;
+        std::vector<double> values(std::strlen(kBottomLoadLineKinds[n]));
+        std::vector<int> integers(values.size());
+        std::vector<ReadField> fields;
+        for (size_t k = 0; k < values.size(); ++k) {
+            const ValueRange range = read_ranges::kBottomLoadLines[n][k];
+            if (kBottomLoadLineKinds[n][k] == 'd')
+                fields.emplace_back(integers[k], range);
+            else
+                fields.emplace_back(values[k], range);
+        }
+        if (!file.ReadLine(fields)) break;
+    }
+    if (!file.Failed()) file.AtEnd();
+    if (file.Failed()) check.message = file.Message();
+    return check;
 }
 
 DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions) {

@@ -94,16 +94,19 @@ constexpr ValueRange kGeneralDrawingLines[7][10] = {
 // s92 may stay 0: the dialog leaves the cantilever stirrups unset until
 // the cantilever slab is designed.
 constexpr ValueRange kStirrupSpacingOrNone_mm{20, 2000, true};
-// The cutting-edge combos hold 13 diameters.
+// The cutting-edge combos hold 13 diameters, those of the stirrups (o96,
+// o99) 16.
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
+constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
 constexpr ValueRange kCuttingEdgeLines[5][10] = {
-    // o1 main bar, s1 its spacing, l8 l9 to the corners, o9 side bars, s9.
-    {kBarDiameter_mm, kBarSpacing_mm, kLength_mm, kLength_mm, kBarDiameter_mm, kBarSpacing_mm},
+    // o1 main bar, s1 its spacing, l8 l9 to the corners (offsets, either
+    // sign), o9 side bars, s9.
+    {kBarDiameter_mm, kBarSpacing_mm, kLevel_mm, kLevel_mm, kBarDiameter_mm, kBarSpacing_mm},
     // simplified flag, o15, l6, o16, o17, s2.
     {kFlag, kBarDiameter_mm, kLength_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm},
     // o90 list, l91 anchorage, s92 stirrup spacing, o93 to o99 lists.
     {kCuttingEdgeList, kLength_mm, kStirrupSpacingOrNone_mm, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList,
-     kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList},
+     kCuttingEdgeStirrupList, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeStirrupList},
     // o14 s8, o18 s12, o19 s13.
     {kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm},
     // o20 o21 o22 o23, s17, o26, s20, o27, scale list.
@@ -267,5 +270,31 @@ constexpr ValueRange kLoadedLength{0, 1000};
 constexpr ValueRange kVertexPosition{0, 0.5};
 constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
 constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
+
+// ".dhz", the bottom-load dialog's five lines. Values without a bound of
+// their own keep the bound the analysis always checked (1e9).
+constexpr ValueRange kLoadValue{-1.0e9, 1.0e9};
+// A stirrup diameter in centimetres, from the bar lists (0.6 to 4 cm): a
+// diameter of 0 put "inf" into the analysis report.
+constexpr ValueRange kStirrupDiameter_cm{0.6, 4.0};
+// A distance in metres within the works: rail to slab axis, axle and line
+// spacings, soil thickness.
+constexpr ValueRange kWorksDistance_m{0, 100};
+// The loading case (-1 none, 0 to 3 lanes) and the design load (-1 none,
+// 0 to 12) of the load dialogs' lists.
+constexpr ValueRange kLoadingCase{-1, 3};
+constexpr ValueRange kDesignLoad{-1, 12};
+constexpr ValueRange kBottomLoadLines[5][5] = {
+    // stirrup diameter, rail to slab axis, line load
+    {kStirrupDiameter_cm, kWorksDistance_m, kLoadValue},
+    // middle span: loading case, design load, axle load, axle spacing, line spacing
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // edge spans, the same
+    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    // middle and edge intensities, t/m2
+    {kLoadValue, kLoadValue},
+    // soil on the middle span (flag), its thickness, the same for the edge spans
+    {kFlag, kWorksDistance_m, kFlag, kWorksDistance_m},
+};
 
 }  // namespace read_ranges

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
+
+// The load tables were computed with pi taken as 3.1415927.
+using zum::core::kRadPerDegreePi7;
+
 SpanGeometry SpanGeometryOf(const StructDataRecord& r) {
     SpanGeometry g;
     g.AF = r.AF;
@@ -15,7 +20,7 @@ SpanGeometry SpanGeometryOf(const StructDataRecord& r) {
 }
 
 double DesignSpan(const SpanGeometry& g, int spanCount, bool unequalSpans) {
-    const double s = std::sin(g.AF * kLoadDegreeToRadian);
+    const double s = std::sin(g.AF * kRadPerDegreePi7);
     if (spanCount == 1) return s * (g.L - g.H1);
     if (spanCount == 2 && unequalSpans) return std::min(s * (g.L1 * 0.5 - g.H1 * 0.5), s * (g.L2 * 0.5 - g.H3 * 0.5));
     if (spanCount == 2) return s * (g.L * 0.5 - g.H1 * 0.5);
@@ -25,7 +30,7 @@ double DesignSpan(const SpanGeometry& g, int spanCount, bool unequalSpans) {
 }
 
 BottomSlabSpans BottomSlabSpansOf(const SpanGeometry& g, int spanCount, bool unequalSpans) {
-    const double s = std::sin(g.AF * kLoadDegreeToRadian);
+    const double s = std::sin(g.AF * kRadPerDegreePi7);
     BottomSlabSpans spans;
     if (spanCount == 1) {
         spans.middle_m = s * (g.L - g.H1) * 0.001;

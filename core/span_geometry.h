@@ -10,10 +10,6 @@ struct SpanGeometry {
 
 SpanGeometry SpanGeometryOf(const StructDataRecord& record);
 
-// Degrees to radians with the factor 3.1415927 / 180 the load tables were
-// computed with.
-constexpr double kLoadDegreeToRadian = 0.01745329277777778;
-
 // designSpan of the top-slab live-load factors, millimetres: the span, or
 // the smallest of the spans when they differ.
 double DesignSpan(const SpanGeometry& g, int spanCount, bool unequalSpans);

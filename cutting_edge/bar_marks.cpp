@@ -123,7 +123,7 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         run(18, n216, Tr(P2 * (fA + d.w10 - 30) / d.w10 + 500), K, kDown);
     }
     // Distribution bars across the box, both slabs.
-    const double across = W - 60 + 2 * d.d4;
+    const double across = W - 60 + d.d4 + RightWall(d);
     const int n213 = Whole((d.w9 - 60) / eDS) + 1 + Whole((d.w10 - 60) / eDS) + 1;
     one(14, n213, square ? Tr(across - 24 * m.diameter[14]) : Tr(across / sinB - 24 * m.diameter[14]));
     one(15, n213, square ? Tr(across) : Tr(across / sinB));
@@ -140,7 +140,8 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     // skew (divided by sin) except for a square box.
     const double faceW9 = square ? d.w9 : d.w9 / sinB;
     const double toSquare = square ? 1.0 : sinB;   // the factor sin of the vertical runs
-    const int n111 = 2 * Whole((d.d4 - 62 - d.o23) / d.s17) + 2;
+    // Tail-wall bars: rows across each side wall.
+    const int n111 = Whole((d.d4 - 62 - d.o23) / d.s17) + Whole((RightWall(d) - 62 - d.o23) / d.s17) + 2;
     one(23, n111, square ? Tr(d.w9 + eA - 30) : Tr(d.w9 / sinB + eA - 30));
     one(24, n111, square ? Tr(d.w12 + fA + d.w10 - 30) : Tr(d.w10 / sinB + d.w12 + fA - 30));
     one(25, Whole((d.d2 - 0.5 * d.o14 - 31) / d.s9) + 1, Tr(faceW9 - 30));

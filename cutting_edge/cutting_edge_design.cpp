@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/checked_number.h"
+#include "core/crossing_angle.h"
 #include "core/data_file_lines.h"
 #include "core/site_works_files.h"
 #include "platform/text_file.h"
@@ -112,10 +113,13 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     const int q = (L - 2 * H1) / S;
     const int r = (L - 2 * H1) % S;
     const int k = r != 0 ? q + 1 : q;
-    // The middle of the box moves along the skew face by B / tan(a1);
-    // the angle is turned to radians with pi = 3.14159.
+    // Seen from the acute corner, the middle of the box lies further along
+    // the skew face by B / tan of the acute angle, whichever hand the skew
+    // has: an angle and its supplement give the same bars. The angle is
+    // turned to radians with pi = 3.14159.
+    const double acute = zum::core::AcuteSkew(a1);
     double f = 0;
-    if (std::fabs(a1) < 89.5) f = B / std::tan(a1 * kRadPerDegreePi5);
+    if (acute < 89.5) f = B / std::tan(acute * kRadPerDegreePi5);
     if (!std::isfinite(f)) f = 0;
     const double h = (L + f) * 0.5 - H1;
     // An even count puts a space at the middle, an odd count a bar.
@@ -124,15 +128,26 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     return l == 0 ? S : l;
 }
 
+void TakeUnequalSpans(CuttingEdgeDesign& d, const CProjectSummary& summary) {
+    const UnequalSpanWidths spans = SquareUnequalSpans(summary);
+    d.lr = d.d4r = 0;
+    if (!spans.present || d.n1 != 2 || !(spans.left > 0) || !(spans.right > 0)) return;
+    d.l1 = spans.left;
+    d.lr = spans.right;
+    d.d4r = spans.rightWall;
+}
+
 double ClearWidth(const CuttingEdgeDesign& d) {
     switch (d.n1) {
         case 1: return d.l1;
-        case 2: return 2 * d.l1 + d.d5;
+        case 2: return d.lr > 0 ? d.l1 + d.d5 + d.lr : 2 * d.l1 + d.d5;
         case 3: return 2 * (d.l1 + d.d5) + d.l2;
         case 4: return 2 * (d.l1 + d.l2) + 3 * d.d5;
         default: return 0;
     }
 }
+
+double RightWall(const CuttingEdgeDesign& d) { return d.lr > 0 ? d.d4r : d.d4; }
 
 int WholeMillimetres(double metres) {
     return BoundedInt(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6), -1000000000, 1000000000);
@@ -141,8 +156,7 @@ int WholeMillimetres(double metres) {
 void PrepareForDrawing(CuttingEdgeDesign& d) {
     // The plan and sections are laid out for a skew of at most 90 degrees
     // either way; an axis crossing at a1 crosses at a1 - 180 as well.
-    if (d.a1 > 90) d.a1 -= 180;
-    else if (d.a1 < -90) d.a1 += 180;
+    d.a1 = zum::core::AcuteCrossingAngle(d.a1);
     d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
     if (!d.simplified) return;
     d.edgeTopBar1Dia = d.edgeTopBar2Dia = d.farTopBarDia = d.o15;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/project_summary.h"
 #include "core/site_works_files.h"
 
 namespace zum::cutting_edge {
@@ -36,6 +37,11 @@ struct CuttingEdgeDesign {
     int f2 = -1;      // side of the cutting edge: 0 left (左), 1 right (右)
     double w11 = 0;   // tail wall width, cutting-edge end (the drawing derives it)
     double w12 = 0;   // tail wall width, other end
+    // Two unequal spans, from the structure data ("zum.GT" has no form for
+    // them): the right span's clear width and its side wall; l1 and d4 are
+    // then the left span's. 0 for every other frame.
+    double lr = 0;
+    double d4r = 0;
 
     // Bar data of "zum.RJ": main structure.
     double o1 = 10, s1 = 150;   // longitudinal bars and their spacing
@@ -119,9 +125,17 @@ CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& design);
 // whole spacing instead); S must be positive.
 int FirstBarOffset(int S, int L, int H1, int B, double a1);
 
-// The clear width of the box across its spans (0 for a span count
-// outside 1 to 4).
+// Two unequal spans: the left and right clear spans and the right side
+// wall from the structure data, the left wall as "zum.GT" holds it. Any
+// other frame, or a summary that could not be read, clears lr and d4r.
+void TakeUnequalSpans(CuttingEdgeDesign& design, const CProjectSummary& summary);
+
+// The clear width of the box across its spans, each span with its own
+// width when two spans are unequal (0 for a span count outside 1 to 4).
 double ClearWidth(const CuttingEdgeDesign& design);
+
+// The right side wall: its own with two unequal spans, else d4.
+double RightWall(const CuttingEdgeDesign& design);
 
 // Whole millimetres of a length given in metres. The structure data are
 // kept in millimetres; the summary's metres carry them with a binary error

@@ -1,3 +1,4 @@
+#include "core/drawing_file.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 
 #include "core/project_globals.h"
@@ -15,10 +16,12 @@ SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntr
     const std::string file = name + ".dxf";
     if (!platform::FileExists(file)) platform::WriteBinaryFile(file, "");
     if (!platform::CanOpenExclusively(file)) return SheetResult::FileHeld;
+    DrawingWatch watch(file);
     if (!dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) return SheetResult::OpenFailed;
+    watch.Opened();
     CuttingEdgeSheet(design, dxf).DrawSheet();
     dxf.CLODWG();
-    return SheetResult::Written;
+    return watch.Stored() ? SheetResult::Written : SheetResult::NotStored;
 }
 
 }  // namespace zum::cutting_edge

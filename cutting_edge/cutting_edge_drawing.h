@@ -14,6 +14,7 @@ enum class SheetResult {
     Written,
     FileHeld,     // another program holds the file, or it cannot be made
     OpenFailed,   // the writer could not open it
+    NotStored,    // the drawing was not put in place (too large, disk full); the engineer was told
 };
 
 // The drawing's name without ".dxf": the project base path and "_RJ".

@@ -46,10 +46,13 @@ public:
         m_w.Dim(at, angle, m_s * length_mm, printed);
     }
     // Pieces laid end to end from start along the unit direction dir, each
-    // dimension drawn in the direction angle (degrees).
+    // dimension drawn in the direction angle (degrees). A piece that comes
+    // out shorter than nothing (a slab too narrow at a steep skew for the
+    // run it measures) moves the next one back but is not dimensioned: a
+    // printed length is never negative.
     void Chain(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {
         for (const ChainPiece& piece : pieces) {
-            if (piece.shown) Dim(start, angle, piece.drawn, piece.printed);
+            if (piece.shown && !(piece.printed < 0)) Dim(start, angle, piece.drawn, piece.printed);
             start = start + m_s * piece.drawn * dir;
         }
     }

@@ -75,7 +75,9 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
         DrawPlanSkewPosRight(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        // As low as the right-hand plan it mirrors: section I-I stands right
+        // above this end's obtuse corner, whose bar labels would run into it.
+        y -= (d.d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
@@ -245,11 +247,15 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             bar(Qi, CutAtLine(Qi, n, (lF + w10 - 30) * s, upperLine));
             if (i > 0) p.Poly({M + p.V(-70 * s, 70 * s), M, M - 2500 * s * e}, 1);
         }
-        const Pt E = M - 2500 * s * e;
-        label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
-        label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
-        label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
-        label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
+        // A square end has no bars N216/N217 (the bar table counts none):
+        // its bar here is the first of the next group, left unlabelled.
+        if (!square) {
+            const Pt E = M - 2500 * s * e;
+            if (count[17] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
+            if (count[17] > 0) label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
+            if (count[18] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
+            if (count[18] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
+        }
     }
     {
         const int positions = mirror && square ? 3 : 4;
@@ -264,9 +270,9 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             const Pt second = R + 500 * s * n + 30 * s * skew;
             bar(second, CutAtLine(second, n, (lF + w10 - (mirror ? 530 : 500)) * s, upperLine));
         }
-        label(E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
-        label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
-        label(E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
+        if (count[19] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
+        if (count[16] > 0) label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
+        if (count[20] > 0) label(E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
     }
 
     // 7. End line of the other end's slab.
@@ -283,7 +289,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
         const std::vector<ChainPiece> first = {{r, r, !square},
                                                {w10 / tA - r - s1 + l8, w10 / tA - r - s1 + l8, !square},
                                                {s1 - l8, s1 - l8, !square},
-                                               {l8, l8, mirror || !square},
+                                               {l8, l8, !square},
                                                {B / sA - l8 - l9, W / sA - l8 - l9, false},
                                                {l9, l9, true}};
         const Pt start2 = p.P((d4 / tA + 2000 - 1000 * sA) * s, -(d4 + 1000 * cA) * s);
@@ -335,6 +341,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     const Pt V1 = g.V1;
     const Pt V2 = g.V2;
     const auto& dia = marks.diameter;
+    const auto& count = marks.count;
     auto label = [&](Pt at, const std::string& text, int justification) {
         p.Text(at, 2.5, g.barRot, text, justification);
     };
@@ -430,9 +437,9 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
             E = T - 2500 * s * e;
             p.Poly({T + p.V(-70 * s, 70 * s), T, E}, 1);
         }
-        label(E + p.V(350 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kLeft));
-        label(E, BarLabel("215", dia[16], "N", " S"), p.J(kLeft));
-        label(E + p.V(-400 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
+        if (count[19] > 0) label(E + p.V(350 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kLeft));
+        if (count[16] > 0) label(E, BarLabel("215", dia[16], "N", " S"), p.J(kLeft));
+        if (count[20] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
     }
 }
 
@@ -496,8 +503,10 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
     }
     {
         const double xn = xcOff - 60 * s - ((lE + w9) / sA - 1400) * s;
-        const char* mark = mirror ? "112" : "111";
-        const double diameter = mirror ? dia[24] : dia[23];
+        // The cutting-edge end's tail-wall bars are N111 in the mirror
+        // image as well: a bridge and its mirror have the same bars.
+        const char* mark = "111";
+        const double diameter = dia[23];
         for (int i = 0; i < nw; ++i) {
             const double yi = -(mw + i * d.s17) * s;
             bar(p.P(xcOff - 60 * s, yi), p.P(xcOff - 60 * s - (lE + w9 - 60) / sA * s, yi));
@@ -560,10 +569,10 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             if (m < 8) stroke(m * s1 + 60);
         }
         const int j = mirror ? kCentre : kRight;
-        label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
-        label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
-        label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
-        label(E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), j);
+        if (count[1] > 0) label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
+        if (count[2] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
+        if (count[3] > 0) label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
+        if (count[4] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), j);
         stroke(8 * s1);
         stroke(8 * s1 + 60);
     }
@@ -576,18 +585,18 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         p.Poly({a + tick, a, a - 1500 * s * e}, 1);
         p.Poly({b + tick, b, b - 1500 * s * e}, 1);
         const Pt E = a - 1500 * s * e;
-        label(E + p.V(1300 * s, 300 * s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
-        label(E + p.V(900 * s, 200 * s), CountLabel(count[5]), p.J(kLeft));
-        label(E + p.V(500 * s, 100 * s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
-        label(E + p.V(100 * s, 0), CountLabel(count[6]), p.J(kLeft));
-        label(E + p.V(-400 * s, -100 * s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
-        label(E + p.V(-800 * s, -200 * s), CountLabel(count[7]), p.J(kLeft));
+        if (count[5] > 0) label(E + p.V(1300 * s, 300 * s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
+        if (count[5] > 0) label(E + p.V(900 * s, 200 * s), CountLabel(count[5]), p.J(kLeft));
+        if (count[6] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
+        if (count[6] > 0) label(E + p.V(100 * s, 0), CountLabel(count[6]), p.J(kLeft));
+        if (count[7] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
+        if (count[7] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[7]), p.J(kLeft));
     }
 
     // 20. Dimensions along the cutting-edge end's face.
     const int np = g.np;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
-    if (!(mirror && square)) {
+    {
         const double run = w9 / tA - d4 / sA;
         const double middle = B / sA - (run + s1 - rem + lE / tA);
         const double middleW = W / sA - (run + s1 - rem + lE / tA);
@@ -598,14 +607,19 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         const std::vector<ChainPiece> third = {{l9, l9}, {B / sA - l9 - l8, W / sA - l9 - l8}, {l8, l8}};
         const Pt start1 = F + (w9 + 1000) * s * n;
         const Pt start2 = F + (w9 + 1500) * s * n;
+        // The mirrored drawing has the same pieces, read from the far end;
+        // a square end has only the bars from its two corners.
+        const std::vector<ChainPiece> second = {{run, run}, {B / sA - run, W / sA - run}};
         if (mirror) {
-            p.ChainFromEnd(start1, e, alongAngle, first);
-            p.Chain(start2 + (B / sA + w9 / tA) * s * e, -e, alongAngle, {{w9 / tA, w9 / tA}, {B / sA - run, W / sA - run}});
+            if (!square) {
+                p.ChainFromEnd(start1, e, alongAngle, first);
+                p.ChainFromEnd(start2, e, alongAngle, second);
+            }
             p.ChainFromEnd(start2, e, alongAngle, third);
         } else {
             if (!square) {
                 p.Chain(start1, e, alongAngle, first);
-                p.Chain(start2, e, alongAngle, {{run, run}, {B / sA - run, W / sA - run}});
+                p.Chain(start2, e, alongAngle, second);
             }
             p.Chain(start2, e, alongAngle, third);
         }
@@ -711,6 +725,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             if (square || fixedEnd.x >= xLimit - 1) return fixedEnd;
             return MeetLine(from, -n, lowerLine);
         };
+        // The leaders go with the labels: none when the table counts no bar
+        // of these marks (a square end).
+        const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
         Pt E{};
         for (int i = 0; i < bars; ++i) {
             const Pt Si = S0 - i * s1 * s * e;
@@ -725,15 +742,15 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             }
             const Pt Li = Si + (w9 / 3) * s * n;
             E = Li - 2100 * s * e;
-            p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
+            if (labelled) p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
         }
         const int j = mirror ? kCentre : kLeft;
-        label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
-        label(E + p.V(1100 * s, 400 * s), CountLabel(count[8]), j);
-        label(E + p.V(700 * s, 300 * s), BarLabel("208", dia[9], "N", " S"), j);
-        label(E + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
-        label(E + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
-        label(E + p.V(-400 * s, -100 * s), BarLabel("210", dia[11], "2N", " D"), j);
+        if (count[8] > 0) label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
+        if (count[8] > 0) label(E + p.V(1100 * s, 400 * s), CountLabel(count[8]), j);
+        if (count[9] > 0) label(E + p.V(700 * s, 300 * s), BarLabel("208", dia[9], "N", " S"), j);
+        if (count[9] > 0) label(E + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
+        if (count[10] > 0) label(E + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
+        if (count[11] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("210", dia[11], "2N", " D"), j);
     }
 
     // 25. The pairs 2N 211 / 2N 212 between them: the first five and the last two.
@@ -754,11 +771,11 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
             p.Poly({at + p.V(-20 * s, -60 * s), at, E}, 1);
         }
         if (!any) E = first = base + s1 * s * e - 600 * s * n;
-        p.Poly({first, E}, 1);
-        label(E + p.V(500 * s, 100 * s), BarLabel("211", dia[12], "2N", " S"), kCentre);
-        label(E + p.V(100 * s, 0), CountLabel(count[12]), kCentre);
-        label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);
-        label(E + p.V(-800 * s, -200 * s), CountLabel(count[13]), kCentre);
+        if (count[12] > 0 || count[13] > 0) p.Poly({first, E}, 1);
+        if (count[12] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("211", dia[12], "2N", " S"), kCentre);
+        if (count[12] > 0) label(E + p.V(100 * s, 0), CountLabel(count[12]), kCentre);
+        if (count[13] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);
+        if (count[13] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[13]), kCentre);
     }
 }
 

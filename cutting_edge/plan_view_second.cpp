@@ -220,6 +220,7 @@ void CuttingEdgeSheet::DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarM
     const Pt Pf = g.Pf;
     const Pt Rt = g.Rt;
     const auto& dia = marks.diameter;
+    const auto& count = marks.count;
     auto label = [&](Pt at, const std::string& text, int justification, double height = 2.5) {
         p.Text(at, height, g.barRot, text, justification);
     };
@@ -280,9 +281,9 @@ void CuttingEdgeSheet::DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarM
             E = T + 1000 * s * e;
             leader(T, p.V(70 * s, -70 * s), E);
         }
-        label(E + p.V(300 * s, 300 * s), BarLabel("218", dia[19], "N", " S"), kCentre);
-        label(E + p.V(100 * s, 100 * s), BarLabel("215", dia[16], "N", " S"), kCentre);
-        label(E - p.V(300 * s, 300 * s), BarLabel("219", dia[20], "N", " D"), kCentre);
+        if (count[19] > 0) label(E + p.V(300 * s, 300 * s), BarLabel("218", dia[19], "N", " S"), kCentre);
+        if (count[16] > 0) label(E + p.V(100 * s, 100 * s), BarLabel("215", dia[16], "N", " S"), kCentre);
+        if (count[20] > 0) label(E - p.V(300 * s, 300 * s), BarLabel("219", dia[20], "N", " D"), kCentre);
     }
 
     // 8. Distribution bars N213/N214 of the other end: two at each side.
@@ -393,10 +394,10 @@ void CuttingEdgeSheet::DrawSecondPlanOtherEndBottom(const SecondPlan& g, const B
             const Pt E = M + 2500 * s * e;
             const int j = mirror ? kLeft : kCentre;
             const double lower = mirror ? -300 * s : 0;
-            label(E + p.V(400 * s, 400 * s), BarLabel("216", dia[17], "N", " S"), j);
-            label(E + p.V(100 * s, 100 * s), CountLabel(count[17]), j);
-            label(E + p.V(-300 * s, lower), BarLabel("217", dia[18], "N", " D"), j);
-            label(E + p.V(-700 * s, -400 * s + lower), CountLabel(count[18]), j);
+            if (count[17] > 0) label(E + p.V(400 * s, 400 * s), BarLabel("216", dia[17], "N", " S"), j);
+            if (count[17] > 0) label(E + p.V(100 * s, 100 * s), CountLabel(count[17]), j);
+            if (count[18] > 0) label(E + p.V(-300 * s, lower), BarLabel("217", dia[18], "N", " D"), j);
+            if (count[18] > 0) label(E + p.V(-700 * s, -400 * s + lower), CountLabel(count[18]), j);
         }
     }
 
@@ -414,9 +415,9 @@ void CuttingEdgeSheet::DrawSecondPlanOtherEndBottom(const SecondPlan& g, const B
             E = T - 1500 * s * e;
             leader(T, p.V(-70 * s, 70 * s), E);
         }
-        label(E + p.V(400 * s, 300 * s), BarLabel("218", dia[19], "N", " S"), kCentre);
-        label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), kCentre);
-        label(E - p.V(400 * s, 300 * s), BarLabel("219", dia[20], "N", " D"), kCentre);
+        if (count[19] > 0) label(E + p.V(400 * s, 300 * s), BarLabel("218", dia[19], "N", " S"), kCentre);
+        if (count[16] > 0) label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), kCentre);
+        if (count[20] > 0) label(E - p.V(400 * s, 300 * s), BarLabel("219", dia[20], "N", " D"), kCentre);
     }
 
     // 15. Leaders of N213/N214 at the other end.
@@ -520,14 +521,16 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
         }
         const Pt E = K - 1000 * s * e;
         const int j = mirror ? kLeft : kRight;
-        label(E + p.V(400 * s, 400 * s), BarLabel("211", dia[12], "2N", " S"), j);
-        label(E + p.V(100 * s, 100 * s), CountLabel(count[12]), j);
-        label(E - p.V(300 * s, 300 * s), BarLabel("212", dia[13], "2N", " D"), j);
-        label(E + p.V(-700 * s, -400 * s), CountLabel(count[13]), j);
+        if (count[12] > 0) label(E + p.V(400 * s, 400 * s), BarLabel("211", dia[12], "2N", " S"), j);
+        if (count[12] > 0) label(E + p.V(100 * s, 100 * s), CountLabel(count[12]), j);
+        if (count[13] > 0) label(E - p.V(300 * s, 300 * s), BarLabel("212", dia[13], "2N", " D"), j);
+        if (count[13] > 0) label(E + p.V(-700 * s, -400 * s), CountLabel(count[13]), j);
     }
 
-    // 20. N207 to N210 with the strokes of N200 to N203.
+    // 20. N207 to N210 with the strokes of N200 to N203; the leaders of
+    // N207 to N210 only when the table counts bars of them.
     {
+        const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
         Pt E1{}, E2{};
         for (int i = 0; i < 16; ++i) {
             const Pt Si = Fk + (w9 / tA + l8 + i * s1) * s * e + 30 * s * n;
@@ -537,22 +540,22 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
             bar(st, CutAtLine(st, n, (lE + w9 - 530) * s, upperLine));
             const Pt J = Si + 30 * s * e + (w9 / 2) * s * n;
             E1 = J + 1500 * s * e;
-            leader(J, p.V(80 * s, -80 * s), E1);
+            if (labelled) leader(J, p.V(80 * s, -80 * s), E1);
             const Pt H = Si - 30 * s * e + (w9 + 1500) * s * n;
             E2 = H + 1500 * s * e;
             leader(H, p.V(80 * s, -80 * s), E2);
         }
         const int j = mirror ? kLeft : kCentre;
-        label(E1 + p.V(1200 * s, 800 * s), BarLabel("207", dia[8], "N", " S"), j);
-        label(E1 + p.V(900 * s, 600 * s), CountLabel(count[8]), j);
-        label(E1 + p.V(600 * s, 400 * s), BarLabel("208", dia[9], "N", " S"), j);
-        label(E1 + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
-        label(E1 + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
-        label(E1 + p.V(-300 * s, -200 * s), BarLabel("210", dia[11], "2N", " D"), j);
-        label(E2 + p.V(600 * s, 400 * s), BarLabel("200", dia[1], "N", " S"), kCentre);
-        label(E2 + p.V(300 * s, 200 * s), BarLabel("201", dia[2], "N", " S"), kCentre);
-        label(E2 + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), kCentre);
-        label(E2 + p.V(-300 * s, -200 * s), BarLabel("203", dia[4], "N", " D"), kCentre);
+        if (count[8] > 0) label(E1 + p.V(1200 * s, 800 * s), BarLabel("207", dia[8], "N", " S"), j);
+        if (count[8] > 0) label(E1 + p.V(900 * s, 600 * s), CountLabel(count[8]), j);
+        if (count[9] > 0) label(E1 + p.V(600 * s, 400 * s), BarLabel("208", dia[9], "N", " S"), j);
+        if (count[9] > 0) label(E1 + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
+        if (count[10] > 0) label(E1 + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
+        if (count[11] > 0) label(E1 + p.V(-300 * s, -200 * s), BarLabel("210", dia[11], "2N", " D"), j);
+        if (count[1] > 0) label(E2 + p.V(600 * s, 400 * s), BarLabel("200", dia[1], "N", " S"), kCentre);
+        if (count[2] > 0) label(E2 + p.V(300 * s, 200 * s), BarLabel("201", dia[2], "N", " S"), kCentre);
+        if (count[3] > 0) label(E2 + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), kCentre);
+        if (count[4] > 0) label(E2 + p.V(-300 * s, -200 * s), BarLabel("203", dia[4], "N", " D"), kCentre);
     }
 
     // 21. Distribution bars N213/N214 of the cutting-edge slab and their marks,
@@ -600,8 +603,10 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMa
     // 24. Tail-wall bars of the cutting-edge end's lower wall, labelled below it.
     {
         const double xk24 = xl + (lE + w9) / sA * s - 270 * s;
-        const char* mark = mirror ? "112" : "111";
-        const double diameter = mirror ? dia[24] : dia[23];
+        // The cutting-edge end's tail-wall bars are N111 in the mirror
+        // image as well: a bridge and its mirror have the same bars.
+        const char* mark = "111";
+        const double diameter = dia[23];
         for (int i = 0; i < nw; ++i) {
             const double yi = y0 - Y + (d4 - mw - i * d.s17) * s;
             const Pt from = p.P(xl + 30 * s, yi);
@@ -652,10 +657,12 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
     auto bar = [&](Pt from, Pt to, int closedFlag = 0) { p.Poly({from, to}, 5, closedFlag); };
     auto leader = [&](Pt at, Pt tick, Pt to) { p.Poly({at + tick, at, to}, 1); };
 
-    // 25. Positioned bars N204, N205, N206 from the obtuse corner.
+    // 25. Positioned bars N204, N205, N206 from the obtuse corner: c + 1 of
+    // them as in the first arrangement, so that a group the bar table
+    // counts is shown and labelled whichever end carries the cutting edge.
     {
         Pt E0{};
-        for (int i = 0; i < c; ++i) {
+        for (int i = 0; i <= c; ++i) {
             const Pt Bi = Rk + lE * s * n - (l9 + i * s1) * s * e;
             bar(Bi, CutAtLine(Bi, -n, (lE + w9 - 30) * s, lowerLine));
             const Pt Bc = Bi - 30 * s * e;
@@ -664,14 +671,14 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
             leader(Li, p.V(80 * s, -80 * s), Li + 1500 * s * e);
             if (i == 0) E0 = Li + 1500 * s * e;
         }
-        if (c >= 1) {
+        {
             const int j = mirror ? kRight : kLeft;
-            label(E0 + p.V(1200 * s, 800 * s), BarLabel("204", dia[5], "N", " S"), j);
-            label(E0 + p.V(900 * s, 600 * s), CountLabel(count[5]), j);
-            label(E0 + p.V(600 * s, 400 * s), BarLabel("205", dia[6], "N", " S"), j);
-            label(E0 + p.V(300 * s, 200 * s), CountLabel(count[6]), j);
-            label(E0 + p.V(100 * s, 0), BarLabel("206", dia[7], "N", " D"), j);
-            label(E0 + p.V(-300 * s, -200 * s), CountLabel(count[7]), j);
+            if (count[5] > 0) label(E0 + p.V(1200 * s, 800 * s), BarLabel("204", dia[5], "N", " S"), j);
+            if (count[5] > 0) label(E0 + p.V(900 * s, 600 * s), CountLabel(count[5]), j);
+            if (count[6] > 0) label(E0 + p.V(600 * s, 400 * s), BarLabel("205", dia[6], "N", " S"), j);
+            if (count[6] > 0) label(E0 + p.V(300 * s, 200 * s), CountLabel(count[6]), j);
+            if (count[7] > 0) label(E0 + p.V(100 * s, 0), BarLabel("206", dia[7], "N", " D"), j);
+            if (count[7] > 0) label(E0 + p.V(-300 * s, -200 * s), CountLabel(count[7]), j);
         }
     }
 
@@ -687,10 +694,10 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
             E = K - 1500 * s * e;
             leader(K, p.V(20 * s, 80 * s), E);
         }
-        label(E + p.V(600 * s, 400 * s), BarLabel("200", dia[1], "N", " S"), kRight);
-        label(E + p.V(300 * s, 200 * s), BarLabel("201", dia[2], "N", " S"), kRight);
-        label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), kRight);
-        label(E + p.V(-300 * s, -200 * s), BarLabel("203", dia[4], "N", " D"), kRight, mirror ? 4.0 : 2.5);
+        if (count[1] > 0) label(E + p.V(600 * s, 400 * s), BarLabel("200", dia[1], "N", " S"), kRight);
+        if (count[2] > 0) label(E + p.V(300 * s, 200 * s), BarLabel("201", dia[2], "N", " S"), kRight);
+        if (count[3] > 0) label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), kRight);
+        if (count[4] > 0) label(E + p.V(-300 * s, -200 * s), BarLabel("203", dia[4], "N", " D"), kRight, mirror ? 4.0 : 2.5);
     }
 
     // 27. Dimensions along the cutting-edge end's face.

@@ -11,6 +11,7 @@
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
 #include "design/structure_values.h"
 #include "platform/format.h"
@@ -23,9 +24,27 @@ using platform::StrFormat;
 namespace zum::design {
 const char* const kNoTopLoadData = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
 const char* const kDeflectionDataInvalid = "挠度及裂缝无法检算：%s！\n请检查结构尺寸、材料和配筋数据。";
+const char* const kDesignKeptShortReport =
+    "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\n";
+const char* const kDeflectionInputMissing = "挠度及裂缝无法检算：找不到\n%s\n%s";
+const char* const kStructureDataFirst = "请先输入结构尺寸数据。";
+const char* const kRebarDesignFirst = "请先进行“配筋设计、计算”，按“关闭”保存所选钢筋。";
+const char* const kAnalysisRunFirst = "请先进行有限元计算。";
 }  // namespace zum::design
 
 using zum::design::kNoTopLoadData;
+
+namespace {
+
+// A missing input ends the check with a message that names the file and
+// the command that makes it: the report the engineer asked for does not
+// just fail to appear.
+int MissingInput(const std::string& path, const char* remedy) {
+    platform::AfxMessageBox(StrFormat(zum::design::kDeflectionInputMissing, path.c_str(), remedy));
+    return 0;
+}
+
+}  // namespace
 
 namespace {
 
@@ -57,7 +76,8 @@ int CDeflectionCheck::LoadData() {
             return 0;
         }
     zum::design::StructureValues structure;
-    if (!zum::design::ReadStructureValues(structure)) return 0;
+    if (!zum::design::ReadStructureValues(structure))
+        return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
     h = hEdge = structure.D1 * 0.001;
     if (g_spanCount >= 3 || g_unequalSpans == 1)
         Ledge = structure.L1 * 0.001;   // two unequal spans: the left span
@@ -96,8 +116,13 @@ int CDeflectionCheck::LoadData() {
         zum::design::RebarDiameters diameters;
         std::string fault;
         if (!zum::design::ReadRebarDiameterFile(g_spanCount, diameters, &fault)) {
-            if (!fault.empty()) platform::AfxMessageBox(fault);
-            return 0;
+            if (!fault.empty()) {
+                platform::AfxMessageBox(fault);
+                return 0;
+            }
+            // The file lies in the project folder, the current folder.
+            const std::string name = zum::design::RebarDiameterFileName(g_spanCount);
+            return MissingInput(g_projectBasePath + "/" + name, zum::design::kRebarDesignFirst);
         }
         d = diameters.m_diaN2 * 0.1;
     }
@@ -105,7 +130,7 @@ int CDeflectionCheck::LoadData() {
     // The mid-span steel stresses of the analysis: a stress that is missing
     // or negative would pass the crack check with a width of 0.
     NumberFile stresses(MidspanSteelStressFilePath());
-    if (!stresses.Found()) return 0;
+    if (!stresses.Found()) return MissingInput(MidspanSteelStressFilePath(), zum::design::kAnalysisRunFirst);
     double edge = 0, middle = 0;
     if (!stresses.ReadLine({{edge, read_ranges::kSteelStress_MPa}, {middle, read_ranges::kSteelStress_MPa}}) ||
         !stresses.AtEnd()) {
@@ -184,13 +209,38 @@ int CDeflectionCheck::CheckCrackWidth() {
         K1 = 1.0;
         K2 = 1.5;
     }
-    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h);
-    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * sigmaS * K2 * K1 * 5.714285714285714e-6;
+    // The steel of the design: with less than the analysis assumed, the
+    // ratio falls and the stress rises in proportion.
+    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h) * steelRatio;
+    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * (sigmaS / steelRatio) * K2 * K1 * 5.714285714285714e-6;
     return w < 0.2 ? 1 : 0;
 }
 
-bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance) {
+bool CDeflectionCheck::JudgeDesign() {
+    using zum::design::DesignVerdict;
+    const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    if (verdict.status == DesignVerdict::kShort) {
+        platform::AfxMessageBox(
+            StrFormat(zum::design::kDesignShortRefused, zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        return false;
+    }
+    designKeptShort = verdict.status == DesignVerdict::kKept;
+    if (!designKeptShort) return true;
+    // The lower face of the top slab at mid-span: B4 of one and two spans,
+    // B3 of the edge span and B9 of the middle span with three and four.
+    const auto ratioAt = [&](int section) {
+        const double required = verdict.required[section];
+        return required > 0 ? std::min(1.0, verdict.provided[section] / required) : 1.0;
+    };
+    using zum::design::SectionIndex;
+    steelRatioEdge = ratioAt(SectionIndex('B', g_spanCount >= 3 ? 3 : 4));
+    steelRatioMiddle = g_spanCount >= 3 ? ratioAt(SectionIndex('B', 9)) : 1.0;
+    return true;
+}
+
+bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance, double ratio) {
     Lspan = span;
+    steelRatio = ratio;
     h = thickness;
     hf = railToSlabAxis - h / 2;
     sigmaS = sigma;
@@ -203,21 +253,26 @@ bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, 
 
 int CDeflectionCheck::Run() {
     if (!LoadData()) return 0;
+    if (!JudgeDesign()) return 0;
 
     // The spans to check: the edge span (the left one of two unequal spans),
     // the middle span of three and four spans, the right span of two
-    // unequal spans. The analysis gives no mid-span stress of the right
-    // span, so only its deflection is checked there.
+    // unequal spans. The analysis gives the right span's mid-span stress in
+    // the middle span's place; results of an analysis that did not (0) get
+    // the right span's deflection checked alone.
     struct Span {
         const char* name;
         double length, thickness, sigma, allowance;
         bool crack;
+        double steelRatio;
     };
-    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true}};   // L/800
+    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true, steelRatioEdge}};   // L/800
     if (g_spanCount >= 3)
-        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true});   // L/700
+        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true,
+                         steelRatioMiddle});   // L/700
     else if (g_unequalSpans == 1)
-        spans.push_back({"右跨", Lright, hRight, 0, Lright * 0.00125, false});
+        // B4 holds the steel of both spans' mid-spans.
+        spans.push_back({"右跨", Lright, hRight, sigmaMiddle, Lright * 0.00125, sigmaMiddle > 0, steelRatioEdge});
 
     // Data that would give an infinite or meaningless result stop the check
     // before anything is shown or written.
@@ -233,7 +288,7 @@ int CDeflectionCheck::Run() {
     };
     std::vector<Verdict> verdicts;
     for (const Span& span : spans) {
-        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance))
+        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance, span.steelRatio))
             return Refuse(StrFormat("%s的挠度或裂缝宽度不是有限数值", span.name));
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }
@@ -259,6 +314,7 @@ int CDeflectionCheck::Run() {
         }
         if (i == 0) text += "\n\n";
     }
+    if (designKeptShort) text += zum::design::kDesignKeptShortReport;
     std::fputs(platform::Utf8ToGbk(text).c_str(), report);
     if (!report.Close()) {
         platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));

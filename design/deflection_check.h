@@ -32,7 +32,7 @@ public:
 
     double liveLoadFactor = 0;   // intensity of the design live load, from the top-slab load file
     double d = 2.5;              // diameter of bar N2, cm
-    double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa
+    double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa (middle: right span of two unequal)
     double Ledge = 0, Lmiddle = 0;           // span lengths, m
     double Lright = 0;           // right span of two unequal spans, m
     double hEdge = 0, hRight = 0;   // top slab of the edge (left) span and of the right span, m
@@ -53,11 +53,22 @@ public:
     double fa = 0;               // allowable deflection, m
     double w = 0;                // crack width, mm
     double f = 0;                // deflection, m
+    // Provided over required main-bar area at the mid-span section of the
+    // span being checked, at most 1: a design kept short of the required
+    // area carries the same moment with less steel, so its steel stress is
+    // higher and its steel ratio lower than the analysis' stress assumes.
+    double steelRatio = 1;
+    double steelRatioEdge = 1, steelRatioMiddle = 1;
+    bool designKeptShort = false;   // the written design falls short and was kept so
 
 private:
     // Both checks of one span, without messages; false when a result is not
     // finite.
-    bool ComputeSpan(double span, double thickness, double sigma, double allowance);
+    bool ComputeSpan(double span, double thickness, double sigma, double allowance, double ratio);
+    // Compares the written design with the required areas: false (after a
+    // message) for a shortfall the engineer did not keep; otherwise the
+    // mid-span steel ratios of a kept design.
+    bool JudgeDesign();
     // Says why the data cannot be checked; 0.
     int Refuse(const std::string& what);
 };
@@ -67,4 +78,11 @@ namespace zum::design {
 extern const char* const kNoTopLoadData;
 // Data that give no finite result; %s names the datum.
 extern const char* const kDeflectionDataInvalid;
+// The report's line for a design kept short of the required areas.
+extern const char* const kDesignKeptShortReport;
+// A missing input: the file's path, then what makes it (one of the three below).
+extern const char* const kDeflectionInputMissing;
+extern const char* const kStructureDataFirst;
+extern const char* const kRebarDesignFirst;
+extern const char* const kAnalysisRunFirst;
 }  // namespace zum::design

@@ -5,10 +5,14 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
+#include "platform/format.h"
 
 namespace zum::design {
 
 namespace {
+
+// The auxiliary bars of an earlier design whose count passes the limit.
+const char* const kAuxCountCapped = "以下辅助钢筋的根数超过每号最多%d根，已按%d根计（确认后写回配筋文件）：\n";
 
 // Distribution-bar diameter for a skew deviation in degrees: bars across a
 // skew slab run longer and get thicker the further the skew departs from a
@@ -98,7 +102,16 @@ std::string RebarDesign::ReloadEarlierDesign() {
     if (ReadLongFrameFlag() != 0)
         for (int mark : LongFrameMarks(m_spanCount))
             if (AuxCount(mark) > 0) --AuxCount(mark);
-    return {};
+    // The lists offer one or two bars a mark and the checks would credit
+    // any count: a count beyond the limit is cut to it, and said so.
+    std::string capped;
+    for (int mark = kFirstAuxMark; mark < kFirstAuxMark + static_cast<int>(m_auxCount.size()); ++mark)
+        if (AuxCount(mark) > MaxAuxCount()) {
+            capped += platform::StrFormat("G%d：%d根\n", mark, AuxCount(mark));
+            AuxCount(mark) = MaxAuxCount();
+        }
+    if (capped.empty()) return capped;
+    return platform::StrFormat(kAuxCountCapped, MaxAuxCount(), MaxAuxCount()) + capped;
 }
 
 void RebarDesign::ComputeBarGeometry() {
@@ -150,10 +163,6 @@ namespace {
 // Control ids of the fifteen diameters in file order.
 constexpr int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077,
                                   1079, 1080, 1081, 1082, 1083, 1084, 1085};
-// Which of them the section checks use: the distribution bars of the slab
-// faces set the lever arm, the main and auxiliary bars the areas.
-constexpr bool kUsedByChecks[15] = {false, true, true, false, false, false, true, true,
-                                    true,  true, true, true,  true,  true,  true};
 }  // namespace
 
 int RebarDesign::FirstUnlistedDiameter() const {
@@ -163,37 +172,6 @@ int RebarDesign::FirstUnlistedDiameter() const {
     for (int i = 0; i < count; ++i)
         if (std::find(list.begin(), list.end(), values[i]) == list.end()) return kDiameterIds[i];
     return 0;
-}
-
-void RebarDesign::NoteCheckedDiameters(MemberGroup group) {
-    m_checkedDiameters[static_cast<int>(group)] = Values();
-}
-
-void RebarDesign::NoteCheckedDiameters() { m_checkedDiameters.fill(Values()); }
-
-bool RebarDesign::CheckedDiametersChanged() const {
-    const std::array<int, 15> values = Values();
-    for (const std::array<int, 15>& checked : m_checkedDiameters)
-        for (int i = 0; i < 15; ++i)
-            if (kUsedByChecks[i] && values[i] != checked[i]) return true;
-    return false;
-}
-
-std::vector<std::string> RebarDesign::SectionsInDeficit() const {
-    RebarDesign check = *this;
-    check.m_recalcAuxAreas = 1;
-    check.ComputeBarGeometry();
-    check.TakeCornerValues(MemberGroup::Walls);
-    std::vector<std::string> sections;
-    for (MemberGroup group : {MemberGroup::TopSlab, MemberGroup::BottomSlab, MemberGroup::Walls}) {
-        check.SetGroupBase(group);
-        check.ApplyGroupMarks(group);
-        const auto surplus = check.Surpluses(group);
-        for (const char* column = GroupColumns(group); *column; ++column)
-            for (int n = 1; n <= SectionsUsed(*column, m_spanCount); ++n)
-                if (surplus[SectionIndex(*column, n)] < 0) sections.push_back(SectionName(SectionIndex(*column, n)));
-    }
-    return sections;
 }
 
 std::vector<std::string> RebarDesign::ChosenBarRows(MemberGroup group) const {

@@ -46,7 +46,10 @@ public:
     void SetDefaultDiameters();
     // Reads the design files of an earlier session into the diameters and
     // counts, taking back the long-frame bars the files carry. A damaged
-    // file leaves both as they were; its message is returned (else empty).
+    // file leaves both as they were and its message is returned. A count
+    // above MaxAuxCount (a file written by hand or by another program) is
+    // taken as MaxAuxCount, so that the lists show what the checks credit;
+    // the message naming those marks comes back. Empty when all is well.
     std::string ReloadEarlierDesign();
 
     // ---- bar geometry ----
@@ -102,17 +105,6 @@ public:
     // has no middle wall, so its middle-wall auxiliary diameter is not
     // looked at.
     int FirstUnlistedDiameter() const;
-    // Remembers the diameters a group's provided areas were last computed
-    // with; without a group, those of all three (the opening).
-    void NoteCheckedDiameters(MemberGroup group);
-    void NoteCheckedDiameters();
-    // True when a diameter that the section checks use (1071, 1072, 1076,
-    // 1077, 1079 to 1085) differs from those of a group's last check.
-    bool CheckedDiametersChanged() const;
-    // The sections of every member group with less steel than required,
-    // with the current diameters and counts ("A1-1", "E1-1"), computed
-    // apart: the session's provided areas stay as they are.
-    std::vector<std::string> SectionsInDeficit() const;
 
     // ---- chosen-bar lists ----
 
@@ -144,9 +136,6 @@ public:
 
     // The corner values the last wall check started from at E1 and E3.
     double m_topCornerArea = 0, m_bottomCornerArea = 0;
-    // The diameters of each group's last section check (or of the opening),
-    // by MemberGroup.
-    std::array<std::array<int, 15>, 3> m_checkedDiameters{};
     int m_topCornerCount = 0, m_bottomCornerCount = 0;
 };
 

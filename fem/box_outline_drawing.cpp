@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bridge_type.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
@@ -108,8 +109,9 @@ std::vector<DimensionRow> TwoSpanDimensions(const CFemModel& m, double u) {
     const double L = s.L, H = s.H, D1 = s.D1, D2 = s.D2, H1 = s.H1, H2 = s.H2, L1 = s.L1, A1 = s.A1, B1 = s.B1,
                  A3 = s.A3, B3 = s.B3;
     const double S2 = s.L2;
-    const double V1 = g_unequalSpans ? m.L1 : (m.L - m.L2) / 2;
-    const double V2 = g_unequalSpans ? m.L2 : (m.L - m.L2) / 2;
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    const double V1 = unequal ? m.L1 : (m.L - m.L2) / 2;
+    const double V2 = unequal ? m.L2 : (m.L - m.L2) / 2;
     const double h = H1 / 2;
     const double chain = -D2 / 2 - u / 2;
     const double haunch = H - D1 - D2 / 2;
@@ -220,7 +222,7 @@ void CFemModel::DrawBoxOutline(int withDimensions) {
     // The structure data hold the outline length and the middle span of
     // three spans, and no second span for two equal ones.
     if (g_spanCount == 3) scaled.L1 = (scaled.L - scaled.L2) / 2;
-    if (g_spanCount == 2 && !g_unequalSpans) scaled.L2 = scaled.L1;
+    if (CurrentBridgeType() == BridgeType::TwoSpans) scaled.L2 = scaled.L1;
 
     const Scaled& s = scaled;
     const int spans = LayoutSpans();

@@ -45,7 +45,10 @@ const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
 const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
 const char* const kFaceWords[2] = {"上缘", "下缘"};
-const char* const kFaceLabels[2] = {"上缘/墙内侧,", "下缘/墙外侧,"};
+// Face 1 is the upper face of a slab and, in a wall, the face towards the
+// frame's left end: the outer face of the left side wall, whose elements
+// come first in the output pairs (the steel-area sheet's "边墙外侧").
+const char* const kFaceLabels[2] = {"上缘/墙外侧,", "下缘/墙内侧,"};
 
 // A record of "dgrw6" holds this many reals; 21 per element position, the
 // first unused, then ten largest and ten smallest force components.
@@ -438,6 +441,19 @@ struct SectionExtremes {
         AddMoment(distribution, face, distMoment);
     }
 
+    // Takes in another section whose steel the same bars provide.
+    void CountWith(const SectionExtremes& other) {
+        for (EnvelopeLine* line : {&main, &distribution}) {
+            const EnvelopeLine& o = line == &main ? other.main : other.distribution;
+            line->face1MinMoment = std::min(line->face1MinMoment, o.face1MinMoment);
+            line->face1MaxMoment = std::max(line->face1MaxMoment, o.face1MaxMoment);
+            line->face1Area = std::max(line->face1Area, o.face1Area);
+            line->face2MinMoment = std::min(line->face2MinMoment, o.face2MinMoment);
+            line->face2MaxMoment = std::max(line->face2MaxMoment, o.face2MaxMoment);
+            line->face2Area = std::max(line->face2Area, o.face2Area);
+        }
+    }
+
 private:
     static void AddMoment(EnvelopeLine& line, int face, double m) {
         double& lo = face == 1 ? line.face1MinMoment : line.face2MinMoment;
@@ -499,17 +515,27 @@ int CFemModel::DesignControlSections() {
         platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
         return 0;
     }
-    EnvelopeFile mainEnvelope(count), distEnvelope(count);
+    // Two unequal spans: sections T + B + 1 and T + B + 2 are the right
+    // span's strips of largest sagging moment, top and bottom slab; the
+    // left span's mid-span sections (top 4, bottom 3) take them in, since
+    // one set of bars serves both spans, and the result files list the
+    // control sections alone.
+    const int rightSpanFirst = topControlCount + bottomControlCount + 1;
+    const bool rightSpan = g_spanCount == 2 && g_unequalSpans == 1 && count >= rightSpanFirst + 1;
+    auto isRightSpan = [&](int i) { return rightSpan && (i == rightSpanFirst || i == rightSpanFirst + 1); };
+    if (rightSpan)
+        report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",
+                                       rightSpanFirst, rightSpanFirst + 1));
+    std::vector<SectionExtremes> sections(count + 1);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
     const double alpha = FillFactor(fillHeight);
     const double skewReduction = data.skewDeviation > 15.0 ? 0.9 : 1.0;
     const double distShare = DistributionFactor(data.skewDeviation);
 
-    SectionAreaFile mainAreas, distAreas;
     MidspanSteelStressFile midspan;
     for (int i = 1; i <= count; ++i) {
-        SectionExtremes extremes;
+        SectionExtremes& extremes = sections[i];
         ElementSection element;
         element.thickness = data.thicknesses[i - 1];
         // Shear bars serve half the way to each neighbouring section.
@@ -575,19 +601,34 @@ int CFemModel::DesignControlSections() {
             extremes.distribution.face2Area = std::max(extremes.distribution.face2Area, areas.distribution[1]);
 
             // Mid-span lower-face stresses for the deflection check, from
-            // the first element across the width.
+            // the first element across the width: the edge span's, and the
+            // middle span's, or the right span's of two unequal spans.
             if (j == 1) {
                 const bool fewSpans = g_spanCount == 1 || g_spanCount == 2;
                 const bool manySpans = g_spanCount == 3 || g_spanCount == 4;
                 if ((fewSpans && i == 4) || (manySpans && i == 3))
                     midspan.edgeSpan_MPa = 0.1 * areas.lowerSteelStress;
-                if (manySpans && i == 9) midspan.middleSpan_MPa = 0.1 * areas.lowerSteelStress;
+                if ((manySpans && i == 9) || (rightSpan && i == rightSpanFirst))
+                    midspan.middleSpan_MPa = 0.1 * areas.lowerSteelStress;
             }
         }
+    }
+    if (rightSpan) {
+        sections[4].CountWith(sections[rightSpanFirst]);
+        sections[topControlCount + 3].CountWith(sections[rightSpanFirst + 1]);
+    }
 
-        const double share = TakesSkewReduction(g_spanCount, i) ? distShare * skewReduction : distShare;
-        mainEnvelope.AddSection(i, extremes.main, alpha);
-        distEnvelope.AddSection(i, extremes.distribution, share);
+    const int listed = rightSpan ? count - 2 : count;
+    EnvelopeFile mainEnvelope(listed), distEnvelope(listed);
+    SectionAreaFile mainAreas, distAreas;
+    int number = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (isRightSpan(i)) continue;
+        ++number;
+        const SectionExtremes& extremes = sections[i];
+        const double share = TakesSkewReduction(g_spanCount, number) ? distShare * skewReduction : distShare;
+        mainEnvelope.AddSection(number, extremes.main, alpha);
+        distEnvelope.AddSection(number, extremes.distribution, share);
         mainAreas.face1.push_back(alpha * extremes.main.face1Area);
         mainAreas.face2.push_back(alpha * extremes.main.face2Area);
         distAreas.face1.push_back(share * extremes.distribution.face1Area);

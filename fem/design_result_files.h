@@ -15,8 +15,8 @@
 // sections per wall kind). Ten lines: top slab faces 1 and 2 (12 slots),
 // bottom slab (8 slots), side wall, middle wall, central wall (3 each).
 struct SectionAreaFile {
-    std::vector<double> face1;   // upper face of a slab, inner side of a wall
-    std::vector<double> face2;   // lower face of a slab, outer side of a wall
+    std::vector<double> face1;   // upper face of a slab, outer side of a wall
+    std::vector<double> face2;   // lower face of a slab, inner side of a wall
 
     std::string Text(int topCount, int bottomCount, int spanCount) const;
 };
@@ -46,8 +46,9 @@ private:
 };
 
 // Base path + ".cbs": the largest lower-face main-bar steel stress (MPa) of
-// the mid-span section of the edge span and of the middle span, on one
-// line without a line end; 0 for a span the frame does not have.
+// the mid-span section of the edge span and of the middle span (of two
+// unequal spans: of the left and of the right span), on one line without a
+// line end; 0 for a span the frame does not have.
 struct MidspanSteelStressFile {
     double edgeSpan_MPa = 0.0;
     double middleSpan_MPa = 0.0;

@@ -119,6 +119,15 @@ void CFemModel::OrientForces(int k, int slabPairs, double* q, int j) {
     }
 }
 
+void CFemModel::OrientMembraneForces(int k, int slabPairs, double* n, int j) {
+    if (j != 2 || k <= slabPairs) return;
+    // The half-turn keeps a slab's in-plane axes as a pair (both reversed),
+    // so its membrane forces stay; in a wall only the axis across the width
+    // reverses, and with it the sign of the membrane shear.
+    n[3] = -n[3];
+    n[4] = -n[4];
+}
+
 int CFemModel::ComputeElementForces() {
     platform::TextFile log;
     if (!log.Open("wdg7", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg7");
@@ -274,6 +283,7 @@ int CFemModel::CollectOutputForces() {
         }
         std::fwrite(text.data(), 1, text.size(), log);
         OrientForces(k, slabPairs, q, j);
+        OrientMembraneForces(k, slabPairs, n, j);
         if (position < 1 || position > kPositionCapacity) return;
         for (int b = 1; b <= 6; ++b) record[kBlockWords * b + position] = q[b];
         for (int b = 7; b <= 10; ++b) record[kBlockWords * b + position] = n[b - 6];

@@ -3,16 +3,18 @@
 // steel areas (mm2, 1 unit per 100 mm2) of the two faces from the envelope
 // files of the analysis, as curves along the member's axis.
 //
-// Face 1 is the upper face of a slab or the inner side of a wall, face 2 the
-// lower face or the outer side. The files hold the top slab's sections, then
-// the bottom slab's, then three for each wall from the left; of the walls
-// only the left (spans + 2) / 2 are drawn.
+// Face 1 is the upper face of a slab or a wall's face towards the frame's
+// left end (the outer side of the left side wall), drawn left of the wall's
+// axis; face 2 the lower face or the other side. The files hold the top
+// slab's sections, then the bottom slab's, then three for each wall from
+// the left; of the walls only the left (spans + 2) / 2 are drawn.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -79,6 +81,13 @@ struct EnvelopeLayout {
     size_t recordsNeeded;
 };
 
+// The records a drawing needs: one per control section of the slabs and
+// three per drawn wall.
+size_t RecordsNeeded(const CFemModel& m) {
+    const int walls = (g_spanCount + 2) / 2;
+    return m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+}
+
 EnvelopeLayout Layout(const CFemModel& m) {
     const double u = m.drawScale;
     auto part = [](double length, int count) { return count > 0 ? length / count : 0.0; };
@@ -96,8 +105,7 @@ EnvelopeLayout Layout(const CFemModel& m) {
     for (int w = 0; w < walls && w < 3; ++w) layout.wallAxes.push_back(axes[w]);
     for (int c : m.wallControlSections) layout.wallY.push_back(yA - ew / 2 - c * ew);
     layout.labelHeight = g_spanCount <= 2 ? 15 : 25;
-    layout.recordsNeeded =
-        m.topControlSections.size() + m.bottomControlSections.size() + 3 * static_cast<size_t>(walls);
+    layout.recordsNeeded = RecordsNeeded(m);
     return layout;
 }
 
@@ -128,8 +136,16 @@ bool ReadRecords(NumberFile& file, std::vector<EnvelopeRecord>& records) {
 
 std::string Rounded(double v) { return platform::StrFormat("%.0lf", v); }
 
+// A moment's label keeps its sign, as the calculation report prints it: a
+// bare magnitude would let a sagging moment read as a hogging one. What
+// rounds to zero reads "0", never "-0".
+std::string SignedMoment(double v) {
+    const std::string text = Rounded(v);
+    return text == "-0" ? "0" : text;
+}
+
 // Pass 1 plots face 1's largest moment, pass 2 face 2's smallest, each as
-// its offset from the member's axis, labelled in kN.m.
+// its offset from the member's axis, labelled in kN.m with its sign.
 void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>& records) {
     const double t = layout.labelHeight;
     for (int pass = 1; pass <= 2; ++pass) {
@@ -143,9 +159,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                     const double y = slab.axis + v;
                     curve.Add(x, y);
                     if (pass == 1)
-                        WriteText(x, y + 2 * t, t, 90, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                        WriteText(x, y + 2 * t, t, 90, SignedMoment(v * 10), 0, "txt", 3);
                     else
-                        WriteText(x, y - 2 * t, t, 90, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                        WriteText(x, y - 2 * t, t, 90, SignedMoment(v * 10), 2, "txt", 3);
                 }
                 curve.Write(2, kCurveWidth, "wj", 0);
             }
@@ -157,9 +173,9 @@ void DrawMoments(const EnvelopeLayout& layout, const std::vector<EnvelopeRecord>
                 const double x = x0 - v;
                 curve.Add(x, y);
                 if (pass == 1)
-                    WriteText(x - 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 2, "txt", 3);
+                    WriteText(x - 2 * t, y, t, 0, SignedMoment(v * 10), 2, "txt", 3);
                 else
-                    WriteText(x + 2 * t, y, t, 0, Rounded(std::fabs(v * 10)), 0, "txt", 3);
+                    WriteText(x + 2 * t, y, t, 0, SignedMoment(v * 10), 0, "txt", 3);
             }
             curve.Write(2, kCurveWidth, "wj", 0);
         }
@@ -245,13 +261,14 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         platform::AfxMessageBox(file.Message());
         return 0;
     }
-    if (records.size() < Layout(m).recordsNeeded) {
+    if (records.size() < RecordsNeeded(m)) {
         platform::AfxMessageBox(zum::fem::drawing::kEnvelopeDataInvalid);
         return 0;
     }
     const std::string name = moment                        ? MomentEnvelopeDrawingBaseName()
                              : kind == Drawing::MainArea ? MainAreaDrawingBaseName()
                                                          : DistributionAreaDrawingBaseName();
+    DrawingWatch watch(name + ".dxf");
     const zum::fem::drawing::Layer curveLayer = moment ? zum::fem::drawing::Layer{"wj", 1, "CONTINUOUS"}
                                                  : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
     if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,
@@ -259,6 +276,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return 0;
     }
+    watch.Opened();
     m.drawScale = 100;
     m.DrawBoxOutline(0);
 
@@ -278,6 +296,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
         DrawAreas(m, layout, records);
     }
     g_dxfEntryPoints.CLODWG();
+    if (!watch.Stored()) return 0;
     zum::fem::drawing::OfferToOpen(moment ? zum::fem::drawing::kMomentDrawingDone : zum::fem::drawing::kAreaDrawingDone,
                              name + ".dxf");
     return 1;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "core/analysis_inputs.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_file_checks.h"
@@ -38,6 +40,7 @@ bool DataFileSound(const DataFileCheck& check) {
 }  // namespace
 
 bool CFemModel::GenerateMesh(bool reset) {
+    meshInputs.clear();
     if (!LoadMaterialData()) return false;
     if (!LoadTopSlabOptions()) return false;
     if (!LoadStructureData()) return false;
@@ -50,11 +53,15 @@ bool CFemModel::GenerateMesh(bool reset) {
     bottomControlSections.resize(bottomControlCount);
     wallControlSections.resize(3);
 
-    if (reset) SetDefaultControlSections();
-    LoadControlSections();
+    std::vector<std::string> unwritten = LoadControlSections(reset);
 
     BuildMemberMeshes();
-    return WriteInputFiles();
+    for (const std::string& name : UnwrittenInputFiles()) unwritten.push_back(name);
+    if (!AllWritten(unwritten)) return false;
+    // What every solver input file was made from: the analysis hands it on
+    // to its results.
+    meshInputs = zum::core::AnalysisInputs::OfProject();
+    return true;
 }
 
 int CFemModel::LoadMaterialData() {

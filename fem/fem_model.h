@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/data_file_lines.h"
@@ -44,6 +45,10 @@ extern const char* const kSpanCountInvalid;
 // Said after a damaged control-section file was named: the run goes on
 // with the default positions and the file is left for the engineer.
 extern const char* const kControlSectionsDefaultUsed;
+// "%s": a control-section file that is there but cannot be read.
+extern const char* const kControlSectionFileUnreadable;
+// "%s": the files, one a line, that a mesh generation could not write.
+extern const char* const kInputFilesNotWritten;
 
 class CFemModel {
 public:
@@ -52,8 +57,13 @@ public:
     // Reloads the project files, rebuilds the meshes and rewrites the solver
     // input files; reset forces the default control sections. False after a
     // message when an input file is missing (no message for a missing
-    // structure file), and without one when a solver file cannot be written.
+    // structure file) or when a control-section or solver file cannot be
+    // written (the message names every such file).
     bool GenerateMesh(bool reset);
+    // The analysis inputs (core/analysis_inputs.h) from which the last mesh
+    // generation wrote every solver input file; empty after one that stopped.
+    // The analysis records them as the data its results come from.
+    std::string meshInputs;
     int LoadMaterialData();
     int LoadStructureData();
     // Kind 1: the extent of the slab meshes; kind 2: of the wall meshes;
@@ -73,13 +83,17 @@ public:
 
     // Control sections: "dgctrl" holds the current, "dgdft" the default
     // positions, both 1-based on disk.
-    void SetDefaultControlSections();
+    // The defaults into the lists and both files; false when a file could
+    // not be written.
+    bool SetDefaultControlSections();
     // The default positions into the lists, without writing the files.
     void FillDefaultControlSections();
     // Reads the lists from "dgctrl"; false when it is missing or damaged.
     bool ReadControlSections();
-    // Reads both files for a new mesh (see the definition).
-    void LoadControlSections();
+    // The lists for a new mesh from the defaults (reset) or from "dgctrl"
+    // (see the definition); returns the names of the files it could not
+    // write.
+    std::vector<std::string> LoadControlSections(bool reset);
     // Reads a control-section file (1-based) into top[12], bottom[8],
     // wall[3]; a position outside the mesh counts as a damaged line.
     DataFileStatus ReadControlSectionFile(const char* name, int* top, int* bottom, int* wall) const;
@@ -135,7 +149,7 @@ public:
     double tensionConcrete = 0.0;
     double tensionWithStirrups = 0.0;
     double temperatureDifference = 0.0;
-    double lineLoad = 0.0;             // t/m
+    double lineLoad = 0.0;             // t/m², over the top slab
     double modularRatio = 0.0;
     double stirrupDiameter = 0.0;      // cm
     double spanLength[4] = {12.0, 12.0, 12.0, 12.0};   // axis to axis
@@ -157,10 +171,12 @@ public:
     // the project folder: the model, element and load-case files ("DS" to
     // "DS3"), then the output pairs, influence-line and design data ("DS12"
     // to "dgarg"), which also clamp the wall control sections into the wall
-    // and set four of analysisOptions. False when a file cannot be written.
+    // and set four of analysisOptions. False, after a message naming them,
+    // when files cannot be written.
     bool WriteInputFiles();
-    bool WriteModelInputFiles() const;
-    bool WriteDesignInputFiles();
+    // Each returns the names of the files it could not write.
+    std::vector<std::string> WriteModelInputFiles() const;
+    std::vector<std::string> WriteDesignInputFiles();
 
     // Result drawings: the frame's cross-section with its dimensions, the
     // mesh drawing and the envelope drawings, written through the start-up
@@ -279,8 +295,16 @@ public:
     // Turns the plate forces q[1..6] of the second element of output pair k
     // (pass j = 2) to the sense of the first; Ps is the number of slab pairs.
     static void OrientForces(int k, int slabPairs, double* q, int j);
+    // The same for the membrane forces n[1..4] (Nx, Ny, Nxy, Nxy).
+    static void OrientMembraneForces(int k, int slabPairs, double* n, int j);
 
 private:
+    // Both groups of solver input files for a span count of 1 to 4; the
+    // names of the files not written.
+    std::vector<std::string> UnwrittenInputFiles();
+    // True when no name is given; otherwise false after a message naming
+    // the files of the project folder that could not be written.
+    static bool AllWritten(const std::vector<std::string>& unwritten);
     bool LoadTopSlabOptions();
     void ApplyWidthRule();
     bool LoadMeshDivisions();

@@ -2,6 +2,7 @@
 // every later stage reads.
 #include <algorithm>
 
+#include "core/analysis_inputs.h"
 #include "fem/analysis_messages.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
@@ -45,6 +46,14 @@ void CFemModel::RunAnalysis() {
     std::string failed;
     bool completed = ResultFileSet::RemoveAll(failed);
     if (!completed) StopOverWorkFile(kResultNotRemoved, failed);
+    // The data this run computes from: those the solver input files were
+    // made from (for input files this model did not make, the project's data
+    // as they are now). A result is current while the data are these.
+    using zum::core::AnalysisInputs;
+    if (completed && !AnalysisInputs::Record(meshInputs.empty() ? AnalysisInputs::OfProject() : meshInputs)) {
+        completed = false;
+        StopOverWorkFile(kWorkFileNotWritten, AnalysisInputs::kRecordFile);
+    }
     for (Stage stage : kStages) {
         if (!completed) break;
         if ((this->*stage)() == 0) {

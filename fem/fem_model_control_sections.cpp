@@ -13,10 +13,13 @@
 #include "core/default_control_sections.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 
 const char* const kControlSectionsDefaultUsed = "本次计算采用默认的控制截面位置，该文件保持不变。";
+const char* const kControlSectionFileUnreadable = "无法读取控制截面文件：\n%s";
 
 namespace {
 
@@ -65,6 +68,35 @@ bool ParsePositions(const std::string& line, int count, int rows, int* values) {
     return found == count;
 }
 
+// What a control-section file in the project folder gave: its positions
+// (or the line that did not parse), or nothing because it is missing, or
+// nothing though it is there (a file that cannot be opened, a folder of its
+// name), which must never be taken for missing and written over.
+struct StoredFile {
+    DataFileStatus status;
+    bool unreadable = false;
+
+    bool Missing() const { return !status.found && !unreadable; }
+    // The message about the file, empty when it was read or is missing.
+    std::string Problem(const char* name) const {
+        if (unreadable)
+            return platform::StrFormat(kControlSectionFileUnreadable,
+                                       platform::NativePath(EnterProjectFolder() + name).c_str());
+        if (status.found && !status.Usable()) return FaultyLineMessage(EnterProjectFolder() + name, status.faultyLine);
+        return {};
+    }
+};
+
+StoredFile Examine(const CFemModel& model, const char* name, int* top, int* bottom, int* wall) {
+    StoredFile file;
+    file.status = model.ReadControlSectionFile(name, top, bottom, wall);
+    if (!file.status.found) {
+        const std::string native = platform::ResolveCaseInsensitive(name);
+        file.unreadable = platform::FileExists(native) || platform::DirectoryExists(native);
+    }
+    return file;
+}
+
 }  // namespace
 
 void CFemModel::FillDefaultControlSections() {
@@ -74,10 +106,10 @@ void CFemModel::FillDefaultControlSections() {
     wallControlSections = std::move(s.wall);
 }
 
-void CFemModel::SetDefaultControlSections() {
+bool CFemModel::SetDefaultControlSections() {
     FillDefaultControlSections();
-    WriteControlSections();
-    WriteDefaultControlSections();
+    const bool current = WriteControlSections();
+    return WriteDefaultControlSections() && current;
 }
 
 DataFileStatus CFemModel::ReadControlSectionFile(const char* name, int* top, int* bottom, int* wall) const {
@@ -111,29 +143,42 @@ bool CFemModel::ReadControlSections() {
     return true;
 }
 
-// The positions of "dgdft" and then "dgctrl". A missing file is written
-// anew with the defaults. A damaged one is reported with its line and kept
-// as it is (the engineer may want to mend it by hand); for a damaged
-// "dgctrl" this run uses the default positions.
-void CFemModel::LoadControlSections() {
+// The positions for a new mesh. With reset, both files get the defaults.
+// Otherwise "dgctrl" gives the current positions; when it is missing it is
+// written with the defaults; when it is there but damaged or unreadable it
+// is named and kept as it is (the engineer may want to mend it by hand), and
+// this run uses the defaults. "dgdft" only holds the defaults the editor
+// offers: a missing one is written anew, a damaged or unreadable one is named
+// and kept, and neither ever touches the engineer's positions in "dgctrl".
+std::vector<std::string> CFemModel::LoadControlSections(bool reset) {
+    std::vector<std::string> unwritten;
+    if (reset) {
+        FillDefaultControlSections();
+        if (!WriteControlSections()) unwritten.push_back("dgctrl");
+        if (!WriteDefaultControlSections()) unwritten.push_back("dgdft");
+        return unwritten;
+    }
     int top[kTopSlots], bottom[kBottomSlots], wall[kWallSlots];
-    const DataFileStatus defaults = ReadControlSectionFile("dgdft", top, bottom, wall);
-    if (!defaults.found) SetDefaultControlSections();
-    const DataFileStatus current = ReadControlSectionFile("dgctrl", top, bottom, wall);
-    if (!current.found) {
-        SetDefaultControlSections();
-    } else if (current.Usable()) {
+    const StoredFile defaults = Examine(*this, "dgdft", top, bottom, wall);
+    if (defaults.Missing()) {
+        const DefaultSectionRows s =
+            DefaultControlSections(g_spanCount, spanDivisions[0], spanDivisions[1], wallDivisions);
+        if (!WriteFile("dgdft", s.top, s.bottom, s.wall)) unwritten.push_back("dgdft");
+    }
+    const StoredFile current = Examine(*this, "dgctrl", top, bottom, wall);
+    if (current.status.Usable()) {
         ReadControlSections();
     } else {
         FillDefaultControlSections();
+        if (current.Missing() && !WriteControlSections()) unwritten.push_back("dgctrl");
     }
     // The editor offers the stored defaults; a damaged "dgdft" only keeps it
     // closed, the analysis does not read it.
-    if (defaults.found && !defaults.Usable())
-        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgdft", defaults.faultyLine));
-    if (current.found && !current.Usable())
-        platform::AfxMessageBox(FaultyLineMessage(EnterProjectFolder() + "dgctrl", current.faultyLine) + "\n" +
-                                kControlSectionsDefaultUsed);
+    const std::string defaultsProblem = defaults.Problem("dgdft");
+    if (!defaultsProblem.empty()) platform::AfxMessageBox(defaultsProblem);
+    const std::string currentProblem = current.Problem("dgctrl");
+    if (!currentProblem.empty()) platform::AfxMessageBox(currentProblem + "\n" + kControlSectionsDefaultUsed);
+    return unwritten;
 }
 
 bool CFemModel::WriteControlSections() const {

@@ -1,5 +1,6 @@
 #include "fem/input_file_layout.h"
 
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/text_file.h"
@@ -28,7 +29,8 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     W = model.loadingCase == 1 ? (S + 2) / 2 : S + 1;
     topSections = TopSections(s);
     bottomSections = BottomSections(s);
-    P = topSections + bottomSections;
+    rightSpanSections = s == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans ? 2 : 0;
+    P = topSections + bottomSections + rightSpanSections;
     K = P + WallSections(s);
 }
 
@@ -85,6 +87,10 @@ bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body) {
     if (!file.Open(name, platform::TextFile::Mode::Write)) return false;
     body(file.Stream());
     return file.Close();
+}
+
+void WriteWorkFile(const char* name, const std::function<void(FILE*)>& body, std::vector<std::string>& unwritten) {
+    if (!WriteWorkFile(name, body)) unwritten.push_back(name);
 }
 
 }  // namespace zum::fem::solver_input

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 class CFemModel;
@@ -26,8 +27,9 @@ public:
     int W;        // unit-load positions of the influence cases
     int topSections;      // control sections of the top slab
     int bottomSections;   // and of the bottom slab
-    int K;                // control sections in all
-    int P;                // control sections on the slabs
+    int rightSpanSections;   // two unequal spans: the right span's own mid-span strips (top, bottom), else 0
+    int K;                // control sections in all, the right span's strips included
+    int P;                // control sections on the slabs, the right span's strips included
 
     // Index of the first strip of a span.
     int FirstStrip(int span) const;
@@ -54,5 +56,7 @@ private:
 // Writes a text work file in the project folder anew. False when it cannot
 // be written.
 bool WriteWorkFile(const char* name, const std::function<void(FILE*)>& body);
+// The same, adding the name to unwritten when the file cannot be written.
+void WriteWorkFile(const char* name, const std::function<void(FILE*)>& body, std::vector<std::string>& unwritten);
 
 }  // namespace zum::fem::solver_input

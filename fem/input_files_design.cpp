@@ -3,8 +3,10 @@
 // "DS15" and "DSDK1", and the settings record "dgarg", written after the
 // model files at every mesh generation.
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "core/default_control_sections.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
@@ -27,6 +29,12 @@ void WriteOutputPairs(FILE* f, const CFemModel& model, const InputFileLayout& g)
     for (int member = 0; member < 2; ++member) {
         const std::vector<int>& sections = member == 0 ? model.topControlSections : model.bottomControlSections;
         for (int p : sections) pairs(g.FirstElement(member, p), g.FirstElement(member, g.S - 1 - p));
+    }
+    // The right span's own strips of two unequal spans, slab pairs too.
+    if (g.rightSpanSections > 0) {
+        const RightSpanRows rows = RightSpanSaggingRows(g.d[0]);
+        pairs(g.FirstElement(0, rows.top), g.FirstElement(0, g.S - 1 - rows.top));
+        pairs(g.FirstElement(1, rows.bottom), g.FirstElement(1, g.S - 1 - rows.bottom));
     }
     for (int k = 0; k < (g.s + 1) / 2; ++k)
         for (int p : model.wallControlSections) pairs(g.FirstElement(2 + k, p), g.FirstElement(2 + g.s - k, p));
@@ -67,6 +75,13 @@ void WriteSpanTypes(FILE* f, const InputFileLayout& g) {
         std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,1", 4 * n, 4 * n + 1, 7 * n, 7 * n + 1, 10 * n);
         break;
     case 2:
+        if (g.rightSpanSections > 0) {
+            // The right span's strips take the second span's length.
+            std::fprintf(f, "%d,15,\n", g.S + 1);
+            std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,2,%d,%d,1,%d,%d,2", 7 * n, 7 * n + 1, 12 * n, 12 * n + 1, 14 * n,
+                         14 * n + 1, 17 * n, 17 * n + 1, 20 * n);
+            break;
+        }
         std::fprintf(f, "%d,12,\n", g.S + 1);
         std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,1,%d,%d,2", 7 * n, 7 * n + 1, 12 * n, 12 * n + 1, 15 * n, 15 * n + 1,
                      18 * n);
@@ -120,6 +135,9 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
                  1.3 * m.concreteAllowable, m.tensionNoStirrups, m.tensionConcrete, m.tensionWithStirrups);
     WriteSectionSpacings(f, m, g, m.topControlSections, 5);
     WriteSectionSpacings(f, m, g, m.bottomControlSections, 3);
+    // The right span's strips of two unequal spans count with sections of
+    // the left span and keep no spacing of their own, as the walls.
+    for (int i = 0; i < g.rightSpanSections; ++i) std::fputs("0,", f);
     for (int i = 0; i < (g.s + 2) / 2; ++i) std::fputs("0,0,0,", f);
     std::fputs("\n", f);
 
@@ -146,8 +164,11 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
         break;
     }
     const std::vector<double> bottom(g.bottomSections, m.D2);
-    const std::vector<double>* const lists[] = {&top, &bottom, &walls};
+    std::vector<double> rightSpan;
+    if (g.rightSpanSections > 0) rightSpan = {m.D1, m.D2};
+    const std::vector<double>* const lists[] = {&top, &bottom, &rightSpan, &walls};
     for (const std::vector<double>* list : lists) {
+        if (list->empty()) continue;
         for (double thickness : *list) std::fprintf(f, "%.0lf,", thickness * 100);
         std::fputs("\n", f);
     }
@@ -159,7 +180,13 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     std::vector<double> midSpan;
     switch (g.s) {
     case 1: midSpan = {4 + l0, 7 + l0, 9 + hw}; break;
-    case 2: midSpan = {4 + l0, 10 + l0, 14 + hw, 17 + hw}; break;
+    case 2:
+        // Sections 13 and 14 are the right span's of two unequal spans.
+        if (g.rightSpanSections > 0)
+            midSpan = {4 + l0, 10 + l0, 13 + l1, 14 + l1, 16 + hw, 19 + hw};
+        else
+            midSpan = {4 + l0, 10 + l0, 14 + hw, 17 + hw};
+        break;
     case 3: midSpan = {3 + l0, 9 + l1, 11 + l0, 15 + l1, 17 + hw, 20 + hw}; break;
     default: midSpan = {3 + l0, 9 + l1, 14 + l0, 18 + l1, 22 + hw, 25 + hw, 28 + hw}; break;
     }
@@ -246,7 +273,7 @@ void WriteEquivalentLoads(FILE* f) {
 
 }  // namespace
 
-bool CFemModel::WriteDesignInputFiles() {
+std::vector<std::string> CFemModel::WriteDesignInputFiles() {
     const InputFileLayout g(*this);
     // A wall section below the wall's top or above its bottom strip is
     // taken as the nearest strip, and kept so.
@@ -254,19 +281,20 @@ bool CFemModel::WriteDesignInputFiles() {
         if (p > g.w - 1) p = g.w - 1;
         if (p < 0) p = 0;
     }
-    bool written = WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); });
-    written &= WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); });
-    written &= WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g); });
-    written &= WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g); });
-    written &= WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); });
-    written &= WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); });
-    written &= WriteWorkFile("DSDK1", [&](FILE* f) { WriteEquivalentLoads(f); });
+    std::vector<std::string> unwritten;
+    WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); }, unwritten);
+    WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); }, unwritten);
+    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g); }, unwritten);
+    WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g); }, unwritten);
+    WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); }, unwritten);
+    WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); }, unwritten);
+    WriteWorkFile("DSDK1", [&](FILE* f) { WriteEquivalentLoads(f); }, unwritten);
 
     analysisOptions[0] = 1;
     analysisOptions[1] = g.K;
     analysisOptions[4] = 1;
     analysisOptions[5] = g.n;
-    written &= WriteWorkFile("dgarg", [&](FILE* f) {
+    WriteWorkFile("dgarg", [&](FILE* f) {
         std::fprintf(f, "%.3lf\n", lineLoad);
         // The node that carries the horizontal (braking) load case.
         const int element = (g.n + 1) / 2;
@@ -277,6 +305,6 @@ bool CFemModel::WriteDesignInputFiles() {
         std::fprintf(f, "%d,%d,%d,%d,%.1lf\n", shearMode, loadingPoints, loadingCase, femMode, temperatureDifference);
         std::fprintf(f, "%d,%d,%d,%d,%d,%d,%d\n", analysisOptions[2], analysisOptions[3], analysisOptions[0],
                      analysisOptions[1], analysisOptions[4], analysisOptions[5], rebarMode);
-    });
-    return written;
+    }, unwritten);
+    return unwritten;
 }

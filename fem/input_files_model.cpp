@@ -3,9 +3,10 @@
 // in this order at every mesh generation, in the project folder.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "core/project_globals.h"
+#include "core/bridge_type.h"
 #include "fem/element_kind.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
@@ -106,7 +107,7 @@ struct RecordPlan {
 
 // Two unequal spans have elements of two lengths, so their right span
 // takes records of its own, numbered as a middle span of three spans.
-bool SecondSpanOwnRecords(int spans) { return spans == 2 && g_unequalSpans; }
+bool SecondSpanOwnRecords(int spans) { return spans == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans; }
 
 RecordPlan RecordsFor(int spans) {
     if (SecondSpanOwnRecords(spans)) return {1, 4, 7, 9, 11, 13, 0};
@@ -288,19 +289,20 @@ void WriteUnitLoads(FILE* f, const InputFileLayout& g) {
 
 }  // namespace
 
-bool CFemModel::WriteModelInputFiles() const {
+std::vector<std::string> CFemModel::WriteModelInputFiles() const {
     const InputFileLayout g(*this);
-    bool written = WriteWorkFile("DS", [&](FILE* f) {
+    std::vector<std::string> unwritten;
+    WriteWorkFile("DS", [&](FILE* f) {
         std::fprintf(f, "%d,%d,%.2lf,%.2lf,%.2lf,%.4lf,4224,-1,%d", nodeCount, elementCount, skewDeviation,
                      elasticModulus, soilCoefficient, poissonRatio, skewSlabChoice);
-    });
-    written &= WriteWorkFile("DS4", [&](FILE* f) { WriteConnectivity(f, g); });
-    written &= WriteWorkFile("DS9", [&](FILE* f) { WriteAttributes(f, *this, g); });
-    written &= WriteWorkFile("DS1", [&](FILE* f) { WriteJunctions(f, g); });
-    written &= WriteWorkFile("DS5", [&](FILE* f) { WriteRepresentatives(f, g); });
-    written &= WriteWorkFile("DS6", [&](FILE* f) { WriteBottomLoads(f, *this, g); });
-    written &= WriteWorkFile("DS2", [&](FILE* f) { WriteSideWalls(f, *this, g); });
-    written &= WriteWorkFile("DS33", [&](FILE* f) { WriteTopEdges(f, *this, g); });
-    written &= WriteWorkFile("DS3", [&](FILE* f) { WriteUnitLoads(f, g); });
-    return written;
+    }, unwritten);
+    WriteWorkFile("DS4", [&](FILE* f) { WriteConnectivity(f, g); }, unwritten);
+    WriteWorkFile("DS9", [&](FILE* f) { WriteAttributes(f, *this, g); }, unwritten);
+    WriteWorkFile("DS1", [&](FILE* f) { WriteJunctions(f, g); }, unwritten);
+    WriteWorkFile("DS5", [&](FILE* f) { WriteRepresentatives(f, g); }, unwritten);
+    WriteWorkFile("DS6", [&](FILE* f) { WriteBottomLoads(f, *this, g); }, unwritten);
+    WriteWorkFile("DS2", [&](FILE* f) { WriteSideWalls(f, *this, g); }, unwritten);
+    WriteWorkFile("DS33", [&](FILE* f) { WriteTopEdges(f, *this, g); }, unwritten);
+    WriteWorkFile("DS3", [&](FILE* f) { WriteUnitLoads(f, g); }, unwritten);
+    return unwritten;
 }

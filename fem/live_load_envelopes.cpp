@@ -424,7 +424,10 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 const int element = partner ? jp[r] : ip[r];
                 double f[kComponents + 1] = {};
                 forces.Read(loadCase, element, f);
-                if (partner) OrientForces(r, frame.slabPairs, f, 2);
+                if (partner) {
+                    OrientForces(r, frame.slabPairs, f, 2);
+                    OrientMembraneForces(r, frame.slabPairs, f + 6, 2);
+                }
                 if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
                 std::string text = platform::StrFormat("im=%4d,la=%6d,\ntk=", loadCase, element);
                 for (int i = 1; i <= 10; ++i) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -48,17 +49,20 @@ std::string Divisions(int count, double length_m) {
 void CFemModel::DrawMeshDxf() {
     if (!StartupEntryPointsReady()) return;
     const std::string name = MeshDrawingBaseName();
+    DrawingWatch watch(name + ".dxf");
     if (!zum::fem::drawing::OpenDrawing(name, kMeshViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, {"Dim", 7, "CONTINUOUS"},
                                    {"dash", 2, "DASHED"}})) {
         platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
         return;
     }
+    watch.Opened();
     drawScale = 100;
     DrawBoxOutline(1);
     zum::fem::drawing::WriteText(100 * L + 40, -10, 20, 0, "说明：图中尺寸数据单位为毫米", 0, "txt", 3);
     DrawSlabMeshPlan();
     g_dxfEntryPoints.CLODWG();
+    if (!watch.Stored()) return;
     zum::fem::drawing::OfferToOpen(zum::fem::drawing::kMeshDrawingDone, name + ".dxf");
 }
 

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
+
+using zum::core::kDegreePerRadThreePlaces;
 
 // The principal values P1, P2 and the principal direction L of the triple
 // are found first; the bar directions are the width direction and the skew
@@ -34,9 +37,9 @@ void SkewResultants(double X, double Y, double XY, double skewDeviation, double*
             std::swap(P1, P2);
         }
     }
-    const double Ld = 57.296 * L;
+    const double Ld = kDegreePerRadThreePlaces * L;
     const double phi = (90 - skewDeviation) * g_pi / 180;
-    const double psi = (Ld + skewDeviation) / 57.296;
+    const double psi = (Ld + skewDeviation) / kDegreePerRadThreePlaces;
     const double f = 1 / std::sin(phi);
     if (Ld > 90 - skewDeviation) {
         const double a = L - phi;

@@ -47,6 +47,8 @@ void GeneralDrawing::Text(Point at, double height, double rotation, const std::s
 }
 
 void GeneralDrawing::Dimension(Point start, double angleDeg, double length, double value) {
+    // A length that rounds to nothing prints "0", never "-0".
+    if (value <= 0 && value >= -0.5) value = 0;
     m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
 }
 
@@ -110,7 +112,7 @@ void GeneralDrawing::DrawSheet() {
     // the two ends' values. Without jacking there are no cantilever slabs or
     // tail walls to count.
     SheetData entered = *this;
-    if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w12 = 0;
+    if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w11r = entered.w12 = 0;
 
     const double s = drawScale;
     const double u = 20 * s;

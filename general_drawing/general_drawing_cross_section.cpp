@@ -20,8 +20,11 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
 
     // Half width, the cells left to right (inner faces and top haunch), and
     // the width chain from the left outer face.
+    // Each cell with its levels: the underside of its top slab, the top of
+    // its bottom slab, its platform; and its platform width and height.
     struct Cell {
         double uL, uR, h, m;
+        double yt, yb, yp, w4, h7;
     };
     double B = 0;
     switch (n1) {
@@ -31,33 +34,50 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         case 4: B = d4 + l1 + d5 + l2 + d5 / 2; break;
         default: break;
     }
-    const Cell edgeLeft = {d4, d4 + l1, h5, m1}, edgeRight = {2 * B - d4 - l1, 2 * B - d4, h5, m1};
-    const Cell middleLeft = {d4 + l1 + d5, d4 + l1 + d5 + l2, h6, m2};
+    // Two unequal spans: the halves meet at the middle wall's axis, the left
+    // half the left span, the right half the right span with its own slabs,
+    // side wall, haunch and boss.
+    const double BR = unequalSpans ? d5 / 2 + l2 + d4r : B;   // width of the right half
+    const double W = B + BR;                                  // the whole width
+    const double yt = Y - d2 * s;             // underside of the top slab
+    const double yb = Y - (d2 + h4) * s;      // top of the bottom slab
+    const double yp = yb + h7 * s;            // platform level
+    const double yo = Y - H * s;              // underside of the box
+    const double ytR = unequalSpans ? Y - d2r * s : yt;
+    const double ybR = unequalSpans ? Y - (d2r + h4r) * s : yb;
+    const double ypR = unequalSpans ? ybR + h7r * s : yp;
+    const double h7R = unequalSpans ? h7r : h7, w4R = unequalSpans ? w4r : w4;
+    const double dR = unequalSpans ? d4r : d4;   // the right side wall
+    const double hR = unequalSpans ? h6 : h5, mR = unequalSpans ? m2 : m1;   // the right edge cell's haunch
+    auto cell = [&](double uL, double uR, double h, double m) { return Cell{uL, uR, h, m, yt, yb, yp, w4, h7}; };
+    const Cell edgeLeft = cell(d4, d4 + l1, h5, m1);
+    const Cell edgeRight = unequalSpans ? Cell{W - dR - l2, W - dR, hR, mR, ytR, ybR, ypR, w4R, h7R}
+                                        : cell(2 * B - d4 - l1, 2 * B - d4, h5, m1);
+    const Cell middleLeft = cell(d4 + l1 + d5, d4 + l1 + d5 + l2, h6, m2);
     std::vector<Cell> cells;
     std::vector<double> widths;
     if (n1 >= 1 && n1 <= 4) {
         cells.push_back(edgeLeft);
         if (n1 >= 3) cells.push_back(middleLeft);
-        if (n1 == 4) cells.push_back({2 * B - d4 - l1 - d5 - l2, 2 * B - d4 - l1 - d5, h6, m2});
+        if (n1 == 4) cells.push_back(cell(2 * B - d4 - l1 - d5 - l2, 2 * B - d4 - l1 - d5, h6, m2));
         if (n1 >= 2) cells.push_back(edgeRight);
     }
     switch (n1) {
         case 1: widths = {d4, l1 / 2, l1 / 2, d4}; break;
-        case 2: widths = {d4, l1, d5 / 2, d5 / 2, l1, d4}; break;
+        case 2: widths = {d4, l1, d5 / 2, d5 / 2, unequalSpans ? l2 : l1, dR}; break;
         case 3: widths = {d4, l1, d5, l2 / 2, l2 / 2, d5, l1, d4}; break;
         case 4: widths = {d4, l1, d5, l2, d5 / 2, d5 / 2, l2, d5, l1, d4}; break;
         default: break;
     }
     const double xc = X + B * k * s;   // the centre line
-    const double xr = xc + B * s;      // right end
+    const double xr = xc + BR * s;     // right end
     auto P = [&](double u) { return u <= B ? X + u * k * s : xc + (u - B) * s; };
-    const double yt = Y - d2 * s;             // underside of the top slab
-    const double yb = Y - (d2 + h4) * s;      // top of the bottom slab
-    const double yp = yb + h7 * s;            // platform level
-    const double yo = Y - H * s;              // underside of the box
+    // The printed length is taken from the structure, not from the paper,
+    // so that it does not depend on where the view lies on the sheet.
+    auto stretched = [&](double u) { return u <= B ? u * k : B * k + (u - B); };
     auto hdim = [&](double ua, double ub, double yd) {
         const double length = P(ub) - P(ua);
-        Dimension({P(ua), yd}, 0, length, length / s);
+        Dimension({P(ua), yd}, 0, length, stretched(ub) - stretched(ua));
     };
     auto vdim = [&](double xd, double from, double length) { Dimension({xd, from}, 90, length, length / s); };
 
@@ -67,8 +87,15 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         u += w;
     }
     CentreLinePattern(xc, Y + 180 * s, H + 320 * s, layer);
-    Shade({{X, Y}, {xr, Y}, {xr, yt}, {X, yt}}, 25 * s, 45);
-    Shade({{X, yb}, {xr, yb}, {xr, yo}, {X, yo}}, 25 * s, 45);
+    if (unequalSpans) {
+        Shade({{X, Y}, {xc, Y}, {xc, yt}, {X, yt}}, 25 * s, 45);
+        Shade({{xc, Y}, {xr, Y}, {xr, ytR}, {xc, ytR}}, 25 * s, 45);
+        Shade({{X, yb}, {xc, yb}, {xc, yo}, {X, yo}}, 25 * s, 45);
+        Shade({{xc, ybR}, {xr, ybR}, {xr, yo}, {xc, yo}}, 25 * s, 45);
+    } else {
+        Shade({{X, Y}, {xr, Y}, {xr, yt}, {X, yt}}, 25 * s, 45);
+        Shade({{X, yb}, {xr, yb}, {xr, yo}, {X, yo}}, 25 * s, 45);
+    }
 
     // Paper offsets: the label of the side waterproofing and the cross-fall.
     Line({X, Y - 20}, {X - 4, Y - 20}, layer, 4);
@@ -86,25 +113,32 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         Text({from, Y + 170 * s + 5}, 3.5, 0, caption, 0, layer, 7);
     }
 
-    // Each half prints the whole width over a "2".
+    // Each half prints the whole width over a "2"; the two halves of
+    // unequal spans differ and print their own widths.
     const double y5 = Y - (H + 100) * s;
-    Dimension({X, y5}, 0, B * k * s, 2 * B * k);
-    Text({X + B * k * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
-    Dimension({xc, y5}, 0, B * s, 2 * B);
-    Text({xc + B * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
+    if (unequalSpans) {
+        Dimension({X, y5}, 0, B * k * s, B * k);
+        Dimension({xc, y5}, 0, BR * s, BR);
+    } else {
+        Dimension({X, y5}, 0, B * k * s, 2 * B * k);
+        Text({X + B * k * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
+        Dimension({xc, y5}, 0, B * s, 2 * B);
+        Text({xc + B * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
+    }
 
+    // The heights beside the right half, of its span.
     vdim(xr + 80 * s, yo, H * s);
-    vdim(xr + 40 * s, yo, d3 * s);
-    vdim(xr + 40 * s, yb, h4 * s);
-    vdim(xr + 40 * s, yt, d2 * s);
+    vdim(xr + 40 * s, yo, (unequalSpans ? d3r : d3) * s);
+    vdim(xr + 40 * s, ybR, (unequalSpans ? h4r : h4) * s);
+    vdim(xr + 40 * s, ytR, (unequalSpans ? d2r : d2) * s);
 
     // The side walls with the haunch and the platform of the edge cells.
     Shade({{X, yt}, {P(d4 + h5 * m1), yt}, {P(d4), yt - h5 * s}, {P(d4), yp}, {P(d4 + w4), yp},
            {P(d4 + w4 + h7), yb}, {X, yb}},
           25 * s, 45);
-    const double r = 2 * B - d4;
-    Shade({{xr, yt}, {P(r - h5 * m1), yt}, {P(r), yt - h5 * s}, {P(r), yp}, {P(r - w4), yp}, {P(r - w4 - h7), yb},
-           {xr, yb}},
+    const double r = W - dR;
+    Shade({{xr, ytR}, {P(r - hR * mR), ytR}, {P(r), ytR - hR * s}, {P(r), ypR}, {P(r - w4R), ypR},
+           {P(r - w4R - h7R), ybR}, {xr, ybR}},
           25 * s, 45);
 
     // The roof falls 0.3 % to both sides.
@@ -114,6 +148,7 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
 
     auto drawCell = [&](const Cell& c) {
         const double run = c.h * c.m;
+        const double yt = c.yt, yb = c.yb, yp = c.yp, w4 = c.w4, h7 = c.h7;
         Pline({{P(c.uL), yp}, {P(c.uL), yt - c.h * s}, {P(c.uL + run), yt}, {P(c.uR - run), yt},
                {P(c.uR), yt - c.h * s}, {P(c.uR), yp}, {P(c.uR - w4), yp}, {P(c.uR - w4 - h7), yb},
                {P(c.uL + w4 + h7), yb}, {P(c.uL + w4), yp}},
@@ -146,9 +181,9 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         const Cell& a = cells[i];
         const Cell& b = cells[i + 1];
         const double ua = a.uR, ub = b.uL;
-        Shade({{P(ua), yp}, {P(ua), yt - a.h * s}, {P(ua - a.h * a.m), yt}, {P(ub + b.h * b.m), yt},
-               {P(ub), yt - b.h * s}, {P(ub), yp}, {P(ub + w4), yp}, {P(ub + w4 + h7), yb}, {P(ua - w4 - h7), yb},
-               {P(ua - w4), yp}},
+        Shade({{P(ua), a.yp}, {P(ua), a.yt - a.h * s}, {P(ua - a.h * a.m), a.yt}, {P(ub + b.h * b.m), b.yt},
+               {P(ub), b.yt - b.h * s}, {P(ub), b.yp}, {P(ub + b.w4), b.yp}, {P(ub + b.w4 + b.h7), b.yb},
+               {P(ua - a.w4 - a.h7), a.yb}, {P(ua - a.w4), a.yp}},
               25 * s, 45);
     }
 }

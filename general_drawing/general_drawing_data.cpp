@@ -1,6 +1,7 @@
 #include "core/angle_factors.h"
 #include "general_drawing/general_drawing_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 using zum::core::kRadPerDegreePi5;
@@ -65,7 +66,13 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
     d.d5 = WholeMillimetres(sn * s.H2);
     switch (s.m_spanCount) {
         case 1: d.l1 = WholeMillimetres(sn * (s.L - 2 * s.H1)); break;
-        case 2: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.H1 - s.H2 / 2)); break;
+        case 2:
+            // Two unequal spans: the left span runs from the left wall's
+            // outer face to the middle wall's axis, the right span (L2) on
+            // to the right wall's outer face.
+            d.l1 = s.m_unequalSpans ? WholeMillimetres(sn * (s.L - s.L2 - s.H1 - s.H2 / 2))
+                                    : WholeMillimetres(sn * (s.L / 2 - s.H1 - s.H2 / 2));
+            break;
         case 3: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.L2 / 2 - s.H1 - s.H2 / 2)); break;
         case 4: d.l1 = WholeMillimetres(sn * (s.L / 2 - s.L2 - s.H2 / 2 - s.H1)); break;
         default: d.l1 = WholeMillimetres(s.H - s.D1 - s.D2); break;
@@ -73,7 +80,10 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
     switch (s.m_spanCount) {
         case 3: d.l2 = WholeMillimetres(sn * (s.L2 - s.H2)); break;
         case 4: d.l2 = WholeMillimetres(sn * (s.L2 - s.H3 / 2 - s.H2 / 2)); break;
-        default: d.l2 = WholeMillimetres(sn * s.L2); break;
+        default:
+            d.l2 = s.m_spanCount == 2 && s.m_unequalSpans ? WholeMillimetres(sn * (s.L2 - s.H3 - s.H2 / 2))
+                                                          : WholeMillimetres(sn * s.L2);
+            break;
     }
     d.h5 = WholeMillimetres(s.B1);
     d.m1 = Slope(sn * s.A1, s.B1);
@@ -84,10 +94,42 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
     d.h4 = WholeMillimetres(s.H - s.D1 - s.D2);
 }
 
-SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale) {
+RightSpanData DeriveRightSpan(const CProjectSummary& s) {
+    RightSpanData r;
+    const UnequalSpanWidths spans = SquareUnequalSpans(s);
+    if (!spans.present) return r;
+    const double sn = std::sin(std::fabs(s.AF) * kRadPerDegreePi5);
+    r.present = true;
+    r.l1 = spans.left;
+    r.l2 = spans.right;
+    r.d2 = WholeMillimetres(s.D3);
+    r.d3 = WholeMillimetres(s.D4);
+    r.d4 = spans.rightWall;
+    r.h4 = WholeMillimetres(s.H - s.D3 - s.D4);
+    r.h7 = WholeMillimetres(s.B4);
+    r.w4 = WholeMillimetres(sn * s.A4);
+    return r;
+}
+
+double DrawnCrossingAngle(double a1) {
+    if (a1 > 90 && a1 < 180) return a1 - 180;
+    if (a1 < -90 && a1 > -180) return a1 + 180;
+    return a1;
+}
+
+double SheetData::PrintedCrossingAngle() const { return obtuse ? 180 - std::fabs(a1) : std::fabs(a1); }
+
+SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale, const RightSpanData& right) {
     SheetData d;
     static_cast<GeneralDrawingData&>(d) = mm;
     d.drawScale = drawScale;
+    d.a1 = DrawnCrossingAngle(mm.a1);
+    d.obtuse = d.a1 != mm.a1;
+    d.unequalSpans = right.present && mm.n1 == 2;
+    if (d.unequalSpans) {
+        d.l1 = right.l1;
+        d.l2 = right.l2;
+    }
     for (double* v : {&d.d1, &d.d2, &d.d3, &d.d4, &d.d5, &d.d6, &d.d7, &d.d8, &d.d9, &d.h1, &d.h10, &d.h2, &d.h3,
                       &d.h4, &d.h5, &d.h6, &d.h7, &d.h8})
         *v *= 0.1;
@@ -97,10 +139,28 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale) {
     // the top of the straight wall to the top of the front wall.
     d.l4 = d.wingMode == 0 ? (d.h9 - d.h8) * d.m : d.l4 * 0.1;
     for (double* v : {&d.l5, &d.w1, &d.w10}) *v *= 0.1;
-    d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
+    // At 90 degrees the tangent, taken with pi as 3.1415927, is a huge
+    // negative number: the wall has no tail there, not a tiny negative one.
+    d.w11 = std::max(0.0, d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7));
     for (double* v : {&d.w12, &d.w2, &d.w3, &d.w4, &d.w5}) *v *= 0.1;
     d.w6 = d.w5 + d.h9 * d.p;
     for (double* v : {&d.w7, &d.w8, &d.w9}) *v *= 0.1;
+    if (d.unequalSpans) {
+        d.d2r = right.d2 * 0.1;
+        d.d3r = right.d3 * 0.1;
+        d.d4r = right.d4 * 0.1;
+        d.h4r = right.h4 * 0.1;
+        d.h7r = right.h7 * 0.1;
+        d.w4r = right.w4 * 0.1;
+    } else {
+        d.d2r = d.d2;
+        d.d3r = d.d3;
+        d.d4r = d.d4;
+        d.h4r = d.h4;
+        d.h7r = d.h7;
+        d.w4r = d.w4;
+    }
+    d.w11r = std::max(0.0, d.d4r / std::tan(std::fabs(d.a1) * kRadPerDegreePi7));
     return d;
 }
 

@@ -17,7 +17,31 @@ GeneralDrawingData GeneralDrawingDefaults();
 // Overwrites the members that follow from the structure data: the crossing
 // angle, the span count and the box's spans, slabs, walls and haunches,
 // measured square to the box (the structure data measure along the skew).
+// Two unequal spans: the clear spans are those of the left and the right
+// span (l1, l2), each from its own length in the structure data.
 void DeriveBoxMembers(const CProjectSummary& summary, GeneralDrawingData& data);
+
+// What "zum.GT" does not hold of two unequal spans, in millimetres square to
+// the box like the members of the file: the two clear spans and the right
+// span's own slabs, side wall and bottom boss (its top haunch is h6, m2).
+// Taken from the structure data each time the sheet is drawn.
+struct RightSpanData {
+    bool present = false;   // the project has two unequal spans
+    double l1 = 0, l2 = 0;  // clear left and right span
+    double d2 = 0, d3 = 0;  // top and bottom slab of the right span
+    double d4 = 0;          // right side wall
+    double h4 = 0;          // clear height of the right span
+    double h7 = 0, w4 = 0;  // bottom boss of the right span: height, width
+};
+RightSpanData DeriveRightSpan(const CProjectSummary& summary);
+
+// The crossing angle the views draw, at most 90 degrees either side of
+// square. An angle a above 90 degrees and its supplement 180 - a describe
+// mirror images of one bridge: every length, area and volume is the same,
+// only the end faces lean the other way. The views draw a negative angle
+// with the faces leaning that way, so an obtuse angle is drawn as minus its
+// supplement (120 as -60; -120 as 60).
+double DrawnCrossingAngle(double a1);
 
 // The members as the views use them: lengths in centimetres, angles in
 // degrees, ratios and flags as entered, and the values the generator
@@ -26,6 +50,17 @@ void DeriveBoxMembers(const CProjectSummary& summary, GeneralDrawingData& data);
 struct SheetData : GeneralDrawingData {
     double h9 = 0;
     double w6 = 0;
+    // The crossing angle entered lies above 90 degrees either side: a1 is
+    // minus its supplement (DrawnCrossingAngle), and the texts print the
+    // angle entered.
+    bool obtuse = false;
+    double PrintedCrossingAngle() const;
+    // The right span's slabs, side wall, clear height and bottom boss: its
+    // own with two unequal spans (unequalSpans; l2 is then its clear span),
+    // else those of the left span.
+    bool unequalSpans = false;
+    double d2r = 0, d3r = 0, d4r = 0, h4r = 0, h7r = 0, w4r = 0;
+    double w11r = 0;  // the right wall's tail wall at the cutting edge (w11 of d4r)
     // Paper units per centimetre: 0.1 draws 1:100 in paper millimetres.
     double drawScale = 0.1;
 };
@@ -33,7 +68,8 @@ struct SheetData : GeneralDrawingData {
 // The file's millimetres turned into centimetres, with the derived values:
 // h9 = h4 + d2; l4 from the wing-wall slope 1:m when wingMode is 0 (the
 // length entered is then ignored); the tail wall w11 at the cutting edge,
-// which makes up the skew of the side wall (d4 / tan a1); w6.
-SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale);
+// which makes up the skew of the side wall (d4 / tan a1, never below 0); w6.
+// right, when present with two spans, gives the spans and the right span.
+SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale, const RightSpanData& right = {});
 
 }  // namespace zum::general_drawing

@@ -140,16 +140,18 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
     std::vector<double> sequence;
     switch (n1) {
         case 1: sequence = {l1}; break;
-        case 2: sequence = {l1, d5, l1}; break;
+        case 2: sequence = {l1, d5, unequalSpans ? l2 : l1}; break;
         case 3: sequence = {l1, d5, l2, d5, l1}; break;
         case 4: sequence = {l1, d5, l2, d5, l2, d5, l1}; break;
         default: break;
     }
     double bi = 0;   // inner width
     for (double length : sequence) bi += length;
-    const double bo = bi + 2 * d4;
+    // The right side wall: of its own with two unequal spans.
+    const double dr = unequalSpans ? d4r : d4;
+    const double bo = unequalSpans ? bi + d4 + dr : bi + 2 * d4;
 
-    Pline({at(-d4, 0), at(-d4, zB), at(bi + d4, zB), at(bi + d4, 0)}, true, layer, 5);
+    Pline({at(-d4, 0), at(-d4, zB), at(bi + dr, zB), at(bi + dr, 0)}, true, layer, 5);
 
     // The overall width as two halves, each printing the whole width over a "2".
     const double yHalf = y0 + (zB - 180) * s;
@@ -158,21 +160,31 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
         Text({at(from + bo / 4, 0).x, yHalf - 3}, 2, 0, "2", 0, layer, 7);
     }
 
-    const Points band = {at(-d4, 0), at(-d4, 40), at(bi + d4, 40), at(bi + d4, 0)};
+    const Points band = {at(-d4, 0), at(-d4, 40), at(bi + dr, 40), at(bi + dr, 0)};
     Pline(band, true, layer, 5);
     Shade(band, 25 * s, 90);
     Pline({at(-d4, 0), at(-d4 - 15, 15), at(-d4 - 15, 35), at(-d4, 35)}, true, layer, 5);
-    Pline({at(bi + d4, 0), at(bi + d4 + 15, 15), at(bi + d4 + 15, 35), at(bi + d4, 35)}, true, layer, 5);
+    Pline({at(bi + dr, 0), at(bi + dr + 15, 15), at(bi + dr + 15, 35), at(bi + dr, 35)}, true, layer, 5);
 
     VerticalChain(at(l1 / 2 - d4, 0).x, y0 + zB * s, {{d3, true}, {h4, true}, {d2, true}, {20, true}});
+    // Two unequal spans: the right span's own slabs and clear height.
+    if (unequalSpans)
+        VerticalChain(at(bi - l2 / 2 + dr, 0).x, y0 + zB * s, {{d3r, true}, {h4r, true}, {d2r, true}, {20, true}});
     std::vector<ChainPiece> widths = {{d4, true}};
     for (double length : sequence) widths.push_back({length, widths.size() < 3 || length > 0});
-    widths.push_back({d4, widths.size() < 3 || d4 > 0});
+    widths.push_back({dr, widths.size() < 3 || dr > 0});
     HorizontalChain(at(-d4, 0).x, 1, y0 + (-10 - (d3 + d6 + h4) / 2) * s, 0, widths);
 
-    Pline({at(-d4, zT), at(bi + d4, zT)}, false, layer, 5);
+    Pline({at(-d4, zT), at(bi + dr, zT)}, false, layer, 5);
     if (f1 != 0) Pline({at(0, zT - d6), at(bi, zT - d6)}, false, layer, 5);
-    Pline({at(0, zU), at(bi, zU)}, false, layer, 5);
+    const double zUr = zT - d2r;   // underside of the right span's top slab
+    if (unequalSpans) {
+        const double axis = l1 + d5 / 2;   // the middle wall's axis
+        Pline({at(0, zU), at(axis, zU)}, false, layer, 5);
+        Pline({at(axis, zUr), at(bi, zUr)}, false, layer, 5);
+    } else {
+        Pline({at(0, zU), at(bi, zU)}, false, layer, 5);
+    }
 
     auto hdim = [&](double from, double length, double z) {
         HorizontalDim(at(from, 0).x, at(from + length, 0).x, y0 + z * s);
@@ -181,29 +193,40 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
     double ua = 0;
     for (size_t i = 0; i < sequence.size(); i += 2) {
         const double ub = ua + sequence[i];
-        // Edge spans carry the edge-span haunch, the spans between them the middle one.
-        const bool edge = i == 0 || i + 1 == sequence.size();
+        // Edge spans carry the edge-span haunch, the spans between them the
+        // middle one; the right one of two unequal spans its own haunch,
+        // slabs and boss.
+        const bool right = unequalSpans && i == 2;
+        const bool edge = !right && (i == 0 || i + 1 == sequence.size());
         const double hk = edge ? h5 : h6, mk = edge ? m1 : m2;
+        const double zUk = right ? zUr : zU, zFk = right ? zUr - h4r : zF;
+        const double h7k = right ? h7r : h7, w4k = right ? w4r : w4;
         const double run = mk * hk;
-        Pline({at(ua, zF + h7), at(ua, zU - hk), at(ua + run, zU), at(ub - run, zU), at(ub, zU - hk), at(ub, zF + h7),
-               at(ub - w4, zF + h7), at(ub - w4 - h7, zF), at(ua + w4 + h7, zF), at(ua + w4, zF + h7)},
+        Pline({at(ua, zFk + h7k), at(ua, zUk - hk), at(ua + run, zUk), at(ub - run, zUk), at(ub, zUk - hk),
+               at(ub, zFk + h7k), at(ub - w4k, zFk + h7k), at(ub - w4k - h7k, zFk), at(ua + w4k + h7k, zFk),
+               at(ua + w4k, zFk + h7k)},
               true, layer, 5);
-        if (w4 > 1) hdim(ua, w4, zF + h7 + 60);
-        hdim(ua + w4, h7, zF + h7 + 60);
-        hdim(ub - w4 - h7, h7, zF + h7 + 60);
-        if (w4 > 1) hdim(ub - w4, w4, zF + h7 + 60);
-        vdim(ua + w4 + h7 + 60, zF, h7);
-        vdim(ub - w4 - h7 - 60, zF, h7);
-        hdim(ua, run, zU - hk - 60);
-        hdim(ub - run, run, zU - hk - 60);
-        vdim(ua + run + 60, zU - hk, hk);
-        vdim(ub - run - 60, zU - hk, hk);
+        // The bottom slab's bosses are dimensioned only where it has them.
+        if (h7k > 0) {
+            if (w4k > 1) hdim(ua, w4k, zFk + h7k + 60);
+            hdim(ua + w4k, h7k, zFk + h7k + 60);
+            hdim(ub - w4k - h7k, h7k, zFk + h7k + 60);
+            if (w4k > 1) hdim(ub - w4k, w4k, zFk + h7k + 60);
+            vdim(ua + w4k + h7k + 60, zFk, h7k);
+            vdim(ub - w4k - h7k - 60, zFk, h7k);
+        }
+        hdim(ua, run, zUk - hk - 60);
+        hdim(ub - run, run, zUk - hk - 60);
+        vdim(ua + run + 60, zUk - hk, hk);
+        vdim(ub - run - 60, zUk - hk, hk);
         if (i + 1 < sequence.size()) ua = ub + sequence[i + 1];
     }
 
-    CentreLinePattern(at(bi / 2, 0).x, y0 + 180 * s, h4 + d2 + d3 + 320 * s, layer);
+    // The centre line of the box, midway across its outer width.
+    const double uMid = unequalSpans ? bo / 2 - d4 : bi / 2;
+    CentreLinePattern(at(uMid, 0).x, y0 + 180 * s, h4 + d2 + d3 + 320 * s, layer);
 
-    const double xc = at(bi / 2, 0).x;
+    const double xc = at(uMid, 0).x;
     Line({xc, y0 + d4 * s + 5}, {xc + 12, y0 + d4 * s + 5}, layer, 7);
     Line({xc, y0 + (d4 + 10) * s + 5}, {xc + 12, y0 + (d4 + 10) * s + 5}, layer, 5);
     Text({xc, y0 + (d4 + 20) * s + 5}, 3.5, 0, "出入口立面", 0, layer, 7);

@@ -132,15 +132,21 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
                      {(wR - cR) / sinA, true},
                      {cR / sinA, f1 != 0}});
 
-    // The crossing angle between the outer track and the centre line.
+    // The crossing angle between the outer track and the centre line, as a
+    // two-chord arc: the acute angle opens towards the rear end; an obtuse
+    // crossing, drawn as its mirror, opens towards the other end.
     const Point q = depth(a1 > 0 ? tLu : tRu, hw);
     auto fromQ = [&](double du, double dv) { return at(q.x + du, q.y + dv); };
-    Line(fromQ(-60 * kappa * std::cos(A), 60 * sinA), fromQ(-60 * kappa * std::cos(A / 2), 60 * std::sin(A / 2)),
-         layer, 1);
-    Line(fromQ(-60 * kappa * std::cos(A / 2), 60 * std::sin(A / 2)), fromQ(-60 * kappa, 0), layer, 1);
-    const Point angleText = a1 > 0 ? fromQ(-100 * std::cos(A / 2) - 120, 100 * std::sin(A / 2))
-                                   : fromQ(100 * std::cos(A / 2), 100 * std::sin(A / 2));
-    Text(angleText, 3.5, 0, platform::StrFormat("%.2lf°", alpha), 0, layer, 1);
+    // The direction at t from the rear end's side of the centre line.
+    auto ray = [&](double t, double r) { return fromQ(-r * kappa * std::cos(t), r * std::sin(t)); };
+    const double arcEnd = obtuse ? 3.141592653589793 : 0;
+    const double arcMid = (A + arcEnd) / 2;
+    Line(ray(A, 60), ray(arcMid, 60), layer, 1);
+    Line(ray(arcMid, 60), ray(arcEnd, 60), layer, 1);
+    // The text beside the middle of the arc, clear of the track line.
+    const double du = -100 * kappa * std::cos(arcMid);
+    const Point angleText = fromQ(du < 0 ? du - 120 : du, 100 * std::sin(arcMid));
+    Text(angleText, 3.5, 0, platform::StrFormat("%.2lf°", PrintedCrossingAngle()), 0, layer, 1);
 
     if (a1 > 0) {
         acrossDim(tLu, w3);
@@ -179,7 +185,16 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
 
     // Faces under the top slab, and the chain across the box to its centre line.
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
-    const double uc = a1 > 0 ? depth(eL, hw).x + (cL + wL) / 2 : depth(eR, hw).x - (wR + cR) / 2;
+    // The chain stands halfway between the first cantilever line and the
+    // first track. Near a square crossing the dimensions across the tracks
+    // lie almost along the centre line, and their text between the
+    // cantilever line and the track would sit on the chain: the chain then
+    // crosses them a quarter of the way from the first track to the second.
+    double shift = a1 > 0 ? (cL + wL) / 2 : (wR + cR) / 2;   // from the end face's point on the centre line
+    // Measured along the dimensions across the tracks, the chain lies this
+    // far beyond the text it would meet.
+    if ((shift / sinA - shift) * s < 4) shift = ((a1 > 0 ? wL : wR) + w3 / 4) * sinA;
+    const double uc = a1 > 0 ? depth(eL, hw).x + shift : depth(eR, hw).x - shift;
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
         VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);
     };

@@ -94,6 +94,18 @@ Quantities GeneralDrawing::ComputeQuantities() const {
             section = (2 * d4 + l1) * (d2 + d3) + (2 * w4 + h7) * h7 + m1 * h5 * h5 + 2 * h4 * d4;
             break;
         case 2:
+            if (unequalSpans) {
+                // Each span with its own slabs, side wall and boss, the
+                // middle wall halved between them.
+                const double d2r = this->d2r * 0.01, d3r = this->d3r * 0.01, d4r = this->d4r * 0.01;
+                const double h4r = this->h4r * 0.01, h7r = this->h7r * 0.01, w4r = this->w4r * 0.01;
+                wt = d4 + l1 + d5 + l2 + d4r;
+                wi = l1 + d5 + l2;
+                section = (d4 + l1 + d5 / 2) * (d2 + d3) + (d5 / 2 + l2 + d4r) * (d2r + d3r) + (2 * w4 + h7) * h7 +
+                          (2 * w4r + h7r) * h7r + d4 * h4 + d5 / 2 * (h4 + h4r) + d4r * h4r + m1 * h5 * h5 +
+                          m2 * h6 * h6;
+                break;
+            }
             wt = 2 * l1 + 2 * d4 + d5;
             wi = 2 * l1 + d5;
             section = (2 * l1 + 2 * d4 + d5) * (d2 + d3) + (4 * w4 + 2 * h7) * h7 + (2 * d4 + d5) * h4 +
@@ -117,13 +129,25 @@ Quantities GeneralDrawing::ComputeQuantities() const {
 
     // The box, its cantilever slabs and tail walls, the fill wall.
     q[1] = section * lb / sinA;
-    q[4] = d4 * ((w9 / sinA + w11) * (2 * d2 + h4) + 2 * (w10 / sinA + w12) * H) +
-           0.5 * wi * ((d6 + d7) * w9 + (d8 + d9) * w10) / sinA;
-    q[7] = d4 * (w9 / sinA + w11) * (2 * d3 + h4);
+    const double slabs = 0.5 * wi * ((d6 + d7) * w9 + (d8 + d9) * w10) / sinA;
+    if (unequalSpans) {
+        // Each side wall goes on into its own cutting edge, fill wall and
+        // tail walls, with its own thickness and its span's slabs; the
+        // cutting-edge end's tail wall makes up that wall's skew.
+        const double d2r = this->d2r * 0.01, d3r = this->d3r * 0.01, d4r = this->d4r * 0.01;
+        const double h4r = this->h4r * 0.01, w11r = this->w11r * 0.01;
+        q[4] = d4 * (w9 / sinA + w11) * (d2 + h4 / 2) + d4r * (w9 / sinA + w11r) * (d2r + h4r / 2) +
+               (d4 + d4r) * (w10 / sinA + w12) * H + slabs;
+        q[7] = d4 * (w9 / sinA + w11) * (d3 + h4 / 2) + d4r * (w9 / sinA + w11r) * (d3r + h4r / 2);
+        q[13] = H * (2 * ls / sinA + 2 * w12 + w11 + w11r);
+    } else {
+        q[4] = d4 * ((w9 / sinA + w11) * (2 * d2 + h4) + 2 * (w10 / sinA + w12) * H) + slabs;
+        q[7] = d4 * (w9 / sinA + w11) * (2 * d3 + h4);
+        q[13] = 2 * H * (ls / sinA + w12 + w11);
+    }
     // Waterproofing of the top and the sides, and the protective layer.
     q[10] = q[11] = ls * wt / sinA;
     q[12] = 0.0015 * ls * wt * wt / sinA;
-    q[13] = 2 * H * (ls / sinA + w12 + w11);
 
     // Entrance walls: coping, and walls with their foundations.
     q[14] = 0.18 * (l4 * std::sqrt(1 + m * m) / (m * std::cos(A2)) + l5) + 0.09 * l3 * (1 + 1 / sinA);
@@ -217,7 +241,7 @@ void GeneralDrawing::DrawTable(double x, double y, const std::vector<TableRow>& 
     const std::string notes[] = {
         "1.本图尺寸除标高以米计外,其余均以厘米计。",
         "2.本设计标高系统为     标高系统。",
-        platform::StrFormat("3.本设计公路中轴线与铁路中轴线相交夹角为 %.1lf 度", std::fabs(a1)),
+        platform::StrFormat("3.本设计公路中轴线与铁路中轴线相交夹角为 %.1lf 度", PrintedCrossingAngle()),
         "4.出入口挡墙长、高每相距 2 米设 1 泄水孔。",
         "5.箱体两侧设泄水挡块。",
         "6.地质情况：详见“工程地质勘察报告”。",

@@ -1,3 +1,4 @@
+#include "core/drawing_file.h"
 #include "core/angle_factors.h"
 #include "general_drawing/write_general_drawing.h"
 
@@ -24,18 +25,22 @@ std::string UndrawableReason(const SheetData& d) {
     const double degree = kRadPerDegree;
     if (d.n1 < 1 || d.n1 > 4) return "孔数n1应为1至4";
     if (std::fabs(std::sin(std::fabs(d.a1) * degree)) < 1e-9) return "角度a1不能为0或180度";
+    if (std::fabs(d.a1) > 180) return "角度a1应小于180度";
     if (std::fabs(d.a2) >= 90) return "外撇角a2应小于90度";
-    if (std::fabs(std::fabs(d.a1) - std::fabs(d.a2)) < 1e-9) return "外撇角a2不能等于角度a1";
+    // An obtuse crossing is drawn as its supplement, which the flare must not equal.
+    if (std::fabs(std::fabs(d.a1) - std::fabs(d.a2)) < 1e-9)
+        return d.obtuse ? "外撇角a2不能等于角度a1的补角" : "外撇角a2不能等于角度a1";
     if (d.w7 == 0 && d.w8 == 0) return "前襟边w7与后襟边w8不能同时为0";
     return {};
 }
 
-void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf) {
+void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf,
+                         const RightSpanData& right) {
     if (drawScale <= 0) {
         platform::AfxMessageBox(kNoGeneralDrawingData);
         return;
     }
-    GeneralDrawing drawing(ToCentimetres(data, drawScale), dxf);
+    GeneralDrawing drawing(ToCentimetres(data, drawScale, right), dxf);
     const std::string reason = UndrawableReason(drawing);
     if (!reason.empty()) {
         platform::AfxMessageBox(platform::StrFormat(kBadGeneralDrawingData, reason.c_str()));
@@ -47,12 +52,15 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
     const std::string name = platform::NativePath(GeneralDrawingBaseName());
     const std::string path = name + ".dxf";
     if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
+    DrawingWatch watch(path);
     if (!platform::CanOpenExclusively(path) || !dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) {
         platform::AfxMessageBox(kDrawingFileHeld);
         return;
     }
+    watch.Opened();
     drawing.DrawSheet();
     dxf.CLODWG();
+    if (!watch.Stored()) return;
 
     OfferToOpenDrawing(path);
 }

@@ -28,7 +28,9 @@ std::string UndrawableReason(const SheetData& data);
 // an entry-point table bound to zumwg. drawScale is what reading the file
 // gave: 0.1, or -1 when there was no file, which is reported. Data that
 // cannot be drawn and a drawing file that is held by another program are
-// reported too, and nothing is written then.
-void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf);
+// reported too, and nothing is written then. right gives what the file does
+// not hold of two unequal spans (DeriveRightSpan).
+void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const DxfEntryPoints& dxf,
+                         const RightSpanData& right = {});
 
 }  // namespace zum::general_drawing

@@ -72,11 +72,15 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
     // only its caller's text (factor 0) is never moved by 35 / factor.
     if (distance < 3 && std::fabs(factor) >= 0.001) at = Along(at, normal + kPi / 2, shortShift / factor);
 
+    // The value is measured on the sheet; taken to a millionth first, so
+    // that the same length drawn leftwards or rightwards (a bridge and its
+    // mirror) prints alike when it lies on a half.
+    const double measured = std::round(distance / factor * 100 * 1e6) / 1e6;
     std::string value;
     if (!text)
-        value = platform::StrFormat("%.0lf", distance / factor * 100);
+        value = platform::StrFormat("%.0lf", measured);
     else if (std::fabs(factor) >= 0.001)
-        value = platform::StrFormat("%s%.0lf", text, distance / factor * 100);
+        value = platform::StrFormat("%s%.0lf", text, measured);
     else
         value = text;
     WriteDwgText(at.x, at.y, 2.5, Degrees(angle), kWidth, value, 1, kDimLayer, 1);

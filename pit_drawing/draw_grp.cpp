@@ -80,8 +80,11 @@ void CDrawGrp::Set_f(double value) { f = value; }
 // The slide plate reaches 1 m beyond the outer faces of the side walls.
 double CDrawGrp::mfdCalcDbWidth() const {
     if (n1 <= 1) return 2 * (d4 + 1) + d5 + l1;
+    if (n1 == 2 && lr > 0) return d4 + l1 + d5 + lr + d4r + 2;
     return (l2 + d5) * (n1 - 2) + 2 * (d4 + l1 + 1) + d5;
 }
+
+double CDrawGrp::RightWall() const { return n1 == 2 && lr > 0 ? d4r : d4; }
 
 // Along the box axis: the box between the outer lines without its cutting
 // edge, 1 m in front, the tail walls and 2.5 m behind, less the skew

@@ -124,10 +124,15 @@ public:
     double m1;    // embankment slope 1:m1
     double m2;    // pit slope 1:m2
     double f;     // maximum jacking force, kN
+    // Two unequal spans (n1 2): the right span and its side wall; l1 and d4
+    // are then the left span's. 0 for every other box: the spans are equal.
+    double lr = 0;
+    double d4r = 0;
 
 protected:
     // ---- Quantities shared by the views and tables (metres, counts) ----
     double mfdCalcDbWidth() const;                                  // slide-plate width W
+    double RightWall() const;                                       // d4r with two unequal spans, else d4
     double mfdCalcDbLong() const;                                   // slide-plate length L
     int mfnCalcHlNum(double& lastBay, double& secondLastBay) const; // transverse anchor beams N
     int mfnCalcZlNum() const;                                       // longitudinal anchor beams M

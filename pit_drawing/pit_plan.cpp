@@ -115,9 +115,11 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     mfvDrawDmSy(start.x - 5 * m, start.y, -1);
     mfvDrawDmSy(start.x + box + 7 * m, start.y, 1);
 
-    const Point end = Along(start, direction, (mfdCalcDbWidth() - 2 * (d4 + 1)) / s * fy);
+    // Both side walls with the plate's metre beyond each.
+    const double walls = RightWall() == d4 ? 2 * (d4 + 1) : d4 + RightWall() + 2;
+    const Point end = Along(start, direction, (mfdCalcDbWidth() - walls) / s * fy);
     Segment(start.x, start.y, end.x, end.y, kWalls, 4);
-    mfvDrawFrame(end.x, end.y, box, d4 * fy, -kPi / 2, kWalls, 4, cx, cy);
+    mfvDrawFrame(end.x, end.y, box, RightWall() * fy, -kPi / 2, kWalls, 4, cx, cy);
     const double tail = box - w11 * m;
     Segment(start.x + tail, start.y, end.x + tail, end.y, kWalls, 4);
 
@@ -136,7 +138,7 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
         for (int i = 0; i < n1 - 2; ++i) middleWall(l2);
     }
     heights.push_back(end.y);
-    heights.push_back(end.y - d4 * fy);
+    heights.push_back(end.y - RightWall() * fy);
     const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
     for (size_t i = 0; i + 1 < heights.size(); ++i)
         DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);

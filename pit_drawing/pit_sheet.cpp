@@ -91,9 +91,22 @@ int CDrawGrp::DrawTable() {
         platform::AfxMessageBox(platform::StrFormat(texts::kDrawingHeldOpen, name.c_str()));
         return 0;
     }
+    // The writer puts the sheet in place by renaming its ".part" over the
+    // file only when it is complete and within its size bound: a new file
+    // at the name tells that the sheet was made. A ".part" left by a run
+    // stopped from outside goes first.
+    if (platform::FileExists(name + ".part")) platform::RemoveFile(name + ".part");
+    const unsigned long long before = platform::FileIdentity(name);
     if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) return 0;
+    // A writer that records the sheet elsewhere leaves nothing to judge.
+    const bool writing = platform::FileExists(name + ".part");
     mfvDrawTbl();
     g_dwgEntries.CLODWG();
+    const unsigned long long after = platform::FileIdentity(name);
+    if (writing && (after == 0 || after == before)) {
+        platform::AfxMessageBox(platform::StrFormat(texts::kDrawingNotStored, name.c_str()));
+        return 0;
+    }
     return 1;
 }
 

@@ -5,6 +5,8 @@ namespace zum::pit_drawing::texts {
 const char* const kLibraryBroken = "应用系统被破坏，请重新安装,或与供应商联系！";
 const char* const kLibraryOutdated = "与供应商联系获得最新版本的系统！";
 const char* const kDrawingHeldOpen = "请先关闭AutoCAD中打开的图形文件 '%s'!";
+const char* const kDrawingNotStored =
+    "图形没有生成：图形文件超过 32 MB（远大于任何图纸）或无法写入磁盘，\n原有的图形文件保持不变。\n请检查数据中的角度、间距和数量：\n%s";
 
 const char* const kSignatureRows[6] = {"设  计", "复  核", "专业设计负责人", "审  核", "审  定", "总（副总）工程师"};
 const char* const kProjectFields[3] = {"工程号", "图  号", "比  例"};

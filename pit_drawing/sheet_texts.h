@@ -7,6 +7,7 @@ namespace zum::pit_drawing::texts {
 extern const char* const kLibraryBroken;
 extern const char* const kLibraryOutdated;
 extern const char* const kDrawingHeldOpen;   // "%s": the drawing's file name
+extern const char* const kDrawingNotStored;  // "%s": the drawing's file name
 
 // Title block: the signature rows, top to bottom, and the project fields.
 extern const char* const kSignatureRows[6];

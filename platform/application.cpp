@@ -16,6 +16,7 @@ const char* const kRecentSection = "Recent File List";
 }  // namespace
 
 const char* const kHelpMissingMessage = "找不到帮助文件：\n%s";
+const char* const kHelpNotShownMessage = "没有找到可以显示帮助的程序。\n帮助手册在：\n%s\n可以用浏览器打开它。";
 
 Application* TheApp() { return g_theApp; }
 
@@ -93,7 +94,11 @@ CommandLineInfo Application::ParseCommandLine() const {
         } else if (info.shellCommand == CommandLineInfo::FilePrintTo && printToArgs < 3) {
             // "/pt file printer driver port"
             std::string* const fields[] = {&info.printerName, &info.driverName, &info.portName};
-            *fields[printToArgs++] = arg;
+            // A PDF file named as the printer is taken from the folder zum was
+            // started in: opening the project changes the current folder.
+            const bool pdfFile = printToArgs == 0 && arg.size() > 4 &&
+                                 ::strcasecmp(arg.c_str() + arg.size() - 4, ".pdf") == 0;
+            *fields[printToArgs++] = pdfFile ? AbsolutePath(arg) : arg;
         }
     }
     return info;
@@ -226,7 +231,8 @@ void Application::OnHelp() {
         AfxMessageBox(StrFormat(kHelpMissingMessage, path.c_str()));
         return;
     }
-    Host().OpenWithDesktop(path);
+    // Without a viewer for HTML the manual is at least found by its path.
+    if (!Host().OpenWithDesktop(path)) AfxMessageBox(StrFormat(kHelpNotShownMessage, path.c_str()));
 }
 
 void Application::CloseMainWindow() {

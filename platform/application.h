@@ -34,6 +34,8 @@ struct Message {
 
 // "找不到帮助文件：\n%s" with the manual's path.
 extern const char* const kHelpMissingMessage;
+// The manual is there but nothing could show it; %s is its path.
+extern const char* const kHelpNotShownMessage;
 
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, FileNothing };

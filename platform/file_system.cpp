@@ -70,6 +70,12 @@ bool IsFileNewer(const std::string& path, const std::string& than) {
     return a.st_mtim.tv_nsec > b.st_mtim.tv_nsec;
 }
 
+unsigned long long FileIdentity(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return 0;
+    return (static_cast<unsigned long long>(st.st_dev) << 40) ^ static_cast<unsigned long long>(st.st_ino);
+}
+
 namespace {
 // Whether another open file holds a lock on the file of fd: a whole-file
 // lock (flock) or a byte-range lock (fcntl). The open-file-description

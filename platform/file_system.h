@@ -26,6 +26,9 @@ bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 // True when both files exist and the first was modified after the second.
 bool IsFileNewer(const std::string& path, const std::string& than);
+// Which file stands at path: device and file number, 0 when there is none.
+// A file put in place by a rename is another file than the one it replaced.
+unsigned long long FileIdentity(const std::string& path);
 
 // True when no other program holds the file: it opens for reading and
 // writing and no other open of it holds a lock (flock or fcntl, as CAD

@@ -692,6 +692,10 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
         if (!needApp()) return false;
         if (step.args.empty() || !Matches(step.args[0], app->MainWindowTitle()))
             Fail(&step, "the title is " + Quote(app->MainWindowTitle()));
+    } else if (v == "expect-status") {
+        if (!needApp()) return false;
+        const std::string text = app->GetMainFrame() ? app->GetMainFrame()->MessageText() : std::string();
+        if (step.args.empty() || !Matches(step.args[0], text)) Fail(&step, "the status bar says " + Quote(text));
     } else if (v == "expect-file" || v == "expect-no-file") {
         if (step.args.empty()) return Fail(&step, "a file is expected"), false;
         const bool exists = FileExists(ResolveCaseInsensitive(Resolve(step.args[0])));

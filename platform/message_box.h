@@ -11,6 +11,9 @@ enum MessageBoxStyle : unsigned {
     MB_YESNO = 0x4,
     MB_ICONQUESTION = 0x20,
     MB_ICONINFORMATION = 0x40,
+    // The second button (No of a question) is the one Enter presses, for a
+    // question whose safe answer is No.
+    MB_DEFBUTTON2 = 0x100,
 };
 
 enum DialogResult : int {

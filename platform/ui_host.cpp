@@ -1,7 +1,12 @@
 #include "platform/ui_host.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include "platform/dialog.h"
 #include "platform/host_forwarding.h"
@@ -69,15 +74,71 @@ void SetHost(UiHost* host) { g_host = host; }
 
 bool HasHost() { return g_host != nullptr; }
 
-bool SpawnProgram(const std::vector<std::string>& argv) {
-    if (argv.empty()) return false;
+namespace {
+
+// What the watcher process reports about the program it started.
+enum SpawnReport : char { kStarted = 's', kFinished = 'f', kFailed = 'x' };
+
+// Starts a program that runs on its own: a short-lived watcher process
+// starts it and, for up to waitMs, waits for it. The watcher ends at once
+// and is reaped here; the program, its child, then belongs to the system,
+// which reaps it when it ends: nothing is left defunct while zum runs.
+// The result says whether the program could not be started (kFailed), ended
+// successfully within waitMs (kFinished; an unsuccessful end is kFailed) or
+// still runs (kStarted). Only async-signal-safe calls follow fork().
+SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
+    if (argv.empty()) return kFailed;
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    pid_t pid = 0;
-    return posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return kFailed;
+    const pid_t watcher = ::fork();
+    if (watcher < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        return kFailed;
+    }
+    if (watcher == 0) {
+        ::close(report[0]);
+        pid_t program = 0;
+        char result = kFailed;
+        if (::posix_spawnp(&program, args[0], nullptr, nullptr, args.data(), environ) == 0) {
+            result = kStarted;
+            for (int waited = 0; waited < waitMs; waited += 10) {
+                int status = 0;
+                if (::waitpid(program, &status, WNOHANG) == program) {
+                    result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kFinished : kFailed;
+                    break;
+                }
+                const struct timespec step = {0, 10 * 1000 * 1000};
+                ::nanosleep(&step, nullptr);
+            }
+        }
+        ssize_t written = ::write(report[1], &result, 1);
+        ::_exit(written == 1 ? 0 : 1);
+    }
+    ::close(report[1]);
+    char result = kFailed;
+    ssize_t got = 0;
+    do {
+        got = ::read(report[0], &result, 1);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    int status = 0;
+    while (::waitpid(watcher, &status, 0) < 0 && errno == EINTR) {
+    }
+    return got == 1 ? static_cast<SpawnReport>(result) : kFailed;
 }
 
-bool OpenWithDesktopOpener(const std::string& path) { return SpawnProgram({"xdg-open", path}); }
+}  // namespace
+
+bool SpawnProgram(const std::vector<std::string>& argv) { return SpawnDetached(argv, 0) != kFailed; }
+
+// xdg-open hands the file to the desktop's viewer and usually ends at once;
+// without any viewer for the file it ends with a failure, which is waited
+// for a moment so that the caller can say so. An opener still running after
+// that is taken as showing the file.
+bool OpenWithDesktopOpener(const std::string& path) { return SpawnDetached({"xdg-open", path}, 2000) != kFailed; }
 
 }  // namespace platform

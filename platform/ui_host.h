@@ -93,7 +93,10 @@ UiHost& Host();
 void SetHost(UiHost* host);
 bool HasHost();
 
-// The real operating-system actions, for hosts that run them.
+// The real operating-system actions, for hosts that run them. Programs run
+// on their own (nothing of them stays behind defunct); false when the
+// program could not be started, or when the desktop's opener found nothing
+// to show the file with.
 bool SpawnProgram(const std::vector<std::string>& argv);
 bool OpenWithDesktopOpener(const std::string& path);
 

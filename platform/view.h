@@ -21,6 +21,8 @@ public:
     bool Print(PrintJob job, const std::string& printerName = {});
 
     virtual void OnDraw(Painter& painter) = 0;
+    // Called before every print job and preview, before the page is drawn.
+    virtual void OnPreparePrinting() {}
     virtual void OnLButtonDown(Point) {}
     virtual void OnMouseMove(Point) {}
     virtual void OnRButtonDown(Point) {}

@@ -19,6 +19,7 @@ bool View::Print(PrintJob job, const std::string& printerName) {
     request.printerName = printerName;
     const Application* app = TheApp();
     request.documentName = app ? app->MainWindowTitle() : std::string();
+    OnPreparePrinting();
     return Host().PrintView(*this, request);
 }
 

@@ -127,12 +127,14 @@ void RegisterDimensionDialog(int id, const char* caption, DimensionDialog kind, 
 void RegisterMaterialDialog() {
     const unsigned hidden = platform::CS_HIDDEN;
     std::vector<ControlTemplate> controls;
-    Add(controls, {Label("地基土的抗力系数(KPa/m   )"), Label("2"), Edit(1014)});
+    // The units' squares are written as one character: a "2" of its own
+    // would not stay raised beside the text in every layout.
+    Add(controls, {Label("地基土的抗力系数(KPa/m²)"), Edit(1014)});
     Add(controls, {Label("混凝土弹性模量(MPa)"), Edit(1016)});
     Add(controls, {Label("混 凝 土 泊 松 比"), Edit(1015)});
     Add(controls, {Label("轨底至顶板轴线距离(m)"), Edit(1013)});
     Add(controls, {Label("路基填土的内摩擦角系数"), Edit(1012)});
-    Add(controls, {Label("中孔汽车及填土均布荷载强度(kN/m   )", hidden), Label("2", hidden), Edit(1011, hidden)});
+    Add(controls, {Label("中孔汽车及填土均布荷载强度(kN/m²)", hidden), Edit(1011, hidden)});
     Add(controls, {Label("边孔汽车及填土均布荷载强度(kN/m2)", hidden), Edit(1004, hidden)});
     Add(controls, {Label("钢筋容许应力(MPa)"), Edit(1005)});
     Add(controls, {Label("弯曲受压混凝土的容许应力(MPa)"), Edit(1007)});
@@ -140,7 +142,8 @@ void RegisterMaterialDialog() {
     Add(controls, {Label("由混凝土承受的主拉力容许应力(MPa)"), Edit(1010)});
     Add(controls, {Label("有箍筋、斜筋主拉力容许应力(MPa)"), Edit(1008)});
     Add(controls, {Label("建筑物所在地温差(度)"), Edit(1035)});
-    Add(controls, {Label("线上均布荷载重(kN/m)"), Edit(1036)});
+    // Applied as a pressure over the whole top slab (added to its dead load).
+    Add(controls, {Label("线上均布荷载重(kN/m²)"), Edit(1036)});
     Add(controls, {Label("钢筋弹性模量与混凝土变形模量比"), Edit(1037)});
     Add(controls, {Label("箍筋直径(cm)", hidden), Edit(1038, hidden)});
     controls.push_back(C(1, ControlKind::Button, "确　定", platform::CS_DEFAULT));
@@ -190,7 +193,7 @@ void RegisterBottomLoadDialog() {
     // Values that only pass through the file.
     Add(controls, {Label("箍筋直径(cm)", hidden), Edit(1038, hidden)});
     Add(controls, {Label("轨底至顶板轴线距离(m)", hidden), Edit(1013, hidden)});
-    Add(controls, {Label("线上均布荷载重(kN/m)", hidden), Edit(1036, hidden)});
+    Add(controls, {Label("线上均布荷载重(kN/m²)", hidden), Edit(1036, hidden)});
 
     controls.push_back(Group("中孔荷载特性"));
     Add(controls, {Label("加载情况"), DropList(1024, kLoadingCases)});

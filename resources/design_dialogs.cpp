@@ -39,12 +39,16 @@ void AddColumn(std::vector<ControlTemplate>& controls, const char* group, char c
     }
 }
 
-// A section dialog of the auxiliary bars: the columns, then the mark lists,
-// the add and delete counts, the one-bar areas and the three buttons.
+// What the number of each section of a section dialog is.
+const char* const kSurplusNote = "注：各截面数值为提供面积减所需面积(平方毫米/米)，负数为不足";
+
+// A section dialog of the auxiliary bars: the columns with the note on
+// their numbers, then the mark lists, the add and delete counts, the
+// one-bar areas and the three buttons.
 DialogTemplate SectionBarDialog(int id, const char* caption, const std::vector<ControlTemplate>& columns) {
     DialogTemplate dialog{id, caption, columns};
     auto& c = dialog.controls;
-    c.insert(c.end(), {Label("辅助钢筋号"), C(1133, ControlKind::ListBox, ""), Label("根数"),
+    c.insert(c.end(), {Label(kSurplusNote), Label("辅助钢筋号"), C(1133, ControlKind::ListBox, ""), Label("根数"),
                        C(1060, ControlKind::Edit, ""), Button(3, "选定 ->"), Label("已选辅助钢筋号"),
                        C(1134, ControlKind::ListBox, ""), Label("根数"), C(1061, ControlKind::Edit, ""),
                        Button(4, "<- 删除"), Label("", 1102), Button(1, "返回", platform::CS_DEFAULT)});
@@ -121,6 +125,7 @@ void InstallSectionDialogs() {
     AddColumn(distribution, nullptr, 'H', 3, 1328, readOnly);
     AddColumn(distribution, "中墙", 'I', 3, 1290, readOnly);
     AddColumn(distribution, nullptr, 'J', 3, 1293, readOnly);
+    distribution.push_back(Label(kSurplusNote));
     distribution.push_back(Button(1, "关闭", platform::CS_DEFAULT));
     platform::RegisterDialogTemplate(DialogTemplate{203, "构造筋各截面配筋", distribution});
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/crossing_angle.h"
 #include "core/project_globals.h"
 #include "design/rebar_design_files.h"
 #include "platform/message_box.h"
@@ -27,13 +28,24 @@ void SetObtuseBarInputs(CObtuseBarDrawing& drawing, const CProjectSummary& summa
                         int mainDiameter) {
     const double L = summary.L * 1000, L2 = summary.L2 * 1000;
     drawing.spanCount = spanCount;
-    drawing.skewAngle = summary.AF;
+    // An obtuse crossing is the mirror image of its supplement: its obtuse
+    // corners are drawn at the acute angle, the plans turned the other way.
+    drawing.skewAngle = zum::core::AcuteCrossingAngle(summary.AF);
     drawing.cover = summary.HC;
     drawing.barSpacing = 125.0;
     drawing.skewWidth = summary.B * 1000 / std::sin(std::fabs(summary.AF) * kSheetDegToRad);
     switch (spanCount) {
         case 1: drawing.edgeSpanLength = L; break;
-        case 2: drawing.edgeSpanLength = L * 0.5; break;
+        case 2:
+            // Two unequal spans: the left span from the left wall's outer
+            // face to the middle wall's axis, the right span L2 beyond it.
+            if (summary.m_unequalSpans && L2 > 0 && L2 < L) {
+                drawing.edgeSpanLength = L - L2;
+                drawing.rightSpanLength = L2;
+            } else {
+                drawing.edgeSpanLength = L * 0.5;
+            }
+            break;
         case 3: drawing.edgeSpanLength = (L - L2) * 0.5; break;
         case 4: drawing.edgeSpanLength = (L - 2 * L2) * 0.5; break;
         default: drawing.edgeSpanLength = 0; break;
@@ -51,7 +63,7 @@ void DrawObtuseCornerBars() {
     }
     const int mainDiameter = diameters.m_diaMain;
     const CProjectSummary summary;
-    if (std::fabs(summary.AF) > 75) return;
+    if (zum::core::AcuteSkew(summary.AF) > 75) return;
     if (mainDiameter == 0) {
         platform::AfxMessageBox(kNoRebarDesign);
         return;

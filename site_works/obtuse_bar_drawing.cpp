@@ -20,21 +20,27 @@ void CObtuseBarDrawing::GenerateDrawing() {
     const std::string name = platform::NativePath(basePath + "_jqj");
     const std::string path = name + ".dxf";
     if (!DrawingFileFree(path)) return;
+    DrawingWatch watch(path);
     if (!m_dxf.open(-10, 10, 800, 700, name.c_str())) {
         platform::AfxMessageBox(kDrawingFileHeld);
         return;
     }
+    watch.Opened();
     DrawSheet(skewAngle, spanCount, skewWidth, edgeSpanLength, middleSpanLength);
     m_dxf.CLODWG();
+    if (!watch.Stored()) return;
     OfferToOpenDrawing(path);
 }
 
 void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double edgeSpan, double middleSpan) {
-    const bool middle = spans == 3 || spans == 4;
+    // A second pair of plans: a middle span's, or the right span's of two
+    // unequal spans, placed as a middle span's.
+    const bool unequal = spans == 2 && rightSpanLength > 0;
+    const bool middle = spans == 3 || spans == 4 || unequal;
     const double a = std::fabs(angle) * zum::site_works::kSheetDegToRad;
     const double c = std::cos(a);
     const double A = zum::site_works::ObtuseZoneLength(width, edgeSpan);
-    const double M = middle ? zum::site_works::ObtuseZoneLength(width, middleSpan) : 0;
+    const double M = middle ? zum::site_works::ObtuseZoneLength(width, unequal ? rightSpanLength : middleSpan) : 0;
     const double longer = std::max(A, M);
     // The longer zone takes half the frame's height of 297, unless the two
     // rows would then rise above the frame: at a strong skew each zone

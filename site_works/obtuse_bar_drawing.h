@@ -7,7 +7,7 @@
 // zumwg into base path + "_jqj.dxf" at scale 50.
 //
 // Marks: N18 outer and N19 inner faces of the edge span, N20 and N21 of the
-// middle span. A negative skew draws the plans from their origin towards
+// middle span (of the right span when two spans are unequal). A negative skew draws the plans from their origin towards
 // +x, a positive one mirrored towards -x.
 #include <string>
 #include <vector>
@@ -32,6 +32,11 @@ public:
     double skewWidth = 0;          // slab width along the skew, mm
     double edgeSpanLength = 0;     // skew length of one edge span, mm
     double middleSpanLength = 0;   // skew length of a middle span, mm
+    // Two unequal spans: the skew length of the right span, mm; the edge
+    // span is then the left one. 0 for every other frame. Each of the two
+    // spans has its own corner zone: N18 and N19 the left span's, N20 and
+    // N21 the right span's.
+    double rightSpanLength = 0;
     int shortBarDiameter[4] = {};  // N18, N19, N20, N21, mm
 
 protected:

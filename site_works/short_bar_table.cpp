@@ -2,7 +2,8 @@
 // of two lines: its diameter and count of one corner zone times the number
 // of like zones, then the total length likewise. Every span has four
 // obtuse corners of each face; the edge spans are two once there are two
-// spans, the middle spans two with four spans.
+// spans, the middle spans two with four spans. Two unequal spans have a row
+// pair each, for the left and the right span.
 #include <numeric>
 
 #include "platform/format.h"
@@ -17,8 +18,10 @@ void CObtuseBarDrawing::DrawShortBarTable(double x, double y, int spans, int d18
                                           const BarLengths& n21) {
     const SheetPen pen(m_dxf, kObtuseBarLayer);
     const double gx = x + 30, gy = y + 50;
-    const bool middle = spans == 3 || spans == 4;
-    const int lines = spans == 1 || spans == 2 ? 4 : 6;
+    // Two unequal spans: one row pair per span, each span's zones once.
+    const bool unequal = spans == 2 && rightSpanLength > 0;
+    const bool middle = spans == 3 || spans == 4 || unequal;
+    const int lines = middle ? 6 : 4;
 
     pen.Polyline({{gx + 53, gy + 10}, {gx + 77, gy + 10}}, 0, 1);
     pen.Text({gx + 54, gy + 10.5}, 3.5, "短钢筋计算表", 7);
@@ -29,11 +32,11 @@ void CObtuseBarDrawing::DrawShortBarTable(double x, double y, int spans, int d18
         pen.Polyline({{gx + column, gy}, {gx + column, gy - 10 * (lines - 1)}}, 0, 3);
 
     pen.Text({gx + 1, gy - 7}, 3.5, "钢 筋 直 径       根 数 及 长 度 计 算            备  注", 7);
-    pen.Text({gx + 101, gy - 14.5}, 3.5, "边  跨", 7);
-    pen.Text({gx + 101, gy - 24.5}, 3.5, "边  跨", 7);
+    pen.Text({gx + 101, gy - 14.5}, 3.5, unequal ? "左  跨" : "边  跨", 7);
+    pen.Text({gx + 101, gy - 24.5}, 3.5, unequal ? "左  跨" : "边  跨", 7);
     if (middle) {
-        pen.Text({gx + 101, gy - 34.5}, 3.5, "中  跨", 7);
-        pen.Text({gx + 101, gy - 44.5}, 3.5, "中  跨", 7);
+        pen.Text({gx + 101, gy - 34.5}, 3.5, unequal ? "右  跨" : "中  跨", 7);
+        pen.Text({gx + 101, gy - 44.5}, 3.5, unequal ? "右  跨" : "中  跨", 7);
     }
 
     struct Row {
@@ -42,13 +45,13 @@ void CObtuseBarDrawing::DrawShortBarTable(double x, double y, int spans, int d18
         int zones;
     };
     std::vector<Row> rows;
-    const int edgeZones = spans == 1 ? 4 : 8;
+    const int edgeZones = spans == 1 || unequal ? 4 : 8;
     if (spans >= 1 && spans <= 4) {
         rows.push_back({18, d18, n18, edgeZones});
         rows.push_back({19, d19, n19, edgeZones});
     }
     if (middle) {
-        const int middleZones = spans == 3 ? 4 : 8;
+        const int middleZones = spans == 4 ? 8 : 4;
         rows.push_back({20, d20, n20, middleZones});
         rows.push_back({21, d21, n21, middleZones});
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "core/crossing_angle.h"
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
@@ -23,12 +24,15 @@ using zum::core::kRadPerDegreePi7;
 const char* const kZeroCrossingAngle = "概图数据的桥交角为0，无法生成工作坑图！";
 }  // namespace
 
-PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj) {
+PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj, const UnequalSpanWidths& spans) {
     constexpr double mm = 0.001;
     PitSheetDesign d;
-    // A skew of 0 would put the library's sines to 0: the angle is kept off
-    // it by a thousandth of a degree.
-    d.a1 = (gt.a1 - 0.001) * kRadPerDegree;
+    // A skew of 0 or 180 would put the library's sines to 0: the angle is
+    // kept off it by a thousandth of a degree, towards the near end of 0 to
+    // 180 (the library takes a negative angle as the same axes turned by
+    // 180), so that an angle and its supplement stay mirror images.
+    const double degrees = gt.a1 < 0 ? gt.a1 + 180 : gt.a1;
+    d.a1 = (degrees > 90 ? gt.a1 + 0.001 : gt.a1 - 0.001) * kRadPerDegree;
     d.h1 = gt.h1 * mm;
     d.h2 = gt.h2 * mm;
     d.h3 = gt.h3 * mm;
@@ -50,8 +54,15 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     d.w10 = gt.w10 * mm;
     d.d8 = gt.d8 * mm;
     d.d9 = gt.d9 * mm;
+    if (spans.present && d.n1 == 2 && spans.left > 0 && spans.right > 0) {
+        d.l1 = spans.left * mm;
+        d.lr = spans.right * mm;
+        d.d4r = spans.rightWall * mm;
+    }
     d.f2 = gt.f2 == 1 ? -1 : 1;
-    const double skew = std::fabs(gt.a1);
+    // The tail wall at the cutting edge reaches past the wall by the wall
+    // thickness over the tangent of the acute angle, for either hand.
+    const double skew = zum::core::AcuteSkew(gt.a1);
     d.w11 = skew > 89 ? 0 : d.d4 / std::tan(skew * kRadPerDegreePi7);
     d.w12 = gt.w12 * mm;
     // List positions of dialog 138 to the library's codes.
@@ -87,7 +98,7 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
         return;
     }
-    const PitSheetDesign design = PitSheetDesignFrom(gt, kj);
+    const PitSheetDesign design = PitSheetDesignFrom(gt, kj, SquareUnequalSpans(CProjectSummary()));
     if (!std::isfinite(design.w11)) {
         platform::AfxMessageBox(kZeroCrossingAngle);
         return;

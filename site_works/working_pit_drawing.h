@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/project_summary.h"
 #include "core/site_works_files.h"
 
 namespace zum::site_works {
@@ -30,12 +31,16 @@ struct PitSheetDesign {
     int t1 = 2;                     // back beam: 1 the 2.0 x 1.2 section, 2 the 1.4 x 0.7 section
     int t2 = 1;                     // back pile: 2 I-beam, 1 rail
     double y1 = 0, y2 = 0, b1 = 0, b2 = 0, m1 = 0, m2 = 0, f = 0;
+    double lr = 0, d4r = 0;         // two unequal spans: right span and its side wall; else 0
 };
 
 // The design members from the two files. The tail wall width at the
 // cutting-edge end is not taken from the file but follows from the skew
-// and the side wall: d4 / tan|a1|, 0 when |a1| > 89 degrees.
-PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj);
+// and the side wall: d4 / tan|a1|, 0 when |a1| > 89 degrees. Two unequal
+// spans ("zum.GT" has no form for them) take the left and right clear
+// spans and the right side wall from spans, the structure data's.
+PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj,
+                                  const UnequalSpanWidths& spans = {});
 
 // What the driver asks of the pit-drawing library's drawing class (its
 // CDrawGrp), in the order it asks: the object is made, its design members
@@ -98,6 +103,8 @@ public:
         g.m1 = d.m1;
         g.m2 = d.m2;
         g.f = d.f;
+        g.lr = d.lr;
+        g.d4r = d.d4r;
     }
     void SetOrgXY(double x, double y) override { m_grp.SetOrgXY(x, y); }
     void SetScale2(double scale) override { m_grp.SetScale2(scale); }

@@ -182,6 +182,7 @@ void CCuttingEdgeDlg::GenerateDrawing() {
         platform::AfxMessageBox(fault.empty() ? std::string(kNoCuttingEdgeData) : fault);
         return;
     }
+    TakeUnequalSpans(*this, CProjectSummary());
     PrepareForDrawing(*this);
     if (!DrawingDataUsable(*this)) {
         platform::AfxMessageBox(kCuttingEdgeDataUnusable);
@@ -192,6 +193,7 @@ void CCuttingEdgeDlg::GenerateDrawing() {
             platform::AfxMessageBox(kDrawingFileHeld);
             return;
         case SheetResult::OpenFailed:
+        case SheetResult::NotStored:
             return;
         case SheetResult::Written:
             break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "design/design_adequacy.h"
 #include "design/distribution_check.h"
 #include "design/ui/construct_bar_dlg.h"
 #include "design/ui/section_bar_dlg.h"
@@ -23,8 +24,10 @@ const char* const kMainDiameterZero = "基本受力筋直径不能为零！";
 const char* const kEnterStructureDataFirst = "请先输入结构数据文件！";
 const char* const kDesignFileNotWritten = "无法写入文件：\n%s\n配筋设计没有全部保存。";
 const char* const kDiameterNotListed = "%s为 %d 毫米，不是可用的钢筋直径！\n可用的直径(毫米)：%s";
-const char* const kDeficitAfterDiameterChange =
-    "上次截面配筋检算后钢筋直径已改变，\n以下截面配筋不足：\n%s\n是否仍然保存配筋设计？";
+const char* const kDesignShortAsk =
+    "以下截面的钢筋面积小于有限元计算所需面积(平方毫米/米)：\n%s\n"
+    "是否明知不足仍保存此配筋设计？\n(是：保存，图纸和检算报告注明；否：返回配筋设计)";
+const char* const kShortRecordNotWritten = "无法写入文件：\n%s\n配筋不足的确认没有保存，绘图和检算将拒绝此设计。";
 }  // namespace zum::design
 
 using zum::design::kDistributionAreasMissing;
@@ -34,7 +37,8 @@ using zum::design::kMainDiameterZero;
 using zum::design::kEnterStructureDataFirst;
 using zum::design::kDesignFileNotWritten;
 using zum::design::kDiameterNotListed;
-using zum::design::kDeficitAfterDiameterChange;
+using zum::design::kDesignShortAsk;
+using zum::design::kShortRecordNotWritten;
 
 namespace {
 
@@ -157,12 +161,12 @@ bool CRebarDesignDlg::OnInitDialog() {
     const SpanTexts& texts = TextsFor(g_spanCount);
     for (int i = 0; i < 5; ++i) m_labels[i] = texts.labels[i];
     SetWindowText(texts.caption);
-    const std::string fault = ReloadEarlierDesign();
-    if (!fault.empty()) platform::AfxMessageBox(fault);
+    // A damaged earlier design, or counts cut to their limit, are told.
+    const std::string told = ReloadEarlierDesign();
+    if (!told.empty()) platform::AfxMessageBox(told, platform::MB_OK);
     FillTopSlabBarList();
     FillWallBarList();
     FillBottomSlabBarList();
-    NoteCheckedDiameters();
     UpdateData(false);
     return true;
 }
@@ -203,7 +207,6 @@ void CRebarDesignDlg::RunSectionChecks(MemberGroup group) {
     if (!CheckMainDiameters()) return;
     ResetContent(ListOf(group));
     ComputeBarGeometry();
-    NoteCheckedDiameters(group);
     SetGroupBase(group);
     ApplyGroupMarks(group);
 
@@ -280,7 +283,17 @@ void CRebarDesignDlg::OnOK() {
     // The design is written as the edits show it, so that a diameter typed
     // after the last section check is not lost.
     if (!UpdateData(true)) return;
-    if (!CheckDiametersBeforeWriting()) return;
+    if (!CheckDiametersListed()) return;
+    // Whatever was checked or changed before, the design about to be
+    // written is compared with every section's required areas; a shortfall
+    // is written only when the engineer keeps it knowingly, and the
+    // default answer goes back to the dialog.
+    const std::vector<zum::design::SectionShortfall> shortfalls = zum::design::Shortfalls(*this);
+    if (!shortfalls.empty() &&
+        platform::AfxMessageBox(platform::StrFormat(kDesignShortAsk, zum::design::ShortfallLines(shortfalls).c_str()),
+                                platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
+            platform::IDYES)
+        return;
     const auto result = zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount);
     switch (result.status) {
         case zum::design::RebarDesignFilesResult::kNoStructureData:
@@ -292,31 +305,27 @@ void CRebarDesignDlg::OnOK() {
         case zum::design::RebarDesignFilesResult::kWritten:
             break;
     }
+    // The record of what was kept goes with the design: written for a kept
+    // shortfall, removed for a sound design.
+    if (!zum::design::WriteShortDesignKept(m_spanCount, shortfalls) && !shortfalls.empty())
+        platform::AfxMessageBox(platform::StrFormat(
+            kShortRecordNotWritten, zum::design::ShortDesignKeptFileName(m_spanCount).c_str()));
     Dialog::OnOK();
 }
 
-bool CRebarDesignDlg::CheckDiametersBeforeWriting() {
+bool CRebarDesignDlg::CheckDiametersListed() {
     // Every diameter goes to the drawings: it must be a bar that exists.
-    if (const int id = FirstUnlistedDiameter()) {
-        const std::array<int, 15> values = Values();
-        for (size_t i = 0; i < values.size(); ++i) {
-            const DiameterField& field = kDiameterFields[i];
-            if (field.id != id) continue;
-            const std::string label = field.label ? field.label : m_labels[field.labelIndex];
-            const std::string list =
-                Joined(DiameterList(), ", ", [](int d) { return platform::StrFormat("%d", d); });
-            platform::AfxMessageBox(platform::StrFormat(kDiameterNotListed, label.c_str(), values[i], list.c_str()));
-            SetFocusTo(id);
-            return false;
-        }
+    const int id = FirstUnlistedDiameter();
+    if (!id) return true;
+    const std::array<int, 15> values = Values();
+    for (size_t i = 0; i < values.size(); ++i) {
+        const DiameterField& field = kDiameterFields[i];
+        if (field.id != id) continue;
+        const std::string label = field.label ? field.label : m_labels[field.labelIndex];
+        const std::string list = Joined(DiameterList(), ", ", [](int d) { return platform::StrFormat("%d", d); });
+        platform::AfxMessageBox(platform::StrFormat(kDiameterNotListed, label.c_str(), values[i], list.c_str()));
+        SetFocusTo(id);
+        return false;
     }
-    // A diameter changed after the last section check: the provided areas
-    // are computed again, and a section that now falls short is told before
-    // the design is written.
-    if (!CheckedDiametersChanged()) return true;
-    const std::vector<std::string> deficit = SectionsInDeficit();
-    if (deficit.empty()) return true;
-    const std::string names = Joined(deficit, " ", [](const std::string& name) { return name; });
-    return platform::AfxMessageBox(platform::StrFormat(kDeficitAfterDiameterChange, names.c_str()),
-                                   platform::MB_YESNO) == platform::IDYES;
+    return true;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Dialog 136, the rebar design: the engineer chooses the bar diameters of
 // the frame and, section by section, the auxiliary bars G22 to G53 where the
-// basic main bars fall short of the required area. "关闭" writes the rebar
-// design files that every reinforcement drawing reads; closing the window
-// any other way writes nothing.
+// basic main bars fall short of the required area. "关闭" compares the
+// design with every section's required areas, asks before it writes a
+// design that falls short, and writes the rebar design files that every
+// reinforcement drawing reads; closing the window any other way writes
+// nothing.
 //
 // The design state and its computations are RebarDesign's; the dialog
 // exchanges the diameters with its edits, runs the section dialogs and
@@ -48,16 +50,15 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     bool OnInitDialog() override;
-    // Button 1 "关闭": writes the rebar design files, then closes.
+    // Button 1 "关闭": compares the design with the required areas, asks
+    // before writing a shortfall, writes the rebar design files and closes.
     void OnOK() override;
 
 private:
     void RunSectionChecks(zum::design::MemberGroup group);
-    // Before "关闭" writes the design: every diameter must be one of the
-    // list (else a message, the focus on it, false), and when a diameter
-    // of the section checks changed since the last check, the sections
-    // then in deficit are told and the engineer decides (false on No).
-    bool CheckDiametersBeforeWriting();
+    // Every diameter must be one of the list, else a message, the focus on
+    // it, and false.
+    bool CheckDiametersListed();
     // The group's list box of chosen bars, emptied and filled again without
     // the corner bookkeeping: a corner mark shows in a slab list and in the
     // wall list alike.
@@ -72,5 +73,6 @@ extern const char* const kMainDiameterZero;
 extern const char* const kEnterStructureDataFirst;
 extern const char* const kDesignFileNotWritten;
 extern const char* const kDiameterNotListed;
-extern const char* const kDeficitAfterDiameterChange;
+extern const char* const kDesignShortAsk;
+extern const char* const kShortRecordNotWritten;
 }  // namespace zum::design

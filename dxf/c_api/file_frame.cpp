@@ -79,7 +79,11 @@ int OpenDwg0(double xmin, double ymin, double xmax, double ymax, const char* nam
     g_dxfFile.print("%3d\n%s\n%3d\n%.3lf\n%3d\n%.3lf\n", 9, "$LIMMAX", 10, xmax, 20, ymax);
     writeCurrentLayer(0);
     // The texts are GBK: readers that do not assume a Chinese system's code
-    // page (LibreCAD, ezdxf) learn it here instead of showing garbage.
+    // page (LibreCAD, ezdxf) learn it here instead of showing garbage. The
+    // version comes first: LibreCAD applies the code page only to a drawing
+    // whose version it knows, and AC1009 is what the entities written here
+    // are (no handles, no subclass markers).
+    g_dxfFile.print("%3d\n%s\n%3d\n%s\n", 9, "$ACADVER", 1, "AC1009");
     g_dxfFile.print("%3d\n%s\n%3d\n%s\n", 9, "$DWGCODEPAGE", 3, "ANSI_936");
     writeSectionEnd();
     return 1;

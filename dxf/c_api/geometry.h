@@ -12,6 +12,8 @@ constexpr double kDown = 4.712388981;
 
 // Degrees to radians with the library's pi of 3.141592654.
 constexpr double kRadiansPerDegree = 0.017453292522222223;
+// Degrees to radians with pi taken as 3.14159: the direction of hatch lines.
+constexpr double kRadiansPerDegreePi5 = 0.01745327777777778;
 
 // Radians (as ANGLE gives them) to degrees, with the same pi.
 inline double toDegrees(double radians) { return radians * 180.0 / kLeft; }

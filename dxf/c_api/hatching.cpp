@@ -91,7 +91,7 @@ void shade(double* xs, double* ys, double spacing, int count, double angleDeg, d
     if (a >= 360.0) a = std::fmod(a, 360.0);  // the same as taking 360 off until below 360
     if (a > 180.0) a -= 180.0;
     if (std::fmod(a, 180.0) == 0.0) return;
-    const double d = (a < 90.0 ? 90.0 - a : 360.0 - (a - 90.0)) * 0.01745327777777778;
+    const double d = (a < 90.0 ? 90.0 - a : 360.0 - (a - 90.0)) * kRadiansPerDegreePi5;
 
     const double ay = round3(sy);
     hatchPass(xs, ys, count, round3(sx), ay, s, d);

@@ -62,6 +62,7 @@ bool OutputStream::open(const std::string& path)
     const std::string temporary = path + ".part";
     file_ = std::fopen(temporary.c_str(), "wb");
     if (file_ == nullptr) return false;
+    written_ = 0;
     target_ = path;
     temporary_ = temporary;
     return true;
@@ -92,6 +93,15 @@ void OutputStream::discard()
 void OutputStream::write(std::string_view text)
 {
     if (file_ == nullptr) return;
+    // Each line feed becomes two bytes.
+    size_t lineFeeds = 0;
+    for (char c : text)
+        if (c == '\n') ++lineFeeds;
+    written_ += text.size() + lineFeeds;
+    if (written_ > kMaxDrawingBytes) {
+        discard();
+        return;
+    }
     size_t start = 0;
     for (size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', start)) {
         std::fwrite(text.data() + start, 1, lf - start, file_);

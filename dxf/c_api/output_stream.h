@@ -11,6 +11,12 @@ namespace zum::dxf {
 // ".part") and renamed over the target only when it is closed complete. A drawing that
 // stops half-way (a refusal, a crash, a full disk) therefore never replaces the last good
 // drawing of that name with a truncated one.
+// A drawing that grows past kMaxDrawingBytes is dropped the same way: no sheet of the
+// program comes near that size (the largest are well under 1 MB), and a damaged value
+// (a skew of a millionth of a degree, a spacing of a hundredth of a millimetre) once
+// wrote drawings of hundreds of megabytes.
+constexpr size_t kMaxDrawingBytes = 32u << 20;
+
 class OutputStream {
 public:
     OutputStream() = default;
@@ -33,6 +39,7 @@ public:
 
     // Writes text unchanged except that every line feed reaches the file as CR LF, as
     // the drawing files are DXF text for a Windows reader. Nothing when no file is open.
+    // A write that would take the drawing past kMaxDrawingBytes drops it instead.
     void write(std::string_view text);
     // printf-style, always in the C locale (a '.' before the decimals whatever the
     // process locale), then written as by write().
@@ -40,6 +47,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    size_t written_ = 0;
     std::string target_;
     std::string temporary_;
 };

@@ -1,12 +1,12 @@
 # An orthogonal four-span underpass bridge: data, analysis, bar design and
 # the reinforcement drawing.
-command 32798
+command ID_NEW_PROJECT
 file four.zum
 dialog 142
 click 1071
 ok
 
-command 42784
+command ID_STRUCTURE_DATA
 dialog 148
 set 1012 90
 set 1013 10000
@@ -28,29 +28,36 @@ set 1038 40
 ok
 message "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42785
+command ID_MATERIAL_DATA
 dialog 195
 ok
 message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42788
+command ID_BOTTOM_LOAD_DATA
 dialog 162
 ok
 message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42786
+command ID_TOP_LOAD_DATA
 dialog 197
 select 1163 2
 ok
 
-command 32793
+command ID_FEM_RUN
 message 截面面积计算已经完成!
 
-command 32789
+# The bar design: the main bars the dialog offers cover every section; the
+# distribution bars are thicker than the skew alone would give (14 mm on the
+# outer faces and the walls, 12 mm on the inner faces) to cover the
+# distribution areas the analysis requires.
+command ID_REBAR_DESIGN
 dialog 136
+set 1071 14
+set 1072 12
+set 1073 14
 ok
 
-command 32790
+command ID_REBAR_DRAWINGS
 dialog 161
 ok
 message 图形已生成，是否以AutoCAD方式打开查看 no

@@ -1,7 +1,7 @@
 # A one-span underpass bridge: create the project, set its span kind, then
 # enter the structure dimensions, materials and loads through the dialogs.
 # Relative paths are relative to the folder zum was started in.
-command 32798
+command ID_NEW_PROJECT
 file bridge.zum
 dialog 142
 expect 1157 ""
@@ -12,7 +12,7 @@ expect-file bridge.zum
 
 # 结构尺寸数据: an orthogonal frame 8.6 m wide inside the walls' axes,
 # 6.4 m high, 12 m wide along the line (millimetres).
-command 42784
+command ID_STRUCTURE_DATA
 dialog 131
 set 1012 90
 set 1013 12000
@@ -35,14 +35,14 @@ message "材料特性的数据不存在！\n必须输入，方可进行有限元
 expect-file bridge.pjs
 
 # 材料特性数据: the defaults.
-command 42785
+command ID_MATERIAL_DATA
 dialog 195
 ok
 message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 expect-file bridge.cl
 
 # 底板荷载特性数据: the defaults.
-command 42788
+command ID_BOTTOM_LOAD_DATA
 dialog 162
 ok
 message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
@@ -51,28 +51,29 @@ expect-file bridge.dhz
 # 顶板荷载特性数据: ZK standard live load on a single line. With all four
 # files the mesh is built and the analysis input files are written into the
 # project folder.
-command 42786
+command ID_TOP_LOAD_DATA
 dialog 197
 select 1163 2
 ok
 expect-file bridge.hz
 expect-file bridge/DS
-expect-enabled 32792
+expect-enabled ID_MESH_DIVISION
+expect-status "有限元网格已生成。下一步：“设计计算”→“有限元计算”"
 
 # The top slab's mesh in the view.
-command 32771
-expect-checked 32771
+command ID_SHOW_TOP_SLAB
+expect-checked ID_SHOW_TOP_SLAB
 resize 800 600
 paint
 
 # The mesh drawing beside the project folder, not opened.
-command 32802
+command ID_MESH_DRAWING
 message "网格图形文件已经生成，可以进入AutoCAD查看！" no
 expect-file bridgewg.dxf
 
 # 有限元计算: the ten stages under the progress window; stage 10 designs
 # the control sections and writes the report and the required areas.
-command 32793
+command ID_FEM_RUN
 message 截面面积计算已经完成!
 expect-file bridge.abs
 expect-file bridge.bbs
@@ -80,48 +81,75 @@ expect-file bridge/wdg10
 expect-file bridge/dgaga.abs
 
 # The moment envelope and the two area envelopes, not opened.
-command 32795
+command ID_MOMENT_ENVELOPE
 message "弯距包络图文件已经生成，可以进入AutoCAD查看！" no
-command 32812
+command ID_MAIN_AREA_ENVELOPE
 message * no
-command 32811
+command ID_DISTRIBUTION_AREA_ENVELOPE
 message * no
 expect-file bridgewjbl.dxf
 expect-file bridgemjbl_S.dxf
 expect-file bridgemjbl_G.dxf
 
 # 原始数据输出 and 计算结果输出: the reports, shown with the desktop's viewer.
-command 32814
+command ID_INPUT_REPORT
 expect-file bridge.jgc
 expect-log "open: *bridge.jgc"
-command 32815
+command ID_RESULT_REPORT
 expect-log "open: *bridge/wdg10"
 
 # 编辑概图数据 and 生成概图图形: the general arrangement sheet from the
 # dialog's values derived from the structure data.
-command 32826
+command ID_EDIT_GENERAL_DRAWING
 dialog 205
 ok
 expect-file bridge/zum.GT
-command 32829
+command ID_GENERAL_DRAWING
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_GT.dxf
 
 # 编辑刃角数据 and 生成刃角图形: the cutting edge of the jacked box.
-command 32827
+command ID_EDIT_CUTTING_EDGE
 dialog 207
 ok
 expect-file bridge/zum.RJ
-command 32830
+command ID_CUTTING_EDGE_DRAWING
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_RJ.dxf
 
-# 配筋设计、计算 with the bars the dialog offers, then 绘制配筋结构图 at
-# 1:50: the reinforcement drawing of the frame in the project folder.
-command 32789
+# 配筋设计、计算: the bars the dialog offers leave the top slab's lower face,
+# the bottom slab's upper face and the side wall short of the required
+# areas. 22 mm bars N2, 18 mm vertical bars and 12 mm distribution bars on
+# the outer faces and the walls, with one auxiliary bar G23 (top slab), G27
+# (bottom slab) and G30 (side wall), cover every section, so "关闭" writes the
+# design without a question. Then 绘制配筋结构图 at 1:50: the reinforcement
+# drawing of the frame in the project folder.
+command ID_REBAR_DESIGN
 dialog 136
+set 1071 12
+set 1073 12
+set 1077 22
+set 1079 18
+click 1064
+dialog 147
+select 1133 G23
+click 3
+dialog 147
+click 1
+click 1065
+dialog 193
+select 1133 G27
+click 3
+dialog 193
+click 1
+click 1066
+dialog 146
+select 1133 G30
+click 3
+dialog 146
+click 1
 ok
-command 32790
+command ID_REBAR_DRAWINGS
 dialog 161
 expect 1173 50
 ok
@@ -129,7 +157,7 @@ message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge/1pjt.dxf
 
 # 绕度及裂缝输出: the deflection and crack-width check of the slabs.
-command 32816
+command ID_DEFLECTION_REPORT
 message 边跨挠度检算合格！
 message 边跨裂缝检算合格！
 expect-file bridge.try
@@ -137,16 +165,16 @@ expect-log "open: *bridge.try"
 
 # 编辑工作坑数据 and 生成工作坑图: the working pit of the jacking method,
 # drawn by the pit drawing library.
-command 32828
+command ID_EDIT_PIT
 dialog 138
 ok
 expect-file bridge/zum.KJ
-command 32831
+command ID_PIT_DRAWING
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_gzk.dxf
 
 # 挡墙设计: the gravity retaining wall, designed and kept in "_dq.des".
-command 32833
+command ID_RETAINING_WALL
 dialog 209
 click 1034
 close

@@ -1,13 +1,13 @@
 # A skew three-span underpass bridge (75 degrees, slab bars laid square to
 # the frame, "ZH"): data, analysis, bar design, the longitudinal-bar layout
 # and the reinforcement drawing.
-command 32798
+command ID_NEW_PROJECT
 file three.zum
 dialog 142
 click 1070
 ok
 
-command 42784
+command ID_STRUCTURE_DATA
 dialog 134
 set 1012 75
 set 1013 10000
@@ -29,29 +29,35 @@ select 1040 1
 ok
 message "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42785
+command ID_MATERIAL_DATA
 dialog 195
 ok
 message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42788
+command ID_BOTTOM_LOAD_DATA
 dialog 162
 ok
 message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42786
+command ID_TOP_LOAD_DATA
 dialog 197
 select 1163 2
 ok
 
-command 32793
+command ID_FEM_RUN
 message 截面面积计算已经完成!
 
-command 32789
+# The bar design: the main bars the dialog offers cover every section; the
+# distribution areas the analysis requires take 16 mm distribution bars on
+# every face.
+command ID_REBAR_DESIGN
 dialog 136
+set 1071 16
+set 1072 16
+set 1073 16
 ok
 
-command 32790
+command ID_REBAR_DRAWINGS
 dialog 161
 ok
 message 图形已生成，是否以AutoCAD方式打开查看 no

@@ -1,12 +1,12 @@
 # A skew two-span underpass bridge (60 degrees): data, analysis, bar design,
 # the reinforcement drawings and the obtuse-corner strengthening bars.
-command 32798
+command ID_NEW_PROJECT
 file skew2.zum
 dialog 142
 click 1069
 ok
 
-command 42784
+command ID_STRUCTURE_DATA
 dialog 130
 set 1012 60
 set 1013 12000
@@ -25,35 +25,48 @@ select 1040 1
 ok
 message "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42785
+command ID_MATERIAL_DATA
 dialog 195
 ok
 message "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42788
+command ID_BOTTOM_LOAD_DATA
 dialog 162
 ok
 message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
-command 42786
+command ID_TOP_LOAD_DATA
 dialog 197
 select 1163 2
 ok
 
-command 32793
+command ID_FEM_RUN
 message 截面面积计算已经完成!
 
-command 32789
+# The bar design: 25 mm bars N2 and one auxiliary bar G31 on the top slab's
+# lower face; distribution bars of 16 mm (outer faces and walls) and 18 mm
+# (inner faces) for the distribution areas of the skew frame.
+command ID_REBAR_DESIGN
 dialog 136
+set 1071 16
+set 1072 18
+set 1073 16
+set 1077 25
+click 1064
+dialog 147
+select 1133 G31
+click 3
+dialog 147
+click 1
 ok
 
-command 32790
+command ID_REBAR_DRAWINGS
 dialog 161
 ok
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file skew2/2pjt.dxf
 expect-file skew2/2zjt.dxf
 
-command 32832
+command ID_OBTUSE_BARS
 message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file skew2_jqj.dxf

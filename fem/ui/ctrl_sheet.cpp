@@ -1,11 +1,17 @@
 #include "fem/ui/ctrl_sheet.h"
 
 #include <cstdlib>
+#include <string>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/dialog_template.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
+#include "platform/message_box.h"
+
+const char* const kControlSectionsNotEditable = "\n控制截面位置无法修改；确认一次数据对话框可恢复默认位置。";
 
 namespace {
 constexpr int kPicture = 1063;
@@ -108,7 +114,13 @@ bool CCtrlSheet::OnInitDialog() {
 void EditControlSections(CFemModel& model) {
     CCtrlSheet sheet;
     int top[12] = {}, bottom[8] = {}, wall[3] = {};
-    if (!model.ReadControlSections() || !model.ReadDefaultControlSections(top, bottom, wall)) return;
+    const bool current = model.ReadControlSections();
+    if (!current || !model.ReadDefaultControlSections(top, bottom, wall)) {
+        const std::string path = platform::NativePath(EnterProjectFolder() + (current ? "dgdft" : "dgctrl"));
+        platform::AfxMessageBox(platform::StrFormat(kControlSectionFileUnreadable, path.c_str()) +
+                                kControlSectionsNotEditable);
+        return;
+    }
 
     const int topCount = static_cast<int>(model.topControlSections.size());
     const int bottomCount = static_cast<int>(model.bottomControlSections.size());
@@ -130,6 +142,9 @@ void EditControlSections(CFemModel& model) {
     for (int i = 0; i < topCount && i < 12; ++i) model.topControlSections[i] = sheet.m_page1.m_current[i] - 1;
     for (int i = 0; i < bottomCount && i < 8; ++i) model.bottomControlSections[i] = sheet.m_page2.m_current[i] - 1;
     for (int i = 0; i < 3; ++i) model.wallControlSections[i] = sheet.m_page3.m_current[i] - 1;
-    model.WriteControlSections();
+    if (!model.WriteControlSections()) {
+        platform::AfxMessageBox(WriteFailedMessage(platform::NativePath(EnterProjectFolder() + "dgctrl")));
+        return;
+    }
     model.GenerateMesh(false);
 }

@@ -76,7 +76,12 @@ public:
 };
 
 // Runs the editor on the model's current and default control sections.
-// Nothing happens when either file cannot be read or the sheet is not
-// confirmed; on OK the positions are stored in "dgctrl" and the mesh is
-// generated again.
+// When either file cannot be read the editor says so and does not open;
+// nothing happens when the sheet is not confirmed. On OK the positions are
+// stored in "dgctrl" and the mesh is generated again; a "dgctrl" that
+// cannot be written is named and the mesh is left as it was, so that the
+// analysis never runs on positions other than those the engineer sees.
 void EditControlSections(CFemModel& model);
+
+// Follows the name of the control-section file that keeps the editor closed.
+extern const char* const kControlSectionsNotEditable;

@@ -76,7 +76,10 @@ void CGeneralDrawingDlg::GenerateDrawing() {
     if (!BindZumwgEntryPoints(zum::general_drawing::g_zumwgEntryPoints, false)) return;
     // A damaged file was named; nothing is drawn from it.
     if (!ReadGeneralDrawingData()) return;
-    zum::general_drawing::WriteGeneralDrawing(m_data, drawScale, zum::general_drawing::g_zumwgEntryPoints);
+    // "zum.GT" holds one set of box members; the right span of two unequal
+    // spans comes from the structure data.
+    zum::general_drawing::WriteGeneralDrawing(m_data, drawScale, zum::general_drawing::g_zumwgEntryPoints,
+                                              zum::general_drawing::DeriveRightSpan(CProjectSummary()));
 }
 
 void CGeneralDrawingDlg::EnableJackingFields(int enable) {

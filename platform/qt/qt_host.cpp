@@ -263,8 +263,9 @@ int QtHost::MessageBox(const std::string& text, unsigned style) {
     };
     const unsigned buttons = style & 0xF;
     if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) {
-        box.setDefaultButton(add(QStringLiteral("是(&Y)"), QMessageBox::YesRole, IDYES));
-        add(QStringLiteral("否(&N)"), QMessageBox::NoRole, IDNO);
+        QPushButton* yes = add(QStringLiteral("是(&Y)"), QMessageBox::YesRole, IDYES);
+        QPushButton* no = add(QStringLiteral("否(&N)"), QMessageBox::NoRole, IDNO);
+        box.setDefaultButton(style & MB_DEFBUTTON2 ? no : yes);
         if (buttons == MB_YESNOCANCEL) box.setEscapeButton(add(QStringLiteral("取消"), QMessageBox::RejectRole, IDCANCEL));
     } else {
         QPushButton* ok = add(QStringLiteral("确定"), QMessageBox::AcceptRole, IDOK);

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/application.h"
 #include "platform/qt/modal_loops.h"
 
 namespace platform::qtui {
@@ -20,7 +21,6 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
     : QDialog(parent), m_sheet(sheet), m_tabs(new QTabWidget) {
     setObjectName(QStringLiteral("sheet"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromStdString(sheet.Title()));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);
@@ -29,11 +29,24 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
         auto* slotLayout = new QVBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
         m_slots.push_back(slot);
-        m_tabs->addTab(slot, QString::fromStdString(sheet.Page(i)->WindowText()));
+        m_tabs->addTab(slot, QString());
     }
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch();
+    layout->addLayout(m_buttons);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { TabChosen(index); });
+}
+
+// The window is made while the sheet's first page is created, before the
+// sheet's own initialisation has set its title and hidden buttons; the
+// title, the tabs' captions and the buttons are taken when it is shown.
+void SheetWindow::TakeSheetSettings() {
+    setWindowTitle(QString::fromStdString(m_sheet.Title()));
+    for (int i = 0; i < m_sheet.PageCount(); ++i)
+        m_tabs->setTabText(i, QString::fromStdString(m_sheet.Page(i)->WindowText()));
+    if (m_buttonsMade) return;
+    m_buttonsMade = true;
+    QHBoxLayout* buttons = m_buttons;
     if ((m_ok = AddButton(IDOK, QStringLiteral("确定")))) {
         m_ok->setDefault(true);
         buttons->addWidget(m_ok);
@@ -44,13 +57,18 @@ SheetWindow::SheetWindow(PropertySheet& sheet, QWidget* parent)
         connect(cancel, &QPushButton::clicked, this, [this] { PressCancel(); });
     }
     // Pages never report changes, so Apply stays greyed as on the original
-    // platform; Help has no pages to show.
+    // platform.
     if (QPushButton* apply = AddButton(kApplyButton, QStringLiteral("应用(&A)"))) {
         apply->setEnabled(false);
         buttons->addWidget(apply);
     }
-    if (QPushButton* help = AddButton(kHelpButton, QStringLiteral("帮助"))) buttons->addWidget(help);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { TabChosen(index); });
+    // Help opens the program's manual, as F1 does.
+    if (QPushButton* help = AddButton(kHelpButton, QStringLiteral("帮助"))) {
+        buttons->addWidget(help);
+        connect(help, &QPushButton::clicked, this, [] {
+            if (TheApp()) TheApp()->OnHelp();
+        });
+    }
 }
 
 QPushButton* SheetWindow::AddButton(int id, const QString& text) {
@@ -90,6 +108,7 @@ void SheetWindow::AfterAction() {
 }
 
 void SheetWindow::RunModal() {
+    TakeSheetSettings();
     setWindowModality(Qt::ApplicationModal);
     SyncActive();
     show();

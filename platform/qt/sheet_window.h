@@ -8,6 +8,7 @@
 #include "platform/property_sheet.h"
 #include "platform/qt/dialog_panel.h"
 
+class QHBoxLayout;
 class QPushButton;
 class QTabWidget;
 
@@ -36,12 +37,16 @@ private:
     void PressOK();
     void PressCancel();
     QPushButton* AddButton(int id, const QString& text);
+    // Title, tab captions and buttons as the sheet's initialisation left them.
+    void TakeSheetSettings();
     // Notifications after a user action: end the loop, show the right tab.
     void AfterAction();
 
     PropertySheet& m_sheet;
     QTabWidget* m_tabs;
     QPushButton* m_ok = nullptr;
+    QHBoxLayout* m_buttons = nullptr;
+    bool m_buttonsMade = false;
     std::vector<QWidget*> m_slots;   // one tab page per sheet page
     int m_livePages = 0;
     bool m_syncing = false;

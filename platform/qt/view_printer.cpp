@@ -15,11 +15,21 @@
 namespace platform::qtui {
 namespace {
 
-const char* const kNoSuchPrinter = "找不到打印机：%s";
+const char* const kNoSuchPrinter = "找不到打印机：%s\n是否打印到 PDF 文件？";
+const char* const kNoPrinter = "没有可用的打印机。\n是否打印到 PDF 文件？";
+const char* const kPdfFileTitle = "打印到 PDF 文件";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool EndsWithPdf(const QString& name) { return name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive); }
+
+// The file name offered for a PDF: the document's title after the program's
+// ("铁路ZumCAD系统 ZUM V5.5 - bridge" gives "bridge.pdf").
+std::string PdfNameFor(const std::string& documentName) {
+    const size_t dash = documentName.rfind(" - ");
+    const std::string title = dash == std::string::npos ? documentName : documentName.substr(dash + 3);
+    return (title.empty() ? std::string("zum") : title) + ".pdf";
+}
 
 }  // namespace
 
@@ -54,16 +64,16 @@ bool ViewPrinter::ChoosePrinter(const PrintRequest& request, QWidget* parent) {
             return true;
         }
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-        if (info.isNull()) {
-            AfxMessageBox(StrFormat(kNoSuchPrinter, request.printerName.c_str()));
-            return false;
-        }
+        if (info.isNull()) return OfferPdf(request, StrFormat(kNoSuchPrinter, request.printerName.c_str()));
         m_printer.setOutputFormat(QPrinter::NativeFormat);
         m_printer.setPrinterName(name);
         return true;
     }
-    const bool haveTarget = m_printer.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinters().isEmpty();
-    // Printing at once needs a printer; without one the dialog offers a file.
+    // Without the system's printing Qt's printer starts out as a PDF printer
+    // with no file: only a file chosen earlier is a target.
+    const bool pdfChosen = m_printer.outputFormat() == QPrinter::PdfFormat && !m_printer.outputFileName().isEmpty();
+    const bool haveTarget = pdfChosen || !QPrinterInfo::availablePrinters().isEmpty();
+    // Printing at once needs a printer or a file chosen before.
     if (request.job == PrintJob::PrintDirect && haveTarget) return true;
     if (m_answer) {
         const std::string path = m_answer(request);
@@ -72,11 +82,28 @@ bool ViewPrinter::ChoosePrinter(const PrintRequest& request, QWidget* parent) {
         m_printer.setOutputFileName(Q(path));
         return true;
     }
+    // Without any printer the print dialog would offer nothing to print on.
+    if (!haveTarget) return OfferPdf(request, kNoPrinter);
     QPrintDialog dialog(&m_printer, parent);
     dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool ViewPrinter::OfferPdf(const PrintRequest& request, const std::string& reason) {
+    if (AfxMessageBox(reason, MB_YESNO | MB_ICONQUESTION) != IDYES) return false;
+    FileDialogRequest file;
+    file.open = false;
+    file.title = kPdfFileTitle;
+    file.defaultExtension = "pdf";
+    file.filter = "PDF 文件 (*.pdf)|*.pdf||";
+    file.initialName = PdfNameFor(request.documentName);
+    file.overwritePrompt = true;
+    if (!Host().FileDialog(file) || file.chosenPath.empty()) return false;
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(Q(file.chosenPath));
+    return true;
 }
 
 bool ViewPrinter::Print(View& view, const PrintRequest& request, QWidget* parent) {

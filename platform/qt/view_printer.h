@@ -32,8 +32,12 @@ public:
 
 private:
     // Chooses the printer of a job: the one named by "/pt" (a name ending in
-    // ".pdf" is a PDF file), the chosen one, or the print dialog's answer.
+    // ".pdf" is a PDF file), the chosen one, or the print dialog's answer;
+    // without a printer, a PDF file if the user wants one.
     bool ChoosePrinter(const PrintRequest& request, QWidget* parent);
+    // Says why there is no printer (reason ends in the question) and, on Yes,
+    // asks for a PDF file to print into instead.
+    bool OfferPdf(const PrintRequest& request, const std::string& reason);
 
     QPrinter m_printer;
     PrintAnswer m_answer;

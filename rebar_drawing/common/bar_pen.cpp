@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -122,8 +121,9 @@ void BarPen::Draw(const BarOutline& outline) const {
 
 void BarPen::Dot(double x, double y) const {
     const char* layer = BarLayer();
-    g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u, layer, 7);
-    g_dxfEntryPoints.CIRCLE(x, y, 0.25 * u - 0.12 * u, layer, 7);
+    const double inner = style.dotInnerRadius != 0 ? style.dotInnerRadius * u : 0.25 * u - 0.12 * u;
+    w.WriteCircle(x, y, 0.25 * u, layer, 7);
+    w.WriteCircle(x, y, inner, layer, 7);
     if (style.dotIsCurrentPoint) {
         w.m_x = x;
         w.m_y = y;

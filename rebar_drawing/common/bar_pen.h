@@ -47,6 +47,9 @@ struct BarPenStyle {
     double barWidth = 0;
     // Bars with bends on barLayer too (else on the current layer).
     bool arcsOnBarLayer = false;
+    // The inner ring of an end-on dot in paper units; 0 for 0.12 units
+    // inside the outer ring of 0.25.
+    double dotInnerRadius = 0;
 };
 
 // Where the three texts of a slope triangle stand, in paper units: the rise
@@ -87,6 +90,13 @@ public:
     // A leader of a section label: from the bar to the knee, on to the end
     // along the text, and the text through PutText at the current angle.
     void Leader(Point from, Point knee, Point end, Point textAt, const std::string& text) const;
+    // The spacing label of a row of bars: a leader from the anchor (ax, ay)
+    // to the knee (kx, ky), a level line of length run from the knee (to the
+    // left when run is negative) and the text at (tx, ty).
+    void SpacingLabel(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+                      const std::string& text) const {
+        Leader({ax, ay}, {kx, ky}, {kx + run, ky}, {tx, ty}, text);
+    }
     // The slope triangle of a 45-degree crank with legs of leg, its right
     // angle on the side (-1 left, +1 right) of the corner (x, y): the rise
     // beside the vertical leg and under the horizontal one, the slope length
@@ -97,13 +107,16 @@ public:
     // A bar without bends: an open polyline (flag 2).
     void Bar(std::initializer_list<Point> points) const;
     void Bar(const std::vector<Point>& points) const;
+    // A straight bar or tie from (x1, y1) to (x2, y2).
+    void Bar(double x1, double y1, double x2, double y2) const { Bar({{x1, y1}, {x2, y2}}); }
     // A bar with bends: the bulges stand at the vertices where an arc starts.
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const;
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges,
                 double width, int colour = 0) const;
     // A bar with bends built as an outline; on the current layer.
     void Draw(const BarOutline& outline) const;
-    // A distribution bar seen end-on: two circles, 0.25 and 0.13 units.
+    // A distribution bar seen end-on: two circles in colour 7, 0.25 units
+    // and the style's inner ring.
     void Dot(double x, double y) const;
 
     CRebarDrawing& w;

@@ -6,6 +6,7 @@
 #include "core/dxf_entry_points.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "design/design_adequacy.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -32,6 +33,11 @@ struct LayerEntry {
 // "B" concrete outlines and section dimension texts, "C" bars, tables and
 // blocks, "T" notes, "X" leaders, dimension and centre lines.
 const LayerEntry kLayers[] = {{"0", 7}, {"B", 1}, {"C", 2}, {"H", 7}, {"T", 3}, {"X", 7}, {"Z", 7}};
+
+// The keys of the files the steps of every span count hand on to later
+// steps (span count + key + ".NST").
+const char* const kLayoutFileKeys[] = {"ZS",  "JGS", "N07", "HYB", "SK",  "TTT", "N10",
+                                       "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
 
 // The drawing path without extension may hold 95 characters.
 const size_t kMaxDrawingPath = 95;
@@ -63,12 +69,25 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
     LoadDrawingData();
+    if (!m_designFault.empty()) {
+        platform::AfxMessageBox(m_designFault);
+        return;
+    }
     // No drawing is made of data that are not there: a sheet of zeros or of
     // negative bar counts would be announced as a finished drawing.
     if (const char* message = MissingDataMessage()) {
         platform::AfxMessageBox(message);
         return;
     }
+    // No sheet carries less steel than the analysis requires, unless the
+    // engineer kept that design knowingly; its notes then say so.
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    if (verdict.status == zum::design::DesignVerdict::kShort) {
+        platform::AfxMessageBox(platform::StrFormat(zum::design::kDesignShortRefused,
+                                                    zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+        return;
+    }
+    m_designKeptShort = verdict.status == zum::design::DesignVerdict::kKept;
     switch (g_spanCount) {
         case 1:
             DrawSpan1();
@@ -90,24 +109,69 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     }
 }
 
+std::string CRebarDrawing::KeptShortNote(int number) const {
+    if (!m_designKeptShort) return {};
+    return platform::StrFormat("%d. %s", number, zum::design::kDesignShortKeptNote);
+}
+
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
+    m_refused = false;
     m_workFault.clear();
     // The longitudinal-bar layout exists only for bars laid square to a skew
-    // frame; the structure drawing is made whatever became of it, unless a
-    // work file failed.
-    if (m_slabLayout == "ZH" && m_AF != 90.0 && !OpenDrawingDxf("zjt")) {
+    // frame; the structure drawing is made whatever became of it, unless
+    // the layout refused the frame or a work file failed.
+    const bool layoutSheet = m_slabLayout == "ZH" && m_AF != 90.0;
+    RemoveOutdatedDrawingFiles(layoutSheet, true);
+    if (layoutSheet && !OpenDrawingDxf("zjt")) {
         (this->*generator.longBarSketch)();
         if (DropDrawingOnWorkFault("zjt")) return;
         CloseDrawingDxf(1, "zjt");
+        // A refused frame gets no drawing at all: its structure drawing
+        // would count the slab bars of a layout the program cannot make.
+        if (m_refused) {
+            RemoveOutdatedDrawingFiles(false, false);
+            return;
+        }
     }
     if (OpenDrawingDxf("pjt")) return;
-    // Every step runs; a step that refuses has told the user itself. A work
-    // file that failed stops the drawing after its step.
+    // Every step runs until one refuses or a work file fails; a step that
+    // refuses has told the user itself, and its half-written drawing is not
+    // left behind.
     for (Step step : generator.structureSteps) {
         (this->*step)();
-        if (DropDrawingOnWorkFault("pjt")) return;
+        if (m_refused || !m_workFault.empty()) break;
+    }
+    if (DropDrawingOnWorkFault("pjt")) return;
+    if (m_refused) {
+        CloseDrawingDxf(1, "pjt");
+        RemoveOutdatedDrawingFiles(false, false);
+        return;
     }
     CloseDrawingDxf(0, "pjt");
+}
+
+void CRebarDrawing::Refuse(const std::string& message) {
+    platform::AfxMessageBox(message, platform::MB_OK);
+    m_refused = true;
+}
+
+void CRebarDrawing::RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet) {
+    if (EnterProjectFolder().empty()) return;
+    auto remove = [](const std::string& name) {
+        const std::string path = platform::ResolveCaseInsensitive(name);
+        if (platform::FileExists(path)) platform::RemoveFile(path);
+    };
+    // The files of this span count that the run makes are written afresh;
+    // the layout sheet's values ("ZS") go with the layout sheet.
+    for (int spans = 1; spans <= 4; ++spans) {
+        const bool thisSet = spans == g_spanCount;
+        const std::string prefix = std::to_string(spans);
+        if (!thisSet || !layoutSheet) remove(prefix + "zjt.dxf");
+        if (!thisSet || !structureSheet) remove(prefix + "pjt.dxf");
+        for (const char* key : kLayoutFileKeys)
+            if (!thisSet || !(std::strcmp(key, "ZS") == 0 ? layoutSheet : structureSheet))
+                remove(prefix + key + ".NST");
+    }
 }
 
 bool CRebarDrawing::OpenDrawingDxf(std::string name) {
@@ -116,11 +180,13 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     // cannot be opened: nothing is written into whatever folder is current.
     const std::string folder = EnterProjectFolder();
     const std::string path = folder + std::to_string(g_spanCount) + name;
+    if (!folder.empty()) m_drawingWatch.emplace(platform::NativePath(path) + ".dxf");
     if (folder.empty() || path.size() > kMaxDrawingPath ||
         !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
         platform::AfxMessageBox(kDxfFileLocked);
         return true;
     }
+    m_drawingWatch->Opened();
     dxf.BeginTab();
     dxf.SetViewPort(kActiveViewport);
     for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, layer.colour, "CONTINUOUS");
@@ -169,11 +235,13 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
         if (m_slabLayout != "ZH" && m_slabLayout != "zh") WriteZXEBBlocks();
     }
     BeginEntitiesSection();
+    m_drawnBoxes.clear();
     return false;
 }
 
 void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
+    if (m_drawingWatch && !m_drawingWatch->Stored()) return;
     if (noAsk == 1) return;
     const std::string folder = EnterProjectFolder();
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&

@@ -45,7 +45,78 @@ bool Finite(const double* values, int n) {
     return true;
 }
 
+// How far a GBK text runs in a TrueType CJK font, which a reader without
+// the SHX fonts shows in their place, scaled so that its capitals are as
+// high as the text: a Chinese character 1.4 heights, any other character
+// 0.8, times the width factor 0.8; wider than the SHX run, which gives half
+// a height per byte.
+double TrueTypeRun(const char* gbk, double height) {
+    double characters = 0;
+    for (const char* c = gbk; *c;) {
+        const bool wide = static_cast<unsigned char>(*c) >= 0x81 && c[1];
+        characters += wide ? 1.4 : 0.8;
+        c += wide ? 2 : 1;
+    }
+    return characters * height * 0.8;
+}
+
 }  // namespace
+
+void CRebarDrawing::NoteDrawnSegment(double x1, double y1, double x2, double y2, double bulge) {
+    // An arc of the given bulge bows out of its chord by bulge x chord / 2.
+    const double bow = std::fabs(bulge) * 0.5 * std::hypot(x2 - x1, y2 - y1);
+    m_drawnBoxes.push_back({std::min(x1, x2) - bow, std::min(y1, y2) - bow, std::max(x1, x2) + bow,
+                            std::max(y1, y2) + bow});
+}
+
+void CRebarDrawing::NoteDrawnText(double x, double y, double height, double rotation, const char* gbk) {
+    const double run = TrueTypeRun(gbk, height);
+    const double a = rotation * 0.017453292519943295;
+    const double c = std::cos(a), s = std::sin(a);
+    double x0 = x, y0 = y, x1 = x, y1 = y;
+    for (const auto& [u, v] : {std::pair<double, double>{run, 0}, {run, height}, {0, height}}) {
+        const double px = x + u * c - v * s, py = y + u * s + v * c;
+        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    }
+    m_drawnBoxes.push_back({x0, y0, x1, y1});
+}
+
+double CRebarDrawing::ClearPlaceAbove(double x, double y, const DrawnBox& block, double margin, double top) const {
+    auto box = [&](double at) {
+        return DrawnBox{x + block.x0 - margin, at + block.y0 - margin, x + block.x1 + margin, at + block.y1 + margin};
+    };
+    auto touches = [](const DrawnBox& a, const DrawnBox& b) {
+        return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    };
+    const DrawnBox usual = box(y);
+    bool clear = true;
+    for (const DrawnBox& d : m_drawnBoxes) clear = clear && !touches(d, usual);
+    if (clear) return y;
+    // Above everything drawn in the block's column from its usual place up
+    // to `top` (the sheet's border there is no drawing), so that it does not
+    // stand between the drawings it heads.
+    double above = y;
+    for (const DrawnBox& d : m_drawnBoxes)
+        if (d.x0 < usual.x1 && usual.x0 < d.x1 && d.y1 > usual.y0 && d.y1 < top)
+            above = std::max(above, d.y1 + margin - block.y0);
+    return above + block.y1 + margin <= top ? above : y;
+}
+
+void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
+    const double u = m_scale;
+    m_textAngle = 0;
+    m_textHeight = 7 * u;
+    m_layer = "C";
+    // Its usual place lies above the single-bar drawings of a common sheet;
+    // many auxiliary bars raise the drawings past it. The caption then
+    // stands above them, 2 units clear of every bar and text as a TrueType
+    // font shows them, and never above the sheet's inner border.
+    const DrawnBox caption{-1 * u, -4 * u, 78 * u, 7 * u};
+    const double y = ClearPlaceAbove(x + 60 * u, 565 * u, caption, 2 * u, m_sheetHeight - 10 * u);
+    TextAt(x + 60 * u, y, "钢筋及框架结构配筋图");
+    WritePolyline({{x + 59 * u, y - 2 * u}, {x + 138 * u, y - 2 * u}}, 2, underlineWidth, "C", 0);
+    WriteLine(x + 136 * u, y - 4 * u, x + 61 * u, y - 4 * u, "X", 7);
+}
 
 void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                               double total, double count) {
@@ -77,6 +148,7 @@ void CRebarDrawing::PutText2() {
 void CRebarDrawing::RepeatText(double x, double y, double rotation) {
     if (!Finite({x, y, m_textHeight, rotation})) return;
     g_dxfEntryPoints.MyTEXT(x, y, m_textHeight, rotation, 0.8, m_buffer, 0, m_layer, 3);
+    NoteDrawnText(x, y, m_textHeight, rotation, m_buffer);
 }
 
 void CRebarDrawing::DrawTick(int direction) {
@@ -91,8 +163,10 @@ void CRebarDrawing::DrawTick(int direction) {
 void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width,
                                     const char* layer, int colour) {
     n = std::min(n, static_cast<int>(m_bulges.size()));
-    if (Finite(xs, n) && Finite(ys, n) && Finite(m_bulges.data(), n))
+    if (Finite(xs, n) && Finite(ys, n) && Finite(m_bulges.data(), n)) {
         g_dxfEntryPoints.PLINEarc(xs, ys, m_bulges.data(), n, flag, width, layer, colour);
+        for (int i = 0; i + 1 < n; ++i) NoteDrawnSegment(xs[i], ys[i], xs[i + 1], ys[i + 1], m_bulges[i]);
+    }
     m_bulges.fill(0);
 }
 
@@ -136,11 +210,15 @@ void IntersectLines(double x1, double y1, double x2, double y2, double x3, doubl
 }
 
 void CRebarDrawing::WriteLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
-    if (Finite({x1, y1, x2, y2})) g_dxfEntryPoints.LINE(x1, y1, x2, y2, layer, colour);
+    if (!Finite({x1, y1, x2, y2})) return;
+    g_dxfEntryPoints.LINE(x1, y1, x2, y2, layer, colour);
+    NoteDrawnSegment(x1, y1, x2, y2, 0);
 }
 
 void CRebarDrawing::WriteCircle(double x, double y, double r, const char* layer, int colour) {
-    if (Finite({x, y, r})) g_dxfEntryPoints.CIRCLE(x, y, r, layer, colour);
+    if (!Finite({x, y, r})) return;
+    g_dxfEntryPoints.CIRCLE(x, y, r, layer, colour);
+    m_drawnBoxes.push_back({x - r, y - r, x + r, y + r});
 }
 
 void CRebarDrawing::WritePolyline(std::initializer_list<std::pair<double, double>> points, int flag, double width,
@@ -157,8 +235,9 @@ void CRebarDrawing::WritePolyline(const std::vector<std::pair<double, double>>& 
         m_ys[n] = p.second;
         ++n;
     }
-    if (Finite(m_xs.data(), n) && Finite(m_ys.data(), n))
-        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
+    if (!Finite(m_xs.data(), n) || !Finite(m_ys.data(), n)) return;
+    g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, flag, width, layer, colour);
+    for (int i = 0; i + 1 < n; ++i) NoteDrawnSegment(m_xs[i], m_ys[i], m_xs[i + 1], m_ys[i + 1], 0);
 }
 
 void CRebarDrawing::TextAt(double x, double y, const std::string& text) {
@@ -178,7 +257,9 @@ void CRebarDrawing::Text2At(double x, double y, const std::string& text) {
 void CRebarDrawing::WriteText(double x, double y, double height, double rotation, const std::string& text,
                               const char* layer, int colour) {
     ToBuffer(text, m_buffer);
-    if (Finite({x, y, height, rotation})) g_dxfEntryPoints.MyTEXT(x, y, height, rotation, 0.8, m_buffer, 0, layer, colour);
+    if (!Finite({x, y, height, rotation})) return;
+    g_dxfEntryPoints.MyTEXT(x, y, height, rotation, 0.8, m_buffer, 0, layer, colour);
+    NoteDrawnText(x, y, height, rotation, m_buffer);
 }
 
 void CRebarDrawing::InsertBlock(const std::string& name, double x, double y, const char* layer) {

@@ -1,11 +1,30 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "core/data_file_lines.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
 #include "platform/format.h"
+
+namespace {
+
+// A line of the auxiliary-bar file: "G", the two digits of a mark the
+// drawings know (22 to 55), then the count of its bars.
+bool IsAuxBarWord(const std::string& word) {
+    if (word.size() < 4 || word[0] != 'G' || !std::isdigit(static_cast<unsigned char>(word[1])) ||
+        !std::isdigit(static_cast<unsigned char>(word[2])))
+        return false;
+    const int mark = (word[1] - '0') * 10 + (word[2] - '0');
+    int count = 0;
+    double value = 0;
+    return mark >= 22 && mark <= 55 && ReadField(count, read_ranges::kAuxBarCount).Accepts(word.substr(3), value);
+}
+
+}  // namespace
 
 CRebarDrawing::CRebarDrawing(std::string basePath) : m_basePath(std::move(basePath)) {}
 
@@ -109,46 +128,77 @@ void CRebarDrawing::LoadDrawingData() {
     // The drawing is made at the scale of the dialog, never at the file's.
     m_scale = m_drawScale;
 
-    // The rebar design files in the project folder, named by the span count.
+    LoadDesignFiles();
+}
+
+void CRebarDrawing::LoadDesignFiles() {
+    // The rebar design files in the project folder, named by the span count,
+    // each read whole through the checked reader; the first damaged one is
+    // kept in m_designFault and nothing of it is taken.
+    using namespace read_ranges;
+    m_designFault.clear();
+    auto fail = [this](const NumberFile& file) {
+        if (m_designFault.empty()) m_designFault = file.Message();
+    };
+
     m_fileName = platform::StrFormat("%dddd.txt", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%d,%d,%d,%d,%d,%d\n", &m_dStirrup, &m_dDistOuter, &m_dDistInner, &m_dDistWall,
-                    &m_dHaunch, &m_dCorner);
-        std::fscanf(m_file, "%d,%d,%d\n", &m_dMainH, &m_dMainN2, &m_dMainV);
-        std::fscanf(m_file, "%d,%d,%d,%d,%d,%d\n", &m_dAuxTopBent, &m_dAuxTopStraight, &m_dAuxBottomBent,
-                    &m_dAuxBottomStraight, &m_dAuxOuterWall, &m_dAuxMiddleWall);
-        m_file.Close();
+    NumberFile diameters(m_fileName);
+    const bool designed = diameters.Found();
+    if (designed) {
+        // A diameter may be 0 where the span count has no such bar.
+        const ValueRange r = kBarDiameterOrNone_mm;
+        int d[15] = {m_dStirrup,     m_dDistOuter,     m_dDistInner,      m_dDistWall,         m_dHaunch,
+                     m_dCorner,      m_dMainH,         m_dMainN2,         m_dMainV,            m_dAuxTopBent,
+                     m_dAuxTopStraight, m_dAuxBottomBent, m_dAuxBottomStraight, m_dAuxOuterWall, m_dAuxMiddleWall};
+        diameters.ReadLine({{d[0], r}, {d[1], r}, {d[2], r}, {d[3], r}, {d[4], r}, {d[5], r}});
+        diameters.ReadLine({{d[6], r}, {d[7], r}, {d[8], r}});
+        diameters.ReadLine({{d[9], r}, {d[10], r}, {d[11], r}, {d[12], r}, {d[13], r}, {d[14], r}});
+        if (diameters.AtEnd()) {
+            int* members[15] = {&m_dStirrup,     &m_dDistOuter,     &m_dDistInner,      &m_dDistWall,
+                                &m_dHaunch,      &m_dCorner,        &m_dMainH,          &m_dMainN2,
+                                &m_dMainV,       &m_dAuxTopBent,    &m_dAuxTopStraight, &m_dAuxBottomBent,
+                                &m_dAuxBottomStraight, &m_dAuxOuterWall, &m_dAuxMiddleWall};
+            for (int i = 0; i < 15; ++i) *members[i] = d[i];
+        } else {
+            fail(diameters);
+        }
     }
 
+    // The distinct diameters: their count, then that many diameters. A
+    // design without its list would draw a schedule without weights.
     m_fileName = platform::StrFormat("%ddss.txt", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    NumberFile list(m_fileName);
+    if (list.Found()) {
         int count = 0;
-        if (std::fscanf(m_file, "%d\n", &count) == 1) {
-            // The list holds 19 diameters; the rebar design never writes
-            // more than 15, and a longer count is cut to what fits.
-            if (count > static_cast<int>(m_diameterList.size())) count = static_cast<int>(m_diameterList.size());
-            // A negative count (a damaged file) is an empty list.
-            if (count < 0) count = 0;
+        std::vector<int> values;
+        if (list.ReadLine({{count, kDistinctDiameterCount}}) &&
+            list.ReadValues(values, static_cast<size_t>(count), kBarDiameter_mm) && list.AtEnd()) {
             m_diameterListCount = count;
-            for (int i = 0; i < count; ++i) std::fscanf(m_file, i + 1 < count ? "%d," : "%d", &m_diameterList[i]);
+            for (int i = 0; i < count; ++i) m_diameterList[i] = values[i];
+        } else {
+            fail(list);
         }
-        m_file.Close();
+    } else if (designed && m_designFault.empty()) {
+        m_designFault = kRebarDesignMissing;
     }
 
     m_fileName = platform::StrFormat("%dfgs.txt", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        std::fscanf(m_file, "%d\n", &m_auxLineCount);
-        m_file.Close();
+    NumberFile lineCount(m_fileName);
+    if (lineCount.Found()) {
+        int count = 0;
+        if (lineCount.ReadLine({{count, kAuxLineCount}}) && lineCount.AtEnd())
+            m_auxLineCount = count;
+        else
+            fail(lineCount);
     }
 
+    // One word per auxiliary mark in use, as many as "%dfgs.txt" counts.
     m_fileName = platform::StrFormat("%dfjs.txt", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char word[100];
-        for (int i = 0; i < m_auxLineCount; ++i) {
-            if (std::fscanf(m_file, "%99s\n", word) != 1) break;
-            MarkAuxBars(word);
-        }
-        m_file.Close();
+    std::vector<std::string> words;
+    if (ReadAuxBarList(m_fileName, words)) {
+        if (m_auxLineCount > static_cast<int>(words.size()) && m_designFault.empty())
+            m_designFault = FaultyLineMessage(m_fileName, static_cast<int>(words.size()) + 1);
+        for (const std::string& word : words) MarkAuxBars(word);
     }
 }
 
@@ -158,15 +208,37 @@ void CRebarDrawing::MarkAuxBars(std::string line) {
         if (mark == platform::StrFormat("G%d", number)) m_auxBarPresent[number - 22] = 1;
 }
 
+bool CRebarDrawing::ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words) {
+    words.clear();
+    m_fileName = fileName;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(m_fileName, lines)) return false;
+    for (const std::string& line : lines) {
+        size_t at = 0;
+        while (words.size() < limit) {
+            at = line.find_first_not_of(" \t", at);
+            if (at == std::string::npos) break;
+            const size_t end = line.find_first_of(" \t", at);
+            words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end;
+        }
+    }
+    return true;
+}
+
 bool CRebarDrawing::ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words) {
     words.clear();
     m_fileName = fileName;
-    if (!m_file.Open(m_fileName, platform::TextFile::Mode::Read)) return false;
-    char word[100];
-    for (int i = 0; i < m_auxLineCount; ++i) {
-        if (std::fscanf(m_file, "%99s\n", word) != 1) break;
-        words.emplace_back(word);
+    NumberFile file(m_fileName);
+    if (!file.Found()) return false;
+    std::string word;
+    for (int i = 0; i < m_auxLineCount && file.ReadWord(word); ++i) {
+        if (!IsAuxBarWord(word)) {
+            file.FailLastLine();
+            break;
+        }
+        words.push_back(word);
     }
-    m_file.Close();
+    if (file.Failed() && m_designFault.empty()) m_designFault = file.Message();
     return true;
 }

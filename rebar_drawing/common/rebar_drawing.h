@@ -20,11 +20,13 @@
 // UTF-8 here and reach the DXF writer as GBK.
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "core/number_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
@@ -51,6 +53,9 @@ public:
     // (Re)loads the structure file of the project's layout and the rebar
     // design files; a missing file leaves the members it would fill alone.
     void LoadDrawingData();
+    // The rebar design files alone; a damaged one (or a design without its
+    // diameter list) leaves its message in m_designFault.
+    void LoadDesignFiles();
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -63,6 +68,10 @@ public:
     // not positive, no rebar design, distribution-bar spacings ZB or ZD
     // that are not positive. Null when the drawing can be made.
     const char* MissingDataMessage() const;
+    // The general notes' line for a design that falls short of the required
+    // areas and was kept so by the engineer, numbered `number`; empty for a
+    // design that does not.
+    std::string KeptShortNote(int number) const;
     void DrawSpan1();
     void DrawSpan2();
     void DrawSpan2U();
@@ -84,6 +93,16 @@ public:
         std::vector<Step> structureSteps;
     };
     void RunSpanGenerator(const SpanGenerator& generator);
+    // Shows a step's refusal and ends the run after that step: the drawing
+    // being written is removed, no later step runs and no drawing is offered.
+    void Refuse(const std::string& message);
+    // A step refused during this run.
+    bool m_refused = false;
+    // Removes the drawings and ".NST" files of the reinforcement set that
+    // the present data do not make: those of the other span counts, the
+    // layout sheet and its values when there is none (refused, or no "ZH"
+    // skew frame), the structure sheet and its files after a refusal.
+    void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
 
     // ---- Work files (".NST") ---------------------------------------------
     // The steps hand values on through work files in the project folder. A
@@ -195,11 +214,34 @@ public:
     // A text written directly (not through m_text), width factor 0.8, left-aligned.
     void WriteText(double x, double y, double height, double rotation, const std::string& text,
                    const char* layer, int colour);
+    // What the steps have drawn into the open drawing: a box per line,
+    // polyline segment (arcs with their bow), circle and text (by its run in
+    // a TrueType CJK font, the widest a reader will show it), so that a block
+    // whose usual place is taken can move clear. Emptied when a drawing opens.
+    struct DrawnBox {
+        double x0, y0, x1, y1;
+    };
+    std::vector<DrawnBox> m_drawnBoxes;
+    void NoteDrawnSegment(double x1, double y1, double x2, double y2, double bulge);
+    void NoteDrawnText(double x, double y, double height, double rotation, const char* gbk);
+    // The y at which a block with the box `block` (relative to its point
+    // (x, y)) keeps `margin` clear of everything drawn: y itself when that is
+    // clear, else the place above everything drawn in its column from y up;
+    // y when that place would reach above `top`.
+    double ClearPlaceAbove(double x, double y, const DrawnBox& block, double margin, double top) const;
+    // The caption "钢筋及框架结构配筋图" of the single-bar drawings of three
+    // and four spans with its double underline, 7 units high at (x + 60,
+    // 565) units, or higher where the bars drawn there would touch it; the
+    // underline polyline has the given width.
+    void DrawFrameBarsCaption(double x, double underlineWidth);
     // Inserts a library block at scale m_scale.
     void InsertBlock(const std::string& name, double x, double y, const char* layer);
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
+    // The first words (text between blanks or line ends) of an auxiliary-bar
+    // list, at most limit of them; false when the file is missing.
+    bool ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words);
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();
@@ -254,6 +296,7 @@ public:
     std::string m_barPlacement;   // "Y" distribution bars outside the main bars, "N" inside
     std::string m_countMode;      // "MI" per metre of width, "Q" the whole bridge
     std::string m_slabLayout;     // slab distribution bars "Z0", "ZH" or "XE"
+    bool m_designKeptShort = false;   // the design falls short and the engineer kept it so
 
     // ---- Rebar design (millimetres) ------------------------------------------
     int m_dMainH = 0, m_dMainN2 = 0, m_dHaunch = 0, m_dCorner = 0, m_dStirrup = 0;
@@ -263,6 +306,10 @@ public:
     std::array<int, 19> m_diameterList{};
     int m_diameterListCount = 0;
     int m_auxLineCount = 0;
+    // Why the rebar design files cannot be drawn from; empty when they can.
+    std::string m_designFault;
+    // The drawing file last opened, to learn at its close whether it was stored.
+    std::optional<DrawingWatch> m_drawingWatch;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
     bool AuxBarPresent(int markNumber) const {
@@ -397,7 +444,7 @@ public:
     double m_sideWallInnerX = 0, m_midWallX = 0, m_midWallLeftX = 0, m_midWallRightX = 0;
     double m_centreWallX = 0, m_centreWallLeftX = 0, m_centreWallRightX = 0, m_sectionRightX = 0;
     double m_topInnerY = 0, m_bottomOuterY = 0, m_bottomInnerY = 0;
-    double m_dotRadius = 0, m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
+    double m_dotOffset = 0, m_bendAllowance = 0, m_midApexOffset = 0, m_n10EdgeDrop = 0;
     double m_centreHaunchX = 0, m_midHaunchX = 0, m_midHaunchY = 0, m_edgeHaunchX = 0;
     double m_sideHaunchX = 0, m_sideHaunchY = 0;
     double m_sideOuterDotBaseY = 0, m_sideOuterDotTopY = 0, m_sideOuterDotGap = 0, m_sideOuterDotSpan = 0;

@@ -69,12 +69,13 @@ bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::ve
 bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     if (m_workFault.empty()) return false;
     // The writer keeps the drawing apart until it is closed; closed, the
-    // half-made drawing is removed, so that no sheet of a stopped run is
-    // taken for a finished one.
+    // half-made drawing is removed with the rest of the set, as after a
+    // refusal, so that no sheet of a stopped run is taken for a finished one.
     g_dxfEntryPoints.CLODWG();
     const std::string folder = EnterProjectFolder();
     if (!folder.empty())
         platform::RemoveFile(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
+    RemoveOutdatedDrawingFiles(false, false);
     platform::AfxMessageBox(m_workFault);
     return true;
 }

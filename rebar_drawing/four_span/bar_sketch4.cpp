@@ -20,7 +20,7 @@ void BarSketch4::Label(double x, double y, const std::string& mark, double gap1,
     // Along x for an upright label, along y for one turned by 90 degrees.
     const double dx = rotation == 90 ? 0 : 1, dy = rotation == 90 ? 1 : 0;
     Text(x, y, mark, rotation);
-    Text2(x + gap1 * u * dx, y + gap1 * u * dy, "Φ", rotation);
+    Text2(x + gap1 * u * dx, y + gap1 * u * dy, "Ф", rotation);
     Text(x + (gap1 + gap2) * u * dx, y + (gap1 + gap2) * u * dy,
          platform::StrFormat("%.0lf   L=%.0lf", w.m_barD, w.m_barLength), rotation);
 }

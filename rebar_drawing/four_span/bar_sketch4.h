@@ -33,7 +33,7 @@ class BarSketch4 : public BarPen {
 public:
     explicit BarSketch4(CRebarDrawing& drawing) : BarPen(drawing) {}
 
-    // The label of a bar: mark, then "Φ" (through PutText2) gap1 units
+    // The label of a bar: mark, then "Ф" (through PutText2) gap1 units
     // further along the text direction, then diameter and single length
     // gap2 units further again.
     void Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation = 0);

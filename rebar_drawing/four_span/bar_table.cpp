@@ -215,7 +215,7 @@ void CRebarDrawing::DrawBarTable4() {
         y -= 9 * u;
         WriteLine(x0, y, x0 + W, y, "X", 7);
         m_textHeight = 4 * u;
-        TextAt(x0 + 20 * u, y + 2.5 * u, "Φ");
+        TextAt(x0 + 20 * u, y + 2.5 * u, "Ф");
         TextAt(x0 + 24 * u, y + 2.5 * u, StrFormat("%d", sums.Diameter(j)));
         if (j == 0) {
             text(x0 + 41 * u, y + 2 * u, 5, "累计总长(M) :");

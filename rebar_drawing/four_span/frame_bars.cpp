@@ -75,13 +75,7 @@ void CRebarDrawing::DrawFrameBars4() {
                 {xE, ym - 5 * u},
                 {xE, Y[7] - 5 * u}});
 
-    m_textHeight = 7 * u;
-    m_textAngle = 0;
-    m_layer = "C";
-    const double x = m_L / 4;
-    TextAt(x + 60 * u, 565 * u, "钢筋及框架结构配筋图");
-    WritePolyline({{x + 59 * u, 563 * u}, {x + 138 * u, 563 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x + 136 * u, 561 * u, x + 61 * u, 561 * u, "X", 7);
+    DrawFrameBarsCaption(m_L / 4, m_plineWidth);
 }
 
 FrameBars4::FrameBars4(CRebarDrawing& drawing) : BarSketch4(drawing) {

@@ -68,6 +68,8 @@ void CRebarDrawing::DrawNotes4() {
                           "布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。"},
                          6});
     }
+    if (const std::string kept = KeptShortNote(static_cast<int>(notes.size()) + 1); !kept.empty())
+        notes.push_back({{kept}, 0});
 
     // The widest line keeps 2 units inside the sheet's inner border (the
     // place under a short table would reach past it).

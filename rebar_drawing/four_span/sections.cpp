@@ -12,48 +12,21 @@
 #include <cstdio>
 #include <string>
 
-#include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
 
-class Section4 {
-public:
-    explicit Section4(CRebarDrawing& drawing) : w(drawing), s(drawing.m_scale) {}
-
-    // A distribution bar seen end-on: two circles, colour 7.
-    void Dot(double x, double y) {
-        g_dxfEntryPoints.CIRCLE(x, y, w.m_dotRadius, w.m_layer, 7);
-        g_dxfEntryPoints.CIRCLE(x, y, w.m_dotRadius - 0.12 * s, w.m_layer, 7);
-    }
-    // A bar line or tie between two points.
-    void Bar(double x1, double y1, double x2, double y2) {
-        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, w.m_plineWidth, w.m_layer, 0);
-    }
-    // A spacing label: the leader from (x, y) to the elbow, its run to the
-    // right (run > 0) or left, the text at its point.
-    void Label(double x, double y, double ex, double ey, double run, double tx, double ty, const char* format,
-               double spacing) {
-        w.WriteLine(x, y, ex, ey, "X", 7);
-        w.WriteLine(ex, ey, ex + run, ey, "X", 7);
-        w.m_x = tx;
-        w.m_y = ty;
-        w.m_text = platform::StrFormat(format, spacing);
-        w.PutText();
-    }
-
-    CRebarDrawing& w;
-    const double s;
-};
+using platform::StrFormat;
 
 // The section drawn one group of rows at a step. The members are the
 // places every later step measures from: the bar lines, the crossing
 // points, the last member of each row (e) and the dots beside the walls.
 class Sections4 {
 public:
-    explicit Sections4(CRebarDrawing& drawing) : w(drawing), sec(drawing), s(drawing.m_scale) {}
+    explicit Sections4(CRebarDrawing& drawing) : w(drawing), pen(drawing), s(drawing.m_scale) {}
 
     // The frame: the text state, the frame geometry from the project and the bar lines of walls and slabs.
     void Frame();
@@ -106,7 +79,8 @@ private:
     void WallDots(double x, double top, int later, double elbowDx, double elbowDy, double run);
 
     CRebarDrawing& w;
-    Section4 sec;
+    // Bars, ties, dots and spacing labels on the current layer.
+    const BarPen pen;
     const double s;
     // Spacings of the slab and wall distribution bars and their multiples.
     double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
@@ -152,11 +126,11 @@ bool Sections4::Beside(double gap) {
 }
 
 void Sections4::BottomTie(double x) {
-    sec.Bar(x, botOut, x, botIn);
+    pen.Bar(x, botOut, x, botIn);
 }
 
 void Sections4::TopTie(double x, double yLow) {
-    sec.Bar(x, oY, x, yLow);
+    pen.Bar(x, oY, x, yLow);
 }
 
 void Sections4::BottomGap(double xl, double xe) {
@@ -181,9 +155,10 @@ void Sections4::WallDots(double x, double top, int later, double elbowDx, double
     const int at = static_cast<int>(0.5 * n) + later;
     for (int i = 0; i <= n; ++i) {
         const double y = ybBoss + dotOff + i * ZD;
-        sec.Dot(x, y);
+        pen.Dot(x, y);
         const double ex = x + elbowDx * s, ey = y + elbowDy * s;
-        if (i == at) sec.Label(x, y, ex, ey, run * s, run < 0 ? ex + run * s : ex, ey + s, "N28 @%.0lf", ZD);
+        if (i == at) pen.SpacingLabel(x, y, ex, ey, run * s, run < 0 ? ex + run * s : ex, ey + s,
+                                      StrFormat("N28 @%.0lf", ZD));
     }
 }
 
@@ -239,7 +214,6 @@ void Sections4::Frame() {
     w.m_topInnerY = oY - t1;
     w.m_bottomOuterY = oY - w.m_H + 2 * w.m_aOuter;
     w.m_bottomInnerY = w.m_bottomOuterY + t2;
-    w.m_dotRadius = 0.25 * s;
     w.m_dotOffset = w.m_barPlacement == "N" || w.m_barPlacement == "n" ? -0.56 * s : 0.56 * s;
     w.m_bendAllowance = 4.97 * w.m_dMainH;
     w.m_midApexOffset = (w.m_B2 - w.m_B1 + slope2 * w.m_H2) / (slope1 + slope2);
@@ -260,9 +234,9 @@ void Sections4::Frame() {
 void Sections4::MainBars() {
     // Main bar lines.
     w.WritePolyline({{xRight, oY}, {oX, oY}, {oX, botOut}, {xRight, botOut}}, 2, w.m_plineWidth, w.m_layer, 0);
-    sec.Bar(xRight, botIn, oX, botIn);
-    sec.Bar(oX, topIn, xRight, topIn);
-    for (double x : {cR, cL, midR, midL, sideIn}) sec.Bar(x, oY, x, botOut);
+    pen.Bar(xRight, botIn, oX, botIn);
+    pen.Bar(oX, topIn, xRight, topIn);
+    for (double x : {cR, cL, midR, midL, sideIn}) pen.Bar(x, oY, x, botOut);
 }
 
 void Sections4::CornerBars() {
@@ -278,19 +252,19 @@ void Sections4::CornerBars() {
     w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
     sinA1 = std::sin(w.m_haunchAngle);
     cosA1 = std::cos(w.m_haunchAngle);
-    sec.Bar(oX, oY - w.m_n14Rise, oX + w.m_cornerBarReach, oY);
+    pen.Bar(oX, oY - w.m_n14Rise, oX + w.m_cornerBarReach, oY);
     for (int k = 0; k < 3; ++k) {
         const double c = (w.m_cornerBarReach - k * w.m_cornerBarStep) * sinA1;
         const double x = oX + k * w.m_cornerBarStep;
-        sec.Bar(x, oY, x + c * sinA1, oY - c * cosA1);
+        pen.Bar(x, oY, x + c * sinA1, oY - c * cosA1);
     }
     wcd = w.m_wallCornerDepth;
     third = w.m_wallCornerThird;
-    sec.Bar(oX, botOut + wcd, oX + wcd, botOut);
-    sec.Bar(oX, botOut, oX + wcd / 2, botOut + wcd / 2);
+    pen.Bar(oX, botOut + wcd, oX + wcd, botOut);
+    pen.Bar(oX, botOut, oX + wcd / 2, botOut + wcd / 2);
     rise = (wcd - third) / 2;
-    sec.Bar(oX, botOut + third, oX + rise, botOut + third + rise);
-    sec.Bar(oX + third, botOut, oX + third + rise, botOut + rise);
+    pen.Bar(oX, botOut + third, oX + rise, botOut + third + rise);
+    pen.Bar(oX + third, botOut, oX + third + rise, botOut + rise);
     xa = midX - w.m_H2 / 2 + w.m_midApexOffset;
     w.WritePolyline({{xa - w.m_n10EdgeReach, oY}, {xa, oY - w.m_n10EdgeDrop}, {xa + w.m_n10MidReach, oY}}, 2, w.m_plineWidth,
                   w.m_layer, 0);
@@ -341,8 +315,8 @@ void Sections4::SlabBends() {
         *v += w.m_bendAllowance;
     {
         const double d1 = t1, d2 = t2;
-        auto down = [&](double x, double run) { sec.Bar(x, oY, x + run, topIn); };
-        auto up = [&](double x, double run) { sec.Bar(x, topIn, x + run, oY); };
+        auto down = [&](double x, double run) { pen.Bar(x, oY, x + run, topIn); };
+        auto up = [&](double x, double run) { pen.Bar(x, topIn, x + run, oY); };
         down(oX + w.m_topBendSide, d1);
         up(midX - w.m_topBendWall2Edge, d1);
         down(midX + w.m_topBendWall2Mid, d1);
@@ -352,7 +326,7 @@ void Sections4::SlabBends() {
         up(midX + w.m_topBendWall2Mid, -d1);
         down(cX - w.m_topBendWall3, -d1);
         down(cX + w.m_topBendWall3, d1);
-        auto bottom = [&](double x, double run) { sec.Bar(x, botOut, x + run, botIn); };
+        auto bottom = [&](double x, double run) { pen.Bar(x, botOut, x + run, botIn); };
         bottom(oX + w.m_bottomBendSide, d2);
         bottom(midX - w.m_bottomBendWall2, -d2);
         bottom(midX + w.m_bottomBendWall2, d2);
@@ -387,12 +361,13 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
             const double y = oY + dotOff;
-            sec.Dot(x, y);
+            pen.Dot(x, y);
             if (Beside(x - cR)) rightOfCentre = x;
             if (Beside(x - midR)) rightOfMid = x;
             if (Beside(x - sideIn)) rightOfSide = x;
             if (Beside(midL - x)) leftOfMid = x;
-            if (i == index) sec.Label(x, y, x + 4 * s, oY + 9 * s, 19 * s, x + 4 * s, oY + 10 * s, "N26 @%.0lf", ZB);
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, oY + 9 * s, 19 * s, x + 4 * s, oY + 10 * s,
+                                             StrFormat("N26 @%.0lf", ZB));
         }
         e[1] = x;
     }
@@ -402,8 +377,9 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
             const double y = botOut - dotOff, ey = botOut - 10.5 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, x + 4 * s, ey, 20 * s, x + 5 * s, ey + s, "N26 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, ey, 20 * s, x + 5 * s, ey + s,
+                                             StrFormat("N26 @%.0lf", ZB));
         }
         e[2] = x;
     }
@@ -414,8 +390,9 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = xg - i * ZB;
             const double y = botIn + dotOff, ey = botIn + 9 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, x + 4 * s, ey, 19 * s, x + 4 * s, ey + s, "N27 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, ey, 19 * s, x + 4 * s, ey + s,
+                                             StrFormat("N27 @%.0lf", ZB));
         }
         e[3] = x;
     }
@@ -426,8 +403,9 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = xg - i * ZB;
             const double y = topIn - dotOff, ey = y - 10 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s, "N27 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s,
+                                             StrFormat("N27 @%.0lf", ZB));
         }
         e[4] = x;
     }
@@ -439,7 +417,8 @@ void Sections4::RightMiddleSpanRows() {
             x = xg - i * threeZB;
             BottomTie(x);
             const double ex = x - 5 * s, ey = botOut - 10.5 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", threeZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+                                             StrFormat("N22 @%.0lf", threeZB));
         }
         e[5] = x;
     }
@@ -451,7 +430,8 @@ void Sections4::RightMiddleSpanRows() {
             x = e[3] + i * twoZB;
             BottomTie(x);
             const double ex = x + 7.5 * s, ey = botIn + 17 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", twoZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+                                             StrFormat("N22 @%.0lf", twoZB));
         }
         e[6] = x;
         w.m_layer = "c";
@@ -479,7 +459,8 @@ void Sections4::TopTiesAtCentralWall() {
                 TopTie(x, topIn);
             }
             const double ex = x + 6 * s, ey = topIn - 17 * s;
-            if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s, "N21 @%.0lf", twoZB);
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s,
+                                         StrFormat("N21 @%.0lf", twoZB));
         }
         e[7] = x;
     }
@@ -490,7 +471,8 @@ void Sections4::TopTiesAtCentralWall() {
             x = e[7] + i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                         StrFormat("N21 @%.0lf", threeZB));
         }
         e[8] = x;
     }
@@ -509,8 +491,8 @@ void Sections4::TopTiesAtCentralWall() {
         const double ys = topIn - (w.m_centreHaunchX - xs) * slope2 - dotOff;
         for (int i = 0; i <= n; ++i) {
             const double y = ys + i * ZB * slope2;
-            sec.Dot(xs + i * ZB, y);
-            sec.Dot(cL - (xs - cR) - i * ZB, y);
+            pen.Dot(xs + i * ZB, y);
+            pen.Dot(cL - (xs - cR) - i * ZB, y);
         }
     }
 }
@@ -523,20 +505,21 @@ void Sections4::CentralWallRows() {
         w.m_textAngle = 0;
         for (int i = 1; i <= n; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
-            sec.Bar(cL, y, cR, y);
+            pen.Bar(cL, y, cR, y);
             const double ex = cL - 9.5 * s, ey = y + 8 * s;
-            if (i == n / 2 - 3) sec.Label(cR - w.m_H3 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N25 @%.0lf", twoZD);
+            if (i == n / 2 - 3) pen.SpacingLabel(cR - w.m_H3 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                                 StrFormat("N25 @%.0lf", twoZD));
         }
     }
     {   // Row 14: dots along the boss bars at the central and first middle walls.
         const double eb = cX + w.m_n13Reach - bd - cR;
         const double h = (g - eb) / 2;
         for (const auto& [right, left] : {std::pair<double, double>{cR, cL}, {midR, midL}}) {
-            sec.Dot(right + g - h - 0.7 * dotOff, botIn + h - 0.7 * dotOff);
-            sec.Dot(left - g + h + 0.7 * dotOff, botIn + h - 0.7 * dotOff);
+            pen.Dot(right + g - h - 0.7 * dotOff, botIn + h - 0.7 * dotOff);
+            pen.Dot(left - g + h + 0.7 * dotOff, botIn + h - 0.7 * dotOff);
             if (w.m_A3 != 0) {
-                sec.Dot(left - eb + 0.35 * dotOff, ybBoss - dotOff);
-                sec.Dot(right + eb - 0.35 * dotOff, ybBoss - dotOff);
+                pen.Dot(left - eb + 0.35 * dotOff, ybBoss - dotOff);
+                pen.Dot(right + eb - 0.35 * dotOff, ybBoss - dotOff);
             }
         }
     }
@@ -549,8 +532,9 @@ void Sections4::LeftMiddleSpanRows() {
         const int index = static_cast<int>(0.6 * n);
         for (int i = 0; i <= n; ++i) {
             const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s, "N27 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s,
+                                             StrFormat("N27 @%.0lf", ZB));
         }
     }
     m17 = 0;
@@ -563,7 +547,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = x6 + i * twoZB;
             TopTie(x, x < w.m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
             const double ex = midR + w.m_A2 + 8 * s, ey = topIn - 19 * s;
-            if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s, "N21 @%.0lf", twoZB);
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s,
+                                             StrFormat("N21 @%.0lf", twoZB));
         }
         e[16] = x;
         m17 = TopGap(e[16], e[9]);
@@ -573,14 +558,15 @@ void Sections4::LeftMiddleSpanRows() {
             const double x = e[9] - i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == 3) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                         StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 18: dots along the middle-span leg of N10.
         const double xs = rightOfMid;
         const int n = CountOf((w.m_midHaunchX - xs) / ZB);
         const double ys = topIn - (w.m_midHaunchX - xs) * slope2 - dotOff;
-        for (int i = 0; i <= n; ++i) sec.Dot(xs + i * ZB, ys + i * ZB * slope2);
+        for (int i = 0; i <= n; ++i) pen.Dot(xs + i * ZB, ys + i * ZB * slope2);
     }
     xs19 = 2 * cX - e[3];
     {   // Row 19: bottom slab, inner dots, left middle span.
@@ -590,8 +576,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = xs19 - i * ZB;
             const double y = botIn + dotOff, ex = x - 7 * s, ey = botIn + 16 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, ex, ey, -19 * s, ex - 19 * s, ey + s, "N27 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, -19 * s, ex - 19 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
         }
         e[19] = x;
     }
@@ -603,7 +589,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = xs19 - i * twoZB;
             BottomTie(x);
             const double ex = x - 4 * s, ey = botOut - 10.5 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", twoZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+                                             StrFormat("N22 @%.0lf", twoZB));
         }
         e[20] = x;
     }
@@ -615,7 +602,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = e[20] - i * threeZB;
             BottomTie(x);
             const double ex = x + 4 * s, ey = botIn + 9 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", threeZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+                                             StrFormat("N22 @%.0lf", threeZB));
         }
         e[21] = x;
     }
@@ -627,7 +615,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = e[19] + i * twoZB;
             BottomTie(x);
             const double ex = x + 7 * s, ey = botIn + 16 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s, "N22 @%.0lf", twoZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+                                             StrFormat("N22 @%.0lf", twoZB));
         }
         e[22] = x;
         BottomGap(e[22], e[21]);
@@ -642,10 +631,11 @@ void Sections4::FirstMiddleWallRows() {
         w.m_textAngle = 0;
         for (int i = 1; i <= n - 1; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
-            sec.Bar(midL, y, midR, y);
+            pen.Bar(midL, y, midR, y);
             const double ex = midL - 8 * s, ey = y + 8 * s;
             if (i == n / 2 - 3)
-                sec.Label(midR - w.m_H2 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s, "N24 @%.0lf", twoZD);
+                pen.SpacingLabel(midR - w.m_H2 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                 StrFormat("N24 @%.0lf", twoZD));
         }
     }
     {   // Row 26: top ties left of the first middle wall.
@@ -680,7 +670,8 @@ void Sections4::EdgeSpanTopRows() {
             x = x9 + i * twoZB;
             TopTie(x, x < w.m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
             const double ex = x + 7 * s, ey = oY + 16 * s;
-            if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, 20 * s, ex, ey + s, "N21 @%.0lf", twoZB);
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex, ey + s,
+                                             StrFormat("N21 @%.0lf", twoZB));
         }
         e[27] = x;
         m28 = TopGap(e[27], e[26]);
@@ -691,7 +682,8 @@ void Sections4::EdgeSpanTopRows() {
             const double x = e[26] - i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == index) sec.Label(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N21 @%.0lf", threeZB);
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                             StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 29: dots along the edge-span leg of N10.
@@ -701,7 +693,7 @@ void Sections4::EdgeSpanTopRows() {
         double x = xs;
         for (int i = 0; i <= n; ++i) {
             x = xs - i * ZB;
-            sec.Dot(x, ys + i * ZB * slope1);
+            pen.Dot(x, ys + i * ZB * slope1);
         }
         e[29] = x;
     }
@@ -714,8 +706,8 @@ void Sections4::EdgeSpanTopRows() {
         for (int i = 0; i <= n; ++i) {
             x = xs - i * ZB;
             const double y = topIn - dotOff, ex = x - 5 * s, ey = topIn - 11 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, ex, ey, -21 * s, ex - 21 * s, ey + s, "N27 @%.0lf", ZB);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, -21 * s, ex - 21 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
         }
         e[30] = x;
     }
@@ -723,7 +715,7 @@ void Sections4::EdgeSpanTopRows() {
         const double xs = rightOfSide;
         const int n = CountOf((e[30] - xs) / ZB) - 1;
         const double ys = topIn - (w.m_sideHaunchX - xs) * slope1 - dotOff;
-        for (int i = 0; i <= n; ++i) sec.Dot(xs + i * ZB, ys + i * ZB * slope1);
+        for (int i = 0; i <= n; ++i) pen.Dot(xs + i * ZB, ys + i * ZB * slope1);
     }
 }
 
@@ -736,9 +728,9 @@ void Sections4::EdgeSpanBottomRows() {
             const double x = e[1] + i * ZB;
             if (x < xc) continue;
             const double y = botIn + dotOff;
-            sec.Dot(x, y);
+            pen.Dot(x, y);
             const double x2 = std::max(x - 4 * s, sideIn + 20 * s), ey = botIn + 9 * s;
-            if (i == index) sec.Label(x, y, x2, ey, -20 * s, x2 - 20 * s, ey + s, "N27 @%.0lf", ZB);
+            if (i == index) pen.SpacingLabel(x, y, x2, ey, -20 * s, x2 - 20 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
         }
     }
     {   // Row 33: bottom ties, edge span, at 2 ZB from the middle wall's side.
@@ -749,7 +741,8 @@ void Sections4::EdgeSpanBottomRows() {
             x = xs - i * twoZB;
             BottomTie(x);
             const double ex = x - 8 * s, ey = botIn + 16 * s;
-            if (i == k - 2) sec.Label(x, botOut + D2 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s, "N22 @%.0lf", twoZB);
+            if (i == k - 2) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                                             StrFormat("N22 @%.0lf", twoZB));
         }
         e[33] = x;
     }
@@ -761,7 +754,8 @@ void Sections4::EdgeSpanBottomRows() {
             x = e[33] - i * threeZB;
             BottomTie(x);
             const double ex = x - 5 * s, ey = botOut - 11 * s;
-            if (i == index) sec.Label(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s, "N22 @%.0lf", threeZB);
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+                                             StrFormat("N22 @%.0lf", threeZB));
         }
         e[34] = x;
     }
@@ -771,7 +765,7 @@ void Sections4::EdgeSpanBottomRows() {
     }
     {   // Row 36: the dot on the bottom corner bar.
         const double h = (xc - sideIn) / 2;
-        sec.Dot(xc - h + 0.7 * dotOff, botIn + h + 0.7 * dotOff);
+        pen.Dot(xc - h + 0.7 * dotOff, botIn + h + 0.7 * dotOff);
     }
 }
 
@@ -782,8 +776,8 @@ void Sections4::SideWallRows() {
         const int index = static_cast<int>(0.4 * n) + 1;
         for (int i = 0; i <= n; ++i) {
             const double y = yc + i * ZD, ex = x + 8 * s, ey = y + 4 * s;
-            sec.Dot(x, y);
-            if (i == index) sec.Label(x, y, ex, ey, 19 * s, ex, ey + s, "N28 @%.0lf", ZD);
+            pen.Dot(x, y);
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, 19 * s, ex, ey + s, StrFormat("N28 @%.0lf", ZD));
         }
     }
     {   // Row 38: side wall, outer face dots; its dimension chain labels it.
@@ -793,7 +787,7 @@ void Sections4::SideWallRows() {
         double y = w.m_sideOuterDotBaseY;
         for (int i = 0; i <= n; ++i) {
             y = w.m_sideOuterDotBaseY + i * ZD;
-            sec.Dot(x, y);
+            pen.Dot(x, y);
         }
         w.m_sideOuterDotTopY = y;
         w.m_sideOuterDotGap = Truncated(oY - w.m_sideOuterDotTopY);
@@ -805,7 +799,7 @@ void Sections4::SideWallRows() {
         const int index = static_cast<int>(0.4 * n) - 1;
         for (int i = 0; i <= n - 1; ++i) {
             const double y = yc + i * twoZD;
-            sec.Bar(sideIn, y, oX, y);
+            pen.Bar(sideIn, y, oX, y);
             if (i != index) continue;
             const double ex = oX - 10 * s, ey = y + 7 * s;
             w.WriteLine(oX + w.m_H1 / 2, y, ex, ey, "X", 7);

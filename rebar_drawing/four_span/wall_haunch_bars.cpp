@@ -28,7 +28,7 @@ void FrameBars4::WallN9() {
     Number(x9 - 2 * u, y9 - D1 - 4 * u, D0);
     Number(x9 - 2 * u, y9 + 1.5 * u, D0);
     Text(x9 + 4 * u, ym - 16 * u, "N9", 90);
-    Text2(x9 + 4 * u, ym - 11 * u, "Φ", 90);
+    Text2(x9 + 4 * u, ym - 11 * u, "Ф", 90);
     Text(x9 + 4 * u, ym - 8.3 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
     Number(x9 - 1.5 * u, ym - 6 * u, D1, 90);
 }
@@ -84,7 +84,7 @@ void FrameBars4::Distribution(const std::string& mark, double x) {
         Text(x - 1.5 * u, Y0 - hm - 21.3 * u, "N27-8", 90);
     else
         Text(x - 1.5 * u, Y0 - hm - 16 * u, mark, 90);
-    Text2(x - 1.5 * u, Y0 - hm - 8.5 * u, "Φ", 90);
+    Text2(x - 1.5 * u, Y0 - hm - 8.5 * u, "Ф", 90);
     Text(x - 1.5 * u, Y0 - hm - 5.8 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
     Number(x + 4 * u, Y0 - hm - 6 * u, D1, 90);
 }
@@ -235,7 +235,7 @@ void FrameBars4::CornerN14() {
     Number(P1.x + 1.5 * u, P1.y - 1 * u, D0, -21.6);
     const double rot = -21.6;
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
-    Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Φ", rot);
+    Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);
     Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
     Number(M.x - 3 * u, M.y + 3 * u, D1, rot);
 }
@@ -253,7 +253,7 @@ void FrameBars4::CornerN15() {
     Number(P1.x - 2 * u, P1.y + p0 + 1 * u, D0);
     const double rot = -45;
     Text(M.x - 14 * u, M.y + 8.5 * u, m_mark, rot);
-    Text2(M.x - 9 * u, M.y + 3.5 * u, "Φ", rot);
+    Text2(M.x - 9 * u, M.y + 3.5 * u, "Ф", rot);
     Text(M.x - 7 * u, M.y + 1.5 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
     Number(M.x - 2 * u, M.y + 4.2 * u, D1, rot);
 }
@@ -270,7 +270,7 @@ void FrameBars4::CornerN16(bool second) {
     Number(P3.x - 0.7 * (5.2 * u - p0), P3.y - 0.7 * (5.2 * u + p0), D0, rot);
     Number(P1.x + 0.84 * u, P1.y + 0.84 * u, D0, rot);
     Text(M.x - 2.2 * u, M.y - 7.4 * u, m_mark, rot);
-    Text2(M.x + 2.8 * u, M.y - 2.4 * u, "Φ", rot);
+    Text2(M.x + 2.8 * u, M.y - 2.4 * u, "Ф", rot);
     Text(M.x + 4.8 * u, M.y - 0.4 * u, platform::StrFormat("%.0lf", d), rot);
     if (second)
         Number(M.x - 3.8 * u, M.y - 2.1 * u, D1, rot);
@@ -292,7 +292,7 @@ void FrameBars4::CornerN18(const std::string& mark) {
     Number(P2.x - 2.2 * u, P2.y - 5.3 * u, D0, rot);
     Number(P1.x + 1 * u, P1.y + 1.3 * u, D0, rot);
     Text(M.x + 1.3 * u, M.y - 7 * u, mark, rot);
-    Text2(M.x + 4.1 * u, M.y - 0.8 * u, "Φ", rot);
+    Text2(M.x + 4.1 * u, M.y - 0.8 * u, "Ф", rot);
     Text(M.x + 5.1 * u, M.y + 1.1 * u, platform::StrFormat("%.0lf", d), rot);
     Number(M.x - 2.6 * u, M.y - 2 * u, D1, rot);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"

@@ -28,7 +28,7 @@ struct PlanLabels {
     std::vector<At> shortSpaces;
     At midSpaces;
     At shortCounts[2];
-    std::vector<At> markDigit;
+    std::vector<At> shortMark;   // the short-bar groups' mark, by the acute corners
     bool hasDiameter;
     At diameter;
     At midCount;
@@ -69,17 +69,17 @@ const PlanLabels kTopShort[2] = {
 };
 const PlanLabels kBottomLong[2] = {
     {{{194, 6.6}, {39.5, -58.1}}, {{165, 6.6}, {60.5, -58.1}}, {113, 6.6}, {{171, -13.4}, {68, -46}},
-     {{175, -8.5}, {72, -41}}, true, {117.8, -24}, {119.5, -28.8}, true, {{33.5, -64.2}, {160.5, -64.2}},
+     {{169, -8.5}, {66, -41}}, true, {117.8, -24}, {119.5, -28.8}, true, {{33.5, -64.2}, {160.5, -64.2}},
      {{10, -64.2}, {184, -64.2}}, Measure::MidSpaces, false},
     {{{43, 7}, {194.4, -58.1}}, {{60.5, 6.6}, {165.5, -58.1}}, {112, 6.6}, {{68.5, -13.7}, {171.8, -46}},
-     {{72, -8.5}, {175, -41}}, true, {117.5, -24}, {119.5, -28.7}, true, {{73, -64.2}, {200, -64.2}},
+     {{66, -8.5}, {169, -41}}, true, {117.5, -24}, {119.5, -28.7}, true, {{73, -64.2}, {200, -64.2}},
      {{50, -64.2}, {224, -64.2}}, Measure::MidSpaces, false},
 };
 const PlanLabels kBottomShort[2] = {
-    {{{153.4, 7}, {77, -58.1}}, {{131, 7}, {96, -58.1}}, {106, 7}, {{135, -13.3}, {104, -45.8}}, {}, false, {0, 0},
-     {129, -28.8}, false, {{62.3, -64}, {132.3, -64}}, {{20, -64}, {174, -64}}, Measure::Count, true},
-    {{{81, 7}, {157.4, -58.1}}, {{96, 6.6}, {130.5, -58.1}}, {118.5, 7}, {{104.7, -13.4}, {135.7, -45.6}}, {},
-     false, {0, 0}, {128, -28.7}, false, {{101, -64.2}, {171, -64.2}}, {{60, -64.2}, {214, -64.2}},
+    {{{153.4, 7}, {77, -58.1}}, {{131, 7}, {96, -58.1}}, {106, 7}, {{135, -13.3}, {104, -45.8}},
+     {{169, -8.5}, {66, -41}}, false, {0, 0}, {129, -28.8}, false, {{62.3, -64}, {132.3, -64}}, {{20, -64}, {174, -64}}, Measure::Count, true},
+    {{{81, 7}, {157.4, -58.1}}, {{96, 6.6}, {130.5, -58.1}}, {118.5, 7}, {{104.7, -13.4}, {135.7, -45.6}},
+     {{66, -8.5}, {169, -41}}, false, {0, 0}, {128, -28.7}, false, {{101, -64.2}, {171, -64.2}}, {{60, -64.2}, {214, -64.2}},
      Measure::Count, false},
 };
 
@@ -132,7 +132,11 @@ void WriteLongBarViewLabels(CRebarDrawing& dwg, LongBarFace face, bool hasLongBa
     const double f = widthOf(measured);
     const double shift = (f + 2.2) * 1.25;
     count(plan.shortCounts[0].x - shift, plan.shortCounts[0].y, f, texts.shortCount);
-    for (const At& p : plan.markDigit) text(p.x, p.y, 2.5, texts.markDigit);
+    // The bottom slab's short bars carry the mark of their row in the
+    // short-bar table, written whole beside the acute corners: a mark
+    // pieced from a block text and a digit comes apart in other fonts.
+    for (const At& p : plan.shortMark)
+        dwg.WriteText((anchorX + p.x) * u, (anchorY + p.y) * u, 3 * u, 0, texts.shortMark, "T", 3);
     count(plan.shortCounts[1].x - shift, plan.shortCounts[1].y, f, texts.shortCount);
     if (plan.hasDiameter)
         text(plan.diameter.x, plan.diameter.y, 2.5, StrFormat("%d@%.0lf", texts.diameter, texts.ZB));

@@ -25,7 +25,7 @@ struct LongBarViewTexts {
     double ZB = 0;
     std::string H1;
     std::string haunch;      // A1 (top slab), A3 + B3 (bottom slab), the clear span (outer faces)
-    std::string markDigit;   // bottom slab: completes the block's mark of the short-bar row
+    std::string shortMark;   // bottom slab: the mark of its short-bar row ("N20-2" or "N20-3")
     double B = 0;
 };
 

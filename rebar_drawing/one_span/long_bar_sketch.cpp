@@ -217,7 +217,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     m_longBarValuesWritten = CloseWorkFile();
     if (!m_longBarValuesWritten) return;
     WriteLongBarViewLabels(*this, LongBarFace::BottomSlabUpper, bottomHasLong, obtuse, ax, 100,
-                           texts(bottom, Num(Ab), topHasLong ? "2" : "3"));
+                           texts(bottom, Num(Ab), topHasLong ? "N20-2" : "N20-3"));
     row({topHasLong ? "N20-2" : "N20-3", Num(bottom.k) + "X2=" + Num(2 * bottom.k), Num(bottom.L1), Num(bottom.k)});
     if (!bottomHasLong) row({"N20-4", Num(bottom.n - 2 * bottom.k + 1), Num(bottom.Lf), ""});
 

@@ -68,6 +68,8 @@ void CRebarDrawing::DrawNotes1() {
                           "布置的详情及斜角内短钢筋的计算，见<纵筋布置示意图>。"},
                          6.4});
     }
+    if (const std::string kept = KeptShortNote(static_cast<int>(notes.size()) + 1); !kept.empty())
+        notes.push_back({"", {kept}, 6});
 
     // Walks the notes as they are written: `put` receives each text with
     // its point and height.

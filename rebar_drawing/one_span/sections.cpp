@@ -11,41 +11,12 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
-namespace {
-
 using platform::StrFormat;
-
-class SectionBars {
-public:
-    SectionBars(CRebarDrawing& dwg, const OneSpanSection& section) : w(dwg), s(section), u(section.u) {}
-
-    // A bar line or tie.
-    void Bar(double x1, double y1, double x2, double y2) {
-        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, 0.7 * u, "C", 0);
-    }
-    // A distribution bar seen end-on.
-    void Dot(double x, double y) {
-        w.WriteCircle(x, y, 0.25 * u, w.m_layer, 7);
-        w.WriteCircle(x, y, 0.13 * u, w.m_layer, 7);
-    }
-    // A leader from the anchor to the knee, a run along the text and the text.
-    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty, const std::string& text) {
-        w.WriteLine(ax, ay, kx, ky, "X", 7);
-        w.WriteLine(kx, ky, kx + run, ky, "X", 7);
-        w.TextAt(tx, ty, text);
-    }
-
-private:
-    CRebarDrawing& w;
-    const OneSpanSection& s;
-    const double u;
-};
-
-}  // namespace
 
 void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
@@ -101,7 +72,11 @@ void CRebarDrawing::DrawSections1() {
     m_textHeight = 3 * u;
     m_textAngle = 0;
     m_layer = "C";
-    SectionBars bars(*this, s);
+    // Bars, ties and dots on the current layer "C" at the width just set;
+    // the inner ring of a dot 0.13 units.
+    BarPenStyle penStyle;
+    penStyle.dotInnerRadius = 0.13;
+    const BarPen bars(*this, penStyle);
 
     // Main bar lines: the outer loop and the inner lines of slabs and walls.
     WritePolyline({{x0, yT}, {xR, yT}, {xR, yB}, {x0, yB}, {x0, yT}}, 2, m_plineWidth, "C", 0);
@@ -182,7 +157,8 @@ void CRebarDrawing::DrawSections1() {
         const double x = xs + k * ZB;
         bars.Dot(x, yT + e);
         if (0 < x - xHL && x - xHL < ZB) xp = x;
-        if (k == nA + 1) bars.Label(x, yT + e, x + 5 * u, yT + 15 * u, 22 * u, x + 5 * u, yT + 16 * u, "N19 @" + zb1);
+        if (k == nA + 1) bars.SpacingLabel(x, yT + e, x + 5 * u, yT + 15 * u, 22 * u, x + 5 * u, yT + 16 * u,
+                                           "N19 @" + zb1);
     }
     const double xe = xs + 2 * nA * ZB;
     const int bottomOuterLabel = CountOf((10 * u + cb) / ZB);
@@ -191,7 +167,7 @@ void CRebarDrawing::DrawSections1() {
         bars.Dot(x, yB - e);
         if (0 < xBR - x && xBR - x < ZB) xq = x;
         if (k == bottomOuterLabel)
-            bars.Label(x, yB - e, x - 5 * u, yB - 20 * u, -23 * u, x - 28 * u, yB - 19.2 * u, "N19 @" + zb1);
+            bars.SpacingLabel(x, yB - e, x - 5 * u, yB - 20 * u, -23 * u, x - 28 * u, yB - 19.2 * u, "N19 @" + zb1);
     }
     const int nBi = CountOf((xq - xBL) / ZB);
     const int bottomInnerLabel = CountOf((shortSpan ? 0.7 : 0.8) * nBi);
@@ -199,7 +175,7 @@ void CRebarDrawing::DrawSections1() {
         const double x = xq - k * ZB;
         bars.Dot(x, yBi + e);
         if (k == bottomInnerLabel)
-            bars.Label(x, yBi + e, x + 3 * u, yBi + 8 * u, 22 * u, x + 3 * u, yBi + 9 * u, "N20 @" + zb1);
+            bars.SpacingLabel(x, yBi + e, x + 3 * u, yBi + 8 * u, 22 * u, x + 3 * u, yBi + 9 * u, "N20 @" + zb1);
     }
     const int nTi = CountOf((xHR - xp) / ZB);
     const int topInnerLabel = CountOf(24 * u / ZB);
@@ -209,7 +185,7 @@ void CRebarDrawing::DrawSections1() {
         if (0 < xHR - x && xHR - x < ZB) xm = x;
         if (k == topInnerLabel) {
             xm = xHR;
-            bars.Label(x, yTi - e, x + 5 * u, yTi - 17 * u, 23 * u, x + 6 * u, yTi - 16 * u, "N20 @" + zb1);
+            bars.SpacingLabel(x, yTi - e, x + 5 * u, yTi - 17 * u, 23 * u, x + 6 * u, yTi - 16 * u, "N20 @" + zb1);
         }
     }
 
@@ -241,7 +217,7 @@ void CRebarDrawing::DrawSections1() {
     auto clampedKnee = [&](double x) { return std::min(std::max(x + 6 * u, x0 + 32 * u), x0 + at - 5 * u); };
     auto topOuterLabel = [&](double x, const std::string& spacing) {
         const double x2 = clampedKnee(x);
-        bars.Label(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
+        bars.SpacingLabel(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
     };
     if (shortSpan) {
         const int nT = CountOf((xc - s.xLWi) / (2 * ZB));
@@ -256,8 +232,8 @@ void CRebarDrawing::DrawSections1() {
             const double x = xa + k * 2 * ZB;
             bottomTie(x);
             if (k == 2 * nT - 2)
-                bars.Label(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                           "N17 @" + zb2);
+                bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                                  "N17 @" + zb2);
         }
     } else {
         const int nM = CountOf((s.Lc / 4) / (3 * ZB));
@@ -266,7 +242,8 @@ void CRebarDrawing::DrawSections1() {
             xA = xc - k * 3 * ZB;
             topTie(xA, Zone::Middle);
             if (k == 0)
-                bars.Label(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u, "N16 @" + zb3);
+                bars.SpacingLabel(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u,
+                                  "N16 @" + zb3);
         }
         int nR = CountOf((xA - s.xLWi) / (2 * ZB));
         if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
@@ -286,28 +263,30 @@ void CRebarDrawing::DrawSections1() {
             xE = xB + k * 2 * ZB;
             topTie(xE, Zone::Right);
             if (k == topRightLabel)
-                bars.Label(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u, "N16 @" + zb2);
+                bars.SpacingLabel(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u,
+                                  "N16 @" + zb2);
         }
         const int bottomRightLabel = CountOf(0.6 * nR);
         for (int k = 0; k <= nR; ++k) {
             const double x = xE - k * 2 * ZB;
             bottomTie(x);
             if (k == bottomRightLabel)
-                bars.Label(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                           "N17 @" + zb2);
+                bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                                  "N17 @" + zb2);
         }
         for (int k = 1; k <= 2 * nM; ++k) {
             const double x = xB - k * 3 * ZB;
             bottomTie(x);
             if (k == nM + 1)
-                bars.Label(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
+                bars.SpacingLabel(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
         }
         const int bottomLeftLabel = CountOf(0.4 * nR);
         for (int k = 1; k <= nR; ++k) {
             const double x = xA - k * 2 * ZB;
             bottomTie(x);
             if (k == bottomLeftLabel)
-                bars.Label(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u, "N17 @" + zb2);
+                bars.SpacingLabel(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u,
+                                  "N17 @" + zb2);
         }
     }
 
@@ -326,12 +305,12 @@ void CRebarDrawing::DrawSections1() {
         const double y = yw + k * ZD;
         bars.Dot(s.xRWi - e, y);
         if (k == wallLabelAt)
-            bars.Label(s.xRWi - e, y, s.xRWi - 8 * u, y + 4 * u, -22 * u, s.xRWi - 30 * u, y + 5 * u, wallLabel);
+            bars.SpacingLabel(s.xRWi - e, y, s.xRWi - 8 * u, y + 4 * u, -22 * u, s.xRWi - 30 * u, y + 5 * u, wallLabel);
     }
     for (int k = 0; k <= nW; ++k) {
         const double x = s.xLWi + e, y = yw + k * ZD;
         bars.Dot(x, y);
-        if (k == wallLabelAt) bars.Label(x, y, x + 8 * u, y + 4 * u, 22 * u, x + 8 * u, y + 5 * u, wallLabel);
+        if (k == wallLabelAt) bars.SpacingLabel(x, y, x + 8 * u, y + 4 * u, 22 * u, x + 8 * u, y + 5 * u, wallLabel);
     }
     s.y0 = yw - CountOf((yw - yB) / ZD) * ZD;
     s.nO = CountOf(((yT - yB) - ZB) / ZD);
@@ -363,10 +342,10 @@ void CRebarDrawing::DrawSections1() {
         bars.Bar(x0, y, s.xLWi, y);
         bars.Bar(xR, y, s.xRWi, y);
         if (k == wallTieLabel) {
-            bars.Label(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * u, y + 6 * u, 22 * u, s.xLWi + 8 * u, y + 7 * u,
-                       "N18 @" + zd2);
-            bars.Label(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * u, y + 6 * u, -22 * u, s.xRWi - 30 * u, y + 7 * u,
-                       "N18 @" + zd2);
+            bars.SpacingLabel(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * u, y + 6 * u, 22 * u, s.xLWi + 8 * u, y + 7 * u,
+                              "N18 @" + zd2);
+            bars.SpacingLabel(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * u, y + 6 * u, -22 * u, s.xRWi - 30 * u, y + 7 * u,
+                              "N18 @" + zd2);
         }
     }
 

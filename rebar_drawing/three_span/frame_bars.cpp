@@ -134,12 +134,8 @@ void CRebarDrawing::DrawFrameBars3() {
 
     // The sheet's title with its double underline.
     const double L = m_L;
-    m_textAngle = 0;
-    m_textHeight = 7 * s;
     m_plineWidth = 0.7 * s;
-    TextAt(0.25 * L + 60 * s, 565 * s, "钢筋及框架结构配筋图");
-    WritePolyline({{0.25 * L + 59 * s, 563 * s}, {0.25 * L + 138 * s, 563 * s}}, 2, 0.7 * s, "C", 0);
-    WriteLine(0.25 * L + 136 * s, 561 * s, 0.25 * L + 61 * s, 561 * s, "X", 7);
+    DrawFrameBarsCaption(0.25 * L, 0.7 * s);
 
     // The centre line, dash-dot, from below the lowest half bar (G37, G32 or
     // the auxiliary bars' top) to above N1: dashes of equal length with a

@@ -15,7 +15,6 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
-#include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
@@ -65,7 +64,7 @@ void CRebarDrawing::DrawLongBarSketch3() {
 
     // The outer top face needs long bars; the program cannot lay out a face without them.
     if (m_topEdgeLongBarReach < -sp) {
-        platform::AfxMessageBox(kNoLongBars, platform::MB_OK);
+        Refuse(kNoLongBars);
         return;
     }
 

@@ -69,6 +69,8 @@ std::vector<NoteLine> Lines(const CRebarDrawing& d) {
         lines.push_back({6, 6.4, "上长钢筋的长度及数量,总长度及总重量则包括长短钢筋在内。纵筋"});
         lines.push_back({6, 6.4, "布置的详情及斜角内短钢筋的计算,见<纵筋布置示意图>。"});
     }
+    const bool layout = d.m_slabLayout != "XE" && d.m_slabLayout != "Z0";
+    if (const std::string kept = d.KeptShortNote(layout ? 11 : 9); !kept.empty()) lines.push_back({0, 6, kept});
     return lines;
 }
 

@@ -19,19 +19,6 @@ namespace {
 
 using platform::StrFormat;
 
-// The section's pen: dots and ties on the current layer; a label is a
-// leader from the anchor to the knee, a run along the text and the text.
-class SectionPen : public BarPen {
-public:
-    explicit SectionPen(CRebarDrawing& dwg) : BarPen(dwg) {}
-
-    void Tie(double x1, double y1, double x2, double y2) const { Bar({{x1, y1}, {x2, y2}}); }
-    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-               const std::string& text) const {
-        Leader({ax, ay}, {kx, ky}, {kx + run, ky}, {tx, ty}, text);
-    }
-};
-
 double CrossX(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
     IntersectLines(x1, y1, x2, y2, x3, y3, x4, y4);
     return g_crossX;
@@ -49,7 +36,8 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     const double yT = c.yT, yTi = c.yTi, yB = c.yB, yBi = c.yBi;
     const double k1 = c.k1, k2 = c.k2;
     const double* q = c.q;
-    SectionPen pen(dwg);
+    // Dots and ties on the current layer.
+    const BarPen pen(dwg);
     dwg.m_layer = "C";
     dwg.m_textHeight = 2.5 * u;
     dwg.m_textAngle = 0;
@@ -71,7 +59,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     for (int i = 0; i <= nA; ++i) {
         const double x = xc - s / 2 - i * s;
         pen.Dot(x, yT + d);
-        if (i == labelA) pen.Label(x, yT + d, x + 8 * u, yT + 14 * u, 19 * u, x + 8 * u, yT + 15 * u, n25);
+        if (i == labelA) pen.SpacingLabel(x, yT + d, x + 8 * u, yT + 14 * u, 19 * u, x + 8 * u, yT + 15 * u, n25);
         if (xMr + 1.49 * s < x && x < xMr + 2.5 * s) xA = x;
         if (xMl - 2.5 * s < x && x < xMl - 1.49 * s) xB = x;
         if (xWi + 1.49 * s < x && x < xWi + 2.5 * s) xA1 = x;
@@ -81,7 +69,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     for (int i = 0; i <= nA; ++i) {
         const double x = xc - s / 2 - i * s;
         pen.Dot(x, yB - d);
-        if (i == 3) pen.Label(x, yB - d, x - 5 * u, yB - 17 * u, -20 * u, x - 25 * u, yB - 16 * u, n25);
+        if (i == 3) pen.SpacingLabel(x, yB - d, x - 5 * u, yB - 17 * u, -20 * u, x - 25 * u, yB - 16 * u, n25);
     }
 
     // C. Bottom inner dots of the middle span, up to the fillet bar.
@@ -94,7 +82,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= n; ++i) {
             const double x = xc - s / 2 - i * s;
             pen.Dot(x, yBi + d);
-            if (i == label) pen.Label(x, yBi + d, x + 4 * u, yBi + 9 * u, 19 * u, x + 4 * u, yBi + 10 * u, n26);
+            if (i == label) pen.SpacingLabel(x, yBi + d, x + 4 * u, yBi + 9 * u, 19 * u, x + 4 * u, yBi + 10 * u, n26);
             xCd = x;
         }
     }
@@ -108,7 +96,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= n; ++i) {
             const double x = xc - s / 2 - i * s, y = yTi - d;
             pen.Dot(x, y);
-            if (i == label) pen.Label(x, y, x + 5 * u, y - 10 * u, 20 * u, x + 6 * u, y - 9 * u, n26);
+            if (i == label) pen.SpacingLabel(x, y, x + 5 * u, y - 10 * u, 20 * u, x + 6 * u, y - 9 * u, n26);
             xD = x;
         }
     }
@@ -117,15 +105,17 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     double xE = xc - 1.5 * s;
     for (int i = 0; i <= nE; ++i) {
         const double x = xc - 1.5 * s - 3 * s * i;
-        pen.Tie(x, yT, x, yTi);
-        if (i == 3) pen.Label(x, yT - c.D1 / 2, xc - 10 * u, yT + 7 * u, -20 * u, xc - 30 * u, yT + 8 * u, "N21 @" + ties3);
+        pen.Bar(x, yT, x, yTi);
+        if (i == 3) pen.SpacingLabel(x, yT - c.D1 / 2, xc - 10 * u, yT + 7 * u, -20 * u, xc - 30 * u, yT + 8 * u,
+                                     "N21 @" + ties3);
         xE = x;
     }
     for (int i = 0; i <= nE; ++i) {
         const double x = xc - 1.5 * s - 3 * s * i;
-        pen.Tie(x, yB, x, yBi);
+        pen.Bar(x, yB, x, yBi);
         if (i == nE / 2)
-            pen.Label(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u, "N22 @" + ties3);
+            pen.SpacingLabel(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u,
+                             "N22 @" + ties3);
     }
     // G. Bottom ties of the middle span toward the fillet, at two spacings.
     {
@@ -133,9 +123,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int label = CountOf(0.7 * N);
         for (int i = 0; i < N; ++i) {
             const double x = xCd + 2 * s * i;
-            pen.Tie(x, yB, x, yBi);
+            pen.Bar(x, yB, x, yBi);
             if (i == label)
-                pen.Label(x, yBi - c.D2 / 2, x + 7 * u, yBi + 19 * u, 20 * u, x + 7 * u, yBi + 20 * u, "N22 @" + ties2);
+                pen.SpacingLabel(x, yBi - c.D2 / 2, x + 7 * u, yBi + 19 * u, 20 * u, x + 7 * u, yBi + 20 * u,
+                                 "N22 @" + ties2);
         }
     }
     // H. Dots along the middle span's top haunch.
@@ -156,13 +147,14 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i < N; ++i) {
             const double x = xA + 2 * s * i;
             if (x < xV) {
-                pen.Tie(x, yT, x, yS + i * k2 * 2 * s);
+                pen.Bar(x, yT, x, yS + i * k2 * 2 * s);
                 dwg.m_middleHaunchStirrupCount = i + 1;
             } else {
-                pen.Tie(x, yT, x, yTi);
+                pen.Bar(x, yT, x, yTi);
             }
             if (i == label)
-                pen.Label(x, yT - c.D1 / 2, xV + 9 * u, yX - 10 * u, 21 * u, xV + 10 * u, yX - 9 * u, "N21 @" + ties2);
+                pen.SpacingLabel(x, yT - c.D1 / 2, xV + 9 * u, yX - 10 * u, 21 * u, xV + 10 * u, yX - 9 * u,
+                                 "N21 @" + ties2);
         }
     }
     // J. Dots on the right face of the middle wall, above the fillet bar.
@@ -173,7 +165,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= n; ++i) {
             const double x = xMr + d, y = yF + d + i * w;
             pen.Dot(x, y);
-            if (i == n / 2) pen.Label(x, y, x + 9 * u, y + 5 * u, 19 * u, x + 9 * u, y + 6 * u, n27);
+            if (i == n / 2) pen.SpacingLabel(x, y, x + 9 * u, y + 5 * u, 19 * u, x + 9 * u, y + 6 * u, n27);
         }
     }
     // K. Dots in the fillets' corners.
@@ -197,7 +189,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= n; ++i) {
             const double x = xMl - d, y = yF + d + i * w;
             pen.Dot(x, y);
-            if (i == label) pen.Label(x, y, x - 8 * u, y + 4 * u, -19 * u, x - 27 * u, y + 5 * u, n27);
+            if (i == label) pen.SpacingLabel(x, y, x - 8 * u, y + 4 * u, -19 * u, x - 27 * u, y + 5 * u, n27);
         }
     }
     // M. Ties across the middle wall.
@@ -206,10 +198,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int label = n / 2 - 3;
         for (int i = 1; i <= n; ++i) {
             const double y = yF + d + 2 * w * i;
-            pen.Tie(xMl, y, xMr, y);
+            pen.Bar(xMl, y, xMr, y);
             if (i == label)
-                pen.Label(xMr - c.H2 / 2, y, xMl - 8 * u, y + 8 * u, -20 * u, xMl - 28 * u, y + 9 * u,
-                          StrFormat("N24 @%.0lf", 2 * w));
+                pen.SpacingLabel(xMr - c.H2 / 2, y, xMl - 8 * u, y + 8 * u, -20 * u, xMl - 28 * u, y + 9 * u,
+                                 StrFormat("N24 @%.0lf", 2 * w));
         }
     }
     // N. Dots on the inner face of the left wall, between the corner bars.
@@ -224,7 +216,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= n; ++i) {
             const double x = xWi + d, y = yBC + 0.5 * d + i * w;
             pen.Dot(x, y);
-            if (i == label) pen.Label(x, y, x + 8 * u, y + 4 * u, 19 * u, x + 8 * u, y + 5 * u, n27);
+            if (i == label) pen.SpacingLabel(x, y, x + 8 * u, y + 4 * u, 19 * u, x + 8 * u, y + 5 * u, n27);
         }
     }
     // O. A dot on the bottom corner bar, and the lowest wall dot's height.
@@ -252,7 +244,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int label = CountOf(0.4 * n) - 1;
         for (int i = 0; i <= n; ++i) {
             const double y = yBC + 0.5 * d + 2 * w * i;
-            pen.Tie(xWi, y, xO, y);
+            pen.Bar(xWi, y, xO, y);
             if (i == label) {
                 dwg.WriteLine(xO + c.H1 / 2, y, xO - 10 * u, y + 7 * u, "X", 7);
                 dwg.WriteLine(xO - 10 * u, y + 7 * u, xO - 10 * u, y + 26 * u, "X", 7);
@@ -273,7 +265,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
             pen.Dot(x, yTi - d);
             if (i == label) {
                 const double kx = std::max(x - 6 * u, xWi + 8 * u), ky = yTi - c.B1 - 16 * u;
-                pen.Label(x, yTi - d, kx, ky, -20 * u, kx - 20 * u, ky + u, n26);
+                pen.SpacingLabel(x, yTi - d, kx, ky, -20 * u, kx - 20 * u, ky + u, n26);
             }
             xR = x + s;
         }
@@ -296,14 +288,14 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 0; i <= N; ++i) {
             const double x = xA1 + 2 * s * i;
             if (x < xTC) {
-                pen.Tie(x, yT, x, yS1 + i * k1 * 2 * s);
+                pen.Bar(x, yT, x, yS1 + i * k1 * 2 * s);
                 dwg.m_edgeHaunchStirrupCount = i + 1;
             } else {
-                pen.Tie(x, yT, x, yTi);
+                pen.Bar(x, yT, x, yTi);
             }
             if (i == N - 1) {
                 const double kx = std::max(x + 4 * u, xO + 3 * q[7] + 8 * u);
-                pen.Label(x, yT - c.D1 / 2, kx, yT + 9 * u, 20 * u, kx, yT + 10 * u, "N21 @" + ties2);
+                pen.SpacingLabel(x, yT - c.D1 / 2, kx, yT + 9 * u, 20 * u, kx, yT + 10 * u, "N21 @" + ties2);
             }
             xU = x;
         }
@@ -321,9 +313,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         for (int i = 1; i <= n; ++i) {
             const double x = xU + 3 * s * i;
             if (x > xVl) break;
-            pen.Tie(x, yT, x, yTi);
+            pen.Bar(x, yT, x, yTi);
             if (i == label)
-                pen.Label(x, yT - c.D1 / 2, x - 4 * u, yTi - 10 * u, 22 * u, x - 2 * u, yTi - 9 * u, "N21 @" + ties3);
+                pen.SpacingLabel(x, yT - c.D1 / 2, x - 4 * u, yTi - 10 * u, 22 * u, x - 2 * u, yTi - 9 * u,
+                                 "N21 @" + ties3);
             xW = x;
         }
     }
@@ -334,10 +327,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int label = CountOf(0.7 * c.A1 / (2 * s));
         for (int i = 0; i < N; ++i) {
             const double x = xB - 2 * s * i;
-            pen.Tie(x, yT, x, std::min(yU + i * k1 * 2 * s, yTi));
+            pen.Bar(x, yT, x, std::min(yU + i * k1 * 2 * s, yTi));
             if (i == label)
-                pen.Label(x, yT - c.D1 / 2, xVl - 9 * u, yX - 10 * u, -21 * u, xVl - 30 * u, yX - 9 * u,
-                          "N21 @" + ties2);
+                pen.SpacingLabel(x, yT - c.D1 / 2, xVl - 9 * u, yX - 10 * u, -21 * u, xVl - 30 * u, yX - 9 * u,
+                                 "N21 @" + ties2);
         }
     }
     // X. Bottom inner dots of the edge span, between the corner bar and the fillet bar.
@@ -351,7 +344,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
             pen.Dot(x, yBi + d);
             if (i == label) {
                 const double kx = std::max(x - 4 * u, xWi + 20 * u);
-                pen.Label(x, yBi + d, kx, yBi + 9 * u, -19 * u, kx - 19 * u, yBi + 10 * u, n26);
+                pen.SpacingLabel(x, yBi + d, kx, yBi + 9 * u, -19 * u, kx - 19 * u, yBi + 10 * u, n26);
             }
             xX = x;
         }
@@ -363,10 +356,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int N = CountOf(0.25 * c.c1 / (2 * s));
         for (int i = 0; i <= N; ++i) {
             const double x = xg2 + 2 * s * i;
-            pen.Tie(x, yB, x, yBi);
+            pen.Bar(x, yB, x, yBi);
             if (i == N - 1) {
                 const double kx = std::max(x + 6 * u, xO + 5 * u + q[8]);
-                pen.Label(x, yB + c.D2 / 2, kx, yB - 18 * u, 21 * u, kx + u, yB - 17 * u, "N22 @" + ties2);
+                pen.SpacingLabel(x, yB + c.D2 / 2, kx, yB - 18 * u, 21 * u, kx + u, yB - 17 * u, "N22 @" + ties2);
             }
             xY = x;
         }
@@ -377,9 +370,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int label = CountOf(0.8 * n);
         for (int i = 1; i <= n; ++i) {
             const double x = xY + 3 * s * i;
-            pen.Tie(x, yB, x, yBi);
+            pen.Bar(x, yB, x, yBi);
             if (i == label)
-                pen.Label(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u, "N22 @" + ties3);
+                pen.SpacingLabel(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u,
+                                 "N22 @" + ties3);
             xZ = x;
         }
     }
@@ -387,9 +381,10 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int N = CountOf((xX - xZ) / (2 * s));
         for (int i = 0; i < N; ++i) {
             const double x = xX - 2 * s * i;
-            pen.Tie(x, yB, x, yBi);
+            pen.Bar(x, yB, x, yBi);
             if (i == N - 2)
-                pen.Label(x, yB + c.D2 / 2, x - 8 * u, yBi + 16 * u, -20 * u, x - 28 * u, yBi + 17 * u, "N22 @" + ties2);
+                pen.SpacingLabel(x, yB + c.D2 / 2, x - 8 * u, yBi + 16 * u, -20 * u, x - 28 * u, yBi + 17 * u,
+                                 "N22 @" + ties2);
         }
     }
 }

@@ -14,7 +14,6 @@
 #include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
-#include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -65,7 +64,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
         m_text = std::string("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n") +
                  "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n" +
                  "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n" + "详情请看用户手册中有关部分。";
-        platform::AfxMessageBox(m_text);
+        Refuse(m_text);
         return;
     }
 

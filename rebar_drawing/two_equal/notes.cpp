@@ -70,6 +70,8 @@ void CRebarDrawing::DrawNotes2() {
                          {6.4, 6.4},
                          -66});
     }
+    if (const std::string kept = KeptShortNote(static_cast<int>(notes.size()) + 1); !kept.empty())
+        notes.push_back({"", {kept}, {}, squareToFrame ? -84.8 : -60});
 
     m_textHeight = 3.8 * u;
     for (const Note& note : notes) {

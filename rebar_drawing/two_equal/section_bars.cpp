@@ -26,7 +26,6 @@ class SectionPen : public BarPen {
 public:
     explicit SectionPen(CRebarDrawing& dwg) : BarPen(dwg, {nullptr, "C", true}) {}
 
-    void Bar(double x1, double y1, double x2, double y2) const { BarPen::Bar({{x1, y1}, {x2, y2}}); }
     struct Pt {
         double x, y;
     };

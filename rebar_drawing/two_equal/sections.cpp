@@ -161,12 +161,12 @@ void CRebarDrawing::DrawSections2() {
     // each is drawn under (the k-th line of the list is N(26 + k)) and its
     // half length for the dimension chains; G29 also shows its bends. The
     // list is in mark order, so nothing after G35 concerns the section.
-    m_fileName = "2fjs.txt";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        for (int n = 27; n <= m_auxLineCount + 26; ++n) {
-            if (std::fscanf(m_file, "%99s", m_buffer) != 1) break;
-            m_text = std::string(m_buffer).substr(0, 3);
-            const std::string number = StrFormat("N%d", n);
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2fjs.txt", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            std::snprintf(m_buffer, sizeof m_buffer, "%s", tokens[t].c_str());
+            m_text = tokens[t].substr(0, 3);
+            const std::string number = StrFormat("N%d", 27 + static_cast<int>(t));
             if (m_text == "G29") {
                 s.g29 = {number, StrFormat("%.0lf", bT2 - gT)};
                 bar(xC - bT2 + gT, yT, xC - bT2, yTi);
@@ -183,7 +183,6 @@ void CRebarDrawing::DrawSections2() {
                 break;
             }
         }
-        m_file.Close();
     }
 
     // Where the haunch and corner bars meet the inner bar lines.

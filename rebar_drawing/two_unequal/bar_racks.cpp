@@ -79,12 +79,11 @@ void CRebarDrawing::DrawBarRacks2U() {
     // The auxiliary bars of the design, numbered on from N27.
     m_textHeight = 3 * u;
     m_layer = "F";
-    m_fileName = "2FJS.TXT";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2FJS.TXT", kMaxAuxTokens, tokens)) {
         int shown = 27;
-        char token[100];
-        for (int i = 0; i < kMaxAuxTokens && std::fscanf(m_file, "%99s", token) == 1; ++i) {
-            const std::string mark = std::string(token).substr(0, 3);
+        for (const std::string& token : tokens) {
+            const std::string mark = token.substr(0, 3);
             m_textAngle = 0;
             for (const AuxOverlay& overlay : kOverlays) {
                 if (mark != platform::StrFormat("G%d", overlay.mark)) continue;
@@ -99,7 +98,6 @@ void CRebarDrawing::DrawBarRacks2U() {
                 break;
             }
         }
-        m_file.Close();
     }
 
     // Title and its underline.

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
@@ -152,11 +152,11 @@ void CRebarDrawing::DrawBarTable2U() {
     }
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
-    m_fileName = "2FJS.TXT";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char token[100];
-        for (int k = 27; k < 27 + nG && std::fscanf(m_file, "%99s", token) == 1; ++k, yT -= 10 * s) {
-            const int nn = std::atoi(std::string(token).substr(1, 2).c_str());
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(nG, 0)), tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
+            const int k = 27 + static_cast<int>(t);
+            const int nn = std::atoi(tokens[t].substr(1, 2).c_str());
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
             const BarScheduleRow& row = m_schedule[index];
@@ -169,7 +169,6 @@ void CRebarDrawing::DrawBarTable2U() {
             values(row, y);
             textAt(xr + 5.5 * s, y, 4, InSecondRack(nn) ? "②" : "①");
         }
-        m_file.Close();
     }
 
     // The totals per diameter.
@@ -198,14 +197,15 @@ void CRebarDrawing::DrawBarTable2U() {
     const double area = H * L - (H - m_D1 - m_D2) * (m_leftClearSpan + m_rightClearSpan) + m_A1 * m_B1 + m_A2 * m_B2 +
                         (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
     const double V = perMetre ? area * 1e-6 : area * B * 1e-9;
-    // The exponents stand after their texts, whose width the font gives by bytes.
+    // The exponents stand after the "M" of their texts, in the SHX fonts
+    // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
     textAt(X(37), yL - 8.5 * s, 5, volume);
-    textAt(X(37) + (platform::GbkByteLength(volume) - 1) * (0.83 * 5 * s + s) - 69 * s, yL - 5.7 * s, 3.5, "3");
+    textAt(X(37) + TextRunTrueType(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
     textAt(xw - 2 * s, yL - 7.2 * s, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * s, x0, yL - 10 * s);
     const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", SteelContent_kg_m3(W, V)).c_str());
     textAt(X(17), yL - 17 * s, 5, content);
-    textAt(X(17) + (platform::GbkByteLength(content) - 1) * (0.83 * 5 * s + s) - 54 * s, yL - 14.2 * s, 3.5, "3");
+    textAt(X(17) + TextRunTrueType(content, 5 * s), yL - 14.2 * s, 3.5, "3");
     m_tableY = yS;
 }

@@ -119,19 +119,18 @@ void CRebarDrawing::DrawFrameBars2U() {
     }
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
-    m_fileName = "2FJS.TXT";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char token[100];
-        for (int k = 27; k < 27 + m_auxLineCount && std::fscanf(m_file, "%99s", token) == 1; ++k) {
-            const int nn = std::atoi(std::string(token).substr(1, 2).c_str());
-            m_shownMark = platform::StrFormat("N%d", k);
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+        int k = 27;
+        for (const std::string& token : tokens) {
+            const int nn = std::atoi(token.substr(1, 2).c_str());
+            m_shownMark = platform::StrFormat("N%d", k++);
             const int row = nn + 8;
             if (row < 0 || row >= kScheduleRows) continue;
             load(row, true);
             const auto routine = AuxRoutines().find(m_barMark);
             if (routine != AuxRoutines().end()) (this->*routine->second)();
         }
-        m_file.Close();
     }
 
     // The sheet title with its underline.

@@ -12,7 +12,6 @@
 
 #include "core/angle_factors.h"
 #include "core/project_globals.h"
-#include "platform/message_box.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
@@ -91,7 +90,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     const double Bt = B / t;
     const double rOuter = L - 2 * H1 + 200 - Bt;
     if (rOuter < -sp) {
-        platform::AfxMessageBox(kNoLongBarsOnTop, platform::MB_OK);
+        Refuse(kNoLongBarsOnTop);
         return;
     }
     const int dOut = m_dDistOuter, dIn = m_dDistInner;

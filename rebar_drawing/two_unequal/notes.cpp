@@ -56,6 +56,8 @@ void CRebarDrawing::DrawNotes2U() {
                           "上长钢筋的长度及数量，总长度及总重量则包括长短钢筋在内。纵筋",
                           "布置的详情及斜角内短钢筋的计算，见<纵筋布置示意图>。"}});
     }
+    if (const std::string kept = KeptShortNote(static_cast<int>(notes.size()) + 1); !kept.empty())
+        notes.push_back({"", {kept}});
 
     m_textHeight = 3.8 * u;
     double y = Y0 + 14 * u - 6.4 * u;

@@ -40,12 +40,11 @@ void CRebarDrawing::DrawSectionDims2U() {
     // numbers the sheet shows them under.
     std::string mark29, mark30, mark34, mark35;
     const std::string len29 = Num(S.MR - S.lT), len34 = Num(S.NL + S.lB);
-    m_fileName = "2fjs.txt";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Read)) {
-        char token[100];
-        for (int k = 27; k <= 26 + m_auxLineCount && std::fscanf(m_file, "%99s", token) == 1; ++k) {
-            const std::string tag = std::string(token).substr(0, 3);
-            const std::string shown = StrFormat("N%d", k);
+    std::vector<std::string> tokens;
+    if (ReadWorkWords("2fjs.txt", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            const std::string tag = tokens[t].substr(0, 3);
+            const std::string shown = StrFormat("N%d", 27 + static_cast<int>(t));
             if (tag == "G29") {
                 mark29 = shown;
                 WritePolyline({{xM - (S.MR - S.lT), yT}, {xM - S.MR, S.yTi}}, 2, m_plineWidth, m_layer, 0);
@@ -62,7 +61,6 @@ void CRebarDrawing::DrawSectionDims2U() {
                 break;
             }
         }
-        m_file.Close();
     }
     // The number a bar is shown under, in brackets u above y, when it has one.
     auto markText = [&](double x, double y, const std::string& mark) {

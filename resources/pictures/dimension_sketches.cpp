@@ -100,16 +100,19 @@ void DrawDimensionSketch(Sketch& s, FrameKind kind) {
     const Point topLeft = s.P(left, H), bottomLeft = s.P(left, 0);
     const int topY = s.Y(H), bottomY = s.Y(0);
 
-    // Overall sizes: L across the top, H at the left.
+    // Overall sizes: L across the top, H at the left. Where the picture ends
+    // at the axis (one and three spans) the lines along the frame reach the
+    // axis only, and say that they measure half of their length.
+    const bool cutAtAxis = half && f.cut <= f.axis + 1;
     const double right = half ? f.axis : f.walls.back().right;
-    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 36 : 20), "L", half);
+    s.DimH(topLeft, s.P(right, H), topY - (twoRows ? 36 : 20), cutAtAxis ? "L/2" : "L", half);
     s.DimV(bottomLeft, topLeft, s.X(left) - 18, "H");
 
     // The spans between wall axes on the row under L.
     const int spanRow = topY - 17;
     switch (kind) {
         case FrameKind::ThreeSpans:
-            s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2", true);
+            s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2/2", true);
             break;
         case FrameKind::FourSpans:
             s.DimH(s.P(f.walls[1].Centre(), H), s.P(f.axis, H), spanRow, "L2");
@@ -142,7 +145,10 @@ void DrawDimensionSketch(Sketch& s, FrameKind kind) {
     const Cell& first = f.cells[0];
     const Cell& slabCell = kind == FrameKind::ThreeSpans || kind == FrameKind::FourSpans ? f.cells[1] : first;
     const double slabEnd = std::min(slabCell.right, f.cut);
-    slabs(slabCell, slabCell.left + 0.6 * (slabEnd - slabCell.left), "D1", "D2");
+    // Clear of the labels of the haunch at the cell's left end, which in
+    // the edge cell stand further in.
+    const double along = &slabCell == &first ? 0.7 : 0.6;
+    slabs(slabCell, slabCell.left + along * (slabEnd - slabCell.left), "D1", "D2");
     if (kind == FrameKind::TwoUnequal) {
         const Cell& second = f.cells[1];
         slabs(second, second.left + 0.5 * (second.right - second.left), "D3", "D4");

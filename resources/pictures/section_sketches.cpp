@@ -26,13 +26,24 @@ void CutMark(Sketch& s, Point face, int dx, int dy, int number) {
     const int width = TextWidth(text, s.FontHeight());
     const int step = dy != 0 ? TextHeight(s.FontHeight()) : width + 2;
     std::vector<Point> places;
+    const int lift = TextHeight(s.FontHeight()) / 2 + 1;
     for (int tier = 0; tier < 4; ++tier) {
         const int reach = 9 + tier * step;
         const Point at{face.x + reach * dx, face.y + reach * dy};
         places.push_back(at);
-        if (dy != 0 && tier == 0) {
-            places.push_back({at.x + width / 2 + 2, at.y});
-            places.push_back({at.x - width / 2 - 2, at.y});
+        if (dy != 0) {
+            // Beside the mark, first close, then a whole number's width away
+            // (the cuts of a narrow cell stand close together).
+            for (int side : {width / 2 + 2, width + 4}) {
+                places.push_back({at.x + side, at.y});
+                places.push_back({at.x - side, at.y});
+            }
+        }
+        // A wall's cut near a slab (the corners of a narrow cell) may also
+        // take its number a little above or below the mark.
+        if (dx != 0 && tier <= 1) {
+            places.push_back({at.x, at.y + lift});
+            places.push_back({at.x, at.y - lift});
         }
     }
     for (const Point& at : places) {

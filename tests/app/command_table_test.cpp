@@ -21,11 +21,17 @@ namespace {
 std::string ProjectWithData(const char* name, int kind, double angle) {
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     std::string s =
-        platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
-    s += platform::StrFormat("command 42784\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
-                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n",
-                             dialog[kind], angle);
-    return s + "command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
+        platform::StrFormat("command ID_NEW_PROJECT\nfile %s.zum\ndialog 142\nclick %d\nok\n", name, 1067 + kind);
+    // Every slab and wall the type has gets a thickness.
+    std::string walls;
+    if (kind >= 2) walls += "set 1329 700\n";
+    if (kind >= 4) walls += "set 1330 700\n";
+    if (kind == 5) walls += "set 1277 700\nset 1278 800\n";
+    s += platform::StrFormat("command ID_STRUCTURE_DATA\ndialog %d\nset 1012 %g\nset 1013 12000\nset 1021 8600\n"
+                             "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\n%sok\n"
+                             "message 材料特性的数据不存在！*\n",
+                             dialog[kind], angle, walls.c_str());
+    return s + "command ID_MATERIAL_DATA\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n";
 }
 
 using CommandTable = StartedProgram;
@@ -35,20 +41,25 @@ using CommandTable = StartedProgram;
 // Without a project only the commands that need none stay enabled; the
 // data commands reach their dialogs once a project is open.
 TEST_F(CommandTable, NoProjectThenEachKind) {
-    for (int id : {42784, 42785, 42786, 42788, 42789, 42787, 32789, 32790, 32826, 32827, 32832, 32833})
+    for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA, ID_MAIN_BAR_AREAS,
+                   ID_DISTRIBUTION_BAR_AREAS, ID_REBAR_DESIGN, ID_REBAR_DRAWINGS, ID_EDIT_GENERAL_DRAWING,
+                   ID_EDIT_CUTTING_EDGE, ID_OBTUSE_BARS, ID_RETAINING_WALL})
         EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
-    for (int id : {32814, 32815, 32816, 32782, 32783, 32781, 32798})
+    for (int id : {ID_INPUT_REPORT, ID_RESULT_REPORT, ID_DEFLECTION_REPORT, ID_SPAN_SETUP, ID_PATH_SETTINGS, ID_AUTOCAD,
+                   ID_NEW_PROJECT})
         EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
-    Run("expect-disabled 42784\nexpect-disabled 42788\nexpect-enabled 32798\nexpect-enabled 32782\n"
-        "expect-enabled 57601\nexpect-disabled 32801\n");
+    Run("expect-disabled ID_STRUCTURE_DATA\nexpect-disabled ID_BOTTOM_LOAD_DATA\nexpect-enabled ID_NEW_PROJECT\n"
+        "expect-enabled ID_SPAN_SETUP\n"
+        "expect-enabled ID_FILE_OPEN\nexpect-disabled ID_TOOLBAR_UNUSED\n");
 
     const int dialog[] = {0, 131, 130, 134, 148, 119};
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
-        Run(platform::StrFormat("command 32798\nfile k%d.zum\ndialog 142\nclick %d\nok\n", kind, 1067 + kind));
-        Run(platform::StrFormat("expect-enabled 42784\ncommand 42784\ndialog %d\ncancel\n", dialog[kind]));
-        Run("command 42785\ndialog 195\ncancel\ncommand 42786\ndialog 197\ncancel\n"
-            "command 42788\ndialog 162\ncancel\n");
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile k%d.zum\ndialog 142\nclick %d\nok\n", kind, 1067 + kind));
+        Run(platform::StrFormat("expect-enabled ID_STRUCTURE_DATA\ncommand ID_STRUCTURE_DATA\ndialog %d\ncancel\n",
+                                dialog[kind]));
+        Run("command ID_MATERIAL_DATA\ndialog 195\ncancel\ncommand ID_TOP_LOAD_DATA\ndialog 197\ncancel\n"
+            "command ID_BOTTOM_LOAD_DATA\ndialog 162\ncancel\n");
     }
     EXPECT_FALSE(platform::FileExists(dir / "k1.pjs"));   // Cancel writes nothing
 }
@@ -65,30 +76,57 @@ TEST_F(CommandTable, NinthPopupRules) {
     for (const Case c : {Case{90, false}, Case{80, false}, Case{75, false}, Case{74.9, true}, Case{60, true}}) {
         SCOPED_TRACE(c.angle);
         Run(ProjectWithData(platform::StrFormat("p%d", ++n).c_str(), 1, c.angle));
-        EXPECT_EQ(DocumentCommandEnabled(32832), c.obtuse);
+        EXPECT_EQ(DocumentCommandEnabled(ID_OBTUSE_BARS), c.obtuse);
     }
-    EXPECT_TRUE(DocumentCommandEnabled(32826));
-    EXPECT_TRUE(DocumentCommandEnabled(32829));
-    EXPECT_TRUE(DocumentCommandEnabled(32833));
-    EXPECT_FALSE(DocumentCommandEnabled(32827));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_EDIT_GENERAL_DRAWING));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_GENERAL_DRAWING));
+    EXPECT_TRUE(DocumentCommandEnabled(ID_RETAINING_WALL));
+    EXPECT_FALSE(DocumentCommandEnabled(ID_EDIT_CUTTING_EDGE));
     GeneralDrawingData gt;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    EXPECT_FALSE(DocumentCommandEnabled(32830));   // f1 = 0: not built by jacking
+    EXPECT_FALSE(DocumentCommandEnabled(ID_CUTTING_EDGE_DRAWING));   // f1 = 0: not built by jacking
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    for (int id : {32827, 32830, 32828, 32831}) EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
+    for (int id : {ID_EDIT_CUTTING_EDGE, ID_CUTTING_EDGE_DRAWING, ID_EDIT_PIT, ID_PIT_DRAWING})
+        EXPECT_TRUE(DocumentCommandEnabled(id)) << id;
     platform::RemoveFile(MaterialFilePath());   // no material data: no summary
-    for (int id : {32826, 32827, 32831}) EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
+    for (int id : {ID_EDIT_GENERAL_DRAWING, ID_EDIT_CUTTING_EDGE, ID_PIT_DRAWING})
+        EXPECT_FALSE(DocumentCommandEnabled(id)) << id;
 }
 
 // A confirmed data dialog regenerates the mesh and repaints; Cancel does not.
 TEST_F(CommandTable, DataCommandsRepaintAfterOkOnly) {
     Run(ProjectWithData("three", 3, 90));
     const int repaints = host.Repaints();
-    Run("command 42785\ndialog 195\ncancel\n");
+    Run("command ID_MATERIAL_DATA\ndialog 195\ncancel\n");
     EXPECT_EQ(host.Repaints(), repaints);
-    Run("command 42785\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
+    Run("command ID_MATERIAL_DATA\ndialog 195\nok\nmessage 底板荷载特性的数据不存在！*\n");
     EXPECT_GT(host.Repaints(), repaints);
+}
+
+// A project whose span type was never chosen: the structure-data command
+// says so and asks for the type, then opens that type's dialog; left again
+// without a choice, it ends there.
+TEST_F(CommandTable, StructureDataAsksForAMissingSpanType) {
+    Run("command ID_NEW_PROJECT\nfile open.zum\ndialog 142\nclose\n");
+    ASSERT_EQ(g_spanCount, 0);
+    Run(std::string("command ID_STRUCTURE_DATA\nmessage ") + kSpanTypeNotSet + "\ndialog 142\nclose\n");
+    EXPECT_EQ(g_spanCount, 0);
+    Run(std::string("command ID_STRUCTURE_DATA\nmessage ") + kSpanTypeNotSet +
+        "\ndialog 142\nclick 1069\nok\ndialog 130\nexpect-caption 双跨地道桥结构尺寸数据\ncancel\n");
+    EXPECT_EQ(g_spanCount, 2);
+    EXPECT_EQ(zum::test::ReadBytes(dir / "open.zum"), std::string("\x02\0\0\0", 4));
+}
+
+// The status bar follows the data: no mesh while a data file is missing,
+// and once the fourth dialog is confirmed the mesh is made and the analysis
+// is named as the next step.
+TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
+    Run(ProjectWithData("status", 1, 90));
+    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshNotReadyStatus) + "\n");
+    Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\ncommand ID_TOP_LOAD_DATA\ndialog 197\n"
+        "ok\n");
+    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshReadyStatus) + "\nexpect-enabled ID_FEM_RUN\n");
 }
 
 // A script may give a command by its name or by its number: both run the

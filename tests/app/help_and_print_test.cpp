@@ -79,7 +79,8 @@ TEST(Help, CommandsOpenTheManual) {
     zum::resources::InstallResources();
     zum::test::TempDir dir;
     platform::HeadlessHost host;
-    host.Script("key\ncommand 57667\ncommand 57670\ncommand 57669\ncommand 57671\nexit\n");
+    host.Script("key\ncommand ID_HELP_FINDER\ncommand ID_HELP\ncommand ID_CONTEXT_HELP\ncommand ID_DEFAULT_HELP\n"
+                "exit\n");
     CZumApp app;
     EXPECT_EQ(app.Run({}), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -125,10 +126,11 @@ TEST(Help, ManualCoversTheMenu) {
     check(menu->popups);
 }
 
-// The view prints what it shows: the top slab's mesh makes a page with dark
-// lines, the empty view a blank page; the preview shows the same page; the
-// set-up's landscape paper holds for later pages; a cancelled print writes
-// nothing. The print commands are always enabled.
+// The view prints what it shows: a view where no member was chosen yet
+// prints the top slab's mesh, a page with dark lines; the top slab hidden on
+// purpose makes a blank page; the preview shows the same page; the set-up's
+// landscape paper holds for later pages; a cancelled print writes nothing.
+// The print commands are always enabled.
 TEST(Print, ViewPagesReadBack) {
     zum::resources::InstallResources();
     TempProject project(1);
@@ -137,15 +139,19 @@ TEST(Print, ViewPagesReadBack) {
     const std::string pdf = g_projectBasePath + "-";
     platform::HeadlessHost host;
     host.Script("wait 7000\n"
-                "expect-enabled 57606\nexpect-enabled 57607\nexpect-enabled 57608\nexpect-enabled 57609\n"
+                "expect-enabled ID_FILE_PRINT_SETUP\nexpect-enabled ID_FILE_PRINT\n"
+                "expect-enabled ID_FILE_PRINT_DIRECT\nexpect-enabled ID_FILE_PRINT_PREVIEW\n"
                 "resize 600 400\n"
-                "command 57608\nprint " + pdf + "empty.pdf\n"
-                "command 32771\n"
-                "command 57607\nprint " + pdf + "mesh.pdf\n"
-                "command 57609\npreview " + pdf + "preview.pdf\n"
-                "command 57606\nprint-setup landscape\n"
-                "command 57607\nprint " + pdf + "landscape.pdf\n"
-                "command 57607\nprint cancel\n"
+                "command ID_FILE_PRINT_DIRECT\nprint " + pdf + "default.pdf\n"
+                "expect-checked ID_SHOW_TOP_SLAB\n"
+                "command ID_SHOW_TOP_SLAB\n"
+                "command ID_FILE_PRINT_DIRECT\nprint " + pdf + "empty.pdf\n"
+                "command ID_SHOW_TOP_SLAB\n"
+                "command ID_FILE_PRINT\nprint " + pdf + "mesh.pdf\n"
+                "command ID_FILE_PRINT_PREVIEW\npreview " + pdf + "preview.pdf\n"
+                "command ID_FILE_PRINT_SETUP\nprint-setup landscape\n"
+                "command ID_FILE_PRINT\nprint " + pdf + "landscape.pdf\n"
+                "command ID_FILE_PRINT\nprint cancel\n"
                 "exit\n");
     CZumApp app;
     EXPECT_EQ(app.Run({DocumentFilePath()}), 0);
@@ -154,7 +160,8 @@ TEST(Print, ViewPagesReadBack) {
                          "print dialog 铁路ZumCAD系统 ZUM V5.5 - bridge"), 3);
 
     if (RunTool({"pdftoppm", "-v"}) < 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    PageImage empty, mesh, preview, landscape;
+    PageImage byDefault, empty, mesh, preview, landscape;
+    ASSERT_TRUE(Rasterize(pdf + "default.pdf", byDefault));
     ASSERT_TRUE(Rasterize(pdf + "empty.pdf", empty));
     ASSERT_TRUE(Rasterize(pdf + "mesh.pdf", mesh));
     ASSERT_TRUE(Rasterize(pdf + "preview.pdf", preview));
@@ -162,8 +169,47 @@ TEST(Print, ViewPagesReadBack) {
     EXPECT_EQ(empty.dark, 0);
     // 9 x 4 elements with their circles cover a good part of the page.
     EXPECT_GT(mesh.dark, 2000);
+    EXPECT_EQ(byDefault.dark, mesh.dark);
     EXPECT_EQ(preview.dark, mesh.dark);
     EXPECT_LT(mesh.width, mesh.height);
     EXPECT_GT(landscape.width, landscape.height);
     EXPECT_GT(landscape.dark, 2000);
+}
+
+// "zum /p PROJECT" prints before anyone could choose a member: the page
+// shows the top slab's mesh, not a blank sheet. "/pt" names a printer, or a
+// PDF file, which is taken from the folder zum was started in, although
+// opening the project enters its folder.
+TEST(Print, CommandLinePrintsTheTopSlab) {
+    zum::resources::InstallResources();
+    TempProject project(1);
+    SampleProject().WriteTo(project);
+    ASSERT_TRUE(platform::WriteBinaryFile(DocumentFilePath(), std::string("\x01\0\0\0", 4)));
+    const std::string document = DocumentFilePath();
+    const std::string pdf = g_projectBasePath + "-direct.pdf";
+    const std::string startFolder = platform::GetCurrentDirectory();
+    {
+        platform::HeadlessHost host;
+        host.Script("print " + pdf + "\n");
+        CZumApp app;
+        EXPECT_EQ(app.Run({"/p", document}), 0);
+        ASSERT_TRUE(host.Finished()) << host.Error();
+    }
+    for (const std::string printer : {"sub/Out.PDF", "Office"}) {
+        ASSERT_TRUE(platform::SetCurrentDirectory(startFolder));
+        platform::HeadlessHost host;
+        host.Script("print cancel\n");
+        CZumApp app;
+        EXPECT_NE(app.Run({"/pt", document, printer, "driver", "port"}), 0);
+        const std::string named = printer == "Office" ? printer : startFolder + "/" + printer;
+        EXPECT_EQ(std::count(host.Transcript().begin(), host.Transcript().end(),
+                             "print 铁路ZumCAD系统 ZUM V5.5 - bridge on " + named),
+                  1)
+            << printer;
+    }
+
+    if (RunTool({"pdftoppm", "-v"}) < 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    PageImage page;
+    ASSERT_TRUE(Rasterize(pdf, page));
+    EXPECT_GT(page.dark, 2000);
 }

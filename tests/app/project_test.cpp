@@ -38,7 +38,7 @@ TEST_F(ProjectTest, NewProjectThenReopenEachKind) {
     for (int kind = 1; kind <= 5; ++kind) {
         SCOPED_TRACE(kind);
         const std::string name = platform::StrFormat("b%d", kind);
-        Run(platform::StrFormat("command 32798\nfile %s.zum\ndialog 142\nexpect-check 1068 0\nclick %d\nok\n",
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile %s.zum\ndialog 142\nexpect-check 1068 0\nclick %d\nok\n",
                                 name.c_str(), 1067 + kind));
         const std::string bytes = ReadBytes(dir / (name + ".zum"));
         EXPECT_EQ(bytes, std::string(1, static_cast<char>(kind)) + std::string(3, '\0'));
@@ -59,8 +59,8 @@ TEST_F(ProjectTest, NewProjectThenReopenEachKind) {
 // Closing the span set-up without a choice saves type 0, also right after
 // a two-unequal-span project.
 TEST_F(ProjectTest, CancelledSpanSetupSavesTypeZero) {
-    Run("command 32798\nfile unequal.zum\ndialog 142\nclick 1072\nok\n");
-    Run("command 32798\nfile bridge.zum\ndialog 142\nclose\n");
+    Run("command ID_NEW_PROJECT\nfile unequal.zum\ndialog 142\nclick 1072\nok\n");
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclose\n");
     EXPECT_EQ(ReadBytes(dir / "bridge.zum"), std::string(4, '\0'));
     EXPECT_EQ(g_spanCount, 0);
     EXPECT_TRUE(platform::DirectoryExists(dir / "bridge"));
@@ -69,20 +69,20 @@ TEST_F(ProjectTest, CancelledSpanSetupSavesTypeZero) {
 // The span set-up of a two-unequal-span project shows the second prompt,
 // presets the fifth button, and a change of kind rewrites the document.
 TEST_F(ProjectTest, SpanSetupPromptsAndChangesTheKind) {
-    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1072\nok\n");
-    Run("command 32782\ndialog 142\n"
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1072\nok\n");
+    Run("command ID_SPAN_SETUP\ndialog 142\n"
         "expect 1157 \"提示：当前孔跨为双跨不等跨。\\n      修改孔跨数，可能会引起某些数据丢失!\"\n"
         "expect-check 1072 1\nclick 1070\nok\n");
     EXPECT_EQ(ReadBytes(dir / "bridge.zum"), std::string("\x03\0\0\0", 4));
     EXPECT_EQ(g_spanCount, 3);
     EXPECT_EQ(g_unequalSpans, 0);
-    Run("command 32782\ndialog 142\nexpect 1157 \"提示：当前孔跨为3跨。\\n      修改孔跨数可能会引起某些数据丢失!\"\n"
+    Run("command ID_SPAN_SETUP\ndialog 142\nexpect 1157 \"提示：当前孔跨为3跨。\\n      修改孔跨数可能会引起某些数据丢失!\"\n"
         "expect-check 1070 1\nok\n");
 }
 
 // Failures leave the open project as it was.
 TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
-    Run("command 32798\nfile good.zum\ndialog 142\nclick 1069\nok\n");
+    Run("command ID_NEW_PROJECT\nfile good.zum\ndialog 142\nclick 1069\nok\n");
     const std::string goodBase = g_projectBasePath;
 
     WriteBytes(dir / "bad.zum", std::string("\x07\0\0\0", 4));   // no such bridge type
@@ -93,7 +93,7 @@ TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
     Run("open bad.zum\nmessage 项目文件已损坏：地道桥类型7不存在。\n"
         "open short.zum\nmessage 打开文档失败。\n"
         "open blocked.zum\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/blocked\"\n"
-        "command 32798\nfile other\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/other\"\n");
+        "command ID_NEW_PROJECT\nfile other\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/other\"\n");
     EXPECT_EQ(g_projectBasePath, goodBase);
     EXPECT_EQ(g_spanCount, 2);
     EXPECT_EQ(g_unequalSpans, 0);
@@ -108,7 +108,7 @@ TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
 // A two-unequal-span file whose folder cannot be entered leaves the span
 // count and the unequal-span flag of the open project alone.
 TEST_F(ProjectTest, FolderFailureKeepsTheSpanValues) {
-    Run("command 32798\nfile good.zum\ndialog 142\nclick 1070\nok\n");
+    Run("command ID_NEW_PROJECT\nfile good.zum\ndialog 142\nclick 1070\nok\n");
     WriteBytes(dir / "unequal.zum", std::string("\x05\0\0\0", 4));
     WriteBytes(dir / "unequal", "a file where the folder should be");
     Run("open unequal.zum\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/unequal\"\n");
@@ -123,7 +123,7 @@ TEST_F(ProjectTest, FolderFailureKeepsTheSpanValues) {
 // opening it again from there does not nest the folder.
 TEST_F(ProjectTest, RelativePathOpensTheSameProject) {
     ASSERT_TRUE(platform::CreateDirectory(dir / "sub"));
-    Run("command 32798\nfile sub/bridge.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_NEW_PROJECT\nfile sub/bridge.zum\ndialog 142\nclick 1068\nok\n");
     ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
     // No data yet: each open's mesh generation names the first missing file.
     ASSERT_TRUE(host.Script("message 材料特性的数据不存在！*\nmessage 材料特性的数据不存在！*\n"));
@@ -140,6 +140,6 @@ TEST_F(ProjectTest, RelativePathOpensTheSameProject) {
 
 // Without a project, the span set-up writes no stray ".zum" file.
 TEST_F(ProjectTest, SpanSetupWithoutProjectWritesNothing) {
-    Run("command 32782\nmessage 请先新建项目或打开项目！\n");
+    Run("command ID_SPAN_SETUP\nmessage 请先新建项目或打开项目！\n");
     EXPECT_FALSE(platform::FileExists(dir / ".zum"));
 }

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/analysis_results.h"
 #include "app/input_report.h"
 #include "app/path_set_dlg.h"
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/format.h"
@@ -58,9 +60,10 @@ TEST_F(Reports, InputReportBySpanCount) {
     };
     for (const Case c : {Case{1, 15}, Case{2, 16}, Case{3, 20}, Case{4, 20}}) {
         SCOPED_TRACE(c.kind);
-        Run(platform::StrFormat("command 32798\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind, 1067 + c.kind));
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind,
+                                1067 + c.kind));
         WriteProjectData(20);
-        Run("command 32814\n");
+        Run("command ID_INPUT_REPORT\n");
         const auto lines = ReportLines();
         EXPECT_EQ(SectionLength(lines, "结构尺寸数据", "荷载特性数据"), c.structureLines + 3);
         EXPECT_EQ(SectionLength(lines, "荷载特性数据", "材料特性数据"), 10);
@@ -76,27 +79,29 @@ TEST_F(Reports, InputReportBySpanCount) {
 // A missing data file is named, the report is not shown; without a project
 // nothing is written at all.
 TEST_F(Reports, MissingDataFiles) {
-    Run("command 32814\nmessage 请先新建项目或打开项目！\ncommand 32815\nmessage 请先新建项目或打开项目！\n");
+    Run("command ID_INPUT_REPORT\nmessage 请先新建项目或打开项目！\ncommand ID_RESULT_REPORT\nmessage 请先新建项目或打开项目！\n");
     EXPECT_FALSE(platform::FileExists(dir / ".jgc"));
-    Run("command 32798\nfile m.zum\ndialog 142\nclick 1068\nok\n");
-    Run("command 32814\nmessage 结构尺寸数据不存在！\n");
+    Run("command ID_NEW_PROJECT\nfile m.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_INPUT_REPORT\nmessage 结构尺寸数据不存在！\n");
     WriteProjectData(0.95);
     platform::RemoveFile(TopLoadFilePath());
-    Run("command 32814\nmessage 顶板荷载特性数据不存在！\n");
+    Run("command ID_INPUT_REPORT\nmessage 顶板荷载特性数据不存在！\n");
     EXPECT_EQ(SectionLength(ReportLines(), "结构尺寸数据", "no such line"), 15 + 3);
-    Run("command 32815\nmessage 需要首先进行有限元计算！\n");
+    Run("command ID_RESULT_REPORT\nmessage 需要首先进行有限元计算！\n");
 }
 
 // A report is shown only when it is this run's: an input report that cannot
 // be stored (a folder stands where the file goes) is said so and the old
 // text is not opened; the calculation report of an analysis that stopped
-// before its last stage (its "wdg1" is newer than "wdg10") is not shown.
+// before its last stage (its "wdg1" is newer than "wdg10") is not shown,
+// nor one that no record ties to the data as they are.
 TEST_F(Reports, NeverShowStaleText) {
-    Run("command 32798\nfile s.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_NEW_PROJECT\nfile s.zum\ndialog 142\nclick 1068\nok\n");
     WriteProjectData(0.95);
     std::filesystem::create_directory(InputReportFilePath());
     const size_t before = host.Transcript().size();
-    Run("command 32814\nmessage " + platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
+    Run("command ID_INPUT_REPORT\nmessage " +
+        platform::ScriptQuote(platform::StrFormat(kReportNotWritten, (InputReportFilePath()).c_str())) + "\n");
     for (size_t i = before; i < host.Transcript().size(); ++i)
         EXPECT_EQ(host.Transcript()[i].rfind("open:", 0), std::string::npos) << host.Transcript()[i];
 
@@ -105,9 +110,11 @@ TEST_F(Reports, NeverShowStaleText) {
     platform::WriteTextFile(folder + "wdg1", "log of the last run\n");
     using Clock = std::filesystem::file_time_type::clock;
     std::filesystem::last_write_time(folder + "wdg10", Clock::now() - std::chrono::hours(1));
-    Run("command 32815\nmessage " + platform::ScriptQuote(kResultReportStale) + "\n");
+    Run("command ID_RESULT_REPORT\nmessage " + platform::ScriptQuote(kResultReportStale) + "\n");
     std::filesystem::last_write_time(folder + "wdg1", Clock::now() - std::chrono::hours(2));
-    Run("command 32815\n");
+    Run("command ID_RESULT_REPORT\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
+    Run("command ID_RESULT_REPORT\n");
     EXPECT_EQ(host.Transcript().back(), "open: " + folder + "wdg10");
 }
 
@@ -115,11 +122,12 @@ TEST_F(Reports, NeverShowStaleText) {
 // without a path set it asks for one. The path dialog stores the path and
 // leaves the project folder current.
 TEST_F(Reports, AutoCadAndPathSettings) {
-    Run("command 32781\nmessage \"请选择\\\"文件\\\"->\\\"路径设置...\\\"\"\n");
-    Run("command 32798\nfile p.zum\ndialog 142\nclick 1070\nok\n");
-    Run("command 32783\ndialog 192\nexpect 1148 0\nclick 1030\nfile cancel\nset 1148 \"/opt/Auto CAD/acad\"\nok\n");
+    Run("command ID_AUTOCAD\nmessage \"请选择\\\"文件\\\"->\\\"路径设置...\\\"\"\n");
+    Run("command ID_NEW_PROJECT\nfile p.zum\ndialog 142\nclick 1070\nok\n");
+    Run("command ID_PATH_SETTINGS\ndialog 192\nexpect 1148 0\nclick 1030\nfile cancel\n"
+        "set 1148 \"/opt/Auto CAD/acad\"\nok\n");
     EXPECT_EQ(ReadAutoCadPath(), "/opt/Auto CAD/acad");
     EXPECT_EQ(platform::GetCurrentDirectory(), g_projectBasePath);
-    Run("command 32781\n");
+    Run("command ID_AUTOCAD\n");
     EXPECT_EQ(host.Transcript().back(), "run: /opt/Auto CAD/acad " + g_projectBasePath + "/3pjt.dxf");
 }

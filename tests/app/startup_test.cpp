@@ -103,7 +103,8 @@ TEST(Startup, RelativeProjectPathOnTheCommandLine) {
     platform::WriteTextFile(base + ".dhz", sample.bottomLoads);
     ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
     int code = -1;
-    RunProgram({"jobs/bridge.zum"}, "wait 7000\nexpect-enabled 32793\ncommand 32771\nexpect-checked 32771\nexit\n",
+    RunProgram({"jobs/bridge.zum"}, "wait 7000\nexpect-enabled ID_FEM_RUN\ncommand ID_SHOW_TOP_SLAB\n"
+                                    "expect-checked ID_SHOW_TOP_SLAB\nexit\n",
                code);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(g_projectBasePath, base);
@@ -128,7 +129,7 @@ TEST(Startup, SkinOnlyOnNtAndAlwaysUnloaded) {
 TEST(Startup, AboutBox) {
     zum::test::TempDir dir;
     int code = -1;
-    RunProgram({}, "key\ncommand 57664\ndialog 100\nexpect-caption 关于地道桥系统\nok\n", code);
+    RunProgram({}, "key\ncommand ID_APP_ABOUT\ndialog 100\nexpect-caption 关于地道桥系统\nok\n", code);
     EXPECT_EQ(code, 0);
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
@@ -34,6 +36,17 @@ int RunDimensions(int docType, const std::string& script) {
     return RunDialog(*dlg, script);
 }
 
+// Steps that give every slab and wall of a dialog a thickness of 500, which
+// OK requires.
+std::string Thicknesses(int docType) {
+    const platform::DialogTemplate* t = platform::FindDialogTemplate(Kind(docType).templateId);
+    std::string steps;
+    for (int id : {1275, 1276, 1277, 1278, 1328, 1329, 1330})
+        for (const auto& control : t->controls)
+            if (control.id == id) steps += "set " + std::to_string(id) + " 500\n";
+    return steps;
+}
+
 const char* const kOneSpanZhAt90 =
     "75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,N,MI,ZH\n";
 
@@ -50,8 +63,8 @@ TEST(DimensionDlg, NewProjectDefaults) {
                                    "expect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1200 0\nexpect 1038 0\n"
                                    "expect-items 1040 \"零正交(Z0)\"\nexpect-sel 1040 0\n"
                                    "expect-items 1041 \"每延米(MI)|全长(Q)\"\nexpect-sel 1041 1\n"
-                                   "expect-items 1042 \"主筋外(Y)|主筋内(N)\"\nexpect-sel 1042 0\n"
-                                   "ok\n";
+                                   "expect-items 1042 \"主筋外(Y)|主筋内(N)\"\nexpect-sel 1042 0\n" +
+                                   Thicknesses(k.docType) + "ok\n";
         EXPECT_EQ(RunDimensions(k.docType, script), platform::IDOK);
         const std::string codes = project.Bytes(".pjs");
         EXPECT_NE(codes.find("\r\n10,0,0,0,0,0"), std::string::npos) << codes;  // A1 left at 0 is written as 10
@@ -110,7 +123,7 @@ TEST(DimensionDlg, AngleDecidesTheArrangementCodes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         TempProject project(1);
-        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + "ok\n"), platform::IDOK);
+        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + Thicknesses(1) + "ok\n"), platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(0, file.find('\r')), c.line1);
         const std::string codes = std::string(",") + c.codes + "\r\n";
@@ -142,9 +155,10 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
     EXPECT_EQ(RunDimensions(5,
                             "dialog 119\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
-                            "expect-sel 1041 1\nexpect-sel 1042 1\nexpect-sel 1040 -1\nok\n"),
+                            "expect-sel 1041 1\nexpect-sel 1042 1\nexpect-sel 1040 -1\n" +
+                                Thicknesses(5) + "ok\n"),
               platform::IDOK);
-    const std::string body = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,N,Q,XE\n";
+    const std::string body = "75,090.00,0,0,0\n500,500,500,500,500,500,500,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,N,Q,XE\n";
     EXPECT_EQ(project.Bytes(".pjs"), Crlf("ZUMJG V5.0\n" + body));
     EXPECT_EQ(project.Bytes("2pjs.txt"), Crlf(body));
 }
@@ -155,10 +169,11 @@ TEST(DimensionDlg, UnequalRightSpanFollowsL1) {
     TempProject project(2, true);
     EXPECT_EQ(RunDimensions(5,
                             "dialog 119\nset 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
-                            "set 1021 16000\nleave\nexpect 1029 6000\nok\n"),
+                            "set 1021 16000\nleave\nexpect 1029 6000\n" +
+                                Thicknesses(5) + "ok\n"),
               platform::IDOK);
     const std::string file = project.Bytes(".pjs");
-    EXPECT_NE(file.find("\r\n0,0,0,0,0,0,0,9000,6000,0,0\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\r\n500,500,500,500,500,500,500,9000,6000,0,0\r\n"), std::string::npos) << file;
     EXPECT_NE(file.find("75,090.00,0,16000,0"), std::string::npos) << file;
 }
 
@@ -169,12 +184,13 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
         const char* L;
         const char* line2;
     };
-    for (const Case c : {Case{3, "30000", "0,0,0,0,0,10000,10000"}, Case{4, "40000", "0,0,0,0,0,10000,10000"},
-                         Case{4, "50000", "0,0,0,0,0,15000,10000"}}) {
+    for (const Case c : {Case{3, "30000", "500,500,500,500,0,10000,10000"},
+                         Case{4, "40000", "500,500,500,500,500,10000,10000"},
+                         Case{4, "50000", "500,500,500,500,500,15000,10000"}}) {
         SCOPED_TRACE(c.L);
         TempProject project = TempProjectOfType(c.docType);
         EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\nset 1021 " +
-                                               c.L + "\nset 1029 10000\nok\n"),
+                                               c.L + "\nset 1029 10000\n" + Thicknesses(c.docType) + "ok\n"),
                   platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(file.find('\n') + 1, std::string(c.line2).size()), c.line2);
@@ -187,7 +203,8 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
 TEST(DimensionDlg, SmallAngleIsOnlyWarnedAbout) {
     TempProject project(1);
     EXPECT_EQ(RunDimensions(1,
-                            "dialog 131\nset 1012 3\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
+                            "dialog 131\n" + Thicknesses(1) +
+                                "set 1012 3\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
                             "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\n"),
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".pjs").substr(0, 15), "75,003.00,0,0,0");
@@ -201,7 +218,8 @@ TEST(DimensionDlg, UnwritableStructureFileKeepsTheDialogOpen) {
     TempProject project(2);
     project.Block(".pjs");
     const std::string message = WriteFailedMessage(project.Base() + ".pjs");
-    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\nok\nmessage " + platform::ScriptQuote(message) +
+    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\n" + Thicknesses(2) + "ok\nmessage " +
+                                   platform::ScriptQuote(message) +
                                    "\nexpect 1013 12000\ncancel\n"),
               platform::IDCANCEL);
     EXPECT_FALSE(project.Exists("2pjs.txt"));
@@ -213,8 +231,43 @@ TEST(DimensionDlg, UnwritableSideCopyIsNamed) {
     TempProject project(1);
     project.Block("1pjs.txt");
     const std::string message = WriteFailedMessage(project.Base() + "\\1pjs.txt");
-    EXPECT_EQ(RunDimensions(1, "dialog 131\nok\nmessage " + platform::ScriptQuote(message) + "\n"), platform::IDOK);
+    EXPECT_EQ(RunDimensions(1, "dialog 131\n" + Thicknesses(1) + "ok\nmessage " + platform::ScriptQuote(message) + "\n"),
+              platform::IDOK);
     EXPECT_TRUE(project.Exists(".pjs"));
+}
+
+// A slab or wall without thickness (0, as a new project shows every field,
+// or below) is refused naming the field; the focus goes to it and nothing is
+// written until it has a thickness. The middle wall of a new two-span
+// project is the one most easily forgotten.
+TEST(DimensionDlg, MemberWithoutThicknessIsRefused) {
+    struct Case {
+        int docType;
+        const char* steps;    // before the first OK
+        const char* label;    // the field named
+        int edit;
+    };
+    const Case cases[] = {
+        {1, "", "框架顶板厚(D1)", 1275},
+        {2, "set 1275 600\nset 1276 700\nset 1328 800\n", "框架中墙斜厚(H2)", 1329},
+        {3, "set 1275 600\nset 1276 -700\n", "框架底板厚(D2)", 1276},
+        {4, "set 1275 600\nset 1276 700\nset 1328 800\nset 1329 600\n", "框架中墙斜厚(H3)", 1330},
+        {5, "set 1275 600\nset 1276 700\n", "顶板厚(D3)", 1277},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempProject project = TempProjectOfType(c.docType);
+        const std::string message = platform::StrFormat(kThicknessNotPositive, c.label);
+        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" + c.steps +
+                                               "ok\nmessage " + platform::ScriptQuote(message) + "\nexpect-focus " +
+                                               std::to_string(c.edit) + "\n" + "cancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".pjs"));
+        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" + c.steps +
+                                               Thicknesses(c.docType) + "ok\n"),
+                  platform::IDOK);
+        EXPECT_TRUE(project.Exists(".pjs"));
+    }
 }
 
 // Infinite or not-a-number values never reach the file.

@@ -103,6 +103,15 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4},
+        // Outside the ranges the bottom-load dialog and the bar lists keep: a
+        // stirrup of 0 cm (the report filled with "inf"), a design load off
+        // its list, a soil flag of 2, a value too many on the fifth line; an
+        // older file without the fifth line is sound.
+        {".dhz", "0,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1},
+        {".dhz", "1,0.95,1.4\n0,13,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 2},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n2,0,0,0\n", 5},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0,0\n", 5},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.suffix) + " " + c.text);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/top_load_dlg.h"
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
@@ -226,7 +227,7 @@ TEST(TopLoadDlg, EditsFollowTheChoices) {
                                "select 1163 2\nexpect-disabled 1000\nexpect 1000 0\nok\n"),
         platform::IDOK);
     // ZK with the rail to slab axis distance of 20 m taken as 15.
-    const double zk = ZkLoadFactor(7200 * std::sin(90 * kLoadDegreeToRadian), 15);
+    const double zk = ZkLoadFactor(7200 * std::sin(90 * zum::core::kRadPerDegreePi7), 15);
     EXPECT_EQ(project.Bytes(".hz"), platform::StrFormat("1,3,1,2,2,%.2lf,1,2,1,2,0.00,0.00,0.00\r\n", zk));
     EXPECT_EQ(platform::StrFormat("%.2lf", zk), "0.04");
 }

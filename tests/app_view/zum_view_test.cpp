@@ -59,8 +59,8 @@ TEST_F(ZumView, FitScale) {
     view.m_wallExtent[1] = 8.0;
     view.m_slabExtent[0] = 30.0;
     view.m_slabExtent[1] = 5.0;
-    for (const Case c : {Case{32773, 400 / 8.1}, Case{32771, 600 / 30.1}, Case{32772, 600 / 30.1},
-                         Case{0, 400 / 8.1}}) {
+    for (const Case c : {Case{ID_SHOW_WALL1, 400 / 8.1}, Case{ID_SHOW_TOP_SLAB, 600 / 30.1},
+                         Case{ID_SHOW_BOTTOM_SLAB, 600 / 30.1}, Case{0, 400 / 8.1}}) {
         g_viewOriginX = 3.0;
         view.m_shownMember = c.member;
         platform::RecordingPainter painter;
@@ -192,7 +192,7 @@ TEST_F(ZumView, ModeChangeBetweenClicksReleasesCapture) {
 TEST_F(ZumView, FixedScale) {
     view.m_wallExtent[0] = 12.0;
     view.m_wallExtent[1] = 8.0;
-    view.m_shownMember = 32773;
+    view.m_shownMember = ID_SHOW_WALL1;
     g_viewScale = 30.0;
     host.Script("dialog 198\nexpect 1021 30\nset 1021 9\nok\nmessage " + std::string(kScaleTooSmall) +
                 "\nexpect-focus 1021\nset 1021 10\nok\n");
@@ -227,7 +227,8 @@ TEST_F(ZumView, ShowMember) {
         int command;
         int shown;
     };
-    for (const Step s : {Step{32771, 32771}, Step{32771, -1}, Step{32772, 32772}, Step{32775, 32775}}) {
+    for (const Step s : {Step{ID_SHOW_TOP_SLAB, ID_SHOW_TOP_SLAB}, Step{ID_SHOW_TOP_SLAB, -1},
+                         Step{ID_SHOW_BOTTOM_SLAB, ID_SHOW_BOTTOM_SLAB}, Step{ID_SHOW_WALL3, ID_SHOW_WALL3}}) {
         view.ExecuteCommand(s.command);
         EXPECT_EQ(view.m_shownMember, s.shown);
         platform::CmdUI ui;
@@ -258,7 +259,7 @@ TEST_F(ZumView, MemberCommandStates) {
         g_spanCount = c.spans;
         for (int i = 0; i < 7; ++i) {
             platform::CmdUI ui;
-            ui.id = 32771 + i;
+            ui.id = ID_SHOW_TOP_SLAB + i;
             view.UpdateCommand(ui);
             EXPECT_EQ(ui.enabled, c.enabled[i]) << ui.id;
         }
@@ -274,11 +275,11 @@ TEST_F(ZumView, WallBeyondSpanCountDrawsNothing) {
     sample.WriteTo(project);
     ASSERT_EQ(view.RegenerateMesh(1), 1);
     view.FitMeshExtents();
-    view.m_shownMember = 32776;
+    view.m_shownMember = ID_SHOW_WALL4;
     platform::RecordingPainter none;
     view.OnDraw(none);
     EXPECT_TRUE(none.ops.empty());
-    view.m_shownMember = 32775;
+    view.m_shownMember = ID_SHOW_WALL3;
     platform::RecordingPainter wall;
     view.OnDraw(wall);
     EXPECT_FALSE(wall.ops.empty());
@@ -365,10 +366,10 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
     platform::HeadlessHost host;
     host.Script(
         "wait 7000\n"
-        "expect-enabled 32792\n"
-        "expect-disabled 32775\n"
-        "command 32771\n"
-        "expect-checked 32771\n"
+        "expect-enabled ID_MESH_DIVISION\n"
+        "expect-disabled ID_SHOW_WALL3\n"
+        "command ID_SHOW_TOP_SLAB\n"
+        "expect-checked ID_SHOW_TOP_SLAB\n"
         "resize 600 400\n"
         "paint\n"
         "exit\n");

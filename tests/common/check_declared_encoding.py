@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Reads every drawing below a folder with ezdxf WITHOUT naming the encoding,
 as LibreCAD or a reader on a non-Chinese system would: the header's
-$DWGCODEPAGE must lead the reader to GBK. A drawing fails when ezdxf does not
-take cp936 from it, or when its texts differ from the texts read as GBK; the
-run fails when no Chinese text was found at all.
+$DWGCODEPAGE must lead the reader to GBK. A drawing fails when its header does
+not declare the version AC1009 ($ACADVER) before the code page (LibreCAD
+applies the code page only then), when ezdxf does not take cp936 from it, or
+when its texts differ from the texts read as GBK; the run fails when no
+Chinese text was found at all.
 
 Usage: /usr/bin/python3 check_declared_encoding.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -25,12 +27,35 @@ def texts(doc):
     return [e.dxf.text for e in doc.modelspace().query("TEXT")]
 
 
+def header_variables(path):
+    """The header's variables in file order, each with its first value."""
+    lines = [line.strip() for line in path.read_bytes().split(b"\n")]
+    found = []
+    for i in range(0, len(lines) - 1, 2):
+        code, value = lines[i], lines[i + 1]
+        if code == b"0" and value == b"ENDSEC":
+            break
+        if code == b"9":
+            found.append((value.decode("ascii", "replace"), lines[i + 3].decode("ascii", "replace")))
+    return found
+
+
+def version_problems(path):
+    names = [name for name, _ in header_variables(path)]
+    values = dict(header_variables(path))
+    if values.get("$ACADVER") != "AC1009":
+        return ["$ACADVER is %r, not AC1009" % values.get("$ACADVER")]
+    if "$DWGCODEPAGE" not in names or names.index("$ACADVER") > names.index("$DWGCODEPAGE"):
+        return ["$ACADVER does not come before $DWGCODEPAGE"]
+    return []
+
+
 def main():
     paths = sorted(pathlib.Path(sys.argv[1]).rglob("*.dxf"))
     failed = 0
     chinese = 0
     for path in paths:
-        problems = []
+        problems = version_problems(path)
         try:
             declared = ezdxf.readfile(str(path))
             if declared.encoding.lower() not in ("cp936", "gbk"):

@@ -10,6 +10,8 @@ a number that is not finite (sheet_check.py), or when an expectation does not ho
   text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
   closed     [[layer, [[x, y], ...]], ...]: a closed polyline on that layer with these vertices
   chains     [{"angle": 0 or 90, "values": [...]}]: dimensions printed in this order on one line
+  clear_of   [[layer, other], ...]: no entity of the first layer (texts by their extents) reaches
+             into the box that holds everything of the other
 Besides, the bar table's subtotals must add up to its two totals.
 
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
@@ -25,6 +27,7 @@ import sheet_check  # noqa: E402
 
 try:
     import ezdxf
+    from ezdxf import bbox
     from ezdxf.lldxf.tagger import ascii_tags_loader
 except ImportError:
     print("ezdxf is not installed for", sys.executable)
@@ -91,6 +94,19 @@ def check(path, expected):
                 break
         if not found:
             problems.append("no closed polyline %s on %s" % (points, layer))
+
+    for layer, other in expected.get("clear_of", []):
+        box = bbox.extents(e for e in entities if e.dxf.layer == other)
+        for e in entities:
+            if e.dxf.layer != layer:
+                continue
+            own = bbox.extents([e])
+            # In plan only: the boxes of a flat drawing have no depth.
+            if own.has_data and box.has_data and own.extmin.x < box.extmax.x and box.extmin.x < own.extmax.x \
+                    and own.extmin.y < box.extmax.y and box.extmin.y < own.extmax.y:
+                text = e.dxf.text if e.dxftype() == "TEXT" else ""
+                problems.append("%s %s on %s reaches into %s (%.1f..%.1f x %.1f..%.1f)" % (
+                    e.dxftype(), text, layer, other, box.extmin.x, box.extmax.x, box.extmin.y, box.extmax.y))
 
     problems += check_totals(texts)
     return problems

@@ -16,19 +16,19 @@
 using CuttingEdgeCommands = StartedProgram;
 
 TEST_F(CuttingEdgeCommands, EditThenDraw) {
-    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     SampleProject sample;
     sample.structure = PlainStructure(1, "060.00");
     platform::WriteTextFile(StructureFilePath(), sample.structure);
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
-    Run("expect-disabled 32827\nexpect-disabled 32830\n");
+    Run("expect-disabled ID_EDIT_CUTTING_EDGE\nexpect-disabled ID_CUTTING_EDGE_DRAWING\n");
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 0)));
-    Run("expect-enabled 32827\nexpect-enabled 32830\n");
+    Run("expect-enabled ID_EDIT_CUTTING_EDGE\nexpect-enabled ID_CUTTING_EDGE_DRAWING\n");
 
     // Cancel writes nothing; OK writes the dialog's values, scale index 0.
-    Run("command 32827\ndialog 207\nset 1024 20\ncancel\n");
+    Run("command ID_EDIT_CUTTING_EDGE\ndialog 207\nset 1024 20\ncancel\n");
     EXPECT_FALSE(platform::FileExists(SiteWorksFilePath("zum.RJ")));
-    Run("command 32827\ndialog 207\nset 1024 20\nclick 1069\nselect 1092 3\nset 1107 125\nok\n");
+    Run("command ID_EDIT_CUTTING_EDGE\ndialog 207\nset 1024 20\nclick 1069\nselect 1092 3\nset 1107 125\nok\n");
     CuttingEdgeData rj;
     rj.scaleIndex = 9;
     ASSERT_TRUE(ReadCuttingEdgeData(rj));
@@ -40,6 +40,6 @@ TEST_F(CuttingEdgeCommands, EditThenDraw) {
     EXPECT_EQ(rj.s92, 125);
     EXPECT_EQ(rj.scaleIndex, 0);
 
-    Run("command 32830\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n");
+    Run("command ID_CUTTING_EDGE_DRAWING\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n");
     EXPECT_TRUE(platform::FileExists(CuttingEdgeDrawingBaseName() + ".dxf"));
 }

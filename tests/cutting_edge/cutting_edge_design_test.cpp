@@ -129,7 +129,10 @@ TEST(CuttingEdgeData, ListPositionsToDiameters) {
 
 // The first main bar lies what is left of half the box length after whole
 // spacings; an odd number of spaces puts a bar at the middle. At a skew the
-// middle moves by B / tan(a1) (a1 below 89.5 degrees).
+// middle lies B / tan(a) further from the acute corner, a the acute angle
+// (below 89.5 degrees): the mirror bridges at -60 and 120 have the bars of
+// the one at 60. Hand check at 60: B / tan 60 = 12000 / 1.73205 = 6928.2,
+// h = (9000 + 6928.2) / 2 - 600 = 7364.1, 7364 mod 150 = 14.
 TEST(CuttingEdgeData, FirstBarOffset) {
     struct Case {
         int S, L, H1, B;
@@ -141,7 +144,10 @@ TEST(CuttingEdgeData, FirstBarOffset) {
         {150, 7650, 500, 6000, 90, 100},     // 45 spaces, 3325 - 75 = 3250
         {150, 7300, 500, 6000, 90, 150},     // 3150 is whole spacings: a spacing, never 0
         {150, 9000, 600, 12000, 60, 14},     // h = (9000 + 6928.2) / 2 - 600 = 7364.1
-        {150, 9000, 600, 12000, -60, 135},   // h = (9000 - 6928.2) / 2 - 600 = 435.9
+        {150, 9000, 600, 12000, -60, 14},    // the mirror bridges
+        {150, 9000, 600, 12000, 120, 14},
+        {150, 9000, 600, 12000, -120, 14},
+        {150, 7650, 500, 6000, 90.6, 131},   // just past square: the mirror of 89.4
         {100, 9000, 600, 12000, 89.6, 100},  // square: h 3900
         {150, 7650, 500, 6000, 89.4, 131},   // just skew: f = 62.8
     };

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "core/site_works_files.h"
+#include "core/struct_data_file.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "platform/format.h"
@@ -25,8 +29,10 @@
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "resources/resources.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/cutting_edge/sample_design.h"
 #include "tests/fem_drawings/drawing_entities.h"
+#include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
 
@@ -98,6 +104,26 @@ void KeepForReadBack(const std::string& drawing, const std::string& name, const 
 const char* const kLayers =
     R"(["1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "平面图", "钢筋数量表", "0", "title", "Dim"])";
 
+// The structure data of two unequal spans, with the material file the
+// project summary reads too: 17 m with the right span 8 m, walls of 700
+// (left), 600 (middle) and 500 (right) along the skew.
+void WriteUnequalStructure(const TempProject& project, double angle) {
+    SampleProject sample;
+    sample.WriteTo(project);
+    StructDataRecord r;
+    r.Scale = 75;
+    r.AF = angle;
+    r.B = 12000, r.L = 17000, r.H = 7000;
+    r.D1 = 800, r.D2 = 900, r.D3 = 700, r.D4 = 800;
+    r.H1 = 700, r.H2 = 600, r.H3 = 500, r.L1 = 9000, r.L2 = 8000;
+    r.A1 = 600, r.B1 = 200, r.A3 = 400, r.B3 = 150, r.A4 = 400, r.B4 = 150;
+    r.ZB = 100, r.ZD = 150, r.HC = 35;
+    r.placementCode = "Y", r.countingCode = "MI", r.arrangementCode = "Z0";
+    CStructDataFile file(project.Base());
+    file.Set(r);
+    ASSERT_EQ(file.Write(), 1);
+}
+
 }  // namespace
 
 // Every combination of the angle's sign and the cutting edge's side, square
@@ -119,7 +145,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
         {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
-        {"skew-89-left", 89, 0, false, "89.00°", "N 207 Φ16 S"},
+        {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
         {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
     };
     for (const Case& c : cases) {
@@ -156,6 +182,84 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
                                                   ["1、本图尺寸均以毫米计。", %.3f, 518]],
                                       "closed": [["title", [[%.3f, 190], [%.3f, 190], [%.3f, 230], [%.3f, 230]]]]})",
                                   kLayers, c.label, R - 49, x0 + 113.5, R - 180, R, R - 180, R - 180, R));
+    }
+}
+
+// The plan labels only the bar groups the bar table counts: near a square
+// crossing the runs at the acute corners (N207 to N212, N216, N217) have no
+// bars, at a strong skew with a narrow slab the positioned bars N204 to
+// N206 neither. Every label "N 2xx" of the plan names a mark whose table
+// row counts bars, and no count label reads "1--0".
+TEST_F(CuttingEdgeDrawing, GroupsWithoutBarsHaveNoLabel) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    const std::regex markLabel("^2?N (2[0-9][0-9]) ");
+    std::set<std::string> unlabelled;
+    for (const double a : {60.0, 75.0, 80.0, 85.0, 87.0, 89.0, 91.0, 93.0, 95.0, 100.0, 105.0, 120.0}) {
+        for (int side = 0; side <= 1; ++side) {
+            SCOPED_TRACE(StrFormat("%.0f degrees, side %d", a, side));
+            GeneralDrawingData gt = SampleGeneralDrawing(a, side);
+            if (a == 75 || a == 105) gt.w9 = 1000;   // a narrow slab: no positioned bars
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            Generate(kAnswerNo);
+            const auto entities = Entities();
+            // The table: a mark's name in its row's first cell, the count
+            // 142 to the right and 2 lower.
+            std::map<std::string, int> tableCount;
+            for (const DrawingEntity& name : Only(entities, "TEXT", "0")) {
+                const std::string mark = name.Group(1);
+                if (mark.size() != 3 || mark[0] != '2') continue;
+                for (const DrawingEntity& cell : Only(entities, "TEXT", "0"))
+                    if (std::fabs(cell.Real(10) - name.Real(10) - 142) < 0.01 &&
+                        std::fabs(cell.Real(20) - name.Real(20) + 2) < 0.01)
+                        tableCount[mark] = std::atoi(cell.Group(1).c_str());
+            }
+            ASSERT_EQ(tableCount.count("207"), 1u);
+            std::set<std::string> labelled;
+            for (const DrawingEntity& t : Only(entities, "TEXT", platform::Utf8ToGbk("平面图"))) {
+                const std::string text = platform::GbkToUtf8(t.Group(1));
+                EXPECT_EQ(text.find("1--0"), std::string::npos) << text;
+                std::smatch m;
+                if (std::regex_search(text, m, markLabel)) labelled.insert(m[1]);
+            }
+            for (const std::string& mark : labelled) EXPECT_GT(tableCount[mark], 0) << "N" << mark;
+            for (const auto& [mark, count] : tableCount)
+                if (count == 0) unlabelled.insert(mark);
+        }
+    }
+    // The table has groups without bars in these cases: the test sees them.
+    for (const char* mark : {"204", "207", "211", "216"}) EXPECT_EQ(unlabelled.count(mark), 1u) << mark;
+}
+
+// Two unequal spans: "zum.GT" holds one side span, the structure data the
+// two. The example's 17 m with the right span 8 m, the walls 700 (left),
+// 600 (middle) and 500 (right) along the skew, at 60 degrees and at its
+// mirror 120: square to the box, with sin 60 = 0.8660254, the left span is
+// 0.8660254 x (17000 - 8000 - 700 - 300) = 6928, the right span
+// 0.8660254 x (8000 - 500 - 300) = 6235, the right wall 433; with the
+// middle wall 519 and the left wall 606 of "zum.GT" the clear width is
+// 6928 + 519 + 6235 = 13682 (printed in the plan), and mark 214 runs over
+// it and both walls: tr((13682 - 60 + 606 + 433) / 0.8660254) = tr(16929.06)
+// = 16929, plus two hooks of 4.25 x 12: 17031.0 in the table. Equal spans
+// of 6928 would give 14375 and 17845.0.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
+    for (const double angle : {60.0, 120.0}) {
+        SCOPED_TRACE(StrFormat("%.0f degrees", angle));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, angle);
+        GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
+        gt.n1 = 2;
+        gt.l1 = 7000;   // not the spans of this bridge: the structure data hold them
+        gt.l2 = 0;
+        gt.d4 = 606;
+        gt.d5 = 519;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto texts = Texts(Entities());
+        EXPECT_TRUE(Contains(texts, "17031.0"));
+        EXPECT_TRUE(Contains(texts, "13682"));
+        EXPECT_FALSE(Contains(texts, "14375"));
+        KeepForReadBack(File(), StrFormat("unequal-spans-%.0f", angle), "{}");
     }
 }
 
@@ -241,8 +345,8 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
 // square, just past square, obtuse), with the cutting edge on either side,
 // for one to four spans, low boxes (one and two spans) and tall ones: each
 // sheet is kept for the read-back, which finds every entity inside the
-// frame and every number finite, and the clear width of the spans printed
-// across the box.
+// frame and every number finite, the clear width of the spans printed
+// across the box, and the plan clear of section I-I.
 TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     for (int spans = 1; spans <= 4; ++spans) {
@@ -260,7 +364,111 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 Generate(kAnswerNo);
                 const double widths[] = {5000, 10500, 18000, 25500};
                 KeepForReadBack(File(), name,
-                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}]})", widths[spans - 1]));
+                                StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}],
+                                              "clear_of": [["平面图", "1-1截面"]]})",
+                                          widths[spans - 1]));
+            }
+        }
+    }
+}
+
+// An angle a and its supplement 180 - a are mirror images of one bridge,
+// for one to four spans and two unequal spans (in the structure data):
+// - with the cutting edge at the same end (the bridge mirrored in its own
+//   axis), the bar table and the sections print the same numbers (the
+//   crossing angle's text aside), and the plan, drawn in the other
+//   arrangement, labels the same bar groups;
+// - with it at the other end the plan is the first one mirrored on the
+//   sheet, and its labels and the dimensions along and across the skewed
+//   faces print the same numbers too;
+// - no view prints a negative length.
+// Each sheet is kept for the read-back, which also finds the plan, labels
+// and all, clear of section I-I above it. One value by hand: mark 214 of
+// one span at 60 and at 120 runs over the clear width and both walls,
+// tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254) = 7089, plus
+// two hooks of 4.25 x 12 = 51: 7191.0 in the table.
+namespace {
+
+// Each number once.
+std::multiset<std::string> Distinct(const std::multiset<std::string>& numbers) {
+    const std::set<std::string> once(numbers.begin(), numbers.end());
+    return {once.begin(), once.end()};
+}
+
+}  // namespace
+
+TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    struct Spans {
+        int n1;
+        double l1, l2;
+        bool unequal;   // two unequal spans in the structure data
+    };
+    const Spans spanCases[] = {{1, 5000, 7000, false},
+                               {2, 5000, 7000, false},
+                               {3, 5000, 7000, false},
+                               {4, 5000, 7000, false},
+                               {2, 6928, 0, true}};
+    // The sections, and the bar table with its cells on layer 0.
+    const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
+    auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
+    // The plan's labels, and the dimensions that lean with the skew (the
+    // sections' and the plan's square ones are 0 or 90).
+    auto planNumbers = [](const std::vector<DrawingEntity>& entities) {
+        std::vector<DrawingEntity> plan;
+        for (const DrawingEntity& e : Only(entities, "TEXT")) {
+            const double turn = std::fmod(e.Real(50), 90);
+            if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
+                plan.push_back(e);
+        }
+        return PrintedNumbers(plan);
+    };
+    for (const Spans& sp : spanCases) {
+        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+            // [supplement][side]
+            std::multiset<std::string> numbers[2][2], plan[2][2], labels[2][2];
+            for (int k = 0; k < 2; ++k) {
+                for (int side = 0; side <= 1; ++side) {
+                    const double angle = k == 0 ? a : 180 - a;
+                    const std::string name =
+                        StrFormat("mirror_%d_spans_%.0f_%.0f_side_%d", sp.n1, sp.l1, angle, side);
+                    SCOPED_TRACE(name);
+                    std::unique_ptr<TempProject> unequal;
+                    if (sp.unequal) {
+                        unequal = std::make_unique<TempProject>(2, true);
+                        WriteUnequalStructure(*unequal, angle);
+                        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+                    }
+                    GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                    gt.n1 = sp.n1;
+                    gt.l1 = sp.l1;
+                    gt.l2 = sp.l2;
+                    gt.d5 = 500;
+                    gt.h4 = sp.n1 <= 2 ? 5000 : 8000;
+                    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                    Generate(kAnswerNo);
+                    const auto entities = Entities();
+                    numbers[k][side] = PrintedNumbers(entities, inViews);
+                    plan[k][side] = planNumbers(entities);
+                    labels[k][side] = Distinct(PrintedNumbers(
+                        entities, [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; }));
+                    EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+                    if (sp.n1 == 1 && a == 60) {
+                        EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
+                    }
+                    KeepForReadBack(File(), name, R"({"clear_of": [["平面图", "1-1截面"]]})");
+                }
+            }
+            for (int side = 0; side <= 1; ++side) {
+                SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
+                                       side));
+                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][side]), "");
+                EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
+                // With the cutting edge at the same end the plan is drawn in
+                // the other arrangement, which dimensions other runs along
+                // the faces and labels some groups at two places; it labels
+                // the same groups.
+                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the other arrangement";
             }
         }
     }

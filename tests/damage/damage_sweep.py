@@ -11,12 +11,18 @@ command runs whatever it reports. A case fails on
 
   - a signal, or a report of AddressSanitizer or UndefinedBehaviorSanitizer;
   - a run over 60 s, or a drawing (or its temporary file) over 50 MB;
+  - a temporary drawing file (".part") left behind;
   - a data file that changed although no dialog was confirmed with OK;
   - a success message ("截面面积计算已经完成!", "图形已生成...") after the
     program refused a file.
 
 The named cases come first: each is a damage that once crashed, hung or
-lost data. Then positions are sampled with a fixed seed, so that every run
+lost data. The absurd tier follows: values that pass the old magnitude
+bound of the readers (a million, a billion) but lie outside what their
+field can hold (a skew of a millionth of a degree, 999999 spans, a spacing
+of 0.01 mm, a negative steel stress). Each must be refused with the file
+and line named, and no success message may follow at all; no drawing may
+pass the writer's size bound of 32 MB. Then positions are sampled with a fixed seed, so that every run
 checks the same cases and the sweep stays within a few minutes.
 
 Usage: damage_sweep.py ZUM SOURCE_DIR WORK_DIR [--sample N] [--seed S] [--jobs J]
@@ -37,38 +43,52 @@ import time
 TIME_LIMIT_S = 60
 KEEP = False  # --keep: leave every case folder for a look
 DRAWING_LIMIT_BYTES = 50 * 1024 * 1024
+# The writer drops a drawing that passes this size (dxf/c_api/output_stream.h).
+SIZE_GUARD_BYTES = 32 * 1024 * 1024
 
 # The data files of a project, by key: where they lie relative to the base
 # path ("P" stands for the base path, "P/" for the project folder).
 DATA_FILES = {
     "pjs": "P.pjs", "cl": "P.cl", "hz": "P.hz", "dhz": "P.dhz", "dfs": "P.dfs", "dq": "P_dq.des",
     "dgctrl": "P/dgctrl", "dgdft": "P/dgdft", "GT": "P/zum.GT", "RJ": "P/zum.RJ", "KJ": "P/zum.KJ",
-    "ddd": "P/Nddd.txt", "dss": "P/Ndss.txt",
+    "ddd": "P/Nddd.txt", "dss": "P/Ndss.txt", "fgs": "P/Nfgs.txt",
+    "abs": "P.abs", "bbs": "P.bbs", "cbs": "P.cbs", "dgaga": "P/dgaga.abs",
 }
+# The rebar design lists, named by the span count.
+DESIGN_LISTS = ("ddd", "dss", "fgs")
+# Files the commands write as their results (the analysis rewrites the areas
+# and stresses): they are damaged and read, but may change without OK.
+RESULT_FILES = {"abs", "bbs", "cbs", "dgaga", "fgs"}
+# Projects that got their mesh division file from the sweep (base paths
+# relative to their example folder).
+ADDED_DFS = set()
 FEM_FILES = {"pjs", "cl", "hz", "dhz", "dfs", "dgctrl", "dgdft"}
 
 # Commands and the files they read; "*" is any dialog.
 COMMANDS = [
     ("open", [], FEM_FILES),
-    ("analysis", ["command 32793"], FEM_FILES),
-    ("mesh drawing", ["command 32802"], FEM_FILES),
-    ("mesh dialog", ["command 32792", "dialog 194", "BUTTON"], {"dfs"}),
-    ("control sections", ["command 32808", "sheet", "BUTTON"], {"dgctrl", "dgdft"}),
-    ("structure dialog", ["command 42784", "dialog *", "BUTTON"], {"pjs"}),
-    ("materials dialog", ["command 42785", "dialog 195", "BUTTON"], {"cl"}),
-    ("top load dialog", ["command 42786", "dialog 197", "BUTTON"], {"hz", "pjs", "cl"}),
-    ("bottom load dialog", ["command 42788", "dialog 162", "BUTTON"], {"dhz", "pjs"}),
-    ("rebar drawing", ["command 32790", "dialog 161", "ok"], {"pjs", "ddd", "dss"}),
-    ("input report", ["command 32814"], {"pjs", "cl", "hz", "dhz"}),
-    ("deflection check", ["command 32816"], {"pjs", "cl", "hz", "dhz"}),
-    ("retaining wall", ["command 32833", "dialog 209", "BUTTON"], {"dq"}),
-    ("general drawing data", ["command 32826", "dialog 205", "BUTTON"], {"GT"}),
-    ("general drawing", ["command 32829"], {"GT", "pjs"}),
-    ("cutting edge data", ["command 32827", "dialog 207", "BUTTON"], {"RJ", "GT"}),
-    ("cutting edge drawing", ["command 32830"], {"RJ", "GT"}),
-    ("pit data", ["command 32828", "dialog 138", "BUTTON"], {"KJ", "GT"}),
-    ("pit drawing", ["command 32831"], {"GT", "KJ"}),
-    ("obtuse corner bars", ["command 32832"], {"GT", "pjs"}),
+    ("analysis", ["command ID_FEM_RUN"], FEM_FILES),
+    ("mesh drawing", ["command ID_MESH_DRAWING"], FEM_FILES),
+    ("mesh dialog", ["command ID_MESH_DIVISION", "dialog 194", "BUTTON"], {"dfs"}),
+    ("control sections", ["command ID_CONTROL_SECTIONS", "sheet", "BUTTON"], {"dgctrl", "dgdft"}),
+    ("structure dialog", ["command ID_STRUCTURE_DATA", "dialog *", "BUTTON"], {"pjs"}),
+    ("materials dialog", ["command ID_MATERIAL_DATA", "dialog 195", "BUTTON"], {"cl"}),
+    ("top load dialog", ["command ID_TOP_LOAD_DATA", "dialog 197", "BUTTON"], {"hz", "pjs", "cl"}),
+    ("bottom load dialog", ["command ID_BOTTOM_LOAD_DATA", "dialog 162", "BUTTON"], {"dhz", "pjs"}),
+    ("rebar drawing", ["command ID_REBAR_DRAWINGS", "dialog 161", "ok"], {"pjs", "ddd", "dss", "fgs"}),
+    ("rebar design", ["command ID_REBAR_DESIGN", "dialog 136", "BUTTON"], {"abs", "bbs", "ddd"}),
+    ("moment envelope", ["command ID_MOMENT_ENVELOPE"], {"dgaga"}),
+    ("main area envelope", ["command ID_MAIN_AREA_ENVELOPE"], {"dgaga"}),
+    ("input report", ["command ID_INPUT_REPORT"], {"pjs", "cl", "hz", "dhz"}),
+    ("deflection check", ["command ID_DEFLECTION_REPORT"], {"pjs", "cl", "hz", "dhz", "cbs", "ddd"}),
+    ("retaining wall", ["command ID_RETAINING_WALL", "dialog 209", "BUTTON"], {"dq"}),
+    ("general drawing data", ["command ID_EDIT_GENERAL_DRAWING", "dialog 205", "BUTTON"], {"GT"}),
+    ("general drawing", ["command ID_GENERAL_DRAWING"], {"GT", "pjs"}),
+    ("cutting edge data", ["command ID_EDIT_CUTTING_EDGE", "dialog 207", "BUTTON"], {"RJ", "GT"}),
+    ("cutting edge drawing", ["command ID_CUTTING_EDGE_DRAWING"], {"RJ", "GT"}),
+    ("pit data", ["command ID_EDIT_PIT", "dialog 138", "BUTTON"], {"KJ", "GT"}),
+    ("pit drawing", ["command ID_PIT_DRAWING"], {"GT", "KJ"}),
+    ("obtuse corner bars", ["command ID_OBTUSE_BARS"], {"GT", "pjs"}),
 ]
 
 NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
@@ -100,6 +120,32 @@ NAMED_CASES = [
     ("damaged mesh division file left with Cancel", None, "dfs", ("text", "4,5\n"), "mesh dialog", "cancel"),
 ]
 
+# The absurd tier: (name, file key, how, command, button). Every case must
+# be refused with its line named and show no success message at all.
+ABSURD_CASES = [
+    ("skew of a millionth of a degree, general drawing", "GT", ("field", 0, 2, "0.000001"), "general drawing", None),
+    ("skew of a millionth of a degree, pit drawing", "GT", ("field", 0, 2, "0.000001"), "pit drawing", None),
+    ("999999 spans, pit drawing", "GT", ("field", 1, 0, "999999"), "pit drawing", None),
+    ("999999 spans, cutting edge drawing", "GT", ("field", 1, 0, "999999"), "cutting edge drawing", None),
+    ("cutting-edge side 7", "GT", ("field", 6, 2, "7"), "general drawing", None),
+    ("spacing of 0.01 mm", "RJ", ("field", 0, 1, "0.01"), "cutting edge drawing", None),
+    ("bar diameter 99999", "RJ", ("field", 0, 0, "99999"), "cutting edge drawing", None),
+    ("slope ratio -99999", "KJ", ("field", 0, 7, "-99999"), "pit drawing", None),
+    ("stirrup diameter 0", "dhz", ("field", 0, 0, "0"), "analysis", None),
+    ("design load 13", "dhz", ("field", 1, 1, "13"), "analysis", None),
+    ("negative steel stress", "cbs", ("field", 0, 0, "-179.7"), "deflection check", None),
+    ("empty steel stress file", "cbs", ("text", ""), "deflection check", None),
+    ("negative required area", "abs", ("field", 0, 0, "-1357"), "rebar design", "ok"),
+    ("negative envelope area", "dgaga", ("field", 1, 3, "-1357"), "moment envelope", None),
+    ("negative envelope area, area drawing", "dgaga", ("field", 1, 3, "-1357"), "main area envelope", None),
+    ("diameter 99999", "ddd", ("field", 1, 0, "99999"), "rebar drawing", None),
+    ("diameter 99999, deflection check", "ddd", ("field", 1, 1, "99999"), "deflection check", None),
+    ("diameter beyond int", "ddd", ("field", 1, 0, "99999999999"), "rebar drawing", None),
+    ("16 distinct diameters", "dss", ("field", 0, 0, "16"), "rebar drawing", None),
+    ("aux line count 99999", "fgs", ("field", 0, 0, "99999"), "rebar drawing", None),
+]
+ABSURD_EXPECT = "无法识别"
+
 
 # What the transcript of a named case must show besides: the mend itself.
 NAMED_EXPECT = {
@@ -117,14 +163,14 @@ NAMED_EXPECT = {
 def data_path(base, key):
     """The path of a data file of the project at base (a path without .zum)."""
     rel = DATA_FILES[key]
-    if key in ("ddd", "dss"):
+    if key in DESIGN_LISTS:
         return None
     return pathlib.Path(str(base) + rel[1:]) if rel.startswith("P") else None
 
 
 def find_data_file(base, key):
     """The data file's path, found without regard to letter case; None when missing."""
-    if key in ("ddd", "dss"):
+    if key in DESIGN_LISTS:
         folder = pathlib.Path(str(base))
         if not folder.is_dir():
             return None
@@ -192,7 +238,8 @@ def replace_field(text, line, field, value):
 
 
 class Case:
-    def __init__(self, name, project, key, content, command, button):
+    def __init__(self, name, project, key, content, command, button, absurd=False):
+        self.absurd = absurd
         self.name = name
         self.project = project  # (example folder, base path relative to it)
         self.key = key
@@ -207,6 +254,11 @@ def script_for(case):
         steps.append(case.button if step == "BUTTON" else step)
     steps.append("exit")
     return "\n".join(steps) + "\n"
+
+
+def left_parts(folder):
+    """Temporary drawing files left in the case folder."""
+    return [f for _, _, files in os.walk(folder) for f in files if f.lower().endswith(".part")]
 
 
 def largest_drawing(folder):
@@ -230,12 +282,18 @@ def run_case(zum, work, number, case):
     target = find_data_file(base, case.key)
     if target is None:
         return None
+    # The results of the examples belong to their data; a mesh division file
+    # added by the sweep would make them out of date, and the commands that
+    # present results would refuse before they read the damaged value.
+    if case.absurd and str(base_rel) in ADDED_DFS:
+        pathlib.Path(str(base) + ".dfs").unlink()
     if case.content is None:
         target.unlink()
         target.mkdir()
     else:
         target.write_bytes(case.content.encode("gbk", errors="replace"))
-    before = {k: snapshot(p) for k in DATA_FILES for p in [find_data_file(base, k)] if p is not None}
+    before = {k: snapshot(p) for k in DATA_FILES if k not in RESULT_FILES
+              for p in [find_data_file(base, k)] if p is not None}
     script = folder / "case.zs"
     script.write_text(script_for(case), encoding="utf-8")
 
@@ -269,6 +327,8 @@ def run_case(zum, work, number, case):
             problems.append("sanitizer report")
         if largest_drawing(folder) > DRAWING_LIMIT_BYTES:
             problems.append("a drawing over 50 MB")
+        if left_parts(folder):
+            problems.append("temporary drawing files left: " + ", ".join(left_parts(folder)))
         # The retaining-wall dialog keeps what it shows however it is closed;
         # only after it named a damaged file must Cancel leave it alone.
         saves_on_close = case.command == "retaining wall" and not any(REFUSAL.search(l) for l in stdout.splitlines())
@@ -286,6 +346,14 @@ def run_case(zum, work, number, case):
                 problems.append("success after a refusal: " + line)
                 break
     expected = NAMED_EXPECT.get(case.name)
+    if case.absurd:
+        expected = ABSURD_EXPECT
+        if largest_drawing(folder) > SIZE_GUARD_BYTES:
+            problems.append("a drawing over the size guard")
+        for line in stdout.splitlines():
+            if SUCCESS.search(line):
+                problems.append("success after an absurd value: " + line)
+                break
     if expected and expected not in stdout:
         problems.append("the transcript lacks " + expected)
     if not problems:
@@ -318,6 +386,7 @@ def make_projects(zum, source, work):
             dfs = pathlib.Path(str(base) + ".dfs")
             if not dfs.exists():
                 dfs.write_bytes(b"4,5,9,10")
+                ADDED_DFS.add(str(base.relative_to(folder)))
             projects.append((folder, base.relative_to(folder)))
     return projects
 
@@ -341,6 +410,31 @@ def named_cases(projects):
             break
         else:
             print("named case without a project that has the file:", name)
+    return cases
+
+
+def absurd_cases(projects):
+    cases = []
+    # The one-span example ends with results as fresh as its data, so that
+    # the commands that refuse stale results reach the damaged value.
+    fresh_first = sorted(projects, key=lambda p: p[1].name != "bridge")
+    for name, key, how, command, button in ABSURD_CASES:
+        for folder, base_rel in fresh_first:
+            target = find_data_file(folder / base_rel, key)
+            if target is None or target.is_dir():
+                continue
+            text = target.read_bytes().decode("gbk", errors="replace")
+            if how[0] == "text":
+                content = how[1]
+            else:
+                try:
+                    content = replace_field(text, how[1], how[2], how[3])
+                except (IndexError, ValueError):
+                    continue
+            cases.append(Case(name, (folder, base_rel), key, content, command, button, absurd=True))
+            break
+        else:
+            print("absurd case without a project that has the file:", name)
     return cases
 
 
@@ -391,7 +485,8 @@ def main():
     if not projects:
         print("no example left a project")
         return 1
-    cases = named_cases(projects) + sampled_cases(projects, args.sample, args.seed, args.repeats)
+    cases = named_cases(projects) + absurd_cases(projects) + sampled_cases(projects, args.sample, args.seed,
+                                                                           args.repeats)
     failures = ran = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = pool.map(lambda nc: run_case(zum, work / "cases", nc[0], nc[1]), enumerate(cases))

@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/data_file_lines.h"
 #include "core/project_paths.h"
+#include "design/section_area_file.h"
+#include "platform/text_file.h"
 #include "design/ui/area_sheet.h"
 #include "platform/headless_host.h"
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
 
@@ -46,7 +50,7 @@ protected:
 TEST_F(AreaSheetTest, MainBarsRoundTrip) {
     Prepare(1);
     project->WriteBeside(".abs", StageAreaText(Numbered()));
-    Run(42789, "sheet\nexpect-title 单跨受力筋截面面积\nexpect-bitmap 1063 136\nexpect 1200 1000\n"
+    Run(ID_MAIN_BAR_AREAS, "sheet\nexpect-title 单跨受力筋截面面积\nexpect-bitmap 1063 136\nexpect 1200 1000\n"
                "expect-enabled 1203\nexpect-disabled 1204\nexpect-disabled 1211\nexpect-disabled 1235\n"
                "expect 1211 1011\nset 1200 1500.4\n"
                "page 1\nexpect-bitmap 1063 136\nexpect 1260 1024\nexpect-enabled 1262\nexpect-disabled 1263\n"
@@ -81,7 +85,8 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
         const std::string stage = StageAreaText(AllAreas(c.stored));
         project->WriteBeside(".bbs", stage);
         for (int pass = 0; pass < 2; ++pass)
-            Run(42787, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\nexpect 1211 ") +
+            Run(ID_DISTRIBUTION_BAR_AREAS, std::string("sheet\nexpect-title 四跨构造筋截面面积\nexpect-bitmap 1063 153\n"
+                                                       "expect 1211 ") +
                            c.shown + "\nexpect-enabled 1211\npage 2\nexpect-enabled 1295\nexpect 1295 " + c.shown +
                            "\nok\n");
         zum::design::SectionValues read{};
@@ -96,7 +101,7 @@ TEST_F(AreaSheetTest, DistributionBarsAtTheSkewFactor) {
 TEST_F(AreaSheetTest, DistributionBarEditIsUnscaled) {
     Prepare(1, "085.00");   // factor 0.5
     project->WriteBeside(".bbs", StageAreaText(AllAreas(999)));
-    Run(42787, "sheet\nexpect 1200 500\nset 1200 600\nexpect 1201 500\nok\n");
+    Run(ID_DISTRIBUTION_BAR_AREAS, "sheet\nexpect 1200 500\nset 1200 600\nexpect 1201 500\nok\n");
     zum::design::SectionValues read{};
     ASSERT_EQ(zum::design::ReadSectionAreaFile(DistributionAreaFilePath(), read), zum::design::AreaFileRead::kRead);
     zum::design::SectionValues expected = AllAreas(999);
@@ -108,7 +113,7 @@ TEST_F(AreaSheetTest, DistributionBarEditIsUnscaled) {
 TEST_F(AreaSheetTest, FourSpanSideFile) {
     Prepare(4);
     project->WriteBeside(".abs", StageAreaText(Numbered()));
-    Run(42789, "sheet\nexpect-title 四跨受力筋截面面积\nok\n");
+    Run(ID_MAIN_BAR_AREAS, "sheet\nexpect-title 四跨受力筋截面面积\nok\n");
     EXPECT_EQ(project->Bytes("4abs.txt"), project->Bytes(".abs"));
     const std::string bytes = project->Bytes(".abs");
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 10);
@@ -135,7 +140,8 @@ TEST_F(AreaSheetTest, SideFileOfEachSpanCount) {
         SCOPED_TRACE(c.spans);
         Prepare(c.spans);
         project->WriteBeside(".abs", StageAreaText(Numbered()));
-        Run(42789, platform::StrFormat("sheet\nexpect-title %s\nexpect-bitmap 1063 %d\n", c.sheetTitle, c.bitmap) +
+        Run(ID_MAIN_BAR_AREAS, platform::StrFormat("sheet\nexpect-title %s\n"
+                                                   "expect-bitmap 1063 %d\n", c.sheetTitle, c.bitmap) +
                        (c.spans == 2 ? "expect-disabled 1207\nexpect-enabled 1206\n"
                                      : "expect-disabled 1209\nexpect-enabled 1208\n") +
                        "page 1\n" +
@@ -153,17 +159,17 @@ TEST_F(AreaSheetTest, CancelMissingStructureAndMissingAreas) {
     const std::string stage = StageAreaText(Numbered());
     project->WriteBeside(".abs", stage);
     const std::string before = project->Bytes(".abs");
-    Run(42789, "sheet\nset 1200 5\ncancel\n");
+    Run(ID_MAIN_BAR_AREAS, "sheet\nset 1200 5\ncancel\n");
     EXPECT_EQ(project->Bytes(".abs"), before);
     EXPECT_FALSE(project->Exists("1abs.txt"));
 
     project->Remove(".pjs");
-    Run(42789, "");
+    Run(ID_MAIN_BAR_AREAS, "");
     EXPECT_EQ(project->Bytes(".abs"), before);
 
     project->WriteBeside(".pjs", PlainStructure(1));
     project->Remove(".bbs");
-    Run(42787, "sheet\nexpect-title 单跨构造筋截面面积\nexpect 1200 0\npage 2\nexpect 1306 0\nok\n");
+    Run(ID_DISTRIBUTION_BAR_AREAS, "sheet\nexpect-title 单跨构造筋截面面积\nexpect 1200 0\npage 2\nexpect 1306 0\nok\n");
     EXPECT_EQ(project->Bytes(".bbs"), "0 0 0 0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0 0 0 0 0\r\n0 0 0 0 0 0 0 0\r\n"
                                       "0 0 0 0 0 0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n0 0 0\r\n");
 }
@@ -172,7 +178,7 @@ TEST_F(AreaSheetTest, CancelMissingStructureAndMissingAreas) {
 TEST_F(AreaSheetTest, FieldThatIsNoNumber) {
     Prepare(1);
     project->WriteBeside(".abs", StageAreaText(Numbered()));
-    Run(42789, "sheet\nset 1201 abc\npage 1\nmessage 请输入一个数字。\nexpect-page 0\nset 1201 7\nok\n");
+    Run(ID_MAIN_BAR_AREAS, "sheet\nset 1201 abc\npage 1\nmessage 请输入一个数字。\nexpect-page 0\nset 1201 7\nok\n");
     const std::string bytes = project->Bytes(".abs");
     EXPECT_EQ(bytes.substr(0, 10), "1000 7 100");
 }
@@ -182,5 +188,50 @@ TEST_F(AreaSheetTest, UnwritableAreaFile) {
     Prepare(1);
     project->WriteBeside(".abs", StageAreaText(Numbered()));
     std::filesystem::create_directory("1abs.txt");
-    Run(42789, "sheet\nok\nmessage 无法写入文件：*\n");
+    Run(ID_MAIN_BAR_AREAS, "sheet\nok\nmessage 无法写入文件：*\n");
+}
+
+// The required-area files are read all or nothing: the ten lines of 12, 12,
+// 8, 8 and six times 3 areas, each a number from 0 to 1e6 mm2 per metre.
+// The values that once reached the drawings (nan, 1e308, -1357) and lines
+// short or long are refused with their line; the values stay as they were.
+TEST(SectionAreaFile, RefusesDamagedAreas) {
+    TempProject project(1);
+    const std::string sound = StageAreaText(AllAreas(1200));
+    struct Case {
+        const char* what;
+        int line;           // the line to spoil (from 1), 0: the whole file
+        const char* text;   // its new text
+        int faultyLine;     // 0: sound
+    };
+    const Case cases[] = {
+        {"sound", 0, nullptr, 0},
+        {"nan", 1, "nan 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200", 1},
+        {"1e308", 3, "1e308 1200 1200 1200 1200 1200 1200 1200", 3},
+        {"negative", 5, "-1357 1200 1200", 5},
+        {"a value missing", 2, "1200 1200 1200 1200 1200 1200 1200 1200 1200 1200 1200", 2},
+        {"a value too many", 10, "1200 1200 1200 1200", 10},
+        {"a word", 7, "1200 x 1200", 7},
+        {"a line too many", 11, "1200", 11},
+        {"cut after six lines", -6, nullptr, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = platform::SplitLines(sound);
+        if (c.line > 0) {
+            if (static_cast<size_t>(c.line) > lines.size()) lines.resize(c.line);
+            lines[c.line - 1] = c.text;
+        }
+        if (c.line < 0) lines.resize(-c.line);
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        platform::WriteTextFile(MainBarAreaFilePath(), text);
+        zum::design::SectionValues values;
+        values.fill(-5);
+        std::string fault;
+        const auto read = zum::design::ReadSectionAreaFile(MainBarAreaFilePath(), values, &fault);
+        EXPECT_EQ(read, c.faultyLine ? zum::design::AreaFileRead::kDamaged : zum::design::AreaFileRead::kRead);
+        EXPECT_EQ(values[0], c.faultyLine ? -5 : 1200);
+        EXPECT_EQ(fault, c.faultyLine ? FaultyLineMessage(MainBarAreaFilePath(), c.faultyLine) : std::string());
+    }
 }

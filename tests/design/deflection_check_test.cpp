@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data_file_lines.h"
+#include "core/project_globals.h"
 #include "design/deflection_check.h"
+#include "design/design_adequacy.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "tests/design/design_project.h"
@@ -132,8 +135,8 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
 // (0.7 m slab): M = 750, qe = 2 x 750 / (0.5 x 3 x 6) = 166.667,
 // hf = 0.95 - 0.35 = 0.6, B = 5.1, qd = 32.5, q = 91.3235,
 // f = 0.000125 q 6^4 / (921600 x 0.7^3 / 12) = 0.00056162 m against 6/800.
-// The analysis gives no mid-span stress of the right span: its crack width
-// is not checked, and the engineer is told.
+// Results of an analysis that gave no mid-span stress of the right span
+// (0): its crack width is not checked, and the engineer is told.
 TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     TempProject project(2, true);
     SampleProject sample;
@@ -158,6 +161,31 @@ TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
               "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
               "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n"
               "右跨裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\r\n");
+}
+
+// The analysis now writes the right span's mid-span stress in the middle
+// span's place of ".cbs": the right span's crack width follows from it.
+// At 160 MPa with 22 mm bars in the 0.7 m slab: mu = 0.0260662,
+// K2 = 1 + 0.54 x 166.667 / 5.1 / 91.3235 + 0.5 x 32.5 / 91.3235 = 1.371176,
+// w = (8.88 / sqrt(mu) + 80) x 160 x K2 x 0.8 / 175000 = 0.135395 mm.
+TEST(DeflectionCheck, TwoUnequalSpansCheckTheRightSpansCrackWidth) {
+    TempProject project(2, true);
+    SampleProject sample;
+    sample.structure = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,700,800,800,600,800,9000,6000,0,0\n"
+                       "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    sample.WriteTo(project);
+    platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
+    project.WriteBeside(".cbs", "140.0, 160.0,");
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
+                "message 右跨裂缝检算合格！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_NEAR(check.w, 0.135395, 1e-6);
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
+              "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n右跨裂缝 Lf = 0.1354毫米\r\n");
 }
 
 // Data that would give an infinite or meaningless deflection or crack width
@@ -201,14 +229,15 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
     }
 }
 
-// Missing inputs end the check without a report; only the top-slab loads
-// are asked for.
+// Missing inputs end the check without a report, each with a message that
+// names the file and what makes it; without materials the check runs on
+// the presets.
 TEST(DeflectionCheck, MissingInputs) {
     struct Case {
         const char* missing;
         bool message;
     };
-    for (const Case c : {Case{".pjs", false}, Case{".hz", true}, Case{"1ddd.txt", false}, Case{".cbs", false},
+    for (const Case c : {Case{".pjs", true}, Case{".hz", true}, Case{"1ddd.txt", true}, Case{".cbs", true},
                          Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
@@ -217,7 +246,18 @@ TEST(DeflectionCheck, MissingInputs) {
         project.WriteBeside(".cbs", "120.5, 0.0,");
         project.Remove(c.missing);
         platform::HeadlessHost host;
-        if (c.message) host.Script(std::string("message ") + platform::ScriptQuote(zum::design::kNoTopLoadData) + "\n");
+        const std::string missing = c.missing;
+        std::string message = zum::design::kNoTopLoadData;
+        if (missing == ".pjs")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".pjs").c_str(),
+                                          zum::design::kStructureDataFirst);
+        if (missing == "1ddd.txt")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + "/1ddd.txt").c_str(),
+                                          zum::design::kRebarDesignFirst);
+        if (missing == ".cbs")
+            message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".cbs").c_str(),
+                                          zum::design::kAnalysisRunFirst);
+        if (c.message) host.Script("message " + platform::ScriptQuote(message) + "\n");
         // Without materials the rail stands 0.65 m above the slab axis.
         if (std::string(c.missing) == ".cl") host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
         CDeflectionCheck check;
@@ -261,4 +301,93 @@ TEST(DeflectionCheck, EdgesOfTheFormulas) {
     check.CheckCrackWidth();
     EXPECT_EQ(check.K1, 1.0);
     EXPECT_EQ(check.K2, 1.5);
+}
+
+// The one span above with its written design (16 mm bars N1, 18 mm N2)
+// against the analysis' areas: at mid-span (B4) the bars give 2 a2 + a1 =
+// 2840 mm², the analysis requires 4260. A design short of the required
+// areas is refused unless the engineer kept that shortfall; a kept one is
+// checked with the steel chosen: 2/3 of the area, so the stress rises to
+// 120.5 x 1.5 = 180.75 MPa and mu falls to 0.0101788:
+// w = ((0.72 + 8) / sqrt(mu) + 80) x 180.75 x K2 x 0.8 / 175000 = 0.189758 mm
+// (0.1144 with the required area), and the report says it was kept.
+TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
+    struct Case {
+        const char* kept;   // the record beside the design, null for none
+        bool checked;
+    };
+    const std::string refused =
+        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortRefused, "B4-4 受力筋 少 1420"));
+    for (const Case c : {Case{nullptr, false}, Case{"B4-4 M 1000\n", false}, Case{"B4-4 M 1420\n", true}}) {
+        SCOPED_TRACE(c.kept ? c.kept : "no record");
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        zum::design::SectionValues required{};
+        required[zum::design::SectionIndex('B', 4)] = 4260;
+        project.WriteBeside(".abs", StageAreaText(required));
+        project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+        if (c.kept) platform::WriteTextFile("1short.txt", c.kept);
+        platform::HeadlessHost host;
+        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n" : refused + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), c.checked ? 1 : 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (!c.checked) {
+            EXPECT_FALSE(project.Exists(".try"));
+            continue;
+        }
+        EXPECT_NEAR(check.w, 0.1897581, 1e-6);
+        EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+                  "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1898毫米\r\n\r\n\r\n"
+                  "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\r\n");
+    }
+}
+
+// Damaged files stop the check with the file and line named, before any
+// verdict is shown or the report written: a stress file that is empty or
+// negative (it once passed the crack check with 0.0000 mm), a diameter
+// beyond int, and the project files the analysis refuses.
+TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
+    struct Case {
+        const char* what;
+        const char* file;   // beside the folder (".cbs") or in it ("1ddd.txt")
+        const char* text;
+        int line;
+    };
+    const Case kCases[] = {
+        {"empty stresses", ".cbs", "", 1},
+        {"negative stress", ".cbs", "-120.5, 0.0,", 1},
+        {"one stress", ".cbs", "120.5", 1},
+        {"three stresses", ".cbs", "120.5, 0.0, 7", 1},
+        {"stress not a number", ".cbs", "nan, 0.0,", 1},
+        {"stress on a second line", ".cbs", "120.5, 0.0,\n7\n", 2},
+        {"N2 beyond int", "1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 4294967314, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"N2 off the bar lists", "1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 99999, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"structure unreadable", ".pjs", "garbage\n", 1},
+        {"materials with nan", ".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
+        {"top loads with inf", ".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        const bool beside = c.file[0] == '.';
+        std::string path = c.file;
+        if (beside) {
+            project.WriteBeside(c.file, c.text);
+            path = g_projectBasePath + c.file;
+        } else {
+            platform::WriteTextFile(c.file, c.text);
+        }
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage(path, c.line)) + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(".try"));
+    }
 }

@@ -8,6 +8,7 @@
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
+#include "tests/support/script_text.h"
 
 using zum::design::SectionIndex;
 
@@ -127,6 +128,21 @@ TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
     EXPECT_EQ(dlg.m_bottomCornerCount, 2);
 }
 
+// An earlier file with more bars of a mark than the design gives one (three
+// spans: two) is read as two bars, said so when the dialog opens, and listed
+// as what the checks credit.
+TEST_F(RebarDesignDlgTest, CountAboveTheLimitIsCutOnOpening) {
+    Prepare(3, AllAreas(0));
+    platform::WriteTextFile("3fjs.txt", "G3011\n");
+    Script("dialog 136\nmessage " +
+           ScriptText("以下辅助钢筋的根数超过每号最多2根，已按2根计（确认后写回配筋文件）：\nG30：11根\n") +
+           "\nexpect-items 1133 \"G30  2\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(30), 2);
+}
+
 // One span, top slab: the surpluses with 16/18 mm bars (a1 = 804.25,
 // a2 = 1017.88), one G22 bar of 616 mm² added and taken away again, the
 // refused delete of more bars than chosen, then the close that writes it all.
@@ -158,7 +174,11 @@ TEST_F(RebarDesignDlgTest, TopSlabLoopAddsAndDeletes) {
         "dialog 147\n"
         "click 1\n"
         "expect-items 1133 \"G22  1\"\nexpect-items 1136 \"G22  1\"\nexpect-items 1134 \"\"\n"
-        "ok\n");
+        // A3 (2 a1 - 2000) and E1 (2 x 1608.50 + 616 - 4000) stay short: kept knowingly
+        "ok\nmessage " +
+        platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk,
+                                                  "A3-3 受力筋 少 392\nE1-1 受力筋 少 167")) +
+        " yes\n");
     CRebarDesignDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDOK);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -168,6 +188,7 @@ TEST_F(RebarDesignDlgTest, TopSlabLoopAddsAndDeletes) {
     EXPECT_EQ(project->Bytes("1fgs.txt"), "1\r\n");
     EXPECT_EQ(project->Bytes("1fjs.txt"), "G221\r\n");
     EXPECT_EQ(project->Bytes(".fjg"), "1");
+    EXPECT_EQ(project->Bytes("1short.txt"), "A3-3 M 392\r\nE1-1 M 167\r\n");
 }
 
 // The wall check counts the corner bar G22 once at E1, on top of the top
@@ -246,37 +267,42 @@ TEST_F(RebarDesignDlgTest, UnlistedDiameterIsRefused) {
     EXPECT_EQ(project->Bytes("1ddd.txt"), "8, 10, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 0\r\n");
 }
 
-// A main diameter changed after a member group's last section check (or
-// after opening, when no check ran) is checked again before "关闭" writes it. A1 needs
-// 2000 mm²: three 16 mm bars give 2412.7, three 12 mm bars 1357.2. A
-// section that falls short is told and the engineer decides; a change that
-// leaves every section covered is written at once.
-TEST_F(RebarDesignDlgTest, DiameterChangedAfterTheCheckIsCheckedAgain) {
+// Every "关闭" compares the design about to be written with the required
+// areas, whatever was checked or changed before. A1 needs 2000 mm²: three
+// 16 mm bars give 2412.7, three 12 mm bars 1357.2 (643 short). A shortfall
+// is listed and asked about: "否" (the default answer, also of a box nobody
+// answers) goes back to the dialog, "是" keeps it and records what was kept
+// beside the design files; a sound design is written at once and takes an
+// earlier record away.
+TEST_F(RebarDesignDlgTest, EveryCloseComparesWithTheRequiredAreas) {
     zum::design::SectionValues required{};
     required[SectionIndex('A', 1)] = 2000;
-    const std::string deficit =
-        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDeficitAfterDiameterChange, "A1-1"));
+    const std::string ask =
+        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk, "A1-1 受力筋 少 643"));
     struct Case {
         const char* script;
-        int written;   // the main diameter written, 0 for none
+        int written;        // the main diameter written, 0 for none
+        const char* kept;   // the record beside the design, null for none
     };
     const Case kCases[] = {
-        {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} no\ncancel\n", 0},
-        {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} yes\n", 12},
-        {"set 1076 12\nok\n{} no\nset 1076 16\nok\n", 16},
-        {"click 1064\ndialog 147\nclick 1\nset 1076 18\nok\n", 18},
-        // every group checked at 12, the deficit seen there: the close writes it
-        {"set 1076 12\nclick 1064\ndialog 147\nclick 1\nclick 1065\ndialog 193\nclick 1\n"
-         "click 1066\ndialog 146\nclick 1\nok\n",
-         12},
-        // the bottom slab checked at 12 leaves the top slab unchecked at 12
-        {"set 1076 12\nclick 1065\ndialog 193\nclick 1\nok\n{} no\ncancel\n", 0},
+        {"set 1076 12\nok\n{} no\ncancel\n", 0, nullptr},
+        {"set 1076 12\nok\n{} yes\n", 12, "A1-1 M 643\r\n"},
+        // back to the dialog, the bar made thicker, then written without a question
+        {"set 1076 12\nok\n{} no\nset 1076 16\nok\n", 16, nullptr},
+        // a section check that showed the deficit does not count as keeping it
+        {"set 1076 12\nclick 1064\ndialog 147\nclick 1\nok\n{} no\ncancel\n", 0, nullptr},
+        {"click 1064\ndialog 147\nclick 1\nset 1076 12\nok\n{} yes\n", 12, "A1-1 M 643\r\n"},
+        // clicking "关闭" again asks again; each "否" stays in the dialog
+        {"set 1076 12\nok\n{} no\nok\n{} no\ncancel\n", 0, nullptr},
+        {"ok\n", 16, nullptr},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.script);
         Prepare(1, required);
+        // An earlier kept shortfall goes when a sound design is written.
+        platform::WriteTextFile("1short.txt", "A1-1 M 9999\n");
         std::string script = c.script;
-        if (const auto at = script.find("{}"); at != std::string::npos) script.replace(at, 2, deficit);
+        for (auto at = script.find("{}"); at != std::string::npos; at = script.find("{}")) script.replace(at, 2, ask);
         Script("dialog 136\n" + script);
         CRebarDesignDlg dlg;
         dlg.DoModal();
@@ -286,7 +312,41 @@ TEST_F(RebarDesignDlgTest, DiameterChangedAfterTheCheckIsCheckedAgain) {
             EXPECT_EQ(written.substr(written.find('\n') + 1, 2), platform::StrFormat("%d", c.written));
         else
             EXPECT_FALSE(project->Exists("1ddd.txt"));
+        if (c.kept) {
+            EXPECT_EQ(project->Bytes("1short.txt"), c.kept);
+        } else if (c.written) {
+            EXPECT_FALSE(project->Exists("1short.txt"));
+        }
     }
+}
+
+// A script that does not answer the question gets its default: the dialog
+// stays open and, with nothing more to do, is closed without writing.
+TEST_F(RebarDesignDlgTest, UnansweredShortfallGoesBack) {
+    zum::design::SectionValues required{};
+    required[SectionIndex('A', 1)] = 2000;
+    Prepare(1, required);
+    Script("lenient\ndialog 136\nset 1076 12\nok\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);
+    EXPECT_FALSE(project->Exists("1ddd.txt"));
+}
+
+// A kept shortfall whose record cannot be written is told: the design is
+// written, and the drawing and the check will refuse it as not kept.
+TEST_F(RebarDesignDlgTest, KeptShortfallWithoutItsRecordIsTold) {
+    zum::design::SectionValues required{};
+    required[SectionIndex('A', 1)] = 2000;
+    Prepare(1, required);
+    project->Block("1short.txt");
+    Script("dialog 136\nset 1076 12\nok\nmessage " +
+           platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortAsk, "A1-1 受力筋 少 643")) +
+           " yes\nmessage " +
+           platform::ScriptQuote(platform::StrFormat(zum::design::kShortRecordNotWritten, "1short.txt")) + "\n");
+    CRebarDesignDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_TRUE(project->Exists("1ddd.txt"));
 }
 
 // Three spans add up to two bars at a time: a mark with one bar stays on
@@ -403,7 +463,9 @@ TEST_F(RebarDesignDlgTest, CloseWritesWhatTheEditsShow) {
     Prepare(2, AllAreas(0));
     project->Remove(".pjs");
     Script("message 没有结构尺寸数据！\n"
-           "dialog 136\nset 1085 30\nok\nmessage 请先输入结构数据文件！\nexpect-caption 双跨地道桥配筋计算\ncancel\n");
+           // without spacings no distribution bar counts: kept knowingly
+           "dialog 136\nset 1085 30\nok\nmessage \"*A1-1 构造筋 少 400*\" yes\n"
+           "message 请先输入结构数据文件！\nexpect-caption 双跨地道桥配筋计算\ncancel\n");
     {
         CRebarDesignDlg dlg;
         EXPECT_EQ(dlg.DoModal(), platform::IDCANCEL);

@@ -5,6 +5,8 @@
 
 #include "design/design_math.h"
 #include "design/rebar_design.h"
+#include "platform/format.h"
+#include "platform/text_file.h"
 #include "tests/design/design_project.h"
 
 using namespace zum::design;
@@ -148,7 +150,8 @@ TEST(RebarDesign, BarGeometry) {
 }
 
 // An earlier design replaces every default; a long frame's extra bars are
-// taken back, but never below none.
+// taken back, but never below none; a count above the two bars a mark of
+// four spans takes is cut to two, with a message naming the file's counts.
 TEST(RebarDesign, ReloadsAnEarlierDesign) {
     TempProject project(4);
     platform::WriteTextFile("4ddd.txt", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n");
@@ -158,23 +161,59 @@ TEST(RebarDesign, ReloadsAnEarlierDesign) {
     d.m_spanCount = 4;
     d.m_structure.AF = 90;
     d.SetDefaultDiameters();
-    d.ReloadEarlierDesign();
+    const std::string capped = d.ReloadEarlierDesign();
     EXPECT_EQ(d.Values(), (std::array<int, 15>{8, 12, 12, 12, 10, 10, 28, 28, 25, 25, 25, 25, 25, 20, 20}));
-    EXPECT_EQ(d.AuxCount(29), 3);
+    EXPECT_EQ(capped,
+              "以下辅助钢筋的根数超过每号最多2根，已按2根计（确认后写回配筋文件）：\nG29：3根\nG45：12根\n");
+    EXPECT_EQ(d.AuxCount(29), 2);
     EXPECT_EQ(d.AuxCount(32), 0);    // 1 less
     EXPECT_EQ(d.AuxCount(35), 1);    // 1 less
     EXPECT_EQ(d.AuxCount(39), 0);    // none, and stays none
     EXPECT_EQ(d.AuxCount(42), 0);    // 1 less
-    EXPECT_EQ(d.AuxCount(45), 12);
+    EXPECT_EQ(d.AuxCount(45), 2);
     EXPECT_EQ(d.AuxCount(30), 0);
 
     // Without the flag the counts stand as written.
     project.WriteBeside(".fjg", "0");
     RebarDesign again;
     again.m_spanCount = 4;
-    again.ReloadEarlierDesign();
+    EXPECT_NE(again.ReloadEarlierDesign(), "");
     EXPECT_EQ(again.AuxCount(32), 1);
     EXPECT_EQ(again.AuxCount(42), 1);
+}
+
+// The limit is one bar a mark for one and two spans and two for three and
+// four: "G3011" of three spans is listed, credited and written back as two
+// bars, the same as "G302"; within the limit nothing is said.
+TEST(RebarDesign, CountAboveTheLimitIsCutOnLoad) {
+    struct Case {
+        int spans;
+        const char* file;
+        int mark, count;
+        bool said;
+    };
+    for (const Case& c : {Case{3, "G3011\n", 30, 2, true}, Case{3, "G302\n", 30, 2, false},
+                          Case{1, "G222\n", 22, 1, true}, Case{2, "G271\n", 27, 1, false},
+                          Case{4, "G530\n", 53, 0, false}}) {
+        SCOPED_TRACE(c.file);
+        TempProject project(c.spans);
+        platform::WriteTextFile(std::to_string(c.spans) + "fjs.txt", c.file);
+        RebarDesign d;
+        d.m_spanCount = c.spans;
+        EXPECT_EQ(!d.ReloadEarlierDesign().empty(), c.said);
+        EXPECT_EQ(d.AuxCount(c.mark), c.count);
+        MemberGroup group = MemberGroup::TopSlab;
+        for (MemberGroup g : {MemberGroup::TopSlab, MemberGroup::BottomSlab, MemberGroup::Walls})
+            for (int m : GroupMarks(g, c.spans))
+                if (m == c.mark) group = g;
+        const MarkTexts texts = d.GroupMarkTexts(group);
+        const std::string listed = c.count == 2 ? texts.chosenTwice : c.count == 1 ? texts.chosenOnce : "";
+        const std::string written = FormatAuxBarFile(d.m_auxCount);
+        if (c.count) {
+            EXPECT_NE(listed.find("G" + std::to_string(c.mark)), std::string::npos);
+            EXPECT_NE(written.find(platform::StrFormat("G%d%d", c.mark, c.count)), std::string::npos);
+        }
+    }
 }
 
 // A damaged file of the earlier design is named, and neither the diameters

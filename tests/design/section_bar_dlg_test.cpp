@@ -118,3 +118,18 @@ TEST_F(SectionBarDlgTest, WallsOfOneSpan) {
               1);
     EXPECT_EQ(dlg.m_selectedAvailable, "G32");
 }
+
+// Each page of section results says what its signed numbers are: provided
+// minus required area, mm² per metre, a negative number a deficit.
+TEST(SectionResultPages, SayWhatTheirNumbersAre) {
+    zum::resources::InstallResources();
+    for (int id : {147, 193, 146, 203}) {
+        SCOPED_TRACE(id);
+        const platform::DialogTemplate* dialog = platform::FindDialogTemplate(id);
+        ASSERT_NE(dialog, nullptr);
+        bool said = false;
+        for (const platform::ControlTemplate& c : dialog->controls)
+            said = said || c.text == "注：各截面数值为提供面积减所需面积(平方毫米/米)，负数为不足";
+        EXPECT_TRUE(said);
+    }
+}

@@ -10,6 +10,7 @@ inline const std::string kHeader0x0To420x297 =
     "  9\n$LIMMIN\n 10\n0.000\n 20\n0.000\n"
     "  9\n$LIMMAX\n 10\n420.000\n 20\n297.000\n"
     "  9\n$CLAYER\n  8\n0\n"
+    "  9\n$ACADVER\n  1\nAC1009\n"
     "  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
     "  0\nENDSEC\n";
 

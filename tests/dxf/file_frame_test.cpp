@@ -1,5 +1,6 @@
 // The file frame through the built libraries: both calling orders, failed opens, a second
 // open while a drawing is open, and writers called with no drawing open.
+#include "output_stream.h"
 #include "expected_frame.h"
 #include "writer_library.h"
 
@@ -106,6 +107,36 @@ TEST(FileFrame, SecondOpenDropsTheUnfinishedDrawingAndKeepsTheLastGoodOne)
         EXPECT_EQ(readFile(second + ".dxf"), crlf(expected::kOpnDwgFrame + expected::kClose));
         EXPECT_FALSE(fileExists(second + ".dxf.part"));
     }
+}
+
+// A drawing that grows past any real sheet (a damaged skew or spacing once wrote
+// hundreds of megabytes) is dropped once it passes the bound: the drawing of that
+// name written before stays as it was and no temporary file is left. One build
+// suffices: the stream is the same source in all three.
+TEST(FileFrame, DrawingPastTheSizeBoundIsDroppedAndTheLastGoodOneKept)
+{
+    const WriterLibrary* lib = allBuilds[0];
+    const std::string stem = unfinishedStem(lib->name + "-too-large");
+    ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, stem.c_str()), 1);
+    lib->CLODWG();
+    const std::string good = readFile(stem + ".dxf");
+    ASSERT_FALSE(good.empty());
+
+    ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, stem.c_str()), 1);
+    // Each line is well over 32 bytes; the loop writes past the bound by a margin.
+    const size_t lines = zum::dxf::kMaxDrawingBytes / 32;
+    for (size_t i = 0; i < lines; ++i) lib->LINE(0, 0, static_cast<double>(i), 5, "A", 0);
+    EXPECT_FALSE(fileExists(stem + ".dxf.part"));
+    lib->CLODWG();
+    EXPECT_EQ(readFile(stem + ".dxf"), good);
+    EXPECT_FALSE(fileExists(stem + ".dxf.part"));
+
+    // The next drawing of the name is written as usual.
+    ASSERT_EQ(lib->OPNDWG(0, 0, 420, 297, stem.c_str()), 1);
+    lib->LINE(0, 0, 10, 5, "A", 0);
+    lib->CLODWG();
+    EXPECT_NE(readFile(stem + ".dxf"), good);
+    EXPECT_FALSE(fileExists(stem + ".dxf.part"));
 }
 
 // Every writer of a build called with some arguments.

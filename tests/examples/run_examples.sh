@@ -5,7 +5,7 @@ set -euo pipefail
 zum="$1"
 source_dir="$2"
 work="$3"
-rm -rf "$work"
+rm -rf "$work" "$work.librecad"
 mkdir -p "$work"
 cd "$work"
 export ZUM_CONFIG_DIR="$work/.config"
@@ -17,3 +17,6 @@ done
 # Readers that are not told the encoding find the Chinese texts through the
 # code page each drawing declares.
 /usr/bin/python3 "$source_dir/tests/common/check_declared_encoding.py" "$work"
+# LibreCAD prints the sheet with the most Chinese texts with the right
+# characters (the check skips, exit 77, without LibreCAD).
+/usr/bin/python3 "$source_dir/tests/common/librecad_readback.py" "$work" "$work.librecad"

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "fem/ui/ctrl_sheet.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/support/sample_project.h"
@@ -90,18 +92,51 @@ TEST(CtrlSheet, OnlyTheWallPage) {
     EXPECT_EQ(model.wallControlSections, (std::vector<int>{0, 2, 3}));
 }
 
-// Without either file the editor shows nothing.
-TEST(CtrlSheet, MissingFilesShowNothing) {
-    for (const char* removed : {"dgctrl", "dgdft"}) {
-        SCOPED_TRACE(removed);
+// A control-section file that cannot be read (missing, damaged, a folder of
+// its name) keeps the editor closed, and the engineer is told which file;
+// once the editor closed without a word.
+TEST(CtrlSheet, UnreadableFileIsNamed) {
+    struct Case {
+        const char* file;
+        const char* damage;   // "remove", "block" or the text written
+    };
+    const Case cases[] = {{"dgctrl", "remove"}, {"dgdft", "remove"}, {"dgctrl", "block"},
+                          {"dgdft", "block"},   {"dgctrl", "2 3\n"}, {"dgdft", "x\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.damage);
         TempProject project(1);
         platform::HeadlessHost host;
         CFemModel model;
         Prepare(project, model, host);
-        project.Remove(removed);
+        project.Remove(c.file);
+        if (std::string(c.damage) == "block")
+            project.Block(c.file);
+        else if (std::string(c.damage) != "remove")
+            project.Put(c.file, c.damage);
+        host.Script("message " +
+                    platform::ScriptQuote(platform::StrFormat(kControlSectionFileUnreadable,
+                                                              (project.Base() + "/" + c.file).c_str()) +
+                                          kControlSectionsNotEditable) +
+                    "\n");
         EditControlSections(model);
         EXPECT_TRUE(host.Finished()) << host.Error();
     }
+}
+
+// Edited positions that cannot be stored are named, and the mesh is not
+// made again: the analysis keeps designing the positions in "dgctrl", the
+// ones the editor shows next time. Once the edit was lost without a word.
+TEST(CtrlSheet, UnwritableFileIsNamed) {
+    TempProject project(1);
+    platform::HeadlessHost host;
+    CFemModel model;
+    Prepare(project, model, host);
+    project.Block("dgctrl.zumtmp");   // the new text cannot be put beside the file
+    host.Script("sheet\nselect 1200 2\nok\nmessage " +
+                platform::ScriptQuote(WriteFailedMessage(project.Base() + "/dgctrl")) + "\n");
+    EditControlSections(model);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project.Bytes("dgctrl"), kOneSpanDefaults);
 }
 
 // A position stored by hand that the combo does not offer is kept on OK.
@@ -141,5 +176,5 @@ TEST(CtrlSheet, FourSpans) {
     EditControlSections(model);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(model.topControlSections,
-              (std::vector<int>{1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}));
+              (std::vector<int>{1, 2, 4, 7, 8, 11, 12, 15, 16, 17, 19, 20}));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "fem/fem_model.h"
@@ -33,8 +35,12 @@ TEST(ControlSections, DefaultsBySpanCount) {
         {3, 10, 8, 5, {1, 2, 4, 7, 8, 11, 12, 13, 14}, {1, 4, 8, 11, 12, 13}, {1, 2, 3}},
         // An odd edge span: the strip on the centre line is designed.
         {1, 9, 0, 5, {1, 2, 3, 4}, {1, 2, 4}, {1, 2, 3}},
-        {2, 9, 9, 5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 6, 7}, {1, 2, 3}},
-        {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 14, 15, 17, 19, 20}, {1, 4, 8, 11, 12, 15, 17, 20}, {1, 2, 3}},
+        {2, 9, 9, 5, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 4, 6, 7}, {1, 2, 3}},
+        // The second of four spans: three strips about its peak on the top
+        // slab, the peak and the strip after it on the bottom slab.
+        {4, 10, 12, 5, {1, 2, 4, 7, 8, 11, 12, 15, 16, 17, 19, 20}, {1, 4, 8, 11, 12, 16, 17, 20}, {1, 2, 3}},
+        {2, 16, 16, 5, {1, 2, 4, 5, 6, 13, 14}, {1, 2, 7, 13, 14}, {1, 2, 3}},
+        {3, 16, 10, 5, {1, 2, 6, 13, 14, 17, 18, 19, 20}, {1, 7, 14, 17, 18, 20}, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans");
@@ -125,8 +131,10 @@ TEST(ControlSections, DamagedFileIsNotRead) {
     EXPECT_EQ(model.topControlSections, (std::vector<int>{7, 7, 7, 7}));
 }
 
-// A generation without reset keeps the stored sections; with reset, or when
-// either file is missing, both files get the defaults again.
+// A generation without reset keeps the stored sections, also when the
+// defaults file is missing (it is written anew and the engineer's sections
+// stay: they were once replaced by the defaults without a word); with reset,
+// or when "dgctrl" is missing, the defaults.
 TEST(ControlSections, GenerationKeepsOrResets) {
     struct Case {
         const char* note;
@@ -137,7 +145,7 @@ TEST(ControlSections, GenerationKeepsOrResets) {
     const Case cases[] = {
         {"kept", false, nullptr, true},
         {"reset", true, nullptr, false},
-        {"no defaults file", false, "dgdft", false},
+        {"no defaults file", false, "dgdft", true},
         {"no current file", false, "dgctrl", false},
     };
     for (const Case& c : cases) {
@@ -160,8 +168,36 @@ TEST(ControlSections, GenerationKeepsOrResets) {
         reader.bottomControlCount = 3;
         ASSERT_TRUE(reader.ReadControlSections());
         EXPECT_EQ(reader.topControlSections, expected);
-        EXPECT_TRUE(project.Exists("dgdft"));
+        EXPECT_EQ(project.Bytes("dgdft"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n");
         EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}
+
+// A control-section file that is there but cannot be read (a folder of its
+// name) is neither taken for missing nor written over: it is named, and for
+// "dgctrl" this run uses the defaults.
+TEST(ControlSections, UnreadableFileIsReportedAndKept) {
+    for (const char* name : {"dgctrl", "dgdft"}) {
+        SCOPED_TRACE(name);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", "4,5,10,0");
+        {
+            platform::HeadlessHost host;
+            CFemModel model;
+            ASSERT_TRUE(model.GenerateMesh(true));
+        }
+        project.Remove(name);
+        project.Block(name);
+        platform::HeadlessHost host;
+        const std::string defaultsUsed =
+            std::string(name) == "dgctrl" ? std::string("\\n") + kControlSectionsDefaultUsed : "";
+        host.Script("message \"无法读取控制截面文件：\\n*" + std::string(name) + defaultsUsed + "\"\n");
+        CFemModel model;
+        EXPECT_TRUE(model.GenerateMesh(false));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(model.topControlSections, (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_TRUE(std::filesystem::is_directory(project.Base() + "/" + name));
     }
 }
 

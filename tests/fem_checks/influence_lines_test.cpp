@@ -45,18 +45,16 @@ TEST_P(MirroredInfluenceLines, EqualDirectLoading) {
             for (double v : expected) scale = std::max(scale, std::fabs(v));
             // The mesh is symmetric to the rounding of its node file (0.01
             // mm), so the lines agree to a small part of their largest
-            // ordinate. The membrane forces are compared for even S only:
-            // the frame is held in its plane at the first node row of the
-            // bottom slab's middle strip, off the centre when S is odd, and
-            // its membrane forces are then not symmetric. Twisting moments
-            // and membrane shears count by magnitude.
-            const bool magnitude = b == 3 || b == 4 || b == 9 || b == 10;
-            if (b >= 7 && S % 2 == 1) continue;
-            for (int l = 0; l <= S; ++l) {
-                const double got = magnitude ? std::fabs(lines[i][l]) : lines[i][l];
-                const double want = magnitude ? std::fabs(expected[l]) : expected[l];
-                EXPECT_NEAR(got, want, 1e-2 * scale) << "pair " << r << " component " << b << " position " << l + 1;
-            }
+            // ordinate, sign included: the membrane shear of a wall once
+            // came back reversed from the partner wall. The frame is held in
+            // its plane at the first node row of the bottom slab's middle
+            // strip, off the centre when S is odd; the bottom slab's
+            // membrane forces are then not symmetric (the walls' are).
+            const bool bottomSlab = r > 4 * mirrored.model.widthDivisions && r <= 7 * mirrored.model.widthDivisions;
+            if (b >= 7 && bottomSlab && S % 2 == 1) continue;
+            for (int l = 0; l <= S; ++l)
+                EXPECT_NEAR(lines[i][l], expected[l], 1e-2 * scale)
+                    << "pair " << r << " component " << b << " position " << l + 1;
         }
 }
 

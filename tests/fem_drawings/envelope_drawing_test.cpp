@@ -38,7 +38,7 @@ void WriteEnvelope(const char* name, int count, const std::vector<Row>& rows) {
 std::vector<Row> OneSpanRows() {
     return {
         {-5, 10.5, 1256, -20, 3, 800}, {-4, 11, 1100, -18, 2, 700}, {-3, 12, 900, -16, 1, 600},
-        {-2, 13, 950, -14, 0, 500},    {-1, 6, 400, -12.34, 4, 300}, {-1, 7, 420, -11, 5, 320},
+        {-2, -0.04, 950, -14, 0, 500}, {-1, 6, 400, -12.34, 4, 300}, {-1, 7, 420, -11, 5, 320},
         {-1, 8, 440, -10, 6, 340},     {-2, 9, 1500, -9, 7, 1200},  {-2, 8, 1400, -8, 6, 1100},
         {-2, 7, 1300, -7, 5, 1000},
     };
@@ -46,7 +46,7 @@ std::vector<Row> OneSpanRows() {
 
 std::string Frame(const char* curveLayer) {
     return "  0\nSECTION\n  2\nHEADER\n  9\n$LIMMIN\n 10\n-15.000\n 20\n-10.000\n  9\n$LIMMAX\n 10\n830.000\n"
-           " 20\n320.000\n  9\n$CLAYER\n  8\n0\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
+           " 20\n320.000\n  9\n$CLAYER\n  8\n0\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n"
            "  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n" +
            expected::kStyleAndLinetypeTables +
            "0\nTABLE\n  2\nVPORT\n70\n     2\n  0\nVPORT\n  2\n*Active\n"
@@ -92,8 +92,9 @@ protected:
 
 // One span: face 1's largest and face 2's smallest moments as two curves
 // per member (4, 3 and 3 points), each value its own offset from the axis
-// and labelled in kN.m: -12.34 t.m lies 12.34 below the bottom slab's axis
-// and reads 123.
+// and labelled in kN.m with its sign, as the report prints moments: -12.34
+// t.m lies 12.34 below the bottom slab's axis and reads -123 (a sagging
+// moment must not read as a hogging one); -0.04 t.m reads 0, not -0.
 TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
     MeshedProject sample(1);
     ASSERT_TRUE(sample.ready);
@@ -118,7 +119,8 @@ TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
     const double x = m.bottomControlSections[0] * e + e / 2;
     EXPECT_NEAR(curves[5].vertices[0].first, x, 5e-4);
     EXPECT_NEAR(curves[5].vertices[0].second, -12.34, 1e-9);
-    const DrawingEntity* label = FindText(all, "123");
+    EXPECT_EQ(FindText(all, "123"), nullptr);
+    const DrawingEntity* label = FindText(all, "-123");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->Group(72), "    2");   // right-justified, ending 30 below the point
     EXPECT_EQ(label->Real(50), 90.0);
@@ -129,11 +131,14 @@ TEST_F(EnvelopeDrawing, MomentsOfOneSpan) {
     EXPECT_EQ(curves[3].vertices[0].first, -9.0);
     EXPECT_NEAR(curves[3].vertices[0].second, 615 - ew / 2 - m.wallControlSections[0] * ew, 5e-4);
     EXPECT_NE(FindText(all, "105"), nullptr);
+    EXPECT_NE(FindText(all, "-90"), nullptr);   // the wall's face 2
+    EXPECT_NE(FindText(all, "0"), nullptr);
+    EXPECT_EQ(FindText(all, "-0"), nullptr);
 
     KeepForReadBack(drawing, "moment-1span",
                     R"({"outline": [-40, -45, 860, 655], "layers": ["0", "1", "wj", "dash"],
                         "vertex_counts": {"wj": [4, 4, 3, 3, 4, 3, 3]},
-                        "texts": ["说明：本图所有数据单位为 kN.m", "123", "105", "90"]})");
+                        "texts": ["说明：本图所有数据单位为 kN.m", "-123", "105", "90", "-90", "-200"]})");
 }
 
 // One span's slab curves run on over their mirror images about the centre

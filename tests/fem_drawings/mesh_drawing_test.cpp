@@ -30,7 +30,7 @@ std::string Repeat(int value, int n) {
 // four layers.
 const std::string kMeshDrawingFrame =
     "  0\nSECTION\n  2\nHEADER\n  9\n$LIMMIN\n 10\n-15.000\n 20\n-10.000\n  9\n$LIMMAX\n 10\n830.000\n 20\n320.000\n"
-    "  9\n$CLAYER\n  8\n0\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n" +
+    "  9\n$CLAYER\n  8\n0\n  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_936\n  0\nENDSEC\n  0\nSECTION\n  2\nTABLES\n" +
     expected::kStyleAndLinetypeTables +
     "0\nTABLE\n  2\nVPORT\n70\n     2\n  0\nVPORT\n  2\n*Active\n"
     "70\n     0\n 10\n0.0\n 20\n0.0\n 11\n1.0\n 21\n1.0\n 12\n27150.000126427029\n 22\n15750.000073341649\n"

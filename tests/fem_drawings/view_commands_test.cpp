@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/zum_view.h"
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "fem/result_drawing.h"
 #include "platform/application.h"
@@ -53,6 +54,8 @@ TEST(DrawingCommands, EnabledByTheMeshAndWritingTheirDrawings) {
     for (int i = 1; i <= 10; ++i) rows += std::to_string(i) + ",1,2,300,-1,1,400,\n";
     platform::WriteTextFile("dgaga.abs", rows);
     platform::WriteTextFile("dgagb.abs", rows);
+    // The envelope files stand for an analysis of the data as they are.
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         host.Script("message " + ScriptText(c.question) + " yes\n");

@@ -54,10 +54,12 @@ std::vector<double> OutputRecord(int record) {
 }
 
 // The sign the output stage gives component b of the second element of
-// pair k (one slab pair, then wall pairs).
+// pair k (one slab pair, then wall pairs): the half-turn reverses a slab's
+// shears; in a wall it reverses the bending moments, the shear along the
+// height and the membrane shear.
 double PartnerSign(int k, int b) {
     if (k <= 1) return b == 5 || b == 6 ? -1 : 1;
-    return b == 1 || b == 2 || b == 6 ? -1 : 1;
+    return b == 1 || b == 2 || b == 6 || b == 9 || b == 10 ? -1 : 1;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fem/fem_model.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "tests/fem_solver_input/solver_files.h"
 #include "tests/support/sample_project.h"
@@ -184,17 +185,33 @@ TEST(SolverInputCases, NoHaunches) {
     }
 }
 
-// A file that cannot be written makes the generation fail; the other files
-// are written all the same.
-TEST(SolverInputCases, UnwritableFile) {
-    TempProject project(1);
-    CFemModel model;
-    ASSERT_TRUE(Generate(project, model, 1, "4,5,8,0"));
-    project.Remove("DS9");
-    project.Remove("DS16");
-    std::filesystem::create_directory("DS9");
-    platform::HeadlessHost host;
-    EXPECT_FALSE(model.GenerateMesh(false));
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_TRUE(project.Exists("DS16"));
+// A file that cannot be written (a folder stands in its place) makes the
+// generation fail with a message that names it, so that the analysis stays
+// disabled for a reason the engineer can see; the other files are written
+// all the same, and nothing claims that the solver files are those of the
+// data. Once said without a word for "DS", "DS3" and "DS16".
+TEST(SolverInputCases, UnwritableFileIsNamed) {
+    struct Case {
+        const char* blocked;
+        bool reset;
+    };
+    for (const Case c : {Case{"DS", false}, Case{"DS3", false}, Case{"DS9", false}, Case{"DS16", false},
+                         Case{"dgarg", false}, Case{"dgctrl", true}, Case{"dgdft", true}}) {
+        SCOPED_TRACE(c.blocked);
+        TempProject project(1);
+        CFemModel model;
+        ASSERT_TRUE(Generate(project, model, 1, "4,5,8,0"));
+        EXPECT_FALSE(model.meshInputs.empty());
+        project.Remove(c.blocked);
+        project.Remove("DS4");
+        project.Block(c.blocked);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(platform::StrFormat(
+                                     kInputFilesNotWritten, (project.Base() + "/" + c.blocked).c_str())) +
+                    "\n");
+        EXPECT_FALSE(model.GenerateMesh(c.reset));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_TRUE(project.Exists("DS4"));
+        EXPECT_TRUE(model.meshInputs.empty());
+    }
 }

@@ -145,3 +145,23 @@ TEST(EntranceElevation, WallsLineUpWithThePortal) {
         EXPECT_EQ(dxf.Of(Recorded::Polyline, zum::general_drawing::kHiddenLayer).size(), 4u);
     }
 }
+
+// A bottom slab without bosses (A3 = B3 = 0) gets no boss dimensions: no
+// dimension of 0 more than the same box with bosses prints; with bosses
+// their four chain pieces and two heights are there in every opening.
+TEST(EntranceElevation, BossDimensionsOnlyWhereThereAreBosses) {
+    for (int spans : {1, 2, 4}) {
+        SCOPED_TRACE(spans);
+        ViewRecorder without, with;
+        SheetData d = Portal(spans);
+        double x = 100, y = 300;
+        GeneralDrawing(d, with.Table()).DrawEntranceElevation(x, y);
+        d.h7 = 0;
+        d.w4 = 0;
+        x = 100, y = 300;
+        GeneralDrawing(d, without.Table()).DrawEntranceElevation(x, y);
+        const std::vector<double> none = without.DimensionValues(), bossed = with.DimensionValues();
+        EXPECT_EQ(std::count(none.begin(), none.end(), 0.0), std::count(bossed.begin(), bossed.end(), 0.0));
+        EXPECT_EQ(bossed.size() - none.size(), 6u * spans);
+    }
+}

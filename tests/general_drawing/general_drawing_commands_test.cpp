@@ -29,25 +29,25 @@ std::string Bytes(const std::string& path) {
 }  // namespace
 
 TEST_F(GeneralDrawingCommands, EditThenDraw) {
-    Run("expect-disabled 32826\nexpect-disabled 32829\n");
-    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
-    Run("expect-disabled 32826\nexpect-disabled 32829\n");   // no structure data yet
+    Run("expect-disabled ID_EDIT_GENERAL_DRAWING\nexpect-disabled ID_GENERAL_DRAWING\n");
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    Run("expect-disabled ID_EDIT_GENERAL_DRAWING\nexpect-disabled ID_GENERAL_DRAWING\n");   // no structure data yet
     const SampleProject sample;
     platform::WriteTextFile(StructureFilePath(), sample.structure);
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
-    Run("expect-enabled 32826\nexpect-enabled 32829\n");
+    Run("expect-enabled ID_EDIT_GENERAL_DRAWING\nexpect-enabled ID_GENERAL_DRAWING\n");
 
     const std::string gt = SiteWorksFilePath("zum.GT");
-    Run("command 32826\ndialog 205\nset 1166 3800\ncancel\n");
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nset 1166 3800\ncancel\n");
     EXPECT_FALSE(platform::FileExists(gt));   // Cancel writes nothing
 
-    Run("command 32826\ndialog 205\nset 1166 3800\nset 1031 10\nok\n");
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nset 1166 3800\nset 1031 10\nok\n");
     const std::string stored = Bytes(gt);
     EXPECT_EQ(stored.substr(0, 40), "        1,        1,  90.0000,3800.0000,");
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 7);
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
-    Run("command 32829\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
+    Run("command ID_GENERAL_DRAWING\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
     const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
@@ -55,11 +55,12 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
 
 // OK with a "zum.GT" that cannot be written says so; the data is not stored.
 TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
-    Run("command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
     platform::WriteTextFile(StructureFilePath(), sample.structure);
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
     const std::string gt = SiteWorksFilePath("zum.GT");
     std::filesystem::create_directory(platform::NativePath(gt));
-    Run("command 32826\ndialog 205\nok\nmessage " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n"
+        "message " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
 }

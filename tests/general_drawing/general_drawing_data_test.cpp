@@ -58,6 +58,48 @@ TEST(GeneralDrawingData, SpansSquareToTheBox) {
     }
 }
 
+// Two unequal spans (the example's frame: 17 m long, the right span 8 m,
+// walls 0.7, 0.6 and 0.7 m): each clear span from its own length, and the
+// right span's own slabs, wall, clear height and boss for the sheet. Two
+// equal spans and a summary without data give no right span.
+TEST(GeneralDrawingData, TwoUnequalSpans) {
+    for (double angle : {90.0, 60.0}) {
+        SCOPED_TRACE(angle);
+        CProjectSummary s = Summary(2, angle, 17, 8, 0.7, 0.6, 0.7);
+        s.m_unequalSpans = 1;
+        s.m_valid = 1;
+        s.H = 6.2;
+        s.D1 = 0.7;
+        s.D2 = 0.8;
+        s.D3 = 0.65;
+        s.D4 = 0.75;
+        s.A4 = 0.5;
+        s.B4 = 0.25;
+        const double sn = angle == 90 ? 1 : std::sin(60 * 3.14159 / 180);
+        GeneralDrawingData d;
+        DeriveBoxMembers(s, d);
+        EXPECT_EQ(d.l1, std::trunc(8000 * sn + 0.005));   // 17 - 8 - 0.7 - 0.6 / 2
+        EXPECT_EQ(d.l2, std::trunc(7000 * sn + 0.005));   // 8 - 0.7 - 0.6 / 2
+        const zum::general_drawing::RightSpanData r = zum::general_drawing::DeriveRightSpan(s);
+        EXPECT_TRUE(r.present);
+        EXPECT_EQ(r.l1, d.l1);
+        EXPECT_EQ(r.l2, d.l2);
+        EXPECT_EQ(r.d2, 650);
+        EXPECT_EQ(r.d3, 750);
+        EXPECT_EQ(r.d4, std::trunc(700 * sn + 0.005));
+        EXPECT_EQ(r.h4, 6200 - 650 - 750);
+        EXPECT_EQ(r.h7, 250);
+        EXPECT_EQ(r.w4, std::trunc(500 * sn + 0.005));
+    }
+    CProjectSummary equal = Summary(2, 90, 18, 0, 0.8, 0.6);
+    equal.m_valid = 1;
+    EXPECT_FALSE(zum::general_drawing::DeriveRightSpan(equal).present);
+    CProjectSummary none;
+    none.m_unequalSpans = 1;
+    none.m_spanCount = 2;
+    EXPECT_FALSE(zum::general_drawing::DeriveRightSpan(none).present);
+}
+
 // Whole millimetres keep 0.005 mm of a value: 0.4999996 m is 500 mm, 0.4996 m
 // stays 499. Haunch slopes keep three decimals; a haunch without height has
 // no slope (instead of a division by zero).
@@ -107,9 +149,9 @@ TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
     EXPECT_DOUBLE_EQ(cm.h1, 400);
     EXPECT_DOUBLE_EQ(cm.a1, 90);
     EXPECT_DOUBLE_EQ(cm.m, 1.5);
-    // tan(90 degrees) with pi taken as 3.1415927 is a huge negative number.
-    EXPECT_LT(cm.w11, 0);
-    EXPECT_GT(cm.w11, -1e-5);
+    // tan(90 degrees) with pi taken as 3.1415927 is a huge negative number;
+    // a square end has no tail wall, not a tiny negative one (printed "-0").
+    EXPECT_EQ(cm.w11, 0);
 
     // The length given in millimetres; also for a mode that no radio button
     // stands for (a damaged file), rather than millimetres taken as centimetres.
@@ -119,4 +161,21 @@ TEST(GeneralDrawingData, CentimetresAndDerivedValues) {
         EXPECT_DOUBLE_EQ(zum::general_drawing::ToCentimetres(mm, 0.1).l4, 999.9) << mode;
     }
     EXPECT_NEAR(zum::general_drawing::ToCentimetres(mm, 0.1).w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
+
+    // An obtuse crossing is drawn as the mirror of its supplement: the same
+    // tail wall, the end faces leaning the other way, the angle printed as
+    // entered.
+    for (double obtuse : {120.0, -120.0}) {
+        mm.a1 = obtuse;
+        const zum::general_drawing::SheetData o = zum::general_drawing::ToCentimetres(mm, 0.1);
+        EXPECT_DOUBLE_EQ(o.a1, obtuse > 0 ? -60 : 60) << obtuse;
+        EXPECT_TRUE(o.obtuse);
+        EXPECT_DOUBLE_EQ(o.PrintedCrossingAngle(), 120);
+        EXPECT_NEAR(o.w11, 80 / std::tan(60 * M_PI / 180), 1e-5);
+    }
+    for (double kept : {90.0, 60.0, -60.0, 180.0, 200.0}) {
+        mm.a1 = kept;
+        EXPECT_DOUBLE_EQ(zum::general_drawing::ToCentimetres(mm, 0.1).a1, kept);
+        EXPECT_FALSE(zum::general_drawing::ToCentimetres(mm, 0.1).obtuse);
+    }
 }

@@ -90,8 +90,15 @@ TEST(SheetLayout, UndrawableData) {
         {"five spans", [](SheetData& d) { d.n1 = 5; }, "孔数n1应为1至4"},
         {"no crossing angle", [](SheetData& d) { d.a1 = 0; }, "角度a1不能为0或180度"},
         {"straight angle", [](SheetData& d) { d.a1 = -180; }, "角度a1不能为0或180度"},
+        {"beyond a straight angle", [](SheetData& d) { d.a1 = 200; }, "角度a1应小于180度"},
         {"flare of 90", [](SheetData& d) { d.a2 = 90; }, "外撇角a2应小于90度"},
         {"flare as the crossing", [](SheetData& d) { d.a1 = -60, d.a2 = 60; }, "外撇角a2不能等于角度a1"},
+        {"flare as the obtuse crossing's supplement",
+         [](SheetData& d) {
+             d.a1 = -60, d.a2 = 60;
+             d.obtuse = true;
+         },
+         "外撇角a2不能等于角度a1的补角"},
         {"no toe and heel", [](SheetData& d) { d.w7 = d.w8 = 0; }, "前襟边w7与后襟边w8不能同时为0"},
         {"no heel", [](SheetData& d) { d.w8 = 0; }, ""},
     };

@@ -14,6 +14,8 @@
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_paths.h"
+#include "core/project_summary.h"
+#include "core/struct_data_file.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -33,19 +35,42 @@ using zum::general_drawing::kDrawingFileHeld;
 using zum::general_drawing::kNoGeneralDrawingData;
 using zum::general_drawing::kOpenDrawingQuestion;
 
-// A project of the sample frame and the general-drawing data the dialog
-// would store for it after OK, changed by the caller.
+// The structure file of two unequal spans as the example enters them: 17 m
+// long, the left span 9 m and the right 8 m, the right span's slabs thinner.
+void WriteUnequalStructure(const TempProject& project, const std::string& skew) {
+    StructDataRecord r;
+    r.Scale = 75;
+    r.AF = std::stod(skew);
+    r.B = 11000, r.L = 17000, r.H = 6200;
+    r.D1 = 700, r.D2 = 800, r.D3 = 650, r.D4 = 750;
+    r.H1 = 700, r.H2 = 600, r.H3 = 700, r.L1 = 9000, r.L2 = 8000;
+    r.A1 = 500, r.B1 = 250, r.A2 = 500, r.B2 = 250, r.A3 = 100, r.B3 = 100, r.A4 = 100, r.B4 = 40;
+    r.ZB = 100, r.ZD = 150, r.HC = 35;
+    r.placementCode = "Y", r.countingCode = "MI", r.arrangementCode = "Z0";
+    CStructDataFile file(project.Base());
+    file.Set(r);
+    ASSERT_EQ(file.Write(), 1);
+}
+
+// A project of the sample frame (or of two unequal spans) and the
+// general-drawing data the dialog would store for it after OK, changed by
+// the caller; right is what the sheet takes of two unequal spans from the
+// structure data.
 struct DrawingProject {
-    DrawingProject(int spans, const std::string& skew) : project(spans) {
+    DrawingProject(int spans, const std::string& skew, bool unequal = false) : project(spans, unequal) {
         SampleProject sample;
         sample.structure = PlainStructure(spans, skew);
         sample.WriteTo(project);
+        if (unequal) WriteUnequalStructure(project, skew);
         data = zum::general_drawing::GeneralDrawingDefaults();
-        zum::general_drawing::DeriveBoxMembers(CProjectSummary(), data);
+        const CProjectSummary summary;
+        zum::general_drawing::DeriveBoxMembers(summary, data);
+        right = zum::general_drawing::DeriveRightSpan(summary);
     }
     std::string Drawing() const { return GeneralDrawingBaseName() + ".dxf"; }
     TempProject project;
     GeneralDrawingData data;
+    zum::general_drawing::RightSpanData right;
 };
 
 // Runs the command's drawing under a script; returns the transcript.
@@ -73,9 +98,10 @@ std::string JsonList(const std::vector<std::string>& items) {
 
 // The same sheet drawn onto a recording table: what the file must hold.
 std::string Expectations(const GeneralDrawingData& data, const std::vector<std::string>& texts,
-                         const std::string& chains = "[]") {
+                         const std::string& chains = "[]", const zum::general_drawing::RightSpanData& right = {}) {
     ViewRecorder dxf;
-    zum::general_drawing::GeneralDrawing(zum::general_drawing::ToCentimetres(data, 0.1), dxf.Table()).DrawSheet();
+    zum::general_drawing::GeneralDrawing(zum::general_drawing::ToCentimetres(data, 0.1, right), dxf.Table())
+        .DrawSheet();
     std::vector<std::string> quantities;
     for (const Recorded* r : dxf.Of(Recorded::Text, zum::general_drawing::kQuantityLayer))
         if (r->colour == 2) quantities.push_back(r->text);
@@ -159,14 +185,14 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
 // elevation's chain over the whole portal (wall, spans and middle walls,
 // wall) and, from two spans on, the half plan's chain from the box's centre
 // line out to the side wall.
-std::string CrossChains(const GeneralDrawingData& d) {
+std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing::RightSpanData& right = {}) {
     auto cm = [](double mm) { return Quoted(platform::StrFormat("%.0lf", mm * 0.1)); };
     std::vector<double> portal = {d.d4, d.l1};
     for (int span = 2; span <= d.n1; ++span) {
         portal.push_back(d.d5);
-        portal.push_back(span == d.n1 ? d.l1 : d.l2);
+        portal.push_back(right.present ? right.l2 : span == d.n1 ? d.l1 : d.l2);
     }
-    portal.push_back(d.d4);
+    portal.push_back(right.present ? right.d4 : d.d4);
     std::vector<double> half;
     switch (d.n1) {
         case 2: half = {d.d5 / 2, d.l1, d.d4}; break;
@@ -183,24 +209,32 @@ std::string CrossChains(const GeneralDrawingData& d) {
 }
 
 // Every crossing angle that the views treat apart (skew, nearly square,
-// square, just past square, obtuse), with the cutting edge at either end,
-// for one to four spans: each sheet is written whole and kept for the
-// read-back, which finds every entity inside the frame, every number
-// finite, and the spans of "zum.GT" printed across the box.
+// square, just past square, obtuse, each obtuse one the mirror of an acute
+// one), with the cutting edge at either end, for one to four spans and two
+// unequal spans: each sheet is written whole and kept for the read-back,
+// which finds every entity inside the frame, every number finite, and the
+// spans printed across the box (each of two unequal spans its own).
 TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
-    const char* const angles[] = {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00"};
-    for (int spans = 1; spans <= 4; ++spans) {
+    const char* const angles[] = {"045.00", "060.00", "075.00", "089.00", "090.00",
+                                  "091.00", "105.00", "120.00", "135.00"};
+    for (int kind = 1; kind <= 5; ++kind) {
+        const bool unequal = kind == 5;
+        const int spans = unequal ? 2 : kind;
         for (const char* angle : angles) {
             for (int end = 0; end <= 1; ++end) {
-                const std::string name = platform::StrFormat("angle_%d_spans_%.3s_end_%d", spans, angle, end);
+                const std::string name =
+                    unequal ? platform::StrFormat("angle_unequal_spans_%.3s_end_%d", angle, end)
+                            : platform::StrFormat("angle_%d_spans_%.3s_end_%d", spans, angle, end);
                 SCOPED_TRACE(name);
-                DrawingProject p(spans, angle);
+                DrawingProject p(spans, angle, unequal);
+                ASSERT_EQ(p.right.present, unequal);
                 p.data.f2 = end;
                 ASSERT_TRUE(WriteGeneralDrawingData(p.data));
                 Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
                 ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
                 KeepForReadBack(p.Drawing(), name,
-                                Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data)));
+                                Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data, p.right),
+                                             p.right));
             }
         }
     }

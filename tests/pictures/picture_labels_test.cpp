@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap_drawing.h"
 #include "platform/dialog_template.h"
+#include "resources/pictures/sketch.h"
 #include "resources/resources.h"
 #include "tests/pictures/picture_text.h"
 
@@ -45,15 +47,42 @@ std::set<std::string> DialogSymbols(int dialog) {
     return symbols;
 }
 
+// No label of any picture covers another: each text's box, as wide as the
+// sketches reckon its glyphs (their room without the margins they keep)
+// and as high as the font, is clear of every other's.
+TEST_F(PictureLabels, LabelsDoNotOverlap) {
+    using zum::resources::pictures::TextWidth;
+    struct Box {
+        int left, top, right, bottom;
+        std::string text;
+    };
+    for (int bitmap : platform::DrawnBitmapIds()) {
+        SCOPED_TRACE(bitmap);
+        std::vector<Box> boxes;
+        for (const picture_test::DrawnText& t : picture_test::Record(bitmap).texts) {
+            const int room = TextWidth(t.text, t.height);
+            boxes.push_back({t.x, t.y, t.x + room - room / 6, t.y + t.height, t.text});
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& a = boxes[i];
+                const Box& b = boxes[j];
+                const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                EXPECT_FALSE(overlap) << a.text << " at (" << a.left << ", " << a.top << ") and " << b.text << " at ("
+                                      << b.left << ", " << b.top << ")";
+            }
+    }
+}
+
 TEST_F(PictureLabels, DimensionSketchesNameEveryDimensionOfTheirDialog) {
     struct Case {
         int bitmap, dialog;
         std::vector<std::string> labels;
     };
     const std::vector<Case> cases = {
-        {134, 131, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "A1", "B1", "A3", "B3"}},
+        {134, 131, {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "A1", "B1", "A3", "B3"}},
         {133, 130, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "A1", "B1", "A3", "B3"}},
-        {131, 134, {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "L2", "A1", "B1", "A2", "B2", "A3", "B3"}},
+        {131, 134, {"桥交角", "B", "L/2", "H", "D1", "D2", "H1", "H2", "L2/2", "A1", "B1", "A2", "B2", "A3", "B3"}},
         {155, 148,
          {"桥交角", "B", "L", "H", "D1", "D2", "H1", "H2", "H3", "L2", "A1", "B1", "A2", "B2", "A3", "B3"}},
         {160, 119, {"桥交角", "B", "L",  "H",  "D1", "D2", "D3", "D4", "H1", "H2", "H3",
@@ -62,9 +91,12 @@ TEST_F(PictureLabels, DimensionSketchesNameEveryDimensionOfTheirDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitmap);
         const std::vector<std::string> texts = Texts(c.bitmap);
-        // Every label once, and the labels are the dialog's own symbols.
+        // Every label once, and the labels are the dialog's own symbols; a
+        // half frame, ending at its axis, shows half of L ("L/2", "L2/2").
         EXPECT_EQ(Bag(texts), Bag(c.labels));
-        EXPECT_EQ(Set(texts), DialogSymbols(c.dialog));
+        std::set<std::string> symbols;
+        for (const std::string& t : texts) symbols.insert(t.size() > 2 && t.substr(t.size() - 2) == "/2" ? t.substr(0, t.size() - 2) : t);
+        EXPECT_EQ(symbols, DialogSymbols(c.dialog));
         // The dialog shows this sketch.
         const platform::DialogTemplate* t = platform::FindDialogTemplate(c.dialog);
         ASSERT_NE(t, nullptr);

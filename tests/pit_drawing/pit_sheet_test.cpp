@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/crossing_angle.h"
+#include "core/site_works_files.h"
 #include "pit_drawing/draw_grp.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
@@ -21,6 +23,8 @@
 #include "platform/headless_host.h"
 #include "platform/library.h"
 #include "platform/text_file.h"
+#include "site_works/working_pit_drawing.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/common/temp_dir.h"
 #include "tests/support/script_text.h"
 
@@ -48,9 +52,11 @@ const SamplePit kSamples[] = {
 };
 
 // Fills the members as the pit command does: every design member written
-// directly, the angle 0.001 degree short and w11 from the wall thickness.
+// directly, the angle 0.001 degree off 0 or 180, whichever is nearer, and
+// w11 from the wall thickness and the acute angle.
 void Fill(CDrawGrp& grp, const SamplePit& s) {
-    grp.a1 = (s.angle_deg - 0.001) * kDegree;
+    const double turned = s.angle_deg < 0 ? s.angle_deg + 180 : s.angle_deg;
+    grp.a1 = (turned > 90 ? s.angle_deg + 0.001 : s.angle_deg - 0.001) * kDegree;
     grp.h1 = 718540 * 0.001;
     grp.h2 = 725140 * 0.001;
     grp.h3 = 725270 * 0.001;
@@ -73,7 +79,7 @@ void Fill(CDrawGrp& grp, const SamplePit& s) {
     grp.d8 = 350 * 0.001;
     grp.d9 = 500 * 0.001;
     grp.f2 = s.side == 1 ? -1 : 1;
-    const double angle = std::fabs(s.angle_deg);
+    const double angle = zum::core::AcuteSkew(s.angle_deg);
     grp.w11 = angle > 89 ? 0 : grp.d4 / std::tan(angle * 0.01745329277777778);
     grp.w12 = 0;
     grp.t1 = s.beamIndex == 1 ? 1 : 2;
@@ -105,8 +111,9 @@ SheetFacts FactsOf(const CDrawGrp& g) {
     const double a = g.a1 < 0 ? g.a1 + kPi : g.a1;
     const double s = std::sin(a), t = std::fabs(std::tan(a));
     SheetFacts f{};
-    f.width = g.n1 <= 1 ? 2 * (g.d4 + 1) + g.d5 + g.l1
-                        : (g.l2 + g.d5) * (g.n1 - 2) + 2 * (g.d4 + g.l1 + 1) + g.d5;
+    f.width = g.n1 <= 1                 ? 2 * (g.d4 + 1) + g.d5 + g.l1
+              : g.n1 == 2 && g.lr > 0 ? g.d4 + g.l1 + g.d5 + g.lr + g.d4r + 2
+                                      : (g.l2 + g.d5) * (g.n1 - 2) + 2 * (g.d4 + g.l1 + 1) + g.d5;
     f.length = (g.w3 + g.w2 + g.w1 - g.w9 + 1) / s + g.w11 + g.w12 + 2.5 - (g.d4 + 1) / t;
     f.stroke = (g.d2 + g.h4 + g.d3) * g.m1 / s + (g.w1 + g.w2 + g.w3) / s + g.w11 + 2 * g.w12 - (g.w10 - 3) / s - g.b2;
     const double x = std::max(f.length * g.m_dXFactor1 * 3 + 50, 800.0);
@@ -300,6 +307,95 @@ TEST(PitSheet, EveryAngleStaysOnTheSheet) {
                 std::vector<std::string> texts = SheetTexts(grp);
                 texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
                 KeepForReadBack(dir / "project_gzk.dxf", name, grp, texts);
+            }
+        }
+    }
+}
+
+// A crossing a and its supplement 180 - a are mirror bridges. Handed over
+// by the pit command's own conversion of the general-drawing data, for one
+// to four spans, two spans of unequal clear widths entered and the cutting
+// edge at either end, the sheet at 180 - a prints the numbers of the sheet
+// at a (angle texts aside), none negative, with the same steel. One value
+// by hand, one span at 60 and 120: the slide plate is (w1 + w2 + w3 - w9 +
+// 1) / sin 60 + w11 + w12 + 2.5 - (d4 + 1) / tan 60 long, with w11 = d4 /
+// tan 60 = 0.6 / 1.7320508 = 0.34641: 21.215 / 0.8660254 + 0.34641 + 0.8
+// + 2.5 - 1.6 / 1.7320508 = 27.2196 m, so N2 is (27.2196 - 0.06) x 1000 +
+// 2 x 43 = 27246 mm. Two unequal spans take the spans and the right wall
+// from the structure data, here 9000 and 6000 with a right wall of 450:
+// the plate is 0.6 + 9 + 0.5 + 6 + 0.45 + 2 = 18.55 m wide, printed 1855
+// (two spans of 9000 would be 21.7 m).
+TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
+    struct Spans {
+        int n1;
+        double l1, l2;
+        bool unequal;
+    };
+    const Spans spanCases[] = {{1, 5000, 7000, false},
+                               {2, 5000, 7000, false},
+                               {3, 5000, 7000, false},
+                               {4, 5000, 7000, false},
+                               {2, 9000, 6000, true}};
+    for (const Spans& sp : spanCases) {
+        // What the structure data give of two unequal spans.
+        UnequalSpanWidths spans;
+        if (sp.unequal) {
+            spans.present = true;
+            spans.left = sp.l1, spans.right = sp.l2, spans.leftWall = 600, spans.rightWall = 450;
+        }
+        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                std::multiset<std::string> numbers[2];
+                double steel[2][2] = {};
+                for (int k = 0; k < 2; ++k) {
+                    const double angle = k == 0 ? a : 180 - a;
+                    const std::string name = platform::StrFormat("mirror_%d_spans_%.0f_%.0f_side_%d", sp.n1, sp.l1,
+                                                                 angle, side);
+                    SCOPED_TRACE(name);
+                    GeneralDrawingData gt;
+                    gt.f1 = 1;
+                    gt.a1 = angle;
+                    gt.h1 = 718540, gt.h2 = 725140, gt.h3 = 725270, gt.d1 = 800;
+                    gt.w1 = 8166, gt.w2 = 7797, gt.w3 = 8552;
+                    gt.n1 = sp.n1, gt.l1 = sp.l1, gt.l2 = sp.l2;
+                    gt.h4 = 5690, gt.d2 = 850, gt.d3 = 950, gt.d4 = 600, gt.d5 = 500;
+                    gt.w9 = 4300, gt.d6 = 400, gt.d7 = 700, gt.w10 = 1500, gt.d8 = 350, gt.d9 = 500;
+                    gt.f2 = side;
+                    gt.w12 = 800;
+                    PitData kj;
+                    kj.b2 = 4.834;
+                    zum::test::TempDir dir;
+                    platform::HeadlessHost host;
+                    zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+                    sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
+                    sheet.SetOrgXY(100, 100);
+                    sheet.SetScale2(50);
+                    sheet.SetScale1(100);
+                    sheet.SetFilePath(dir / "project");
+                    ASSERT_EQ(sheet.DrawTable(), 1);
+                    EXPECT_TRUE(host.Finished()) << host.Error();
+                    const std::string drawing = dir / "project_gzk.dxf";
+                    const auto entities = ReadEntities(FileBytes(drawing));
+                    numbers[k] = PrintedNumbers(entities);
+                    EXPECT_EQ(NegativeNumbers(numbers[k]), std::vector<std::string>{});
+                    steel[k][0] = sheet.Object().m_dSteelI;
+                    steel[k][1] = sheet.Object().m_dSteelII;
+                    if (sp.n1 == 1 && a == 60) {
+                        EXPECT_EQ(numbers[k].count("27246"), 1u);
+                    }
+                    if (sp.unequal) {
+                        EXPECT_GE(numbers[k].count("1855"), 1u);
+                        EXPECT_EQ(numbers[k].count("2170"), 0u);
+                    }
+                    std::vector<std::string> texts = SheetTexts(sheet.Object());
+                    texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
+                    KeepForReadBack(drawing, name, sheet.Object(), texts);
+                }
+                SCOPED_TRACE(platform::StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a,
+                                                 180 - a, side));
+                EXPECT_EQ(NumberDifference(numbers[0], numbers[1]), "");
+                EXPECT_NEAR(steel[0][0], steel[1][0], 1e-6);
+                EXPECT_NEAR(steel[0][1], steel[1][1], 1e-6);
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -116,4 +117,21 @@ TEST_F(QtDataDialogs, WidgetsWriteTheSameFilesAsTheHeadlessHost) {
         ASSERT_TRUE(platform::ReadBinaryFile(file, windows));
         EXPECT_EQ(windows, headless);
     }
+}
+
+// Units stay whole on their labels: the squares of the subgrade coefficient
+// and of the line load (a pressure over the top slab) are part of the text,
+// not a "2" of their own that the layout puts on the next line.
+TEST_F(QtDataDialogs, MaterialUnitsStayOnTheirLabels) {
+    QStringList texts;
+    WhenShown("dialog195", [&](QWidget* w) {
+        for (const QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisibleTo(w)) texts << label->text();
+        QTest::mouseClick(Control<QPushButton>(w, 1), Qt::LeftButton);
+    });
+    CMaterialDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    EXPECT_TRUE(texts.contains("地基土的抗力系数(KPa/m²)")) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts.contains("线上均布荷载重(kN/m²)")) << texts.join("|").toStdString();
+    EXPECT_FALSE(texts.contains("2"));
 }

@@ -21,6 +21,7 @@
 #include "platform/qt/qt_host.h"
 #include "platform/text_file.h"
 #include "qt_test_support.h"
+#include "resources/command_ids.h"
 #include "resources/resources.h"
 
 namespace {
@@ -100,21 +101,26 @@ TEST_F(QtMainWindow, MenusFollowTheCommandTable) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "铁路ZumCAD系统 ZUM V5.5 - 无标题");
     EXPECT_GT(CompareMenus(w, app), 40);
-    // The ninth popup has no title and can still be reached.
+    // The ninth popup, the site works, has a title that says so.
     const QList<QAction*> popups = w->menuBar()->actions();
     ASSERT_EQ(popups.size(), 9);
+    EXPECT_EQ(popups[8]->text(), "附属工程(&G)");
+    // The data items' keys are text only, as the manual says.
+    for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA})
+        EXPECT_TRUE(MenuItem(w, id)->shortcut().isEmpty()) << id;
+    EXPECT_TRUE(MenuItem(w, ID_TOP_LOAD_DATA)->text().endsWith("\tCtrl+H"));
     EXPECT_GT(w->menuBar()->actionGeometry(popups[8]).width(), 0);
-    auto* toolbar = w->findChild<QToolBar*>("59392");
+    auto* toolbar = w->findChild<QToolBar*>(QString::number(platform::ID_VIEW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
     // The toolbar button without a handler stays greyed.
-    EXPECT_FALSE(toolbar->findChild<QAction*>("32801")->isEnabled());
-    EXPECT_TRUE(toolbar->findChild<QAction*>("32798")->isEnabled());
-    EXPECT_TRUE(MenuItem(w, 59392)->isChecked());
+    EXPECT_FALSE(toolbar->findChild<QAction*>(QString::number(ID_TOOLBAR_UNUSED))->isEnabled());
+    EXPECT_TRUE(toolbar->findChild<QAction*>(QString::number(ID_NEW_PROJECT))->isEnabled());
+    EXPECT_TRUE(MenuItem(w, platform::ID_VIEW_TOOLBAR)->isChecked());
 
     // Hiding the toolbar through its item takes the check mark away.
-    MenuItem(w, 59392)->trigger();
+    MenuItem(w, platform::ID_VIEW_TOOLBAR)->trigger();
     EXPECT_FALSE(toolbar->isVisible());
-    EXPECT_FALSE(MenuItem(w, 59392)->isChecked());
+    EXPECT_FALSE(MenuItem(w, platform::ID_VIEW_TOOLBAR)->isChecked());
 
     // An open project changes what the update handlers say; the menus follow.
     ASSERT_NE(app.OpenDocumentFile(WriteProject(folder.Path(), "three.zum", 3)), nullptr);
@@ -151,14 +157,14 @@ TEST_F(QtMainWindow, RecentFilesOpenFromTheFileMenu) {
     const std::string one = WriteProject(folder.Path(), "one.zum", 1);
     const std::string four = WriteProject(folder.Path(), "four.zum", 4);
     // No files yet: the resource's item stands there greyed.
-    EXPECT_FALSE(MenuItem(w, 57616)->isEnabled());
-    EXPECT_EQ(MenuItem(w, 57616)->text(), "最近文件");
+    EXPECT_FALSE(MenuItem(w, platform::ID_FILE_MRU_FILE1)->isEnabled());
+    EXPECT_EQ(MenuItem(w, platform::ID_FILE_MRU_FILE1)->text(), "最近文件");
     app.AddToRecentFileList(one);
     app.AddToRecentFileList(four);
-    EXPECT_EQ(MenuItem(w, 57616)->text().toStdString(), "&1 " + four);
-    EXPECT_EQ(MenuItem(w, 57617)->text().toStdString(), "&2 " + one);
-    EXPECT_EQ(MenuItem(w, 57618), nullptr);
-    MenuItem(w, 57617)->trigger();
+    EXPECT_EQ(MenuItem(w, platform::ID_FILE_MRU_FILE1)->text().toStdString(), "&1 " + four);
+    EXPECT_EQ(MenuItem(w, platform::ID_FILE_MRU_FILE2)->text().toStdString(), "&2 " + one);
+    EXPECT_EQ(MenuItem(w, platform::ID_FILE_MRU_FILE3), nullptr);
+    MenuItem(w, platform::ID_FILE_MRU_FILE2)->trigger();
     EXPECT_EQ(g_spanCount, 1);
     EXPECT_EQ(w->windowTitle(), "铁路ZumCAD系统 ZUM V5.5 - one");
 }
@@ -204,7 +210,7 @@ TEST_F(QtMainWindow, NewProjectFromTheMenu) {
         QTest::mouseClick(Control<QRadioButton>(w, 1070), Qt::LeftButton);
         QTest::mouseClick(Control<QPushButton>(w, 1), Qt::LeftButton);
     });
-    MenuItem(MainWindow(), 32798)->trigger();
+    MenuItem(MainWindow(), ID_NEW_PROJECT)->trigger();
     std::string bytes;
     ASSERT_TRUE(platform::ReadBinaryFile(path, bytes));
     EXPECT_EQ(bytes, std::string({3, 0, 0, 0}));
@@ -221,7 +227,7 @@ TEST_F(QtMainWindow, AboutBoxFromTheHelpMenu) {
         EXPECT_EQ(w->windowTitle(), "关于地道桥系统");
         QTest::mouseClick(Control<QPushButton>(w, 1), Qt::LeftButton);
     });
-    MenuItem(MainWindow(), 57664)->trigger();
+    MenuItem(MainWindow(), platform::ID_APP_ABOUT)->trigger();
     EXPECT_TRUE(shown);
 }
 
@@ -231,7 +237,7 @@ TEST_F(QtMainWindow, ExitEndsTheProgram) {
     bool maximised = false;
     qt_test::WhenShown("mainWindow", [&](QWidget* w) {
         maximised = w->isMaximized();
-        MenuItem(static_cast<QMainWindow*>(w), 57665)->trigger();
+        MenuItem(static_cast<QMainWindow*>(w), platform::ID_APP_EXIT)->trigger();
     });
     EXPECT_EQ(app.Run({"/Embedding"}), 0);
     EXPECT_TRUE(maximised);

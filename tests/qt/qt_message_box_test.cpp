@@ -1,6 +1,8 @@
 // Message boxes and file dialogs as the user sees and answers them.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +58,23 @@ TEST(QtMessageBoxes, StylesGiveButtonsAndIcons) {
             QTest::mouseClick(press, Qt::LeftButton);
         });
         EXPECT_EQ(platform::AfxMessageBox("图形已生成，是否以AutoCAD方式打开查看", c.style), c.result);
+    }
+}
+
+// Enter presses the default button: Yes of a question, No when the style
+// makes the second button the default.
+TEST(QtMessageBoxes, EnterPressesTheDefaultButton) {
+    zum::resources::InstallResources();
+    platform::QtHost host;
+    for (const auto& [style, result] : {std::pair<unsigned, int>{platform::MB_YESNO, platform::IDYES},
+                                        {platform::MB_YESNO | platform::MB_DEFBUTTON2, platform::IDNO}}) {
+        SCOPED_TRACE(style);
+        qt_test::WhenShown("messageBox", [](QWidget* w) {
+            auto* box = static_cast<QMessageBox*>(w);
+            ASSERT_NE(box->defaultButton(), nullptr);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(platform::AfxMessageBox("是否明知不足仍保存此配筋设计？", style), result);
     }
 }
 

@@ -9,9 +9,14 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/project_globals.h"
+#include "design/ui/sketchfram_sheet.h"
+#include "fem/ui/ctrl_sheet.h"
+#include "platform/dialog_template.h"
 #include "platform/property_sheet.h"
 #include "platform/qt/qt_host.h"
 #include "qt_test_support.h"
+#include "resources/resources.h"
 
 namespace {
 
@@ -101,6 +106,43 @@ TEST(QtSheets, PagesAreTabs) {
     EXPECT_EQ(checks.m_strengthen, 1);
     ASSERT_EQ(host.AnsweredMessageBoxes().size(), 1u);
     EXPECT_EQ(host.AnsweredMessageBoxes()[0].text, platform::kParseIntMessage);
+}
+
+// The window follows what the sheet's own initialisation decides, which
+// runs after the first page is made: the control-section sheet's title by
+// span count without Help and Apply, the bar sketch without any button (the
+// close box ends it).
+TEST(QtSheets, WindowTakesTheSheetsInitialisation) {
+    zum::resources::InstallResources();
+    platform::QtHost host;
+    g_spanCount = 1;
+    {
+        CCtrlSheet sheet;
+        bool shown = false;
+        qt_test::WhenShown("sheet", [&](QWidget* w) {
+            shown = true;
+            EXPECT_EQ(w->windowTitle(), "单跨钢筋截面位置");
+            EXPECT_EQ(Control<QWidget>(w, 9), nullptr);
+            EXPECT_EQ(Control<QWidget>(w, 12321), nullptr);
+            EXPECT_NE(Control<QWidget>(w, 1), nullptr);
+            QTest::mouseClick(Control<QPushButton>(w, 2), Qt::LeftButton);
+        });
+        EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
+        EXPECT_TRUE(shown);
+    }
+    {
+        CSketchframSheet sheet;
+        bool shown = false;
+        qt_test::WhenShown("sheet", [&](QWidget* w) {
+            shown = true;
+            EXPECT_EQ(w->windowTitle().toStdString(), platform::LoadString(120));
+            for (int id : {1, 2, 9, 12321}) EXPECT_EQ(Control<QWidget>(w, id), nullptr) << id;
+            w->close();
+        });
+        EXPECT_EQ(sheet.DoModal(), platform::IDCANCEL);
+        EXPECT_TRUE(shown);
+    }
+    g_spanCount = 0;
 }
 
 }  // namespace

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QToolBar>
 
 #include "platform/application.h"
 #include "platform/document.h"
+#include "platform/format.h"
+#include "platform/message_box.h"
 #include "platform/qt/qt_host.h"
 #include "platform/view.h"
 #include "qt_test_support.h"
@@ -190,4 +195,66 @@ TEST_F(QtView, PrintsPreviewsAndSetsUp) {
     });
     app.ExecuteCommand(platform::ID_FILE_PRINT_SETUP);
     EXPECT_TRUE(setupShown);
+}
+
+// Without a printer, printing says so and offers a PDF file instead: No
+// prints nothing, Yes asks for the file (named after the document) and
+// prints the view's page into it.
+TEST_F(QtView, WithoutAPrinterOffersAPdf) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    std::vector<std::string> messages;
+    int answer = platform::IDNO;
+    host.SetMessageBoxAnswer([&](const std::string& text, unsigned style) {
+        messages.push_back(text);
+        EXPECT_EQ(style & 0xF, unsigned{platform::MB_YESNO});
+        return answer;
+    });
+    const std::string pdf = folder.Path() + "/chosen.pdf";
+    std::vector<platform::FileDialogRequest> asked;
+    host.SetFileDialogAnswer([&](platform::FileDialogRequest& request) {
+        asked.push_back(request);
+        request.chosenPath = pdf;
+        return true;
+    });
+    int draws = view->draws;
+    app.ExecuteCommand(platform::ID_FILE_PRINT_DIRECT);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "没有可用的打印机。\n是否打印到 PDF 文件？");
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(view->draws, draws);
+
+    answer = platform::IDYES;
+    app.ExecuteCommand(platform::ID_FILE_PRINT);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_FALSE(asked[0].open);
+    EXPECT_EQ(asked[0].defaultExtension, "pdf");
+    EXPECT_EQ(asked[0].initialName, "无标题.pdf");
+    EXPECT_GT(view->draws, draws);
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// Help with nothing that can show HTML (the desktop's opener fails): a
+// message says where the manual is, instead of nothing happening.
+TEST_F(QtView, HelpWithoutAViewerSaysWhereTheManualIs) {
+    if (!QFileInfo::exists(QString::fromStdString(app.HelpFilePath()))) GTEST_SKIP() << "the manual is not built";
+    const std::string bin = folder.Path() + "/bin";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(bin)));
+    QFile opener(QString::fromStdString(bin + "/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nexit 3\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin));
+    std::vector<std::string> messages;
+    host.SetMessageBoxAnswer([&](const std::string& text, unsigned) {
+        messages.push_back(text);
+        return platform::IDOK;
+    });
+    app.ExecuteCommand(platform::ID_HELP);
+    qputenv("PATH", path);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], platform::StrFormat(platform::kHelpNotShownMessage, app.HelpFilePath().c_str()));
 }

@@ -2,13 +2,16 @@
 """Reads every reinforcement drawing the drawing tests left in a folder with ezdxf (encoding
 GBK), audits it and checks it against the expectations the test wrote beside it (NAME.json).
 
-A drawing fails when its tag stream does not end with EOF, when it does not load, when the
-audit reports an error or had to fix anything (an INSERT of a block the drawing does not
-define is such a fault), when a number of it (a coordinate, a size, a number in a text) is
-not finite, when its quantity table's steel total is not the sum of the table's rows or the
-table runs into the title block, when a line of the notes (the block under the heading
-"说明" or "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
-section, the quantity table, the title block, the sheet frames), or when an expectation does
+A drawing fails when its tag stream does not end with EOF, when it does not load, when it
+holds no entity, when the audit reports an error or had to fix anything (an INSERT of a
+block the drawing does not define is such a fault), when a number of it (a coordinate, a
+size, a number in a text) is not finite, when its quantity table's steel total is not the
+sum of the table's rows or the table runs into the title block, when a text writes the
+Greek phi in place of the sheets' diameter sign "Ф" or a volume's exponent "3" does not
+stand after its text, when a line of the notes (the block under the heading "说明" or
+"附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
+section, the quantity table, the title block, the sheet frames), when the caption of the
+single-bar drawings lies under another entity, or when an expectation does
 not hold:
   layers        the names of the layer table, in order
   blocks        block names the BLOCKS section defines first, in this order
@@ -93,6 +96,39 @@ def entity_points(e):
     return []
 
 
+def shx_width(e):
+    """The run of a text in the sheets' SHX fonts: half its height per GBK byte."""
+    return len(e.dxf.text.encode("gbk")) * 0.5 * e.dxf.height * e.dxf.get("width", 1.0)
+
+
+def bar_sign_and_exponents(entities):
+    """One diameter sign on every sheet, the Cyrillic "Ф" (U+0424), never the Greek "Φ"
+    (U+03A6); and the exponent "3" of a volume ("砼..M", "钢筋含量..kg/M") after the text's
+    end in the SHX font, no more than three heights beyond it."""
+    problems = []
+    texts = [e for e in entities if e.dxftype() == "TEXT"]
+    for e in texts:
+        if "\u03a6" in e.dxf.text:
+            problems.append("text %r writes the Greek capital phi" % e.dxf.text)
+            break
+    threes = [e for e in texts if e.dxf.text == "3"]
+    for e in texts:
+        t = e.dxf.text
+        if not (t.endswith("M") and (t.startswith("砼") or t.startswith("钢筋含量"))):
+            continue
+        x, y, h = e.dxf.insert[0], e.dxf.insert[1], e.dxf.height
+        near = [s.dxf.insert[0] for s in threes
+                if y < s.dxf.insert[1] < y + h and x < s.dxf.insert[0] < x + 3 * shx_width(e)]
+        if not near:
+            problems.append("no exponent beside %r" % t)
+            continue
+        sx = min(near, key=lambda v: abs(v - x - shx_width(e)))
+        if sx < x + shx_width(e) - 0.05 * h or sx > x + shx_width(e) + 3 * h:
+            problems.append("the exponent of %r stands at %.1f, its text runs from %.1f to %.1f" % (
+                t, sx, x, x + shx_width(e)))
+    return problems
+
+
 def title_block_overlap(entities):
     """The quantity table's frame (the smallest closed polyline around its heading "总重量")
     against the title block (150 x 34 sheet units, placed by its labels "专业负责人" and
@@ -121,11 +157,23 @@ def title_block_overlap(entities):
     return []
 
 
-def gbk_text_box(e):
+def truetype_width(e):
+    """The run of a text in a TrueType CJK font scaled to capitals of the text's height, as
+    a reader without the SHX fonts shows it (WenQuanYi Micro Hei: a Chinese character 1.38
+    heights, a digit 0.76): a Chinese character 1.4 heights, another one 0.8, times the
+    width factor."""
+    chars = sum(1.4 if ord(c) > 0x2e7f else 0.8 for c in e.dxf.text)
+    return chars * e.dxf.height * e.dxf.get("width", 1.0)
+
+
+def gbk_text_box(e, truetype=False):
     """The box of a left-aligned TEXT as the program measures it: half the height per byte
-    of its GBK form, times its width factor, and its height above the base line."""
+    of its GBK form, times its width factor (with truetype, its TrueType run where that runs
+    further), and its height above the base line."""
     h = e.dxf.height
     w = len(e.dxf.text.encode("gbk", "replace")) * 0.5 * h * e.dxf.get("width", 1.0)
+    if truetype:
+        w = max(w, truetype_width(e))
     x, y = e.dxf.insert[0], e.dxf.insert[1]
     a = math.radians(e.dxf.get("rotation", 0.0))
     c, s = math.cos(a), math.sin(a)
@@ -200,11 +248,20 @@ def notes_overlap(entities):
     block = notes_block(entities)
     if not block:
         return []
-    mine = {id(e) for e in block}
     boxes = []
     for e in block:
         b, m = gbk_text_box(e), 0.05 * e.dxf.height
         boxes.append((e, (b[0] + m, b[1] + m, b[2] - m, b[3] - m)))
+    return [
+        "note %r at (%.0f, %.0f) lies under %s" % (note.dxf.text[:12], note.dxf.insert[0], note.dxf.insert[1], what)
+        for note, what in covered({id(e) for e in block}, boxes, entities)]
+
+
+def covered(mine, boxes, entities, text_box=None):
+    """(owner, what) for each box of a block that an entity outside the block (also one inside
+    an INSERT) crosses or covers; texts by their box (text_box, by default as the program
+    measures them), other entities by their path."""
+    text_box = text_box or gbk_text_box
     around = (min(b[0] for _, b in boxes), min(b[1] for _, b in boxes),
               max(b[2] for _, b in boxes), max(b[3] for _, b in boxes))
 
@@ -224,10 +281,10 @@ def notes_overlap(entities):
             else:
                 yield e
 
-    problems = []
+    found = []
     for e in parts():
         if e.dxftype() == "TEXT":
-            shapes = [("box", gbk_text_box(e))]
+            shapes = [("box", text_box(e))]
         else:
             try:
                 path = ezdxf.path.make_path(e)
@@ -245,19 +302,41 @@ def notes_overlap(entities):
             gy0, gy1 = (g[1], g[3]) if g[1] <= g[3] else (g[3], g[1])
             if gx1 < around[0] or around[2] < gx0 or gy1 < around[1] or around[3] < gy0:
                 continue
-            for note, b in boxes:
+            for owner, b in boxes:
                 if kind == "box":
                     hit = g[0] < b[2] and b[0] < g[2] and g[1] < b[3] and b[1] < g[3]
                 else:
                     hit = segment_meets_box(g, b)
                 if hit:
-                    what = "text %r" % e.dxf.text if e.dxftype() == "TEXT" else e.dxftype()
-                    problems.append("note %r at (%.0f, %.0f) lies under %s" % (
-                        note.dxf.text[:12], note.dxf.insert[0], note.dxf.insert[1], what))
+                    found.append((owner, "text %r" % e.dxf.text if e.dxftype() == "TEXT" else e.dxftype()))
                     break
             else:
                 continue
             break
+    return found
+
+
+def caption_clear(entities):
+    """The caption "钢筋及框架结构配筋图" of the single-bar drawings with its double underline
+    (7 units high; the underlines 2 and 4 units under it, to 79 units right of it) is
+    crossed or covered by no other entity, every text measured by its TrueType run where that
+    runs further than its SHX run: its box is the caption's run, one unit around."""
+    problems = []
+    for cap in (e for e in entities if e.dxftype() == "TEXT" and e.dxf.text == "钢筋及框架结构配筋图"):
+        u = cap.dxf.height / 7
+        x, y = cap.dxf.insert[0], cap.dxf.insert[1]
+        run = max(truetype_width(cap), 79 * u)
+        mine = {id(cap)}
+        for e in entities:
+            ends = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else (
+                [v.dxf.location for v in e.vertices] if e.dxftype() == "POLYLINE" else [])
+            if len(ends) == 2 and all(abs(p[1] - ends[0][1]) < 1e-6 for p in ends) and \
+                    any(abs(ends[0][1] - (y - k * u)) < 0.01 * u for k in (2, 4)) and \
+                    all(x - 1.5 * u <= p[0] <= x + 80 * u for p in ends):
+                mine.add(id(e))
+        box = (x - 1 * u, y - 5 * u, x + run + 1 * u, y + 8 * u)
+        for _, what in covered(mine, [(cap, box)], entities, lambda e: gbk_text_box(e, True))[:3]:
+            problems.append("the caption at (%.0f, %.0f) lies under %s" % (x, y, what))
     return problems
 
 
@@ -301,14 +380,19 @@ def check(path, expected):
     auditor = doc.audit()
     problems += ["%s: %s" % (e.code, e.message) for e in auditor.errors + auditor.fixes]
     entities = list(doc.modelspace())
+    # A drawing left without entities (a refused step's file) is never a drawing.
+    if not entities:
+        problems.append("the drawing holds no entity")
     problems += non_finite(tags)[:5]
     problems += quantity_table(entities) or []
     problems += title_block_overlap(entities)
+    problems += bar_sign_and_exponents(entities)
     # A structure sheet ("?pjt") always carries its notes: a sheet whose notes the check
     # cannot find is a fault of the sheet or of the check, never a pass.
     if os.path.basename(str(path)).endswith("pjt.dxf") and not notes_block(entities):
         problems.append("no notes block (heading \"说明\" or \"附注\") found")
     problems += notes_overlap(entities)[:5]
+    problems += caption_clear(entities)
 
     if "layers" in expected:
         got = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]

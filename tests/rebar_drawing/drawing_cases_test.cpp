@@ -9,14 +9,18 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "design/section_area_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/design/design_project.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/one_span_project.h"
 #include "tests/rebar_drawing_four_span/four_span_project.h"
@@ -98,9 +102,13 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 }  // namespace
 
 TEST(DrawingCases, OneSpan) {
-    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain;
+    OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain, topShort = plain, bothShort = plain;
     wide.L = 14000;
     wide.H = 9000;
+    // At 60 and 120 degrees: the top slab's lower face without long bars
+    // (its bottom slab's short bars are "N20-3"), and both inner faces.
+    topShort.B = 11200;
+    bothShort.B = 12000;
     noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
     flatHaunch.B1 = 0;   // a haunch without height
     RunCases<OneSpanProject, OneSpanFrame>({
@@ -113,6 +121,9 @@ TEST(DrawingCases, OneSpan) {
         {{"one_obtuse_xe_100", 100}, With(Skew(plain, 120, "XE"), Design(AllAuxBars(22, 32, 1)))},
         {{"one_wide_xe_80", 80}, With(Skew(wide, 70, "XE"))},
         {{"one_wide_zh_80", 80}, With(Skew(wide, 70, "ZH"), Design(AllAuxBars(22, 32, 1)))},
+        {{"one_top_short_zh_60", 50}, With(Skew(topShort, 60, "ZH"))},
+        {{"one_top_short_zh_120", 50}, With(Skew(topShort, 120, "ZH"))},
+        {{"one_inner_short_zh_120", 50}, With(Skew(bothShort, 120, "ZH"))},
     });
 }
 
@@ -154,6 +165,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_no_top_haunch_zh", 50}, With(Skew(noTopHaunch, 60, "ZH"))},
         {{"three_xe_100", 100}, With(Skew(plain, 70, "XE"))},
         {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
     });
 }
 
@@ -166,6 +179,7 @@ TEST(DrawingCases, FourSpans) {
         {{"four_no_haunch", 100}, With(noHaunch)},
         {{"four_xe_50", 50}, With(Skew(plain, 70, "XE"))},
         {{"four_skew_zh_all_aux", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(29, 53, 1)))},
+        {{"four_square_all_aux_twice_50", 50}, With(plain, Design(AllAuxBars(29, 53, 2)))},
     });
 }
 
@@ -207,6 +221,116 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
     }
 }
 
+// A frame whose top slab top face would get no long bar is refused by the
+// layout step of two equal, two unequal and three spans. The refusal ends
+// the command: its message and no question after it, no layout or
+// structure drawing on disk (not even the ones an earlier state of the
+// project left), no layout file of an earlier run.
+TEST(DrawingCases, RefusalLeavesNoDrawing) {
+    BindWriterOnce();
+    const std::string twoSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
+        "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n"
+        "详情请看用户手册中有关部分。";
+    const std::string threeSpans =
+        "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
+        "重新启动<ZUM >，当输入纵筋布置方式时改为斜交(XE)即可。另一种解决办法是退回系统，重新设计桥正宽(Ｂ)和"
+        "斜交角(AF)，详情请看用户手册中有关部分。";
+    auto run = [](const std::string& message) {
+        for (const char* stale : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            platform::WriteTextFile(StrFormat("%d%s", g_spanCount, stale), "0\n");
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        for (const char* gone : {"zjt.dxf", "pjt.dxf", "ZS.NST", "JGS.NST"})
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%d%s", g_spanCount, gone))) << gone;
+    };
+    {
+        SCOPED_TRACE("two equal spans at 30 degrees");
+        TwoSpanProject project(Skew(TwoSpanFrame(), 30, "ZH"));
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("two unequal spans, 26 m wide at 60 degrees");
+        TwoUnequalFrame wide = Skew(TwoUnequalFrame(), 60, "ZH");
+        wide.B = 26000;
+        TwoUnequalProject project(wide);
+        run(twoSpans);
+    }
+    {
+        SCOPED_TRACE("three spans at 30 degrees");
+        ThreeSpanProject project(Skew(ThreeSpanFrame(), 30, "ZH"));
+        run(threeSpans);
+    }
+}
+
+// A drawing removes the sheets and layout files that the present data no
+// longer make: one span "ZH" drawn at 60 degrees, then square; the layout
+// sheet of 60 degrees goes, and so do the sheets and layout files a
+// two-span state of the project left. The files the present data make
+// stay, each of them a drawing ezdxf reads with entities.
+TEST(DrawingCases, NoSheetOfAnEarlierState) {
+    BindWriterOnce();
+    OneSpanProject project(Skew(OneSpanFrame(), 60, "ZH"));
+    Draw(50);
+    ASSERT_TRUE(std::filesystem::exists("1zjt.dxf"));
+    for (const char* stale : {"2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"}) platform::WriteTextFile(stale, "0\n");
+    project.project.WriteBeside(".pjs", Skew(OneSpanFrame(), 90, "ZH").Text());
+    Draw(50);
+    for (const char* gone : {"1zjt.dxf", "1ZS.NST", "2zjt.dxf", "2pjt.dxf", "2ZS.NST", "2TYN.NST"})
+        EXPECT_FALSE(std::filesystem::exists(gone)) << gone;
+    ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
+    Keep("one_square_after_skew");
+}
+
+// A damaged design file stops the drawing with the file and line named, and
+// no drawing is written: a bar count of -1 or a count beyond int in the
+// diameter list, a count file that overflows, a diameter beyond int, and a
+// design without its diameter list (the schedule would weigh 0.0 kg).
+TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
+    BindWriterOnce();
+    struct Damage {
+        const char* name;
+        const char* file;   // after the span count
+        const char* text;   // nullptr: the file is removed
+        int line;           // 0: no rebar design
+    };
+    const Damage damages[] = {
+        {"list count -1", "dss.txt", "-1\n", 1},
+        {"list count beyond int", "dss.txt", "4294967297\n25\n", 1},
+        {"list shorter than its count", "dss.txt", "3\n25, 22\n", 2},
+        {"no diameter list", "dss.txt", nullptr, 0},
+        {"count file overflows", "fgs.txt", "99999999999\n", 1},
+        {"count file negative", "fgs.txt", "-5\n", 1},
+        {"diameter beyond int", "ddd.txt", "8, 10, 10, 10, 10, 10\n99999999999, 18, 16\n14, 14, 14, 14, 14, 14\n", 2},
+        {"a diameter too many", "ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16, 5\n14, 14, 14, 14, 14, 14\n", 2},
+    };
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
+            ThreeSpanFrame frame;
+            TempProject project(spans);
+            project.WriteBeside(".pjs", frame.Text());
+            Design().Write(spans);
+            const std::string file = StrFormat("%d", spans) + d.file;
+            if (d.text)
+                platform::WriteTextFile(file, d.text);
+            else
+                platform::RemoveFile(file);
+            const std::string message = d.line ? FaultyLineMessage(file, d.line) : std::string(kRebarDesignMissing);
+            platform::HeadlessHost host;
+            host.Script("message " + platform::ScriptQuote(message) + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dpjt.dxf", spans)));
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
+        }
+    }
+}
+
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60
 // degrees) leaves its long-bar values; the frame is then made square and
 // drawn again. The second drawing counts the distribution bars as a square
@@ -236,4 +360,40 @@ TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
     run(2, Skew(TwoSpanFrame(), 60, "ZH").Text(), Skew(TwoSpanFrame(), 90, "ZH").Text());
     run(3, Skew(ThreeSpanFrame(), 60, "ZH").Text(), Skew(ThreeSpanFrame(), 90, "ZH").Text());
     run(4, Skew(FourSpanFrame(), 60, "ZH").Text(), Skew(FourSpanFrame(), 90, "ZH").Text());
+}
+
+// No sheet carries less steel than the analysis requires unless the engineer
+// kept that design knowingly. The analysis asks 99999 mm² of B1, which no
+// design here gives: without a record of the shortfall every generator
+// refuses and writes nothing; with it, every generator draws, and its notes
+// say in one more line that the design was kept short (read back by ezdxf,
+// clear of the other views).
+TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
+    BindWriterOnce();
+    const std::string note = "9. 本图配筋有截面小于计算所需钢筋面积，系设计者确认后保留。";
+    auto run = [&](const char* name, auto makeProject) {
+        for (bool kept : {false, true}) {
+            SCOPED_TRACE(StrFormat("%s, %s", name, kept ? "kept" : "not kept"));
+            auto project = makeProject();
+            zum::design::SectionValues required{};
+            required[zum::design::SectionIndex('B', 1)] = 99999;
+            project->project.WriteBeside(".abs", StageAreaText(required));
+            project->project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+            if (kept) platform::WriteTextFile(StrFormat("%dshort.txt", g_spanCount), "B1-1 M 999999\n");
+            platform::HeadlessHost host;
+            host.Script(kept ? "message " + ScriptText(kQuestion) + " no\n"
+                             : "message \"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\"\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            const std::string drawing = StrFormat("%dpjt.dxf", g_spanCount);
+            ASSERT_EQ(std::filesystem::exists(drawing), kept);
+            if (kept) KeepForReadBack(drawing, std::string(name) + "_kept_short", "{\"texts\": [\"" + note + "\"]}");
+        }
+    };
+    run("one", [] { return std::make_unique<OneSpanProject>(); });
+    run("two", [] { return std::make_unique<TwoSpanProject>(); });
+    run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
+    run("three", [] { return std::make_unique<ThreeSpanProject>(); });
+    run("four", [] { return std::make_unique<FourSpanProject>(); });
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/file_system.h"
@@ -26,21 +27,24 @@ const std::string kQuestion = ScriptText("图形已生成，是否以AutoCAD方�
 }  // namespace
 
 TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
-    Run("expect-disabled 32790\ncommand 32798\nfile one.zum\ndialog 142\nclick 1068\nok\nexpect-enabled 32790\n");
+    Run("expect-disabled ID_REBAR_DRAWINGS\ncommand ID_NEW_PROJECT\nfile one.zum\ndialog 142\nclick 1068\nok\n"
+        "expect-enabled ID_REBAR_DRAWINGS\n");
     platform::WriteTextFile(StructureFilePath(), OneSpanFrame().Text());
     RebarDesign().Write();
 
     // Without the analysis's envelope file: the message and nothing else.
-    Run("command 32790\nmessage " + ScriptText("需要首先进行有限元计算！") + "\n");
+    Run("command ID_REBAR_DRAWINGS\nmessage " + ScriptText("需要首先进行有限元计算！") + "\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
 
-    // Cancel draws nothing.
+    // Cancel draws nothing. The envelope file stands for an analysis of the
+    // data as they are.
     platform::WriteTextFile("DGAGA.ABS", "0\n");
-    Run("command 32790\ndialog 161\nexpect-caption 绘图\nexpect 1173 50\ncancel\n");
+    ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
+    Run("command ID_REBAR_DRAWINGS\ndialog 161\nexpect-caption 绘图\nexpect 1173 50\ncancel\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
 
     // OK draws at the chosen scale: 1:100 takes the A1 sheet, 594 x 100 high.
-    Run("command 32790\ndialog 161\nset 1173 100\nok\nmessage " + kQuestion + " yes\n");
+    Run("command ID_REBAR_DRAWINGS\ndialog 161\nset 1173 100\nok\nmessage " + kQuestion + " yes\n");
     EXPECT_TRUE(platform::FileExists("1pjt.dxf"));
     EXPECT_FALSE(platform::FileExists("1zjt.dxf"));
     EXPECT_EQ(host.Transcript().back(), "open: " + g_projectBasePath + "/1pjt.dxf");

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/project_globals.h"
@@ -161,8 +162,23 @@ TEST(LongBarLayout, ViewLabels) {
             EXPECT_NEAR(t.numbers[0], (c.ax + c.widthX) * 50, 1e-9);
         }
         EXPECT_EQ(widths, 3);
-        // The bottom slab's plan completes its short bars' mark N20-2.
-        EXPECT_TRUE(s.Text("2"));
+        // The bottom slab's plan marks its short bars "N20-2" whole, in
+        // both acute corners: upper right and lower left below 90 degrees,
+        // the mirror above.
+        std::vector<std::pair<double, double>> marks;
+        for (const DxfCall& t : s.rec.Calls("TEXT"))
+            if (t.text == "N20-2" && t.numbers[0] / 50 < 300)   // not the row of the short-bar table
+                marks.push_back({t.numbers[0] / 50 - c.ax, t.numbers[1] / 50 - 100});
+        const double right = 169, left = 66;
+        const std::vector<std::pair<double, double>> expected =
+            c.AF < 90 ? std::vector<std::pair<double, double>>{{right, -8.5}, {left, -41}}
+                      : std::vector<std::pair<double, double>>{{left, -8.5}, {right, -41}};
+        ASSERT_EQ(marks.size(), 2u);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(marks[i].first, expected[i].first, 1e-9);
+            EXPECT_NEAR(marks[i].second, expected[i].second, 1e-9);
+        }
+        EXPECT_FALSE(s.Text("2"));
         EXPECT_TRUE(s.Text("12@200"));
     }
 }

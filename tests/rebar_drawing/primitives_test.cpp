@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/support/recording_dxf.h"
 
@@ -156,6 +157,58 @@ TEST(Primitives, TitleBlock) {
     EXPECT_EQ(last->numbers, (std::vector<double>{32000 + 111 * 50, 500 + 50, 175, 0, 0.8}));
     EXPECT_EQ(last->colour, 0);
     EXPECT_EQ(rec.FindText("复  核")->numbers[2], 225);
+}
+
+// The pen of the section drawings at 1:40: a dot is two rings in colour 7
+// on the current layer (0.25 and 0.13 units, the inner one as the style
+// gives it), a dot with a non-finite place is left out; a tie is an open
+// two-point polyline at the current width; a spacing label is a leader to
+// the knee and a level line on layer "X" and the text.
+TEST(Primitives, SectionPen) {
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.m_scale = 40;
+    dwg.m_layer = "C";
+    dwg.m_plineWidth = 28;
+    BarPenStyle ringStyle;
+    ringStyle.dotInnerRadius = 0.13;
+    for (const BarPen& pen : {BarPen(dwg), BarPen(dwg, ringStyle)}) {
+        rec.Clear();
+        pen.Dot(100, 200);
+        pen.Dot(NAN, 200);
+        const auto circles = rec.Calls("CIRCLE");
+        ASSERT_EQ(circles.size(), 2u);
+        for (const DxfCall& c : circles) {
+            EXPECT_EQ(c.layer, "C");
+            EXPECT_EQ(c.colour, 7);
+        }
+        EXPECT_EQ(circles[0].numbers, (std::vector<double>{100, 200, 10}));
+        EXPECT_NEAR(circles[1].numbers[2], 5.2, 1e-12);
+    }
+
+    rec.Clear();
+    const BarPen pen(dwg);
+    pen.Bar(0, 0, 0, -500);
+    pen.SpacingLabel(0, -250, 200, 400, -880, -680, 440, "N16 @200");
+    const auto bars = rec.Calls("PLINE");
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].xs, (std::vector<double>{0, 0}));
+    EXPECT_EQ(bars[0].ys, (std::vector<double>{0, -500}));
+    EXPECT_EQ(bars[0].flag, 2);
+    EXPECT_EQ(bars[0].width, 28);
+    EXPECT_EQ(bars[0].layer, "C");
+    const auto lines = rec.Calls("LINE");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].numbers, (std::vector<double>{0, -250, 200, 400}));
+    EXPECT_EQ(lines[1].numbers, (std::vector<double>{200, 400, -680, 400}));
+    for (const DxfCall& l : lines) {
+        EXPECT_EQ(l.layer, "X");
+        EXPECT_EQ(l.colour, 7);
+    }
+    const DxfCall* text = rec.FindText("N16 @200");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->numbers[0], -680);
+    EXPECT_EQ(text->numbers[1], 440);
 }
 
 TEST(Primitives, IntersectLines) {

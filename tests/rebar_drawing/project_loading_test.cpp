@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -109,19 +110,27 @@ TEST(ProjectLoading, Diameters) {
     for (int i = 0; i < 15; ++i) EXPECT_EQ(got[i], want[i]) << i;
 }
 
-// The list of distinct diameters: as many as its count says; a count that
-// the list cannot hold is cut to its 19 places.
+// The list of distinct diameters: exactly as many as its count says.
 TEST(ProjectLoading, DiameterList) {
     struct Case {
         const char* text;
         std::vector<int> list;
     };
-    const std::vector<int> nineteen = {40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6};
+    // A count the design never writes (none, more than its 15 bars, one
+    // that disagrees with the list), a bar count of -1 or a diameter off the
+    // lists is damage: nothing of the list is taken and the drawing stops
+    // with the file and line named.
     const Case cases[] = {
         {"3\n25, 22, 12\n", {25, 22, 12}},
-        {"0\n", {}},
         {"1\n16\n", {16}},
-        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", nineteen},
+        {"0\n", {}},
+        {"-1\n", {}},
+        {"21\n40, 38, 36, 34, 32, 30, 28, 26, 25, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 5, 4\n", {}},
+        {"4294967299\n25, 22, 12\n", {}},
+        {"3\n25, 22\n", {}},
+        {"3\n25, 22, 12, 10\n", {}},
+        {"3\n25, 22, 99999999999\n", {}},
+        {"3\n25, 22, 0\n", {}},
     };
     OneSpanProject p;
     for (const Case& c : cases) {
@@ -131,7 +140,16 @@ TEST(ProjectLoading, DiameterList) {
         dwg.LoadDrawingData();
         ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
         for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
+        EXPECT_EQ(dwg.m_designFault.empty(), !c.list.empty());
+        if (c.list.empty()) {
+            EXPECT_NE(dwg.m_designFault.find("1dss.txt"), std::string::npos);
+        }
     }
+    // A design without its list is no design to draw from.
+    platform::RemoveFile("1dss.txt");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.LoadDrawingData();
+    EXPECT_EQ(dwg.m_designFault, kRebarDesignMissing);
 }
 
 // The auxiliary bars: the first three characters of a line name the mark,
@@ -194,4 +212,50 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_diameterListCount, 2);
     EXPECT_EQ(dwg.m_auxLineCount, 7);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
+}
+
+// The numeric work files of a drawing command ("*.NST") are read whole: a
+// line holds exactly its values, finite and in range, and nothing follows
+// the last line. A file cut short, holding a value that is not a finite
+// number or one value too many stops the drawing: the fault names the file
+// and the line, and the line's values are not taken.
+TEST(ProjectLoading, WorkValuesReadWholeOrStop) {
+    struct Case {
+        const char* text;   // nullptr: no file
+        int line;           // 0: read
+    };
+    const Case cases[] = {
+        {"1.5,2,-3", 0},
+        {"1.5 2 -3\n", 0},
+        {"1.5,2,\n-3\n", 1},          // a line cut short
+        {"1.5,2,-3,4,5,", 1},         // values of no field
+        {"1.5,2,-3\n4\n", 2},         // a line too many
+        {"1.5,2", 1},
+        {"1.5,nan,-3", 1},
+        {"1.5,inf,-3", 1},
+        {"1.5,1e999,-3", 1},
+        {"1.5,2e7,-3", 1},            // beyond any sheet
+        {"1.5,2x,-3", 1},
+        {"1.5,,-3", 1},
+        {"", 1},
+        {nullptr, 1},
+    };
+    OneSpanProject p;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no file");
+        platform::RemoveFile("1TST.NST");
+        if (c.text) platform::WriteTextFile("1TST.NST", c.text);
+        CRebarDrawing dwg(g_projectBasePath);
+        double a = 7, b = 7, d = 7;
+        const ValueRange r = read_ranges::kWorkCoordinate;
+        EXPECT_EQ(dwg.ReadWorkFile("1TST.NST", {{{a, r}, {b, r}, {d, r}}}), c.line == 0);
+        EXPECT_EQ(dwg.m_workFault, c.line ? FaultyLineMessage("1TST.NST", c.line) : "");
+        if (c.line == 0) {
+            EXPECT_EQ(a, 1.5);
+            EXPECT_EQ(b, 2);
+            EXPECT_EQ(d, -3);
+        } else if (c.line == 1) {
+            EXPECT_EQ(a, 7);
+        }
+    }
 }

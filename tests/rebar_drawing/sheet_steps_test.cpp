@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -25,10 +27,13 @@ struct Drawn {
     // zs: longitudinal-bar values in place of the layout drawing's, which
     // cannot be made; taken as this drawing's own when ownValues is set,
     // else they are a file an earlier drawing left (none when zs is empty).
+    // blockedFile: a folder of that name in the project folder, so that the
+    // step writing it fails and the steps reading it find nothing.
     Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
-          bool ownValues = true)
+          bool ownValues = true, const std::string& blockedFile = "")
         : project(frame, design), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
+        if (!blockedFile.empty()) platform::CreateDirectory(blockedFile);
         if (!zs.empty() || !ownValues) {
             if (!zs.empty()) platform::WriteTextFile("1ZS.NST", zs);
             dwg.m_longBarValuesWritten = ownValues;
@@ -362,6 +367,38 @@ TEST(OneSpanSheet, Notes) {
         const double Y = c.layoutNotes ? 110 * u : 80 * u;
         ExpectAt(d.Texts(c.note1)[0], X + 6 * u, Y + 5.6 * u);
         EXPECT_EQ(d.Texts(c.note1)[0].layer, "T");
+    }
+}
+
+// The skew has one unit in each member: the structure file's degrees stay
+// in m_AF, and the radians of the bar computation go to m_afRad. A bar
+// geometry file ("1JGS.NST") that cannot be written stops the drawing with
+// its message, before any step could take the degrees for radians ("5157
+// 度" and a dot spacing of 111 mm), and the skew keeps its unit.
+TEST(OneSpanSheet, SkewKeepsItsUnitWithoutTheGeometryFile) {
+    for (const char* layout : {"Z0", "XE"}) {
+        SCOPED_TRACE(layout);
+        {
+            const Drawn sound(Frame(9000, layout, 60), RebarDesign(), 50);
+            EXPECT_EQ(sound.dwg.m_AF, 60);
+            const std::string skew = std::string(layout) == "Z0" ? "" : "斜";
+            EXPECT_TRUE(
+                sound.HasText("本图为铁路公路" + skew + "立交桥钢筋混凝土框架结构配筋图，" + skew + "交角为 60 度。"));
+        }
+
+        OneSpanProject project(Frame(9000, layout, 60), RebarDesign());
+        RecordingDxf rec;
+        CRebarDrawing dwg(g_projectBasePath);
+        platform::HeadlessHost host;
+        platform::CreateDirectory("1JGS.NST");
+        host.Script("message " + ScriptText(WriteFailedMessage("1JGS.NST")) + "\n");
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, WriteFailedMessage("1JGS.NST"));
+        EXPECT_EQ(dwg.m_AF, 60);
+        EXPECT_NEAR(dwg.m_afRad, 60 * 3.1416 / 180, 1e-6);
+        for (const DxfCall& c : rec.Calls())
+            EXPECT_EQ(c.text.find("度"), std::string::npos) << c.text;
     }
 }
 

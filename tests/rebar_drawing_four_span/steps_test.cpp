@@ -251,7 +251,7 @@ TEST(FourSpanSteps, AuxiliaryBarDrawings) {
 }
 
 // The single-bar drawings of the main bars: every bar but the ties, its
-// label "Φ" after the mark, N9' upright with "Ф" and its length; N27 stands
+// label "Ф" after the mark, N9' upright with "Ф" and its length; N27 stands
 // for N27-8 when it has no long bars.
 TEST(FourSpanSteps, MainBarDrawings) {
     Steps s;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -34,8 +35,11 @@ constexpr double kDegree = 0.017453333333333335;
 struct Sketched {
     explicit Sketched(double AF, const std::string& refusal = "") : project(Frame(AF)), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
-        if (!refusal.empty()) host.Script("message " + ScriptText(refusal) + "\n");
-        host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+        // A refusal ends the command: no structure drawing, no question.
+        if (!refusal.empty())
+            host.Script("message " + ScriptText(refusal) + "\n");
+        else
+            host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
         dwg.DrawRebarStructure(S);
         EXPECT_TRUE(host.Finished()) << host.Error();
     }
@@ -180,8 +184,9 @@ TEST(ThreeSpanLongBars, SubstituteBarsWithoutInnerLongBars) {
     EXPECT_EQ(s.dwg.m_schedule[26].length, f[4]);
 }
 
-// A top face without long bars is refused: the message, no plan, no values;
-// the structure drawing follows.
+// A top face without long bars is refused: the message, no plan, no values,
+// and no structure drawing either (it would count the slab bars of a layout
+// the program cannot make); no drawing file is left.
 TEST(ThreeSpanLongBars, RefusesATopFaceWithoutLongBars) {
     const std::string refusal =
         "因顶板顶面出现无长钢筋的情况，本程序无法处理! 用户须重新设计桥的参数，较简单的办法是："
@@ -192,9 +197,10 @@ TEST(ThreeSpanLongBars, RefusesATopFaceWithoutLongBars) {
     EXPECT_TRUE(s.Layout("TEXT").empty());
     std::string zs;
     EXPECT_FALSE(platform::ReadBinaryFile("3ZS.NST", zs));
-    EXPECT_FALSE(s.rec.Calls("INSERT").empty());   // the structure drawing
-    // whose outer faces count a bar per spacing along the frame.
-    EXPECT_EQ(s.dwg.m_schedule[25].count, 198);
+    EXPECT_EQ(s.rec.Calls("OPEN").size(), 1u);   // the layout drawing only
+    EXPECT_TRUE(s.rec.Calls("INSERT").empty());
+    EXPECT_FALSE(platform::FileExists("3zjt.dxf"));
+    EXPECT_FALSE(platform::FileExists("3pjt.dxf"));
 }
 
 // The sum of a graded series: factor x (sum0 + the n terms first + V step).

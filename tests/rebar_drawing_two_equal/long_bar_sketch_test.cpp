@@ -181,9 +181,10 @@ TEST(TwoEqualLayout, PlanLabels) {
     }
 }
 
-// A frame whose top face would get no long bar is refused: the message,
-// then the structure drawing as usual; the layout file has no entities and
-// no "2ZS.NST" is written.
+// A frame whose top face would get no long bar is refused: the message and
+// nothing more. The layout file has no entities and is not left on disk, no
+// "2ZS.NST" is written and no structure drawing follows (it would count the
+// slab bars of a layout the program cannot make), so no question either.
 TEST(TwoEqualLayout, Refusal) {
     TwoSpanProject project(Skewed(30));
     RecordingDxf rec;
@@ -192,7 +193,7 @@ TEST(TwoEqualLayout, Refusal) {
                 ScriptText("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
                            "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n"
                            "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n详情请看用户手册中有关部分。") +
-                "\nmessage " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+                "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -207,5 +208,7 @@ TEST(TwoEqualLayout, Refusal) {
             ++entities;
     }
     EXPECT_EQ(entities, 0);
-    EXPECT_EQ(rec.Calls("OPEN").size(), 2u);
+    EXPECT_EQ(rec.Calls("OPEN").size(), 1u);
+    EXPECT_FALSE(project.project.Exists("2zjt.dxf"));
+    EXPECT_FALSE(project.project.Exists("2pjt.dxf"));
 }

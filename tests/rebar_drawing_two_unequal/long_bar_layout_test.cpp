@@ -253,9 +253,9 @@ TEST(TwoUnequalLongBars, NothingToLayOut) {
 }
 
 // A bridge so wide that the top face of the top slab gets no full bar is
-// refused with the message and nothing is drawn. The structure drawing is
-// still made, counting its slab bars as for the other layouts, not from a
-// layout drawing an earlier run left.
+// refused with the message and nothing is drawn: no layout, no structure
+// drawing (it would count the slab bars of a layout the program cannot
+// make), no question, and the "2ZS.NST" an earlier run left is gone.
 TEST(TwoUnequalLongBars, Refusal) {
     TwoUnequalProject project(Skewed(26000));
     platform::WriteTextFile("2ZS.NST", "1,1,1,1,1");
@@ -265,11 +265,11 @@ TEST(TwoUnequalLongBars, Refusal) {
                 ScriptText("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n"
                            "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n"
                            "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n详情请看用户手册中有关部分。") +
-                "\nmessage " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+                "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(S);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    // The layout drawing was opened and closed empty.
+    // The layout drawing was opened and closed empty, and nothing else opened.
     std::vector<std::string> opened;
     size_t entitiesInLayout = 0;
     bool inLayout = false;
@@ -280,9 +280,9 @@ TEST(TwoUnequalLongBars, Refusal) {
         }
         if (inLayout && (c.kind == "INSERT" || c.kind == "TEXT" || c.kind == "PLINE")) ++entitiesInLayout;
     }
-    EXPECT_EQ(opened, (std::vector<std::string>{"2zjt", "2pjt"}));
+    EXPECT_EQ(opened, (std::vector<std::string>{"2zjt"}));
     EXPECT_EQ(entitiesInLayout, 0u);
     EXPECT_FALSE(project.project.Exists("2ZS.NST"));
-    EXPECT_EQ(dwg.m_schedule[32].mark, "N24");
-    EXPECT_EQ(dwg.m_schedule[32].count, 158);
+    EXPECT_FALSE(project.project.Exists("2zjt.dxf"));
+    EXPECT_FALSE(project.project.Exists("2pjt.dxf"));
 }

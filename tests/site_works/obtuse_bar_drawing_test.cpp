@@ -5,6 +5,7 @@
 // read-back by ezdxf after the tests (clean audit, EOF, texts and counts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/text_codec.h"
 #include "core/drawing_file.h"
 #include "site_works/obtuse_bar_command.h"
+#include "tests/common/printed_numbers.h"
 #include "tests/fem_drawings/drawing_test_support.h"
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
@@ -62,8 +64,15 @@ TEST(ObtuseBarCommand, InputsFromTheStructureData) {
         EXPECT_NEAR(drawing.skewWidth, 24000, 1e-3);
         EXPECT_DOUBLE_EQ(drawing.edgeSpanLength, c.edge);
         EXPECT_DOUBLE_EQ(drawing.middleSpanLength, 8000);
+        EXPECT_EQ(drawing.rightSpanLength, 0);
         for (int d : drawing.shortBarDiameter) EXPECT_EQ(d, 22);
     }
+    // Two unequal spans: the left span is the frame less the right span L2.
+    summary.m_unequalSpans = 1;
+    CObtuseBarDrawing unequal;
+    zum::site_works::SetObtuseBarInputs(unequal, summary, 2, 25);
+    EXPECT_DOUBLE_EQ(unequal.edgeSpanLength, 22000);
+    EXPECT_DOUBLE_EQ(unequal.rightSpanLength, 8000);
 }
 
 const std::string kLayer = platform::Utf8ToGbk(kObtuseBarLayer);
@@ -112,11 +121,15 @@ std::vector<TableRow> ReadTable(const std::vector<DrawingEntity>& texts) {
 class ObtuseBarDrawingTest : public ::testing::Test {
 protected:
     // A sample project of the span count at the skew, with its rebar design.
-    void Prepare(int spans, const char* skew, int mainDiameter = 25) {
+    // With unequal set, two spans of 9 and 8 m in the versioned structure file.
+    void Prepare(int spans, const char* skew, int mainDiameter = 25, bool unequal = false) {
         project.reset();   // the earlier project restores the folder and the globals first
-        project = std::make_unique<TempProject>(spans);
+        project = std::make_unique<TempProject>(spans, unequal);
         SampleProject sample;
-        sample.structure = PlainStructure(spans, skew);
+        sample.structure = unequal ? std::string("ZUMJG V5.0\n75,") + skew +
+                                         ",12000,17000,7000\n800,900,800,600,0,0,0,9000,8000,0,0\n"
+                                         "600,200,0,0,400,150,0,0\n100,150,35,Y,MI,Z0\n"
+                                   : PlainStructure(spans, skew);
         sample.WriteTo(*project);
         zum::design::RebarDiameters diameters;
         diameters.m_diaMain = mainDiameter;
@@ -176,6 +189,33 @@ void CheckBarsAgainstTable(const std::vector<DrawingEntity>& all, double sheetFa
         EXPECT_NEAR(rows[r].totalLength, rows[r].length * zones[r], zones[r] * 0.5);
     }
     EXPECT_EQ(counted, bars.size());
+}
+
+// Two unequal spans at -30 degrees and at its mirror 150: each span has
+// its own corner zones, the left span's (9 m, zone 3000 mm) as N18 and N19,
+// the right span's (8 m, zone 8000 / 3 = 2666.7 mm) as N20 and N21, each
+// zone four times. The sheet factor follows the longer zone, 297 / 6000.
+// The right span's inner faces: trunc((5333.3 cos 15 - 70 / sin 15) / 125)
+// = trunc(39.05) = 39 spacings, an odd count: (39 - 1) / 2 = 19 bars
+// either side of the middle, 38 (the left span's 44 give 41).
+TEST_F(ObtuseBarDrawingTest, TwoUnequalSpansHaveAZoneEach) {
+    for (const char* skew : {"-30.00", "150.00"}) {
+        SCOPED_TRACE(skew);
+        Prepare(2, skew, 25, true);
+        Run(OfferAnswered("no"));
+        const auto all = ReadEntities(FileBytes(Drawing()));
+        CheckBarsAgainstTable(all, 297.0 / 6000, {4, 4, 4, 4});
+        const std::vector<TableRow> rows = ReadTable(Only(all, "TEXT", kLayer));
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[1].count, 41);
+        EXPECT_EQ(rows[3].count, 38);
+        std::vector<std::string> texts;
+        for (const DrawingEntity& t : Only(all, "TEXT", kLayer)) texts.push_back(platform::GbkToUtf8(t.Group(1)));
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "左  跨"), 2);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "右  跨"), 2);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "边  跨"), 0);
+        KeepForReadBack(Drawing(), platform::StrFormat("obtuse-unequal-%s", skew), "{}");
+    }
 }
 
 // One span at -30 degrees: B 12 m and a 9 m span give the zone 3000 mm
@@ -256,18 +296,21 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
 }
 
 // The crossing angles of the other sheets' table, both ways of leaning, for
-// one to four spans: a skew of 75 degrees or less gets its sheet, kept for
+// one to four spans: a crossing of 75 degrees or less, or of 105 or more
+// (the mirror of its supplement), gets its sheet, kept for
 // the read-back, which finds every entity inside the frame and every number
 // finite; a crossing nearer square has no obtuse corner to strengthen, and
 // the command writes nothing and says nothing. The corner zones, steep at
 // 75 degrees, stay under the frame's top (257) and clear of the title block.
 TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
-        for (const char* skew : {"060.00", "075.00", "089.00", "090.00", "091.00", "120.00", "-60.00", "-75.00"}) {
+        for (const char* skew : {"045.00", "060.00", "075.00", "089.00", "090.00", "091.00", "100.00", "105.00",
+                                 "120.00", "135.00", "-60.00", "-75.00"}) {
             const std::string name = platform::StrFormat("obtuse-angle-%dspan-%s", spans, skew);
             SCOPED_TRACE(name);
             Prepare(spans, skew);
-            const bool drawn = std::fabs(std::atof(skew)) <= 75;
+            const double a = std::fabs(std::atof(skew));
+            const bool drawn = std::min(a, 180 - a) <= 75;
             Run(drawn ? OfferAnswered("no") : "");
             ASSERT_EQ(platform::FileExists(Drawing()), drawn);
             if (!drawn) continue;
@@ -291,6 +334,56 @@ TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
     }
 }
 
+// A crossing a and its supplement 180 - a are mirror bridges: for one to
+// four spans and two unequal spans the sheet at 180 - a prints the numbers
+// of the sheet at a, none negative, with the same table; the obtuse
+// corners stand on the other hand. One count by hand: one span at 120 is drawn at 60, the zone
+// a third of the 9 m span, 3000 (the skew width 12000 / sin 60 is longer),
+// and the outer faces hold trunc((3000 sin 30 - 35 / cos 30) / 125) + 1 =
+// trunc(1459.6 / 125) + 1 = 12 bars.
+TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
+    // One to four spans, then two unequal spans (span count 5 here).
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int spans = kind == 5 ? 2 : kind;
+        for (const double a : {45.0, 60.0, 75.0}) {
+            std::multiset<std::string> numbers[2];
+            std::vector<TableRow> rows[2];
+            double firstCornerX[2] = {0, 0};
+            for (int k = 0; k < 2; ++k) {
+                const std::string skew = platform::StrFormat("%06.2f", k == 0 ? a : 180 - a);
+                SCOPED_TRACE(platform::StrFormat("%d spans%s at %s", spans, kind == 5 ? " unequal" : "", skew.c_str()));
+                Prepare(spans, skew.c_str(), 25, kind == 5);
+                Run(OfferAnswered("no"));
+                const auto all = ReadEntities(FileBytes(Drawing()));
+                numbers[k] = PrintedNumbers(all);
+                EXPECT_EQ(NegativeNumbers(numbers[k]), std::vector<std::string>{});
+                rows[k] = ReadTable(Only(all, "TEXT", kLayer));
+                for (const DrawingEntity& p : Only(all, "POLYLINE", kLayer))
+                    if (p.colour == 3 && p.vertices.size() == 3) {
+                        // The obtuse corner P1 against the end of the horizontal leg P2.
+                        firstCornerX[k] = p.vertices[2].first - p.vertices[1].first;
+                        break;
+                    }
+                KeepForReadBack(Drawing(), platform::StrFormat("obtuse-mirror-%dspan-%s", kind, skew.c_str()), "{}");
+            }
+            SCOPED_TRACE(platform::StrFormat("span kind %d at %.0f and %.0f", kind, a, 180 - a));
+            EXPECT_EQ(NumberDifference(numbers[0], numbers[1]), "");
+            ASSERT_EQ(rows[0].size(), rows[1].size());
+            for (size_t r = 0; r < rows[0].size(); ++r) {
+                EXPECT_EQ(rows[0][r].count, rows[1][r].count);
+                EXPECT_EQ(rows[0][r].total, rows[1][r].total);
+                EXPECT_EQ(rows[0][r].length, rows[1][r].length);
+            }
+            // Mirrored: the horizontal leg runs the other way from the corner.
+            EXPECT_LT(firstCornerX[0] * firstCornerX[1], 0);
+            if (spans == 1 && a == 60) {
+                ASSERT_FALSE(rows[1].empty());
+                EXPECT_EQ(rows[1][0].count, 12);
+            }
+        }
+    }
+}
+
 // A drawing held open elsewhere is left as it is; nothing is offered.
 TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
     Prepare(1, "-30.00");
@@ -300,12 +393,15 @@ TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
     EXPECT_EQ(FileBytes(Drawing()), "");
 }
 
-// The command's refusals: above 75 degrees silently, without a rebar
+// The command's refusals: nearer square than 75 degrees (80, and its
+// mirror 100) silently, without a rebar
 // design with its message, and without usable structure data.
 TEST_F(ObtuseBarDrawingTest, Refusals) {
-    Prepare(1, "080.00");
-    Run("");
-    EXPECT_FALSE(platform::FileExists(Drawing()));
+    for (const char* skew : {"080.00", "100.00"}) {
+        Prepare(1, skew);
+        Run("");
+        EXPECT_FALSE(platform::FileExists(Drawing()));
+    }
 
     Prepare(1, "-30.00", 0);
     Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");

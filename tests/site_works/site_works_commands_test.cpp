@@ -15,26 +15,39 @@
 using SiteWorksCommands = StartedProgram;
 
 TEST_F(SiteWorksCommands, NinthPopup) {
-    Run("expect-disabled 32828\nexpect-disabled 32832\nexpect-disabled 32833\n"
-        "command 32798\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    Run("expect-disabled ID_EDIT_PIT\nexpect-disabled ID_OBTUSE_BARS\nexpect-disabled ID_RETAINING_WALL\n"
+        "command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     platform::WriteTextFile(StructureFilePath(), PlainStructure(1, "-30.00"));
     platform::WriteTextFile(MaterialFilePath(), SampleProject().materials);
     GeneralDrawingData gt;
     gt.f1 = 1;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
-    Run("expect-enabled 32828\nexpect-enabled 32832\nexpect-enabled 32833\n");
+    Run("expect-enabled ID_EDIT_PIT\nexpect-enabled ID_OBTUSE_BARS\nexpect-enabled ID_RETAINING_WALL\n");
 
     // The pit data reach "zum.KJ" through the command, after OK only.
-    Run("command 32828\ndialog 138\nset 1076 5\ncancel\n");
+    Run("command ID_EDIT_PIT\ndialog 138\nset 1076 5\ncancel\n");
     EXPECT_FALSE(platform::FileExists(SiteWorksFilePath("zum.KJ")));
-    Run("command 32828\ndialog 138\nselect 1084 1\nset 1076 5\nok\n");
+    Run("command ID_EDIT_PIT\ndialog 138\nselect 1084 1\nset 1076 5\nok\n");
     EXPECT_EQ(zum::test::ReadBytes(platform::NativePath(SiteWorksFilePath("zum.KJ"))),
               "        1,        0,   0.5000,   5.0000,   3.2000,   1.0000,   1.5000,   1.5000,   1.5000,2000.0000");
-    Run("command 32828\ndialog 138\nexpect 1076 5\nexpect-sel 1084 1\nexpect-sel 1087 0\ncancel\n");
+    Run("command ID_EDIT_PIT\ndialog 138\nexpect 1076 5\nexpect-sel 1084 1\nexpect-sel 1087 0\ncancel\n");
 
     // The retaining wall keeps its own file beside the project folder.
-    Run("command 32833\ndialog 209\nset 1022 4\nclose\n");
+    Run("command ID_RETAINING_WALL\ndialog 209\nset 1022 4\nclose\n");
     EXPECT_EQ(zum::test::ReadBytes(RetainingWallFilePath()).substr(0, 5), "4.00,");
 
-    Run("command 32832\nmessage " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
+    Run("command ID_OBTUSE_BARS\nmessage " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
+
+    // The obtuse-corner bars are offered for a skew of more than 15 degrees
+    // either way: at 120 (the mirror of 60), not at 100 (of 80) nor at 75.
+    struct AngleCase {
+        const char* angle;
+        bool offered;
+    };
+    for (const AngleCase c : {AngleCase{"120.00", true}, AngleCase{"105.00", false}, AngleCase{"100.00", false},
+                              AngleCase{"075.00", false}, AngleCase{"074.00", true}, AngleCase{"106.00", true}}) {
+        SCOPED_TRACE(c.angle);
+        platform::WriteTextFile(StructureFilePath(), PlainStructure(1, c.angle));
+        Run(std::string(c.offered ? "expect-enabled" : "expect-disabled") + " ID_OBTUSE_BARS\n");
+    }
 }

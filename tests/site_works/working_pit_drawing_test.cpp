@@ -80,7 +80,8 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
     const GeneralDrawingData base = SampleGeneralDrawing();
     const PitData pit;
     const PitSheetDesign d = zum::site_works::PitSheetDesignFrom(base, pit);
-    EXPECT_DOUBLE_EQ(d.a1, -0.7854156166899682);
+    // -45 is the axes of 135: kept off 180 towards it, the mirror of 44.999.
+    EXPECT_DOUBLE_EQ(d.a1, -44.999 * 0.017453292519943295);
     // Within the last digits of the factor 0.01745329277777778.
     EXPECT_NEAR(d.w11, 0.45, 1e-7);
     EXPECT_DOUBLE_EQ(d.h1, 718.54);
@@ -105,6 +106,29 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
         EXPECT_DOUBLE_EQ(s.w11, c.w11);
     }
     EXPECT_NEAR(zum::site_works::PitSheetDesignFrom([&] { auto g = base; g.a1 = 89; return g; }(), pit).w11, 0.00785, 1e-5);
+
+    // An angle and its supplement are mirror bridges: the same tail wall,
+    // d4 / tan 60 = 0.45 / 1.7320508 = 0.2598 m (not the -0.2598 that the
+    // tangent of 120 would give), and angles mirrored about 90 on the
+    // sheet (the library turns a negative one by 180).
+    for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+        SCOPED_TRACE(a);
+        auto at = [&](double degrees) {
+            GeneralDrawingData gt = base;
+            gt.a1 = degrees;
+            return zum::site_works::PitSheetDesignFrom(gt, pit);
+        };
+        const double k = 0.017453292519943295;
+        EXPECT_DOUBLE_EQ(at(a).a1, (a - 0.001) * k);
+        EXPECT_NEAR(at(180 - a).a1, 180 * k - at(a).a1, 1e-12);
+        EXPECT_NEAR(at(-a).a1 + 180 * k, 180 * k - at(a).a1, 1e-12);
+        EXPECT_DOUBLE_EQ(at(180 - a).w11, at(a).w11);
+        EXPECT_DOUBLE_EQ(at(-a).w11, at(a).w11);
+        EXPECT_GE(at(180 - a).w11, 0);
+    }
+    GeneralDrawingData at120 = base;
+    at120.a1 = 120;
+    EXPECT_NEAR(zum::site_works::PitSheetDesignFrom(at120, pit).w11, 0.45 / 1.7320508, 1e-6);
 
     struct CodeCase {
         int n1, f2, t1, t2;      // in the files
@@ -240,6 +264,7 @@ struct ShapeOfDrawGrp {
     double w11 = 0, w12 = 0;
     int t1 = 0, t2 = 0;
     double y1 = 0, y2 = 0, b1 = 0, b2 = 0, m1 = 0, m2 = 0, f = 0;
+    double lr = 0, d4r = 0;
     double orgX = 0, orgY = 0, scale1 = 0, scale2 = 0;
     void SetOrgXY(double x, double y) {
         orgX = x;
@@ -304,6 +329,27 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     EXPECT_EQ(g.scale1, 100);
     EXPECT_EQ(g.scale2, 50);
     EXPECT_EQ(ShapeOfDrawGrp::path, "/p/bridge");
+    // The spans are equal: no right span of their own.
+    EXPECT_EQ(g.lr, 0);
+    EXPECT_EQ(g.d4r, 0);
+
+    // Two unequal spans take both clear spans and the right wall from the
+    // structure data; the left wall stays that of "zum.GT".
+    gt.n1 = 2;
+    UnequalSpanWidths spans;
+    spans.present = true;
+    spans.left = 8000, spans.right = 7000, spans.leftWall = 700, spans.rightWall = 650;
+    zum::site_works::DrawGrpSheet<ShapeOfDrawGrp> unequal;
+    unequal.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
+    EXPECT_NEAR(unequal.Object().l1, 8.0, 1e-12);
+    EXPECT_NEAR(unequal.Object().lr, 7.0, 1e-12);
+    EXPECT_NEAR(unequal.Object().d4r, 0.65, 1e-12);
+    EXPECT_NEAR(unequal.Object().d4, 0.45, 1e-12);
+    // Three spans keep "zum.GT"'s spans whatever the summary says.
+    gt.n1 = 3;
+    unequal.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
+    EXPECT_NEAR(unequal.Object().l1, 5.0, 1e-12);
+    EXPECT_EQ(unequal.Object().lr, 0);
 }
 
 }  // namespace

@@ -405,9 +405,7 @@ def face_plan(name, obtuse):
         b.text(116, -8, 3, "N20" if long_bars else "N20-2", layer="T")
         b.text(40 if obtuse else 200, -40, 3, "N20-1", layer="T")
     else:
-        # The step writes the digit that completes these marks.
-        b.text(169, -8.5, 3, "N20-", layer="T")
-        b.text(66, -41, 3, "N20-", layer="T")
+        # The step writes the short bars' marks ("N20-2" or "N20-3") beside the acute corners.
         b.text(116, -8, 3, "N20" if long_bars else "N20-4", layer="T")
     # Dimension lines of the chains the step labels, with the bar's 30 mm end hooks.
     b.dim(tl[0], tr[0], 5, "")

@@ -1,0 +1,17 @@
+#include "app/analysis_results.h"
+
+#include <string>
+
+#include "core/analysis_inputs.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+const char* const kResultsOutOfDate =
+    "计算结果与当前的结构、材料、荷载、网格划分或控制截面数据不符，已经过时！\n请重新进行有限元计算。";
+
+bool ResultOutOfDate(const std::string& path) {
+    if (!platform::FileExists(platform::ResolveCaseInsensitive(path))) return false;
+    if (zum::core::AnalysisInputs::RecordedIsCurrent()) return false;
+    platform::AfxMessageBox(kResultsOutOfDate);
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The results of the analysis (report, areas, envelopes, mid-span stresses)
+// are shown, drawn and designed from only while the project's data are
+// those they were computed from (core/analysis_inputs.h). Every command
+// that presents a result asks here first.
+#include <string>
+
+// Said instead of presenting results that do not belong to the data.
+extern const char* const kResultsOutOfDate;
+
+// True, after kResultsOutOfDate, when the result file at path is there but
+// the project's data are not those the analysis computed it from: changed
+// since, or not recorded at all (an analysis by an older program). False
+// when the result is current, and when it is missing: the command then says
+// in its own words that the analysis is needed.
+bool ResultOutOfDate(const std::string& path);

@@ -1,0 +1,143 @@
+#include "design/design_adequacy.h"
+
+#include <cstdio>
+
+#include "design/design_math.h"
+#include "design/distribution_check.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
+#include "platform/text_file.h"
+
+using platform::StrFormat;
+
+namespace zum::design {
+
+const char* const kDesignShortRefused =
+    "配筋设计的钢筋面积小于有限元计算所需面积(平方毫米/米)：\n%s\n"
+    "请在“配筋设计、计算”中增加钢筋，或确认保留此设计。";
+const char* const kDesignShortKeptNote = "本图配筋有截面小于计算所需钢筋面积，系设计者确认后保留。";
+
+namespace {
+
+const char* KindName(SteelKind kind) { return kind == SteelKind::Main ? "受力筋" : "构造筋"; }
+
+}  // namespace
+
+SectionValues ProvidedMainAreas(const RebarDesign& design) {
+    // The section checks work on a copy, so that the caller's session keeps
+    // its own provided areas: the one-bar areas from the current diameters,
+    // the corner counts from the current marks, each group from its base.
+    RebarDesign check = design;
+    check.m_recalcAuxAreas = 1;
+    check.ComputeBarGeometry();
+    check.TakeCornerValues(MemberGroup::Walls);
+    SectionValues provided{};
+    for (MemberGroup group : {MemberGroup::TopSlab, MemberGroup::BottomSlab, MemberGroup::Walls}) {
+        check.SetGroupBase(group);
+        check.ApplyGroupMarks(group);
+        for (const char* column = GroupColumns(group); *column; ++column)
+            for (int n = 1; n <= SectionsUsed(*column, design.m_spanCount); ++n)
+                provided[SectionIndex(*column, n)] = check.m_provided[SectionIndex(*column, n)];
+    }
+    // The centre wall's inner face: the two basic vertical bars per rack.
+    const double w = 2 * 3.1416 * design.m_diaWallMain * design.m_diaWallMain;
+    for (int n = 1; n <= SectionsUsed('J', design.m_spanCount); ++n) provided[SectionIndex('J', n)] = w;
+    return provided;
+}
+
+std::vector<SectionShortfall> Shortfalls(const RebarDesign& design) {
+    std::vector<SectionShortfall> shortfalls;
+    const SectionValues provided = ProvidedMainAreas(design);
+    for (char column = 'A'; column <= 'J'; ++column)
+        for (int n = 1; n <= SectionsUsed(column, design.m_spanCount); ++n) {
+            const int i = SectionIndex(column, n);
+            const int surplus = RoundHalfAway(provided[i] - design.m_required[i]);
+            if (surplus < 0) shortfalls.push_back({i, SteelKind::Main, -surplus});
+        }
+    if (design.m_areaState != 1) return shortfalls;
+    const auto surplus = DistributionSurpluses(design, design.m_structure.ZB, design.m_structure.ZD,
+                                               design.m_requiredDist, design.m_spanCount);
+    for (char column = 'A'; column <= 'J'; ++column)
+        for (int n = 1; n <= SectionsUsed(column, design.m_spanCount); ++n) {
+            const int i = SectionIndex(column, n);
+            if (surplus[i] < 0) shortfalls.push_back({i, SteelKind::Distribution, -surplus[i]});
+        }
+    return shortfalls;
+}
+
+std::string ShortfallLines(const std::vector<SectionShortfall>& shortfalls) {
+    std::string text;
+    for (const SectionShortfall& s : shortfalls)
+        text += StrFormat("%s%s %s 少 %d", text.empty() ? "" : "\n", SectionName(s.section).c_str(),
+                          KindName(s.kind), s.shortfall_mm2);
+    return text;
+}
+
+std::string ShortDesignKeptFileName(int spanCount) { return StrFormat("%dshort.txt", spanCount); }
+
+std::string FormatShortDesignKept(const std::vector<SectionShortfall>& shortfalls) {
+    std::string text;
+    for (const SectionShortfall& s : shortfalls)
+        text += StrFormat("%s %c %d\n", SectionName(s.section).c_str(), s.kind == SteelKind::Main ? 'M' : 'D',
+                          s.shortfall_mm2);
+    return text;
+}
+
+bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept) {
+    kept.clear();
+    std::string content;
+    if (!platform::ReadTextFile(ShortDesignKeptFileName(spanCount), content)) return false;
+    for (const std::string& line : platform::SplitLines(content)) {
+        char name[16] = {}, kind = 0;
+        int shortfall = 0;
+        if (std::sscanf(line.c_str(), "%15s %c %d", name, &kind, &shortfall) != 3) continue;
+        for (int i = 0; i < kSectionCount; ++i)
+            if (SectionName(i) == name && (kind == 'M' || kind == 'D'))
+                kept.push_back({i, kind == 'M' ? SteelKind::Main : SteelKind::Distribution, shortfall});
+    }
+    return true;
+}
+
+bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& shortfalls) {
+    const std::string name = ShortDesignKeptFileName(spanCount);
+    if (shortfalls.empty()) return !platform::FileExists(name) || platform::RemoveFile(name);
+    return platform::WriteTextFile(name, FormatShortDesignKept(shortfalls));
+}
+
+bool LoadWrittenDesign(RebarDesign& design) {
+    design.m_areaState = design.ReadRequiredAreas();
+    if (design.m_areaState == 0) return false;
+    design.ReadStructureData();
+    design.SetDefaultDiameters();
+    design.ReloadEarlierDesign();
+    return true;
+}
+
+bool ShortfallsKept(const std::vector<SectionShortfall>& shortfalls, const std::vector<SectionShortfall>& kept) {
+    for (const SectionShortfall& s : shortfalls) {
+        bool found = false;
+        for (const SectionShortfall& k : kept)
+            found = found || (k.section == s.section && k.kind == s.kind && k.shortfall_mm2 >= s.shortfall_mm2);
+        if (!found) return false;
+    }
+    return true;
+}
+
+DesignVerdict JudgeWrittenDesign() {
+    DesignVerdict verdict;
+    RebarDesign design;
+    if (!LoadWrittenDesign(design)) return verdict;
+    verdict.provided = ProvidedMainAreas(design);
+    verdict.required = design.m_required;
+    verdict.shortfalls = Shortfalls(design);
+    if (verdict.shortfalls.empty()) {
+        verdict.status = DesignVerdict::kSound;
+        return verdict;
+    }
+    std::vector<SectionShortfall> kept;
+    const bool recorded = ReadShortDesignKept(design.m_spanCount, kept);
+    verdict.status = recorded && ShortfallsKept(verdict.shortfalls, kept) ? DesignVerdict::kKept : DesignVerdict::kShort;
+    return verdict;
+}
+
+}  // namespace zum::design
