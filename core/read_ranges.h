@@ -268,6 +268,37 @@ constexpr ValueRange kUnitLoad{-1.0e6, 1.0e6};
 constexpr ValueRange kEquivalentLoad{0, 1000};
 constexpr ValueRange kLoadedLength{0, 1000};
 constexpr ValueRange kVertexPosition{0, 0.5};
+// The head of "DS21" as the equation numbering reads it, before the live
+// loads read the whole file: the node and element counts and the spans are
+// its own to refuse with its messages (too many elements, a span too long),
+// so here they are bounded only as whole or finite numbers of any mesh.
+constexpr ValueRange kNumberingHead[10] = {{0, 600},   {0, 700},   {0, 1.0e6}, {0, 1.0e6}, {0, 600},
+                                           {0, 700},   {0, 1.0e5}, {0, 1.0e4}, {0, 1.0e4}, {0, 1.0e4}};
+// The mesh files of the analysis stages, written by the program from the
+// mesh (at most 700 nodes, 600 elements, 4200 freedoms). "DS4": the
+// elements across the width, the node steps across and along, the groups;
+// then per group its first element, its first node, the node steps to the
+// other row and to the next strip (either sign) and the strips.
+constexpr ValueRange kConnectivityHeader[4] = {{1, 600}, {-700, 700}, {0, 600}, {-700, 700}};
+constexpr ValueRange kConnectivityGroup[5] = {{1, 600}, {1, 700}, {-700, 700}, {-700, 700}, {0, 600}};
+// "DS9": the groups, then per group its element count and the packed
+// attribute (kind 1 to 3 + thickness in cm / 1000 + record / 100000).
+constexpr ValueRange kAttributeGroupCount{0, 600};
+constexpr ValueRange kAttributeGroup[2] = {{0, 600}, {0, 4}};
+// "DS1": the junction nodes of slabs and walls with their count, then the
+// supported freedoms with their count (four are written).
+constexpr ValueRange kJunctionCount{0, 700};
+constexpr ValueRange kJunctionNode{1, 700};
+constexpr ValueRange kSupportCount{0, 4};
+constexpr ValueRange kFreedom{1, 4200};
+// "DS5": the count of the representative elements, then the elements (a
+// number may carry a minus sign): kElementCount, kSignedElementNumber.
+// "dgzb": node number and its x, y, z in metres (a frame of 400 m at most).
+constexpr ValueRange kNodeNumber{1, 700};
+constexpr ValueRange kNodeCoordinate_m{-1000, 1000};
+// "dgaoa33": the skyline address of each of the 4200 freedoms; a full
+// triangle of 4200 equations holds under 9 million terms.
+constexpr ValueRange kSkylineAddress{0, 1.0e7};
 constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
 constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
 
