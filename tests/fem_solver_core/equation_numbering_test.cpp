@@ -351,3 +351,54 @@ TEST_F(StageOne, DamagedInputFilesStopNamingFileAndLine) {
         EXPECT_FALSE(project.Exists(c.stageTwo ? "dgeoe11" : "dgaoa22"));
     }
 }
+
+// The stages' own work files are read value by value: a value that is not a
+// finite number of its kind (an integer with a fraction or beyond int)
+// reads as a table that could not be read, the value left as it was.
+TEST(WorkFileTokens, ValuesFollowTheReadingRule) {
+    struct Case {
+        const char* text;
+        bool asInt, read;
+        double value;
+    };
+    const Case cases[] = {
+        {"12", true, true, 12},          {"-7", true, true, -7},           {"1.5", true, false, 0},
+        {"4294967297", true, false, 0},  {"x", true, false, 0},            {"0x10", true, false, 0},
+        {"2.25", false, true, 2.25},     {"-1e3", false, true, -1000},     {"nan", false, false, 0},
+        {"inf", false, false, 0},        {"1e999", false, false, 0},       {"3x", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        platform::WriteTextFile("wtok", std::string(c.text) + ",5\n");
+        WorkFileTokens file;
+        ASSERT_TRUE(file.Open("wtok"));
+        int i = 0;
+        double d = 0.0;
+        EXPECT_EQ(c.asInt ? file.NextInt(i) : file.NextReal(d), c.read);
+        EXPECT_EQ(c.asInt ? i : d, c.value);
+    }
+}
+
+// A header of "DS" with a damaged value counts as missing and changes
+// nothing of the model: stage 1 stops with its message.
+TEST_F(StageOne, DamagedModelHeaderStopsTheStage) {
+    for (const char* damage : {"nan", "4294967297", "1.5x"}) {
+        SCOPED_TRACE(damage);
+        TempProject project(1);
+        platform::HeadlessHost host;
+        CFemModel model;
+        MeshFrame(model, FrameCase{});
+        WriteFrameInputFiles(model);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile("DS", text));
+        platform::WriteTextFile("DS", std::string(damage) + text.substr(text.find(',')));
+        const int nodes = model.nodeCount;
+        host.Script("message " + ScriptText(platform::StrFormat(kInputFileMissing, "DS")) + "\n");
+        EXPECT_EQ(model.NumberEquations(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        int capacity = 0;
+        EXPECT_EQ(model.ReadModelHeader(capacity), 0);
+        EXPECT_EQ(model.nodeCount, nodes);
+    }
+}
