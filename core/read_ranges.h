@@ -126,6 +126,186 @@ constexpr ValueRange kPitLine[10] = {
     {0, 1.0e5},
 };
 
+// The work files (".NST") the steps of a reinforcement drawing hand on to
+// each other within one run: the writer is the program itself, so a value
+// outside these bounds means a damaged file or a computation gone wrong.
+// A skew in radians: the crossing angle's 10 to 170 degrees, as written
+// with six decimals.
+constexpr ValueRange kWorkSkew_rad{0.1745, 2.9671};
+// A haunch slope angle in radians: 0 to a right angle.
+constexpr ValueRange kWorkHaunchAngle_rad{0, 1.5708};
+// A cover or a bar-layer distance, millimetres: within one slab thickness.
+constexpr ValueRange kWorkCover_mm{0, 1.0e4};
+// A place on the sheet, or a signed reach, in drawing units: 100 m of
+// structure at the smallest drawing scale (1:100) on either side.
+constexpr ValueRange kWorkCoordinate{-1.0e7, 1.0e7};
+// A count of bars or ties, whole or counted in halves.
+constexpr ValueRange kWorkCount{0, 1.0e5};
+// A total length of one face's bars, in metres (or millimetres where a
+// writer keeps them so).
+constexpr ValueRange kWorkSteelTotal{0, 1.0e9};
+
+// "1JGS.NST", "2JGS.NST" (one span, two spans of either kind): the skew, the haunch
+// angle, the covers of wall, outer and inner faces, the layer gaps of the
+// top and bottom slabs.
+constexpr ValueRange kFrameAxes[7] = {kWorkSkew_rad,  kWorkHaunchAngle_rad, kWorkCover_mm, kWorkCover_mm,
+                                       kWorkCover_mm,  kWorkCover_mm,        kWorkCover_mm};
+// "1N07.NST": the top haunch bar's run across and down and the step of the
+// corner bars; then the bottom corner reach and its third.
+constexpr ValueRange kHaunchReaches1[2][3] = {
+    {kWorkCoordinate, kWorkCoordinate, kWorkCoordinate},
+    {kWorkCoordinate, kWorkCoordinate},
+};
+// "1ZS.NST": per slab face the long-bar count, the short-bar total (m) and
+// the single length (mm), outer faces first.
+constexpr ValueRange kLongBarValues1[6] = {kWorkCount, kWorkSteelTotal, kWorkCoordinate,
+                                           kWorkCount, kWorkSteelTotal, kWorkCoordinate};
+// "1HYB.NST": the y below the single-bar drawings; "1SK.NST": the ties in
+// one haunch.
+constexpr ValueRange kSingleBarFoot1 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies1 = kWorkCount;
+
+// "2ZS.NST" (two equal spans), "3ZS.NST", "4ZS.NST": the long bars of the outer faces
+// and their short-bar total, the long bars of the inner faces and their
+// short- and equal-bar total, the equal (or substitute) bars' length.
+constexpr ValueRange kLongBarValues[5] = {kWorkCount, kWorkSteelTotal, kWorkCount, kWorkSteelTotal,
+                                           kWorkCoordinate};
+// "2TTT.NST", "4TTT.NST": the quantity table widens its count and its total
+// column (flags), then the count of the haunch ties or of the racks.
+constexpr ValueRange kTableWidening[3] = {kFlag, kFlag, kWorkCount};
+// "2N10.NST": the eight reaches (two equal spans) or the fifteen (two
+// unequal spans) of the haunch, boss and
+// corner bars and the step of the ties.
+constexpr ValueRange kHaunchReach = kWorkCoordinate;
+// "*HYB.NST", "*TYN.NST", "*GYB.NST": a y of the sheet (below the single-bar
+// drawings, the quantity table's foot); "*SK.NST": ties of one haunch.
+constexpr ValueRange kSheetY = kWorkCoordinate;
+// "3GYB.NST": the 31 places and gaps of the three-span single-bar sheet;
+// "3G30.NST": the 7 reaches of the auxiliary bars at the middle wall;
+// "3N10.NST": the 9 reaches of the haunch and corner bars; "3SK.NST": the
+// ties of an edge and of a middle haunch ("2SK.NST" of two unequal spans:
+// of the left and the right haunch).
+constexpr ValueRange kSheetLayout3 = kWorkCoordinate;
+constexpr ValueRange kAuxReach3 = kWorkCoordinate;
+constexpr ValueRange kHaunchReach3 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies3 = kWorkCount;
+
+// "4JGS.NST": the skew, the haunch angles of the edge and middle haunches,
+// the covers of wall, outer and inner faces, the layer gaps of the slabs.
+constexpr ValueRange kFrameAxes4[8] = {kWorkSkew_rad, kWorkHaunchAngle_rad, kWorkHaunchAngle_rad, kWorkCover_mm,
+                                       kWorkCover_mm, kWorkCover_mm,        kWorkCover_mm,        kWorkCover_mm};
+// "4GYB.NST": the places of the single-bar sheet, seven lines of 3, 4, 4, 7,
+// 7, 6 and 6 values; "4N10.NST": 11 reaches of the haunch, boss and corner
+// bars; "4W3.NST": 7 bend positions of the slab bars; "4G31.NST": 10 bend
+// positions of the auxiliary bars; "4SK.NST": ties of an edge and of a
+// middle haunch.
+constexpr ValueRange kSheetLayout4 = kWorkCoordinate;
+constexpr ValueRange kHaunchReach4 = kWorkCoordinate;
+constexpr ValueRange kSlabBends4 = kWorkCoordinate;
+constexpr ValueRange kAuxBends4 = kWorkCoordinate;
+constexpr ValueRange kHaunchTies4 = kWorkCount;
+
+// "DS12", the output pairs of the analysis: the writer's 5, the elements
+// across the width, the nodes and elements of the mesh (the analysis holds
+// at most 700 nodes and 600 elements), the pairs of all and of the slab
+// control sections, the places of the control sections; then one element
+// number a line.
+constexpr ValueRange kOutputPairsHeader[7] = {{5, 5}, {1, 600}, {1, 700}, {1, 600}, {0, 600}, {0, 600}, {1, 700}};
+constexpr ValueRange kOutputPairElement{1, 600};
+// "DS22": the places of the control sections and the count of the values
+// that follow, in threes: first pair, last pair, span type (1 edge span or
+// side wall, 2 middle span or middle wall).
+// "DS21": the output pairs, the horizontal load case, the nodes and the
+// elements of the mesh, the pairs of the slabs, the count of the load
+// positions; the live-load value; the edge and middle spans and the frame's
+// length (m, a frame of four spans is no longer than 400 m); then the load
+// positions, metres from the top slab's left end.
+constexpr ValueRange kLoadPositionsHeader[10] = {{0, 600},   {1, 700}, {1, 700}, {1, 600}, {0, 600},
+                                                 {1, 700},   {0, 1.0e5}, {0, 100}, {0, 100}, {0, 400}};
+constexpr ValueRange kLoadPosition_m{0, 400};
+// "DS16", the design data of the control sections, in file order: the
+// allowable steel and concrete stresses, three principal-tension limits,
+// the modular ratio, the skew's deviation from square (degrees), the cover
+// and the stirrup diameter (cm), the strip width (cm), the pairs; the
+// section count (the result files hold at most 58), the elements across,
+// the first and last diameter of the table of twelve, the raised allowable
+// stresses and again the three limits; no stress of concrete or steel
+// reaches 100000 (kg/cm2 or MPa alike).
+constexpr ValueRange kAllowableStress{0.001, 1.0e5};
+constexpr ValueRange kStressLimit{0, 1.0e5};
+constexpr ValueRange kDesignDataLine1[11] = {kAllowableStress, kAllowableStress, kStressLimit, kStressLimit,
+                                             kStressLimit,     {0.001, 1000},    {-90, 90},    {0, 100},
+                                             {0, 100},         {1, 1000},        {0, 600}};
+constexpr ValueRange kDesignDataLine2[9] = {{1, 58},          {1, 600},         {1, 12},      {1, 12},     kAllowableStress,
+                                            kAllowableStress, kStressLimit,     kStressLimit, kStressLimit};
+// Then the distances of the sections (cm, up to 1 km) and their thicknesses
+// (cm, up to 100 m), the elastic modulus, the count of mid-span entries and
+// the entries (section number + buckling length / 10000).
+constexpr ValueRange kSectionDistance_cm{0, 1.0e5};
+constexpr ValueRange kSectionThickness_cm{0, 1.0e4};
+constexpr ValueRange kElasticModulus{0.001, 1.0e9};
+constexpr ValueRange kMidSpanEntryCount{0, 58};
+constexpr ValueRange kMidSpanEntry{0, 100};
+// The load inputs of the analysis. "DS6": the elements of the middle spans,
+// the loads of the middle and the side spans (t/m2), the count of the
+// listed elements, then the elements. "DS33": the count of the edge values,
+// then node and loaded length (m, its sign gives the edge). "DS2": wall
+// rows, elements a row, elements a wall, the elements of the left and the
+// right wall (a negative number for an unloaded one), the fill's friction
+// factor and height (m), the row heights (m). "DS222": 20 surcharge
+// coefficients. "DS3": the groups, then per group its count and the node
+// codes with their unit loads.
+constexpr ValueRange kElementCount{0, 600};
+constexpr ValueRange kElementNumber{1, 600};
+constexpr ValueRange kSignedElementNumber{-600, 600};
+constexpr ValueRange kNodeCount{0, 700};
+constexpr ValueRange kNodeCode{-999, 999};
+constexpr ValueRange kAreaLoad{-1.0e4, 1.0e4};
+constexpr ValueRange kLoadedLength_m{-1000, 1000};
+constexpr ValueRange kWallRowCount{0, 140};
+constexpr ValueRange kFillValue{0, 1000};
+constexpr ValueRange kSurchargeCoefficient{0, 10};
+constexpr ValueRange kUnitLoad{-1.0e6, 1.0e6};
+// "DSDK1": the equivalent uniform live loads (kN/m; the heaviest train
+// loads stay under 1000) by loaded length and vertex position, the loaded
+// lengths (m), the vertex positions (fractions of the length, 0 to 0.5).
+constexpr ValueRange kEquivalentLoad{0, 1000};
+constexpr ValueRange kLoadedLength{0, 1000};
+constexpr ValueRange kVertexPosition{0, 0.5};
+// The head of "DS21" as the equation numbering reads it, before the live
+// loads read the whole file: the node and element counts and the spans are
+// its own to refuse with its messages (too many elements, a span too long),
+// so here they are bounded only as whole or finite numbers of any mesh.
+constexpr ValueRange kNumberingHead[10] = {{0, 600},   {0, 700},   {0, 1.0e6}, {0, 1.0e6}, {0, 600},
+                                           {0, 700},   {0, 1.0e5}, {0, 1.0e4}, {0, 1.0e4}, {0, 1.0e4}};
+// The mesh files of the analysis stages, written by the program from the
+// mesh (at most 700 nodes, 600 elements, 4200 freedoms). "DS4": the
+// elements across the width, the node steps across and along, the groups;
+// then per group its first element, its first node, the node steps to the
+// other row and to the next strip (either sign) and the strips.
+constexpr ValueRange kConnectivityHeader[4] = {{1, 600}, {-700, 700}, {0, 600}, {-700, 700}};
+constexpr ValueRange kConnectivityGroup[5] = {{1, 600}, {1, 700}, {-700, 700}, {-700, 700}, {0, 600}};
+// "DS9": the groups, then per group its element count and the packed
+// attribute (kind 1 to 3 + thickness in cm / 1000 + record / 100000).
+constexpr ValueRange kAttributeGroupCount{0, 600};
+constexpr ValueRange kAttributeGroup[2] = {{0, 600}, {0, 4}};
+// "DS1": the junction nodes of slabs and walls with their count, then the
+// supported freedoms with their count (four are written).
+constexpr ValueRange kJunctionCount{0, 700};
+constexpr ValueRange kJunctionNode{1, 700};
+constexpr ValueRange kSupportCount{0, 4};
+constexpr ValueRange kFreedom{1, 4200};
+// "DS5": the count of the representative elements, then the elements (a
+// number may carry a minus sign): kElementCount, kSignedElementNumber.
+// "dgzb": node number and its x, y, z in metres (a frame of 400 m at most).
+constexpr ValueRange kNodeNumber{1, 700};
+constexpr ValueRange kNodeCoordinate_m{-1000, 1000};
+// "dgaoa33": the skyline address of each of the 4200 freedoms; a full
+// triangle of 4200 equations holds under 9 million terms.
+constexpr ValueRange kSkylineAddress{0, 1.0e7};
+constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
+constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
+
 // ".dhz", the bottom-load dialog's five lines. Values without a bound of
 // their own keep the bound the analysis always checked (1e9).
 constexpr ValueRange kLoadValue{-1.0e9, 1.0e9};

@@ -21,3 +21,8 @@ int StopOverWorkFile(const char* format, const std::string& name) {
     platform::AfxMessageBox(platform::StrFormat(format, name.c_str()), platform::MB_ICONINFORMATION);
     return 0;
 }
+
+int StopOverDamagedFile(const std::string& message) {
+    platform::AfxMessageBox(message, platform::MB_ICONINFORMATION);
+    return 0;
+}

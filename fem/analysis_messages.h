@@ -20,3 +20,7 @@ extern const char* const kResultNotRemoved;        // "%s": the file's path
 // Shows the message (a format with one "%s") naming the work file without
 // which the run cannot go on, and gives the 0 with which a stage stops it.
 int StopOverWorkFile(const char* format, const std::string& name);
+
+// Shows the checked reader's message for an input or work file that does
+// not read back (the file and its line) and gives the 0 that stops the run.
+int StopOverDamagedFile(const std::string& message);

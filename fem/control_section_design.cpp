@@ -17,9 +17,12 @@
 
 #include "core/checked_number.h"
 #include "core/project_globals.h"
+#include "core/number_file.h"
 #include "core/project_paths.h"
+#include "core/read_ranges.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
+#include "fem/value_stream_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -68,52 +71,61 @@ struct DesignData {
     std::vector<double> midSpanEntries;   // section number + buckling length / 10000
 };
 
-bool ReadDesignData(DesignData& data) {
-    platform::TextFile file;
-    if (!file.Open("DS16", platform::TextFile::Mode::Read)) return false;
+// False when the file is missing; a damaged one (a value missing, too
+// many, not a number or out of its range) leaves its message in damaged.
+bool ReadDesignData(DesignData& read, std::string& damaged) {
+    using namespace read_ranges;
+    ValueStreamFile file("DS16");
+    if (!file.Found()) return false;
+    DesignData data;
     SectionMaterials& m = data.materials;
     double ignored = 0.0;
     int ignoredCount = 0;
-    if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%d,", &m.steelAllowable, &m.concreteAllowable,
-                    &ignored, &m.shearThreshold, &data.shearLimit, &m.modularRatio, &data.skewDeviation,
-                    &m.cover_cm, &m.stirrupDiameter_cm, &data.width, &ignoredCount) != 11)
-        return false;
-    if (std::fscanf(file, "%d,%d,%d,%d,", &data.sectionCount, &data.elementsAcross, &data.firstDiameter,
-                    &data.lastDiameter) != 4)
-        return false;
-    if (std::fscanf(file, "%lf,%lf,%lf,%lf,%lf,", &m.raisedSteelAllowable, &m.raisedConcreteAllowable,
-                    &ignored, &ignored, &ignored) != 5)
-        return false;
-    const int count = std::max(data.sectionCount, 0);
-    data.distances.assign(count, 0.0);
-    data.thicknesses.assign(count, 0.0);
-    for (double& d : data.distances)
-        if (std::fscanf(file, "%lf,", &d) != 1) return false;
-    for (double& t : data.thicknesses)
-        if (std::fscanf(file, "%lf,", &t) != 1) return false;
+    const auto& a = kDesignDataLine1;
+    const auto& b = kDesignDataLine2;
+    bool sound = file.Next({m.steelAllowable, a[0]}) && file.Next({m.concreteAllowable, a[1]}) &&
+                 file.Next({ignored, a[2]}) && file.Next({m.shearThreshold, a[3]}) &&
+                 file.Next({data.shearLimit, a[4]}) && file.Next({m.modularRatio, a[5]}) &&
+                 file.Next({data.skewDeviation, a[6]}) && file.Next({m.cover_cm, a[7]}) &&
+                 file.Next({m.stirrupDiameter_cm, a[8]}) && file.Next({data.width, a[9]}) &&
+                 file.Next({ignoredCount, a[10]});
+    sound = sound && file.Next({data.sectionCount, b[0]}) && file.Next({data.elementsAcross, b[1]}) &&
+            file.Next({data.firstDiameter, b[2]}) && file.Next({data.lastDiameter, b[3]}) &&
+            file.Next({m.raisedSteelAllowable, b[4]}) && file.Next({m.raisedConcreteAllowable, b[5]}) &&
+            file.Next({ignored, b[6]}) && file.Next({ignored, b[7]}) && file.Next({ignored, b[8]});
+    if (sound) {
+        data.distances.assign(data.sectionCount, 0.0);
+        data.thicknesses.assign(data.sectionCount, 0.0);
+        for (double& d : data.distances) sound = sound && file.Next({d, kSectionDistance_cm});
+        for (double& t : data.thicknesses) sound = sound && file.Next({t, kSectionThickness_cm});
+    }
     int entries = 0;
-    if (std::fscanf(file, "%lf,%d,", &m.elasticModulus, &entries) != 2) return false;
-    data.midSpanEntries.assign(std::max(entries, 0), 0.0);
-    for (double& e : data.midSpanEntries)
-        if (std::fscanf(file, "%lf,", &e) != 1) return false;
-    // The diameter table has twelve entries.
-    data.firstDiameter = std::clamp(data.firstDiameter, 1, 12);
-    data.lastDiameter = std::clamp(data.lastDiameter, 1, 12);
+    sound = sound && file.Next({m.elasticModulus, kElasticModulus}) && file.Next({entries, kMidSpanEntryCount});
+    if (sound) {
+        data.midSpanEntries.assign(entries, 0.0);
+        for (double& e : data.midSpanEntries) sound = sound && file.Next({e, kMidSpanEntry});
+        sound = sound && file.AtEnd();
+    }
+    if (!sound) {
+        damaged = file.Message();
+        return true;
+    }
+    read = data;
     return true;
 }
 
-// "DS15": two lines of six bar diameters (mm); diameter[1..12].
-bool ReadBarDiameters(int (&diameter)[13]) {
-    platform::TextFile file;
-    if (!file.Open("DS15", platform::TextFile::Mode::Read)) return false;
+// "DS15": two lines of six bar diameters (mm); diameter[1..12]. False
+// when the file is missing; a damaged one leaves its message in damaged.
+bool ReadBarDiameters(int (&diameter)[13], std::string& damaged) {
+    NumberFile file("DS15");
+    if (!file.Found()) return false;
     std::fill(std::begin(diameter), std::end(diameter), 0);
-    char line[50];
-    for (int row = 0; row < 2 && std::fgets(line, sizeof line, file); ++row) {
-        TrimLeadingBlanks(line);
-        int i = 0;
-        for (char* token = std::strtok(line, ", \n"); token && i < 6; token = std::strtok(nullptr, ", \n"))
-            diameter[1 + 6 * row + i++] = std::atoi(token);
+    const ValueRange r = read_ranges::kBarDiameter_mm;
+    for (int row = 0; row < 2; ++row) {
+        int* d = diameter + 1 + 6 * row;
+        file.ReadLine({{d[0], r}, {d[1], r}, {d[2], r}, {d[3], r}, {d[4], r}, {d[5], r}});
     }
+    if (!file.AtEnd()) damaged = file.Message();
     return true;
 }
 
@@ -471,14 +483,23 @@ int CFemModel::DesignControlSections() {
     DesignReport report;
     if (!report.Create()) return WriteFailed("wdg10");
     DesignData data;
-    if (!ReadDesignData(data)) {
+    std::string damaged;
+    if (!ReadDesignData(data, damaged)) {
         platform::AfxMessageBox(kDesignDataMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    if (!damaged.empty()) {
+        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
         return 0;
     }
     skewDeviation = data.skewDeviation;
     int diameter[13];
-    if (!ReadBarDiameters(diameter)) {
+    if (!ReadBarDiameters(diameter, damaged)) {
         platform::AfxMessageBox(kBarDiametersMissing);
+        return 0;
+    }
+    if (!damaged.empty()) {
+        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
         return 0;
     }
     report.Header(data);

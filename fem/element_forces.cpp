@@ -10,6 +10,7 @@
 #include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
+#include "fem/output_pairs_file.h"
 #include "fem/skew_resultants.h"
 #include "fem/work_record_file.h"
 #include "platform/format.h"
@@ -216,24 +217,27 @@ int CFemModel::ComputeElementForces() {
 }
 
 int CFemModel::CollectOutputForces() {
-    platform::TextFile pairsFile;
-    if (!pairsFile.Open("DS12", platform::TextFile::Mode::Read)) {
-        platform::AfxMessageBox(kDs12Missing, platform::MB_ICONINFORMATION);
-        return 0;
+    // The pairs are written one number a line; a damaged count or element
+    // number stops the stage with the file and the line.
+    OutputPairsFile pairsFile;
+    std::string damaged;
+    switch (ReadOutputPairsFile(pairsFile, damaged)) {
+        case PairsFileRead::Missing:
+            platform::AfxMessageBox(kDs12Missing, platform::MB_ICONINFORMATION);
+            return 0;
+        case PairsFileRead::Damaged:
+            platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
+            return 0;
+        case PairsFileRead::Read:
+            break;
     }
     platform::TextFile log;
     if (!log.Open("wdg8", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg8");
-    int first = 0, groups = 0, nodes = 0, elements = 0, pairs = 0, slabPairs = 0, positions = 0;
-    std::fscanf(pairsFile, "%d,%d,%d,%d,%d,%d,%d", &first, &groups, &nodes, &elements, &pairs, &slabPairs,
-                &positions);
-    pairs = std::max(pairs, 0);
-    std::vector<int> ip(pairs + 1), jp(pairs + 1);
-    // The pairs are written one number a line; a comma after a number is
-    // taken as well.
-    for (int k = 1; k <= pairs; ++k) {
-        std::fscanf(pairsFile, "%d,", &ip[k]);
-        std::fscanf(pairsFile, "%d,", &jp[k]);
-    }
+    const int* header = pairsFile.header;
+    const int first = header[0], groups = header[1], nodes = header[2], elements = header[3];
+    const int pairs = header[4], slabPairs = header[5], positions = header[6];
+    const std::vector<int>& ip = pairsFile.element;
+    const std::vector<int>& jp = pairsFile.mirror;
     std::fprintf(log, "%d,%d,%d,%d,%d,%d,%d\n", first, groups, nodes, elements, pairs, slabPairs, positions);
     for (int k = 1; k <= pairs; ++k) {
         std::fprintf(log, "%d,%d,", ip[k], jp[k]);

@@ -70,20 +70,24 @@ int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
     if (!file.Open("DS")) return 0;
     const std::vector<std::string> v = file.FirstLine();
     if (v.empty()) return 0;
-    auto at = [&](size_t i, auto apply) {
-        if (i < v.size()) apply(v[i]);
-    };
-    at(0, [&](const std::string& t) { nodeCount = WorkFileTokens::ToInt(t); });
-    at(1, [&](const std::string& t) { elementCount = WorkFileTokens::ToInt(t); });
-    at(2, [&](const std::string& t) { skewDeviation = WorkFileTokens::ToReal(t); });
-    at(3, [&](const std::string& t) { elasticModulus = WorkFileTokens::ToReal(t); });
-    at(4, [&](const std::string& t) { soilCoefficient = WorkFileTokens::ToReal(t); });
-    at(5, [&](const std::string& t) { poissonRatio = WorkFileTokens::ToReal(t); });
-    at(6, [&](const std::string& t) { blockCapacity = WorkFileTokens::ToInt(t); });
-    at(7, [&](const std::string& t) {
-        if (gravitySign) *gravitySign = WorkFileTokens::ToInt(t);
-    });
-    at(8, [&](const std::string& t) { skewSlabChoice = WorkFileTokens::ToInt(t); });
+    // Every value present must be a finite number of its kind; a damaged
+    // header reads as one that could not be read, and changes nothing.
+    int counts[2] = {nodeCount, elementCount}, capacity = blockCapacity, sign = gravitySign ? *gravitySign : 0,
+        skewChoice = skewSlabChoice;
+    double reals[4] = {skewDeviation, elasticModulus, soilCoefficient, poissonRatio};
+    auto at = [&](size_t i, auto& target) { return i >= v.size() || WorkFileTokens::Parse(v[i], target); };
+    if (!(at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) && at(4, reals[2]) &&
+          at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice)))
+        return 0;
+    nodeCount = counts[0];
+    elementCount = counts[1];
+    skewDeviation = reals[0];
+    elasticModulus = reals[1];
+    soilCoefficient = reals[2];
+    poissonRatio = reals[3];
+    blockCapacity = capacity;
+    if (gravitySign) *gravitySign = sign;
+    skewSlabChoice = skewChoice;
     return 1;
 }
 

@@ -1,7 +1,6 @@
 // Control sections: the element rows at which the analysis reports forces
 // and designs the steel. Slab rows count from the slab's left end, wall rows
 // from the wall's top, from 0 in memory and from 1 in the files.
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +10,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/default_control_sections.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
@@ -59,10 +59,9 @@ bool ParsePositions(const std::string& line, int count, int rows, int* values) {
     int found = 0;
     for (char* token = std::strtok(buffer.data(), " \t"); token && found < count;
          token = std::strtok(nullptr, " \t")) {
-        char* end = nullptr;
-        errno = 0;
-        const long v = std::strtol(token, &end, 10);
-        if (*end != '\0' || errno == ERANGE || v < 1 || v > rows) return false;
+        int position = 0;
+        double v = 0.0;
+        if (!ReadField(position, ValueRange{1, static_cast<double>(rows)}).Accepts(token, v)) return false;
         values[found++] = static_cast<int>(v);
     }
     return found == count;

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
+#include "fem/output_pairs_file.h"
+#include "fem/value_stream_file.h"
 #include "fem/work_record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -68,14 +73,28 @@ struct LoadPositions {
     std::vector<double> x;   // 1-based
 };
 
-bool ReadLoadPositions(LoadPositions& p) {
-    platform::TextFile file;
-    if (!file.Open("DS21", platform::TextFile::Mode::Read)) return false;
-    std::fscanf(file, "%d,%d,%d,%d,%d,%d,%lf,%lf,%lf,%lf,", &p.pairs, &p.horizontalCase, &p.nodes, &p.elements,
-                &p.slabPairs, &p.count, &p.factor, &p.edgeSpan, &p.middleSpan, &p.total);
-    p.count = std::max(p.count, 0);
-    p.x.assign(p.count + 1, 0.0);
-    for (int i = 1; i <= p.count; ++i) std::fscanf(file, "%lf,", &p.x[i]);
+// False when the file is missing; a damaged one leaves its message in
+// damaged.
+bool ReadLoadPositions(LoadPositions& p, std::string& damaged) {
+    ValueStreamFile file("DS21");
+    if (!file.Found()) return false;
+    const auto& r = read_ranges::kLoadPositionsHeader;
+    LoadPositions read;
+    bool sound = file.Next({read.pairs, r[0]}) && file.Next({read.horizontalCase, r[1]}) &&
+                 file.Next({read.nodes, r[2]}) && file.Next({read.elements, r[3]}) &&
+                 file.Next({read.slabPairs, r[4]}) && file.Next({read.count, r[5]}) && file.Next({read.factor, r[6]}) &&
+                 file.Next({read.edgeSpan, r[7]}) && file.Next({read.middleSpan, r[8]}) &&
+                 file.Next({read.total, r[9]});
+    if (sound) {
+        read.x.assign(read.count + 1, 0.0);
+        for (int i = 1; i <= read.count && sound; ++i) sound = file.Next({read.x[i], read_ranges::kLoadPosition_m});
+        sound = sound && file.AtEnd();
+    }
+    if (!sound) {
+        damaged = file.Message();
+        return true;
+    }
+    p = read;
     return true;
 }
 
@@ -86,27 +105,49 @@ struct LoadTable {
     double position[6] = {};
 };
 
-bool ReadLoadTable(LoadTable& t) {
-    platform::TextFile file;
-    if (!file.Open("DSDK1", platform::TextFile::Mode::Read)) return false;
+// False when the file is missing; a damaged one leaves its message in
+// damaged.
+bool ReadLoadTable(LoadTable& t, std::string& damaged) {
+    using namespace read_ranges;
+    ValueStreamFile file("DSDK1");
+    if (!file.Found()) return false;
+    bool sound = true;
     for (int j = 1; j <= 5; ++j)
-        for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.value[i][j]);
-    for (int i = 1; i <= 36; ++i) std::fscanf(file, "%lf,", &t.length[i]);
-    for (int j = 1; j <= 5; ++j) std::fscanf(file, "%lf,", &t.position[j]);
+        for (int i = 1; i <= 36; ++i) sound = sound && file.Next({t.value[i][j], kEquivalentLoad});
+    for (int i = 1; i <= 36; ++i) sound = sound && file.Next({t.length[i], kLoadedLength});
+    for (int j = 1; j <= 5; ++j) sound = sound && file.Next({t.position[j], kVertexPosition});
+    if (!(sound && file.AtEnd())) damaged = file.Message();
     return true;
 }
 
 // "DS22": span type (1 edge, 2 middle) of each output pair.
-bool ReadSpanTypes(std::vector<int>& type) {
-    platform::TextFile file;
-    if (!file.Open("DS22", platform::TextFile::Mode::Read)) return false;
-    int unused = 0, count = 0;
-    std::fscanf(file, "%d,%d,", &unused, &count);
-    for (int i = 0; i + 2 < count; i += 3) {
-        int first = 0, last = 0, kind = 0;
-        if (std::fscanf(file, "%d,%d,%d,", &first, &last, &kind) != 3) break;
-        for (int r = std::max(first, 1); r <= last && r < static_cast<int>(type.size()); ++r) type[r] = kind;
+// A damaged file (a count that is not a whole number of triples, a value
+// out of its range, a value too many or too few) leaves its message in
+// damaged.
+bool ReadSpanTypes(std::vector<int>& type, std::string& damaged) {
+    using read_ranges::kSpanTypesHeader;
+    using read_ranges::kSpanTypeTriple;
+    NumberFile file("DS22");
+    if (!file.Found()) return false;
+    int places = 0, count = 0;
+    std::vector<int> values;
+    bool sound = file.ReadLine({{places, kSpanTypesHeader[0]}, {count, kSpanTypesHeader[1]}});
+    if (sound && count % 3 != 0) {
+        file.FailLastLine();
+        sound = false;
     }
+    if (sound) {
+        values.assign(count, 0);
+        std::vector<ReadField> fields;
+        for (int i = 0; i < count; ++i) fields.emplace_back(values[i], kSpanTypeTriple[i % 3]);
+        sound = file.ReadLine(fields) && file.AtEnd();
+    }
+    if (!sound) {
+        damaged = file.Message();
+        return true;
+    }
+    for (int i = 0; i + 2 < count; i += 3)
+        for (int r = values[i]; r <= values[i + 1] && r < static_cast<int>(type.size()); ++r) type[r] = values[i + 2];
     return true;
 }
 
@@ -280,14 +321,19 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     for (int pass = 1; pass <= 2; ++pass) {
         std::fprintf(log, "\nli=%d\n", pass);
         LoadPositions frame;
-        if (!ReadLoadPositions(frame)) return Stop(kDs21FileMissing);
+        std::string damagedPositions;
+        if (!ReadLoadPositions(frame, damagedPositions)) return Stop(kDs21FileMissing);
+        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
         std::fprintf(log, "aa=\n");
         LogValues(log, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
-        if (!ReadLoadTable(table)) return Stop(kDk1Missing);
+        if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
+        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
         const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
         std::vector<int> spanType(pairs + 1, 1);
-        if (!ReadSpanTypes(spanType)) return Stop(kDs22Missing);
+        std::string damaged;
+        if (!ReadSpanTypes(spanType, damaged)) return Stop(kDs22Missing);
+        if (!damaged.empty()) return Stop(damaged.c_str());
         std::vector<double> acc((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0);
         auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
         const int positions = std::min(frame.count, kPositionCapacity);
@@ -319,13 +365,17 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             if (track == 1) {
                 // Braking: a tenth of the live load on the loaded length, as
                 // the horizontal case's force of 0.1 times K x length.
-                platform::TextFile pairFile;
-                if (!pairFile.Open("DS12", platform::TextFile::Mode::Read)) return Stop(kDs12Missing);
-                char skipped[256];
-                std::fgets(skipped, sizeof skipped, pairFile);
+                OutputPairsFile pairFile;
+                std::string damaged;
+                const PairsFileRead read = ReadOutputPairsFile(pairFile, damaged);
+                if (read == PairsFileRead::Missing) return Stop(kDs12Missing);
+                if (read == PairsFileRead::Damaged) return Stop(damaged.c_str());
+                // The pairs of "DS21" are those of "DS12": a file that holds
+                // fewer stops the stage.
+                if (pairFile.Pairs() < pairs) return Stop(FaultyLineMessage("DS12", 1).c_str());
                 for (int r = 1; r <= pairs; ++r) {
-                    std::fscanf(pairFile, "%d,", &ip[r]);
-                    std::fscanf(pairFile, "%d,", &jp[r]);
+                    ip[r] = pairFile.element[r];
+                    jp[r] = pairFile.mirror[r];
                 }
                 for (int r = 1; r <= pairs; ++r) {
                     double h[kComponents + 1] = {};

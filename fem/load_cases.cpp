@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "core/checked_number.h"
+#include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
+#include "fem/value_stream_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -110,17 +112,26 @@ double SurchargeCoefficient(const double* coefficients, double d) {
 
 // Case 1: the bottom-slab traffic load of "DS6". The first k listed
 // elements carry p1 (the middle spans), the rest p2 (the side spans).
-bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load) {
-    platform::TextFile file;
-    if (!file.Open("DS6", platform::TextFile::Mode::Read)) return false;
+// False when the file is missing; a damaged one leaves its message in
+// damaged and no load.
+bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load, std::string& damaged) {
+    using namespace read_ranges;
+    ValueStreamFile file("DS6");
+    if (!file.Found()) return false;
     int middle = 0, count = 0;
     double p1 = 0, p2 = 0;
-    std::fscanf(file, "%d,%lf,%lf,%d,", &middle, &p1, &p2, &count);
+    bool sound = file.Next({middle, kElementCount}) && file.Next({p1, kAreaLoad}) && file.Next({p2, kAreaLoad}) &&
+                 file.Next({count, kElementCount});
+    std::vector<int> elements(sound ? count : 0);
+    for (int& element : elements) sound = sound && file.Next({element, kElementNumber});
+    if (!(sound && file.AtEnd())) {
+        damaged = file.Message();
+        return true;
+    }
     if (count == middle) p2 = 0.0;
     for (int i = 0; i < count; ++i) {
-        int element = 0;
-        if (std::fscanf(file, "%d,", &element) != 1) break;
-        if (element < 1 || element > kElementCapacity) continue;
+        const int element = elements[i];
+        if (element > kElementCapacity) continue;
         AddPressureLoad(tables.Element(element), i < middle ? p1 : p2, load);
     }
     return true;
@@ -128,8 +139,20 @@ bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load) {
 
 // Case 2: self-weight (unit weight 2.5 t/m3) with the line load on the top
 // slab; then the loads of "DS33" along the two long edges of the top slab.
+// The edge values are read first: a damaged "DS33" leaves its message in
+// damaged and no load.
 void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gravity, double skew,
-              platform::TextFile& edges, std::vector<double>& load) {
+              ValueStreamFile& edges, std::vector<double>& load, std::string& damaged) {
+    using namespace read_ranges;
+    int count = 0;
+    bool sound = edges.Next({count, kNodeCount});
+    std::vector<double> codes(sound ? count : 0), lengths(sound ? count : 0);
+    for (int i = 0; i < static_cast<int>(codes.size()); ++i)
+        sound = sound && edges.Next({codes[i], kNodeCode}) && edges.Next({lengths[i], kLoadedLength_m});
+    if (!(sound && edges.AtEnd())) {
+        damaged = edges.Message();
+        return;
+    }
     for (int i = 1; i <= elements; ++i) {
         const ShellElementData e = tables.Element(i);
         double q = 2.5 * e.thickness;
@@ -140,11 +163,8 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
             AddPressureLoad(e, q * gravity, load);
         }
     }
-    int count = 0;
-    std::fscanf(edges, "%d,", &count);
     for (int i = 0; i < count; ++i) {
-        double code = 0, length = 0;
-        if (std::fscanf(edges, "%lf,%lf,", &code, &length) != 2) break;
+        const double code = codes[i], length = lengths[i];
         const int node = static_cast<int>(code + 0.1);
         if (node < 1 || node > 999) continue;
         // The edge moment turns each long edge outwards and down: along
@@ -159,17 +179,24 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
 
 // Case 3: earth pressure on the side walls, row by row from the top. The
 // left wall also carries the surcharge of the live load through the fill.
-void EarthPressure(const ElementTables& tables, platform::TextFile& walls, const double* coefficients,
-                   std::vector<double>& load) {
+// A damaged "DS2" leaves its message in damaged and no load.
+void EarthPressure(const ElementTables& tables, ValueStreamFile& walls, const double* coefficients,
+                   std::vector<double>& load, std::string& damaged) {
+    using namespace read_ranges;
     int rows = 0, perRow = 0, count = 0;
-    std::fscanf(walls, "%d,%d,%d,", &rows, &perRow, &count);
-    std::vector<int> left(std::max(count, 0)), right(std::max(count, 0));
-    for (int& e : left) std::fscanf(walls, "%d,", &e);
-    for (int& e : right) std::fscanf(walls, "%d,", &e);
+    bool sound = walls.Next({rows, kWallRowCount}) && walls.Next({perRow, kElementCount}) &&
+                 walls.Next({count, kElementCount});
+    std::vector<int> left(sound ? count : 0), right(sound ? count : 0);
+    for (int& e : left) sound = sound && walls.Next({e, kSignedElementNumber});
+    for (int& e : right) sound = sound && walls.Next({e, kSignedElementNumber});
     double factor = 0, fill = 0;
-    std::fscanf(walls, "%lf,%lf,", &factor, &fill);
-    std::vector<double> heights(std::max(rows, 0));
-    for (double& h : heights) std::fscanf(walls, "%lf,", &h);
+    sound = sound && walls.Next({factor, kFillValue}) && walls.Next({fill, kFillValue});
+    std::vector<double> heights(sound ? rows : 0);
+    for (double& h : heights) sound = sound && walls.Next({h, kFillValue});
+    if (!(sound && walls.AtEnd())) {
+        damaged = walls.Message();
+        return;
+    }
 
     double u = fill / 0.85;
     double top = fill;
@@ -274,23 +301,31 @@ int CFemModel::FormLoadVectors() {
         RestoreDegrees restore{skewDeviation};
         std::fill(load.begin(), load.end(), 0.0);
 
+        // A damaged input stops the stage with the file and the line.
+        std::string damaged;
         if (c == 1) {
-            if (!BottomSlabLoad(tables, load)) return Stop(kDs6Missing);
+            if (!BottomSlabLoad(tables, load, damaged)) return Stop(kDs6Missing);
         } else if (c == 2) {
-            platform::TextFile walls, edges;
-            if (!walls.Open("DS2", platform::TextFile::Mode::Read)) return Stop(kDs2Missing);
-            if (!edges.Open("DS33", platform::TextFile::Mode::Read)) return Stop(kDs33Missing);
-            DeadLoad(tables, elements, lineLoad, gravity, skewDeviation, edges, load);
+            ValueStreamFile walls("DS2"), edges("DS33");
+            if (!walls.Found()) return Stop(kDs2Missing);
+            if (!edges.Found()) return Stop(kDs33Missing);
+            DeadLoad(tables, elements, lineLoad, gravity, skewDeviation, edges, load, damaged);
         } else if (c == 3) {
-            platform::TextFile walls, surcharge;
-            if (!walls.Open("DS2", platform::TextFile::Mode::Read)) return Stop(kDs2Missing);
-            if (!surcharge.Open("DS222", platform::TextFile::Mode::Read)) return Stop(kDs222Missing);
+            ValueStreamFile walls("DS2"), surcharge("DS222");
+            if (!walls.Found()) return Stop(kDs2Missing);
+            if (!surcharge.Found()) return Stop(kDs222Missing);
             double coefficients[21] = {};
-            for (int j = 1; j <= 20; ++j) std::fscanf(surcharge, "%lf,", &coefficients[j]);
-            EarthPressure(tables, walls, coefficients, load);
+            bool sound = true;
+            for (int j = 1; j <= 20; ++j)
+                sound = sound && surcharge.Next({coefficients[j], read_ranges::kSurchargeCoefficient});
+            if (!(sound && surcharge.AtEnd()))
+                damaged = surcharge.Message();
+            else
+                EarthPressure(tables, walls, coefficients, load, damaged);
         } else {
             Shrinkage(tables, elements, elasticModulus, poissonRatio, load);
         }
+        if (!damaged.empty()) return Stop(damaged.c_str());
 
         LogVector(log, load, nodes);
         CompactToEquations(load.data(), flags.data(), 6 * nodes);
@@ -308,24 +343,38 @@ int CFemModel::FormNodalLoadVectors() {
     if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
     const int freedoms = 6 * std::min(nodeCount, 700);
 
-    platform::TextFile positions;
-    if (!positions.Open("DS3", platform::TextFile::Mode::Read)) return Stop(kDs3Missing);
+    // The unit loads, read whole first: a damaged "DS3" stops the stage
+    // with the file and the line before a load vector is handed over.
+    ValueStreamFile positions("DS3");
+    if (!positions.Found()) return Stop(kDs3Missing);
+    struct UnitLoad {
+        double code = 0, value = 0;
+    };
+    std::vector<std::vector<UnitLoad>> unitLoads;
+    {
+        using namespace read_ranges;
+        int groups = 0;
+        bool sound = positions.Next({groups, kNodeCount});
+        for (int g = 0; sound && g < groups; ++g) {
+            int count = 0;
+            sound = positions.Next({count, kNodeCount});
+            unitLoads.emplace_back(sound ? count : 0);
+            for (UnitLoad& u : unitLoads.back())
+                sound = sound && positions.Next({u.code, kNodeCode}) && positions.Next({u.value, kUnitLoad});
+        }
+        if (!(sound && positions.AtEnd())) return Stop(positions.Message().c_str());
+    }
     std::vector<double> load(kVectorSize);
-    int groups = 0;
-    std::fscanf(positions, "%d", &groups);
     int loadCase = 5;
-    for (int g = 0; g < groups; ++g, ++loadCase) {
+    for (const std::vector<UnitLoad>& group : unitLoads) {
         std::fill(load.begin(), load.end(), 0.0);
-        int count = 0;
-        std::fscanf(positions, "%d,", &count);
-        for (int i = 0; i < count; ++i) {
-            double code = 0, value = 0;
-            std::fscanf(positions, "%lf,%lf,", &code, &value);
-            const int node = static_cast<int>(std::fabs(code) + 0.01);
-            if (node >= 1 && node <= 999) Freedom(load, node, 4) = value;
+        for (const UnitLoad& u : group) {
+            const int node = static_cast<int>(std::fabs(u.code) + 0.01);
+            if (node >= 1 && node <= 999) Freedom(load, node, 4) = u.value;
         }
         CompactToEquations(load.data(), flags.data(), freedoms);
         if (!HandOverLoadVector(*this, load.data(), loadCase, capacity, log)) return 0;
+        ++loadCase;
     }
 
     // Braking: a force of 0.1 along the span direction at the middle of the

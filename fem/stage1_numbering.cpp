@@ -9,7 +9,7 @@
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"
 #include "fem/skyline_block.h"
-#include "fem/work_file_tokens.h"
+#include "fem/value_stream_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -57,16 +57,23 @@ int CFemModel::NumberEquations() {
     std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
     std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
 
-    WorkFileTokens ds21;
-    if (!ds21.Open("DS21")) {
+    // The counts and spans at the head of "DS21"; its load positions are
+    // the live loads' and are read there.
+    ValueStreamFile ds21("DS21");
+    if (!ds21.Found()) {
         platform::AfxMessageBox(kDs21Missing);
         return 0;
     }
-    const std::vector<std::string> counts = ds21.FirstLine();
-    auto value = [&](size_t i) { return i < counts.size() ? WorkFileTokens::ToReal(counts[i]) : 0.0; };
-    const int N = static_cast<int>(value(2));
-    const int E = static_cast<int>(value(3));
-    const double firstSpan = value(7), secondSpan = value(8);
+    const auto& r = read_ranges::kNumberingHead;
+    int counts[6] = {};
+    double values[4] = {};
+    for (int i = 0; i < 10; ++i) {
+        const ReadField field = i < 6 ? ReadField(counts[i], r[i]) : ReadField(values[i - 6], r[i]);
+        if (!ds21.Next(field)) return StopOverDamagedFile(ds21.Message());
+    }
+    const int N = counts[2];
+    const int E = counts[3];
+    const double firstSpan = values[1], secondSpan = values[2];
     int capacity = kBlockCapacity;
     if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
@@ -87,12 +94,16 @@ int CFemModel::NumberEquations() {
         return StopOverWorkFile(kWorkFileNotWritten, "dgzb");
     }
     {
-        WorkFileTokens dgzb;
-        if (!dgzb.Open("dgzb")) return StopOverWorkFile(kWorkFileNotRead, "dgzb");
+        ValueStreamFile dgzb("dgzb");
+        if (!dgzb.Found()) return StopOverWorkFile(kWorkFileNotRead, "dgzb");
+        using read_ranges::kNodeCoordinate_m;
         for (int i = 1; i <= nodes; ++i) {
-            double number = 0.0;
-            if (!dgzb.NextReal(number) || !dgzb.NextReal(x[i]) || !dgzb.NextReal(y[i]) || !dgzb.NextReal(z[i])) break;
+            int number = 0;
+            if (!dgzb.Next({number, read_ranges::kNodeNumber}) || !dgzb.Next({x[i], kNodeCoordinate_m}) ||
+                !dgzb.Next({y[i], kNodeCoordinate_m}) || !dgzb.Next({z[i], kNodeCoordinate_m}))
+                return StopOverDamagedFile(dgzb.Message());
         }
+        if (!dgzb.AtEnd()) return StopOverDamagedFile(dgzb.Message());
     }
 
     platform::TextFile log;
@@ -103,16 +114,19 @@ int CFemModel::NumberEquations() {
     // Connectivity by groups of element rows.
     std::vector<std::array<int, 4>> corners(elements + 1, std::array<int, 4>{0, 0, 0, 0});
     {
-        WorkFileTokens ds4;
-        if (!ds4.Open("DS4")) return StopOverWorkFile(kInputFileMissing, "DS4");
+        ValueStreamFile ds4("DS4");
+        if (!ds4.Found()) return StopOverWorkFile(kInputFileMissing, "DS4");
+        const auto& head = read_ranges::kConnectivityHeader;
+        const auto& group = read_ranges::kConnectivityGroup;
         int h = 0, across = 0, groups = 0, along = 0;
-        ds4.NextInt(h);
-        ds4.NextInt(across);
-        ds4.NextInt(groups);
-        ds4.NextInt(along);
+        if (!ds4.Next({h, head[0]}) || !ds4.Next({across, head[1]}) || !ds4.Next({groups, head[2]}) ||
+            !ds4.Next({along, head[3]}))
+            return StopOverDamagedFile(ds4.Message());
         for (int g = 0; g < groups; ++g) {
             int o = 0, m = 0, X = 0, r = 0, rows = 0;
-            if (!ds4.NextInt(o) || !ds4.NextInt(m) || !ds4.NextInt(X) || !ds4.NextInt(r) || !ds4.NextInt(rows)) break;
+            if (!ds4.Next({o, group[0]}) || !ds4.Next({m, group[1]}) || !ds4.Next({X, group[2]}) ||
+                !ds4.Next({r, group[3]}) || !ds4.Next({rows, group[4]}))
+                return StopOverDamagedFile(ds4.Message());
             for (int k = 0; k < rows; ++k) {
                 for (int i = 0; i < h; ++i) {
                     const int e = o + k * h + i;
@@ -123,22 +137,26 @@ int CFemModel::NumberEquations() {
                 }
             }
         }
+        if (!ds4.AtEnd()) return StopOverDamagedFile(ds4.Message());
     }
     for (int e = 1; e <= elements; ++e) std::fprintf(log, "ameo=%5d,%16.9f \n", e, packed[e]);
 
     // Attributes: groups of consecutive elements with one value.
     {
-        WorkFileTokens ds9;
-        if (!ds9.Open("DS9")) return StopOverWorkFile(kInputFileMissing, "DS9");
+        ValueStreamFile ds9("DS9");
+        if (!ds9.Found()) return StopOverWorkFile(kInputFileMissing, "DS9");
+        const auto& group = read_ranges::kAttributeGroup;
         int groups = 0;
-        ds9.NextInt(groups);
+        if (!ds9.Next({groups, read_ranges::kAttributeGroupCount})) return StopOverDamagedFile(ds9.Message());
         int e = 1;
         for (int g = 0; g < groups; ++g) {
             int count = 0;
             double attributeValue = 0.0;
-            if (!ds9.NextInt(count) || !ds9.NextReal(attributeValue)) break;
+            if (!ds9.Next({count, group[0]}) || !ds9.Next({attributeValue, group[1]}))
+                return StopOverDamagedFile(ds9.Message());
             for (int i = 0; i < count && e <= kMaxElements; ++i) attribute[e++] = attributeValue;
         }
+        if (!ds9.AtEnd()) return StopOverDamagedFile(ds9.Message());
     }
     for (int e = 1; e <= elements; ++e) std::fprintf(log, "ath=%5d,%10.5f \n", e, attribute[e]);
 
@@ -185,25 +203,27 @@ int CFemModel::NumberEquations() {
         }
     }
     {
-        WorkFileTokens ds1;
-        if (!ds1.Open("DS1")) return StopOverWorkFile(kInputFileMissing, "DS1");
+        ValueStreamFile ds1("DS1");
+        if (!ds1.Found()) return StopOverWorkFile(kInputFileMissing, "DS1");
+        using namespace read_ranges;
         int junctions = 0;
-        ds1.NextInt(junctions);
+        if (!ds1.Next({junctions, kJunctionCount})) return StopOverDamagedFile(ds1.Message());
         std::vector<int> junctionNodes;
         for (int i = 0; i < junctions; ++i) {
             int n = 0;
-            if (!ds1.NextInt(n)) break;
+            if (!ds1.Next({n, kJunctionNode})) return StopOverDamagedFile(ds1.Message());
             junctionNodes.push_back(n);
         }
         // At most four supports follow their count.
         int supports = 0;
-        ds1.NextInt(supports);
+        if (!ds1.Next({supports, kSupportCount})) return StopOverDamagedFile(ds1.Message());
         std::vector<int> fixed;
-        for (int i = 0; i < std::min(supports, 4); ++i) {
+        for (int i = 0; i < supports; ++i) {
             int f = 0;
-            if (!ds1.NextInt(f)) break;
+            if (!ds1.Next({f, kFreedom})) return StopOverDamagedFile(ds1.Message());
             fixed.push_back(f);
         }
+        if (!ds1.AtEnd()) return StopOverDamagedFile(ds1.Message());
         std::fputs("\nll=\n", dgncnn);
         for (int n : junctionNodes) {
             std::fprintf(dgncnn, "%5d\n", 6 * n - 6);

@@ -2,6 +2,7 @@
 // element per stiffness record, in global freedoms, into "dgeoe11".
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "fem/analysis_messages.h"
@@ -9,7 +10,7 @@
 #include "fem/fem_model.h"
 #include "fem/record_file.h"
 #include "fem/skyline_block.h"
-#include "fem/work_file_tokens.h"
+#include "fem/value_stream_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -37,17 +38,26 @@ void WallTransformation(double* t) {
 }  // namespace
 
 int CFemModel::FormElementStiffness() {
-    WorkFileTokens ds5;
-    if (!ds5.Open("DS5")) {
+    ValueStreamFile ds5("DS5");
+    if (!ds5.Found()) {
         platform::AfxMessageBox(kDs5Missing, platform::MB_ICONINFORMATION);
         return 0;
     }
-    const std::vector<std::string> list = ds5.FirstLine();
-    if (list.empty()) {
-        platform::AfxMessageBox(kDs5Empty, platform::MB_ICONINFORMATION);
-        return 0;
+    {
+        std::string text;
+        platform::ReadTextFile("DS5", text);
+        if (text.find_first_not_of(" ,\t\r\n") == std::string::npos) {
+            platform::AfxMessageBox(kDs5Empty, platform::MB_ICONINFORMATION);
+            return 0;
+        }
     }
-    const int count = WorkFileTokens::ToInt(list[0]);
+    // The count, then as many representative elements, one per record.
+    int count = 0;
+    if (!ds5.Next({count, read_ranges::kElementCount})) return StopOverDamagedFile(ds5.Message());
+    std::vector<int> list(count + 1, 0);
+    for (int i = 1; i <= count; ++i)
+        if (!ds5.Next({list[i], read_ranges::kSignedElementNumber})) return StopOverDamagedFile(ds5.Message());
+    if (!ds5.AtEnd()) return StopOverDamagedFile(ds5.Message());
 
     int capacity = kBlockCapacity;
     if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
@@ -76,9 +86,9 @@ int CFemModel::FormElementStiffness() {
     }
     std::vector<double> local(kRecordWords), global(kRecordWords), t(kRecordWords), work(kRecordWords);
     WallTransformation(t.data());
-    for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i) {
+    for (int i = 1; i <= count; ++i) {
         // A number may carry a minus sign.
-        const int element = std::abs(WorkFileTokens::ToInt(list[i]));
+        const int element = std::abs(list[i]);
         if (element < 1 || element > kMaxElements) continue;
         int nodes[4] = {};
         int type = 0, record = 0;

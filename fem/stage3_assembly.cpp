@@ -10,7 +10,7 @@
 #include "fem/fem_model.h"
 #include "fem/record_file.h"
 #include "fem/skyline_block_file.h"
-#include "fem/work_file_tokens.h"
+#include "fem/value_stream_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -34,10 +34,11 @@ int CFemModel::AssembleStiffness() {
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
     if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
     {
-        WorkFileTokens dgaoa33;
-        if (!dgaoa33.Open("dgaoa33")) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
+        ValueStreamFile dgaoa33("dgaoa33");
+        if (!dgaoa33.Found()) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
         for (int e = 1; e <= kMaxFreedoms; ++e)
-            if (!dgaoa33.NextInt(maxa[e])) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
+            if (!dgaoa33.Next({maxa[e], read_ranges::kSkylineAddress})) return StopOverDamagedFile(dgaoa33.Message());
+        if (!dgaoa33.AtEnd()) return StopOverDamagedFile(dgaoa33.Message());
     }
     int equations = 0, blocks = 0;
     if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(),

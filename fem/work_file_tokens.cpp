@@ -1,10 +1,14 @@
 #include "fem/work_file_tokens.h"
 
-#include <cstdlib>
+#include <cfloat>
 
+#include "core/number_file.h"
 #include "platform/text_file.h"
 
 namespace {
+// The work files of the stages hold any finite number the program wrote;
+// the stage that uses a value bounds it for its own use.
+constexpr ValueRange kAnyWorkValue{-DBL_MAX, DBL_MAX};
 bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; }
 }  // namespace
 
@@ -39,18 +43,34 @@ bool WorkFileTokens::Next(std::string& token) {
 
 bool WorkFileTokens::NextInt(int& value) {
     std::string token;
-    if (!Next(token)) return false;
-    value = ToInt(token);
-    return true;
+    return Next(token) && Parse(token, value);
 }
 
 bool WorkFileTokens::NextReal(double& value) {
     std::string token;
-    if (!Next(token)) return false;
-    value = ToReal(token);
+    return Next(token) && Parse(token, value);
+}
+
+bool WorkFileTokens::Parse(const std::string& token, int& value) {
+    double read = 0.0;
+    if (!ReadField(value, kAnyWorkValue).Accepts(token, read)) return false;
+    value = static_cast<int>(read);
     return true;
 }
 
-int WorkFileTokens::ToInt(const std::string& token) { return static_cast<int>(std::strtol(token.c_str(), nullptr, 10)); }
+bool WorkFileTokens::Parse(const std::string& token, double& value) {
+    double read = 0.0;
+    if (!ReadField(value, kAnyWorkValue).Accepts(token, read)) return false;
+    value = read;
+    return true;
+}
 
-double WorkFileTokens::ToReal(const std::string& token) { return std::strtod(token.c_str(), nullptr); }
+int WorkFileTokens::ToInt(const std::string& token) {
+    int value = 0;
+    return Parse(token, value) ? value : 0;
+}
+
+double WorkFileTokens::ToReal(const std::string& token) {
+    double value = 0.0;
+    return Parse(token, value) ? value : 0.0;
+}

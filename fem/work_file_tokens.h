@@ -18,11 +18,17 @@ public:
 
     // The next value of the file; false at its end.
     bool Next(std::string& token);
-    // The next value as a number; false at the end of the file (the value
-    // is then left unchanged). A value that is not a number reads as 0.
+    // The next value as a number; false at the end of the file or when the
+    // value is not a finite number of its kind (an integer takes no fraction
+    // and nothing beyond int), the value then left unchanged: a damaged
+    // table reads as one that could not be read.
     bool NextInt(int& value);
     bool NextReal(double& value);
 
+    // A value by the same rule; false (value unchanged) when it breaks it.
+    static bool Parse(const std::string& token, int& value);
+    static bool Parse(const std::string& token, double& value);
+    // A value by the same rule, 0 when it breaks it.
     static int ToInt(const std::string& token);
     static double ToReal(const std::string& token);
 

@@ -119,13 +119,15 @@ std::string CRebarDrawing::KeptShortNote(int number) const {
 
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
     m_refused = false;
+    m_workFault.clear();
     // The longitudinal-bar layout exists only for bars laid square to a skew
     // frame; the structure drawing is made whatever became of it, unless
-    // the layout refused the frame.
+    // the layout refused the frame or a work file failed.
     const bool layoutSheet = m_slabLayout == "ZH" && m_AF != 90.0;
     RemoveOutdatedDrawingFiles(layoutSheet, true);
     if (layoutSheet && !OpenDrawingDxf("zjt")) {
         (this->*generator.longBarSketch)();
+        if (DropDrawingOnWorkFault("zjt")) return;
         CloseDrawingDxf(1, "zjt");
         // A refused frame gets no drawing at all: its structure drawing
         // would count the slab bars of a layout the program cannot make.
@@ -135,12 +137,14 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
         }
     }
     if (OpenDrawingDxf("pjt")) return;
-    // Every step runs until one refuses; a step that refuses has told the
-    // user itself, and its half-written drawing is not left behind.
+    // Every step runs until one refuses or a work file fails; a step that
+    // refuses has told the user itself, and its half-written drawing is not
+    // left behind.
     for (Step step : generator.structureSteps) {
         (this->*step)();
-        if (m_refused) break;
+        if (m_refused || !m_workFault.empty()) break;
     }
+    if (DropDrawingOnWorkFault("pjt")) return;
     if (m_refused) {
         CloseDrawingDxf(1, "pjt");
         RemoveOutdatedDrawingFiles(false, false);

@@ -208,27 +208,6 @@ void CRebarDrawing::MarkAuxBars(std::string line) {
         if (mark == platform::StrFormat("G%d", number)) m_auxBarPresent[number - 22] = 1;
 }
 
-bool CRebarDrawing::ReadWorkValues(const std::string& fileName, std::initializer_list<double*> targets) {
-    m_fileName = fileName;
-    std::vector<std::string> lines, texts;
-    if (!ReadDataLines(m_fileName, lines)) return false;
-    for (const std::string& line : lines) {
-        if (texts.size() >= targets.size()) break;
-        std::vector<std::string> words;
-        if (!SplitValueLine(line, words)) return false;
-        texts.insert(texts.end(), words.begin(), words.end());
-    }
-    if (texts.size() < targets.size()) return false;
-    // Work values are drawing coordinates, lengths and counts.
-    const ValueRange range{-1.0e9, 1.0e9};
-    std::vector<double> values(targets.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!ReadField(values[i], range).Accepts(texts[i], values[i])) return false;
-    size_t i = 0;
-    for (double* target : targets) *target = values[i++];
-    return true;
-}
-
 bool CRebarDrawing::ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words) {
     words.clear();
     m_fileName = fileName;

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/drawing_file.h"
+#include "core/number_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
@@ -72,9 +73,6 @@ public:
     // design that does not.
     std::string KeptShortNote(int number) const;
     void DrawSpan1();
-    // Reads "1JGS.NST" (skew in radians to m_afRad, haunch angle, bar-axis
-    // distances, layer gaps), all or nothing; false when it does not read.
-    bool ReadFrameGeometry1();
     void DrawSpan2();
     void DrawSpan2U();
     void DrawSpan3();
@@ -105,6 +103,28 @@ public:
     // layout sheet and its values when there is none (refused, or no "ZH"
     // skew frame), the structure sheet and its files after a refusal.
     void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
+
+    // ---- Work files (".NST") ---------------------------------------------
+    // The steps hand values on through work files in the project folder. A
+    // work file that cannot be stored, or that does not read back whole and
+    // in range, stops the drawing: its message is kept in m_workFault, the
+    // step returns, and the generator drops the drawing and says why.
+    std::string m_workFault;
+    // Ends the writing of the work file m_fileName opened on m_file: false,
+    // with m_workFault set, when it was not opened or not stored.
+    bool CloseWorkFile();
+    // Reads the work file name whole: the fields of each line in order, and
+    // nothing after them. False, with m_workFault set, when the file is
+    // missing or a line breaks the reading rule.
+    bool ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
+    // Reads a work file of one line of count marks separated by commas (the
+    // numbers a single-bar sheet gave its bars, "N27"; a mark may be empty).
+    // False (m_workFault set) when the file is missing, holds another count
+    // or a word that is not a mark, or more than its line.
+    bool ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks);
+    // Closes the open drawing (span count + name) after a work-file fault,
+    // removes it and shows the fault; false when there is none.
+    bool DropDrawingOnWorkFault(const std::string& name);
 
     // ---- Built-in block libraries ----------------------------------------
     void BeginBlocksSection();
@@ -169,6 +189,11 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
+    // Reads the frame axes the bar computation of one span or two spans
+    // left in span count + "JGS.NST": the skew (radians, into m_afRad;
+    // m_AF keeps the degrees of the project), the haunch angle, the covers
+    // and the layer gaps. False (m_workFault set) when it does not read back.
+    bool ReadFrameAxes();
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these
@@ -214,13 +239,8 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
-    // Reads the leading values of a work file of this command ("*.NST"),
-    // one per target, in file order across its lines; all or none. Each must
-    // be a finite number (a file cut short, or holding "nan" or "inf",
-    // leaves every target as it was, as a missing file does). False then.
-    bool ReadWorkValues(const std::string& fileName, std::initializer_list<double*> targets);
-    // The first words (text between blanks or line ends) of a work or design
-    // file, at most limit of them; false when the file is missing.
+    // The first words (text between blanks or line ends) of an auxiliary-bar
+    // list, at most limit of them; false when the file is missing.
     bool ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words);
 
     // ---- Two equal spans ------------------------------------------------------
@@ -324,6 +344,7 @@ public:
     double m_barLength = 0, m_barTotal = 0, m_barCount = 0;
 
     // ---- Shared step results ---------------------------------------------------------
+    // The skew in radians (m_AF holds it in degrees throughout).
     double m_afRad = 0, m_haunchAngle = 0;
     double m_aWall = 0, m_aOuter = 0, m_aInner = 0;
     double m_topLayerGap = 0, m_bottomLayerGap = 0;
@@ -507,6 +528,9 @@ public:
     double m_bottomMiddleReach = 0;                        // bottom bars' reach beyond the middle wall
     // Per-rack counts of the auxiliary bars G28 to G45 (index = mark - 28).
     std::array<double, 18> m_auxBarCounts{};
+    // Reads the single-bar sheet's layout the racks step left in "3GYB.NST"
+    // (31 values on one line); false (m_workFault set) when it does not read back.
+    bool ReadSheetLayout3(std::array<double, 31>& layout);
     // The single-bar sheet's layout ("3GYB.NST"): value k at index k - 1.
     std::array<double, 31> m_barSheetLayout{};
     // The reaches of the auxiliary bars at the middle wall ("3G30.NST").

@@ -145,5 +145,5 @@ void CRebarDrawing::CalcAuxBars4() {
             default: break;
         }
     }
-    if (bends) m_file.Close();
+    CloseWorkFile();
 }

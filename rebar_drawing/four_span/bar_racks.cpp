@@ -256,6 +256,6 @@ void CRebarDrawing::DrawBarRacks4() {
                      o[13]);
         std::fprintf(m_file, "%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n", m_n9DetailX, s[0], s[1], s[2], s[3], s[8]);
         std::fprintf(m_file, "%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n", s[4], s[5], s[6], s[7], s[9], s[10]);
-        m_file.Close();
     }
+    CloseWorkFile();
 }

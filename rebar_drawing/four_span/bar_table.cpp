@@ -76,7 +76,12 @@ void CRebarDrawing::DrawBarTable4() {
     using platform::StrFormat;
     const double u = m_scale;
 
-    ReadWorkValues("4TTT.NST", {&m_countColumnWide, &m_totalColumnWide});
+    {
+        const auto& r = read_ranges::kTableWidening;
+        double racks = 0;
+        if (!ReadWorkFile("4TTT.NST", {{{m_countColumnWide, r[0]}, {m_totalColumnWide, r[1]}, {racks, r[2]}}}))
+            return;
+    }
     const double w1 = m_countColumnWide, w2 = m_totalColumnWide;
 
     m_edgeClearSpan = m_L1 - m_H1 - m_H2 / 2;
@@ -135,10 +140,8 @@ void CRebarDrawing::DrawBarTable4() {
     for (const Heading& hd : headings) frame.headings.push_back({x0 + hd.x * u, (hd.y + r) * u, hd.height * u, hd.text});
     DrawTableFrame(*this, frame);
     m_fileName = "4TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", bottom);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", bottom);
+    if (!CloseWorkFile()) return;
     m_tableY = S;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + m_diameterListCount);

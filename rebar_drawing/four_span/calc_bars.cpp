@@ -93,13 +93,17 @@ void CRebarDrawing::CalcBars4() {
 BarWork4 CRebarDrawing::PrepareBars4() {
     // The longitudinal-bar layout hands over its bar counts and the lengths
     // of its short bars, when this drawing's layout step wrote them;
-    // otherwise (a square frame, a refused layout, a file that could not be
-    // written) the slab bars are counted as for the other layouts.
+    // otherwise (a square frame, a refused layout) the slab bars are counted
+    // as for the other layouts. A file that does not read back stops the drawing.
     std::array<double, 5>& z = m_layoutValues4;
     z.fill(0);
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        fromLayout = ReadWorkValues("4ZS.NST", {&z[0], &z[1], &z[2], &z[3], &z[4]});
+        std::array<double, 5> values{};
+        std::vector<ReadField> fields;
+        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
+        fromLayout = ReadWorkFile("4ZS.NST", {fields});
+        if (fromLayout) z = values;
     }
 
     const double B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
@@ -196,10 +200,9 @@ void CRebarDrawing::WriteTableWidening4(const BarWork4& v) {
     m_countColumnWide = countWide ? 1 : 0;
     m_totalColumnWide = totalWide ? 1 : 0;
     m_fileName = "4TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%lf", countWide ? "1" : "0", totalWide ? "1" : "0", R);
-        m_file.Close();
-    }
+    CloseWorkFile();
 }
 
 // Bend positions of the slab main bars, measured from the wall axes (the
@@ -270,16 +273,14 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
     bar.finish(" N4", 2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
 
     m_fileName = "4W3.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", tS, tE, tM, t3, bS, bW2, bW3);
-        m_file.Close();
-    }
+    CloseWorkFile();
     m_fileName = "4JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.midAngle, wc, v.outer, v.inner,
                      t1, t2);
-        m_file.Close();
-    }
+    CloseWorkFile();
 
     dims[1] = L1 - wc - tE - t1 - b;
     dims[2] = t1 * kIncline - b;
@@ -426,7 +427,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
         m_cornerBarReach -= m_cornerBarStep;
     }
     write("%lf", m_cornerBarStep);
-    if (reaches) m_file.Close();
+    CloseWorkFile();
 }
 
 // Ties: the slabs' between the haunches (the top slab's total holds the
@@ -541,6 +542,13 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
 }
 
 void CRebarDrawing::ReadFrameGeometry4() {
-    ReadWorkValues("4JGS.NST", {&m_AF, &m_haunchAngle, &m_haunchAngle2, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap,
-                                &m_bottomLayerGap});
+    const auto& r = read_ranges::kFrameAxes4;
+    ReadWorkFile("4JGS.NST", {{{m_AF, r[0]},
+                               {m_haunchAngle, r[1]},
+                               {m_haunchAngle2, r[2]},
+                               {m_aWall, r[3]},
+                               {m_aOuter, r[4]},
+                               {m_aInner, r[5]},
+                               {m_topLayerGap, r[6]},
+                               {m_bottomLayerGap, r[7]}}});
 }

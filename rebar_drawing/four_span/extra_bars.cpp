@@ -261,6 +261,6 @@ void CRebarDrawing::DrawExtraBars4() {
         std::fprintf(m_file, "%s,%s,%s,%s,%s,%s,%s,%s", shownBent[0].c_str(), shownBent[1].c_str(),
                      shownBent[2].c_str(), shownBent[3].c_str(), shownBent[4].c_str(), shownBent[5].c_str(),
                      shownBent[6].c_str(), shownBent[7].c_str());
-        m_file.Close();
     }
+    CloseWorkFile();
 }

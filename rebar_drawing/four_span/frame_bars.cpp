@@ -21,22 +21,25 @@ void CRebarDrawing::DrawFrameBars4() {
     m_plineWidth = 0.6 * u;
 
     ReadFrameGeometry4();
+    if (!m_workFault.empty()) return;
     {
-        // Seven lines: the auxiliary area, the detail rows, the offsets and
-        // the slots of the auxiliary bars.
         std::array<double, 14>& o = m_auxOffset;
         std::array<double, 11>& s = m_auxSlot;
         std::array<double, 8>& y = m_detailRowY;
-        ReadWorkValues("4GYB.NST", {&m_auxAreaBaseY, &m_auxAreaHeight, &m_detailGap,
-                                    &y[0], &y[1], &y[2], &y[3], &y[4], &y[5], &y[6], &y[7],
-                                    &o[0], &o[1], &o[2], &o[3], &o[4], &o[5], &o[6],
-                                    &o[7], &o[8], &o[9], &o[10], &o[11], &o[12], &o[13],
-                                    &m_n9DetailX, &s[0], &s[1], &s[2], &s[3], &s[8],
-                                    &s[4], &s[5], &s[6], &s[7], &s[9], &s[10]});
+        const ValueRange r = read_ranges::kSheetLayout4;
+        if (!ReadWorkFile("4GYB.NST", {{{m_auxAreaBaseY, r}, {m_auxAreaHeight, r}, {m_detailGap, r}},
+                                       {{y[0], r}, {y[1], r}, {y[2], r}, {y[3], r}},
+                                       {{y[4], r}, {y[5], r}, {y[6], r}, {y[7], r}},
+                                       {{o[0], r}, {o[1], r}, {o[2], r}, {o[3], r}, {o[4], r}, {o[5], r}, {o[6], r}},
+                                       {{o[7], r}, {o[8], r}, {o[9], r}, {o[10], r}, {o[11], r}, {o[12], r}, {o[13], r}},
+                                       {{m_n9DetailX, r}, {s[0], r}, {s[1], r}, {s[2], r}, {s[3], r}, {s[8], r}},
+                                       {{s[4], r}, {s[5], r}, {s[6], r}, {s[7], r}, {s[9], r}, {s[10], r}}}))
+            return;
     }
     {
-        std::array<double, 10>& g = m_bendOffsets;
-        ReadWorkValues("4G31.NST", {&g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7], &g[8], &g[9]});
+        std::vector<ReadField> fields;
+        for (double& g : m_bendOffsets) fields.emplace_back(g, read_ranges::kAuxBends4);
+        if (!ReadWorkFile("4G31.NST", {fields})) return;
     }
 
     // Columns along the frame, 120 units right of the side wall's face.

@@ -28,8 +28,9 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     // The racks: a drawing run always has them from the bar computation,
     // and "4TTT.NST" repeats them.
     {
+        const auto& r = read_ranges::kTableWidening;
         double wideCount = 0, wideTotal = 0;
-        ReadWorkValues("4TTT.NST", {&wideCount, &wideTotal, &m_rackCount});
+        if (!ReadWorkFile("4TTT.NST", {{{wideCount, r[0]}, {wideTotal, r[1]}, {m_rackCount, r[2]}}})) return;
     }
     const double n = m_rackCount;
 
@@ -76,7 +77,10 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     text2(xC, y, 5, "筋数量均以两个排架为一计算组。");
     y -= 6.5 * u;
     text2(xC, y, 5, "边跨斜梗胁内箍筋的长度计算如下;");
-    ReadWorkValues("4SK.NST", {&m_edgeHaunchStirrupCount, &m_middleHaunchStirrupCount});
+    {
+        const ValueRange r = read_ranges::kHaunchTies4;
+        if (!ReadWorkFile("4SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
+    }
     const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
     auto rule = [&](double first, double step, double m) {
         y -= 5 * u;
@@ -108,7 +112,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double total = c * spacing;
     const double e1 = (m_L - total) * 0.5, e2 = (m_L - total) - e1;
     const std::string end1 = StrFormat("%.1lf", e1), end2 = StrFormat("%.1lf", e2);
-    ReadWorkValues("4TYN.NST", {&m_tableY});
+    if (!ReadWorkFile("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
     if (m_tableY >= 160 * u) m_anchorX += 50 * u;
     auto chain = [&](double step) { return "@" + Num(step) + "X" + Num(c) + "=" + Num(total); };
     auto at = [&](double dx, double dy, const std::string& t) { text(m_anchorX + dx * u, m_anchorY + dy * u, 2.5, t); };

@@ -316,11 +316,11 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
             m_shortBarLength += 2 * z->middleCount * z->noLongLength;
     }
     m_shortBarLength *= 0.001;
-    if (m_file.IsOpen()) {
+    if (m_file.IsOpen())
         std::fprintf(m_file, "%.2lf,%.2lf,%.2lf", m_innerLongCount, m_shortBarLength,
                      middle.longBars ? 0.0 : middle.noLongLength);
-        m_longBarValuesWritten = m_file.Close();
-    }
+    // A layout whose values were not stored stops the drawing.
+    m_longBarValuesWritten = CloseWorkFile();
 
     // The plan's labels; the bottom slab's haunch texts are those of its bosses.
     const std::string boss = Num(m_A3);

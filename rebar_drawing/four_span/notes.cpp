@@ -23,7 +23,7 @@ void CRebarDrawing::DrawNotes4() {
     const double xN = (m_L + m_L2) / 2 + 110 * u;
     const double degrees = m_AF * kDegreePerRadPi4;
 
-    ReadWorkValues("4TYN.NST", {&m_tableY});
+    if (!ReadWorkFile("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
 
     m_layer = "T";
     const std::string& layout = m_slabLayout;

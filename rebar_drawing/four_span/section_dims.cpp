@@ -128,22 +128,15 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     std::array<std::string, 10> bend;
     {
         std::array<double, 10> v{};
-        if (w.ReadWorkValues("4G31.NST", {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9]}))
-            for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
+        std::vector<ReadField> fields;
+        for (double& g : v) fields.emplace_back(g, read_ranges::kAuxBends4);
+        if (!w.ReadWorkFile("4G31.NST", {fields})) return;
+        for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
     }
-    std::vector<std::string> words;
-    if (w.ReadWorkWords("4N31.NST", 1, words)) {
-        if (!words.empty()) {
-            std::snprintf(w.m_buffer, sizeof w.m_buffer, "%s", words[0].c_str());
-            std::string line = words[0];
-            size_t at = 0;
-            for (int i = 0; i < 8 && at <= line.size(); ++i) {
-                const size_t comma = line.find(',', at);
-                shown[i] = line.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-                if (comma == std::string::npos) break;
-                at = comma + 1;
-            }
-        }
+    {
+        std::vector<std::string> marks;
+        if (!w.ReadWorkMarks("4N31.NST", 8, marks)) return;
+        for (int i = 0; i < 8; ++i) shown[i] = marks[i];
     }
     g31a = bend[0];
     g31b = bend[1];

@@ -169,7 +169,18 @@ void Sections4::Frame() {
     w.ReadFrameGeometry4();
     ZB = w.m_ZB;
     ZD = w.m_ZD;
-    w.ReadWorkValues("4GYB.NST", {&w.m_auxAreaBaseY});
+    {
+        // The section stands on the first value of the single-bar sheet's places.
+        const ValueRange r = read_ranges::kSheetLayout4;
+        std::array<double, 39> v{};
+        std::vector<std::vector<ReadField>> lines;
+        size_t k = 0;
+        for (size_t count : {3, 4, 4, 7, 7, 6, 6}) {
+            lines.emplace_back();
+            for (size_t i = 0; i < count; ++i) lines.back().emplace_back(v[k++], r);
+        }
+        if (w.ReadWorkFile("4GYB.NST", lines)) w.m_auxAreaBaseY = v[0];
+    }
     w.m_plineWidth = 0.6 * s;
     w.m_textHeight = 2.5 * s;
     w.m_textAngle = 0;
@@ -230,9 +241,14 @@ void Sections4::MainBars() {
 
 void Sections4::CornerBars() {
     // Corner, haunch and boss bars.
-    w.ReadWorkValues("4N10.NST", {&w.m_n10EdgeReach, &w.m_n10MidReach, &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach,
-                                  &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise, &w.m_wallCornerDepth,
-                                  &w.m_wallCornerThird, &w.m_cornerBarStep});
+    {
+        std::vector<ReadField> fields;
+        for (double* v : {&w.m_n10EdgeReach, &w.m_n10MidReach, &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach,
+                          &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise, &w.m_wallCornerDepth, &w.m_wallCornerThird,
+                          &w.m_cornerBarStep})
+            fields.emplace_back(*v, read_ranges::kHaunchReach4);
+        w.ReadWorkFile("4N10.NST", {fields});
+    }
     w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
     sinA1 = std::sin(w.m_haunchAngle);
     cosA1 = std::cos(w.m_haunchAngle);
@@ -287,8 +303,13 @@ void Sections4::Crossings() {
 
 void Sections4::SlabBends() {
     // The bends of the slab main bars, each moved on by the bend allowance.
-    w.ReadWorkValues("4W3.NST", {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3,
-                                 &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3});
+    {
+        std::vector<ReadField> fields;
+        for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3,
+                          &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3})
+            fields.emplace_back(*v, read_ranges::kSlabBends4);
+        w.ReadWorkFile("4W3.NST", {fields});
+    }
     for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3, &w.m_bottomBendSide,
                       &w.m_bottomBendWall2, &w.m_bottomBendWall3})
         *v += w.m_bendAllowance;
@@ -632,10 +653,9 @@ void Sections4::FirstMiddleWallRows() {
         }
         e[26] = x;
         w.m_fileName = "4SK.NST";
-        if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write)) {
+        if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
             std::fprintf(w.m_file, "%lf,%lf", w.m_edgeHaunchStirrupCount, w.m_middleHaunchStirrupCount);
-            w.m_file.Close();
-        }
+        w.CloseWorkFile();
     }
 }
 

@@ -67,13 +67,17 @@ void CRebarDrawing::CalcBars1() {
 
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
-    // square frame, a refused layout, a file that could not be written) the
-    // distribution bars are counted as for the other layouts.
+    // square frame, a refused layout) the distribution bars are counted as
+    // for the other layouts. A file that does not read back stops the drawing.
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        std::array<double, 6>& z = m_longBarValues;
-        fromLayout =
-            ReadWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {&z[0], &z[1], &z[2], &z[3], &z[4], &z[5]});
+        using read_ranges::kLongBarValues1;
+        std::array<double, 6> z{};
+        std::vector<ReadField> fields;
+        for (int i = 0; i < 6; ++i) fields.emplace_back(z[i], kLongBarValues1[i]);
+        if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
+        m_longBarValues = z;
+        fromLayout = true;
     }
     const std::array<double, 6> z = m_longBarValues;
 
@@ -117,10 +121,9 @@ void CRebarDrawing::CalcBars1() {
             h + r);
 
     m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", af, theta, aw, ao, ai, tTop, tBot);
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
     finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
@@ -151,10 +154,8 @@ void CRebarDrawing::CalcBars1() {
     hooked("N13", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
     hooked("N14", m_dCorner, 0.707 * E + m_dMainH, 2 * n);
     hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
-    if (haunchFile) {
-        std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
-        m_file.Close();
-    }
+    if (haunchFile) std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
+    if (!CloseWorkFile()) return;
 
     // Stirrups (their dimensions repeat those of N15). The top-slab count
     // leaves out m stirrups per haunch, whose lengths the total still holds.

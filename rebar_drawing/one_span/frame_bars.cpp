@@ -473,28 +473,9 @@ SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
 
 }  // namespace
 
-bool CRebarDrawing::ReadFrameGeometry1() {
-    // The skew goes to m_afRad (radians); m_AF keeps the structure file's
-    // degrees. All seven values or none: a damaged file leaves what the
-    // bar computation of this command set.
-    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
-    NumberFile file(m_fileName);
-    double v[7] = {m_afRad, m_haunchAngle, m_aWall, m_aOuter, m_aInner, m_topLayerGap, m_bottomLayerGap};
-    using read_ranges::kAnyValue;
-    // The skew lies between 0 and pi: its sine divides the slab spacing.
-    const ValueRange skew{1.0e-3, 3.1405};
-    if (!file.ReadLine({{v[0], skew}, {v[1], kAnyValue}, {v[2], kAnyValue}, {v[3], kAnyValue}, {v[4], kAnyValue},
-                        {v[5], kAnyValue}, {v[6], kAnyValue}}) ||
-        !file.AtEnd())
-        return false;
-    m_afRad = v[0], m_haunchAngle = v[1], m_aWall = v[2], m_aOuter = v[3], m_aInner = v[4];
-    m_topLayerGap = v[5], m_bottomLayerGap = v[6];
-    return true;
-}
-
 void CRebarDrawing::DrawFrameBars1() {
     m_layer = "C";
-    ReadFrameGeometry1();
+    if (!ReadFrameAxes()) return;
 
     SheetRows s;
     const double u = m_scale;
@@ -572,10 +553,8 @@ void CRebarDrawing::DrawFrameBars1() {
     }
 
     m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", s.yS);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", s.yS);
+    if (!CloseWorkFile()) return;
 
     m_plineWidth = 0.7 * u;
     m_textHeight = 3 * u;

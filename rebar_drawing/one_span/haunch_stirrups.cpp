@@ -25,8 +25,8 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
-    ReadFrameGeometry1();
-    const double theta = m_afRad;   // the skew, radians
+    if (!ReadFrameAxes()) return;
+    const double theta = m_afRad;
     const double e = m_aWall;
     const double sXE = Truncated(ZB / std::sin(theta) + 0.5);
     const bool skewBars = m_slabLayout == "XE";
@@ -66,7 +66,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     // of two racks is counted; stirrup I of a haunch is shorter by the
     // haunch slope over one spacing.
     double v = 0;
-    ReadWorkValues(StrFormat("%dSK.NST", g_spanCount), {&v});
+    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = Truncated(m_B1 + hT + a + b);
     const double K = Truncated(slope * ZB);

@@ -212,10 +212,10 @@ void CRebarDrawing::DrawLongBarSketch1() {
 
     m_textHeight = 2.5 * u;
     const Face bottom = innerFace(Ab, bottomHasLong);
-    if (zsOpen) {
-        std::fprintf(m_file, "%lf,%lf,%lf", innerLong, innerTotal * 0.001, lfLast);
-        m_longBarValuesWritten = m_file.Close();
-    }
+    if (zsOpen) std::fprintf(m_file, "%lf,%lf,%lf", innerLong, innerTotal * 0.001, lfLast);
+    // A layout whose values were not stored stops the drawing.
+    m_longBarValuesWritten = CloseWorkFile();
+    if (!m_longBarValuesWritten) return;
     WriteLongBarViewLabels(*this, LongBarFace::BottomSlabUpper, bottomHasLong, obtuse, ax, 100,
                            texts(bottom, Num(Ab), topHasLong ? "N20-2" : "N20-3"));
     row({topHasLong ? "N20-2" : "N20-3", Num(bottom.k) + "X2=" + Num(2 * bottom.k), Num(bottom.L1), Num(bottom.k)});

@@ -22,7 +22,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    ReadFrameGeometry1();
+    if (!ReadFrameAxes()) return;
     OneSpanSection s;
     const double u = m_scale;
     s.u = u;
@@ -38,7 +38,7 @@ void CRebarDrawing::DrawSections1() {
     const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
                       zb3 = StrFormat("%.0lf", 3 * ZB), zd2 = StrFormat("%.0lf", 2 * ZD);
     double yT = 0;
-    ReadWorkValues(StrFormat("%dHYB.NST", g_spanCount), {&yT});
+    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yT, read_ranges::kSingleBarFoot1}}})) return;
 
     s.L = m_L;
     s.H = m_H;
@@ -86,7 +86,13 @@ void CRebarDrawing::DrawSections1() {
     bars.Bar(s.xRWi, yB, s.xRWi, yT);
 
     // Top haunch bars with four stirrup lines square to each.
-    ReadWorkValues(StrFormat("%dN07.NST", g_spanCount), {&s.at, &s.bt, &s.st, &s.cb, &s.sb});
+    {
+        using read_ranges::kHaunchReaches1;
+        const auto& r = kHaunchReaches1;
+        if (!ReadWorkFile(StrFormat("%dN07.NST", g_spanCount),
+                          {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}}, {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
+            return;
+    }
     const double at = s.at, bt = s.bt, st = s.st, cb = s.cb, sb = s.sb;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
     bars.Bar(x0, yT - bt, x0 + at, yT);
@@ -285,10 +291,9 @@ void CRebarDrawing::DrawSections1() {
     }
 
     m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf", static_cast<double>(haunchTies));
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     // Distribution bars of the walls: inner faces between the haunches,
     // outer faces over the whole height.

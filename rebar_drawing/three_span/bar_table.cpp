@@ -66,8 +66,11 @@ void CRebarDrawing::DrawBarTable3() {
     const double s = m_scale;
 
     // Widening of the count (w1) and total-length (w2) columns by 4 units.
-    double w1 = 0, w2 = 0;
-    ReadWorkValues("3TTT.NST", {&w1, &w2});
+    double w1 = 0, w2 = 0, rackCount = 0;
+    {
+        const auto& r = read_ranges::kTableWidening;
+        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {rackCount, r[2]}}})) return;
+    }
     const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * s;
     // A table too long for the sheet stands higher, on a sheet made taller.
     const double Y = (552 + QuantityTableRaise3()) * s;
@@ -129,10 +132,8 @@ void CRebarDrawing::DrawBarTable3() {
     for (const Heading& hd : headings) frame.headings.push_back({X + hd.x * s, Y + hd.y * s, hd.height * s, hd.text});
     DrawTableFrame(*this, frame);
     m_fileName = "3TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", B);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", B);
+    if (!CloseWorkFile()) return;
     m_tableY = Bs;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));

@@ -145,8 +145,10 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     std::array<double, 5> layoutValues{};
     bool fromLayout = false;
     if (v.squareToFrame && m_longBarValuesWritten) {
-        fromLayout = ReadWorkValues("3ZS.NST", {&layoutValues[0], &layoutValues[1], &layoutValues[2],
-                                                &layoutValues[3], &layoutValues[4]});
+        std::vector<ReadField> fields;
+        for (int i = 0; i < 5; ++i) fields.emplace_back(layoutValues[i], read_ranges::kLongBarValues[i]);
+        // A file that does not read back stops the drawing after this step.
+        fromLayout = ReadWorkFile("3ZS.NST", {fields});
     }
 
     // Geometry of the three cells. The skew stays in radians until the next reload.
@@ -242,10 +244,9 @@ void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
     const bool countWidening = nt * n > 9999;
     const bool lengthWidening = Tb >= 10000 || v.topTieTotal >= 10000 || T25 >= 10000;
     m_fileName = "3TTT.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%lf", countWidening ? "1" : "0", lengthWidening ? "1" : "0", n);
-        m_file.Close();
-    }
+    CloseWorkFile();
 }
 
 // Main bars of the slabs: N1 and N8 bend down (up) the outer walls, N3
@@ -295,11 +296,10 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
     bar.finish(2 * (6 * g + 3 * dim(3) + dim(5) + dim(2) + dim(4) + dim(1)) + dim(6), half);
 
     m_fileName = "3JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.middleAngle, w, v.outer,
                      v.inner, t, b);
-        m_file.Close();
-    }
+    CloseWorkFile();
 
     bar.begin(" N5", d0);
     dim(1) = 4.25 * d0;
@@ -431,7 +431,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     dim(2) = 1.414 * c18 + d0;
     bar.finish(2 * dim(1) + dim(2), 2 * n);
     write(StrFormat("%lf,%lf", c13, c18));
-    if (m_file.IsOpen()) m_file.Close();
+    CloseWorkFile();
 }
 
 // Ties. The top-slab count leaves out the ties under the haunches, whose
@@ -617,7 +617,7 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     write(StrFormat("%lf,%lf,", p5 + b + 150, R));
     aux(36, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + 150), countB(G)); });
     write(StrFormat("%lf", p5 + 150));
-    if (m_file.IsOpen()) m_file.Close();
+    CloseWorkFile();
     aux(37, d12, [&](double G) { hooked(d12, 2 * Qm + 700, eA(G) + q * G); });
     aux(38, d13, [&](double G) { hooked(d13, H - o - i, countA(G)); });
     aux(39, d13, [&](double G) { hooked(d13, H - o - i, countB(G)); });

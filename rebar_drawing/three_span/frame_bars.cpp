@@ -66,9 +66,7 @@ Drawing DetailOf(const std::string& mark) {
 void CRebarDrawing::DrawFrameBars3() {
     const double s = m_scale;
     std::array<double, 31>& v = m_barSheetLayout;
-    ReadWorkValues("3GYB.NST", {&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
-                                &v[12], &v[13], &v[14], &v[15], &v[16], &v[17], &v[18], &v[19], &v[20], &v[21], &v[22],
-                                &v[23], &v[24], &v[25], &v[26], &v[27], &v[28], &v[29], &v[30]});
+    if (!ReadSheetLayout3(v)) return;
     // The bars run from the outer wall's vertical bars to the centre line.
     m_sheetWidth = 100 * s + m_wallBarOffset;
     m_middleWallAxisX = 100 * s + m_L1;
@@ -76,8 +74,17 @@ void CRebarDrawing::DrawFrameBars3() {
     m_sheetHeight = v[3];
     m_bendBulge = kBulgeEighthArc;
 
-    ReadWorkValues("3G30.NST", {&m_g30EdgeReach, &m_g30MiddleReach, &m_g31EdgeReach, &m_g31MiddleReach,
-                                &m_g35EdgeReach, &m_bottomMiddleReach, &m_g36Reach});
+    {
+        const ValueRange r = read_ranges::kAuxReach3;
+        if (!ReadWorkFile("3G30.NST", {{{m_g30EdgeReach, r},
+                                        {m_g30MiddleReach, r},
+                                        {m_g31EdgeReach, r},
+                                        {m_g31MiddleReach, r},
+                                        {m_g35EdgeReach, r},
+                                        {m_bottomMiddleReach, r},
+                                        {m_g36Reach, r}}}))
+            return;
+    }
 
     m_layer = "C";
     m_textHeight = 2.5 * s;
@@ -121,10 +128,9 @@ void CRebarDrawing::DrawFrameBars3() {
         if (draw) (this->*draw)();
     }
     m_fileName = "3N30.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%s,%s", shownG30.c_str(), shownG31.c_str(), shownG35.c_str(), shownG36.c_str());
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     // The sheet's title with its double underline.
     const double L = m_L;

@@ -29,8 +29,9 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     // The racks of the drawing as the bar computation counted them.
     double n = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     {
+        const auto& r = read_ranges::kTableWidening;
         double w1 = 0, w2 = 0;
-        ReadWorkValues("3TTT.NST", {&w1, &w2, &n});
+        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {n, r[2]}}})) return;
     }
     // The longitudinal bars' spacing of the sketch.
     m_ZD = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;
@@ -72,7 +73,10 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     text2(Rx - 5 * s, Ry, 5, "因相邻排架箍筋相错布置,故梗胁内");
     text2(Rx - 5 * s, Ry - 6 * s, 5, "箍筋数量均以两个排架为一计算组.");
     text2(Rx - 5 * s, Ry - 12 * s, 5, "边跨斜梗胁内箍筋的长度计算如下:");
-    ReadWorkValues("3SK.NST", {&m_edgeHaunchStirrupCount, &m_middleHaunchStirrupCount});
+    {
+        const ValueRange r = read_ranges::kHaunchTies3;
+        if (!ReadWorkFile("3SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
+    }
     const double nE = m_edgeHaunchStirrupCount, nM = m_middleHaunchStirrupCount;
     const double hooks = a7 + a5;
     const double qE = Truncated(HaunchSlope(m_A1, m_B1) * sp), qM = Truncated(HaunchSlope(m_A2, m_B2) * sp);
@@ -101,7 +105,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);
     // Clear of a quantity table that reaches down to the sketch.
-    ReadWorkValues("3TYN.NST", {&m_tableY});
+    if (!ReadWorkFile("3TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
     if (m_tableY >= 160 * s) X1 += 50 * s;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
     if (m_slabLayout == "XE" && theta < 1.5707963) {

@@ -173,5 +173,6 @@ void CRebarDrawing::DrawLongBarSketch3() {
     InsertBlock(m_sketchBlockName, m_anchorX, m_anchorY, "T");
     DrawLongBarSketchBottom3("N25-1");
 
-    if (m_file.IsOpen()) m_longBarValuesWritten = m_file.Close();
+    // A layout whose values were not stored stops the drawing.
+    m_longBarValuesWritten = CloseWorkFile();
 }

@@ -301,10 +301,9 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         }
     }
     dwg.m_fileName = "3SK.NST";
-    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write)) {
+    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%.4lf,%.4lf", dwg.m_edgeHaunchStirrupCount, dwg.m_middleHaunchStirrupCount);
-        dwg.m_file.Close();
-    }
+    if (!dwg.CloseWorkFile()) return;
     // V. Top ties of the edge span at three spacings, up to the haunch bar
     // at the middle wall.
     double xW = xU;

@@ -230,16 +230,10 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     // The numbers the single-bar sheet gave G30, G31, G35 and G36.
     std::string shown[4] = {"G30", "G31", "G35", "G36"};
-    std::vector<std::string> words;
-    if (dwg.ReadWorkWords("3N30.NST", 1, words)) {
-        if (!words.empty()) {
-            std::string rest = words[0];
-            for (std::string& mark : shown) {
-                const size_t comma = rest.find(',');
-                mark = rest.substr(0, comma);
-                rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
-            }
-        }
+    {
+        std::vector<std::string> marks;
+        if (!dwg.ReadWorkMarks("3N30.NST", 4, marks)) return;
+        for (int i = 0; i < 4; ++i) shown[i] = marks[i];
     }
     // The bottom bars' ends at the middle wall: the fillet bar, and the
     // chosen auxiliary bars G36 and G35 with their numbers.

@@ -48,7 +48,12 @@ void CRebarDrawing::DrawSections3() {
 
     // The top of the view, as the bar-rack step laid out the sheet.
     m_anchorY = m_barSheetLayout[0];
-    ReadWorkValues("3GYB.NST", {&m_anchorY});
+    {
+        // The section hangs from the first value of the single-bar sheet's layout.
+        std::array<double, 31> layout{};
+        if (!ReadSheetLayout3(layout)) return;
+        m_anchorY = layout[0];
+    }
     c.pw = m_wallBarOffset;
     c.pi = m_slabInnerBarOffset;
     c.po = m_slabOuterBarOffset;
@@ -86,7 +91,11 @@ void CRebarDrawing::DrawSections3() {
     c.k1 = HaunchSlope(c.A1, c.B1);
     c.k2 = HaunchSlope(c.A2, c.B2);
 
-    ReadWorkValues("3N10.NST", {&c.q[1], &c.q[2], &c.q[3], &c.q[4], &c.q[5], &c.q[6], &c.q[7], &c.q[8], &c.q[9]});
+    {
+        std::vector<ReadField> fields;
+        for (int k = 1; k <= 9; ++k) fields.emplace_back(c.q[k], read_ranges::kHaunchReach3);
+        if (!ReadWorkFile("3N10.NST", {fields})) return;
+    }
     const double* q = c.q;
 
     // The haunch bar of the top outer corner and the four short bars across
@@ -126,11 +135,15 @@ void CRebarDrawing::DrawSections3() {
     c.f1 = c.B3 + c.A3 + c.H1 + c.a + 250;
 
     // The reaches of the auxiliary bars at the middle wall, as the single-bar
-    // sheet read them, unless the file gives them.
+    // sheet read them and the file still gives them.
     double* g = c.g;
     g[1] = m_g30EdgeReach, g[2] = m_g30MiddleReach, g[3] = m_g31EdgeReach, g[4] = m_g31MiddleReach;
     g[5] = m_g35EdgeReach, g[6] = m_bottomMiddleReach, g[7] = m_g36Reach;
-    ReadWorkValues("3G30.NST", {&g[1], &g[2], &g[3], &g[4], &g[5], &g[6], &g[7]});
+    {
+        std::vector<ReadField> fields;
+        for (int k = 1; k <= 7; ++k) fields.emplace_back(g[k], read_ranges::kAuxReach3);
+        if (!ReadWorkFile("3G30.NST", {fields})) return;
+    }
     for (int k = 1; k <= 7; ++k) g[k] += c.a;
 
     // The 45-degree ends of the cranked bottom bars, from the outer layer up.

@@ -55,8 +55,11 @@ void CRebarDrawing::DrawBarTable2() {
     const double u = m_scale;
     const double L = m_L;
     const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;
-    double f1 = 0, f2 = 0;
-    ReadWorkValues(StrFormat("%dTTT.NST", g_spanCount), {&f1, &f2});
+    double f1 = 0, f2 = 0, ties = 0;
+    {
+        const auto& r = read_ranges::kTableWidening;
+        if (!ReadWorkFile(StrFormat("%dTTT.NST", g_spanCount), {{{f1, r[0]}, {f2, r[1]}, {ties, r[2]}}})) return;
+    }
     const double widened = 4 * (f1 + f2);
     const double x0 = L + 392 * u - widened * u;
     // A table too long for the sheet stands higher, on a sheet made taller.
@@ -115,10 +118,8 @@ void CRebarDrawing::DrawBarTable2() {
     for (const Heading& hd : headings) frame.headings.push_back({X(hd.x), Y(hd.y), hd.height * u, hd.text});
     DrawTableFrame(*this, frame);
     m_fileName = StrFormat("%dTYN.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", yb);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yb);
+    if (!CloseWorkFile()) return;
     m_tableY = ys;
 
     std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));

@@ -44,7 +44,7 @@ void CRebarDrawing::CalcBars2() {
     const int h = CountOf(n * 0.5);
     const int r = n % 2;
     const double af = m_AF * kRadPerDegreePi4;
-    m_AF = af;
+    m_afRad = af;
     const double sinAf = std::sin(af);
     const double theta = std::atan(HaunchSlope(A1, B1));
     const double cosT = std::cos(theta), sinT = std::sin(theta);
@@ -83,13 +83,16 @@ void CRebarDrawing::CalcBars2() {
 
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
-    // square frame, a refused layout, a file that could not be written) the
-    // distribution bars are counted as for the other layouts.
+    // square frame, a refused layout) the distribution bars are counted as
+    // for the other layouts. A file that does not read back stops the drawing.
     bool squareToFrame = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        std::array<double, 5>& z = m_longBarValues2;
-        squareToFrame =
-            ReadWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {&z[0], &z[1], &z[2], &z[3], &z[4]});
+        std::array<double, 5> values{};
+        std::vector<ReadField> fields;
+        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
+        if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
+        m_longBarValues2 = values;
+        squareToFrame = true;
     }
     const std::array<double, 5> z = m_longBarValues2;
     const double perWidth = perMetre ? 1000 / B : 1;
@@ -107,11 +110,10 @@ void CRebarDrawing::CalcBars2() {
     const bool wideCount = c1 > 9999;
     const bool wideTotal = tBotStirrups >= 10000 || tTopStirrups >= 10000 || tOuter >= 10000;
     m_fileName = platform::StrFormat("%dTTT.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%s", wideCount ? "1" : "0", wideTotal ? "1" : "0",
                      platform::StrFormat("%.0lf", 2.0 * n * m2).c_str());
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     // The work bar. dim(k) is dimension k (from 1).
     m_barDims.fill(0);
@@ -175,10 +177,9 @@ void CRebarDrawing::CalcBars2() {
     bentMain(" N4", yBot - aw, inclineBot, fieldBot, 2 * (mBot + tBot), h + r);
 
     m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
 
     bentMain(" N5", tTop + yTop - aw, inclineTop, fieldTop, 2 * mTop, h);
     bentMain(" N6", tBot + yBot - aw, inclineBot, fieldBot, 2 * mBot, h);
@@ -228,7 +229,7 @@ void CRebarDrawing::CalcBars2() {
     const char* const kTies[] = {"N16", "N17", "N18", "N19"};
     for (int k = 0; k < 4; ++k) hooked(kTies[k], m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + m_dMainH, 2 * n);
     record("%.0lf", ks);
-    if (haunchFile) m_file.Close();
+    if (!CloseWorkFile()) return;
 
     // Stirrups of the slabs and ties of the walls. The top-slab count leaves
     // out the stirrups of the sloped haunches, whose lengths the total holds.

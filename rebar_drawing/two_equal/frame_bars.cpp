@@ -83,8 +83,7 @@ void CRebarDrawing::DrawFrameBars2() {
     const double u = m_scale;
     FrameBarRows2& rows = m_frameBars2;
     rows.clearSpan = (m_L - 2 * m_H1 - m_H2) / 2;
-    ReadWorkValues(platform::StrFormat("%dJGS.NST", g_spanCount), {&m_AF, &m_haunchAngle, &m_aWall, &m_aOuter,
-                                                                   &m_aInner, &m_topLayerGap, &m_bottomLayerGap});
+    if (!ReadFrameAxes()) return;
     // During this step the sheet width holds the x of the left wall's outer bar line.
     m_sheetWidth = 100 * u + m_aWall;
     m_sheetHeight = 594 * u;
@@ -208,10 +207,8 @@ void CRebarDrawing::LayoutFrameBars2() {
     }
 
     m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", y[7]);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", y[7]);
+    if (!CloseWorkFile()) return;
 }
 
 void CRebarDrawing::DrawFrameBarsTitle2() {

@@ -27,9 +27,8 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
-    ReadWorkValues(StrFormat("%dJGS.NST", g_spanCount), {&m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                                                         &m_topLayerGap, &m_bottomLayerGap});
-    const double theta = m_AF;   // the skew, radians
+    if (!ReadFrameAxes()) return;
+    const double theta = m_afRad;
     const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
     const double sXE = Truncated(ZB / std::sin(theta));
     const bool skewBars = m_slabLayout == "XE";
@@ -63,7 +62,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。 ");
     text(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下;");
     double v = 0;
-    ReadWorkValues(StrFormat("%dSK.NST", g_spanCount), {&v});
+    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = hT + m_B1 + a + b;
     const double K = Truncated(slope * ZB);
@@ -77,7 +76,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn + 13.5 * u, Yn - 38.2 * u, 5, "梗胁内箍筋总根数");
     text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
 
-    ReadWorkValues(StrFormat("%dTYN.NST", g_spanCount), {&m_tableY});
+    ReadWorkFile(StrFormat("%dTYN.NST", g_spanCount), {{{m_tableY, read_ranges::kSheetY}}});
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

@@ -227,10 +227,10 @@ void CRebarDrawing::DrawLongBarSketch2() {
     m_textHeight = 2.5 * u;
     const InnerFace bottom = innerFace(Ab, bottomHasLong);
     innerTotal *= 0.001;
-    if (zsOpen) {
-        std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
-        m_longBarValuesWritten = m_file.Close();
-    }
+    if (zsOpen) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
+    // A layout whose values were not stored stops the drawing.
+    m_longBarValuesWritten = CloseWorkFile();
+    if (!m_longBarValuesWritten) return;
     WriteTwoSpanPlanLabels(*this, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
                            100, planTexts(bottom, Ab, topHasLong ? "2" : "3"));
     row(topHasLong ? "N25-2" : "N25-3", Num(bottom.k) + "X4=" + Num(4 * bottom.k), Num(bottom.L1), Num(bottom.k));

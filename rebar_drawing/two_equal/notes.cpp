@@ -44,7 +44,7 @@ void CRebarDrawing::DrawNotes2() {
     std::vector<Note> notes = {
         {"1.",
          {StrFormat("本图为铁路公路%s立交桥钢筋混凝土框架结构配筋图，%s交角为 %.0lf 度。", skew, skew,
-                    m_AF * kDegreePerRadPi4)},
+                    m_afRad * kDegreePerRadPi4)},
          {},
          7.6},
         {"2.", {"图上尺寸以毫米(mm)为单位。"}, {}, 1.6},

@@ -141,10 +141,9 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         xs2 = X;
     }
     dwg.m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write)) {
+    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%lf", static_cast<double>(count));
-        dwg.m_file.Close();
-    }
+    if (!dwg.CloseWorkFile()) return;
 
     // Stirrups N20 of the middle zone of each cell, every 3ZB.
     int h = CountOf(s.Ln / 2 / (3 * ZB));

@@ -37,8 +37,7 @@ void CRebarDrawing::DrawSections2() {
     s.B2 = m_B2;
     s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
 
-    ReadWorkValues(StrFormat("%dJGS.NST", g_spanCount), {&m_AF, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner,
-                                                         &m_topLayerGap, &m_bottomLayerGap});
+    if (!ReadFrameAxes()) return;
     s.aW = m_aWall;
     s.aO = m_aOuter;
     s.aI = m_aInner;
@@ -49,15 +48,15 @@ void CRebarDrawing::DrawSections2() {
     s.aOText = StrFormat("%.0lf", s.aO);
     s.aIText = StrFormat("%.0lf", s.aI);
 
-    // The slab spacing along the skew (the skew is in radians from here on).
-    s.ZS = Truncated(m_ZB / std::sin(m_AF));
+    // The slab spacing along the skew.
+    s.ZS = Truncated(m_ZB / std::sin(m_afRad));
     if (m_slabLayout == "XE") m_ZB = s.ZS;
     s.ZB = m_ZB;
     s.ZD = m_ZD;
 
     // The section's top face lies below the single-bar drawings.
     double yH = m_frameBars2.y[7];
-    ReadWorkValues(StrFormat("%dHYB.NST", g_spanCount), {&yH});
+    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yH, read_ranges::kSheetY}}})) return;
 
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
@@ -100,7 +99,18 @@ void CRebarDrawing::DrawSections2() {
     bar(s.xMr, yT, s.xMr, yB);
     bar(s.xRi, yB, s.xRi, yT);
 
-    ReadWorkValues(StrFormat("%dN10.NST", g_spanCount), {&s.h9, &s.w9, &s.w10, &s.a11, &s.q, &s.p15x, &s.p15y, &s.s16});
+    {
+        const ValueRange r = read_ranges::kHaunchReach;
+        if (!ReadWorkFile(StrFormat("%dN10.NST", g_spanCount), {{{s.h9, r},
+                                                                  {s.w9, r},
+                                                                  {s.w10, r},
+                                                                  {s.a11, r},
+                                                                  {s.q, r},
+                                                                  {s.p15x, r},
+                                                                  {s.p15y, r},
+                                                                  {s.s16, r}}}))
+            return;
+    }
     s.t = s.B1 / s.A1;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
 

@@ -56,7 +56,11 @@ void CRebarDrawing::DrawBarTable2U() {
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
-    ReadWorkValues("2TTT.NST", {&m_countWidening, &m_lengthWidening});
+    {
+        const auto& r = read_ranges::kTableWidening;
+        double ties = 0;
+        if (!ReadWorkFile("2TTT.NST", {{{m_countWidening, r[0]}, {m_lengthWidening, r[1]}, {ties, r[2]}}})) return;
+    }
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
     // A table too long for the sheet stands higher, on a sheet made taller.
@@ -118,10 +122,8 @@ void CRebarDrawing::DrawBarTable2U() {
     DrawTableFrame(*this, frame);
     m_tableY = yB;
     m_fileName = "2TYN.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", yB);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yB);
+    if (!CloseWorkFile()) return;
 
     // One line per bar; the sums per diameter go to the totals.
     DiameterTotals totals(std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + nD));

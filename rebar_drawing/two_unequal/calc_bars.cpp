@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -207,11 +208,17 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     v.outerWidth = B - 2 * c - d5 - 2;
 
     // The slab bars of the longitudinal-bar layout drawing ("ZH"); without
-    // them the outer and inner faces are counted as for the other layouts.
+    // them (a layout refused or not made) the outer and inner faces are
+    // counted as for the other layouts. A file that does not read back stops
+    // the drawing after this step.
     v.laidSquare = false;
-    if (m_slabLayout == "ZH") {
-        v.laidSquare = ReadWorkValues("2ZS.NST", {&m_outerLongBarCount, &m_outerShortBarTotal, &m_innerLongBarCount,
-                                                  &m_innerShortBarTotal, &m_innerMiddleBarLength});
+    if (m_slabLayout == "ZH" && platform::FileExists(platform::ResolveCaseInsensitive("2ZS.NST"))) {
+        const auto& r = read_ranges::kLongBarValues;
+        v.laidSquare = ReadWorkFile("2ZS.NST", {{{m_outerLongBarCount, r[0]},
+                                                 {m_outerShortBarTotal, r[1]},
+                                                 {m_innerLongBarCount, r[2]},
+                                                 {m_innerShortBarTotal, r[3]},
+                                                 {m_innerMiddleBarLength, r[4]}}});
     }
     v.outerCount = 2 * Truncated((L - 2 * ew) / s);
 
@@ -240,8 +247,8 @@ void CRebarDrawing::WriteTableWidening2U(const BarWork2U& v) {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
         std::fprintf(m_file, "%s,%s,%s", countWide ? "1" : "0", lengthWide ? "1" : "0",
                      platform::StrFormat("%.0lf", haunchTieCount).c_str());
-        m_file.Close();
     }
+    CloseWorkFile();
 }
 
 // Slab bars over both spans and the wall bars N7; the bar axes of the
@@ -305,10 +312,9 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
     m_bottomLayerGap = t2;
 
     m_fileName = "2JGS.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.leftAngle, ew, eo, ei, t1, t2);
-        m_file.Close();
-    }
+    CloseWorkFile();
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);
@@ -396,8 +402,8 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v) {
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", hb.n9Height, hb.n9LeftReach,
                      hb.n9RightReach, hb.n10RightReach, hb.n10LeftReach, hb.n11Leg, hb.x11Leg, hb.n12Leg, hb.x12Leg,
                      hb.n15Run, hb.n15Rise, hb.x15Run, hb.x15Rise, hb.n16Step, hb.x16Step);
-        m_file.Close();
     }
+    CloseWorkFile();
 }
 
 // Ties: slab ties of both spans (those inside the top haunches are counted

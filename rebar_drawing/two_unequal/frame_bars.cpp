@@ -82,11 +82,7 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
     // The bar axes of the bar computation.
-    {
-        double skew = 0;
-        ReadWorkValues("2JGS.NST",
-                       {&skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap});
-    }
+    if (!ReadFrameAxes()) return;
     // The frame's left outer face stands at 100 units; straight bars end at
     // the wall bars' axes.
     m_barLeftX = 100 * s + m_aWall;
@@ -238,8 +234,6 @@ void CRebarDrawing::LayoutFrameBars2U() {
     }
 
     m_fileName = "2HYB.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
-        std::fprintf(m_file, "%lf", sheet.bottomY);
-        m_file.Close();
-    }
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", sheet.bottomY);
+    if (!CloseWorkFile()) return;
 }

@@ -70,7 +70,10 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
         y -= 7 * u;
     }
     y += 7 * u;
-    ReadWorkValues("2SK.NST", {&m_leftHaunchTieCount, &m_rightHaunchTieCount});
+    {
+        const ValueRange r = read_ranges::kHaunchTies3;
+        if (!ReadWorkFile("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
+    }
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;
     const double dI = Truncated(HaunchSlope2U(m_A1, m_B1) * s);
@@ -101,7 +104,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
-    ReadWorkValues("2TYN.NST", {&m_tableY});
+    if (!ReadWorkFile("2TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
     if (m_tableY >= 160 * u) X1 += 16 * u;
     if (alongSkew && m_AF < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);

@@ -173,10 +173,9 @@ void CRebarDrawing::DrawLongBarSketch2U() {
             innerShort += face->cR * face->LmR;
         innerShort += face->GradedTotalR(step);
     }
-    if (totals) {
-        std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);
-        m_file.Close();
-    }
+    if (totals) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);
+    // A layout whose values were not stored stops the drawing.
+    if (!CloseWorkFile()) return;
     m_anchorY = 225 * S;
     WriteLongBarLabels2U(*this, sheet, SlabFace2U::TopSlabBottom, 225 * S);
     DrawShortBarRows2U(*this, sheet, SlabFace2U::TopSlabBottom, rowTop);

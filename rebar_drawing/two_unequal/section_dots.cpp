@@ -209,10 +209,9 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
                      Spacing("N20", 2 * s));
     }
     m_fileName = "2SK.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
+    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf", m_leftHaunchTieCount, m_rightHaunchTieCount);
-        m_file.Close();
-    }
+    if (!CloseWorkFile()) return;
     m_layer = "c";
 
     // The middle of each cell at three spacings, then the middle wall's

@@ -37,11 +37,7 @@ void CRebarDrawing::DrawSections2U() {
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
     m_AF *= kRadPerDegreePi4;
 
-    {
-        double skew = 0;
-        ReadWorkValues("2JGS.NST",
-                       {&skew, &m_haunchAngle, &m_aWall, &m_aOuter, &m_aInner, &m_topLayerGap, &m_bottomLayerGap});
-    }
+    if (!ReadFrameAxes()) return;
     // Slab spacings along the skew for bars laid along it.
     m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));
     if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;
@@ -57,7 +53,7 @@ void CRebarDrawing::DrawSections2U() {
     S.a2 = m_rightTopHaunchAngle;
 
     // The top of the frame lies under the single-bar rows.
-    ReadWorkValues("2HYB.NST", {&m_anchorY});
+    if (!ReadWorkFile("2HYB.NST", {{{m_anchorY, read_ranges::kSheetY}}})) return;
     m_anchorY -= S.co;
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
@@ -93,9 +89,14 @@ void CRebarDrawing::DrawSections2U() {
 
     // The haunch and corner bars where the bar computation left them.
     HaunchBars2U& hb = m_haunchBars2U;
-    ReadWorkValues("2N10.NST", {&hb.n9Height, &hb.n9LeftReach, &hb.n9RightReach, &hb.n10RightReach, &hb.n10LeftReach,
-                                &hb.n11Leg, &hb.x11Leg, &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run,
-                                &hb.x15Rise, &hb.n16Step, &hb.x16Step});
+    {
+        std::vector<ReadField> fields;
+        for (double* v : {&hb.n9Height, &hb.n9LeftReach, &hb.n9RightReach, &hb.n10RightReach, &hb.n10LeftReach,
+                          &hb.n11Leg, &hb.x11Leg, &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run,
+                          &hb.x15Rise, &hb.n16Step, &hb.x16Step})
+            fields.emplace_back(*v, read_ranges::kHaunchReach);
+        if (!ReadWorkFile("2N10.NST", {fields})) return;
+    }
     const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
     // N15 and x15 with the four bars square to each, every one ending on it.
     bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Run, S.yT);

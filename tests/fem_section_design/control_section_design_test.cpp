@@ -5,13 +5,16 @@
 // the section design and of the stage, in a few lines of Python).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
+#include "platform/text_file.h"
 #include "tests/fem_section_design/design_input_files.h"
 #include "tests/support/temp_project.h"
 
@@ -404,6 +407,92 @@ TEST(ControlSectionDesign, MissingInputs) {
         EXPECT_TRUE(project.Exists("wdg10"));
         EXPECT_FALSE(project.Exists("dgaga.abs"));
         EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
+// A damaged "DS16" stops the stage with the file and the line before any
+// result file exists: a value that is not a number or not finite, a section
+// count or diameter out of its range, a value too many, a file cut short.
+TEST(ControlSectionDesign, DamagedDesignData) {
+    // The lines of the sound file, changed by one case.
+    using Lines = std::vector<std::string>;
+    auto replaceFirst = [](size_t line, const std::string& value) {
+        return [=](Lines& l) { l.at(line) = value + l.at(line).substr(l.at(line).find(',')); };
+    };
+    auto replaceThird = [](size_t line, const std::string& value) {
+        return [=](Lines& l) {
+            const size_t a = l.at(line).find(',');
+            const size_t b = l.at(line).find(',', a + 1);
+            const size_t c = l.at(line).find(',', b + 1);
+            l[line] = l[line].substr(0, b + 1) + value + l[line].substr(c);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Lines&)> change;
+        int line;  // 0: -1 for the last line
+    };
+    const Case cases[] = {
+        {"steel allowable nan", replaceFirst(0, "nan"), 1},
+        {"steel allowable infinite", replaceFirst(0, "1e999"), 1},
+        {"steel allowable zero", replaceFirst(0, "0"), 1},
+        {"section count beyond the result files", replaceFirst(1, "59"), 2},
+        {"section count wrapped", replaceFirst(1, "4294967297"), 2},
+        {"section count not a number", replaceFirst(1, "K"), 2},
+        {"diameter beyond the table", replaceThird(1, "13"), 2},
+        {"a value too many", [](Lines& l) { l.back() += "7,"; }, -1},
+        {"cut short", [](Lines& l) { l.pop_back(); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile("DS16", text));
+        Lines lines = platform::SplitLines(text);
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        c.change(lines);
+        std::string changed;
+        for (const std::string& l : lines) changed += l + "\n";
+        platform::WriteTextFile("DS16", changed);
+        const int line = c.line == -1 ? static_cast<int>(lines.size()) : c.line;
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("DS16", line)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
+// A damaged "DS15" stops the stage with the file and the line.
+TEST(ControlSectionDesign, DamagedBarDiameters) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"10,12,14,16,18,20,\n22,25,28,32,36,\n", 2},
+        {"10,12,14,16,18,99999999999,\n22,25,28,32,36,40,\n", 1},
+        {"10,12,14,16,18,0,\n22,25,28,32,36,40,\n", 1},
+        {"10,12,14,16,18,20,\n22,25,28,32,36,40,\n44\n", 3},
+        {"10,12,14,16,18,20,\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        platform::WriteTextFile("DS15", c.text);
+        EnvelopeRecordsFile().Write();
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("DS15", c.line)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
     }
 }
 

@@ -4,6 +4,7 @@
 // fixed cases, braking and temperature by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -375,6 +377,88 @@ TEST(LiveLoadEnvelopes, MissingFileStopsStage9) {
         model.loadingCase = 1;
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(c.message) + "\n");
+        EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgrw6"));
+    }
+}
+
+// A damaged "DS22" or "DS12" stops the stage with the file and the line.
+TEST(LiveLoadEnvelopes, DamagedFileStopsStage9) {
+    struct Case {
+        const char* file;
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"DS21", "1,7,30,2,1,3,1.0,6.000,10.000,10.000,\n0.000,5.000,10.000,", 0},
+        {"DS21", "1,7,30,2,1,3,nan,6.000,10.000,10.000,\n0.000,5.000,10.000,", 1},
+        {"DS21", "4294967297,7,30,2,1,3,1.0,6.000,10.000,10.000,\n0.000,5.000,10.000,", 1},
+        {"DS21", "1,7,30,2,1,4,1.0,6.000,10.000,10.000,\n0.000,5.000,10.000,", 2},
+        {"DS21", "1,7,30,2,1,3,1.0,6.000,10.000,10.000,\n0.000,5.000,10.000,15.000", 2},
+        {"DS21", "1,7,30,2,1,3,1.0,6.000,10.000,10.000,\n0.000,-5.000,10.000,", 2},
+        {"DS21", "1,7,30,2,1,3,1.0,6.000,10.000,10.000,\n0.000,5.000,,10.000,", 2},
+        {"DS22", "3,3,\n1,1,1,", 0},
+        {"DS22", "3,4,\n1,1,1,", 1},
+        {"DS22", "3,3,\n1,1,3,", 2},
+        {"DS22", "3,3,\n1,1,", 2},
+        {"DS22", "3,3,\n1,1,1,2", 2},
+        {"DS22", "3,3,\n0,1,1,", 2},
+        {"DS22", "3,3,\n1,inf,1,", 2},
+        {"DS22", "3,3,\n", 2},
+        {"DS22", "3,3,\n1,1,1,\n1", 3},
+        {"DS12", "5,2,30,2,1,1,3\n1\n2\n", 0},
+        // No pairs, while "DS21" gives one: the first line is faulty.
+        {"DS12", "5,2,30,2,0,1,3\n", 1},
+        {"DS12", "5,2,30,2,1,1,3\n1\n", 3},
+        {"DS12", "5,2,30,2,1,1,3\n1\n601\n", 3},
+        {"DS12", "4,2,30,2,1,1,3\n1\n2\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.text);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = {0, 5, 10};
+        input.lines = {Line({0, 1, 0})};
+        input.Write();
+        platform::WriteTextFile(c.file, c.text);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        const int line = c.line;
+        if (line) host.Script("message " + ScriptText(FaultyLineMessage(c.file, line)) + "\n");
+        EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), line ? 0 : 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Exists("dgrw6"), line == 0);
+    }
+}
+
+// A damaged "DSDK1" stops the stage with the file and the line.
+TEST(LiveLoadEnvelopes, DamagedLoadTableStopsStage9) {
+    const std::string sound = EquivalentLoadTableText();
+    const size_t lines = static_cast<size_t>(std::count(sound.begin(), sound.end(), '\n'));
+    struct Case {
+        std::string text;
+        int line;
+    };
+    const Case cases[] = {
+        {"nan" + sound.substr(sound.find(',')), 1},
+        {"-1" + sound.substr(sound.find(',')), 1},
+        {sound + "0.6\n", static_cast<int>(lines) + 1},
+        {sound.substr(0, sound.rfind(',')) + "\n", static_cast<int>(lines)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempProject project(1);
+        EnvelopeInput input;
+        input.x = {0, 5, 10};
+        input.lines = {Line({0, 1, 0})};
+        input.Write();
+        platform::WriteTextFile("DSDK1", c.text);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(FaultyLineMessage("DSDK1", c.line)) + "\n");
         EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists("dgrw6"));

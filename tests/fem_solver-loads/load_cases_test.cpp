@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
@@ -296,6 +297,46 @@ TEST(LoadCases, MissingFileStopsStage5) {
     }
 }
 
+// A damaged load file stops the stage with the file and the line after the
+// cases already solved: a value that is not a number, out of its range, or
+// a value after the last.
+TEST(LoadCases, DamagedFileStopsStage5) {
+    struct Case {
+        const char* file;
+        const char* first;  // in place of the first value; empty: a line "9" added
+        int solved;
+    };
+    const Case cases[] = {
+        {"DS6", "nan", 0}, {"DS6", "", 0},    {"DS2", "-1", 2},   {"DS2", "", 2},
+        {"DS33", "x", 1},  {"DS33", "", 1},   {"DS222", "11", 2}, {"DS222", "", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.first);
+        TempProject project(2);
+        TestFrame frame(kFrames[1]);
+        frame.WriteTables();
+        frame.WriteLoadFiles();
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(c.file, text));
+        std::vector<std::string> lines = platform::SplitLines(text);
+        while (!lines.empty() && lines.back().empty()) lines.pop_back();
+        if (*c.first)
+            lines[0] = c.first + lines[0].substr(lines[0].find(','));
+        else
+            lines.push_back("9");
+        const int faulty = *c.first ? 1 : static_cast<int>(lines.size());
+        std::string changed;
+        for (const std::string& l : lines) changed += l + "\n";
+        platform::WriteTextFile(c.file, changed);
+        SolvedCases().clear();
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(FaultyLineMessage(c.file, faulty)) + "\n");
+        EXPECT_EQ(frame.model.FormLoadVectors(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(SolvedCases().size(), static_cast<size_t>(c.solved));
+    }
+}
+
 // The log opens each case with the freedom and node counts and the case
 // number, and lists the vector two nodes at a time.
 TEST(LoadCases, Stage5LogListsEachVector) {
@@ -381,6 +422,34 @@ TEST(LoadCases, MissingUnitLoadsStopStage6) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_TRUE(SolvedCases().empty());
     EXPECT_TRUE(project.Exists("wdg6"));
+}
+
+// A damaged "DS3" stops the stage before any of its cases is solved.
+TEST(LoadCases, DamagedUnitLoadsStopStage6) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"nan\n1,7, -1.0,\n", 1},
+        {"2\n1,7, -1.0,\n", 2},
+        {"1\n1,7, -1.0,\n1,8, -1.0,\n", 3},
+        {"1\n1,7, inf,\n", 2},
+        {"1\n4294967297,7, -1.0,\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        TestFrame frame(kFrames[0]);
+        frame.WriteTables();
+        platform::WriteTextFile("DS3", c.text);
+        SolvedCases().clear();
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(FaultyLineMessage("DS3", c.line)) + "\n");
+        EXPECT_EQ(frame.model.FormNodalLoadVectors(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_TRUE(SolvedCases().empty());
+    }
 }
 
 // The integrals of the twelve monomials over a parallelogram against a

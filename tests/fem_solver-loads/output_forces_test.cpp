@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -156,4 +157,42 @@ TEST(OutputForces, MissingPairsStopStage8) {
     EXPECT_EQ(model.CollectOutputForces(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_FALSE(project.Exists("dgrw5"));
+}
+
+// A damaged "DS12" stops the stage with the file and the line: a count or
+// an element number that is not a whole number in its range, a value too
+// many or too few on a line, a pair cut short, a line after the last pair.
+TEST(OutputForces, DamagedPairsStopStage8) {
+    struct Case {
+        const char* text;
+        int line;
+    };
+    const Case cases[] = {
+        {"5,2,40,10,2,1,3\n1\n10\n2\n9\n", 0},
+        {"5,2,40,10,2,1\n1\n10\n2\n9\n", 1},
+        {"5,2,40,10,2,1,3,4\n1\n10\n2\n9\n", 1},
+        {"5,2,40,10,4294967298,1,3\n1\n10\n2\n9\n", 1},
+        {"5,2,40,10,-1,1,3\n", 1},
+        {"5,2,40,nan,2,1,3\n1\n10\n2\n9\n", 1},
+        {"5,2,40,10,2.5,1,3\n1\n10\n2\n9\n", 1},
+        {"5,2,99999,10,2,1,3\n1\n10\n2\n9\n", 1},
+        {"5,2,40,10,2,1,3\n1\n10\n0\n9\n", 4},
+        {"5,2,40,10,2,1,3\n1\n10\n2,3\n9\n", 4},
+        {"5,2,40,10,2,1,3\n1\nx\n2\n9\n", 3},
+        {"5,2,40,10,2,1,3\n1\n10\n2\n", 5},
+        {"5,2,40,10,2,1,3\n1\n10\n2\n9\n3\n", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        WriteElementForces();
+        platform::WriteTextFile("DS12", c.text);
+        CFemModel model;
+        model.loadingCase = 1;
+        platform::HeadlessHost host;
+        if (c.line) host.Script("message " + ScriptText(FaultyLineMessage("DS12", c.line)) + "\n");
+        EXPECT_EQ(model.CollectOutputForces(), c.line ? 0 : 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project.Exists("dgrw5"), c.line == 0);
+    }
 }

@@ -5,10 +5,12 @@
 // nodes).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
@@ -112,7 +114,8 @@ TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
 }
 
 // Each stage, run alone after a complete run, stops with one message when a
-// file it reads is missing or cut short.
+// file it reads is missing or cut short; a file read through the checked
+// reader names the line where its values stop.
 TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
     Run(kAnalysisFinished);
     using Stage = int (CFemModel::*)();
@@ -120,7 +123,7 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
         Stage stage;
         const char* file;
         bool cutShort;   // half of it kept instead of none
-        const char* message;
+        const char* message;   // null: the checked reader's, naming the line where the values stop
     };
     // Later stages first: a stage that stops may leave its own files cut
     // short, and those are what the later stages read.
@@ -136,7 +139,7 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
         {&CFemModel::FormLoadVectors, "dgesb", false, kWorkFileNotRead},
         {&CFemModel::FactorStiffness, "dgesk", true, kWorkFileNotRead},
         {&CFemModel::AssembleStiffness, "dgaoa22", false, kWorkFileNotRead},
-        {&CFemModel::AssembleStiffness, "dgaoa33", true, kWorkFileNotRead},
+        {&CFemModel::AssembleStiffness, "dgaoa33", true, nullptr},
         {&CFemModel::AssembleStiffness, "dgaoa34", false, kWorkFileNotRead},
         {&CFemModel::AssembleStiffness, "dgeoe11", true, kWorkFileNotRead},
         {&CFemModel::FormElementStiffness, "dgaoa11", false, kWorkFileNotRead},
@@ -154,7 +157,11 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
             ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, bytes.size() / 2)));
         else
             project.Remove(c.file);
-        const std::string message = platform::StrFormat(c.message, c.file);
+        const std::string kept = c.cutShort ? bytes.substr(0, bytes.size() / 2) : std::string();
+        const int lastLine = static_cast<int>(std::count(kept.begin(), kept.end(), '\n')) +
+                             (!kept.empty() && kept.back() != '\n' ? 1 : 0);
+        const std::string message =
+            c.message ? platform::StrFormat(c.message, c.file) : FaultyLineMessage(c.file, lastLine);
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
         EXPECT_EQ((model.*c.stage)(), 0);

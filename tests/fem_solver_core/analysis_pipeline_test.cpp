@@ -178,7 +178,7 @@ TEST_F(Analysis, RepresentativeElementList) {
     EXPECT_FALSE(project.Exists("wdg2"));
     EXPECT_FALSE(project.Exists("dgeoe11"));
 
-    platform::WriteTextFile("DS5", "0,1,2");
+    platform::WriteTextFile("DS5", "0");
     EXPECT_EQ(model.FormElementStiffness(), 1);
     EXPECT_TRUE(project.Exists("wdg2"));
     EXPECT_EQ(project.Bytes("dgeoe11").size(), 0u);

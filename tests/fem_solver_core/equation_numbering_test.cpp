@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/analysis_messages.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"
@@ -290,4 +291,114 @@ TEST_F(StageOne, MissingCountsAndTooSmallBlocks) {
     host.Script("message " + ScriptText(kDs21Missing) + "\n");
     EXPECT_EQ(model.NumberEquations(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// The input files of stages 1 and 2 ("DS21" head, "DS4", "DS9", "DS1",
+// "DS5") are read value by value through the checked reader: a value that
+// is no number of its kind, not finite, wraps around or lies outside its
+// range, a file cut short or a value too many stops the stage with one
+// message naming the file and the line, before it writes its tables.
+TEST_F(StageOne, DamagedInputFilesStopNamingFileAndLine) {
+    // Field k (from 0) of line n (from 1) of a file's text replaced.
+    auto replace = [](std::string text, int n, int k, const std::string& value) {
+        std::vector<std::string> lines = platform::SplitLines(text);
+        std::string& line = lines.at(n - 1);
+        size_t start = 0;
+        for (int i = 0; i < k; ++i) start = line.find(',', start) + 1;
+        const size_t end = line.find(',', start);
+        line.replace(start, end == std::string::npos ? std::string::npos : end - start, value);
+        std::string joined;
+        for (const std::string& l : lines) joined += l + "\n";
+        return joined;
+    };
+    struct Case {
+        const char* file;
+        int line, field;
+        const char* value;   // null: a line "1" more after the last
+        bool stageTwo = false;
+    };
+    const Case cases[] = {
+        {"DS21", 1, 2, "nan"},        {"DS21", 1, 3, "4294967297"}, {"DS21", 1, 7, "x"},
+        {"DS4", 1, 2, "-1"},          {"DS4", 1, 0, "1.5"},         {"DS4", 2, 4, "601"},
+        {"DS4", 3, 1, "inf"},         {"DS4", 0, 0, nullptr},       {"DS9", 1, 0, "99999999999"},
+        {"DS9", 2, 1, "inf"},         {"DS9", 2, 1, "7.00001"},     {"DS9", 0, 0, nullptr},
+        {"DS1", 1, 0, "-1"},          {"DS1", 2, 0, "701"},         {"DS1", 0, 0, nullptr},
+        {"DS5", 1, 0, "4", true},     {"DS5", 1, 1, "601", true},   {"DS5", 1, 0, "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << " line " << c.line << " field " << c.field);
+        TempProject project(1);
+        platform::HeadlessHost host;
+        CFemModel model;
+        MeshFrame(model, FrameCase{});
+        WriteFrameInputFiles(model);
+        if (c.stageTwo) {
+            ASSERT_EQ(model.NumberEquations(), 1);
+        }
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile(c.file, text));
+        int line = c.line;
+        if (c.value) {
+            text = replace(text, c.line, c.field, c.value);
+        } else {
+            line = static_cast<int>(platform::SplitLines(text).size()) + 1;
+            text = text + (text.back() == '\n' ? "" : "\n") + "1\n";
+        }
+        platform::WriteTextFile(c.file, text);
+        host.Script("message " + ScriptText(FaultyLineMessage(c.file, line)) + "\n");
+        EXPECT_EQ(c.stageTwo ? model.FormElementStiffness() : model.NumberEquations(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(c.stageTwo ? "dgeoe11" : "dgaoa22"));
+    }
+}
+
+// The stages' own work files are read value by value: a value that is not a
+// finite number of its kind (an integer with a fraction or beyond int)
+// reads as a table that could not be read, the value left as it was.
+TEST(WorkFileTokens, ValuesFollowTheReadingRule) {
+    struct Case {
+        const char* text;
+        bool asInt, read;
+        double value;
+    };
+    const Case cases[] = {
+        {"12", true, true, 12},          {"-7", true, true, -7},           {"1.5", true, false, 0},
+        {"4294967297", true, false, 0},  {"x", true, false, 0},            {"0x10", true, false, 0},
+        {"2.25", false, true, 2.25},     {"-1e3", false, true, -1000},     {"nan", false, false, 0},
+        {"inf", false, false, 0},        {"1e999", false, false, 0},       {"3x", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        platform::WriteTextFile("wtok", std::string(c.text) + ",5\n");
+        WorkFileTokens file;
+        ASSERT_TRUE(file.Open("wtok"));
+        int i = 0;
+        double d = 0.0;
+        EXPECT_EQ(c.asInt ? file.NextInt(i) : file.NextReal(d), c.read);
+        EXPECT_EQ(c.asInt ? i : d, c.value);
+    }
+}
+
+// A header of "DS" with a damaged value counts as missing and changes
+// nothing of the model: stage 1 stops with its message.
+TEST_F(StageOne, DamagedModelHeaderStopsTheStage) {
+    for (const char* damage : {"nan", "4294967297", "1.5x"}) {
+        SCOPED_TRACE(damage);
+        TempProject project(1);
+        platform::HeadlessHost host;
+        CFemModel model;
+        MeshFrame(model, FrameCase{});
+        WriteFrameInputFiles(model);
+        std::string text;
+        ASSERT_TRUE(platform::ReadTextFile("DS", text));
+        platform::WriteTextFile("DS", std::string(damage) + text.substr(text.find(',')));
+        const int nodes = model.nodeCount;
+        host.Script("message " + ScriptText(platform::StrFormat(kInputFileMissing, "DS")) + "\n");
+        EXPECT_EQ(model.NumberEquations(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        int capacity = 0;
+        EXPECT_EQ(model.ReadModelHeader(capacity), 0);
+        EXPECT_EQ(model.nodeCount, nodes);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
 #include "platform/text_file.h"
@@ -213,28 +214,31 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
 }
 
-// The numeric work files of a drawing command ("*.NST") are read all or
-// nothing: the leading values, one per target, across lines as the steps
-// write them in pieces; a file cut short or holding a value that is not a
-// finite number leaves every target as it was, as a missing file does.
-TEST(ProjectLoading, WorkValuesAllOrNothing) {
+// The numeric work files of a drawing command ("*.NST") are read whole: a
+// line holds exactly its values, finite and in range, and nothing follows
+// the last line. A file cut short, holding a value that is not a finite
+// number or one value too many stops the drawing: the fault names the file
+// and the line, and the line's values are not taken.
+TEST(ProjectLoading, WorkValuesReadWholeOrStop) {
     struct Case {
         const char* text;   // nullptr: no file
-        bool read;
+        int line;           // 0: read
     };
     const Case cases[] = {
-        {"1.5,2,-3", true},
-        {"1.5,2,\n-3\n", true},        // written in pieces over lines
-        {"1.5,2,-3,4,5,", true},       // later values belong to other steps
-        {"1.5 2 -3", true},
-        {"1.5,2", false},               // cut short
-        {"1.5,nan,-3", false},
-        {"1.5,inf,-3", false},
-        {"1.5,1e999,-3", false},
-        {"1.5,2x,-3", false},
-        {"1.5,,-3", false},
-        {"", false},
-        {nullptr, false},
+        {"1.5,2,-3", 0},
+        {"1.5 2 -3\n", 0},
+        {"1.5,2,\n-3\n", 1},          // a line cut short
+        {"1.5,2,-3,4,5,", 1},         // values of no field
+        {"1.5,2,-3\n4\n", 2},         // a line too many
+        {"1.5,2", 1},
+        {"1.5,nan,-3", 1},
+        {"1.5,inf,-3", 1},
+        {"1.5,1e999,-3", 1},
+        {"1.5,2e7,-3", 1},            // beyond any sheet
+        {"1.5,2x,-3", 1},
+        {"1.5,,-3", 1},
+        {"", 1},
+        {nullptr, 1},
     };
     OneSpanProject p;
     for (const Case& c : cases) {
@@ -243,9 +247,15 @@ TEST(ProjectLoading, WorkValuesAllOrNothing) {
         if (c.text) platform::WriteTextFile("1TST.NST", c.text);
         CRebarDrawing dwg(g_projectBasePath);
         double a = 7, b = 7, d = 7;
-        EXPECT_EQ(dwg.ReadWorkValues("1TST.NST", {&a, &b, &d}), c.read);
-        EXPECT_EQ(a, c.read ? 1.5 : 7);
-        EXPECT_EQ(b, c.read ? 2 : 7);
-        EXPECT_EQ(d, c.read ? -3 : 7);
+        const ValueRange r = read_ranges::kWorkCoordinate;
+        EXPECT_EQ(dwg.ReadWorkFile("1TST.NST", {{{a, r}, {b, r}, {d, r}}}), c.line == 0);
+        EXPECT_EQ(dwg.m_workFault, c.line ? FaultyLineMessage("1TST.NST", c.line) : "");
+        if (c.line == 0) {
+            EXPECT_EQ(a, 1.5);
+            EXPECT_EQ(b, 2);
+            EXPECT_EQ(d, -3);
+        } else if (c.line == 1) {
+            EXPECT_EQ(a, 7);
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -372,23 +373,33 @@ TEST(OneSpanSheet, Notes) {
 
 // The skew has one unit in each member: the structure file's degrees stay
 // in m_AF, and the radians of the bar computation go to m_afRad. A bar
-// geometry file ("1JGS.NST") that cannot be written or read back leaves the
-// computation's own values, so that the sheet is the same: not "5157 度"
-// and a dot spacing of 111 mm as when the degrees were taken for radians.
+// geometry file ("1JGS.NST") that cannot be written stops the drawing with
+// its message, before any step could take the degrees for radians ("5157
+// 度" and a dot spacing of 111 mm), and the skew keeps its unit.
 TEST(OneSpanSheet, SkewKeepsItsUnitWithoutTheGeometryFile) {
     for (const char* layout : {"Z0", "XE"}) {
         SCOPED_TRACE(layout);
-        const OneSpanFrame frame = Frame(9000, layout, 60);
-        const Drawn sound(frame, RebarDesign(), 50);
-        const Drawn blocked(frame, RebarDesign(), 50, "", true, "1JGS.NST");
-        EXPECT_EQ(blocked.dwg.m_AF, 60);
-        EXPECT_NEAR(blocked.dwg.m_afRad, 60 * 3.1416 / 180, 1e-6);
-        const std::string skew = std::string(layout) == "Z0" ? "" : "斜";
-        ASSERT_TRUE(blocked.HasText("本图为铁路公路" + skew + "立交桥钢筋混凝土框架结构配筋图，" + skew + "交角为 60 度。"));
-        std::vector<std::string> soundTexts, blockedTexts;
-        for (const DxfCall& c : sound.Structure("TEXT")) soundTexts.push_back(c.text);
-        for (const DxfCall& c : blocked.Structure("TEXT")) blockedTexts.push_back(c.text);
-        EXPECT_EQ(blockedTexts, soundTexts);
+        {
+            const Drawn sound(Frame(9000, layout, 60), RebarDesign(), 50);
+            EXPECT_EQ(sound.dwg.m_AF, 60);
+            const std::string skew = std::string(layout) == "Z0" ? "" : "斜";
+            EXPECT_TRUE(
+                sound.HasText("本图为铁路公路" + skew + "立交桥钢筋混凝土框架结构配筋图，" + skew + "交角为 60 度。"));
+        }
+
+        OneSpanProject project(Frame(9000, layout, 60), RebarDesign());
+        RecordingDxf rec;
+        CRebarDrawing dwg(g_projectBasePath);
+        platform::HeadlessHost host;
+        platform::CreateDirectory("1JGS.NST");
+        host.Script("message " + ScriptText(WriteFailedMessage("1JGS.NST")) + "\n");
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, WriteFailedMessage("1JGS.NST"));
+        EXPECT_EQ(dwg.m_AF, 60);
+        EXPECT_NEAR(dwg.m_afRad, 60 * 3.1416 / 180, 1e-6);
+        for (const DxfCall& c : rec.Calls())
+            EXPECT_EQ(c.text.find("度"), std::string::npos) << c.text;
     }
 }
 

@@ -143,8 +143,10 @@ TEST(TwoEqualBars, IntermediateFiles) {
     EXPECT_EQ(c.dwg.m_rackCount, 8);
     EXPECT_EQ(c.dwg.m_aWall, 59);
     EXPECT_EQ(c.dwg.m_topLayerGap, 579);
+    // The skew in radians beside the degrees of the project, which stay.
+    EXPECT_NEAR(c.dwg.m_afRad, 1.5708, 1e-12);
+    EXPECT_EQ(c.dwg.m_AF, 90);
     // Changed for the step itself; the next step's reload restores them.
-    EXPECT_NEAR(c.dwg.m_AF, 1.5708, 1e-12);
     EXPECT_EQ(c.dwg.m_A2, 400);
     EXPECT_EQ(c.dwg.m_B2, 150);
 }

@@ -470,7 +470,7 @@ TEST(TwoEqualNotes, PlaceAndVariants) {
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = u;
         dwg.LoadDrawingData();
-        dwg.m_AF = c.AF * 0.017453333333333335;
+        dwg.m_afRad = c.AF * 0.017453333333333335;
         dwg.m_tableY = c.tableBottom;
         dwg.m_textAngle = 0;
         RecordingDxf rec;

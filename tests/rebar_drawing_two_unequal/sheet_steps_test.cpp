@@ -372,7 +372,11 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         }
     }
     // The square sketch's chain: 73 spacings of 200 between the walls' bars.
+    // (The step reads the work files the earlier steps leave; without them
+    // it stops.)
     Steps s;
+    platform::WriteTextFile("2SK.NST", "3.000000,2.000000");
+    platform::WriteTextFile("2TYN.NST", StrFormat("%lf", 5000.0));
     s.dwg.DrawHaunchStirrups2U();
     EXPECT_TRUE(s.HasText("@200X73=14600"));
     EXPECT_EQ(s.Texts("700").size(), 2u);

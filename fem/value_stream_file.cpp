@@ -1,0 +1,42 @@
+#include "fem/value_stream_file.h"
+
+#include "core/data_file_lines.h"
+
+ValueStreamFile::ValueStreamFile(std::string path) : m_path(std::move(path)) {
+    m_found = ReadDataLines(m_path, m_lines);
+}
+
+bool ValueStreamFile::Fail(int line) {
+    if (m_faultyLine == 0) m_faultyLine = line < 1 ? 1 : line;
+    return false;
+}
+
+bool ValueStreamFile::Next(const ReadField& field) {
+    if (!m_found || m_faultyLine != 0) return false;
+    while (m_next >= m_texts.size()) {
+        // The file ends where a value belongs: its last line is cut short.
+        if (m_line >= m_lines.size()) return Fail(static_cast<int>(m_lines.size()));
+        m_next = 0;
+        if (!SplitValueLine(m_lines[m_line++], m_texts)) return Fail(static_cast<int>(m_line));
+    }
+    double value = 0;
+    if (!field.Accepts(m_texts[m_next], value)) return Fail(static_cast<int>(m_line));
+    field.Store(value);
+    ++m_next;
+    return true;
+}
+
+bool ValueStreamFile::AtEnd() {
+    if (!m_found || m_faultyLine != 0) return false;
+    if (m_next < m_texts.size()) return Fail(static_cast<int>(m_line));
+    for (; m_line < m_lines.size(); ++m_line) {
+        std::vector<std::string> texts;
+        if (!SplitValueLine(m_lines[m_line], texts) || !texts.empty()) return Fail(static_cast<int>(m_line) + 1);
+    }
+    return true;
+}
+
+std::string ValueStreamFile::Message() const {
+    if (!m_found) return FaultyLineMessage(m_path, 1);
+    return m_faultyLine == 0 ? std::string() : FaultyLineMessage(m_path, m_faultyLine);
+}

@@ -1,0 +1,103 @@
+// The work files of the reinforcement drawing steps and the stop of a
+// drawing whose work files fail.
+#include <cctype>
+
+#include "core/data_file_lines.h"
+#include "core/dxf_entry_points.h"
+#include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+
+bool CRebarDrawing::CloseWorkFile() {
+    const bool stored = m_file.IsOpen() && m_file.Close();
+    if (!stored && m_workFault.empty()) m_workFault = WriteFailedMessage(m_fileName);
+    return stored;
+}
+
+bool CRebarDrawing::ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {
+    m_fileName = name;
+    NumberFile file(name);
+    bool read = file.Found();
+    for (const std::vector<ReadField>& fields : lines) read = read && file.ReadLine(fields);
+    read = read && file.AtEnd();
+    if (!read && m_workFault.empty()) m_workFault = file.Message();
+    return read;
+}
+
+bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks) {
+    m_fileName = name;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(name, lines)) {
+        if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, 1);
+        return false;
+    }
+    // A mark is a letter and one to three digits.
+    auto isMark = [](const std::string& word) {
+        if (word.empty()) return true;
+        if (word.size() < 2 || word.size() > 4 || !std::isupper(static_cast<unsigned char>(word[0]))) return false;
+        for (size_t i = 1; i < word.size(); ++i)
+            if (!std::isdigit(static_cast<unsigned char>(word[i]))) return false;
+        return true;
+    };
+    std::vector<std::string> read;
+    int faulty = 0;
+    if (lines.empty()) {
+        faulty = 1;
+    } else {
+        size_t start = 0;
+        const std::string& line = lines[0];
+        for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+            read.push_back(line.substr(start, comma - start));
+            start = comma + 1;
+        }
+        read.push_back(line.substr(start));
+        bool sound = read.size() == count;
+        for (const std::string& word : read) sound = sound && isMark(word);
+        if (!sound) faulty = 1;
+        for (size_t i = 1; i < lines.size() && faulty == 0; ++i)
+            if (lines[i].find_first_not_of(" \t") != std::string::npos) faulty = static_cast<int>(i) + 1;
+    }
+    if (faulty != 0) {
+        if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, faulty);
+        return false;
+    }
+    marks = read;
+    return true;
+}
+
+bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
+    if (m_workFault.empty()) return false;
+    // The writer keeps the drawing apart until it is closed; closed, the
+    // half-made drawing is removed with the rest of the set, as after a
+    // refusal, so that no sheet of a stopped run is taken for a finished one.
+    g_dxfEntryPoints.CLODWG();
+    const std::string folder = EnterProjectFolder();
+    if (!folder.empty())
+        platform::RemoveFile(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
+    RemoveOutdatedDrawingFiles(false, false);
+    platform::AfxMessageBox(m_workFault);
+    return true;
+}
+
+bool CRebarDrawing::ReadFrameAxes() {
+    using read_ranges::kFrameAxes;
+    const auto& r = kFrameAxes;
+    return ReadWorkFile(std::to_string(g_spanCount) + "JGS.NST",
+                        {{{m_afRad, r[0]},
+                          {m_haunchAngle, r[1]},
+                          {m_aWall, r[2]},
+                          {m_aOuter, r[3]},
+                          {m_aInner, r[4]},
+                          {m_topLayerGap, r[5]},
+                          {m_bottomLayerGap, r[6]}}});
+}
+
+bool CRebarDrawing::ReadSheetLayout3(std::array<double, 31>& layout) {
+    std::array<double, 31> values{};
+    std::vector<ReadField> fields;
+    for (double& v : values) fields.emplace_back(v, read_ranges::kSheetLayout3);
+    if (!ReadWorkFile("3GYB.NST", {fields})) return false;
+    layout = values;
+    return true;
+}

@@ -1,0 +1,355 @@
+// The work files (".NST") the steps of the single-span drawing hand on to
+// each other: a file damaged between its writer and its reader, or one that
+// cannot be stored, stops the drawing with one message naming the file and
+// the line; no drawing is left and the engineer is not told of a finished
+// one. The skew keeps its degrees in m_AF whatever the steps read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/data_file_lines.h"
+#include "core/project_globals.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/drawing_support.h"
+#include "tests/rebar_drawing/one_span_project.h"
+#include "tests/rebar_drawing_four_span/four_span_project.h"
+#include "tests/rebar_drawing_three_span/three_span_project.h"
+#include "tests/rebar_drawing_two_equal/two_equal_project.h"
+#include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
+#include "tests/support/script_text.h"
+
+namespace {
+
+const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+
+// The lines of a work file as the steps wrote it (CR LF dropped).
+std::vector<std::string> Lines(const std::string& content) { return platform::SplitLines(content); }
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
+// The fields of one line, split at the commas.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
+        fields.push_back(line.substr(start, comma - start));
+        start = comma + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+std::string Line(const std::vector<std::string>& fields) {
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + fields[i];
+    return line;
+}
+
+// The one-span drawing with one more step: after the step at index
+// `after` it damages the work file that step (or an earlier one) wrote.
+class DamagingDrawing : public CRebarDrawing {
+public:
+    using CRebarDrawing::CRebarDrawing;
+    std::string file;
+    std::function<std::string(const std::string&)> damage;
+    bool removeFile = false;
+    void Damage() {
+        std::string content;
+        ASSERT_TRUE(platform::ReadTextFile(file, content)) << file;
+        if (removeFile)
+            std::filesystem::remove(file);
+        else
+            platform::WriteTextFile(file, damage(content));
+    }
+    // Runs the steps of a generator with the damage after step `after`.
+    void Run(std::vector<Step> steps, size_t after, Step sketch) {
+        steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&DamagingDrawing::Damage));
+        m_drawScale = 50;
+        LoadDrawingData();
+        RunSpanGenerator({sketch, steps});
+    }
+    void Run(size_t after) {
+        Run({&CRebarDrawing::DrawBarRacks1, &CRebarDrawing::CalcBars1, &CRebarDrawing::DrawBarTable1,
+             &CRebarDrawing::DrawFrameBars1, &CRebarDrawing::DrawSections1, &CRebarDrawing::DrawNotes1,
+             &CRebarDrawing::DrawHaunchStirrups1},
+            after, &CRebarDrawing::DrawLongBarSketch1);
+    }
+};
+
+// Field k of line n (from 0) replaced by text.
+std::function<std::string(const std::string&)> Replace(size_t n, size_t k, std::string text) {
+    return [=](const std::string& content) {
+        std::vector<std::string> lines = Lines(content);
+        std::vector<std::string> fields = Fields(lines.at(n));
+        fields.at(k) = text;
+        lines[n] = Line(fields);
+        return Joined(lines);
+    };
+}
+// Line n without its last field, or with one field more.
+std::function<std::string(const std::string&)> Shorter(size_t n) {
+    return [=](const std::string& content) {
+        std::vector<std::string> lines = Lines(content);
+        std::vector<std::string> fields = Fields(lines.at(n));
+        fields.pop_back();
+        lines[n] = Line(fields);
+        return Joined(lines);
+    };
+}
+std::function<std::string(const std::string&)> Longer(size_t n) {
+    return [=](const std::string& content) {
+        std::vector<std::string> lines = Lines(content);
+        lines.at(n) += ",1.000000";
+        return Joined(lines);
+    };
+}
+// The content cut after line n, or with one more line.
+std::function<std::string(const std::string&)> CutAfter(size_t n) {
+    return [=](const std::string& content) {
+        std::vector<std::string> lines = Lines(content);
+        lines.resize(n);
+        return Joined(lines);
+    };
+}
+std::function<std::string(const std::string&)> ExtraLine() {
+    return [](const std::string& content) { return Joined(Lines(content)) + "\n1.000000"; };
+}
+std::function<std::string(const std::string&)> Unchanged() {
+    return [](const std::string& content) { return content; };
+}
+
+OneSpanFrame SkewFrame(const char* layout) {
+    OneSpanFrame frame;
+    frame.AF = 60;
+    frame.layout = layout;
+    return frame;
+}
+
+// Step indices of the writers: the bar computation writes "1JGS.NST" and
+// "1N07.NST", the single-bar drawings "1HYB.NST", the section "1SK.NST".
+constexpr size_t kCalc = 1, kFrameBars = 3, kSection = 4;
+
+TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
+    struct Case {
+        const char* name;
+        const char* file;
+        size_t after;
+        std::function<std::string(const std::string&)> damage;
+        int line;  // 0: the drawing is made
+        bool removeFile = false;
+    };
+    const std::vector<Case> cases = {
+        {"sound files", "1JGS.NST", kCalc, Unchanged(), 0},
+        {"skew missing", "1JGS.NST", kCalc, Replace(0, 0, ""), 1},
+        {"gap missing", "1JGS.NST", kCalc, Shorter(0), 1},
+        {"a value too many", "1JGS.NST", kCalc, Longer(0), 1},
+        {"a line too many", "1JGS.NST", kCalc, ExtraLine(), 2},
+        {"not a number", "1JGS.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
+        {"nan skew", "1JGS.NST", kCalc, Replace(0, 0, "nan"), 1},
+        {"infinite cover", "1JGS.NST", kCalc, Replace(0, 3, "inf"), 1},
+        {"skew in degrees", "1JGS.NST", kCalc, Replace(0, 0, "90.000000"), 1},
+        {"skew of nothing", "1JGS.NST", kCalc, Replace(0, 0, "0.000001"), 1},
+        {"negative cover", "1JGS.NST", kCalc, Replace(0, 4, "-35.000000"), 1},
+        {"huge gap", "1JGS.NST", kCalc, Replace(0, 6, "1e308"), 1},
+        {"empty", "1JGS.NST", kCalc, CutAfter(0), 1},
+        {"missing", "1JGS.NST", kCalc, Unchanged(), 1, true},
+        {"haunch reach nan", "1N07.NST", kCalc, Replace(0, 1, "nan"), 1},
+        {"corner line missing", "1N07.NST", kCalc, CutAfter(1), 2},
+        {"corner reach too many", "1N07.NST", kCalc, Longer(1), 2},
+        {"corner third not a number", "1N07.NST", kCalc, Replace(1, 1, "x"), 2},
+        {"foot infinite", "1HYB.NST", kFrameBars, Replace(0, 0, "-inf"), 1},
+        {"foot far off", "1HYB.NST", kFrameBars, Replace(0, 0, "4294967297"), 1},
+        {"foot twice", "1HYB.NST", kFrameBars, Longer(0), 1},
+        {"ties negative", "1SK.NST", kSection, Replace(0, 0, "-1.000000"), 1},
+        {"ties beyond any slab", "1SK.NST", kSection, Replace(0, 0, "99999999999"), 1},
+        {"ties missing", "1SK.NST", kSection, Unchanged(), 1, true},
+    };
+    BindWriterOnce();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSpanProject project(SkewFrame("XE"));
+        platform::HeadlessHost host;
+        const std::string message = FaultyLineMessage(c.file, c.line);
+        host.Script("message " + ScriptText(c.line ? message : kQuestion) + (c.line ? "\n" : " no\n"));
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(c.after);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, c.line ? message : "");
+        EXPECT_EQ(std::filesystem::exists("1pjt.dxf"), c.line == 0);
+        if (c.line == 0 && std::filesystem::exists("1pjt.dxf")) KeepForReadBack("1pjt.dxf", "work_files_1", "{}");
+        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf.part"));
+    }
+}
+
+// A work file that cannot be stored (a folder stands in its place) stops
+// the drawing through the command, the layout drawing's file as well.
+TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
+    struct Case {
+        const char* layout;
+        const char* file;
+    };
+    BindWriterOnce();
+    for (const Case& c : {Case{"Z0", "1JGS.NST"}, Case{"XE", "1N07.NST"}, Case{"Z0", "1HYB.NST"},
+                          Case{"XE", "1SK.NST"}, Case{"ZH", "1ZS.NST"}}) {
+        SCOPED_TRACE(c.file);
+        OneSpanProject project(SkewFrame(c.layout));
+        std::filesystem::create_directory(c.file);
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(WriteFailedMessage(c.file)) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        for (const char* drawing : {"1pjt.dxf", "1pjt.dxf.part", "1zjt.dxf", "1zjt.dxf.part"})
+            EXPECT_FALSE(std::filesystem::exists(drawing)) << drawing;
+    }
+}
+
+// The skew stays in degrees in m_AF after a whole drawing, and the notes
+// give it in degrees, read back from the radians of "1JGS.NST".
+TEST(OneSpanWorkFiles, SkewKeepsOneUnit) {
+    BindWriterOnce();
+    for (const char* layout : {"Z0", "XE", "ZH"}) {
+        SCOPED_TRACE(layout);
+        OneSpanProject project(SkewFrame(layout));
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_AF, 60);
+        EXPECT_NEAR(dwg.m_afRad, 60 * 3.14159265 / 180, 1e-4);
+        const std::string text = DrawingText("1pjt.dxf");
+        EXPECT_NE(text.find("\xBD\xBB\xBD\xC7\xCE\xAA 60 \xB6\xC8"), std::string::npos);  // GBK "交角为 60 度"
+    }
+}
+
+// The work files of the other span counts: a value that is not finite, a
+// value too many, a mark that is none and a file gone each stop the drawing
+// with the file and the line.
+struct GeneratorCase {
+    const char* file;
+    size_t after;  // the step that writes the file
+    std::function<std::string(const std::string&)> damage;
+    int line;
+    bool removeFile = false;
+};
+
+template <typename Project>
+void RunGeneratorCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
+                       const std::vector<GeneratorCase>& cases) {
+    BindWriterOnce();
+    for (const GeneratorCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        Project project;
+        platform::HeadlessHost host;
+        const std::string message = FaultyLineMessage(c.file, c.line);
+        host.Script("message " + ScriptText(c.line ? message : kQuestion) + (c.line ? "\n" : " no\n"));
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(steps, c.after, sketch);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, c.line ? message : "");
+        const std::string drawing = std::to_string(g_spanCount) + "pjt.dxf";
+        EXPECT_EQ(std::filesystem::exists(drawing), c.line == 0);
+        EXPECT_FALSE(std::filesystem::exists(drawing + ".part"));
+        if (c.line == 0 && std::filesystem::exists(drawing))
+            KeepForReadBack(drawing, "work_files_" + std::string(c.file).substr(0, 1) + (g_unequalSpans ? "u" : ""),
+                            "{}");
+    }
+}
+
+using Drawing = CRebarDrawing;
+
+TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<TwoSpanProject>(
+        {&Drawing::LoadDrawingData, &Drawing::CalcBars2, &Drawing::DrawBarRacks2, &Drawing::DrawFrameBars2,
+         &Drawing::DrawBarTable2, &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2},
+        &Drawing::DrawLongBarSketch2,
+        {
+            {"2JGS.NST", 1, Unchanged(), 0},
+            {"2JGS.NST", 1, Replace(0, 0, "nan"), 1},
+            {"2JGS.NST", 1, Replace(0, 0, "90"), 1},
+            {"2TTT.NST", 1, Replace(0, 0, "2"), 1},
+            {"2TTT.NST", 1, Shorter(0), 1},
+            {"2N10.NST", 1, Longer(0), 1},
+            {"2N10.NST", 1, Replace(0, 7, "1e300"), 1},
+            {"2HYB.NST", 3, Replace(0, 0, "inf"), 1},
+            {"2TYN.NST", 4, ExtraLine(), 2},
+            {"2SK.NST", 5, Replace(0, 0, "-3"), 1},
+            {"2SK.NST", 5, Unchanged(), 1, true},
+        });
+}
+
+TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<TwoUnequalProject>(
+        {&Drawing::CalcBars2U, &Drawing::DrawBarRacks2U, &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
+         &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U},
+        &Drawing::DrawLongBarSketch2U,
+        {
+            {"2JGS.NST", 0, Unchanged(), 0},
+            {"2JGS.NST", 0, Replace(0, 1, "x"), 1},
+            {"2TTT.NST", 0, Longer(0), 1},
+            {"2N10.NST", 0, Replace(0, 14, "nan"), 1},
+            {"2N10.NST", 0, Shorter(0), 1},
+            {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 1},
+            {"2TYN.NST", 3, Unchanged(), 1, true},
+            {"2SK.NST", 4, Replace(0, 1, "1e6"), 1},
+        });
+}
+
+TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<ThreeSpanProject>(
+        {&Drawing::LoadDrawingData, &Drawing::CalcBars3, &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
+         &Drawing::DrawFrameBars3, &Drawing::DrawSections3, &Drawing::DrawNotes3, &Drawing::DrawHaunchStirrups3},
+        &Drawing::DrawLongBarSketch3,
+        {
+            {"3TTT.NST", 1, Unchanged(), 0},
+            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
+            {"3N10.NST", 1, Longer(0), 1},
+            {"3G30.NST", 1, Replace(0, 6, "nan"), 1},
+            {"3GYB.NST", 2, Shorter(0), 1},
+            {"3GYB.NST", 2, Replace(0, 30, "abc"), 1},
+            {"3TYN.NST", 3, ExtraLine(), 2},
+            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
+            {"3N30.NST", 4, Longer(0), 1},
+            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
+        });
+}
+
+TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
+    RunGeneratorCases<FourSpanProject>(
+        {&Drawing::CalcBars4, &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4, &Drawing::DrawFrameBars4,
+         &Drawing::DrawSections4, &Drawing::DrawNotes4, &Drawing::DrawHaunchStirrups4},
+        &Drawing::DrawLongBarSketch4,
+        {
+            {"4JGS.NST", 0, Unchanged(), 0},
+            {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 1},
+            {"4JGS.NST", 0, Replace(0, 2, "-inf"), 1},
+            {"4W3.NST", 0, Longer(0), 1},
+            {"4N10.NST", 0, Replace(0, 10, "nan"), 1},
+            {"4G31.NST", 0, Shorter(0), 1},
+            {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
+            {"4GYB.NST", 1, Replace(6, 5, "inf"), 7},
+            {"4GYB.NST", 1, CutAfter(6), 7},
+            {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
+            {"4N31.NST", 3, Shorter(0), 1},
+            {"4SK.NST", 4, Unchanged(), 1, true},
+        });
+}
+
+}  // namespace
