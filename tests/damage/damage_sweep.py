@@ -391,51 +391,38 @@ def make_projects(zum, source, work):
     return projects
 
 
-def named_cases(projects):
-    cases = []
-    for name, needs, key, how, command, button in NAMED_CASES:
-        for folder, base_rel in projects:
-            target = find_data_file(folder / base_rel, key)
-            if target is None or target.is_dir():
-                continue
-            text = target.read_bytes().decode("gbk", errors="replace")
-            if how[0] == "text":
-                content = how[1]
-            else:
-                try:
-                    content = replace_field(text, how[1], how[2], how[3])
-                except (IndexError, ValueError):
-                    continue
-            cases.append(Case(name, (folder, base_rel), key, content, command, button))
-            break
+def first_case(kind, name, key, how, command, button, projects, absurd=False):
+    """The case damaging the file key of the first project that has it, or None."""
+    for folder, base_rel in projects:
+        target = find_data_file(folder / base_rel, key)
+        if target is None or target.is_dir():
+            continue
+        text = target.read_bytes().decode("gbk", errors="replace")
+        if how[0] == "text":
+            content = how[1]
         else:
-            print("named case without a project that has the file:", name)
-    return cases
+            try:
+                content = replace_field(text, how[1], how[2], how[3])
+            except (IndexError, ValueError):
+                continue
+        return Case(name, (folder, base_rel), key, content, command, button, absurd=absurd)
+    print(kind, "case without a project that has the file:", name)
+    return None
+
+
+def named_cases(projects):
+    cases = [first_case("named", name, key, how, command, button, projects)
+             for name, needs, key, how, command, button in NAMED_CASES]
+    return [c for c in cases if c is not None]
 
 
 def absurd_cases(projects):
-    cases = []
     # The one-span example ends with results as fresh as its data, so that
     # the commands that refuse stale results reach the damaged value.
     fresh_first = sorted(projects, key=lambda p: p[1].name != "bridge")
-    for name, key, how, command, button in ABSURD_CASES:
-        for folder, base_rel in fresh_first:
-            target = find_data_file(folder / base_rel, key)
-            if target is None or target.is_dir():
-                continue
-            text = target.read_bytes().decode("gbk", errors="replace")
-            if how[0] == "text":
-                content = how[1]
-            else:
-                try:
-                    content = replace_field(text, how[1], how[2], how[3])
-                except (IndexError, ValueError):
-                    continue
-            cases.append(Case(name, (folder, base_rel), key, content, command, button, absurd=True))
-            break
-        else:
-            print("absurd case without a project that has the file:", name)
-    return cases
+    cases = [first_case("absurd", name, key, how, command, button, fresh_first, absurd=True)
+             for name, key, how, command, button in ABSURD_CASES]
+    return [c for c in cases if c is not None]
 
 
 def sampled_cases(projects, count, seed, repeats):
