@@ -132,10 +132,10 @@ int CFemModel::ComputeElementForces() {
     platform::TextFile log;
     if (!log.Open("wdg7", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg7");
     int capacity = 0;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     ElementTables tables;
     std::string unread;
-    if (!tables.Read(*this, unread)) return StopOverWorkFile(kWorkFileNotRead, unread);
+    if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
     const int elements = std::min(elementCount, kElementCapacity);
     const Material material{elasticModulus, poissonRatio};
     const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;

@@ -226,7 +226,7 @@ public:
     // (flat-shell element stiffness), stages 3 and 4 (assembly and
     // factorisation) and the solution of one load case.
     void RunAnalysis();
-    // Reloads the model header "DS"; 0 when it has no first line.
+    // Reloads the model header "DS"; 0 when it is missing, empty or damaged.
     int ReadModelHeader(int& blockCapacity, int* gravitySign = nullptr);
     // Stage-1 tables, 1-based, read to their fixed capacities; 0 when the
     // file is missing or ends before a table is full.
@@ -236,6 +236,14 @@ public:
     // The block table "dgaoa34"; reading stops at the first table passed null.
     int ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
                        int* lastNodeOfBlock, int* lastAddressOfBlock);
+    // Set by the readers above when a file they found holds a value they
+    // could not take: the message naming the file and the faulty line;
+    // empty after a reading that succeeded or found no file.
+    std::string workFileFault;
+    // Stops a stage over a table the readers above could not read: the
+    // message naming the faulty line, or for a missing file, format with
+    // the file's name. Returns 0.
+    int StopOverUnreadTable(const char* format, const std::string& name) const;
     static void ClearReals(int n, double* p);
     static void ClearInts(int n, int* p);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analysis_inputs.h"
+#include "core/number_file.h"
 #include "fem/analysis_messages.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
@@ -35,7 +36,24 @@ bool ReadTable(WorkFileTokens& file, T* p, int count) {
     return true;
 }
 
+// Opens a stage-1 table; the fault is cleared for this reading.
+bool OpenTable(WorkFileTokens& file, const char* name, std::string& fault) {
+    fault.clear();
+    return file.Open(name);
+}
+
+// The reading's result: 1, or 0 with the fault naming the faulty line.
+int TableRead(bool read, const WorkFileTokens& file, const char* name, std::string& fault) {
+    if (read) return 1;
+    fault = FaultyLineMessage(name, file.FaultyLine() == 0 ? file.LastLine() : file.FaultyLine());
+    return 0;
+}
+
 }  // namespace
+
+int CFemModel::StopOverUnreadTable(const char* format, const std::string& name) const {
+    return workFileFault.empty() ? StopOverWorkFile(format, name) : StopOverDamagedFile(workFileFault);
+}
 
 void CFemModel::RunAnalysis() {
     ShowProgress();
@@ -67,18 +85,19 @@ void CFemModel::RunAnalysis() {
 
 int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
     WorkFileTokens file;
-    if (!file.Open("DS")) return 0;
+    if (!OpenTable(file, "DS", workFileFault)) return 0;
     const std::vector<std::string> v = file.FirstLine();
-    if (v.empty()) return 0;
-    // Every value present must be a finite number of its kind; a damaged
-    // header reads as one that could not be read, and changes nothing.
+    // Every value present must be a finite number of its kind; an empty or
+    // damaged header changes nothing, and the fault names line 1.
     int counts[2] = {nodeCount, elementCount}, capacity = blockCapacity, sign = gravitySign ? *gravitySign : 0,
         skewChoice = skewSlabChoice;
     double reals[4] = {skewDeviation, elasticModulus, soilCoefficient, poissonRatio};
     auto at = [&](size_t i, auto& target) { return i >= v.size() || WorkFileTokens::Parse(v[i], target); };
-    if (!(at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) && at(4, reals[2]) &&
-          at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice)))
-        return 0;
+    if (v.empty() || !(at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) &&
+                       at(4, reals[2]) && at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice))) {
+        file.Fail(1);  // the header is the first line, all of it
+        return TableRead(false, file, "DS", workFileFault);
+    }
     nodeCount = counts[0];
     elementCount = counts[1];
     skewDeviation = reals[0];
@@ -95,41 +114,42 @@ int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
 // before counts as unreadable (0), though the values read stay in the tables.
 int CFemModel::ReadNodeCoordinates(double* x, double* y, double* z, double* attribute) {
     WorkFileTokens file;
-    if (!file.Open("dgaoa01")) return 0;
-    return ReadTable(file, x, kMaxNodes) && ReadTable(file, y, kMaxNodes) && ReadTable(file, z, kMaxNodes) &&
-                   ReadTable(file, attribute, kMaxElements)
-               ? 1
-               : 0;
+    if (!OpenTable(file, "dgaoa01", workFileFault)) return 0;
+    return TableRead(ReadTable(file, x, kMaxNodes) && ReadTable(file, y, kMaxNodes) &&
+                         ReadTable(file, z, kMaxNodes) && ReadTable(file, attribute, kMaxElements),
+                     file, "dgaoa01", workFileFault);
 }
 
 int CFemModel::ReadConnectivity(double* packed) {
     WorkFileTokens file;
-    if (!file.Open("dgaoa11")) return 0;
-    return ReadTable(file, packed, kMaxElements) ? 1 : 0;
+    if (!OpenTable(file, "dgaoa11", workFileFault)) return 0;
+    return TableRead(ReadTable(file, packed, kMaxElements), file, "dgaoa11", workFileFault);
 }
 
 int CFemModel::ReadActiveDofs(int* flag) {
     WorkFileTokens file;
-    if (!file.Open("dgaoa22")) return 0;
-    return ReadTable(file, flag, kMaxFreedoms) ? 1 : 0;
+    if (!OpenTable(file, "dgaoa22", workFileFault)) return 0;
+    return TableRead(ReadTable(file, flag, kMaxFreedoms), file, "dgaoa22", workFileFault);
 }
 
 int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
                               int* lastNodeOfBlock, int* lastAddressOfBlock) {
     WorkFileTokens file;
-    if (!file.Open("dgaoa34")) return 0;
-    if (!file.NextInt(equationCount)) return 0;
-    if (!file.NextInt(blockCount)) return 0;
-    // There are never more blocks than nodes.
-    const int blocks = std::clamp(blockCount, 0, kMaxNodes);
-    const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
-    if (!ReadTable(file, equationsPerBlock, blocks)) return 0;
-    if (!lastEquationOfNode) return 1;
-    if (!ReadTable(file, lastEquationOfNode, nodes)) return 0;
-    if (!lastNodeOfBlock) return 1;
-    if (!ReadTable(file, lastNodeOfBlock, blocks)) return 0;
-    if (!lastAddressOfBlock) return 1;
-    return ReadTable(file, lastAddressOfBlock, blocks) ? 1 : 0;
+    if (!OpenTable(file, "dgaoa34", workFileFault)) return 0;
+    auto read = [&]() {
+        if (!file.NextInt(equationCount) || !file.NextInt(blockCount)) return false;
+        // There are never more blocks than nodes.
+        const int blocks = std::clamp(blockCount, 0, kMaxNodes);
+        const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
+        if (!ReadTable(file, equationsPerBlock, blocks)) return false;
+        if (!lastEquationOfNode) return true;
+        if (!ReadTable(file, lastEquationOfNode, nodes)) return false;
+        if (!lastNodeOfBlock) return true;
+        if (!ReadTable(file, lastNodeOfBlock, blocks)) return false;
+        if (!lastAddressOfBlock) return true;
+        return ReadTable(file, lastAddressOfBlock, blocks);
+    };
+    return TableRead(read(), file, "dgaoa34", workFileFault);
 }
 
 void CFemModel::ClearReals(int n, double* p) {

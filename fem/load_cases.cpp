@@ -289,10 +289,10 @@ int CFemModel::FormLoadVectors() {
 
     for (int c = 1; c <= 4; ++c) {
         int capacity = 0, gravity = 0;
-        if (!ReadModelHeader(capacity, &gravity)) return StopOverWorkFile(kInputFileMissing, "DS");
+        if (!ReadModelHeader(capacity, &gravity)) return StopOverUnreadTable(kInputFileMissing, "DS");
         std::string unread;
-        if (!tables.Read(*this, unread)) return StopOverWorkFile(kWorkFileNotRead, unread);
-        if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
+        if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
+        if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
         const int nodes = std::min(nodeCount, 700);
         const int elements = std::min(elementCount, kElementCapacity);
         std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);
@@ -338,9 +338,9 @@ int CFemModel::FormNodalLoadVectors() {
     platform::TextFile log;
     if (!log.Open("wdg6", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg6");
     int capacity = 0;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     std::vector<int> flags(4201);
-    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
+    if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
     const int freedoms = 6 * std::min(nodeCount, 700);
 
     // The unit loads, read whole first: a damaged "DS3" stops the stage

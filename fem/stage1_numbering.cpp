@@ -75,7 +75,7 @@ int CFemModel::NumberEquations() {
     const int E = counts[3];
     const double firstSpan = values[1], secondSpan = values[2];
     int capacity = kBlockCapacity;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
     nodeCount = N;
     elementCount = E;

@@ -60,12 +60,12 @@ int CFemModel::FormElementStiffness() {
     if (!ds5.AtEnd()) return StopOverDamagedFile(ds5.Message());
 
     int capacity = kBlockCapacity;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     std::vector<double> x(kMaxNodes + 1, 0.0), y(kMaxNodes + 1, 0.0), z(kMaxNodes + 1, 0.0);
     std::vector<double> packed(kMaxElements + 1, 0.0), attribute(kMaxElements + 1, 0.0);
-    if (!ReadConnectivity(packed.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa11");
+    if (!ReadConnectivity(packed.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa11");
     if (!ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data()))
-        return StopOverWorkFile(kWorkFileNotRead, "dgaoa01");
+        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa01");
 
     platform::TextFile log;
     if (!log.Open("wdg2", platform::TextFile::Mode::Write)) {

@@ -26,13 +26,13 @@ int CFemModel::AssembleStiffness() {
     std::vector<int> flags(kMaxFreedoms + 1, 0), maxa(kMaxFreedoms + 1, 0);
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), lastEquationOfNode(kMaxNodes + 1, 0);
     std::vector<int> lastNodeOfBlock(kMaxNodes + 1, 0), lastAddressOfBlock(kMaxNodes + 1, 0);
-    if (!ReadConnectivity(packed.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa11");
+    if (!ReadConnectivity(packed.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa11");
     if (!ReadNodeCoordinates(x.data(), y.data(), z.data(), attribute.data()))
-        return StopOverWorkFile(kWorkFileNotRead, "dgaoa01");
+        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa01");
     int capacity = kBlockCapacity;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
-    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
+    if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
     {
         ValueStreamFile dgaoa33("dgaoa33");
         if (!dgaoa33.Found()) return StopOverWorkFile(kWorkFileNotRead, "dgaoa33");
@@ -43,7 +43,7 @@ int CFemModel::AssembleStiffness() {
     int equations = 0, blocks = 0;
     if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(),
                         lastNodeOfBlock.data(), lastAddressOfBlock.data()))
-        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
+        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
     const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
     const int elements = std::clamp(elementCount, 0, kMaxElements);
     blocks = std::clamp(blocks, 0, kMaxNodes);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_file.h"
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/skyline_block_file.h"
@@ -21,12 +22,12 @@ int ValidCapacity(int capacity) { return capacity >= 1 && capacity <= kBlockCapa
 
 int CFemModel::FactorStiffness() {
     int capacity = kBlockCapacity;
-    if (!ReadModelHeader(capacity)) return StopOverWorkFile(kInputFileMissing, "DS");
+    if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     capacity = ValidCapacity(capacity);
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0);
     int equations = 0, blocks = 0;
     if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
-        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
+        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
     blocks = std::clamp(blocks, 0, kMaxNodes);
     const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
 
@@ -91,9 +92,9 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), flags(kMaxFreedoms + 1, 0);
     int equations = 0, blocks = 0;
     if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
-        return StopOverWorkFile(kWorkFileNotRead, "dgaoa34");
+        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
     blocks = std::clamp(blocks, 0, kMaxNodes);
-    if (!ReadActiveDofs(flags.data())) return StopOverWorkFile(kWorkFileNotRead, "dgaoa22");
+    if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
     const SkylineBlockTable table =
         SkylineBlockTable::FromCounts(equationsPerBlock, blocks, ValidCapacity(blockCapacity));
     const int n = table.Equations();
@@ -103,7 +104,7 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
         WorkFileTokens dgeba;
         if (!dgeba.Open("dgeba")) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
         for (int e = 1; e <= kMaxFreedoms; ++e)
-            if (!dgeba.NextReal(pivots[e])) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
+            if (!dgeba.NextReal(pivots[e])) return StopOverDamagedFile(FaultyLineMessage("dgeba", dgeba.FaultyLine()));
     }
     std::vector<double> u(f, f + n + 1);
     SkylineBlockFile dgesb;

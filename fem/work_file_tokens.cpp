@@ -1,5 +1,6 @@
 #include "fem/work_file_tokens.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "core/number_file.h"
@@ -14,6 +15,8 @@ bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n'
 
 bool WorkFileTokens::Open(const std::string& name) {
     m_pos = 0;
+    m_line = m_tokenLine = 1;
+    m_faultyLine = 0;
     m_text.clear();
     m_open = platform::ReadTextFile(name, m_text);
     return m_open;
@@ -33,22 +36,39 @@ std::vector<std::string> WorkFileTokens::FirstLine() const {
 }
 
 bool WorkFileTokens::Next(std::string& token) {
-    while (m_pos < m_text.size() && IsSeparator(m_text[m_pos])) ++m_pos;
+    while (m_pos < m_text.size() && IsSeparator(m_text[m_pos])) {
+        if (m_text[m_pos] == '\n') ++m_line;
+        ++m_pos;
+    }
     if (m_pos >= m_text.size()) return false;
     const size_t start = m_pos;
     while (m_pos < m_text.size() && !IsSeparator(m_text[m_pos])) ++m_pos;
     token = m_text.substr(start, m_pos - start);
+    m_tokenLine = m_line;
     return true;
 }
 
 bool WorkFileTokens::NextInt(int& value) {
     std::string token;
-    return Next(token) && Parse(token, value);
+    if (!Next(token)) return Fail(LastLine());
+    return Parse(token, value) || Fail(m_tokenLine);
 }
 
 bool WorkFileTokens::NextReal(double& value) {
     std::string token;
-    return Next(token) && Parse(token, value);
+    if (!Next(token)) return Fail(LastLine());
+    return Parse(token, value) || Fail(m_tokenLine);
+}
+
+bool WorkFileTokens::Fail(int line) {
+    if (m_faultyLine == 0) m_faultyLine = std::max(line, 1);
+    return false;
+}
+
+int WorkFileTokens::LastLine() const {
+    const int breaks = static_cast<int>(std::count(m_text.begin(), m_text.end(), '\n'));
+    const bool open = !m_text.empty() && m_text.back() != '\n';
+    return std::max(breaks + (open ? 1 : 0), 1);
 }
 
 bool WorkFileTokens::Parse(const std::string& token, int& value) {

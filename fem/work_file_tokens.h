@@ -2,7 +2,8 @@
 // Reading the analysis' text work files. They are written with fixed printf
 // formats, a fixed number of values a line; a reader only needs the values in
 // order, whatever the line they stand on, so a table may begin in the middle
-// of a line. Values are separated by blanks and commas.
+// of a line. Values are separated by blanks and commas. The reader keeps the
+// line of the first value it could not take, for the engineer's message.
 #include <string>
 #include <vector>
 
@@ -32,8 +33,19 @@ public:
     static int ToInt(const std::string& token);
     static double ToReal(const std::string& token);
 
+    // The line (from 1) of the first value NextInt or NextReal could not
+    // take, or of the end of the file when it ended first; 0 while every
+    // value was taken. Fail marks a line the caller found faulty.
+    int FaultyLine() const { return m_faultyLine; }
+    bool Fail(int line);
+    // The line that holds the file's end: its last line (1 when empty).
+    int LastLine() const;
+
 private:
     std::string m_text;
     size_t m_pos = 0;
+    int m_line = 1;  // the line m_pos stands on
+    int m_tokenLine = 1;  // the line of the value Next took last
+    int m_faultyLine = 0;
     bool m_open = false;
 };

@@ -135,7 +135,7 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
         {&CFemModel::ComputeElementForces, "dgrw2", true, kWorkFileNotRead},
         {&CFemModel::FormNodalLoadVectors, "dgaoa22", false, kWorkFileNotRead},
         {&CFemModel::FormLoadVectors, "dgaoa01", false, kWorkFileNotRead},
-        {&CFemModel::FormLoadVectors, "dgeba", true, kWorkFileNotRead},
+        {&CFemModel::FormLoadVectors, "dgeba", true, nullptr},
         {&CFemModel::FormLoadVectors, "dgesb", false, kWorkFileNotRead},
         {&CFemModel::FactorStiffness, "dgesk", true, kWorkFileNotRead},
         {&CFemModel::AssembleStiffness, "dgaoa22", false, kWorkFileNotRead},
@@ -143,7 +143,7 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
         {&CFemModel::AssembleStiffness, "dgaoa34", false, kWorkFileNotRead},
         {&CFemModel::AssembleStiffness, "dgeoe11", true, kWorkFileNotRead},
         {&CFemModel::FormElementStiffness, "dgaoa11", false, kWorkFileNotRead},
-        {&CFemModel::FormElementStiffness, "dgaoa01", true, kWorkFileNotRead},
+        {&CFemModel::FormElementStiffness, "dgaoa01", true, nullptr},
         {&CFemModel::NumberEquations, "DS", false, kInputFileMissing},
         {&CFemModel::NumberEquations, "DS4", false, kInputFileMissing},
         {&CFemModel::NumberEquations, "DS9", false, kInputFileMissing},
@@ -162,6 +162,50 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
                              (!kept.empty() && kept.back() != '\n' ? 1 : 0);
         const std::string message =
             c.message ? platform::StrFormat(c.message, c.file) : FaultyLineMessage(c.file, lastLine);
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        EXPECT_EQ((model.*c.stage)(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
+    }
+}
+
+// A damaged value in a stage's own text work file stops the stage with the
+// message naming the file and the value's line; the same file missing keeps
+// the message naming the file alone (above).
+TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
+    Run(kAnalysisFinished);
+    using Stage = int (CFemModel::*)();
+    struct Case {
+        Stage stage;
+        const char* file;
+        int line;
+    };
+    const Case cases[] = {
+        {&CFemModel::NumberEquations, "DS", 1},         {&CFemModel::FormElementStiffness, "DS", 1},
+        {&CFemModel::FormElementStiffness, "dgaoa11", 3}, {&CFemModel::FormElementStiffness, "dgaoa01", 1},
+        {&CFemModel::FormElementStiffness, "dgaoa01", 40}, {&CFemModel::AssembleStiffness, "dgaoa22", 7},
+        {&CFemModel::AssembleStiffness, "dgaoa34", 1},    {&CFemModel::AssembleStiffness, "dgaoa34", 5},
+        {&CFemModel::FactorStiffness, "dgaoa34", 2},      {&CFemModel::FormLoadVectors, "dgaoa22", 2},
+        {&CFemModel::FormLoadVectors, "dgeba", 9},        {&CFemModel::FormLoadVectors, "dgaoa01", 12},
+        {&CFemModel::FormNodalLoadVectors, "dgaoa22", 4}, {&CFemModel::ComputeElementForces, "dgaoa11", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        const std::string bytes = project.Bytes(c.file);
+        // The first value of line k becomes "x"; the line keeps its place.
+        size_t begin = 0;
+        for (int k = 1; k < c.line; ++k) {
+            begin = bytes.find('\n', begin);
+            ASSERT_NE(begin, std::string::npos);
+            ++begin;
+        }
+        begin = bytes.find_first_not_of(" ,\t", begin);
+        const size_t end = bytes.find_first_of(" ,\t\r\n", begin);
+        ASSERT_LT(begin, end);
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, begin) + "x" + bytes.substr(end)));
+        const std::string message = FaultyLineMessage(c.file, c.line);
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
         EXPECT_EQ((model.*c.stage)(), 0);

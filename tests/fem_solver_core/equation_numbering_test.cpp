@@ -380,10 +380,37 @@ TEST(WorkFileTokens, ValuesFollowTheReadingRule) {
     }
 }
 
-// A header of "DS" with a damaged value counts as missing and changes
-// nothing of the model: stage 1 stops with its message.
+// The reader keeps the line of the first value it could not take, or of the
+// file's end (its last line) when the values ran out; lines end at '\n'.
+TEST(WorkFileTokens, FaultyLineIsTheValuesOrTheEnds) {
+    struct Case {
+        const char* text;
+        int values;   // taken as reals
+        int line;     // 0: all taken
+    };
+    const Case cases[] = {
+        {"1 2\n3\n", 3, 0},           {"1 2\n3 x\n4\n", 4, 2},      {"1,2\r\n\r\nnan\r\n", 3, 3},
+        {"1\n2\n", 3, 2},             {"1\n2", 3, 2},               {"1\n2\n\n\n", 3, 4},
+        {"", 1, 1},                   {"1 2 3 inf 5\n", 2, 0},       {"1\n\n\n1e999 x\n", 5, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempProject project(1);
+        platform::WriteBinaryFile("wtok", c.text);
+        WorkFileTokens file;
+        ASSERT_TRUE(file.Open("wtok"));
+        double value = 0.0;
+        bool read = true;
+        for (int i = 0; i < c.values; ++i) read = file.NextReal(value) && read;
+        EXPECT_EQ(read, c.line == 0);
+        EXPECT_EQ(file.FaultyLine(), c.line);
+    }
+}
+
+// A header of "DS" with a damaged value changes nothing of the model: stage 1
+// stops with the message naming its first line.
 TEST_F(StageOne, DamagedModelHeaderStopsTheStage) {
-    for (const char* damage : {"nan", "4294967297", "1.5x"}) {
+    for (const char* damage : {"nan", "4294967297", "1.5x", "\n"}) {
         SCOPED_TRACE(damage);
         TempProject project(1);
         platform::HeadlessHost host;
@@ -394,7 +421,7 @@ TEST_F(StageOne, DamagedModelHeaderStopsTheStage) {
         ASSERT_TRUE(platform::ReadTextFile("DS", text));
         platform::WriteTextFile("DS", std::string(damage) + text.substr(text.find(',')));
         const int nodes = model.nodeCount;
-        host.Script("message " + ScriptText(platform::StrFormat(kInputFileMissing, "DS")) + "\n");
+        host.Script("message " + ScriptText(FaultyLineMessage("DS", 1)) + "\n");
         EXPECT_EQ(model.NumberEquations(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         int capacity = 0;
