@@ -34,32 +34,133 @@ void Outline(CRebarDrawing& dwg, std::initializer_list<std::pair<double, double>
     dwg.WritePolyline(points, 2, 0, "B", 0);
 }
 
-}  // namespace
+// The dimensions of the half section, one block a step: the middle cell
+// with its haunch and fillet, the edge cell with its haunches and fillets,
+// then the chains below, left of, above and right of the view. The
+// constructor sets the text state and works out the places every block
+// measures from.
+class SectionDims3 {
+public:
+    SectionDims3(CRebarDrawing& drawing, const ThreeSpanSection& section);
 
-void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& c) {
-    const double u = c.u;
-    const double g = 2 * u, t = 1.5 * u, r = 7 * u;
-    const double xO = c.xO, xM = c.xM, xc = c.xc, xWi = c.xWi, xMl = c.xMl, xMr = c.xMr;
-    const double yT = c.yT, yTi = c.yTi, yB = c.yB, yBi = c.yBi;
-    const double xL = xO - g, yTop = yT + g, yBot = yB - g;
-    const double* q = c.q;
-    const double* gr = c.g;
-    DimensionChain pen(dwg, ChainOrder::kLineFirst);
+    // The outer outline, the middle cell up to the centre line, the middle
+    // span's haunch and fillet at the middle wall.
+    void MiddleCell();
+    // The edge cell, closed, its haunches at both walls and its fillets.
+    void EdgeCell();
+    // Chains below the view: covers, bar ends at the middle wall, spans and
+    // walls. False when "3N30.NST" cannot be read: nothing more is drawn.
+    bool ChainsBelow();
+    // Chains left of the view: the corner bars, covers, wall dots, height.
+    void ChainsLeft();
+    // Chains above the view: the top corner ties, the haunch bar and the
+    // auxiliary bars G30 and G31 over the middle wall.
+    void ChainsAbove();
+    // Chains right of the view: covers and thicknesses of both slabs.
+    void ChainsRight();
+
+private:
+    // The fillet of a wall face at x0 (right of it): its length, its height
+    // along the slab and up the wall. shortRight: the short upright text
+    // stands right of its line by u rather than t.
+    void FilletRight(double x0, bool shortRight);
+    // Row k of the chains below, column k of those left of, row k of those above the view.
+    double Row(int k) const { return yBot - t - k * r; }
+    double Column(int k) const { return xL - t - k * r; }
+    double Above(int k) const { return yTop + k * r; }
+    // A bar's ends at the middle wall in row k below the view, with its number.
+    void BarRow(int k, double left, double right, const std::string& mark);
+    // The reaches of an auxiliary bar either side of the wall's axis in row k above the view.
+    void AuxRow(int k, double left, double right, double leftText, double leftAt, double rightText, double rightAt,
+                const std::string& mark);
+
+    CRebarDrawing& dwg;
+    const ThreeSpanSection& c;
+    DimensionChain pen;
+    // The drawing scale; the gap of the concrete outside the bar axes, the
+    // gap of an extension line, the distance of two chains.
+    const double u, g, t, r;
+    // The bar axes (see ThreeSpanSection).
+    const double xO, xM, xc, xWi, xMl, xMr;
+    const double yT, yTi, yB, yBi;
+    // The outline's outer wall face, top and bottom.
+    const double xL, yTop, yBot;
+    // q1 to q9 of "3N10.NST"; the bends of the auxiliary bars ("3G30.NST").
+    const double* q;
+    const double* gr;
+    // The fillet sizes as written and as drawn (at least 5 paper units).
+    double A3text = 0, B3text = 0, A3 = 0, B3 = 0;
+    // Corners of the lines 2 units inside the haunch slopes.
+    double t2 = 0, c2o = 0, t1 = 0, c1o = 0;
+    // The edge span leaves room for the haunch dimensions at the middle wall.
+    bool roomy = false;
+    // The numbers the single-bar sheet gave G30, G31, G35 and G36 ("3N30.NST").
+    std::string shown[4] = {"G30", "G31", "G35", "G36"};
+};
+
+SectionDims3::SectionDims3(CRebarDrawing& drawing, const ThreeSpanSection& section)
+    : dwg(drawing),
+      c(section),
+      pen(drawing, ChainOrder::kLineFirst),
+      u(section.u),
+      g(2 * u),
+      t(1.5 * u),
+      r(7 * u),
+      xO(section.xO),
+      xM(section.xM),
+      xc(section.xc),
+      xWi(section.xWi),
+      xMl(section.xMl),
+      xMr(section.xMr),
+      yT(section.yT),
+      yTi(section.yTi),
+      yB(section.yB),
+      yBi(section.yBi),
+      xL(xO - g),
+      yTop(yT + g),
+      yBot(yB - g),
+      q(section.q),
+      gr(section.g) {
     dwg.m_layer = "B";
     dwg.m_plineWidth = 0;
     dwg.m_textHeight = 2.5 * u;
     // Small fillets are drawn at least 5 paper units large; their texts
     // keep the true sizes.
-    const double A3text = dwg.m_A3, B3text = dwg.m_B3;
+    A3text = dwg.m_A3;
+    B3text = dwg.m_B3;
     dwg.m_B3 = std::max(dwg.m_B3, 5 * u);
     if (dwg.m_A3 > 0) dwg.m_A3 = std::max(dwg.m_A3, 5 * u);
-    const double A3 = dwg.m_A3, B3 = dwg.m_B3;
-    // Corners of the lines 2 units inside the haunch slopes.
-    const double t2 = std::tan(dwg.m_middleHaunchAngle / 2) * g;
-    const double c2o = std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
-    const double t1 = std::tan(dwg.m_edgeHaunchAngle / 2) * g;
-    const double c1o = std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
+    A3 = dwg.m_A3;
+    B3 = dwg.m_B3;
+    t2 = std::tan(dwg.m_middleHaunchAngle / 2) * g;
+    c2o = std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
+    t1 = std::tan(dwg.m_edgeHaunchAngle / 2) * g;
+    c1o = std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
+    roomy = c.c1 >= 100 * u;
+}
 
+void SectionDims3::FilletRight(double x0, bool shortRight) {
+    if (A3 != 0) {
+        const double y = yBi + B3 + 12 * u;
+        pen.Horizontal(x0, x0 + A3, y);
+        pen.Text(A3 < 10 * u ? x0 + t : x0 + A3 / 2 - 3.5 * u, y + t, Num(A3text));
+        pen.Line(x0 + A3, y + u, x0 + A3, yBi + g + B3 + t);
+    }
+    const double x1 = x0 + A3;
+    const double y = yBi + B3 + 7 * u;
+    pen.Horizontal(x1, x1 + B3, y);
+    pen.Text(B3 < 10 * u ? x1 + t : x1 + B3 / 2 - 3.5 * u, y + t, Num(B3text));
+    pen.Line(x1 + B3, y + u, x1 + B3, yBi + g + t);
+    pen.Line(x1 + t, yBi + g + B3, x1 + B3 + 7 * u + t, yBi + g + B3);
+    const double x = x1 + B3 + 7 * u;
+    pen.Vertical(x, yBi + g + B3, yBi + g);
+    if (B3 >= 10 * u)
+        pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
+    else
+        pen.Text(x + (shortRight ? u : t), yBi + g + B3 / 2 - 1.3 * u, Num(B3text));
+}
+
+void SectionDims3::MiddleCell() {
     // Outer outline and the middle cell up to the centre line.
     Outline(dwg, {{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});
     if (A3 != 0)
@@ -90,31 +191,10 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Horizontal(xh, xf, y);
         pen.Text((xh + xf) / 2 - 4 * u, y + u, Num(c.A2));
     }
-    // The fillet of a wall face at x0 (right of it): its length, its height
-    // along the slab and up the wall. shortRight: the short upright text
-    // stands right of its line by u rather than t.
-    auto filletRight = [&](double x0, bool shortRight) {
-        if (A3 != 0) {
-            const double y = yBi + B3 + 12 * u;
-            pen.Horizontal(x0, x0 + A3, y);
-            pen.Text(A3 < 10 * u ? x0 + t : x0 + A3 / 2 - 3.5 * u, y + t, Num(A3text));
-            pen.Line(x0 + A3, y + u, x0 + A3, yBi + g + B3 + t);
-        }
-        const double x1 = x0 + A3;
-        const double y = yBi + B3 + 7 * u;
-        pen.Horizontal(x1, x1 + B3, y);
-        pen.Text(B3 < 10 * u ? x1 + t : x1 + B3 / 2 - 3.5 * u, y + t, Num(B3text));
-        pen.Line(x1 + B3, y + u, x1 + B3, yBi + g + t);
-        pen.Line(x1 + t, yBi + g + B3, x1 + B3 + 7 * u + t, yBi + g + B3);
-        const double x = x1 + B3 + 7 * u;
-        pen.Vertical(x, yBi + g + B3, yBi + g);
-        if (B3 >= 10 * u)
-            pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
-        else
-            pen.Text(x + (shortRight ? u : t), yBi + g + B3 / 2 - 1.3 * u, Num(B3text));
-    };
-    filletRight(xMr + g, false);
+    FilletRight(xMr + g, false);
+}
 
+void SectionDims3::EdgeCell() {
     // The edge cell, closed.
     if (A3 != 0)
         Outline(dwg, {{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
@@ -127,7 +207,6 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
                      {xMl - g, yBi + g + B3}});
 
     // The edge span's haunch at the middle wall, where the span leaves room.
-    const bool roomy = c.c1 >= 100 * u;
     if (roomy) {
         const double xf = xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
         const double y = yf - 6 * u;
@@ -159,7 +238,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Text(xf + c.A1 / 2 - 4.5 * u, y + u, Num(c.A1));
         pen.Line(xh, y - t, xh, yTi - g - t);
     }
-    filletRight(xWi + g, true);
+    FilletRight(xWi + g, true);
     // The edge span's fillet at the middle wall, mirrored: toe on the left.
     if (roomy) {
         const double xt = xMl - g - A3 - B3;
@@ -181,12 +260,23 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
             pen.Text(A3 < 10 * u ? xMl - g - 8 * u : xt + B3 + A3 / 2 - 3.5 * u, y2 + t, Num(A3text));
         }
     }
+}
 
-    // ---- Chains below the view, rows k = 1 to 6 ------------------------------------
-    auto row = [&](int k) { return yBot - t - k * r; };
-    pen.Line(xO, yBot - t, xO, row(3) - t);
+void SectionDims3::BarRow(int k, double left, double right, const std::string& mark) {
+    const double y = Row(k), above = k == 1 ? yBot - t : Row(k - 1);
+    pen.Line(xM - left, y, xM + right, y);
+    for (double x : {xM - left, xM, xM + right}) pen.TickH(x, y);
+    pen.Text(xM - left / 2 - 4 * u, y + u, Num(left));
+    pen.Text(xM + right / 2 - 4 * u, y + u, Num(right));
+    if (!mark.empty()) pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
+    pen.Line(xM - left, above, xM - left, y - t);
+    pen.Line(xM + right, above, xM + right, y - t);
+}
+
+bool SectionDims3::ChainsBelow() {
+    pen.Line(xO, yBot - t, xO, Row(3) - t);
     {
-        const double y = row(1);
+        const double y = Row(1);
         const bool small = q[9] < 8 * u;
         const double end = small ? xO + q[9] + 7.5 * u : xO + q[9];
         pen.Line(xO, y, end, y);
@@ -196,15 +286,15 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Line(xO + q[9], y - t, xO + q[9], yBot - t);
     }
     {
-        const double y = row(2);
+        const double y = Row(2);
         pen.Horizontal(xO, xO + q[8], y);
         pen.Text(xO + q[8] / 2 - 5 * u, y + u, Num(q[8]));
         pen.Line(xO + q[8], y - t, xO + q[8], y - t + 6.5 * u);
     }
-    pen.Line(xL, yBot - t, xL, row(6) - t);
+    pen.Line(xL, yBot - t, xL, Row(6) - t);
     {
         // The covers of the walls' bars.
-        const double y = row(3), pw = c.pw, wp = Width(pw, u);
+        const double y = Row(3), pw = c.pw, wp = Width(pw, u);
         for (double x : {xL, xO, xWi, xWi + g, xMl - g, xMl, xMr, xMr + g}) pen.TickH(x, y);
         pen.Line(xL - wp, y, xO, y);
         pen.Text(xL - wp, y + u, Num(pw));
@@ -228,44 +318,32 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         for (const auto& sgm : segments)
             if (sgm[0] > border) pen.Line(xM, sgm[0], xM, std::max(sgm[1], border));
     }
-    // The numbers the single-bar sheet gave G30, G31, G35 and G36.
-    std::string shown[4] = {"G30", "G31", "G35", "G36"};
     {
         std::vector<std::string> marks;
-        if (!dwg.ReadWorkMarks("3N30.NST", 4, marks)) return;
+        if (!dwg.ReadWorkMarks("3N30.NST", 4, marks)) return false;
         for (int i = 0; i < 4; ++i) shown[i] = marks[i];
     }
     // The bottom bars' ends at the middle wall: the fillet bar, and the
     // chosen auxiliary bars G36 and G35 with their numbers.
     {
-        auto barRow = [&](int k, double left, double right, const std::string& mark) {
-            const double y = row(k), above = k == 1 ? yBot - t : row(k - 1);
-            pen.Line(xM - left, y, xM + right, y);
-            for (double x : {xM - left, xM, xM + right}) pen.TickH(x, y);
-            pen.Text(xM - left / 2 - 4 * u, y + u, Num(left));
-            pen.Text(xM + right / 2 - 4 * u, y + u, Num(right));
-            if (!mark.empty()) pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
-            pen.Line(xM - left, above, xM - left, y - t);
-            pen.Line(xM + right, above, xM + right, y - t);
-        };
         const bool g35 = dwg.AuxBarPresent(35), g36 = dwg.AuxBarPresent(36);
         if (g35 && g36) {
-            barRow(1, gr[7], gr[6], shown[3]);
+            BarRow(1, gr[7], gr[6], shown[3]);
         } else {
-            barRow(1, q[4], q[4], "");
-            if (g36) barRow(2, gr[7], gr[6], shown[3]);
+            BarRow(1, q[4], q[4], "");
+            if (g36) BarRow(2, gr[7], gr[6], shown[3]);
         }
-        if (g35) barRow(2, gr[5], gr[6], shown[2]);
+        if (g35) BarRow(2, gr[5], gr[6], shown[2]);
     }
     {
-        const double y = row(4);
+        const double y = Row(4);
         pen.Line(xL, y, xc, y);
         for (double x : {xL, xM, xc}) pen.TickH(x, y);
         pen.Text(xL + c.L1 / 2 - u, y + u, Num(c.L1));
         pen.Text(xM + c.L2 / 4 - 4 * u, y + u, Num(c.L2) + "/2");
     }
     {
-        const double y = row(5);
+        const double y = Row(5);
         pen.Line(xL, y, xc, y);
         for (double x : {xL, xWi + g, xMl - g, xMr + g, xc}) pen.TickH(x, y);
         pen.Text(xL + c.H1 / 2 - 3 * u, y + u, Num(c.H1));
@@ -275,24 +353,26 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         for (double x : {xWi + g, xMl - g, xMr + g}) pen.Line(x, y - t, x, y - t + 6.5 * u);
     }
     {
-        const double y = row(6);
+        const double y = Row(6);
         pen.Horizontal(xL, xc, y);
         pen.Text(xL + 0.32 * c.L, y + u, Num(c.L) + "/2");
     }
 
-    // ---- Chains left of the view, columns k = 1 to 4 ---------------------------------
-    auto column = [&](int k) { return xL - t - k * r; };
+    return true;
+}
+
+void SectionDims3::ChainsLeft() {
     pen.Line(xL - t, yB, xL - t - 3 * r - t, yB);
     pen.Line(xL - t, yT, xL - t - 3 * r - t, yT);
     pen.Line(xL - t, yBot, xL - t - 4 * r - t, yBot);
     {
-        const double x = column(1);
+        const double x = Column(1);
         pen.Vertical(x, yB, yB + q[9]);
         pen.Text(x - u, yB + q[9] / 2 - 3 * u, Num(q[9]), 90);
         pen.Line(x - t, yB + q[9], xL - t, yB + q[9]);
     }
     {
-        const double x = column(2);
+        const double x = Column(2);
         pen.Line(x, yBot - Width(c.pi, u), x, yB + q[8]);
         for (double y : {yBot, yB, yB + q[8]}) pen.TickV(x, y);
         pen.Text(x - u, yBot - Width(c.pi, u), Num(c.po), 90);
@@ -300,7 +380,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Line(x - t, yB + q[8], x - t + r, yB + q[8]);
     }
     {
-        const double x = column(1);
+        const double x = Column(1);
         pen.Line(x, yTop + Width(c.po, u), x, yT - q[6]);
         for (double y : {yTop, yT, yT - q[6]}) pen.TickV(x, y);
         pen.Text(x - u, yTop + t, Num(c.po), 90);
@@ -309,7 +389,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
     }
     {
         // The dots of the outer wall: the end spaces and the run between them.
-        const double x = column(3);
+        const double x = Column(3);
         const double top = std::trunc(yT - c.yLastOuter);
         pen.Line(x, yT, x, yB);
         for (double y : {yT, c.yLastOuter, yB + c.hFirst, yB}) pen.TickV(x, y);
@@ -320,16 +400,28 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         for (double y : {c.yLastOuter, yB + c.hFirst}) pen.Line(x - t, y, x - t + 6.5 * u, y);
     }
     {
-        const double x = column(4);
+        const double x = Column(4);
         pen.Vertical(x, yBot, yTop);
         pen.Text(x - u, yT - c.H / 2 - 4 * u, Num(c.H), 90);
         pen.Line(x, yTop, xL - t, yTop);
     }
+}
 
-    // ---- Chains above the view --------------------------------------------------------
-    auto above = [&](int k) { return yTop + k * r; };
+void SectionDims3::AuxRow(int k, double left, double right, double leftText, double leftAt, double rightText,
+                          double rightAt, const std::string& mark) {
+    const double y = Above(k);
+    pen.Line(left, y, right, y);
+    for (double x : {left, xM, right}) pen.TickH(x, y);
+    pen.Text(leftAt, y + u, Num(leftText));
+    pen.Text(rightAt, y + u, Num(rightText));
+    pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
+    pen.Line(left, yTop + t, left, y + t);
+    pen.Line(right, yTop + t, right, y + t);
+}
+
+void SectionDims3::ChainsAbove() {
     {
-        const double y = above(1);
+        const double y = Above(1);
         pen.Line(xO, yTop + t, xO, yTop + t + r);
         pen.Horizontal(xO, xO + 3 * q[7], y);
         pen.Text(xO + 1.5 * q[7] - 6 * u, y + u, StrFormat("3@%.0lf", q[7]));
@@ -349,7 +441,7 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Line(xM, y, xM, yTop + t + 3 * r);
     }
     {
-        const double y = above(3);
+        const double y = Above(3);
         const double left = c.xv - q[1], right = c.xv + q[2];
         pen.Line(left, y, right, y);
         for (double x : {left, xM, right}) pen.TickH(x, y);
@@ -358,26 +450,15 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Line(left, yTop + t, left, y + t);
         pen.Line(right, yTop + t, right, y + t);
     }
-    // The reaches of the chosen auxiliary bars G30 and G31 either side of the wall's axis.
-    auto auxRow = [&](int k, double left, double right, double leftText, double leftAt, double rightText,
-                      double rightAt, const std::string& mark) {
-        const double y = above(k);
-        pen.Line(left, y, right, y);
-        for (double x : {left, xM, right}) pen.TickH(x, y);
-        pen.Text(leftAt, y + u, Num(leftText));
-        pen.Text(rightAt, y + u, Num(rightText));
-        pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
-        pen.Line(left, yTop + t, left, y + t);
-        pen.Line(right, yTop + t, right, y + t);
-    };
     const double Dt = c.Dt;
     if (dwg.AuxBarPresent(30))
-        auxRow(2, xM - c.e2 - Dt, xM + c.e3, gr[1], xM - c.e2 - Dt + c.e2 / 2, gr[2], xM + c.e3 / 2 - 4 * u, shown[0]);
+        AuxRow(2, xM - c.e2 - Dt, xM + c.e3, gr[1], xM - c.e2 - Dt + c.e2 / 2, gr[2], xM + c.e3 / 2 - 4 * u, shown[0]);
     if (dwg.AuxBarPresent(31))
-        auxRow(1, xM - c.e2 + Dt, xM + c.e3 - Dt, gr[3], xM - c.e2 + Dt + (c.e2 - Dt) / 2, gr[4],
+        AuxRow(1, xM - c.e2 + Dt, xM + c.e3 - Dt, gr[3], xM - c.e2 + Dt + (c.e2 - Dt) / 2, gr[4],
                xM + (c.e3 - Dt) / 2 - 4 * u, shown[1]);
+}
 
-    // ---- Chains right of the view, at the centre line -------------------------------------
+void SectionDims3::ChainsRight() {
     {
         const double x1 = xc + t + r, x2 = xc + t + 2 * r, wpo = Width(c.po, u);
         pen.Line(xc + t, yTop, xc + t + 2 * r + t, yTop);
@@ -400,4 +481,16 @@ void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& 
         pen.Vertical(x2, yBot, yBi + g);
         pen.Text(x2 - u, yBot + c.D2 / 2 - 3 * u, Num(c.D2), 90);
     }
+}
+
+}  // namespace
+
+void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& c) {
+    SectionDims3 dims(dwg, c);
+    dims.MiddleCell();
+    dims.EdgeCell();
+    if (!dims.ChainsBelow()) return;
+    dims.ChainsLeft();
+    dims.ChainsAbove();
+    dims.ChainsRight();
 }
