@@ -28,34 +28,121 @@ double CrossY(double x1, double y1, double x2, double y2, double x3, double y3, 
     return g_crossY;
 }
 
-}  // namespace
+// The bars of the half section, one block of lettered stages a step, in
+// the order they are drawn. The constructor sets the pen's state and the
+// texts; the members below the bar axes are the places a stage finds and a
+// later one starts from.
+class SectionBars3 {
+public:
+    SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section);
 
-void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
-    const double u = c.u, s = c.s, sk = c.sk, w = c.w;
-    const double xO = c.xO, xM = c.xM, xc = c.xc, xWi = c.xWi, xMl = c.xMl, xMr = c.xMr;
-    const double yT = c.yT, yTi = c.yTi, yB = c.yB, yBi = c.yBi;
-    const double k1 = c.k1, k2 = c.k2;
-    const double* q = c.q;
+    // A, B. The outer dots of both slabs over the whole half.
+    void SlabOuterDots();
+    // C, D. The inner dots of the middle span, bottom and top.
+    void MiddleSpanInnerDots();
+    // E, F, G. The ties of the middle span, top and bottom.
+    void MiddleSpanTies();
+    // H, I. The dots along the middle span's top haunch and its stirrups.
+    void MiddleHaunch();
+    // J, K, L, M. The dots on both faces of the middle wall, in the fillets'
+    // corners, and the ties across the wall.
+    void MiddleWall();
+    // N, O, P, Q. The dots on both faces of the outer wall and the ties across it.
+    void OuterWall();
+    // R, S, T. The top inner dots of the edge span and along its haunches.
+    void EdgeSpanTopDots();
+    // U. The stirrups of the edge span's haunch at the outer wall; writes
+    // the haunch stirrup counts ("3SK.NST"). False when the file fails.
+    bool OuterHaunchStirrups();
+    // V, W. The top ties of the edge span and the stirrups of its haunch at the middle wall.
+    void EdgeSpanTopTies();
+    // X, Y. The bottom inner dots and ties of the edge span.
+    void EdgeSpanBottom();
+
+private:
+    CRebarDrawing& dwg;
+    ThreeSpanSection& c;
     // Dots and ties on the current layer.
-    const BarPen pen(dwg);
+    const BarPen pen;
+    // Drawing scale; slab spacing, slab spacing along the skew, wall spacing.
+    const double u, s, sk, w;
+    // The bar axes and haunch slopes (see ThreeSpanSection); q1 to q9 of "3N10.NST".
+    const double xO, xM, xc, xWi, xMl, xMr;
+    const double yT, yTi, yB, yBi;
+    const double k1, k2;
+    const double* q;
+    // The offset of a dot from its bar: on the other side where the
+    // distribution bars lie inside the main bars.
+    double d = 0;
+    // The spacing labels of the dots and of the ties at two and three spacings.
+    std::string n25, n26, n27, ties2, ties3;
+    // A: the count of the slabs' outer dots; the dots where the haunch
+    // stirrups start (right of the middle wall, left of it, right of the
+    // outer wall) and the last dot, at the outer wall.
+    int nA = 0;
+    double xA = 0, xB = 0, xA1 = 0, x0L = 0;
+    // C, D: the fillet bar's and haunch bar's ends on the inner slab faces
+    // of the middle span, the last inner dot at the bottom and the top.
+    double xF = 0, xCd = 0, xV = 0, xD = 0;
+    // E: the last top tie of the middle span.
+    double xE = 0;
+    // I, J, L: where the haunch bar meets the middle wall, the fillet bar's
+    // top, where the corner bar meets the outer wall's inner face.
+    double yX = 0, yF = 0, yC = 0;
+    // N: the corner bars' and haunch bar's ends on the inner faces of the edge span.
+    double xTC = 0, xVl = 0, yBC = 0;
+    // R: the first top inner dot of the edge span and the one after the last.
+    double xg = 0, xR = 0;
+    // U, V: the last stirrup at the outer wall, the last top tie of the edge span.
+    double xU = 0, xW = 0;
+};
+
+SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section)
+    : dwg(drawing),
+      c(section),
+      pen(drawing),
+      u(section.u),
+      s(section.s),
+      sk(section.sk),
+      w(section.w),
+      xO(section.xO),
+      xM(section.xM),
+      xc(section.xc),
+      xWi(section.xWi),
+      xMl(section.xMl),
+      xMr(section.xMr),
+      yT(section.yT),
+      yTi(section.yTi),
+      yB(section.yB),
+      yBi(section.yBi),
+      k1(section.k1),
+      k2(section.k2),
+      q(section.q) {
+
     dwg.m_layer = "C";
     dwg.m_textHeight = 2.5 * u;
     dwg.m_textAngle = 0;
     dwg.m_edgeHaunchStirrupCount = 0;
     dwg.m_middleHaunchStirrupCount = 0;
-    // The dots lie beside their bar, on the other side where the
-    // distribution bars lie inside the main bars.
-    const double d = dwg.m_barPlacement == "N" || dwg.m_barPlacement == "n" ? -0.56 * u : 0.56 * u;
-    const std::string n25 = "N25 @" + c.sText, n26 = "N26 @" + c.sText, n27 = "N27 @" + c.wText;
-    const std::string ties2 = StrFormat("%.0lf", 2 * s), ties3 = StrFormat("%.0lf", 3 * s);
+    d = dwg.m_barPlacement == "N" || dwg.m_barPlacement == "n" ? -0.56 * u : 0.56 * u;
+    n25 = "N25 @" + c.sText;
+    n26 = "N26 @" + c.sText;
+    n27 = "N27 @" + c.wText;
+    ties2 = StrFormat("%.0lf", 2 * s);
+    ties3 = StrFormat("%.0lf", 3 * s);
+}
 
+void SectionBars3::SlabOuterDots() {
     // A. Top slab outer dots over the whole half, from the centre line. Three
     // dots are remembered where the haunch stirrups start: right of the middle
     // wall, left of it and right of the outer wall (without a dot in the
     // window, the window's middle).
-    const int nA = CountOf((xc - xO - c.pw) / s);
+    nA = CountOf((xc - xO - c.pw) / s);
     const int labelA = CountOf((c.L2 * 0.5 - c.e3 - s / 2 - 10 * u) / s);
-    double xA = xMr + 2 * s, xB = xMl - 2 * s, xA1 = xWi + 2 * s, x0L = xc - s / 2;
+    xA = xMr + 2 * s;
+    xB = xMl - 2 * s;
+    xA1 = xWi + 2 * s;
+    x0L = xc - s / 2;
     for (int i = 0; i <= nA; ++i) {
         const double x = xc - s / 2 - i * s;
         pen.Dot(x, yT + d);
@@ -71,11 +158,13 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         pen.Dot(x, yB - d);
         if (i == 3) pen.SpacingLabel(x, yB - d, x - 5 * u, yB - 17 * u, -20 * u, x - 25 * u, yB - 16 * u, n25);
     }
+}
 
+void SectionBars3::MiddleSpanInnerDots() {
     // C. Bottom inner dots of the middle span, up to the fillet bar.
     c.xF = CrossX(xO, yBi, xc, yBi, xM + q[4], yB, xM + q[4] - q[3], yB + q[3]);
-    const double xF = c.xF;
-    double xCd = xc - s / 2;
+    xF = c.xF;
+    xCd = xc - s / 2;
     {
         const int n = CountOf((xc - xF - s / 2) / s);
         const int label = CountOf(0.35 * n);
@@ -88,8 +177,8 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     }
     // D. Top inner dots of the middle span, up to the haunch bar.
     c.xV = CrossX(xO, yTi, xc, yTi, c.xv, yT - c.dv, c.xv + q[2], yT);
-    const double xV = c.xV;
-    double xD = xc - s / 2;
+    xV = c.xV;
+    xD = xc - s / 2;
     {
         const int n = CountOf((xc - s / 2 - xV) / s);
         const int label = CountOf(0.2 * c.c2 / s);
@@ -100,9 +189,12 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
             xD = x;
         }
     }
+}
+
+void SectionBars3::MiddleSpanTies() {
     // E, F. Ties of the middle span at three spacings, top and bottom.
     const int nE = CountOf(0.25 * c.c2 / (3 * s));
-    double xE = xc - 1.5 * s;
+    xE = xc - 1.5 * s;
     for (int i = 0; i <= nE; ++i) {
         const double x = xc - 1.5 * s - 3 * s * i;
         pen.Bar(x, yT, x, yTi);
@@ -129,6 +221,9 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
                                  "N22 @" + ties2);
         }
     }
+}
+
+void SectionBars3::MiddleHaunch() {
     // H. Dots along the middle span's top haunch.
     {
         const double x0 = xD - s;
@@ -139,7 +234,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     // I. Stirrups of the middle span's haunch: down to the haunch line under
     // the haunch, across the slab beyond it.
     c.yX = CrossY(xMr, yT, xMr, yB, c.xv, yT - c.dv, c.xv + q[2], yT);
-    const double yX = c.yX;
+    yX = c.yX;
     {
         const double yS = yTi - (xV - xA) * k2;
         const int N = CountOf((xE - xA) / (2 * s));
@@ -157,9 +252,12 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
                                  "N21 @" + ties2);
         }
     }
+}
+
+void SectionBars3::MiddleWall() {
     // J. Dots on the right face of the middle wall, above the fillet bar.
     c.yF = yB + q[3];
-    const double yF = c.yF;
+    yF = c.yF;
     {
         const int n = CountOf((yX - yF - d) / w);
         for (int i = 0; i <= n; ++i) {
@@ -182,7 +280,7 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     }
     // L. Dots on the left face of the middle wall.
     c.yC = CrossY(xWi, yT, xWi, yB, xO, yT - q[6], xO + q[5], yT);
-    const double yC = c.yC;
+    yC = c.yC;
     {
         const int n = CountOf((yC - yF - d) / w);
         const int label = n / 2 + 2;
@@ -204,12 +302,17 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
                                  StrFormat("N24 @%.0lf", 2 * w));
         }
     }
+}
+
+void SectionBars3::OuterWall() {
     // N. Dots on the inner face of the left wall, between the corner bars.
     c.xTC = CrossX(xO, yTi, xc, yTi, xO, yT - q[6], xO + q[5], yT);
     c.xVl = CrossX(xO, yTi, xc, yTi, c.xv, yT - c.dv, c.xv - q[1], yT);
     c.xBC = CrossX(xO, yBi, xc, yBi, xO, yB + q[8], xO + q[8], yB);
     c.yBC = yBi + c.xBC - xWi;
-    const double xTC = c.xTC, xVl = c.xVl, yBC = c.yBC;
+    xTC = c.xTC;
+    xVl = c.xVl;
+    yBC = c.yBC;
     {
         const int n = CountOf((yC - yBC) / w);
         const int label = CountOf(0.4 * n) + 1;
@@ -254,9 +357,12 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
             }
         }
     }
+}
+
+void SectionBars3::EdgeSpanTopDots() {
     // R. Top inner dots of the edge span, between the two haunch bars.
-    const double xg = x0L + CountOf((xTC - x0L) / s) * s;
-    double xR = xg + s;
+    xg = x0L + CountOf((xTC - x0L) / s) * s;
+    xR = xg + s;
     {
         const int n = CountOf((xVl - xg) / s);
         const int label = CountOf(24 * u / s);
@@ -279,8 +385,11 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
         const int m2 = CountOf((xMl - xR) / sk);
         for (int i = 0; i < m2; ++i) pen.Dot(xR + i * sk, yr - d - i * k1 * sk);
     }
+}
+
+bool SectionBars3::OuterHaunchStirrups() {
     // U. Stirrups of the edge span's haunch at the outer wall.
-    double xU = xA1;
+    xU = xA1;
     {
         const double yS1 = yTi - (xTC - xA1) * k1;
         const double hE = std::max(0.25 * c.c1, c.A1);
@@ -303,10 +412,14 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
     dwg.m_fileName = "3SK.NST";
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%.4lf,%.4lf", dwg.m_edgeHaunchStirrupCount, dwg.m_middleHaunchStirrupCount);
-    if (!dwg.CloseWorkFile()) return;
+    if (!dwg.CloseWorkFile()) return false;
+    return true;
+}
+
+void SectionBars3::EdgeSpanTopTies() {
     // V. Top ties of the edge span at three spacings, up to the haunch bar
     // at the middle wall.
-    double xW = xU;
+    xW = xU;
     {
         const int n = CountOf(0.5 * c.c1 / (3 * s));
         const int label = CountOf(0.56 * n);
@@ -333,6 +446,9 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
                                  "N21 @" + ties2);
         }
     }
+}
+
+void SectionBars3::EdgeSpanBottom() {
     // X. Bottom inner dots of the edge span, between the corner bar and the fillet bar.
     const double xg2 = x0L + (CountOf((c.xBC - x0L) / s) + 1) * s;
     double xX = xg2;
@@ -387,4 +503,20 @@ void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
                                  "N22 @" + ties2);
         }
     }
+}
+
+}  // namespace
+
+void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& c) {
+    SectionBars3 bars(dwg, c);
+    bars.SlabOuterDots();
+    bars.MiddleSpanInnerDots();
+    bars.MiddleSpanTies();
+    bars.MiddleHaunch();
+    bars.MiddleWall();
+    bars.OuterWall();
+    bars.EdgeSpanTopDots();
+    if (!bars.OuterHaunchStirrups()) return;
+    bars.EdgeSpanTopTies();
+    bars.EdgeSpanBottom();
 }
