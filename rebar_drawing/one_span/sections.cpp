@@ -18,37 +18,105 @@
 
 using platform::StrFormat;
 
-void CRebarDrawing::DrawSections1() {
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
-    if (!ReadFrameAxes()) return;
-    OneSpanSection s;
-    const double u = m_scale;
-    s.u = u;
-    s.theta = m_haunchAngle;
-    s.cw = m_aWall;
-    s.ct = m_aOuter;
-    s.ci = m_aInner;
-    const double gt = m_topLayerGap, gb = m_bottomLayerGap;
-    // The slab spacing along the skew.
-    const double ZBs = Truncated(m_ZB / std::sin(m_afRad));
-    if (m_slabLayout == "XE") m_ZB = ZBs;
-    const double ZB = m_ZB, ZD = m_ZD;
-    const std::string zb1 = StrFormat("%.0lf", ZB), zb2 = StrFormat("%.0lf", 2 * ZB),
-                      zb3 = StrFormat("%.0lf", 3 * ZB), zd2 = StrFormat("%.0lf", 2 * ZD);
-    double yT = 0;
-    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yT, read_ranges::kSingleBarFoot1}}})) return;
+namespace {
 
-    s.L = m_L;
-    s.H = m_H;
-    s.H1 = m_H1;
-    s.D1 = m_D1;
-    s.D2 = m_D2;
-    s.A1 = m_A1;
-    s.B1 = m_B1;
-    s.A2 = m_A2;
-    s.B2 = m_B2;
+// The section's bars, one block a step, in the order they are drawn. The
+// constructor takes the spacings; Place reads the top bar line and sets the
+// bar lines and the pen state; the members are the places and values the
+// later steps draw from.
+class Sections1 {
+public:
+    explicit Sections1(CRebarDrawing& drawing);
+
+    // Reads the top bar line ("<n>HYB.NST"), sets the bar lines and the
+    // pen state. False when the file cannot be read.
+    bool Place();
+    // The outer loop and the inner lines of slabs and walls.
+    void MainBars();
+    // The top haunch bars ("<n>N07.NST") with their stirrup lines, the
+    // bottom haunch bars. False when the file cannot be read.
+    bool HaunchBars();
+    // The cranks of the bent bars and of the auxiliary bent bars.
+    void BentBars();
+    // Where the haunch bars meet the inner bar lines; the distribution bars
+    // of the slabs and along the top haunches.
+    void SlabDots();
+    // The ties of the slabs; the count of top haunch ties ("<n>SK.NST").
+    // False when the file cannot be written.
+    bool SlabTies();
+    // The distribution bars of the walls.
+    void WallDots();
+    // The ties of the walls and the two bottom corner bars.
+    void WallTies();
+
+    const OneSpanSection& Section() const { return s; }
+
+private:
+    static BarPenStyle PenStyle() {
+        BarPenStyle penStyle;
+        penStyle.dotInnerRadius = 0.13;
+        return penStyle;
+    }
+
+    CRebarDrawing& w;
+    OneSpanSection s;
+    // Drawing scale.
+    const double u;
+    // Bars, ties and dots on the current layer "C" at the width Place sets;
+    // the inner ring of a dot 0.13 units.
+    const BarPen bars;
+    // Gaps of the bar layers of the top and bottom slab.
+    double gt = 0, gb = 0;
+    // The slab spacing along the skew; the slab and wall spacings.
+    double ZBs = 0, ZB = 0, ZD = 0;
+    // Once, twice and three times the slab spacing, twice the wall spacing, as texts.
+    std::string zb1, zb2, zb3, zd2;
+    // The top bar line, read from "<n>HYB.NST".
+    double yT = 0;
+    // A clear span up to 5000: ties at two spacings throughout.
+    bool shortSpan = false;
+    // The slope of the top haunches.
+    double slope = 0;
+    // Copies of the section's bar lines and dot offset (see OneSpanSection).
+    double x0 = 0, xR = 0, xc = 0, yB = 0, yTi = 0, yBi = 0, e = 0;
+    // The haunch bars' reaches and stirrup spacings (see OneSpanSection).
+    double at = 0, bt = 0, st = 0, cb = 0, sb = 0;
+    // Where the top haunch bars meet the top inner bar line, where the
+    // right bottom haunch bar meets the bottom one.
+    double xHL = 0, xHR = 0, xBR = 0;
+};
+
+Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), u(drawing.m_scale), bars(drawing, PenStyle()) {
+    s.u = u;
+    s.theta = w.m_haunchAngle;
+    s.cw = w.m_aWall;
+    s.ct = w.m_aOuter;
+    s.ci = w.m_aInner;
+    gt = w.m_topLayerGap;
+    gb = w.m_bottomLayerGap;
+    // The slab spacing along the skew.
+    ZBs = Truncated(w.m_ZB / std::sin(w.m_afRad));
+    if (w.m_slabLayout == "XE") w.m_ZB = ZBs;
+    ZB = w.m_ZB;
+    ZD = w.m_ZD;
+    zb1 = StrFormat("%.0lf", ZB);
+    zb2 = StrFormat("%.0lf", 2 * ZB);
+    zb3 = StrFormat("%.0lf", 3 * ZB);
+    zd2 = StrFormat("%.0lf", 2 * ZD);
+}
+
+bool Sections1::Place() {
+    if (!w.ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yT, read_ranges::kSingleBarFoot1}}})) return false;
+
+    s.L = w.m_L;
+    s.H = w.m_H;
+    s.H1 = w.m_H1;
+    s.D1 = w.m_D1;
+    s.D2 = w.m_D2;
+    s.A1 = w.m_A1;
+    s.B1 = w.m_B1;
+    s.A2 = w.m_A2;
+    s.B2 = w.m_B2;
     s.ZD = ZD;
     s.x0 = 105 * u;
     s.xR = s.x0 + s.L;
@@ -60,40 +128,50 @@ void CRebarDrawing::DrawSections1() {
     s.yTi = yT - gt;
     s.yBi = s.yB + gb;
     s.Lc = s.L - 2 * s.H1;
-    const bool shortSpan = s.Lc < 5000.1;
-    s.e = m_barPlacement == "N" ? -0.56 * u : 0.56 * u;
-    const double slope = s.B1 / s.A1;
-    const double x0 = s.x0, xR = s.xR, xc = s.xc, yB = s.yB, yTi = s.yTi, yBi = s.yBi, e = s.e;
-    m_anchorX = x0;
-    m_anchorY = yT;
-    m_refX = xR;
-    m_tableY = yB;
-    m_plineWidth = 0.7 * u;
-    m_textHeight = 3 * u;
-    m_textAngle = 0;
-    m_layer = "C";
-    // Bars, ties and dots on the current layer "C" at the width just set;
-    // the inner ring of a dot 0.13 units.
-    BarPenStyle penStyle;
-    penStyle.dotInnerRadius = 0.13;
-    const BarPen bars(*this, penStyle);
+    shortSpan = s.Lc < 5000.1;
+    s.e = w.m_barPlacement == "N" ? -0.56 * u : 0.56 * u;
+    slope = s.B1 / s.A1;
+    x0 = s.x0;
+    xR = s.xR;
+    xc = s.xc;
+    yB = s.yB;
+    yTi = s.yTi;
+    yBi = s.yBi;
+    e = s.e;
+    w.m_anchorX = x0;
+    w.m_anchorY = yT;
+    w.m_refX = xR;
+    w.m_tableY = yB;
+    w.m_plineWidth = 0.7 * u;
+    w.m_textHeight = 3 * u;
+    w.m_textAngle = 0;
+    w.m_layer = "C";
+    return true;
+}
 
+void Sections1::MainBars() {
     // Main bar lines: the outer loop and the inner lines of slabs and walls.
-    WritePolyline({{x0, yT}, {xR, yT}, {xR, yB}, {x0, yB}, {x0, yT}}, 2, m_plineWidth, "C", 0);
+    w.WritePolyline({{x0, yT}, {xR, yT}, {xR, yB}, {x0, yB}, {x0, yT}}, 2, w.m_plineWidth, "C", 0);
     bars.Bar(x0, yTi, xR, yTi);
     bars.Bar(xR, yBi, x0, yBi);
     bars.Bar(s.xLWi, yT, s.xLWi, yB);
     bars.Bar(s.xRWi, yB, s.xRWi, yT);
+}
 
+bool Sections1::HaunchBars() {
     // Top haunch bars with four stirrup lines square to each.
     {
         using read_ranges::kHaunchReaches1;
         const auto& r = kHaunchReaches1;
-        if (!ReadWorkFile(StrFormat("%dN07.NST", g_spanCount),
+        if (!w.ReadWorkFile(StrFormat("%dN07.NST", g_spanCount),
                           {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}}, {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
-            return;
+            return false;
     }
-    const double at = s.at, bt = s.bt, st = s.st, cb = s.cb, sb = s.sb;
+    at = s.at;
+    bt = s.bt;
+    st = s.st;
+    cb = s.cb;
+    sb = s.sb;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
     bars.Bar(x0, yT - bt, x0 + at, yT);
     for (int k = 0; k < 4; ++k) {
@@ -113,9 +191,12 @@ void CRebarDrawing::DrawSections1() {
     bars.Bar(xR - sb, yB, xR - sb - half, yB + half);
     bars.Bar(xR, yB, xR - cb / 2, yB + cb / 2);
     bars.Bar(xR, yB + cb, xR - cb, yB);
+    return true;
+}
 
+void Sections1::BentBars() {
     // The cranks of the bent bars, and of the auxiliary bent bars beside them.
-    const double t = 4.97 * m_dMainH;
+    const double t = 4.97 * w.m_dMainH;
     const double aT = s.H1 + s.A1 + 250 - s.cw + t;
     const double aB = s.H1 + (s.B2 + s.A2) + 250 - s.cw + t;
     bars.Bar(x0 + aT - gt, yT, x0 + aT, yTi);
@@ -123,7 +204,7 @@ void CRebarDrawing::DrawSections1() {
     bars.Bar(xR - aB, yB, xR - aB - gb, yBi);
     bars.Bar(x0 + aB, yB, x0 + aB + gb, yBi);
     std::vector<std::string> words;
-    ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
+    w.ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
     for (const std::string& word : words) {
         const std::string mark = word.substr(0, 3);
         if (mark == "G29") {
@@ -134,7 +215,9 @@ void CRebarDrawing::DrawSections1() {
             bars.Bar(xR - aT, yT, xR - aT - gt, yTi);
         }
     }
+}
 
+void Sections1::SlabDots() {
     // Where the haunch bars meet the inner bar lines.
     IntersectLines(x0, yT - bt, x0 + at, yT, x0, yTi, xR, yTi);
     s.xHL = g_crossX;
@@ -146,7 +229,9 @@ void CRebarDrawing::DrawSections1() {
     s.yBR = g_crossY;
     IntersectLines(xR, yB + cb, xR - cb, yB, x0, yBi, xR, yBi);
     s.xBR = g_crossX;
-    const double xHL = s.xHL, xHR = s.xHR, xBR = s.xBR;
+    xHL = s.xHL;
+    xHR = s.xHR;
+    xBR = s.xBR;
     const double xBL = x0 + xR - xBR;
 
     // Distribution bars of the slabs, each row labelled at one dot.
@@ -197,7 +282,9 @@ void CRebarDrawing::DrawSections1() {
         bars.Dot(xp - ZB - k * ZBs, y);
         bars.Dot(xm + ZB + k * ZBs, y);
     }
+}
 
+bool Sections1::SlabTies() {
     // Ties of the slabs. A top tie left of the left haunch ends on the
     // haunch bar and counts as a haunch tie; one right of the right haunch
     // ends on that bar.
@@ -290,11 +377,14 @@ void CRebarDrawing::DrawSections1() {
         }
     }
 
-    m_fileName = StrFormat("%dSK.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf", static_cast<double>(haunchTies));
-    if (!CloseWorkFile()) return;
+    w.m_fileName = StrFormat("%dSK.NST", g_spanCount);
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
+        std::fprintf(w.m_file, "%lf", static_cast<double>(haunchTies));
+    if (!w.CloseWorkFile()) return false;
+    return true;
+}
 
+void Sections1::WallDots() {
     // Distribution bars of the walls: inner faces between the haunches,
     // outer faces over the whole height.
     const std::string wallLabel = StrFormat("N21 @%.0lf", ZD);
@@ -325,14 +415,16 @@ void CRebarDrawing::DrawSections1() {
         const double y = s.y0 + k * ZD;
         bars.Dot(xR + e, y);
         if (k == outerLabelAt) {
-            WriteLine(xR + e, y, xR + 10 * u, y + 3 * u, "X", 7);
-            WriteLine(xR + 10 * u, y + 3 * u, xR + 10 * u, y + 25 * u, "X", 7);
-            m_textAngle = 90;
-            TextAt(xR + 9 * u, y + 4.5 * u, wallLabel);
-            m_textAngle = 0;
+            w.WriteLine(xR + e, y, xR + 10 * u, y + 3 * u, "X", 7);
+            w.WriteLine(xR + 10 * u, y + 3 * u, xR + 10 * u, y + 25 * u, "X", 7);
+            w.m_textAngle = 90;
+            w.TextAt(xR + 9 * u, y + 4.5 * u, wallLabel);
+            w.m_textAngle = 0;
         }
     }
+}
 
+void Sections1::WallTies() {
     // Ties of the walls at twice the wall spacing.
     const double tieSpacing = 2 * ZD == 0 ? 1 : 2 * ZD;
     const int nV = CountOf(((s.yHR - s.yBR) - 0.4 * e) / tieSpacing);
@@ -353,6 +445,23 @@ void CRebarDrawing::DrawSections1() {
     const double hb = (s.xRWi - xBR) / 2;
     bars.Dot(s.xLWi + hb + 0.7 * e, yBi + hb + 0.7 * e);
     bars.Dot(s.xRWi - hb - 0.7 * e, yBi + hb + 0.7 * e);
+}
 
-    DrawSectionDimensions1(s);
+}  // namespace
+
+void CRebarDrawing::DrawSections1() {
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+    if (!ReadFrameAxes()) return;
+    Sections1 sections(*this);
+    if (!sections.Place()) return;
+    sections.MainBars();
+    if (!sections.HaunchBars()) return;
+    sections.BentBars();
+    sections.SlabDots();
+    if (!sections.SlabTies()) return;
+    sections.WallDots();
+    sections.WallTies();
+    DrawSectionDimensions1(sections.Section());
 }
