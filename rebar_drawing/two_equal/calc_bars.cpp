@@ -26,121 +26,57 @@ using zum::core::kRadPerDegreePi4;
 // sqrt(2) as the bent bars' inclines were always measured.
 constexpr double kIncline = 1.4144271570014144;
 
-}  // namespace
 
-void CRebarDrawing::CalcBars2() {
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
+// The bar schedule, one group of rows a step. The constructor works out
+// the frame's values every group draws from; a step that reads or writes a
+// work file returns false when the file fails, and the schedule stops.
+class BarSchedule2 {
+public:
+    explicit BarSchedule2(CRebarDrawing& drawing);
 
-    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
-    const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3, HC = m_HC, ZD = m_ZD;
-    const bool perMetre = m_countMode == "MI";
-    const double L0 = (L - 2 * H1 - H2) / 2;   // clear span of one cell
-    const double W = perMetre ? 1000 : B;
-    // One bar rack per 125 mm of the counted width; the alternating bars
-    // take h and h + r of them.
-    const int n = CountOf(W * 0.008);
-    const int h = CountOf(n * 0.5);
-    const int r = n % 2;
-    const double af = m_AF * kRadPerDegreePi4;
-    m_afRad = af;
-    const double sinAf = std::sin(af);
-    const double theta = std::atan(HaunchSlope(A1, B1));
-    const double cosT = std::cos(theta), sinT = std::sin(theta);
-    // The slab spacing measured along the skew, truncated.
-    const double sS = Truncated(m_ZB / sinAf);
-    if (m_slabLayout == "XE") m_ZB = sS;
-    const double s = m_ZB;
-    const double S = 2.4 * s;   // stirrup pitch
-    m_haunchAngle = theta;
-    m_rackCount = n;
+    // The layout drawing's long-bar counts and short-bar totals ("2ZS.NST").
+    bool ReadLongBarValues();
+    // Whether the quantity table must widen its columns ("2TTT.NST").
+    bool WriteTableWidening();
+    // N1 to N6, the main bars of the slabs; the frame's angles, axis
+    // distances and layer gaps ("2JGS.NST") between N4 and N5.
+    bool SlabMainBars();
+    // N7, N7' and N8, the wall bars and the bottom corner bar.
+    void WallMainBars();
+    // N9 to N19, the haunch and corner bars; their geometry to "2N10.NST".
+    bool HaunchAndCornerBars();
+    // N20 to N23, the stirrups of the slabs and the ties of the walls.
+    void Ties();
+    // N24 to N26, the distribution bars.
+    void DistributionBars();
+    // G27 to G41, the auxiliary bars.
+    void AuxBars();
 
-    const BarAxisDistances axes = BarAxes(sinAf, kBarAxesOneTwoSpans);
-    m_aWall = axes.wall;
-    m_aOuter = axes.outer;
-    m_aInner = axes.inner;
-    const double aw = axes.wall, ao = axes.outer, ai = axes.inner;
-    const double tTop = D1 - ao - ai;
-    const double tBot = D2 - ao - ai;
-    m_topLayerGap = tTop;
-    m_bottomLayerGap = tBot;
-
-    // Where the bent slab bars bend: from the side walls and from the middle wall.
-    const double yTop = A1 + H1 + 200, mTop = H2 / 2 + A1 + 200;
-    const double yBot = B3 + A3 + H1 + 250, mBot = H2 / 2 + B3 + A3 + 250;
-    const double qTop = (L0 - 2 * A1) / 4;
-    const double qBot = (L0 - 2 * (A3 + B3)) / 4;
-    const double m2 = 2 * Truncated(A1 / (2 * s));   // stirrups left out at the haunches
-    const double Wo = B - 2 * HC - m_dDistOuter - 2;
-    const double Wi = B - 2 * HC - m_dDistInner - 2;
-    // The haunch bar at a side wall, the reach of the haunch bar over the
-    // middle wall and the reach of the bottom corner bars.
-    const double Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);
-    const double x = ((D1 - ao) - ai / cosT) / std::tan(theta) + H2 / 2 + A1;
-    const double F = Truncated(H1 + B3 + D2 - aw - 2.5 * ai);
-    const double ks = std::min(A1 / 30, 80.0) * 10;
-
-    // The long-bar counts and short-bar totals of the longitudinal-bar
-    // layout, when this drawing's layout step wrote them; otherwise (a
-    // square frame, a refused layout) the distribution bars are counted as
-    // for the other layouts. A file that does not read back stops the drawing.
-    bool squareToFrame = false;
-    if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        std::array<double, 5> values{};
-        std::vector<ReadField> fields;
-        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
-        if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
-        m_longBarValues2 = values;
-        squareToFrame = true;
+private:
+    // The work bar: dimension k (from 1), the mark and diameter, the row
+    // appended; the common case, count x single in metres.
+    double& dim(int k) { return w.m_barDims[k - 1]; }
+    void begin(const char* mark, double d) {
+        w.m_barMark = mark;
+        w.m_barD = d;
     }
-    const std::array<double, 5> z = m_longBarValues2;
-    const double perWidth = perMetre ? 1000 / B : 1;
-    const double co = 2 * RoundBar((L - 2 * aw) / s);   // outer-face bars of the skew layouts
-
-    // Whether the quantity table's count and total columns must be wider:
-    // a count of five digits, or a total of 10000 m or more.
-    const double d4 = m_dStirrup, d5 = m_dDistOuter;
-    const double c1 = 2 * RoundBar(L0 / S) * n;
-    const double tBotStirrups = (D2 - 2 * (HC - d4) + 13.07 * d4) * c1 * 0.001;
-    const double tTopStirrups = (2 * RoundBar(L0 / S) * (D1 - 2 * HC + 15.07 * d4) + m2 * B1) * n * 0.001;
-    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * z[0] * 0.001 + z[1]
-                                  : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
-    tOuter *= perWidth;
-    const bool wideCount = c1 > 9999;
-    const bool wideTotal = tBotStirrups >= 10000 || tTopStirrups >= 10000 || tOuter >= 10000;
-    m_fileName = platform::StrFormat("%dTTT.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%s,%s,%s", wideCount ? "1" : "0", wideTotal ? "1" : "0",
-                     platform::StrFormat("%.0lf", 2.0 * n * m2).c_str());
-    if (!CloseWorkFile()) return;
-
-    // The work bar. dim(k) is dimension k (from 1).
-    m_barDims.fill(0);
-    m_rowCount = 0;
-    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
-    auto begin = [&](const char* mark, double d) {
-        m_barMark = mark;
-        m_barD = d;
-    };
-    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
-    // The common case: the total is count x single, in metres.
-    auto finish = [&](double single, double count) {
-        m_barLength = single;
-        m_barCount = count;
-        m_barTotal = count * single * 0.001;
+    void add() { w.AddBarRow(w.m_barMark, w.m_barD, w.m_barDims, w.m_barLength, w.m_barTotal, w.m_barCount); }
+    void finish(double single, double count) {
+        w.m_barLength = single;
+        w.m_barCount = count;
+        w.m_barTotal = count * single * 0.001;
         add();
-    };
+    }
     // A bar with a hook at each end: two hooks of 4.25d and the length between.
-    auto hooked = [&](const char* mark, double d, double between, double count) {
+    void hooked(const char* mark, double d, double between, double count) {
         begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = between;
         finish(2 * dim(1) + dim(2), count);
-    };
+    }
     // A slab bar bent down at both side walls and twice over each cell.
-    auto bentMain = [&](const char* mark, double d2, double d3, double d4_, double d5_, double count) {
-        const double d = m_dMainH;
+    void bentMain(const char* mark, double d2, double d3, double d4_, double d5_, double count) {
+        const double d = w.m_dMainH;
         begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = d2;
@@ -148,27 +84,170 @@ void CRebarDrawing::CalcBars2() {
         dim(4) = d4_;
         dim(5) = d5_;
         finish(2 * (4 * 9.425 * d + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
-    };
+    }
     // A slab bar over the middle wall with its two cranks; it sets no hook.
-    auto bentAux = [&](const char* mark, double d, double d3, double d4_, double count) {
+    void bentAux(const char* mark, double d, double d3, double d4_, double count) {
         begin(mark, d);
         dim(2) = 15 * d;
         dim(3) = d3;
         dim(4) = d4_;
         finish(2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4), count);
-    };
-    auto fullCorner = [&](const char* mark, double d, double d2, double d3, double count) {
+    }
+    // A corner bar over the whole span, bent down at both ends.
+    void fullCorner(const char* mark, double d, double d2, double d3, double count) {
         begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = d2;
         dim(3) = d3;
         finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
-    };
+    }
 
-    double d = m_dMainH;
+    CRebarDrawing& w;
+    // The frame's sizes (see CRebarDrawing).
+    double L = 0, B = 0, H = 0, D1 = 0, D2 = 0, H1 = 0, H2 = 0;
+    double A1 = 0, B1 = 0, A3 = 0, B3 = 0, HC = 0, ZD = 0;
+    // Quantities per metre of width (count mode "MI").
+    bool perMetre = false;
+    // The clear span of one cell.
+    double L0 = 0;
+    // Bar racks over the counted width; the alternating bars take h and h + r of them.
+    int n = 0, h = 0, r = 0;
+    // The skew in radians, its sine; the haunch angle, its cosine and sine.
+    double af = 0, sinAf = 0, theta = 0, cosT = 0, sinT = 0;
+    // The slab spacing along the skew (truncated), the slab spacing of the
+    // bars, the stirrup pitch.
+    double sS = 0, s = 0, S = 0;
+    // The bar axes from the wall face, the outer and the inner slab faces;
+    // the gaps of the bar layers of the top and bottom slab.
+    double aw = 0, ao = 0, ai = 0, tTop = 0, tBot = 0;
+    // Where the bent slab bars bend: from the side walls and from the middle wall.
+    double yTop = 0, mTop = 0, yBot = 0, mBot = 0;
+    // A quarter of the top and bottom slab between the haunches.
+    double qTop = 0, qBot = 0;
+    // The stirrups left out at the haunches.
+    double m2 = 0;
+    // The straight widths of the outer and inner distribution bars.
+    double Wo = 0, Wi = 0;
+    // The haunch bar at a side wall, the reach of the haunch bar over the
+    // middle wall, the reach of the bottom corner bars, the spacing of the haunch ties.
+    double Z = 0, x = 0, F = 0, ks = 0;
+    // Slab distribution bars square to the frame, their counts and totals
+    // from the layout drawing ("2ZS.NST").
+    bool squareToFrame = false;
+    std::array<double, 5> z{};
+    // 1000 / B per metre of width, else 1; the outer-face bars of the skew layouts.
+    double perWidth = 0, co = 0;
+    // The total of the top-slab stirrups, haunch stirrups included.
+    double tTopStirrups = 0;
+};
+
+BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
+    L = w.m_L;
+    B = w.m_B;
+    H = w.m_H;
+    D1 = w.m_D1;
+    D2 = w.m_D2;
+    H1 = w.m_H1;
+    H2 = w.m_H2;
+    A1 = w.m_A1;
+    B1 = w.m_B1;
+    A3 = w.m_A3;
+    B3 = w.m_B3;
+    HC = w.m_HC;
+    ZD = w.m_ZD;
+    perMetre = w.m_countMode == "MI";
+    L0 = (L - 2 * H1 - H2) / 2;
+    const double W = perMetre ? 1000 : B;
+    // One bar rack per 125 mm of the counted width; the alternating bars
+    // take h and h + r of them.
+    n = CountOf(W * 0.008);
+    h = CountOf(n * 0.5);
+    r = n % 2;
+    af = w.m_AF * kRadPerDegreePi4;
+    w.m_afRad = af;
+    sinAf = std::sin(af);
+    theta = std::atan(HaunchSlope(A1, B1));
+    cosT = std::cos(theta);
+    sinT = std::sin(theta);
+    // The slab spacing measured along the skew, truncated.
+    sS = Truncated(w.m_ZB / sinAf);
+    if (w.m_slabLayout == "XE") w.m_ZB = sS;
+    s = w.m_ZB;
+    S = 2.4 * s;
+    w.m_haunchAngle = theta;
+    w.m_rackCount = n;
+
+    const BarAxisDistances axes = w.BarAxes(sinAf, kBarAxesOneTwoSpans);
+    w.m_aWall = axes.wall;
+    w.m_aOuter = axes.outer;
+    w.m_aInner = axes.inner;
+    aw = axes.wall;
+    ao = axes.outer;
+    ai = axes.inner;
+    tTop = D1 - ao - ai;
+    tBot = D2 - ao - ai;
+    w.m_topLayerGap = tTop;
+    w.m_bottomLayerGap = tBot;
+
+    yTop = A1 + H1 + 200;
+    mTop = H2 / 2 + A1 + 200;
+    yBot = B3 + A3 + H1 + 250;
+    mBot = H2 / 2 + B3 + A3 + 250;
+    qTop = (L0 - 2 * A1) / 4;
+    qBot = (L0 - 2 * (A3 + B3)) / 4;
+    m2 = 2 * Truncated(A1 / (2 * s));
+    Wo = B - 2 * HC - w.m_dDistOuter - 2;
+    Wi = B - 2 * HC - w.m_dDistInner - 2;
+    Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);
+    x = ((D1 - ao) - ai / cosT) / std::tan(theta) + H2 / 2 + A1;
+    F = Truncated(H1 + B3 + D2 - aw - 2.5 * ai);
+    ks = std::min(A1 / 30, 80.0) * 10;
+}
+
+bool BarSchedule2::ReadLongBarValues() {
+    // The long-bar counts and short-bar totals of the longitudinal-bar
+    // layout, when this drawing's layout step wrote them; otherwise (a
+    // square frame, a refused layout) the distribution bars are counted as
+    // for the other layouts. A file that does not read back stops the drawing.
+    if (w.m_slabLayout == "ZH" && w.m_longBarValuesWritten) {
+        std::array<double, 5> values{};
+        std::vector<ReadField> fields;
+        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
+        if (!w.ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return false;
+        w.m_longBarValues2 = values;
+        squareToFrame = true;
+    }
+    z = w.m_longBarValues2;
+    perWidth = perMetre ? 1000 / B : 1;
+    co = 2 * RoundBar((L - 2 * aw) / s);   // outer-face bars of the skew layouts
+    return true;
+}
+
+bool BarSchedule2::WriteTableWidening() {
+    // Whether the quantity table's count and total columns must be wider:
+    // a count of five digits, or a total of 10000 m or more.
+    const double d4 = w.m_dStirrup, d5 = w.m_dDistOuter;
+    const double c1 = 2 * RoundBar(L0 / S) * n;
+    const double tBotStirrups = (D2 - 2 * (HC - d4) + 13.07 * d4) * c1 * 0.001;
+    tTopStirrups = (2 * RoundBar(L0 / S) * (D1 - 2 * HC + 15.07 * d4) + m2 * B1) * n * 0.001;
+    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * z[0] * 0.001 + z[1]
+                                  : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
+    tOuter *= perWidth;
+    const bool wideCount = c1 > 9999;
+    const bool wideTotal = tBotStirrups >= 10000 || tTopStirrups >= 10000 || tOuter >= 10000;
+    w.m_fileName = platform::StrFormat("%dTTT.NST", g_spanCount);
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
+        std::fprintf(w.m_file, "%s,%s,%s", wideCount ? "1" : "0", wideTotal ? "1" : "0",
+                     platform::StrFormat("%.0lf", 2.0 * n * m2).c_str());
+    if (!w.CloseWorkFile()) return false;
+    return true;
+}
+
+bool BarSchedule2::SlabMainBars() {
+    double d = w.m_dMainH;
     fullCorner(" N1", d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
-    hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
-    d = m_dMainH;
+    hooked(" N2", w.m_dMainN2, L - 2 * aw, 2 * n);
+    d = w.m_dMainH;
     const double inclineTop = kIncline * tTop - 2 * 4.97 * d;
     const double inclineBot = kIncline * tBot - 2 * 4.97 * d;
     const double fieldTop = L / 2 - yTop - mTop - 3 * tTop - 4 * 4.97 * d;
@@ -176,32 +255,37 @@ void CRebarDrawing::CalcBars2() {
     bentMain(" N3", yTop - aw, inclineTop, fieldTop, 2 * (mTop + tTop), h + r);
     bentMain(" N4", yBot - aw, inclineBot, fieldBot, 2 * (mBot + tBot), h + r);
 
-    m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
-    if (!CloseWorkFile()) return;
+    w.m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
+    if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
+        std::fprintf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
+    if (!w.CloseWorkFile()) return false;
 
     bentMain(" N5", tTop + yTop - aw, inclineTop, fieldTop, 2 * mTop, h);
     bentMain(" N6", tBot + yBot - aw, inclineBot, fieldBot, 2 * mBot, h);
+    return true;
+}
 
+void BarSchedule2::WallMainBars() {
     // Wall bars: straight ones at both faces, the cranked N7' at the side walls.
-    d = m_dMainV;
+    double d = w.m_dMainV;
     hooked(" N7", d, H - ao - ai, 4 * n);
     begin("N71", d);
     dim(1) = 4.25 * d;
     dim(2) = H - ao - ai;
     dim(3) = A1 + H1 + 350 - 12 * d;
     finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
-    d = m_dMainH;
+    d = w.m_dMainH;
     fullCorner(" N8", d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
+}
 
+bool BarSchedule2::HaunchAndCornerBars() {
     // Haunch and corner bars; the section draws them from "2N10.NST".
-    m_fileName = platform::StrFormat("%dN10.NST", g_spanCount);
-    const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
+    w.m_fileName = platform::StrFormat("%dN10.NST", g_spanCount);
+    const bool haunchFile = w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write);
     auto record = [&](const char* format, double value) {
-        if (haunchFile) std::fprintf(m_file, format, value);
+        if (haunchFile) std::fprintf(w.m_file, format, value);
     };
-    d = m_dHaunch;
+    double d = w.m_dHaunch;
     const double P = B3 + D2 - 2 * ai;   // rise of the boss bar N9 over the middle wall
     begin(" N9", d);
     dim(1) = 4.25 * d;
@@ -218,26 +302,29 @@ void CRebarDrawing::CalcBars2() {
     record("%.0lf,", Truncated(x));
     hooked("N11", d, 1.4142 * (H1 + B3 + D2 - aw - 2.5 * ai), 2 * n);
     record("%.0lf,", F);
-    d = m_dCorner;
-    hooked("N12", d, 1.414 * (F / 3) + m_dMainH, 2 * n);
-    hooked("N13", d, 0.707 * F + m_dMainH, 2 * n);
-    hooked("N14", d, 1.414 * (F / 3) + m_dMainH, 2 * n);
+    d = w.m_dCorner;
+    hooked("N12", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
+    hooked("N13", d, 0.707 * F + w.m_dMainH, 2 * n);
+    hooked("N14", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
     record("%.0lf,", F / 3);
-    hooked("N15", m_dHaunch, Z, 2 * n);
+    hooked("N15", w.m_dHaunch, Z, 2 * n);
     record("%.0lf,", Truncated(Z * cosT));
     record("%.0lf,", Truncated(Z * sinT));
     const char* const kTies[] = {"N16", "N17", "N18", "N19"};
-    for (int k = 0; k < 4; ++k) hooked(kTies[k], m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + m_dMainH, 2 * n);
+    for (int k = 0; k < 4; ++k) hooked(kTies[k], w.m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + w.m_dMainH, 2 * n);
     record("%.0lf", ks);
-    if (!CloseWorkFile()) return;
+    if (!w.CloseWorkFile()) return false;
+    return true;
+}
 
+void BarSchedule2::Ties() {
     // Stirrups of the slabs and ties of the walls. The top-slab count leaves
     // out the stirrups of the sloped haunches, whose lengths the total holds.
-    d = m_dStirrup;
+    double d = w.m_dStirrup;
     begin("N20", d);
-    m_barLength = RoundBar(13.07 * d + D1 - 2 * (HC - d));
-    m_barCount = 2 * (RoundBar(L0 / S) - m2) * n;
-    m_barTotal = tTopStirrups;
+    w.m_barLength = RoundBar(13.07 * d + D1 - 2 * (HC - d));
+    w.m_barCount = 2 * (RoundBar(L0 / S) - m2) * n;
+    w.m_barTotal = tTopStirrups;
     add();
     begin("N21", d);
     finish(RoundBar(13.07 * d + D2 - 2 * (HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
@@ -246,110 +333,134 @@ void CRebarDrawing::CalcBars2() {
     finish(RoundBar(13.07 * d + RoundBar(H1 - 2 * (HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
     begin("N23", d);
     finish(RoundBar(13.07 * d + RoundBar(H2 - 2 * (HC / sinAf - d))), RoundBar(wallHeight) * n);
+}
 
+void BarSchedule2::DistributionBars() {
     // Distribution bars, counted per metre of width in the mode "MI".
-    d = m_dDistOuter;
+    double d = w.m_dDistOuter;
     begin("N24", d);
     dim(1) = 4.25 * d;
     if (squareToFrame) {
         dim(2) = Wo;
-        m_barCount = z[0];
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+        w.m_barCount = z[0];
+        w.m_barLength = 2 * dim(1) + dim(2);
+        w.m_barTotal = w.m_barLength * z[0] * 0.001 + z[1];
     } else {
         dim(2) = Truncated(Wo / sinAf);
-        m_barCount = co;
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * co * 0.001;
+        w.m_barCount = co;
+        w.m_barLength = 2 * dim(1) + dim(2);
+        w.m_barTotal = w.m_barLength * co * 0.001;
     }
-    m_barTotal *= perWidth;
+    w.m_barTotal *= perWidth;
     add();
 
-    d = m_dDistInner;
+    d = w.m_dDistInner;
     begin("N25", d);
     dim(1) = 4.25 * d;
     if (squareToFrame) {
-        m_barCount = z[2];
+        w.m_barCount = z[2];
         if (z[2] != 0) {
             dim(2) = Wi;
-            m_barLength = 2 * dim(1) + dim(2);
-            m_barTotal = m_barLength * z[2] * 0.001 + z[3];
+            w.m_barLength = 2 * dim(1) + dim(2);
+            w.m_barTotal = w.m_barLength * z[2] * 0.001 + z[3];
         } else {
             // No long bars on the inner faces: the equal bars stand for them.
             dim(2) = z[4] - 2 * dim(1);
-            m_barLength = 2 * dim(1) + dim(2);
-            m_barTotal = z[3];
+            w.m_barLength = 2 * dim(1) + dim(2);
+            w.m_barTotal = z[3];
         }
     } else {
         dim(2) = Truncated(Wi / sinAf);
-        m_barCount = 2 * (RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s)) + 4;
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * m_barCount * 0.001;
+        w.m_barCount = 2 * (RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s)) + 4;
+        w.m_barLength = 2 * dim(1) + dim(2);
+        w.m_barTotal = w.m_barLength * w.m_barCount * 0.001;
     }
-    m_barTotal *= perWidth;
+    w.m_barTotal *= perWidth;
     add();
 
-    d = m_dDistWall;
+    d = w.m_dDistWall;
     begin("N26", d);
     dim(1) = 4.25 * d;
     dim(2) = RoundBar((B - 2 * HC - d - 2) / sinAf);
     const double haunchBars = 4 * RoundBar(A1 / sS) + 4 + (A3 > 0 ? 4 : 0);
     const double wallBars = 4 * RoundBar((H - D1 - D2 - B1 - B3) / ZD) + 4;
     const double outerBars = 2 * RoundBar(H / ZD) - 2;
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barCount = haunchBars + wallBars + outerBars;
-    m_barTotal = m_barLength * m_barCount * 0.001 * perWidth;
+    w.m_barLength = 2 * dim(1) + dim(2);
+    w.m_barCount = haunchBars + wallBars + outerBars;
+    w.m_barTotal = w.m_barLength * w.m_barCount * 0.001 * perWidth;
     add();
+}
 
+void BarSchedule2::AuxBars() {
     // Auxiliary bars: a row for every mark; a bar the design did not choose
     // carries the work bar over under its own mark.
     auto aux = [&](const char* mark, int number, auto&& rule) {
-        if (AuxBarPresent(number)) {
+        if (w.AuxBarPresent(number)) {
             rule();
         } else {
-            m_barMark = mark;
+            w.m_barMark = mark;
             add();
         }
     };
     aux("G27", 27, [&] {
-        const double dd = m_dAuxTopBent;
+        const double dd = w.m_dAuxTopBent;
         begin("G27", dd);
         dim(1) = 4.25 * dd;
         dim(2) = B1 + D1 + 850 - 12 * dd;
         dim(3) = A1 + H1 + 750 - 12 * dd;
         finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
-    aux("G28", 28, [&] { hooked("G28", m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
+    aux("G28", 28, [&] { hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
     aux("G29", 29, [&] {
-        const double dd = m_dAuxTopBent;
+        const double dd = w.m_dAuxTopBent;
         bentAux("G29", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * (mTop - tTop), h);
     });
     aux("G30", 30, [&] {
-        const double dd = m_dAuxTopBent;
+        const double dd = w.m_dAuxTopBent;
         bentAux("G30", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * mTop, h + r);
     });
-    aux("G31", 31, [&] { hooked("G31", m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
+    aux("G31", 31, [&] { hooked("G31", w.m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
     aux("G32", 32, [&] {
-        const double dd = m_dAuxBottomBent;
+        const double dd = w.m_dAuxBottomBent;
         begin("G32", dd);
         dim(1) = 4.25 * dd;
         dim(2) = B3 + D2 + 850 - 12 * dd;
         dim(3) = B3 + A3 + H1 + 750 - 12 * dd;
         finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
-    aux("G33", 33, [&] { hooked("G33", m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
+    aux("G33", 33, [&] { hooked("G33", w.m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
     aux("G34", 34, [&] {
-        const double dd = m_dAuxBottomBent;
+        const double dd = w.m_dAuxBottomBent;
         bentAux("G34", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * (mBot + tBot), h);
     });
     aux("G35", 35, [&] {
-        const double dd = m_dAuxBottomBent;
+        const double dd = w.m_dAuxBottomBent;
         bentAux("G35", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * mBot, h + r);
     });
-    aux("G36", 36, [&] { hooked("G36", m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
-    aux("G37", 37, [&] { hooked("G37", m_dAuxOuterWall, H - ao - ai, 2 * (h + r)); });
-    aux("G38", 38, [&] { hooked("G38", m_dAuxMiddleWall, B1 + D1 + 500, h); });
-    aux("G39", 39, [&] { hooked("G39", m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
-    aux("G40", 40, [&] { hooked("G40", m_dAuxMiddleWall, B1 + D1 + 300, h); });
-    aux("G41", 41, [&] { hooked("G41", m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+    aux("G36", 36, [&] { hooked("G36", w.m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
+    aux("G37", 37, [&] { hooked("G37", w.m_dAuxOuterWall, H - ao - ai, 2 * (h + r)); });
+    aux("G38", 38, [&] { hooked("G38", w.m_dAuxMiddleWall, B1 + D1 + 500, h); });
+    aux("G39", 39, [&] { hooked("G39", w.m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+    aux("G40", 40, [&] { hooked("G40", w.m_dAuxMiddleWall, B1 + D1 + 300, h); });
+    aux("G41", 41, [&] { hooked("G41", w.m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+}
+
+}  // namespace
+
+void CRebarDrawing::CalcBars2() {
+    LoadDrawingData();
+    m_A2 = m_A3;
+    m_B2 = m_B3;
+    BarSchedule2 schedule(*this);
+    if (!schedule.ReadLongBarValues()) return;
+    if (!schedule.WriteTableWidening()) return;
+    // The work bar starts empty and the schedule without rows.
+    m_barDims.fill(0);
+    m_rowCount = 0;
+    if (!schedule.SlabMainBars()) return;
+    schedule.WallMainBars();
+    if (!schedule.HaunchAndCornerBars()) return;
+    schedule.Ties();
+    schedule.DistributionBars();
+    schedule.AuxBars();
 }
