@@ -33,34 +33,116 @@ public:
         Leader({S.x, S.y}, {E.x, E.y}, {F.x, F.y}, {P.x, P.y}, text);
     }
 };
-}  // namespace
 
-void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
+// The distribution bars, stirrups and ties of the section, one family a
+// step, in the order they are drawn. The constructor sets the labels and
+// the dots' offset; the members below the bar lines are the places a step
+// finds and a later one starts from.
+class SectionBars2 {
+public:
+    SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section);
+
+
+    // N24 on the outer faces of both slabs over the whole frame, centred.
+    void SlabOuterDots();
+    // N25 on the inner face of the top slab between the haunches, and the dots
+    // along the haunch bars.
+    void TopInnerDots();
+    // The stirrups N20 at the side-wall haunches; the count of those standing
+    // on the haunch bar ("2SK.NST"). False when the file cannot be written.
+    bool SideHaunchStirrups();
+    // The stirrups N20 of the middle zone of each cell.
+    void MiddleZoneStirrups();
+    // The stirrups N20 at the middle-wall haunches.
+    void MiddleHaunchStirrups();
+    // N25 on the inner face of the bottom slab.
+    void BottomInnerDots();
+    // The dots in the bends of the bottom corner bars and of the boss bar N9.
+    void BendDots();
+    // The stirrups N21 of the bottom slab: near the side walls, in the middle
+    // zone and at the boss.
+    void BottomStirrups();
+    // N26 on the inner faces of the side walls and the ties N22 across them.
+    void SideWalls();
+    // N26 on the outer faces of the side walls; the grid goes to the section.
+    void OuterWallDots();
+    // N26 on both faces of the middle wall and the ties N23 across it.
+    void MiddleWall();
+
+private:
     using Pt = SectionPen::Pt;
-    const double u = s.u;
-    SectionPen pen(dwg);
-    const double ZB = s.ZB, ZS = s.ZS, ZD = s.ZD, t = s.t;
-    const double xL = s.xL, xR = s.xR, xC = s.xC, xLi = s.xLi, xRi = s.xRi, xMl = s.xMl, xMr = s.xMr;
-    const double yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
-    const std::string n24 = "N24 @" + StrFormat("%.0lf", ZB);
-    const std::string n25 = "N25 @" + StrFormat("%.0lf", ZB);
-    const std::string n20x2 = "N20 @" + StrFormat("%.0lf", 2 * ZB), n20x3 = "N20 @" + StrFormat("%.0lf", 3 * ZB);
-    const std::string n21x2 = "N21 @" + StrFormat("%.0lf", 2 * ZB), n21x3 = "N21 @" + StrFormat("%.0lf", 3 * ZB);
-    const std::string n26 = "N26 @" + StrFormat("%.0lf", ZD);
-    const std::string n22 = "N22 @" + StrFormat("%.0lf", 2 * ZD), n23 = "N23 @" + StrFormat("%.0lf", 2 * ZD);
-    // Dots lie beside their bar line towards the nearer concrete face, or
-    // away from it when the distribution bars lie inside the main bars.
-    const double c = dwg.m_barPlacement == "N" ? -0.6 * u : 0.6 * u;
-    s.c = c;
 
+    CRebarDrawing& dwg;
+    TwoSpanSection& s;
+    // Drawing scale.
+    const double u;
+    SectionPen pen;
+    // The slab spacing, the spacing along the skew, the wall spacing, the haunch slope.
+    const double ZB, ZS, ZD, t;
+    // The bar lines (see TwoSpanSection).
+    const double xL, xR, xC, xLi, xRi, xMl, xMr;
+    const double yT, yB, yTi, yBi;
+    // The labels: mark and spacing of every family.
+    std::string n24, n25, n20x2, n20x3, n21x2, n21x3, n26, n22, n23;
+    // The offset of the dots from their bar line: towards the nearer
+    // concrete face, or away from it when the distribution bars lie inside
+    // the main bars.
+    double c = 0;
+    // The first and last outer slab dot; the dots next to the side wall and
+    // to the middle wall where the haunch stirrups begin.
+    double xs = 0, xE = 0, xW1 = 0, xW2 = 0;
+    // The first inner top dot of each cell (left cell from the left, right
+    // cell from the right); the mirror of the last one over the middle wall.
+    double xa = 0, xb = 0, xM2 = 0;
+    // The last stirrups of the side-wall haunches, the last of the middle zone.
+    double xs1 = 0, xs2 = 0, xm1 = 0;
+    // The first inner bottom dot of each cell; the last ones, at the boss.
+    double xa2 = 0, xb2 = 0, xF1 = 0, xF2 = 0;
+};
+
+SectionBars2::SectionBars2(CRebarDrawing& drawing, TwoSpanSection& section)
+    : dwg(drawing),
+      s(section),
+      u(section.u),
+      pen(drawing),
+      ZB(section.ZB),
+      ZS(section.ZS),
+      ZD(section.ZD),
+      t(section.t),
+      xL(section.xL),
+      xR(section.xR),
+      xC(section.xC),
+      xLi(section.xLi),
+      xRi(section.xRi),
+      xMl(section.xMl),
+      xMr(section.xMr),
+      yT(section.yT),
+      yB(section.yB),
+      yTi(section.yTi),
+      yBi(section.yBi) {
+    n24 = "N24 @" + StrFormat("%.0lf", ZB);
+    n25 = "N25 @" + StrFormat("%.0lf", ZB);
+    n20x2 = "N20 @" + StrFormat("%.0lf", 2 * ZB);
+    n20x3 = "N20 @" + StrFormat("%.0lf", 3 * ZB);
+    n21x2 = "N21 @" + StrFormat("%.0lf", 2 * ZB);
+    n21x3 = "N21 @" + StrFormat("%.0lf", 3 * ZB);
+    n26 = "N26 @" + StrFormat("%.0lf", ZD);
+    n22 = "N22 @" + StrFormat("%.0lf", 2 * ZD);
+    n23 = "N23 @" + StrFormat("%.0lf", 2 * ZD);
+    c = dwg.m_barPlacement == "N" ? -0.6 * u : 0.6 * u;
+    s.c = c;
+}
+
+void SectionBars2::SlabOuterDots() {
     // Outer slab faces, N24: one row over the whole frame, centred.
     const int nD = CountOf((s.L - 2 * s.aW) / ZB) + 1;
-    const double xs = xC - nD * ZB / 2;
+    xs = xC - nD * ZB / 2;
     const int k24 = CountOf(s.p15x / ZB) + 1;
     const bool twoLabels = s.Ln > 80 * u;
     // The dots next to the side wall and to the middle wall where the haunch
     // stirrups begin; the grid always has one in each window.
-    double xW1 = xLi + 1.5 * ZB, xW2 = xMl - 1.5 * ZB;
+    xW1 = xLi + 1.5 * ZB;
+    xW2 = xMl - 1.5 * ZB;
     for (int i = 0; i <= nD; ++i) {
         const double x = xs + i * ZB;
         pen.Dot(x, yT + c);
@@ -72,7 +154,7 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         if (xLi + ZB < xp && xp < xLi + 2.1 * ZB) xW1 = xp;
         if (xMl - 2.1 * ZB < xp && xp < xMl - ZB) xW2 = xp;
     }
-    const double xE = dwg.m_x;
+    xE = dwg.m_x;
     s.xs = xs;
     s.xE = xE;
     for (int i = 0; i <= nD; ++i) {
@@ -83,10 +165,13 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         if (i == nD - k24 && twoLabels)
             pen.Label({x, yB - c}, {x + 5 * u, yB - 10 * u}, {x + 25 * u, yB - 10 * u}, {x + 6 * u, yB - 9 * u}, n24);
     }
+}
 
+void SectionBars2::TopInnerDots() {
     // Inner face of the top slab between the haunches, N25, both cells.
     const int k1 = CountOf((s.xHT - xs) / ZB) + 1;
-    const double xa = xs + k1 * ZB, xb = xE - k1 * ZB;
+    xa = xs + k1 * ZB;
+    xb = xE - k1 * ZB;
     int n = CountOf((s.xMT - xa) / ZB);
     const int k25 = CountOf(18 * u / ZB);
     for (int i = 0; i <= n; ++i) {
@@ -104,7 +189,7 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
 
     // Dots along the haunch bars: down towards the side walls and down the
     // two legs of N10 towards the middle wall.
-    const double xM2 = 2 * xC - xN;
+    xM2 = 2 * xC - xN;
     const double yL = yTi - t * (s.xHT - (xa - ZB));
     const double yM = yTi - t * (xM2 + ZB - s.xMT);
     const int nh = CountOf((s.xHT - xLi) / ZS);
@@ -115,15 +200,18 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         pen.Dot(xM2 + ZB + i * ZS, yM - c - dy);
         pen.Dot(xN - ZB - i * ZS, yM - c - dy);
     }
+}
 
+bool SectionBars2::SideHaunchStirrups() {
     // Stirrups N20 at the side-wall haunches, every 2ZB; those left of where
     // the haunch bar meets the inner layer stand on the haunch bar.
     int count = 0;
-    n = std::max(CountOf(s.Ln / 4 / (2 * ZB)), CountOf(s.A1 / (2 * ZB)));
+    int n = std::max(CountOf(s.Ln / 4 / (2 * ZB)), CountOf(s.A1 / (2 * ZB)));
     const int kL = CountOf((s.A1 - ZB) / (2 * ZB));
     const double yh = s.yHL + (xW1 - xLi) * t;
     double xr = xR - (xW1 - xL);
-    double xs1 = xa, xs2 = xb;
+    xs1 = xa;
+    xs2 = xb;
     for (int i = 0; i < n; ++i) {
         const double yf = std::min(yh + 2 * i * ZB * t, yTi);
         double X = xW1 + 2 * i * ZB;
@@ -143,12 +231,15 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
     dwg.m_fileName = StrFormat("%dSK.NST", g_spanCount);
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%lf", static_cast<double>(count));
-    if (!dwg.CloseWorkFile()) return;
+    if (!dwg.CloseWorkFile()) return false;
+    return true;
+}
 
+void SectionBars2::MiddleZoneStirrups() {
     // Stirrups N20 of the middle zone of each cell, every 3ZB.
     int h = CountOf(s.Ln / 2 / (3 * ZB));
     int k = 1 + h / 2;
-    double xm1 = xM2;
+    xm1 = xM2;
     for (int i = 1; i <= h; ++i) {
         double X = xs1 + 3 * i * ZB;
         pen.Bar(X, yT, X, yTi);
@@ -162,12 +253,14 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
             pen.Label({X, yTi + s.D1 / 2}, {X + 12 * u, yTi - s.B1 - 10 * u}, {X + 32 * u, yTi - s.B1 - 10 * u},
                       {X + 13 * u, yTi - s.B1 - 9 * u}, n20x3);
     }
+}
 
+void SectionBars2::MiddleHaunchStirrups() {
     // Stirrups N20 at the middle-wall haunches, every 2ZB, down to N10's legs.
-    n = CountOf((xW2 - xm1) / (2 * ZB));
+    int n = CountOf((xW2 - xm1) / (2 * ZB));
     const int kM = CountOf(s.A1 / (2 * ZB)) - 1;
     const double ym = s.yHM + (xMl - xW2) * t;
-    xr = xMl + xMr - xW2;
+    double xr = xMl + xMr - xW2;
     for (int i = 0; i < n; ++i) {
         const double yf = std::min(ym + 2 * i * ZB * t, yTi);
         double X = xW2 - 2 * i * ZB;
@@ -181,14 +274,18 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
             pen.Label({X, yTi + s.D1 / 2}, {xMr + s.A1 + 7 * u, yTi - s.B1 - 17 * u},
                       {xMr + s.A1 + 27 * u, yTi - s.B1 - 17 * u}, {xMr + s.A1 + 8 * u, yTi - s.B1 - 16 * u}, n20x2);
     }
+}
 
+void SectionBars2::BottomInnerDots() {
     // Inner face of the bottom slab, N25, from one spacing beyond the corner bars.
     const int k2 = CountOf((s.xBC - xs) / ZB) + 1;
-    const double xa2 = xs + k2 * ZB, xb2 = xE - k2 * ZB;
-    n = CountOf((s.xBM - xa2) / ZB);
-    k = CountOf(0.75 * n);
+    xa2 = xs + k2 * ZB;
+    xb2 = xE - k2 * ZB;
+    int n = CountOf((s.xBM - xa2) / ZB);
+    int k = CountOf(0.75 * n);
     if (n - k < 8) k = n - 8;
-    double xF1 = xa2, xF2 = xb2;
+    xF1 = xa2;
+    xF2 = xb2;
     if (n >= 1) {
         for (int i = 1; i <= n; ++i) {
             double x = xa2 + i * ZB;
@@ -205,7 +302,9 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         }
         xF2 = dwg.m_x;
     }
+}
 
+void SectionBars2::BendDots() {
     // Dots in the bends of the bottom corner bars and of the boss bar N9.
     const double ec = s.xBC - xLi;
     pen.Dot(xLi + ec / 2 + 0.7 * c, yBi + ec / 2 + 0.7 * c);
@@ -217,7 +316,9 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         pen.Dot(xC - s.w9 + s.h9 + 0.4 * c, yB + s.h9 - c);
         pen.Dot(xC + s.w9 - s.h9 - 0.4 * c, yB + s.h9 - c);
     }
+}
 
+void SectionBars2::BottomStirrups() {
     // Bottom stirrups N21 near the side walls, every 2ZB.
     const int nB = CountOf((s.xBM - xa2) * 0.25 / (2 * ZB));
     double xe1 = xa2, xe2 = xb2;
@@ -237,7 +338,7 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
     }
 
     // Bottom stirrups N21 of the middle zone, every 3ZB.
-    h = CountOf((s.xBM - xa2) * 0.5 / (3 * ZB));
+    int h = CountOf((s.xBM - xa2) * 0.5 / (3 * ZB));
     double xe3 = xe1, xT = xe2;
     for (int i = 1; i <= h; ++i) {
         double X = xe1 + 3 * i * ZB;
@@ -257,7 +358,7 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
 
     // Bottom stirrups N21 at the boss, every 2ZB; the label of the right
     // group keeps clear of the middle zone's label.
-    n = CountOf((xF1 - xe3) / (2 * ZB));
+    int n = CountOf((xF1 - xe3) / (2 * ZB));
     for (int i = 0; i < n; ++i) {
         double X = xF1 - 2 * i * ZB;
         pen.Bar(X, yB, X, yBi);
@@ -268,10 +369,12 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
             pen.Label({X, yBi - s.D2 / 2}, E, {E.x + 19 * u, E.y}, {E.x, E.y + u}, n21x2);
         }
     }
+}
 
+void SectionBars2::SideWalls() {
     // Inner faces of the side walls, N26, between the corner bars.
-    n = CountOf((s.yHL - s.yBC) / ZD);
-    k = CountOf(0.4 * n);
+    int n = CountOf((s.yHL - s.yBC) / ZD);
+    int k = CountOf(0.4 * n);
     for (int i = 0; i < n; ++i) {
         const double y = s.yBC + c / 2 + i * ZD;
         pen.Dot(xLi + c, y);
@@ -302,7 +405,9 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
             pen.Label({xLi - s.H1 / 2, y}, {xLi + 10 * u, y + 7 * u}, {xLi + 30 * u, y + 7 * u},
                       {xLi + 10 * u, y + 8 * u}, n22);
     }
+}
 
+void SectionBars2::OuterWallDots() {
     // Outer faces of the side walls, N26: the inner faces' grid continued
     // down to just below the bottom slab's bar line.
     const int j = CountOf((c / 2 + s.yBC - yB) / ZD) + 1;
@@ -326,10 +431,12 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         dwg.TextAt(xR + 9 * u, y + 5.5 * u, n26);
         dwg.m_textAngle = 0;
     }
+}
 
+void SectionBars2::MiddleWall() {
     // The middle wall, N26 at both faces, above the boss bar.
-    n = CountOf((s.yHM - (yB + s.h9)) / ZD);
-    k = CountOf(0.4 * n);
+    int n = CountOf((s.yHM - (yB + s.h9)) / ZD);
+    int k = CountOf(0.4 * n);
     for (int i = 0; i < n; ++i) {
         const double y = yB + s.h9 + c + i * ZD;
         pen.Dot(xMl - c, y);
@@ -353,4 +460,21 @@ void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
         if (i == k)
             pen.Label({xC, y}, {xMr + 10 * u, y + 7 * u}, {xMr + 30 * u, y + 7 * u}, {xMr + 10 * u, y + 8 * u}, n23);
     }
+}
+
+}  // namespace
+
+void DrawSectionBars2(CRebarDrawing& dwg, TwoSpanSection& s) {
+    SectionBars2 bars(dwg, s);
+    bars.SlabOuterDots();
+    bars.TopInnerDots();
+    if (!bars.SideHaunchStirrups()) return;
+    bars.MiddleZoneStirrups();
+    bars.MiddleHaunchStirrups();
+    bars.BottomInnerDots();
+    bars.BendDots();
+    bars.BottomStirrups();
+    bars.SideWalls();
+    bars.OuterWallDots();
+    bars.MiddleWall();
 }
