@@ -52,6 +52,19 @@ public:
     const OneSpanSection& Section() const { return s; }
 
 private:
+    // Where a top tie stands: left of the left haunch it ends on the haunch
+    // bar and counts as a haunch tie, right of the right haunch it ends on
+    // that bar, elsewhere on the inner bar line.
+    enum class Zone { Middle, Left, Right };
+    void TopTie(double x, Zone zone);
+    void BottomTie(double x) { bars.Bar(x, yB, x, yBi); }
+    // The label of the top ties at the left haunch, its knee kept over the haunch.
+    void TopOuterLabel(double x, const std::string& spacing);
+    // The ties at two spacings throughout (a clear span up to 5000), or at
+    // three in the middle quarter of the span each side of the centre line.
+    void ShortSpanTies();
+    void LongSpanTies();
+
     static BarPenStyle PenStyle() {
         BarPenStyle penStyle;
         penStyle.dotInnerRadius = 0.13;
@@ -84,6 +97,8 @@ private:
     // Where the top haunch bars meet the top inner bar line, where the
     // right bottom haunch bar meets the bottom one.
     double xHL = 0, xHR = 0, xBR = 0;
+    // The top ties that end on the left haunch bar ("<n>SK.NST").
+    int haunchTies = 0;
 };
 
 Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), u(drawing.m_scale), bars(drawing, PenStyle()) {
@@ -288,100 +303,105 @@ bool Sections1::SlabTies() {
     // Ties of the slabs. A top tie left of the left haunch ends on the
     // haunch bar and counts as a haunch tie; one right of the right haunch
     // ends on that bar.
-    int haunchTies = 0;
-    enum class Zone { Middle, Left, Right };
-    auto topTie = [&](double x, Zone zone) {
-        double yEnd = yTi;
-        if (zone == Zone::Left && x < xHL) {
-            yEnd = yTi - (xHL - x) * slope;
-            ++haunchTies;
-        } else if (zone == Zone::Right && x > xHR) {
-            yEnd = yTi - (x - xHR) * slope;
-        }
-        bars.Bar(x, yT, x, yEnd);
-    };
-    auto bottomTie = [&](double x) { bars.Bar(x, yB, x, yBi); };
-    auto clampedKnee = [&](double x) { return std::min(std::max(x + 6 * u, x0 + 32 * u), x0 + at - 5 * u); };
-    auto topOuterLabel = [&](double x, const std::string& spacing) {
-        const double x2 = clampedKnee(x);
-        bars.SpacingLabel(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
-    };
-    if (shortSpan) {
-        const int nT = CountOf((xc - s.xLWi) / (2 * ZB));
-        for (int k = 0; k <= nT; ++k) {
-            const double x = xc - k * 2 * ZB;
-            topTie(x, Zone::Left);
-            if (k == 1) topOuterLabel(x, zb2);
-        }
-        for (int k = 1; k <= nT; ++k) topTie(xc + k * 2 * ZB, Zone::Right);
-        const double xa = xc - nT * 2 * ZB;
-        for (int k = 0; k <= 2 * nT; ++k) {
-            const double x = xa + k * 2 * ZB;
-            bottomTie(x);
-            if (k == 2 * nT - 2)
-                bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                                  "N17 @" + zb2);
-        }
-    } else {
-        const int nM = CountOf((s.Lc / 4) / (3 * ZB));
-        double xA = xc;
-        for (int k = 0; k <= nM; ++k) {
-            xA = xc - k * 3 * ZB;
-            topTie(xA, Zone::Middle);
-            if (k == 0)
-                bars.SpacingLabel(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u,
-                                  "N16 @" + zb3);
-        }
-        int nR = CountOf((xA - s.xLWi) / (2 * ZB));
-        if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
-        for (int k = 1; k <= nR; ++k) {
-            const double x = xA - k * 2 * ZB;
-            topTie(x, Zone::Left);
-            if (k == 2) topOuterLabel(x, zb2);
-        }
-        double xB = xc;
-        for (int k = 1; k <= nM; ++k) {
-            xB = xc + k * 3 * ZB;
-            topTie(xB, Zone::Middle);
-        }
-        double xE = xB;
-        const int topRightLabel = CountOf(0.4 * nR);
-        for (int k = 1; k <= nR; ++k) {
-            xE = xB + k * 2 * ZB;
-            topTie(xE, Zone::Right);
-            if (k == topRightLabel)
-                bars.SpacingLabel(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u,
-                                  "N16 @" + zb2);
-        }
-        const int bottomRightLabel = CountOf(0.6 * nR);
-        for (int k = 0; k <= nR; ++k) {
-            const double x = xE - k * 2 * ZB;
-            bottomTie(x);
-            if (k == bottomRightLabel)
-                bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                                  "N17 @" + zb2);
-        }
-        for (int k = 1; k <= 2 * nM; ++k) {
-            const double x = xB - k * 3 * ZB;
-            bottomTie(x);
-            if (k == nM + 1)
-                bars.SpacingLabel(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
-        }
-        const int bottomLeftLabel = CountOf(0.4 * nR);
-        for (int k = 1; k <= nR; ++k) {
-            const double x = xA - k * 2 * ZB;
-            bottomTie(x);
-            if (k == bottomLeftLabel)
-                bars.SpacingLabel(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u,
-                                  "N17 @" + zb2);
-        }
-    }
+    if (shortSpan)
+        ShortSpanTies();
+    else
+        LongSpanTies();
 
     w.m_fileName = StrFormat("%dSK.NST", g_spanCount);
     if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(w.m_file, "%lf", static_cast<double>(haunchTies));
     if (!w.CloseWorkFile()) return false;
     return true;
+}
+
+void Sections1::TopTie(double x, Zone zone) {
+    double yEnd = yTi;
+    if (zone == Zone::Left && x < xHL) {
+        yEnd = yTi - (xHL - x) * slope;
+        ++haunchTies;
+    } else if (zone == Zone::Right && x > xHR) {
+        yEnd = yTi - (x - xHR) * slope;
+    }
+    bars.Bar(x, yT, x, yEnd);
+}
+
+void Sections1::TopOuterLabel(double x, const std::string& spacing) {
+    const double x2 = std::min(std::max(x + 6 * u, x0 + 32 * u), x0 + at - 5 * u);
+    bars.SpacingLabel(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
+}
+
+void Sections1::ShortSpanTies() {
+    const int nT = CountOf((xc - s.xLWi) / (2 * ZB));
+    for (int k = 0; k <= nT; ++k) {
+        const double x = xc - k * 2 * ZB;
+        TopTie(x, Zone::Left);
+        if (k == 1) TopOuterLabel(x, zb2);
+    }
+    for (int k = 1; k <= nT; ++k) TopTie(xc + k * 2 * ZB, Zone::Right);
+    const double xa = xc - nT * 2 * ZB;
+    for (int k = 0; k <= 2 * nT; ++k) {
+        const double x = xa + k * 2 * ZB;
+        BottomTie(x);
+        if (k == 2 * nT - 2)
+            bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                              "N17 @" + zb2);
+    }
+}
+
+void Sections1::LongSpanTies() {
+    const int nM = CountOf((s.Lc / 4) / (3 * ZB));
+    double xA = xc;
+    for (int k = 0; k <= nM; ++k) {
+        xA = xc - k * 3 * ZB;
+        TopTie(xA, Zone::Middle);
+        if (k == 0)
+            bars.SpacingLabel(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u,
+                              "N16 @" + zb3);
+    }
+    int nR = CountOf((xA - s.xLWi) / (2 * ZB));
+    if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
+    for (int k = 1; k <= nR; ++k) {
+        const double x = xA - k * 2 * ZB;
+        TopTie(x, Zone::Left);
+        if (k == 2) TopOuterLabel(x, zb2);
+    }
+    double xB = xc;
+    for (int k = 1; k <= nM; ++k) {
+        xB = xc + k * 3 * ZB;
+        TopTie(xB, Zone::Middle);
+    }
+    double xE = xB;
+    const int topRightLabel = CountOf(0.4 * nR);
+    for (int k = 1; k <= nR; ++k) {
+        xE = xB + k * 2 * ZB;
+        TopTie(xE, Zone::Right);
+        if (k == topRightLabel)
+            bars.SpacingLabel(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u,
+                              "N16 @" + zb2);
+    }
+    const int bottomRightLabel = CountOf(0.6 * nR);
+    for (int k = 0; k <= nR; ++k) {
+        const double x = xE - k * 2 * ZB;
+        BottomTie(x);
+        if (k == bottomRightLabel)
+            bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
+                              "N17 @" + zb2);
+    }
+    for (int k = 1; k <= 2 * nM; ++k) {
+        const double x = xB - k * 3 * ZB;
+        BottomTie(x);
+        if (k == nM + 1)
+            bars.SpacingLabel(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
+    }
+    const int bottomLeftLabel = CountOf(0.4 * nR);
+    for (int k = 1; k <= nR; ++k) {
+        const double x = xA - k * 2 * ZB;
+        BottomTie(x);
+        if (k == bottomLeftLabel)
+            bars.SpacingLabel(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u,
+                              "N17 @" + zb2);
+    }
 }
 
 void Sections1::WallDots() {
