@@ -371,3 +371,20 @@ bool LeadingFiniteNumber(const std::string& text, double& value) {
     value = v;
     return true;
 }
+
+const RangedValue* FirstOutOfRange(const std::vector<RangedValue>& values) {
+    for (const RangedValue& v : values)
+        if (!v.range.Holds(v.value)) return &v;
+    return nullptr;
+}
+
+std::string OutOfRangeMessage(const std::string& label, const ValueRange& range) {
+    char text[512];
+    if (range.signedMagnitude)
+        std::snprintf(text, sizeof text, "%s 的绝对值应在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
+    else if (range.zeroAllowed)
+        std::snprintf(text, sizeof text, "%s 应为 0 或在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
+    else
+        std::snprintf(text, sizeof text, "%s 应在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
+    return text;
+}

@@ -161,3 +161,15 @@ private:
 // A number as the C library's atof reads it (the leading number of text, 0
 // when there is none); false when it is not finite, for the rule above.
 bool LeadingFiniteNumber(const std::string& text, double& value);
+
+// A value a dialog is about to store, the control it came from and the range
+// its file gives it, so that OK refuses what the next read would refuse.
+struct RangedValue {
+    int controlId;
+    double value;
+    ValueRange range;
+};
+// The first value outside its range, or nullptr when all hold.
+const RangedValue* FirstOutOfRange(const std::vector<RangedValue>& values);
+// The message naming a field by its label with the bounds of its range.
+std::string OutOfRangeMessage(const std::string& label, const ValueRange& range);

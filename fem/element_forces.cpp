@@ -157,7 +157,7 @@ int CFemModel::ComputeElementForces() {
     std::vector<double> u(kDisplacementWords + 6 * 1000);
 
     for (int c = 1; c <= 5 + groups; ++c) {
-        if (!displacements.Read(c, u.data())) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
+        if (!displacements.Read(c, u.data())) return StopOverUnreadRecords(displacements, "dgrw2");
         std::fprintf(log, "ju=%d\nww=\n", c);
         std::string text;
         for (int i = 1; i <= 60; ++i) {
@@ -333,7 +333,12 @@ int CFemModel::CollectOutputForces() {
             store(k, ip[k]);
         }
     }
-    if (failure) return StopOverWorkFile(failure, failedFile);
+    if (failure) {
+        // A damaged record is named by its file and record.
+        if (failure == kWorkFileNotRead)
+            return StopOverUnreadRecords(failedFile == std::string("dgrw3") ? plate : membrane, failedFile);
+        return StopOverWorkFile(failure, failedFile);
+    }
     if (!output.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
     return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg8");
 }

@@ -50,6 +50,8 @@ extern const char* const kControlSectionFileUnreadable;
 // "%s": the files, one a line, that a mesh generation could not write.
 extern const char* const kInputFilesNotWritten;
 
+class WorkRecordFile;
+
 class CFemModel {
 public:
     CFemModel();
@@ -244,6 +246,9 @@ public:
     // message naming the faulty line, or for a missing file, format with
     // the file's name. Returns 0.
     int StopOverUnreadTable(const char* format, const std::string& name) const;
+    // Stops a stage over a record file that did not read: the message
+    // naming its damaged record, else the file that could not be read.
+    int StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const;
     static void ClearReals(int n, double* p);
     static void ClearInts(int n, int* p);
 

@@ -9,6 +9,7 @@
 #include "fem/fem_model.h"
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
+#include "fem/work_record_file.h"
 #include "platform/message_box.h"
 
 
@@ -53,6 +54,10 @@ int TableRead(bool read, const WorkFileTokens& file, const char* name, std::stri
 
 int CFemModel::StopOverUnreadTable(const char* format, const std::string& name) const {
     return workFileFault.empty() ? StopOverWorkFile(format, name) : StopOverDamagedFile(workFileFault);
+}
+
+int CFemModel::StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const {
+    return file.Fault().empty() ? StopOverWorkFile(kWorkFileNotRead, name) : StopOverDamagedFile(file.Fault());
 }
 
 void CFemModel::RunAnalysis() {

@@ -352,7 +352,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         for (int track = 1; track <= tracks; ++track) {
             for (int r = 1; r <= pairs; ++r) {
                 if (!lines.Read(track == 1 ? r : frame.pairs + r, line.data()))
-                    return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
+                    return StopOverUnreadRecords(lines, "dgrw5");
                 const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
                 for (int i = 1; i <= kComponents; ++i) {
                     const double* y = &line[kBlockWords * i];
@@ -488,7 +488,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         }
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), log);
-        if (forces.unread) return StopOverWorkFile(kWorkFileNotRead, forces.unread);
+        if (forces.unread)
+            return StopOverUnreadRecords(forces.unread == std::string("dgrw3") ? forces.plate : forces.membrane,
+                                         forces.unread);
         if (pass == 1 && !envelopes.Create("dgrw6")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
         if (!envelopes.Write(2 * pass - 1, mainForces.data()) || !envelopes.Write(2 * pass, additional.data()))
             return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");

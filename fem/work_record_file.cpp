@@ -1,6 +1,9 @@
 #include "fem/work_record_file.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/data_file_lines.h"
 
 #include "platform/text_file.h"
 
@@ -22,7 +25,13 @@ bool WorkRecordFile::Open(const std::string& name) {
     m_data.assign(bytes.size() / sizeof(double), 0.0);
     std::copy(bytes.data(), bytes.data() + m_data.size() * sizeof(double), reinterpret_cast<char*>(m_data.data()));
     m_reading = true;
+    m_name = name;
+    m_damagedRecord = 0;
     return true;
+}
+
+std::string WorkRecordFile::Fault() const {
+    return m_damagedRecord == 0 ? std::string() : FaultyLineMessage(m_name, m_damagedRecord);
 }
 
 bool WorkRecordFile::Close() {
@@ -49,6 +58,10 @@ bool WorkRecordFile::Read(int record, double* words) {
     if (first >= m_data.size()) return false;
     const size_t got = std::min(m_data.size() - first, static_cast<size_t>(m_words));
     std::copy(m_data.begin() + first, m_data.begin() + first + got, words);
+    if (!std::all_of(words, words + got, [](double w) { return std::isfinite(w); })) {
+        if (m_damagedRecord == 0) m_damagedRecord = record;
+        return false;
+    }
     return got == static_cast<size_t>(m_words);
 }
 

@@ -28,8 +28,15 @@ public:
     bool IsOpen() const { return m_file != nullptr || m_reading; }
 
     // Reads record r into words[0 .. wordsPerRecord - 1]. A record beyond the
-    // end of the file reads as zeros and gives false.
+    // end of the file reads as zeros and gives false; so does a record with a
+    // word that is not a finite number, which DamagedRecord then names.
     bool Read(int record, double* words);
+    // The first record read that held a word not a finite number, 0 while
+    // none did.
+    int DamagedRecord() const { return m_damagedRecord; }
+    // The message naming the file and its first damaged record (a record is
+    // the line of the table the file holds), or empty.
+    std::string Fault() const;
     // Writes record r from words[0 .. wordsPerRecord - 1]; records skipped
     // over on the way become zeros.
     bool Write(int record, const double* words);
@@ -39,4 +46,6 @@ private:
     bool m_reading = false;
     std::vector<double> m_data;    // the whole file
     int m_words;
+    std::string m_name;            // as opened for reading
+    int m_damagedRecord = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/dialog_template.h"
 
+#include <cstdlib>
+
 namespace platform {
 namespace {
 struct Registry {
@@ -19,6 +21,58 @@ void RegisterDialogTemplate(const DialogTemplate& dialog) { R().dialogs[dialog.i
 const DialogTemplate* FindDialogTemplate(int id) {
     const auto it = R().dialogs.find(id);
     return it == R().dialogs.end() ? nullptr : &it->second;
+}
+
+namespace {
+std::string OneBlankBetweenWords(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+bool HasText(const ControlTemplate& c) {
+    return c.kind == ControlKind::Static || c.kind == ControlKind::CheckBox || c.kind == ControlKind::RadioButton;
+}
+}  // namespace
+
+std::string ControlLabel(int templateId, int controlId) {
+    const DialogTemplate* t = FindDialogTemplate(templateId);
+    if (!t) return {};
+    const ControlTemplate* control = nullptr;
+    std::string before;
+    for (const ControlTemplate& c : t->controls) {
+        if (c.id == controlId && c.id != IDC_STATIC) {
+            control = &c;
+            break;
+        }
+        if (c.kind == ControlKind::Static) before = c.text;
+    }
+    if (!control) return {};
+    if (control->kind == ControlKind::CheckBox || control->kind == ControlKind::RadioButton)
+        return OneBlankBetweenWords(control->text);
+    const bool placed = control->x != 0 || control->y != 0 || control->cx != 0 || control->cy != 0;
+    if (placed) {
+        // The nearest text to the left whose middle lies within the control's
+        // height; of two as near, the one closer to the control.
+        const int middle = control->y + control->cy / 2;
+        const ControlTemplate* best = nullptr;
+        int bestDistance = 0;
+        for (const ControlTemplate& c : t->controls) {
+            if (&c == control || !HasText(c) || c.text.empty() || c.x >= control->x) continue;
+            const int distance = std::abs(c.y + c.cy / 2 - middle);
+            if (distance > control->cy) continue;
+            if (!best || distance < bestDistance || (distance == bestDistance && c.x > best->x))
+                best = &c, bestDistance = distance;
+        }
+        if (best) return OneBlankBetweenWords(best->text);
+    }
+    return OneBlankBetweenWords(before);
 }
 
 std::vector<int> RegisteredDialogIds() {

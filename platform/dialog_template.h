@@ -81,6 +81,12 @@ struct MenuResource {
 // The resource registry.
 void RegisterDialogTemplate(const DialogTemplate& dialog);
 const DialogTemplate* FindDialogTemplate(int id);
+// The label a user reads for a control, its runs of blanks made one: a check
+// box's or radio button's own text; for another control of a placed
+// template the text (static, check box or radio button) to its left on its
+// row, else the last static text before it in the template. Empty when the
+// template or the control is unknown.
+std::string ControlLabel(int templateId, int controlId);
 std::vector<int> RegisteredDialogIds();
 void RegisterMenu(const MenuResource& menu);
 const MenuResource* FindMenu(int id);

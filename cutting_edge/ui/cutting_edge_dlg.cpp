@@ -4,10 +4,13 @@
 
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "core/project_summary.h"
 #include "cutting_edge/cantilever_slab.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cantilever_slab_dlg.h"
+#include "platform/dialog_template.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
 
@@ -107,6 +110,33 @@ void CCuttingEdgeDlg::OnOK() {
             platform::AfxMessageBox(kNonFiniteValueMessage);
             return;
         }
+    }
+    // Nothing the next read of "zum.RJ" would refuse: the controls of its
+    // values, line by line in file order.
+    const CuttingEdgeData d = CuttingEdgeFileRecord(*this);
+    const struct {
+        int id;
+        double value;
+    } lines[5][10] = {
+        {{1024, d.o1}, {1025, d.s1}, {1026, d.l8}, {1027, d.l9}, {1028, d.o9}, {1029, d.s9}},
+        {{1069, double(d.simplified)}, {1030, d.o15}, {1031, d.l6}, {1032, d.o16}, {1033, d.o17}, {1034, d.s2}},
+        {{1090, double(d.o90)}, {1106, d.l91}, {1107, d.s92}, {1092, double(d.o93)}, {1093, double(d.o94)},
+         {1094, double(d.o95)}, {1095, double(d.o96)}, {1097, double(d.o97)}, {1100, double(d.o98)},
+         {1101, double(d.o99)}},
+        {{1052, d.o14}, {1053, d.s8}, {1054, d.o18}, {1055, d.s12}, {1056, d.o19}, {1057, d.s13}},
+        {{1058, d.o20}, {1059, d.o21}, {1060, d.o22}, {1061, d.o23}, {1062, d.s17}, {1063, d.o26}, {1064, d.s20},
+         {1065, d.o27}, {1004, double(d.scaleIndex)}},
+    };
+    const int counts[5] = {6, 6, 10, 6, 9};
+    std::vector<RangedValue> values;
+    for (int line = 0; line < 5; ++line)
+        for (int k = 0; k < counts[line]; ++k)
+            values.push_back({lines[line][k].id, lines[line][k].value, read_ranges::kCuttingEdgeLines[line][k]});
+    if (const RangedValue* refused = FirstOutOfRange(values)) {
+        platform::AfxMessageBox(
+            OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
+        SetFocusTo(refused->controlId);
+        return;
     }
     EndDialog(platform::IDOK);
 }

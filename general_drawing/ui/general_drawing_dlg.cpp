@@ -1,9 +1,12 @@
 #include "general_drawing/ui/general_drawing_dlg.h"
 
 #include "core/data_file_lines.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "core/project_summary.h"
 #include "general_drawing/general_drawing_data.h"
 #include "general_drawing/write_general_drawing.h"
+#include "platform/dialog_template.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 
@@ -70,6 +73,36 @@ bool CGeneralDrawingDlg::OnInitDialog() {
     EnableWingField(m_data.wingMode != 0);
     UpdateData(false);
     return true;
+}
+
+void CGeneralDrawingDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    // The controls of the values of "zum.GT", line by line in file order.
+    const GeneralDrawingData& d = m_data;
+    const struct {
+        int id;
+        double value;
+    } lines[7][10] = {
+        {{kJacking, double(d.f1)}, {kScaleList, double(d.scaleIndex)}, {1167, d.a1}, {1166, d.h1}, {1165, d.h2},
+         {1164, d.h3}, {1012, d.d1}, {1170, d.w1}, {1014, d.w2}, {1015, d.w3}},
+        {{kSpanCount, double(d.n1)}, {1018, d.l1}, {1019, d.l2}, {1020, d.h4}, {1021, d.d2}, {1022, d.d3}, {1023, d.d4}},
+        {{1024, d.d5}, {1025, d.h5}, {1026, d.m1}, {1027, d.h6}, {1028, d.m2}, {1029, d.h7}, {1030, d.w4}},
+        {{1035, d.w5}, {kWingSlope, double(d.wingMode)}, {kSlopeEdit, d.m}, {kLengthEdit, d.l4}, {1073, d.p}, {1031, d.a2}},
+        {{1032, d.l3}, {1034, d.l5}, {1039, d.h8}, {1041, d.h10}, {1037, d.w7}, {1038, d.w8}},
+        {{1042, d.w9}, {1043, d.d6}, {1044, d.d7}, {1045, d.w10}},
+        {{1046, d.d8}, {1047, d.d9}, {1003, double(d.f2)}, {1049, d.w11}, {1050, d.w12}},
+    };
+    const int counts[7] = {10, 7, 7, 6, 6, 4, 5};
+    std::vector<RangedValue> values;
+    for (int line = 0; line < 7; ++line)
+        for (int k = 0; k < counts[line]; ++k)
+            values.push_back({lines[line][k].id, lines[line][k].value, read_ranges::kGeneralDrawingLines[line][k]});
+    if (const RangedValue* refused = FirstOutOfRange(values)) {
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
+        SetFocusTo(refused->controlId);
+        return;
+    }
+    EndDialog(platform::IDOK);
 }
 
 void CGeneralDrawingDlg::GenerateDrawing() {

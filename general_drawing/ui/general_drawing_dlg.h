@@ -34,6 +34,9 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    // Refuses a value the next read of "zum.GT" would refuse: its label and
+    // bounds are shown and the focus goes to it.
+    void OnOK() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:

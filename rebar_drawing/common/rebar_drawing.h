@@ -408,7 +408,7 @@ public:
     void DrawShortBarTable4();
     void DrawShortBarRow4();
     void AddGradedBarLength4();
-    // Reads "4JGS.NST" (the skew in radians, the haunch angles, the covers and
+    // Reads "4JGS.NST" (the skew in radians, into m_afRad, the haunch angles, the covers and
     // the layer depths) when it opens.
     void ReadFrameGeometry4();
 

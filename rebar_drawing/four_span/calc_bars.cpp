@@ -117,8 +117,8 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     m_midClearSpan = L2 - (H3 + H2) / 2;
     m_bossExtent = A3 + B3;
     const double edge = m_edgeClearSpan, mid = m_midClearSpan;
-    m_AF *= kRadPerDegreePi4;
-    const double sinAf = std::sin(m_AF);
+    m_afRad = m_AF * kRadPerDegreePi4;
+    const double sinAf = std::sin(m_afRad);
     v.sinAf = sinAf;
 
     // One rack every 125 mm of the counted width; the racks repeat in
@@ -278,7 +278,7 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
     CloseWorkFile();
     m_fileName = "4JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.midAngle, wc, v.outer, v.inner,
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_afRad, v.edgeAngle, v.midAngle, wc, v.outer, v.inner,
                      t1, t2);
     CloseWorkFile();
 
@@ -543,7 +543,7 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
 
 void CRebarDrawing::ReadFrameGeometry4() {
     const auto& r = read_ranges::kFrameAxes4;
-    ReadWorkFile("4JGS.NST", {{{m_AF, r[0]},
+    ReadWorkFile("4JGS.NST", {{{m_afRad, r[0]},
                                {m_haunchAngle, r[1]},
                                {m_haunchAngle2, r[2]},
                                {m_aWall, r[3]},

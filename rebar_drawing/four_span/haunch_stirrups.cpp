@@ -23,7 +23,7 @@ using platform::StrFormat;
 void CRebarDrawing::DrawHaunchStirrups4() {
     LoadDrawingData();
     const double u = m_scale;
-    m_AF *= kRadPerDegreePi7;
+    m_afRad = m_AF * kRadPerDegreePi7;
     ReadFrameGeometry4();
     // The racks: a drawing run always has them from the bar computation,
     // and "4TTT.NST" repeats them.
@@ -35,7 +35,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double n = m_rackCount;
 
     // The stirrups of the detail are the ties of the schedule.
-    const double d = m_dStirrup, HC = m_HC, sinAf = std::sin(m_AF);
+    const double d = m_dStirrup, HC = m_HC, sinAf = std::sin(m_afRad);
     const double h1 = Truncated(5.75 * d), h2 = Truncated(7.32 * d), h = h1 + h2;
     const double t1 = Truncated(m_D1 - 2 * (HC - d)), t2 = Truncated(m_D2 - 2 * (HC - d));
     auto wallTie = [&](double thickness) { return Truncated(thickness - 2 * (HC / sinAf - d) + 0.5); };
@@ -123,7 +123,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     };
     if (m_slabLayout == "XE" || m_slabLayout == "xe") {
         m_anchorX -= 30 * u;
-        if (m_AF < 1.5707963) {
+        if (m_afRad < 1.5707963) {
             InsertBlock("XE2", m_anchorX, m_anchorY, m_layer);
             rotated(68, -50, -30, Num(m_ZB));
             at(51, -68, Num(m_L));

@@ -21,7 +21,7 @@ void CRebarDrawing::DrawNotes4() {
     // back in degrees (180 / 3.1416, the inverse of the bar computation's factor).
     const std::string racks = StrFormat("%.0lf", Truncated(m_B * 0.008));
     const double xN = (m_L + m_L2) / 2 + 110 * u;
-    const double degrees = m_AF * kDegreePerRadPi4;
+    const double degrees = m_afRad * kDegreePerRadPi4;
 
     if (!ReadWorkFile("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
 

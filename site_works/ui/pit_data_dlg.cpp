@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "core/data_file_lines.h"
+#include "core/number_file.h"
+#include "core/read_ranges.h"
 #include "core/project_globals.h"
 #include "core/project_summary.h"
+#include "platform/dialog_template.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -65,6 +68,19 @@ void CPitDataDlg::OnOK() {
             platform::AfxMessageBox(kNonFiniteValueMessage);
             return;
         }
+    }
+    // Nothing the next read of "zum.KJ" would refuse: the controls of its
+    // values in file order.
+    const PitData d = Record();
+    const int ids[10] = {kBeamType, kPileType, kRailHeight, 1076, 1077, 1078, 1079, 1080, 1081, 1082};
+    const double fileValues[10] = {double(d.t1), double(d.t2), d.h1, d.y1, d.y2, d.b1, d.b2, d.m1, d.m2, d.f};
+    std::vector<RangedValue> values;
+    for (int k = 0; k < 10; ++k) values.push_back({ids[k], fileValues[k], read_ranges::kPitLine[k]});
+    if (const RangedValue* refused = FirstOutOfRange(values)) {
+        platform::AfxMessageBox(
+            OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
+        SetFocusTo(refused->controlId);
+        return;
     }
     EndDialog(platform::IDOK);
 }

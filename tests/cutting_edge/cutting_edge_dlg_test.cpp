@@ -164,3 +164,40 @@ TEST_F(CuttingEdgeDialog, OkRefusesValuesThatAreNotFinite) {
               platform::IDOK);
     EXPECT_EQ(dlg.o1, 12);
 }
+
+// OK refuses a value the next read of "zum.RJ" would refuse: the message
+// names the field's label and bounds, the focus goes to it and the dialog
+// stays open; the values it then accepts are written and read back whole.
+TEST_F(CuttingEdgeDialog, OkRefusesWhatTheFileWouldRefuse) {
+    struct Case {
+        int id;
+        const char* value;
+        const char* message;
+        bool detailed = false;   // an input of the detailed mode
+    };
+    const Case cases[] = {
+        {1024, "5", "主体结构纵筋直径 o1 应在 6 至 40 之间！"},
+        {1025, "0.01", "间距 s1 应在 20 至 2000 之间！"},
+        {1029, "2001", "间距 s9 应在 20 至 2000 之间！"},
+        {1026, "-2e7", "到锐角点距离 l8 应在 -10000000 至 10000000 之间！"},
+        {1107, "10", "箍筋间距 s92 应为 0 或在 20 至 2000 之间！", true},
+        {1065, "99999999999", "箍筋直径 o27 应在 6 至 40 之间！", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CCuttingEdgeDlg dlg;
+        const std::string id = std::to_string(c.id);
+        EXPECT_EQ(Run(dlg, std::string("dialog 207\n") + (c.detailed ? "click 1069\n" : "") + "set " + id + " " + c.value + "\nok\nmessage " + ScriptText(c.message) +
+                               "\nexpect-focus " + id + "\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    CCuttingEdgeDlg dlg;
+    ASSERT_EQ(Run(dlg, "dialog 207\nset 1024 28\nclick 1069\nset 1107 0\nok\n"), platform::IDOK);
+    ASSERT_TRUE(WriteCuttingEdgeData(zum::cutting_edge::CuttingEdgeFileRecord(dlg)));
+    CuttingEdgeData back;
+    int faultyLine = -1;
+    ASSERT_TRUE(ReadCuttingEdgeData(back, &faultyLine));
+    EXPECT_EQ(faultyLine, 0);
+    EXPECT_EQ(back.o1, 28);
+    EXPECT_EQ(back.s92, 0);
+}

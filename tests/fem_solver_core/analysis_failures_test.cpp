@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -190,6 +192,7 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         {&CFemModel::FactorStiffness, "dgaoa34", 2},      {&CFemModel::FormLoadVectors, "dgaoa22", 2},
         {&CFemModel::FormLoadVectors, "dgeba", 9},        {&CFemModel::FormLoadVectors, "dgaoa01", 12},
         {&CFemModel::FormNodalLoadVectors, "dgaoa22", 4}, {&CFemModel::ComputeElementForces, "dgaoa11", 2},
+        {&CFemModel::AssembleStiffness, "dgaoa33", 1},    {&CFemModel::AssembleStiffness, "dgaoa33", 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
@@ -211,6 +214,58 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         EXPECT_EQ((model.*c.stage)(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
+    }
+}
+
+// A word of a record file that is not a finite number stops the stage that
+// reads it, with the message naming the file and the record (the line of its
+// table); a whole file of such words names the first record the stage reads.
+TEST_F(AnalysisFailures, EveryStageNamesTheRecordOfADamagedWorkValue) {
+    Run(kAnalysisFinished);
+    using Stage = int (CFemModel::*)();
+    struct Case {
+        Stage stage;
+        const char* file;
+        int wordsPerRecord;
+        int record;   // 0: every word damaged
+    };
+    // Later stages first: a stage that stops leaves its own files cut short.
+    const Case cases[] = {
+        {&CFemModel::ComputeLiveLoadEnvelopes, "dgrw5", 1111, 1},
+        {&CFemModel::ComputeLiveLoadEnvelopes, "dgrw5", 1111, 2},
+        {&CFemModel::ComputeLiveLoadEnvelopes, "dgrw3", 6, 0},
+        {&CFemModel::CollectOutputForces, "dgrw3", 6, 0},
+        {&CFemModel::CollectOutputForces, "dgrw4", 5, 0},
+        {&CFemModel::ComputeElementForces, "dgrw2", 4225, 1},
+        {&CFemModel::ComputeElementForces, "dgrw2", 4225, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " record " + std::to_string(c.record));
+        const std::string bytes = project.Bytes(c.file);
+        const size_t recordBytes = c.wordsPerRecord * sizeof(double);
+        ASSERT_GE(bytes.size(), std::max(c.record, 1) * recordBytes);
+        std::string damaged = bytes;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        for (size_t at = 0; at + sizeof(double) <= damaged.size(); at += sizeof(double)) {
+            // The second word of the record, or every word.
+            if (c.record != 0 && at != (c.record - 1) * recordBytes + sizeof(double)) continue;
+            std::memcpy(&damaged[at], &nan, sizeof nan);
+        }
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, damaged));
+        platform::HeadlessHost host;
+        host.Script("lenient\n");
+        EXPECT_EQ((model.*c.stage)(), 0);
+        ASSERT_EQ(host.Messages().size(), 1u);
+        if (c.record != 0) {
+            EXPECT_EQ(host.Messages()[0], FaultyLineMessage(c.file, c.record));
+        } else {
+            const std::string first = FaultyLineMessage(c.file, 1);
+            const std::string prefix = first.substr(0, first.find("第"));
+            EXPECT_EQ(host.Messages()[0].rfind(prefix, 0), 0u) << host.Messages()[0];
+            EXPECT_NE(host.Messages()[0].find(std::string("\n") + c.file + "\n"), std::string::npos)
+                << host.Messages()[0];
+        }
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
     }
 }

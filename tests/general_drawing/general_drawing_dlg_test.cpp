@@ -150,3 +150,39 @@ TEST_F(GeneralDrawingDlgTest, MoreThanFourSpansBecomeFour) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     dlg.DestroyWindow();
 }
+
+// OK refuses a value the next read of "zum.GT" would refuse: the message
+// names the field's label and bounds, the focus goes to it and the dialog
+// stays open; the values it then accepts are written and read back whole.
+TEST_F(GeneralDrawingDlgTest, OkRefusesWhatTheFileWouldRefuse) {
+    struct Case {
+        int id;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1042, "-5", "悬臂板 刃角端 宽 w9 应在 0 至 100000 之间！"},
+        {1050, "100001", "尾墙宽度 非刃角端 w12 应在 0 至 100000 之间！"},
+        {1171, "101", "翼墙顶面坡度 1：m 应在 0 至 100 之间！"},
+        {1073, "-2e6", "墙背高宽比 1:p 应在 -1000000 至 1000000 之间！"},
+        {1166, "1e8", "原地面高程 h1 应在 -10000000 至 10000000 之间！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CGeneralDrawingDlg dlg;
+        const std::string id = std::to_string(c.id);
+        EXPECT_EQ(RunDialog(dlg, "set " + id + " " + c.value + "\nok\nmessage " + ScriptText(c.message) +
+                                     "\nexpect-focus " + id + "\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    CGeneralDrawingDlg dlg;
+    ASSERT_EQ(RunDialog(dlg, "set 1042 2500\nset 1171 1.5\nok\n"), platform::IDOK);
+    ASSERT_TRUE(WriteGeneralDrawingData(dlg.m_data));
+    GeneralDrawingData back;
+    int faultyLine = -1;
+    ASSERT_TRUE(ReadGeneralDrawingData(back, &faultyLine));
+    EXPECT_EQ(faultyLine, 0);
+    EXPECT_EQ(back.w9, 2500);
+    EXPECT_EQ(back.m, 1.5);
+    EXPECT_EQ(back.n1, 3);
+}

@@ -187,7 +187,9 @@ TEST(FourSpanBars, Covers) {
         EXPECT_EQ(c.dwg.m_aOuter, k.outer);
         EXPECT_EQ(c.dwg.m_aInner, k.inner);
         EXPECT_EQ(c.dwg.m_ZB, k.spacing);
-        EXPECT_NEAR(c.dwg.m_AF, k.AF * 0.017453333333333335, 1e-12);
+        // The skew in radians beside the degrees of the project, kept as they were.
+        EXPECT_NEAR(c.dwg.m_afRad, k.AF * 0.017453333333333335, 1e-12);
+        EXPECT_EQ(c.dwg.m_AF, k.AF);
     }
 }
 

@@ -340,7 +340,7 @@ TEST(FourSpanSteps, Notes) {
         frame.B = 12400;
         Steps s(frame);
         s.dwg.LoadDrawingData();
-        s.dwg.m_AF = 60 * 0.017453333333333335;
+        s.dwg.m_afRad = 60 * 0.017453333333333335;
         platform::WriteTextFile("4TYN.NST", platform::StrFormat("%lf", k.tableBottom));
         s.dwg.DrawNotes4();
         const auto heading = s.Texts("说     明");

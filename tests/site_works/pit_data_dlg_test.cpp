@@ -162,3 +162,37 @@ TEST_F(PitDataDlgTest, BackPileNotSufficient) {
 }
 
 }  // namespace
+
+// OK refuses a value the next read of "zum.KJ" would refuse: the message
+// names the field's label and bounds, the focus goes to it and the dialog
+// stays open; the values it then accepts are written and read back whole.
+TEST_F(PitDataDlgTest, OkRefusesWhatTheFileWouldRefuse) {
+    struct Case {
+        int id;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1082, "-99999", "最大顶力估算 f 应在 0 至 100000 之间！"},
+        {1080, "101", "路基边坡比 m1 应在 0 至 100 之间！"},
+        {1076, "100.5", "后背桩底板以上长 y1 应在 0 至 100 之间！"},
+        {1079, "-101", "尾墙边缘至路肩边缘距离 b2 应在 -100 至 100 之间！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        CPitDataDlg dlg;
+        const std::string id = std::to_string(c.id);
+        EXPECT_EQ(Run(dlg, "set " + id + " " + c.value + "\nok\nmessage " + ScriptText(c.message) +
+                               "\nexpect-focus " + id + "\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    CPitDataDlg dlg;
+    ASSERT_EQ(Run(dlg, "set 1082 99000\nset 1080 0\nok\n"), platform::IDOK);
+    ASSERT_TRUE(WritePitData(dlg.Record()));
+    PitData back;
+    int faultyLine = -1;
+    ASSERT_TRUE(ReadPitData(back, &faultyLine));
+    EXPECT_EQ(faultyLine, 0);
+    EXPECT_EQ(back.f, 99000);
+    EXPECT_EQ(back.m1, 0);
+}
