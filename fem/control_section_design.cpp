@@ -148,15 +148,25 @@ public:
             std::uint64_t bits = 0;
             for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
             std::memcpy(&m_reals[r], &bits, sizeof bits);
+            // A force that is no finite number is damage: it would be
+            // designed as a section's force. The record stands for the line.
+            if (!std::isfinite(m_reals[r])) {
+                m_fault = FaultyLineMessage("dgrw6", static_cast<int>(r / kRecordReals) + 1);
+                return false;
+            }
         }
         return true;
     }
+    // The message naming the damaged record, empty when the file was missing
+    // or too short.
+    const std::string& Fault() const { return m_fault; }
     double Force(int record, int position, int group, Component c) const {
         return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c + 1];
     }
 
 private:
     std::vector<double> m_reals;
+    std::string m_fault;
 };
 
 // One column of the report: the design of one layer with one diameter.
@@ -506,7 +516,8 @@ int CFemModel::DesignControlSections() {
 
     EnvelopeRecords records;
     if (!records.Read()) {
-        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        platform::AfxMessageBox(records.Fault().empty() ? std::string(kEnvelopesMissing) : records.Fault(),
+                                platform::MB_ICONINFORMATION);
         return 0;
     }
     const int count = data.sectionCount;

@@ -5,6 +5,7 @@
 // the section design and of the stage, in a few lines of Python).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -405,6 +406,28 @@ TEST(ControlSectionDesign, MissingInputs) {
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_TRUE(project.Exists("wdg10"));
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
+// An envelope force that is no finite number stops the stage with "dgrw6"
+// and its record (1 to 4) before any result file exists.
+TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
+    const double bad[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (int record = 1; record <= 4; ++record) {
+        SCOPED_TRACE(record);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile envelopes;
+        envelopes.Set(record, 0, 1 + record % 2, EnvelopeComponent(record % 3), bad[record % 3]);
+        envelopes.Write();
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("dgrw6", record)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists("dgaga.abs"));
         EXPECT_FALSE(project.Exists(".abs"));
     }
