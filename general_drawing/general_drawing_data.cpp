@@ -1,3 +1,4 @@
+#include "core/crossing_angle.h"
 #include "core/angle_factors.h"
 #include "general_drawing/general_drawing_data.h"
 
@@ -112,9 +113,8 @@ RightSpanData DeriveRightSpan(const CProjectSummary& s) {
 }
 
 double DrawnCrossingAngle(double a1) {
-    if (a1 > 90 && a1 < 180) return a1 - 180;
-    if (a1 < -90 && a1 > -180) return a1 + 180;
-    return a1;
+    // An angle of 180 or more is left as it is, for the sheet's check to refuse.
+    return std::fabs(a1) < 180 ? zum::core::AcuteCrossingAngle(a1) : a1;
 }
 
 double SheetData::PrintedCrossingAngle() const { return obtuse ? 180 - std::fabs(a1) : std::fabs(a1); }

@@ -208,24 +208,6 @@ void CRebarDrawing::MarkAuxBars(std::string line) {
         if (mark == platform::StrFormat("G%d", number)) m_auxBarPresent[number - 22] = 1;
 }
 
-bool CRebarDrawing::ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words) {
-    words.clear();
-    m_fileName = fileName;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(m_fileName, lines)) return false;
-    for (const std::string& line : lines) {
-        size_t at = 0;
-        while (words.size() < limit) {
-            at = line.find_first_not_of(" \t", at);
-            if (at == std::string::npos) break;
-            const size_t end = line.find_first_of(" \t", at);
-            words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-            at = end;
-        }
-    }
-    return true;
-}
-
 bool CRebarDrawing::ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words) {
     words.clear();
     m_fileName = fileName;

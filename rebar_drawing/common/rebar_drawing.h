@@ -239,9 +239,6 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
-    // The first words (text between blanks or line ends) of an auxiliary-bar
-    // list, at most limit of them; false when the file is missing.
-    bool ReadWorkWords(const std::string& fileName, size_t limit, std::vector<std::string>& words);
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();

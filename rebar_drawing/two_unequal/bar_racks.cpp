@@ -80,7 +80,8 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_textHeight = 3 * u;
     m_layer = "F";
     std::vector<std::string> tokens;
-    if (ReadWorkWords("2FJS.TXT", kMaxAuxTokens, tokens)) {
+    if (ReadAuxBarList("2FJS.TXT", tokens)) {
+        if (tokens.size() > kMaxAuxTokens) tokens.resize(kMaxAuxTokens);
         int shown = 27;
         for (const std::string& token : tokens) {
             const std::string mark = token.substr(0, 3);

@@ -153,7 +153,7 @@ void CRebarDrawing::DrawBarTable2U() {
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
     std::vector<std::string> tokens;
-    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(nG, 0)), tokens)) {
+    if (ReadAuxBarList("2FJS.TXT", tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
             const int k = 27 + static_cast<int>(t);
             const int nn = std::atoi(tokens[t].substr(1, 2).c_str());

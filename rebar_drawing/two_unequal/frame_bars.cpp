@@ -120,7 +120,7 @@ void CRebarDrawing::DrawFrameBars2U() {
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
     std::vector<std::string> tokens;
-    if (ReadWorkWords("2FJS.TXT", static_cast<size_t>(std::max(m_auxLineCount, 0)), tokens)) {
+    if (ReadAuxBarList("2FJS.TXT", tokens)) {
         int k = 27;
         for (const std::string& token : tokens) {
             const int nn = std::atoi(token.substr(1, 2).c_str());
