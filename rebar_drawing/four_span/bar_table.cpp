@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/aux_bar_count.h"
@@ -192,7 +193,8 @@ void CRebarDrawing::DrawBarTable4() {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string& word = words[k];
             const std::string number = word.substr(1, 2);
-            const int mark = std::atoi(number.c_str());
+            int mark = 0;
+            if (!AuxListMarkNumber(word, mark)) continue;   // the list's reader admits no such word
             y -= 9 * u;
             if (std::fabs(y - S) > 1e-6 * u) WriteLine(x0, y, x0 + W, y, "X", 7);
             m_textHeight = 4 * u;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/bar_mark.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
@@ -71,8 +72,10 @@ void CRebarDrawing::DrawShortBarRow4() {
     const RowGroups groups(*this);
     const bool outer = m_sketchBlock == "ZT1";
     const bool topSlab = TopSlab(m_sketchBlock);
+    // The row within its family after the dash: N26-1 to N27-8.
     const size_t dash = m_shortRowMark.find('-');
-    const int number = dash == std::string::npos ? 0 : std::atoi(m_shortRowMark.c_str() + dash + 1);
+    int number = 0;
+    if (dash == std::string::npos || !WholeNumber(m_shortRowMark.substr(dash + 1), {1, 8}, number)) return;
     bool graded, lastOfGroup;
     if (outer) {
         graded = true;

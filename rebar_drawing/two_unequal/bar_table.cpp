@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
@@ -156,7 +157,8 @@ void CRebarDrawing::DrawBarTable2U() {
     if (ReadAuxBarList("2FJS.TXT", tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
             const int k = 27 + static_cast<int>(t);
-            const int nn = std::atoi(tokens[t].substr(1, 2).c_str());
+            int nn = 0;
+            if (!AuxListMarkNumber(tokens[t], nn)) continue;   // the list's reader admits no such word
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
             const BarScheduleRow& row = m_schedule[index];
