@@ -49,6 +49,7 @@ public:
     bool HoldsAddressTable() const {
         const int n = m_last - m_first + 1;
         if (n <= 0) return true;
+        if (n > m_capacity / 2) return false;   // a diagonal term and a table word each
         for (int e = m_first; e <= m_last; ++e) {
             const double word = m_words[TableWord(e)];
             if (!(word >= 1 && word <= m_capacity - n)) return false;
