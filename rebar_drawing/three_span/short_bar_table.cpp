@@ -25,15 +25,16 @@ void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     frame.layerToC = false;
     frame.frameWidth = frame.underlineWidth = 0.6 * S;
     frame.underline = {{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}};
-    frame.underlineFlag = 0;
-    frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour = 2;
+    frame.underlineFlag = TableFrame::PolylineFlag::Unflagged;
+    frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour =
+        TableFrame::Colour::Yellow;
     frame.lineLayer = "C";
     frame.ruleFrom = {X0 + 80 * S, Y0 + 12 * S};
     frame.ruleTo = {X0 + 112 * S, Y0 + 12 * S};
     frame.outline = {{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}};
-    frame.outlineFlag = 1;
+    frame.outlineFlag = TableFrame::PolylineFlag::Closed;
     frame.separators = {{{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}};
-    frame.separatorFlag = 0;
+    frame.separatorFlag = TableFrame::PolylineFlag::Unflagged;
     frame.columns = {{X0 + 30 * S, Y0, bottom}, {X0 + 150 * S, bottom, Y0}};
     // The first row covers both outer faces.
     frame.headings = {{X0 + 4.5 * S, Y0 - 7.5 * S, 5 * S, "钢筋编号"},
