@@ -56,7 +56,7 @@ void QuantityTable::BarRow(const QuantityRow& row) {
         const BarValueColumns& c = *row.columns;
         Text(bar.diameter < 10 ? c.smallDiameter : c.diameter, row.baseline, h, StrFormat("%d", bar.diameter));
         Text(c.length, row.baseline, h, StrFormat("%.0lf", bar.length));
-        Text(c.count, row.baseline, h, row.noBarsAsStar && bar.count == 0 ? "*" : StrFormat("%.0lf", bar.count));
+        Text(c.count, row.baseline, h, row.countStar && bar.count == 0 ? "*" : StrFormat("%.0lf", bar.count));
         Text(c.total, row.baseline, h, StrFormat(m_style.totalFormat, bar.totalLength));
         Text(c.weight, row.baseline, h, StrFormat("%.1lf", bar.weight));
         m_totals.Add(bar.diameter, bar.totalLength, bar.weight);

@@ -10,6 +10,7 @@
 // volume.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rebar_drawing/common/bar_schedule.h"
@@ -54,23 +55,43 @@ struct RackMark {
     double x;
 };
 
-// One bar row, in drawing units.
+// One bar row, in drawing units: its lower rule, its mark on the baseline,
+// and what the sheet adds: the bar's values, the shape icon (inserted on
+// "C"), the rack numbers (on the baseline unless the sheet moves them).
 struct QuantityRow {
-    double bottom = 0;     // the y of the row's lower rule
-    bool rule = true;      // false where the lower rule is the separator, drawn with the frame
-    double baseline = 0;   // of the mark and the values
+    QuantityRow(double bottom, double baseline, std::string mark, double markX)
+        : bottom(bottom), baseline(baseline), rackBaseline(baseline), mark(std::move(mark)), markX(markX) {}
+
+    // The bar's values at the columns; noBarsAsStar shows a count of 0 as "*".
+    QuantityRow& Values(const BarScheduleRow& row, const BarValueColumns& at, bool noBarsAsStar = false) {
+        bar = &row;
+        columns = &at;
+        countStar = noBarsAsStar;
+        return *this;
+    }
+    QuantityRow& Icon(std::string name, double x, double y) {
+        icon = std::move(name);
+        iconX = x;
+        iconY = y;
+        return *this;
+    }
+    QuantityRow& Rack(const char* text, double x) {
+        racks.push_back({text, x});
+        return *this;
+    }
+
+    double bottom, baseline, rackBaseline;
+    bool rule = true;  // false where the lower rule is the separator, drawn with the frame
     std::string mark;
-    double markX = 0;
-    // The bar whose values the row shows, at those columns; a row without a
-    // bar (an auxiliary-bar word that names no row of the schedule) shows
-    // its mark, and its icon and racks if it has them.
+    double markX;
+    // A row without a bar (an auxiliary-bar word that names no row of the
+    // schedule) shows its mark, and its icon and racks if it has them.
     const BarScheduleRow* bar = nullptr;
     const BarValueColumns* columns = nullptr;
-    bool noBarsAsStar = false;  // a count of 0 shows "*"
-    std::string icon;           // the shape block, inserted on "C"; none when empty
+    bool countStar = false;
+    std::string icon;  // none when empty
     double iconX = 0, iconY = 0;
     std::vector<RackMark> racks;
-    double rackBaseline = 0;
 };
 
 // Where a text of known height stands, in drawing units.
@@ -80,11 +101,14 @@ struct TextPlace {
 
 // One diameter row, in drawing units: "Ф" and the diameter on the baseline,
 // then the caption of the summed length, the length, the caption of the
-// summed weight and the weight.
+// summed weight and the weight, as the sheet places them.
 struct DiameterRowPlaces {
-    double bottom = 0;    // the y of the row's lower rule
-    double baseline = 0;  // of "Ф" and the diameter
-    double symbolX = 0, diameterX = 0;
+    DiameterRowPlaces(double bottom, double baseline, double symbolX, double diameterX)
+        : bottom(bottom), baseline(baseline), symbolX(symbolX), diameterX(diameterX) {}
+
+    double bottom;    // the y of the row's lower rule
+    double baseline;  // of "Ф" and the diameter
+    double symbolX, diameterX;
     std::vector<TableText> lengthCaption;
     TextPlace length{};
     std::vector<TableText> weightCaption;

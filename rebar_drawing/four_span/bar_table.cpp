@@ -170,7 +170,7 @@ void CRebarDrawing::DrawBarTable4() {
     BarValueColumns auxColumns = mainColumns;
     auxColumns.smallDiameter = auxColumns.diameter;
     auto racks = [&](QuantityRow& row, std::initializer_list<std::pair<const char*, double>> marks) {
-        for (const auto& m : marks) row.racks.push_back({m.first, c + m.second * u});
+        for (const auto& m : marks) row.Rack(m.first, c + m.second * u);
     };
 
     // The main bars, rows 1 to 29 of the schedule.
@@ -178,16 +178,9 @@ void CRebarDrawing::DrawBarTable4() {
     for (int i = 1; i <= 29; ++i) {
         const BarScheduleRow& bar = m_schedule[i];
         y -= 9 * u;
-        QuantityRow row;
-        row.bottom = row.iconY = y;
-        row.baseline = row.rackBaseline = y + 2.5 * u;
-        row.mark = bar.mark == "N91" ? std::string(" N9'") : bar.mark;
-        row.markX = x0 + (i <= 10 ? 1.5 : i <= 20 ? 4 : 3.5) * u;
-        row.bar = &bar;
-        row.columns = &mainColumns;
-        row.noBarsAsStar = i == 28;
-        row.icon = MainIcon(i, bar.mark);
-        row.iconX = x0 + 16.5 * u;
+        const double markX = i <= 10 ? 1.5 : i <= 20 ? 4 : 3.5;
+        QuantityRow row(y, y + 2.5 * u, bar.mark == "N91" ? std::string(" N9'") : bar.mark, x0 + markX * u);
+        row.Values(bar, mainColumns, i == 28).Icon(MainIcon(i, bar.mark), x0 + 16.5 * u, y);
         if (i == 3 || i == 4) {
             racks(row, {{"②", 4.2}});
         } else if (i == 5 || i == 6) {
@@ -208,18 +201,10 @@ void CRebarDrawing::DrawBarTable4() {
             const std::string number = word.substr(1, 2);
             const int mark = std::atoi(number.c_str());
             y -= 9 * u;
-            QuantityRow row;
-            row.bottom = row.iconY = y;
+            QuantityRow row(y, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)), x0 + 3.5 * u);
             row.rule = std::fabs(y - S) > 1e-6 * u;
-            row.baseline = row.rackBaseline = y + 2.5 * u;
-            row.mark = StrFormat("N%d", 29 + static_cast<int>(k));
-            row.markX = x0 + 3.5 * u;
-            if (mark + 1 >= 0 && mark + 1 < kScheduleRows) {
-                row.bar = &m_schedule[mark + 1];
-                row.columns = &auxColumns;
-            }
-            row.icon = AuxIcon(number);
-            row.iconX = x0 + 16.5 * u;
+            if (mark + 1 >= 0 && mark + 1 < kScheduleRows) row.Values(m_schedule[mark + 1], auxColumns);
+            row.Icon(AuxIcon(number), x0 + 16.5 * u, y);
             // Racks 1 and 3 or 2 and 4 carry the bar; a count of 1 puts it
             // in the first of them only.
             const bool second = OnSecondRack(mark);
@@ -234,11 +219,7 @@ void CRebarDrawing::DrawBarTable4() {
     const double xw = x0 + (w1 == 1 ? 140 : 135) * u;
     for (size_t j = 0; j < table.Totals().Size(); ++j) {
         y -= 9 * u;
-        DiameterRowPlaces row;
-        row.bottom = y;
-        row.baseline = y + 2.5 * u;
-        row.symbolX = x0 + 20 * u;
-        row.diameterX = x0 + 24 * u;
+        DiameterRowPlaces row(y, y + 2.5 * u, x0 + 20 * u, x0 + 24 * u);
         if (j == 0) {
             row.lengthCaption = {{x0 + 41 * u, y + 2 * u, 5 * u, "累计总长(M) :"}};
             row.length = {x0 + 77 * u, y + 2 * u, 5 * u};

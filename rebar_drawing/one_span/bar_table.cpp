@@ -133,27 +133,17 @@ void CRebarDrawing::DrawBarTable1() {
         const BarScheduleRow& bar = m_schedule[i];
         const MainRow& layout = kMainRows[i];
         // Short spans have no cranked wall bar N6'.
-        if (bar.mark == " N61" && L < 7000) continue;
+        const bool cranked = bar.mark == " N61";
+        if (cranked && L < 7000) continue;
         y -= h * u;
-        QuantityRow row;
-        row.bottom = y;
-        row.baseline = row.rackBaseline = y + (h - 4) * u / 2;
-        row.mark = bar.mark == " N61" ? " N6'" : bar.mark;
-        row.markX = X(layout.markX);
-        row.bar = &bar;
-        row.columns = &columns;
-        row.noBarsAsStar = i == 19;  // an N19 of no bars (a face without long bars)
-        if (bar.mark == " N61") {
-            row.icon = "t6";
-            row.iconX = X(9.7);
-            row.iconY = y - 0.857 * u;
-        } else {
-            row.icon = tall ? layout.tallIcon : layout.shortIcon;
-            row.iconX = X(kIconX);
-            row.iconY = y;
-        }
-        if (layout.rack1) row.racks.push_back({"①", rackX});
-        if (layout.rack2) row.racks.push_back({"②", rackX + 8.35 * u});
+        QuantityRow row(y, y + (h - 4) * u / 2, cranked ? " N6'" : bar.mark, X(layout.markX));
+        row.Values(bar, columns, i == 19);   // an N19 of no bars (a face without long bars) shows "*"
+        if (cranked)
+            row.Icon("t6", X(9.7), y - 0.857 * u);
+        else
+            row.Icon(tall ? layout.tallIcon : layout.shortIcon, X(kIconX), y);
+        if (layout.rack1) row.Rack("①", rackX);
+        if (layout.rack2) row.Rack("②", rackX + 8.35 * u);
         table.BarRow(row);
     }
 
@@ -162,11 +152,7 @@ void CRebarDrawing::DrawBarTable1() {
     ReadAuxBarList(StrFormat("%dfjs.txt", g_spanCount), words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
-        QuantityRow row;
-        row.bottom = y;
-        row.baseline = y + (h - 4) * u / 2;
-        row.mark = StrFormat("N%d", 22 + static_cast<int>(k));
-        row.markX = X(3.5);
+        QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));
         const std::string& word = words[k];
         const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
                               std::isdigit(static_cast<unsigned char>(word[2]))
@@ -174,16 +160,12 @@ void CRebarDrawing::DrawBarTable1() {
                           : -1;
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 22 && g < m_rowCount) {
-            row.bar = &m_schedule[g];
-            row.columns = &columns;
-            row.icon = AuxIcon(g, tall);
-            row.iconX = X(kIconX);
-            row.iconY = y;
+            row.Values(m_schedule[g], columns).Icon(AuxIcon(g, tall), X(kIconX), y);
             row.rackBaseline = y + 3.5 * u;
             if (AuxInFirstRack(g))
-                row.racks.push_back({"①", rackX});
+                row.Rack("①", rackX);
             else
-                row.racks.push_back({"②", X(181.35) - (tall ? 0 : 1.2 * u)});
+                row.Rack("②", X(181.35) - (tall ? 0 : 1.2 * u));
         }
         table.BarRow(row);
     }
@@ -193,11 +175,7 @@ void CRebarDrawing::DrawBarTable1() {
     for (int i = 0; i < nd; ++i) {
         y -= h * u;
         const double b = y + (h - 4) * u / 2;
-        DiameterRowPlaces row;
-        row.bottom = y;
-        row.baseline = b;
-        row.symbolX = X(20);
-        row.diameterX = X(24);
+        DiameterRowPlaces row(y, b, X(20), X(24));
         if (i == 0) {
             row.lengthCaption = {{X(44), b - 0.5 * u, 5 * u, "累计总长"}, {X(65), b, 4 * u, "(M)"}};
             row.length = {X(82), b, 4 * u};

@@ -152,31 +152,22 @@ void CRebarDrawing::DrawBarTable3() {
     auxColumns.diameter = auxColumns.smallDiameter;
     const double rackX = X + 4 * (w1 + w2) * s;
     auto racks = [&](QuantityRow& row, std::initializer_list<std::pair<const char*, double>> marks) {
-        for (const auto& m : marks) row.racks.push_back({m.first, rackX + m.second * s});
+        for (const auto& m : marks) row.Rack(m.first, rackX + m.second * s);
     };
 
     // The main bars N1 to N9, N9', N10 to N27.
     for (int i = 0; i < 28 && i < m_rowCount; ++i) {
         const BarScheduleRow& bar = m_schedule[i];
-        QuantityRow row;
-        row.bottom = Y - (23 + 9 * i) * s;
-        row.baseline = row.rackBaseline = row.bottom + 2.5 * s;
-        const bool wide = i >= 10 && i <= 19;   // N10 to N19
-        row.mark = bar.mark == "N91" ? " N9'" : bar.mark;
-        row.markX = X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s;
-        row.bar = &bar;
-        row.columns = &mainColumns;
-        // An N26 without bars (no inner face has long bars) shows "*".
-        row.noBarsAsStar = bar.mark == "N26";
-        if (bar.mark == "N91") {
-            row.icon = "t6";
-            row.iconX = X + 9.9 * s;
-        } else {
-            row.icon = MainIcon(bar.mark);
-            row.iconX = X + 16.5 * s;
-        }
-        row.iconY = row.bottom;
         const std::string& mk = bar.mark;
+        const double bottom = Y - (23 + 9 * i) * s;
+        const bool wide = i >= 10 && i <= 19;   // N10 to N19
+        QuantityRow row(bottom, bottom + 2.5 * s, mk == "N91" ? " N9'" : mk, X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s);
+        // An N26 without bars (no inner face has long bars) shows "*".
+        row.Values(bar, mainColumns, mk == "N26");
+        if (mk == "N91")
+            row.Icon("t6", X + 9.9 * s, bottom);
+        else
+            row.Icon(MainIcon(mk), X + 16.5 * s, bottom);
         if (mk == " N3" || mk == " N4")
             racks(row, {{"②", 185.7}});
         else if (mk == " N5" || mk == " N6")
@@ -192,21 +183,14 @@ void CRebarDrawing::DrawBarTable3() {
     std::vector<std::string> words;
     ReadAuxBarList("3FJS.TXT", words);
     for (size_t k = 0; k < words.size(); ++k) {
-        QuantityRow row;
-        row.bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * s;
-        row.baseline = row.rackBaseline = row.bottom + 2.5 * s;
+        const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * s;
+        QuantityRow row(bottom, bottom + 2.5 * s, StrFormat("N%d", 28 + static_cast<int>(k)), X + 3.5 * s);
         // The last line meets the summary's thick top line, which stays alone.
-        row.rule = std::fabs(row.bottom - Bs) > 1e-6 * s;
-        row.mark = StrFormat("N%d", 28 + static_cast<int>(k));
-        row.markX = X + 3.5 * s;
+        row.rule = std::fabs(bottom - Bs) > 1e-6 * s;
         const int n = AuxBarMarkNumber(words[k]);
         // A word that names no auxiliary row of this schedule keeps its line empty.
         if (n >= kFirstAuxMark3 && n <= kLastAuxMark3 && n < m_rowCount) {
-            row.bar = &m_schedule[n];
-            row.columns = &auxColumns;
-            row.icon = AuxIcon(n);
-            row.iconX = X + 16.5 * s;
-            row.iconY = row.bottom;
+            row.Values(m_schedule[n], auxColumns).Icon(AuxIcon(n), X + 16.5 * s, bottom);
             const bool two = AuxBarCount(words[k]) >= 2;
             if (OnEvenRacks(n)) {
                 racks(row, {{"②", 185.7}});
@@ -222,11 +206,9 @@ void CRebarDrawing::DrawBarTable3() {
     // One line per diameter of the design, with the summed length and weight.
     const double xw = X + (135 + (w1 == 1 ? 5 : 0)) * s;
     for (int j = 0; j < nd; ++j) {
-        DiameterRowPlaces row;
-        row.bottom = Bs - 9 * (j + 1) * s;
-        const double base = row.baseline = row.bottom + 2.5 * s;
-        row.symbolX = X + 20 * s;
-        row.diameterX = X + 24 * s;
+        const double bottom = Bs - 9 * (j + 1) * s;
+        const double base = bottom + 2.5 * s;
+        DiameterRowPlaces row(bottom, base, X + 20 * s, X + 24 * s);
         if (j == 0) {
             row.lengthCaption = {{X + 41 * s, base - 0.5 * s, 5 * s, "累计总长(M)"}};
             row.length = {X + 82 * s, base - 0.5 * s, 5 * s};

@@ -132,28 +132,18 @@ void CRebarDrawing::DrawBarTable2() {
     for (int r = 0; r < 27 && r < m_rowCount; ++r) {
         const BarScheduleRow& bar = m_schedule[r];
         y -= 10 * u;
-        QuantityRow row;
-        row.bottom = y;
-        row.baseline = row.rackBaseline = y + 3 * u;
         const bool cranked = bar.mark == "N71";
-        row.mark = cranked ? " N7'" : bar.mark;
-        row.markX = X(r <= 9 ? 1.5 : r <= 20 ? 4 : 3.5);
-        row.bar = &bar;
-        row.columns = &mainColumns;
-        row.noBarsAsStar = r == 26;  // a wall distribution bar of no bars
-        if (cranked) {
-            row.icon = "t6";
-            row.iconX = X(9.7);
-            row.iconY = y + 0.263 * u;
-        } else {
-            row.icon = WithoutLeadingBlanks(bar.mark);
-            row.iconX = X(16.5);
-            row.iconY = y;
-        }
+        QuantityRow row(y, y + 3 * u, cranked ? " N7'" : bar.mark, X(r <= 9 ? 1.5 : r <= 20 ? 4 : 3.5));
+        // A wall distribution bar of no bars shows "*".
+        row.Values(bar, mainColumns, r == 26);
+        if (cranked)
+            row.Icon("t6", X(9.7), y + 0.263 * u);
+        else
+            row.Icon(WithoutLeadingBlanks(bar.mark), X(16.5), y);
         const Racks racks = MainBarRacks(r);
-        if (racks == Racks::Both || racks == Racks::First) row.racks.push_back({"①", xr + 5.5 * u});
-        if (racks == Racks::Second) row.racks.push_back({"②", xr + 4.8 * u});
-        if (racks == Racks::Both) row.racks.push_back({"②", xr + 13.8 * u});
+        if (racks == Racks::Both || racks == Racks::First) row.Rack("①", xr + 5.5 * u);
+        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * u);
+        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * u);
         table.BarRow(row);
     }
 
@@ -163,12 +153,8 @@ void CRebarDrawing::DrawBarTable2() {
     ReadAuxBarList("2FJS.TXT", words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= 10 * u;
-        QuantityRow row;
-        row.bottom = y;
+        QuantityRow row(y, y + 3 * u, StrFormat("N%d", 27 + static_cast<int>(k)), X(3.5));
         row.rule = std::fabs(y - ys) > 1e-6 * u;
-        row.baseline = row.rackBaseline = y + 3 * u;
-        row.mark = StrFormat("N%d", 27 + static_cast<int>(k));
-        row.markX = X(3.5);
         const std::string& word = words[k];
         const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
                               std::isdigit(static_cast<unsigned char>(word[2]))
@@ -176,15 +162,11 @@ void CRebarDrawing::DrawBarTable2() {
                           : -1;
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 27 && g < m_rowCount) {
-            row.bar = &m_schedule[g];
-            row.columns = &auxColumns;
-            row.icon = g >= 38 ? "B40" : StrFormat("B%d", g);
-            row.iconX = X(16.5);
-            row.iconY = y;
+            row.Values(m_schedule[g], auxColumns).Icon(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y);
             if (InSecondRack(g))
-                row.racks.push_back({"②", xr + 4.6 * u});
+                row.Rack("②", xr + 4.6 * u);
             else
-                row.racks.push_back({"①", xr + 5.5 * u});
+                row.Rack("①", xr + 5.5 * u);
         }
         table.BarRow(row);
     }
@@ -195,11 +177,7 @@ void CRebarDrawing::DrawBarTable2() {
     for (int i = 0; i < nd; ++i) {
         y -= 10 * u;
         const double b = y + 3 * u;
-        DiameterRowPlaces row;
-        row.bottom = y;
-        row.baseline = b;
-        row.symbolX = X(20);
-        row.diameterX = X(24);
+        DiameterRowPlaces row(y, b, X(20), X(24));
         if (i == 0) {
             row.lengthCaption = {{X(44), b - 0.5 * u, 5 * u, "累计总长(M)"}};
             row.weightCaption = {{X(xw), b - u, 5 * u, "累计总重(kg):"}};

@@ -138,22 +138,13 @@ void CRebarDrawing::DrawBarTable2U() {
     double yT = y0 - 14 * s;
     for (int i = 0; i < kMainRows; ++i, yT -= 10 * s) {
         const BarScheduleRow& bar = m_schedule[i];
-        QuantityRow row;
-        row.bottom = yT - 10 * s;
-        row.baseline = row.rackBaseline = yT - 7 * s;
-        row.mark = bar.mark;
-        row.markX = X(1.5);
-        row.bar = &bar;
-        row.columns = &mainColumns;
-        if (library) {
-            row.icon = IconOf(bar.mark);
-            row.iconX = X(16.5);
-            row.iconY = yT - 10 * s;
-        }
+        QuantityRow row(yT - 10 * s, yT - 7 * s, bar.mark, X(1.5));
+        row.Values(bar, mainColumns);
+        if (library) row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * s);
         const Racks racks = RacksOf(bar.mark);
-        if (racks == Racks::First || racks == Racks::Both) row.racks.push_back({"①", xr + 5.5 * s});
-        if (racks == Racks::Second) row.racks.push_back({"②", xr + 4.8 * s});
-        if (racks == Racks::Both) row.racks.push_back({"②", xr + 13.8 * s});
+        if (racks == Racks::First || racks == Racks::Both) row.Rack("①", xr + 5.5 * s);
+        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * s);
+        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * s);
         table.BarRow(row);
     }
 
@@ -165,20 +156,11 @@ void CRebarDrawing::DrawBarTable2U() {
             const int nn = std::atoi(tokens[t].substr(1, 2).c_str());
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
-            QuantityRow row;
-            row.bottom = yT - 10 * s;
+            QuantityRow row(yT - 10 * s, yT - 7 * s, StrFormat("N%d", k), X(3.5));
             row.rule = yT - 10 * s != yS;
-            row.baseline = row.rackBaseline = yT - 7 * s;
-            row.mark = StrFormat("N%d", k);
-            row.markX = X(3.5);
-            row.bar = &m_schedule[index];
-            row.columns = &auxColumns;
-            if (library) {
-                row.icon = nn > 37 ? "B40" : StrFormat("B%d", nn);
-                row.iconX = X(16.5);
-                row.iconY = yT - 10 * s;
-            }
-            row.racks.push_back({InSecondRack(nn) ? "②" : "①", xr + 5.5 * s});
+            row.Values(m_schedule[index], auxColumns);
+            if (library) row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s);
+            row.Rack(InSecondRack(nn) ? "②" : "①", xr + 5.5 * s);
             table.BarRow(row);
         }
     }
@@ -187,11 +169,7 @@ void CRebarDrawing::DrawBarTable2U() {
     const double xw = X(w1 == 1 ? 132 : 127);
     yT = yS;
     for (int j = 0; j < nD; ++j, yT -= 10 * s) {
-        DiameterRowPlaces row;
-        row.bottom = yT - 10 * s;
-        row.baseline = yT - 7 * s;
-        row.symbolX = X(20);
-        row.diameterX = X(24);
+        DiameterRowPlaces row(yT - 10 * s, yT - 7 * s, X(20), X(24));
         if (j == 0) {
             row.lengthCaption = {{X(44), yT - 7.5 * s, 5 * s, "累计总长(M)"}};
             row.weightCaption = {{xw, yT - 8 * s, 5 * s, "累计总重(kg):"}};

@@ -134,16 +134,10 @@ TEST(QuantityTable, RowsAndDiameterSums) {
         style.iconBeforeValues = iconFirst;
         QuantityTable table(dwg, style, {25, 8});
         for (int i = 0; i < 3; ++i) {
-            QuantityRow row;
-            row.bottom = -100.0 * (i + 1);
+            const double bottom = -100.0 * (i + 1);
+            QuantityRow row(bottom, bottom + 30, dwg.m_schedule[i].mark, 0);
             row.rule = i < 2;
-            row.baseline = row.rackBaseline = row.bottom + 30;
-            row.mark = dwg.m_schedule[i].mark;
-            row.bar = &dwg.m_schedule[i];
-            row.columns = &columns;
-            row.noBarsAsStar = i == 0;
-            row.icon = "B22";
-            row.racks = {{"①", 1800}};
+            row.Values(dwg.m_schedule[i], columns, i == 0).Icon("B22", 165, bottom).Rack("①", 1800);
             table.BarRow(row);
         }
         EXPECT_EQ(rec.Calls("LINE").size(), 2u);
@@ -160,11 +154,7 @@ TEST(QuantityTable, RowsAndDiameterSums) {
 
         rec.Clear();
         for (size_t i = 0; i < 2; ++i) {
-            DiameterRowPlaces row;
-            row.bottom = -500.0 - 100 * i;
-            row.baseline = row.bottom + 30;
-            row.symbolX = 200;
-            row.diameterX = 240;
+            DiameterRowPlaces row(-500.0 - 100 * i, -470.0 - 100 * i, 200, 240);
             row.lengthCaption = {{440, row.baseline, 50, "累计总长(M)"}};
             row.length = {820, row.baseline, 50};
             row.weightCaption = {{1270, row.baseline, 50, "累计总重(kg)"}};
