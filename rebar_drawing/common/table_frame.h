@@ -2,9 +2,10 @@
 // The frame of a table on a reinforcement sheet (the quantity table of
 // every span count, the short-bar tables): the title with its double rule,
 // the outline, the separators, the column lines and the headings. Each
-// sheet gives its places, pens and text forms as data; the rows stay with
-// the sheet. Drawn in this order: title, the double rule under it, outline,
-// separators, columns, headings.
+// sheet gives its places, pens and text forms as data; the quantity tables
+// take their headings and rows from QuantityTable (quantity_table.h), the
+// short-bar tables write their rows themselves. Drawn in this order: title,
+// the double rule under it, outline, separators, columns, headings.
 #include <string>
 #include <utility>
 #include <vector>

@@ -3,10 +3,13 @@
 // bar (shown under the numbers from N29 on), a subtotal row per bar
 // diameter, and the concrete volume, steel weight and steel content. The
 // bottom of the table goes to "4TYN.NST" for the notes and the stirrup detail.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/format.h"
@@ -139,7 +142,8 @@ void CRebarDrawing::DrawBarTable4() {
     headings.weight = 155 + wide;
     headings.weightUnit = 156 + wide;
     headings.racks = 187.5 + wide;
-    // The lines of the headings are given from the sheet's bottom.
+    // The lines of the headings are paper units over the sheet's foot; the
+    // place adds the raise of a table too long for the sheet.
     headings.middleLine = 542.5;
     headings.upperLine = 544.5;
     headings.lowerLine = headings.weightUnitLine = 539.5;

@@ -3,6 +3,8 @@
 // total length, weight and bar racks; one row per diameter with the summed
 // length and weight; the concrete volume, total steel weight and steel
 // content. Every value comes from the schedule the bar computation filled.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
