@@ -7,8 +7,12 @@
 
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     const double S = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
@@ -117,5 +121,5 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
         m_textHeight = 5 * S;
         Text2At(X0 + 155 * S, R - 7 * S, remark);
     }
-    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", 7);
+    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", Code(Colour::White));
 }
