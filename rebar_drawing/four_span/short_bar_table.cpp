@@ -7,8 +7,12 @@
 
 #include "core/bar_mark.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 namespace {
 
@@ -106,7 +110,7 @@ void CRebarDrawing::DrawShortBarRow4() {
         Text2At(x0 + 155 * u, y0 - 7 * u, "顶板底面");
     if (!outer && !topSlab && number == groups.bottomFirst) Text2At(x0 + 155 * u, y0 - 7 * u, "底板顶面");
     // The remark cell spans a slab's group: its lines stop at the remark column.
-    WriteLine(x0, y0 - 18 * u, lastOfGroup ? x0 + 205 * u : x0 + 150 * u, y0 - 18 * u, "X", 7);
+    WriteLine(x0, y0 - 18 * u, lastOfGroup ? x0 + 205 * u : x0 + 150 * u, y0 - 18 * u, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::AddGradedBarLength4() {
