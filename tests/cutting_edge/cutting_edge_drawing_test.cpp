@@ -145,7 +145,9 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
         {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
-        {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
+        // From 88 degrees on the plan counts the crossing square, whichever
+        // end has the cutting edge: no angle mark.
+        {"skew-89-left", 89, 0, false, "", "N 200 Φ16 S"},
         {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
     };
     for (const Case& c : cases) {
@@ -166,6 +168,8 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
             EXPECT_TRUE(Contains(texts, t)) << t;
         if (*c.angleText) {
             EXPECT_TRUE(Contains(texts, c.angleText));
+        } else {
+            for (const std::string& t : texts) EXPECT_FALSE(IsAngleText(t)) << t;
         }
 
         // The title block stands in the inner frame's bottom-right corner and
@@ -375,24 +379,85 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
 // An angle a and its supplement 180 - a are mirror images of one bridge,
 // for one to four spans and two unequal spans (in the structure data):
 // - with the cutting edge at the same end (the bridge mirrored in its own
-//   axis), the bar table and the sections print the same numbers (the
-//   crossing angle's text aside), and the plan, drawn in the other
-//   arrangement, labels the same bar groups;
+//   axis) the whole sheet prints the same numbers, as often each (the
+//   crossing angle's text aside): the bar table, the sections, and the
+//   plan with its labels and its dimensions, drawn reflected;
 // - with it at the other end the plan is the first one mirrored on the
 //   sheet, and its labels and the dimensions along and across the skewed
 //   faces print the same numbers too;
-// - no view prints a negative length.
+// - no view prints a negative length, and the plan labels each group of
+//   bars at one place: only the distribution bars N213/N214 of the two
+//   slabs and the corner bars N215, N218, N219 at the two corners of the
+//   other end have a label at each.
 // Each sheet is kept for the read-back, which also finds the plan, labels
-// and all, clear of section I-I above it. One value by hand: mark 214 of
-// one span at 60 and at 120 runs over the clear width and both walls,
-// tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254) = 7089, plus
-// two hooks of 4.25 x 12 = 51: 7191.0 in the table.
+// and all, clear of section I-I above it and no outline crossing itself.
+//
+// By hand, one span of 5000 at 60 and at 120 degrees, either end (sin 60 =
+// 0.8660254, tan 60 = 1.7320508; walls 600, slabs w9 1500 and w10 1200,
+// anchorages 1000, bars every 150 from 75 at the acute and 25 at the
+// obtuse corner): the skewed width 5000 / sin = 5773.50. Along the other
+// end's face the bars N216/N217, int((1200 / tan + 75) / 150) + 1 = 6 of
+// them, leave r = 692.82 + 75 - 750 = 17.82 to the wall: 18, 600, 75, 75,
+// then 25 at the obtuse corner; 1200 / tan = 693 and 5774 beside them.
+// Along the cutting-edge end's face the slab edge meets the wall's outer
+// face at 1500 / tan - 600 / sin = 866.03 - 692.82 = 173.21; from 25, no
+// whole step of 150 fits (148.21), so 25, 0, 148, 150 - 148.21 = 2, then
+// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021, 577.35 - 75 = 502, 75,
+// 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
+// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173 and 5600;
+// and 25, 5674, 75. Across the faces 1200, 1000 and 1000, 1500. One value
+// of the table: mark 214 of one span at 60 and at 120 runs over the clear
+// width and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 /
+// 0.8660254) = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0.
 namespace {
 
-// Each number once.
-std::multiset<std::string> Distinct(const std::multiset<std::string>& numbers) {
-    const std::set<std::string> once(numbers.begin(), numbers.end());
-    return {once.begin(), once.end()};
+// The numbers of the plan's labels and of the dimensions that lean with
+// the skew (the sections' and the plan's square ones are 0 or 90).
+std::multiset<std::string> PlanNumbers(const std::vector<DrawingEntity>& entities) {
+    std::vector<DrawingEntity> plan;
+    for (const DrawingEntity& e : Only(entities, "TEXT")) {
+        const double turn = std::fmod(e.Real(50), 90);
+        if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
+            plan.push_back(e);
+    }
+    return PrintedNumbers(plan);
+}
+
+// The numbers the dimensions leaning with the skew print.
+std::multiset<std::string> SkewedDimensions(const std::vector<DrawingEntity>& entities) {
+    std::vector<DrawingEntity> skewed;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double turn = std::fmod(e.Real(50), 90);
+        if (turn > 0.01 && turn < 89.99) skewed.push_back(e);
+    }
+    return PrintedNumbers(skewed);
+}
+
+// The bar labels of the plan ("N 2xx", "2N 2xx", "N 1xx") found at more
+// places than the groups they name, as "label xN".
+std::vector<std::string> LabelsAtTooManyPlaces(const std::vector<DrawingEntity>& entities) {
+    // Two groups each: the distribution bars of the two slabs, the bars at
+    // the two corners of the other end.
+    const std::set<std::string> twice = {"213", "214", "215", "218", "219"};
+    const std::regex label("^2?N ([0-9]+) ");
+    std::map<std::string, std::set<std::pair<long, long>>> places;
+    for (const DrawingEntity& t : Only(entities, "TEXT", platform::Utf8ToGbk("平面图"))) {
+        const std::string text = platform::GbkToUtf8(t.Group(1));
+        std::smatch m;
+        if (!std::regex_search(text, m, label)) continue;
+        // Justified texts stand at their alignment point.
+        const bool justified = std::atoi(t.Group(72).c_str()) != 0;
+        const double x = justified ? t.Real(11) : t.Real(10), y = justified ? t.Real(21) : t.Real(20);
+        places[text].insert({std::lround(x * 100), std::lround(y * 100)});
+    }
+    std::vector<std::string> tooMany;
+    for (const auto& [text, at] : places) {
+        std::smatch m;
+        std::regex_search(text, m, label);
+        const size_t groups = twice.count(m[1]) ? 2 : 1;
+        if (at.size() > groups) tooMany.push_back(text + " x" + std::to_string(at.size()));
+    }
+    return tooMany;
 }
 
 }  // namespace
@@ -412,21 +477,14 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
     // The sections, and the bar table with its cells on layer 0.
     const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
     auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
-    // The plan's labels, and the dimensions that lean with the skew (the
-    // sections' and the plan's square ones are 0 or 90).
-    auto planNumbers = [](const std::vector<DrawingEntity>& entities) {
-        std::vector<DrawingEntity> plan;
-        for (const DrawingEntity& e : Only(entities, "TEXT")) {
-            const double turn = std::fmod(e.Real(50), 90);
-            if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
-                plan.push_back(e);
-        }
-        return PrintedNumbers(plan);
-    };
+    auto inPlan = [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; };
+    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5774", "1200", "1000",
+                                               "1000", "1500", "25",  "0",    "148",  "2",    "5021", "502",  "75",
+                                               "75",  "750", "41",   "173",  "5600", "25",   "5674", "75"};
     for (const Spans& sp : spanCases) {
         for (const double a : {45.0, 60.0, 75.0, 89.0}) {
             // [supplement][side]
-            std::multiset<std::string> numbers[2][2], plan[2][2], labels[2][2];
+            std::multiset<std::string> sheet[2][2], sections[2][2], plan[2][2], labels[2][2];
             for (int k = 0; k < 2; ++k) {
                 for (int side = 0; side <= 1; ++side) {
                     const double angle = k == 0 ? a : 180 - a;
@@ -448,13 +506,15 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     ASSERT_TRUE(WriteGeneralDrawingData(gt));
                     Generate(kAnswerNo);
                     const auto entities = Entities();
-                    numbers[k][side] = PrintedNumbers(entities, inViews);
-                    plan[k][side] = planNumbers(entities);
-                    labels[k][side] = Distinct(PrintedNumbers(
-                        entities, [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; }));
-                    EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+                    sheet[k][side] = PrintedNumbers(entities);
+                    sections[k][side] = PrintedNumbers(entities, inViews);
+                    plan[k][side] = PlanNumbers(entities);
+                    labels[k][side] = PrintedNumbers(entities, inPlan);
+                    EXPECT_EQ(NegativeNumbers(sheet[k][side]), std::vector<std::string>{});
+                    EXPECT_EQ(LabelsAtTooManyPlaces(entities), std::vector<std::string>{});
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
+                        EXPECT_EQ(NumberDifference(SkewedDimensions(entities), byHand), "") << "the runs by hand";
                     }
                     KeepForReadBack(File(), name, R"({"clear_of": [["平面图", "1-1截面"]]})");
                 }
@@ -462,13 +522,10 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
             for (int side = 0; side <= 1; ++side) {
                 SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
                                        side));
-                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][side]), "");
+                EXPECT_EQ(NumberDifference(sections[0][side], sections[1][side]), "") << "the sections and the table";
+                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the plan's labels, reflected";
+                EXPECT_EQ(NumberDifference(sheet[0][side], sheet[1][side]), "") << "the whole sheet";
                 EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
-                // With the cutting edge at the same end the plan is drawn in
-                // the other arrangement, which dimensions other runs along
-                // the faces and labels some groups at two places; it labels
-                // the same groups.
-                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the other arrangement";
             }
         }
     }
