@@ -263,6 +263,25 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
     }
 }
 
+// Sections IV-IV and V-V space nw + 1 wall bars nw x s17 apart across the
+// wall: a wall of 700 with bars of 16 at 150 (nw = tr(622 / 150) + 1 = 5)
+// leaves (700 - 750) / 2 = -25 on either side. Such a piece is not
+// dimensioned (the chain goes on from where it ends): no view prints a
+// negative length, and the 750 between the outer bars stays.
+TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(StrFormat("side %d", side));
+        GeneralDrawingData gt = SampleGeneralDrawing(60, side);
+        gt.d4 = 700;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        EXPECT_GE(PrintedNumbers(entities).count("750"), 2u);
+    }
+}
+
 // A right-hand cutting edge at 60 degrees: section I-I at (100, 558), the
 // plan from x = 100 to 100 + ((lF + lE + w9 + w10 + 2000) / sin + (2 d4 +
 // 11000) / tan + 2500) s; a low box (6300 + 1600) x 0.04 < 400 puts II-II
