@@ -69,23 +69,25 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double sA = std::sin(A), tA = std::tan(A);
     const double B = d.fixedLength11000;
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
+    // Below section I-I, as deep as the top slab it cuts.
+    const double d2 = SectionOneSide(d).topSlab;
     if (d.a1 > 0 && d.f2 == 1) {
         x = 100.0;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewPosRight(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
         // As low as the right-hand plan it mirrors: section I-I stands right
         // above this end's obtuse corner, whose bar labels would run into it.
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
     } else if (d.a1 < 0 && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegRight(x, y, marks);
     } else if (d.a1 > 0 && d.f2 == 0) {
         x = (slabs / sA + d.d4 / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        y -= (d2 + 2300) * s;
         DrawPlanSkewPosLeft(x, y, marks);
     }
 }
@@ -280,7 +282,9 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     p.Poly({slabEnd, slabEnd + (2 * d4 + B) * s * skew}, 7);
 
     // 8. The box's width across the walls.
-    p.WidthChain(p.P(-250 * s, y0 - Y), d4, mw, B, W);
+    // The right wall along the bottom, the left one along the top.
+    p.WidthChain(p.P(-250 * s, y0 - Y), {d4, mw}, TailWallBars(RightSide(d).wall, d.o23, d.s17),
+                 TailWallBars(LeftSide(d).wall, d.o23, d.s17), B, W);
 
     // 9. Dimensions along the other end's face.
     const double r = w10 / tA + l8 - (nb - 1) * s1;

@@ -116,7 +116,8 @@ SecondPlan CuttingEdgeSheet::LayOutSecondPlan(double x, double y, bool mirror) c
     const int np = BoundedInt((w9 / tA - s1 + l8) / s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     // Whole steps of s1 along the cutting-edge end's face from the obtuse
     // corner, and what is left after them (below 1 mm counts as nothing).
-    const double D = w9 / tA - d4 / sA - l9;
+    // The obtuse corner lies at the bottom wall, which is the right one.
+    const double D = w9 / tA - ObtuseCornerSide(d).wall / sA - l9;
     int c = 0;
     if (D > s1) c = std::max(1, BoundedInt(std::ceil((D - s1) / s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps));
     double rem = D - c * s1;
@@ -438,7 +439,9 @@ void CuttingEdgeSheet::DrawSecondPlanOtherEndBottom(const SecondPlan& g, const B
 
     // 16. Dimensions of the other end.
     {
-        p.WidthChain(p.P(((2 * d4 + B) / tA + 250) * s, y0 - Y), d4, mw, B, W);
+        // The right wall along the bottom, the left one along the top.
+        p.WidthChain(p.P(((2 * d4 + B) / tA + 250) * s, y0 - Y), {d4, mw},
+                     TailWallBars(RightSide(d).wall, d.o23, d.s17), TailWallBars(LeftSide(d).wall, d.o23, d.s17), B, W);
         const bool more = nb > 1;
         p.Chain(C0 + 1000 * s * n, -e, alongAngle,
                 {{r, r, more}, {w10 / tA - r - s1 + l8, w10 / tA - r - s1 + l8, more}, {s1 - l8, s1 - l8, more},
@@ -704,7 +707,7 @@ void CuttingEdgeSheet::DrawSecondPlanCuttingEndBars(const SecondPlan& g, const B
     {
         const Pt start1 = Rk - (w9 + 1000) * s * n;
         const Pt start2 = Rk - (w9 + 1500) * s * n;
-        const double run = w9 / tA - d4 / sA;
+        const double run = w9 / tA - ObtuseCornerSide(d).wall / sA;
         if (rem > 1) {
             const double middle = B / sA - run - (s1 - rem) - lE / tA;
             const double middleW = W / sA - run - (s1 - rem) - lE / tA;

@@ -282,6 +282,72 @@ TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
     }
 }
 
+// The numbers the dimensions print within the box that holds a view's own
+// entities (outlines, bars, labels), widened by margin paper units: the
+// dimensions are written on the layer "Dim" of all views.
+std::multiset<std::string> DimensionsOfView(const std::vector<DrawingEntity>& entities, const std::string& layer,
+                                            double margin) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    auto take = [&](double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    };
+    for (const DrawingEntity& e : entities) {
+        if (platform::GbkToUtf8(e.layer) != layer) continue;
+        for (const auto& [x, y] : e.vertices) take(x, y);
+        if (e.type == "TEXT") take(e.Real(10), e.Real(20));
+    }
+    std::vector<DrawingEntity> inside;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double x = e.Real(10), y = e.Real(20);
+        if (x > x0 - margin && x < x1 + margin && y > y0 - margin && y < y1 + margin) inside.push_back(e);
+    }
+    return PrintedNumbers(inside);
+}
+
+// Two unequal spans with walls and slabs of their own, square (the
+// example's frame: 17000 long, the right span 8000; here the left wall 700
+// with slabs 800 and 900, the middle wall 600, the right wall 500 with
+// slabs 700 and 800, 7000 high). The plan shows the left wall along the
+// top and the right one along the bottom: its width chain reads, upwards,
+// the right wall's tail-wall bars (3 at 150 centred in 500: 100, 300, 100),
+// the clear width 8000 + 600 + 7200 = 15800 and the left wall's (5 in 700:
+// 50, 600, 50); the pieces add up to 17000, the whole frame. Sections
+// II-II to V-V, marked on the bottom wall, show the right wall and the
+// right span's slabs: IV-IV prints the slabs 700 and 800 and its wall
+// chain 25, 450, 25 (3 x 150 in 500); II-II the slab's bar levels 5 x 150
+// + 6 + 31 - 700 = 87. Section I-I cuts the right span in the first plan
+// arrangement (cutting edge on the right) and prints its slab 700, the
+// left span in the second and prints 800.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
+    for (const int side : {1, 0}) {
+        SCOPED_TRACE(StrFormat("side %d", side));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, 90);
+        GeneralDrawingData gt = SampleGeneralDrawing(90, side);
+        gt.n1 = 2;
+        gt.l1 = 7000, gt.l2 = 0;
+        gt.d2 = 800, gt.d3 = 900, gt.h4 = 5300;
+        gt.d4 = 700, gt.d5 = 600;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(100 + 300 + 100 + 15800 + 50 + 600 + 50, 17000);
+        const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
+        for (const char* n : {"700", "800", "25", "450"}) EXPECT_GE(fourFour.count(n), 1u) << n;
+        const auto fiveFive = DimensionsOfView(entities, "5-5截面", 12);
+        for (const char* n : {"700", "800", "25", "450"}) EXPECT_GE(fiveFive.count(n), 1u) << n;
+        EXPECT_GE(DimensionsOfView(entities, "2-2截面", 12).count("87"), 1u);
+        const auto oneOne = DimensionsOfView(entities, "1-1截面", 16);
+        EXPECT_GE(oneOne.count(side == 1 ? "700" : "800"), 1u);
+        EXPECT_EQ(oneOne.count(side == 1 ? "800" : "700"), 0u);
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        KeepForReadBack(File(), StrFormat("unequal-walls-side-%d", side),
+                        R"({"chains": [{"angle": 90, "values": ["100", "300", "100", "15800", "50", "600", "50"]}],
+                            "clear_of": [["平面图", "1-1截面"]]})");
+    }
+}
+
 // A right-hand cutting edge at 60 degrees: section I-I at (100, 558), the
 // plan from x = 100 to 100 + ((lF + lE + w9 + w10 + 2000) / sin + (2 d4 +
 // 11000) / tan + 2500) s; a low box (6300 + 1600) x 0.04 < 400 puts II-II
@@ -401,6 +467,11 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
 //   sheet, and its labels and the dimensions along and across the skewed
 //   faces print the same numbers too;
 // - no view prints a negative length.
+// Two unequal spans are their own mirror image only with the cutting edge
+// moved to the other end: mirrored in its own axis the bridge would have
+// its walls and spans swapped, and the acute corner at the cutting edge
+// would lie at the other wall. Their bar table and sections are compared
+// with the sheet of the other end.
 // Each sheet is kept for the read-back, which also finds the plan, labels
 // and all, clear of section I-I above it. One value by hand: mark 214 of
 // one span at 60 and at 120 runs over the clear width and both walls,
@@ -481,13 +552,15 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
             for (int side = 0; side <= 1; ++side) {
                 SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
                                        side));
-                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][side]), "");
+                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][sp.unequal ? 1 - side : side]), "");
                 EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
                 // With the cutting edge at the same end the plan is drawn in
                 // the other arrangement, which dimensions other runs along
                 // the faces and labels some groups at two places; it labels
                 // the same groups.
-                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the other arrangement";
+                if (!sp.unequal) {
+                    EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the other arrangement";
+                }
             }
         }
     }
