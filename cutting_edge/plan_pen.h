@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/checked_number.h"
 #include "cutting_edge/sheet_writer.h"
 
 namespace zum::cutting_edge {
@@ -23,6 +24,18 @@ struct ChainPiece {
     double printed;
     bool shown = true;
 };
+
+// A side wall across the plan: its thickness and the margin from its outer
+// face to its outermost tail-wall bar. The bars (diameter barDiameter, at
+// spacing) are centred in the wall.
+struct WallBars {
+    double thickness;
+    double margin;
+};
+inline WallBars TailWallBars(double wall, double barDiameter, double spacing) {
+    const int count = BoundedInt((wall - 62 - barDiameter) / spacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    return {wall, (wall - (count - 1) * spacing) / 2};
+}
 
 class PlanPen {
 public:
@@ -94,11 +107,23 @@ public:
         Text(P(xOff + digitDx, y0 + 80 * m_s), 2.5, 0, digit, J(kLeft));
     }
     // The box across both walls, upwards from the outer face of the lower
-    // wall: the wall bars' margins, the walls and the clear width, drawn B
-    // and printed W.
-    void WidthChain(Pt start, double d4, double mw, double B, double W) const {
+    // wall (lower and upper as described: a reflecting pen writes the lower
+    // one along the top): the wall bars' margins, the walls and the clear
+    // width. Both walls are drawn as drawn, the clear width as B; the pieces
+    // print the lower and the upper wall's own values and W. A margin of
+    // half a millimetre is printed whole (half up) and the bars' piece takes
+    // what is left, so that the printed pieces add up to the wall.
+    void WidthChain(Pt start, WallBars drawn, WallBars lower, WallBars upper, double B, double W) const {
+        const double m = drawn.margin, inner = drawn.thickness - 2 * m;
+        const double ml = std::floor(lower.margin + 0.5), mu = std::floor(upper.margin + 0.5);
         Chain(start, {0, 1}, 90,
-              {{mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}, {B, W}, {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}});
+              {{m, ml},
+               {inner, lower.thickness - 2 * ml},
+               {m, ml},
+               {B, W},
+               {m, mu},
+               {inner, upper.thickness - 2 * mu},
+               {m, mu}});
     }
     // The same chain read from its far end back to start.
     void ChainFromEnd(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {

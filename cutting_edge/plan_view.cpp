@@ -8,7 +8,11 @@
 // mirror bridges of these with the cutting edge at the same end, the
 // bridge reflected in its own axis: they are drawn as these two reflected
 // in the box's centre line, so that a bridge and its mirror print the same
-// bars, labels and dimensions.
+// bars, labels and dimensions. The sheet keeps the left wall along its top
+// all the same: for two unequal spans a reflected plan is described with
+// the right wall along its top, and every value taken from a wall (the
+// width chain, the runs at the corners, the sections marked on the plan)
+// follows that description (PlanUpperSide, PlanLowerSide).
 #include <algorithm>
 #include <cmath>
 
@@ -88,23 +92,28 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double sA = std::sin(A), tA = std::tan(A);
     const double B = d.fixedLength11000;
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
-    if (d.a1 > 0 && d.f2 == 1) {
+    // Below section I-I, as deep as the top slab it cuts.
+    const double d2 = SectionOneSide(d).topSlab;
+    // The cases drawn reflected are those FirstPlanArrangement leaves out,
+    // the one rule that also says which wall the description puts on top.
+    const bool reflected = !FirstPlanArrangement(d);
+    if (!reflected && d.f2 == 1) {
         x = 100.0;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewPosRight(x, y, marks);
-    } else if (d.a1 < 0 && d.f2 == 0) {
+    } else if (!reflected && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
         // As low as the right-hand plan it mirrors: section I-I stands right
         // above this end's obtuse corner, whose bar labels would run into it.
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
-    } else if (d.a1 < 0 && d.f2 == 1) {
+    } else if (reflected && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegRight(x, y, marks);
-    } else if (d.a1 > 0 && d.f2 == 0) {
+    } else if (reflected && d.f2 == 0) {
         x = (slabs / sA + d.d4 / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        y -= (d2 + 2300) * s;
         DrawPlanSkewPosLeft(x, y, marks);
     }
 }
@@ -334,8 +343,11 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     const Pt slabEnd = p.P((w10 / sA + 2000) * s, 0);
     p.Poly({slabEnd, slabEnd + (2 * d4 + B) * s * skew}, 7);
 
-    // 8. The box's width across the walls.
-    p.WidthChain(p.P(-250 * s, y0 - Y), d4, mw, B, W);
+    // 8. The box's width across the walls, upwards from the lower wall as
+    // described: on the sheet the right wall along the bottom and the left
+    // one along the top, reflected or not.
+    p.WidthChain(p.P(-250 * s, y0 - Y), {d4, mw}, TailWallBars(PlanLowerSide(d).wall, d.o23, d.s17),
+                 TailWallBars(PlanUpperSide(d).wall, d.o23, d.s17), B, W);
 
     // 9. Dimensions along the other end's face.
     const double r = w10 / tA + l8 - (nb - 1) * s1;
@@ -576,8 +588,11 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 
     // 19. Main bars of the cutting-edge end: positioned bars along the face
     // from the obtuse corner, then strokes every s1 from the last of them.
+    // They are counted from that corner's own wall, the upper one as
+    // described, as the bar table counts them.
     const Pt F = p.P(xfOff + d4 / tA * s, -d4 * s);
-    const double D = w9 / tA - d4 / sA - l9;
+    const double obtuseWall = ObtuseCornerSide(d).wall;
+    const double D = w9 / tA - obtuseWall / sA - l9;
     int c = 0;
     if (D > s1) {
         c = BoundedInt(std::ceil((D - s1) / s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
@@ -653,7 +668,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
     const int np = g.np;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
     {
-        const double run = w9 / tA - d4 / sA;
+        const double run = w9 / tA - obtuseWall / sA;
         const double middle = B / sA - (run + s1 - rem + lE / tA);
         const double middleW = W / sA - (run + s1 - rem + lE / tA);
         const std::vector<ChainPiece> first = {{l9, l9}, {D - rem, D - rem}, {rem, rem}, {s1 - rem, s1 - rem},

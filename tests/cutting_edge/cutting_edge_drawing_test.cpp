@@ -267,6 +267,168 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
     }
 }
 
+// Sections IV-IV and V-V space nw + 1 wall bars nw x s17 apart across the
+// wall: a wall of 700 with bars of 16 at 150 (nw = tr(622 / 150) + 1 = 5)
+// leaves (700 - 750) / 2 = -25 on either side. Such a piece is not
+// dimensioned (the chain goes on from where it ends): no view prints a
+// negative length, and the 750 between the outer bars stays.
+TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(StrFormat("side %d", side));
+        GeneralDrawingData gt = SampleGeneralDrawing(60, side);
+        gt.d4 = 700;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        EXPECT_GE(PrintedNumbers(entities).count("750"), 2u);
+    }
+}
+
+// The numbers the dimensions print within the box that holds a view's own
+// entities (outlines, bars, labels), widened by margin paper units: the
+// dimensions are written on the layer "Dim" of all views.
+std::multiset<std::string> DimensionsOfView(const std::vector<DrawingEntity>& entities, const std::string& layer,
+                                            double margin) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    auto take = [&](double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    };
+    for (const DrawingEntity& e : entities) {
+        if (platform::GbkToUtf8(e.layer) != layer) continue;
+        for (const auto& [x, y] : e.vertices) take(x, y);
+        if (e.type == "TEXT") take(e.Real(10), e.Real(20));
+    }
+    std::vector<DrawingEntity> inside;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double x = e.Real(10), y = e.Real(20);
+        if (x > x0 - margin && x < x1 + margin && y > y0 - margin && y < y1 + margin) inside.push_back(e);
+    }
+    return PrintedNumbers(inside);
+}
+
+// The numbers the dimensions leaning with the skew print.
+std::multiset<std::string> SkewedDimensions(const std::vector<DrawingEntity>& entities) {
+    std::vector<DrawingEntity> skewed;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double turn = std::fmod(e.Real(50), 90);
+        if (turn > 0.01 && turn < 89.99) skewed.push_back(e);
+    }
+    return PrintedNumbers(skewed);
+}
+
+// Two unequal spans with walls and slabs of their own, square (the
+// example's frame: 17000 long, the right span 8000; here the left wall 700
+// with slabs 800 and 900, the middle wall 600, the right wall 500 with
+// slabs 700 and 800, 7000 high). The plan shows the left wall along the
+// top and the right one along the bottom, with the cutting edge on either
+// side: its width chain reads, upwards, the right wall's tail-wall bars (3
+// at 150 centred in 500: 100, 300, 100), the clear width 8000 + 600 + 7200
+// = 15800 and the left wall's (5 in 700: 50, 600, 50); the pieces add up
+// to 17000, the whole frame. Sections I-I to V-V are marked beside the wall
+// at the cutting-edge end's acute corner, which a square crossing puts,
+// with the cutting edge on the right, at the bottom: the right wall. There
+// IV-IV prints the right span's slabs 700 and 800 and its wall chain 25,
+// 450, 25 (3 x 150 in 500); II-II the slab's bar levels 5 x 150 + 6 + 31 -
+// 700 = 87; I-I the slab 700. With the cutting edge on the left the plan is
+// that of the mirror bridge reflected, which brings the marks to the top
+// wall, the left one: IV-IV prints the slabs 800 and 900 and, over 6 bars
+// 150 apart in 700 (750, more than the wall), no margins; II-II 6 x 150 +
+// 6 + 31 - 800 = 137; I-I the slab 800. A section that showed the right
+// wall there would show a wall it is not marked on.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
+    struct Case {
+        int side;
+        std::vector<const char*> wallSection;   // IV-IV and V-V
+        const char* slabLevels;                 // II-II
+        const char* oneOne;                     // I-I's slab, and the other span's
+        const char* notOneOne;
+    };
+    const Case cases[] = {{1, {"700", "800", "25", "450"}, "87", "700", "800"},
+                          {0, {"800", "900", "750"}, "137", "800", "700"}};
+    for (const Case& c : cases) {
+        const int side = c.side;
+        SCOPED_TRACE(StrFormat("side %d", side));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, 90);
+        GeneralDrawingData gt = SampleGeneralDrawing(90, side);
+        gt.n1 = 2;
+        gt.l1 = 7000, gt.l2 = 0;
+        gt.d2 = 800, gt.d3 = 900, gt.h4 = 5300;
+        gt.d4 = 700, gt.d5 = 600;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(100 + 300 + 100 + 15800 + 50 + 600 + 50, 17000);
+        const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
+        for (const char* n : c.wallSection) EXPECT_GE(fourFour.count(n), 1u) << n;
+        const auto fiveFive = DimensionsOfView(entities, "5-5截面", 12);
+        for (const char* n : c.wallSection) EXPECT_GE(fiveFive.count(n), 1u) << n;
+        EXPECT_GE(DimensionsOfView(entities, "2-2截面", 12).count(c.slabLevels), 1u);
+        const auto oneOne = DimensionsOfView(entities, "1-1截面", 16);
+        EXPECT_GE(oneOne.count(c.oneOne), 1u);
+        EXPECT_EQ(oneOne.count(c.notOneOne), 0u);
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        KeepForReadBack(File(), StrFormat("unequal-walls-side-%d", side),
+                        R"({"chains": [{"angle": 90, "values": ["100", "300", "100", "15800", "50", "600", "50"]}],
+                            "clear_of": [["平面图", "1-1截面"]]})");
+    }
+}
+
+// The same at a skew, 60 degrees and its mirror 120, the cutting edge at
+// either end (walls square to the box as in TwoUnequalSpansTakeEachSpansWidth:
+// left 606 from "zum.GT", right 433, clear width 13682; sin 60 = 0.8660254,
+// tan 60 = 1.7320508, w9 1500). Whatever the case, the plan keeps the left
+// wall along the top: its width chain reads upwards the right wall's bars
+// (3 in 433: 66.5 printed 67, 299, 67), 13682 and the left wall's (4 in
+// 606: 78, 450, 78). The positioned bars along the cutting-edge end's face
+// are counted from the wall at its obtuse corner, their run w9 / tan -
+// wall / sin: 60 with the cutting edge on the right, and its mirror 120 on
+// the left, have that corner at the top wall, the left one: 866.03 -
+// 699.75 = 166 and 13682 / sin - 166.28 = 15632; the other two cases are
+// those bridges mirrored in their own axes, drawn reflected, with the
+// corner at the bottom wall, the right one: 866.03 - 499.99 = 366 and
+// 15433. Sections II-II to V-V are marked at the acute corner, at the
+// other wall: IV-IV prints the right span's slab 800 (of 700 and 800) where
+// the obtuse corner is the left wall's, the left span's 600 (of 600 and
+// 700) where it is the right one's.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
+    struct Case {
+        double angle;
+        int side;
+        bool obtuseAtLeftWall;
+    };
+    for (const Case c : {Case{60, 1, true}, Case{120, 0, true}, Case{60, 0, false}, Case{120, 1, false}}) {
+        SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, c.angle);
+        GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
+        gt.n1 = 2;
+        gt.l1 = 7000, gt.l2 = 0;
+        gt.d4 = 606, gt.d5 = 519;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        const auto skewed = SkewedDimensions(entities);
+        const char* run = c.obtuseAtLeftWall ? "166" : "366";
+        const char* otherRun = c.obtuseAtLeftWall ? "366" : "166";
+        EXPECT_GE(skewed.count(run), 1u);
+        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15632" : "15433"), 1u);
+        EXPECT_EQ(skewed.count(otherRun), 0u);
+        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15632"), 0u);
+        const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
+        EXPECT_GE(fourFour.count(c.obtuseAtLeftWall ? "800" : "600"), 1u);
+        EXPECT_EQ(fourFour.count(c.obtuseAtLeftWall ? "600" : "800"), 0u);
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        KeepForReadBack(File(), StrFormat("unequal-walls-%.0f-side-%d", c.angle, c.side),
+                        R"({"chains": [{"angle": 90, "values": ["67", "299", "67", "13682", "78", "450", "78"]}],
+                            "clear_of": [["平面图", "1-1截面"]]})");
+    }
+}
+
 // A right-hand cutting edge at 60 degrees: section I-I at (100, 558), the
 // plan from x = 100 to 100 + ((lF + lE + w9 + w10 + 2000) / sin + (2 d4 +
 // 11000) / tan + 2500) s; a low box (6300 + 1600) x 0.04 < 400 puts II-II
@@ -389,6 +551,14 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
 //   bars at one place: only the distribution bars N213/N214 of the two
 //   slabs and the corner bars N215, N218, N219 at the two corners of the
 //   other end have a label at each.
+// Two unequal spans are their own mirror image only with the cutting edge
+// moved to the other end. Mirrored in its own axis the bridge would have
+// its walls and spans swapped: the sheet at 180 - a with the cutting edge
+// at the same end, reflected, keeps the left wall along its top, so the
+// acute corner at the cutting edge, the sections' marks and section I-I
+// come to the left wall and its span (the right ones at a), and the
+// sections and the table print the other wall's values. That sheet is a
+// different bridge; the whole sheet is compared with the other end's.
 // Each sheet is kept for the read-back, which also finds the plan, labels
 // and all, clear of section I-I above it and no outline crossing itself.
 //
@@ -421,16 +591,6 @@ std::multiset<std::string> PlanNumbers(const std::vector<DrawingEntity>& entitie
             plan.push_back(e);
     }
     return PrintedNumbers(plan);
-}
-
-// The numbers the dimensions leaning with the skew print.
-std::multiset<std::string> SkewedDimensions(const std::vector<DrawingEntity>& entities) {
-    std::vector<DrawingEntity> skewed;
-    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
-        const double turn = std::fmod(e.Real(50), 90);
-        if (turn > 0.01 && turn < 89.99) skewed.push_back(e);
-    }
-    return PrintedNumbers(skewed);
 }
 
 // The bar labels of the plan ("N 2xx", "2N 2xx", "N 1xx") found at more
@@ -522,9 +682,26 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
             for (int side = 0; side <= 1; ++side) {
                 SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
                                        side));
-                EXPECT_EQ(NumberDifference(sections[0][side], sections[1][side]), "") << "the sections and the table";
-                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the plan's labels, reflected";
-                EXPECT_EQ(NumberDifference(sheet[0][side], sheet[1][side]), "") << "the whole sheet";
+                // The mirror bridge: for two unequal spans the other end.
+                const int mirrored = sp.unequal ? 1 - side : side;
+                EXPECT_EQ(NumberDifference(sections[0][side], sections[1][mirrored]), "")
+                    << "the sections and the table";
+                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][mirrored]), "") << "the plan's labels";
+                // IV-IV of a right-hand cutting edge leaves out the box's
+                // height, which the left-hand sheet prints once more: across
+                // the ends the whole sheet prints the same numbers, not as
+                // often each.
+                auto distinct = [](const std::multiset<std::string>& numbers) {
+                    return std::set<std::string>(numbers.begin(), numbers.end());
+                };
+                if (sp.unequal) {
+                    EXPECT_EQ(distinct(sheet[0][side]), distinct(sheet[1][mirrored])) << "the whole sheet";
+                    // At the same end the sheet shows the other wall at the
+                    // acute corner and in the sections: another bridge.
+                    EXPECT_NE(NumberDifference(sections[0][side], sections[1][side]), "") << "the walls swapped";
+                } else {
+                    EXPECT_EQ(NumberDifference(sheet[0][side], sheet[1][side]), "") << "the whole sheet";
+                }
                 EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
             }
         }
