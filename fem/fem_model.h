@@ -237,8 +237,14 @@ public:
     int ReadConnectivity(double* packed);
     int ReadActiveDofs(int* flag);
     // The block table "dgaoa34"; reading stops at the first table passed null.
+    // A table is taken only when blocks of the stage's capacity can hold it
+    // and its parts agree with each other, and with the skyline addresses
+    // maxa[1 .. 4200] where they are given: the stages index their blocks by
+    // it. Otherwise 0, with the fault naming the line of the value that
+    // breaks the first rule.
     int ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
-                       int* lastNodeOfBlock, int* lastAddressOfBlock);
+                       int* lastNodeOfBlock, int* lastAddressOfBlock, int blockCapacity,
+                       const int* maxa = nullptr);
     // Set by the readers above when a file they found holds a value they
     // could not take: the message naming the file and the faulty line;
     // empty after a reading that succeeded or found no file.

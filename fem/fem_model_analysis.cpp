@@ -1,6 +1,8 @@
 // The analysis driver and the readers of the tables that stage 1 writes and
 // every later stage reads.
 #include <algorithm>
+#include <type_traits>
+#include <vector>
 
 #include "core/analysis_inputs.h"
 #include "core/number_file.h"
@@ -27,13 +29,16 @@ const Stage kStages[] = {
     &CFemModel::DesignControlSections,
 };
 
-// Reads up to count values into p[1 .. count]; false when the file ends first.
+// Reads up to count values into p[1 .. count]; false when the file ends
+// first or a value is no number of the table's kind.
 template <typename T>
 bool ReadTable(WorkFileTokens& file, T* p, int count) {
     for (int i = 1; i <= count; ++i) {
-        double value = 0.0;
-        if (!file.NextReal(value)) return false;
-        p[i] = static_cast<T>(value);
+        if constexpr (std::is_same_v<T, int>) {
+            if (!file.NextInt(p[i])) return false;
+        } else {
+            if (!file.NextReal(p[i])) return false;
+        }
     }
     return true;
 }
@@ -97,14 +102,16 @@ int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
     WorkFileTokens file;
     if (!OpenTable(file, "DS", workFileFault)) return 0;
     const std::vector<std::string> v = file.FirstLine();
-    // Every value present must be a finite number of its kind; an empty or
-    // damaged header changes nothing, and the fault names line 1.
+    // Every value present must be a finite number of its kind, and the
+    // block capacity no more words than the record a block is kept in; an
+    // empty or damaged header changes nothing, and the fault names line 1.
     int counts[2] = {nodeCount, elementCount}, capacity = blockCapacity, sign = gravitySign ? *gravitySign : 0,
         skewChoice = skewSlabChoice;
     double reals[4] = {skewDeviation, elasticModulus, soilCoefficient, poissonRatio};
     auto at = [&](size_t i, auto& target) { return i >= v.size() || WorkFileTokens::Parse(v[i], target); };
-    if (v.empty() || !(at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) &&
-                       at(4, reals[2]) && at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice))) {
+    const bool read = !v.empty() && at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) &&
+                      at(4, reals[2]) && at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice);
+    if (!read || (v.size() > 6 && (capacity < 1 || capacity > kBlockCapacity))) {
         file.Fail(1);  // the header is the first line, all of it
         return TableRead(false, file, "DS", workFileFault);
     }
@@ -143,21 +150,59 @@ int CFemModel::ReadActiveDofs(int* flag) {
 }
 
 int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equationsPerBlock, int* lastEquationOfNode,
-                              int* lastNodeOfBlock, int* lastAddressOfBlock) {
+                              int* lastNodeOfBlock, int* lastAddressOfBlock, int blockCapacity, const int* maxa) {
     WorkFileTokens file;
     if (!OpenTable(file, "dgaoa34", workFileFault)) return 0;
+    // The next value, refused on its own line when it lies outside lo .. hi.
+    auto next = [&](int& value, long long lo, long long hi) {
+        if (!file.NextInt(value)) return false;
+        return (value >= lo && value <= hi) || file.Fail(file.ValueLine());
+    };
+    // The stages index their blocks, the skyline and the solution by this
+    // table: it is taken only when the blocks can hold what it says.
     auto read = [&]() {
-        if (!file.NextInt(equationCount) || !file.NextInt(blockCount)) return false;
-        // There are never more blocks than nodes.
-        const int blocks = std::clamp(blockCount, 0, kMaxNodes);
         const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
-        if (!ReadTable(file, equationsPerBlock, blocks)) return false;
+        if (!next(equationCount, 0, kMaxFreedoms) || !next(blockCount, 0, kMaxNodes)) return false;
+        const int blocks = blockCount;
+        // Every block holds at least one whole column, and each column
+        // needs a word for its diagonal term and one in the block's address
+        // table: no block has more equations than half the capacity. The
+        // blocks' equations add up to the equation count.
+        std::vector<int> lastEquation(blocks + 1, 0);
+        for (int b = 1; b <= blocks; ++b) {
+            const int left = equationCount - lastEquation[b - 1];
+            if (!next(equationsPerBlock[b], 1, std::min(blockCapacity / 2, left))) return false;
+            lastEquation[b] = lastEquation[b - 1] + equationsPerBlock[b];
+        }
+        if (lastEquation[blocks] != equationCount) return file.Fail(file.ValueLine());
         if (!lastEquationOfNode) return true;
-        if (!ReadTable(file, lastEquationOfNode, nodes)) return false;
+        // The equations are numbered node by node: the last equation of a
+        // node (0 for a node without one) rises with the node.
+        for (int n = 1, below = 0; n <= nodes; ++n) {
+            if (!next(lastEquationOfNode[n], 0, equationCount)) return false;
+            if (lastEquationOfNode[n] == 0) continue;
+            if (lastEquationOfNode[n] <= below) return file.Fail(file.ValueLine());
+            below = lastEquationOfNode[n];
+        }
         if (!lastNodeOfBlock) return true;
-        if (!ReadTable(file, lastNodeOfBlock, blocks)) return false;
+        // A block holds whole nodes and ends with the node of its last
+        // equation.
+        for (int b = 1, below = 0; b <= blocks; ++b) {
+            if (!next(lastNodeOfBlock[b], below + 1, nodes)) return false;
+            below = lastNodeOfBlock[b];
+            if (lastEquationOfNode[below] != lastEquation[b]) return file.Fail(file.ValueLine());
+        }
         if (!lastAddressOfBlock) return true;
-        return ReadTable(file, lastAddressOfBlock, blocks);
+        // A block's terms, at least one for each of its columns, and its
+        // address table fit the capacity; its last address is the diagonal
+        // of its last equation.
+        for (int b = 1, below = 0; b <= blocks; ++b) {
+            const int n = equationsPerBlock[b];
+            if (!next(lastAddressOfBlock[b], below + n, static_cast<long long>(below) + blockCapacity - n)) return false;
+            below = lastAddressOfBlock[b];
+            if (maxa && below != maxa[lastEquation[b]]) return file.Fail(file.ValueLine());
+        }
+        return true;
     };
     return TableRead(read(), file, "dgaoa34", workFileFault);
 }

@@ -42,11 +42,10 @@ int CFemModel::AssembleStiffness() {
     }
     int equations = 0, blocks = 0;
     if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), lastEquationOfNode.data(),
-                        lastNodeOfBlock.data(), lastAddressOfBlock.data()))
+                        lastNodeOfBlock.data(), lastAddressOfBlock.data(), capacity, maxa.data()))
         return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
     const int nodes = std::clamp(nodeCount, 0, kMaxNodes);
     const int elements = std::clamp(elementCount, 0, kMaxElements);
-    blocks = std::clamp(blocks, 0, kMaxNodes);
 
     platform::TextFile log;
     if (!log.Open("wdg3", platform::TextFile::Mode::Write)) {

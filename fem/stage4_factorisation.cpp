@@ -26,9 +26,8 @@ int CFemModel::FactorStiffness() {
     capacity = ValidCapacity(capacity);
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0);
     int equations = 0, blocks = 0;
-    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
+    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr, capacity))
         return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
-    blocks = std::clamp(blocks, 0, kMaxNodes);
     const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
 
     platform::TextFile log;
@@ -95,12 +94,11 @@ int CFemModel::FactorStiffness() {
 bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log) {
     std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), flags(kMaxFreedoms + 1, 0);
     int equations = 0, blocks = 0;
-    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr))
+    const int capacity = ValidCapacity(blockCapacity);
+    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr, capacity))
         return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
-    blocks = std::clamp(blocks, 0, kMaxNodes);
     if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
-    const SkylineBlockTable table =
-        SkylineBlockTable::FromCounts(equationsPerBlock, blocks, ValidCapacity(blockCapacity));
+    const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
     const int n = table.Equations();
 
     std::vector<double> pivots(std::max(n, kMaxFreedoms) + 1, 0.0);

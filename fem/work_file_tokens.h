@@ -38,6 +38,8 @@ public:
     // value was taken. Fail marks a line the caller found faulty.
     int FaultyLine() const { return m_faultyLine; }
     bool Fail(int line);
+    // The line of the value taken last, for a value the caller refuses.
+    int ValueLine() const { return m_tokenLine; }
     // The line that holds the file's end: its last line (1 when empty).
     int LastLine() const;
 

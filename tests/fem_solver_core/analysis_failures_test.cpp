@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <filesystem>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -175,7 +176,8 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
 
 // A damaged value in a stage's own text work file stops the stage with the
 // message naming the file and the value's line; the same file missing keeps
-// the message naming the file alone (above).
+// the message naming the file alone (above). A table of whole numbers takes
+// no fraction and no number beyond int (4294967297 would wrap around to 1).
 TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
     Run(kAnalysisFinished);
     using Stage = int (CFemModel::*)();
@@ -183,6 +185,7 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         Stage stage;
         const char* file;
         int line;
+        const char* value = "x";
     };
     const Case cases[] = {
         {&CFemModel::NumberEquations, "DS", 1},         {&CFemModel::FormElementStiffness, "DS", 1},
@@ -193,11 +196,15 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         {&CFemModel::FormLoadVectors, "dgeba", 9},        {&CFemModel::FormLoadVectors, "dgaoa01", 12},
         {&CFemModel::FormNodalLoadVectors, "dgaoa22", 4}, {&CFemModel::ComputeElementForces, "dgaoa11", 2},
         {&CFemModel::AssembleStiffness, "dgaoa33", 1},    {&CFemModel::AssembleStiffness, "dgaoa33", 6},
+        {&CFemModel::AssembleStiffness, "dgaoa22", 7, "4294967297"},
+        {&CFemModel::FormLoadVectors, "dgaoa22", 3, "1.5"},
+        {&CFemModel::FactorStiffness, "dgaoa34", 1, "4294967297"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
         const std::string bytes = project.Bytes(c.file);
-        // The first value of line k becomes "x"; the line keeps its place.
+        // The first value of line k becomes the damaged one; the line keeps
+        // its place.
         size_t begin = 0;
         for (int k = 1; k < c.line; ++k) {
             begin = bytes.find('\n', begin);
@@ -207,7 +214,7 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         begin = bytes.find_first_not_of(" ,\t", begin);
         const size_t end = bytes.find_first_of(" ,\t\r\n", begin);
         ASSERT_LT(begin, end);
-        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, begin) + "x" + bytes.substr(end)));
+        ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, begin) + c.value + bytes.substr(end)));
         const std::string message = FaultyLineMessage(c.file, c.line);
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
@@ -291,6 +298,118 @@ TEST_F(AnalysisFailures, EveryStageNamesTheRecordOfADamagedWorkValue) {
         }
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
     }
+}
+
+// A block table that blocks of the stage's capacity cannot hold, or whose
+// parts disagree with each other or with the skyline, stops every stage that
+// reads it, before it writes a block, with the message naming the line of
+// the value that breaks the table: the stages index their blocks, the
+// skyline addresses, the pivots and the load vector by it, and such a table
+// once sent them outside all four. Stage 3 reads the whole table, stage 4
+// and the solution of every load case (here stage 5's) the equations per
+// block against the capacity in "DS".
+TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
+    Run(kAnalysisFinished);
+    // The sample's table, one stream six values a line: the equation count,
+    // the block count, the equations of each block, the last equation of
+    // each node, the last node and the last address of each block.
+    const std::string table = project.Bytes("dgaoa34"), header = project.Bytes("DS");
+    std::vector<long long> values;
+    {
+        std::istringstream in(table);
+        for (long long v = 0; in >> v;) values.push_back(v);
+    }
+    const int equations = 666, blocks = 10, nodes = 130, capacity = 4224;
+    ASSERT_EQ(values.size(), 2u + 3 * blocks + nodes);
+    ASSERT_EQ(values[0], equations);
+    ASSERT_EQ(values[1], blocks);
+    ASSERT_NE(header.find(",4224,"), std::string::npos);
+    auto count = [&](int b) { return 1 + b; };
+    auto lastEquationOf = [&](int n) { return 1 + blocks + n; };
+    auto lastNode = [&](int b) { return 1 + blocks + nodes + b; };
+    auto lastAddress = [&](int b) { return 1 + 2 * blocks + nodes + b; };
+    // Block 1: equations 1 to 105 of nodes 1 to 20, addresses 1 to 4089;
+    // block 2: 70 equations, addresses up to 8074; block 10: 6 equations.
+    ASSERT_EQ(values[count(1)], 105);
+    ASSERT_EQ(values[count(2)], 70);
+    ASSERT_EQ(values[count(blocks)], 6);
+    ASSERT_EQ(values[lastEquationOf(19)], 100);
+    ASSERT_EQ(values[lastNode(1)], 20);
+    ASSERT_EQ(values[lastAddress(1)], 4089);
+    ASSERT_EQ(values[lastAddress(2)], 8074);
+
+    using Stage = int (CFemModel::*)();
+    const std::vector<Stage> readers = {&CFemModel::AssembleStiffness, &CFemModel::FactorStiffness,
+                                        &CFemModel::FormLoadVectors};
+    const std::vector<Stage> assembly = {&CFemModel::AssembleStiffness};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, long long>> changed;   // stream position, value
+        int capacity;   // in "DS"
+        int named;      // the stream position whose line is named; -1: "DS", line 1
+        const std::vector<Stage>* stages;
+    };
+    const Case cases[] = {
+        {"more equations than the largest mesh has freedoms", {{0, 4201}}, capacity, 0, &readers},
+        {"more blocks than the largest mesh has nodes", {{1, 701}}, capacity, 1, &readers},
+        {"no block for the equations", {{1, 0}}, capacity, 1, &readers},
+        {"a count that wraps around to 105", {{count(1), 4294967296LL + 105}}, capacity, count(1), &readers},
+        {"more equations in a block than its record holds", {{count(1), 5000}}, capacity, count(1), &readers},
+        {"more equations in a block than half the capacity, the sum kept",
+         {{0, equations - 105 + capacity / 2 + 1}, {count(1), capacity / 2 + 1}}, capacity, count(1), &readers},
+        {"a block of no equations", {{count(2), 0}}, capacity, count(2), &readers},
+        {"a block of fewer than no equations", {{count(1), -5}}, capacity, count(1), &readers},
+        {"blocks short of the equation count", {{count(blocks), 5}}, capacity, count(blocks), &readers},
+        {"blocks beyond the equation count", {{count(blocks), 6000}}, capacity, count(blocks), &readers},
+        {"a capacity too small for the blocks", {}, 200, count(1), &readers},
+        {"a capacity beyond the record of a block", {}, 5000, -1, &readers},
+        {"a node's last equation below the one before", {{lastEquationOf(2), 5}}, capacity, lastEquationOf(2),
+         &assembly},
+        {"a node's last equation beyond the equation count", {{lastEquationOf(nodes), equations + 1}}, capacity,
+         lastEquationOf(nodes), &assembly},
+        {"a block ending before the node of its last equation", {{lastNode(1), 19}}, capacity, lastNode(1),
+         &assembly},
+        {"a block ending past the last node", {{lastNode(blocks), nodes + 1}}, capacity, lastNode(blocks), &assembly},
+        {"a block with fewer addresses than columns", {{lastAddress(1), 104}}, capacity, lastAddress(1), &assembly},
+        {"a block's last address short of its last diagonal, the next block's addresses beyond the capacity",
+         {{lastAddress(1), 3000}}, capacity, lastAddress(1), &assembly},
+        {"a jump of the last addresses beyond the capacity", {{lastAddress(2), 4089 + capacity - 70 + 1}}, capacity,
+         lastAddress(2), &assembly},
+        {"a last address past the block's last diagonal", {{lastAddress(blocks), 36536}}, capacity,
+         lastAddress(blocks), &assembly},
+    };
+    const char* const kWritten[] = {"dgesk", "dgesb", "dgeba", "dgrw2"};
+    std::vector<std::string> written;
+    for (const char* name : kWritten) written.push_back(project.Bytes(name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<long long> damaged = values;
+        for (const auto& [at, value] : c.changed) damaged[at] = value;
+        std::string text;
+        for (size_t i = 0; i < damaged.size(); ++i)
+            text += platform::StrFormat(i % 6 == 5 || i + 1 == damaged.size() ? "%13lld\n" : "%13lld", damaged[i]);
+        ASSERT_TRUE(platform::WriteTextFile("dgaoa34", text));
+        std::string ds = header;
+        ds.replace(ds.find(",4224,"), 6, platform::StrFormat(",%d,", c.capacity));
+        ASSERT_TRUE(platform::WriteTextFile("DS", ds));
+        const std::string message =
+            c.named < 0 ? FaultyLineMessage("DS", 1) : FaultyLineMessage("dgaoa34", c.named / 6 + 1);
+        for (Stage stage : *c.stages) {
+            SCOPED_TRACE(stage == &CFemModel::AssembleStiffness ? "stage 3"
+                         : stage == &CFemModel::FactorStiffness ? "stage 4"
+                                                                 : "stage 5");
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText(message) + "\n");
+            EXPECT_EQ((model.*stage)(), 0);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        }
+        for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(project.Bytes(kWritten[i]), written[i]) << kWritten[i];
+    }
+    // The table as stage 1 wrote it runs through again.
+    ASSERT_TRUE(platform::WriteBinaryFile("dgaoa34", table));
+    ASSERT_TRUE(platform::WriteBinaryFile("DS", header));
+    Run(kAnalysisFinished);
 }
 
 // A value that a computation made no finite number stops the run at the

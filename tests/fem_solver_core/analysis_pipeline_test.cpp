@@ -270,7 +270,7 @@ TEST_F(Analysis, SolutionSatisfiesTheAssembledEquations) {
         for (int e = 1; e <= 4200; ++e) dgaoa33.NextInt(maxa[e]);
         int equations = 0, blocks = 0;
         std::vector<int> perBlock(701);
-        model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr);
+        model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr, c.capacity);
         std::vector<double> words(4225);
         for (int b = 1, first = 1; b <= blocks; first += perBlock[b], ++b) {
             dgesk.Read(b, words.data());
@@ -446,19 +446,19 @@ TEST_F(Analysis, TableReaders) {
 
     // Two nodes, two blocks: the node table begins in the middle of a line.
     model.nodeCount = 2;
-    platform::WriteTextFile("dgaoa34", "   12    2    7    5    6   12\n    1    2    8   30\n");
+    platform::WriteTextFile("dgaoa34", "   12    2    6    6    6   12\n    1    2    8   30\n");
     int equations = 0, blocks = 0;
     std::vector<int> perBlock(701), lastOfNode(701), lastNode(701), lastAddress(701);
     ASSERT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), lastOfNode.data(), lastNode.data(),
-                                   lastAddress.data()),
+                                   lastAddress.data(), 4224),
               1);
     EXPECT_EQ(equations, 12);
     EXPECT_EQ(blocks, 2);
-    EXPECT_EQ((std::vector<int>{perBlock[1], perBlock[2], lastOfNode[1], lastOfNode[2]}), (std::vector<int>{7, 5, 6, 12}));
+    EXPECT_EQ((std::vector<int>{perBlock[1], perBlock[2], lastOfNode[1], lastOfNode[2]}), (std::vector<int>{6, 6, 6, 12}));
     EXPECT_EQ((std::vector<int>{lastNode[1], lastNode[2], lastAddress[1], lastAddress[2]}), (std::vector<int>{1, 2, 8, 30}));
     lastOfNode[1] = -1;
-    ASSERT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr), 1);
+    ASSERT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr, 4224), 1);
     EXPECT_EQ(lastOfNode[1], -1);
     platform::WriteTextFile("dgaoa34", "");
-    EXPECT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(model.ReadBlockTable(equations, blocks, perBlock.data(), nullptr, nullptr, nullptr, 4224), 0);
 }

@@ -226,7 +226,7 @@ TEST_F(StageOne, TablesOfASmallFrame) {
         int equationCount = 0, blockCount = 0;
         std::vector<int> perBlock(701), lastOfNode(701), lastNode(701), lastAddress(701);
         ASSERT_EQ(model.ReadBlockTable(equationCount, blockCount, perBlock.data(), lastOfNode.data(), lastNode.data(),
-                                       lastAddress.data()),
+                                       lastAddress.data(), capacity),
                   1);
         EXPECT_EQ(equationCount, equations);
         EXPECT_EQ(std::vector<int>(lastOfNode.begin(), lastOfNode.begin() + 37), lastEquation);
