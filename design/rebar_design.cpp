@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
@@ -63,7 +64,7 @@ int RebarDesign::ReadRequiredAreas(std::string* fault) {
 
 bool RebarDesign::ReadStructureData() {
     // A missing versioned file is no error here: its values stay zero.
-    return ReadStructureValues(m_structure) || g_unequalSpans == 1;
+    return ReadStructureValues(m_structure) || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
 }
 
 void RebarDesign::SetDefaultDiameters() {

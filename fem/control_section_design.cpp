@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bridge_type.h"
 #include "core/checked_number.h"
 #include "core/project_globals.h"
 #include "core/number_file.h"
@@ -532,7 +533,8 @@ int CFemModel::DesignControlSections() {
     // one set of bars serves both spans, and the result files list the
     // control sections alone.
     const int rightSpanFirst = topControlCount + bottomControlCount + 1;
-    const bool rightSpan = g_spanCount == 2 && g_unequalSpans == 1 && count >= rightSpanFirst + 1;
+    const bool rightSpan =
+        g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans && count >= rightSpanFirst + 1;
     auto isRightSpan = [&](int i) { return rightSpan && (i == rightSpanFirst || i == rightSpanFirst + 1); };
     if (rightSpan)
         report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",

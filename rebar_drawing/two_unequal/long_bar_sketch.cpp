@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -74,7 +75,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     // The project as the versioned structure file gives it; the drawing
     // scale stays the one chosen for this drawing.
     double A2 = 0;
-    if (g_unequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
+    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
     // A spacing of 0 or less lays out no bars.
     if (m_slabLayout != "ZH" || m_AF == 90 || !(m_ZB > 0)) return;
 
