@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/angle_factors.h"
 #include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -119,8 +120,8 @@ void RebarDesign::ComputeBarGeometry() {
     const StructureValues& s = m_structure;
     // Three and four spans place the basic bars in pairs of half the count.
     const double half = m_spanCount >= 3 ? 0.5 : 1.0;
-    a1 = kPi * m_diaMain * m_diaMain * half;
-    a2 = kPi * m_diaN2 * m_diaN2 * half;
+    a1 = g_pi * m_diaMain * m_diaMain * half;
+    a2 = g_pi * m_diaN2 * m_diaN2 * half;
     k = 4.97 * m_diaMain;
     if (m_spanCount == 1) {
         q1 = (s.L - 2 * (s.A1 + s.H1)) * 0.25;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "fem/analysis_messages.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/analysis_inputs.h"
+#include "core/angle_factors.h"
 #include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
@@ -14,8 +15,6 @@
 #include "core/project_paths.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
-
-const double g_pi = 4.0 * std::atan(1.0);
 
 const char* const kTopLoadMissing = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
 const char* const kMaterialMissing = "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
