@@ -122,6 +122,14 @@ public:
     // False (m_workFault set) when the file is missing, holds another count
     // or a word that is not a mark, or more than its line.
     bool ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks);
+    // Takes the values an earlier step of this run wrote to the work file
+    // name, from the members the fields name, instead of reading the file
+    // back: each value as the file holds it ("%lf", six decimals, see
+    // AsWritten) and under the file's reading rule, so that a later step
+    // draws what it drew from the file. False, with m_workFault set naming
+    // the file and the line, when a value breaks the rule; the lines before
+    // it are taken.
+    bool TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
     // Closes the open drawing (span count + name) after a work-file fault,
     // removes it and shows the fault; false when there is none.
     bool DropDrawingOnWorkFault(const std::string& name);
@@ -405,9 +413,17 @@ public:
     void DrawShortBarTable4();
     void DrawShortBarRow4();
     void AddGradedBarLength4();
-    // Reads "4JGS.NST" (the skew in radians, into m_afRad, the haunch angles, the covers and
-    // the layer depths) when it opens.
-    void ReadFrameGeometry4();
+    // Puts back the frame geometry the bar computation worked out and wrote
+    // to "4JGS.NST" (m_frameGeometry4): the skew in radians into m_afRad,
+    // the haunch angles, the covers and the layer depths. A value that
+    // breaks the file's rule sets m_workFault.
+    void TakeFrameGeometry4();
+    // The frame geometry as CalcBars4 wrote it to "4JGS.NST", in the file's order.
+    std::array<double, 8> m_frameGeometry4{};
+    // Puts back the sheet layout of the single-bar drawings as the racks
+    // step wrote it to "4GYB.NST" (whole units); false (m_workFault set)
+    // when a value breaks the file's rule.
+    bool TakeSheetLayout4();
 
     // Frame geometry and bar positions of the bar computation.
     double m_edgeClearSpan = 0, m_midClearSpan = 0, m_bossExtent = 0;
@@ -420,10 +436,18 @@ public:
     double m_bossBarDepth = 0, m_cornerBarReach = 0, m_cornerBarStep = 0;
     double m_wallCornerDepth = 0, m_wallCornerThird = 0;
     double m_n10EdgeReach = 0, m_n10MidReach = 0, m_n11Reach = 0, m_n12Reach = 0, m_n13Reach = 0, m_n14Rise = 0;
+    // The reaches of the haunch, boss and corner bars as the bar computation
+    // wrote them to "4N10.NST" for the section, in the file's order (the
+    // corner bar's reach is that of N14, before N18 to N20 shorten it).
+    std::array<double, 11> m_haunchReaches4{};
     // The quantity table widens its count and total columns ("4TTT.NST").
     double m_countColumnWide = 0, m_totalColumnWide = 0;
-    // The five values of the longitudinal-bar layout ("4ZS.NST").
+    // The five values of the longitudinal-bar layout ("4ZS.NST"), as the
+    // layout step wrote them.
     std::array<double, 5> m_layoutValues4{};
+    // The numbers the single-bar sheet shows the bent auxiliary bars under
+    // ("4N31.NST": G31, G32, G34, G35, G38, G39, G41, G42).
+    std::array<std::string, 8> m_bentAuxShown4{};
 
     // The sheet of the single-bar drawings ("4GYB.NST").
     double m_sheetExtraWidth = 0;

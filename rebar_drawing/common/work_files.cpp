@@ -6,6 +6,7 @@
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -63,6 +64,22 @@ bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::ve
         return false;
     }
     marks = read;
+    return true;
+}
+
+bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {
+    int line = 0;
+    for (const std::vector<ReadField>& fields : lines) {
+        ++line;
+        std::vector<double> values(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (!fields[i].Accepts(platform::StrFormat("%lf", fields[i].Value()), values[i])) {
+                if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, line);
+                return false;
+            }
+        }
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].Store(values[i]);
+    }
     return true;
 }
 

@@ -3,8 +3,9 @@
 // in the texts), the haunch and boss dimensions, the axis lines, the chains
 // below, left of, above and right of the section with the bend positions
 // of the main and auxiliary bars, and the break line at the section's end.
-// The auxiliary bars' bend positions come from "4G31.NST", the numbers they
-// are shown under from "4N31.NST".
+// The auxiliary bars' bend positions and the numbers they are shown under
+// come from the bar computation and the single-bar drawings ("4G31.NST",
+// "4N31.NST").
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -127,17 +128,13 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
     {
-        std::array<double, 10> v{};
+        std::array<double, 10> v = w.m_bendOffsets;
         std::vector<ReadField> fields;
         for (double& g : v) fields.emplace_back(g, read_ranges::kAuxBends4);
-        if (!w.ReadWorkFile("4G31.NST", {fields})) return;
+        if (!w.TakeWorkValues("4G31.NST", {fields})) return;
         for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
     }
-    {
-        std::vector<std::string> marks;
-        if (!w.ReadWorkMarks("4N31.NST", 8, marks)) return;
-        for (int i = 0; i < 8; ++i) shown[i] = marks[i];
-    }
+    shown = w.m_bentAuxShown4;
     g31a = bend[0];
     g31b = bend[1];
     g32a = bend[2];

@@ -5,7 +5,7 @@
 // boss and corner bars with their ties, the bends of the slab main bars,
 // the distribution bars end-on as dots and the ties of slabs and walls,
 // each row with its spacing label. The ties standing in the two top
-// haunches are counted for the stirrup detail ("4SK.NST"); the outline and
+// haunches are counted for the stirrup detail (and "4SK.NST"); the outline and
 // the dimension chains follow in DrawSectionDims4.
 #include <algorithm>
 #include <cmath>
@@ -166,21 +166,11 @@ void Sections4::Frame() {
     a3OnEntry = w.m_A3;
     b3OnEntry = w.m_B3;
 
-    w.ReadFrameGeometry4();
+    w.TakeFrameGeometry4();
     ZB = w.m_ZB;
     ZD = w.m_ZD;
-    {
-        // The section stands on the first value of the single-bar sheet's places.
-        const ValueRange r = read_ranges::kSheetLayout4;
-        std::array<double, 39> v{};
-        std::vector<std::vector<ReadField>> lines;
-        size_t k = 0;
-        for (size_t count : {3, 4, 4, 7, 7, 6, 6}) {
-            lines.emplace_back();
-            for (size_t i = 0; i < count; ++i) lines.back().emplace_back(v[k++], r);
-        }
-        if (w.ReadWorkFile("4GYB.NST", lines)) w.m_auxAreaBaseY = v[0];
-    }
+    // The section stands on the first value of the single-bar sheet's places.
+    w.TakeSheetLayout4();
     w.m_plineWidth = 0.6 * s;
     w.m_textHeight = 2.5 * s;
     w.m_textAngle = 0;
@@ -243,11 +233,12 @@ void Sections4::CornerBars() {
     // Corner, haunch and boss bars.
     {
         std::vector<ReadField> fields;
-        for (double* v : {&w.m_n10EdgeReach, &w.m_n10MidReach, &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach,
-                          &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise, &w.m_wallCornerDepth, &w.m_wallCornerThird,
-                          &w.m_cornerBarStep})
-            fields.emplace_back(*v, read_ranges::kHaunchReach4);
-        w.ReadWorkFile("4N10.NST", {fields});
+        double* const members[] = {&w.m_n10EdgeReach,   &w.m_n10MidReach,     &w.m_n11Reach, &w.m_bossBarDepth,
+                                   &w.m_n12Reach,       &w.m_n13Reach,        &w.m_cornerBarReach, &w.m_n14Rise,
+                                   &w.m_wallCornerDepth, &w.m_wallCornerThird, &w.m_cornerBarStep};
+        for (double* v : members) fields.emplace_back(*v, read_ranges::kHaunchReach4);
+        for (size_t i = 0; i < fields.size(); ++i) *members[i] = w.m_haunchReaches4[i];
+        w.TakeWorkValues("4N10.NST", {fields});
     }
     w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
     sinA1 = std::sin(w.m_haunchAngle);
@@ -308,7 +299,7 @@ void Sections4::SlabBends() {
         for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3,
                           &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3})
             fields.emplace_back(*v, read_ranges::kSlabBends4);
-        w.ReadWorkFile("4W3.NST", {fields});
+        w.TakeWorkValues("4W3.NST", {fields});
     }
     for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3, &w.m_bottomBendSide,
                       &w.m_bottomBendWall2, &w.m_bottomBendWall3})

@@ -5,6 +5,8 @@
 // one. The skew keeps its degrees in m_AF whatever the steps read.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/read_ranges.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -331,25 +334,91 @@ TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
         });
 }
 
+const std::vector<CRebarDrawing::Step> kFourSpanSteps = {
+    &Drawing::CalcBars4,     &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4,       &Drawing::DrawFrameBars4,
+    &Drawing::DrawSections4, &Drawing::DrawNotes4,    &Drawing::DrawHaunchStirrups4,
+};
+
+// The quantity table still reads "4TTT.NST", the notes and the stirrup
+// detail "4TYN.NST".
 TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<FourSpanProject>(
-        {&Drawing::CalcBars4, &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4, &Drawing::DrawFrameBars4,
-         &Drawing::DrawSections4, &Drawing::DrawNotes4, &Drawing::DrawHaunchStirrups4},
-        &Drawing::DrawLongBarSketch4,
-        {
-            {"4JGS.NST", 0, Unchanged(), 0},
-            {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 1},
-            {"4JGS.NST", 0, Replace(0, 2, "-inf"), 1},
-            {"4W3.NST", 0, Longer(0), 1},
-            {"4N10.NST", 0, Replace(0, 10, "nan"), 1},
-            {"4G31.NST", 0, Shorter(0), 1},
-            {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
-            {"4GYB.NST", 1, Replace(6, 5, "inf"), 7},
-            {"4GYB.NST", 1, CutAfter(6), 7},
-            {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
-            {"4N31.NST", 3, Shorter(0), 1},
-            {"4SK.NST", 4, Unchanged(), 1, true},
-        });
+    RunGeneratorCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
+                                       {
+                                           {"4TTT.NST", 0, Unchanged(), 0},
+                                           {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
+                                           {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
+                                           {"4TYN.NST", 2, Unchanged(), 1, true},
+                                       });
+}
+
+// The other files of four spans are written for the project folder; the
+// later steps take their values from the drawing object, as the files hold
+// them: a file damaged or removed after its writer leaves the drawing byte
+// for byte as it was.
+TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    BindWriterOnce();
+    std::string sound;
+    for (const GeneratorCase& c : std::vector<GeneratorCase>{
+             {"4JGS.NST", 0, Unchanged(), 0},
+             {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 0},
+             {"4W3.NST", 0, Longer(0), 0},
+             {"4N10.NST", 0, Replace(0, 10, "nan"), 0},
+             {"4G31.NST", 0, Shorter(0), 0},
+             {"4GYB.NST", 1, Replace(6, 5, "inf"), 0},
+             {"4GYB.NST", 1, CutAfter(6), 0},
+             {"4N31.NST", 3, Shorter(0), 0},
+             {"4SK.NST", 4, Unchanged(), 0, true},
+         }) {
+        SCOPED_TRACE(c.file);
+        FourSpanProject project;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(kFourSpanSteps, c.after, &Drawing::DrawLongBarSketch4);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, "");
+        std::string drawing;
+        platform::ReadBinaryFile("4pjt.dxf", drawing);
+        ASSERT_FALSE(drawing.empty());
+        if (sound.empty()) sound = drawing;
+        EXPECT_TRUE(drawing == sound);
+    }
+}
+
+// A value handed on is taken as the file holds it, "%lf" to six decimals,
+// and under the file's rule: one that breaks it stops the drawing naming the
+// file and the line, and the lines before it are taken.
+TEST(WorkValues, TakenAsTheFileHoldsThem) {
+    CRebarDrawing dwg("");
+    double third = 1.0 / 3, big = 2.5e6, count = 3;
+    EXPECT_TRUE(dwg.TakeWorkValues("9AB.NST",
+                                   {{{third, read_ranges::kWorkCoordinate}}, {{count, read_ranges::kWorkCount}}}));
+    EXPECT_EQ(third, 0.333333);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(dwg.m_workFault, "");
+    const double nan = std::nan("");
+    struct Case {
+        double value;
+        bool taken;
+    };
+    for (const Case& k : {Case{nan, false}, Case{HUGE_VAL, false}, Case{-1, false}, Case{1.0e5, true},
+                          Case{1.0e5 + 1, false}, Case{0.0000004, true}}) {
+        SCOPED_TRACE(k.value);
+        CRebarDrawing w("");
+        double first = 1.0 / 7, second = k.value;
+        const bool taken = w.TakeWorkValues("9AB.NST", {{{first, read_ranges::kWorkCoordinate}},
+                                                        {{big, read_ranges::kWorkCoordinate},
+                                                         {second, read_ranges::kWorkCount}}});
+        EXPECT_EQ(taken, k.taken);
+        EXPECT_EQ(first, 0.142857);
+        EXPECT_EQ(w.m_workFault, k.taken ? "" : FaultyLineMessage("9AB.NST", 2));
+        if (k.taken) {
+            EXPECT_EQ(second, std::strtod(platform::StrFormat("%lf", k.value).c_str(), nullptr));
+        }
+    }
 }
 
 }  // namespace
