@@ -549,14 +549,25 @@ public:
     double m_bottomMiddleReach = 0;                        // bottom bars' reach beyond the middle wall
     // Per-rack counts of the auxiliary bars G28 to G45 (index = mark - 28).
     std::array<double, 18> m_auxBarCounts{};
-    // Reads the single-bar sheet's layout the racks step left in "3GYB.NST"
-    // (31 values on one line); false (m_workFault set) when it does not read back.
-    bool ReadSheetLayout3(std::array<double, 31>& layout);
+    // The single-bar sheet's layout the racks step left in m_barSheetLayout
+    // and wrote to "3GYB.NST" (31 values on one line), as the file holds it;
+    // false (m_workFault set) when a value breaks the file's rule.
+    bool TakeSheetLayout3(std::array<double, 31>& layout);
     // The single-bar sheet's layout ("3GYB.NST"): value k at index k - 1.
     std::array<double, 31> m_barSheetLayout{};
-    // The reaches of the auxiliary bars at the middle wall ("3G30.NST").
+    // The reaches of the auxiliary bars at the middle wall, as the bar
+    // computation wrote them to "3G30.NST".
     double m_g30EdgeReach = 0, m_g30MiddleReach = 0, m_g31EdgeReach = 0, m_g31MiddleReach = 0;
     double m_g35EdgeReach = 0, m_g36Reach = 0;
+    // The haunch and corner bars as the bar computation wrote them to
+    // "3N10.NST" for the section, in the file's order.
+    std::array<double, 9> m_haunchReaches3{};
+    // The table's widening flags and the rack count as the bar computation
+    // wrote them to "3TTT.NST".
+    std::array<double, 3> m_tableWidening3{};
+    // The five values of the longitudinal-bar layout as the layout step
+    // wrote them to "3ZS.NST".
+    std::array<double, 5> m_layoutValues3{};
     // The work bar as the single-bar drawings read it.
     std::array<std::string, 6> m_workBarDimTexts;
     double m_bendRadius = 0;

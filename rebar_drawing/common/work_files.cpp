@@ -110,11 +110,11 @@ bool CRebarDrawing::ReadFrameAxes() {
                           {m_bottomLayerGap, r[6]}}});
 }
 
-bool CRebarDrawing::ReadSheetLayout3(std::array<double, 31>& layout) {
-    std::array<double, 31> values{};
+bool CRebarDrawing::TakeSheetLayout3(std::array<double, 31>& layout) {
+    std::array<double, 31> values = m_barSheetLayout;
     std::vector<ReadField> fields;
     for (double& v : values) fields.emplace_back(v, read_ranges::kSheetLayout3);
-    if (!ReadWorkFile("3GYB.NST", {fields})) return false;
+    if (!TakeWorkValues("3GYB.NST", {fields})) return false;
     layout = values;
     return true;
 }

@@ -66,7 +66,7 @@ Drawing DetailOf(const std::string& mark) {
 void CRebarDrawing::DrawFrameBars3() {
     const double s = m_scale;
     std::array<double, 31>& v = m_barSheetLayout;
-    if (!ReadSheetLayout3(v)) return;
+    if (!TakeSheetLayout3(v)) return;
     // The bars run from the outer wall's vertical bars to the centre line.
     m_sheetWidth = 100 * s + m_wallBarOffset;
     m_middleWallAxisX = 100 * s + m_L1;
@@ -76,7 +76,7 @@ void CRebarDrawing::DrawFrameBars3() {
 
     {
         const ValueRange r = read_ranges::kAuxReach3;
-        if (!ReadWorkFile("3G30.NST", {{{m_g30EdgeReach, r},
+        if (!TakeWorkValues("3G30.NST", {{{m_g30EdgeReach, r},
                                         {m_g30MiddleReach, r},
                                         {m_g31EdgeReach, r},
                                         {m_g31MiddleReach, r},

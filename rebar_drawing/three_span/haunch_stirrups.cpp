@@ -4,6 +4,7 @@
 // the edge spans and of the middle span with their counts ("3SK.NST"), the
 // drawing's total of haunch stirrups, and for layouts other than "ZH" the
 // sketch of the slab's longitudinal bars with its spacing chain.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,12 +28,12 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double ds = m_dStirrup;
 
     // The racks of the drawing as the bar computation counted them.
-    double n = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
+    std::array<double, 3> widening = m_tableWidening3;
     {
         const auto& r = read_ranges::kTableWidening;
-        double w1 = 0, w2 = 0;
-        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {n, r[2]}}})) return;
+        if (!TakeWorkValues("3TTT.NST", {{{widening[0], r[0]}, {widening[1], r[1]}, {widening[2], r[2]}}})) return;
     }
+    const double n = widening[2];
     // The longitudinal bars' spacing of the sketch.
     m_ZD = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;
     const double wS = m_ZD;

@@ -5,9 +5,9 @@
 // between run the whole length. The sheet shows the two outer faces
 // together (top of the top slab, bottom of the bottom slab), the top slab's
 // lower face and the bottom slab's upper face, each as a plan block with its
-// counts and dimensions, the short-bar table and the notes. The bar
-// computation of the structure drawing takes the long-bar counts and
-// short-bar lengths from "3ZS.NST".
+// counts and dimensions, the short-bar table and the notes. The long-bar
+// counts and short-bar lengths go to the bar computation of the structure
+// drawing (m_layoutValues3) and to "3ZS.NST".
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,11 +16,13 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::AsWritten;
 
 namespace {
 
@@ -150,6 +152,8 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_shortBarLengthTotal *= 0.001;
     m_outerLongBarCount *= 2;
     if (m_file.IsOpen()) std::fprintf(m_file, "%.2lf,%.2lf,", m_outerLongBarCount, m_shortBarLengthTotal);
+    m_layoutValues3[0] = AsWritten(m_outerLongBarCount, 2);
+    m_layoutValues3[1] = AsWritten(m_shortBarLengthTotal, 2);
 
     // The top slab's lower face: a plan for long bars in every span, for
     // edge spans without them, or for a middle span without them.

@@ -13,9 +13,12 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
+
+using zum::rebar_drawing::AsWritten;
 
 namespace {
 // A count as the bottom plans write it: "(12根)".
@@ -72,6 +75,9 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     m_shortBarLengthTotal *= 0.001;
     if (m_file.IsOpen())
         std::fprintf(m_file, "%.0lf,%.0lf,%.0lf", m_innerLongBarCount, m_shortBarLengthTotal, m_innerMiddleBarLength);
+    m_layoutValues3[2] = AsWritten(m_innerLongBarCount, 0);
+    m_layoutValues3[3] = AsWritten(m_shortBarLengthTotal, 0);
+    m_layoutValues3[4] = AsWritten(m_innerMiddleBarLength, 0);
 
     // The labels on the plan, by the plan and its mirror drawing.
     const std::string& block = m_sketchBlockName;

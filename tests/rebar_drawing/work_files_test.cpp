@@ -276,6 +276,35 @@ void RunGeneratorCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDraw
     }
 }
 
+// Files the later steps no longer read: their values come from the drawing
+// object, as the files hold them, so a file damaged or removed after its
+// writer leaves the drawing byte for byte as it was (every case's `line`
+// is 0).
+template <typename Project>
+void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
+                    const std::vector<GeneratorCase>& cases) {
+    BindWriterOnce();
+    std::string sound;
+    for (const GeneratorCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        Project project;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(steps, c.after, sketch);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, "");
+        std::string drawing;
+        platform::ReadBinaryFile(std::to_string(g_spanCount) + "pjt.dxf", drawing);
+        ASSERT_FALSE(drawing.empty());
+        if (sound.empty()) sound = drawing;
+        EXPECT_TRUE(drawing == sound);
+    }
+}
+
 using Drawing = CRebarDrawing;
 
 TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
@@ -315,23 +344,35 @@ TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
         });
 }
 
+const std::vector<CRebarDrawing::Step> kThreeSpanSteps = {
+    &Drawing::LoadDrawingData, &Drawing::CalcBars3,      &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
+    &Drawing::DrawFrameBars3,  &Drawing::DrawSections3,  &Drawing::DrawNotes3,    &Drawing::DrawHaunchStirrups3,
+};
+
+// The quantity table still reads "3TTT.NST", the stirrup detail "3TYN.NST"
+// and "3SK.NST", the section's dimensions "3N30.NST".
 TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<ThreeSpanProject>(
-        {&Drawing::LoadDrawingData, &Drawing::CalcBars3, &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
-         &Drawing::DrawFrameBars3, &Drawing::DrawSections3, &Drawing::DrawNotes3, &Drawing::DrawHaunchStirrups3},
-        &Drawing::DrawLongBarSketch3,
-        {
-            {"3TTT.NST", 1, Unchanged(), 0},
-            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
-            {"3N10.NST", 1, Longer(0), 1},
-            {"3G30.NST", 1, Replace(0, 6, "nan"), 1},
-            {"3GYB.NST", 2, Shorter(0), 1},
-            {"3GYB.NST", 2, Replace(0, 30, "abc"), 1},
-            {"3TYN.NST", 3, ExtraLine(), 2},
-            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
-            {"3N30.NST", 4, Longer(0), 1},
-            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
-        });
+    RunGeneratorCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
+                                        {
+                                            {"3TTT.NST", 1, Unchanged(), 0},
+                                            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
+                                            {"3TYN.NST", 3, ExtraLine(), 2},
+                                            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
+                                            {"3N30.NST", 4, Longer(0), 1},
+                                            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
+                                        });
+}
+
+TEST(ThreeSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    RunHandedCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
+                                     {
+                                         {"3N10.NST", 1, Unchanged(), 0},
+                                         {"3N10.NST", 1, Longer(0), 0},
+                                         {"3G30.NST", 1, Replace(0, 6, "nan"), 0},
+                                         {"3GYB.NST", 2, Shorter(0), 0},
+                                         {"3GYB.NST", 2, Replace(0, 30, "abc"), 0},
+                                         {"3GYB.NST", 2, Unchanged(), 0, true},
+                                     });
 }
 
 const std::vector<CRebarDrawing::Step> kFourSpanSteps = {
@@ -351,41 +392,19 @@ TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
                                        });
 }
 
-// The other files of four spans are written for the project folder; the
-// later steps take their values from the drawing object, as the files hold
-// them: a file damaged or removed after its writer leaves the drawing byte
-// for byte as it was.
 TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
-    BindWriterOnce();
-    std::string sound;
-    for (const GeneratorCase& c : std::vector<GeneratorCase>{
-             {"4JGS.NST", 0, Unchanged(), 0},
-             {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 0},
-             {"4W3.NST", 0, Longer(0), 0},
-             {"4N10.NST", 0, Replace(0, 10, "nan"), 0},
-             {"4G31.NST", 0, Shorter(0), 0},
-             {"4GYB.NST", 1, Replace(6, 5, "inf"), 0},
-             {"4GYB.NST", 1, CutAfter(6), 0},
-             {"4N31.NST", 3, Shorter(0), 0},
-             {"4SK.NST", 4, Unchanged(), 0, true},
-         }) {
-        SCOPED_TRACE(c.file);
-        FourSpanProject project;
-        platform::HeadlessHost host;
-        host.Script("message " + ScriptText(kQuestion) + " no\n");
-        DamagingDrawing dwg(g_projectBasePath);
-        dwg.file = c.file;
-        dwg.damage = c.damage;
-        dwg.removeFile = c.removeFile;
-        dwg.Run(kFourSpanSteps, c.after, &Drawing::DrawLongBarSketch4);
-        EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(dwg.m_workFault, "");
-        std::string drawing;
-        platform::ReadBinaryFile("4pjt.dxf", drawing);
-        ASSERT_FALSE(drawing.empty());
-        if (sound.empty()) sound = drawing;
-        EXPECT_TRUE(drawing == sound);
-    }
+    RunHandedCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
+                                    {
+                                        {"4JGS.NST", 0, Unchanged(), 0},
+                                        {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 0},
+                                        {"4W3.NST", 0, Longer(0), 0},
+                                        {"4N10.NST", 0, Replace(0, 10, "nan"), 0},
+                                        {"4G31.NST", 0, Shorter(0), 0},
+                                        {"4GYB.NST", 1, Replace(6, 5, "inf"), 0},
+                                        {"4GYB.NST", 1, CutAfter(6), 0},
+                                        {"4N31.NST", 3, Shorter(0), 0},
+                                        {"4SK.NST", 4, Unchanged(), 0, true},
+                                    });
 }
 
 // A value handed on is taken as the file holds it, "%lf" to six decimals,
