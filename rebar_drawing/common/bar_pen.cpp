@@ -9,7 +9,7 @@
 
 std::string BarPen::Num(double value) { return platform::StrFormat("%.0lf", value); }
 
-std::string Num(double value) { return BarPen::Num(value); }
+std::string zum::rebar_drawing::Num(double value) { return BarPen::Num(value); }
 
 double zum::rebar_drawing::AsWritten(double value, int decimals) {
     return std::strtod(platform::StrFormat("%.*lf", decimals, value).c_str(), nullptr);

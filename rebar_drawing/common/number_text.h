@@ -3,9 +3,9 @@
 // value as the text a work file holds gives it back.
 #include <string>
 
-std::string Num(double value);
-
 namespace zum::rebar_drawing {
+
+std::string Num(double value);
 
 // The value "%.<decimals>lf" writes, read back: what a later step has
 // always found in the ".NST" file an earlier step wrote it to. A step that

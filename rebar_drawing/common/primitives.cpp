@@ -10,6 +10,11 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::BarAxesOf;
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarAxisInput;
+using zum::rebar_drawing::BarAxisRule;
+
 double g_crossX = 0;
 double g_crossY = 0;
 

@@ -159,7 +159,7 @@ public:
     // The axis distances of the main bars from the wall face and from the
     // outer and inner slab faces, by the loaded diameters, cover, bar
     // placement and slab layout, rounded by the generator's rule.
-    BarAxisDistances BarAxes(double sinAf, const BarAxisRule& rule) const;
+    zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                    double total, double count);

@@ -12,6 +12,8 @@
 #include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.

@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::AuxBarCount;
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 // The shape icon of a main-bar row: bars of one shape share the icon of

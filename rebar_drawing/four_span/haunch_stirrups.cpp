@@ -15,6 +15,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;

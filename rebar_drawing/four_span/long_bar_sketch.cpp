@@ -21,6 +21,8 @@
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

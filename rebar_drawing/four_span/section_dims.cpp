@@ -24,6 +24,8 @@
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

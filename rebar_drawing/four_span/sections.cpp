@@ -17,6 +17,10 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+
 namespace {
 
 using platform::StrFormat;

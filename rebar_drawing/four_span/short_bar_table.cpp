@@ -9,6 +9,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
+using zum::rebar_drawing::CountOf;
+
 namespace {
 
 // How the table's rows fall into the groups of the three slab faces: the

@@ -19,6 +19,12 @@ namespace {
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesOneTwoSpans;
+
 }  // namespace
 
 void CRebarDrawing::CalcBars1() {

@@ -19,6 +19,9 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

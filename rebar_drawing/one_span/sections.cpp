@@ -16,6 +16,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Truncated;
+
 using platform::StrFormat;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 using platform::StrFormat;

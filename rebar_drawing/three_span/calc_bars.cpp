@@ -25,6 +25,14 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesThreeFourSpans;
+
 // x / 0.707: the slope length of a 45-degree crank over its rise.
 constexpr double kOverCos45 = 1.4144271570014144;
 

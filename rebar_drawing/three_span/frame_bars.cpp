@@ -20,6 +20,7 @@
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
 using zum::core::kBulgeEighthArc;
+using zum::rebar_drawing::CountOf;
 
 namespace {
 

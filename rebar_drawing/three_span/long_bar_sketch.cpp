@@ -23,6 +23,8 @@
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 // A count as the bottom plans write it: "(12根)".

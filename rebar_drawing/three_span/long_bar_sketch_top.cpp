@@ -13,6 +13,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
+using zum::rebar_drawing::Truncated;
+
 // The outer faces' margin and the first row's mark come along with the
 // face's values; this face works out its own margins and marks its rows.
 void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double threshold, double sum0,

@@ -18,6 +18,9 @@
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;

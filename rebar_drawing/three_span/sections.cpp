@@ -17,6 +17,8 @@
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

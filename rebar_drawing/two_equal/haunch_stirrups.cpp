@@ -14,6 +14,11 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
+
 namespace {
 using platform::StrFormat;
 }  // namespace

@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::rebar_drawing::Truncated;
+
 void CRebarDrawing::DrawSections2() {
     using platform::StrFormat;
     LoadDrawingData();

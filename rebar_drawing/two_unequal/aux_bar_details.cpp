@@ -15,6 +15,7 @@
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Num;
 
 namespace {
 

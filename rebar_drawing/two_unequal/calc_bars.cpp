@@ -25,6 +25,11 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesUnequalSpans;
+
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
 

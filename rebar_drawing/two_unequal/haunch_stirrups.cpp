@@ -17,6 +17,8 @@
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

@@ -27,6 +27,7 @@ using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::ChainTextAngle;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
