@@ -74,14 +74,14 @@ void CRebarDrawing::CalcBars1() {
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
     // square frame, a refused layout) the distribution bars are counted as
-    // for the other layouts. A file that does not read back stops the drawing.
+    // for the other layouts. A value out of the file's rule stops the drawing.
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         using read_ranges::kLongBarValues1;
-        std::array<double, 6> z{};
+        std::array<double, 6> z = m_longBarValues;
         std::vector<ReadField> fields;
         for (int i = 0; i < 6; ++i) fields.emplace_back(z[i], kLongBarValues1[i]);
-        if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
+        if (!TakeWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
         m_longBarValues = z;
         fromLayout = true;
     }
