@@ -197,11 +197,14 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
-    // Reads the frame axes the bar computation of one span or two spans
-    // left in span count + "JGS.NST": the skew (radians, into m_afRad;
-    // m_AF keeps the degrees of the project), the haunch angle, the covers
-    // and the layer gaps. False (m_workFault set) when it does not read back.
-    bool ReadFrameAxes();
+    // Puts back the frame axes the bar computation of one span or two spans
+    // kept in m_frameAxes and wrote to span count + "JGS.NST": the skew
+    // (radians, into m_afRad; m_AF keeps the degrees of the project), the
+    // haunch angle, the covers and the layer gaps, as the file holds them.
+    // False (m_workFault set) when a value breaks the file's rule.
+    bool TakeFrameAxes();
+    // The frame axes as the bar computation wrote them, in the file's order.
+    std::array<double, 7> m_frameAxes{};
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these

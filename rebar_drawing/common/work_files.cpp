@@ -97,17 +97,15 @@ bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     return true;
 }
 
-bool CRebarDrawing::ReadFrameAxes() {
-    using read_ranges::kFrameAxes;
-    const auto& r = kFrameAxes;
-    return ReadWorkFile(std::to_string(g_spanCount) + "JGS.NST",
-                        {{{m_afRad, r[0]},
-                          {m_haunchAngle, r[1]},
-                          {m_aWall, r[2]},
-                          {m_aOuter, r[3]},
-                          {m_aInner, r[4]},
-                          {m_topLayerGap, r[5]},
-                          {m_bottomLayerGap, r[6]}}});
+bool CRebarDrawing::TakeFrameAxes() {
+    double* const members[] = {&m_afRad,  &m_haunchAngle, &m_aWall,         &m_aOuter,
+                               &m_aInner, &m_topLayerGap, &m_bottomLayerGap};
+    std::vector<ReadField> fields;
+    for (size_t i = 0; i < m_frameAxes.size(); ++i) {
+        *members[i] = m_frameAxes[i];
+        fields.emplace_back(*members[i], read_ranges::kFrameAxes[i]);
+    }
+    return TakeWorkValues(std::to_string(g_spanCount) + "JGS.NST", {fields});
 }
 
 bool CRebarDrawing::TakeSheetLayout3(std::array<double, 31>& layout) {

@@ -130,6 +130,7 @@ void CRebarDrawing::CalcBars1() {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", af, theta, aw, ao, ai, tTop, tBot);
     if (!CloseWorkFile()) return;
+    m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
     begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
     finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);

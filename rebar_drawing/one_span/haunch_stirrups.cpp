@@ -30,7 +30,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;
     const double sXE = Truncated(ZB / std::sin(theta) + 0.5);

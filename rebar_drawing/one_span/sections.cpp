@@ -476,7 +476,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     Sections1 sections(*this);
     if (!sections.Place()) return;
     sections.MainBars();

@@ -266,6 +266,7 @@ bool BarSchedule2::SlabMainBars() {
     if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
     if (!w.CloseWorkFile()) return false;
+    w.m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
     bentMain(" N5", tTop + yTop - aw, inclineTop, fieldTop, 2 * mTop, h);
     bentMain(" N6", tBot + yBot - aw, inclineBot, fieldBot, 2 * mBot, h);

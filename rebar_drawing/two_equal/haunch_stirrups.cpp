@@ -32,7 +32,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
     const double sXE = Truncated(ZB / std::sin(theta));

@@ -39,7 +39,7 @@ void CRebarDrawing::DrawSections2() {
     s.B2 = m_B2;
     s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
 
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     s.aW = m_aWall;
     s.aO = m_aOuter;
     s.aI = m_aInner;

@@ -320,6 +320,7 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.leftAngle, ew, eo, ei, t1, t2);
     CloseWorkFile();
+    m_frameAxes = {m_AF, v.leftAngle, ew, eo, ei, t1, t2};
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);

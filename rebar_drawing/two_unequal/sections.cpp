@@ -38,7 +38,7 @@ void CRebarDrawing::DrawSections2U() {
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
     m_AF *= kRadPerDegreePi4;
 
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     // Slab spacings along the skew for bars laid along it.
     m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));
     if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;

@@ -1,8 +1,10 @@
-// The work files (".NST") the steps of the single-span drawing hand on to
-// each other: a file damaged between its writer and its reader, or one that
-// cannot be stored, stops the drawing with one message naming the file and
-// the line; no drawing is left and the engineer is not told of a finished
-// one. The skew keeps its degrees in m_AF whatever the steps read.
+// The work files (".NST") the steps of the drawings write: a file that a
+// later step still reads and that was damaged between its writer and its
+// reader, or one that cannot be stored, stops the drawing with one message
+// naming the file and the line; no drawing is left and the engineer is not
+// told of a finished one. A file whose values the later steps take from the
+// drawing object may be damaged or removed without changing the drawing.
+// The skew keeps its degrees in m_AF whatever the steps take.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -142,6 +144,13 @@ OneSpanFrame SkewFrame(const char* layout) {
 // "1N07.NST", the single-bar drawings "1HYB.NST", the section "1SK.NST".
 constexpr size_t kCalc = 1, kFrameBars = 3, kSection = 4;
 
+// A damage to a file the later steps do not read.
+struct Case1 {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+    bool removeFile;
+};
+
 TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
     struct Case {
         const char* name;
@@ -152,21 +161,15 @@ TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
         bool removeFile = false;
     };
     const std::vector<Case> cases = {
-        {"sound files", "1JGS.NST", kCalc, Unchanged(), 0},
-        {"skew missing", "1JGS.NST", kCalc, Replace(0, 0, ""), 1},
-        {"gap missing", "1JGS.NST", kCalc, Shorter(0), 1},
-        {"a value too many", "1JGS.NST", kCalc, Longer(0), 1},
-        {"a line too many", "1JGS.NST", kCalc, ExtraLine(), 2},
-        {"not a number", "1JGS.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
-        {"nan skew", "1JGS.NST", kCalc, Replace(0, 0, "nan"), 1},
-        {"infinite cover", "1JGS.NST", kCalc, Replace(0, 3, "inf"), 1},
-        {"skew in degrees", "1JGS.NST", kCalc, Replace(0, 0, "90.000000"), 1},
-        {"skew of nothing", "1JGS.NST", kCalc, Replace(0, 0, "0.000001"), 1},
-        {"negative cover", "1JGS.NST", kCalc, Replace(0, 4, "-35.000000"), 1},
-        {"huge gap", "1JGS.NST", kCalc, Replace(0, 6, "1e308"), 1},
-        {"empty", "1JGS.NST", kCalc, CutAfter(0), 1},
-        {"missing", "1JGS.NST", kCalc, Unchanged(), 1, true},
+        {"sound files", "1N07.NST", kCalc, Unchanged(), 0},
+        {"haunch reach missing", "1N07.NST", kCalc, Replace(0, 0, ""), 1},
+        {"haunch reach too many", "1N07.NST", kCalc, Longer(0), 1},
+        {"a line too many", "1N07.NST", kCalc, ExtraLine(), 3},
+        {"haunch reach not a number", "1N07.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
         {"haunch reach nan", "1N07.NST", kCalc, Replace(0, 1, "nan"), 1},
+        {"haunch reach far off", "1N07.NST", kCalc, Replace(0, 0, "1e308"), 1},
+        {"empty", "1N07.NST", kCalc, CutAfter(0), 1},
+        {"missing", "1N07.NST", kCalc, Unchanged(), 1, true},
         {"corner line missing", "1N07.NST", kCalc, CutAfter(1), 2},
         {"corner reach too many", "1N07.NST", kCalc, Longer(1), 2},
         {"corner third not a number", "1N07.NST", kCalc, Replace(1, 1, "x"), 2},
@@ -197,6 +200,37 @@ TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
     }
 }
 
+// The frame axes are taken from the drawing object as "1JGS.NST" holds
+// them: the file damaged or removed after the bar computation leaves the
+// drawing byte for byte as it was.
+TEST(OneSpanWorkFiles, FrameAxesTakenFromTheObject) {
+    BindWriterOnce();
+    std::string sound;
+    const Case1 cases[] = {{"sound", Unchanged(), false},
+                           {"skew in degrees", Replace(0, 0, "90.000000"), false},
+                           {"nan cover", Replace(0, 3, "nan"), false},
+                           {"missing", Unchanged(), true}};
+    for (const Case1& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSpanProject project(SkewFrame("XE"));
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = "1JGS.NST";
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(kCalc);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, "");
+        EXPECT_NEAR(dwg.m_afRad, 60 * 0.017453333333333335, 1e-6);
+        std::string drawing;
+        platform::ReadBinaryFile("1pjt.dxf", drawing);
+        ASSERT_FALSE(drawing.empty());
+        if (sound.empty()) sound = drawing;
+        EXPECT_TRUE(drawing == sound);
+    }
+}
+
 // A work file that cannot be stored (a folder stands in its place) stops
 // the drawing through the command, the layout drawing's file as well.
 TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
@@ -221,7 +255,8 @@ TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
 }
 
 // The skew stays in degrees in m_AF after a whole drawing, and the notes
-// give it in degrees, read back from the radians of "1JGS.NST".
+// give it in degrees, worked back from the radians the bar computation
+// kept (and wrote to "1JGS.NST").
 TEST(OneSpanWorkFiles, SkewKeepsOneUnit) {
     BindWriterOnce();
     for (const char* layout : {"Z0", "XE", "ZH"}) {
@@ -307,15 +342,20 @@ void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing
 
 using Drawing = CRebarDrawing;
 
+const std::vector<CRebarDrawing::Step> kTwoEqualSteps = {
+    &Drawing::LoadDrawingData, &Drawing::CalcBars2,     &Drawing::DrawBarRacks2,       &Drawing::DrawFrameBars2,
+    &Drawing::DrawBarTable2,   &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2,
+};
+const std::vector<CRebarDrawing::Step> kTwoUnequalSteps = {
+    &Drawing::CalcBars2U,    &Drawing::DrawBarRacks2U,       &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
+    &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U,
+};
+
 TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
     RunGeneratorCases<TwoSpanProject>(
-        {&Drawing::LoadDrawingData, &Drawing::CalcBars2, &Drawing::DrawBarRacks2, &Drawing::DrawFrameBars2,
-         &Drawing::DrawBarTable2, &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2},
-        &Drawing::DrawLongBarSketch2,
+        kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
         {
             {"2JGS.NST", 1, Unchanged(), 0},
-            {"2JGS.NST", 1, Replace(0, 0, "nan"), 1},
-            {"2JGS.NST", 1, Replace(0, 0, "90"), 1},
             {"2TTT.NST", 1, Replace(0, 0, "2"), 1},
             {"2TTT.NST", 1, Shorter(0), 1},
             {"2N10.NST", 1, Longer(0), 1},
@@ -327,14 +367,27 @@ TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
         });
 }
 
+// The frame axes of two spans of either kind come from the drawing object.
+TEST(TwoSpanWorkFiles, FrameAxesTakenFromTheObject) {
+    RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
+                                   {
+                                       {"2JGS.NST", 1, Unchanged(), 0},
+                                       {"2JGS.NST", 1, Replace(0, 0, "nan"), 0},
+                                       {"2JGS.NST", 1, Replace(0, 0, "90"), 0},
+                                   });
+    RunHandedCases<TwoUnequalProject>(kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
+                                      {
+                                          {"2JGS.NST", 0, Unchanged(), 0},
+                                          {"2JGS.NST", 0, Replace(0, 1, "x"), 0},
+                                          {"2JGS.NST", 0, Unchanged(), 0, true},
+                                      });
+}
+
 TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
     RunGeneratorCases<TwoUnequalProject>(
-        {&Drawing::CalcBars2U, &Drawing::DrawBarRacks2U, &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
-         &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U},
-        &Drawing::DrawLongBarSketch2U,
+        kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
         {
             {"2JGS.NST", 0, Unchanged(), 0},
-            {"2JGS.NST", 0, Replace(0, 1, "x"), 1},
             {"2TTT.NST", 0, Longer(0), 1},
             {"2N10.NST", 0, Replace(0, 14, "nan"), 1},
             {"2N10.NST", 0, Shorter(0), 1},
