@@ -56,9 +56,10 @@ void CRebarDrawing::DrawSections2() {
     s.ZB = m_ZB;
     s.ZD = m_ZD;
 
-    // The section's top face lies below the single-bar drawings.
+    // The section's top face lies below the single-bar drawings, where their
+    // layout left it (and wrote it to "2HYB.NST").
     double yH = m_frameBars2.y[7];
-    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yH, read_ranges::kSheetY}}})) return;
+    if (!TakeWorkValues(StrFormat("%dHYB.NST", g_spanCount), {{{yH, read_ranges::kSheetY}}})) return;
 
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;

@@ -74,7 +74,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     y += 7 * u;
     {
         const ValueRange r = read_ranges::kHaunchTies3;
-        if (!ReadWorkFile("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
+        if (!TakeWorkValues("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
     }
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;

@@ -360,26 +360,32 @@ TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
             {"2TTT.NST", 1, Shorter(0), 1},
             {"2N10.NST", 1, Longer(0), 1},
             {"2N10.NST", 1, Replace(0, 7, "1e300"), 1},
-            {"2HYB.NST", 3, Replace(0, 0, "inf"), 1},
             {"2TYN.NST", 4, ExtraLine(), 2},
             {"2SK.NST", 5, Replace(0, 0, "-3"), 1},
             {"2SK.NST", 5, Unchanged(), 1, true},
         });
 }
 
-// The frame axes of two spans of either kind come from the drawing object.
-TEST(TwoSpanWorkFiles, FrameAxesTakenFromTheObject) {
+// The frame axes of two spans of either kind, the y under the single-bar
+// rows and, for two unequal spans, the haunch bars and the haunch ties come
+// from the drawing object.
+TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                    {
                                        {"2JGS.NST", 1, Unchanged(), 0},
                                        {"2JGS.NST", 1, Replace(0, 0, "nan"), 0},
                                        {"2JGS.NST", 1, Replace(0, 0, "90"), 0},
+                                       {"2HYB.NST", 3, Replace(0, 0, "inf"), 0},
                                    });
     RunHandedCases<TwoUnequalProject>(kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
                                       {
                                           {"2JGS.NST", 0, Unchanged(), 0},
                                           {"2JGS.NST", 0, Replace(0, 1, "x"), 0},
                                           {"2JGS.NST", 0, Unchanged(), 0, true},
+                                          {"2N10.NST", 0, Replace(0, 14, "nan"), 0},
+                                          {"2N10.NST", 0, Shorter(0), 0},
+                                          {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 0},
+                                          {"2SK.NST", 4, Replace(0, 1, "1e6"), 0},
                                       });
 }
 
@@ -389,11 +395,7 @@ TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
         {
             {"2JGS.NST", 0, Unchanged(), 0},
             {"2TTT.NST", 0, Longer(0), 1},
-            {"2N10.NST", 0, Replace(0, 14, "nan"), 1},
-            {"2N10.NST", 0, Shorter(0), 1},
-            {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 1},
             {"2TYN.NST", 3, Unchanged(), 1, true},
-            {"2SK.NST", 4, Replace(0, 1, "1e6"), 1},
         });
 }
 
