@@ -9,11 +9,12 @@
 // Every step of every generator is an operation of this class and works on
 // its members: the project data, the rebar design, the bar schedule, the
 // drawing state of the primitives and the results one step leaves for the
-// next. Steps also hand values on through small ".NST" files in the project
-// folder (span count + key + ".NST"). Several steps change project members
-// in place (the skew angle in radians, the spacing along the skew, the
-// bottom boss copied over the middle haunch); LoadDrawingData restores the
-// file values, and most steps call it first.
+// next. The values one step hands on are also written to small ".NST" files
+// in the project folder (span count + key + ".NST"); the later steps take
+// most of them from the members, a few read their file back. Several steps
+// change project members in place (the skew angle in radians, the spacing
+// along the skew, the bottom boss copied over the middle haunch);
+// LoadDrawingData restores the file values, and most steps call it first.
 //
 // Lengths are millimetres of the structure; paper sizes are multiples of the
 // drawing scale m_scale (k * m_scale is k millimetres on paper). Texts are
@@ -105,10 +106,12 @@ public:
     void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
 
     // ---- Work files (".NST") ---------------------------------------------
-    // The steps hand values on through work files in the project folder. A
-    // work file that cannot be stored, or that does not read back whole and
-    // in range, stops the drawing: its message is kept in m_workFault, the
-    // step returns, and the generator drops the drawing and says why.
+    // The steps write the values they hand on to work files in the project
+    // folder. A work file that cannot be stored, one that a later step reads
+    // back and that does not read back whole and in range, or a value taken
+    // from a member that breaks its file's rule, stops the drawing: its
+    // message is kept in m_workFault, the step returns, and the generator
+    // drops the drawing and says why.
     std::string m_workFault;
     // Ends the writing of the work file m_fileName opened on m_file: false,
     // with m_workFault set, when it was not opened or not stored.
