@@ -67,6 +67,10 @@ constexpr ValueRange kAuxLineCount{0, 32};
 // "Nfjs.txt": the count of one auxiliary mark, written after the mark; the
 // design lists offer a handful of bars per mark.
 constexpr ValueRange kAuxBarCount{0, 99};
+// "Nfjs.txt": the number of an auxiliary mark, the two digits after its G.
+// The design numbers the marks G22 to G53 by span count; the drawings keep
+// a place for every mark up to G55.
+constexpr ValueRange kAuxBarMark{22, 55};
 
 // "%dshort.txt": a shortfall kept knowingly, mm2: the required area less
 // the provided one, above 0 and never beyond a required area.

@@ -102,17 +102,22 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     one(4, n200, Tr(P1 * (d.w9 - 30) / d.w9 + 500));
     if (!square) {
         const double K = Tr(tanB * d.s1);   // length step at the acute corner
-        const int n204 = Whole((d.w9 / tanB - d.d4 / sinB) / d.s1) + 1;
-        const double L5 = d.w9 + eA - tanB * (d.w9 / tanB - d.d4 / sinB - d.l9 - (n204 - 1) * d.s1) - 30 / cosB;
-        const double L8 = (d.d4 - 30) / cosB + tanB * d.l8 + d.w9 - 30;
-        const double L12 = (d.d4 - sinB * (d.s1 - d.l8) - 30) / cosB + d.w9 + 30;
+        // The positioned bars stand along the obtuse corner's wall, the runs
+        // N207 to N212 at the acute corner's: each takes its own wall when
+        // the two side walls differ.
+        const double obtuseWall = ObtuseCornerSide(d).wall, acuteWall = AcuteCornerSide(d).wall;
+        const int n204 = Whole((d.w9 / tanB - obtuseWall / sinB) / d.s1) + 1;
+        const double L5 =
+            d.w9 + eA - tanB * (d.w9 / tanB - obtuseWall / sinB - d.l9 - (n204 - 1) * d.s1) - 30 / cosB;
+        const double L8 = (acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 30;
+        const double L12 = (acuteWall - sinB * (d.s1 - d.l8) - 30) / cosB + d.w9 + 30;
         run(5, n204, Tr(L5), K, kDown);
         run(6, n204, Tr(L5), K, kDown);
         run(7, n204, Tr(P1 * L5 / d.w9 + 500), K, kDown);
         const int n207 = Whole((eA / tanB - d.l8) / d.s1) + 1;
         run(8, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
         run(9, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
-        run(10, n207, Tr((d.d4 - 30) / cosB + tanB * d.l8 + d.w9 - 500), K, kUp);
+        run(10, n207, Tr((acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 500), K, kUp);
         run(11, n207, Tr(P1 * L8 / d.w9 + 500), K, kUp);
         const int n211 = Whole((d.w9 / tanB - d.s1 + d.l8) / d.s1) + 1;
         run(12, n211, Tr(L12 - 12 * m.diameter[12]), K, kDown);
@@ -137,35 +142,38 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     run(22, Whole(d.w9 / eSS), Tr(d.d6 - 60), Tr((d.d7 - d.d6) * eSS / d.w9), kUp);
 
     // Cutting edge, fill wall and tail wall. Lengths along the end face are
-    // skew (divided by sin) except for a square box.
+    // skew (divided by sin) except for a square box. The wall and its
+    // span's slabs are those sections II-II to V-V show.
+    const BoxSide side = SectionSide(d);
+    const double d2 = side.topSlab, d3 = side.bottomSlab, d4 = side.wall, h4 = side.clearHeight;
     const double faceW9 = square ? d.w9 : d.w9 / sinB;
     const double toSquare = square ? 1.0 : sinB;   // the factor sin of the vertical runs
     // Tail-wall bars: rows across each side wall.
     const int n111 = Whole((d.d4 - 62 - d.o23) / d.s17) + Whole((RightWall(d) - 62 - d.o23) / d.s17) + 2;
     one(23, n111, square ? Tr(d.w9 + eA - 30) : Tr(d.w9 / sinB + eA - 30));
     one(24, n111, square ? Tr(d.w12 + fA + d.w10 - 30) : Tr(d.w10 / sinB + d.w12 + fA - 30));
-    one(25, Whole((d.d2 - 0.5 * d.o14 - 31) / d.s9) + 1, Tr(faceW9 - 30));
-    const int n114 = Whole(d.h4 / d.s9) + 1;
-    const double step114 = Tr(faceW9 * d.s9 / d.h4);
-    const int k3 = Whole((d.d3 - 0.5 * d.o22 - 51) / d.s9) + 1;
-    run(26, n114, Tr((0.5 * d.o22 + d.s9 * k3 + 51 - d.d3) / d.h4 * faceW9), step114, kUp);
+    one(25, Whole((d2 - 0.5 * d.o14 - 31) / d.s9) + 1, Tr(faceW9 - 30));
+    const int n114 = Whole(h4 / d.s9) + 1;
+    const double step114 = Tr(faceW9 * d.s9 / h4);
+    const int k3 = Whole((d3 - 0.5 * d.o22 - 51) / d.s9) + 1;
+    run(26, n114, Tr((0.5 * d.o22 + d.s9 * k3 + 51 - d3) / h4 * faceW9), step114, kUp);
     const int n115 = Whole((faceW9 - 60) / d.s12) + 1;
-    const double step115 = Tr(toSquare * d.s12 * d.h4 / d.w9);
-    run(27, n115, Tr(toSquare * d.h4 * 60 / d.w9 + d.d2 - 31 - 0.5 * d.o14), step115, kUp);
-    one(28, 4 * Whole((d.d3 - 0.5 * d.o22 - 51) / d.s9) + 4, 80);
-    one(29, 8, Tr(std::sqrt(faceW9 * faceW9 + d.h4 * d.h4) + 500));
+    const double step115 = Tr(toSquare * d.s12 * h4 / d.w9);
+    run(27, n115, Tr(toSquare * h4 * 60 / d.w9 + d2 - 31 - 0.5 * d.o14), step115, kUp);
+    one(28, 4 * Whole((d3 - 0.5 * d.o22 - 51) / d.s9) + 4, 80);
+    one(29, 8, Tr(std::sqrt(faceW9 * faceW9 + h4 * h4) + 500));
     // Tail-wall stirrups: rows over the height times columns across, halved.
-    const int rows = Whole((d.d2 + d.d3 + d.h4 - 0.5 * (d.o22 + d.o14) - 82) / d.s9);
+    const int rows = Whole((d2 + d3 + h4 - 0.5 * (d.o22 + d.o14) - 82) / d.s9);
     const int columns = Whole((faceW9 - 60) / d.s12);
     n[0] = rows;
-    one(30, Whole(rows * columns * 0.5), Tr(d.d4 - 2 * d.o14 - 2 * d.o18 - 60));
-    const int k2 = Whole((d.d2 - 0.5 * d.o14 - 31) / d.s9) + 1;
-    run(31, n114, Tr((0.5 * d.o14 + d.s9 * k2 + 31 - d.d2) / d.h4 * faceW9), step114, kUp);
-    one(32, Whole((d.d3 - 0.5 * d.o22 - 51) / d.s9) + 1, Tr(faceW9 - 30));
-    run(33, n115, Tr(toSquare * (faceW9 - (n115 - 1) * d.s12 - 60) * d.h4 / d.w9), step115, kUp);
+    one(30, Whole(rows * columns * 0.5), Tr(d4 - 2 * d.o14 - 2 * d.o18 - 60));
+    const int k2 = Whole((d2 - 0.5 * d.o14 - 31) / d.s9) + 1;
+    run(31, n114, Tr((0.5 * d.o14 + d.s9 * k2 + 31 - d2) / h4 * faceW9), step114, kUp);
+    one(32, Whole((d3 - 0.5 * d.o22 - 51) / d.s9) + 1, Tr(faceW9 - 30));
+    run(33, n115, Tr(toSquare * (faceW9 - (n115 - 1) * d.s12 - 60) * h4 / d.w9), step115, kUp);
     const double faceTail = square ? d.w12 + d.w10 : d.w10 / sinB + d.w12;
-    one(34, Whole((d.d2 + d.d3 + d.h4 - 0.5 * d.o9 - 82) / d.s9) + 1, Tr(faceTail - 30));
-    one(35, Whole((faceTail - 60) / d.s20) + 1, Tr(d.d2 + d.d3 + d.h4 - 80));
+    one(34, Whole((d2 + d3 + h4 - 0.5 * d.o9 - 82) / d.s9) + 1, Tr(faceTail - 30));
+    one(35, Whole((faceTail - 60) / d.s20) + 1, Tr(d2 + d3 + h4 - 80));
     one(36, Whole((d.w10 - 60) / fDS) + 1, lo[14]);
     one(37, Whole((d.w10 - 60) / fDS) + 1, lo[15]);
 

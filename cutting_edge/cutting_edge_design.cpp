@@ -128,13 +128,33 @@ int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     return l == 0 ? S : l;
 }
 
+int SpanFirstBarOffset(int S, int spanLength, int wall, int B, double a1) {
+    return FirstBarOffset(S, 2 * spanLength, wall, B, a1);
+}
+
+int DefaultFirstBarOffset(const CuttingEdgeDesign& d, const CProjectSummary& summary, int S) {
+    const int B = WholeMillimetres(summary.B), L = WholeMillimetres(summary.L);
+    if (!SquareUnequalSpans(summary).present) return FirstBarOffset(S, L, WholeMillimetres(summary.H1), B, summary.AF);
+    // The right span runs from the middle wall's axis to the right wall's
+    // outer face, the left one over the rest.
+    const int right = WholeMillimetres(summary.L2);
+    const bool rightAtAcuteCorner = (d.f2 == 0 || d.f2 == 1) && FirstPlanArrangement(d);
+    if (rightAtAcuteCorner) return SpanFirstBarOffset(S, right, WholeMillimetres(summary.H3), B, summary.AF);
+    return SpanFirstBarOffset(S, L - right, WholeMillimetres(summary.H1), B, summary.AF);
+}
+
 void TakeUnequalSpans(CuttingEdgeDesign& d, const CProjectSummary& summary) {
     const UnequalSpanWidths spans = SquareUnequalSpans(summary);
-    d.lr = d.d4r = 0;
+    d.lr = d.d4r = d.d2r = d.d3r = d.h4r = 0;
     if (!spans.present || d.n1 != 2 || !(spans.left > 0) || !(spans.right > 0)) return;
     d.l1 = spans.left;
     d.lr = spans.right;
     d.d4r = spans.rightWall;
+    // Both spans stand under one outline: the right span's clear height is
+    // what its slabs leave of the box's height.
+    d.d2r = WholeMillimetres(summary.D3);
+    d.d3r = WholeMillimetres(summary.D4);
+    d.h4r = d.d2 + d.h4 + d.d3 - d.d2r - d.d3r;
 }
 
 double ClearWidth(const CuttingEdgeDesign& d) {
@@ -148,6 +168,30 @@ double ClearWidth(const CuttingEdgeDesign& d) {
 }
 
 double RightWall(const CuttingEdgeDesign& d) { return d.lr > 0 ? d.d4r : d.d4; }
+
+BoxSide LeftSide(const CuttingEdgeDesign& d) { return {d.d4, d.d2, d.d3, d.h4}; }
+
+BoxSide RightSide(const CuttingEdgeDesign& d) {
+    if (!(d.lr > 0)) return LeftSide(d);
+    return {d.d4r, d.d2r, d.d3r, d.h4r};
+}
+
+bool FirstPlanArrangement(const CuttingEdgeDesign& d) {
+    const double a = zum::core::AcuteCrossingAngle(d.a1);
+    return (a > 0 && d.f2 == 1) || (a < 0 && d.f2 == 0);
+}
+
+BoxSide PlanUpperSide(const CuttingEdgeDesign& d) { return FirstPlanArrangement(d) ? LeftSide(d) : RightSide(d); }
+
+BoxSide PlanLowerSide(const CuttingEdgeDesign& d) { return FirstPlanArrangement(d) ? RightSide(d) : LeftSide(d); }
+
+BoxSide AcuteCornerSide(const CuttingEdgeDesign& d) { return PlanLowerSide(d); }
+
+BoxSide ObtuseCornerSide(const CuttingEdgeDesign& d) { return PlanUpperSide(d); }
+
+BoxSide SectionSide(const CuttingEdgeDesign& d) { return PlanLowerSide(d); }
+
+BoxSide SectionOneSide(const CuttingEdgeDesign& d) { return PlanLowerSide(d); }
 
 int WholeMillimetres(double metres) {
     return BoundedInt(metres * 1000.0 + (metres < 0 ? -1e-6 : 1e-6), -1000000000, 1000000000);
@@ -176,6 +220,8 @@ bool DrawingDataUsable(const CuttingEdgeDesign& d) {
                            d.edgeStirrupSpacing, d.farStirrupSpacing})
         if (!(spacing > 0) || !std::isfinite(spacing)) return false;
     if (!(d.w9 > 0) || !(d.w10 > 0) || !(d.h4 > 0)) return false;
+    // The right span's slabs must leave it a clear height under the box's outline.
+    if (d.lr > 0 && !(d.h4r > 0)) return false;
     const double angle = std::fabs(d.a1);
     if (!(angle > 0 && angle < 180)) return false;
     return d.f2 == 0 || d.f2 == 1;

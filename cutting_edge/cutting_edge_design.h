@@ -38,10 +38,12 @@ struct CuttingEdgeDesign {
     double w11 = 0;   // tail wall width, cutting-edge end (the drawing derives it)
     double w12 = 0;   // tail wall width, other end
     // Two unequal spans, from the structure data ("zum.GT" has no form for
-    // them): the right span's clear width and its side wall; l1 and d4 are
-    // then the left span's. 0 for every other frame.
+    // them): the right span's clear width, its side wall, its top and bottom
+    // slabs and its clear height; l1, d4, d2, d3 and h4 are then the left
+    // span's. 0 for every other frame.
     double lr = 0;
     double d4r = 0;
+    double d2r = 0, d3r = 0, h4r = 0;
 
     // Bar data of "zum.RJ": main structure.
     double o1 = 10, s1 = 150;   // longitudinal bars and their spacing
@@ -125,9 +127,27 @@ CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& design);
 // whole spacing instead); S must be positive.
 int FirstBarOffset(int S, int L, int H1, int B, double a1);
 
-// Two unequal spans: the left and right clear spans and the right side
-// wall from the structure data, the left wall as "zum.GT" holds it. Any
-// other frame, or a summary that could not be read, clears lr and d4r.
+// Distance of the first main bar from the acute corner for two unequal
+// spans: the bars lie symmetric about the middle wall, as they do for two
+// equal spans, each span with its own width and side wall. spanLength runs
+// from the side wall's outer face to the middle wall's axis, wall is the
+// side wall's thickness, both along the skew: the span is laid out as the
+// half of two equal spans of twice its length.
+int SpanFirstBarOffset(int S, int spanLength, int wall, int B, double a1);
+
+// The default of the first main bar's distance from the acute corner, from
+// the structure data: the slab bar spacing S (positive), the whole skew
+// length and the side wall for one to four spans. For two unequal spans
+// the bars lie symmetric about the middle wall and the span at the
+// cutting-edge end's acute corner gives the offset (the left span while
+// the cutting edge's side is not known).
+int DefaultFirstBarOffset(const CuttingEdgeDesign& design, const CProjectSummary& summary, int S);
+
+// Two unequal spans: the left and right clear spans, the right side wall
+// and the right span's slabs from the structure data, the left wall and
+// slabs as "zum.GT" holds them; the right span's clear height keeps the
+// box's height of "zum.GT". Any other frame, or a summary that could not
+// be read, clears lr, d4r, d2r, d3r and h4r.
 void TakeUnequalSpans(CuttingEdgeDesign& design, const CProjectSummary& summary);
 
 // The clear width of the box across its spans, each span with its own
@@ -136,6 +156,46 @@ double ClearWidth(const CuttingEdgeDesign& design);
 
 // The right side wall: its own with two unequal spans, else d4.
 double RightWall(const CuttingEdgeDesign& design);
+
+// One side of the box: a side wall with the slabs and the clear height of
+// the span beside it.
+struct BoxSide {
+    double wall = 0;
+    double topSlab = 0;
+    double bottomSlab = 0;
+    double clearHeight = 0;
+    double Height() const { return topSlab + clearHeight + bottomSlab; }
+};
+// The left side ("zum.GT"'s d4, d2, d3, h4) and the right side, which is
+// the left one again unless the two spans are unequal.
+BoxSide LeftSide(const CuttingEdgeDesign& design);
+BoxSide RightSide(const CuttingEdgeDesign& design);
+
+// Where each side stands on the sheet. The plan shows the box from above
+// with its left side wall along the top and its right one along the
+// bottom, as the pit sheet's plan does. It is drawn from one description,
+// the first arrangement: a positive angle with the cutting edge on the
+// right or, mirrored, a negative angle with it on the left. The other two
+// cases are the mirror bridges of these with the cutting edge at the same
+// end; their plan is that description reflected in the box's centre line,
+// and the description then has the right wall along its top so that the
+// sheet still shows the left one there. An angle beyond 90 is taken as the
+// acute one it is drawn with; 90 itself counts as positive.
+bool FirstPlanArrangement(const CuttingEdgeDesign& design);
+// The walls as the description lays them out, before any reflection: the
+// upper one has the cutting-edge end's obtuse corner; the lower one has
+// its acute corner and the marks of sections I-I to V-V.
+BoxSide PlanUpperSide(const CuttingEdgeDesign& design);
+BoxSide PlanLowerSide(const CuttingEdgeDesign& design);
+BoxSide AcuteCornerSide(const CuttingEdgeDesign& design);
+BoxSide ObtuseCornerSide(const CuttingEdgeDesign& design);
+// Sections II-II to V-V show the wall they are marked on with its span's
+// slabs (the right one on a plan not reflected, the left one on a
+// reflected plan), and so do the bar marks of the cutting edge, fill wall
+// and tail wall they label. Section I-I cuts the top slab of the span
+// beside that wall.
+BoxSide SectionSide(const CuttingEdgeDesign& design);
+BoxSide SectionOneSide(const CuttingEdgeDesign& design);
 
 // Whole millimetres of a length given in metres. The structure data are
 // kept in millimetres; the summary's metres carry them with a binary error

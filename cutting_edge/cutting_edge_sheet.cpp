@@ -21,7 +21,7 @@ void CuttingEdgeSheet::DrawSheet() {
     // With the cutting edge on the left III-III and V-V are drawn rightwards
     // from their origins (on the right, leftwards).
     const double beta = std::fabs(d.a1) * kRadPerDegreePi7;
-    const double H = d.d3 + d.d2 + d.h4;
+    const double H = SectionSide(d).Height();
     const double tailEnd = d.w10 / std::sin(beta) + d.w12;   // III-III's box end with its tail wall
     if ((H + 1600) * s * 2 >= 400) {
         y = H * s * 0.5 + 390;
@@ -35,7 +35,7 @@ void CuttingEdgeSheet::DrawSheet() {
         // to a V-V drawn leftwards.
         if (d.f2 == 0) x += (tailEnd + 2500) * s;
         DrawSection55(x, y, marks);
-        if (d.f2 == 0) x += (d.d4 + 6500) * s;
+        if (d.f2 == 0) x += (SectionSide(d).wall + 6500) * s;
     } else {
         y = H * s + 403;
         DrawSection22(x, y, marks);

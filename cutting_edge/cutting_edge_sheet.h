@@ -16,7 +16,7 @@
 namespace zum::cutting_edge {
 
 struct FirstPlan;
-struct SecondPlan;
+class PlanPen;
 
 class CuttingEdgeSheet {
 public:
@@ -46,23 +46,18 @@ public:
 private:
     // The section IV-IV or, mirrored, V-V: a side wall with slab stubs.
     void DrawWallCrossSection(double refX, double refY, bool mirror, bool fiveFive, const BarMarks& marks);
-    // The two plan arrangements; mirror draws to the left of (or, for the
-    // second one, to the right of) the origin, with the differences of
-    // the mirrored drawings.
-    void DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
-    // Its working values and its parts, in order.
-    FirstPlan LayOutFirstPlan(double x, double y, bool mirror) const;
+    // The plan; mirror draws to the left of the origin, with the
+    // differences of the mirrored drawing; reflect writes it reflected in
+    // the box's centre line (the mirror bridge with its cutting edge at the
+    // same end).
+    void DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror, bool reflect);
+    // Its working values, the pen its parts draw with, and its parts, in order.
+    FirstPlan LayOutFirstPlan(double x, double y, bool mirror, bool reflect) const;
+    PlanPen PlanPenOf(const FirstPlan& g) const;
     void DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
-    void DrawPlanSecondArrangement(double& x, double& y, const BarMarks& marks, bool mirror);
-    // Its working values and its parts, in order.
-    SecondPlan LayOutSecondPlan(double x, double y, bool mirror) const;
-    void DrawSecondPlanOtherEndTop(const SecondPlan& g, const BarMarks& marks);
-    void DrawSecondPlanOtherEndBottom(const SecondPlan& g, const BarMarks& marks);
-    void DrawSecondPlanCuttingEnd(const SecondPlan& g, const BarMarks& marks);
-    void DrawSecondPlanCuttingEndBars(const SecondPlan& g, const BarMarks& marks);
 
     // Contents of the bar table.
     void DrawBarSketch1(double x, double y, double straightLength, double diameter);

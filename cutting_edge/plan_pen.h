@@ -2,11 +2,16 @@
 // Drawing the plan of the cutting-edge sheet. Positions are paper units
 // about the plan's origin (X, Y); a mirrored plan turns every x offset from
 // X and every x component of a direction, so that one description serves
-// a drawing and its mirror image.
+// a drawing and its mirror image. A pen may also reflect what it writes in
+// the box's axis, a horizontal line of the sheet: the plan of the mirror
+// bridge with its cutting edge at the same end, drawn from the same
+// description with its texts kept readable.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
+#include "core/checked_number.h"
 #include "cutting_edge/sheet_writer.h"
 
 namespace zum::cutting_edge {
@@ -20,10 +25,27 @@ struct ChainPiece {
     bool shown = true;
 };
 
+// A side wall across the plan: its thickness and the margin from its outer
+// face to its outermost tail-wall bar. The bars (diameter barDiameter, at
+// spacing) are centred in the wall.
+struct WallBars {
+    double thickness;
+    double margin;
+};
+inline WallBars TailWallBars(double wall, double barDiameter, double spacing) {
+    const int count = BoundedInt((wall - 62 - barDiameter) / spacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    return {wall, (wall - (count - 1) * spacing) / 2};
+}
+
 class PlanPen {
 public:
     PlanPen(const SheetWriter& writer, Pt origin, double scale, bool mirror)
         : m_w(writer), m_o(origin), m_s(scale), m_m(mirror ? -1.0 : 1.0) {}
+    // Everything written from here on is reflected in the line y = axisY.
+    void ReflectIn(double axisY) {
+        m_reflect = true;
+        m_axisY = axisY;
+    }
 
     // The point at offsets (dx, dy) from the origin; a vector (dx, dy).
     Pt P(double dx, double dy) const { return {m_o.x + m_m * dx, m_o.y + dy}; }
@@ -34,15 +56,31 @@ public:
         return justification == kLeft ? kRight : kLeft;
     }
 
-    void Poly(const std::vector<Pt>& points, int colour, int closedFlag = 0) const {
+    void Poly(std::vector<Pt> points, int colour, int closedFlag = 0) const {
+        for (Pt& point : points) point = R(point);
         m_w.Polyline(points, closedFlag, 0, kLayer, colour);
     }
-    void Line(Pt a, Pt b, int colour) const { m_w.Line(a, b, kLayer, colour); }
-    // Justification as written on the sheet (already resolved).
+    void Line(Pt a, Pt b, int colour) const { m_w.Line(R(a), R(b), kLayer, colour); }
+    // Justification as written on the sheet (already resolved). Reflected,
+    // a text keeps its glyphs upright: it is turned the other way and moved
+    // across its baseline by its height, so that it covers the reflection
+    // of what it covered (justification as given, along the baseline).
     void Text(Pt at, double height, double rotation, const std::string& text, int justification, int colour = 1) const {
+        if (m_reflect) {
+            const double r = rotation * core::kRadPerDegree;
+            at = R(at) - height * Pt{std::sin(r), std::cos(r)};
+            rotation = Turn(-rotation);
+        }
         m_w.Text(at, height, rotation, text, justification, kLayer, colour);
     }
+    // Reflected, a dimension is drawn from its far end back in the
+    // reflected direction: a vertical one keeps its text on the same side.
     void Dim(Pt at, double angle, double length_mm, double printed) const {
+        if (m_reflect) {
+            const double r = angle * core::kRadPerDegree;
+            at = R(at + m_s * length_mm * Pt{std::cos(r), std::sin(r)});
+            angle = Turn(180 - angle);
+        }
         m_w.Dim(at, angle, m_s * length_mm, printed);
     }
     // Pieces laid end to end from start along the unit direction dir, each
@@ -69,11 +107,23 @@ public:
         Text(P(xOff + digitDx, y0 + 80 * m_s), 2.5, 0, digit, J(kLeft));
     }
     // The box across both walls, upwards from the outer face of the lower
-    // wall: the wall bars' margins, the walls and the clear width, drawn B
-    // and printed W.
-    void WidthChain(Pt start, double d4, double mw, double B, double W) const {
+    // wall (lower and upper as described: a reflecting pen writes the lower
+    // one along the top): the wall bars' margins, the walls and the clear
+    // width. Both walls are drawn as drawn, the clear width as B; the pieces
+    // print the lower and the upper wall's own values and W. A margin of
+    // half a millimetre is printed whole (half up) and the bars' piece takes
+    // what is left, so that the printed pieces add up to the wall.
+    void WidthChain(Pt start, WallBars drawn, WallBars lower, WallBars upper, double B, double W) const {
+        const double m = drawn.margin, inner = drawn.thickness - 2 * m;
+        const double ml = std::floor(lower.margin + 0.5), mu = std::floor(upper.margin + 0.5);
         Chain(start, {0, 1}, 90,
-              {{mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}, {B, W}, {mw, mw}, {d4 - 2 * mw, d4 - 2 * mw}, {mw, mw}});
+              {{m, ml},
+               {inner, lower.thickness - 2 * ml},
+               {m, ml},
+               {B, W},
+               {m, mu},
+               {inner, upper.thickness - 2 * mu},
+               {m, mu}});
     }
     // The same chain read from its far end back to start.
     void ChainFromEnd(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {
@@ -86,10 +136,20 @@ public:
     static constexpr const char* kLayer = "平面图";
 
 private:
+    // A point as written: reflected in the axis where the pen reflects.
+    Pt R(Pt p) const { return m_reflect ? Pt{p.x, 2 * m_axisY - p.y} : p; }
+    // An angle in degrees brought to 0 up to 360 (a turn of -0 written as 0).
+    static double Turn(double degrees) {
+        const double t = std::fmod(degrees, 360.0);
+        return t < 0 ? t + 360 : t + 0.0;
+    }
+
     const SheetWriter& m_w;
     Pt m_o;
     double m_s;
     double m_m;
+    bool m_reflect = false;
+    double m_axisY = 0;
 };
 
 // Where a bar from p along the unit direction dir for len paper units ends

@@ -1,10 +1,18 @@
 // The plan "平面图" of the cutting-edge sheet: both ends of the box with
 // their walls, tail walls and cantilever slabs and the bars placed there.
 // The box is drawn schematically with a fixed clear width and wall run;
-// its dimensions print the project's values. This file chooses the drawing
-// and draws the first arrangement: the other end at the origin and the
-// cutting-edge end beyond it, for a positive angle with the cutting edge on
-// the right and, mirrored, for a negative angle with it on the left.
+// its dimensions print the project's values. One drawing serves all four
+// cases: the other end at the origin and the cutting-edge end beyond it,
+// for a positive angle with the cutting edge on the right and, mirrored,
+// for a negative angle with it on the left. The other two cases are the
+// mirror bridges of these with the cutting edge at the same end, the
+// bridge reflected in its own axis: they are drawn as these two reflected
+// in the box's centre line, so that a bridge and its mirror print the same
+// bars, labels and dimensions. The sheet keeps the left wall along its top
+// all the same: for two unequal spans a reflected plan is described with
+// the right wall along its top, and every value taken from a wall (the
+// width chain, the runs at the corners, the sections marked on the plan)
+// follows that description (PlanUpperSide, PlanLowerSide).
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +28,8 @@ namespace zum::cutting_edge {
 // all its parts (mm, paper units and sheet points).
 struct FirstPlan {
     bool mirror;        // drawn mirrored, to the left of the origin
+    bool reflect;       // written reflected in the box's centre line
+    double axisY;       // sheet y of that line
     double s;           // drawing scale, paper units per mm
     double X;           // origin of the plan on the sheet
     double Y;
@@ -63,43 +73,83 @@ struct FirstPlan {
     int np;             // pairs N211/N212 along the cutting-edge end's face
 };
 
+namespace {
+
+// How far down the end face (mm) a slab edge drawn from start reaches to
+// its break symbol: 1600, or less where start stands so little above the
+// lower wall's outer face y0 (near a square crossing, over a wall thinner
+// than 700) that the symbol would reach past that face and cross the
+// outline's run along it; it then ends on the face.
+double BreakReach(Pt start, double sA, double y0, double s) {
+    return std::min(1600.0, (start.y - y0) / s / sA);
+}
+
+}  // namespace
+
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
     const double sA = std::sin(A), tA = std::tan(A);
     const double B = d.fixedLength11000;
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
-    if (d.a1 > 0 && d.f2 == 1) {
+    // Below section I-I, as deep as the top slab it cuts.
+    const double d2 = SectionOneSide(d).topSlab;
+    // The cases drawn reflected are those FirstPlanArrangement leaves out,
+    // the one rule that also says which wall the description puts on top.
+    const bool reflected = !FirstPlanArrangement(d);
+    if (!reflected && d.f2 == 1) {
         x = 100.0;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewPosRight(x, y, marks);
-    } else if (d.a1 < 0 && d.f2 == 0) {
+    } else if (!reflected && d.f2 == 0) {
         x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
         // As low as the right-hand plan it mirrors: section I-I stands right
         // above this end's obtuse corner, whose bar labels would run into it.
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
-    } else if (d.a1 < 0 && d.f2 == 1) {
+    } else if (reflected && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
-        y -= (d.d2 + 2900) * s;
+        y -= (d2 + 2900) * s;
         DrawPlanSkewNegRight(x, y, marks);
-    } else if (d.a1 > 0 && d.f2 == 0) {
+    } else if (reflected && d.f2 == 0) {
         x = (slabs / sA + d.d4 / tA + 500) * s + 150;
-        y -= (d.d2 + 2300) * s;
+        y -= (d2 + 2300) * s;
         DrawPlanSkewPosLeft(x, y, marks);
     }
 }
 
 void CuttingEdgeSheet::DrawPlanSkewPosRight(double& x, double& y, const BarMarks& marks) {
-    DrawPlanFirstArrangement(x, y, marks, false);
+    DrawPlanFirstArrangement(x, y, marks, false, false);
 }
 
 void CuttingEdgeSheet::DrawPlanSkewNegLeft(double& x, double& y, const BarMarks& marks) {
-    DrawPlanFirstArrangement(x, y, marks, true);
+    DrawPlanFirstArrangement(x, y, marks, true, false);
 }
 
-void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror) {
-    const FirstPlan g = LayOutFirstPlan(x, y, mirror);
+// The bridge at a positive angle with the cutting edge on the left is the
+// one at the negative angle, cutting edge on the left, reflected in its
+// axis: that plan, reflected in the box's centre line. Reflected, each face
+// leans the other way, so the origin moves by the faces' lean over the box,
+// (2 d4 + B) / tan: the end faces and the view's title then stand where
+// this sheet has always had them, under section I-I, and the plan ends on
+// the right where it did.
+void CuttingEdgeSheet::DrawPlanSkewPosLeft(double& x, double& y, const BarMarks& marks) {
+    const double tA = std::tan(std::fabs(d.a1) * core::kRadPerDegreePi7);
+    x += (2 * d.d4 + d.fixedLength11000) / tA * d.drawScale;
+    DrawPlanFirstArrangement(x, y, marks, true, true);
+}
+
+// The bridge at a negative angle with the cutting edge on the right: the
+// plan of the positive angle reflected in the box's axis, as above.
+void CuttingEdgeSheet::DrawPlanSkewNegRight(double& x, double& y, const BarMarks& marks) {
+    const double tA = std::tan(std::fabs(d.a1) * core::kRadPerDegreePi7);
+    x -= (2 * d.d4 + d.fixedLength11000) / tA * d.drawScale;
+    DrawPlanFirstArrangement(x, y, marks, false, true);
+}
+
+void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarMarks& marks, bool mirror,
+                                                bool reflect) {
+    const FirstPlan g = LayOutFirstPlan(x, y, mirror, reflect);
     DrawFirstPlanOtherEnd(g, marks);
     DrawFirstPlanMiddle(g, marks);
     DrawFirstPlanCuttingEndTop(g, marks);
@@ -107,9 +157,18 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     if (!mirror) x = g.X + (g.all + (2 * g.d4 + g.B) / g.tA + 2500) * g.s;
 }
 
-FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror) const {
+// The pen of the plan's parts: mirrored to the left of the origin, and
+// reflected in the box's centre line, as the plan is drawn.
+PlanPen CuttingEdgeSheet::PlanPenOf(const FirstPlan& g) const {
+    PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    if (g.reflect) p.ReflectIn(g.axisY);
+    return p;
+}
+
+FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, bool reflect) const {
     FirstPlan g{};
     g.mirror = mirror;
+    g.reflect = reflect;
     const double s = d.drawScale;
     g.s = s;
     const PlanPen p(w, {x, y}, s, mirror);
@@ -146,6 +205,7 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror) con
     g.upperLine = Y - mw * s;
     g.lowerLine = Y - (2 * d4 + B - mw) * s;
     g.y0 = Y - (2 * d4 + B) * s;
+    g.axisY = Y - (d4 + B / 2) * s;
     g.e = p.V(cA, -sA);
     g.n = p.V(sA, cA);
     g.skew = p.V(1 / tA, -1);
@@ -166,7 +226,7 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror) con
 
 // Blocks 1 to 9: the other end, its outline, bars and dimensions.
 void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks) {
-    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const PlanPen p = PlanPenOf(g);
     const bool mirror = g.mirror;
     const double s = g.s;
     const double Y = g.Y;
@@ -218,11 +278,15 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             up2 - p.V(200 * s, 0), up2, p.P((L / sA + 2000) * s, 0)},
            1, 1);
 
-    // 3. Title of the view.
-    const Pt Xt = p.P((L / sA + 2000) * s, 0);
-    p.Poly({Xt + Pt{0, 5}, Xt + Pt{24, 5}}, 7);
-    p.Poly({Xt + Pt{0, 5 + 30 * s}, Xt + Pt{24, 5 + 30 * s}}, 5);
-    p.Text(Xt + Pt{0, 5 + 40 * s}, 3.5, 0, "平面图", p.J(kLeft), 7);
+    // 3. Title of the view, over the end of the outline on top; a plan
+    // reflected has the lower outline there, and its title is not reflected.
+    {
+        const PlanPen upright(w, {g.X, g.Y}, s, mirror);
+        const Pt Xt = upright.P((L / sA + 2000 + (g.reflect ? (2 * d4 + B) / tA : 0)) * s, 0);
+        upright.Poly({Xt + Pt{0, 5}, Xt + Pt{24, 5}}, 7);
+        upright.Poly({Xt + Pt{0, 5 + 30 * s}, Xt + Pt{24, 5 + 30 * s}}, 5);
+        upright.Text(Xt + Pt{0, 5 + 40 * s}, 3.5, 0, "平面图", upright.J(kLeft), 7);
+    }
 
     // 4. Tail-wall bars N112 of the upper wall.
     for (int i = 0; i < nw; ++i) {
@@ -279,8 +343,11 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     const Pt slabEnd = p.P((w10 / sA + 2000) * s, 0);
     p.Poly({slabEnd, slabEnd + (2 * d4 + B) * s * skew}, 7);
 
-    // 8. The box's width across the walls.
-    p.WidthChain(p.P(-250 * s, y0 - Y), d4, mw, B, W);
+    // 8. The box's width across the walls, upwards from the lower wall as
+    // described: on the sheet the right wall along the bottom and the left
+    // one along the top, reflected or not.
+    p.WidthChain(p.P(-250 * s, y0 - Y), {d4, mw}, TailWallBars(PlanLowerSide(d).wall, d.o23, d.s17),
+                 TailWallBars(PlanUpperSide(d).wall, d.o23, d.s17), B, W);
 
     // 9. Dimensions along the other end's face.
     const double r = w10 / tA + l8 - (nb - 1) * s1;
@@ -307,7 +374,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
 // Blocks 10 to 17: the centre line and crossing angle, and this end's lower wall,
 // slab and obtuse corner.
 void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks) {
-    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const PlanPen p = PlanPenOf(g);
     const bool mirror = g.mirror;
     const double s = g.s;
     const double Y = g.Y;
@@ -382,7 +449,8 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     // 14. Lower outline of this end and the tail-wall bars of its lower wall.
     {
         const Pt V8 = V2 + L * s * n;
-        const Pt c1 = V8 + 1000 * s * e, c2 = V8 + 1600 * s * e;
+        const double reach = BreakReach(V8, sA, y0, s);
+        const Pt c1 = V8 + (reach - 600) * s * e, c2 = V8 + reach * s * e;
         p.Poly({V0, V1, V2, V2 + (L - 600) / 2 * s * n, V2 + (L - 600) / 2 * s * n - Pt{0, 200 * s},
                 V2 + (L + 600) / 2 * s * n + Pt{0, 200 * s}, V2 + (L + 600) / 2 * s * n, V8, c1, c1 + rawRight,
                 c2 - rawRight, c2, p.P(((2 * d4 + B) / tA + L / sA + 2000) * s, y0 - Y), Pt{V0.x, y0}},
@@ -446,7 +514,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
 // Blocks 18 to 21: the cutting-edge end's upper side, its main bars, face
 // dimensions and distribution bars.
 void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks) {
-    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const PlanPen p = PlanPenOf(g);
     const bool mirror = g.mirror;
     const double s = g.s;
     const double Y = g.Y;
@@ -520,8 +588,11 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 
     // 19. Main bars of the cutting-edge end: positioned bars along the face
     // from the obtuse corner, then strokes every s1 from the last of them.
+    // They are counted from that corner's own wall, the upper one as
+    // described, as the bar table counts them.
     const Pt F = p.P(xfOff + d4 / tA * s, -d4 * s);
-    const double D = w9 / tA - d4 / sA - l9;
+    const double obtuseWall = ObtuseCornerSide(d).wall;
+    const double D = w9 / tA - obtuseWall / sA - l9;
     int c = 0;
     if (D > s1) {
         c = BoundedInt(std::ceil((D - s1) / s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
@@ -597,7 +668,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
     const int np = g.np;
     const double r211 = w9 / tA - s1 + l8 - (np - 1) * s1;
     {
-        const double run = w9 / tA - d4 / sA;
+        const double run = w9 / tA - obtuseWall / sA;
         const double middle = B / sA - (run + s1 - rem + lE / tA);
         const double middleW = W / sA - (run + s1 - rem + lE / tA);
         const std::vector<ChainPiece> first = {{l9, l9}, {D - rem, D - rem}, {rem, rem}, {s1 - rem, s1 - rem},
@@ -652,7 +723,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 // Blocks 22 to 25: the cutting-edge end's lower side and the bars at its
 // acute corner.
 void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks) {
-    const PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    const PlanPen p = PlanPenOf(g);
     const int np = g.np;
     const bool mirror = g.mirror;
     const double s = g.s;
@@ -700,7 +771,8 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
            7);
     {
         const Pt Rb = V2 + (L + 500 * sA) * s * n;
-        const Pt a = Rb + 1000 * s * e, b = Rb + 1600 * s * e;
+        const double reach = BreakReach(Rb, sA, y0, s);
+        const Pt a = Rb + (reach - 600) * s * e, b = Rb + reach * s * e;
         p.Poly({Rb, a, a + rawRight, b - rawRight, b, p.P(xrOff - (lE + w9 + 1000) / sA * s, y0 - Y),
                 p.P(xrOff, y0 - Y), p.P(xrOff, y0 - Y + d4 * s), p.P(xrOff - d4 / tA * s, y0 - Y + d4 * s),
                 Rb + (lE + w9 + 1000) * s * n, Rb + 800 * s * n, Rb + 800 * s * n + Pt{0, 200 * s},

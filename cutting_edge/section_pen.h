@@ -51,20 +51,23 @@ public:
     void Dot(Pt p, double radius) const { m_w.Circle(At(p), radius, m_layer, 5); }
 
     // Dimensions: horizontal ones start at their left end, vertical ones at
-    // their lower end; a chain lays its pieces end to end.
+    // their lower end; a chain lays its pieces end to end. A piece shorter
+    // than nothing (a wall too thin for the bars the section spaces across
+    // it) moves the next one back but is not dimensioned: a printed length
+    // is never negative.
     void HDim(double u, double v, double length) const {
         m_w.Dim(At({m_m > 0 ? u : u + length, v}), 0, m_s * length, length);
     }
     void VDim(double u, double v, double length) const { m_w.Dim(At({u, v}), 90, m_s * length, length); }
     void HChain(double u, double v, std::initializer_list<double> pieces) const {
         for (double piece : pieces) {
-            HDim(u, v, piece);
+            if (!(piece < 0)) HDim(u, v, piece);
             u += piece;
         }
     }
     void VChain(double u, double v, std::initializer_list<double> pieces) const {
         for (double piece : pieces) {
-            VDim(u, v, piece);
+            if (!(piece < 0)) VDim(u, v, piece);
             v += piece;
         }
     }

@@ -33,7 +33,8 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     const auto& dia = marks.diameter;
     const double c = d.o1 / 2 + 31;           // main bar axis below a face
     const double dotR = s * 10;
-    const double w10 = d.w10, w9 = d.w9, d2 = d.d2, d8 = d.d8, d6 = d.d6;
+    // The top slab of the span the section cuts.
+    const double w10 = d.w10, w9 = d.w9, d2 = SectionOneSide(d).topSlab, d8 = d.d8, d6 = d.d6;
     const double thetaF = std::atan((d.d9 - d.d8) / w10), tF = std::tan(thetaF);
     const double thetaE = std::atan((d.d7 - d.d6) / w9), tE = std::tan(thetaE);
 
@@ -152,12 +153,12 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
 void CuttingEdgeSheet::DrawSection44(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     if (d.f2 == 0) {
-        x += s * (d.d4 + 5000);
+        x += s * (SectionSide(d).wall + 5000);
         DrawWallCrossSection(x, y, false, false, marks);
     } else if (d.f2 == 1) {
         const double refX = x + s * 2000;
         DrawWallCrossSection(refX, y, true, false, marks);
-        x = refX + s * (d.d4 + 3000);
+        x = refX + s * (SectionSide(d).wall + 3000);
     }
 }
 
@@ -167,7 +168,7 @@ void CuttingEdgeSheet::DrawSection55(double& x, double& y, const BarMarks& marks
         x += s * 2000;
         DrawWallCrossSection(x, y, true, true, marks);
     } else if (d.f2 == 1) {
-        x += s * (d.d4 + 5000);
+        x += s * (SectionSide(d).wall + 5000);
         DrawWallCrossSection(x, y, false, true, marks);
     }
 }
@@ -179,7 +180,8 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     const double s = d.drawScale;
     const SectionPen p(w, fiveFive ? "5-5截面" : "4-4截面", {refX, refY}, s, mirror);
     const auto& dia = marks.diameter;
-    const double d2 = d.d2, d3 = d.d3, d4 = d.d4, H = d.d2 + d.h4 + d.d3;
+    const BoxSide side = SectionSide(d);
+    const double d2 = side.topSlab, d3 = side.bottomSlab, d4 = side.wall, H = side.Height();
     const double dotR = s * 5;
     const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     const double cageOut = -(d.o23 / 2 + 31);
@@ -192,7 +194,7 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
            1, 1);
     p.Poly({{-(d4 + 3000), -60}, {cageOut, -60}, {cageOut, -d2 + 60}, {-(d4 + 3000), -d2 + 60}}, 0, 5);
     p.Poly({{cageOut, -60}, {cageOut, cageBottom}, {uL, cageBottom}, {uL, -60}}, 1, 5);
-    const double top3 = -d2 - d.h4;
+    const double top3 = -d2 - side.clearHeight;
     p.Poly({{-d4, top3}, {-(d4 + 3000), top3}, {-(d4 + 3000), top3 + 200}, {-(d4 + 3000), top3 - d3 / 2 + 50},
             {-(d4 + 3050), top3 - d3 / 2 + 50}, {-(d4 + 2950), top3 - d3 / 2 - 50}, {-(d4 + 3000), top3 - d3 / 2 - 50},
             {-(d4 + 3000), -H - 200}, {-(d4 + 3000), -H}, {-d4, -H}},

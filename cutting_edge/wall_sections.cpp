@@ -36,10 +36,13 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
-    const double H = d.d2 + d.h4 + d.d3, s9 = d.s9, s12 = d.s12, o14 = d.o14, o21 = d.o21;
+    // The wall sections II-II to V-V show, with its span's slabs.
+    const BoxSide side = SectionSide(d);
+    const double d2 = side.topSlab, d3 = side.bottomSlab, h4 = side.clearHeight;
+    const double H = side.Height(), s9 = d.s9, s12 = d.s12, o14 = d.o14, o21 = d.o21;
     const int levels = Floor((H - 82 - o14 / 2 - o21 / 2) / s9);
-    const int m = Floor((d.d2 - 31 - o14 / 2) / s9);
-    const int k = Floor((d.h4 - (o14 / 2 + (m + 1) * s9 + 31 - d.d2)) / s9);
+    const int m = Floor((d2 - 31 - o14 / 2) / s9);
+    const int k = Floor((h4 - (o14 / 2 + (m + 1) * s9 + 31 - d2)) / s9);
     auto level = [&](int i) { return -i * s9 - o14 / 2 - 31; };
     const double bottomBar = -H + o21 / 2 + 51;
 
@@ -76,8 +79,8 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     p.Text({-1920, -H - 730}, {}, 4, "4", kRight, 1);
 
     const double slabLevels = (m + 1) * s9 + o14 / 2 + 31;
-    p.VDim(-(Wc + 2250), -slabLevels, slabLevels - d.d2);
-    p.VDim(-(Wc + 2250), -d.d2, d.d2);
+    p.VDim(-(Wc + 2250), -slabLevels, slabLevels - d2);
+    p.VDim(-(Wc + 2250), -d2, d2);
     p.Poly({{-(Wc / 4 + 2250), 50}, {-(Wc / 4 + 2050), 50}, {-(Wc / 4 + 2050), level(0)}, {-(Wc / 4 + 2030), level(0) + 40}},
            0, 1);
     p.Text({-(Wc / 4 + 2050), 70}, {}, 2.5, BarLabel("111", dia[23]), kRight, 3);
@@ -133,7 +136,7 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         }
     }
     p.Poly({{0, bottomBar}, {-(Wc + 1940), bottomBar}}, 0, 5);
-    p.VDim(-(Wc + 2250), -H, d.d3);
+    p.VDim(-(Wc + 2250), -H, d3);
     p.VChain(-(Wc + 2500), -H, {o21 / 2 + 51, H - levels * s9 - o14 / 2 - o21 / 2 - 82, levels * s9, o14 / 2 + 31});
 
     // Vertical bars of the cutting edge.
@@ -150,9 +153,9 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
 
     // The sloping face of the cutting edge and the four lip bars parallel to it.
     const double inset = d.o19 / 2 + 31;
-    const double gamma = std::atan(d.h4 / (Wc - inset));
-    const double run = std::sqrt((Wc - inset) * (Wc - inset) + d.h4 * d.h4) + 500;
-    const Pt start{-(Wc + 2000), -d.d2};
+    const double gamma = std::atan(h4 / (Wc - inset));
+    const double run = std::sqrt((Wc - inset) * (Wc - inset) + h4 * h4) + 500;
+    const Pt start{-(Wc + 2000), -d2};
     const Pt along{std::cos(gamma), -std::sin(gamma)};
     const Pt across{std::sin(gamma), std::cos(gamma)};
     Pt ends[5];
@@ -166,7 +169,7 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         p.Poly({ends[j], {ends[2].x + 3 * d.s13, ends[0].y - 20}, {400, ends[0].y - 20}}, 0, 1);
         countedAtCutEnd(ends[0].y, "117", 29, false);
     }
-    p.Poly({{-(d.o19 / 2 + 2031), -(d.d2 + d.h4)}, {-(d.o19 / 2 + 2031), -H}}, 0, 2);
+    p.Poly({{-(d.o19 / 2 + 2031), -(d2 + h4)}, {-(d.o19 / 2 + 2031), -H}}, 0, 2);
 }
 
 void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks) {
@@ -178,7 +181,7 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
     const SectionPen p(w, "3-3截面", {x, y}, s, right);
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };
     const auto& dia = marks.diameter;
-    const double H = d.d2 + d.h4 + d.d3, s9 = d.s9, s20 = d.s20, o23 = d.o23, o9 = d.o9;
+    const double H = SectionSide(d).Height(), s9 = d.s9, s20 = d.s20, o23 = d.o23, o9 = d.o9;
     const int levels = Floor((H - 82 - o23 / 2 - o9 / 2) / s9);
     auto level = [&](int i) { return -i * s9 - o23 / 2 - 31; };
     const double bottomBar = -H + o9 / 2 + 51;

@@ -1,7 +1,6 @@
 #include "design/aux_marks.h"
 
-#include <cstdlib>
-
+#include "core/bar_mark.h"
 #include "platform/format.h"
 
 namespace zum::design {
@@ -24,10 +23,9 @@ std::vector<int> Join(std::vector<int> head, const std::vector<int>& tail) {
 std::string AuxMarkName(int mark) { return platform::StrFormat("G%d", mark); }
 
 int AuxMarkNumber(const std::string& name) {
-    if (name.size() != 3 || name[0] != 'G' || name[1] < '0' || name[1] > '9' || name[2] < '0' || name[2] > '9')
-        return 0;
-    const int mark = std::atoi(name.c_str() + 1);
-    return mark >= kFirstAuxMark && mark <= kLastAuxMark ? mark : 0;
+    if (name.size() != 3 || name[0] != 'G') return 0;
+    int mark = 0;
+    return WholeNumber(name.substr(1), {kFirstAuxMark, kLastAuxMark}, mark) ? mark : 0;
 }
 
 const std::vector<int>& GroupMarks(MemberGroup group, int spanCount) {

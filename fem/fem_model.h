@@ -48,6 +48,7 @@ extern const char* const kControlSectionFileUnreadable;
 extern const char* const kInputFilesNotWritten;
 
 class WorkRecordFile;
+class RecordFile;
 
 class CFemModel {
 public:
@@ -246,6 +247,7 @@ public:
     // Stops a stage over a record file that did not read: the message
     // naming its damaged record, else the file that could not be read.
     int StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const;
+    int StopOverUnreadRecords(const RecordFile& file, const std::string& name) const;
     static void ClearReals(int n, double* p);
     static void ClearInts(int n, int* p);
 

@@ -8,6 +8,7 @@
 #include "fem/analysis_sizes.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
+#include "fem/record_file.h"
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
 #include "fem/work_record_file.h"
@@ -58,6 +59,10 @@ int CFemModel::StopOverUnreadTable(const char* format, const std::string& name) 
 }
 
 int CFemModel::StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const {
+    return file.Fault().empty() ? StopOverWorkFile(kWorkFileNotRead, name) : StopOverDamagedFile(file.Fault());
+}
+
+int CFemModel::StopOverUnreadRecords(const RecordFile& file, const std::string& name) const {
     return file.Fault().empty() ? StopOverWorkFile(kWorkFileNotRead, name) : StopOverDamagedFile(file.Fault());
 }
 

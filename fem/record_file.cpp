@@ -1,7 +1,9 @@
 #include "fem/record_file.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/data_file_lines.h"
 #include "platform/file_system.h"
 
 // The records hold the doubles as they lie in memory; the files are only
@@ -10,6 +12,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "record files hold litt
 
 bool RecordFile::Create(const std::string& name) {
     Close();
+    Name(name);
     m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "w+b");
     m_records = 0;
     return m_file != nullptr;
@@ -17,12 +20,14 @@ bool RecordFile::Create(const std::string& name) {
 
 bool RecordFile::OpenRead(const std::string& name) {
     Close();
+    Name(name);
     m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "rb");
     return m_file != nullptr && CountRecords();
 }
 
 bool RecordFile::OpenUpdate(const std::string& name) {
     Close();
+    Name(name);
     const std::string path = platform::ResolveCaseInsensitive(name);
     m_file = std::fopen(path.c_str(), "r+b");
     if (!m_file) m_file = std::fopen(path.c_str(), "w+b");
@@ -44,12 +49,31 @@ bool RecordFile::Close() {
 
 int RecordFile::RecordCount() const { return m_file ? m_records : 0; }
 
-bool RecordFile::Read(int record, double* words) const {
-    const bool ok = m_file && record >= 1 && record <= m_records &&
-                    std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
-                    std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+bool RecordFile::Read(int record, double* words) {
+    bool ok = m_file && record >= 1 && record <= m_records &&
+              std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
+              std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+    // A word that is no finite number comes from a damaged file or from a
+    // computation gone wrong; either way no later result could be trusted.
+    if (ok && !std::all_of(words, words + m_words, [](double w) { return std::isfinite(w); })) {
+        MarkDamaged(record);
+        ok = false;
+    }
     if (!ok) std::fill(words, words + m_words, 0.0);
     return ok;
+}
+
+void RecordFile::MarkDamaged(int record) {
+    if (m_damagedRecord == 0) m_damagedRecord = record;
+}
+
+std::string RecordFile::Fault() const {
+    return m_damagedRecord == 0 ? std::string() : FaultyLineMessage(m_name, m_damagedRecord);
+}
+
+void RecordFile::Name(const std::string& name) {
+    m_name = name;
+    m_damagedRecord = 0;
 }
 
 bool RecordFile::Write(int record, const double* words) {

@@ -27,8 +27,18 @@ public:
     // Whole records in the file.
     int RecordCount() const;
     // Reads record r into words[0 .. RecordWords() - 1]; false (and all zero)
-    // when the record lies beyond the end of the file.
-    bool Read(int record, double* words) const;
+    // when the record lies beyond the end of the file, and so when a word of
+    // it is no finite number, which DamagedRecord then names.
+    bool Read(int record, double* words);
+    // The first record read that held a word not a finite number (or that a
+    // reader refused through MarkDamaged), 0 while none did.
+    int DamagedRecord() const { return m_damagedRecord; }
+    // Notes record r as damaged when no earlier one was: for a reader that
+    // checks more of a record than its words being finite.
+    void MarkDamaged(int record);
+    // The message naming the file and its first damaged record (a record is
+    // the line of the table the file holds), or empty.
+    std::string Fault() const;
     // Writes record r; records between the end of the file and r are filled
     // with zeros first. What is written reaches the disk at the latest on
     // Close, whose result says whether it did.
@@ -37,7 +47,10 @@ public:
 private:
     long RecordBytes() const { return 8L * m_words; }
     bool CountRecords();
+    void Name(const std::string& name);
     int m_words;
     int m_records = 0;   // whole records in the file
     std::FILE* m_file = nullptr;
+    std::string m_name;   // as opened
+    int m_damagedRecord = 0;
 };

@@ -38,6 +38,23 @@ public:
     void SetDiagonal(int e, int address) { m_words[TableWord(e)] = address; }
     int Height(int e) const { return e == m_first ? Diagonal(e) : Diagonal(e) - Diagonal(e - 1); }
     int Top(int e) const { return e - Height(e) + 1; }
+    // Whether the address table read into the words is that of a skyline:
+    // each address inside the terms' part of the block (clear of the table),
+    // rising from column to column, and no column reaching above equation 1.
+    // A damaged address would send the factor and the solution to words
+    // outside the block.
+    bool HoldsAddressTable() const {
+        const int n = m_last - m_first + 1;
+        if (n <= 0) return true;
+        if (n > m_capacity / 2) return false;   // a diagonal term and a table word each
+        for (int e = m_first; e <= m_last; ++e) {
+            const double word = m_words[TableWord(e)];
+            if (!(word >= 1 && word <= m_capacity - n)) return false;
+            const int below = e == m_first ? 0 : Diagonal(e - 1);
+            if (Diagonal(e) <= below || Diagonal(e) - below > e) return false;
+        }
+        return true;
+    }
     // Term in row r (top(c) <= r <= c) of column c of the block.
     double& Term(int r, int c) { return m_words[Diagonal(c) - (c - r)]; }
     double Term(int r, int c) const { return m_words[Diagonal(c) - (c - r)]; }

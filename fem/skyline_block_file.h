@@ -10,8 +10,16 @@ public:
     SkylineBlockFile() : m_file(kBlockWords) {}
     RecordFile& File() { return m_file; }
 
+    // A block with a word that is no finite number, or whose address table
+    // is no skyline's, reads as zeros and is named by File().Fault().
     bool ReadBlock(int b, SkylineBlock& block) override {
-        m_readOk = m_file.Read(b, block.Words()) && m_readOk;
+        bool ok = m_file.Read(b, block.Words());
+        if (ok && !block.HoldsAddressTable()) {
+            m_file.MarkDamaged(b);
+            block.Clear();
+            ok = false;
+        }
+        m_readOk = ok && m_readOk;
         return m_readOk;
     }
     bool WriteBlock(int b, const SkylineBlock& block) override {

@@ -92,7 +92,7 @@ int CFemModel::AssembleStiffness() {
             const bool inBlock = std::any_of(n.begin(), n.end(), [&](int v) { return v >= firstNode && v <= lastNode; });
             if (!inBlock) continue;
             if (std::any_of(n.begin(), n.end(), [&](int v) { return v < 1 || v > nodes; })) continue;
-            if (!elementFile.Read(record[e], k.data())) return StopOverWorkFile(kWorkFileNotRead, "dgeoe11");
+            if (!elementFile.Read(record[e], k.data())) return StopOverUnreadRecords(elementFile, "dgeoe11");
             // Each pair of corners once (Q at or before P); on the diagonal
             // block each pair of freedoms once.
             for (int P = 0; P < 4; ++P) {

@@ -58,8 +58,11 @@ int CFemModel::FactorStiffness() {
         }
         std::fwrite(text.data(), 1, text.size(), log);
     });
-    if (!dgesk.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesk");
-    if (!dgesb.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
+    if (!dgesk.AllRead()) return StopOverUnreadRecords(dgesk.File(), "dgesk");
+    // A block of the factor read back damaged is named after the pivots are
+    // checked: a zero pivot fills the later blocks with no finite number, and
+    // the pivot's equation is what the engineer needs to know.
+    if (!dgesb.AllRead() && dgesb.File().DamagedRecord() == 0) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
     if (!dgesb.AllWritten() || !dgesb.File().Close()) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
@@ -86,6 +89,7 @@ int CFemModel::FactorStiffness() {
             return 0;
         }
     }
+    if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
     return 1;
 }
 
@@ -111,7 +115,7 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     SkylineBlockFile dgesb;
     if (!dgesb.File().OpenRead("dgesb")) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
     SolveSkyline(table, dgesb, pivots, u);
-    if (!dgesb.AllRead()) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
+    if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
     std::copy(u.begin() + 1, u.end(), f + 1);
 
     // Nodal displacements: suppressed freedoms are 0.

@@ -2,8 +2,10 @@
 // with diameter, shape, length per bar, number and total length, and a total
 // line of lengths and weights per diameter. The weights go on to the works
 // quantity table through m_dSteelI and m_dSteelII.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/checked_number.h"
 #include "pit_drawing/draw_grp.h"
@@ -84,41 +86,65 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     hooked(5, "Φ16", (width / n1 - 0.06) * 1000, 68, (large ? 22 : 16) * n1, totalII);
     hooked(6, "Φ16", large ? 1940 : 1340, 68, 2 * (alongWidth + 1), totalII);
 
-    // N7 and N8 of the corner blocks: in each of the n1 blocks U bars whose
-    // lengths fall evenly from R to S, so that a bar is (R + S) / 2 long on
-    // average, plus its two hooks.
+    // N7 and N8 of the corner blocks: in each block U bars whose lengths
+    // fall evenly from R to S, so that a bar is (R + S) / 2 long on average,
+    // plus its two hooks. Each span has a block of its own share of the
+    // plate; the sketch shows the widest, which the detail draws, and with
+    // blocks of unequal widths the length cell gives the mean of all bars.
     struct Fan {
-        int r;
         double longest, shortest, bars, step;
-        const char* rangeFormat;
-        const char* countFormat;
     };
-    const double share = width / n1;
-    const Fan fans[] = {
-        {7, (share + 0.75) * 1000, (t * m_dN7Span + 0.5) * 1000, 1 + std::trunc(5 * share / t), 200 * t,
-         "%.0lf ~ %.2lf", "n=%.0lf △＝%.0lf"},
-        {8, ((share - 0.05) / t + 0.135) * 1000, (n1 * m_dN8Span / width + 0.135) * 1000, 1 + std::trunc(5 * share),
-         200 / t, "%.0lf ~ %.0lf", "n=%.0lf △＝%.2lf"},
+    const std::vector<double> shares = mfvSpanShares();
+    const double widest = *std::max_element(shares.begin(), shares.end());
+    // The scratch value of the detail for a block it does not draw: the
+    // last N7 bar's distance from the acute corner, as the detail measures it.
+    auto n7Span = [&](double share) {
+        if (share == widest) return m_dN7Span;
+        const double k = share / t;
+        const int bars = 1 + BoundedInt(5 * (k - 0.05), 0, kMaxPatternSteps);
+        return std::fabs(k + 0.35 - 0.2 * bars) * m_dXFactor1 / (100 * m_dScale1);
     };
-    for (const Fan& fan : fans) {
-        row(fan.r, "φ10");
+    auto fanOf = [&](int r, double share) {
+        if (r == 7)
+            return Fan{(share + 0.75) * 1000, (t * n7Span(share) + 0.5) * 1000, 1 + std::trunc(5 * share / t), 200 * t};
+        return Fan{((share - 0.05) / t + 0.135) * 1000, (m_dN8Span / share + 0.135) * 1000, 1 + std::trunc(5 * share),
+                   200 / t};
+    };
+    for (const int r : {7, 8}) {
+        row(r, "φ10");
         if (!mfbHasCornerBlock()) {
-            table.mfvSetCellText(fan.r, 2, 1, 1, texts::kNoCornerBlock);
-            table.mfvSetCellText(fan.r, 3, 1, 1, "-");
-            table.mfvSetCellText(fan.r, 4, 1, 1, "0");
-            table.mfvSetCellText(fan.r, 5, 1, 1, "0.00");
+            table.mfvSetCellText(r, 2, 1, 1, texts::kNoCornerBlock);
+            table.mfvSetCellText(r, 3, 1, 1, "-");
+            table.mfvSetCellText(r, 4, 1, 1, "0");
+            table.mfvSetCellText(r, 5, 1, 1, "0.00");
             continue;
         }
+        const Fan shown = fanOf(r, widest);
         double cx = 0, cy = 0;
-        table.mfvGetCellCenter(fan.r, 2, cx, cy);
-        mfvDrawGjSy(cx, cy, fan.longest, 43, platform::StrFormat(fan.rangeFormat, fan.longest, fan.shortest).c_str(),
-                    platform::StrFormat(fan.countFormat, fan.bars, fan.step).c_str());
-        const double each = (fan.longest + fan.shortest) / 2 + 2 * 43;
-        const int count = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * n1;
-        const double total = count * each / 1000;
-        table.mfvSetCellText(fan.r, 3, 1, 1, platform::StrFormat("%.0lf", each));
-        table.mfvSetCellText(fan.r, 4, 1, 1, platform::StrFormat("%d", count));
-        table.mfvSetCellText(fan.r, 5, 1, 1, platform::StrFormat("%.2lf", total));
+        table.mfvGetCellCenter(r, 2, cx, cy);
+        const char* const rangeFormat = r == 7 ? "%.0lf ~ %.2lf" : "%.0lf ~ %.0lf";
+        const char* const countFormat = r == 7 ? "n=%.0lf △＝%.0lf" : "n=%.0lf △＝%.2lf";
+        mfvDrawGjSy(cx, cy, shown.longest, 43, platform::StrFormat(rangeFormat, shown.longest, shown.shortest).c_str(),
+                    platform::StrFormat(countFormat, shown.bars, shown.step).c_str());
+        // Blocks of one width at a time: equal spans are n1 blocks of W / n1.
+        int count = 0;
+        double length = 0;
+        for (size_t i = 0; i < shares.size();) {
+            size_t same = i + 1;
+            while (same < shares.size() && shares[same] == shares[i]) ++same;
+            if (mfbHasCornerBlock(shares[i])) {
+                const Fan fan = fanOf(r, shares[i]);
+                const int bars = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * static_cast<int>(same - i);
+                count += bars;
+                length += bars * ((fan.longest + fan.shortest) / 2 + 2 * 43);
+            }
+            i = same;
+        }
+        const double each = count > 0 ? length / count : 0;
+        const double total = length / 1000;
+        table.mfvSetCellText(r, 3, 1, 1, platform::StrFormat("%.0lf", each));
+        table.mfvSetCellText(r, 4, 1, 1, platform::StrFormat("%d", count));
+        table.mfvSetCellText(r, 5, 1, 1, platform::StrFormat("%.2lf", total));
         totalI += total;
     }
 

@@ -86,6 +86,11 @@ double CDrawGrp::mfdCalcDbWidth() const {
 
 double CDrawGrp::RightWall() const { return n1 == 2 && lr > 0 ? d4r : d4; }
 
+std::vector<double> CDrawGrp::mfvSpanShares() const {
+    if (n1 == 2 && lr > 0) return {d5 / 2 + lr + d4r + 1, 1 + d4 + l1 + d5 / 2};
+    return std::vector<double>(n1 < 1 ? 1 : n1, mfdCalcDbWidth() / (n1 < 1 ? 1 : n1));
+}
+
 // Along the box axis: the box between the outer lines without its cutting
 // edge, 1 m in front, the tail walls and 2.5 m behind, less the skew
 // offset of the wall's 1 m margin.

@@ -142,9 +142,16 @@ protected:
     void mfvGetHblWH(double& width, double& height) const;          // back-beam section
     // The N - 1 clear bays between the transverse beams, front to rear.
     std::vector<double> mfvCalcHlBays() const;
-    // Whether the skew leaves a triangular corner block at each span of the
-    // plate: its leg along the axis, W / n1 / |tan a1|, must hold the first
+    // Each span's share of the plate width, from the plan's bottom edge (the
+    // right wall's side) up: the middle walls' axes divide the plate, and
+    // each side span also takes its wall and the metre beyond it. Equal
+    // spans share W / n1 each.
+    std::vector<double> mfvSpanShares() const;
+    // Whether the skew leaves a triangular corner block at a span's share w
+    // of the plate: its leg along the axis, w / |tan a1|, must hold the first
     // N7 bar 0.05 from the right-angle corner. A square crossing has none.
+    bool mfbHasCornerBlock(double share) const;
+    // The same for the widest share, the one the detail draws.
     bool mfbHasCornerBlock() const;
 
     // ---- Sheet: frame, title block, notes ----

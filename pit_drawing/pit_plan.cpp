@@ -89,9 +89,14 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
 
     double beamWidth = 0, beamHeight = 0;
     mfvGetHblWH(beamWidth, beamHeight);
-    const double step = std::fabs(width / n1 / std::tan(a1));
+    // One piece of the back beam per span, from the bottom edge up, each as
+    // wide as its span's share of the plate and stepped by its skew offset.
+    const std::vector<double> shares = mfvSpanShares();
     double bx = xEnd - 0.5 * m, by = y;
-    for (int i = 0; i < n1; ++i) mfvDrawHbl(bx, by, step, width / n1, beamWidth, i, kPlate, 5, bx, by);
+    for (int i = 0; i < n1; ++i) {
+        const double share = shares[std::min<size_t>(i, shares.size() - 1)];
+        mfvDrawHbl(bx, by, std::fabs(share / std::tan(a1)), share, beamWidth, i, kPlate, 5, bx, by);
+    }
 
     int count = static_cast<int>(heights.size());
     mfnTrimData(heights.data(), count);

@@ -26,15 +26,21 @@ std::string Spaces(int count) { return platform::StrFormat("%dX20=", count); }
 
 }  // namespace
 
-bool CDrawGrp::mfbHasCornerBlock() const {
-    const double k = mfdCalcDbWidth() / n1 / std::fabs(std::tan(a1));
+bool CDrawGrp::mfbHasCornerBlock(double share) const {
+    const double k = share / std::fabs(std::tan(a1));
     return std::isfinite(k) && k > 0.05;
 }
 
+bool CDrawGrp::mfbHasCornerBlock() const {
+    const std::vector<double> shares = mfvSpanShares();
+    return mfbHasCornerBlock(*std::max_element(shares.begin(), shares.end()));
+}
+
 // The corner block of one span's share w of the plate width: a right
-// triangle whose legs are w across and w / |tan a1| along the axis. A
-// square crossing has no such block: the detail is left out and its bars
-// count nothing.
+// triangle whose legs are w across and w / |tan a1| along the axis. Spans
+// of unequal width have blocks of their own widths; the detail draws the
+// widest, whose bars the narrower blocks have in part. A square crossing
+// has no such block: the detail is left out and its bars count nothing.
 void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     outX = x;
     outY = y;
@@ -42,7 +48,8 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     if (!mfbHasCornerBlock()) return;
     const char* const layer = "vosHbPj";
     const double fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
-    const double w = mfdCalcDbWidth() / n1, k = w / std::fabs(std::tan(a1));
+    const std::vector<double> shares = mfvSpanShares();
+    const double w = *std::max_element(shares.begin(), shares.end()), k = w / std::fabs(std::tan(a1));
     const double rx = x - 1.15 * m, top = y + w * fy, acute = rx - k * m;
 
     const double corners[][2] = {{rx, y}, {rx, top}, {acute, y}};

@@ -43,7 +43,9 @@ void CDrawGrp::mfvDrawTblGch_Content(CDrawTable& table) {
     // over the plate width; the plate with its skew triangles.
     const double c15 = 0.25 * (transverse * width / s + longitudinal * length) + 0.2 * length * width;
     const double c30 = (large ? 2.4 : 0.98) * width;
-    const double plateArea = width * width / 2 / n1 / t + length * width;
+    double triangles = 0;
+    for (const double share : mfvSpanShares()) triangles += share * share / 2 / t;
+    const double plateArea = triangles + length * width;
     // The boards cover the pile above the back beam, which stands 1.3 or
     // 0.7 above the plate top; a pile no higher than the beam needs none.
     const double boards = (width + width / t) * std::max(0.0, y1 - (large ? 1.3 : 0.7));

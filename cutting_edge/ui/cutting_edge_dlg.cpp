@@ -89,8 +89,7 @@ bool CCuttingEdgeDlg::OnInitDialog() {
     const int S = WholeMillimetres(summary.ZB);
     const int W = WholeMillimetres(summary.ZD);
     if (summary.m_valid == 1 && S > 0) {
-        l8 = FirstBarOffset(S, WholeMillimetres(summary.L), WholeMillimetres(summary.H1), WholeMillimetres(summary.B),
-                            a1);
+        l8 = DefaultFirstBarOffset(*this, summary, S);
         s1 = S;
         if (W > 0) s9 = W;
     }

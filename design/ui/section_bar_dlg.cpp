@@ -1,8 +1,8 @@
 #include "design/ui/section_bar_dlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/bar_mark.h"
 #include "core/project_globals.h"
 #include "design/section_labels.h"
 #include "platform/message_box.h"
@@ -119,9 +119,11 @@ void CSectionBarDlg::OnDelete() {
     const int sel = GetCurSel(kChosenList);
     if (sel < 0) return;
     const std::string row = GetLBText(kChosenList, sel);
-    // The row is the mark, blanks and its count: "G30  2".
+    // The row is the mark, blanks and its count: "G30  2"; a row without a
+    // count allows no deletion.
     const size_t countAt = row.find_first_not_of(' ', row.find(' '));
-    const int chosen = countAt == std::string::npos ? 0 : std::atoi(row.c_str() + countAt);
+    int chosen = 0;
+    if (countAt != std::string::npos) WholeNumber(row.substr(countAt), read_ranges::kAuxBarCount, chosen);
     if (chosen < m_deleteCount) {
         SetFocusTo(kDeleteCount);
         platform::AfxMessageBox(kDeleteAtMostChosen, platform::MB_OK);

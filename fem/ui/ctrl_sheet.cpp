@@ -1,9 +1,9 @@
 #include "fem/ui/ctrl_sheet.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/dialog_template.h"
@@ -55,7 +55,10 @@ bool CCtrlPage::OnApply() {
     for (int i = 0; i < used && i < m_slots; ++i) {
         const int id = m_firstCombo + i;
         const int sel = GetCurSel(id);
-        if (sel >= 0) m_current[i] = std::atoi(GetLBText(id, sel).c_str());
+        // The entries are the positions written above with "%d".
+        const ReadField entry(m_current[i], read_ranges::kAnyValue);
+        double position = 0;
+        if (sel >= 0 && entry.Accepts(GetLBText(id, sel), position)) entry.Store(position);
     }
     return true;
 }

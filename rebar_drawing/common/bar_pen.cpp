@@ -4,8 +4,13 @@
 #include <cstdlib>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 std::string BarPen::Num(double value) { return platform::StrFormat("%.0lf", value); }
 
@@ -40,7 +45,7 @@ double BarPen::BarWidth() const { return style.barWidth != 0 ? style.barWidth : 
 
 void BarPen::Text(double x, double y, const std::string& text, double angle) const {
     if (style.textLayer) {
-        w.WriteText(x, y, w.m_textHeight, angle, text, style.textLayer, 3);
+        w.WriteText(x, y, w.m_textHeight, angle, text, style.textLayer, Code(Colour::Green));
         return;
     }
     w.m_textAngle = angle;
@@ -63,7 +68,9 @@ void BarPen::Label(double x, double y, const std::string& mark, const std::strin
     Text(q.first, q.second, length, angle);
 }
 
-void BarPen::Line(double x1, double y1, double x2, double y2) const { w.WriteLine(x1, y1, x2, y2, "X", 7); }
+void BarPen::Line(double x1, double y1, double x2, double y2) const {
+    w.WriteLine(x1, y1, x2, y2, "X", Code(Colour::White));
+}
 
 void BarPen::Lines(std::initializer_list<Point> points) const {
     const Point* previous = nullptr;
@@ -89,11 +96,11 @@ void BarPen::SlopeTriangle(double x, double y, double leg, int side, const std::
 }
 
 void BarPen::Bar(std::initializer_list<Point> points) const {
-    w.WritePolyline(points, 2, BarWidth(), BarLayer(), 0);
+    w.WritePolyline(points, Code(PolylineFlag::Open), BarWidth(), BarLayer(), Code(Colour::ByLayer));
 }
 
 void BarPen::Bar(const std::vector<Point>& points) const {
-    w.WritePolyline(points, 2, BarWidth(), BarLayer(), 0);
+    w.WritePolyline(points, Code(PolylineFlag::Open), BarWidth(), BarLayer(), Code(Colour::ByLayer));
 }
 
 void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const {
@@ -111,7 +118,7 @@ void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<s
     }
     for (const auto& b : bulges)
         if (b.first >= 0 && b.first < n) w.m_bulges[b.first] = b.second;
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, width, ArcLayer(), colour);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, Code(PolylineFlag::Unflagged), width, ArcLayer(), colour);
 }
 
 void BarPen::Draw(const BarOutline& outline) const {
@@ -121,14 +128,15 @@ void BarPen::Draw(const BarOutline& outline) const {
         w.m_ys[k] = outline.m_ys[k];
         w.m_bulges[k] = outline.m_bulges[k];
     }
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, 0, BarWidth(), ArcLayer(), 0);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, Code(PolylineFlag::Unflagged), BarWidth(), ArcLayer(),
+                      Code(Colour::ByLayer));
 }
 
 void BarPen::Dot(double x, double y) const {
     const char* layer = BarLayer();
     const double inner = style.dotInnerRadius != 0 ? style.dotInnerRadius * u : 0.25 * u - 0.12 * u;
-    w.WriteCircle(x, y, 0.25 * u, layer, 7);
-    w.WriteCircle(x, y, inner, layer, 7);
+    w.WriteCircle(x, y, 0.25 * u, layer, Code(Colour::White));
+    w.WriteCircle(x, y, inner, layer, Code(Colour::White));
     if (style.dotIsCurrentPoint) {
         w.m_x = x;
         w.m_y = y;

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -40,7 +41,7 @@ public:
         : w(dwg), m_order(order), m_angle(angle) {}
 
     // A dimension or extension line.
-    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", 7); }
+    void Line(double x1, double y1, double x2, double y2) { w.WriteLine(x1, y1, x2, y2, "X", Code(Colour::White)); }
     // A tick at (x, y): kRising on horizontal lines, kFalling on vertical ones.
     void Tick(double x, double y, int direction) {
         w.m_x = x;

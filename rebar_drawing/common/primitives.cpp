@@ -8,12 +8,16 @@
 #include "core/dxf_entry_points.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarAxisInput;
 using zum::rebar_drawing::BarAxisRule;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 double g_crossX = 0;
 double g_crossY = 0;
@@ -119,8 +123,9 @@ void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
     const DrawnBox caption{-1 * u, -4 * u, 78 * u, 7 * u};
     const double y = ClearPlaceAbove(x + 60 * u, 565 * u, caption, 2 * u, m_sheetHeight - 10 * u);
     TextAt(x + 60 * u, y, "钢筋及框架结构配筋图");
-    WritePolyline({{x + 59 * u, y - 2 * u}, {x + 138 * u, y - 2 * u}}, 2, underlineWidth, "C", 0);
-    WriteLine(x + 136 * u, y - 4 * u, x + 61 * u, y - 4 * u, "X", 7);
+    WritePolyline({{x + 59 * u, y - 2 * u}, {x + 138 * u, y - 2 * u}}, Code(PolylineFlag::Open), underlineWidth, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(x + 136 * u, y - 4 * u, x + 61 * u, y - 4 * u, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
@@ -152,7 +157,7 @@ void CRebarDrawing::PutText2() {
 
 void CRebarDrawing::RepeatText(double x, double y, double rotation) {
     if (!Finite({x, y, m_textHeight, rotation})) return;
-    g_dxfEntryPoints.MyTEXT(x, y, m_textHeight, rotation, 0.8, m_buffer, 0, m_layer, 3);
+    g_dxfEntryPoints.MyTEXT(x, y, m_textHeight, rotation, 0.8, m_buffer, 0, m_layer, Code(Colour::Green));
     NoteDrawnText(x, y, m_textHeight, rotation, m_buffer);
 }
 
@@ -162,7 +167,7 @@ void CRebarDrawing::DrawTick(int direction) {
     m_x2 = m_x + s;
     m_y2 = direction == 1 ? m_y + s : m_y - s;
     const double y1 = direction == 1 ? m_y - s : m_y + s;
-    WriteLine(m_x - s, y1, m_x2, m_y2, "X", 7);
+    WriteLine(m_x - s, y1, m_x2, m_y2, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width,
@@ -194,7 +199,8 @@ void CRebarDrawing::DrawTitleBlock(double scale, double right) {
         {90, 24, 90, 34},     {110, 6, 150, 6},     {110, 12, 150, 12}, {110, 18, 150, 18},
         {125, 6, 125, 24},    {110, 0, 110, 24},
     };
-    for (const Segment& l : lines) WriteLine(x0 + l.x1 * s, y0 + l.y1 * s, x0 + l.x2 * s, y0 + l.y2 * s, m_layer, 7);
+    for (const Segment& l : lines)
+        WriteLine(x0 + l.x1 * s, y0 + l.y1 * s, x0 + l.x2 * s, y0 + l.y2 * s, m_layer, Code(Colour::White));
     struct Label {
         const char* text;
         double x, y, height;
@@ -204,7 +210,8 @@ void CRebarDrawing::DrawTitleBlock(double scale, double right) {
         {"工程名称", 72, 27, 4},     {"图  号", 111, 19, 3.5},  {"比  例", 111, 13, 3.5},
         {"示  意", 130, 13, 3.5},    {"日  期", 111, 7, 3.5},   {"第  张  共    张", 111, 1, 3.5},
     };
-    for (const Label& l : labels) WriteText(x0 + l.x * s, y0 + l.y * s, l.height * s, 0, l.text, m_layer, 0);
+    for (const Label& l : labels)
+        WriteText(x0 + l.x * s, y0 + l.y * s, l.height * s, 0, l.text, m_layer, Code(Colour::ByLayer));
 }
 
 void IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bar_mark.h"
 #include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
@@ -16,13 +17,10 @@ namespace {
 // A line of the auxiliary-bar file: "G", the two digits of a mark the
 // drawings know (22 to 55), then the count of its bars.
 bool IsAuxBarWord(const std::string& word) {
-    if (word.size() < 4 || word[0] != 'G' || !std::isdigit(static_cast<unsigned char>(word[1])) ||
-        !std::isdigit(static_cast<unsigned char>(word[2])))
-        return false;
-    const int mark = (word[1] - '0') * 10 + (word[2] - '0');
-    int count = 0;
+    int mark = 0, count = 0;
     double value = 0;
-    return mark >= 22 && mark <= 55 && ReadField(count, read_ranges::kAuxBarCount).Accepts(word.substr(3), value);
+    return AuxListMarkNumber(word, mark) && word.size() >= 4 &&
+           ReadField(count, read_ranges::kAuxBarCount).Accepts(word.substr(3), value);
 }
 
 }  // namespace

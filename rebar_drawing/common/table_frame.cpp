@@ -4,10 +4,13 @@
 
 namespace {
 
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+
 void WriteTexts(CRebarDrawing& w, const std::vector<TableText>& texts, TableFrame::Texts form) {
     for (const TableText& t : texts) {
         if (form == TableFrame::Texts::Write) {
-            w.WriteText(t.x, t.y, t.height, 0, t.text, w.m_layer, 3);
+            w.WriteText(t.x, t.y, t.height, 0, t.text, w.m_layer, Code(Colour::Green));
             continue;
         }
         w.m_textHeight = t.height;
@@ -24,10 +27,13 @@ void DrawTableFrame(CRebarDrawing& w, const TableFrame& f) {
     WriteTexts(w, f.title, f.titleTexts);
     if (f.layerToC) w.m_layer = "C";
     if (f.penToFrameWidth) w.m_plineWidth = f.frameWidth;
-    w.WritePolyline(f.underline, f.underlineFlag, f.underlineWidth, "C", f.underlineColour);
-    w.WriteLine(f.ruleFrom.first, f.ruleFrom.second, f.ruleTo.first, f.ruleTo.second, f.lineLayer, f.lineColour);
-    w.WritePolyline(f.outline, f.outlineFlag, f.frameWidth, "C", f.outlineColour);
-    for (const auto& s : f.separators) w.WritePolyline(s, f.separatorFlag, f.frameWidth, "C", f.separatorColour);
-    for (const TableFrame::Column& c : f.columns) w.WriteLine(c.x, c.from, c.x, c.to, f.lineLayer, f.lineColour);
+    w.WritePolyline(f.underline, Code(f.underlineFlag), f.underlineWidth, "C", Code(f.underlineColour));
+    w.WriteLine(f.ruleFrom.first, f.ruleFrom.second, f.ruleTo.first, f.ruleTo.second, f.lineLayer,
+                Code(f.lineColour));
+    w.WritePolyline(f.outline, Code(f.outlineFlag), f.frameWidth, "C", Code(f.outlineColour));
+    for (const auto& s : f.separators)
+        w.WritePolyline(s, Code(f.separatorFlag), f.frameWidth, "C", Code(f.separatorColour));
+    for (const TableFrame::Column& c : f.columns)
+        w.WriteLine(c.x, c.from, c.x, c.to, f.lineLayer, Code(f.lineColour));
     WriteTexts(w, f.headings, f.headingTexts);
 }

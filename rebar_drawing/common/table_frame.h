@@ -2,12 +2,15 @@
 // The frame of a table on a reinforcement sheet (the quantity table of
 // every span count, the short-bar tables): the title with its double rule,
 // the outline, the separators, the column lines and the headings. Each
-// sheet gives its places, pens and text forms as data; the rows stay with
-// the sheet. Drawn in this order: title, the double rule under it, outline,
-// separators, columns, headings.
+// sheet gives its places, pens and text forms as data; the quantity tables
+// take their headings and rows from QuantityTable (quantity_table.h), the
+// short-bar tables write their rows themselves. Drawn in this order: title,
+// the double rule under it, outline, separators, columns, headings.
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "rebar_drawing/common/dxf_codes.h"
 
 class CRebarDrawing;
 
@@ -19,8 +22,10 @@ struct TableText {
 
 struct TableFrame {
     using Point = std::pair<double, double>;
+    using Colour = zum::rebar_drawing::Colour;
+    using PolylineFlag = zum::rebar_drawing::PolylineFlag;
     // How the texts are written: through PutText or PutText2 at their height
-    // (which stays set), or written on the current layer in colour 3 at their
+    // (which stays set), or written on the current layer in green at their
     // height, leaving the drawing's text height alone.
     enum class Texts { Put, Put2, Write };
 
@@ -32,14 +37,17 @@ struct TableFrame {
     bool penToFrameWidth = true;
     // The double rule under the title: a polyline on "C" and a line.
     std::vector<Point> underline;
-    int underlineFlag = 2, underlineColour = 0;
+    PolylineFlag underlineFlag = PolylineFlag::Open;
+    Colour underlineColour = Colour::ByLayer;
     double underlineWidth = 0;
     Point ruleFrom{}, ruleTo{};
     // Outline and separators, polylines on "C".
     std::vector<Point> outline;
-    int outlineFlag = 2, outlineColour = 0;
+    PolylineFlag outlineFlag = PolylineFlag::Open;
+    Colour outlineColour = Colour::ByLayer;
     std::vector<std::vector<Point>> separators;
-    int separatorFlag = 2, separatorColour = 0;
+    PolylineFlag separatorFlag = PolylineFlag::Open;
+    Colour separatorColour = Colour::ByLayer;
     double frameWidth = 0;
     // Column lines (x, from y, to y); they and the title's thin rule are
     // drawn on lineLayer in lineColour.
@@ -48,7 +56,7 @@ struct TableFrame {
     };
     std::vector<Column> columns;
     const char* lineLayer = "X";
-    int lineColour = 7;
+    Colour lineColour = Colour::White;
     std::vector<TableText> headings;
     Texts headingTexts = Texts::Put;
 };

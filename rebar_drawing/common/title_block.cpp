@@ -2,22 +2,27 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 void DrawSheetTitleBlock(const DxfEntryPoints& dxf, double x, double y, const SheetTitleBlock& block) {
     const std::string layer = platform::Utf8ToGbk(block.layer);
-    auto outline = [&](const double* xs, const double* ys, int n, int colour) {
-        dxf.PLINE(xs, ys, n, 1, 0.0, layer.c_str(), colour);
+    auto outline = [&](const double* xs, const double* ys, int n, Colour colour) {
+        dxf.PLINE(xs, ys, n, Code(PolylineFlag::Closed), 0.0, layer.c_str(), Code(colour));
     };
     auto rule = [&](double x1, double y1, double x2, double y2) {
         const double xs[] = {x1, x2}, ys[] = {y1, y2};
-        outline(xs, ys, 2, 7);
+        outline(xs, ys, 2, Colour::White);
     };
     auto text = [&](double tx, double ty, const char* t) {
-        dxf.MyTEXT(tx, ty, 3.5, 0.0, 0.8, platform::Utf8ToGbk(t).c_str(), 0, layer.c_str(), 7);
+        dxf.MyTEXT(tx, ty, 3.5, 0.0, 0.8, platform::Utf8ToGbk(t).c_str(), 0, layer.c_str(), Code(Colour::White));
     };
 
     const double xs[] = {x, x - 180, x - 180, x}, ys[] = {y, y, y + 40, y + 40};
-    outline(xs, ys, 4, 5);
+    outline(xs, ys, 4, Colour::Blue);
 
     const char* const right[] = {"      年     月    日", "第      张 共      张", block.scaleText, "图    号",
                                  "工 程 号"};

@@ -3,21 +3,36 @@
 // bar (shown under the numbers from N29 on), a subtotal row per bar
 // diameter, and the concrete volume, steel weight and steel content. The
 // bottom of the table goes to "4TYN.NST" for the notes and the stirrup detail.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/aux_bar_count.h"
+#include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
 using zum::rebar_drawing::AuxBarCount;
 
 namespace {
+
+using platform::StrFormat;
+using zum::rebar_drawing::BarValueColumns;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::QuantityHeadings;
+using zum::rebar_drawing::QuantityRow;
+using zum::rebar_drawing::QuantityTable;
 
 // The shape icon of a main-bar row: bars of one shape share the icon of
 // the first of them.
@@ -75,7 +90,6 @@ double CRebarDrawing::QuantityTableRaise4() const {
 }
 
 void CRebarDrawing::DrawBarTable4() {
-    using platform::StrFormat;
     const double u = m_scale;
 
     {
@@ -121,71 +135,69 @@ void CRebarDrawing::DrawBarTable4() {
     const double wide = 4 * (w1 + w2);
     for (double x : {16.5, 61.5, 73.5, 97.5, 146.5 + wide, 180.5 + wide}) frame.columns.push_back({x0 + x * u, top, S});
     frame.columns.push_back({x0 + (116.5 + 4 * w1) * u, top, bottom});
-    struct Heading {
-        const char* text;
-        double x, y, height;
-    };
-    const Heading headings[] = {
-        {"钢筋号", 2, 542.5, 5},
-        {" 图  式", 26.5, 542.5, 5},
-        {"直径", 63.5, 544.5, 5},
-        {"(mm)", 63, 539.5, 3},
-        {"单根长度", 76, 544.5, 5},
-        {"(mm)", 81, 539.5, 3},
-        {"根数", 101.5 + 2 * w1, 542.5, 5},
-        {"总长度", 122.5 + 4 * w1 + 2 * w2, 544.5, 5},
-        {"( M )", 125.5 + 4 * w1 + 2 * w2, 539.5, 3},
-        {"总重量", 155 + wide, 544.5, 5},
-        {"( kg )", 156 + wide, 539.5, 3},
-        {"所在架排号", 187.5 + wide, 542.5, 5},
-    };
-    for (const Heading& hd : headings) frame.headings.push_back({x0 + hd.x * u, (hd.y + r) * u, hd.height * u, hd.text});
+    QuantityHeadings headings;
+    headings.mark = 2;
+    headings.diameter = 63.5;
+    headings.diameterUnit = 63;
+    headings.count = 101.5 + 2 * w1;
+    headings.total = 122.5 + 4 * w1 + 2 * w2;
+    headings.totalUnit = 125.5 + 4 * w1 + 2 * w2;
+    headings.weight = 155 + wide;
+    headings.weightUnit = 156 + wide;
+    headings.racks = 187.5 + wide;
+    // The lines of the headings are paper units over the sheet's foot; the
+    // place adds the raise of a table too long for the sheet.
+    headings.middleLine = 542.5;
+    headings.upperLine = 544.5;
+    headings.lowerLine = headings.weightUnitLine = 539.5;
+    headings.shapeText = " 图  式";
+    headings.totalUnitText = "( M )";
+    headings.racksText = "所在架排号";
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{x0 + a * u, (b + r) * u}; },
+                        u);
     DrawTableFrame(*this, frame);
     m_fileName = "4TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", bottom);
     if (!CloseWorkFile()) return;
     m_tableY = S;
 
-    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + m_diameterListCount);
-    DiameterTotals sums(diameters);
+    QuantityTable::Style style;
+    style.left = x0;
+    style.right = x0 + W;
+    style.textHeight = 4 * u;
+    style.totalFormat = "%.1lf";
+    QuantityTable table(
+        *this, style,
+        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, m_diameterListCount)));
     const double c = x0 + (181.5 + wide) * u;
     const double totalX = x0 + (119.5 + 4 * w1) * u;
-    // The numbers of a row; diameterShift moves one-digit diameters right.
-    auto numbers = [&](const BarScheduleRow& row, double y, bool diameterShift, bool starForNone) {
-        m_textHeight = 4 * u;
-        const double ty = y + 2.5 * u;
-        const double dx = diameterShift && row.diameter < 10 ? 1.8 * u : 0;
-        TextAt(x0 + 64.5 * u + dx, ty, StrFormat("%.0lf", static_cast<double>(row.diameter)));
-        TextAt(x0 + 77 * u, ty, StrFormat("%.0lf", row.length));
-        TextAt(x0 + 102 * u, ty, starForNone && row.count == 0 ? std::string("*") : StrFormat("%.0lf", row.count));
-        TextAt(totalX, ty, StrFormat("%.1lf", row.totalLength));
-        TextAt(totalX + (wide + 30) * u, ty, StrFormat("%.1lf", row.weight));
-        sums.Add(row.diameter, row.totalLength, row.weight);
-    };
-    auto racks = [&](double y, std::initializer_list<std::pair<const char*, double>> marks) {
-        for (const auto& m : marks) TextAt(c + m.second * u, y + 2.5 * u, m.first);
+    // One-digit diameters of the main bars stand further right.
+    const BarValueColumns mainColumns{x0 + 64.5 * u, x0 + 64.5 * u + 1.8 * u, x0 + 77 * u, x0 + 102 * u,
+                                      totalX,        totalX + (wide + 30) * u};
+    BarValueColumns auxColumns = mainColumns;
+    auxColumns.smallDiameter = auxColumns.diameter;
+    auto racks = [&](QuantityRow& row, std::initializer_list<std::pair<const char*, double>> marks) {
+        for (const auto& m : marks) row.Rack(m.first, c + m.second * u);
     };
 
     // The main bars, rows 1 to 29 of the schedule.
     double y = (538 + r) * u;
     for (int i = 1; i <= 29; ++i) {
-        const BarScheduleRow& row = m_schedule[i];
+        const BarScheduleRow& bar = m_schedule[i];
         y -= 9 * u;
-        WriteLine(x0, y, x0 + W, y, "X", 7);
-        m_textHeight = 4 * u;
         const double markX = i <= 10 ? 1.5 : i <= 20 ? 4 : 3.5;
-        TextAt(x0 + markX * u, y + 2.5 * u, row.mark == "N91" ? std::string(" N9'") : row.mark);
-        numbers(row, y, true, i == 28);
-        InsertBlock(MainIcon(i, row.mark), x0 + 16.5 * u, y, "C");
+        QuantityRow row(y, y + 2.5 * u, bar.mark == "N91" ? std::string(" N9'") : bar.mark, x0 + markX * u);
+        row.Values(bar, mainColumns, i == 28).Icon(MainIcon(i, bar.mark), x0 + 16.5 * u, y);
         if (i == 3 || i == 4) {
-            racks(y, {{"②", 4.2}});
+            racks(row, {{"②", 4.2}});
         } else if (i == 5 || i == 6) {
-            racks(y, {{"④", 4}});
+            racks(row, {{"④", 4}});
         } else if (i == 7) {
-            racks(y, {{"①", 5}, {"③", 13.2}, {"②", 13.2}});
+            racks(row, {{"①", 5}, {"③", 13.2}, {"②", 13.2}});
         } else if (i < 27) {
-            racks(y, {{"①", 5}, {"②", 13.2}, {"③", 22.2}, {"④", 31.2}});
+            racks(row, {{"①", 5}, {"②", 13.2}, {"③", 22.2}, {"④", 31.2}});
         }
+        table.BarRow(row);
     }
 
     // The auxiliary bars in the order of the list, shown as N29, N30, ...
@@ -194,46 +206,42 @@ void CRebarDrawing::DrawBarTable4() {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string& word = words[k];
             const std::string number = word.substr(1, 2);
-            const int mark = std::atoi(number.c_str());
+            int mark = 0;
+            if (!AuxListMarkNumber(word, mark)) continue;   // the list's reader admits no such word
             y -= 9 * u;
-            if (std::fabs(y - S) > 1e-6 * u) WriteLine(x0, y, x0 + W, y, "X", 7);
-            m_textHeight = 4 * u;
-            TextAt(x0 + 3.5 * u, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)));
-            if (mark + 1 >= 0 && mark + 1 < kScheduleRows) numbers(m_schedule[mark + 1], y, false, false);
-            InsertBlock(AuxIcon(number), x0 + 16.5 * u, y, "C");
+            QuantityRow row(y, y + 2.5 * u, StrFormat("N%d", 29 + static_cast<int>(k)), x0 + 3.5 * u);
+            row.rule = std::fabs(y - S) > 1e-6 * u;
+            if (mark + 1 >= 0 && mark + 1 < kScheduleRows) row.Values(m_schedule[mark + 1], auxColumns);
+            row.Icon(AuxIcon(number), x0 + 16.5 * u, y);
             // Racks 1 and 3 or 2 and 4 carry the bar; a count of 1 puts it
             // in the first of them only.
             const bool second = OnSecondRack(mark);
-            racks(y, {{second ? "②" : "①", second ? 4.2 : 5}});
-            if (AuxBarCount(word) >= 2) racks(y, {{second ? "④" : "③", 13.2}});
+            racks(row, {{second ? "②" : "①", second ? 4.2 : 5}});
+            if (AuxBarCount(word) >= 2) racks(row, {{second ? "④" : "③", 13.2}});
+            table.BarRow(row);
         }
     }
 
     // A subtotal row per diameter, largest first.
     y = S;
-    double grandTotal = 0;
     const double xw = x0 + (w1 == 1 ? 140 : 135) * u;
-    for (size_t j = 0; j < sums.Size(); ++j) {
+    for (size_t j = 0; j < table.Totals().Size(); ++j) {
         y -= 9 * u;
-        WriteLine(x0, y, x0 + W, y, "X", 7);
-        m_textHeight = 4 * u;
-        TextAt(x0 + 20 * u, y + 2.5 * u, "Ф");
-        TextAt(x0 + 24 * u, y + 2.5 * u, StrFormat("%d", sums.Diameter(j)));
+        DiameterRowPlaces row(y, y + 2.5 * u, x0 + 20 * u, x0 + 24 * u);
         if (j == 0) {
-            text(x0 + 41 * u, y + 2 * u, 5, "累计总长(M) :");
-            text(x0 + 77 * u, y + 2 * u, 5, StrFormat("%.2lf", sums.Length_m(j)));
-            text(xw, y + 1.5 * u, 5, "累计总重(kg) :");
-            text(x0 + 174 * u, y + 1.5 * u, 5, StrFormat("%.1lf", sums.Weight_kg(j)));
+            row.lengthCaption = {{x0 + 41 * u, y + 2 * u, 5 * u, "累计总长(M) :"}};
+            row.length = {x0 + 77 * u, y + 2 * u, 5 * u};
+            row.weightCaption = {{xw, y + 1.5 * u, 5 * u, "累计总重(kg) :"}};
+            row.weight = {x0 + 174 * u, y + 1.5 * u, 5 * u};
         } else {
-            text(x0 + 44 * u, y + 2 * u, 5, "～");
-            text(x0 + 55 * u, y + 2 * u, 5, "～");
-            text(x0 + 77 * u, y + 2.5 * u, 4, StrFormat("%.2lf", sums.Length_m(j)));
-            text(xw, y + 2 * u, 5, "～");
-            text(xw + 12 * u, y + 2 * u, 5, "～");
-            text(x0 + 174 * u, y + 2.5 * u, 4, StrFormat("%.1lf", sums.Weight_kg(j)));
+            row.lengthCaption = {{x0 + 44 * u, y + 2 * u, 5 * u, "～"}, {x0 + 55 * u, y + 2 * u, 5 * u, "～"}};
+            row.length = {x0 + 77 * u, y + 2.5 * u, 4 * u};
+            row.weightCaption = {{xw, y + 2 * u, 5 * u, "～"}, {xw + 12 * u, y + 2 * u, 5 * u, "～"}};
+            row.weight = {x0 + 174 * u, y + 2.5 * u, 4 * u};
         }
-        grandTotal += sums.Weight_kg(j);
+        table.DiameterRow(j, row);
     }
+    const double grandTotal = table.Totals().TotalWeight_kg();
 
     // Concrete of the frame per metre of bridge ("MI") or over its width,
     // and the steel in it.
@@ -245,7 +253,7 @@ void CRebarDrawing::DrawBarTable4() {
     text(x0 + 35 * u, y - 7.5 * u, 6, concrete);
     text(x0 + 35 * u + 0.86 * platform::GbkByteLength(concrete) * 6 * u - 15 * u, y - 7.5 * u + 2.7 * u, 3, "3");
     text(xw - 9 * u, y - 8 * u, 6, StrFormat("钢筋总重: %.1lfkg", grandTotal));
-    WriteLine(x0 + W, y - 9 * u, x0, y - 9 * u, "X", 7);
+    WriteLine(x0 + W, y - 9 * u, x0, y - 9 * u, "X", Code(Colour::White));
     const std::string steel = StrFormat("钢筋含量: %.1lfkg/M", content);
     text(x0 + 17 * u, y - 16.5 * u, 6, steel);
     text(x0 + 17 * u + 0.88 * platform::GbkByteLength(steel) * 6 * u - 40 * u, y - 16.5 * u + 2.7 * u, 3, "3");

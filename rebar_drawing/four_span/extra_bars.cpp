@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/four_span/bar_sketch4.h"
 
@@ -242,7 +243,8 @@ void CRebarDrawing::DrawExtraBars4() {
     if (ReadAuxBarList("4FJS.TXT", words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string mark = words[k].substr(0, 3);
-            const int number = std::atoi(words[k].substr(1, 2).c_str());
+            int number = 0;
+            if (!AuxListMarkNumber(words[k], number)) continue;   // the list's reader admits no such word
             const std::string shown = StrFormat("N%d", 29 + static_cast<int>(k));
             for (int i = 0; i < 8; ++i)
                 if (number == bentMarks[i]) shownBent[i] = shown;

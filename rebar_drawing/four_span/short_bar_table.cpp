@@ -5,10 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/bar_mark.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 
 namespace {
@@ -73,8 +77,10 @@ void CRebarDrawing::DrawShortBarRow4() {
     const RowGroups groups(*this);
     const bool outer = m_sketchBlock == "ZT1";
     const bool topSlab = TopSlab(m_sketchBlock);
+    // The row within its family after the dash: N26-1 to N27-8.
     const size_t dash = m_shortRowMark.find('-');
-    const int number = dash == std::string::npos ? 0 : std::atoi(m_shortRowMark.c_str() + dash + 1);
+    int number = 0;
+    if (dash == std::string::npos || !WholeNumber(m_shortRowMark.substr(dash + 1), {1, 8}, number)) return;
     bool graded, lastOfGroup;
     if (outer) {
         graded = true;
@@ -105,7 +111,7 @@ void CRebarDrawing::DrawShortBarRow4() {
         Text2At(x0 + 155 * u, y0 - 7 * u, "顶板底面");
     if (!outer && !topSlab && number == groups.bottomFirst) Text2At(x0 + 155 * u, y0 - 7 * u, "底板顶面");
     // The remark cell spans a slab's group: its lines stop at the remark column.
-    WriteLine(x0, y0 - 18 * u, lastOfGroup ? x0 + 205 * u : x0 + 150 * u, y0 - 18 * u, "X", 7);
+    WriteLine(x0, y0 - 18 * u, lastOfGroup ? x0 + 205 * u : x0 + 150 * u, y0 - 18 * u, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::AddGradedBarLength4() {

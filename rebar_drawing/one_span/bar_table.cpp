@@ -3,18 +3,29 @@
 // total length, weight and bar racks; one row per diameter with the summed
 // length and weight; the concrete volume, total steel weight and steel
 // content. Every value comes from the schedule the bar computation filled.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarValueColumns;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::QuantityHeadings;
+using zum::rebar_drawing::QuantityRow;
+using zum::rebar_drawing::QuantityTable;
 
 // A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
 // 594 sheet (rows 10 high), the x of its mark, and its racks.
@@ -85,66 +96,57 @@ void CRebarDrawing::DrawBarTable1() {
     frame.title = {{X(68), Y(t), 7 * u, "(钢筋数量表"}, {X(113), Y(t), 7 * u, perMetre ? "每延米)" : "全桥)"}};
     frame.frameWidth = frame.underlineWidth = 0.6 * u;
     frame.underline = {{X(66), Y(t - 2)}, {X(133), Y(t - 2)}, {X(133 + e), Y(t - 2)}};
-    frame.underlineFlag = 1;
-    frame.underlineColour = 2;
+    frame.underlineFlag = TableFrame::PolylineFlag::Closed;
+    frame.underlineColour = TableFrame::Colour::Yellow;
     frame.ruleFrom = {X(131 + e), Y(t - 4)};
     frame.ruleTo = {X(68), Y(t - 4)};
     frame.outline = {{x0, y0}, {x0, yb}, {X(kWidth), yb}, {X(kWidth), y0}};
-    frame.outlineFlag = frame.separatorFlag = 1;
+    frame.outlineFlag = frame.separatorFlag = TableFrame::PolylineFlag::Closed;
     frame.separators = {{{x0, Y(-14)}, {X(kWidth), Y(-14)}}, {{X(kWidth), ys}, {x0, ys}}};
     for (const TableFrame::Column& c : {TableFrame::Column{16.5, y0, ys}, {61.5, ys, y0}, {73.5, y0, ys},
                                         {97.5, ys, y0}, {116.5, y0, yb}, {146.5, ys, y0}, {176.5, ys, y0}})
         frame.columns.push_back({X(c.x), c.from, c.to});
-    struct Heading {
-        const char* text;
-        double x, y, height;
-    };
-    const Heading headings[] = {
-        {"钢筋号", 2, -9.5, 5},    {"图    式", 26.5, -9.5, 5}, {"直径", 63.5, -7.5, 5},
-        {"(mm)", 63, -12.5, 3},    {"单根长度", 76, -7.5, 5},   {"(mm)", 81, -12.5, 3},
-        {"根数", 101.5, -9.5, 5},  {"总长度", 122.5, -7.5, 5},  {"(m)", 127, -12.5, 3},
-        {"总重量", 153, -7.5, 5},  {"(kg)", 156, -12.5, 3},     {"排架号", 180.8, -9.5, 5},
-    };
-    for (const Heading& hd : headings) frame.headings.push_back({X(hd.x), Y(hd.y), hd.height * u, hd.text});
+    QuantityHeadings headings;
+    headings.mark = 2;
+    headings.diameter = 63.5;
+    headings.diameterUnit = 63;
+    headings.totalUnit = 127;
+    headings.weightUnit = 156;
+    headings.weightUnitLine = -12.5;
+    headings.shapeText = "图    式";
+    headings.totalUnitText = "(m)";
+    headings.weightUnitText = "(kg)";
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), Y(b)}; }, u);
     frame.headingTexts = TableFrame::Texts::Put2;
     DrawTableFrame(*this, frame);
     m_tableY = ys;
 
-    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
-    DiameterTotals totals(diameters);
-    // The values of one bar row: diameter, single length, count, total
-    // length and weight, on the row's baseline.
-    auto values = [&](const BarScheduleRow& row, double base, const std::string& count) {
-        m_textHeight = 4 * u;
-        TextAt(X(row.diameter < 10 ? kSmallDiameterX : kDiameterX), base, StrFormat("%.0lf", double(row.diameter)));
-        TextAt(X(kLengthX), base, StrFormat("%.0lf", row.length));
-        TextAt(X(kCountX), base, count);
-        TextAt(X(kTotalX), base, StrFormat("%.2lf", row.totalLength));
-        TextAt(X(kWeightX), base, StrFormat("%.1lf", row.weight));
-        totals.Add(row.diameter, row.totalLength, row.weight);
-    };
+    QuantityTable::Style style;
+    style.left = x0;
+    style.right = X(kWidth);
+    style.textHeight = 4 * u;
+    QuantityTable table(*this, style,
+                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    const BarValueColumns columns{X(kDiameterX), X(kSmallDiameterX), X(kLengthX), X(kCountX), X(kTotalX), X(kWeightX)};
     const double rackX = X(181.95) - (tall ? 0 : 1.15 * u);
 
     double y = Y(-14);
     for (int i = 0; i < 22 && i < m_rowCount; ++i) {
-        const BarScheduleRow& row = m_schedule[i];
+        const BarScheduleRow& bar = m_schedule[i];
         const MainRow& layout = kMainRows[i];
         // Short spans have no cranked wall bar N6'.
-        if (row.mark == " N61" && L < 7000) continue;
+        const bool cranked = bar.mark == " N61";
+        if (cranked && L < 7000) continue;
         y -= h * u;
-        WriteLine(x0, y, X(kWidth), y, "X", 7);
-        const double base = y + (h - 4) * u / 2;
-        m_textHeight = 4 * u;
-        TextAt(X(layout.markX), base, row.mark == " N61" ? " N6'" : row.mark);
-        // An N19 of no bars (a face without long bars) shows "*".
-        values(row, base, i == 19 && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
-        if (row.mark == " N61")
-            InsertBlock("t6", X(9.7), y - 0.857 * u, "C");
+        QuantityRow row(y, y + (h - 4) * u / 2, cranked ? " N6'" : bar.mark, X(layout.markX));
+        row.Values(bar, columns, i == 19);   // an N19 of no bars (a face without long bars) shows "*"
+        if (cranked)
+            row.Icon("t6", X(9.7), y - 0.857 * u);
         else
-            InsertBlock(tall ? layout.tallIcon : layout.shortIcon, X(kIconX), y, "C");
-        m_textHeight = 4 * u;
-        if (layout.rack1) TextAt(rackX, base, "①");
-        if (layout.rack2) TextAt(rackX + 8.35 * u, base, "②");
+            row.Icon(tall ? layout.tallIcon : layout.shortIcon, X(kIconX), y);
+        if (layout.rack1) row.Rack("①", rackX);
+        if (layout.rack2) row.Rack("②", rackX + 8.35 * u);
+        table.BarRow(row);
     }
 
     // The chosen auxiliary bars, drawn under the numbers N22 on.
@@ -152,56 +154,43 @@ void CRebarDrawing::DrawBarTable1() {
     ReadAuxBarList(StrFormat("%dfjs.txt", g_spanCount), words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
-        WriteLine(x0, y, X(kWidth), y, "X", 7);
-        const double base = y + (h - 4) * u / 2;
-        m_textHeight = 4 * u;
-        TextAt(X(3.5), base, StrFormat("N%d", 22 + static_cast<int>(k)));
+        QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));
         const std::string& word = words[k];
         const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
                               std::isdigit(static_cast<unsigned char>(word[2]))
                           ? (word[1] - '0') * 10 + (word[2] - '0')
                           : -1;
         // A line that names no auxiliary row of this schedule keeps its row empty.
-        if (g < 22 || g >= m_rowCount) continue;
-        const BarScheduleRow& row = m_schedule[g];
-        values(row, base, StrFormat("%.0lf", row.count));
-        InsertBlock(AuxIcon(g, tall), X(kIconX), y, "C");
-        m_textHeight = 4 * u;
-        if (AuxInFirstRack(g))
-            TextAt(rackX, y + 3.5 * u, "①");
-        else
-            TextAt(X(181.35) - (tall ? 0 : 1.2 * u), y + 3.5 * u, "②");
+        if (g >= 22 && g < m_rowCount) {
+            row.Values(m_schedule[g], columns).Icon(AuxIcon(g, tall), X(kIconX), y);
+            row.rackBaseline = y + 3.5 * u;
+            if (AuxInFirstRack(g))
+                row.Rack("①", rackX);
+            else
+                row.Rack("②", X(181.35) - (tall ? 0 : 1.2 * u));
+        }
+        table.BarRow(row);
     }
 
     // One row per diameter of the design, with the summed length and weight.
     y = ys;
-    double W = 0;
     for (int i = 0; i < nd; ++i) {
         y -= h * u;
-        WriteLine(x0, y, X(kWidth), y, "X", 7);
-        W += totals.Weight_kg(i);
         const double b = y + (h - 4) * u / 2;
-        m_textHeight = 4 * u;
-        TextAt(X(20), b, "Ф");
-        TextAt(X(24), b, StrFormat("%d", totals.Diameter(i)));
-        m_textHeight = 5 * u;
+        DiameterRowPlaces row(y, b, X(20), X(24));
         if (i == 0) {
-            TextAt(X(44), b - 0.5 * u, "累计总长");
-            m_textHeight = 4 * u;
-            TextAt(X(65), b, "(M)");
+            row.lengthCaption = {{X(44), b - 0.5 * u, 5 * u, "累计总长"}, {X(65), b, 4 * u, "(M)"}};
+            row.length = {X(82), b, 4 * u};
+            row.weightCaption = {{X(125), b - 0.5 * u, 5 * u, "累计总重"}, {X(146), b, 5 * u, "(kg)"}};
         } else {
-            TextAt(X(49), b - 0.5 * u, " 〃   〃");
+            row.lengthCaption = {{X(49), b - 0.5 * u, 5 * u, " 〃   〃"}};
+            row.length = {X(82), b, 5 * u};
+            row.weightCaption = {{X(130), b - 0.5 * u, 5 * u, " 〃   〃"}};
         }
-        TextAt(X(82), b, StrFormat("%.2lf", totals.Length_m(i)));
-        m_textHeight = 5 * u;
-        if (i == 0) {
-            TextAt(X(125), b - 0.5 * u, "累计总重");
-            TextAt(X(146), b, "(kg)");
-        } else {
-            TextAt(X(130), b - 0.5 * u, " 〃   〃");
-        }
-        TextAt(X(164), b, StrFormat("%.1lf", totals.Weight_kg(i)));
+        row.weight = {X(164), b, 5 * u};
+        table.DiameterRow(i, row);
     }
+    const double W = table.Totals().TotalWeight_kg();
     const double yd = ys - nd * h * u;
 
     // Concrete of the section: the outline less the cell, plus the two top
@@ -223,7 +212,7 @@ void CRebarDrawing::DrawBarTable1() {
     TextAt(X(124), y1, "钢筋总重");
     m_textHeight = 4.4 * u;
     TextAt(X(149.5), y1 + 0.8 * u, StrFormat("   %.1lf  kg", W));
-    WriteLine(X(kWidth), yd - h * u, x0, yd - h * u, "X", 7);
+    WriteLine(X(kWidth), yd - h * u, x0, yd - h * u, "X", Code(Colour::White));
     const double y2 = yd - h * u - ((h - 6) / 2 + 6) * u;
     m_textHeight = 6 * u;
     TextAt(X(17), y2, "钢筋含量");

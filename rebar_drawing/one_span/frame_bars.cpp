@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_mark.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
@@ -421,8 +422,13 @@ void BarSketches::BottomCorner45(const SketchBar& b, int k) {
     Dim(mx - 2 * u, my + 4.5 * u, b.d2, -45);
 }
 
-// The number of a corner bar within its family: N8 to N11 (from 8), N13 to N15 (from 13).
-int MarkNumber(const std::string& mark) { return std::atoi(mark.c_str() + mark.find('N') + 1); }
+// The place of a corner bar within its family, from the family's first mark:
+// N8 to N11 from 8, N13 to N15 from 13; -1 for a mark outside the family.
+int CornerPlace(const std::string& mark, int first, int last) {
+    const ValueRange family{static_cast<double>(first), static_cast<double>(last)};
+    int number = 0;
+    return BarMarkNumber(mark, 'N', family, number) ? number - first : -1;
+}
 
 void BarSketches::Draw(const SketchBar& b, bool auxiliary) {
     const std::string& m = b.mark;
@@ -439,8 +445,11 @@ void BarSketches::Draw(const SketchBar& b, bool auxiliary) {
         if (m == " N4") return Cranked(b, s.y3, true, false);
         if (m == " N7") return Haunch(b);
         if (m == "N12") return BottomHaunch(b);
-        if (m == "N13" || m == "N14" || m == "N15") return BottomCorner45(b, MarkNumber(m) - 13);
-        return TopCorner45(b, MarkNumber(m) - 8);
+        if (m == "N13" || m == "N14" || m == "N15") return BottomCorner45(b, CornerPlace(m, 13, 15));
+        // The top corners N8 to N11 are what is left of the first 22 rows.
+        const int top = CornerPlace(m, 8, 11);
+        if (top >= 0) TopCorner45(b, top);
+        return;
     }
     if (m == "G25") return Cranked(b, s.yG25, false, true);
     if (m == "G29") return Cranked(b, s.yG29, true, true);

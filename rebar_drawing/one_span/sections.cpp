@@ -25,8 +25,9 @@ namespace {
 
 // The section's bars, one block a step, in the order they are drawn. The
 // constructor takes the spacings; Place reads the top bar line and sets the
-// bar lines and the pen state; the members are the places and values the
-// later steps draw from.
+// section's bar lines and the pen state. The later steps draw from the
+// section and the drawing's spacings and store in the section the places
+// the outlines and dimension chains measure from.
 class Sections1 {
 public:
     explicit Sections1(CRebarDrawing& drawing);
@@ -60,7 +61,7 @@ private:
     // that bar, elsewhere on the inner bar line.
     enum class Zone { Middle, Left, Right };
     void TopTie(double x, Zone zone);
-    void BottomTie(double x) { bars.Bar(x, yB, x, yBi); }
+    void BottomTie(double x) { bars.Bar(x, s.yB, x, s.yBi); }
     // The label of the top ties at the left haunch, its knee kept over the haunch.
     void TopOuterLabel(double x, const std::string& spacing);
     // The ties at two spacings throughout (a clear span up to 5000), or at
@@ -75,56 +76,42 @@ private:
     }
 
     CRebarDrawing& w;
+    // The section the steps place and hand on to the outlines and dimension
+    // chains; they draw from its bar lines and the drawing's spacings.
     OneSpanSection s;
-    // Drawing scale.
-    const double u;
     // Bars, ties and dots on the current layer "C" at the width Place sets;
     // the inner ring of a dot 0.13 units.
     const BarPen bars;
-    // Gaps of the bar layers of the top and bottom slab.
-    double gt = 0, gb = 0;
-    // The slab spacing along the skew; the slab and wall spacings.
-    double ZBs = 0, ZB = 0, ZD = 0;
+    // The slab spacing along the skew.
+    double ZBs = 0;
     // Once, twice and three times the slab spacing, twice the wall spacing, as texts.
     std::string zb1, zb2, zb3, zd2;
-    // The top bar line, read from "<n>HYB.NST".
-    double yT = 0;
     // A clear span up to 5000: ties at two spacings throughout.
     bool shortSpan = false;
     // The slope of the top haunches.
     double slope = 0;
-    // Copies of the section's bar lines and dot offset (see OneSpanSection).
-    double x0 = 0, xR = 0, xc = 0, yB = 0, yTi = 0, yBi = 0, e = 0;
-    // The haunch bars' reaches and stirrup spacings (see OneSpanSection).
-    double at = 0, bt = 0, st = 0, cb = 0, sb = 0;
-    // Where the top haunch bars meet the top inner bar line, where the
-    // right bottom haunch bar meets the bottom one.
-    double xHL = 0, xHR = 0, xBR = 0;
     // The top ties that end on the left haunch bar ("<n>SK.NST").
     int haunchTies = 0;
 };
 
-Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), u(drawing.m_scale), bars(drawing, PenStyle()) {
-    s.u = u;
+Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), bars(drawing, PenStyle()) {
+    s.u = w.m_scale;
     s.theta = w.m_haunchAngle;
     s.cw = w.m_aWall;
     s.ct = w.m_aOuter;
     s.ci = w.m_aInner;
-    gt = w.m_topLayerGap;
-    gb = w.m_bottomLayerGap;
     // The slab spacing along the skew.
     ZBs = Truncated(w.m_ZB / std::sin(w.m_afRad));
     if (w.m_slabLayout == "XE") w.m_ZB = ZBs;
-    ZB = w.m_ZB;
-    ZD = w.m_ZD;
-    zb1 = StrFormat("%.0lf", ZB);
-    zb2 = StrFormat("%.0lf", 2 * ZB);
-    zb3 = StrFormat("%.0lf", 3 * ZB);
-    zd2 = StrFormat("%.0lf", 2 * ZD);
+    s.ZD = w.m_ZD;
+    zb1 = StrFormat("%.0lf", w.m_ZB);
+    zb2 = StrFormat("%.0lf", 2 * w.m_ZB);
+    zb3 = StrFormat("%.0lf", 3 * w.m_ZB);
+    zd2 = StrFormat("%.0lf", 2 * s.ZD);
 }
 
 bool Sections1::Place() {
-    if (!w.ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yT, read_ranges::kSingleBarFoot1}}})) return false;
+    if (!w.ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{s.yT, read_ranges::kSingleBarFoot1}}})) return false;
 
     s.L = w.m_L;
     s.H = w.m_H;
@@ -135,33 +122,24 @@ bool Sections1::Place() {
     s.B1 = w.m_B1;
     s.A2 = w.m_A2;
     s.B2 = w.m_B2;
-    s.ZD = ZD;
-    s.x0 = 105 * u;
+    s.x0 = 105 * s.u;
     s.xR = s.x0 + s.L;
     s.xc = s.x0 + s.L / 2;
-    s.yT = yT;
-    s.yB = yT - s.H + 2 * s.ct;
+    s.yB = s.yT - s.H + 2 * s.ct;
     s.xLWi = s.x0 + s.H1 - 2 * s.cw;
     s.xRWi = s.xR - s.H1 + 2 * s.cw;
-    s.yTi = yT - gt;
-    s.yBi = s.yB + gb;
+    s.yTi = s.yT - w.m_topLayerGap;
+    s.yBi = s.yB + w.m_bottomLayerGap;
     s.Lc = s.L - 2 * s.H1;
     shortSpan = s.Lc < 5000.1;
-    s.e = w.m_barPlacement == "N" ? -0.56 * u : 0.56 * u;
+    s.e = w.m_barPlacement == "N" ? -0.56 * s.u : 0.56 * s.u;
     slope = s.B1 / s.A1;
-    x0 = s.x0;
-    xR = s.xR;
-    xc = s.xc;
-    yB = s.yB;
-    yTi = s.yTi;
-    yBi = s.yBi;
-    e = s.e;
-    w.m_anchorX = x0;
-    w.m_anchorY = yT;
-    w.m_refX = xR;
-    w.m_tableY = yB;
-    w.m_plineWidth = 0.7 * u;
-    w.m_textHeight = 3 * u;
+    w.m_anchorX = s.x0;
+    w.m_anchorY = s.yT;
+    w.m_refX = s.xR;
+    w.m_tableY = s.yB;
+    w.m_plineWidth = 0.7 * s.u;
+    w.m_textHeight = 3 * s.u;
     w.m_textAngle = 0;
     w.m_layer = "C";
     return true;
@@ -169,11 +147,11 @@ bool Sections1::Place() {
 
 void Sections1::MainBars() {
     // Main bar lines: the outer loop and the inner lines of slabs and walls.
-    w.WritePolyline({{x0, yT}, {xR, yT}, {xR, yB}, {x0, yB}, {x0, yT}}, 2, w.m_plineWidth, "C", 0);
-    bars.Bar(x0, yTi, xR, yTi);
-    bars.Bar(xR, yBi, x0, yBi);
-    bars.Bar(s.xLWi, yT, s.xLWi, yB);
-    bars.Bar(s.xRWi, yB, s.xRWi, yT);
+    w.WritePolyline({{s.x0, s.yT}, {s.xR, s.yT}, {s.xR, s.yB}, {s.x0, s.yB}, {s.x0, s.yT}}, 2, w.m_plineWidth, "C", 0);
+    bars.Bar(s.x0, s.yTi, s.xR, s.yTi);
+    bars.Bar(s.xR, s.yBi, s.x0, s.yBi);
+    bars.Bar(s.xLWi, s.yT, s.xLWi, s.yB);
+    bars.Bar(s.xRWi, s.yB, s.xRWi, s.yT);
 }
 
 bool Sections1::HaunchBars() {
@@ -185,30 +163,25 @@ bool Sections1::HaunchBars() {
                           {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}}, {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
             return false;
     }
-    at = s.at;
-    bt = s.bt;
-    st = s.st;
-    cb = s.cb;
-    sb = s.sb;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
-    bars.Bar(x0, yT - bt, x0 + at, yT);
+    bars.Bar(s.x0, s.yT - s.bt, s.x0 + s.at, s.yT);
     for (int k = 0; k < 4; ++k) {
-        const double reach = at - k * st;
-        bars.Bar(x0 + k * st, yT, x0 + k * st + reach * sn * sn, yT - reach * sn * cs);
-        bars.Bar(xR - k * st, yT, xR - k * st - reach * sn * sn, yT - reach * sn * cs);
+        const double reach = s.at - k * s.st;
+        bars.Bar(s.x0 + k * s.st, s.yT, s.x0 + k * s.st + reach * sn * sn, s.yT - reach * sn * cs);
+        bars.Bar(s.xR - k * s.st, s.yT, s.xR - k * s.st - reach * sn * sn, s.yT - reach * sn * cs);
     }
-    bars.Bar(xR - at, yT, xR, yT - bt);
+    bars.Bar(s.xR - s.at, s.yT, s.xR, s.yT - s.bt);
 
     // Bottom haunch bars at 45 degrees with their stirrup lines.
-    const double half = (cb - sb) / 2;
-    bars.Bar(x0, yB + cb, x0 + cb, yB);
-    bars.Bar(x0, yB, x0 + cb / 2, yB + cb / 2);
-    bars.Bar(x0 + sb, yB, x0 + sb + half, yB + half);
-    bars.Bar(x0, yB + sb, x0 + half, yB + sb + half);
-    bars.Bar(xR, yB + sb, xR - half, yB + sb + half);
-    bars.Bar(xR - sb, yB, xR - sb - half, yB + half);
-    bars.Bar(xR, yB, xR - cb / 2, yB + cb / 2);
-    bars.Bar(xR, yB + cb, xR - cb, yB);
+    const double half = (s.cb - s.sb) / 2;
+    bars.Bar(s.x0, s.yB + s.cb, s.x0 + s.cb, s.yB);
+    bars.Bar(s.x0, s.yB, s.x0 + s.cb / 2, s.yB + s.cb / 2);
+    bars.Bar(s.x0 + s.sb, s.yB, s.x0 + s.sb + half, s.yB + half);
+    bars.Bar(s.x0, s.yB + s.sb, s.x0 + half, s.yB + s.sb + half);
+    bars.Bar(s.xR, s.yB + s.sb, s.xR - half, s.yB + s.sb + half);
+    bars.Bar(s.xR - s.sb, s.yB, s.xR - s.sb - half, s.yB + half);
+    bars.Bar(s.xR, s.yB, s.xR - s.cb / 2, s.yB + s.cb / 2);
+    bars.Bar(s.xR, s.yB + s.cb, s.xR - s.cb, s.yB);
     return true;
 }
 
@@ -217,88 +190,89 @@ void Sections1::BentBars() {
     const double t = 4.97 * w.m_dMainH;
     const double aT = s.H1 + s.A1 + 250 - s.cw + t;
     const double aB = s.H1 + (s.B2 + s.A2) + 250 - s.cw + t;
-    bars.Bar(x0 + aT - gt, yT, x0 + aT, yTi);
-    bars.Bar(xR - aT + gt, yT, xR - aT, yTi);
-    bars.Bar(xR - aB, yB, xR - aB - gb, yBi);
-    bars.Bar(x0 + aB, yB, x0 + aB + gb, yBi);
+    bars.Bar(s.x0 + aT - w.m_topLayerGap, s.yT, s.x0 + aT, s.yTi);
+    bars.Bar(s.xR - aT + w.m_topLayerGap, s.yT, s.xR - aT, s.yTi);
+    bars.Bar(s.xR - aB, s.yB, s.xR - aB - w.m_bottomLayerGap, s.yBi);
+    bars.Bar(s.x0 + aB, s.yB, s.x0 + aB + w.m_bottomLayerGap, s.yBi);
     std::vector<std::string> words;
     w.ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
     for (const std::string& word : words) {
         const std::string mark = word.substr(0, 3);
         if (mark == "G29") {
-            bars.Bar(x0 + aB + gb, yB, x0 + aB + 2 * gb, yBi);
-            bars.Bar(xR - aB - gb, yB, xR - aB - 2 * gb, yBi);
+            bars.Bar(s.x0 + aB + w.m_bottomLayerGap, s.yB, s.x0 + aB + 2 * w.m_bottomLayerGap, s.yBi);
+            bars.Bar(s.xR - aB - w.m_bottomLayerGap, s.yB, s.xR - aB - 2 * w.m_bottomLayerGap, s.yBi);
         } else if (mark == "G25") {
-            bars.Bar(x0 + aT, yT, x0 + aT + gt, yTi);
-            bars.Bar(xR - aT, yT, xR - aT - gt, yTi);
+            bars.Bar(s.x0 + aT, s.yT, s.x0 + aT + w.m_topLayerGap, s.yTi);
+            bars.Bar(s.xR - aT, s.yT, s.xR - aT - w.m_topLayerGap, s.yTi);
         }
     }
 }
 
 void Sections1::SlabDots() {
     // Where the haunch bars meet the inner bar lines.
-    IntersectLines(x0, yT - bt, x0 + at, yT, x0, yTi, xR, yTi);
+    IntersectLines(s.x0, s.yT - s.bt, s.x0 + s.at, s.yT, s.x0, s.yTi, s.xR, s.yTi);
     s.xHL = g_crossX;
-    IntersectLines(xR - at, yT, xR, yT - bt, x0, yTi, xR, yTi);
+    IntersectLines(s.xR - s.at, s.yT, s.xR, s.yT - s.bt, s.x0, s.yTi, s.xR, s.yTi);
     s.xHR = g_crossX;
-    IntersectLines(xR - at, yT, xR, yT - bt, s.xRWi, yT, s.xRWi, yB);
+    IntersectLines(s.xR - s.at, s.yT, s.xR, s.yT - s.bt, s.xRWi, s.yT, s.xRWi, s.yB);
     s.yHR = g_crossY;
-    IntersectLines(xR, yB + cb, xR - cb, yB, s.xRWi, yT, s.xRWi, yB);
+    IntersectLines(s.xR, s.yB + s.cb, s.xR - s.cb, s.yB, s.xRWi, s.yT, s.xRWi, s.yB);
     s.yBR = g_crossY;
-    IntersectLines(xR, yB + cb, xR - cb, yB, x0, yBi, xR, yBi);
+    IntersectLines(s.xR, s.yB + s.cb, s.xR - s.cb, s.yB, s.x0, s.yBi, s.xR, s.yBi);
     s.xBR = g_crossX;
-    xHL = s.xHL;
-    xHR = s.xHR;
-    xBR = s.xBR;
-    const double xBL = x0 + xR - xBR;
+    const double xBL = s.x0 + s.xR - s.xBR;
 
     // Distribution bars of the slabs, each row labelled at one dot.
-    const int nA = CountOf((s.L / 2 - s.cw) / ZB);
-    const double xs = xc - nA * ZB;
-    double xp = xs, xq = xs, xm = xHR;
+    const int nA = CountOf((s.L / 2 - s.cw) / w.m_ZB);
+    const double xs = s.xc - nA * w.m_ZB;
+    double xp = xs, xq = xs, xm = s.xHR;
     for (int k = 0; k <= 2 * nA; ++k) {
-        const double x = xs + k * ZB;
-        bars.Dot(x, yT + e);
-        if (0 < x - xHL && x - xHL < ZB) xp = x;
-        if (k == nA + 1) bars.SpacingLabel(x, yT + e, x + 5 * u, yT + 15 * u, 22 * u, x + 5 * u, yT + 16 * u,
-                                           "N19 @" + zb1);
+        const double x = xs + k * w.m_ZB;
+        bars.Dot(x, s.yT + s.e);
+        if (0 < x - s.xHL && x - s.xHL < w.m_ZB) xp = x;
+        if (k == nA + 1)
+            bars.SpacingLabel(x, s.yT + s.e, x + 5 * s.u, s.yT + 15 * s.u, 22 * s.u, x + 5 * s.u, s.yT + 16 * s.u,
+                              "N19 @" + zb1);
     }
-    const double xe = xs + 2 * nA * ZB;
-    const int bottomOuterLabel = CountOf((10 * u + cb) / ZB);
+    const double xe = xs + 2 * nA * w.m_ZB;
+    const int bottomOuterLabel = CountOf((10 * s.u + s.cb) / w.m_ZB);
     for (int k = 0; k <= 2 * nA; ++k) {
-        const double x = xe - k * ZB;
-        bars.Dot(x, yB - e);
-        if (0 < xBR - x && xBR - x < ZB) xq = x;
+        const double x = xe - k * w.m_ZB;
+        bars.Dot(x, s.yB - s.e);
+        if (0 < s.xBR - x && s.xBR - x < w.m_ZB) xq = x;
         if (k == bottomOuterLabel)
-            bars.SpacingLabel(x, yB - e, x - 5 * u, yB - 20 * u, -23 * u, x - 28 * u, yB - 19.2 * u, "N19 @" + zb1);
+            bars.SpacingLabel(x, s.yB - s.e, x - 5 * s.u, s.yB - 20 * s.u, -23 * s.u, x - 28 * s.u, s.yB - 19.2 * s.u,
+                              "N19 @" + zb1);
     }
-    const int nBi = CountOf((xq - xBL) / ZB);
+    const int nBi = CountOf((xq - xBL) / w.m_ZB);
     const int bottomInnerLabel = CountOf((shortSpan ? 0.7 : 0.8) * nBi);
     for (int k = 0; k <= nBi; ++k) {
-        const double x = xq - k * ZB;
-        bars.Dot(x, yBi + e);
+        const double x = xq - k * w.m_ZB;
+        bars.Dot(x, s.yBi + s.e);
         if (k == bottomInnerLabel)
-            bars.SpacingLabel(x, yBi + e, x + 3 * u, yBi + 8 * u, 22 * u, x + 3 * u, yBi + 9 * u, "N20 @" + zb1);
+            bars.SpacingLabel(x, s.yBi + s.e, x + 3 * s.u, s.yBi + 8 * s.u, 22 * s.u, x + 3 * s.u, s.yBi + 9 * s.u,
+                              "N20 @" + zb1);
     }
-    const int nTi = CountOf((xHR - xp) / ZB);
-    const int topInnerLabel = CountOf(24 * u / ZB);
+    const int nTi = CountOf((s.xHR - xp) / w.m_ZB);
+    const int topInnerLabel = CountOf(24 * s.u / w.m_ZB);
     for (int k = 0; k <= nTi; ++k) {
-        const double x = xp + k * ZB;
-        bars.Dot(x, yTi - e);
-        if (0 < xHR - x && xHR - x < ZB) xm = x;
+        const double x = xp + k * w.m_ZB;
+        bars.Dot(x, s.yTi - s.e);
+        if (0 < s.xHR - x && s.xHR - x < w.m_ZB) xm = x;
         if (k == topInnerLabel) {
-            xm = xHR;
-            bars.SpacingLabel(x, yTi - e, x + 5 * u, yTi - 17 * u, 23 * u, x + 6 * u, yTi - 16 * u, "N20 @" + zb1);
+            xm = s.xHR;
+            bars.SpacingLabel(x, s.yTi - s.e, x + 5 * s.u, s.yTi - 17 * s.u, 23 * s.u, x + 6 * s.u, s.yTi - 16 * s.u,
+                              "N20 @" + zb1);
         }
     }
 
     // Dots along the sloping top haunches, at the spacing along the skew.
-    const double yh = yTi - (ZB - (xp - xHL)) * slope;
-    const int nH = CountOf(((xp - ZB) - s.xLWi) / ZBs) - 1;
+    const double yh = s.yTi - (w.m_ZB - (xp - s.xHL)) * slope;
+    const int nH = CountOf(((xp - w.m_ZB) - s.xLWi) / ZBs) - 1;
     for (int k = 0; k <= nH; ++k) {
-        const double y = yh - e - k * slope * ZBs;
-        bars.Dot(xp - ZB - k * ZBs, y);
-        bars.Dot(xm + ZB + k * ZBs, y);
+        const double y = yh - s.e - k * slope * ZBs;
+        bars.Dot(xp - w.m_ZB - k * ZBs, y);
+        bars.Dot(xm + w.m_ZB + k * ZBs, y);
     }
 }
 
@@ -319,129 +293,133 @@ bool Sections1::SlabTies() {
 }
 
 void Sections1::TopTie(double x, Zone zone) {
-    double yEnd = yTi;
-    if (zone == Zone::Left && x < xHL) {
-        yEnd = yTi - (xHL - x) * slope;
+    double yEnd = s.yTi;
+    if (zone == Zone::Left && x < s.xHL) {
+        yEnd = s.yTi - (s.xHL - x) * slope;
         ++haunchTies;
-    } else if (zone == Zone::Right && x > xHR) {
-        yEnd = yTi - (x - xHR) * slope;
+    } else if (zone == Zone::Right && x > s.xHR) {
+        yEnd = s.yTi - (x - s.xHR) * slope;
     }
-    bars.Bar(x, yT, x, yEnd);
+    bars.Bar(x, s.yT, x, yEnd);
 }
 
 void Sections1::TopOuterLabel(double x, const std::string& spacing) {
-    const double x2 = std::min(std::max(x + 6 * u, x0 + 32 * u), x0 + at - 5 * u);
-    bars.SpacingLabel(x, yT - gt / 2, x2, yT + 15 * u, -22 * u, x2 - 22 * u, yT + 16 * u, "N16 @" + spacing);
+    const double x2 = std::min(std::max(x + 6 * s.u, s.x0 + 32 * s.u), s.x0 + s.at - 5 * s.u);
+    bars.SpacingLabel(x, s.yT - w.m_topLayerGap / 2, x2, s.yT + 15 * s.u, -22 * s.u, x2 - 22 * s.u, s.yT + 16 * s.u,
+                      "N16 @" + spacing);
 }
 
 void Sections1::ShortSpanTies() {
-    const int nT = CountOf((xc - s.xLWi) / (2 * ZB));
+    const int nT = CountOf((s.xc - s.xLWi) / (2 * w.m_ZB));
     for (int k = 0; k <= nT; ++k) {
-        const double x = xc - k * 2 * ZB;
+        const double x = s.xc - k * 2 * w.m_ZB;
         TopTie(x, Zone::Left);
         if (k == 1) TopOuterLabel(x, zb2);
     }
-    for (int k = 1; k <= nT; ++k) TopTie(xc + k * 2 * ZB, Zone::Right);
-    const double xa = xc - nT * 2 * ZB;
+    for (int k = 1; k <= nT; ++k) TopTie(s.xc + k * 2 * w.m_ZB, Zone::Right);
+    const double xa = s.xc - nT * 2 * w.m_ZB;
     for (int k = 0; k <= 2 * nT; ++k) {
-        const double x = xa + k * 2 * ZB;
+        const double x = xa + k * 2 * w.m_ZB;
         BottomTie(x);
         if (k == 2 * nT - 2)
-            bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                              "N17 @" + zb2);
+            bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
+                              s.yBi + 16 * s.u, "N17 @" + zb2);
     }
 }
 
 void Sections1::LongSpanTies() {
-    const int nM = CountOf((s.Lc / 4) / (3 * ZB));
-    double xA = xc;
+    const int nM = CountOf((s.Lc / 4) / (3 * w.m_ZB));
+    double xA = s.xc;
     for (int k = 0; k <= nM; ++k) {
-        xA = xc - k * 3 * ZB;
+        xA = s.xc - k * 3 * w.m_ZB;
         TopTie(xA, Zone::Middle);
         if (k == 0)
-            bars.SpacingLabel(xA, yTi + gt / 2, xA + 6 * u, yTi - 10 * u, 23 * u, xA + 7 * u, yTi - 9 * u,
-                              "N16 @" + zb3);
+            bars.SpacingLabel(xA, s.yTi + w.m_topLayerGap / 2, xA + 6 * s.u, s.yTi - 10 * s.u, 23 * s.u, xA + 7 * s.u,
+                              s.yTi - 9 * s.u, "N16 @" + zb3);
     }
-    int nR = CountOf((xA - s.xLWi) / (2 * ZB));
-    if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
+    int nR = CountOf((xA - s.xLWi) / (2 * w.m_ZB));
+    if (xA - nR * 2 * w.m_ZB - s.xLWi < w.m_ZB) --nR;
     for (int k = 1; k <= nR; ++k) {
-        const double x = xA - k * 2 * ZB;
+        const double x = xA - k * 2 * w.m_ZB;
         TopTie(x, Zone::Left);
         if (k == 2) TopOuterLabel(x, zb2);
     }
-    double xB = xc;
+    double xB = s.xc;
     for (int k = 1; k <= nM; ++k) {
-        xB = xc + k * 3 * ZB;
+        xB = s.xc + k * 3 * w.m_ZB;
         TopTie(xB, Zone::Middle);
     }
     double xE = xB;
     const int topRightLabel = CountOf(0.4 * nR);
     for (int k = 1; k <= nR; ++k) {
-        xE = xB + k * 2 * ZB;
+        xE = xB + k * 2 * w.m_ZB;
         TopTie(xE, Zone::Right);
         if (k == topRightLabel)
-            bars.SpacingLabel(xE, yT - gt / 2, xE - 4 * u, yT + 8 * u, -22 * u, xE - 26 * u, yT + 9 * u,
-                              "N16 @" + zb2);
+            bars.SpacingLabel(xE, s.yT - w.m_topLayerGap / 2, xE - 4 * s.u, s.yT + 8 * s.u, -22 * s.u, xE - 26 * s.u,
+                              s.yT + 9 * s.u, "N16 @" + zb2);
     }
     const int bottomRightLabel = CountOf(0.6 * nR);
     for (int k = 0; k <= nR; ++k) {
-        const double x = xE - k * 2 * ZB;
+        const double x = xE - k * 2 * w.m_ZB;
         BottomTie(x);
         if (k == bottomRightLabel)
-            bars.SpacingLabel(x, yBi - gb / 2, x - 6 * u, yBi + 15 * u, -22 * u, x - 28 * u, yBi + 16 * u,
-                              "N17 @" + zb2);
+            bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
+                              s.yBi + 16 * s.u, "N17 @" + zb2);
     }
     for (int k = 1; k <= 2 * nM; ++k) {
-        const double x = xB - k * 3 * ZB;
+        const double x = xB - k * 3 * w.m_ZB;
         BottomTie(x);
         if (k == nM + 1)
-            bars.SpacingLabel(x, yB + gb / 2, x + 4 * u, yB - 10 * u, 23 * u, x + 5 * u, yB - 9 * u, "N17 @" + zb3);
+            bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 4 * s.u, s.yB - 10 * s.u, 23 * s.u, x + 5 * s.u,
+                              s.yB - 9 * s.u, "N17 @" + zb3);
     }
     const int bottomLeftLabel = CountOf(0.4 * nR);
     for (int k = 1; k <= nR; ++k) {
-        const double x = xA - k * 2 * ZB;
+        const double x = xA - k * 2 * w.m_ZB;
         BottomTie(x);
         if (k == bottomLeftLabel)
-            bars.SpacingLabel(x, yB + gb / 2, x + 5 * u, yB - 17 * u, 23 * u, x + 6 * u, yB - 16 * u,
-                              "N17 @" + zb2);
+            bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 5 * s.u, s.yB - 17 * s.u, 23 * s.u, x + 6 * s.u,
+                              s.yB - 16 * s.u, "N17 @" + zb2);
     }
 }
 
 void Sections1::WallDots() {
     // Distribution bars of the walls: inner faces between the haunches,
     // outer faces over the whole height.
-    const std::string wallLabel = StrFormat("N21 @%.0lf", ZD);
-    const int nW = CountOf((s.yHR - s.yBR) / ZD);
-    const double yw = s.yBR + 0.4 * e;
+    const std::string wallLabel = StrFormat("N21 @%.0lf", s.ZD);
+    const int nW = CountOf((s.yHR - s.yBR) / s.ZD);
+    const double yw = s.yBR + 0.4 * s.e;
     const int wallLabelAt = CountOf(0.4 * nW);
     for (int k = 0; k <= nW; ++k) {
-        const double y = yw + k * ZD;
-        bars.Dot(s.xRWi - e, y);
+        const double y = yw + k * s.ZD;
+        bars.Dot(s.xRWi - s.e, y);
         if (k == wallLabelAt)
-            bars.SpacingLabel(s.xRWi - e, y, s.xRWi - 8 * u, y + 4 * u, -22 * u, s.xRWi - 30 * u, y + 5 * u, wallLabel);
+            bars.SpacingLabel(s.xRWi - s.e, y, s.xRWi - 8 * s.u, y + 4 * s.u, -22 * s.u, s.xRWi - 30 * s.u, y + 5 * s.u,
+                              wallLabel);
     }
     for (int k = 0; k <= nW; ++k) {
-        const double x = s.xLWi + e, y = yw + k * ZD;
+        const double x = s.xLWi + s.e, y = yw + k * s.ZD;
         bars.Dot(x, y);
-        if (k == wallLabelAt) bars.SpacingLabel(x, y, x + 8 * u, y + 4 * u, 22 * u, x + 8 * u, y + 5 * u, wallLabel);
+        if (k == wallLabelAt)
+            bars.SpacingLabel(x, y, x + 8 * s.u, y + 4 * s.u, 22 * s.u, x + 8 * s.u, y + 5 * s.u, wallLabel);
     }
-    s.y0 = yw - CountOf((yw - yB) / ZD) * ZD;
-    s.nO = CountOf(((yT - yB) - ZB) / ZD);
+    s.y0 = yw - CountOf((yw - s.yB) / s.ZD) * s.ZD;
+    s.nO = CountOf(((s.yT - s.yB) - w.m_ZB) / s.ZD);
     s.yL = s.y0;
-    const int outerLabelAt = CountOf((8 * u + cb) / ZD);
+    const int outerLabelAt = CountOf((8 * s.u + s.cb) / s.ZD);
     for (int k = 0; k <= s.nO; ++k) {
-        const double y = s.y0 + k * ZD;
-        bars.Dot(x0 - e, y);
+        const double y = s.y0 + k * s.ZD;
+        bars.Dot(s.x0 - s.e, y);
         s.yL = y;
     }
     for (int k = 0; k <= s.nO; ++k) {
-        const double y = s.y0 + k * ZD;
-        bars.Dot(xR + e, y);
+        const double y = s.y0 + k * s.ZD;
+        bars.Dot(s.xR + s.e, y);
         if (k == outerLabelAt) {
-            w.WriteLine(xR + e, y, xR + 10 * u, y + 3 * u, "X", 7);
-            w.WriteLine(xR + 10 * u, y + 3 * u, xR + 10 * u, y + 25 * u, "X", 7);
+            w.WriteLine(s.xR + s.e, y, s.xR + 10 * s.u, y + 3 * s.u, "X", 7);
+            w.WriteLine(s.xR + 10 * s.u, y + 3 * s.u, s.xR + 10 * s.u, y + 25 * s.u, "X", 7);
             w.m_textAngle = 90;
-            w.TextAt(xR + 9 * u, y + 4.5 * u, wallLabel);
+            w.TextAt(s.xR + 9 * s.u, y + 4.5 * s.u, wallLabel);
             w.m_textAngle = 0;
         }
     }
@@ -449,25 +427,25 @@ void Sections1::WallDots() {
 
 void Sections1::WallTies() {
     // Ties of the walls at twice the wall spacing.
-    const double tieSpacing = 2 * ZD == 0 ? 1 : 2 * ZD;
-    const int nV = CountOf(((s.yHR - s.yBR) - 0.4 * e) / tieSpacing);
+    const double tieSpacing = 2 * s.ZD == 0 ? 1 : 2 * s.ZD;
+    const int nV = CountOf(((s.yHR - s.yBR) - 0.4 * s.e) / tieSpacing);
     const int wallTieLabel = 1 + CountOf(nV / 2.0);
     for (int k = 0; k <= nV; ++k) {
-        const double y = s.yBR + 0.4 * e + k * tieSpacing;
-        bars.Bar(x0, y, s.xLWi, y);
-        bars.Bar(xR, y, s.xRWi, y);
+        const double y = s.yBR + 0.4 * s.e + k * tieSpacing;
+        bars.Bar(s.x0, y, s.xLWi, y);
+        bars.Bar(s.xR, y, s.xRWi, y);
         if (k == wallTieLabel) {
-            bars.SpacingLabel(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * u, y + 6 * u, 22 * u, s.xLWi + 8 * u, y + 7 * u,
-                              "N18 @" + zd2);
-            bars.SpacingLabel(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * u, y + 6 * u, -22 * u, s.xRWi - 30 * u, y + 7 * u,
-                              "N18 @" + zd2);
+            bars.SpacingLabel(s.xLWi - 0.45 * s.H1, y, s.xLWi + 8 * s.u, y + 6 * s.u, 22 * s.u, s.xLWi + 8 * s.u,
+                              y + 7 * s.u, "N18 @" + zd2);
+            bars.SpacingLabel(s.xRWi + 0.45 * s.H1, y, s.xRWi - 8 * s.u, y + 6 * s.u, -22 * s.u, s.xRWi - 30 * s.u,
+                              y + 7 * s.u, "N18 @" + zd2);
         }
     }
 
     // The two bottom corner bars.
-    const double hb = (s.xRWi - xBR) / 2;
-    bars.Dot(s.xLWi + hb + 0.7 * e, yBi + hb + 0.7 * e);
-    bars.Dot(s.xRWi - hb - 0.7 * e, yBi + hb + 0.7 * e);
+    const double hb = (s.xRWi - s.xBR) / 2;
+    bars.Dot(s.xLWi + hb + 0.7 * s.e, s.yBi + hb + 0.7 * s.e);
+    bars.Dot(s.xRWi - hb - 0.7 * s.e, s.yBi + hb + 0.7 * s.e);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
@@ -24,6 +26,13 @@ using zum::rebar_drawing::AuxBarCount;
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarValueColumns;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::QuantityHeadings;
+using zum::rebar_drawing::QuantityRow;
+using zum::rebar_drawing::QuantityTable;
 
 // The shape icon of a main bar: its mark without the leading blank, the
 // corner and distribution bars sharing the icon of the first of their group.
@@ -121,63 +130,55 @@ void CRebarDrawing::DrawBarTable3() {
         frame.columns.push_back({cx, Y, c.toBottom ? B : Bs});
     }
 
-    struct Heading {
-        const char* text;
-        double x, y, height;
-    };
-    const Heading headings[] = {
-        {"钢筋号", 1, -9.5, 5},     {"图 式", 26.5, -9.5, 5},   {"直径", 62.5, -7.5, 5},
-        {"(mm)", 62.5, -12.5, 3},   {"单根长度", 76, -7.5, 5},  {"(mm)", 81, -12.5, 3},
-        {"根数", 101.5, -9.5, 5},   {"总长度", 122.5, -7.5, 5}, {"(M)", 125.5 + 4 * w1 + (w2 == 1 ? 2 : 0), -12.5, 3},
-        {"总重量", 153, -7.5, 5},   {"( kg )", 154, -12.5, 3},  {"排架号", 190, -9.5, 5},
-    };
-    for (const Heading& hd : headings) frame.headings.push_back({X + hd.x * s, Y + hd.y * s, hd.height * s, hd.text});
+    QuantityHeadings headings;
+    headings.totalUnit = 125.5 + 4 * w1 + (w2 == 1 ? 2 : 0);
+    headings.weightUnitLine = -12.5;
+    headings.racks = 190;
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X + a * s, Y + b * s}; },
+                        s);
     DrawTableFrame(*this, frame);
     m_fileName = "3TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", B);
     if (!CloseWorkFile()) return;
     m_tableY = Bs;
 
-    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
-    DiameterTotals totals(diameters);
-    // The values of a bar line on its baseline.
-    auto values = [&](const BarScheduleRow& row, double base, double diameterX, const std::string& count) {
-        text(diameterX, base, 4, StrFormat("%.0lf", double(row.diameter)));
-        text(X + 77 * s, base, 4, StrFormat("%.0lf", row.length));
-        text(X + 101.5 * s, base, 4, count);
-        text(X + (125.5 + 4 * w1) * s, base, 4, StrFormat("%.2lf", row.totalLength));
-        text(X + (155.5 + 8 * w1 + 4 * w2) * s, base, 4, StrFormat("%.1lf", row.weight));
-        totals.Add(row.diameter, row.totalLength, row.weight);
-    };
+    QuantityTable::Style style;
+    style.left = X;
+    style.right = X + W;
+    style.textHeight = 4 * s;
+    QuantityTable table(*this, style,
+                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    const BarValueColumns mainColumns{X + 64.5 * s,           X + 66.3 * s, X + 77 * s, X + 101.5 * s,
+                                      X + (125.5 + 4 * w1) * s, X + (155.5 + 8 * w1 + 4 * w2) * s};
+    BarValueColumns auxColumns = mainColumns;
+    auxColumns.diameter = auxColumns.smallDiameter;
     const double rackX = X + 4 * (w1 + w2) * s;
-    auto racks = [&](double base, std::initializer_list<std::pair<const char*, double>> marks) {
-        for (const auto& m : marks) text(rackX + m.second * s, base, 4, m.first);
+    auto racks = [&](QuantityRow& row, std::initializer_list<std::pair<const char*, double>> marks) {
+        for (const auto& m : marks) row.Rack(m.first, rackX + m.second * s);
     };
 
     // The main bars N1 to N9, N9', N10 to N27.
     for (int i = 0; i < 28 && i < m_rowCount; ++i) {
-        const BarScheduleRow& row = m_schedule[i];
+        const BarScheduleRow& bar = m_schedule[i];
+        const std::string& mk = bar.mark;
         const double bottom = Y - (23 + 9 * i) * s;
-        const double base = bottom + 2.5 * s;
-        WriteLine(X, bottom, X + W, bottom, "X", 7);
         const bool wide = i >= 10 && i <= 19;   // N10 to N19
-        text(X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s, base, 4, row.mark == "N91" ? " N9'" : row.mark);
+        QuantityRow row(bottom, bottom + 2.5 * s, mk == "N91" ? " N9'" : mk, X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s);
         // An N26 without bars (no inner face has long bars) shows "*".
-        values(row, base, X + (row.diameter < 10 ? 66.3 : 64.5) * s,
-               row.mark == "N26" && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
-        if (row.mark == "N91")
-            InsertBlock("t6", X + 9.9 * s, bottom, "C");
+        row.Values(bar, mainColumns, mk == "N26");
+        if (mk == "N91")
+            row.Icon("t6", X + 9.9 * s, bottom);
         else
-            InsertBlock(MainIcon(row.mark), X + 16.5 * s, bottom, "C");
-        const std::string& mk = row.mark;
+            row.Icon(MainIcon(mk), X + 16.5 * s, bottom);
         if (mk == " N3" || mk == " N4")
-            racks(base, {{"②", 185.7}});
+            racks(row, {{"②", 185.7}});
         else if (mk == " N5" || mk == " N6")
-            racks(base, {{"④", 185.5}});
+            racks(row, {{"④", 185.5}});
         else if (mk == " N7")
-            racks(base, {{"①", 186.5}, {"③", 194.7}});
+            racks(row, {{"①", 186.5}, {"③", 194.7}});
         else if (mk != "N25" && mk != "N26" && mk != "N27")
-            racks(base, {{"①", 186.5}, {"②", 194.7}, {"③", 203.7}, {"④", 212.7}});
+            racks(row, {{"①", 186.5}, {"②", 194.7}, {"③", 203.7}, {"④", 212.7}});
+        table.BarRow(row);
     }
 
     // The chosen auxiliary bars, drawn under the numbers N28 on.
@@ -185,48 +186,45 @@ void CRebarDrawing::DrawBarTable3() {
     ReadAuxBarList("3FJS.TXT", words);
     for (size_t k = 0; k < words.size(); ++k) {
         const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * s;
-        const double base = bottom + 2.5 * s;
+        QuantityRow row(bottom, bottom + 2.5 * s, StrFormat("N%d", 28 + static_cast<int>(k)), X + 3.5 * s);
         // The last line meets the summary's thick top line, which stays alone.
-        if (std::fabs(bottom - Bs) > 1e-6 * s) WriteLine(X, bottom, X + W, bottom, "X", 7);
-        text(X + 3.5 * s, base, 4, StrFormat("N%d", 28 + static_cast<int>(k)));
+        row.rule = std::fabs(bottom - Bs) > 1e-6 * s;
         const int n = AuxBarMarkNumber(words[k]);
         // A word that names no auxiliary row of this schedule keeps its line empty.
-        if (n < kFirstAuxMark3 || n > kLastAuxMark3 || n >= m_rowCount) continue;
-        const BarScheduleRow& row = m_schedule[n];
-        values(row, base, X + 66.3 * s, StrFormat("%.0lf", row.count));
-        InsertBlock(AuxIcon(n), X + 16.5 * s, bottom, "C");
-        const bool two = AuxBarCount(words[k]) >= 2;
-        if (OnEvenRacks(n)) {
-            racks(base, {{"②", 185.7}});
-            if (two) racks(base, {{"④", 194.7}});
-        } else {
-            racks(base, {{"①", 186.5}});
-            if (two) racks(base, {{"③", 194.7}});
+        if (n >= kFirstAuxMark3 && n <= kLastAuxMark3 && n < m_rowCount) {
+            row.Values(m_schedule[n], auxColumns).Icon(AuxIcon(n), X + 16.5 * s, bottom);
+            const bool two = AuxBarCount(words[k]) >= 2;
+            if (OnEvenRacks(n)) {
+                racks(row, {{"②", 185.7}});
+                if (two) racks(row, {{"④", 194.7}});
+            } else {
+                racks(row, {{"①", 186.5}});
+                if (two) racks(row, {{"③", 194.7}});
+            }
         }
+        table.BarRow(row);
     }
 
     // One line per diameter of the design, with the summed length and weight.
     const double xw = X + (135 + (w1 == 1 ? 5 : 0)) * s;
-    double T = 0;
     for (int j = 0; j < nd; ++j) {
         const double bottom = Bs - 9 * (j + 1) * s;
         const double base = bottom + 2.5 * s;
-        WriteLine(X, bottom, X + W, bottom, "X", 7);
-        text(X + 20 * s, base, 4, "Ф");
-        text(X + 24 * s, base, 4, StrFormat("%d", totals.Diameter(j)));
+        DiameterRowPlaces row(bottom, base, X + 20 * s, X + 24 * s);
         if (j == 0) {
-            text(X + 41 * s, base - 0.5 * s, 5, "累计总长(M)");
-            text(X + 82 * s, base - 0.5 * s, 5, StrFormat("%.2lf", totals.Length_m(j)));
-            text(xw, base - s, 5, "累计总重(kg)");
-            text(X + 175 * s, base - s, 5, StrFormat("%.1lf", totals.Weight_kg(j)));
+            row.lengthCaption = {{X + 41 * s, base - 0.5 * s, 5 * s, "累计总长(M)"}};
+            row.length = {X + 82 * s, base - 0.5 * s, 5 * s};
+            row.weightCaption = {{xw, base - s, 5 * s, "累计总重(kg)"}};
+            row.weight = {X + 175 * s, base - s, 5 * s};
         } else {
-            text(X + 44 * s, base - 0.5 * s, 5, " 〃   〃");
-            text(X + 82 * s, base, 4, StrFormat("%.2lf", totals.Length_m(j)));
-            text(xw, base - 0.5 * s, 5, " 〃   〃");
-            text(X + 175 * s, base, 4, StrFormat("%.1lf", totals.Weight_kg(j)));
+            row.lengthCaption = {{X + 44 * s, base - 0.5 * s, 5 * s, " 〃   〃"}};
+            row.length = {X + 82 * s, base, 4 * s};
+            row.weightCaption = {{xw, base - 0.5 * s, 5 * s, " 〃   〃"}};
+            row.weight = {X + 175 * s, base, 4 * s};
         }
-        T += totals.Weight_kg(j);
+        table.DiameterRow(j, row);
     }
+    const double T = table.Totals().TotalWeight_kg();
 
     // Concrete of the section: the outline less the three cells, plus the
     // top haunches and the bottom fillets; per metre of bridge or for the bridge.
@@ -242,7 +240,7 @@ void CRebarDrawing::DrawBarTable3() {
     text(X + 42 * s, B + 11 * s, 5, volume);
     text(X + 42 * s + volume.size() * 5 * s * 0.86 - 0.2 * s, B + 13.7 * s, 3, "3");
     text(xw - 9 * s, B + 10.5 * s, 6, StrFormat("钢筋总重量:%.0lf kg", T));
-    WriteLine(X + W, B + 9 * s, X, B + 9 * s, "X", 7);
+    WriteLine(X + W, B + 9 * s, X, B + 9 * s, "X", Code(Colour::White));
     text(X + 17 * s, B + 1.5 * s, 6, StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str()));
     text(X + 67.9 * s, B + 4.2 * s, 3, "3");
 }

@@ -32,8 +32,9 @@ double CrossY(double x1, double y1, double x2, double y2, double x3, double y3, 
 
 // The bars of the half section, one block of lettered stages a step, in
 // the order they are drawn. The constructor sets the pen's state and the
-// texts; the members below the bar axes are the places a stage finds and a
-// later one starts from.
+// texts. A stage draws from the section's bar axes and spacings; the places
+// it finds go into the section when the dimension step measures from them,
+// else into the members below the labels, where a later stage starts from.
 class SectionBars3 {
 public:
     SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section);
@@ -63,16 +64,11 @@ public:
 
 private:
     CRebarDrawing& dwg;
+    // The section: its bar axes, spacings and haunch slopes; the stages
+    // store there the places the dimension step measures from.
     ThreeSpanSection& c;
     // Dots and ties on the current layer.
     const BarPen pen;
-    // Drawing scale; slab spacing, slab spacing along the skew, wall spacing.
-    const double u, s, sk, w;
-    // The bar axes and haunch slopes (see ThreeSpanSection); q1 to q9 of "3N10.NST".
-    const double xO, xM, xc, xWi, xMl, xMr;
-    const double yT, yTi, yB, yBi;
-    const double k1, k2;
-    const double* q;
     // The offset of a dot from its bar: on the other side where the
     // distribution bars lie inside the main bars.
     double d = 0;
@@ -83,55 +79,28 @@ private:
     // outer wall) and the last dot, at the outer wall.
     int nA = 0;
     double xA = 0, xB = 0, xA1 = 0, x0L = 0;
-    // C, D: the fillet bar's and haunch bar's ends on the inner slab faces
-    // of the middle span, the last inner dot at the bottom and the top.
-    double xF = 0, xCd = 0, xV = 0, xD = 0;
+    // C, D: the last inner dot of the middle span at the bottom and the top.
+    double xCd = 0, xD = 0;
     // E: the last top tie of the middle span.
     double xE = 0;
-    // I, J, L: where the haunch bar meets the middle wall, the fillet bar's
-    // top, where the corner bar meets the outer wall's inner face.
-    double yX = 0, yF = 0, yC = 0;
-    // N: the corner bars' and haunch bar's ends on the inner faces of the edge span.
-    double xTC = 0, xVl = 0, yBC = 0;
     // R: the first top inner dot of the edge span and the one after the last.
     double xg = 0, xR = 0;
     // U, V: the last stirrup at the outer wall, the last top tie of the edge span.
     double xU = 0, xW = 0;
 };
 
-SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section)
-    : dwg(drawing),
-      c(section),
-      pen(drawing),
-      u(section.u),
-      s(section.s),
-      sk(section.sk),
-      w(section.w),
-      xO(section.xO),
-      xM(section.xM),
-      xc(section.xc),
-      xWi(section.xWi),
-      xMl(section.xMl),
-      xMr(section.xMr),
-      yT(section.yT),
-      yTi(section.yTi),
-      yB(section.yB),
-      yBi(section.yBi),
-      k1(section.k1),
-      k2(section.k2),
-      q(section.q) {
-
+SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section) : dwg(drawing), c(section), pen(drawing) {
     dwg.m_layer = "C";
-    dwg.m_textHeight = 2.5 * u;
+    dwg.m_textHeight = 2.5 * c.u;
     dwg.m_textAngle = 0;
     dwg.m_edgeHaunchStirrupCount = 0;
     dwg.m_middleHaunchStirrupCount = 0;
-    d = dwg.m_barPlacement == "N" || dwg.m_barPlacement == "n" ? -0.56 * u : 0.56 * u;
+    d = dwg.m_barPlacement == "N" || dwg.m_barPlacement == "n" ? -0.56 * c.u : 0.56 * c.u;
     n25 = "N25 @" + c.sText;
     n26 = "N26 @" + c.sText;
     n27 = "N27 @" + c.wText;
-    ties2 = StrFormat("%.0lf", 2 * s);
-    ties3 = StrFormat("%.0lf", 3 * s);
+    ties2 = StrFormat("%.0lf", 2 * c.s);
+    ties3 = StrFormat("%.0lf", 3 * c.s);
 }
 
 void SectionBars3::SlabOuterDots() {
@@ -139,55 +108,57 @@ void SectionBars3::SlabOuterDots() {
     // dots are remembered where the haunch stirrups start: right of the middle
     // wall, left of it and right of the outer wall (without a dot in the
     // window, the window's middle).
-    nA = CountOf((xc - xO - c.pw) / s);
-    const int labelA = CountOf((c.L2 * 0.5 - c.e3 - s / 2 - 10 * u) / s);
-    xA = xMr + 2 * s;
-    xB = xMl - 2 * s;
-    xA1 = xWi + 2 * s;
-    x0L = xc - s / 2;
+    nA = CountOf((c.xc - c.xO - c.pw) / c.s);
+    const int labelA = CountOf((c.L2 * 0.5 - c.e3 - c.s / 2 - 10 * c.u) / c.s);
+    xA = c.xMr + 2 * c.s;
+    xB = c.xMl - 2 * c.s;
+    xA1 = c.xWi + 2 * c.s;
+    x0L = c.xc - c.s / 2;
     for (int i = 0; i <= nA; ++i) {
-        const double x = xc - s / 2 - i * s;
-        pen.Dot(x, yT + d);
-        if (i == labelA) pen.SpacingLabel(x, yT + d, x + 8 * u, yT + 14 * u, 19 * u, x + 8 * u, yT + 15 * u, n25);
-        if (xMr + 1.49 * s < x && x < xMr + 2.5 * s) xA = x;
-        if (xMl - 2.5 * s < x && x < xMl - 1.49 * s) xB = x;
-        if (xWi + 1.49 * s < x && x < xWi + 2.5 * s) xA1 = x;
+        const double x = c.xc - c.s / 2 - i * c.s;
+        pen.Dot(x, c.yT + d);
+        if (i == labelA)
+            pen.SpacingLabel(x, c.yT + d, x + 8 * c.u, c.yT + 14 * c.u, 19 * c.u, x + 8 * c.u, c.yT + 15 * c.u, n25);
+        if (c.xMr + 1.49 * c.s < x && x < c.xMr + 2.5 * c.s) xA = x;
+        if (c.xMl - 2.5 * c.s < x && x < c.xMl - 1.49 * c.s) xB = x;
+        if (c.xWi + 1.49 * c.s < x && x < c.xWi + 2.5 * c.s) xA1 = x;
         x0L = x;
     }
     // B. Bottom slab outer dots.
     for (int i = 0; i <= nA; ++i) {
-        const double x = xc - s / 2 - i * s;
-        pen.Dot(x, yB - d);
-        if (i == 3) pen.SpacingLabel(x, yB - d, x - 5 * u, yB - 17 * u, -20 * u, x - 25 * u, yB - 16 * u, n25);
+        const double x = c.xc - c.s / 2 - i * c.s;
+        pen.Dot(x, c.yB - d);
+        if (i == 3)
+            pen.SpacingLabel(x, c.yB - d, x - 5 * c.u, c.yB - 17 * c.u, -20 * c.u, x - 25 * c.u, c.yB - 16 * c.u, n25);
     }
 }
 
 void SectionBars3::MiddleSpanInnerDots() {
     // C. Bottom inner dots of the middle span, up to the fillet bar.
-    c.xF = CrossX(xO, yBi, xc, yBi, xM + q[4], yB, xM + q[4] - q[3], yB + q[3]);
-    xF = c.xF;
-    xCd = xc - s / 2;
+    c.xF = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xM + c.q[4], c.yB, c.xM + c.q[4] - c.q[3], c.yB + c.q[3]);
+    xCd = c.xc - c.s / 2;
     {
-        const int n = CountOf((xc - xF - s / 2) / s);
+        const int n = CountOf((c.xc - c.xF - c.s / 2) / c.s);
         const int label = CountOf(0.35 * n);
         for (int i = 0; i <= n; ++i) {
-            const double x = xc - s / 2 - i * s;
-            pen.Dot(x, yBi + d);
-            if (i == label) pen.SpacingLabel(x, yBi + d, x + 4 * u, yBi + 9 * u, 19 * u, x + 4 * u, yBi + 10 * u, n26);
+            const double x = c.xc - c.s / 2 - i * c.s;
+            pen.Dot(x, c.yBi + d);
+            if (i == label)
+                pen.SpacingLabel(x, c.yBi + d, x + 4 * c.u, c.yBi + 9 * c.u, 19 * c.u, x + 4 * c.u, c.yBi + 10 * c.u,
+                                 n26);
             xCd = x;
         }
     }
     // D. Top inner dots of the middle span, up to the haunch bar.
-    c.xV = CrossX(xO, yTi, xc, yTi, c.xv, yT - c.dv, c.xv + q[2], yT);
-    xV = c.xV;
-    xD = xc - s / 2;
+    c.xV = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
+    xD = c.xc - c.s / 2;
     {
-        const int n = CountOf((xc - s / 2 - xV) / s);
-        const int label = CountOf(0.2 * c.c2 / s);
+        const int n = CountOf((c.xc - c.s / 2 - c.xV) / c.s);
+        const int label = CountOf(0.2 * c.c2 / c.s);
         for (int i = 0; i <= n; ++i) {
-            const double x = xc - s / 2 - i * s, y = yTi - d;
+            const double x = c.xc - c.s / 2 - i * c.s, y = c.yTi - d;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x + 5 * u, y - 10 * u, 20 * u, x + 6 * u, y - 9 * u, n26);
+            if (i == label) pen.SpacingLabel(x, y, x + 5 * c.u, y - 10 * c.u, 20 * c.u, x + 6 * c.u, y - 9 * c.u, n26);
             xD = x;
         }
     }
@@ -195,32 +166,33 @@ void SectionBars3::MiddleSpanInnerDots() {
 
 void SectionBars3::MiddleSpanTies() {
     // E, F. Ties of the middle span at three spacings, top and bottom.
-    const int nE = CountOf(0.25 * c.c2 / (3 * s));
-    xE = xc - 1.5 * s;
+    const int nE = CountOf(0.25 * c.c2 / (3 * c.s));
+    xE = c.xc - 1.5 * c.s;
     for (int i = 0; i <= nE; ++i) {
-        const double x = xc - 1.5 * s - 3 * s * i;
-        pen.Bar(x, yT, x, yTi);
-        if (i == 3) pen.SpacingLabel(x, yT - c.D1 / 2, xc - 10 * u, yT + 7 * u, -20 * u, xc - 30 * u, yT + 8 * u,
-                                     "N21 @" + ties3);
+        const double x = c.xc - 1.5 * c.s - 3 * c.s * i;
+        pen.Bar(x, c.yT, x, c.yTi);
+        if (i == 3)
+            pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xc - 10 * c.u, c.yT + 7 * c.u, -20 * c.u, c.xc - 30 * c.u,
+                             c.yT + 8 * c.u, "N21 @" + ties3);
         xE = x;
     }
     for (int i = 0; i <= nE; ++i) {
-        const double x = xc - 1.5 * s - 3 * s * i;
-        pen.Bar(x, yB, x, yBi);
+        const double x = c.xc - 1.5 * c.s - 3 * c.s * i;
+        pen.Bar(x, c.yB, x, c.yBi);
         if (i == nE / 2)
-            pen.SpacingLabel(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u,
+            pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u, c.yB - 10 * c.u,
                              "N22 @" + ties3);
     }
     // G. Bottom ties of the middle span toward the fillet, at two spacings.
     {
-        const int N = CountOf((xE - xCd) / (2 * s));
+        const int N = CountOf((xE - xCd) / (2 * c.s));
         const int label = CountOf(0.7 * N);
         for (int i = 0; i < N; ++i) {
-            const double x = xCd + 2 * s * i;
-            pen.Bar(x, yB, x, yBi);
+            const double x = xCd + 2 * c.s * i;
+            pen.Bar(x, c.yB, x, c.yBi);
             if (i == label)
-                pen.SpacingLabel(x, yBi - c.D2 / 2, x + 7 * u, yBi + 19 * u, 20 * u, x + 7 * u, yBi + 20 * u,
-                                 "N22 @" + ties2);
+                pen.SpacingLabel(x, c.yBi - c.D2 / 2, x + 7 * c.u, c.yBi + 19 * c.u, 20 * c.u, x + 7 * c.u,
+                                 c.yBi + 20 * c.u, "N22 @" + ties2);
         }
     }
 }
@@ -228,133 +200,127 @@ void SectionBars3::MiddleSpanTies() {
 void SectionBars3::MiddleHaunch() {
     // H. Dots along the middle span's top haunch.
     {
-        const double x0 = xD - s;
-        const double y0 = yTi - (xV - x0) * k2;
-        const int m = CountOf((x0 - xMr) / sk);
-        for (int i = 0; i < m; ++i) pen.Dot(x0 - i * sk, y0 - d - i * k2 * sk);
+        const double x0 = xD - c.s;
+        const double y0 = c.yTi - (c.xV - x0) * c.k2;
+        const int m = CountOf((x0 - c.xMr) / c.sk);
+        for (int i = 0; i < m; ++i) pen.Dot(x0 - i * c.sk, y0 - d - i * c.k2 * c.sk);
     }
     // I. Stirrups of the middle span's haunch: down to the haunch line under
     // the haunch, across the slab beyond it.
-    c.yX = CrossY(xMr, yT, xMr, yB, c.xv, yT - c.dv, c.xv + q[2], yT);
-    yX = c.yX;
+    c.yX = CrossY(c.xMr, c.yT, c.xMr, c.yB, c.xv, c.yT - c.dv, c.xv + c.q[2], c.yT);
     {
-        const double yS = yTi - (xV - xA) * k2;
-        const int N = CountOf((xE - xA) / (2 * s));
-        const int label = CountOf(c.A2 / (2 * s)) - 2;
+        const double yS = c.yTi - (c.xV - xA) * c.k2;
+        const int N = CountOf((xE - xA) / (2 * c.s));
+        const int label = CountOf(c.A2 / (2 * c.s)) - 2;
         for (int i = 0; i < N; ++i) {
-            const double x = xA + 2 * s * i;
-            if (x < xV) {
-                pen.Bar(x, yT, x, yS + i * k2 * 2 * s);
+            const double x = xA + 2 * c.s * i;
+            if (x < c.xV) {
+                pen.Bar(x, c.yT, x, yS + i * c.k2 * 2 * c.s);
                 dwg.m_middleHaunchStirrupCount = i + 1;
             } else {
-                pen.Bar(x, yT, x, yTi);
+                pen.Bar(x, c.yT, x, c.yTi);
             }
             if (i == label)
-                pen.SpacingLabel(x, yT - c.D1 / 2, xV + 9 * u, yX - 10 * u, 21 * u, xV + 10 * u, yX - 9 * u,
-                                 "N21 @" + ties2);
+                pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xV + 9 * c.u, c.yX - 10 * c.u, 21 * c.u, c.xV + 10 * c.u,
+                                 c.yX - 9 * c.u, "N21 @" + ties2);
         }
     }
 }
 
 void SectionBars3::MiddleWall() {
     // J. Dots on the right face of the middle wall, above the fillet bar.
-    c.yF = yB + q[3];
-    yF = c.yF;
+    c.yF = c.yB + c.q[3];
     {
-        const int n = CountOf((yX - yF - d) / w);
+        const int n = CountOf((c.yX - c.yF - d) / c.w);
         for (int i = 0; i <= n; ++i) {
-            const double x = xMr + d, y = yF + d + i * w;
+            const double x = c.xMr + d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == n / 2) pen.SpacingLabel(x, y, x + 9 * u, y + 5 * u, 19 * u, x + 9 * u, y + 6 * u, n27);
+            if (i == n / 2) pen.SpacingLabel(x, y, x + 9 * c.u, y + 5 * c.u, 19 * c.u, x + 9 * c.u, y + 6 * c.u, n27);
         }
     }
     // K. Dots in the fillets' corners.
-    c.xFm = xMl + xMr - xF;
+    c.xFm = c.xMl + c.xMr - c.xF;
     {
-        const double qq = xF - (xM + q[4] - q[3]);
+        const double qq = c.xF - (c.xM + c.q[4] - c.q[3]);
         const double h = qq / 2;
-        pen.Dot(xF - h + 0.8 * d, yBi + 0.5 * d + h);
-        pen.Dot(c.xFm + h - 0.8 * d, yBi + 0.5 * d + h);
+        pen.Dot(c.xF - h + 0.8 * d, c.yBi + 0.5 * d + h);
+        pen.Dot(c.xFm + h - 0.8 * d, c.yBi + 0.5 * d + h);
         if (c.A3 != 0) {
-            pen.Dot(c.xFm + qq + 0.35 * d, yF - d);
-            pen.Dot(xF - qq - 0.35 * d, yF - d);
+            pen.Dot(c.xFm + qq + 0.35 * d, c.yF - d);
+            pen.Dot(c.xF - qq - 0.35 * d, c.yF - d);
         }
     }
     // L. Dots on the left face of the middle wall.
-    c.yC = CrossY(xWi, yT, xWi, yB, xO, yT - q[6], xO + q[5], yT);
-    yC = c.yC;
+    c.yC = CrossY(c.xWi, c.yT, c.xWi, c.yB, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
     {
-        const int n = CountOf((yC - yF - d) / w);
+        const int n = CountOf((c.yC - c.yF - d) / c.w);
         const int label = n / 2 + 2;
         for (int i = 0; i <= n; ++i) {
-            const double x = xMl - d, y = yF + d + i * w;
+            const double x = c.xMl - d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x - 8 * u, y + 4 * u, -19 * u, x - 27 * u, y + 5 * u, n27);
+            if (i == label) pen.SpacingLabel(x, y, x - 8 * c.u, y + 4 * c.u, -19 * c.u, x - 27 * c.u, y + 5 * c.u, n27);
         }
     }
     // M. Ties across the middle wall.
     {
-        const int n = CountOf((yX - yF) / (2 * w));
+        const int n = CountOf((c.yX - c.yF) / (2 * c.w));
         const int label = n / 2 - 3;
         for (int i = 1; i <= n; ++i) {
-            const double y = yF + d + 2 * w * i;
-            pen.Bar(xMl, y, xMr, y);
+            const double y = c.yF + d + 2 * c.w * i;
+            pen.Bar(c.xMl, y, c.xMr, y);
             if (i == label)
-                pen.SpacingLabel(xMr - c.H2 / 2, y, xMl - 8 * u, y + 8 * u, -20 * u, xMl - 28 * u, y + 9 * u,
-                                 StrFormat("N24 @%.0lf", 2 * w));
+                pen.SpacingLabel(c.xMr - c.H2 / 2, y, c.xMl - 8 * c.u, y + 8 * c.u, -20 * c.u, c.xMl - 28 * c.u,
+                                 y + 9 * c.u, StrFormat("N24 @%.0lf", 2 * c.w));
         }
     }
 }
 
 void SectionBars3::OuterWall() {
     // N. Dots on the inner face of the left wall, between the corner bars.
-    c.xTC = CrossX(xO, yTi, xc, yTi, xO, yT - q[6], xO + q[5], yT);
-    c.xVl = CrossX(xO, yTi, xc, yTi, c.xv, yT - c.dv, c.xv - q[1], yT);
-    c.xBC = CrossX(xO, yBi, xc, yBi, xO, yB + q[8], xO + q[8], yB);
-    c.yBC = yBi + c.xBC - xWi;
-    xTC = c.xTC;
-    xVl = c.xVl;
-    yBC = c.yBC;
+    c.xTC = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
+    c.xVl = CrossX(c.xO, c.yTi, c.xc, c.yTi, c.xv, c.yT - c.dv, c.xv - c.q[1], c.yT);
+    c.xBC = CrossX(c.xO, c.yBi, c.xc, c.yBi, c.xO, c.yB + c.q[8], c.xO + c.q[8], c.yB);
+    c.yBC = c.yBi + c.xBC - c.xWi;
     {
-        const int n = CountOf((yC - yBC) / w);
+        const int n = CountOf((c.yC - c.yBC) / c.w);
         const int label = CountOf(0.4 * n) + 1;
         for (int i = 0; i <= n; ++i) {
-            const double x = xWi + d, y = yBC + 0.5 * d + i * w;
+            const double x = c.xWi + d, y = c.yBC + 0.5 * d + i * c.w;
             pen.Dot(x, y);
-            if (i == label) pen.SpacingLabel(x, y, x + 8 * u, y + 4 * u, 19 * u, x + 8 * u, y + 5 * u, n27);
+            if (i == label) pen.SpacingLabel(x, y, x + 8 * c.u, y + 4 * c.u, 19 * c.u, x + 8 * c.u, y + 5 * c.u, n27);
         }
     }
     // O. A dot on the bottom corner bar, and the lowest wall dot's height.
     {
-        const double h = (yBC - yBi) / 2;
-        pen.Dot(xWi + 0.7 * d + h, yBi + 0.7 * d + h);
-        c.yFirst = yBC + 0.5 * d - (CountOf((yBC + 0.5 * d - yB) / w) - 1) * w;
-        c.hFirst = CountOf(c.yFirst - yB);
+        const double h = (c.yBC - c.yBi) / 2;
+        pen.Dot(c.xWi + 0.7 * d + h, c.yBi + 0.7 * d + h);
+        c.yFirst = c.yBC + 0.5 * d - (CountOf((c.yBC + 0.5 * d - c.yB) / c.w) - 1) * c.w;
+        c.hFirst = CountOf(c.yFirst - c.yB);
     }
     // P. Dots on the outer face of the left wall.
     {
-        const int nO = CountOf((yT - yB) / w);
-        c.yLastOuter = yB + c.pw;
+        const int nO = CountOf((c.yT - c.yB) / c.w);
+        c.yLastOuter = c.yB + c.pw;
         for (int i = 0; i <= nO; ++i) {
-            const double y = yB + c.pw + i * w;
-            pen.Dot(xO - d, y);
+            const double y = c.yB + c.pw + i * c.w;
+            pen.Dot(c.xO - d, y);
             c.yLastOuter = y;
         }
         c.cText = StrFormat("%.0lf", double(nO - 1));
-        c.cLen = (nO - 1) * w;
+        c.cLen = (nO - 1) * c.w;
     }
     // Q. Ties across the left wall; the label stands upright.
     {
-        const int n = CountOf((yC - yBC) / (2 * w));
+        const int n = CountOf((c.yC - c.yBC) / (2 * c.w));
         const int label = CountOf(0.4 * n) - 1;
         for (int i = 0; i <= n; ++i) {
-            const double y = yBC + 0.5 * d + 2 * w * i;
-            pen.Bar(xWi, y, xO, y);
+            const double y = c.yBC + 0.5 * d + 2 * c.w * i;
+            pen.Bar(c.xWi, y, c.xO, y);
             if (i == label) {
-                dwg.WriteLine(xO + c.H1 / 2, y, xO - 10 * u, y + 7 * u, "X", 7);
-                dwg.WriteLine(xO - 10 * u, y + 7 * u, xO - 10 * u, y + 26 * u, "X", 7);
+                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u, "X", 7);
+                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u, c.xO - 10 * c.u, y + 26 * c.u, "X", 7);
                 dwg.m_textAngle = 90;
-                dwg.TextAt(xO - 11 * u, y + 7 * u, StrFormat("N23 @%.0lf", 2 * w));
+                dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u, StrFormat("N23 @%.0lf", 2 * c.w));
                 dwg.m_textAngle = 0;
             }
         }
@@ -363,29 +329,29 @@ void SectionBars3::OuterWall() {
 
 void SectionBars3::EdgeSpanTopDots() {
     // R. Top inner dots of the edge span, between the two haunch bars.
-    xg = x0L + CountOf((xTC - x0L) / s) * s;
-    xR = xg + s;
+    xg = x0L + CountOf((c.xTC - x0L) / c.s) * c.s;
+    xR = xg + c.s;
     {
-        const int n = CountOf((xVl - xg) / s);
-        const int label = CountOf(24 * u / s);
+        const int n = CountOf((c.xVl - xg) / c.s);
+        const int label = CountOf(24 * c.u / c.s);
         for (int i = 1; i <= n; ++i) {
-            const double x = xg + i * s;
-            pen.Dot(x, yTi - d);
+            const double x = xg + i * c.s;
+            pen.Dot(x, c.yTi - d);
             if (i == label) {
-                const double kx = std::max(x - 6 * u, xWi + 8 * u), ky = yTi - c.B1 - 16 * u;
-                pen.SpacingLabel(x, yTi - d, kx, ky, -20 * u, kx - 20 * u, ky + u, n26);
+                const double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u), ky = c.yTi - c.B1 - 16 * c.u;
+                pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
             }
-            xR = x + s;
+            xR = x + c.s;
         }
     }
     // S, T. Dots along the edge span's top haunches at both walls.
     {
-        const double yq = yTi - (xTC - xg) * k1;
-        const int m = CountOf((xg - xWi) / sk);
-        for (int i = 0; i < m; ++i) pen.Dot(xg - i * sk, yq - d - i * k1 * sk);
-        const double yr = yTi - (xR - xVl) * k1;
-        const int m2 = CountOf((xMl - xR) / sk);
-        for (int i = 0; i < m2; ++i) pen.Dot(xR + i * sk, yr - d - i * k1 * sk);
+        const double yq = c.yTi - (c.xTC - xg) * c.k1;
+        const int m = CountOf((xg - c.xWi) / c.sk);
+        for (int i = 0; i < m; ++i) pen.Dot(xg - i * c.sk, yq - d - i * c.k1 * c.sk);
+        const double yr = c.yTi - (xR - c.xVl) * c.k1;
+        const int m2 = CountOf((c.xMl - xR) / c.sk);
+        for (int i = 0; i < m2; ++i) pen.Dot(xR + i * c.sk, yr - d - i * c.k1 * c.sk);
     }
 }
 
@@ -393,20 +359,21 @@ bool SectionBars3::OuterHaunchStirrups() {
     // U. Stirrups of the edge span's haunch at the outer wall.
     xU = xA1;
     {
-        const double yS1 = yTi - (xTC - xA1) * k1;
+        const double yS1 = c.yTi - (c.xTC - xA1) * c.k1;
         const double hE = std::max(0.25 * c.c1, c.A1);
-        const int N = CountOf(hE / (2 * s));
+        const int N = CountOf(hE / (2 * c.s));
         for (int i = 0; i <= N; ++i) {
-            const double x = xA1 + 2 * s * i;
-            if (x < xTC) {
-                pen.Bar(x, yT, x, yS1 + i * k1 * 2 * s);
+            const double x = xA1 + 2 * c.s * i;
+            if (x < c.xTC) {
+                pen.Bar(x, c.yT, x, yS1 + i * c.k1 * 2 * c.s);
                 dwg.m_edgeHaunchStirrupCount = i + 1;
             } else {
-                pen.Bar(x, yT, x, yTi);
+                pen.Bar(x, c.yT, x, c.yTi);
             }
             if (i == N - 1) {
-                const double kx = std::max(x + 4 * u, xO + 3 * q[7] + 8 * u);
-                pen.SpacingLabel(x, yT - c.D1 / 2, kx, yT + 9 * u, 20 * u, kx, yT + 10 * u, "N21 @" + ties2);
+                const double kx = std::max(x + 4 * c.u, c.xO + 3 * c.q[7] + 8 * c.u);
+                pen.SpacingLabel(x, c.yT - c.D1 / 2, kx, c.yT + 9 * c.u, 20 * c.u, kx, c.yT + 10 * c.u,
+                                 "N21 @" + ties2);
             }
             xU = x;
         }
@@ -423,46 +390,46 @@ void SectionBars3::EdgeSpanTopTies() {
     // at the middle wall.
     xW = xU;
     {
-        const int n = CountOf(0.5 * c.c1 / (3 * s));
+        const int n = CountOf(0.5 * c.c1 / (3 * c.s));
         const int label = CountOf(0.56 * n);
         for (int i = 1; i <= n; ++i) {
-            const double x = xU + 3 * s * i;
-            if (x > xVl) break;
-            pen.Bar(x, yT, x, yTi);
+            const double x = xU + 3 * c.s * i;
+            if (x > c.xVl) break;
+            pen.Bar(x, c.yT, x, c.yTi);
             if (i == label)
-                pen.SpacingLabel(x, yT - c.D1 / 2, x - 4 * u, yTi - 10 * u, 22 * u, x - 2 * u, yTi - 9 * u,
-                                 "N21 @" + ties3);
+                pen.SpacingLabel(x, c.yT - c.D1 / 2, x - 4 * c.u, c.yTi - 10 * c.u, 22 * c.u, x - 2 * c.u,
+                                 c.yTi - 9 * c.u, "N21 @" + ties3);
             xW = x;
         }
     }
     // W. Stirrups of the edge span's haunch at the middle wall, from the wall back.
     {
-        const double yU = yTi - (xB - xVl) * k1;
-        const int N = CountOf((xB - xW) / (2 * s));
-        const int label = CountOf(0.7 * c.A1 / (2 * s));
+        const double yU = c.yTi - (xB - c.xVl) * c.k1;
+        const int N = CountOf((xB - xW) / (2 * c.s));
+        const int label = CountOf(0.7 * c.A1 / (2 * c.s));
         for (int i = 0; i < N; ++i) {
-            const double x = xB - 2 * s * i;
-            pen.Bar(x, yT, x, std::min(yU + i * k1 * 2 * s, yTi));
+            const double x = xB - 2 * c.s * i;
+            pen.Bar(x, c.yT, x, std::min(yU + i * c.k1 * 2 * c.s, c.yTi));
             if (i == label)
-                pen.SpacingLabel(x, yT - c.D1 / 2, xVl - 9 * u, yX - 10 * u, -21 * u, xVl - 30 * u, yX - 9 * u,
-                                 "N21 @" + ties2);
+                pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xVl - 9 * c.u, c.yX - 10 * c.u, -21 * c.u, c.xVl - 30 * c.u,
+                                 c.yX - 9 * c.u, "N21 @" + ties2);
         }
     }
 }
 
 void SectionBars3::EdgeSpanBottom() {
     // X. Bottom inner dots of the edge span, between the corner bar and the fillet bar.
-    const double xg2 = x0L + (CountOf((c.xBC - x0L) / s) + 1) * s;
+    const double xg2 = x0L + (CountOf((c.xBC - x0L) / c.s) + 1) * c.s;
     double xX = xg2;
     {
-        const int n = CountOf((c.xFm - xg2) / s);
+        const int n = CountOf((c.xFm - xg2) / c.s);
         const int label = CountOf(0.55 * n);
         for (int i = 0; i <= n; ++i) {
-            const double x = xg2 + i * s;
-            pen.Dot(x, yBi + d);
+            const double x = xg2 + i * c.s;
+            pen.Dot(x, c.yBi + d);
             if (i == label) {
-                const double kx = std::max(x - 4 * u, xWi + 20 * u);
-                pen.SpacingLabel(x, yBi + d, kx, yBi + 9 * u, -19 * u, kx - 19 * u, yBi + 10 * u, n26);
+                const double kx = std::max(x - 4 * c.u, c.xWi + 20 * c.u);
+                pen.SpacingLabel(x, c.yBi + d, kx, c.yBi + 9 * c.u, -19 * c.u, kx - 19 * c.u, c.yBi + 10 * c.u, n26);
             }
             xX = x;
         }
@@ -471,38 +438,39 @@ void SectionBars3::EdgeSpanBottom() {
     // three in the middle, two toward the fillet.
     double xY = xg2;
     {
-        const int N = CountOf(0.25 * c.c1 / (2 * s));
+        const int N = CountOf(0.25 * c.c1 / (2 * c.s));
         for (int i = 0; i <= N; ++i) {
-            const double x = xg2 + 2 * s * i;
-            pen.Bar(x, yB, x, yBi);
+            const double x = xg2 + 2 * c.s * i;
+            pen.Bar(x, c.yB, x, c.yBi);
             if (i == N - 1) {
-                const double kx = std::max(x + 6 * u, xO + 5 * u + q[8]);
-                pen.SpacingLabel(x, yB + c.D2 / 2, kx, yB - 18 * u, 21 * u, kx + u, yB - 17 * u, "N22 @" + ties2);
+                const double kx = std::max(x + 6 * c.u, c.xO + 5 * c.u + c.q[8]);
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, kx, c.yB - 18 * c.u, 21 * c.u, kx + c.u, c.yB - 17 * c.u,
+                                 "N22 @" + ties2);
             }
             xY = x;
         }
     }
     double xZ = xY;
     {
-        const int n = CountOf(0.5 * (c.xFm - xg2) / (3 * s));
+        const int n = CountOf(0.5 * (c.xFm - xg2) / (3 * c.s));
         const int label = CountOf(0.8 * n);
         for (int i = 1; i <= n; ++i) {
-            const double x = xY + 3 * s * i;
-            pen.Bar(x, yB, x, yBi);
+            const double x = xY + 3 * c.s * i;
+            pen.Bar(x, c.yB, x, c.yBi);
             if (i == label)
-                pen.SpacingLabel(x, yB + c.D2 / 2, x - 5 * u, yB - 11 * u, -21 * u, x - 26 * u, yB - 10 * u,
-                                 "N22 @" + ties3);
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u,
+                                 c.yB - 10 * c.u, "N22 @" + ties3);
             xZ = x;
         }
     }
     {
-        const int N = CountOf((xX - xZ) / (2 * s));
+        const int N = CountOf((xX - xZ) / (2 * c.s));
         for (int i = 0; i < N; ++i) {
-            const double x = xX - 2 * s * i;
-            pen.Bar(x, yB, x, yBi);
+            const double x = xX - 2 * c.s * i;
+            pen.Bar(x, c.yB, x, c.yBi);
             if (i == N - 2)
-                pen.SpacingLabel(x, yB + c.D2 / 2, x - 8 * u, yBi + 16 * u, -20 * u, x - 28 * u, yBi + 17 * u,
-                                 "N22 @" + ties2);
+                pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 8 * c.u, c.yBi + 16 * c.u, -20 * c.u, x - 28 * c.u,
+                                 c.yBi + 17 * c.u, "N22 @" + ties2);
         }
     }
 }

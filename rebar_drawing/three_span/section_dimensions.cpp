@@ -78,23 +78,18 @@ private:
     CRebarDrawing& dwg;
     const ThreeSpanSection& c;
     DimensionChain pen;
-    // The drawing scale; the gap of the concrete outside the bar axes, the
-    // gap of an extension line, the distance of two chains.
-    const double u, g, t, r;
-    // The bar axes (see ThreeSpanSection).
-    const double xO, xM, xc, xWi, xMl, xMr;
-    const double yT, yTi, yB, yBi;
+    // The gap of the concrete outside the bar axes (c.g are the auxiliary
+    // bars' reaches), the gap of an extension line, the distance of two chains.
+    const double g, t, r;
     // The outline's outer wall face, top and bottom.
     const double xL, yTop, yBot;
-    // q1 to q9 of "3N10.NST"; the bends of the auxiliary bars ("3G30.NST").
-    const double* q;
-    const double* gr;
-    // The fillet sizes as written and as drawn (at least 5 paper units).
-    double A3text = 0, B3text = 0, A3 = 0, B3 = 0;
+    // The fillet sizes as drawn: at least 5 paper units, while the texts
+    // give the true sizes c.A3 and c.B3.
+    const double drawnA3, drawnB3;
     // Corners of the lines 2 units inside the haunch slopes.
-    double t2 = 0, c2o = 0, t1 = 0, c1o = 0;
+    const double t2, c2o, t1, c1o;
     // The edge span leaves room for the haunch dimensions at the middle wall.
-    bool roomy = false;
+    const bool roomy;
     // The numbers the single-bar sheet gave G30, G31, G35 and G36 ("3N30.NST").
     std::string shown[4] = {"G30", "G31", "G35", "G36"};
 };
@@ -103,221 +98,220 @@ SectionDims3::SectionDims3(CRebarDrawing& drawing, const ThreeSpanSection& secti
     : dwg(drawing),
       c(section),
       pen(drawing, ChainOrder::kLineFirst),
-      u(section.u),
-      g(2 * u),
-      t(1.5 * u),
-      r(7 * u),
-      xO(section.xO),
-      xM(section.xM),
-      xc(section.xc),
-      xWi(section.xWi),
-      xMl(section.xMl),
-      xMr(section.xMr),
-      yT(section.yT),
-      yTi(section.yTi),
-      yB(section.yB),
-      yBi(section.yBi),
-      xL(xO - g),
-      yTop(yT + g),
-      yBot(yB - g),
-      q(section.q),
-      gr(section.g) {
+      g(2 * c.u),
+      t(1.5 * c.u),
+      r(7 * c.u),
+      xL(c.xO - g),
+      yTop(c.yT + g),
+      yBot(c.yB - g),
+      drawnA3(c.A3 > 0 ? std::max(c.A3, 5 * c.u) : c.A3),
+      drawnB3(std::max(c.B3, 5 * c.u)),
+      t2(std::tan(dwg.m_middleHaunchAngle / 2) * g),
+      c2o(std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g),
+      t1(std::tan(dwg.m_edgeHaunchAngle / 2) * g),
+      c1o(std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g),
+      roomy(c.c1 >= 100 * c.u) {
     dwg.m_layer = "B";
     dwg.m_plineWidth = 0;
-    dwg.m_textHeight = 2.5 * u;
-    // Small fillets are drawn at least 5 paper units large; their texts
-    // keep the true sizes.
-    A3text = dwg.m_A3;
-    B3text = dwg.m_B3;
-    dwg.m_B3 = std::max(dwg.m_B3, 5 * u);
-    if (dwg.m_A3 > 0) dwg.m_A3 = std::max(dwg.m_A3, 5 * u);
-    A3 = dwg.m_A3;
-    B3 = dwg.m_B3;
-    t2 = std::tan(dwg.m_middleHaunchAngle / 2) * g;
-    c2o = std::tan((kRightAnglePi4 - dwg.m_middleHaunchAngle) / 2) * g;
-    t1 = std::tan(dwg.m_edgeHaunchAngle / 2) * g;
-    c1o = std::tan((kRightAnglePi4 - dwg.m_edgeHaunchAngle) / 2) * g;
-    roomy = c.c1 >= 100 * u;
+    dwg.m_textHeight = 2.5 * c.u;
 }
 
 void SectionDims3::FilletRight(double x0, bool shortRight) {
-    if (A3 != 0) {
-        const double y = yBi + B3 + 12 * u;
-        pen.Horizontal(x0, x0 + A3, y);
-        pen.Text(A3 < 10 * u ? x0 + t : x0 + A3 / 2 - 3.5 * u, y + t, Num(A3text));
-        pen.Line(x0 + A3, y + u, x0 + A3, yBi + g + B3 + t);
+    if (drawnA3 != 0) {
+        const double y = c.yBi + drawnB3 + 12 * c.u;
+        pen.Horizontal(x0, x0 + drawnA3, y);
+        pen.Text(drawnA3 < 10 * c.u ? x0 + t : x0 + drawnA3 / 2 - 3.5 * c.u, y + t, Num(c.A3));
+        pen.Line(x0 + drawnA3, y + c.u, x0 + drawnA3, c.yBi + g + drawnB3 + t);
     }
-    const double x1 = x0 + A3;
-    const double y = yBi + B3 + 7 * u;
-    pen.Horizontal(x1, x1 + B3, y);
-    pen.Text(B3 < 10 * u ? x1 + t : x1 + B3 / 2 - 3.5 * u, y + t, Num(B3text));
-    pen.Line(x1 + B3, y + u, x1 + B3, yBi + g + t);
-    pen.Line(x1 + t, yBi + g + B3, x1 + B3 + 7 * u + t, yBi + g + B3);
-    const double x = x1 + B3 + 7 * u;
-    pen.Vertical(x, yBi + g + B3, yBi + g);
-    if (B3 >= 10 * u)
-        pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
+    const double x1 = x0 + drawnA3;
+    const double y = c.yBi + drawnB3 + 7 * c.u;
+    pen.Horizontal(x1, x1 + drawnB3, y);
+    pen.Text(drawnB3 < 10 * c.u ? x1 + t : x1 + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+    pen.Line(x1 + drawnB3, y + c.u, x1 + drawnB3, c.yBi + g + t);
+    pen.Line(x1 + t, c.yBi + g + drawnB3, x1 + drawnB3 + 7 * c.u + t, c.yBi + g + drawnB3);
+    const double x = x1 + drawnB3 + 7 * c.u;
+    pen.Vertical(x, c.yBi + g + drawnB3, c.yBi + g);
+    if (drawnB3 >= 10 * c.u)
+        pen.Text(x - c.u, c.yBi + g + drawnB3 / 2 - 3.5 * c.u, Num(c.B3), 90);
     else
-        pen.Text(x + (shortRight ? u : t), yBi + g + B3 / 2 - 1.3 * u, Num(B3text));
+        pen.Text(x + (shortRight ? c.u : t), c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
 }
 
 void SectionDims3::MiddleCell() {
     // Outer outline and the middle cell up to the centre line.
-    Outline(dwg, {{xc, yTop}, {xL, yTop}, {xL, yBot}, {xc, yBot}});
-    if (A3 != 0)
-        Outline(dwg, {{xc, yBi + g},
-                      {xMr + g + B3 + A3, yBi + g},
-                      {xMr + g + A3, yBi + g + B3},
-                      {xMr + g, yBi + g + B3},
-                      {xMr + g, c.yX - c2o},
-                      {c.xV + t2, yTi - g},
-                      {xc, yTi - g}});
+    Outline(dwg, {{c.xc, yTop}, {xL, yTop}, {xL, yBot}, {c.xc, yBot}});
+    if (drawnA3 != 0)
+        Outline(dwg, {{c.xc, c.yBi + g},
+                      {c.xMr + g + drawnB3 + drawnA3, c.yBi + g},
+                      {c.xMr + g + drawnA3, c.yBi + g + drawnB3},
+                      {c.xMr + g, c.yBi + g + drawnB3},
+                      {c.xMr + g, c.yX - c2o},
+                      {c.xV + t2, c.yTi - g},
+                      {c.xc, c.yTi - g}});
     else
-        Outline(dwg, {{xc, yBi + g}, {xMr + g + B3, yBi + g}, {xMr + g, yBi + g + B3}, {xMr + g, c.yX - c2o},
-                     {c.xV + t2, yTi - g}, {xc, yTi - g}});
+        Outline(dwg, {{c.xc, c.yBi + g},
+                      {c.xMr + g + drawnB3, c.yBi + g},
+                      {c.xMr + g, c.yBi + g + drawnB3},
+                      {c.xMr + g, c.yX - c2o},
+                      {c.xV + t2, c.yTi - g},
+                      {c.xc, c.yTi - g}});
 
     // The middle span's haunch at the middle wall.
     {
-        const double xf = xMr + g, yf = c.yX - c2o, xh = c.xV + t2;
-        pen.Line(xf + t, yf, xh + 7 * u + t, yf);
-        const double x = xh + 7 * u;
-        pen.Vertical(x, yf, yTi - g);
-        const double h = yTi - g - yf;
-        if (h >= 9 * u)
-            pen.Text(x - u, yf + h / 2 - 3 * u, Num(c.B2), 90);
+        const double xf = c.xMr + g, yf = c.yX - c2o, xh = c.xV + t2;
+        pen.Line(xf + t, yf, xh + 7 * c.u + t, yf);
+        const double x = xh + 7 * c.u;
+        pen.Vertical(x, yf, c.yTi - g);
+        const double h = c.yTi - g - yf;
+        if (h >= 9 * c.u)
+            pen.Text(x - c.u, yf + h / 2 - 3 * c.u, Num(c.B2), 90);
         else
-            pen.Text(x + u, yTi - g - h / 2 - t, Num(c.B2));
-        pen.Line(xh, yTi - g - t, xh, yf - 6 * u - t);
-        const double y = yf - 6 * u;
+            pen.Text(x + c.u, c.yTi - g - h / 2 - t, Num(c.B2));
+        pen.Line(xh, c.yTi - g - t, xh, yf - 6 * c.u - t);
+        const double y = yf - 6 * c.u;
         pen.Horizontal(xh, xf, y);
-        pen.Text((xh + xf) / 2 - 4 * u, y + u, Num(c.A2));
+        pen.Text((xh + xf) / 2 - 4 * c.u, y + c.u, Num(c.A2));
     }
-    FilletRight(xMr + g, false);
+    FilletRight(c.xMr + g, false);
 }
 
 void SectionDims3::EdgeCell() {
     // The edge cell, closed.
-    if (A3 != 0)
-        Outline(dwg, {{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
-                     {xWi + g, c.yC - c1o}, {xWi + g, yBi + g + B3}, {xWi + g + A3, yBi + g + B3},
-                     {xWi + g + A3 + B3, yBi + g}, {xMl - g - A3 - B3, yBi + g}, {xMl - g - A3, yBi + g + B3},
-                     {xMl - g, yBi + g + B3}});
+    if (drawnA3 != 0)
+        Outline(dwg, {{c.xMl - g, c.yBi + g + drawnB3},
+                      {c.xMl - g, c.yC - c1o},
+                      {c.xVl - t1, c.yTi - g},
+                      {c.xTC + t1, c.yTi - g},
+                      {c.xWi + g, c.yC - c1o},
+                      {c.xWi + g, c.yBi + g + drawnB3},
+                      {c.xWi + g + drawnA3, c.yBi + g + drawnB3},
+                      {c.xWi + g + drawnA3 + drawnB3, c.yBi + g},
+                      {c.xMl - g - drawnA3 - drawnB3, c.yBi + g},
+                      {c.xMl - g - drawnA3, c.yBi + g + drawnB3},
+                      {c.xMl - g, c.yBi + g + drawnB3}});
     else
-        Outline(dwg, {{xMl - g, yBi + g + B3}, {xMl - g, c.yC - c1o}, {c.xVl - t1, yTi - g}, {c.xTC + t1, yTi - g},
-                     {xWi + g, c.yC - c1o}, {xWi + g, yBi + g + B3}, {xWi + g + B3, yBi + g}, {xMl - g - B3, yBi + g},
-                     {xMl - g, yBi + g + B3}});
+        Outline(dwg, {{c.xMl - g, c.yBi + g + drawnB3},
+                      {c.xMl - g, c.yC - c1o},
+                      {c.xVl - t1, c.yTi - g},
+                      {c.xTC + t1, c.yTi - g},
+                      {c.xWi + g, c.yC - c1o},
+                      {c.xWi + g, c.yBi + g + drawnB3},
+                      {c.xWi + g + drawnB3, c.yBi + g},
+                      {c.xMl - g - drawnB3, c.yBi + g},
+                      {c.xMl - g, c.yBi + g + drawnB3}});
 
     // The edge span's haunch at the middle wall, where the span leaves room.
     if (roomy) {
-        const double xf = xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
-        const double y = yf - 6 * u;
+        const double xf = c.xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
+        const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xh + c.A1 / 2 - 4.5 * u, y + u, Num(c.A1));
-        pen.Line(xh, y - t, xh, yTi - g - t);
-        const double x = xh - 5 * u;
-        pen.Vertical(x, yTi - g, yf);
-        const double h = yTi - g - yf;
-        if (h >= 9 * u)
-            pen.Text(x - u, yTi - g - h / 2 - 3 * u, Num(c.B1), 90);
+        pen.Text(xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        pen.Line(xh, y - t, xh, c.yTi - g - t);
+        const double x = xh - 5 * c.u;
+        pen.Vertical(x, c.yTi - g, yf);
+        const double h = c.yTi - g - yf;
+        if (h >= 9 * c.u)
+            pen.Text(x - c.u, c.yTi - g - h / 2 - 3 * c.u, Num(c.B1), 90);
         else
-            pen.Text(x - 8 * u, yf + h / 2 - t, Num(c.B1));
+            pen.Text(x - 8 * c.u, yf + h / 2 - t, Num(c.B1));
         pen.Line(x - t, yf, xf - t, yf);
     }
     // The edge span's haunch at the outer wall.
     {
-        const double xf = xWi + g, yf = c.yC - c1o, xh = c.xTC + t1;
-        const double x = xh + 7 * u;
-        pen.Vertical(x, yTi - g, yf);
-        const double h = yTi - g - yf;
-        if (h >= 9 * u)
-            pen.Text(x - u, yTi - g - h / 2 - 3 * u, Num(c.B1), 90);
+        const double xf = c.xWi + g, yf = c.yC - c1o, xh = c.xTC + t1;
+        const double x = xh + 7 * c.u;
+        pen.Vertical(x, c.yTi - g, yf);
+        const double h = c.yTi - g - yf;
+        if (h >= 9 * c.u)
+            pen.Text(x - c.u, c.yTi - g - h / 2 - 3 * c.u, Num(c.B1), 90);
         else
-            pen.Text(x + u, yf + h / 2 - t, Num(c.B1));
+            pen.Text(x + c.u, yf + h / 2 - t, Num(c.B1));
         pen.Line(x + t, yf, xf + t, yf);
-        const double y = yf - 6 * u;
+        const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xf + c.A1 / 2 - 4.5 * u, y + u, Num(c.A1));
-        pen.Line(xh, y - t, xh, yTi - g - t);
+        pen.Text(xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        pen.Line(xh, y - t, xh, c.yTi - g - t);
     }
-    FilletRight(xWi + g, true);
+    FilletRight(c.xWi + g, true);
     // The edge span's fillet at the middle wall, mirrored: toe on the left.
     if (roomy) {
-        const double xt = xMl - g - A3 - B3;
-        const double x = xt - 5 * u;
-        pen.Vertical(x, yBi + g, yBi + g + B3);
-        if (B3 >= 10 * u)
-            pen.Text(x - u, yBi + g + B3 / 2 - 3.5 * u, Num(B3text), 90);
+        const double xt = c.xMl - g - drawnA3 - drawnB3;
+        const double x = xt - 5 * c.u;
+        pen.Vertical(x, c.yBi + g, c.yBi + g + drawnB3);
+        if (drawnB3 >= 10 * c.u)
+            pen.Text(x - c.u, c.yBi + g + drawnB3 / 2 - 3.5 * c.u, Num(c.B3), 90);
         else
-            pen.Text(x - 8 * u, yBi + g + B3 / 2 - 1.3 * u, Num(B3text));
-        pen.Line(x - t, yBi + g + B3, xMl - g - A3 - t, yBi + g + B3);
-        pen.Line(xt, yBi + g + t, xt, yBi + g + t + B3 + 5 * u);
-        const double y = yBi + B3 + 7.5 * u;
-        pen.Horizontal(xt, xt + B3, y);
-        pen.Text(B3 < 10 * u ? xt + B3 - 8 * u : xt + B3 / 2 - 3.5 * u, y + t, Num(B3text));
-        if (A3 != 0) {
-            pen.Line(xt + B3, yBi + B3 + 4 * u, xt + B3, yBi + B3 + 14 * u);
-            const double y2 = yBi + B3 + 13 * u;
-            pen.Horizontal(xt + B3, xMl - g, y2);
-            pen.Text(A3 < 10 * u ? xMl - g - 8 * u : xt + B3 + A3 / 2 - 3.5 * u, y2 + t, Num(A3text));
+            pen.Text(x - 8 * c.u, c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
+        pen.Line(x - t, c.yBi + g + drawnB3, c.xMl - g - drawnA3 - t, c.yBi + g + drawnB3);
+        pen.Line(xt, c.yBi + g + t, xt, c.yBi + g + t + drawnB3 + 5 * c.u);
+        const double y = c.yBi + drawnB3 + 7.5 * c.u;
+        pen.Horizontal(xt, xt + drawnB3, y);
+        pen.Text(drawnB3 < 10 * c.u ? xt + drawnB3 - 8 * c.u : xt + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+        if (drawnA3 != 0) {
+            pen.Line(xt + drawnB3, c.yBi + drawnB3 + 4 * c.u, xt + drawnB3, c.yBi + drawnB3 + 14 * c.u);
+            const double y2 = c.yBi + drawnB3 + 13 * c.u;
+            pen.Horizontal(xt + drawnB3, c.xMl - g, y2);
+            pen.Text(drawnA3 < 10 * c.u ? c.xMl - g - 8 * c.u : xt + drawnB3 + drawnA3 / 2 - 3.5 * c.u, y2 + t,
+                     Num(c.A3));
         }
     }
 }
 
 void SectionDims3::BarRow(int k, double left, double right, const std::string& mark) {
     const double y = Row(k), above = k == 1 ? yBot - t : Row(k - 1);
-    pen.Line(xM - left, y, xM + right, y);
-    for (double x : {xM - left, xM, xM + right}) pen.TickH(x, y);
-    pen.Text(xM - left / 2 - 4 * u, y + u, Num(left));
-    pen.Text(xM + right / 2 - 4 * u, y + u, Num(right));
-    if (!mark.empty()) pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
-    pen.Line(xM - left, above, xM - left, y - t);
-    pen.Line(xM + right, above, xM + right, y - t);
+    pen.Line(c.xM - left, y, c.xM + right, y);
+    for (double x : {c.xM - left, c.xM, c.xM + right}) pen.TickH(x, y);
+    pen.Text(c.xM - left / 2 - 4 * c.u, y + c.u, Num(left));
+    pen.Text(c.xM + right / 2 - 4 * c.u, y + c.u, Num(right));
+    if (!mark.empty()) pen.Text(c.xM + 2 * c.u, y + c.u, "(" + mark + ")");
+    pen.Line(c.xM - left, above, c.xM - left, y - t);
+    pen.Line(c.xM + right, above, c.xM + right, y - t);
 }
 
 bool SectionDims3::ChainsBelow() {
-    pen.Line(xO, yBot - t, xO, Row(3) - t);
+    pen.Line(c.xO, yBot - t, c.xO, Row(3) - t);
     {
         const double y = Row(1);
-        const bool small = q[9] < 8 * u;
-        const double end = small ? xO + q[9] + 7.5 * u : xO + q[9];
-        pen.Line(xO, y, end, y);
-        pen.TickH(xO, y);
-        pen.TickH(xO + q[9], y);
-        pen.Text(small ? end - 6 * u : xO + q[9] / 2 - 3 * u, y + u, Num(q[9]));
-        pen.Line(xO + q[9], y - t, xO + q[9], yBot - t);
+        const bool small = c.q[9] < 8 * c.u;
+        const double end = small ? c.xO + c.q[9] + 7.5 * c.u : c.xO + c.q[9];
+        pen.Line(c.xO, y, end, y);
+        pen.TickH(c.xO, y);
+        pen.TickH(c.xO + c.q[9], y);
+        pen.Text(small ? end - 6 * c.u : c.xO + c.q[9] / 2 - 3 * c.u, y + c.u, Num(c.q[9]));
+        pen.Line(c.xO + c.q[9], y - t, c.xO + c.q[9], yBot - t);
     }
     {
         const double y = Row(2);
-        pen.Horizontal(xO, xO + q[8], y);
-        pen.Text(xO + q[8] / 2 - 5 * u, y + u, Num(q[8]));
-        pen.Line(xO + q[8], y - t, xO + q[8], y - t + 6.5 * u);
+        pen.Horizontal(c.xO, c.xO + c.q[8], y);
+        pen.Text(c.xO + c.q[8] / 2 - 5 * c.u, y + c.u, Num(c.q[8]));
+        pen.Line(c.xO + c.q[8], y - t, c.xO + c.q[8], y - t + 6.5 * c.u);
     }
     pen.Line(xL, yBot - t, xL, Row(6) - t);
     {
         // The covers of the walls' bars.
-        const double y = Row(3), pw = c.pw, wp = Width(pw, u);
-        for (double x : {xL, xO, xWi, xWi + g, xMl - g, xMl, xMr, xMr + g}) pen.TickH(x, y);
-        pen.Line(xL - wp, y, xO, y);
-        pen.Text(xL - wp, y + u, Num(pw));
-        pen.Line(xWi, y, xWi + g + wp, y);
-        pen.Text(xWi + g + 1.5 * u, y + u, Num(pw));
-        pen.Line(xMl - g - wp, y, xMl, y);
-        pen.Text(xMl - g - wp, y + u, Num(pw));
-        pen.Line(xMr, y, xMr + g + wp, y);
-        pen.Text(xMr + g + 1.5 * u, y + u, Num(pw));
-        for (double x : {xWi, xMl, xMr}) pen.Line(x, y - t, x, y - t + 6.5 * u);
+        const double y = Row(3), wp = Width(c.pw, c.u);
+        for (double x : {xL, c.xO, c.xWi, c.xWi + g, c.xMl - g, c.xMl, c.xMr, c.xMr + g}) pen.TickH(x, y);
+        pen.Line(xL - wp, y, c.xO, y);
+        pen.Text(xL - wp, y + c.u, Num(c.pw));
+        pen.Line(c.xWi, y, c.xWi + g + wp, y);
+        pen.Text(c.xWi + g + 1.5 * c.u, y + c.u, Num(c.pw));
+        pen.Line(c.xMl - g - wp, y, c.xMl, y);
+        pen.Text(c.xMl - g - wp, y + c.u, Num(c.pw));
+        pen.Line(c.xMr, y, c.xMr + g + wp, y);
+        pen.Text(c.xMr + g + 1.5 * c.u, y + c.u, Num(c.pw));
+        for (double x : {c.xWi, c.xMl, c.xMr}) pen.Line(x, y - t, x, y - t + 6.5 * c.u);
     }
     // The middle wall's axis, dash-dot. Below the dimension chains it stops
     // at the sheet's inner border, which a frame set low would leave.
     {
-        const double segments[][2] = {{yBi + 8 * u, yBi - 5 * u},
-                                      {yBi - 7 * u, yBi - 8 * u},
-                                      {yBi - 10 * u, yBot - r - 3 * u},
-                                      {yBot - r - 5 * u, yBot - r - 6 * u},
-                                      {yBot - r - 8 * u, yBot - 4 * r - 3 * u}};
-        const double border = 10 * u;
+        const double segments[][2] = {{c.yBi + 8 * c.u, c.yBi - 5 * c.u},
+                                      {c.yBi - 7 * c.u, c.yBi - 8 * c.u},
+                                      {c.yBi - 10 * c.u, yBot - r - 3 * c.u},
+                                      {yBot - r - 5 * c.u, yBot - r - 6 * c.u},
+                                      {yBot - r - 8 * c.u, yBot - 4 * r - 3 * c.u}};
+        const double border = 10 * c.u;
         for (const auto& sgm : segments)
-            if (sgm[0] > border) pen.Line(xM, sgm[0], xM, std::max(sgm[1], border));
+            if (sgm[0] > border) pen.Line(c.xM, sgm[0], c.xM, std::max(sgm[1], border));
     }
     {
         std::vector<std::string> marks;
@@ -329,81 +323,81 @@ bool SectionDims3::ChainsBelow() {
     {
         const bool g35 = dwg.AuxBarPresent(35), g36 = dwg.AuxBarPresent(36);
         if (g35 && g36) {
-            BarRow(1, gr[7], gr[6], shown[3]);
+            BarRow(1, c.g[7], c.g[6], shown[3]);
         } else {
-            BarRow(1, q[4], q[4], "");
-            if (g36) BarRow(2, gr[7], gr[6], shown[3]);
+            BarRow(1, c.q[4], c.q[4], "");
+            if (g36) BarRow(2, c.g[7], c.g[6], shown[3]);
         }
-        if (g35) BarRow(2, gr[5], gr[6], shown[2]);
+        if (g35) BarRow(2, c.g[5], c.g[6], shown[2]);
     }
     {
         const double y = Row(4);
-        pen.Line(xL, y, xc, y);
-        for (double x : {xL, xM, xc}) pen.TickH(x, y);
-        pen.Text(xL + c.L1 / 2 - u, y + u, Num(c.L1));
-        pen.Text(xM + c.L2 / 4 - 4 * u, y + u, Num(c.L2) + "/2");
+        pen.Line(xL, y, c.xc, y);
+        for (double x : {xL, c.xM, c.xc}) pen.TickH(x, y);
+        pen.Text(xL + c.L1 / 2 - c.u, y + c.u, Num(c.L1));
+        pen.Text(c.xM + c.L2 / 4 - 4 * c.u, y + c.u, Num(c.L2) + "/2");
     }
     {
         const double y = Row(5);
-        pen.Line(xL, y, xc, y);
-        for (double x : {xL, xWi + g, xMl - g, xMr + g, xc}) pen.TickH(x, y);
-        pen.Text(xL + c.H1 / 2 - 3 * u, y + u, Num(c.H1));
-        pen.Text(xWi + g + c.c1 / 2 - 5 * u, y + u, Num(c.c1));
-        pen.Text(xM - 3 * u, y + u, Num(c.H2));
-        pen.Text(xMr + c.c2 / 4 - 4 * u, y + u, Num(c.c2) + "/2");
-        for (double x : {xWi + g, xMl - g, xMr + g}) pen.Line(x, y - t, x, y - t + 6.5 * u);
+        pen.Line(xL, y, c.xc, y);
+        for (double x : {xL, c.xWi + g, c.xMl - g, c.xMr + g, c.xc}) pen.TickH(x, y);
+        pen.Text(xL + c.H1 / 2 - 3 * c.u, y + c.u, Num(c.H1));
+        pen.Text(c.xWi + g + c.c1 / 2 - 5 * c.u, y + c.u, Num(c.c1));
+        pen.Text(c.xM - 3 * c.u, y + c.u, Num(c.H2));
+        pen.Text(c.xMr + c.c2 / 4 - 4 * c.u, y + c.u, Num(c.c2) + "/2");
+        for (double x : {c.xWi + g, c.xMl - g, c.xMr + g}) pen.Line(x, y - t, x, y - t + 6.5 * c.u);
     }
     {
         const double y = Row(6);
-        pen.Horizontal(xL, xc, y);
-        pen.Text(xL + 0.32 * c.L, y + u, Num(c.L) + "/2");
+        pen.Horizontal(xL, c.xc, y);
+        pen.Text(xL + 0.32 * c.L, y + c.u, Num(c.L) + "/2");
     }
 
     return true;
 }
 
 void SectionDims3::ChainsLeft() {
-    pen.Line(xL - t, yB, xL - t - 3 * r - t, yB);
-    pen.Line(xL - t, yT, xL - t - 3 * r - t, yT);
+    pen.Line(xL - t, c.yB, xL - t - 3 * r - t, c.yB);
+    pen.Line(xL - t, c.yT, xL - t - 3 * r - t, c.yT);
     pen.Line(xL - t, yBot, xL - t - 4 * r - t, yBot);
     {
         const double x = Column(1);
-        pen.Vertical(x, yB, yB + q[9]);
-        pen.Text(x - u, yB + q[9] / 2 - 3 * u, Num(q[9]), 90);
-        pen.Line(x - t, yB + q[9], xL - t, yB + q[9]);
+        pen.Vertical(x, c.yB, c.yB + c.q[9]);
+        pen.Text(x - c.u, c.yB + c.q[9] / 2 - 3 * c.u, Num(c.q[9]), 90);
+        pen.Line(x - t, c.yB + c.q[9], xL - t, c.yB + c.q[9]);
     }
     {
         const double x = Column(2);
-        pen.Line(x, yBot - Width(c.pi, u), x, yB + q[8]);
-        for (double y : {yBot, yB, yB + q[8]}) pen.TickV(x, y);
-        pen.Text(x - u, yBot - Width(c.pi, u), Num(c.po), 90);
-        pen.Text(x - u, yB + q[8] / 2 - 3 * u, Num(q[8]), 90);
-        pen.Line(x - t, yB + q[8], x - t + r, yB + q[8]);
+        pen.Line(x, yBot - Width(c.pi, c.u), x, c.yB + c.q[8]);
+        for (double y : {yBot, c.yB, c.yB + c.q[8]}) pen.TickV(x, y);
+        pen.Text(x - c.u, yBot - Width(c.pi, c.u), Num(c.po), 90);
+        pen.Text(x - c.u, c.yB + c.q[8] / 2 - 3 * c.u, Num(c.q[8]), 90);
+        pen.Line(x - t, c.yB + c.q[8], x - t + r, c.yB + c.q[8]);
     }
     {
         const double x = Column(1);
-        pen.Line(x, yTop + Width(c.po, u), x, yT - q[6]);
-        for (double y : {yTop, yT, yT - q[6]}) pen.TickV(x, y);
-        pen.Text(x - u, yTop + t, Num(c.po), 90);
-        pen.Text(x - u, yT - q[6] / 2 - 4 * u, Num(q[6]), 90);
-        pen.Line(x - t, yT - q[6], x - t + 6.5 * u, yT - q[6]);
+        pen.Line(x, yTop + Width(c.po, c.u), x, c.yT - c.q[6]);
+        for (double y : {yTop, c.yT, c.yT - c.q[6]}) pen.TickV(x, y);
+        pen.Text(x - c.u, yTop + t, Num(c.po), 90);
+        pen.Text(x - c.u, c.yT - c.q[6] / 2 - 4 * c.u, Num(c.q[6]), 90);
+        pen.Line(x - t, c.yT - c.q[6], x - t + 6.5 * c.u, c.yT - c.q[6]);
     }
     {
         // The dots of the outer wall: the end spaces and the run between them.
         const double x = Column(3);
-        const double top = std::trunc(yT - c.yLastOuter);
-        pen.Line(x, yT, x, yB);
-        for (double y : {yT, c.yLastOuter, yB + c.hFirst, yB}) pen.TickV(x, y);
-        pen.Text(x - u, c.yLastOuter - Width(top, u), Num(top), 90);
-        pen.Text(x - u, yT - c.H / 2 - 18 * u,
+        const double top = std::trunc(c.yT - c.yLastOuter);
+        pen.Line(x, c.yT, x, c.yB);
+        for (double y : {c.yT, c.yLastOuter, c.yB + c.hFirst, c.yB}) pen.TickV(x, y);
+        pen.Text(x - c.u, c.yLastOuter - Width(top, c.u), Num(top), 90);
+        pen.Text(x - c.u, c.yT - c.H / 2 - 18 * c.u,
                  StrFormat("N27 @%sX%s=%.0lf", c.wText.c_str(), c.cText.c_str(), c.cLen), 90);
-        pen.Text(x - u, yB + c.hFirst + t, StrFormat("%d", c.hFirst), 90);
-        for (double y : {c.yLastOuter, yB + c.hFirst}) pen.Line(x - t, y, x - t + 6.5 * u, y);
+        pen.Text(x - c.u, c.yB + c.hFirst + t, StrFormat("%d", c.hFirst), 90);
+        for (double y : {c.yLastOuter, c.yB + c.hFirst}) pen.Line(x - t, y, x - t + 6.5 * c.u, y);
     }
     {
         const double x = Column(4);
         pen.Vertical(x, yBot, yTop);
-        pen.Text(x - u, yT - c.H / 2 - 4 * u, Num(c.H), 90);
+        pen.Text(x - c.u, c.yT - c.H / 2 - 4 * c.u, Num(c.H), 90);
         pen.Line(x, yTop, xL - t, yTop);
     }
 }
@@ -412,10 +406,10 @@ void SectionDims3::AuxRow(int k, double left, double right, double leftText, dou
                           double rightAt, const std::string& mark) {
     const double y = Above(k);
     pen.Line(left, y, right, y);
-    for (double x : {left, xM, right}) pen.TickH(x, y);
-    pen.Text(leftAt, y + u, Num(leftText));
-    pen.Text(rightAt, y + u, Num(rightText));
-    pen.Text(xM + 2 * u, y + u, "(" + mark + ")");
+    for (double x : {left, c.xM, right}) pen.TickH(x, y);
+    pen.Text(leftAt, y + c.u, Num(leftText));
+    pen.Text(rightAt, y + c.u, Num(rightText));
+    pen.Text(c.xM + 2 * c.u, y + c.u, "(" + mark + ")");
     pen.Line(left, yTop + t, left, y + t);
     pen.Line(right, yTop + t, right, y + t);
 }
@@ -423,64 +417,64 @@ void SectionDims3::AuxRow(int k, double left, double right, double leftText, dou
 void SectionDims3::ChainsAbove() {
     {
         const double y = Above(1);
-        pen.Line(xO, yTop + t, xO, yTop + t + r);
-        pen.Horizontal(xO, xO + 3 * q[7], y);
-        pen.Text(xO + 1.5 * q[7] - 6 * u, y + u, StrFormat("3@%.0lf", q[7]));
-        pen.Line(xO + 3 * q[7], y + t, xO + 3 * q[7], yTop + t);
+        pen.Line(c.xO, yTop + t, c.xO, yTop + t + r);
+        pen.Horizontal(c.xO, c.xO + 3 * c.q[7], y);
+        pen.Text(c.xO + 1.5 * c.q[7] - 6 * c.u, y + c.u, StrFormat("3@%.0lf", c.q[7]));
+        pen.Line(c.xO + 3 * c.q[7], y + t, c.xO + 3 * c.q[7], yTop + t);
     }
     {
         // The middle wall's axis, dash-dot, up through the three rows.
-        double y = yT - c.dv - 5 * u;
-        pen.Line(xM, y, xM, y + 16 * u);
-        y += 16 * u + t;
-        pen.Line(xM, y, xM, y + u);
-        y += u + t;
-        pen.Line(xM, y, xM, yTop + t + r);
+        double y = c.yT - c.dv - 5 * c.u;
+        pen.Line(c.xM, y, c.xM, y + 16 * c.u);
+        y += 16 * c.u + t;
+        pen.Line(c.xM, y, c.xM, y + c.u);
+        y += c.u + t;
+        pen.Line(c.xM, y, c.xM, yTop + t + r);
         y = yTop + t + r + t;
-        pen.Line(xM, y, xM, y + u);
-        y += u + t;
-        pen.Line(xM, y, xM, yTop + t + 3 * r);
+        pen.Line(c.xM, y, c.xM, y + c.u);
+        y += c.u + t;
+        pen.Line(c.xM, y, c.xM, yTop + t + 3 * r);
     }
     {
         const double y = Above(3);
-        const double left = c.xv - q[1], right = c.xv + q[2];
+        const double left = c.xv - c.q[1], right = c.xv + c.q[2];
         pen.Line(left, y, right, y);
-        for (double x : {left, xM, right}) pen.TickH(x, y);
-        pen.Text(c.xv - q[1] / 2 - 4 * u, y + u, Num(q[1] - c.e + c.H2 / 2));
-        pen.Text(xM + q[1] / 2 - 4 * u, y + u, Num(q[2] + c.e - c.H2 / 2));
+        for (double x : {left, c.xM, right}) pen.TickH(x, y);
+        pen.Text(c.xv - c.q[1] / 2 - 4 * c.u, y + c.u, Num(c.q[1] - c.e + c.H2 / 2));
+        pen.Text(c.xM + c.q[1] / 2 - 4 * c.u, y + c.u, Num(c.q[2] + c.e - c.H2 / 2));
         pen.Line(left, yTop + t, left, y + t);
         pen.Line(right, yTop + t, right, y + t);
     }
-    const double Dt = c.Dt;
     if (dwg.AuxBarPresent(30))
-        AuxRow(2, xM - c.e2 - Dt, xM + c.e3, gr[1], xM - c.e2 - Dt + c.e2 / 2, gr[2], xM + c.e3 / 2 - 4 * u, shown[0]);
+        AuxRow(2, c.xM - c.e2 - c.Dt, c.xM + c.e3, c.g[1], c.xM - c.e2 - c.Dt + c.e2 / 2, c.g[2],
+               c.xM + c.e3 / 2 - 4 * c.u, shown[0]);
     if (dwg.AuxBarPresent(31))
-        AuxRow(1, xM - c.e2 + Dt, xM + c.e3 - Dt, gr[3], xM - c.e2 + Dt + (c.e2 - Dt) / 2, gr[4],
-               xM + (c.e3 - Dt) / 2 - 4 * u, shown[1]);
+        AuxRow(1, c.xM - c.e2 + c.Dt, c.xM + c.e3 - c.Dt, c.g[3], c.xM - c.e2 + c.Dt + (c.e2 - c.Dt) / 2, c.g[4],
+               c.xM + (c.e3 - c.Dt) / 2 - 4 * c.u, shown[1]);
 }
 
 void SectionDims3::ChainsRight() {
     {
-        const double x1 = xc + t + r, x2 = xc + t + 2 * r, wpo = Width(c.po, u);
-        pen.Line(xc + t, yTop, xc + t + 2 * r + t, yTop);
-        pen.Line(x1, yTop + wpo, x1, yTi - g - wpo);
-        for (double y : {yTop, yT, yTi, yTi - g}) pen.TickV(x1, y);
-        pen.Text(x1 - u, yTop + t, Num(c.po), 90);
-        pen.Text(x1 - u, yTi - g - wpo, Num(c.pi), 90);
-        for (double y : {yT, yTi}) pen.Line(xc + t, y, xc + t + 8.5 * u, y);
-        pen.Line(xc + t, yTi - g, xc + t + 2 * r + t, yTi - g);
-        pen.Vertical(x2, yTi - g, yTop);
-        pen.Text(x2 - u, yTi - g + c.D1 / 2 - 3 * u, Num(c.D1), 90);
+        const double x1 = c.xc + t + r, x2 = c.xc + t + 2 * r, wpo = Width(c.po, c.u);
+        pen.Line(c.xc + t, yTop, c.xc + t + 2 * r + t, yTop);
+        pen.Line(x1, yTop + wpo, x1, c.yTi - g - wpo);
+        for (double y : {yTop, c.yT, c.yTi, c.yTi - g}) pen.TickV(x1, y);
+        pen.Text(x1 - c.u, yTop + t, Num(c.po), 90);
+        pen.Text(x1 - c.u, c.yTi - g - wpo, Num(c.pi), 90);
+        for (double y : {c.yT, c.yTi}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
+        pen.Line(c.xc + t, c.yTi - g, c.xc + t + 2 * r + t, c.yTi - g);
+        pen.Vertical(x2, c.yTi - g, yTop);
+        pen.Text(x2 - c.u, c.yTi - g + c.D1 / 2 - 3 * c.u, Num(c.D1), 90);
 
-        pen.Line(xc + t, yBot, xc + t + 2 * r + t, yBot);
-        pen.Line(x1, yBi + g + wpo, x1, yBot - 5.2 * u);
-        for (double y : {yBi + g, yBi, yB, yBot}) pen.TickV(x1, y);
-        pen.Text(x1 - u, yBi + g + t, Num(c.pi), 90);
-        pen.Text(x1 - u, yBot - 5.2 * u, Num(c.po), 90);
-        for (double y : {yBi, yB}) pen.Line(xc + t, y, xc + t + 8.5 * u, y);
-        pen.Line(xc + t, yBi + g, xc + t + 2 * r + t, yBi + g);
-        pen.Vertical(x2, yBot, yBi + g);
-        pen.Text(x2 - u, yBot + c.D2 / 2 - 3 * u, Num(c.D2), 90);
+        pen.Line(c.xc + t, yBot, c.xc + t + 2 * r + t, yBot);
+        pen.Line(x1, c.yBi + g + wpo, x1, yBot - 5.2 * c.u);
+        for (double y : {c.yBi + g, c.yBi, c.yB, yBot}) pen.TickV(x1, y);
+        pen.Text(x1 - c.u, c.yBi + g + t, Num(c.pi), 90);
+        pen.Text(x1 - c.u, yBot - 5.2 * c.u, Num(c.po), 90);
+        for (double y : {c.yBi, c.yB}) pen.Line(c.xc + t, y, c.xc + t + 8.5 * c.u, y);
+        pen.Line(c.xc + t, c.yBi + g, c.xc + t + 2 * r + t, c.yBi + g);
+        pen.Vertical(x2, yBot, c.yBi + g);
+        pen.Text(x2 - c.u, yBot + c.D2 / 2 - 3 * c.u, Num(c.D2), 90);
     }
 }
 

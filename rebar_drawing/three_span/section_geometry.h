@@ -32,7 +32,13 @@ struct ThreeSpanSection {
     double e1 = 0, e2 = 0, e3 = 0, f1 = 0;      // reaches of the outer slab bars
 
     // Found by the distribution-bar stage.
-    double xF = 0, xV = 0, yX = 0, yC = 0, yF = 0, xFm = 0, xTC = 0, xVl = 0, xBC = 0, yBC = 0;
+    double xF = 0, xV = 0;                      // middle span: fillet bar, haunch bar on the inner bars
+    double yX = 0;                              // where the haunch bar meets the middle wall
+    double yF = 0;                              // top of the fillet bar
+    double xFm = 0;                             // xF mirrored over the middle wall, in the edge span
+    double yC = 0;                              // where the top corner bar meets the outer wall's inner bars
+    double xTC = 0, xVl = 0;                    // the edge span's top corner bar and haunch bar on its top inner bars
+    double xBC = 0, yBC = 0;                    // bottom corner bar on the inner bars of slab and wall
     double yLastOuter = 0, cLen = 0, yFirst = 0;
     std::string cText;
     int hFirst = 0;

@@ -7,8 +7,12 @@
 
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     const double S = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
@@ -25,15 +29,16 @@ void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     frame.layerToC = false;
     frame.frameWidth = frame.underlineWidth = 0.6 * S;
     frame.underline = {{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}};
-    frame.underlineFlag = 0;
-    frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour = 2;
+    frame.underlineFlag = TableFrame::PolylineFlag::Unflagged;
+    frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour =
+        TableFrame::Colour::Yellow;
     frame.lineLayer = "C";
     frame.ruleFrom = {X0 + 80 * S, Y0 + 12 * S};
     frame.ruleTo = {X0 + 112 * S, Y0 + 12 * S};
     frame.outline = {{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}};
-    frame.outlineFlag = 1;
+    frame.outlineFlag = TableFrame::PolylineFlag::Closed;
     frame.separators = {{{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}};
-    frame.separatorFlag = 0;
+    frame.separatorFlag = TableFrame::PolylineFlag::Unflagged;
     frame.columns = {{X0 + 30 * S, Y0, bottom}, {X0 + 150 * S, bottom, Y0}};
     // The first row covers both outer faces.
     frame.headings = {{X0 + 4.5 * S, Y0 - 7.5 * S, 5 * S, "钢筋编号"},
@@ -116,5 +121,5 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
         m_textHeight = 5 * S;
         Text2At(X0 + 155 * S, R - 7 * S, remark);
     }
-    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", 7);
+    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", Code(Colour::White));
 }

@@ -1,19 +1,12 @@
 // The single-bar drawings of the auxiliary bars of the two-cell frame,
 // labelled with the numbers they are drawn under. Most stand in the column
 // at the foot of the sheet; the wall bars beside N7 and in the lower left corner.
-#include <cstdlib>
 #include <string>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
-
-namespace {
-
-// The mark number of the work bar ("G29" gives 29).
-int MarkNumber(const std::string& mark) { return mark.size() >= 3 ? std::atoi(mark.c_str() + 1) : 0; }
-
-}  // namespace
 
 // The top corner bar of the side wall.
 void CRebarDrawing::DrawBarDetail2_G27() {
@@ -50,7 +43,9 @@ void CRebarDrawing::DrawBarDetail2_G29G30() {
     const double u = p.u, a2 = p.a(2), a3 = p.a(3), a4 = p.a(4);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
-    const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[MarkNumber(m_barMark)];
+    int g = 0;
+    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[g];
     const double x0 = xM - a4 / 2 - w - a2;
     const double x1 = x0 + a2, x4 = x1 + w, x5 = x4 + a4;
     const double b = kBulge45;
@@ -85,7 +80,8 @@ void CRebarDrawing::DrawBarDetail2_G29G30() {
 void CRebarDrawing::DrawBarDetail2_G31G33G36() {
     const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
-    const int g = MarkNumber(m_barMark);
+    int g = 0;
+    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
     const FrameBarRows2& rows = m_frameBars2;
     const double x = g == 33 ? m_refX - m_H1 - (rows.clearSpan - a2) / 2
                              : (rows.clearSpan + a2) / 2 + m_sheetWidth + m_H1;
@@ -126,7 +122,9 @@ void CRebarDrawing::DrawBarDetail2_G34G35() {
     const double u = p.u, a2 = p.a(2), a3 = p.a(3), a4 = p.a(4);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
-    const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[MarkNumber(m_barMark)];
+    int g = 0;
+    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[g];
     const double x0 = xM - a4 / 2 - w - a2;
     const double x1 = x0 + a2, x4 = x1 + w, x5 = x4 + a4;
     const double b = kBulge45;
@@ -172,7 +170,8 @@ void CRebarDrawing::DrawBarDetail2_G37() {
 void CRebarDrawing::DrawBarDetail2_G38to41() {
     const DetailBar2 p(*this);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
-    const int g = MarkNumber(m_barMark);
+    int g = 0;
+    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
     const double x = m_frameBars2.auxX[g], y = m_frameBars2.auxY[g];
     p.Bar({{x + a1, y}, {x, y}, {x, y + a2}, {x + a1, y + a2}});
     p.Number(x, y - 4 * u, a1);

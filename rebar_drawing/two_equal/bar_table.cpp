@@ -16,12 +16,21 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarValueColumns;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::QuantityHeadings;
+using zum::rebar_drawing::QuantityRow;
+using zum::rebar_drawing::QuantityTable;
 
 // The racks a main bar lies in: both, the first or the second only, or none
 // (the distribution bars N25 and N26).
@@ -69,10 +78,6 @@ void CRebarDrawing::DrawBarTable2() {
     m_anchorY = y0;
     auto X = [&](double a) { return x0 + a * u; };
     auto Y = [&](double b) { return y0 + b * u; };
-    auto text = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * u;
-        TextAt(x, y, t);
-    };
 
     // Title on the layer the step before left, then the table on "C". Frame:
     // a 14u header, 27 main rows and na auxiliary rows above the separator,
@@ -97,65 +102,49 @@ void CRebarDrawing::DrawBarTable2() {
         frame.columns.push_back({X(c.x), c.from, c.to});
 
     const double countShift = f1 == 1 ? 2 : 0, totalShift = f2 == 1 ? 2 : 0;
-    struct Heading {
-        const char* text;
-        double x, y, height;
-    };
-    const Heading headings[] = {
-        {"钢筋号", 1, -9.5, 5},
-        {"图 式", 26.5, -9.5, 5},
-        {"直径", 62.5, -7.5, 5},
-        {"(mm)", 62.5, -12.5, 3},
-        {"单根长度", 76, -7.5, 5},
-        {"(mm)", 81, -12.5, 3},
-        {"根数", 101.5 + countShift, -9.5, 5},
-        {"总长度", 122.5 + 4 * f1 + totalShift, -7.5, 5},
-        {"(M)", 125.5 + 4 * f1 + totalShift, -12.5, 3},
-        {"总重量", 153 + widened, -7.5, 5},
-        {"( kg )", 154 + widened, -11.5, 3},
-        {"排架号", 180.8 + widened, -9.5, 5},
-    };
-    for (const Heading& hd : headings) frame.headings.push_back({X(hd.x), Y(hd.y), hd.height * u, hd.text});
+    QuantityHeadings headings;
+    headings.count = 101.5 + countShift;
+    headings.total = 122.5 + 4 * f1 + totalShift;
+    headings.totalUnit = 125.5 + 4 * f1 + totalShift;
+    headings.weight = 153 + widened;
+    headings.weightUnit = 154 + widened;
+    headings.racks = 180.8 + widened;
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), Y(b)}; }, u);
     DrawTableFrame(*this, frame);
     m_fileName = StrFormat("%dTYN.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yb);
     if (!CloseWorkFile()) return;
     m_tableY = ys;
 
-    std::vector<int> diameters(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd));
-    DiameterTotals totals(diameters);
-    // The values of one bar row on its baseline; they count into the
-    // diameter rows.
-    auto values = [&](const BarScheduleRow& row, double b, double diameterAt, const std::string& count) {
-        text(X(diameterAt), b, 4, StrFormat("%.0lf", double(row.diameter)));
-        text(X(77), b, 4, StrFormat("%.0lf", row.length));
-        text(X(102), b, 4, count);
-        text(X(122 + 4 * f1), b, 4, StrFormat("%.2lf", row.totalLength));
-        text(X(152 + widened), b, 4, StrFormat("%.1lf", row.weight));
-        totals.Add(row.diameter, row.totalLength, row.weight);
-    };
+    QuantityTable::Style style;
+    style.left = x0;
+    style.right = x0 + W;
+    style.textHeight = 4 * u;
+    style.iconBeforeValues = true;
+    QuantityTable table(*this, style,
+                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    const BarValueColumns mainColumns{X(64.5), X(66.3), X(77), X(102), X(122 + 4 * f1), X(152 + widened)};
+    BarValueColumns auxColumns = mainColumns;
+    auxColumns.smallDiameter = auxColumns.diameter;
     const double xr = X(176.5 + widened);
 
     double y = Y(-14);
     for (int r = 0; r < 27 && r < m_rowCount; ++r) {
-        const BarScheduleRow& row = m_schedule[r];
+        const BarScheduleRow& bar = m_schedule[r];
         y -= 10 * u;
-        WriteLine(x0, y, x0 + W, y, "X", 7);
-        const double b = y + 3 * u;
-        const double markAt = r <= 9 ? 1.5 : r <= 20 ? 4 : 3.5;
-        const bool cranked = row.mark == "N71";
-        text(X(markAt), b, 4, cranked ? " N7'" : row.mark);
-        if (cranked)
-            InsertBlock("t6", X(9.7), y + 0.263 * u, "C");
-        else
-            InsertBlock(WithoutLeadingBlanks(row.mark), X(16.5), y, "C");
+        const bool cranked = bar.mark == "N71";
+        QuantityRow row(y, y + 3 * u, cranked ? " N7'" : bar.mark, X(r <= 9 ? 1.5 : r <= 20 ? 4 : 3.5));
         // A wall distribution bar of no bars shows "*".
-        values(row, b, row.diameter < 10 ? 66.3 : 64.5,
-               r == 26 && row.count == 0 ? "*" : StrFormat("%.0lf", row.count));
+        row.Values(bar, mainColumns, r == 26);
+        if (cranked)
+            row.Icon("t6", X(9.7), y + 0.263 * u);
+        else
+            row.Icon(WithoutLeadingBlanks(bar.mark), X(16.5), y);
         const Racks racks = MainBarRacks(r);
-        if (racks == Racks::Both || racks == Racks::First) text(xr + 5.5 * u, b, 4, "①");
-        if (racks == Racks::Second) text(xr + 4.8 * u, b, 4, "②");
-        if (racks == Racks::Both) text(xr + 13.8 * u, b, 4, "②");
+        if (racks == Racks::Both || racks == Racks::First) row.Rack("①", xr + 5.5 * u);
+        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * u);
+        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * u);
+        table.BarRow(row);
     }
 
     // The chosen auxiliary bars, drawn under the numbers N27 on. The last
@@ -164,47 +153,43 @@ void CRebarDrawing::DrawBarTable2() {
     ReadAuxBarList("2FJS.TXT", words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= 10 * u;
-        if (std::fabs(y - ys) > 1e-6 * u) WriteLine(x0, y, x0 + W, y, "X", 7);
-        const double b = y + 3 * u;
-        text(X(3.5), b, 4, StrFormat("N%d", 27 + static_cast<int>(k)));
+        QuantityRow row(y, y + 3 * u, StrFormat("N%d", 27 + static_cast<int>(k)), X(3.5));
+        row.rule = std::fabs(y - ys) > 1e-6 * u;
         const std::string& word = words[k];
         const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
                               std::isdigit(static_cast<unsigned char>(word[2]))
                           ? (word[1] - '0') * 10 + (word[2] - '0')
                           : -1;
         // A line that names no auxiliary row of this schedule keeps its row empty.
-        if (g < 27 || g >= m_rowCount) continue;
-        const BarScheduleRow& row = m_schedule[g];
-        InsertBlock(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y, "C");
-        values(row, b, 64.5, StrFormat("%.0lf", row.count));
-        if (InSecondRack(g))
-            text(xr + 4.6 * u, b, 4, "②");
-        else
-            text(xr + 5.5 * u, b, 4, "①");
+        if (g >= 27 && g < m_rowCount) {
+            row.Values(m_schedule[g], auxColumns).Icon(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y);
+            if (InSecondRack(g))
+                row.Rack("②", xr + 4.6 * u);
+            else
+                row.Rack("①", xr + 5.5 * u);
+        }
+        table.BarRow(row);
     }
 
     // One row per diameter of the design, with the summed length and weight.
     y = ys;
-    double total = 0;
     const double xw = f1 == 1 ? 132 : 127;
     for (int i = 0; i < nd; ++i) {
         y -= 10 * u;
-        WriteLine(x0, y, x0 + W, y, "X", 7);
-        total += totals.Weight_kg(i);
         const double b = y + 3 * u;
-        text(X(20), b, 4, "Ф");
-        text(X(24), b, 4, StrFormat("%d", totals.Diameter(i)));
-        if (i == 0)
-            text(X(44), b - 0.5 * u, 5, "累计总长(M)");
-        else
-            text(X(49), b - 0.5 * u, 5, " 〃   〃");
-        text(X(83), b - 0.5 * u, 5, StrFormat("%.2lf", totals.Length_m(i)));
-        if (i == 0)
-            text(X(xw), b - u, 5, "累计总重(kg):");
-        else
-            text(X(xw + 2), b - u, 5, " 〃   〃");
-        text(X(169), b - u, 5, StrFormat("%.1lf", totals.Weight_kg(i)));
+        DiameterRowPlaces row(y, b, X(20), X(24));
+        if (i == 0) {
+            row.lengthCaption = {{X(44), b - 0.5 * u, 5 * u, "累计总长(M)"}};
+            row.weightCaption = {{X(xw), b - u, 5 * u, "累计总重(kg):"}};
+        } else {
+            row.lengthCaption = {{X(49), b - 0.5 * u, 5 * u, " 〃   〃"}};
+            row.weightCaption = {{X(xw + 2), b - u, 5 * u, " 〃   〃"}};
+        }
+        row.length = {X(83), b - 0.5 * u, 5 * u};
+        row.weight = {X(169), b - u, 5 * u};
+        table.DiameterRow(i, row);
     }
+    const double total = table.Totals().TotalWeight_kg();
     const double yd = ys - nd * 10 * u;
 
     // Concrete of the section: the outline less the two cells, plus in each
@@ -217,14 +202,14 @@ void CRebarDrawing::DrawBarTable2() {
 
     // Closing rows; the superscript 3 follows the unit "M" of its text.
     auto write = [&](double x, double y_, double height, const std::string& t) {
-        WriteText(x, y_, height * u, 0, t, m_layer, 3);
+        WriteText(x, y_, height * u, 0, t, m_layer, Code(Colour::Green));
     };
     const double y1 = yd - 8.5 * u;
     const std::string volume = StrFormat("砼: %.1lf M", V);
     write(X(37), y1, 5, volume);
     write(X(37) + (0.83 * 5 * u + u) * (platform::GbkByteLength(volume) - 1) - 17 * u, y1 + 2.8 * u, 3.5, "3");
     write(X(xw - 2), y1 + 1.3 * u, 5, StrFormat("钢筋总重(kg):%.1lf", total));
-    WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", 7);
+    WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", Code(Colour::White));
     const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", double(content));
     write(X(17), yd - 17 * u, 5, contentText);
     write(X(17) + (0.83 * 5 * u + u) * (platform::GbkByteLength(contentText) - 1) - 38 * u, yd - 14.2 * u, 3.5, "3");

@@ -109,10 +109,9 @@ private:
         finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
     }
 
+    // The drawing: the frame's sizes, spacings and bar diameters, the work
+    // bar and the rows.
     CRebarDrawing& w;
-    // The frame's sizes (see CRebarDrawing).
-    double L = 0, B = 0, H = 0, D1 = 0, D2 = 0, H1 = 0, H2 = 0;
-    double A1 = 0, B1 = 0, A3 = 0, B3 = 0, HC = 0, ZD = 0;
     // Quantities per metre of width (count mode "MI").
     bool perMetre = false;
     // The clear span of one cell.
@@ -121,9 +120,9 @@ private:
     int n = 0, h = 0, r = 0;
     // The skew in radians, its sine; the haunch angle, its cosine and sine.
     double af = 0, sinAf = 0, theta = 0, cosT = 0, sinT = 0;
-    // The slab spacing along the skew (truncated), the slab spacing of the
-    // bars, the stirrup pitch.
-    double sS = 0, s = 0, S = 0;
+    // The slab spacing along the skew (truncated); the stirrup pitch, 2.4
+    // times the slab spacing of the bars (w.m_ZB, set to the former for "XE").
+    double sS = 0, S = 0;
     // The bar axes from the wall face, the outer and the inner slab faces;
     // the gaps of the bar layers of the top and bottom slab.
     double aw = 0, ao = 0, ai = 0, tTop = 0, tBot = 0;
@@ -139,9 +138,8 @@ private:
     // middle wall, the reach of the bottom corner bars, the spacing of the haunch ties.
     double Z = 0, x = 0, F = 0, ks = 0;
     // Slab distribution bars square to the frame, their counts and totals
-    // from the layout drawing ("2ZS.NST").
+    // from the layout drawing (w.m_longBarValues2).
     bool squareToFrame = false;
-    std::array<double, 5> z{};
     // 1000 / B per metre of width, else 1; the outer-face bars of the skew layouts.
     double perWidth = 0, co = 0;
     // The total of the top-slab stirrups, haunch stirrups included.
@@ -149,22 +147,9 @@ private:
 };
 
 BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
-    L = w.m_L;
-    B = w.m_B;
-    H = w.m_H;
-    D1 = w.m_D1;
-    D2 = w.m_D2;
-    H1 = w.m_H1;
-    H2 = w.m_H2;
-    A1 = w.m_A1;
-    B1 = w.m_B1;
-    A3 = w.m_A3;
-    B3 = w.m_B3;
-    HC = w.m_HC;
-    ZD = w.m_ZD;
     perMetre = w.m_countMode == "MI";
-    L0 = (L - 2 * H1 - H2) / 2;
-    const double W = perMetre ? 1000 : B;
+    L0 = (w.m_L - 2 * w.m_H1 - w.m_H2) / 2;
+    const double W = perMetre ? 1000 : w.m_B;
     // One bar rack per 125 mm of the counted width; the alternating bars
     // take h and h + r of them.
     n = CountOf(W * 0.008);
@@ -173,14 +158,13 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     af = w.m_AF * kRadPerDegreePi4;
     w.m_afRad = af;
     sinAf = std::sin(af);
-    theta = std::atan(HaunchSlope(A1, B1));
+    theta = std::atan(HaunchSlope(w.m_A1, w.m_B1));
     cosT = std::cos(theta);
     sinT = std::sin(theta);
     // The slab spacing measured along the skew, truncated.
     sS = Truncated(w.m_ZB / sinAf);
     if (w.m_slabLayout == "XE") w.m_ZB = sS;
-    s = w.m_ZB;
-    S = 2.4 * s;
+    S = 2.4 * w.m_ZB;
     w.m_haunchAngle = theta;
     w.m_rackCount = n;
 
@@ -191,24 +175,24 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     aw = axes.wall;
     ao = axes.outer;
     ai = axes.inner;
-    tTop = D1 - ao - ai;
-    tBot = D2 - ao - ai;
+    tTop = w.m_D1 - ao - ai;
+    tBot = w.m_D2 - ao - ai;
     w.m_topLayerGap = tTop;
     w.m_bottomLayerGap = tBot;
 
-    yTop = A1 + H1 + 200;
-    mTop = H2 / 2 + A1 + 200;
-    yBot = B3 + A3 + H1 + 250;
-    mBot = H2 / 2 + B3 + A3 + 250;
-    qTop = (L0 - 2 * A1) / 4;
-    qBot = (L0 - 2 * (A3 + B3)) / 4;
-    m2 = 2 * Truncated(A1 / (2 * s));
-    Wo = B - 2 * HC - w.m_dDistOuter - 2;
-    Wi = B - 2 * HC - w.m_dDistInner - 2;
-    Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);
-    x = ((D1 - ao) - ai / cosT) / std::tan(theta) + H2 / 2 + A1;
-    F = Truncated(H1 + B3 + D2 - aw - 2.5 * ai);
-    ks = std::min(A1 / 30, 80.0) * 10;
+    yTop = w.m_A1 + w.m_H1 + 200;
+    mTop = w.m_H2 / 2 + w.m_A1 + 200;
+    yBot = w.m_B3 + w.m_A3 + w.m_H1 + 250;
+    mBot = w.m_H2 / 2 + w.m_B3 + w.m_A3 + 250;
+    qTop = (L0 - 2 * w.m_A1) / 4;
+    qBot = (L0 - 2 * (w.m_A3 + w.m_B3)) / 4;
+    m2 = 2 * Truncated(w.m_A1 / (2 * w.m_ZB));
+    Wo = w.m_B - 2 * w.m_HC - w.m_dDistOuter - 2;
+    Wi = w.m_B - 2 * w.m_HC - w.m_dDistInner - 2;
+    Z = (w.m_A1 + w.m_H1 - aw) / cosT + (w.m_D1 - ao) / sinT - ai / (cosT * sinT);
+    x = ((w.m_D1 - ao) - ai / cosT) / std::tan(theta) + w.m_H2 / 2 + w.m_A1;
+    F = Truncated(w.m_H1 + w.m_B3 + w.m_D2 - aw - 2.5 * ai);
+    ks = std::min(w.m_A1 / 30, 80.0) * 10;
 }
 
 bool BarSchedule2::ReadLongBarValues() {
@@ -224,9 +208,8 @@ bool BarSchedule2::ReadLongBarValues() {
         w.m_longBarValues2 = values;
         squareToFrame = true;
     }
-    z = w.m_longBarValues2;
-    perWidth = perMetre ? 1000 / B : 1;
-    co = 2 * RoundBar((L - 2 * aw) / s);   // outer-face bars of the skew layouts
+    perWidth = perMetre ? 1000 / w.m_B : 1;
+    co = 2 * RoundBar((w.m_L - 2 * aw) / w.m_ZB);  // outer-face bars of the skew layouts
     return true;
 }
 
@@ -235,9 +218,9 @@ bool BarSchedule2::WriteTableWidening() {
     // a count of five digits, or a total of 10000 m or more.
     const double d4 = w.m_dStirrup, d5 = w.m_dDistOuter;
     const double c1 = 2 * RoundBar(L0 / S) * n;
-    const double tBotStirrups = (D2 - 2 * (HC - d4) + 13.07 * d4) * c1 * 0.001;
-    tTopStirrups = (2 * RoundBar(L0 / S) * (D1 - 2 * HC + 15.07 * d4) + m2 * B1) * n * 0.001;
-    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * z[0] * 0.001 + z[1]
+    const double tBotStirrups = (w.m_D2 - 2 * (w.m_HC - d4) + 13.07 * d4) * c1 * 0.001;
+    tTopStirrups = (2 * RoundBar(L0 / S) * (w.m_D1 - 2 * w.m_HC + 15.07 * d4) + m2 * w.m_B1) * n * 0.001;
+    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1]
                                   : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
     tOuter *= perWidth;
     const bool wideCount = c1 > 9999;
@@ -252,13 +235,13 @@ bool BarSchedule2::WriteTableWidening() {
 
 bool BarSchedule2::SlabMainBars() {
     double d = w.m_dMainH;
-    fullCorner(" N1", d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
-    hooked(" N2", w.m_dMainN2, L - 2 * aw, 2 * n);
+    fullCorner(" N1", d, w.m_D1 + w.m_B1 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
+    hooked(" N2", w.m_dMainN2, w.m_L - 2 * aw, 2 * n);
     d = w.m_dMainH;
     const double inclineTop = kIncline * tTop - 2 * 4.97 * d;
     const double inclineBot = kIncline * tBot - 2 * 4.97 * d;
-    const double fieldTop = L / 2 - yTop - mTop - 3 * tTop - 4 * 4.97 * d;
-    const double fieldBot = L / 2 - yBot - mBot - 3 * tBot - 4 * 4.97 * d;
+    const double fieldTop = w.m_L / 2 - yTop - mTop - 3 * tTop - 4 * 4.97 * d;
+    const double fieldBot = w.m_L / 2 - yBot - mBot - 3 * tBot - 4 * 4.97 * d;
     bentMain(" N3", yTop - aw, inclineTop, fieldTop, 2 * (mTop + tTop), h + r);
     bentMain(" N4", yBot - aw, inclineBot, fieldBot, 2 * (mBot + tBot), h + r);
 
@@ -276,14 +259,14 @@ bool BarSchedule2::SlabMainBars() {
 void BarSchedule2::WallMainBars() {
     // Wall bars: straight ones at both faces, the cranked N7' at the side walls.
     double d = w.m_dMainV;
-    hooked(" N7", d, H - ao - ai, 4 * n);
+    hooked(" N7", d, w.m_H - ao - ai, 4 * n);
     begin("N71", d);
     dim(1) = 4.25 * d;
-    dim(2) = H - ao - ai;
-    dim(3) = A1 + H1 + 350 - 12 * d;
+    dim(2) = w.m_H - ao - ai;
+    dim(3) = w.m_A1 + w.m_H1 + 350 - 12 * d;
     finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
     d = w.m_dMainH;
-    fullCorner(" N8", d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d, n);
+    fullCorner(" N8", d, w.m_B3 + w.m_D2 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
 }
 
 bool BarSchedule2::HaunchAndCornerBars() {
@@ -294,21 +277,21 @@ bool BarSchedule2::HaunchAndCornerBars() {
         if (haunchFile) std::fprintf(w.m_file, format, value);
     };
     double d = w.m_dHaunch;
-    const double P = B3 + D2 - 2 * ai;   // rise of the boss bar N9 over the middle wall
+    const double P = w.m_B3 + w.m_D2 - 2 * ai;  // rise of the boss bar N9 over the middle wall
     begin(" N9", d);
     dim(1) = 4.25 * d;
     dim(2) = 1.4142 * P - 4.97 * d;
-    dim(3) = H2 - 2 * (4.97 * d + ai - A3);
+    dim(3) = w.m_H2 - 2 * (4.97 * d + ai - w.m_A3);
     record("%.0lf,", P);
     record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + 4.97 * d + P));
     finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
     begin("N10", d);
     dim(1) = 4.25 * d;
-    dim(2) = x / cosT - 12 * d * HaunchSlope(A1, B1);
+    dim(2) = x / cosT - 12 * d * HaunchSlope(w.m_A1, w.m_B1);
     dim(4) = x / cosT;
     finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
     record("%.0lf,", Truncated(x));
-    hooked("N11", d, 1.4142 * (H1 + B3 + D2 - aw - 2.5 * ai), 2 * n);
+    hooked("N11", d, 1.4142 * (w.m_H1 + w.m_B3 + w.m_D2 - aw - 2.5 * ai), 2 * n);
     record("%.0lf,", F);
     d = w.m_dCorner;
     hooked("N12", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
@@ -330,17 +313,17 @@ void BarSchedule2::Ties() {
     // out the stirrups of the sloped haunches, whose lengths the total holds.
     double d = w.m_dStirrup;
     begin("N20", d);
-    w.m_barLength = RoundBar(13.07 * d + D1 - 2 * (HC - d));
+    w.m_barLength = RoundBar(13.07 * d + w.m_D1 - 2 * (w.m_HC - d));
     w.m_barCount = 2 * (RoundBar(L0 / S) - m2) * n;
     w.m_barTotal = tTopStirrups;
     add();
     begin("N21", d);
-    finish(RoundBar(13.07 * d + D2 - 2 * (HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
-    const double wallHeight = (H - D1 - D2 - B1 - B3) / (2 * ZD);
+    finish(RoundBar(13.07 * d + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
+    const double wallHeight = (w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / (2 * w.m_ZD);
     begin("N22", d);
-    finish(RoundBar(13.07 * d + RoundBar(H1 - 2 * (HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
+    finish(RoundBar(13.07 * d + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
     begin("N23", d);
-    finish(RoundBar(13.07 * d + RoundBar(H2 - 2 * (HC / sinAf - d))), RoundBar(wallHeight) * n);
+    finish(RoundBar(13.07 * d + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
 }
 
 void BarSchedule2::DistributionBars() {
@@ -350,9 +333,9 @@ void BarSchedule2::DistributionBars() {
     dim(1) = 4.25 * d;
     if (squareToFrame) {
         dim(2) = Wo;
-        w.m_barCount = z[0];
+        w.m_barCount = w.m_longBarValues2[0];
         w.m_barLength = 2 * dim(1) + dim(2);
-        w.m_barTotal = w.m_barLength * z[0] * 0.001 + z[1];
+        w.m_barTotal = w.m_barLength * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1];
     } else {
         dim(2) = Truncated(Wo / sinAf);
         w.m_barCount = co;
@@ -366,20 +349,20 @@ void BarSchedule2::DistributionBars() {
     begin("N25", d);
     dim(1) = 4.25 * d;
     if (squareToFrame) {
-        w.m_barCount = z[2];
-        if (z[2] != 0) {
+        w.m_barCount = w.m_longBarValues2[2];
+        if (w.m_longBarValues2[2] != 0) {
             dim(2) = Wi;
             w.m_barLength = 2 * dim(1) + dim(2);
-            w.m_barTotal = w.m_barLength * z[2] * 0.001 + z[3];
+            w.m_barTotal = w.m_barLength * w.m_longBarValues2[2] * 0.001 + w.m_longBarValues2[3];
         } else {
             // No long bars on the inner faces: the equal bars stand for them.
-            dim(2) = z[4] - 2 * dim(1);
+            dim(2) = w.m_longBarValues2[4] - 2 * dim(1);
             w.m_barLength = 2 * dim(1) + dim(2);
-            w.m_barTotal = z[3];
+            w.m_barTotal = w.m_longBarValues2[3];
         }
     } else {
         dim(2) = Truncated(Wi / sinAf);
-        w.m_barCount = 2 * (RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s)) + 4;
+        w.m_barCount = 2 * (RoundBar((L0 - 2 * w.m_A1) / w.m_ZB) + RoundBar(L0 / w.m_ZB)) + 4;
         w.m_barLength = 2 * dim(1) + dim(2);
         w.m_barTotal = w.m_barLength * w.m_barCount * 0.001;
     }
@@ -389,10 +372,10 @@ void BarSchedule2::DistributionBars() {
     d = w.m_dDistWall;
     begin("N26", d);
     dim(1) = 4.25 * d;
-    dim(2) = RoundBar((B - 2 * HC - d - 2) / sinAf);
-    const double haunchBars = 4 * RoundBar(A1 / sS) + 4 + (A3 > 0 ? 4 : 0);
-    const double wallBars = 4 * RoundBar((H - D1 - D2 - B1 - B3) / ZD) + 4;
-    const double outerBars = 2 * RoundBar(H / ZD) - 2;
+    dim(2) = RoundBar((w.m_B - 2 * w.m_HC - d - 2) / sinAf);
+    const double haunchBars = 4 * RoundBar(w.m_A1 / sS) + 4 + (w.m_A3 > 0 ? 4 : 0);
+    const double wallBars = 4 * RoundBar((w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / w.m_ZD) + 4;
+    const double outerBars = 2 * RoundBar(w.m_H / w.m_ZD) - 2;
     w.m_barLength = 2 * dim(1) + dim(2);
     w.m_barCount = haunchBars + wallBars + outerBars;
     w.m_barTotal = w.m_barLength * w.m_barCount * 0.001 * perWidth;
@@ -414,8 +397,8 @@ void BarSchedule2::AuxBars() {
         const double dd = w.m_dAuxTopBent;
         begin("G27", dd);
         dim(1) = 4.25 * dd;
-        dim(2) = B1 + D1 + 850 - 12 * dd;
-        dim(3) = A1 + H1 + 750 - 12 * dd;
+        dim(2) = w.m_B1 + w.m_D1 + 850 - 12 * dd;
+        dim(3) = w.m_A1 + w.m_H1 + 750 - 12 * dd;
         finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
     aux("G28", 28, [&] { hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
@@ -432,8 +415,8 @@ void BarSchedule2::AuxBars() {
         const double dd = w.m_dAuxBottomBent;
         begin("G32", dd);
         dim(1) = 4.25 * dd;
-        dim(2) = B3 + D2 + 850 - 12 * dd;
-        dim(3) = B3 + A3 + H1 + 750 - 12 * dd;
+        dim(2) = w.m_B3 + w.m_D2 + 850 - 12 * dd;
+        dim(3) = w.m_B3 + w.m_A3 + w.m_H1 + 750 - 12 * dd;
         finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
     aux("G33", 33, [&] { hooked("G33", w.m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
@@ -446,11 +429,11 @@ void BarSchedule2::AuxBars() {
         bentAux("G35", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * mBot, h + r);
     });
     aux("G36", 36, [&] { hooked("G36", w.m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
-    aux("G37", 37, [&] { hooked("G37", w.m_dAuxOuterWall, H - ao - ai, 2 * (h + r)); });
-    aux("G38", 38, [&] { hooked("G38", w.m_dAuxMiddleWall, B1 + D1 + 500, h); });
-    aux("G39", 39, [&] { hooked("G39", w.m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
-    aux("G40", 40, [&] { hooked("G40", w.m_dAuxMiddleWall, B1 + D1 + 300, h); });
-    aux("G41", 41, [&] { hooked("G41", w.m_dAuxMiddleWall, B3 + D2 + 300, h + r); });
+    aux("G37", 37, [&] { hooked("G37", w.m_dAuxOuterWall, w.m_H - ao - ai, 2 * (h + r)); });
+    aux("G38", 38, [&] { hooked("G38", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 500, h); });
+    aux("G39", 39, [&] { hooked("G39", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
+    aux("G40", 40, [&] { hooked("G40", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 300, h); });
+    aux("G41", 41, [&] { hooked("G41", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
 }
 
 }  // namespace

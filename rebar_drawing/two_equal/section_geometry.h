@@ -40,7 +40,8 @@ struct TwoSpanSection {
     AuxChain g29, g30, g34, g35;
 
     // Found while drawing the distribution bars and stirrups.
-    double c = 0;                         // offset of the dots from their bar line
+    double c = 0;                         // offset of the dots from their bar line, toward the nearer
+                                          // concrete face (away from it, the bars lying inside the main bars)
     double xs = 0, xE = 0;                // first and last dot of the outer slab faces
     double y0 = 0, yN = 0;                // lowest and highest dot of the outer wall faces
     std::string nwText, nwSpanText, y0Text, yNText;

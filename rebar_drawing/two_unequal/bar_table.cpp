@@ -6,16 +6,19 @@
 // The count and length columns widen by 4 units each when the bar
 // computation found their numbers too long ("2TTT.NST"); the table then
 // starts further left. Its lower edge goes to the stirrup step ("2TYN.NST").
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
-#include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::rebar_drawing::TextRunTrueType;
@@ -23,6 +26,11 @@ using zum::rebar_drawing::TextRunTrueType;
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarValueColumns;
+using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::QuantityHeadings;
+using zum::rebar_drawing::QuantityRow;
+using zum::rebar_drawing::QuantityTable;
 
 // The main bars are rows 0 to 34 of the schedule.
 constexpr int kMainRows = 35;
@@ -102,25 +110,14 @@ void CRebarDrawing::DrawBarTable2U() {
     frame.columns.push_back({X(lengthEnd), yS, y0});
     frame.columns.push_back({X(weightEnd), yS, y0});
 
-    struct Heading {
-        const char* text;
-        double x, y, height;
-    };
-    const Heading headings[] = {
-        {"钢筋号", 1, -9.5, 5},
-        {"图 式", 26.5, -9.5, 5},
-        {"直径", 62.5, -7.5, 5},
-        {"(mm)", 62.5, -12.5, 3},
-        {"单根长度", 76, -7.5, 5},
-        {"(mm)", 81, -12.5, 3},
-        {"根数", 101.5 + 2 * w1, -9.5, 5},
-        {"总长度", 122.5 + 4 * w1 + 2 * w2, -7.5, 5},
-        {"(M)", 125.5 + 4 * w1 + 2 * w2, -12.5, 3},
-        {"总重量", 153 + 4 * (w1 + w2), -7.5, 5},
-        {"( kg )", 154 + 4 * (w1 + w2), -11.5, 3},
-        {"排架号", 180.8 + 4 * (w1 + w2), -9.5, 5},
-    };
-    for (const Heading& h : headings) frame.headings.push_back({X(h.x), y0 + h.y * s, h.height * s, h.text});
+    QuantityHeadings headings;
+    headings.count = 101.5 + 2 * w1;
+    headings.total = 122.5 + 4 * w1 + 2 * w2;
+    headings.totalUnit = 125.5 + 4 * w1 + 2 * w2;
+    headings.weight = 153 + 4 * (w1 + w2);
+    headings.weightUnit = 154 + 4 * (w1 + w2);
+    headings.racks = 180.8 + 4 * (w1 + w2);
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), y0 + b * s}; }, s);
     DrawTableFrame(*this, frame);
     m_tableY = yB;
     m_fileName = "2TYN.NST";
@@ -128,29 +125,30 @@ void CRebarDrawing::DrawBarTable2U() {
     if (!CloseWorkFile()) return;
 
     // One line per bar; the sums per diameter go to the totals.
-    DiameterTotals totals(std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + nD));
+    QuantityTable::Style style;
+    style.left = x0;
+    style.right = x0 + Wt;
+    style.textHeight = 4 * s;
+    style.iconBeforeValues = true;
+    QuantityTable table(*this, style,
+                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nD)));
+    const BarValueColumns mainColumns{X(64.7),           X(66.5), X(77.5), X(101.5),
+                                      X(126.5 + 4 * w1), X(156.5 + 8 * w1 + 4 * w2)};
+    BarValueColumns auxColumns = mainColumns;
+    auxColumns.smallDiameter = auxColumns.diameter;
     const double xr = X(weightEnd);
     const bool library = HasBlockLibrary2U(*this);
     double yT = y0 - 14 * s;
-    auto values = [&](const BarScheduleRow& row, double y) {
-        textAt(X(77.5), y, 4, StrFormat("%.0lf", row.length));
-        textAt(X(101.5), y, 4, StrFormat("%.0lf", row.count));
-        textAt(X(126.5 + 4 * w1), y, 4, StrFormat("%.2lf", row.totalLength));
-        textAt(X(156.5 + 8 * w1 + 4 * w2), y, 4, StrFormat("%.1lf", row.weight));
-    };
     for (int i = 0; i < kMainRows; ++i, yT -= 10 * s) {
-        const BarScheduleRow& row = m_schedule[i];
-        const double y = yT - 7 * s;
-        totals.Add(row.diameter, row.totalLength, row.weight);
-        pen.Line(x0, yT - 10 * s, x0 + Wt, yT - 10 * s);
-        textAt(X(1.5), y, 4, row.mark);
-        if (library) InsertBlock(IconOf(row.mark), X(16.5), yT - 10 * s, "C");
-        textAt(X(row.diameter < 10 ? 66.5 : 64.7), y, 4, StrFormat("%d", row.diameter));
-        values(row, y);
-        const Racks racks = RacksOf(row.mark);
-        if (racks == Racks::First || racks == Racks::Both) textAt(xr + 5.5 * s, y, 4, "①");
-        if (racks == Racks::Second) textAt(xr + 4.8 * s, y, 4, "②");
-        if (racks == Racks::Both) textAt(xr + 13.8 * s, y, 4, "②");
+        const BarScheduleRow& bar = m_schedule[i];
+        QuantityRow row(yT - 10 * s, yT - 7 * s, bar.mark, X(1.5));
+        row.Values(bar, mainColumns);
+        if (library) row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * s);
+        const Racks racks = RacksOf(bar.mark);
+        if (racks == Racks::First || racks == Racks::Both) row.Rack("①", xr + 5.5 * s);
+        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * s);
+        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * s);
+        table.BarRow(row);
     }
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
@@ -158,18 +156,16 @@ void CRebarDrawing::DrawBarTable2U() {
     if (ReadAuxBarList("2FJS.TXT", tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
             const int k = 27 + static_cast<int>(t);
-            const int nn = std::atoi(tokens[t].substr(1, 2).c_str());
+            int nn = 0;
+            if (!AuxListMarkNumber(tokens[t], nn)) continue;   // the list's reader admits no such word
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
-            const BarScheduleRow& row = m_schedule[index];
-            const double y = yT - 7 * s;
-            totals.Add(row.diameter, row.totalLength, row.weight);
-            if (yT - 10 * s != yS) pen.Line(x0, yT - 10 * s, x0 + Wt, yT - 10 * s);
-            textAt(X(3.5), y, 4, StrFormat("N%d", k));
-            if (library) InsertBlock(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s, "C");
-            textAt(X(64.7), y, 4, StrFormat("%d", row.diameter));
-            values(row, y);
-            textAt(xr + 5.5 * s, y, 4, InSecondRack(nn) ? "②" : "①");
+            QuantityRow row(yT - 10 * s, yT - 7 * s, StrFormat("N%d", k), X(3.5));
+            row.rule = yT - 10 * s != yS;
+            row.Values(m_schedule[index], auxColumns);
+            if (library) row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s);
+            row.Rack(InSecondRack(nn) ? "②" : "①", xr + 5.5 * s);
+            table.BarRow(row);
         }
     }
 
@@ -177,22 +173,20 @@ void CRebarDrawing::DrawBarTable2U() {
     const double xw = X(w1 == 1 ? 132 : 127);
     yT = yS;
     for (int j = 0; j < nD; ++j, yT -= 10 * s) {
-        pen.Line(x0, yT - 10 * s, x0 + Wt, yT - 10 * s);
-        textAt(X(20), yT - 7 * s, 4, "Ф");
-        textAt(X(24), yT - 7 * s, 4, StrFormat("%d", totals.Diameter(j)));
-        if (j == 0)
-            textAt(X(44), yT - 7.5 * s, 5, "累计总长(M)");
-        else
-            textAt(X(49), yT - 7.5 * s, 5, " 〃   〃");
-        textAt(X(80), yT - 7.5 * s, 5, StrFormat("%.2lf", totals.Length_m(j)));
-        if (j == 0)
-            textAt(xw, yT - 8 * s, 5, "累计总重(kg):");
-        else
-            textAt(xw + 2 * s, yT - 8 * s, 5, " 〃   〃");
-        textAt(X(162), yT - 8 * s, 5, StrFormat("%.1lf", totals.Weight_kg(j)));
+        DiameterRowPlaces row(yT - 10 * s, yT - 7 * s, X(20), X(24));
+        if (j == 0) {
+            row.lengthCaption = {{X(44), yT - 7.5 * s, 5 * s, "累计总长(M)"}};
+            row.weightCaption = {{xw, yT - 8 * s, 5 * s, "累计总重(kg):"}};
+        } else {
+            row.lengthCaption = {{X(49), yT - 7.5 * s, 5 * s, " 〃   〃"}};
+            row.weightCaption = {{xw + 2 * s, yT - 8 * s, 5 * s, " 〃   〃"}};
+        }
+        row.length = {X(80), yT - 7.5 * s, 5 * s};
+        row.weight = {X(162), yT - 8 * s, 5 * s};
+        table.DiameterRow(j, row);
     }
     const double yL = yS - 10 * s * nD;
-    const double W = totals.TotalWeight_kg();
+    const double W = table.Totals().TotalWeight_kg();
 
     // Concrete of the frame section: the outline less both cells, plus the
     // haunches and fillets; per metre of bridge or over the width B.

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -123,7 +124,8 @@ void CRebarDrawing::DrawFrameBars2U() {
     if (ReadAuxBarList("2FJS.TXT", tokens)) {
         int k = 27;
         for (const std::string& token : tokens) {
-            const int nn = std::atoi(token.substr(1, 2).c_str());
+            int nn = 0;
+            if (!AuxListMarkNumber(token, nn)) continue;   // the list's reader admits no such word
             m_shownMark = platform::StrFormat("N%d", k++);
             const int row = nn + 8;
             if (row < 0 || row >= kScheduleRows) continue;

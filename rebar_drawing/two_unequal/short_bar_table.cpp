@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
@@ -12,6 +13,9 @@
 using zum::rebar_drawing::Num;
 
 namespace {
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 // The table's upper left corner and width, in units of S.
 constexpr double kX0 = 365, kY0 = 350, kWidth = 205;
@@ -24,14 +28,14 @@ struct Row {
 void DrawRow(CRebarDrawing& w, double S, const Row& row, double top) {
     const double x0 = kX0 * S;
     auto text = [&](double x, double y, double height, const std::string& t) {
-        w.WriteText(x0 + x * S, top + y * S, height * S, 0, t, w.m_layer, 3);
+        w.WriteText(x0 + x * S, top + y * S, height * S, 0, t, w.m_layer, Code(Colour::Green));
     };
     text(5, -6.8, 4.6, row.mark);
     text(35, -7, 5, "根数=" + row.count + "根");
     text(35, -16, 5, "长度");
     text(47, -15.7, 4.4, row.length);
     if (!row.range.empty()) text(110, -15.7, 4.4, row.range);
-    w.WriteLine(x0, top - 18 * S, x0 + (row.shortLine ? 150 : kWidth) * S, top - 18 * S, "X", 7);
+    w.WriteLine(x0, top - 18 * S, x0 + (row.shortLine ? 150 : kWidth) * S, top - 18 * S, "X", Code(Colour::White));
     if (!row.remark.empty()) text(155, -7, 5, row.remark);
 }
 

@@ -142,3 +142,80 @@ TEST(BarMarks, SampleWeightsPerDiameter) {
     EXPECT_NEAR(kg[12], 877.903, 0.0005);
     EXPECT_NEAR(kg[8], 54.021, 0.0005);
 }
+
+// Two unequal spans: the sample's left wall of 600 with its slabs 600 and
+// 700, and a right wall of 400 with slabs 400 and 500 under the same 6300
+// high outline (clear height 5400). At 60 degrees (cos 0.5, tan 1.7320508)
+// the runs at the cutting-edge end's acute corner take that corner's wall,
+// the positioned bars N204 to N206 the obtuse corner's:
+// - the first arrangement (60 with the cutting edge on the right, or its
+//   mirror -60 on the left) has the acute corner at the right wall: N207
+//   starts tr((400 - 30) / 0.5 + 1.7320508 x 75 + 1500 - 30 - 12 x 16) =
+//   tr(2147.9) = 2147, 400 shorter than at the wall of 600; N209 tr(740 +
+//   129.9 + 1000) = 1869; N211 tr((400 - 0.8660254 x 75 - 30) / 0.5 + 1530
+//   - 12 x 14) = tr(1972.1) = 1972; N204 as in the sample (2 bars, 2443);
+// - the second arrangement (60 on the left, -60 or 120 on the right), the
+//   mirror bridge of the first drawn reflected with the left wall still
+//   along the top, has the obtuse corner at the right wall: N204 counts
+//   tr((866.03 - 461.88) / 150) + 1 = 3 and starts tr(2500 - 1.7320508 x
+//   (866.03 - 461.88 - 25 - 2 x 150) - 30 / 0.5) = tr(2302.9) = 2302; N207,
+//   N209, N211 as in the sample.
+// The cutting edge, fill wall and tail wall marks are those of the wall
+// that sections II-II to V-V show, the one at the acute corner on which the
+// plan marks them. In the first arrangement the right wall: N113 counts
+// tr((400 - 6 - 31) / 150) + 1 = 3, N114 tr(5400 / 150) + 1 = 37, N116 4 x
+// tr((500 - 6 - 51) / 150) + 4 = 12, N117 is tr(sqrt(1732.05² + 5400²) +
+// 500) = tr(5670.98 + 500) = 6170 long, N118 tr(400 - 24 - 24 - 60) = 292.
+// In the second the left one, as in the sample: N113 tr((600 - 6 - 31) /
+// 150) + 1 = 4, N114 tr(5000 / 150) + 1 = 34, N116 4 x tr((700 - 6 - 51) /
+// 150) + 4 = 20, N117 tr(sqrt(1732.05² + 5000²) + 500) = tr(5291.50 + 500)
+// = 5791, N118 600 - 108 = 492.
+TEST(BarMarks, TwoUnequalSpansTakeEachWallAndSlab) {
+    struct Case {
+        double a1;
+        int f2;
+        int n204;
+        double first204, first207, first209, first211;
+        int n113, n114, n116;
+        double first117, first118;
+    };
+    const Case cases[] = {
+        {60, 1, 2, 2443, 2147, 1869, 1972, 3, 37, 12, 6170, 292},
+        {-60, 0, 2, 2443, 2147, 1869, 1972, 3, 37, 12, 6170, 292},
+        {120, 0, 2, 2443, 2147, 1869, 1972, 3, 37, 12, 6170, 292},
+        {60, 0, 3, 2302, 2547, 2269, 2372, 4, 34, 20, 5791, 492},
+        {-60, 1, 3, 2302, 2547, 2269, 2372, 4, 34, 20, 5791, 492},
+        {120, 1, 3, 2302, 2547, 2269, 2372, 4, 34, 20, 5791, 492},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a1 << " degrees, side " << c.f2);
+        CuttingEdgeDesign d = SampleDesign(c.a1, c.f2);
+        d.n1 = 2, d.l1 = 3000, d.d5 = 500, d.lr = 2500;
+        d.d4r = 400, d.d2r = 400, d.d3r = 500, d.h4r = 5400;
+        const BarMarks marks = ComputeBarMarks(d);
+        EXPECT_EQ(marks.count[5], c.n204);
+        EXPECT_EQ(marks.lengthMin[5], c.first204);
+        EXPECT_EQ(marks.lengthMin[8], c.first207);
+        EXPECT_EQ(marks.lengthMax[8], c.first207 + 3 * 259);
+        EXPECT_EQ(marks.lengthMin[10], c.first209);
+        EXPECT_EQ(marks.lengthMin[12], c.first211);
+        EXPECT_EQ(marks.count[25], c.n113);
+        EXPECT_EQ(marks.count[26], c.n114);
+        EXPECT_EQ(marks.count[28], c.n116);
+        EXPECT_EQ(marks.lengthMin[29], c.first117);
+        EXPECT_EQ(marks.lengthMin[30], c.first118);
+        // The outline is one height: the tail-wall marks keep the sample's.
+        EXPECT_EQ(marks.count[34], 42);
+        EXPECT_EQ(marks.lengthMin[35], 6220);
+    }
+    // Equal walls and slabs on both sides, spans of the sample's width, give
+    // the sample's table.
+    CuttingEdgeDesign equal = SampleDesign(60, 0);
+    equal.n1 = 2, equal.l1 = 2750, equal.d5 = 500, equal.lr = 2750;
+    equal.d4r = 600, equal.d2r = 600, equal.d3r = 700, equal.h4r = 5000;
+    const BarMarks marks = ComputeBarMarks(equal), sample = ComputeBarMarks(SampleDesign(60, 0));
+    for (int i = 1; i <= kMarkCount; ++i) {
+        EXPECT_EQ(marks.count[i], sample.count[i]) << MarkName(i);
+        EXPECT_EQ(marks.lengthMin[i], sample.lengthMin[i]) << MarkName(i);
+    }
+}

@@ -4,7 +4,8 @@ audits it and checks it against the expectations the test wrote beside it (NAME.
 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
-a number that is not finite (sheet_check.py), or when an expectation does not hold:
+a number that is not finite (sheet_check.py), when a closed outline crosses itself, or when an
+expectation does not hold:
   layers     the layers the entities are on, as a set
   texts      texts that must be among the drawing's TEXT entities
   text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
@@ -57,6 +58,33 @@ def check_totals(texts):
     return problems
 
 
+def crossing(a, b, c, d):
+    """Whether segments ab and cd cross at a point inside both (touching ends and collinear
+    overlaps do not count)."""
+    def side(p, q, r):
+        return (q[0] - p[0]) * (r[1] - p[1]) - (q[1] - p[1]) * (r[0] - p[0])
+    tiny = 1e-9 * (abs(b[0] - a[0]) + abs(b[1] - a[1]) + abs(d[0] - c[0]) + abs(d[1] - c[1]) + 1)
+    s1, s2, s3, s4 = side(a, b, c), side(a, b, d), side(c, d, a), side(c, d, b)
+    return ((s1 > tiny and s2 < -tiny) or (s1 < -tiny and s2 > tiny)) and \
+        ((s3 > tiny and s4 < -tiny) or (s3 < -tiny and s4 > tiny))
+
+
+def self_crossings(entities):
+    """The closed outlines of which two edges cross, as "layer: edges i/j"."""
+    problems = []
+    for e in entities:
+        if e.dxftype() != "POLYLINE" or not e.is_closed:
+            continue
+        p = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        n = len(p)
+        found = next(((i, j) for i in range(n) for j in range(i + 2, n)
+                      if not (i == 0 and j == n - 1) and crossing(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n])),
+                     None)
+        if found:
+            problems.append("outline on %s crosses itself, edges %d/%d" % (e.dxf.layer, found[0], found[1]))
+    return problems
+
+
 def check(path, expected):
     with open(path, encoding="gbk") as stream:
         tags = list(ascii_tags_loader(stream))
@@ -67,6 +95,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
+    problems += self_crossings(entities)
 
     if "layers" in expected:
         got = sorted({e.dxf.layer for e in entities})

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/project_globals.h"
+#include "core/project_summary.h"
 #include "core/site_works_files.h"
 #include "cutting_edge/cutting_edge_design.h"
 #include "cutting_edge/plan_pen.h"
@@ -157,6 +158,55 @@ TEST(CuttingEdgeData, FirstBarOffset) {
     }
 }
 
+// Two unequal spans: the bars lie symmetric about the middle wall, as for
+// two equal spans, and the span at the cutting-edge end's acute corner
+// gives the offset with its own length (outer face of its side wall to the
+// middle wall's axis) and wall. The frame of the tests: 17000 long, the
+// right span 8000, walls 700 (left) and 500 (right), B 12000, S 150.
+// - The left span is laid out as two equal spans of 18000 with walls of
+//   700: 16600 / 150 = 110 r 100, 111 spaces (odd); at 90 degrees h = 9000
+//   - 700 = 8300, tr(8300 - 75) = 8225, 8225 mod 150 = 125; at 60 h =
+//   (18000 + 12000 / tan 60) / 2 - 700 = 11764.1, 11689 mod 150 = 139.
+// - The right one as two of 16000 with walls of 500: 15000 / 150 = 100
+//   spaces (even); at 90 h = 7500, a whole number of spacings: 150; at 60
+//   h = (16000 + 6928.2) / 2 - 500 = 10964.1, 10964 mod 150 = 14.
+// The first plan arrangement (a positive angle with the cutting edge on the
+// right, or its mirror) has that corner at the right wall, the second at
+// the left; without "zum.GT" (no side) the left span. The whole frame at
+// 60 would give 14 too, at 90 150: (17000 - 1400) / 150 = 104 spaces, h =
+// 7800. Spans of equal length and walls give the equal-span offset.
+TEST(CuttingEdgeData, FirstBarOffsetOfTwoUnequalSpans) {
+    struct Case {
+        double a1;
+        int f2;
+        double L2, H3;
+        int offset;
+    };
+    const Case cases[] = {
+        {90, 1, 8, 0.5, 150},   {90, 0, 8, 0.5, 125},    {90, -1, 8, 0.5, 125},
+        {60, 1, 8, 0.5, 14},    {60, 0, 8, 0.5, 139},    {60, -1, 8, 0.5, 139},
+        {-60, 0, 8, 0.5, 14},   {-60, 1, 8, 0.5, 139},   {120, 1, 8, 0.5, 139},
+        {120, 0, 8, 0.5, 14},   {60, 0, 8.5, 0.7, 14},   {60, 1, 8.5, 0.7, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a1 << " degrees, side " << c.f2 << ", right span " << c.L2);
+        CProjectSummary summary;   // no project open: filled here as the structure data would
+        summary.m_valid = 1, summary.m_spanCount = 2, summary.m_unequalSpans = 1;
+        summary.AF = c.a1, summary.B = 12, summary.L = 17, summary.L2 = c.L2;
+        summary.H1 = 0.7, summary.H2 = 0.6, summary.H3 = c.H3;
+        CuttingEdgeDesign d;
+        d.a1 = c.a1, d.f2 = c.f2;
+        EXPECT_EQ(DefaultFirstBarOffset(d, summary, 150), c.offset);
+    }
+    // Two equal spans take the whole frame.
+    CProjectSummary equal;
+    equal.m_valid = 1, equal.m_spanCount = 2, equal.AF = 60, equal.B = 12, equal.L = 17, equal.H1 = 0.7;
+    CuttingEdgeDesign d;
+    d.f2 = 1;
+    EXPECT_EQ(DefaultFirstBarOffset(d, equal, 150), FirstBarOffset(150, 17000, 700, 12000, 60));
+    EXPECT_EQ(DefaultFirstBarOffset(d, equal, 150), 14);
+}
+
 // Metres back to the millimetres they were stored as: 8.001 m x 1000 is
 // 8000.999... in binary and must give 8001.
 TEST(CuttingEdgeData, WholeMillimetres) {
@@ -263,6 +313,11 @@ TEST(CuttingEdgeData, DrawingDataUsable) {
         {"slab w10 0", [](CuttingEdgeDesign& d) { d.w10 = 0; }, false},
         {"clear height 0", [](CuttingEdgeDesign& d) { d.h4 = 0; }, false},
         {"spacing nan", [](CuttingEdgeDesign& d) { d.s20 = NAN; }, false},
+        // Two unequal spans whose right slabs fill the box's height.
+        {"right span with room", [](CuttingEdgeDesign& d) { d.lr = 5000, d.d2r = 700, d.d3r = 800, d.h4r = 4800; },
+         true},
+        {"right span without room", [](CuttingEdgeDesign& d) { d.lr = 5000, d.d2r = 3000, d.d3r = 3300, d.h4r = 0; },
+         false},
     };
     for (const Case& c : cases) {
         CuttingEdgeDesign d = SampleDesign();

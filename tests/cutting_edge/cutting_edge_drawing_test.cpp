@@ -145,7 +145,9 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
         {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
-        {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
+        // From 88 degrees on the plan counts the crossing square, whichever
+        // end has the cutting edge: no angle mark.
+        {"skew-89-left", 89, 0, false, "", "N 200 Φ16 S"},
         {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
     };
     for (const Case& c : cases) {
@@ -166,6 +168,8 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
             EXPECT_TRUE(Contains(texts, t)) << t;
         if (*c.angleText) {
             EXPECT_TRUE(Contains(texts, c.angleText));
+        } else {
+            for (const std::string& t : texts) EXPECT_FALSE(IsAngleText(t)) << t;
         }
 
         // The title block stands in the inner frame's bottom-right corner and
@@ -260,6 +264,168 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
         EXPECT_TRUE(Contains(texts, "13682"));
         EXPECT_FALSE(Contains(texts, "14375"));
         KeepForReadBack(File(), StrFormat("unequal-spans-%.0f", angle), "{}");
+    }
+}
+
+// Sections IV-IV and V-V space nw + 1 wall bars nw x s17 apart across the
+// wall: a wall of 700 with bars of 16 at 150 (nw = tr(622 / 150) + 1 = 5)
+// leaves (700 - 750) / 2 = -25 on either side. Such a piece is not
+// dimensioned (the chain goes on from where it ends): no view prints a
+// negative length, and the 750 between the outer bars stays.
+TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(StrFormat("side %d", side));
+        GeneralDrawingData gt = SampleGeneralDrawing(60, side);
+        gt.d4 = 700;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        EXPECT_GE(PrintedNumbers(entities).count("750"), 2u);
+    }
+}
+
+// The numbers the dimensions print within the box that holds a view's own
+// entities (outlines, bars, labels), widened by margin paper units: the
+// dimensions are written on the layer "Dim" of all views.
+std::multiset<std::string> DimensionsOfView(const std::vector<DrawingEntity>& entities, const std::string& layer,
+                                            double margin) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    auto take = [&](double x, double y) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    };
+    for (const DrawingEntity& e : entities) {
+        if (platform::GbkToUtf8(e.layer) != layer) continue;
+        for (const auto& [x, y] : e.vertices) take(x, y);
+        if (e.type == "TEXT") take(e.Real(10), e.Real(20));
+    }
+    std::vector<DrawingEntity> inside;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double x = e.Real(10), y = e.Real(20);
+        if (x > x0 - margin && x < x1 + margin && y > y0 - margin && y < y1 + margin) inside.push_back(e);
+    }
+    return PrintedNumbers(inside);
+}
+
+// The numbers the dimensions leaning with the skew print.
+std::multiset<std::string> SkewedDimensions(const std::vector<DrawingEntity>& entities) {
+    std::vector<DrawingEntity> skewed;
+    for (const DrawingEntity& e : Only(entities, "TEXT", "Dim")) {
+        const double turn = std::fmod(e.Real(50), 90);
+        if (turn > 0.01 && turn < 89.99) skewed.push_back(e);
+    }
+    return PrintedNumbers(skewed);
+}
+
+// Two unequal spans with walls and slabs of their own, square (the
+// example's frame: 17000 long, the right span 8000; here the left wall 700
+// with slabs 800 and 900, the middle wall 600, the right wall 500 with
+// slabs 700 and 800, 7000 high). The plan shows the left wall along the
+// top and the right one along the bottom, with the cutting edge on either
+// side: its width chain reads, upwards, the right wall's tail-wall bars (3
+// at 150 centred in 500: 100, 300, 100), the clear width 8000 + 600 + 7200
+// = 15800 and the left wall's (5 in 700: 50, 600, 50); the pieces add up
+// to 17000, the whole frame. Sections I-I to V-V are marked beside the wall
+// at the cutting-edge end's acute corner, which a square crossing puts,
+// with the cutting edge on the right, at the bottom: the right wall. There
+// IV-IV prints the right span's slabs 700 and 800 and its wall chain 25,
+// 450, 25 (3 x 150 in 500); II-II the slab's bar levels 5 x 150 + 6 + 31 -
+// 700 = 87; I-I the slab 700. With the cutting edge on the left the plan is
+// that of the mirror bridge reflected, which brings the marks to the top
+// wall, the left one: IV-IV prints the slabs 800 and 900 and, over 6 bars
+// 150 apart in 700 (750, more than the wall), no margins; II-II 6 x 150 +
+// 6 + 31 - 800 = 137; I-I the slab 800. A section that showed the right
+// wall there would show a wall it is not marked on.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
+    struct Case {
+        int side;
+        std::vector<const char*> wallSection;   // IV-IV and V-V
+        const char* slabLevels;                 // II-II
+        const char* oneOne;                     // I-I's slab, and the other span's
+        const char* notOneOne;
+    };
+    const Case cases[] = {{1, {"700", "800", "25", "450"}, "87", "700", "800"},
+                          {0, {"800", "900", "750"}, "137", "800", "700"}};
+    for (const Case& c : cases) {
+        const int side = c.side;
+        SCOPED_TRACE(StrFormat("side %d", side));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, 90);
+        GeneralDrawingData gt = SampleGeneralDrawing(90, side);
+        gt.n1 = 2;
+        gt.l1 = 7000, gt.l2 = 0;
+        gt.d2 = 800, gt.d3 = 900, gt.h4 = 5300;
+        gt.d4 = 700, gt.d5 = 600;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        EXPECT_EQ(100 + 300 + 100 + 15800 + 50 + 600 + 50, 17000);
+        const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
+        for (const char* n : c.wallSection) EXPECT_GE(fourFour.count(n), 1u) << n;
+        const auto fiveFive = DimensionsOfView(entities, "5-5截面", 12);
+        for (const char* n : c.wallSection) EXPECT_GE(fiveFive.count(n), 1u) << n;
+        EXPECT_GE(DimensionsOfView(entities, "2-2截面", 12).count(c.slabLevels), 1u);
+        const auto oneOne = DimensionsOfView(entities, "1-1截面", 16);
+        EXPECT_GE(oneOne.count(c.oneOne), 1u);
+        EXPECT_EQ(oneOne.count(c.notOneOne), 0u);
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        KeepForReadBack(File(), StrFormat("unequal-walls-side-%d", side),
+                        R"({"chains": [{"angle": 90, "values": ["100", "300", "100", "15800", "50", "600", "50"]}],
+                            "clear_of": [["平面图", "1-1截面"]]})");
+    }
+}
+
+// The same at a skew, 60 degrees and its mirror 120, the cutting edge at
+// either end (walls square to the box as in TwoUnequalSpansTakeEachSpansWidth:
+// left 606 from "zum.GT", right 433, clear width 13682; sin 60 = 0.8660254,
+// tan 60 = 1.7320508, w9 1500). Whatever the case, the plan keeps the left
+// wall along the top: its width chain reads upwards the right wall's bars
+// (3 in 433: 66.5 printed 67, 299, 67), 13682 and the left wall's (4 in
+// 606: 78, 450, 78). The positioned bars along the cutting-edge end's face
+// are counted from the wall at its obtuse corner, their run w9 / tan -
+// wall / sin: 60 with the cutting edge on the right, and its mirror 120 on
+// the left, have that corner at the top wall, the left one: 866.03 -
+// 699.75 = 166 and 13682 / sin - 166.28 = 15632; the other two cases are
+// those bridges mirrored in their own axes, drawn reflected, with the
+// corner at the bottom wall, the right one: 866.03 - 499.99 = 366 and
+// 15433. Sections II-II to V-V are marked at the acute corner, at the
+// other wall: IV-IV prints the right span's slab 800 (of 700 and 800) where
+// the obtuse corner is the left wall's, the left span's 600 (of 600 and
+// 700) where it is the right one's.
+TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
+    struct Case {
+        double angle;
+        int side;
+        bool obtuseAtLeftWall;
+    };
+    for (const Case c : {Case{60, 1, true}, Case{120, 0, true}, Case{60, 0, false}, Case{120, 1, false}}) {
+        SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
+        TempProject unequal(2, true);
+        WriteUnequalStructure(unequal, c.angle);
+        GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
+        gt.n1 = 2;
+        gt.l1 = 7000, gt.l2 = 0;
+        gt.d4 = 606, gt.d5 = 519;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        const auto skewed = SkewedDimensions(entities);
+        const char* run = c.obtuseAtLeftWall ? "166" : "366";
+        const char* otherRun = c.obtuseAtLeftWall ? "366" : "166";
+        EXPECT_GE(skewed.count(run), 1u);
+        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15632" : "15433"), 1u);
+        EXPECT_EQ(skewed.count(otherRun), 0u);
+        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15632"), 0u);
+        const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
+        EXPECT_GE(fourFour.count(c.obtuseAtLeftWall ? "800" : "600"), 1u);
+        EXPECT_EQ(fourFour.count(c.obtuseAtLeftWall ? "600" : "800"), 0u);
+        EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+        KeepForReadBack(File(), StrFormat("unequal-walls-%.0f-side-%d", c.angle, c.side),
+                        R"({"chains": [{"angle": 90, "values": ["67", "299", "67", "13682", "78", "450", "78"]}],
+                            "clear_of": [["平面图", "1-1截面"]]})");
     }
 }
 
@@ -375,24 +541,83 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
 // An angle a and its supplement 180 - a are mirror images of one bridge,
 // for one to four spans and two unequal spans (in the structure data):
 // - with the cutting edge at the same end (the bridge mirrored in its own
-//   axis), the bar table and the sections print the same numbers (the
-//   crossing angle's text aside), and the plan, drawn in the other
-//   arrangement, labels the same bar groups;
+//   axis) the whole sheet prints the same numbers, as often each (the
+//   crossing angle's text aside): the bar table, the sections, and the
+//   plan with its labels and its dimensions, drawn reflected;
 // - with it at the other end the plan is the first one mirrored on the
 //   sheet, and its labels and the dimensions along and across the skewed
 //   faces print the same numbers too;
-// - no view prints a negative length.
+// - no view prints a negative length, and the plan labels each group of
+//   bars at one place: only the distribution bars N213/N214 of the two
+//   slabs and the corner bars N215, N218, N219 at the two corners of the
+//   other end have a label at each.
+// Two unequal spans are their own mirror image only with the cutting edge
+// moved to the other end. Mirrored in its own axis the bridge would have
+// its walls and spans swapped: the sheet at 180 - a with the cutting edge
+// at the same end, reflected, keeps the left wall along its top, so the
+// acute corner at the cutting edge, the sections' marks and section I-I
+// come to the left wall and its span (the right ones at a), and the
+// sections and the table print the other wall's values. That sheet is a
+// different bridge; the whole sheet is compared with the other end's.
 // Each sheet is kept for the read-back, which also finds the plan, labels
-// and all, clear of section I-I above it. One value by hand: mark 214 of
-// one span at 60 and at 120 runs over the clear width and both walls,
-// tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 / 0.8660254) = 7089, plus
-// two hooks of 4.25 x 12 = 51: 7191.0 in the table.
+// and all, clear of section I-I above it and no outline crossing itself.
+//
+// By hand, one span of 5000 at 60 and at 120 degrees, either end (sin 60 =
+// 0.8660254, tan 60 = 1.7320508; walls 600, slabs w9 1500 and w10 1200,
+// anchorages 1000, bars every 150 from 75 at the acute and 25 at the
+// obtuse corner): the skewed width 5000 / sin = 5773.50. Along the other
+// end's face the bars N216/N217, int((1200 / tan + 75) / 150) + 1 = 6 of
+// them, leave r = 692.82 + 75 - 750 = 17.82 to the wall: 18, 600, 75, 75,
+// then 25 at the obtuse corner; 1200 / tan = 693 and 5774 beside them.
+// Along the cutting-edge end's face the slab edge meets the wall's outer
+// face at 1500 / tan - 600 / sin = 866.03 - 692.82 = 173.21; from 25, no
+// whole step of 150 fits (148.21), so 25, 0, 148, 150 - 148.21 = 2, then
+// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021, 577.35 - 75 = 502, 75,
+// 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
+// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173 and 5600;
+// and 25, 5674, 75. Across the faces 1200, 1000 and 1000, 1500. One value
+// of the table: mark 214 of one span at 60 and at 120 runs over the clear
+// width and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 /
+// 0.8660254) = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0.
 namespace {
 
-// Each number once.
-std::multiset<std::string> Distinct(const std::multiset<std::string>& numbers) {
-    const std::set<std::string> once(numbers.begin(), numbers.end());
-    return {once.begin(), once.end()};
+// The numbers of the plan's labels and of the dimensions that lean with
+// the skew (the sections' and the plan's square ones are 0 or 90).
+std::multiset<std::string> PlanNumbers(const std::vector<DrawingEntity>& entities) {
+    std::vector<DrawingEntity> plan;
+    for (const DrawingEntity& e : Only(entities, "TEXT")) {
+        const double turn = std::fmod(e.Real(50), 90);
+        if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
+            plan.push_back(e);
+    }
+    return PrintedNumbers(plan);
+}
+
+// The bar labels of the plan ("N 2xx", "2N 2xx", "N 1xx") found at more
+// places than the groups they name, as "label xN".
+std::vector<std::string> LabelsAtTooManyPlaces(const std::vector<DrawingEntity>& entities) {
+    // Two groups each: the distribution bars of the two slabs, the bars at
+    // the two corners of the other end.
+    const std::set<std::string> twice = {"213", "214", "215", "218", "219"};
+    const std::regex label("^2?N ([0-9]+) ");
+    std::map<std::string, std::set<std::pair<long, long>>> places;
+    for (const DrawingEntity& t : Only(entities, "TEXT", platform::Utf8ToGbk("平面图"))) {
+        const std::string text = platform::GbkToUtf8(t.Group(1));
+        std::smatch m;
+        if (!std::regex_search(text, m, label)) continue;
+        // Justified texts stand at their alignment point.
+        const bool justified = std::atoi(t.Group(72).c_str()) != 0;
+        const double x = justified ? t.Real(11) : t.Real(10), y = justified ? t.Real(21) : t.Real(20);
+        places[text].insert({std::lround(x * 100), std::lround(y * 100)});
+    }
+    std::vector<std::string> tooMany;
+    for (const auto& [text, at] : places) {
+        std::smatch m;
+        std::regex_search(text, m, label);
+        const size_t groups = twice.count(m[1]) ? 2 : 1;
+        if (at.size() > groups) tooMany.push_back(text + " x" + std::to_string(at.size()));
+    }
+    return tooMany;
 }
 
 }  // namespace
@@ -412,21 +637,14 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
     // The sections, and the bar table with its cells on layer 0.
     const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
     auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
-    // The plan's labels, and the dimensions that lean with the skew (the
-    // sections' and the plan's square ones are 0 or 90).
-    auto planNumbers = [](const std::vector<DrawingEntity>& entities) {
-        std::vector<DrawingEntity> plan;
-        for (const DrawingEntity& e : Only(entities, "TEXT")) {
-            const double turn = std::fmod(e.Real(50), 90);
-            if (platform::GbkToUtf8(e.layer) == "平面图" || (e.layer == "Dim" && turn > 0.01 && turn < 89.99))
-                plan.push_back(e);
-        }
-        return PrintedNumbers(plan);
-    };
+    auto inPlan = [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; };
+    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5774", "1200", "1000",
+                                               "1000", "1500", "25",  "0",    "148",  "2",    "5021", "502",  "75",
+                                               "75",  "750", "41",   "173",  "5600", "25",   "5674", "75"};
     for (const Spans& sp : spanCases) {
         for (const double a : {45.0, 60.0, 75.0, 89.0}) {
             // [supplement][side]
-            std::multiset<std::string> numbers[2][2], plan[2][2], labels[2][2];
+            std::multiset<std::string> sheet[2][2], sections[2][2], plan[2][2], labels[2][2];
             for (int k = 0; k < 2; ++k) {
                 for (int side = 0; side <= 1; ++side) {
                     const double angle = k == 0 ? a : 180 - a;
@@ -448,13 +666,15 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     ASSERT_TRUE(WriteGeneralDrawingData(gt));
                     Generate(kAnswerNo);
                     const auto entities = Entities();
-                    numbers[k][side] = PrintedNumbers(entities, inViews);
-                    plan[k][side] = planNumbers(entities);
-                    labels[k][side] = Distinct(PrintedNumbers(
-                        entities, [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; }));
-                    EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
+                    sheet[k][side] = PrintedNumbers(entities);
+                    sections[k][side] = PrintedNumbers(entities, inViews);
+                    plan[k][side] = PlanNumbers(entities);
+                    labels[k][side] = PrintedNumbers(entities, inPlan);
+                    EXPECT_EQ(NegativeNumbers(sheet[k][side]), std::vector<std::string>{});
+                    EXPECT_EQ(LabelsAtTooManyPlaces(entities), std::vector<std::string>{});
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
+                        EXPECT_EQ(NumberDifference(SkewedDimensions(entities), byHand), "") << "the runs by hand";
                     }
                     KeepForReadBack(File(), name, R"({"clear_of": [["平面图", "1-1截面"]]})");
                 }
@@ -462,13 +682,27 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
             for (int side = 0; side <= 1; ++side) {
                 SCOPED_TRACE(StrFormat("%d spans of %.0f, %.0f and %.0f degrees, side %d", sp.n1, sp.l1, a, 180 - a,
                                        side));
-                EXPECT_EQ(NumberDifference(numbers[0][side], numbers[1][side]), "");
+                // The mirror bridge: for two unequal spans the other end.
+                const int mirrored = sp.unequal ? 1 - side : side;
+                EXPECT_EQ(NumberDifference(sections[0][side], sections[1][mirrored]), "")
+                    << "the sections and the table";
+                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][mirrored]), "") << "the plan's labels";
+                // IV-IV of a right-hand cutting edge leaves out the box's
+                // height, which the left-hand sheet prints once more: across
+                // the ends the whole sheet prints the same numbers, not as
+                // often each.
+                auto distinct = [](const std::multiset<std::string>& numbers) {
+                    return std::set<std::string>(numbers.begin(), numbers.end());
+                };
+                if (sp.unequal) {
+                    EXPECT_EQ(distinct(sheet[0][side]), distinct(sheet[1][mirrored])) << "the whole sheet";
+                    // At the same end the sheet shows the other wall at the
+                    // acute corner and in the sections: another bridge.
+                    EXPECT_NE(NumberDifference(sections[0][side], sections[1][side]), "") << "the walls swapped";
+                } else {
+                    EXPECT_EQ(NumberDifference(sheet[0][side], sheet[1][side]), "") << "the whole sheet";
+                }
                 EXPECT_EQ(NumberDifference(plan[0][side], plan[1][1 - side]), "") << "the plan mirrored";
-                // With the cutting edge at the same end the plan is drawn in
-                // the other arrangement, which dimensions other runs along
-                // the faces and labels some groups at two places; it labels
-                // the same groups.
-                EXPECT_EQ(NumberDifference(labels[0][side], labels[1][side]), "") << "the other arrangement";
             }
         }
     }

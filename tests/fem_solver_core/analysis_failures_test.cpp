@@ -220,15 +220,22 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
 
 // A word of a record file that is not a finite number stops the stage that
 // reads it, with the message naming the file and the record (the line of its
-// table); a whole file of such words names the first record the stage reads.
+// table; a block of "dgesk" and "dgesb"); a whole file of such words names
+// the first record the stage reads. A skyline block whose diagonal-address
+// table is damaged, though finite, is refused the same way: it would send
+// the factor and the solution outside the block.
 TEST_F(AnalysisFailures, EveryStageNamesTheRecordOfADamagedWorkValue) {
     Run(kAnalysisFinished);
     using Stage = int (CFemModel::*)();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         Stage stage;
         const char* file;
         int wordsPerRecord;
         int record;   // 0: every word damaged
+        int word = 1;   // within the record
+        double value = std::numeric_limits<double>::quiet_NaN();
     };
     // Later stages first: a stage that stops leaves its own files cut short.
     const Case cases[] = {
@@ -239,18 +246,34 @@ TEST_F(AnalysisFailures, EveryStageNamesTheRecordOfADamagedWorkValue) {
         {&CFemModel::CollectOutputForces, "dgrw4", 5, 0},
         {&CFemModel::ComputeElementForces, "dgrw2", 4225, 1},
         {&CFemModel::ComputeElementForces, "dgrw2", 4225, 3},
+        // The factor, read by the solution of every load case (stage 5 and
+        // stage 6 each solve their own cases).
+        {&CFemModel::FormNodalLoadVectors, "dgesb", 4225, 2, 1, -inf},
+        {&CFemModel::FormLoadVectors, "dgesb", 4225, 1},
+        {&CFemModel::FormLoadVectors, "dgesb", 4225, 2, 4224, 1.0e9},
+        {&CFemModel::FormLoadVectors, "dgesb", 4225, 0},
+        // The assembled blocks: a term, an address beyond the block, an
+        // address below the one before it.
+        {&CFemModel::FactorStiffness, "dgesk", 4225, 1, 7, inf},
+        {&CFemModel::FactorStiffness, "dgesk", 4225, 2},
+        {&CFemModel::FactorStiffness, "dgesk", 4225, 1, 4224, 1.0e9},
+        {&CFemModel::FactorStiffness, "dgesk", 4225, 2, 4224, 1.0},
+        {&CFemModel::FactorStiffness, "dgesk", 4225, 0},
+        // The element matrices.
+        {&CFemModel::AssembleStiffness, "dgeoe11", 625, 1, 26},
+        {&CFemModel::AssembleStiffness, "dgeoe11", 625, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " record " + std::to_string(c.record));
+        SCOPED_TRACE(std::string(c.file) + " record " + std::to_string(c.record) + " word " +
+                     std::to_string(c.word));
         const std::string bytes = project.Bytes(c.file);
         const size_t recordBytes = c.wordsPerRecord * sizeof(double);
         ASSERT_GE(bytes.size(), std::max(c.record, 1) * recordBytes);
         std::string damaged = bytes;
-        const double nan = std::numeric_limits<double>::quiet_NaN();
         for (size_t at = 0; at + sizeof(double) <= damaged.size(); at += sizeof(double)) {
-            // The second word of the record, or every word.
-            if (c.record != 0 && at != (c.record - 1) * recordBytes + sizeof(double)) continue;
-            std::memcpy(&damaged[at], &nan, sizeof nan);
+            // The word of the record, or every word.
+            if (c.record != 0 && at != (c.record - 1) * recordBytes + c.word * sizeof(double)) continue;
+            std::memcpy(&damaged[at], c.record != 0 ? &c.value : &nan, sizeof nan);
         }
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, damaged));
         platform::HeadlessHost host;
@@ -268,6 +291,32 @@ TEST_F(AnalysisFailures, EveryStageNamesTheRecordOfADamagedWorkValue) {
         }
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
     }
+}
+
+// A value that a computation made no finite number stops the run at the
+// stage that reads it, never in a closing message: with a Poisson's ratio of
+// 1 in the model header the plate rigidity E t^3 / (12 (1 - v^2)) has no
+// finite value, stage 2 stores element matrices of such values, and stage 3
+// names "dgeoe11" and the record it read first.
+TEST_F(AnalysisFailures, AMatrixOfNoFiniteNumbersStopsTheRun) {
+    std::string header;
+    ASSERT_TRUE(platform::ReadTextFile("DS", header));
+    // The sixth value of the header is the ratio.
+    size_t at = 0;
+    for (int k = 0; k < 5; ++k) at = header.find(',', at) + 1;
+    ASSERT_NE(at, 0u);
+    header.replace(at, header.find(',', at) - at, "1.0");
+    ASSERT_TRUE(platform::WriteTextFile("DS", header));
+
+    platform::HeadlessHost host;
+    host.Script("lenient\n");
+    model.RunAnalysis();
+    ASSERT_EQ(host.Messages().size(), 1u);
+    const std::string first = FaultyLineMessage("dgeoe11", 1);
+    EXPECT_EQ(host.Messages()[0].rfind(first.substr(0, first.find("第")), 0), 0u) << host.Messages()[0];
+    EXPECT_NE(host.Messages()[0].find("\ndgeoe11\n"), std::string::npos) << host.Messages()[0];
+    EXPECT_EQ(ResultsLeft(), 0);
+    EXPECT_FALSE(project.Exists("wdg4"));
 }
 
 // The mesh-division dialog refuses a node too tall for a block because

@@ -3,6 +3,7 @@
 // the pivots "dgeba" and the displacement records "dgrw2".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,4 +169,29 @@ TEST(FactorStiffness, NonPositivePivotStopsTheRun) {
     EXPECT_EQ(model.FactorStiffness(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_TRUE(project.Exists("dgeba"));
+}
+
+// A zero pivot in the first of several blocks makes the rest of the factor
+// no finite number, and the later blocks read that part back: the stage
+// still names the equation of the pivot, not the block of the factor that
+// the pivot spoilt.
+TEST(FactorStiffness, ZeroPivotIsNamedBeforeTheFactorItSpoils) {
+    TempProject project(1);
+    platform::HeadlessHost host;
+    CFemModel model;
+    // Columns four rows high, so that every block reads the one before.
+    ProfileMatrix m(30);
+    for (int e = 1; e <= 30; ++e) {
+        m.top[e] = std::max(1, e - 3);
+        for (int r = m.top[e]; r < e; ++r) m.k(r - 1, e - 1) = m.k(e - 1, r - 1) = -1e5;
+        m.k(e - 1, e - 1) = 1e6;
+    }
+    // d2 = k22 - k12 (k12 / d1) = 0, computed as the factor computes it.
+    m.k(1, 1) = m.k(0, 1) * (m.k(0, 1) / m.k(0, 0));
+    const SkylineBlockTable table = WriteSystem(model, m, 20, AllActive(30));
+    ASSERT_GT(table.Blocks(), 2);
+    host.Script("message " + ScriptText(platform::StrFormat(kStiffnessNotPositive, 2)) + "\n");
+    EXPECT_EQ(model.FactorStiffness(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(host.Messages().size(), 1u);
 }

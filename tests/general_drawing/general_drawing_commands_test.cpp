@@ -64,3 +64,43 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n"
         "message " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
 }
+
+// The box members come from the structure data and cannot be edited in the
+// dialog, yet OK refuses one outside the range that "zum.GT" keeps, naming
+// it, and the stored file stays as it was: a skew flatter than any box, a
+// clear height below nothing, a haunch flatter than 1:100, walls that leave
+// no span.
+TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
+    Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
+    const SampleProject sample;
+    platform::WriteTextFile(StructureFilePath(), sample.structure);
+    platform::WriteTextFile(MaterialFilePath(), sample.materials);
+    const std::string gt = SiteWorksFilePath("zum.GT");
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n");
+    const std::string stored = Bytes(gt);
+    ASSERT_FALSE(stored.empty());
+
+    struct Case {
+        std::string structure;
+        const char* message;
+    };
+    const std::string tail = "100,150,35,Y,MI,Z0\n";
+    const Case cases[] = {
+        {PlainStructure(1, "005.00"), "角度 a1 的绝对值应在 10 至 170 之间！"},
+        // Slabs of 0.8 and 0.9 m in a box 1.5 m high.
+        {"75,090.00,12000,9000,1500\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail,
+         "净高 h4 应在 0 至 100000 之间！"},
+        // A haunch 600 mm long and 1 mm high.
+        {"75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,1,0,0,400,150\n" + tail,
+         "顶板 边跨 斜坡比例 m1 应在 0 至 100 之间！"},
+        // Walls of 5 m in a box 9 m long.
+        {"75,090.00,12000,9000,7000\n800,900,5000,0,0,0,0\n600,200,0,0,400,150\n" + tail,
+         "跨径 边跨 l1 应在 0 至 100000 之间！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        platform::WriteTextFile(StructureFilePath(), c.structure);
+        Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\nmessage " + ScriptText(c.message) + "\ncancel\n");
+        EXPECT_EQ(Bytes(gt), stored);
+    }
+}

@@ -11,6 +11,7 @@
 
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/draw_table.h"
+#include "platform/format.h"
 #include "tests/pit_drawing/recording_writer.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct Probe : CDrawGrp {
     using CDrawGrp::mfvDrawTblGch;
     using CDrawGrp::mfvDrawTblGj;
     using CDrawGrp::mfvGetHblWH;
+    using CDrawGrp::mfvSpanShares;
 };
 
 // A square crossing, no outer-line widths and no cantilever, so that the
@@ -333,6 +335,93 @@ TEST(PitDrawingDetails, SquareCrossingHasNoCornerBlock) {
     EXPECT_EQ(TextsNamed(writer, "无三角块").size(), 2u);
     for (const auto& e : writer.OfKind("TEXT")) EXPECT_EQ(e.text.find("△"), std::string::npos) << e.text;
     EXPECT_TRUE(std::isfinite(p.m_dSteelI));
+}
+
+// Two unequal spans (the pit command hands over the left span 9.1, the
+// right one 6.0 and the right wall 0.45; left wall 0.6, middle wall 0.5):
+// each span takes its share of the 18.65 m plate up to the middle wall's
+// axis, its own wall and the metre beyond it: 0.25 + 6.0 + 0.45 + 1 = 7.7
+// for the right span (the plan's bottom edge, first), 1 + 0.6 + 9.1 + 0.25
+// = 10.95 for the left one. Equal spans share the plate equally.
+void UnequalPlate(Probe& p) {
+    p.a1 = 60 * kPi / 180;
+    p.n1 = 2;
+    p.l1 = 9.1, p.lr = 6.0;
+    p.d4 = 0.6, p.d4r = 0.45, p.d5 = 0.5;
+}
+
+TEST(PitDrawingClass, SpanSharesOfThePlate) {
+    Probe p;
+    const std::vector<double> four = p.mfvSpanShares();
+    ASSERT_EQ(four.size(), 4u);
+    for (const double share : four) EXPECT_NEAR(share, 28.4 / 4, 1e-12);
+    UnequalPlate(p);
+    const std::vector<double> two = p.mfvSpanShares();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NEAR(two[0], 7.7, 1e-12);
+    EXPECT_NEAR(two[1], 10.95, 1e-12);
+    EXPECT_NEAR(two[0] + two[1], p.mfdCalcDbWidth(), 1e-12);
+}
+
+// At 60 degrees (tan 1.7320508) the corner blocks of the two shares differ:
+// - the detail draws the widest, 10.95 across and 6.3220 along the axis:
+//   K8 = 1 + tr(5 x 10.9) = 55 bars at 20 cm ("54X20=1080"), K7 = 1 +
+//   tr(5 x 6.2720) = 32 ("31X20=620"); an equal split (9.325) would draw 47
+//   and 27;
+// - the back beam stands in two pieces as wide as the shares, the right
+//   one first from the bottom edge: 770 and 1095 cm, stepped 7.7 / tan 60 =
+//   4.4456 and 10.95 / tan 60 = 6.3220 m (445 and 632 cm);
+// - N7 counts 1 + tr(5 x 4.4456) = 23 bars in the right block and 1 + tr(5
+//   x 6.3220) = 32 in the left, 55 (an equal split: 2 x 27 = 54); N8 1 +
+//   tr(5 x 7.7) = 39 and 1 + tr(5 x 10.95) = 55, 94. Their lengths fall
+//   from R = share + 0.75 (N7) and (share - 0.05) / tan + 0.135 (N8) to
+//   about 500.5 and 135.0 mm, so that with two hooks of 43 the N7 bars are
+//   (8450 + 500.7) / 2 + 86 = 4561.3 and (11700 + 500.5) / 2 + 86 = 6186.2
+//   long on average: 23 x 4561.3 + 32 x 6186.2 = 302.87 m, 5507 mm per bar;
+//   the N8 bars (4551.7 + 135.0) / 2 + 86 = 2429.4 and (6428.1 + 135.0) / 2
+//   + 86 = 3367.6: 39 x 2429.4 + 55 x 3367.6 = 279.96 m, 2978 mm per bar;
+// - the lubricated plate area takes both triangles, (7.7² + 10.95²) / 2 /
+//   tan 60 = 51.728 m² (an equal split: 50.204) beside L x W.
+TEST(PitDrawingDetails, UnequalSpansHaveCornerBlocksOfTheirOwnWidths) {
+    RecordingWriter writer;
+    Probe p;
+    UnequalPlate(p);
+    double x = 0, y = 0;
+    p.mfvDrawHbPj(500, 100, x, y);
+    int bars = 0;
+    for (const auto& e : writer.OnLayer("vosHbPj"))
+        if (e.kind == "PLINE" && e.colour == 5) ++bars;
+    EXPECT_EQ(bars, 55 + 32);
+    EXPECT_EQ(TextsNamed(writer, "54X20=1080").size(), 1u);
+    EXPECT_EQ(TextsNamed(writer, "31X20=620").size(), 1u);
+
+    writer.Clear();
+    p.mfvDrawPm(200, 100, x, y);
+    for (const char* piece : {"770", "1095", "445", "632"}) EXPECT_GE(TextsNamed(writer, piece).size(), 1u) << piece;
+    EXPECT_TRUE(TextsNamed(writer, "932").empty() && TextsNamed(writer, "933").empty());
+
+    writer.Clear();
+    p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
+    // Column 3 (x 90) the length per bar, 4 (x 110) the count, 5 (x 130)
+    // the total; rows 7 and 8 between y -72 and -92.
+    auto cell = [&](int row, double column) {
+        for (const auto& e : writer.OnLayer("vosTblgj")) {
+            const int r = static_cast<int>(std::floor((-12 - e.ys[0]) / 10)) + 1;
+            if (e.kind == "TEXT" && r == row && std::fabs(e.xs[0] - column) < 0.01) return e.text;
+        }
+        return std::string();
+    };
+    EXPECT_EQ(cell(7, 110), "55");
+    EXPECT_NEAR(std::atof(cell(7, 130).c_str()), 302.87, 0.015);
+    EXPECT_EQ(cell(7, 90), "5507");
+    EXPECT_EQ(cell(8, 110), "94");
+    EXPECT_NEAR(std::atof(cell(8, 130).c_str()), 279.96, 0.015);
+    EXPECT_EQ(cell(8, 90), "2978");
+
+    writer.Clear();
+    p.mfvDrawTblGch(0, 0, "vosTblgch", 3.5);
+    const double area = 51.728 + p.mfdCalcDbLong() * p.mfdCalcDbWidth();
+    EXPECT_EQ(TextsNamed(writer, platform::StrFormat("%.0lf", area)).size(), 1u);
 }
 
 // The retaining boards cover the back piles above the back beam (2.0 high,

@@ -9,6 +9,7 @@
 
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "tests/support/recording_dxf.h"
@@ -115,6 +116,65 @@ TEST(DiameterTotals, SumsPerListEntry) {
     EXPECT_EQ(SteelContent_kg_m3(1234.5, 10.07), 122);
     EXPECT_EQ(SteelContent_kg_m3(2500, 20), 125);
     EXPECT_EQ(SteelContent_kg_m3(10, 0), 0);
+}
+
+// A quantity table's rows at 1:10: a bar of 8 mm stands at the column of
+// small diameters, a count of 0 shows "*" where the sheet asks for it, the
+// total takes the sheet's form, the icon comes before or after the values
+// as the sheet has it, and a row on the separator draws no rule. The
+// diameter rows show the sums by hand: 8 mm 2 x 12.5 m, 25 mm 3.75 m; the
+// 16 mm bar lies outside the diameter list and counts nowhere.
+TEST(QuantityTable, RowsAndDiameterSums) {
+    using namespace zum::rebar_drawing;
+    RecordingDxf rec;
+    CRebarDrawing dwg("");
+    dwg.AddBarRow(" N1", 8, {}, 1200.4, 12.5, 0);
+    dwg.AddBarRow(" N2", 25, {}, 3750, 3.75, 1);
+    dwg.AddBarRow("G22", 16, {}, 500, 1, 2);
+    const BarValueColumns columns{640, 660, 770, 1010, 1250, 1550};
+    for (const bool iconFirst : {false, true}) {
+        SCOPED_TRACE(iconFirst);
+        rec.Clear();
+        QuantityTable::Style style;
+        style.left = 0;
+        style.right = 2000;
+        style.textHeight = 40;
+        style.totalFormat = iconFirst ? "%.1lf" : "%.2lf";
+        style.iconBeforeValues = iconFirst;
+        QuantityTable table(dwg, style, {25, 8});
+        for (int i = 0; i < 3; ++i) {
+            const double bottom = -100.0 * (i + 1);
+            QuantityRow row(bottom, bottom + 30, dwg.m_schedule[i].mark, 0);
+            row.rule = i < 2;
+            row.Values(dwg.m_schedule[i], columns, i == 0).Icon("B22", 165, bottom).Rack("①", 1800);
+            table.BarRow(row);
+        }
+        EXPECT_EQ(rec.Calls("LINE").size(), 2u);
+        const std::vector<std::string> values = {" N1", "8", "1200", "*", iconFirst ? "12.5" : "12.50", "4.9"};
+        const std::vector<std::string> texts = rec.Texts();
+        ASSERT_GE(texts.size(), values.size());
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + 6), values);
+        EXPECT_EQ(rec.FindText("8")->numbers, (std::vector<double>{660, -70, 40, 0, 0.8}));
+        EXPECT_EQ(rec.FindText("25")->numbers[0], 640);
+        // The first row: rule, mark, then the icon before or after the five values.
+        const std::vector<DxfCall>& calls = rec.Calls();
+        ASSERT_GE(calls.size(), 9u);
+        EXPECT_EQ(calls[iconFirst ? 2 : 7].kind, "INSERT");
+
+        rec.Clear();
+        for (size_t i = 0; i < 2; ++i) {
+            DiameterRowPlaces row(-500.0 - 100 * i, -470.0 - 100 * i, 200, 240);
+            row.lengthCaption = {{440, row.baseline, 50, "累计总长(M)"}};
+            row.length = {820, row.baseline, 50};
+            row.weightCaption = {{1270, row.baseline, 50, "累计总重(kg)"}};
+            row.weight = {1640, row.baseline, 40};
+            table.DiameterRow(i, row);
+        }
+        EXPECT_EQ(rec.Texts(), (std::vector<std::string>{"Ф", "25", "累计总长(M)", "3.75", "累计总重(kg)", "14.5", "Ф",
+                                                         "8", "累计总长(M)", "12.50", "累计总重(kg)", "4.9"}));
+        // 25 x 25 x 3.75 x 0.00616539 = 14.4501 kg, 8 x 8 x 12.5 x 0.00616539 = 4.9323 kg.
+        EXPECT_NEAR(table.Totals().TotalWeight_kg(), 14.450133 + 4.932312, 1e-5);
+    }
 }
 
 TEST(Primitives, TicksReachOnePaperUnitEachWay) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_mark.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/rebar_drawing/one_span_project.h"
@@ -179,6 +181,28 @@ TEST(ProjectLoading, AuxiliaryBarFlags) {
         dwg.LoadDrawingData();
         EXPECT_EQ(dwg.m_auxLineCount, c.count);
         EXPECT_EQ(MarkedBars(dwg), c.marks);
+    }
+}
+
+// The generators take the number of a listed mark through the same rule the
+// list's reader admits it by: every word the reader keeps gives its two
+// digits, and no word it refuses gives a number (so none stands for bar 0).
+TEST(ProjectLoading, ListedMarksGiveTheirNumbers) {
+    OneSpanProject p;
+    for (int digits = 0; digits <= 99; ++digits) {
+        const std::string word = platform::StrFormat("G%02d1", digits);
+        SCOPED_TRACE(word);
+        platform::WriteTextFile("1fjs.txt", word + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.m_auxLineCount = 1;
+        std::vector<std::string> words;
+        ASSERT_TRUE(dwg.ReadAuxBarList("1fjs.txt", words));
+        const bool kept = words.size() == 1;
+        EXPECT_EQ(kept, dwg.m_designFault.empty());
+        EXPECT_EQ(kept, digits >= 22 && digits <= 55);
+        int number = -1;
+        EXPECT_EQ(AuxListMarkNumber(word, number), kept);
+        EXPECT_EQ(number, kept ? digits : -1);
     }
 }
 
