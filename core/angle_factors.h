@@ -7,6 +7,11 @@
 // doubles the quotients give.
 #include <cmath>
 
+// Pi as 4 x arctan(1), set once for the whole program: every conversion
+// between degrees and radians of the analysis and every bar area of the
+// reinforcement design takes it, wherever no rounded factor below is named.
+inline const double g_pi = 4.0 * std::atan(1.0);
+
 namespace zum::core {
 
 // Radians per degree, pi / 180, with pi taken exactly.

@@ -9,5 +9,8 @@ bool IsBridgeType(int number) {
 int SpanCountOf(BridgeType type) { return type == BridgeType::TwoUnequalSpans ? 2 : static_cast<int>(type); }
 
 BridgeType CurrentBridgeType() {
-    return g_unequalSpans == 1 ? BridgeType::TwoUnequalSpans : static_cast<BridgeType>(g_spanCount);
+    if (g_unequalSpans == 1) return BridgeType::TwoUnequalSpans;
+    // A span count outside 1 to 4 is no type: 5 is two unequal spans only
+    // through the flag.
+    return g_spanCount >= 1 && g_spanCount <= 4 ? static_cast<BridgeType>(g_spanCount) : BridgeType::None;
 }

@@ -18,5 +18,6 @@ enum class BridgeType : int {
 bool IsBridgeType(int number);
 // The number of spans: 2 for both two-span types, 0 for None.
 int SpanCountOf(BridgeType type);
-// The type of the open project, from g_spanCount and g_unequalSpans.
+// The type of the open project, from g_spanCount and g_unequalSpans; None
+// for a span count outside 1 to 4 without the flag.
 BridgeType CurrentBridgeType();

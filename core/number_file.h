@@ -34,6 +34,8 @@ public:
     bool Accepts(const std::string& text, double& value) const;
     // Stores a value that Accepts gave.
     void Store(double value) const;
+    // The value the field's target holds now.
+    double Value() const { return m_integer ? *m_integer : *m_real; }
 
 private:
     int* m_integer = nullptr;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "core/bridge_type.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -16,7 +17,7 @@ int CProjectSummary::Load() {
     // A damaged structure or material file makes the summary unusable
     // rather than a snapshot of half-read values.
     StructDataRecord r;
-    if (!ReadStructData(g_projectBasePath, g_unequalSpans == 1, r).Usable()) return 0;
+    if (!ReadStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, r).Usable()) return 0;
     AF = r.AF;
     B = r.B;
     L = r.L;

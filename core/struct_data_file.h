@@ -5,7 +5,7 @@
 // folder. One, two equal, three and four spans use the plain layout (four
 // lines, no header); two unequal spans use the versioned layout, whose first
 // line is "ZUMJG V5.0", read and written only through CStructDataFile.
-// Every reader chooses the layout by g_unequalSpans.
+// Every reader chooses the layout by the bridge type (CurrentBridgeType).
 #include <string>
 
 #include "core/data_file_lines.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/number_file.h"
@@ -69,7 +70,8 @@ CDeflectionCheck::~CDeflectionCheck() = default;
 int CDeflectionCheck::LoadData() {
     // Damaged project files stop the check, as they stop the analysis: the
     // scanned reads below would take what they reach and report on it.
-    for (const DataFileCheck& check : {CheckStructDataFile(g_projectBasePath, g_unequalSpans == 1),
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    for (const DataFileCheck& check : {CheckStructDataFile(g_projectBasePath, unequal),
                                        CheckMaterialFile(MaterialFilePath()), CheckTopLoadFile(TopLoadFilePath())})
         if (check.Damaged()) {
             platform::AfxMessageBox(check.message);
@@ -79,7 +81,7 @@ int CDeflectionCheck::LoadData() {
     if (!zum::design::ReadStructureValues(structure))
         return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
     h = hEdge = structure.D1 * 0.001;
-    if (g_spanCount >= 3 || g_unequalSpans == 1)
+    if (g_spanCount >= 3 || unequal)
         Ledge = structure.L1 * 0.001;   // two unequal spans: the left span
     else if (g_spanCount == 2)
         Ledge = structure.L * 0.0005;   // two equal spans: half the frame
@@ -87,7 +89,7 @@ int CDeflectionCheck::LoadData() {
         Ledge = structure.L * 0.001;
     Lmiddle = structure.L2 * 0.001;
     // The right span of two unequal spans, with its own top slab.
-    Lright = g_unequalSpans == 1 ? structure.L2 * 0.001 : 0;
+    Lright = unequal ? structure.L2 * 0.001 : 0;
     hRight = structure.D3 * 0.001;
 
     {
@@ -273,7 +275,7 @@ int CDeflectionCheck::Run() {
     if (g_spanCount >= 3)
         spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true,
                          steelRatioMiddle});   // L/700
-    else if (g_unequalSpans == 1)
+    else if (CurrentBridgeType() == BridgeType::TwoUnequalSpans)
         // B4 holds the steel of both spans' mid-spans.
         spans.push_back({"右跨", Lright, hRight, sigmaMiddle, Lright * 0.00125, sigmaMiddle > 0, steelRatioEdge});
 

@@ -4,8 +4,6 @@
 
 namespace zum::design {
 
-const double kPi = 4.0 * std::atan(1.0);
-
 int RoundHalfAway(double x) { return static_cast<int>(x >= 0 ? x + 0.5 : x - 0.5); }
 
 double SkewDeviation(double skewAngle) { return skewAngle <= 90 ? 90 - skewAngle : skewAngle - 90; }

@@ -1,11 +1,9 @@
 #pragma once
-// Numbers the reinforcement design shares: pi, the rounding of areas to
-// whole square millimetres, and the skew deviation of the frame.
+// Numbers the reinforcement design shares: the rounding of areas to whole
+// square millimetres and the skew deviation of the frame (pi is g_pi,
+// core/angle_factors.h).
 
 namespace zum::design {
-
-// 4 * atan(1), the value every design formula takes for pi.
-extern const double kPi;
 
 // Rounds half away from zero to a whole number: 2.5 gives 3, -0.5 gives -1.
 // Every area of the reinforcement design that is rounded goes through here.

@@ -1,12 +1,13 @@
 #include "design/distribution_check.h"
 
+#include "core/angle_factors.h"
 #include "design/design_math.h"
 
 namespace zum::design {
 
 double DistributionAreaPerMetre(int diameter_mm, double spacing_mm) {
     if (spacing_mm <= 0) return 0;
-    return kPi * diameter_mm * diameter_mm * (1000 / spacing_mm) / 4;
+    return g_pi * diameter_mm * diameter_mm * (1000 / spacing_mm) / 4;
 }
 
 std::array<int, kSectionCount> DistributionSurpluses(const RebarDiameters& d, double slabSpacing_mm,

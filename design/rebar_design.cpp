@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/angle_factors.h"
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
@@ -63,7 +65,7 @@ int RebarDesign::ReadRequiredAreas(std::string* fault) {
 
 bool RebarDesign::ReadStructureData() {
     // A missing versioned file is no error here: its values stay zero.
-    return ReadStructureValues(m_structure) || g_unequalSpans == 1;
+    return ReadStructureValues(m_structure) || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
 }
 
 void RebarDesign::SetDefaultDiameters() {
@@ -118,8 +120,8 @@ void RebarDesign::ComputeBarGeometry() {
     const StructureValues& s = m_structure;
     // Three and four spans place the basic bars in pairs of half the count.
     const double half = m_spanCount >= 3 ? 0.5 : 1.0;
-    a1 = kPi * m_diaMain * m_diaMain * half;
-    a2 = kPi * m_diaN2 * m_diaN2 * half;
+    a1 = g_pi * m_diaMain * m_diaMain * half;
+    a2 = g_pi * m_diaN2 * m_diaN2 * half;
     k = 4.97 * m_diaMain;
     if (m_spanCount == 1) {
         q1 = (s.L - 2 * (s.A1 + s.H1)) * 0.25;

@@ -1,6 +1,7 @@
 #include "design/rebar_design_files.h"
 
 
+#include "core/bridge_type.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -29,7 +30,7 @@ bool ReadFrameLength(double& length) {
     StructureValues values;
     const bool found = ReadStructureValues(values);
     length = found ? values.L : 0;
-    return found || g_unequalSpans == 1;
+    return found || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
 }
 
 }  // namespace

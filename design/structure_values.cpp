@@ -1,5 +1,6 @@
 #include "design/structure_values.h"
 
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
 
@@ -29,7 +30,8 @@ bool ReadStructureValues(StructureValues& v) {
     record.placementCode = v.placementCode;
     record.countingCode = v.countingCode;
     record.arrangementCode = v.arrangementCode;
-    if (!ReadStructData(g_projectBasePath, g_unequalSpans == 1, record, StructReadMode::kScanned).found) return false;
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    if (!ReadStructData(g_projectBasePath, unequal, record, StructReadMode::kScanned).found) return false;
     for (const auto& f : kFields) v.*f.values = record.*f.record;
     v.placementCode = record.placementCode;
     v.countingCode = record.countingCode;

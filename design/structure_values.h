@@ -1,7 +1,7 @@
 #pragma once
 // The structure data as the reinforcement design reads them from base path
 // + ".pjs": millimetres and degrees as stored, with the three bar-layout
-// codes. The layout follows g_unequalSpans: the plain four-line layout, or
+// codes. The layout follows the bridge type: the plain four-line layout, or
 // the versioned layout of the two-unequal-span type ("ZUMJG V5.0" first),
 // of which the right span's D4, A4, B4 are not used here. The design's view
 // of the structure-data reader (core/struct_data_file.h) in its mode

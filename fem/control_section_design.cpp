@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "core/bridge_type.h"
 #include "core/checked_number.h"
 #include "core/project_globals.h"
 #include "core/number_file.h"
 #include "core/project_paths.h"
 #include "core/read_ranges.h"
+#include "fem/analysis_sizes.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
 #include "fem/value_stream_file.h"
@@ -50,10 +52,7 @@ const char* const kFaceWords[2] = {"上缘", "下缘"};
 // come first in the output pairs (the steel-area sheet's "边墙外侧").
 const char* const kFaceLabels[2] = {"上缘/墙外侧,", "下缘/墙内侧,"};
 
-// A record of "dgrw6" holds this many reals; 21 per element position, the
-// first unused, then ten largest and ten smallest force components.
-constexpr int kRecordReals = 4221;
-constexpr int kMaxPositions = 200;
+// "dgrw6" holds four records (fem/analysis_sizes.h).
 constexpr int kRecords = 4;
 
 // The design data of the control sections, "DS16".
@@ -142,8 +141,8 @@ public:
     bool Read() {
         std::string bytes;
         if (!platform::ReadBinaryFile(platform::ResolveCaseInsensitive("dgrw6"), bytes)) return false;
-        if (bytes.size() < kRecords * kRecordReals * sizeof(double)) return false;
-        m_reals.resize(kRecords * kRecordReals);
+        if (bytes.size() < kRecords * kEnvelopeRecordReals * sizeof(double)) return false;
+        m_reals.resize(kRecords * kEnvelopeRecordReals);
         for (size_t r = 0; r < m_reals.size(); ++r) {
             std::uint64_t bits = 0;
             for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
@@ -151,7 +150,7 @@ public:
             // A force that is no finite number is damage: it would be
             // designed as a section's force. The record stands for the line.
             if (!std::isfinite(m_reals[r])) {
-                m_fault = FaultyLineMessage("dgrw6", static_cast<int>(r / kRecordReals) + 1);
+                m_fault = FaultyLineMessage("dgrw6", static_cast<int>(r / kEnvelopeRecordReals) + 1);
                 return false;
             }
         }
@@ -161,7 +160,7 @@ public:
     // or too short.
     const std::string& Fault() const { return m_fault; }
     double Force(int record, int position, int group, Component c) const {
-        return m_reals[(record - 1) * kRecordReals + 21 * position + 10 * (group - 1) + c + 1];
+        return m_reals[(record - 1) * kEnvelopeRecordReals + 21 * position + 10 * (group - 1) + c + 1];
     }
 
 private:
@@ -522,7 +521,7 @@ int CFemModel::DesignControlSections() {
     }
     const int count = data.sectionCount;
     const int across = data.elementsAcross;
-    if (count * across > kMaxPositions) {
+    if (count * across > kEnvelopePositions) {
         platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
         return 0;
     }
@@ -532,7 +531,8 @@ int CFemModel::DesignControlSections() {
     // one set of bars serves both spans, and the result files list the
     // control sections alone.
     const int rightSpanFirst = topControlCount + bottomControlCount + 1;
-    const bool rightSpan = g_spanCount == 2 && g_unequalSpans == 1 && count >= rightSpanFirst + 1;
+    const bool rightSpan =
+        g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans && count >= rightSpanFirst + 1;
     auto isRightSpan = [&](int i) { return rightSpan && (i == rightSpanFirst || i == rightSpanFirst + 1); };
     if (rightSpan)
         report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",

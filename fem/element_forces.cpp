@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
 #include "fem/output_pairs_file.h"
@@ -20,13 +22,9 @@
 namespace {
 
 const char* const kDs12Missing = "缺少数据文件DS12,程序将中断！";
-const int kElementCapacity = 600;
 const int kDisplacementWords = 4225;
 const int kPlateWords = 6;
 const int kMembraneWords = 5;
-const int kOutputWords = 1111;
-const int kBlockWords = 101;
-const int kPositionCapacity = 100;
 
 double Displacement(const std::vector<double>& u, int node, int freedom) { return u[6 * (node - 1) + freedom]; }
 
@@ -136,7 +134,7 @@ int CFemModel::ComputeElementForces() {
     ElementTables tables;
     std::string unread;
     if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
-    const int elements = std::min(elementCount, kElementCapacity);
+    const int elements = std::min(elementCount, kMaxElements);
     const Material material{elasticModulus, poissonRatio};
     const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;
     const double delta = skewDeviation * g_pi / 180.0;
@@ -248,7 +246,7 @@ int CFemModel::CollectOutputForces() {
     WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
     if (!plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
     if (!membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
-    WorkRecordFile output(kOutputWords);
+    WorkRecordFile output(kForceLineRecordWords);
     if (!output.Create("dgrw5")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
     // The first file that fails stops the stage, with one message, once
     // every pair has been gone through.
@@ -260,7 +258,7 @@ int CFemModel::CollectOutputForces() {
             failedFile = name;
         }
     };
-    std::vector<double> record(kOutputWords);
+    std::vector<double> record(kForceLineRecordWords);
 
     // Places the forces of one element under one case at a load position of
     // the record being filled; the second element of a pair is turned to the
@@ -284,9 +282,9 @@ int CFemModel::CollectOutputForces() {
         std::fwrite(text.data(), 1, text.size(), log);
         OrientForces(k, slabPairs, q, j);
         OrientMembraneForces(k, slabPairs, n, j);
-        if (position < 1 || position > kPositionCapacity) return;
-        for (int b = 1; b <= 6; ++b) record[kBlockWords * b + position] = q[b];
-        for (int b = 7; b <= 10; ++b) record[kBlockWords * b + position] = n[b - 6];
+        if (position < 1 || position > kForceLinePositions) return;
+        for (int b = 1; b <= 6; ++b) record[kForceLineBlockWords * b + position] = q[b];
+        for (int b = 7; b <= 10; ++b) record[kForceLineBlockWords * b + position] = n[b - 6];
     };
     auto store = [&](int number, int element) {
         if (!output.Write(number, record.data())) fail(kWorkFileNotWritten, "dgrw5");
@@ -296,7 +294,7 @@ int CFemModel::CollectOutputForces() {
         for (int b = 1; b <= 10; ++b) {
             text += kLabels[b - 1];
             for (int i = 1; i <= positions; ++i) {
-                platform::AppendFixed(text, i <= kPositionCapacity ? record[kBlockWords * b + i] : 0.0, 8, 4);
+                platform::AppendFixed(text, i <= kForceLinePositions ? record[kForceLineBlockWords * b + i] : 0.0, 8, 4);
                 text += ',';
                 if (i % 6 == 0) text += '\n';
             }

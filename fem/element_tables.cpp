@@ -1,11 +1,12 @@
 #include "fem/element_tables.h"
 
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 
 // The files hold 700 nodes and 600 elements, 1-based; the coordinate tables
 // reach to node 999, the highest number a packed element can name, so that
 // a damaged table reads zeros instead of running off its end.
-ElementTables::ElementTables() : x(1000), y(1000), z(1000), attribute(601), packed(601) {}
+ElementTables::ElementTables() : x(1000), y(1000), z(1000), attribute(kMaxElements + 1), packed(kMaxElements + 1) {}
 
 bool ElementTables::Read(CFemModel& model, std::string& unreadFile) {
     if (!model.ReadConnectivity(packed.data())) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/analysis_inputs.h"
+#include "core/angle_factors.h"
+#include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_file_checks.h"
@@ -13,8 +15,6 @@
 #include "core/project_paths.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
-
-const double g_pi = 4.0 * std::atan(1.0);
 
 const char* const kTopLoadMissing = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
 const char* const kMaterialMissing = "材料特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
@@ -136,7 +136,8 @@ bool CFemModel::LoadTopSlabOptions() {
 int CFemModel::LoadStructureData() {
     StructureDimensions dims;
     if (!ReadStructureDimensions(dims)) return 0;
-    if (!DataFileSound(CheckStructDataFile(g_projectBasePath, g_unequalSpans))) return 0;
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    if (!DataFileSound(CheckStructDataFile(g_projectBasePath, unequal))) return 0;
     const double angle = dims.skewAngle;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
 
@@ -163,7 +164,7 @@ int CFemModel::LoadStructureData() {
     HC = dims.HC * mm;
 
     // Axis-to-axis span lengths; spans that do not exist keep theirs.
-    if (g_unequalSpans && g_spanCount == 2) {
+    if (g_spanCount == 2 && unequal) {
         spanLength[0] = L1 - H1 / 2;
         spanLength[1] = L2 - H3 / 2;
     } else if (g_spanCount == 1) {

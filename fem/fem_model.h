@@ -21,9 +21,6 @@
 #include "fem/section_design.h"
 #include "platform/painter.h"
 
-// 4 x arctan(1); every degree-radian conversion of the analysis uses it.
-extern const double g_pi;
-
 // Removes the leading blanks (spaces only) of a zero-terminated line in place.
 void TrimLeadingBlanks(char* line);
 

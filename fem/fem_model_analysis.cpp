@@ -7,6 +7,7 @@
 #include "core/analysis_inputs.h"
 #include "core/number_file.h"
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
 #include "fem/record_file.h"

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/text_file.h"

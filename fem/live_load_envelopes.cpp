@@ -14,6 +14,7 @@
 #include "core/number_file.h"
 #include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 #include "fem/output_pairs_file.h"
 #include "fem/value_stream_file.h"
@@ -31,11 +32,6 @@ const char* const kDs12Missing = "缺少数据文件DS12,程序将中断！";
 
 const int kComponents = 10;
 const int kAccumulators = 9;
-const int kEnvelopeWords = 4221;
-const int kOutputWords = 1111;
-const int kBlockWords = 101;
-const int kPositionCapacity = 100;
-const int kPairCapacity = 200;
 
 // The nine accumulators of one pair and component.
 enum Accumulator {
@@ -316,7 +312,7 @@ void LogValues(std::FILE* log, int width, int precision, const char* separator, 
 int CFemModel::ComputeLiveLoadEnvelopes() {
     platform::TextFile log;
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
-    WorkRecordFile envelopes(kEnvelopeWords);
+    WorkRecordFile envelopes(kEnvelopeRecordReals);
 
     for (int pass = 1; pass <= 2; ++pass) {
         std::fprintf(log, "\nli=%d\n", pass);
@@ -329,22 +325,22 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         LoadTable table;
         if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
         if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
-        const int pairs = std::clamp(frame.pairs, 0, kPairCapacity);
+        const int pairs = std::clamp(frame.pairs, 0, kEnvelopePositions);
         std::vector<int> spanType(pairs + 1, 1);
         std::string damaged;
         if (!ReadSpanTypes(spanType, damaged)) return Stop(kDs22Missing);
         if (!damaged.empty()) return Stop(damaged.c_str());
         std::vector<double> acc((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0);
         auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
-        const int positions = std::min(frame.count, kPositionCapacity);
+        const int positions = std::min(frame.count, kForceLinePositions);
 
         ForceFiles forces;
         forces.elements = frame.elements;
         if (!forces.plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
         if (!forces.membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
-        WorkRecordFile lines(kOutputWords);
+        WorkRecordFile lines(kForceLineRecordWords);
         if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
-        std::vector<double> line(kOutputWords);
+        std::vector<double> line(kForceLineRecordWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);
         LiveLoading loading(table, frame.factor, loadingCase, log);
 
@@ -355,7 +351,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                     return StopOverUnreadRecords(lines, "dgrw5");
                 const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
                 for (int i = 1; i <= kComponents; ++i) {
-                    const double* y = &line[kBlockWords * i];
+                    const double* y = &line[kForceLineBlockWords * i];
                     std::fprintf(log, "m=%3d, i=%3d\ny=\n", r, i);
                     LogValues(log, 9, 4, ",", y + 1, positions, 6);
                     std::fprintf(log, "\n");
@@ -396,7 +392,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             }
         }
 
-        std::vector<double> mainForces(kEnvelopeWords, 0.0), additional(kEnvelopeWords, 0.0);
+        std::vector<double> mainForces(kEnvelopeRecordReals, 0.0), additional(kEnvelopeRecordReals, 0.0);
         for (int r = 1; r <= pairs; ++r) {
             double* g1 = &mainForces[21 * r];       // g1[i]: largest value of component i
             double* g2 = &mainForces[21 * r + 10];  // g2[i]: smallest value

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/element_tables.h"
 #include "fem/fem_model.h"
 #include "fem/value_stream_file.h"
@@ -35,7 +37,6 @@ const char* const kDs33Missing = "缺少数据文件DS33,程序将中断！";
 const char* const kDs222Missing = "缺少数据文件DS222,程序将中断！";
 const char* const kDs3Missing = "缺少数据文件DS3,程序将中断！";
 
-const int kElementCapacity = 600;
 // Six freedoms for each node number a packed element can name (up to 999),
 // so that the log's last pair of nodes always lies inside the vector.
 const int kVectorSize = 6 * 1000 + 7;
@@ -131,7 +132,7 @@ bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load, std:
     if (count == middle) p2 = 0.0;
     for (int i = 0; i < count; ++i) {
         const int element = elements[i];
-        if (element > kElementCapacity) continue;
+        if (element > kMaxElements) continue;
         AddPressureLoad(tables.Element(element), i < middle ? p1 : p2, load);
     }
     return true;
@@ -214,7 +215,7 @@ void EarthPressure(const ElementTables& tables, ValueStreamFile& walls, const do
             for (int side = 0; side < 2; ++side) {
                 const int listed = side == 0 ? left[i] : right[i];
                 const int element = std::abs(listed);
-                if (element < 1 || element > kElementCapacity) continue;
+                if (element < 1 || element > kMaxElements) continue;
                 double pressure = side == 0 ? surcharge + std::fabs(earth) : earth;
                 if (listed < 0) pressure = 0.0;
                 AddPressureLoad(tables.Element(element), pressure, load);
@@ -293,8 +294,8 @@ int CFemModel::FormLoadVectors() {
         std::string unread;
         if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
         if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
-        const int nodes = std::min(nodeCount, 700);
-        const int elements = std::min(elementCount, kElementCapacity);
+        const int nodes = std::min(nodeCount, kMaxNodes);
+        const int elements = std::min(elementCount, kMaxElements);
         std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);
         std::fprintf(log, "---JU=%d\n", c);
         skewDeviation = skewDeviation * g_pi / 180.0;
@@ -341,7 +342,7 @@ int CFemModel::FormNodalLoadVectors() {
     if (!ReadModelHeader(capacity)) return StopOverUnreadTable(kInputFileMissing, "DS");
     std::vector<int> flags(4201);
     if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
-    const int freedoms = 6 * std::min(nodeCount, 700);
+    const int freedoms = 6 * std::min(nodeCount, kMaxNodes);
 
     // The unit loads, read whole first: a damaged "DS3" stops the stage
     // with the file and the line before a load vector is handed over.

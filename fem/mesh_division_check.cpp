@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "fem/analysis_sizes.h"
 #include "fem/element_kind.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"

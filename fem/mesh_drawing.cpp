@@ -9,6 +9,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
 
 namespace {

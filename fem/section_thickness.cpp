@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
 
 namespace zum::fem::solver_input {

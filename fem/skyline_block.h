@@ -12,10 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-// Fixed sizes of the analysis tables and records.
-constexpr int kMaxNodes = 700;
-constexpr int kMaxElements = 600;
-constexpr int kMaxFreedoms = 4200;
+// The size of a block record.
 constexpr int kBlockCapacity = 4224;          // words for terms and the address table
 constexpr int kBlockWords = kBlockCapacity + 1;   // 33800 bytes a record
 

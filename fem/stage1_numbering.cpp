@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/element_kind.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"

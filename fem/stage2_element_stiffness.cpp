@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/element_kind.h"
 #include "fem/fem_model.h"
 #include "fem/record_file.h"

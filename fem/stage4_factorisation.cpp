@@ -7,6 +7,7 @@
 
 #include "core/number_file.h"
 #include "fem/analysis_messages.h"
+#include "fem/analysis_sizes.h"
 #include "fem/fem_model.h"
 #include "fem/skyline_block_file.h"
 #include "fem/work_file_tokens.h"

@@ -1,5 +1,6 @@
 #include "fem/structure_dimensions.h"
 
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
 
@@ -25,14 +26,15 @@ constexpr struct {
 bool ReadStructureDimensions(StructureDimensions& dims) {
     StructDataRecord record;
     for (const auto& f : kFields) record.*f.record = dims.*f.dims;
-    if (!ReadStructData(g_projectBasePath, g_unequalSpans != 0, record, StructReadMode::kScannedNumbersOnly).found)
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    if (!ReadStructData(g_projectBasePath, unequal, record, StructReadMode::kScannedNumbersOnly).found)
         return false;
     for (const auto& f : kFields) dims.*f.dims = record.*f.record;
     return true;
 }
 
 bool ReadSkewAngle(double& angle) {
-    if (g_unequalSpans) {
+    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
         // The versioned reader counts a missing file as read, as the
         // structure-file class does; the caller's preset then stays.
         StructureDimensions dims;

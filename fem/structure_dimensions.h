@@ -1,7 +1,7 @@
 #pragma once
 // The frame's dimensions as the finite-element model reads them from the
 // structure file (base path + ".pjs"): millimetres and degrees, as stored.
-// The layout follows g_unequalSpans: the plain four-line layout, or the
+// The layout follows the bridge type: the plain four-line layout, or the
 // versioned layout of the two-unequal-span type ("ZUMJG V5.0" first). The
 // model's view of the structure-data reader (core/struct_data_file.h) in
 // its mode StructReadMode::kScannedNumbersOnly.

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <string>
 
+namespace zum::rebar_drawing {
+
 // The number written by the digits after the word's third character; 0 when
 // none follow.
 inline int AuxBarCount(const std::string& word) {
@@ -17,3 +19,5 @@ inline int AuxBarCount(const std::string& word) {
     }
     return count;
 }
+
+}  // namespace zum::rebar_drawing

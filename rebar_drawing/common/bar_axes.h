@@ -13,6 +13,8 @@
 
 #include "rebar_drawing/common/counting.h"
 
+namespace zum::rebar_drawing {
+
 // How one generator writes and rounds the distances.
 struct BarAxisRule {
     // The play beside the distribution bar written as 3 mm less 2 mm when
@@ -77,3 +79,5 @@ inline BarAxisDistances BarAxesOf(const BarAxisInput& in, const BarAxisRule& rul
     }
     return a;
 }
+
+}  // namespace zum::rebar_drawing

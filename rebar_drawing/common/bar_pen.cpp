@@ -1,6 +1,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -13,7 +14,11 @@ using zum::rebar_drawing::PolylineFlag;
 
 std::string BarPen::Num(double value) { return platform::StrFormat("%.0lf", value); }
 
-std::string Num(double value) { return BarPen::Num(value); }
+std::string zum::rebar_drawing::Num(double value) { return BarPen::Num(value); }
+
+double zum::rebar_drawing::AsWritten(double value, int decimals) {
+    return std::strtod(platform::StrFormat("%.*lf", decimals, value).c_str(), nullptr);
+}
 
 void BarOutline::To(double x, double y, double bulge) {
     m_xs.push_back(x);

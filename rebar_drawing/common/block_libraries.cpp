@@ -11,6 +11,8 @@
 #include "rebar_drawing/common/block_library_data.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::BlockLibraryText;
+
 namespace {
 
 // A library file's whole lines without the last line feed.

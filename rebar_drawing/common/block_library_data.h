@@ -4,6 +4,10 @@
 // the program from there.
 #include <string_view>
 
+namespace zum::rebar_drawing {
+
 // The text of the library NAME (the file name without ".dxf"); empty when
 // the program carries no such library.
 std::string_view BlockLibraryText(std::string_view name);
+
+}  // namespace zum::rebar_drawing

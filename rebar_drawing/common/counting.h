@@ -5,6 +5,8 @@
 // as none, and no count goes beyond what any sheet can hold.
 #include <cmath>
 
+namespace zum::rebar_drawing {
+
 constexpr int kMaxDrawnCount = 10000;
 
 // The integer part of x (toward zero), or -1 when x is not finite, at most
@@ -24,3 +26,5 @@ inline double Truncated(double x) { return std::isfinite(x) ? std::trunc(x) : 0;
 // (A or B 0) takes the slope 1: its haunch bars have no length, and the
 // angle they would be bent at stays a finite number.
 inline double HaunchSlope(double A, double B) { return A > 0 && B > 0 ? B / A : 1; }
+
+}  // namespace zum::rebar_drawing

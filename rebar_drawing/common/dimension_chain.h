@@ -57,7 +57,7 @@ public:
         if (m_angle == ChainTextAngle::kReset) w.m_textAngle = 0;
     }
     // A length as the drawings write it: whole millimetres.
-    void Number(double x, double y, double value, double angle = 0) { Text(x, y, ::Num(value), angle); }
+    void Number(double x, double y, double value, double angle = 0) { Text(x, y, zum::rebar_drawing::Num(value), angle); }
 
     // A horizontal dimension from x1 to x2 at y.
     void Horizontal(double x1, double x2, double y) { Piece(x1, y, x2, y, kRising, nullptr, 0, 0, 0); }

@@ -2,6 +2,7 @@
 // dispatch by span count, the span drivers and the drawing files.
 #include <cstring>
 
+#include "core/bridge_type.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_file_checks.h"
@@ -59,7 +60,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     if (!StartupEntryPointsReady()) return;
     // Nothing is drawn without sound structure data: a damaged file would
     // give a sheet of no structure, and a missing one a sheet of zeros.
-    const DataFileCheck structure = CheckStructDataFile(m_basePath, g_unequalSpans);
+    const DataFileCheck structure = CheckStructDataFile(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans);
     if (!structure.Usable()) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;
@@ -96,7 +97,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
             DrawSpan1();
             break;
         case 2:
-            if (g_unequalSpans)
+            if (CurrentBridgeType() == BridgeType::TwoUnequalSpans)
                 DrawSpan2U();
             else
                 DrawSpan2();
@@ -222,7 +223,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
             else
                 WritePjtBlocks1Long();
         }
-        if (g_unequalSpans) {
+        if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
             if (m_L1 < 0)
                 WritePjtBlocks2UnequalA();
             else if (m_L1 > 0)

@@ -11,6 +11,10 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::BarAxesOf;
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarAxisInput;
+using zum::rebar_drawing::BarAxisRule;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::PolylineFlag;

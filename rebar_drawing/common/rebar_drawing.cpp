@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/bar_mark.h"
+#include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -32,7 +33,7 @@ void CRebarDrawing::LoadDrawingData() {
     // Structure data in the layout of the project's type. The reader starts
     // from the members, so that a missing file (or the lines after a damaged
     // one) leaves them as they are.
-    if (g_unequalSpans) {
+    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
         CStructDataFile file(m_basePath);
         if (file.Read()) {
             StructDataRecord r;

@@ -9,11 +9,12 @@
 // Every step of every generator is an operation of this class and works on
 // its members: the project data, the rebar design, the bar schedule, the
 // drawing state of the primitives and the results one step leaves for the
-// next. Steps also hand values on through small ".NST" files in the project
-// folder (span count + key + ".NST"). Several steps change project members
-// in place (the skew angle in radians, the spacing along the skew, the
-// bottom boss copied over the middle haunch); LoadDrawingData restores the
-// file values, and most steps call it first.
+// next. The values one step hands on are also written to small ".NST" files
+// in the project folder (span count + key + ".NST"); the later steps take
+// most of them from the members, a few read their file back. Several steps
+// change project members in place (the skew angle in radians, the spacing
+// along the skew, the bottom boss copied over the middle haunch);
+// LoadDrawingData restores the file values, and most steps call it first.
 //
 // Lengths are millimetres of the structure; paper sizes are multiples of the
 // drawing scale m_scale (k * m_scale is k millimetres on paper). Texts are
@@ -105,10 +106,12 @@ public:
     void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
 
     // ---- Work files (".NST") ---------------------------------------------
-    // The steps hand values on through work files in the project folder. A
-    // work file that cannot be stored, or that does not read back whole and
-    // in range, stops the drawing: its message is kept in m_workFault, the
-    // step returns, and the generator drops the drawing and says why.
+    // The steps write the values they hand on to work files in the project
+    // folder. A work file that cannot be stored, one that a later step reads
+    // back and that does not read back whole and in range, or a value taken
+    // from a member that breaks its file's rule, stops the drawing: its
+    // message is kept in m_workFault, the step returns, and the generator
+    // drops the drawing and says why.
     std::string m_workFault;
     // Ends the writing of the work file m_fileName opened on m_file: false,
     // with m_workFault set, when it was not opened or not stored.
@@ -122,6 +125,14 @@ public:
     // False (m_workFault set) when the file is missing, holds another count
     // or a word that is not a mark, or more than its line.
     bool ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks);
+    // Takes the values an earlier step of this run wrote to the work file
+    // name, from the members the fields name, instead of reading the file
+    // back: each value as the file holds it ("%lf", six decimals, see
+    // AsWritten) and under the file's reading rule, so that a later step
+    // draws what it drew from the file. False, with m_workFault set naming
+    // the file and the line, when a value breaks the rule; the lines before
+    // it are taken.
+    bool TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
     // Closes the open drawing (span count + name) after a work-file fault,
     // removes it and shows the fault; false when there is none.
     bool DropDrawingOnWorkFault(const std::string& name);
@@ -151,7 +162,7 @@ public:
     // The axis distances of the main bars from the wall face and from the
     // outer and inner slab faces, by the loaded diameters, cover, bar
     // placement and slab layout, rounded by the generator's rule.
-    BarAxisDistances BarAxes(double sinAf, const BarAxisRule& rule) const;
+    zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
                    double total, double count);
@@ -189,11 +200,14 @@ public:
     void DrawSections1();
     void DrawNotes1();
     void DrawHaunchStirrups1();
-    // Reads the frame axes the bar computation of one span or two spans
-    // left in span count + "JGS.NST": the skew (radians, into m_afRad;
-    // m_AF keeps the degrees of the project), the haunch angle, the covers
-    // and the layer gaps. False (m_workFault set) when it does not read back.
-    bool ReadFrameAxes();
+    // Puts back the frame axes the bar computation of one span or two spans
+    // kept in m_frameAxes and wrote to span count + "JGS.NST": the skew
+    // (radians, into m_afRad; m_AF keeps the degrees of the project), the
+    // haunch angle, the covers and the layer gaps, as the file holds them.
+    // False (m_workFault set) when a value breaks the file's rule.
+    bool TakeFrameAxes();
+    // The frame axes as the bar computation wrote them, in the file's order.
+    std::array<double, 7> m_frameAxes{};
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these
@@ -405,9 +419,17 @@ public:
     void DrawShortBarTable4();
     void DrawShortBarRow4();
     void AddGradedBarLength4();
-    // Reads "4JGS.NST" (the skew in radians, into m_afRad, the haunch angles, the covers and
-    // the layer depths) when it opens.
-    void ReadFrameGeometry4();
+    // Puts back the frame geometry the bar computation worked out and wrote
+    // to "4JGS.NST" (m_frameGeometry4): the skew in radians into m_afRad,
+    // the haunch angles, the covers and the layer depths. A value that
+    // breaks the file's rule sets m_workFault.
+    void TakeFrameGeometry4();
+    // The frame geometry as CalcBars4 wrote it to "4JGS.NST", in the file's order.
+    std::array<double, 8> m_frameGeometry4{};
+    // Puts back the sheet layout of the single-bar drawings as the racks
+    // step wrote it to "4GYB.NST" (whole units); false (m_workFault set)
+    // when a value breaks the file's rule.
+    bool TakeSheetLayout4();
 
     // Frame geometry and bar positions of the bar computation.
     double m_edgeClearSpan = 0, m_midClearSpan = 0, m_bossExtent = 0;
@@ -420,10 +442,18 @@ public:
     double m_bossBarDepth = 0, m_cornerBarReach = 0, m_cornerBarStep = 0;
     double m_wallCornerDepth = 0, m_wallCornerThird = 0;
     double m_n10EdgeReach = 0, m_n10MidReach = 0, m_n11Reach = 0, m_n12Reach = 0, m_n13Reach = 0, m_n14Rise = 0;
+    // The reaches of the haunch, boss and corner bars as the bar computation
+    // wrote them to "4N10.NST" for the section, in the file's order (the
+    // corner bar's reach is that of N14, before N18 to N20 shorten it).
+    std::array<double, 11> m_haunchReaches4{};
     // The quantity table widens its count and total columns ("4TTT.NST").
     double m_countColumnWide = 0, m_totalColumnWide = 0;
-    // The five values of the longitudinal-bar layout ("4ZS.NST").
+    // The five values of the longitudinal-bar layout ("4ZS.NST"), as the
+    // layout step wrote them.
     std::array<double, 5> m_layoutValues4{};
+    // The numbers the single-bar sheet shows the bent auxiliary bars under
+    // ("4N31.NST": G31, G32, G34, G35, G38, G39, G41, G42).
+    std::array<std::string, 8> m_bentAuxShown4{};
 
     // The sheet of the single-bar drawings ("4GYB.NST").
     double m_sheetExtraWidth = 0;
@@ -525,14 +555,25 @@ public:
     double m_bottomMiddleReach = 0;                        // bottom bars' reach beyond the middle wall
     // Per-rack counts of the auxiliary bars G28 to G45 (index = mark - 28).
     std::array<double, 18> m_auxBarCounts{};
-    // Reads the single-bar sheet's layout the racks step left in "3GYB.NST"
-    // (31 values on one line); false (m_workFault set) when it does not read back.
-    bool ReadSheetLayout3(std::array<double, 31>& layout);
+    // The single-bar sheet's layout the racks step left in m_barSheetLayout
+    // and wrote to "3GYB.NST" (31 values on one line), as the file holds it;
+    // false (m_workFault set) when a value breaks the file's rule.
+    bool TakeSheetLayout3(std::array<double, 31>& layout);
     // The single-bar sheet's layout ("3GYB.NST"): value k at index k - 1.
     std::array<double, 31> m_barSheetLayout{};
-    // The reaches of the auxiliary bars at the middle wall ("3G30.NST").
+    // The reaches of the auxiliary bars at the middle wall, as the bar
+    // computation wrote them to "3G30.NST".
     double m_g30EdgeReach = 0, m_g30MiddleReach = 0, m_g31EdgeReach = 0, m_g31MiddleReach = 0;
     double m_g35EdgeReach = 0, m_g36Reach = 0;
+    // The haunch and corner bars as the bar computation wrote them to
+    // "3N10.NST" for the section, in the file's order.
+    std::array<double, 9> m_haunchReaches3{};
+    // The table's widening flags and the rack count as the bar computation
+    // wrote them to "3TTT.NST".
+    std::array<double, 3> m_tableWidening3{};
+    // The five values of the longitudinal-bar layout as the layout step
+    // wrote them to "3ZS.NST".
+    std::array<double, 5> m_layoutValues3{};
     // The work bar as the single-bar drawings read it.
     std::array<std::string, 6> m_workBarDimTexts;
     double m_bendRadius = 0;

@@ -8,6 +8,8 @@
 
 #include "platform/text_codec.h"
 
+namespace zum::rebar_drawing {
+
 inline double TextRun(const std::string& text, double height) {
     return platform::GbkByteLength(text) * 0.5 * height * 0.8;
 }
@@ -82,3 +84,5 @@ inline std::vector<std::string> WrapToRun(const std::string& utf8, double height
     }
     return lines;
 }
+
+}  // namespace zum::rebar_drawing

@@ -6,6 +6,7 @@
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -66,6 +67,22 @@ bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::ve
     return true;
 }
 
+bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {
+    int line = 0;
+    for (const std::vector<ReadField>& fields : lines) {
+        ++line;
+        std::vector<double> values(fields.size());
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (!fields[i].Accepts(platform::StrFormat("%lf", fields[i].Value()), values[i])) {
+                if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, line);
+                return false;
+            }
+        }
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].Store(values[i]);
+    }
+    return true;
+}
+
 bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     if (m_workFault.empty()) return false;
     // The writer keeps the drawing apart until it is closed; closed, the
@@ -80,24 +97,22 @@ bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     return true;
 }
 
-bool CRebarDrawing::ReadFrameAxes() {
-    using read_ranges::kFrameAxes;
-    const auto& r = kFrameAxes;
-    return ReadWorkFile(std::to_string(g_spanCount) + "JGS.NST",
-                        {{{m_afRad, r[0]},
-                          {m_haunchAngle, r[1]},
-                          {m_aWall, r[2]},
-                          {m_aOuter, r[3]},
-                          {m_aInner, r[4]},
-                          {m_topLayerGap, r[5]},
-                          {m_bottomLayerGap, r[6]}}});
+bool CRebarDrawing::TakeFrameAxes() {
+    double* const members[] = {&m_afRad,  &m_haunchAngle, &m_aWall,         &m_aOuter,
+                               &m_aInner, &m_topLayerGap, &m_bottomLayerGap};
+    std::vector<ReadField> fields;
+    for (size_t i = 0; i < m_frameAxes.size(); ++i) {
+        *members[i] = m_frameAxes[i];
+        fields.emplace_back(*members[i], read_ranges::kFrameAxes[i]);
+    }
+    return TakeWorkValues(std::to_string(g_spanCount) + "JGS.NST", {fields});
 }
 
-bool CRebarDrawing::ReadSheetLayout3(std::array<double, 31>& layout) {
-    std::array<double, 31> values{};
+bool CRebarDrawing::TakeSheetLayout3(std::array<double, 31>& layout) {
+    std::array<double, 31> values = m_barSheetLayout;
     std::vector<ReadField> fields;
     for (double& v : values) fields.emplace_back(v, read_ranges::kSheetLayout3);
-    if (!ReadWorkFile("3GYB.NST", {fields})) return false;
+    if (!TakeWorkValues("3GYB.NST", {fields})) return false;
     layout = values;
     return true;
 }

@@ -3,7 +3,7 @@
 // the rebar design, bent and straight bars of both slabs and bars of the
 // outer and middle walls. Every mark gets its row; a mark the design did
 // not choose carries the work bar over unchanged, and no later step reads it.
-// The bend positions of the bent bars go to "4G31.NST".
+// The bend positions of the bent bars go to m_bendOffsets and "4G31.NST".
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +11,8 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::AuxBarCount;
 
 namespace {
 
@@ -146,4 +148,5 @@ void CRebarDrawing::CalcAuxBars4() {
         }
     }
     CloseWorkFile();
+    m_bendOffsets = {tE, tM, tE - t1, tM - t1, t3, t3 - t1, bW2 + t2, bW2, bW3 + t2, bW3};
 }

@@ -2,7 +2,8 @@
 // below the other, every chosen auxiliary bar over the rack or racks that
 // carry it with the number it is drawn under, the caption, the sheet frames
 // and the title block. The step then lays out the single-bar drawings below
-// the caption and hands the layout on in "4GYB.NST".
+// the caption and hands the layout on in whole units, in the members and in
+// "4GYB.NST".
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -11,7 +12,11 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/aux_bar_count.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::AuxBarCount;
 
 namespace {
 
@@ -258,4 +263,10 @@ void CRebarDrawing::DrawBarRacks4() {
         std::fprintf(m_file, "%.0lf,%.0lf,%.0lf,%.0lf,%.0lf,%.0lf\n", s[4], s[5], s[6], s[7], s[9], s[10]);
     }
     CloseWorkFile();
+    // The single-bar drawings and the section take the layout in the whole
+    // units of the file.
+    for (double* v : {&m_auxAreaBaseY, &m_auxAreaHeight, &m_detailGap, &m_n9DetailX}) *v = AsWritten(*v, 0);
+    for (double& v : m_detailRowY) v = AsWritten(v, 0);
+    for (double& v : m_auxOffset) v = AsWritten(v, 0);
+    for (double& v : m_auxSlot) v = AsWritten(v, 0);
 }

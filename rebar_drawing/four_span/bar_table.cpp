@@ -21,6 +21,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 using platform::StrFormat;

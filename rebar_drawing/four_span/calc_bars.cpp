@@ -2,7 +2,8 @@
 // and distribution bars N1 to N28 (N9' stored as "N91") in fixed rows 1 to
 // 29, followed by the auxiliary bars of the rebar design. The step also
 // works out the frame's bar geometry (covers, layer depths, haunch angles,
-// bend positions) and leaves it in the ".NST" files the drawing steps read.
+// bend positions) and leaves it in the object for the drawing steps, each
+// group also written to its ".NST" file.
 //
 // Every row is formed in the work bar, which is never cleared: a row sets
 // the values its rule names and carries the others over from the row before.
@@ -18,6 +19,12 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesThreeFourSpans;
+
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.
 constexpr double kIncline = 1.4144271570014144;
 
@@ -94,17 +101,15 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     // The longitudinal-bar layout hands over its bar counts and the lengths
     // of its short bars, when this drawing's layout step wrote them;
     // otherwise (a square frame, a refused layout) the slab bars are counted
-    // as for the other layouts. A file that does not read back stops the drawing.
+    // as for the other layouts. A value out of the file's rule stops the drawing.
     std::array<double, 5>& z = m_layoutValues4;
-    z.fill(0);
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
-        std::array<double, 5> values{};
         std::vector<ReadField> fields;
-        for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
-        fromLayout = ReadWorkFile("4ZS.NST", {fields});
-        if (fromLayout) z = values;
+        for (int i = 0; i < 5; ++i) fields.emplace_back(z[i], read_ranges::kLongBarValues[i]);
+        fromLayout = TakeWorkValues("4ZS.NST", {fields});
     }
+    if (!fromLayout) z.fill(0);
 
     const double B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double L1 = m_L1, L2 = m_L2, A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
@@ -222,7 +227,7 @@ void CRebarDrawing::SetBendPositions4(const BarWork4& v) {
 }
 
 // The slab main bars N1 to N8; the bend positions go to "4W3.NST" and the
-// frame geometry to "4JGS.NST" after N4.
+// frame geometry to "4JGS.NST" (and m_frameGeometry4) after N4.
 void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
     const double L = m_L, D1 = m_D1, D2 = m_D2, L1 = m_L1, L2 = m_L2, B1 = m_B1, B3 = m_B3;
     const double dH = m_dMainH, dN2 = m_dMainN2;
@@ -281,6 +286,7 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_afRad, v.edgeAngle, v.midAngle, wc, v.outer, v.inner,
                      t1, t2);
     CloseWorkFile();
+    m_frameGeometry4 = {m_afRad, v.edgeAngle, v.midAngle, wc, v.outer, v.inner, t1, t2};
 
     dims[1] = L1 - wc - tE - t1 - b;
     dims[2] = t1 * kIncline - b;
@@ -334,8 +340,8 @@ void CRebarDrawing::AddWallMainBars4(const BarWork4& v) {
 
 // Haunch bars. N10 runs along both top haunches over the first middle
 // wall, bent where they meet; N11 along the two haunches of the central
-// wall. The reaches of their legs go to "4N10.NST" for the section, with
-// those of the boss and corner bars.
+// wall. The reaches of their legs go to m_haunchReaches4 and "4N10.NST"
+// for the section, with those of the boss and corner bars.
 void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
@@ -403,6 +409,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     m_cornerBarReach = dims[1] * c1;
     m_n14Rise = RoundBar(s1 * dims[1]);
     write("%lf,%lf,", m_cornerBarReach, m_n14Rise);
+    const double cornerBarReach = m_cornerBarReach;
     m_wallCornerDepth = H1 + B3 + D2 - so - 1.4142 * wc - si;
     m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
     dims[0] = 4.25 * d;
@@ -428,6 +435,9 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     }
     write("%lf", m_cornerBarStep);
     CloseWorkFile();
+    m_haunchReaches4 = {m_n10EdgeReach, m_n10MidReach, m_n11Reach,       m_bossBarDepth,
+                        m_n12Reach,     m_n13Reach,    cornerBarReach,    m_n14Rise,
+                        m_wallCornerDepth, m_wallCornerThird, m_cornerBarStep};
 }
 
 // Ties: the slabs' between the haunches (the top slab's total holds the
@@ -541,14 +551,13 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
     bar.add("N28");
 }
 
-void CRebarDrawing::ReadFrameGeometry4() {
-    const auto& r = read_ranges::kFrameAxes4;
-    ReadWorkFile("4JGS.NST", {{{m_afRad, r[0]},
-                               {m_haunchAngle, r[1]},
-                               {m_haunchAngle2, r[2]},
-                               {m_aWall, r[3]},
-                               {m_aOuter, r[4]},
-                               {m_aInner, r[5]},
-                               {m_topLayerGap, r[6]},
-                               {m_bottomLayerGap, r[7]}}});
+void CRebarDrawing::TakeFrameGeometry4() {
+    double* const members[] = {&m_afRad,  &m_haunchAngle, &m_haunchAngle2, &m_aWall,
+                               &m_aOuter, &m_aInner,      &m_topLayerGap,  &m_bottomLayerGap};
+    std::vector<ReadField> fields;
+    for (size_t i = 0; i < m_frameGeometry4.size(); ++i) {
+        *members[i] = m_frameGeometry4[i];
+        fields.emplace_back(*members[i], read_ranges::kFrameAxes4[i]);
+    }
+    TakeWorkValues("4JGS.NST", {fields});
 }

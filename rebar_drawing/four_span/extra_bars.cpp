@@ -4,7 +4,7 @@
 // G36, the straight slab bars G30, G33, G37, G40, the bent top-slab bars
 // G31, G32, G34, G35, the bent bottom-slab bars G38, G39, G41, G42 and the
 // wall bars G43 to G53. The numbers shown for the bent bars go to
-// "4N31.NST" for the section's dimension chains.
+// m_bentAuxShown4 (and "4N31.NST") for the section's dimension chains.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -265,4 +265,5 @@ void CRebarDrawing::DrawExtraBars4() {
                      shownBent[6].c_str(), shownBent[7].c_str());
     }
     CloseWorkFile();
+    m_bentAuxShown4 = shownBent;
 }

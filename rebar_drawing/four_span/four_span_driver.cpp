@@ -1,8 +1,10 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // The four-span generator computes the bars first; every later step works
-// on what the computation left in the object and in the ".NST" files,
-// without reloading the project (the stirrup detail reloads it for itself).
+// on what the computation left in the object, without reloading the project
+// (the stirrup detail reloads it for itself). The ".NST" files the steps
+// write stay in the project folder; of them only "4TTT.NST" (the quantity
+// table) and "4TYN.NST" (the notes and the stirrup detail) are read back.
 void CRebarDrawing::DrawSpan4() {
     static const SpanGenerator kFourSpans{
         &CRebarDrawing::DrawLongBarSketch4,

@@ -20,26 +20,13 @@ void CRebarDrawing::DrawFrameBars4() {
     const double u = m_scale;
     m_plineWidth = 0.6 * u;
 
-    ReadFrameGeometry4();
+    TakeFrameGeometry4();
     if (!m_workFault.empty()) return;
-    {
-        std::array<double, 14>& o = m_auxOffset;
-        std::array<double, 11>& s = m_auxSlot;
-        std::array<double, 8>& y = m_detailRowY;
-        const ValueRange r = read_ranges::kSheetLayout4;
-        if (!ReadWorkFile("4GYB.NST", {{{m_auxAreaBaseY, r}, {m_auxAreaHeight, r}, {m_detailGap, r}},
-                                       {{y[0], r}, {y[1], r}, {y[2], r}, {y[3], r}},
-                                       {{y[4], r}, {y[5], r}, {y[6], r}, {y[7], r}},
-                                       {{o[0], r}, {o[1], r}, {o[2], r}, {o[3], r}, {o[4], r}, {o[5], r}, {o[6], r}},
-                                       {{o[7], r}, {o[8], r}, {o[9], r}, {o[10], r}, {o[11], r}, {o[12], r}, {o[13], r}},
-                                       {{m_n9DetailX, r}, {s[0], r}, {s[1], r}, {s[2], r}, {s[3], r}, {s[8], r}},
-                                       {{s[4], r}, {s[5], r}, {s[6], r}, {s[7], r}, {s[9], r}, {s[10], r}}}))
-            return;
-    }
+    if (!TakeSheetLayout4()) return;
     {
         std::vector<ReadField> fields;
         for (double& g : m_bendOffsets) fields.emplace_back(g, read_ranges::kAuxBends4);
-        if (!ReadWorkFile("4G31.NST", {fields})) return;
+        if (!TakeWorkValues("4G31.NST", {fields})) return;
     }
 
     // Columns along the frame, 120 units right of the side wall's face.
@@ -354,4 +341,19 @@ void FrameBars4::BottomCorner() {
     Number(x0 - 2 * u, Y7 + r + D1 + 1.2 * u, D0);
     Label(xL1 - 20 * u, Y7 + 1.2 * u, m_mark, 7.5, 2.7);
     Number(xC - 10 * u, Y7 + 1.2 * u, D2);
+}
+
+bool CRebarDrawing::TakeSheetLayout4() {
+    std::array<double, 14>& o = m_auxOffset;
+    std::array<double, 11>& s = m_auxSlot;
+    std::array<double, 8>& y = m_detailRowY;
+    const ValueRange r = read_ranges::kSheetLayout4;
+    return TakeWorkValues("4GYB.NST",
+                          {{{m_auxAreaBaseY, r}, {m_auxAreaHeight, r}, {m_detailGap, r}},
+                           {{y[0], r}, {y[1], r}, {y[2], r}, {y[3], r}},
+                           {{y[4], r}, {y[5], r}, {y[6], r}, {y[7], r}},
+                           {{o[0], r}, {o[1], r}, {o[2], r}, {o[3], r}, {o[4], r}, {o[5], r}, {o[6], r}},
+                           {{o[7], r}, {o[8], r}, {o[9], r}, {o[10], r}, {o[11], r}, {o[12], r}, {o[13], r}},
+                           {{m_n9DetailX, r}, {s[0], r}, {s[1], r}, {s[2], r}, {s[3], r}, {s[8], r}},
+                           {{s[4], r}, {s[5], r}, {s[6], r}, {s[7], r}, {s[9], r}, {s[10], r}}});
 }

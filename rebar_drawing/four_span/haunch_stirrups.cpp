@@ -15,6 +15,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;
@@ -24,13 +27,13 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     LoadDrawingData();
     const double u = m_scale;
     m_afRad = m_AF * kRadPerDegreePi7;
-    ReadFrameGeometry4();
-    // The racks: a drawing run always has them from the bar computation,
-    // and "4TTT.NST" repeats them.
+    TakeFrameGeometry4();
+    // The racks, as the bar computation counted them and wrote them to
+    // "4TTT.NST" after the table's widening flags.
     {
         const auto& r = read_ranges::kTableWidening;
-        double wideCount = 0, wideTotal = 0;
-        if (!ReadWorkFile("4TTT.NST", {{{wideCount, r[0]}, {wideTotal, r[1]}, {m_rackCount, r[2]}}})) return;
+        double wideCount = m_countColumnWide, wideTotal = m_totalColumnWide;
+        if (!TakeWorkValues("4TTT.NST", {{{wideCount, r[0]}, {wideTotal, r[1]}, {m_rackCount, r[2]}}})) return;
     }
     const double n = m_rackCount;
 
@@ -79,7 +82,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     text2(xC, y, 5, "边跨斜梗胁内箍筋的长度计算如下;");
     {
         const ValueRange r = read_ranges::kHaunchTies4;
-        if (!ReadWorkFile("4SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
+        if (!TakeWorkValues("4SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
     }
     const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
     auto rule = [&](double first, double step, double m) {

@@ -4,8 +4,9 @@
 // skew offset keeps no full-width bar at all. Three slab plans from the
 // block library (the outer faces, the top slab's inner face, the bottom
 // slab's inner face) carry the counts, spacings and end gaps; the short-bar
-// table lists the length rule of every group; "4ZS.NST" hands the long-bar
-// counts and the short-bar lengths to the bar computation.
+// table lists the length rule of every group; the long-bar counts and the
+// short-bar lengths go to the bar computation (m_layoutValues4) and to
+// "4ZS.NST".
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,9 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -242,6 +246,8 @@ void CRebarDrawing::DrawLongBarSketch4() {
     DrawShortBarTable4();
     m_shortBarLength *= 0.001;
     if (file) std::fprintf(m_file, "%.0lf,%.2lf,", 2 * longCount, m_shortBarLength);
+    m_layoutValues4[0] = AsWritten(2 * longCount, 0);
+    m_layoutValues4[1] = AsWritten(m_shortBarLength, 2);
 
     // The inner face of the top slab.
     m_anchorX = 45 * u;
@@ -316,9 +322,12 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
             m_shortBarLength += 2 * z->middleCount * z->noLongLength;
     }
     m_shortBarLength *= 0.001;
+    const double middleShortLength = middle.longBars ? 0.0 : middle.noLongLength;
     if (m_file.IsOpen())
-        std::fprintf(m_file, "%.2lf,%.2lf,%.2lf", m_innerLongCount, m_shortBarLength,
-                     middle.longBars ? 0.0 : middle.noLongLength);
+        std::fprintf(m_file, "%.2lf,%.2lf,%.2lf", m_innerLongCount, m_shortBarLength, middleShortLength);
+    m_layoutValues4[2] = AsWritten(m_innerLongCount, 2);
+    m_layoutValues4[3] = AsWritten(m_shortBarLength, 2);
+    m_layoutValues4[4] = AsWritten(middleShortLength, 2);
     // A layout whose values were not stored stops the drawing.
     m_longBarValuesWritten = CloseWorkFile();
 

@@ -13,6 +13,9 @@
 #include "rebar_drawing/common/text_run.h"
 
 using zum::core::kDegreePerRadPi4;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::WrapToRun;
 
 void CRebarDrawing::DrawNotes4() {
     using platform::StrFormat;

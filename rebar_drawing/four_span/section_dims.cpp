@@ -3,8 +3,9 @@
 // in the texts), the haunch and boss dimensions, the axis lines, the chains
 // below, left of, above and right of the section with the bend positions
 // of the main and auxiliary bars, and the break line at the section's end.
-// The auxiliary bars' bend positions come from "4G31.NST", the numbers they
-// are shown under from "4N31.NST".
+// The auxiliary bars' bend positions and the numbers they are shown under
+// come from the bar computation and the single-bar drawings ("4G31.NST",
+// "4N31.NST").
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,6 +24,8 @@
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -80,7 +83,7 @@ private:
     void BossRight(double x0, bool middleWall);
     void BossLeft(double x0);
     // Level k of the chains below lies 1.5 + 7 k units below the outline.
-    double Level(int k) const { return yo - 1.5 * s - 7 * s * k; }
+    double Level(int k) const { return yo - 1.5 * u - 7 * u * k; }
     // The covers of a wall: the text right-aligned to the left face with a
     // leader to the bar line, the mirror on the right face.
     void Covers(double face, double bar, double barRight, double faceRight, bool sideWall);
@@ -93,7 +96,7 @@ private:
 
     CRebarDrawing& w;
     DimensionChain dim;
-    const double s;
+    const double u;
     // The boss sizes as drawn (at least 5 units) and as written.
     double A3 = 0, B3 = 0;
     std::string a3Text, b3Text;
@@ -113,12 +116,12 @@ private:
 };
 
 SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
-    : w(drawing), dim(drawing), s(drawing.m_scale) {
+    : w(drawing), dim(drawing), u(drawing.m_scale) {
     w.m_layer = "B";
     w.m_plineWidth = 0;
-    w.m_textHeight = 2.5 * s;
-    if (w.m_A3 > 0) w.m_A3 = std::max(w.m_A3, 5 * s);
-    w.m_B3 = std::max(w.m_B3, 5 * s);
+    w.m_textHeight = 2.5 * u;
+    if (w.m_A3 > 0) w.m_A3 = std::max(w.m_A3, 5 * u);
+    w.m_B3 = std::max(w.m_B3, 5 * u);
     A3 = w.m_A3;
     B3 = w.m_B3;
     a3Text = Num(a3);
@@ -127,17 +130,13 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
     {
-        std::array<double, 10> v{};
+        std::array<double, 10> v = w.m_bendOffsets;
         std::vector<ReadField> fields;
         for (double& g : v) fields.emplace_back(g, read_ranges::kAuxBends4);
-        if (!w.ReadWorkFile("4G31.NST", {fields})) return;
+        if (!w.TakeWorkValues("4G31.NST", {fields})) return;
         for (int i = 0; i < 10; ++i) bend[i] = Num(v[i]);
     }
-    {
-        std::vector<std::string> marks;
-        if (!w.ReadWorkMarks("4N31.NST", 8, marks)) return;
-        for (int i = 0; i < 8; ++i) shown[i] = marks[i];
-    }
+    shown = w.m_bentAuxShown4;
     g31a = bend[0];
     g31b = bend[1];
     g32a = bend[2];
@@ -164,43 +163,43 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     botIn = w.m_bottomInnerY;
     t1 = w.m_topLayerGap;
     t2 = w.m_bottomLayerGap;
-    th2 = std::tan(w.m_haunchAngle2 / 2) * 2 * s;
-    uh2 = std::tan((kRightAnglePi4 - w.m_haunchAngle2) / 2) * 2 * s;
-    th1 = std::tan(w.m_haunchAngle / 2) * 2 * s;
-    uh1 = std::tan((kRightAnglePi4 - w.m_haunchAngle) / 2) * 2 * s;
-    ty = topIn - 2 * s;
+    th2 = std::tan(w.m_haunchAngle2 / 2) * 2 * u;
+    uh2 = std::tan((kRightAnglePi4 - w.m_haunchAngle2) / 2) * 2 * u;
+    th1 = std::tan(w.m_haunchAngle / 2) * 2 * u;
+    uh1 = std::tan((kRightAnglePi4 - w.m_haunchAngle) / 2) * 2 * u;
+    ty = topIn - 2 * u;
     hy2 = w.m_midHaunchY - uh2;
     hy1 = w.m_sideHaunchY - uh1;
-    bt = botIn + 2 * s + B3;
-    bb = botIn + 2 * s;
-    yo = botOut - 2 * s;
-    yt = oY + 2 * s;
+    bt = botIn + 2 * u + B3;
+    bb = botIn + 2 * u;
+    yo = botOut - 2 * u;
+    yt = oY + 2 * u;
 }
 
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
     const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
     dim.Vertical(x, y1, y2);
-    if (length >= 9 * s)
-        dim.Text(x - s, low + length / 2 - 3 * s, text, 90);
+    if (length >= 9 * u)
+        dim.Text(x - u, low + length / 2 - 3 * u, text, 90);
     else
         dim.Text(shortX, shortY, text);
 }
 
 void SectionDims4::Outline() {
-    OutlinePolyline({{xR, oY + 2 * s}, {oX - 2 * s, oY + 2 * s}, {oX - 2 * s, botOut - 2 * s}, {xR, botOut - 2 * s}});
+    OutlinePolyline({{xR, oY + 2 * u}, {oX - 2 * u, oY + 2 * u}, {oX - 2 * u, botOut - 2 * u}, {xR, botOut - 2 * u}});
     if (A3 != 0)
         OutlinePolyline({{xR, bb},
-                         {cR + 2 * s + A3 + B3, bb},
-                         {cR + 2 * s + A3, bt},
-                         {cR + 2 * s, bt},
-                         {cR + 2 * s, hy2},
+                         {cR + 2 * u + A3 + B3, bb},
+                         {cR + 2 * u + A3, bt},
+                         {cR + 2 * u, bt},
+                         {cR + 2 * u, hy2},
                          {w.m_centreHaunchX + th2, ty},
                          {xR, ty}});
     else
         OutlinePolyline({{xR, bb},
-                         {cR + 2 * s + B3, bb},
-                         {cR + 2 * s, bt},
-                         {cR + 2 * s, hy2},
+                         {cR + 2 * u + B3, bb},
+                         {cR + 2 * u, bt},
+                         {cR + 2 * u, hy2},
                          {w.m_centreHaunchX + th2, ty},
                          {xR, ty}});
 }
@@ -222,133 +221,133 @@ void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, dou
 
 void SectionDims4::BossRight(double x0, bool middleWall) {
     if (A3 != 0) {
-        const double y = bt + 10 * s;
-        dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * s ? x0 + 1.5 * s : x0 + A3 / 2 - 3.5 * s, y + 1.5 * s);
-        dim.Line(x0 + A3, y + s, x0 + A3, bt + 1.5 * s);
+        const double y = bt + 10 * u;
+        dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u);
+        dim.Line(x0 + A3, y + u, x0 + A3, bt + 1.5 * u);
     }
-    const double xs = x0 + A3, y = bt + 5 * s;
-    dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * s ? xs + 1.5 * s : xs + B3 / 2 - 3.5 * s, y + 1.5 * s);
-    dim.Line(xs + B3, y + s, xs + B3, bb + 1.5 * s);
-    dim.Line(xs + 1.5 * s, bt, xs + B3 + 8.5 * s, bt);
-    const double x = xs + B3 + 7 * s;
+    const double xs = x0 + A3, y = bt + 5 * u;
+    dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u);
+    dim.Line(xs + B3, y + u, xs + B3, bb + 1.5 * u);
+    dim.Line(xs + 1.5 * u, bt, xs + B3 + 8.5 * u, bt);
+    const double x = xs + B3 + 7 * u;
     dim.Tick(x, bt, 2);
     dim.Line(x, bt, x, bb);
     dim.Tick(x, bb, 2);
-    if (B3 >= 10 * s)
-        dim.Text(x - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
+    if (B3 >= 10 * u)
+        dim.Text(x - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
     else
-        dim.Text(x + (middleWall ? 1.5 : 1) * s, bb + B3 / 2 - 1.3 * s, b3Text);
+        dim.Text(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text);
 }
 
 void SectionDims4::BossLeft(double x0) {
-    const double xL = x0 - A3 - B3 - 5 * s, xr = x0 - A3 - B3;
+    const double xL = x0 - A3 - B3 - 5 * u, xr = x0 - A3 - B3;
     dim.Tick(xL, bb, 2);
     dim.Line(xL, bb, xL, bt);
     dim.Tick(xL, bt, 2);
-    if (B3 >= 10 * s)
-        dim.Text(xL - s, bb + B3 / 2 - 3.5 * s, b3Text, 90);
+    if (B3 >= 10 * u)
+        dim.Text(xL - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
     else
-        dim.Text(xL - 8 * s, bt - B3 / 2 - 1.3 * s, b3Text);
-    dim.Line(xL - 1.5 * s, bt, xL + 3.5 * s + B3, bt);
-    dim.Line(xr, bb + 1.5 * s, xr, bt + 6.5 * s);
-    const double y = bt + 5.5 * s;
-    dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * s ? xr + B3 - 8 * s : xr + B3 / 2 - 3.5 * s, y + 1.5 * s);
+        dim.Text(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text);
+    dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
+    dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
+    const double y = bt + 5.5 * u;
+    dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u);
     if (A3 != 0) {
-        dim.Line(xr + B3, y - 3.5 * s, xr + B3, y + 6.5 * s);
-        const double ya = y + 5.5 * s;
-        dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * s ? x0 - 8 * s : xr + B3 + A3 / 2 - 3.5 * s,
-                       ya + 1.5 * s);
+        dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
+        const double ya = y + 5.5 * u;
+        dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u,
+                       ya + 1.5 * u);
     }
 }
 
 void SectionDims4::MiddleSpan() {
-    Cell(midR + 2 * s, cL - 2 * s, hy2, hy2, midX + w.m_centreHaunchX - cX + th2, 2 * cX - w.m_centreHaunchX - th2);
+    Cell(midR + 2 * u, cL - 2 * u, hy2, hy2, midX + w.m_centreHaunchX - cX + th2, 2 * cX - w.m_centreHaunchX - th2);
 
     // Haunch dimensions of the middle span.
     {
         const double p = midX + w.m_centreHaunchX - cX + th2;
-        dim.Line(midR + 3.5 * s, hy2, p + 8.5 * s, hy2);
-        const double x = p + 7 * s, length = ty - hy2;
-        Vertical(x, hy2, ty, Num(w.m_B2), x + s, ty - length / 2 - 1.5 * s);
-        dim.Line(p, ty - 1.5 * s, p, hy2 - 7.5 * s);
-        dim.Horizontal(p, midR + 2 * s, hy2 - 6 * s, Num(w.m_A2), (p + midR + 2 * s) / 2 - 4 * s, hy2 - 6 * s + s);
+        dim.Line(midR + 3.5 * u, hy2, p + 8.5 * u, hy2);
+        const double x = p + 7 * u, length = ty - hy2;
+        Vertical(x, hy2, ty, Num(w.m_B2), x + u, ty - length / 2 - 1.5 * u);
+        dim.Line(p, ty - 1.5 * u, p, hy2 - 7.5 * u);
+        dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2), (p + midR + 2 * u) / 2 - 4 * u, hy2 - 6 * u + u);
     }
     {
         const double q = 2 * cX - w.m_centreHaunchX - th2;
-        dim.Horizontal(cL - 2 * s, q, hy2 - 6 * s, Num(w.m_A2), q + w.m_A2 / 2 - 4.5 * s, hy2 - 6 * s + s);
-        dim.Line(q, hy2 - 7.5 * s, q, ty - 1.5 * s);
-        const double x = q - 5 * s, length = ty - hy2;
-        Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * s, hy2 + length / 2 - 1.5 * s);
-        dim.Line(x - 1.5 * s, hy2, cL - 3.5 * s, hy2);
+        dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2), q + w.m_A2 / 2 - 4.5 * u, hy2 - 6 * u + u);
+        dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
+        const double x = q - 5 * u, length = ty - hy2;
+        Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u);
+        dim.Line(x - 1.5 * u, hy2, cL - 3.5 * u, hy2);
     }
-    BossRight(midR + 2 * s, true);
-    BossLeft(cL - 2 * s);
+    BossRight(midR + 2 * u, true);
+    BossLeft(cL - 2 * u);
 }
 
 void SectionDims4::EdgeSpan() {
-    Cell(sideIn + 2 * s, midL - 2 * s, hy1, hy1, w.m_sideHaunchX + th1, w.m_edgeHaunchX - th1);
-    const bool wideEdge = w.m_edgeClearSpan >= 100 * s;
+    Cell(sideIn + 2 * u, midL - 2 * u, hy1, hy1, w.m_sideHaunchX + th1, w.m_edgeHaunchX - th1);
+    const bool wideEdge = w.m_edgeClearSpan >= 100 * u;
     if (wideEdge) {
         const double r = w.m_edgeHaunchX - th1;
-        dim.Horizontal(midL - 2 * s, r, hy1 - 6 * s, Num(w.m_A1), r + w.m_A1 / 2 - 4.5 * s, hy1 - 6 * s + s);
-        dim.Line(r, hy1 - 7.5 * s, r, ty - 1.5 * s);
-        const double x = r - 5 * s, length = ty - hy1;
-        Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * s, hy1 + length / 2 - 1.5 * s);
-        dim.Line(x - 1.5 * s, hy1, midL - 3.5 * s, hy1);
+        dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1), r + w.m_A1 / 2 - 4.5 * u, hy1 - 6 * u + u);
+        dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
+        const double x = r - 5 * u, length = ty - hy1;
+        Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * u, hy1 + length / 2 - 1.5 * u);
+        dim.Line(x - 1.5 * u, hy1, midL - 3.5 * u, hy1);
     }
     {
         const double wx = w.m_sideHaunchX + th1;
-        const double x = wx + 7 * s, length = ty - hy1;
-        Vertical(x, ty, hy1, Num(w.m_B1), x + s, hy1 + length / 2 - 1.5 * s);
-        dim.Line(x + 1.5 * s, hy1, sideIn + 3.5 * s, hy1);
-        dim.Horizontal(sideIn + 2 * s, wx, hy1 - 6 * s, Num(w.m_A1), sideIn + 2 * s + w.m_A1 / 2 - 4.5 * s,
-                       hy1 - 6 * s + s);
-        dim.Line(wx, hy1 - 7.5 * s, wx, ty - 1.5 * s);
+        const double x = wx + 7 * u, length = ty - hy1;
+        Vertical(x, ty, hy1, Num(w.m_B1), x + u, hy1 + length / 2 - 1.5 * u);
+        dim.Line(x + 1.5 * u, hy1, sideIn + 3.5 * u, hy1);
+        dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1), sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u,
+                       hy1 - 6 * u + u);
+        dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }
-    BossRight(sideIn + 2 * s, false);
-    if (wideEdge) BossLeft(midL - 2 * s);
+    BossRight(sideIn + 2 * u, false);
+    if (wideEdge) BossLeft(midL - 2 * u);
 }
 
 void SectionDims4::AxisLines() {
     {
-        const double dash = ((yt + 8 * s) - (yo - 6.3 * s)) / 6 - 3.3 * s;
-        double y = yt + 8 * s;
+        const double dash = ((yt + 8 * u) - (yo - 6.3 * u)) / 6 - 3.3 * u;
+        double y = yt + 8 * u;
         for (int i = 0; i < 6; ++i) {
             dim.Line(cX, y, cX, y - dash);
             y -= dash;
             if (i == 5) break;
-            dim.Line(cX, y - 1.5 * s, cX, y - 1.8 * s);
-            y -= 3.3 * s;
+            dim.Line(cX, y - 1.5 * u, cX, y - 1.8 * u);
+            y -= 3.3 * u;
         }
     }
-    dim.Line(midX, yo - 3 * s, midX, yo + 7 * s);
-    dim.Line(midX, yo + 8.5 * s, midX, yo + 8.8 * s);
-    dim.Line(midX, yo + 10.3 * s, midX, yo + 20.3 * s);
+    dim.Line(midX, yo - 3 * u, midX, yo + 7 * u);
+    dim.Line(midX, yo + 8.5 * u, midX, yo + 8.8 * u);
+    dim.Line(midX, yo + 10.3 * u, midX, yo + 20.3 * u);
 }
 
 void SectionDims4::Covers(double face, double bar, double barRight, double faceRight, bool sideWall) {
     const std::string cover = Num(w.m_aWall);
     const double y3 = Level(3);
     if (sideWall) {
-        dim.Line(face, yo - 1.5 * s, face, yo - 45 * s);
+        dim.Line(face, yo - 1.5 * u, face, yo - 45 * u);
     } else {
-        dim.Line(face, yo - 17.5 * s, face, yo - 31 * s);
-        dim.Line(bar, y3 - 1.5 * s, bar, y3 + 5 * s);
+        dim.Line(face, yo - 17.5 * u, face, yo - 31 * u);
+        dim.Line(bar, y3 - 1.5 * u, bar, y3 + 5 * u);
     }
     const double start = face - TextLength(cover);
     dim.Line(start, y3, bar, y3);
-    dim.Text(start, y3 + s, cover);
+    dim.Text(start, y3 + u, cover);
     dim.Tick(face, y3, 1);
     dim.Tick(bar, y3, 1);
     dim.Tick(barRight, y3, 1);
     if (sideWall)
-        dim.Line(barRight, y3, barRight, y3 + 6.5 * s);
+        dim.Line(barRight, y3, barRight, y3 + 6.5 * u);
     else
-        dim.Line(barRight, y3 + 5 * s, barRight, y3 - 1.5 * s);
-    dim.Line(faceRight, y3 + 5 * s, faceRight, y3 - 8.5 * s);
+        dim.Line(barRight, y3 + 5 * u, barRight, y3 - 1.5 * u);
+    dim.Line(faceRight, y3 + 5 * u, faceRight, y3 - 8.5 * u);
     dim.Tick(faceRight, y3, 1);
     dim.Line(faceRight + TextLength(cover), y3, barRight, y3);
-    dim.Text(barRight + 3.5 * s, y3 + s, cover);
+    dim.Text(barRight + 3.5 * u, y3 + u, cover);
 }
 
 void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
@@ -357,26 +356,26 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
     for (const Chain& c : chains) {
         ++k;
         const double y = Level(k);
-        if (k > 1) dim.Line(axis, lastLine + s, axis, lastLine - 1.5 * s);
-        dim.Line(axis - c.reach, yo - 1.5 * s, axis - c.reach, y - s);
-        dim.Line(axis + c.reach, yo - 1.5 * s, axis + c.reach, y - s);
+        if (k > 1) dim.Line(axis, lastLine + u, axis, lastLine - 1.5 * u);
+        dim.Line(axis - c.reach, yo - 1.5 * u, axis - c.reach, y - u);
+        dim.Line(axis + c.reach, yo - 1.5 * u, axis + c.reach, y - u);
         dim.Tick(axis - c.reach, y, 1);
         dim.Line(axis - c.reach, y, axis + c.reach, y);
         dim.Tick(axis + c.reach, y, 1);
         dim.Tick(axis, y, 1);
-        dim.Text(axis - c.reach / 2 + c.leftDx * s, y + s, c.left);
-        dim.Text(axis + c.reach / 2 + c.rightDx * s, y + s, c.right);
-        dim.Text(axis + c.markDx * s, y + 1.5 * s, c.mark);
+        dim.Text(axis - c.reach / 2 + c.leftDx * u, y + u, c.left);
+        dim.Text(axis + c.reach / 2 + c.rightDx * u, y + u, c.right);
+        dim.Text(axis + c.markDx * u, y + 1.5 * u, c.mark);
         lastLine = y;
     }
-    double from = lastLine - 1.5 * s;
+    double from = lastLine - 1.5 * u;
     if (chains.size() == 1) {
         // Only the boss bar: an axis mark of dash and dot below it.
-        dim.Line(axis, lastLine + s, axis, lastLine - 6 * s);
-        dim.Line(axis, lastLine - 7.5 * s, axis, lastLine - 7.8 * s);
-        from = lastLine - 9.3 * s;
+        dim.Line(axis, lastLine + u, axis, lastLine - 6 * u);
+        dim.Line(axis, lastLine - 7.5 * u, axis, lastLine - 7.8 * u);
+        from = lastLine - 9.3 * u;
     }
-    if (from > yo - 24 * s) dim.Line(axis, from, axis, yo - 24 * s);
+    if (from > yo - 24 * u) dim.Line(axis, from, axis, yo - 24 * u);
 }
 
 void SectionDims4::BottomChains(double axis, int boss, double bossReach, int inner, int outer,
@@ -395,157 +394,157 @@ void SectionDims4::BottomChains(double axis, int boss, double bossReach, int inn
 
 void SectionDims4::ChainsBelow() {
     {
-        dim.Line(oX, yo - 1.5 * s, oX, yo - 24 * s);
+        dim.Line(oX, yo - 1.5 * u, oX, yo - 24 * u);
         const double third = w.m_wallCornerThird, depth = w.m_wallCornerDepth;
         const double y1 = Level(1);
         dim.Tick(oX, y1, 1);
-        dim.Line(oX, y1, third < 8 * s ? oX + third + 7.5 * s : oX + third, y1);
-        dim.Text(third < 8 * s ? oX + third + 1.5 * s : oX + third / 2 - 3 * s, y1 + s, Num(third));
+        dim.Line(oX, y1, third < 8 * u ? oX + third + 7.5 * u : oX + third, y1);
+        dim.Text(third < 8 * u ? oX + third + 1.5 * u : oX + third / 2 - 3 * u, y1 + u, Num(third));
         dim.Tick(oX + third, y1, 1);
-        dim.Line(oX + third, y1, oX + third, yo - 1.5 * s);
+        dim.Line(oX + third, y1, oX + third, yo - 1.5 * u);
         const double y2 = Level(2);
-        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * s, y2 + s);
-        dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * s);
+        dim.Horizontal(oX, oX + depth, y2, Num(depth), oX + depth / 2 - 5 * u, y2 + u);
+        dim.Line(oX + depth, y2, oX + depth, y2 + 6.5 * u);
     }
-    Covers(oX - 2 * s, oX, sideIn, sideIn + 2 * s, true);
+    Covers(oX - 2 * u, oX, sideIn, sideIn + 2 * u, true);
     BottomChains(midX, 12, w.m_n12Reach, 39, 38, g39, g38, shown[5], shown[4], w.m_bottomBendWall2,
                  w.m_bottomBendWall2 + t2);
-    Covers(midL - 2 * s, midL, midR, midR + 2 * s, false);
+    Covers(midL - 2 * u, midL, midR, midR + 2 * u, false);
     BottomChains(cX, 13, w.m_n13Reach, 42, 41, g42, g41, shown[7], shown[6], w.m_bottomBendWall3,
                  w.m_bottomBendWall3 + t2);
-    Covers(cL - 2 * s, cL, cR, cR + 2 * s, false);
+    Covers(cL - 2 * u, cL, cR, cR + 2 * u, false);
 
     {
-        const double y4 = yo - 29.5 * s;
-        dim.Tick(oX - 2 * s, y4, 1);
-        dim.Line(oX - 2 * s, y4, cR + 2 * s, y4);
-        for (double x : {sideIn + 2 * s, midL - 2 * s, midR + 2 * s, cL - 2 * s, cR + 2 * s}) dim.Tick(x, y4, 1);
-        dim.Text((oX + sideIn) / 2 - 3 * s, y4 + s, Num(w.m_H1));
-        dim.Text(sideIn + 2 * s + w.m_edgeClearSpan / 2 - 4 * s, y4 + s, Num(w.m_edgeClearSpan));
-        dim.Text(midX - 3 * s, y4 + s, Num(w.m_H2));
-        dim.Text(midR + w.m_midClearSpan / 2 - 4 * s, y4 + s, Num(w.m_midClearSpan));
-        dim.Text(cX - 3 * s, y4 + s, Num(w.m_H3));
+        const double y4 = yo - 29.5 * u;
+        dim.Tick(oX - 2 * u, y4, 1);
+        dim.Line(oX - 2 * u, y4, cR + 2 * u, y4);
+        for (double x : {sideIn + 2 * u, midL - 2 * u, midR + 2 * u, cL - 2 * u, cR + 2 * u}) dim.Tick(x, y4, 1);
+        dim.Text((oX + sideIn) / 2 - 3 * u, y4 + u, Num(w.m_H1));
+        dim.Text(sideIn + 2 * u + w.m_edgeClearSpan / 2 - 4 * u, y4 + u, Num(w.m_edgeClearSpan));
+        dim.Text(midX - 3 * u, y4 + u, Num(w.m_H2));
+        dim.Text(midR + w.m_midClearSpan / 2 - 4 * u, y4 + u, Num(w.m_midClearSpan));
+        dim.Text(cX - 3 * u, y4 + u, Num(w.m_H3));
 
-        const double y5 = yo - 36.5 * s;
-        dim.Tick(oX - 2 * s, y5, 1);
-        dim.Line(oX - 2 * s, y5, cX, y5);
+        const double y5 = yo - 36.5 * u;
+        dim.Tick(oX - 2 * u, y5, 1);
+        dim.Line(oX - 2 * u, y5, cX, y5);
         dim.Tick(midX, y5, 1);
-        dim.Line(midX, y5, midX, y5 + 7 * s);
+        dim.Line(midX, y5, midX, y5 + 7 * u);
         dim.Tick(cX, y5, 1);
-        dim.Text(oX - 2 * s + w.m_L1 / 2 - s, y5 + s, Num(w.m_L1));
-        dim.Text(midX + w.m_L2 / 2 - 4 * s, y5 + s, Num(w.m_L2));
-        dim.Line(cX, yo - 31 * s, cX, yo - 45 * s);
+        dim.Text(oX - 2 * u + w.m_L1 / 2 - u, y5 + u, Num(w.m_L1));
+        dim.Text(midX + w.m_L2 / 2 - 4 * u, y5 + u, Num(w.m_L2));
+        dim.Line(cX, yo - 31 * u, cX, yo - 45 * u);
 
-        const double y6 = yo - 43.5 * s;
-        dim.Line(cX + 10 * s, y6, oX - 2 * s, y6);
+        const double y6 = yo - 43.5 * u;
+        dim.Line(cX + 10 * u, y6, oX - 2 * u, y6);
         dim.Tick(cX, y6, 1);
-        dim.Tick(oX - 2 * s, y6, 1);
-        dim.Text(oX - 2 * s + 0.34 * w.m_L, y6 + s, platform::StrFormat("%.0lf/2", w.m_L));
+        dim.Tick(oX - 2 * u, y6, 1);
+        dim.Text(oX - 2 * u + 0.34 * w.m_L, y6 + u, platform::StrFormat("%.0lf/2", w.m_L));
     }
 }
 
 void SectionDims4::ChainsLeft() {
     // Column k lies 1.5 + 7 k units left of the outline.
-    auto column = [&](int k) { return oX - 2 * s - 1.5 * s - 7 * s * k; };
+    auto column = [&](int k) { return oX - 2 * u - 1.5 * u - 7 * u * k; };
     {
         const double third = w.m_wallCornerThird, depth = w.m_wallCornerDepth;
-        dim.Line(oX - 3.5 * s, botOut, oX - 26 * s, botOut);
+        dim.Line(oX - 3.5 * u, botOut, oX - 26 * u, botOut);
         const double x1 = column(1);
         dim.Tick(x1, botOut, 2);
         dim.Line(x1, botOut, x1, botOut + third);
         dim.Tick(x1, botOut + third, 2);
-        dim.Text(x1 - s, botOut + third / 2 - 3 * s, Num(third), 90);
-        dim.Line(x1 - 1.5 * s, botOut + third, oX - 3.5 * s, botOut + third);
+        dim.Text(x1 - u, botOut + third / 2 - 3 * u, Num(third), 90);
+        dim.Line(x1 - 1.5 * u, botOut + third, oX - 3.5 * u, botOut + third);
         const double x2 = column(2);
         const std::string outer = Num(w.m_aOuter);
         dim.Tick(x2, botOut, 2);
         dim.Tick(x2, yo, 2);
-        dim.Text(x2 - s, yo - TextLength(outer), outer, 90);
+        dim.Text(x2 - u, yo - TextLength(outer), outer, 90);
         dim.Line(x2, yo - TextLength(outer), x2, botOut + depth);
-        dim.Text(x2 - s, botOut + depth / 2 - 3 * s, Num(depth), 90);
+        dim.Text(x2 - u, botOut + depth / 2 - 3 * u, Num(depth), 90);
         dim.Tick(x2, botOut + depth, 2);
-        dim.Line(x2 - 1.5 * s, botOut + depth, x2 + 5.5 * s, botOut + depth);
+        dim.Line(x2 - 1.5 * u, botOut + depth, x2 + 5.5 * u, botOut + depth);
     }
     {
-        dim.Line(oX - 3.5 * s, oY, oX - 26 * s, oY);
+        dim.Line(oX - 3.5 * u, oY, oX - 26 * u, oY);
         const double x1 = column(1);
         const std::string outer = Num(w.m_aOuter);
         dim.Tick(x1, oY, 2);
         dim.Tick(x1, yt, 2);
-        dim.Text(x1 - s, yt + 1.5 * s, outer, 90);
+        dim.Text(x1 - u, yt + 1.5 * u, outer, 90);
         dim.Line(x1, yt + TextLength(outer), x1, oY - w.m_n14Rise);
-        dim.Text(x1 - s, oY - w.m_n14Rise / 2 - 4 * s, Num(w.m_n14Rise), 90);
+        dim.Text(x1 - u, oY - w.m_n14Rise / 2 - 4 * u, Num(w.m_n14Rise), 90);
         dim.Tick(x1, oY - w.m_n14Rise, 2);
-        dim.Line(x1 - 1.5 * s, oY - w.m_n14Rise, x1 + 5 * s, oY - w.m_n14Rise);
+        dim.Line(x1 - 1.5 * u, oY - w.m_n14Rise, x1 + 5 * u, oY - w.m_n14Rise);
     }
     {
         const double x3 = column(3);
         for (double y : {oY, w.m_sideOuterDotTopY, w.m_sideOuterDotBaseY, botOut}) dim.Tick(x3, y, 2);
         dim.Line(x3, oY, x3, botOut);
-        dim.Line(x3 - 1.5 * s, w.m_sideOuterDotTopY, x3 + 5 * s, w.m_sideOuterDotTopY);
-        dim.Line(x3 - 1.5 * s, w.m_sideOuterDotBaseY, x3 + 5 * s, w.m_sideOuterDotBaseY);
+        dim.Line(x3 - 1.5 * u, w.m_sideOuterDotTopY, x3 + 5 * u, w.m_sideOuterDotTopY);
+        dim.Line(x3 - 1.5 * u, w.m_sideOuterDotBaseY, x3 + 5 * u, w.m_sideOuterDotBaseY);
         const std::string gap = Num(w.m_sideOuterDotGap);
-        dim.Text(x3 - s, w.m_sideOuterDotTopY - TextLength(gap), gap, 90);
-        dim.Text(x3 - s, oY - w.m_H / 2 - 18 * s,
+        dim.Text(x3 - u, w.m_sideOuterDotTopY - TextLength(gap), gap, 90);
+        dim.Text(x3 - u, oY - w.m_H / 2 - 18 * u,
                  platform::StrFormat("N28 @%.0lfX%s=%.0lf", w.m_ZD, Num(w.m_sideOuterDotCount).c_str(),
                                      w.m_sideOuterDotSpan),
                  90);
-        dim.Text(x3 - s, w.m_sideOuterDotBaseY + 1.5 * s, Num(Truncated(w.m_sideOuterDotBaseY - botOut)), 90);
+        dim.Text(x3 - u, w.m_sideOuterDotBaseY + 1.5 * u, Num(Truncated(w.m_sideOuterDotBaseY - botOut)), 90);
     }
     {
         const double x4 = column(4);
-        dim.Line(oX - 3.5 * s, yo, x4 - 1.5 * s, yo);
-        dim.Line(oX - 3.5 * s, yt, x4 - 1.5 * s, yt);
+        dim.Line(oX - 3.5 * u, yo, x4 - 1.5 * u, yo);
+        dim.Line(oX - 3.5 * u, yt, x4 - 1.5 * u, yt);
         dim.Tick(x4, yo, 2);
         dim.Line(x4, yo, x4, yt);
         dim.Tick(x4, yt, 2);
-        dim.Text(x4 - s, oY - w.m_H / 2 - 4 * s, Num(w.m_H), 90);
+        dim.Text(x4 - u, oY - w.m_H / 2 - 4 * u, Num(w.m_H), 90);
     }
 }
 
 void SectionDims4::ChainsAbove() {
-    auto above = [&](int k) { return yt + 7 * s * k; };
+    auto above = [&](int k) { return yt + 7 * u * k; };
     {
         const double step = w.m_cornerBarStep;
-        dim.Line(oX, yt + 1.5 * s, oX, yt + 8.5 * s);
-        dim.Line(oX + 2 * step, yt + 1.5 * s, oX + 2 * step, yt + 8.5 * s);
-        dim.Horizontal(oX, oX + 2 * step, yt + 7 * s, platform::StrFormat("2@%.0lf", step), oX + step - 6 * s,
-                       yt + 7 * s + s);
+        dim.Line(oX, yt + 1.5 * u, oX, yt + 8.5 * u);
+        dim.Line(oX + 2 * step, yt + 1.5 * u, oX + 2 * step, yt + 8.5 * u);
+        dim.Horizontal(oX, oX + 2 * step, yt + 7 * u, platform::StrFormat("2@%.0lf", step), oX + step - 6 * u,
+                       yt + 7 * u + u);
     }
     {
         // The first middle wall's axis: dash, dot, dash, dot, dash upwards.
-        double y = oY - w.m_n10EdgeDrop - 5 * s;
-        dim.Line(midX, y, midX, y + 16 * s);
-        y += 17.5 * s;
-        dim.Line(midX, y, midX, y + s);
-        y += 2.5 * s;
-        dim.Line(midX, y, midX, yt + 8.5 * s);
-        y = yt + 10 * s;
-        dim.Line(midX, y, midX, y + s);
-        dim.Line(midX, y + 2.5 * s, midX, yt + 22.5 * s);
+        double y = oY - w.m_n10EdgeDrop - 5 * u;
+        dim.Line(midX, y, midX, y + 16 * u);
+        y += 17.5 * u;
+        dim.Line(midX, y, midX, y + u);
+        y += 2.5 * u;
+        dim.Line(midX, y, midX, yt + 8.5 * u);
+        y = yt + 10 * u;
+        dim.Line(midX, y, midX, y + u);
+        dim.Line(midX, y + 2.5 * u, midX, yt + 22.5 * u);
     }
     const double H2 = w.m_H2;
     {
         const double xa = midX - H2 / 2 + w.m_midApexOffset;
         const double left = xa - w.m_n10EdgeReach, right = xa + w.m_n10MidReach, y = above(3);
-        dim.Line(left, yt + 1.5 * s, left, y + s);
-        dim.Line(right, yt + 1.5 * s, right, y + s);
+        dim.Line(left, yt + 1.5 * u, left, y + u);
+        dim.Line(right, yt + 1.5 * u, right, y + u);
         const double l = w.m_n10EdgeReach - w.m_midApexOffset + H2 / 2,
                      r = w.m_midApexOffset + w.m_n10MidReach - H2 / 2;
-        dim.Horizontal(left, right, y, Num(l), midX - l / 2 - 4 * s, y + s);
+        dim.Horizontal(left, right, y, Num(l), midX - l / 2 - 4 * u, y + u);
         dim.Tick(midX, y, 1);
-        dim.Text(midX + r / 2 - 4 * s, y + s, Num(r));
+        dim.Text(midX + r / 2 - 4 * u, y + u, Num(r));
     }
     // A chain of a bent top bar between two bend ends with the bar's mark.
     auto bentChain = [&](int k, double left, double right, double axis, const std::string& leftText,
                          double leftX, const std::string& rightText, double rightX, const std::string& mark,
                          double markX, double markDy) {
         const double y = above(k);
-        dim.Line(left, y - 5.5 * s, left, y + 1.5 * s);
-        dim.Line(right, y - 5.5 * s, right, y + 1.5 * s);
-        dim.Horizontal(left, right, y, leftText, leftX, y + s);
+        dim.Line(left, y - 5.5 * u, left, y + 1.5 * u);
+        dim.Line(right, y - 5.5 * u, right, y + 1.5 * u);
+        dim.Horizontal(left, right, y, leftText, leftX, y + u);
         dim.Tick(axis, y, 1);
-        dim.Text(rightX, y + s, rightText);
+        dim.Text(rightX, y + u, rightText);
         dim.Text(markX, y + markDy, "(" + mark + ")");
     };
     {
@@ -553,84 +552,84 @@ void SectionDims4::ChainsAbove() {
         int k = 0;
         if (w.AuxBarPresent(32)) {
             const double left = midX - tE + t1, right = midX + tM - t1;
-            bentChain(++k, left, right, midX, g32a, (left + midX) / 2 - 2 * s, g32b, (midX + right) / 2 - s, shown[1],
-                      midX + s, s);
+            bentChain(++k, left, right, midX, g32a, (left + midX) / 2 - 2 * u, g32b, (midX + right) / 2 - u, shown[1],
+                      midX + u, u);
         }
         if (w.AuxBarPresent(31))
-            bentChain(++k, midX - tE, midX + tM, midX, g31a, midX - tE / 2 - 2 * s, g31b, midX + tM / 2 - s, shown[0],
-                      midX + s, s);
+            bentChain(++k, midX - tE, midX + tM, midX, g31a, midX - tE / 2 - 2 * u, g31b, midX + tM / 2 - u, shown[0],
+                      midX + u, u);
     }
     {
         const double y = above(3);
-        dim.Line(cX - w.m_n11Reach, yt + 1.5 * s, cX - w.m_n11Reach, y + s);
-        dim.Line(cX + w.m_n11Reach, yt + 1.5 * s, cX + w.m_n11Reach, y + s);
-        dim.Horizontal(cX - w.m_n11Reach, cX + w.m_n11Reach, y, Num(w.m_n11Reach), cX - w.m_n11Reach / 2 - 4 * s,
-                       y + s);
+        dim.Line(cX - w.m_n11Reach, yt + 1.5 * u, cX - w.m_n11Reach, y + u);
+        dim.Line(cX + w.m_n11Reach, yt + 1.5 * u, cX + w.m_n11Reach, y + u);
+        dim.Horizontal(cX - w.m_n11Reach, cX + w.m_n11Reach, y, Num(w.m_n11Reach), cX - w.m_n11Reach / 2 - 4 * u,
+                       y + u);
         dim.Tick(cX, y, 1);
-        dim.Text(cX + w.m_n11Reach / 2 - 4 * s, y + s, Num(w.m_n11Reach));
+        dim.Text(cX + w.m_n11Reach / 2 - 4 * u, y + u, Num(w.m_n11Reach));
     }
     {
         const bool has34 = w.AuxBarPresent(34), has35 = w.AuxBarPresent(35);
-        const double top = yt + 22.5 * s;
+        const double top = yt + 22.5 * u;
         if (!has34 && !has35) {
-            dim.Line(cX, top, cX, yt + 11.3 * s);
-            dim.Line(cX, yt + 9.8 * s, cX, yt + 9.5 * s);
+            dim.Line(cX, top, cX, yt + 11.3 * u);
+            dim.Line(cX, yt + 9.8 * u, cX, yt + 9.5 * u);
         } else if (has34 && has35) {
-            dim.Line(cX, top, cX, top - 3 * s);
-            dim.Line(cX, top - 7.5 * s, cX, top - 10 * s);
+            dim.Line(cX, top, cX, top - 3 * u);
+            dim.Line(cX, top - 7.5 * u, cX, top - 10 * u);
         } else {
-            dim.Line(cX, top, cX, top - 10 * s);
+            dim.Line(cX, top, cX, top - 10 * u);
         }
         const double t3 = w.m_topBendWall3;
         int k = 0;
         if (has35) {
             const double left = cX - t3 + t1, right = cX + t3 - t1;
-            bentChain(++k, left, right, cX, g35, (left + cX) / 2 - 6 * s, g35, (cX + right) / 2 - 2 * s, shown[3],
-                      cX - 5 * s, 1.5 * s);
+            bentChain(++k, left, right, cX, g35, (left + cX) / 2 - 6 * u, g35, (cX + right) / 2 - 2 * u, shown[3],
+                      cX - 5 * u, 1.5 * u);
         }
         if (has34)
-            bentChain(++k, cX - t3, cX + t3, cX, g34, cX - t3 / 2 - 6 * s, g34, cX + t3 / 2 - 2 * s, shown[2],
-                      cX - 5 * s, 1.5 * s);
+            bentChain(++k, cX - t3, cX + t3, cX, g34, cX - t3 / 2 - 6 * u, g34, cX + t3 / 2 - 2 * u, shown[2],
+                      cX - 5 * u, 1.5 * u);
     }
 }
 
 void SectionDims4::ChainsRight() {
-    const double xr1 = xR + 8.5 * s, xr2 = xR + 15.5 * s;
+    const double xr1 = xR + 8.5 * u, xr2 = xR + 15.5 * u;
     const std::string outer = Num(w.m_aOuter), inner = Num(w.m_aInner);
-    dim.Line(xR + 1.5 * s, yt, xr2 + 1.5 * s, yt);
-    for (double y : {yt, oY, topIn, topIn - 2 * s}) dim.Tick(xr1, y, 2);
-    dim.Text(xr1 - s, yt + 1.5 * s, outer, 90);
+    dim.Line(xR + 1.5 * u, yt, xr2 + 1.5 * u, yt);
+    for (double y : {yt, oY, topIn, topIn - 2 * u}) dim.Tick(xr1, y, 2);
+    dim.Text(xr1 - u, yt + 1.5 * u, outer, 90);
     dim.Line(xr1, yt + TextLength(outer), xr1, oY);
-    dim.Line(xr1 - 7 * s, oY, xr1 + 1.5 * s, oY);
-    dim.Line(xr1 - 7 * s, topIn, xr1 + 1.5 * s, topIn);
-    const double innerStart = topIn - 2 * s - TextLength(inner);
-    dim.Text(xr1 - s, innerStart, inner, 90);
+    dim.Line(xr1 - 7 * u, oY, xr1 + 1.5 * u, oY);
+    dim.Line(xr1 - 7 * u, topIn, xr1 + 1.5 * u, topIn);
+    const double innerStart = topIn - 2 * u - TextLength(inner);
+    dim.Text(xr1 - u, innerStart, inner, 90);
     dim.Line(xr1, topIn, xr1, innerStart);
-    dim.Line(xr1 - 7 * s, topIn - 2 * s, xr2 + 1.5 * s, topIn - 2 * s);
-    dim.Tick(xr2, topIn - 2 * s, 2);
-    dim.Line(xr2, topIn - 2 * s, xr2, yt);
+    dim.Line(xr1 - 7 * u, topIn - 2 * u, xr2 + 1.5 * u, topIn - 2 * u);
+    dim.Tick(xr2, topIn - 2 * u, 2);
+    dim.Line(xr2, topIn - 2 * u, xr2, yt);
     dim.Tick(xr2, yt, 2);
-    dim.Text(xr2 - s, topIn - 2 * s + w.m_D1 / 2 - 3 * s, Num(w.m_D1), 90);
+    dim.Text(xr2 - u, topIn - 2 * u + w.m_D1 / 2 - 3 * u, Num(w.m_D1), 90);
 
-    dim.Line(xr1 - 7 * s, botIn + 2 * s, xr2 + 1.5 * s, botIn + 2 * s);
-    for (double y : {botIn + 2 * s, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
-    dim.Text(xr1 - s, botIn + 3.5 * s, inner, 90);
-    dim.Line(xr1, botIn + 2 * s + TextLength(inner), xr1, botIn);
-    dim.Line(xr1 - 7 * s, botIn, xr1 + 1.5 * s, botIn);
-    dim.Line(xr1 - 7 * s, botOut, xr1 + 1.5 * s, botOut);
-    dim.Line(xr1, botOut, xr1, yo - 5.2 * s);
-    dim.Text(xr1 - s, yo - 5.2 * s, outer, 90);
-    dim.Line(xR + 1.5 * s, yo, xr2 + 1.5 * s, yo);
+    dim.Line(xr1 - 7 * u, botIn + 2 * u, xr2 + 1.5 * u, botIn + 2 * u);
+    for (double y : {botIn + 2 * u, botIn, botOut, yo}) dim.Tick(xr1, y, 2);
+    dim.Text(xr1 - u, botIn + 3.5 * u, inner, 90);
+    dim.Line(xr1, botIn + 2 * u + TextLength(inner), xr1, botIn);
+    dim.Line(xr1 - 7 * u, botIn, xr1 + 1.5 * u, botIn);
+    dim.Line(xr1 - 7 * u, botOut, xr1 + 1.5 * u, botOut);
+    dim.Line(xr1, botOut, xr1, yo - 5.2 * u);
+    dim.Text(xr1 - u, yo - 5.2 * u, outer, 90);
+    dim.Line(xR + 1.5 * u, yo, xr2 + 1.5 * u, yo);
     dim.Tick(xr2, yo, 2);
-    dim.Line(xr2, yo, xr2, botIn + 2 * s);
-    dim.Tick(xr2, botIn + 2 * s, 2);
-    dim.Text(xr2 - s, yo + w.m_D2 / 2 - 3 * s, Num(w.m_D2), 90);
+    dim.Line(xr2, yo, xr2, botIn + 2 * u);
+    dim.Tick(xr2, botIn + 2 * u, 2);
+    dim.Text(xr2 - u, yo + w.m_D2 / 2 - 3 * u, Num(w.m_D2), 90);
 }
 
 void SectionDims4::BreakLine() {
-    const double ym = yo + (yt - yo) / 2 + 5 * s;
-    const double pts[][2] = {{xR, yt + 5 * s},          {xR, ym},           {xR + 3.5 * s, ym - 1.5 * s},
-                             {xR - 3.5 * s, ym - 8.5 * s}, {xR, ym - 10 * s}, {xR, yo - 5 * s}};
+    const double ym = yo + (yt - yo) / 2 + 5 * u;
+    const double pts[][2] = {{xR, yt + 5 * u},          {xR, ym},           {xR + 3.5 * u, ym - 1.5 * u},
+                             {xR - 3.5 * u, ym - 8.5 * u}, {xR, ym - 10 * u}, {xR, yo - 5 * u}};
     for (int i = 0; i + 1 < 6; ++i) dim.Line(pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]);
     // The last slab thickness text leaves the text upright.
     w.m_textAngle = 90;

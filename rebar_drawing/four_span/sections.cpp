@@ -5,7 +5,7 @@
 // boss and corner bars with their ties, the bends of the slab main bars,
 // the distribution bars end-on as dots and the ties of slabs and walls,
 // each row with its spacing label. The ties standing in the two top
-// haunches are counted for the stirrup detail ("4SK.NST"); the outline and
+// haunches are counted for the stirrup detail (and "4SK.NST"); the outline and
 // the dimension chains follow in DrawSectionDims4.
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,10 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+
 namespace {
 
 using platform::StrFormat;
@@ -26,7 +30,7 @@ using platform::StrFormat;
 // points, the last member of each row (e) and the dots beside the walls.
 class Sections4 {
 public:
-    explicit Sections4(CRebarDrawing& drawing) : w(drawing), pen(drawing), s(drawing.m_scale) {}
+    explicit Sections4(CRebarDrawing& drawing) : w(drawing), pen(drawing), u(drawing.m_scale) {}
 
     // The frame: the text state, the frame geometry from the project and the bar lines of walls and slabs.
     void Frame();
@@ -81,7 +85,7 @@ private:
     CRebarDrawing& w;
     // Bars, ties, dots and spacing labels on the current layer.
     const BarPen pen;
-    const double s;
+    const double u;
     // Spacings of the slab and wall distribution bars and their multiples.
     double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
     // Cover, layer gaps and slab thicknesses.
@@ -156,8 +160,8 @@ void Sections4::WallDots(double x, double top, int later, double elbowDx, double
     for (int i = 0; i <= n; ++i) {
         const double y = ybBoss + dotOff + i * ZD;
         pen.Dot(x, y);
-        const double ex = x + elbowDx * s, ey = y + elbowDy * s;
-        if (i == at) pen.SpacingLabel(x, y, ex, ey, run * s, run < 0 ? ex + run * s : ex, ey + s,
+        const double ex = x + elbowDx * u, ey = y + elbowDy * u;
+        if (i == at) pen.SpacingLabel(x, y, ex, ey, run * u, run < 0 ? ex + run * u : ex, ey + u,
                                       StrFormat("N28 @%.0lf", ZD));
     }
 }
@@ -166,23 +170,13 @@ void Sections4::Frame() {
     a3OnEntry = w.m_A3;
     b3OnEntry = w.m_B3;
 
-    w.ReadFrameGeometry4();
+    w.TakeFrameGeometry4();
     ZB = w.m_ZB;
     ZD = w.m_ZD;
-    {
-        // The section stands on the first value of the single-bar sheet's places.
-        const ValueRange r = read_ranges::kSheetLayout4;
-        std::array<double, 39> v{};
-        std::vector<std::vector<ReadField>> lines;
-        size_t k = 0;
-        for (size_t count : {3, 4, 4, 7, 7, 6, 6}) {
-            lines.emplace_back();
-            for (size_t i = 0; i < count; ++i) lines.back().emplace_back(v[k++], r);
-        }
-        if (w.ReadWorkFile("4GYB.NST", lines)) w.m_auxAreaBaseY = v[0];
-    }
-    w.m_plineWidth = 0.6 * s;
-    w.m_textHeight = 2.5 * s;
+    // The section stands on the first value of the single-bar sheet's places.
+    w.TakeSheetLayout4();
+    w.m_plineWidth = 0.6 * u;
+    w.m_textHeight = 2.5 * u;
     w.m_textAngle = 0;
     w.m_layer = "C";
 
@@ -199,22 +193,22 @@ void Sections4::Frame() {
     wc = w.m_aWall;
     t1 = w.m_topLayerGap;
     t2 = w.m_bottomLayerGap;
-    w.m_anchorX = 120 * s + wc;
+    w.m_anchorX = 120 * u + wc;
     w.m_anchorY = w.m_auxAreaBaseY - w.m_aOuter;
     oX = w.m_anchorX;
     oY = w.m_anchorY;
     w.m_sideWallInnerX = oX + w.m_H1 - 2 * wc;
-    w.m_midWallX = 120 * s + w.m_L1;
+    w.m_midWallX = 120 * u + w.m_L1;
     w.m_midWallLeftX = w.m_midWallX - w.m_H2 / 2 + wc;
     w.m_midWallRightX = w.m_midWallX + w.m_H2 / 2 - wc;
-    w.m_centreWallX = 120 * s + w.m_L / 2;
+    w.m_centreWallX = 120 * u + w.m_L / 2;
     w.m_centreWallLeftX = w.m_centreWallX - w.m_H3 / 2 + wc;
     w.m_centreWallRightX = w.m_centreWallX + w.m_H3 / 2 - wc;
-    w.m_sectionRightX = 120 * s + (w.m_L + w.m_L2) / 2;
+    w.m_sectionRightX = 120 * u + (w.m_L + w.m_L2) / 2;
     w.m_topInnerY = oY - t1;
     w.m_bottomOuterY = oY - w.m_H + 2 * w.m_aOuter;
     w.m_bottomInnerY = w.m_bottomOuterY + t2;
-    w.m_dotOffset = w.m_barPlacement == "N" || w.m_barPlacement == "n" ? -0.56 * s : 0.56 * s;
+    w.m_dotOffset = w.m_barPlacement == "N" || w.m_barPlacement == "n" ? -0.56 * u : 0.56 * u;
     w.m_bendAllowance = 4.97 * w.m_dMainH;
     w.m_midApexOffset = (w.m_B2 - w.m_B1 + slope2 * w.m_H2) / (slope1 + slope2);
     sideIn = w.m_sideWallInnerX;
@@ -243,11 +237,12 @@ void Sections4::CornerBars() {
     // Corner, haunch and boss bars.
     {
         std::vector<ReadField> fields;
-        for (double* v : {&w.m_n10EdgeReach, &w.m_n10MidReach, &w.m_n11Reach, &w.m_bossBarDepth, &w.m_n12Reach,
-                          &w.m_n13Reach, &w.m_cornerBarReach, &w.m_n14Rise, &w.m_wallCornerDepth, &w.m_wallCornerThird,
-                          &w.m_cornerBarStep})
-            fields.emplace_back(*v, read_ranges::kHaunchReach4);
-        w.ReadWorkFile("4N10.NST", {fields});
+        double* const members[] = {&w.m_n10EdgeReach,   &w.m_n10MidReach,     &w.m_n11Reach, &w.m_bossBarDepth,
+                                   &w.m_n12Reach,       &w.m_n13Reach,        &w.m_cornerBarReach, &w.m_n14Rise,
+                                   &w.m_wallCornerDepth, &w.m_wallCornerThird, &w.m_cornerBarStep};
+        for (double* v : members) fields.emplace_back(*v, read_ranges::kHaunchReach4);
+        for (size_t i = 0; i < fields.size(); ++i) *members[i] = w.m_haunchReaches4[i];
+        w.TakeWorkValues("4N10.NST", {fields});
     }
     w.m_n10EdgeDrop = w.m_n10EdgeReach * slope1;
     sinA1 = std::sin(w.m_haunchAngle);
@@ -308,7 +303,7 @@ void Sections4::SlabBends() {
         for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3,
                           &w.m_bottomBendSide, &w.m_bottomBendWall2, &w.m_bottomBendWall3})
             fields.emplace_back(*v, read_ranges::kSlabBends4);
-        w.ReadWorkFile("4W3.NST", {fields});
+        w.TakeWorkValues("4W3.NST", {fields});
     }
     for (double* v : {&w.m_topBendSide, &w.m_topBendWall2Edge, &w.m_topBendWall2Mid, &w.m_topBendWall3, &w.m_bottomBendSide,
                       &w.m_bottomBendWall2, &w.m_bottomBendWall3})
@@ -366,7 +361,7 @@ void Sections4::RightMiddleSpanRows() {
             if (Beside(x - midR)) rightOfMid = x;
             if (Beside(x - sideIn)) rightOfSide = x;
             if (Beside(midL - x)) leftOfMid = x;
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, oY + 9 * s, 19 * s, x + 4 * s, oY + 10 * s,
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u,
                                              StrFormat("N26 @%.0lf", ZB));
         }
         e[1] = x;
@@ -376,9 +371,9 @@ void Sections4::RightMiddleSpanRows() {
         double x = xg;
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
-            const double y = botOut - dotOff, ey = botOut - 10.5 * s;
+            const double y = botOut - dotOff, ey = botOut - 10.5 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, ey, 20 * s, x + 5 * s, ey + s,
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, ey, 20 * u, x + 5 * u, ey + u,
                                              StrFormat("N26 @%.0lf", ZB));
         }
         e[2] = x;
@@ -389,9 +384,9 @@ void Sections4::RightMiddleSpanRows() {
         double x = xg;
         for (int i = 0; i <= n; ++i) {
             x = xg - i * ZB;
-            const double y = botIn + dotOff, ey = botIn + 9 * s;
+            const double y = botIn + dotOff, ey = botIn + 9 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * s, ey, 19 * s, x + 4 * s, ey + s,
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, ey, 19 * u, x + 4 * u, ey + u,
                                              StrFormat("N27 @%.0lf", ZB));
         }
         e[3] = x;
@@ -402,9 +397,9 @@ void Sections4::RightMiddleSpanRows() {
         double x = xg;
         for (int i = 0; i <= n; ++i) {
             x = xg - i * ZB;
-            const double y = topIn - dotOff, ey = y - 10 * s;
+            const double y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s,
+            if (i == index) pen.SpacingLabel(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
                                              StrFormat("N27 @%.0lf", ZB));
         }
         e[4] = x;
@@ -416,8 +411,8 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = xg - i * threeZB;
             BottomTie(x);
-            const double ex = x - 5 * s, ey = botOut - 10.5 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+            const double ex = x - 5 * u, ey = botOut - 10.5 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
                                              StrFormat("N22 @%.0lf", threeZB));
         }
         e[5] = x;
@@ -429,8 +424,8 @@ void Sections4::RightMiddleSpanRows() {
         for (int i = 0; i <= n - 1; ++i) {
             x = e[3] + i * twoZB;
             BottomTie(x);
-            const double ex = x + 7.5 * s, ey = botIn + 17 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+            const double ex = x + 7.5 * u, ey = botIn + 17 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
                                              StrFormat("N22 @%.0lf", twoZB));
         }
         e[6] = x;
@@ -458,8 +453,8 @@ void Sections4::TopTiesAtCentralWall() {
             } else {
                 TopTie(x, topIn);
             }
-            const double ex = x + 6 * s, ey = topIn - 17 * s;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s,
+            const double ex = x + 6 * u, ey = topIn - 17 * u;
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
                                          StrFormat("N21 @%.0lf", twoZB));
         }
         e[7] = x;
@@ -470,8 +465,8 @@ void Sections4::TopTiesAtCentralWall() {
         for (int i = 1; i <= n; ++i) {
             x = e[7] + i * threeZB;
             TopTie(x, topIn);
-            const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+            const double ex = x + 4 * u, ey = oY + 9 * u;
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                          StrFormat("N21 @%.0lf", threeZB));
         }
         e[8] = x;
@@ -506,8 +501,8 @@ void Sections4::CentralWallRows() {
         for (int i = 1; i <= n; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
             pen.Bar(cL, y, cR, y);
-            const double ex = cL - 9.5 * s, ey = y + 8 * s;
-            if (i == n / 2 - 3) pen.SpacingLabel(cR - w.m_H3 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s,
+            const double ex = cL - 9.5 * u, ey = y + 8 * u;
+            if (i == n / 2 - 3) pen.SpacingLabel(cR - w.m_H3 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                                  StrFormat("N25 @%.0lf", twoZD));
         }
     }
@@ -531,9 +526,9 @@ void Sections4::LeftMiddleSpanRows() {
         const int n = CountOf((xs - w.m_midHaunchX) / ZB);
         const int index = static_cast<int>(0.6 * n);
         for (int i = 0; i <= n; ++i) {
-            const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * s;
+            const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 5 * s, ey, 20 * s, x + 6 * s, ey + s,
+            if (i == index) pen.SpacingLabel(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
                                              StrFormat("N27 @%.0lf", ZB));
         }
     }
@@ -546,8 +541,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= cM - 1; ++i) {
             x = x6 + i * twoZB;
             TopTie(x, x < w.m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
-            const double ex = midR + w.m_A2 + 8 * s, ey = topIn - 19 * s;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex + s, ey + s,
+            const double ex = midR + w.m_A2 + 8 * u, ey = topIn - 19 * u;
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
                                              StrFormat("N21 @%.0lf", twoZB));
         }
         e[16] = x;
@@ -557,8 +552,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 1; i <= m17; ++i) {
             const double x = e[9] - i * threeZB;
             TopTie(x, topIn);
-            const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+            const double ex = x + 4 * u, ey = oY + 9 * u;
+            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                          StrFormat("N21 @%.0lf", threeZB));
         }
     }
@@ -575,9 +570,9 @@ void Sections4::LeftMiddleSpanRows() {
         double x = xs19;
         for (int i = 0; i <= n; ++i) {
             x = xs19 - i * ZB;
-            const double y = botIn + dotOff, ex = x - 7 * s, ey = botIn + 16 * s;
+            const double y = botIn + dotOff, ex = x - 7 * u, ey = botIn + 16 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, -19 * s, ex - 19 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, -19 * u, ex - 19 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
         e[19] = x;
     }
@@ -588,8 +583,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = xs19 - i * twoZB;
             BottomTie(x);
-            const double ex = x - 4 * s, ey = botOut - 10.5 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+            const double ex = x - 4 * u, ey = botOut - 10.5 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
                                              StrFormat("N22 @%.0lf", twoZB));
         }
         e[20] = x;
@@ -601,8 +596,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             x = e[20] - i * threeZB;
             BottomTie(x);
-            const double ex = x + 4 * s, ey = botIn + 9 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+            const double ex = x + 4 * u, ey = botIn + 9 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
                                              StrFormat("N22 @%.0lf", threeZB));
         }
         e[21] = x;
@@ -614,8 +609,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= n - 1; ++i) {
             x = e[19] + i * twoZB;
             BottomTie(x);
-            const double ex = x + 7 * s, ey = botIn + 16 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * s, ex, ey + s,
+            const double ex = x + 7 * u, ey = botIn + 16 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
                                              StrFormat("N22 @%.0lf", twoZB));
         }
         e[22] = x;
@@ -632,9 +627,9 @@ void Sections4::FirstMiddleWallRows() {
         for (int i = 1; i <= n - 1; ++i) {
             const double y = ybBoss + dotOff + i * twoZD;
             pen.Bar(midL, y, midR, y);
-            const double ex = midL - 8 * s, ey = y + 8 * s;
+            const double ex = midL - 8 * u, ey = y + 8 * u;
             if (i == n / 2 - 3)
-                pen.SpacingLabel(midR - w.m_H2 / 2, y, ex, ey, -20 * s, ex - 20 * s, ey + s,
+                pen.SpacingLabel(midR - w.m_H2 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                  StrFormat("N24 @%.0lf", twoZD));
         }
     }
@@ -669,8 +664,8 @@ void Sections4::EdgeSpanTopRows() {
         for (int i = 0; i <= cE - 1; ++i) {
             x = x9 + i * twoZB;
             TopTie(x, x < w.m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
-            const double ex = x + 7 * s, ey = oY + 16 * s;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * s, ex, ey + s,
+            const double ex = x + 7 * u, ey = oY + 16 * u;
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex, ey + u,
                                              StrFormat("N21 @%.0lf", twoZB));
         }
         e[27] = x;
@@ -681,8 +676,8 @@ void Sections4::EdgeSpanTopRows() {
         for (int i = 1; i <= m28; ++i) {
             const double x = e[26] - i * threeZB;
             TopTie(x, topIn);
-            const double ex = x + 4 * s, ey = oY + 9 * s;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+            const double ex = x + 4 * u, ey = oY + 9 * u;
+            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                              StrFormat("N21 @%.0lf", threeZB));
         }
     }
@@ -700,14 +695,14 @@ void Sections4::EdgeSpanTopRows() {
     {   // Row 30: top slab, inner dots, edge span.
         const double xs = e[29] + ZB;
         const int n = CountOf((xs - w.m_sideHaunchX) / ZB);
-        const int index = CountOf(20 * s / ZB);
+        const int index = CountOf(20 * u / ZB);
         w.m_textAngle = 0;
         double x = xs;
         for (int i = 0; i <= n; ++i) {
             x = xs - i * ZB;
-            const double y = topIn - dotOff, ex = x - 5 * s, ey = topIn - 11 * s;
+            const double y = topIn - dotOff, ex = x - 5 * u, ey = topIn - 11 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, -21 * s, ex - 21 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, -21 * u, ex - 21 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
         e[30] = x;
     }
@@ -729,8 +724,8 @@ void Sections4::EdgeSpanBottomRows() {
             if (x < xc) continue;
             const double y = botIn + dotOff;
             pen.Dot(x, y);
-            const double x2 = std::max(x - 4 * s, sideIn + 20 * s), ey = botIn + 9 * s;
-            if (i == index) pen.SpacingLabel(x, y, x2, ey, -20 * s, x2 - 20 * s, ey + s, StrFormat("N27 @%.0lf", ZB));
+            const double x2 = std::max(x - 4 * u, sideIn + 20 * u), ey = botIn + 9 * u;
+            if (i == index) pen.SpacingLabel(x, y, x2, ey, -20 * u, x2 - 20 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
     }
     {   // Row 33: bottom ties, edge span, at 2 ZB from the middle wall's side.
@@ -740,8 +735,8 @@ void Sections4::EdgeSpanBottomRows() {
         for (int i = 0; i <= k; ++i) {
             x = xs - i * twoZB;
             BottomTie(x);
-            const double ex = x - 8 * s, ey = botIn + 16 * s;
-            if (i == k - 2) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -20 * s, ex - 20 * s, ey + s,
+            const double ex = x - 8 * u, ey = botIn + 16 * u;
+            if (i == k - 2) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
                                              StrFormat("N22 @%.0lf", twoZB));
         }
         e[33] = x;
@@ -753,8 +748,8 @@ void Sections4::EdgeSpanBottomRows() {
         for (int i = 1; i <= k - 1; ++i) {
             x = e[33] - i * threeZB;
             BottomTie(x);
-            const double ex = x - 5 * s, ey = botOut - 11 * s;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * s, ex - 21 * s, ey + s,
+            const double ex = x - 5 * u, ey = botOut - 11 * u;
+            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
                                              StrFormat("N22 @%.0lf", threeZB));
         }
         e[34] = x;
@@ -775,9 +770,9 @@ void Sections4::SideWallRows() {
         const int n = CountOf((w.m_sideHaunchY - yc) / ZD);
         const int index = static_cast<int>(0.4 * n) + 1;
         for (int i = 0; i <= n; ++i) {
-            const double y = yc + i * ZD, ex = x + 8 * s, ey = y + 4 * s;
+            const double y = yc + i * ZD, ex = x + 8 * u, ey = y + 4 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, 19 * s, ex, ey + s, StrFormat("N28 @%.0lf", ZD));
+            if (i == index) pen.SpacingLabel(x, y, ex, ey, 19 * u, ex, ey + u, StrFormat("N28 @%.0lf", ZD));
         }
     }
     {   // Row 38: side wall, outer face dots; its dimension chain labels it.
@@ -801,11 +796,11 @@ void Sections4::SideWallRows() {
             const double y = yc + i * twoZD;
             pen.Bar(sideIn, y, oX, y);
             if (i != index) continue;
-            const double ex = oX - 10 * s, ey = y + 7 * s;
+            const double ex = oX - 10 * u, ey = y + 7 * u;
             w.WriteLine(oX + w.m_H1 / 2, y, ex, ey, "X", 7);
-            w.WriteLine(ex, ey, ex, ey + 19 * s, "X", 7);
+            w.WriteLine(ex, ey, ex, ey + 19 * u, "X", 7);
             w.m_textAngle = 90;
-            w.TextAt(oX - 11 * s, y + 7 * s, platform::StrFormat("N23 @%.0lf", twoZD));
+            w.TextAt(oX - 11 * u, y + 7 * u, platform::StrFormat("N23 @%.0lf", twoZD));
         }
     }
 }

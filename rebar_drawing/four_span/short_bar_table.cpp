@@ -13,6 +13,7 @@
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::CountOf;
 
 namespace {
 

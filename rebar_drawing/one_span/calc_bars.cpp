@@ -19,6 +19,12 @@ namespace {
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesOneTwoSpans;
+
 }  // namespace
 
 void CRebarDrawing::CalcBars1() {
@@ -68,14 +74,14 @@ void CRebarDrawing::CalcBars1() {
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
     // square frame, a refused layout) the distribution bars are counted as
-    // for the other layouts. A file that does not read back stops the drawing.
+    // for the other layouts. A value out of the file's rule stops the drawing.
     bool fromLayout = false;
     if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         using read_ranges::kLongBarValues1;
-        std::array<double, 6> z{};
+        std::array<double, 6> z = m_longBarValues;
         std::vector<ReadField> fields;
         for (int i = 0; i < 6; ++i) fields.emplace_back(z[i], kLongBarValues1[i]);
-        if (!ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
+        if (!TakeWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return;
         m_longBarValues = z;
         fromLayout = true;
     }
@@ -124,6 +130,7 @@ void CRebarDrawing::CalcBars1() {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", af, theta, aw, ao, ai, tTop, tBot);
     if (!CloseWorkFile()) return;
+    m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
     begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
     finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);

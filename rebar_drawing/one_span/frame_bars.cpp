@@ -484,7 +484,7 @@ SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
 
 void CRebarDrawing::DrawFrameBars1() {
     m_layer = "C";
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
 
     SheetRows s;
     const double u = m_scale;

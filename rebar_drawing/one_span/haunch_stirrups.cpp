@@ -12,6 +12,11 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
+
 namespace {
 using platform::StrFormat;
 }  // namespace
@@ -25,7 +30,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int nR = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;
     const double sXE = Truncated(ZB / std::sin(theta) + 0.5);

@@ -5,7 +5,8 @@
 // length grows by a fixed step; a face too short for long bars has a field
 // of equal bars instead. The step draws three plans with their labels, the
 // short-bar table, the notes, the frames and the title block, and hands the
-// long-bar counts and short-bar totals to the bar computation ("1ZS.NST").
+// long-bar counts and short-bar totals to the bar computation
+// (m_longBarValues, also written to "1ZS.NST").
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +20,9 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -213,6 +217,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     m_textHeight = 2.5 * u;
     const Face bottom = innerFace(Ab, bottomHasLong);
     if (zsOpen) std::fprintf(m_file, "%lf,%lf,%lf", innerLong, innerTotal * 0.001, lfLast);
+    m_longBarValues = {2 * (n - 2 * k + 1), outerTotal * 0.001, Lm, innerLong, innerTotal * 0.001, lfLast};
     // A layout whose values were not stored stops the drawing.
     m_longBarValuesWritten = CloseWorkFile();
     if (!m_longBarValuesWritten) return;

@@ -11,6 +11,9 @@
 #include "rebar_drawing/common/text_run.h"
 
 using zum::core::kDegreePerRadPi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::WrapToRun;
 
 namespace {
 

@@ -14,7 +14,9 @@
 #include "rebar_drawing/one_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 namespace {
 

@@ -16,6 +16,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Truncated;
+
 using platform::StrFormat;
 
 namespace {
@@ -451,7 +454,7 @@ void CRebarDrawing::DrawSections1() {
     LoadDrawingData();
     m_A2 = m_A3;
     m_B2 = m_B3;
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     Sections1 sections(*this);
     if (!sections.Place()) return;
     sections.MainBars();

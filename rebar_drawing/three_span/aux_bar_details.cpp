@@ -22,7 +22,7 @@ using platform::StrFormat;
 // G28: the top corner bar of the outer wall, its leg hanging down the wall.
 void CRebarDrawing::DrawBarDetail3_G28() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, xA = p.xA;
+    const double u = p.u, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(12);
     BarOutline o;
@@ -34,19 +34,19 @@ void CRebarDrawing::DrawBarDetail3_G28() {
     o.To(xA + R + dm[3], Y - dm[1]);
     p.Draw(o);
     p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
-    p.Text(xA + R + 2 * s, Y - 4.5 * s, "R=" + p.tR);
-    p.Text(xA - 1.5 * s, Y - 0.6 * dm[2] - 8 * s, p.t[2], 90);
-    p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
-    p.Text(xA - 2 * s, Y - R - dm[2] - 4 * s, p.t[1]);
-    p.Text(xA + 0.5 * dm[3], Y + 1.5 * s, p.t[3]);
-    p.Text(xA + R + dm[3] + 1.5 * s, Y - s, p.t[1]);
-    p.MarkLine(xA + R, Y - 20 * s, m_shownMark, 8);
+    p.Text(xA + R + 2 * u, Y - 4.5 * u, "R=" + p.tR);
+    p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
+    p.Text(xA - 4 * u, Y - 4.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
+    p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+    p.Text(xA + 0.5 * dm[3], Y + 1.5 * u, p.t[3]);
+    p.Text(xA + R + dm[3] + 1.5 * u, Y - u, p.t[1]);
+    p.MarkLine(xA + R, Y - 20 * u, m_shownMark, 8);
 }
 
 // G33: G28 turned upward, the bottom corner bar of the outer wall.
 void CRebarDrawing::DrawBarDetail3_G33() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, xA = p.xA;
+    const double u = p.u, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(17);
     BarOutline o;
@@ -58,52 +58,52 @@ void CRebarDrawing::DrawBarDetail3_G33() {
     o.To(xA + R + dm[3], Y + dm[1]);
     p.Draw(o);
     p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
-    p.Text(xA + R + 1.5 * s, Y + 2.5 * s, "R=" + p.tR);
-    p.Text(xA - 1.5 * s, Y + 0.5 * dm[2] - s, p.t[2], 90);
-    p.Text(xA - 10 * s, Y - 1.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R));
-    p.Text(xA - 2 * s, Y + R + dm[2] + 1.5 * s, p.t[1]);
-    p.Text(xA + 0.5 * dm[3] - 2 * s, Y - 4 * s, p.t[3]);
-    p.Text(xA + R + dm[3] + 1.5 * s, Y - s, p.t[1]);
-    p.MarkLine(xA + 0.5 * dm[3] - 10 * s, Y + 0.5 * s, m_shownMark, 10.2);
+    p.Text(xA + R + 1.5 * u, Y + 2.5 * u, "R=" + p.tR);
+    p.Text(xA - 1.5 * u, Y + 0.5 * dm[2] - u, p.t[2], 90);
+    p.Text(xA - 10 * u, Y - 1.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R));
+    p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
+    p.Text(xA + 0.5 * dm[3] - 2 * u, Y - 4 * u, p.t[3]);
+    p.Text(xA + R + dm[3] + 1.5 * u, Y - u, p.t[1]);
+    p.MarkLine(xA + 0.5 * dm[3] - 10 * u, Y + 0.5 * u, m_shownMark, 10.2);
 }
 
 // The straight auxiliary bars: G29 and G34 in the edge span's middle (hooks
 // up and down), G32 and G37 halved at the centre line.
 void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
     DetailBar3 p(*this);
-    const double s = p.s, xA = p.xA, xC = p.xC;
+    const double u = p.u, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     const double xg = 0.5 * m_edgeClearSpan + xA + m_H1 - 0.5 * dm[2];
     if (m_barMark == "G29") {
-        const double Y = p.Layout(13) == p.Layout(12) ? p.Layout(12) + 6 * s : p.Layout(13);
+        const double Y = p.Layout(13) == p.Layout(12) ? p.Layout(12) + 6 * u : p.Layout(13);
         p.Bar({{xg, Y + dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y + dm[1]}});
-        p.Text(xg + dm[2] + 1.5 * s, Y, p.t[1]);
-        p.Text(xg - 7 * s, Y, p.t[1]);
-        p.MarkLine(xg + 0.5 * dm[2] - 16 * s, Y - 4 * s, m_shownMark);
-        p.Text(xg + 0.5 * dm[2] - 4 * s, Y + 1.5 * s, p.t[2]);
+        p.Text(xg + dm[2] + 1.5 * u, Y, p.t[1]);
+        p.Text(xg - 7 * u, Y, p.t[1]);
+        p.MarkLine(xg + 0.5 * dm[2] - 16 * u, Y - 4 * u, m_shownMark);
+        p.Text(xg + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
     } else if (m_barMark == "G34") {
         double Y = p.Layout(18);
         if (Y == p.Layout(12))
-            Y = p.Layout(12) + 6 * s;
+            Y = p.Layout(12) + 6 * u;
         else if (Y == p.Layout(17))
-            Y = p.Layout(17) + 6 * s;
+            Y = p.Layout(17) + 6 * u;
         p.Bar({{xg, Y - dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y - dm[1]}});
-        p.Text(xg + dm[2] + 1.5 * s, Y - dm[1], p.t[1]);
-        p.Text(xg - 7 * s, Y - dm[1], p.t[1]);
-        p.MarkLine(xg + 0.5 * dm[2] - 16 * s, Y + 1.5 * s, m_shownMark);
-        p.Text(xg + 0.5 * dm[2] - 4 * s, Y - 4 * s, p.t[2]);
+        p.Text(xg + dm[2] + 1.5 * u, Y - dm[1], p.t[1]);
+        p.Text(xg - 7 * u, Y - dm[1], p.t[1]);
+        p.MarkLine(xg + 0.5 * dm[2] - 16 * u, Y + 1.5 * u, m_shownMark);
+        p.Text(xg + 0.5 * dm[2] - 4 * u, Y - 4 * u, p.t[2]);
     } else if (m_barMark == "G32") {
         const double Y = p.Layout(16);
         p.Bar({{xC - 0.5 * dm[2], Y + dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
-        p.Text(xC - 0.5 * dm[2] - 7 * s, Y, p.t[1]);
-        p.MarkLine(xC - 0.25 * dm[2] - 16 * s, Y - 4 * s, m_shownMark);
-        p.Text(xC - 0.25 * dm[2] - 6 * s, Y + 1.5 * s, p.t[2] + "/2");
+        p.Text(xC - 0.5 * dm[2] - 7 * u, Y, p.t[1]);
+        p.MarkLine(xC - 0.25 * dm[2] - 16 * u, Y - 4 * u, m_shownMark);
+        p.Text(xC - 0.25 * dm[2] - 6 * u, Y + 1.5 * u, p.t[2] + "/2");
     } else {
         const double Y = p.Layout(21);
         p.Bar({{xC - 0.5 * dm[2], Y - dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
-        p.Text(xC - 0.5 * dm[2] - 7 * s, Y - dm[1], p.t[1]);
-        p.MarkLine(xC - 0.25 * dm[2] - 16 * s, Y + 1.5 * s, m_shownMark);
-        p.Text(xC - 0.25 * dm[2] - 6 * s, Y - 4 * s, p.t[2] + "/2");
+        p.Text(xC - 0.5 * dm[2] - 7 * u, Y - dm[1], p.t[1]);
+        p.MarkLine(xC - 0.25 * dm[2] - 16 * u, Y + 1.5 * u, m_shownMark);
+        p.Text(xC - 0.25 * dm[2] - 6 * u, Y - 4 * u, p.t[2] + "/2");
     }
 }
 
@@ -112,10 +112,10 @@ void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
 void CRebarDrawing::DrawBarDetail3_G30G31() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
     const double Dt = m_topSlabBarDistance;
-    const double u1 = 0.5 * W - 1.3 * s, u2 = 0.5 * H + 3.4 * s, u3 = 0.5 * W - 3.5 * s, u4 = 0.5 * H - 1.4 * s;
+    const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
     const bool g30 = m_barMark == "G30";
     const double Y = p.Layout(g30 ? 14 : 15);
     const double x0 = xW - (dm[2] + (g30 ? m_g30EdgeReach : m_g31EdgeReach) + Dt + 9.94 * p.d);
@@ -132,41 +132,41 @@ void CRebarDrawing::DrawBarDetail3_G30G31() {
     const double xm = x0 + dm[2] + W + 0.5 * dm[4];
     if (!g30) {
         const double r31e = m_g31EdgeReach, r31m = m_g31MiddleReach;
-        p.Text(x0 - 8 * s, Y - s, p.t[2]);
-        p.Text(x0 + dm[2] - 4 * s, Y - 4 * s, p.tB);
+        p.Text(x0 - 8 * u, Y - u, p.t[2]);
+        p.Text(x0 + dm[2] - 4 * u, Y - 4 * u, p.tB);
         p.Text(x0 + dm[2] + u3, Y + u4, p.t[3], 45);
-        p.Text(xW - r31e - 2 * s, Y + H + 1.5 * s, p.tB);
-        p.Text(xW + r31m - 3 * s, Y + H + 1.5 * s, p.tB);
-        p.MarkLine(xm - 16 * s, dm[4] <= 45 * s ? Y - 3 * s : Y + H + 1.5 * s, m_shownMark);
-        p.Text(xm - 4 * s, Y + H - 4 * s, p.t[4]);
+        p.Text(xW - r31e - 2 * u, Y + H + 1.5 * u, p.tB);
+        p.Text(xW + r31m - 3 * u, Y + H + 1.5 * u, p.tB);
+        p.MarkLine(xm - 16 * u, dm[4] <= 45 * u ? Y - 3 * u : Y + H + 1.5 * u, m_shownMark);
+        p.Text(xm - 4 * u, Y + H - 4 * u, p.t[4]);
         p.Text(xW + r31m + u1, Y + u2, p.t[3], -45);
-        p.Text(xW + r31m + W - 4 * s, Y - 4 * s, p.tB);
-        p.Text(xW + r31m + W + dm[2] + 1.5 * s, Y - s, p.t[2]);
+        p.Text(xW + r31m + W - 4 * u, Y - 4 * u, p.tB);
+        p.Text(xW + r31m + W + dm[2] + 1.5 * u, Y - u, p.t[2]);
         const double x1 = xW - r31e;
         p.Lines({{x1, Y + H}, {x1, Y + H - R}, {x1 - 0.707 * R, Y + H - R + 0.707 * R}});
-        if (dm[4] < 30 * s)
-            p.Text(x1 - 3.5 * s, Y + H - R - 3.5 * s, "R=" + p.tR);
+        if (dm[4] < 30 * u)
+            p.Text(x1 - 3.5 * u, Y + H - R - 3.5 * u, "R=" + p.tR);
         else
-            p.Text(x1 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
-        p.SlopeLeft(xW + r31m + W - 11 * s, Y - 2 * s, e);
+            p.Text(x1 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
+        p.SlopeLeft(xW + r31m + W - 11 * u, Y - 2 * u, e);
         return;
     }
     const double r30m = m_g30MiddleReach;
-    const bool low = H < 8 * s;
-    p.Text(x0 - 8 * s, Y - 1.5 * s, p.t[2]);
-    p.Text(x0 + dm[2] - 2 * s, Y - 4 * s, p.tB);
+    const bool low = H < 8 * u;
+    p.Text(x0 - 8 * u, Y - 1.5 * u, p.t[2]);
+    p.Text(x0 + dm[2] - 2 * u, Y - 4 * u, p.tB);
     p.Text(x0 + dm[2] + u3, Y + u4, p.t[3], 45);
-    p.Text(x0 + dm[2] + W - 4 * s + (low ? 2 * s : 0), Y + H + 1.5 * s, p.tB);
-    p.Text(xW + r30m - 3 * s - (low ? 2 * s : 0), Y + H + 1.5 * s, p.tB);
-    p.MarkLine(xm - 16 * s, Y + H + 1.5 * s, m_shownMark, 17.5);
-    p.Text(xm - 4 * s, Y + H - 4 * s, p.t[4]);
+    p.Text(x0 + dm[2] + W - 4 * u + (low ? 2 * u : 0), Y + H + 1.5 * u, p.tB);
+    p.Text(xW + r30m - 3 * u - (low ? 2 * u : 0), Y + H + 1.5 * u, p.tB);
+    p.MarkLine(xm - 16 * u, Y + H + 1.5 * u, m_shownMark, 17.5);
+    p.Text(xm - 4 * u, Y + H - 4 * u, p.t[4]);
     p.Text(xW + r30m + u1, Y + u2, p.t[3], -45);
-    p.Text(xW + r30m + W - 4 * s, Y - 4 * s, p.tB);
-    p.Text(xW + r30m + W + dm[2] + 1.5 * s, Y - s, p.t[2]);
+    p.Text(xW + r30m + W - 4 * u, Y - 4 * u, p.tB);
+    p.Text(xW + r30m + W + dm[2] + 1.5 * u, Y - u, p.t[2]);
     const double x2 = x0 + dm[2] + W;
     p.Lines({{x2, Y + H}, {x2, Y + H - R}, {x2 - 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(x2 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
-    p.SlopeLeft(xW + r30m + W - 11 * s, Y - 2 * s, p.SlopeSide());
+    p.Text(x2 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
+    p.SlopeLeft(xW + r30m + W - 11 * u, Y - 2 * u, p.SlopeSide());
 }
 
 // G35 and G36: bottom-slab bars lowered about the first middle wall, the
@@ -174,10 +174,10 @@ void CRebarDrawing::DrawBarDetail3_G30G31() {
 void CRebarDrawing::DrawBarDetail3_G35G36() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
     const double Db = m_bottomSlabBarDistance, r35m = m_bottomMiddleReach;
-    const double u1 = 0.5 * W - 1.3 * s, u2 = 0.5 * H + 3.4 * s, u3 = 0.5 * W - 3.5 * s, u4 = 0.5 * H - 1.4 * s;
+    const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
     const bool g35 = m_barMark == "G35";
     const double Y = p.Layout(g35 ? 19 : 20);
     const double x0 = xW - (dm[2] + (g35 ? m_g35EdgeReach : m_g36Reach) + Db + 9.94 * p.d);
@@ -193,80 +193,80 @@ void CRebarDrawing::DrawBarDetail3_G35G36() {
 
     const double xm = x0 + dm[2] + W + 0.5 * dm[4];
     const double a = p.SlopeSide();
-    const bool low = H < 8 * s;
+    const bool low = H < 8 * u;
     // The first slope text moves clear of a low crank.
-    const double shift = low ? (g35 ? 1.5 * s : 2 * s) : 0;
-    p.Text(x0 - 8 * s, Y - s, p.t[2]);
+    const double shift = low ? (g35 ? 1.5 * u : 2 * u) : 0;
+    p.Text(x0 - 8 * u, Y - u, p.t[2]);
     p.Text(x0 + dm[2] + u1 - shift, Y - H + u2 + shift, p.t[3], -45);
-    p.MarkLine(xm - 16 * s, Y - H - 4 * s, m_shownMark);
-    p.Text(xm - 4 * s, Y - H + 1.5 * s, p.t[4]);
+    p.MarkLine(xm - 16 * u, Y - H - 4 * u, m_shownMark);
+    p.Text(xm - 4 * u, Y - H + 1.5 * u, p.t[4]);
     p.Text(xW + r35m + u3, Y - H + u4, p.t[3], 45);
-    p.Text(xW + r35m + W - 3 * s, Y + 1.5 * s, p.tB);
-    p.Text(xW + r35m + W + dm[2] + 1.5 * s, Y - s, p.t[2]);
+    p.Text(xW + r35m + W - 3 * u, Y + 1.5 * u, p.tB);
+    p.Text(xW + r35m + W + dm[2] + 1.5 * u, Y - u, p.t[2]);
     const double x3 = x0 + dm[2] + W;
     p.Lines({{x3, Y - H}, {x3, Y - H + R}, {x3 - 0.707 * R, Y - H + R - 0.707 * R}});
-    if (g35 && dm[4] < 32 * s)
-        p.Text(x3 + 2.5 * s, Y - H + 1.5 * s, "R=" + p.tR, 30);
+    if (g35 && dm[4] < 32 * u)
+        p.Text(x3 + 2.5 * u, Y - H + 1.5 * u, "R=" + p.tR, 30);
     else
-        p.Text(x3 + 1.5 * s, Y - H + 1.5 * s, "R=" + p.tR);
+        p.Text(x3 + 1.5 * u, Y - H + 1.5 * u, "R=" + p.tR);
 
     if (!g35) {
-        if (!low) p.Text(x0 + dm[2] - 3 * s, Y + 1.5 * s, p.tB);
-        p.Text(x0 + dm[2] + W - 4 * s, Y - H - 4 * s, p.tB);
-        p.Text(xW + r35m - 2 * s, Y - H - 4 * s, p.tB);
+        if (!low) p.Text(x0 + dm[2] - 3 * u, Y + 1.5 * u, p.tB);
+        p.Text(x0 + dm[2] + W - 4 * u, Y - H - 4 * u, p.tB);
+        p.Text(xW + r35m - 2 * u, Y - H - 4 * u, p.tB);
         const double x4 = xW + r35m + W;
         p.Lines({{x4, Y}, {x4, Y - R}, {x4 - 0.707 * R, Y - R + 0.707 * R}});
-        p.Text(x4 - s, Y - R - 3.5 * s, "R");
-        p.SlopeLeft(x0 + dm[2] + W - 10 * s, Y - 4 * s - a, a);
+        p.Text(x4 - u, Y - R - 3.5 * u, "R");
+        p.SlopeLeft(x0 + dm[2] + W - 10 * u, Y - 4 * u - a, a);
         return;
     }
-    if (!low) p.Text(x0 + dm[2] - 2 * s, Y + 1.5 * s, p.tB);
-    if (dm[4] >= 38 * s) {
-        p.Text(x0 + dm[2] + W - 4 * s, Y - H - 4 * s, p.tB);
-        p.Text(x0 + dm[2] + W + dm[4] - 3 * s, Y - H - 4 * s, p.tB);
+    if (!low) p.Text(x0 + dm[2] - 2 * u, Y + 1.5 * u, p.tB);
+    if (dm[4] >= 38 * u) {
+        p.Text(x0 + dm[2] + W - 4 * u, Y - H - 4 * u, p.tB);
+        p.Text(x0 + dm[2] + W + dm[4] - 3 * u, Y - H - 4 * u, p.tB);
     }
     const double x5 = x0 + dm[2];
     p.Lines({{x5, Y}, {x5, Y - R}, {x5 + 0.707 * R, Y - R + 0.707 * R}});
-    p.Text(x5 - s, Y - R - 3.5 * s, "R");
+    p.Text(x5 - u, Y - R - 3.5 * u, "R");
     // The slope triangle points down here, under the bar's right crank.
-    const double px = xW + r35m + a + 10 * s, py = Y - 4 * s;
+    const double px = xW + r35m + a + 10 * u, py = Y - 4 * u;
     p.Lines({{px, py}, {px - a, py - a}, {px, py - a}, {px, py}});
-    p.Text(px - 0.5 * a - 4 * s, py - a - 4 * s, p.tH);
-    p.Text(px + 4 * s, py - 0.5 * a - 4 * s, p.tH, 90);
-    p.Text(px - 0.5 * a - 3.7 * s, py - 0.5 * a - 2 * s, p.tS, 45);
+    p.Text(px - 0.5 * a - 4 * u, py - a - 4 * u, p.tH);
+    p.Text(px + 4 * u, py - 0.5 * a - 4 * u, p.tH, 90);
+    p.Text(px - 0.5 * a - 3.7 * u, py - 0.5 * a - 2 * u, p.tS, 45);
 }
 
 // G38 to G41: the auxiliary bars of the outer and middle walls, upright
 // beside the section view.
 void CRebarDrawing::DrawBarDetail3_G38to41() {
     DetailBar3 p(*this);
-    const double s = p.s;
+    const double u = p.u;
     const double* dm = p.dim;
     const int k = m_barMark == "G39" ? 24 : m_barMark == "G40" ? 25 : m_barMark == "G41" ? 26 : 23;
     const double x = p.Layout(k);
     // G41 stands on the section view's bottom when all four wall bars are drawn.
     const double Y = k == 26 && p.Layout(27) > 0 ? dm[2] + p.Layout(27) : p.Layout(1);
     p.Bar({{x + dm[1], Y}, {x, Y}, {x, Y - dm[2]}, {x + dm[1], Y - dm[2]}});
-    p.Text(x - 2 * s, Y - dm[2] - 4 * s, p.t[1]);
-    p.Text(x - 2 * s, Y + 1.5 * s, p.t[1]);
-    p.Text(x + 4 * s, Y - 0.5 * dm[2] - 16 * s, m_shownMark, 90);
-    p.Text(x + 4 * s, Y - 0.5 * dm[2] - 6 * s, p.DiameterAndLength(), 90);
-    p.Text(x - 1.5 * s, Y - 0.5 * dm[2] - 6 * s, p.t[2], 90);
+    p.Text(x - 2 * u, Y - dm[2] - 4 * u, p.t[1]);
+    p.Text(x - 2 * u, Y + 1.5 * u, p.t[1]);
+    p.Text(x + 4 * u, Y - 0.5 * dm[2] - 16 * u, m_shownMark, 90);
+    p.Text(x + 4 * u, Y - 0.5 * dm[2] - 6 * u, p.DiameterAndLength(), 90);
+    p.Text(x - 1.5 * u, Y - 0.5 * dm[2] - 6 * u, p.t[2], 90);
 }
 
 // G42 to G45: the short auxiliary bars of the middle walls under the top
 // haunches and over the bottom fillets, upright with their hooks to the left.
 void CRebarDrawing::DrawBarDetail3_G42to45() {
     DetailBar3 p(*this);
-    const double s = p.s;
+    const double u = p.u;
     const double* dm = p.dim;
     const int k = m_barMark == "G43" ? 29 : m_barMark == "G44" ? 30 : m_barMark == "G45" ? 31 : 28;
     const double x = p.Layout(k);
-    const double Y = p.Layout(2) == 20 * s ? 20 * s - dm[2] : 20 * s;
+    const double Y = p.Layout(2) == 20 * u ? 20 * u - dm[2] : 20 * u;
     p.Bar({{x - dm[1], Y}, {x, Y}, {x, Y + dm[2]}, {x - dm[1], Y + dm[2]}});
-    p.Text(x - dm[1] + s, Y + dm[2] + 1.5 * s, p.t[1], 90);
-    p.Text(x - 6 * s, Y - 4 * s, p.t[1]);
-    p.Text(x + 4 * s, Y + 0.5 * dm[2] - 16 * s, m_shownMark, 90);
-    p.Text(x + 4 * s, Y + 0.5 * dm[2] - 6 * s, p.DiameterAndLength(), 90);
-    p.Text(x - 1.5 * s, Y + 0.5 * dm[2] - 6 * s, p.t[2], 90);
+    p.Text(x - dm[1] + u, Y + dm[2] + 1.5 * u, p.t[1], 90);
+    p.Text(x - 6 * u, Y - 4 * u, p.t[1]);
+    p.Text(x + 4 * u, Y + 0.5 * dm[2] - 16 * u, m_shownMark, 90);
+    p.Text(x + 4 * u, Y + 0.5 * dm[2] - 6 * u, p.DiameterAndLength(), 90);
+    p.Text(x - 1.5 * u, Y + 0.5 * dm[2] - 6 * u, p.t[2], 90);
 }

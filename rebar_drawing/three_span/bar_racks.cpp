@@ -15,6 +15,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 using platform::StrFormat;
@@ -171,6 +173,7 @@ void CRebarDrawing::DrawBarRacks3() {
 
     std::array<double, 31> v = {V1, V2, gap, y[0], y[1], y[2], y[3], y[4], y[5], y[6], y[7], P[0], P[1], P[2], P[3],
                                 P[4], P[5], P[6], P[7], P[8], P[9], X0, X38, X39, X40, X41, Y41, X42, X43, X44, X45};
+    m_barSheetLayout = v;
     m_fileName = "3GYB.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         for (size_t k = 0; k < v.size(); ++k) std::fprintf(m_file, k + 1 < v.size() ? "%lf," : "%lf", v[k]);

@@ -21,6 +21,8 @@
 #include "rebar_drawing/three_span/aux_bar_words.h"
 #include "rebar_drawing/three_span/notes_place.h"
 
+using zum::rebar_drawing::AuxBarCount;
+
 namespace {
 
 using platform::StrFormat;

@@ -3,10 +3,11 @@
 // bars G28 to G45, so that the row of G<k> is row k. Every row is built in
 // the work bar; a row sets only the dimensions its rule names and carries
 // the others over from the row before. The step also works out the bar
-// geometry the later steps read from the object and hands values on through
-// "3TTT.NST" (table widening, racks), "3JGS.NST" (insets and angles),
-// "3N10.NST" (haunch and corner bars) and "3G30.NST" (auxiliary bars at the
-// middle walls).
+// geometry the later steps take from the object, and writes it for the
+// project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
+// and angles), "3N10.NST" (haunch and corner bars) and "3G30.NST"
+// (auxiliary bars at the middle walls); of these only the quantity table
+// reads one back, "3TTT.NST".
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,6 +25,14 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesThreeFourSpans;
+
 // x / 0.707: the slope length of a 45-degree crank over its rise.
 constexpr double kOverCos45 = 1.4144271570014144;
 
@@ -142,13 +151,13 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     // Only the values this drawing's layout step wrote count: a file that an
     // earlier drawing left (the layout refused, its file could not be opened,
     // or the frame is square now) would give another frame's bars.
-    std::array<double, 5> layoutValues{};
+    std::array<double, 5> layoutValues = m_layoutValues3;
     bool fromLayout = false;
     if (v.squareToFrame && m_longBarValuesWritten) {
         std::vector<ReadField> fields;
         for (int i = 0; i < 5; ++i) fields.emplace_back(layoutValues[i], read_ranges::kLongBarValues[i]);
-        // A file that does not read back stops the drawing after this step.
-        fromLayout = ReadWorkFile("3ZS.NST", {fields});
+        // A value out of the file's rule stops the drawing after this step.
+        fromLayout = TakeWorkValues("3ZS.NST", {fields});
     }
 
     // Geometry of the three cells. The skew stays in radians until the next reload.
@@ -247,6 +256,7 @@ void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%lf", countWidening ? "1" : "0", lengthWidening ? "1" : "0", n);
     CloseWorkFile();
+    m_tableWidening3 = {countWidening ? 1.0 : 0.0, lengthWidening ? 1.0 : 0.0, n};
 }
 
 // Main bars of the slabs: N1 and N8 bend down (up) the outer walls, N3
@@ -378,9 +388,12 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     dim(4) = u1;
     dim(5) = u2;
     bar.finish(2 * dim(1) + dim(2) + arc + dim(3), 2 * n);
+    std::array<double, 9>& reach = m_haunchReaches3;
     m_fileName = "3N10.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
-    write(StrFormat("%lf,%lf,", RoundBar(u1 * cos1), RoundBar(u2 * cos2)));
+    reach[0] = RoundBar(u1 * cos1);
+    reach[1] = RoundBar(u2 * cos2);
+    write(StrFormat("%lf,%lf,", reach[0], reach[1]));
 
     const double hb = D2 + B3 - o - i;
     bar.begin("N11", d2);
@@ -388,7 +401,9 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     dim(2) = 1.4142 * hb - 4.97 * d2;
     dim(3) = 2 * A3 + H2;
     bar.finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
-    write(StrFormat("%lf,%lf,", hb, H2 / 2 + hb + A3));
+    reach[2] = hb;
+    reach[3] = H2 / 2 + hb + A3;
+    write(StrFormat("%lf,%lf,", reach[2], reach[3]));
 
     const double l12 = (A1 + H1 - w) / cos1 + (D1 - o) / sin1 - i / (cos1 * sin1);
     double P = l12 * cos1;
@@ -396,7 +411,9 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     dim(1) = 4.25 * d2;
     dim(2) = l12;
     bar.finish(2 * dim(1) + dim(2), 2 * n);
-    write(StrFormat("%lf,%lf,", P, RoundBar(l12 * sin1)));
+    reach[4] = P;
+    reach[5] = RoundBar(l12 * sin1);
+    write(StrFormat("%lf,%lf,", reach[4], reach[5]));
 
     const double c13 = H1 + D2 + B3 - o - 1.4142 * w - i;
     bar.begin("N13", d2);
@@ -417,7 +434,8 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
         dim(2) = sin1 * P + d0;
         bar.finish(2 * dim(1) + dim(2), 2 * n);
     }
-    write(StrFormat("%lf,", st));
+    reach[6] = st;
+    write(StrFormat("%lf,", reach[6]));
 
     const double c18 = RoundBar(c13 * 0.03333333333333333) * 10;
     bar.begin("N18", d3);
@@ -430,7 +448,9 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     bar.begin("N20", d3);
     dim(2) = 1.414 * c18 + d0;
     bar.finish(2 * dim(1) + dim(2), 2 * n);
-    write(StrFormat("%lf,%lf", c13, c18));
+    reach[7] = c13;
+    reach[8] = c18;
+    write(StrFormat("%lf,%lf", reach[7], reach[8]));
     CloseWorkFile();
 }
 
@@ -602,9 +622,13 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     aux(30, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
     m_fileName = "3G30.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
-    write(StrFormat("%lf,%lf,", p2 + t, p3));
+    m_g30EdgeReach = p2 + t;
+    m_g30MiddleReach = p3;
+    write(StrFormat("%lf,%lf,", m_g30EdgeReach, m_g30MiddleReach));
     aux(31, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 - 2 * t), countA(G)); });
-    write(StrFormat("%lf,%lf,", p2 - t, p3 - t));
+    m_g31EdgeReach = p2 - t;
+    m_g31MiddleReach = p3 - t;
+    write(StrFormat("%lf,%lf,", m_g31EdgeReach, m_g31MiddleReach));
     aux(32, d10, [&](double G) { hooked(d10, Lm - 2 * A2 + 700, eA(G) + q * G); });
     aux(33, d11, [&](double G) {
         dim(1) = 4.25 * d11;
@@ -614,9 +638,12 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     });
     aux(34, d12, [&](double G) { hooked(d12, std::max(1.5 * Qe, 1000.0), countA(G)); });
     aux(35, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
-    write(StrFormat("%lf,%lf,", p5 + b + 150, R));
+    m_g35EdgeReach = p5 + b + 150;
+    m_bottomMiddleReach = R;
+    write(StrFormat("%lf,%lf,", m_g35EdgeReach, m_bottomMiddleReach));
     aux(36, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + 150), countB(G)); });
-    write(StrFormat("%lf", p5 + 150));
+    m_g36Reach = p5 + 150;
+    write(StrFormat("%lf", m_g36Reach));
     CloseWorkFile();
     aux(37, d12, [&](double G) { hooked(d12, 2 * Qm + 700, eA(G) + q * G); });
     aux(38, d13, [&](double G) { hooked(d13, H - o - i, countA(G)); });

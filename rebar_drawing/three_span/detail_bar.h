@@ -13,7 +13,7 @@
 class DetailBar3 : public BarPen {
 public:
     explicit DetailBar3(CRebarDrawing& dwg) : BarPen(dwg) {
-        s = w.m_scale;
+        u = w.m_scale;
         d = w.m_barD;
         R = w.m_bendRadius;
         b = w.m_bendBulge;
@@ -43,7 +43,7 @@ public:
     // The mark followed, gap paper units to its right, by diameter and single length.
     void MarkLine(double x, double y, const std::string& mark, double gap = 10) const {
         Text(x, y, mark);
-        Text(x + gap * s, y, DiameterAndLength());
+        Text(x + gap * u, y, DiameterAndLength());
     }
     // Slope triangles of a 45-degree crank with the rise, run and slope
     // length texts; tsLift is where the slope text of a left-pointing one sits.
@@ -52,11 +52,11 @@ public:
     }
     void SlopeRight(double px, double py, double a) const { SlopeTriangle(px, py, a, 1, tH, tS, {1.5, -1.5, 0, -4, -4, -4, -2}); }
     // Side of a slope triangle: e, at least 5 paper units.
-    double SlopeSide() const { return std::max(e, 5 * s); }
+    double SlopeSide() const { return std::max(e, 5 * u); }
     // Value k of the single-bar sheet's layout ("3GYB.NST").
     double Layout(int k) const { return w.m_barSheetLayout[k - 1]; }
 
-    double s = 0, d = 0, R = 0, b = 0;
+    double u = 0, d = 0, R = 0, b = 0;
     double dim[7] = {};           // dimensions 1 to 6 at their numbers
     std::string t[7];             // their texts
     std::string tR;               // the bend radius

@@ -20,6 +20,7 @@
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
 using zum::core::kBulgeEighthArc;
+using zum::rebar_drawing::CountOf;
 
 namespace {
 
@@ -64,19 +65,19 @@ Drawing DetailOf(const std::string& mark) {
 }  // namespace
 
 void CRebarDrawing::DrawFrameBars3() {
-    const double s = m_scale;
+    const double u = m_scale;
     std::array<double, 31>& v = m_barSheetLayout;
-    if (!ReadSheetLayout3(v)) return;
+    if (!TakeSheetLayout3(v)) return;
     // The bars run from the outer wall's vertical bars to the centre line.
-    m_sheetWidth = 100 * s + m_wallBarOffset;
-    m_middleWallAxisX = 100 * s + m_L1;
-    m_centreLineX = 100 * s + 0.5 * m_L;
+    m_sheetWidth = 100 * u + m_wallBarOffset;
+    m_middleWallAxisX = 100 * u + m_L1;
+    m_centreLineX = 100 * u + 0.5 * m_L;
     m_sheetHeight = v[3];
     m_bendBulge = kBulgeEighthArc;
 
     {
         const ValueRange r = read_ranges::kAuxReach3;
-        if (!ReadWorkFile("3G30.NST", {{{m_g30EdgeReach, r},
+        if (!TakeWorkValues("3G30.NST", {{{m_g30EdgeReach, r},
                                         {m_g30MiddleReach, r},
                                         {m_g31EdgeReach, r},
                                         {m_g31MiddleReach, r},
@@ -87,7 +88,7 @@ void CRebarDrawing::DrawFrameBars3() {
     }
 
     m_layer = "C";
-    m_textHeight = 2.5 * s;
+    m_textHeight = 2.5 * u;
     auto load = [this](const BarScheduleRow& row) {
         m_barMark = row.mark;
         for (int k = 0; k < 6; ++k) {
@@ -123,7 +124,7 @@ void CRebarDrawing::DrawFrameBars3() {
         // A word that names no auxiliary row of this schedule draws nothing.
         if (n < kFirstAuxMark3 || n > kLastAuxMark3 || n >= m_rowCount) continue;
         load(m_schedule[n]);
-        m_textHeight = 2.5 * s;
+        m_textHeight = 2.5 * u;
         const Drawing draw = DetailOf(m_barMark);
         if (draw) (this->*draw)();
     }
@@ -134,8 +135,8 @@ void CRebarDrawing::DrawFrameBars3() {
 
     // The sheet's title with its double underline.
     const double L = m_L;
-    m_plineWidth = 0.7 * s;
-    DrawFrameBarsCaption(0.25 * L, 0.7 * s);
+    m_plineWidth = 0.7 * u;
+    DrawFrameBarsCaption(0.25 * L, 0.7 * u);
 
     // The centre line, dash-dot, from below the lowest half bar (G37, G32 or
     // the auxiliary bars' top) to above N1: dashes of equal length with a
@@ -143,14 +144,14 @@ void CRebarDrawing::DrawFrameBars3() {
     // no lower than the sheet's inner border.
     const double x = m_centreLineX;
     const double y0 =
-        std::max(v[20] > 0 ? v[20] - 5 * s : v[15] > 0 ? v[15] - 5 * s : v[1] - 5 * s, 10 * s);
-    const double Ls = v[3] + 5 * s - y0;
-    const double n = Ls / (25 * s);
-    const double dash = (Ls + 5 * s) / n - 5 * s;
+        std::max(v[20] > 0 ? v[20] - 5 * u : v[15] > 0 ? v[15] - 5 * u : v[1] - 5 * u, 10 * u);
+    const double Ls = v[3] + 5 * u - y0;
+    const double n = Ls / (25 * u);
+    const double dash = (Ls + 5 * u) / n - 5 * u;
     double y = y0;
     for (int i = 1; i <= CountOf(n); ++i) {
         WriteLine(x, y, x, y + dash, "X", 7);
-        if (i != n) WriteLine(x, y + dash + 2 * s, x, y + dash + 3 * s, "X", 7);
-        y += dash + 5 * s;
+        if (i != n) WriteLine(x, y + dash + 2 * u, x, y + dash + 3 * u, "X", 7);
+        y += dash + 5 * u;
     }
 }

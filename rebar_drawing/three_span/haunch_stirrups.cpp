@@ -4,6 +4,7 @@
 // the edge spans and of the middle span with their counts ("3SK.NST"), the
 // drawing's total of haunch stirrups, and for layouts other than "ZH" the
 // sketch of the slab's longitudinal bars with its spacing chain.
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,6 +16,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;
@@ -23,56 +27,56 @@ using platform::StrFormat;
 void CRebarDrawing::DrawHaunchStirrups3() {
     LoadDrawingData();
     m_AF *= kRadPerDegreePi7;
-    const double s = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_AF;
+    const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_AF;
     const double ds = m_dStirrup;
 
     // The racks of the drawing as the bar computation counted them.
-    double n = CountOf((m_countMode == "MI" ? 1000 : m_B) * 0.008);
+    std::array<double, 3> widening = m_tableWidening3;
     {
         const auto& r = read_ranges::kTableWidening;
-        double w1 = 0, w2 = 0;
-        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {n, r[2]}}})) return;
+        if (!TakeWorkValues("3TTT.NST", {{{widening[0], r[0]}, {widening[1], r[1]}, {widening[2], r[2]}}})) return;
     }
+    const double n = widening[2];
     // The longitudinal bars' spacing of the sketch.
     m_ZD = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;
     const double wS = m_ZD;
 
-    m_plineWidth = 0.6 * s;
-    m_textHeight = 2.5 * s;
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
     m_textAngle = 0;
     m_layer = "C";
     auto text = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * s;
+        m_textHeight = height * u;
         TextAt(x, y, t);
     };
     auto text2 = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * s;
+        m_textHeight = height * u;
         Text2At(x, y, t);
     };
     const double a5 = Truncated(5.75 * ds), a7 = Truncated(7.32 * ds);
 
     // The stirrup block, its hook allowances and the inner heights of the
     // stirrups of the top slab, bottom slab, edge wall and middle wall.
-    const double X0 = 0.5 * L + 165 * s, Y0 = 140 * s;
+    const double X0 = 0.5 * L + 165 * u, Y0 = 140 * u;
     m_anchorX = X0;
     m_anchorY = Y0;
     InsertBlock("GJ", X0, Y0, "C");
-    text(X0 - 12 * s, Y0 - 12.5 * s, 2.5, "(" + Num(a5) + ")");
-    text(X0 + 121 * s, Y0 - 12.5 * s, 2.5, "(" + Num(a7) + ")");
+    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a5) + ")");
+    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a7) + ")");
     const double hT = Truncated(m_D1 - 2 * (c - ds));
     const double hB = Truncated(m_D2 - 2 * (c - ds));
     const double hW = Truncated(m_H1 - 2 * (c / std::sin(theta) - ds) + 0.5);
     const double hM = Truncated(m_H2 - 2 * (c / std::sin(theta) - ds) + 0.5);
     const double heights[] = {hT, hB, hW, hM};
-    for (int k = 0; k < 4; ++k) text(X0 + (26 + 23 * k) * s, Y0 + 31.8 * s, 4.5, Num(heights[k]));
+    for (int k = 0; k < 4; ++k) text(X0 + (26 + 23 * k) * u, Y0 + 31.8 * u, 4.5, Num(heights[k]));
 
     // The stirrups of the haunches: adjacent racks are staggered, so a group
     // of two racks is counted; stirrup I of a haunch is shorter by the
     // haunch slope over one spacing.
-    const double Rx = X0 + 145 * s, Ry = Y0 + 50 * s;
-    text2(Rx - 5 * s, Ry, 5, "因相邻排架箍筋相错布置,故梗胁内");
-    text2(Rx - 5 * s, Ry - 6 * s, 5, "箍筋数量均以两个排架为一计算组.");
-    text2(Rx - 5 * s, Ry - 12 * s, 5, "边跨斜梗胁内箍筋的长度计算如下:");
+    const double Rx = X0 + 145 * u, Ry = Y0 + 50 * u;
+    text2(Rx - 5 * u, Ry, 5, "因相邻排架箍筋相错布置,故梗胁内");
+    text2(Rx - 5 * u, Ry - 6 * u, 5, "箍筋数量均以两个排架为一计算组.");
+    text2(Rx - 5 * u, Ry - 12 * u, 5, "边跨斜梗胁内箍筋的长度计算如下:");
     {
         const ValueRange r = read_ranges::kHaunchTies3;
         if (!ReadWorkFile("3SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
@@ -81,60 +85,60 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double hooks = a7 + a5;
     const double qE = Truncated(HaunchSlope(m_A1, m_B1) * sp), qM = Truncated(HaunchSlope(m_A2, m_B2) * sp);
     auto rule = [&](double y, double h0, double step, double count, double groupCount) {
-        text(Rx + 5 * s, y, 3.5, "L(I)=H0(I)+13.07d");
-        text(Rx + 5 * s, y - 5.5 * s, 3.5, StrFormat("   =%s-%s*I", Num(h0).c_str(), Num(step).c_str()));
-        text(Rx + 55 * s, y - 5.5 * s, 3.5, "(I=1~" + Num(count) + ")");
-        text2(Rx + 5 * s, y - 11.2 * s, 4.2, "每组排架的总根数");
-        text(Rx + 48 * s, y - 10.9 * s, 3.5, "=" + Num(groupCount));
+        text(Rx + 5 * u, y, 3.5, "L(I)=H0(I)+13.07d");
+        text(Rx + 5 * u, y - 5.5 * u, 3.5, StrFormat("   =%s-%s*I", Num(h0).c_str(), Num(step).c_str()));
+        text(Rx + 55 * u, y - 5.5 * u, 3.5, "(I=1~" + Num(count) + ")");
+        text2(Rx + 5 * u, y - 11.2 * u, 4.2, "每组排架的总根数");
+        text(Rx + 48 * u, y - 10.9 * u, 3.5, "=" + Num(groupCount));
     };
-    rule(Ry - 17 * s, m_B1 + hT + hooks, qE, 2 * nE, 8 * nE);
-    text2(Rx - s, Ry - 34.4 * s, 5, "中跨斜梗胁内箍筋的长度计算如下:");
-    rule(Ry - 39.4 * s, m_B2 + hT + hooks, qM, 2 * nM, 4 * nM);
-    text2(Rx - s, Ry - 56.8 * s, 5, m_countMode == "MI" ? "每延米" : "全桥");
-    text2(Rx + 10.25 * s, Ry - 56.8 * s, 5, "梗胁内箍筋总根数");
-    text(Rx + 60.25 * s, Ry - 56.2 * s, 3.5, "=" + Num((4 * nE + 2 * nM) * n));
+    rule(Ry - 17 * u, m_B1 + hT + hooks, qE, 2 * nE, 8 * nE);
+    text2(Rx - u, Ry - 34.4 * u, 5, "中跨斜梗胁内箍筋的长度计算如下:");
+    rule(Ry - 39.4 * u, m_B2 + hT + hooks, qM, 2 * nM, 4 * nM);
+    text2(Rx - u, Ry - 56.8 * u, 5, m_countMode == "MI" ? "每延米" : "全桥");
+    text2(Rx + 10.25 * u, Ry - 56.8 * u, 5, "梗胁内箍筋总根数");
+    text(Rx + 60.25 * u, Ry - 56.2 * u, 3.5, "=" + Num((4 * nE + 2 * nM) * n));
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".
     if (m_slabLayout == "ZH" || m_slabLayout == "zh") return;
-    m_textHeight = 2.5 * s;
+    m_textHeight = 2.5 * u;
     m_textAngle = 0;
-    double X1 = 0.5 * L + 105 * s, Y1 = 90 * s;
+    double X1 = 0.5 * L + 105 * u, Y1 = 90 * u;
     const double N = Truncated((L - 2 * m_wallBarOffset) / wS + 0.5);
     const double T = N * wS;
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);
     // Clear of a quantity table that reaches down to the sketch.
     if (!ReadWorkFile("3TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
-    if (m_tableY >= 160 * s) X1 += 50 * s;
+    if (m_tableY >= 160 * u) X1 += 50 * u;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
     if (m_slabLayout == "XE" && theta < 1.5707963) {
         InsertBlock("XE2", X1, Y1, "C");
         m_textAngle = -30;
-        TextAt(X1 + 68 * s, Y1 - 50 * s, Num(sp));
+        TextAt(X1 + 68 * u, Y1 - 50 * u, Num(sp));
         m_textAngle = 0;
-        TextAt(X1 + 51 * s, Y1 - 68 * s, Num(L));
-        TextAt(X1 + 91 * s, Y1 - 50.5 * s, Num(wS));
-        TextAt(X1 + 1.8 * s, Y1 - 61 * s, sA);
-        TextAt(X1 + 102.8 * s, Y1 - 61 * s, sB);
-        TextAt(X1 + 40 * s, Y1 - 61 * s, chain(wS));
+        TextAt(X1 + 51 * u, Y1 - 68 * u, Num(L));
+        TextAt(X1 + 91 * u, Y1 - 50.5 * u, Num(wS));
+        TextAt(X1 + 1.8 * u, Y1 - 61 * u, sA);
+        TextAt(X1 + 102.8 * u, Y1 - 61 * u, sB);
+        TextAt(X1 + 40 * u, Y1 - 61 * u, chain(wS));
     } else if (m_slabLayout == "XE") {
         InsertBlock("XE1", X1, Y1, "C");
         m_textAngle = 30;
-        TextAt(X1 + 62.5 * s, Y1 - 53 * s, Num(sp));
+        TextAt(X1 + 62.5 * u, Y1 - 53 * u, Num(sp));
         m_textAngle = 0;
-        TextAt(X1 + 75 * s, Y1 - 68 * s, Num(L));
-        TextAt(X1 + 38.5 * s, Y1 - 50.5 * s, Num(wS));
-        TextAt(X1 + 25.8 * s, Y1 - 61 * s, sA);
-        TextAt(X1 + 126.6 * s, Y1 - 61 * s, sB);
-        TextAt(X1 + 64 * s, Y1 - 61 * s, chain(wS));
+        TextAt(X1 + 75 * u, Y1 - 68 * u, Num(L));
+        TextAt(X1 + 38.5 * u, Y1 - 50.5 * u, Num(wS));
+        TextAt(X1 + 25.8 * u, Y1 - 61 * u, sA);
+        TextAt(X1 + 126.6 * u, Y1 - 61 * u, sB);
+        TextAt(X1 + 64 * u, Y1 - 61 * u, chain(wS));
     } else {
-        X1 += 20 * s;
-        Y1 += 5 * s;
+        X1 += 20 * u;
+        Y1 += 5 * u;
         InsertBlock("XE0", X1, Y1, "C");
-        TextAt(X1 + 2.3 * s, Y1 - 58.2 * s, sA);
-        TextAt(X1 + 102.3 * s, Y1 - 58.2 * s, sB);
-        TextAt(X1 + 40 * s, Y1 - 58.2 * s, chain(sp));
-        TextAt(X1 + 50 * s, Y1 - 66 * s, Num(L));
+        TextAt(X1 + 2.3 * u, Y1 - 58.2 * u, sA);
+        TextAt(X1 + 102.3 * u, Y1 - 58.2 * u, sB);
+        TextAt(X1 + 40 * u, Y1 - 58.2 * u, chain(sp));
+        TextAt(X1 + 50 * u, Y1 - 66 * u, Num(L));
     }
 }

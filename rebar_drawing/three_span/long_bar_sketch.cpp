@@ -5,9 +5,9 @@
 // between run the whole length. The sheet shows the two outer faces
 // together (top of the top slab, bottom of the bottom slab), the top slab's
 // lower face and the bottom slab's upper face, each as a plan block with its
-// counts and dimensions, the short-bar table and the notes. The bar
-// computation of the structure drawing takes the long-bar counts and
-// short-bar lengths from "3ZS.NST".
+// counts and dimensions, the short-bar table and the notes. The long-bar
+// counts and short-bar lengths go to the bar computation of the structure
+// drawing (m_layoutValues3) and to "3ZS.NST".
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -16,11 +16,15 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -42,11 +46,11 @@ void CRebarDrawing::AddGradedBarLength3(double n, double sum0, double firstLengt
 }
 
 void CRebarDrawing::DrawLongBarSketch3() {
-    const double S = m_scale;
+    const double u = m_scale;
     const double B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, L1 = m_L1, L2 = m_L2, A1 = m_A1, A2 = m_A2;
     const double sp = m_ZB;
-    m_sheetHeight = 420 * S;
-    m_sheetWidth = 594 * S;
+    m_sheetHeight = 420 * u;
+    m_sheetWidth = 594 * u;
     m_longBarThreshold = -sp;
     m_innerMiddleBarLength = 0;
 
@@ -70,11 +74,11 @@ void CRebarDrawing::DrawLongBarSketch3() {
 
     // Inner and outer sheet frames; the sheet has no title block.
     const double W = m_sheetWidth, H = m_sheetHeight;
-    m_textHeight = 2.5 * S;
-    m_plineWidth = 0.6 * S;
-    WritePolyline({{25 * S, 10 * S}, {25 * S, H - 10 * S}, {W - 10 * S, H - 10 * S}, {W - 10 * S, 10 * S},
-                   {25 * S, 10 * S}},
-                  0, 0.6 * S, "C", 2);
+    m_textHeight = 2.5 * u;
+    m_plineWidth = 0.6 * u;
+    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u},
+                   {25 * u, 10 * u}},
+                  0, 0.6 * u, "C", 2);
     WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 0, 0, "X", 2);
 
     // Whether the inner faces' parts (edge and middle spans) keep long bars.
@@ -87,8 +91,8 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
 
     // The outer faces: the graded bars at each end, the long bars between.
-    m_anchorX = 55 * S;
-    m_anchorY = 360 * S;
+    m_anchorX = 55 * u;
+    m_anchorY = 360 * u;
     m_layer = "T";
     InsertBlock("ZT1", m_anchorX, m_anchorY, "T");
     const double d = m_dDistOuter;
@@ -138,9 +142,9 @@ void CRebarDrawing::DrawLongBarSketch3() {
     WriteSketchLabels(*this, labels, false);
 
     // The short-bar table with its first row, the outer faces' graded bars.
-    m_shortTableLeft = 370 * S;
-    m_shortTableTop = 360 * S;
-    m_shortTableRowTop = 350 * S;
+    m_shortTableLeft = 370 * u;
+    m_shortTableTop = 360 * u;
+    m_shortTableRowTop = 350 * u;
     m_rowCountText = SketchNumber(nout) + "X2=" + SketchNumber(2 * nout);
     m_rowLengthText = SketchNumber(Fout);
     m_rowRangeText = SketchNumber(nout);
@@ -150,11 +154,13 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_shortBarLengthTotal *= 0.001;
     m_outerLongBarCount *= 2;
     if (m_file.IsOpen()) std::fprintf(m_file, "%.2lf,%.2lf,", m_outerLongBarCount, m_shortBarLengthTotal);
+    m_layoutValues3[0] = AsWritten(m_outerLongBarCount, 2);
+    m_layoutValues3[1] = AsWritten(m_shortBarLengthTotal, 2);
 
     // The top slab's lower face: a plan for long bars in every span, for
     // edge spans without them, or for a middle span without them.
-    m_anchorX = 55 * S;
-    m_anchorY = 230 * S;
+    m_anchorX = 55 * u;
+    m_anchorY = 230 * u;
     m_sketchBlockName = "ZT2";
     if (m_topEdgeLongBarReach < -sp) m_sketchBlockName = "ZT4";
     if (m_topMiddleLongBarReach < -sp) m_sketchBlockName = "ZT6";
@@ -165,8 +171,8 @@ void CRebarDrawing::DrawLongBarSketch3() {
                           m_middleClearSpan, "N25-1");
 
     // The bottom slab's upper face, likewise.
-    m_anchorX = 55 * S;
-    m_anchorY = 100 * S;
+    m_anchorX = 55 * u;
+    m_anchorY = 100 * u;
     m_sketchBlockName = "ZT3";
     if (m_bottomEdgeLongBarReach < -sp) m_sketchBlockName = "ZT5";
     if (m_bottomMiddleLongBarReach < -sp) m_sketchBlockName = "ZT7";

@@ -13,9 +13,14 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
+
+using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 // A count as the bottom plans write it: "(12根)".
@@ -25,11 +30,11 @@ std::string BottomCount(double n) { return platform::StrFormat("(%.0lf根)", n);
 // The mark argument names the first row of the table; this face marks its own rows.
 void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     using platform::StrFormat;
-    const double S = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
+    const double u = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
     const double step = m_gradedStep, d = m_sketchBarDiameter, F3 = m_A3;
     const double t = m_longBarThreshold;
-    m_anchorY = 100 * S;
-    m_textHeight = 2.5 * S;
+    m_anchorY = 100 * u;
+    m_textHeight = 2.5 * u;
     m_textAngle = 0;
 
     // Only the counts are whole numbers here; margins and lengths keep their fractions.
@@ -72,6 +77,9 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     m_shortBarLengthTotal *= 0.001;
     if (m_file.IsOpen())
         std::fprintf(m_file, "%.0lf,%.0lf,%.0lf", m_innerLongBarCount, m_shortBarLengthTotal, m_innerMiddleBarLength);
+    m_layoutValues3[2] = AsWritten(m_innerLongBarCount, 0);
+    m_layoutValues3[3] = AsWritten(m_shortBarLengthTotal, 0);
+    m_layoutValues3[4] = AsWritten(m_innerMiddleBarLength, 0);
 
     // The labels on the plan, by the plan and its mirror drawing.
     const std::string& block = m_sketchBlockName;
@@ -154,7 +162,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
 
     // The table's rows of this face.
     auto row = [&](const char* rowMark, const std::string& count, double length, const std::string& range) {
-        m_shortTableRowTop -= 18 * S;
+        m_shortTableRowTop -= 18 * u;
         m_rowCountText = count;
         m_rowLengthText = SketchNumber(length);
         m_rowRangeText = range;
@@ -183,16 +191,16 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     }
 
     // The notes of the sheet.
-    const double Ox = 400 * S, Oy = 100 * S;
+    const double Ox = 400 * u, Oy = 100 * u;
     m_anchorX = Ox;
     m_anchorY = Oy;
     auto text = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * S;
-        TextAt(Ox + x * S, Oy + y * S, t);
+        m_textHeight = height * u;
+        TextAt(Ox + x * u, Oy + y * u, t);
     };
     auto text2 = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * S;
-        Text2At(Ox + x * S, Oy + y * S, t);
+        m_textHeight = height * u;
+        Text2At(Ox + x * u, Oy + y * u, t);
     };
     auto number = [&](double x, double y, const char* n) {
         text(x, y, 4, n);

@@ -13,14 +13,16 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
+using zum::rebar_drawing::Truncated;
+
 // The outer faces' margin and the first row's mark come along with the
 // face's values; this face works out its own margins and marks its rows.
 void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double threshold, double sum0,
                                           double* counter, double middleClearSpan, std::string) {
-    const double S = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
+    const double u = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
     m_sketchBarDiameter = d;
-    m_anchorY = 230 * S;
-    m_textHeight = 2.5 * S;
+    m_anchorY = 230 * u;
+    m_textHeight = 2.5 * u;
     m_textAngle = 0;
 
     // Edge spans: graded over the skew offset, or over the whole straight
@@ -133,7 +135,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
 
     // The table's rows of this face.
     auto row = [&](const char* rowMark, const std::string& count, double length, const std::string& range) {
-        m_shortTableRowTop -= 18 * S;
+        m_shortTableRowTop -= 18 * u;
         m_rowCountText = count;
         m_rowLengthText = SketchNumber(length);
         m_rowRangeText = range;

@@ -25,7 +25,7 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
     m_plineWidth = 0.7 * m_scale;
     m_textAngle = 0;
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, xA = p.xA, xC = p.xC;
+    const double u = p.u, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     if (m_barMark == " N1") {
         const double Y = p.Layout(4);
@@ -37,18 +37,18 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
         o.To(xC, Y);
         p.Draw(o);
         p.Lines({{xA, Y - R}, {xA + R, Y - R}, {xA + R, Y}});
-        p.Text(xA + R + 2 * s, Y - 4.5 * s, "R=" + p.tR);
-        p.Text(xA - 4 * s, Y - 4.5 * s, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
-        p.Text(xA - 1.5 * s, Y - 0.6 * dm[2] - 8 * s, p.t[2], 90);
-        p.Text(xA - 2 * s, Y - R - dm[2] - 4 * s, p.t[1]);
-        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * s, m_barMark, 16);
-        p.Text(xA + 0.35 * dm[3], Y + 1.5 * s, p.t[3] + "/2");
+        p.Text(xA + R + 2 * u, Y - 4.5 * u, "R=" + p.tR);
+        p.Text(xA - 4 * u, Y - 4.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
+        p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
+        p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
+        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, m_barMark, 16);
+        p.Text(xA + 0.35 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
     } else {
         const double Y = p.Layout(8);
         p.Bar({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
-        p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
-        p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * s, m_barMark);
-        p.Text(xA + 0.32 * dm[2], Y + 1.5 * s, p.t[2] + "/2");
+        p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
+        p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * u, m_barMark);
+        p.Text(xA + 0.32 * dm[2], Y + 1.5 * u, p.t[2] + "/2");
     }
 }
 
@@ -57,7 +57,7 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
 void CRebarDrawing::DrawBarDetail3_N3() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
     const double* dm = p.dim;
     const double Y = p.Layout(7);
@@ -78,38 +78,38 @@ void CRebarDrawing::DrawBarDetail3_N3() {
     const double c3 = 0.5 * (r30m + r31e + Dt) - r31e - Dt;
     m_detailC3 = c3;
 
-    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
-    p.Text(xA + 0.5 * dm[2] - 4 * s, Y + 1.5 * s, p.t[2]);
-    p.Text(xA + dm[2] - 3 * s, Y + 1.5 * s, p.tB);
-    p.Text(xA + dm[2] + W - 3 * s, Y - H - 4 * s, p.tB);
-    p.Text(xW - r31e - Dt - W - 2 * s, Y - H - 4 * s, p.tB);
-    p.Text(xW + r30m + W - 3 * s, Y - H - 4 * s, p.tB);
-    if (dm[5] >= 46 * s) {
-        p.Text(xW - r31e - Dt - s, Y + 1.5 * s, p.tB);
-        p.Text(xW + r30m - 3 * s, Y + 1.5 * s, p.tB);
+    p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
+    p.Text(xA + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
+    p.Text(xA + dm[2] - 3 * u, Y + 1.5 * u, p.tB);
+    p.Text(xA + dm[2] + W - 3 * u, Y - H - 4 * u, p.tB);
+    p.Text(xW - r31e - Dt - W - 2 * u, Y - H - 4 * u, p.tB);
+    p.Text(xW + r30m + W - 3 * u, Y - H - 4 * u, p.tB);
+    if (dm[5] >= 46 * u) {
+        p.Text(xW - r31e - Dt - u, Y + 1.5 * u, p.tB);
+        p.Text(xW + r30m - 3 * u, Y + 1.5 * u, p.tB);
     }
-    p.Text(xW - r31e - Dt - 0.5 * W - 3.5 * s, Y - 0.5 * H - 1.4 * s, p.t[3], 45);
-    p.Text(xW + r30m + 0.5 * W - 1.3 * s, Y - 0.5 * H + 3.4 * s, p.t[3], -45);
-    if (H >= 9 * s) p.Text(xA + dm[2] + 0.5 * W - 1.3 * s, Y - 0.5 * H + 3.4 * s, p.t[3], -45);
-    p.Text(xA + dm[2] + W + 0.5 * dm[4] - 4 * s, Y - H - 4 * s, p.t[4]);
-    p.Text(xW + c3 - 18 * s, Y + 1.5 * s, m_barMark);
-    p.Text(xW + c3 - 8 * s, Y + 1.5 * s, p.DiameterAndLength());
-    p.Text(xW + c3 - 4 * s, Y - 4 * s, p.t[5]);
-    p.Text(xC - 0.25 * dm[6] - 6 * s, Y - H + 1.5 * s, p.t[6] + "/2");
+    p.Text(xW - r31e - Dt - 0.5 * W - 3.5 * u, Y - 0.5 * H - 1.4 * u, p.t[3], 45);
+    p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
+    if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
+    p.Text(xA + dm[2] + W + 0.5 * dm[4] - 4 * u, Y - H - 4 * u, p.t[4]);
+    p.Text(xW + c3 - 18 * u, Y + 1.5 * u, m_barMark);
+    p.Text(xW + c3 - 8 * u, Y + 1.5 * u, p.DiameterAndLength());
+    p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
+    p.Text(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, p.t[6] + "/2");
 
     const double x1 = xW - r31e - Dt + 4.97 * p.d;
     p.Lines({{x1, Y}, {x1, Y - R}, {x1 - 0.707 * R, Y - R + 0.707 * R}});
-    if (dm[5] < 42 * s)
-        p.Text(x1 - 3.5 * s, Y - R - 3.5 * s, "R=" + p.tR);
+    if (dm[5] < 42 * u)
+        p.Text(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR);
     else
-        p.Text(x1 + 1.5 * s, Y - 4 * s, "R=" + p.tR);
+        p.Text(x1 + 1.5 * u, Y - 4 * u, "R=" + p.tR);
     p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y - R}, {xA + dm[2] + 0.707 * R, Y - R + 0.707 * R}});
-    p.Text(xA + dm[2] - 13 * s, Y - 4 * s, "R=" + p.tR);
+    p.Text(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR);
     const double x2 = xA + dm[2] + W;
     p.Lines({{x2, Y - H}, {x2, Y - H + R}, {x2 - 0.707 * R, Y - H + R - 0.707 * R}});
-    p.Text(x2 + 1.5 * s, Y - H + 1.5 * s, "R=" + p.tR);
+    p.Text(x2 + 1.5 * u, Y - H + 1.5 * u, "R=" + p.tR);
 
-    p.SlopeLeft(xW + r30m + W - 11 * s, Y - H - 2 * s, p.SlopeSide(), 3.5);
+    p.SlopeLeft(xW + r30m + W - 11 * u, Y - H - 2 * u, p.SlopeSide(), 3.5);
 }
 
 // N4: a bottom-slab bar that rises over the fillet at the outer wall, drops
@@ -117,7 +117,7 @@ void CRebarDrawing::DrawBarDetail3_N3() {
 void CRebarDrawing::DrawBarDetail3_N4() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
     const double* dm = p.dim;
     const double Y = p.Layout(9);
@@ -136,40 +136,40 @@ void CRebarDrawing::DrawBarDetail3_N4() {
     p.Draw(o);
     const double c4 = 0.5 * (2 * Db + r35e + r35m) - r35e;
 
-    p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
-    p.Text(std::max(xA + 0.5 * dm[2] - 4 * s, xA + 3 * s), Y + 1.5 * s, p.t[2]);
-    p.Text(xA + dm[2] - 2 * s, Y - 4 * s, p.tB);
-    p.Text(xA + dm[2] + W - 3 * s, Y + H + 1.5 * s, p.tB);
-    p.Text(xW - r35e - W - 2 * s, Y + H + 1.5 * s, p.tB);
-    p.Text(xW - r35e - 3 * s, Y - 4 * s, p.tB);
-    p.Text(xW + 2 * Db + r35m - 2 * s, Y - 4 * s, p.tB);
-    p.Text(xW + 2 * Db + r35m + W - 2 * s, Y + H + 1.5 * s, p.tB);
-    p.Text(xA + dm[2] + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
-    p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
-    p.Text(xW - r35e - 0.5 * W - 1.3 * s - (H < 9 * s ? s : 0), Y + 0.5 * H + 4.4 * s, p.t[3], -45);
-    p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * s, p.t[4]);
-    p.Text(xW + c4 - 5 * s, Y + 1.5 * s, p.t[5]);
-    p.MarkLine(xW + c4 - 20 * s, Y - 4 * s, m_barMark);
-    p.Text(xC - 0.25 * dm[6] - 6 * s, Y + H + 1.5 * s, p.t[6] + "/2");
+    p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
+    p.Text(std::max(xA + 0.5 * dm[2] - 4 * u, xA + 3 * u), Y + 1.5 * u, p.t[2]);
+    p.Text(xA + dm[2] - 2 * u, Y - 4 * u, p.tB);
+    p.Text(xA + dm[2] + W - 3 * u, Y + H + 1.5 * u, p.tB);
+    p.Text(xW - r35e - W - 2 * u, Y + H + 1.5 * u, p.tB);
+    p.Text(xW - r35e - 3 * u, Y - 4 * u, p.tB);
+    p.Text(xW + 2 * Db + r35m - 2 * u, Y - 4 * u, p.tB);
+    p.Text(xW + 2 * Db + r35m + W - 2 * u, Y + H + 1.5 * u, p.tB);
+    p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
+    p.Text(xW + 2 * Db + r35m + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
+    p.Text(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
+    p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * u, p.t[4]);
+    p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
+    p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, m_barMark);
+    p.Text(xC - 0.25 * dm[6] - 6 * u, Y + H + 1.5 * u, p.t[6] + "/2");
 
     const double x3 = xA + dm[2] + W + dm[4];
     p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(x3 - 13 * s, Y + H - 4 * s, "R=" + p.tR);
+    p.Text(x3 - 13 * u, Y + H - 4 * u, "R=" + p.tR);
     const double x4 = xA + dm[2] + W;
     p.Lines({{x4, Y + H}, {x4, Y + H - R}, {x4 - 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(x4 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
+    p.Text(x4 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
     const double x5 = xW - r35e;
     p.Lines({{x5, Y}, {x5, Y + R}, {x5 - 0.707 * R, Y + R - 0.707 * R}});
-    p.Text(x5 + 1.5 * s, Y + 1.5 * s, "R=" + p.tR);
+    p.Text(x5 + 1.5 * u, Y + 1.5 * u, "R=" + p.tR);
 
-    p.SlopeRight(xW + 2 * Db + r35m + 10 * s, Y - s, p.SlopeSide());
+    p.SlopeRight(xW + 2 * Db + r35m + 10 * u, Y - u, p.SlopeSide());
 }
 
 // N5: a top-slab bar raised over the middle wall between two bend groups.
 void CRebarDrawing::DrawBarDetail3_N5() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
     const double* dm = p.dim;
     const double Y = p.Layout(6);
@@ -188,25 +188,25 @@ void CRebarDrawing::DrawBarDetail3_N5() {
     p.Draw(o);
 
     const double c3 = m_detailC3;
-    p.Text(xA - 1.5 * s, Y - 2 * s, p.t[1], 90);
-    p.Text(xA + 0.64 * dm[2] - 5 * s, Y - 4 * s, p.t[2]);
-    p.Text(xA + dm[2] - 2 * s, Y - 4.5 * s, p.tB);
-    p.Text(xW - r31e - Dt - 2 * s, Y + H + 1.5 * s, p.tB);
-    p.Text(xW + r30m - 3 * s - (H < 9 * s ? s : 0), Y + H + 1.5 * s, p.tB);
-    p.Text(xW + r30m + W - 2 * s, Y - 4 * s, p.tB);
-    if (H >= 9 * s) p.Text(xA + dm[2] + 0.5 * W - 3.5 * s, Y + 0.5 * H - 1.4 * s, p.t[3], 45);
-    p.Text(xW + r30m + 0.5 * W - 1.3 * s, Y + 0.5 * H + 3.4 * s, p.t[3], -45);
-    p.MarkLine(xW + c3 - 18 * s, Y + H + 1.5 * s, m_barMark);
-    p.Text(xW + c3 - 3 * s, Y + H - 4 * s, p.t[4]);
-    p.Text(xC - 0.25 * dm[5] - 8 * s, Y + 1.5 * s, p.t[5] + "/2");
+    p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
+    p.Text(xA + 0.64 * dm[2] - 5 * u, Y - 4 * u, p.t[2]);
+    p.Text(xA + dm[2] - 2 * u, Y - 4.5 * u, p.tB);
+    p.Text(xW - r31e - Dt - 2 * u, Y + H + 1.5 * u, p.tB);
+    p.Text(xW + r30m - 3 * u - (H < 9 * u ? u : 0), Y + H + 1.5 * u, p.tB);
+    p.Text(xW + r30m + W - 2 * u, Y - 4 * u, p.tB);
+    if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
+    p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y + 0.5 * H + 3.4 * u, p.t[3], -45);
+    p.MarkLine(xW + c3 - 18 * u, Y + H + 1.5 * u, m_barMark);
+    p.Text(xW + c3 - 3 * u, Y + H - 4 * u, p.t[4]);
+    p.Text(xC - 0.25 * dm[5] - 8 * u, Y + 1.5 * u, p.t[5] + "/2");
 
     p.Lines({{xA + dm[2], Y}, {xA + dm[2], Y + R}, {xA + dm[2] + 0.707 * R, Y + R - 0.707 * R}});
-    p.Text(xA + dm[2] - 13 * s, Y + 1.5 * s, "R=" + p.tR);
+    p.Text(xA + dm[2] - 13 * u, Y + 1.5 * u, "R=" + p.tR);
     const double x6 = xW - r31e - Dt;
     p.Lines({{x6, Y + H}, {x6, Y + H - R}, {x6 - 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(x6 + 1.5 * s, Y + H - 4 * s, "R=" + p.tR);
+    p.Text(x6 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
 
-    p.SlopeLeft(xW + r30m + W - 11 * s, Y - s, p.SlopeSide());
+    p.SlopeLeft(xW + r30m + W - 11 * u, Y - u, p.SlopeSide());
 }
 
 // N6: a bottom-slab bar hooked up into the outer wall that rises over the
@@ -214,7 +214,7 @@ void CRebarDrawing::DrawBarDetail3_N5() {
 void CRebarDrawing::DrawBarDetail3_N6() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
     const double* dm = p.dim;
     const double Y = p.Layout(10);
@@ -228,18 +228,18 @@ void CRebarDrawing::DrawBarDetail3_N6() {
     o.To(xC, Y + H);
     p.Draw(o);
 
-    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
-    p.Text(xA + 0.5 * dm[2] - 6 * s, Y - 4.5 * s, p.t[2]);
-    p.Text(x6 - 3 * s, Y - 4.5 * s, p.tB);
-    p.Text(x6 + W - 2 * s, Y + H + 1.5 * s, p.tB);
-    p.MarkLine(xA + 0.5 * dm[2] - 18 * s, Y + 1.5 * s, m_barMark);
-    p.Text(x6 + 0.5 * W - 3.5 * s, Y + 0.5 * H - 0.9 * s, p.t[3], 45);
-    p.Text(xC - 0.25 * dm[4] - 5 * s, Y + H + 1.5 * s, p.t[4] + "/2");
+    p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
+    p.Text(xA + 0.5 * dm[2] - 6 * u, Y - 4.5 * u, p.t[2]);
+    p.Text(x6 - 3 * u, Y - 4.5 * u, p.tB);
+    p.Text(x6 + W - 2 * u, Y + H + 1.5 * u, p.tB);
+    p.MarkLine(xA + 0.5 * dm[2] - 18 * u, Y + 1.5 * u, m_barMark);
+    p.Text(x6 + 0.5 * W - 3.5 * u, Y + 0.5 * H - 0.9 * u, p.t[3], 45);
+    p.Text(xC - 0.25 * dm[4] - 5 * u, Y + H + 1.5 * u, p.t[4] + "/2");
 
     p.Lines({{x6, Y}, {x6, Y + R}, {x6 + 0.707 * R, Y + R - 0.707 * R}});
-    p.Text(x6 - 13 * s, Y + 1.5 * s, "R=" + p.tR);
+    p.Text(x6 - 13 * u, Y + 1.5 * u, "R=" + p.tR);
 
-    p.SlopeRight(x6 + 10 * s, Y - 2 * s, e);
+    p.SlopeRight(x6 + 10 * u, Y - 2 * u, e);
 }
 
 // N7: a top-slab bar hooked down into the outer wall that drops over the
@@ -247,7 +247,7 @@ void CRebarDrawing::DrawBarDetail3_N6() {
 void CRebarDrawing::DrawBarDetail3_N7() {
     DetailBar3 p(*this);
     p.BendGroups();
-    const double s = p.s, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
+    const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
     const double* dm = p.dim;
     const double Y = p.Layout(5);
@@ -261,25 +261,25 @@ void CRebarDrawing::DrawBarDetail3_N7() {
     o.To(xC, Y - H);
     p.Draw(o);
 
-    const bool low = H < 9 * s;
-    p.Text(xA - 1.5 * s, Y - dm[1] - 2 * s, p.t[1], 90);
-    p.Text(m_detailX5 + 20 * s, Y - 4 * s, p.t[2]);
-    p.Text(xA + 0.5 * dm[2] - 12 * s, Y + 1.5 * s, m_barMark);
-    p.Text(xA + 0.5 * dm[2] - 9.3 * s, Y + 1.5 * s, "  " + p.DiameterAndLength());
-    p.Text(x7 - 3 * s - (low ? 2 * s : 0), Y + 1.5 * s, p.tB);
-    p.Text(x7 + 0.5 * W - 1.3 * s - (low ? s : 0), Y - 0.5 * H + 4.4 * s, p.t[3], -45);
-    p.Text(x7 + W - 3 * s, Y - H - 4 * s, p.tB);
-    p.Text(xC - 0.25 * dm[4] - 6 * s, Y - H - 4 * s, p.t[4] + "/2");
+    const bool low = H < 9 * u;
+    p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
+    p.Text(m_detailX5 + 20 * u, Y - 4 * u, p.t[2]);
+    p.Text(xA + 0.5 * dm[2] - 12 * u, Y + 1.5 * u, m_barMark);
+    p.Text(xA + 0.5 * dm[2] - 9.3 * u, Y + 1.5 * u, "  " + p.DiameterAndLength());
+    p.Text(x7 - 3 * u - (low ? 2 * u : 0), Y + 1.5 * u, p.tB);
+    p.Text(x7 + 0.5 * W - 1.3 * u - (low ? u : 0), Y - 0.5 * H + 4.4 * u, p.t[3], -45);
+    p.Text(x7 + W - 3 * u, Y - H - 4 * u, p.tB);
+    p.Text(xC - 0.25 * dm[4] - 6 * u, Y - H - 4 * u, p.t[4] + "/2");
 
     // The first bend's radius only where its crank leaves room for it.
-    if (e >= 5 * s) {
+    if (e >= 5 * u) {
         p.Lines({{x7, Y}, {x7, Y - R}, {x7 + 0.707 * R, Y - R + 0.707 * R}});
-        p.Text(xA + dm[2] - 13 * s, Y - 4 * s, "R=" + p.tR);
+        p.Text(xA + dm[2] - 13 * u, Y - 4 * u, "R=" + p.tR);
     }
     const double x8 = x7 + W;
     p.Lines({{x8, Y - H}, {x8, Y - H + R}, {x8 - 0.707 * R, Y - H + R - 0.707 * R}});
-    p.Text(x8 + 1.5 * s, Y - H + 1.5 * s, "R=");
-    p.Text(x8 + 6.7 * s, Y - H + 1.5 * s, p.tR);
+    p.Text(x8 + 1.5 * u, Y - H + 1.5 * u, "R=");
+    p.Text(x8 + 6.7 * u, Y - H + 1.5 * u, p.tR);
 
-    p.SlopeLeft(x7 + W - 8 * s, Y - H - 5 * s, p.SlopeSide());
+    p.SlopeLeft(x7 + W - 8 * u, Y - H - 5 * u, p.SlopeSide());
 }

@@ -16,6 +16,8 @@
 #include "rebar_drawing/three_span/notes_place.h"
 
 using zum::core::kDegreePerRadPi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 

@@ -18,6 +18,9 @@
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 using platform::StrFormat;
@@ -28,7 +31,7 @@ using platform::StrFormat;
 // the straight vertical bar, drawn upright beside the section view.
 void CRebarDrawing::DrawBarDetail3_N8N9() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, xA = p.xA, xC = p.xC;
+    const double u = p.u, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     if (m_barMark == " N8") {
         const double Y = p.Layout(11);
@@ -40,21 +43,21 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
         o.To(xC, Y);
         p.Draw(o);
         p.Lines({{xA, Y + R}, {xA + R, Y + R}, {xA + R, Y}});
-        p.Text(xA + R + 2 * s, Y + 2 * s, "R=" + p.tR);
-        p.Text(xA - 1.5 * s, Y + R + 0.5 * dm[2] - 4 * s, p.t[2], 90);
-        p.Text(xA - 1.5 * s, Y - 3 * s, Num(kRightAnglePi4 * R), 90);
-        p.Text(xA - 2 * s, Y + R + dm[2] + 1.5 * s, p.t[1]);
-        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * s, m_barMark);
-        p.Text(xA + 0.3 * dm[3], Y + 1.5 * s, p.t[3] + "/2");
+        p.Text(xA + R + 2 * u, Y + 2 * u, "R=" + p.tR);
+        p.Text(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90);
+        p.Text(xA - 1.5 * u, Y - 3 * u, Num(kRightAnglePi4 * R), 90);
+        p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
+        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, m_barMark);
+        p.Text(xA + 0.3 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
     } else {
         m_shownMark = "N9";
         const double x9 = p.Layout(22), Y = p.Layout(1);
         p.Bar({{x9 + dm[1], Y}, {x9, Y}, {x9, Y - dm[2]}, {x9 + dm[1], Y - dm[2]}});
-        p.Text(x9 - 2 * s, Y - dm[2] - 4 * s, p.t[1]);
-        p.Text(x9 - 2 * s, Y + 1.5 * s, p.t[1]);
-        p.Text(x9 + 4 * s, Y - 0.5 * dm[2] - 16 * s, m_shownMark, 90);
-        p.Text(x9 + 4 * s, Y - 0.5 * dm[2] - 6 * s, p.DiameterAndLength(), 90);
-        p.Text(x9 - 1.5 * s, Y - 0.5 * dm[2] - 6 * s, p.t[2], 90);
+        p.Text(x9 - 2 * u, Y - dm[2] - 4 * u, p.t[1]);
+        p.Text(x9 - 2 * u, Y + 1.5 * u, p.t[1]);
+        p.Text(x9 + 4 * u, Y - 0.5 * dm[2] - 16 * u, m_shownMark, 90);
+        p.Text(x9 + 4 * u, Y - 0.5 * dm[2] - 6 * u, p.DiameterAndLength(), 90);
+        p.Text(x9 - 1.5 * u, Y - 0.5 * dm[2] - 6 * u, p.t[2], 90);
     }
 }
 
@@ -62,9 +65,9 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
 // a bracket open to the right.
 void CRebarDrawing::DrawBarDetail3_N91() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R;
+    const double u = p.u, R = p.R;
     const double* dm = p.dim;
-    const double x = 60 * s, Y4 = p.Layout(4);
+    const double x = 60 * u, Y4 = p.Layout(4);
     const double Y0 = Y4 - dm[2] + R;
     const double xe = x + 0.5 * dm[3];
     BarOutline o;
@@ -77,18 +80,18 @@ void CRebarDrawing::DrawBarDetail3_N91() {
     o.To(xe, Y4 + R);
     o.To(xe, Y4 + R - dm[1]);
     p.Draw(o);
-    p.Text(xe - 1.8 * s, Y0, p.t[1]);
-    p.Text(xe - 1.8 * s, Y0 + dm[2], p.t[1]);
-    p.Text(x + 0.25 * dm[3] - 2 * s, Y0 - 4.5 * s, p.t[3]);
-    p.Text(x + 0.25 * dm[3] - 2 * s, Y0 - 4.5 * s + 2 * R + dm[2], p.t[3]);
+    p.Text(xe - 1.8 * u, Y0, p.t[1]);
+    p.Text(xe - 1.8 * u, Y0 + dm[2], p.t[1]);
+    p.Text(x + 0.25 * dm[3] - 2 * u, Y0 - 4.5 * u, p.t[3]);
+    p.Text(x + 0.25 * dm[3] - 2 * u, Y0 - 4.5 * u + 2 * R + dm[2], p.t[3]);
     const double ym = Y0 + 0.5 * dm[2];
-    p.Text(x + 3 * s, ym - 15 * s, "N9'", 90);
+    p.Text(x + 3 * u, ym - 15 * u, "N9'", 90);
     m_text2 = StrFormat("Ф%.0lf", p.d);
-    m_x = x + 3 * s;
-    m_y = ym - 6 * s;
+    m_x = x + 3 * u;
+    m_y = ym - 6 * u;
     PutText2();
-    p.Text(x + 3 * s, ym + 4 * s, StrFormat("L=%.0lf", m_barLength), 90);
-    p.Text(x - 4 * s, ym - 6 * s, p.t[2], 90);
+    p.Text(x + 3 * u, ym + 4 * u, StrFormat("L=%.0lf", m_barLength), 90);
+    p.Text(x - 4 * u, ym - 6 * u, p.t[2], 90);
     const std::string radius = StrFormat("R=%.0lf", 12 * p.d);
     WriteText(x + 2 * R, Y0 + R, m_textHeight, 0, radius, m_layer, 3);
     WriteText(x + R, Y4, m_textHeight, 0, radius, m_layer, 3);
@@ -103,12 +106,12 @@ void CRebarDrawing::DrawBarDetail3_N91() {
 // middle-span haunch slopes, joined by one bend through both angles.
 void CRebarDrawing::DrawBarDetail3_N10() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, xA = p.xA, L = m_L;
+    const double u = p.u, R = p.R, xA = p.xA, L = m_L;
     const double* dm = p.dim;
     const double ae = m_edgeHaunchAngle, am = m_middleHaunchAngle;
     const double ce = std::cos(ae), se = std::sin(ae), cm = std::cos(am), sm = std::sin(am);
     const double Y3 = p.Layout(3), Y10 = p.Layout(10), Y11 = p.Layout(11);
-    const double x0 = 0.06 * L < 10 * s ? xA + 10 * s : xA + 0.05 * L;
+    const double x0 = 0.06 * L < 10 * u ? xA + 10 * u : xA + 0.05 * L;
     const double y0 = Y10 - 0.5 * (Y10 - Y11 - dm[2] * se) - 0.3 * Y3;
     const double th = 0.5 * (ae + am);
     const double T = R * std::tan(th);
@@ -126,42 +129,42 @@ void CRebarDrawing::DrawBarDetail3_N10() {
     const double P = Truncated(dm[2] * ce), Q = Truncated(dm[2] * se);
     const double P2 = Truncated(dm[3] * cm), Q2 = Truncated(dm[3] * sm);
     const double cx = x0 + dm[4] * ce, cy = y0 - dm[4] * se;   // the legs' corner
-    p.Text(p5x + s, p5y + 2 * s, p.t[1]);
-    p.Text(x0 - 5.5 * s, y0 - 2 * s, p.t[1]);
-    p.Text(x0 + 0.4 * P, y0 - 0.4 * Q + 2 * s, p.t[2], -ae * kDegreePerRadPi4);
-    p.Text(cx + 0.5 * P2, cy + 2 * s + 0.5 * Q2, p.t[3], am * kDegreePerRadPi4);
+    p.Text(p5x + u, p5y + 2 * u, p.t[1]);
+    p.Text(x0 - 5.5 * u, y0 - 2 * u, p.t[1]);
+    p.Text(x0 + 0.4 * P, y0 - 0.4 * Q + 2 * u, p.t[2], -ae * kDegreePerRadPi4);
+    p.Text(cx + 0.5 * P2, cy + 2 * u + 0.5 * Q2, p.t[3], am * kDegreePerRadPi4);
     m_textAngle = 0;
-    const double yM = std::max(y0 - 3 * s, y0 - Q + 35 * s * HaunchSlope(m_A1, m_B1));
-    p.Text(cx - 14 * s, yM, m_barMark);
-    p.Text(cx - 4 * s, yM, p.DiameterAndLength());
+    const double yM = std::max(y0 - 3 * u, y0 - Q + 35 * u * HaunchSlope(m_A1, m_B1));
+    p.Text(cx - 14 * u, yM, m_barMark);
+    p.Text(cx - 4 * u, yM, p.DiameterAndLength());
 
     const double tx = cx - T * ce, ty = cy + T * se;   // where the bend starts
     const double mx = tx + R * se, my = ty + R * ce;   // its centre
     p.Lines({{tx, ty}, {mx, my}, {mx + R * sm, my - R * cm}});
-    p.Text(mx - 5 * s, my + 1.5 * s, "R=" + p.tR);
-    p.Text(cx - 3 * s, cy - 3.5 * s, Num((ae + am) * R));
+    p.Text(mx - 5 * u, my + 1.5 * u, "R=" + p.tR);
+    p.Text(cx - 3 * u, cy - 3.5 * u, Num((ae + am) * R));
 
     // The legs' runs and rises.
-    const double S1x = cx - 3 * s / se, Sy = cy - 4 * s;
+    const double S1x = cx - 3 * u / se, Sy = cy - 4 * u;
     p.Lines({{S1x, Sy}, {S1x - P, Sy + Q}, {S1x - P, Sy}, {S1x, Sy}});
-    p.Text(S1x - P - 1.5 * s, Sy + 0.5 * Q - 5 * s, Num(Q), 90);
-    p.Text(S1x - 0.5 * P - 6 * s, Sy - 4 * s, Num(P));
-    const double S2x = cx + 2 * s / sm;
+    p.Text(S1x - P - 1.5 * u, Sy + 0.5 * Q - 5 * u, Num(Q), 90);
+    p.Text(S1x - 0.5 * P - 6 * u, Sy - 4 * u, Num(P));
+    const double S2x = cx + 2 * u / sm;
     p.Lines({{S2x, Sy}, {S2x + P2, Sy + Q2}, {S2x + P2, Sy}, {S2x, Sy}});
-    p.Text(S2x + P2 + 4.5 * s, Sy + 0.5 * Q2 - 5 * s, Num(Q2), 90);
-    p.Text(S2x + 0.5 * P2 - 2 * s, Sy - 4 * s, Num(P2));
+    p.Text(S2x + P2 + 4.5 * u, Sy + 0.5 * Q2 - 5 * u, Num(Q2), 90);
+    p.Text(S2x + 0.5 * P2 - 2 * u, Sy - 4 * u, Num(P2));
 }
 
 // N11: the bottom haunch bar over a middle wall: 45-degree legs up the two
 // fillets and the straight part across the wall.
 void CRebarDrawing::DrawBarDetail3_N11() {
     DetailBar3 p(*this);
-    const double s = p.s, R = p.R, b = p.b, xA = p.xA;
+    const double u = p.u, R = p.R, b = p.b, xA = p.xA;
     const double* dm = p.dim;
     const double k = R - 0.707 * R, e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double Y3 = p.Layout(3), Y4 = p.Layout(4), Y5 = p.Layout(5);
     const double x0 = xA + 0.07 * m_L;
-    const double y0 = 0.5 * (Y4 - Y5 - e2 + Y3) + 2 * s + Y5;
+    const double y0 = 0.5 * (Y4 - Y5 - e2 + Y3) + 2 * u + Y5;
 
     BarOutline o;
     o.To(x0 - h, y0 + h);
@@ -175,113 +178,113 @@ void CRebarDrawing::DrawBarDetail3_N11() {
     p.Draw(o);
     const double p2x = o.m_xs[2], p2y = o.m_ys[2], p3x = o.m_xs[3], p3y = o.m_ys[3], p7x = o.m_xs[7];
 
-    const double xm = p3x + 0.5 * dm[3], yt = p3y + 1.5 * s;
-    p.Text(p7x - 2 * s, y0 - 3.5 * s, p.t[1]);
-    p.Text(x0 - 4 * s, y0 - 3.5 * s, p.t[1]);
-    p.Text(x0 + 0.5 * e2 - 4 * s, y0 + 0.5 * e2 - 1.5 * s, p.t[2], 45);
+    const double xm = p3x + 0.5 * dm[3], yt = p3y + 1.5 * u;
+    p.Text(p7x - 2 * u, y0 - 3.5 * u, p.t[1]);
+    p.Text(x0 - 4 * u, y0 - 3.5 * u, p.t[1]);
+    p.Text(x0 + 0.5 * e2 - 4 * u, y0 + 0.5 * e2 - 1.5 * u, p.t[2], 45);
     const std::string tB = Num(9.425 * p.d);
     double xLast;
-    if (dm[3] > 10 * s) {
-        p.Text(p3x - 4 * s, yt, tB);
+    if (dm[3] > 10 * u) {
+        p.Text(p3x - 4 * u, yt, tB);
         p.Text(p3x + dm[3], yt, tB);
-        xLast = xm - 3 * s;
+        xLast = xm - 3 * u;
         p.Text(xLast, yt, p.t[3]);
     } else {
-        p.Text(xm - 5 * s, yt, p.t[3]);
-        xLast = xm + 4 * s;
+        p.Text(xm - 5 * u, yt, p.t[3]);
+        xLast = xm + 4 * u;
         p.Text(xLast, yt, tB);
     }
-    p.Text(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * s, y0 + 0.5 * e2 + 3 * s, p.t[2], -45);
-    p.Text(xm - 16 * s, y0 - 8 * s, m_barMark, 0);
-    p.Text(xm - 6.5 * s, y0 - 8 * s, p.DiameterAndLength());
+    p.Text(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45);
+    p.Text(xm - 16 * u, y0 - 8 * u, m_barMark, 0);
+    p.Text(xm - 6.5 * u, y0 - 8 * u, p.DiameterAndLength());
 
     const double mx = p2x + 0.707 * R, my = p2y - 0.707 * R;
     p.Lines({{p2x, p2y}, {mx, my}, {mx, my + R}});
-    if (dm[3] < 14 * s)
-        p.Text(mx - 3.5 * s, my - 3 * s, "R=" + p.tR);
+    if (dm[3] < 14 * u)
+        p.Text(mx - 3.5 * u, my - 3 * u, "R=" + p.tR);
     else
-        p.Text(mx + 1.5 * s, my, "R=" + p.tR);
+        p.Text(mx + 1.5 * u, my, "R=" + p.tR);
 
-    const double Sx = x0 - 8 * s / 0.707, Sy = y0 - s;
+    const double Sx = x0 - 8 * u / 0.707, Sy = y0 - u;
     p.Lines({{Sx, Sy}, {Sx + e2, Sy + e2}, {Sx, Sy + e2}, {Sx, Sy}});
-    p.Text(Sx + 0.5 * e2 - 4 * s, Sy + e2 + 1.5 * s, Num(e2));
-    p.Text(Sx - 1.5 * s, Sy + 0.5 * e2 - 4 * s, Num(e2), 90);
-    const double S2x = x0 + 2 * (e2 + 0.707 * R) + dm[3] + 8 * s / 0.707;
+    p.Text(Sx + 0.5 * e2 - 4 * u, Sy + e2 + 1.5 * u, Num(e2));
+    p.Text(Sx - 1.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
+    const double S2x = x0 + 2 * (e2 + 0.707 * R) + dm[3] + 8 * u / 0.707;
     m_detailX11 = S2x;
     p.Lines({{S2x, Sy}, {S2x - e2, Sy + e2}, {S2x, Sy + e2}, {S2x, Sy}});
-    p.Text(S2x - 0.5 * e2 - 4 * s, Sy + e2 + 1.5 * s, Num(e2));
-    p.Text(S2x + 4.5 * s, Sy + 0.5 * e2 - 4 * s, Num(e2), 90);
+    p.Text(S2x - 0.5 * e2 - 4 * u, Sy + e2 + 1.5 * u, Num(e2));
+    p.Text(S2x + 4.5 * u, Sy + 0.5 * e2 - 4 * u, Num(e2), 90);
 }
 
 // N12: the top haunch bar at the outer wall, drawn at 36 degrees right of
 // the centre line.
 void CRebarDrawing::DrawBarDetail3_N12() {
     DetailBar3 p(*this);
-    const double s = p.s;
+    const double u = p.u;
     const double* dm = p.dim;
     const double psi = 0.62832, cp = std::cos(psi), sp = std::sin(psi);
-    const double xN = p.xC + 12 * s, yN = p.Layout(11) + 8 * s + dm[2] * sp;
+    const double xN = p.xC + 12 * u, yN = p.Layout(11) + 8 * u + dm[2] * sp;
     const double lx = xN - dm[2] * cp - dm[1] * sp, ly = yN - dm[2] * sp + dm[1] * cp;
     p.Bar({{xN - dm[1] * sp, yN + dm[1] * cp}, {xN, yN}, {xN - dm[2] * cp, yN - dm[2] * sp}, {lx, ly}});
-    p.Text(lx - 6 * s, ly - 3 * s, p.t[1]);
-    p.Text(xN + 1.5 * s, yN, p.t[1]);
+    p.Text(lx - 6 * u, ly - 3 * u, p.t[1]);
+    p.Text(xN + 1.5 * u, yN, p.t[1]);
     const double deg = psi * kDegreePerRadPi4;
-    const double mx = xN - 0.5 * dm[2] * cp - 17 * s * cp + 4 * s * sp;
-    const double my = yN - 0.5 * dm[2] * sp - 17 * s * sp - 4 * s * cp;
+    const double mx = xN - 0.5 * dm[2] * cp - 17 * u * cp + 4 * u * sp;
+    const double my = yN - 0.5 * dm[2] * sp - 17 * u * sp - 4 * u * cp;
     p.Text(mx, my, m_barMark, deg);
-    p.Text(mx + 11 * s * cp, my + 11 * s * sp, p.DiameterAndLength(), deg);
-    p.Text(xN - 0.5 * dm[2] * cp - 5 * s, yN - 0.5 * dm[2] * sp - 1.2 * s, p.t[2], deg);
+    p.Text(mx + 11 * u * cp, my + 11 * u * sp, p.DiameterAndLength(), deg);
+    p.Text(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg);
 }
 
 // N13: the 45-degree haunch bar of the bottom outer corner; N14 to N17: the
 // corner bars across the top haunch bar, one step apart from right to left.
 void CRebarDrawing::DrawBarDetail3_N13to17() {
     DetailBar3 p(*this);
-    const double s = p.s, L = m_L;
+    const double u = p.u, L = m_L;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double Y3 = p.Layout(3), Y4 = p.Layout(4), Y5 = p.Layout(5);
     if (m_barMark == "N13") {
         const double x = 0.05 * L + m_detailX11 + e2;
-        const double y = 0.5 * (Y4 - Y5 - e2) + Y5 - s + 0.5 * Y3;
+        const double y = 0.5 * (Y4 - Y5 - e2) + Y5 - u + 0.5 * Y3;
         m_detailX13 = x;
         const double lx = x - e2 + h, ly = y + e2 + h;
         p.Bar({{x + h, y + h}, {x, y}, {x - e2, y + e2}, {lx, ly}});
-        p.Text(lx - 3 * s, ly + s, p.t[1]);
-        p.Text(x + 2 * s, y, p.t[1]);
-        const double mx = x - 0.5 * e2 - 14 * s, my = y + 0.5 * e2 + 8.5 * s;
+        p.Text(lx - 3 * u, ly + u, p.t[1]);
+        p.Text(x + 2 * u, y, p.t[1]);
+        const double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
         p.Text(mx, my, m_barMark, -45);
-        p.Text(mx + 5 * s, my - 5 * s, p.DiameterAndLength(), -45);
-        p.Text(x - 0.5 * e2 - 2 * s, y + 0.5 * e2 + 4.2 * s, p.t[2], -45);
+        p.Text(mx + 5 * u, my - 5 * u, p.DiameterAndLength(), -45);
+        p.Text(x - 0.5 * e2 - 2 * u, y + 0.5 * e2 + 4.2 * u, p.t[2], -45);
         return;
     }
-    const double step = std::max(0.05 * L, 17 * s);
+    const double step = std::max(0.05 * L, 17 * u);
     const int k = m_barMark == "N15" ? 1 : m_barMark == "N16" ? 2 : m_barMark == "N17" ? 3 : 0;
-    const double x = 16 * s + m_detailX5 - 0.04 * L - k * step;
-    const double y = Y5 - 12 * s - 0.5 * Y3;
+    const double x = 16 * u + m_detailX5 - 0.04 * L - k * step;
+    const double y = Y5 - 12 * u - 0.5 * Y3;
     p.Bar({{x - h, y + h}, {x, y}, {x - e2, y - e2}, {x - e2 - h, y - e2 + h}});
-    p.Text(x - e2 - 5 * s, y - e2 - 5 * s, p.t[1], 45);
-    p.Text(x + 1.4 * s, y + 1.4 * s, p.t[1], 45);
-    p.Text(x - 0.5 * e2 - 1.5 * s, y - 0.5 * e2 - 7.5 * s, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), 45);
-    p.Text(x - 0.5 * e2 - 4 * s, y - 0.5 * e2 - 1.8 * s, p.t[2], 45);
+    p.Text(x - e2 - 5 * u, y - e2 - 5 * u, p.t[1], 45);
+    p.Text(x + 1.4 * u, y + 1.4 * u, p.t[1], 45);
+    p.Text(x - 0.5 * e2 - 1.5 * u, y - 0.5 * e2 - 7.5 * u, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), 45);
+    p.Text(x - 0.5 * e2 - 4 * u, y - 0.5 * e2 - 1.8 * u, p.t[2], 45);
 }
 
 // N18 to N20: the corner bars across the bottom haunch bar N13, one step
 // apart from left to right.
 void CRebarDrawing::DrawBarDetail3_N18to20() {
     DetailBar3 p(*this);
-    const double s = p.s;
+    const double u = p.u;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
-    const double step = std::max(0.05 * m_L, 17 * s);
+    const double step = std::max(0.05 * m_L, 17 * u);
     const int k = m_barMark == "N19" ? 1 : m_barMark == "N20" ? 2 : 0;
-    const double x = m_detailX13 + 0.5 * step + 4 * s + k * step;
-    const double y = p.Layout(4) - 16 * s - 0.5 * p.Layout(3);
+    const double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
+    const double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
     p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
-    p.Text(x + e2 + 1.4 * s, y - e2 - 1.4 * s, p.t[1], -45);
-    p.Text(x - 4.5 * s, y + 4.5 * s, p.t[1], -45);
-    p.Text(x + 0.5 * e2 - 7.5 * s, y - 0.5 * e2 + 1.5 * s, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), -45);
-    p.Text(x + 0.5 * e2 - 1.8 * s, y - 0.5 * e2 + 4 * s, p.t[2], -45);
+    p.Text(x + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45);
+    p.Text(x - 4.5 * u, y + 4.5 * u, p.t[1], -45);
+    p.Text(x + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), -45);
+    p.Text(x + 0.5 * e2 - 1.8 * u, y - 0.5 * e2 + 4 * u, p.t[2], -45);
 }
 
 // N25 to N27: the distribution bars across the bridge, upright side by side
@@ -289,16 +292,16 @@ void CRebarDrawing::DrawBarDetail3_N18to20() {
 // lowest row while its label keeps the whole length.
 void CRebarDrawing::DrawBarDetail3_N25to27() {
     DetailBar3 p(*this);
-    const double s = p.s;
+    const double u = p.u;
     const double* dm = p.dim;
-    const double x = m_barMark == "N25" ? 43 * s - 11.6 * s : m_barMark == "N26" ? 60 * s - 20 * s : 77 * s - 28.3 * s;
+    const double x = m_barMark == "N25" ? 43 * u - 11.6 * u : m_barMark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
     const double Y4 = p.Layout(4);
     const double yb = std::max(Y4 - dm[2], p.Layout(11));
     p.Bar({{x - dm[1], Y4}, {x, Y4}, {x, yb}, {x - dm[1], yb}});
-    p.Text(x - dm[1] - 2 * s, yb - 4 * s, p.t[1]);
-    p.Text(x - dm[1] - 2 * s, Y4 + 1.5 * s, p.t[1]);
+    p.Text(x - dm[1] - 2 * u, yb - 4 * u, p.t[1]);
+    p.Text(x - dm[1] - 2 * u, Y4 + 1.5 * u, p.t[1]);
     const double ym = Y4 - 0.5 * (Y4 - yb);
-    p.Text(x - 1.5 * s, ym - 16 * s, m_barMark, 90);
-    p.Text(x - 1.5 * s, ym - 13.3 * s, "   " + p.DiameterAndLength(), 90);
-    p.Text(x + 4 * s, ym - 6 * s, p.t[2], 90);
+    p.Text(x - 1.5 * u, ym - 16 * u, m_barMark, 90);
+    p.Text(x - 1.5 * u, ym - 13.3 * u, "   " + p.DiameterAndLength(), 90);
+    p.Text(x + 4 * u, ym - 6 * u, p.t[2], 90);
 }

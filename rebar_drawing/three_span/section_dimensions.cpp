@@ -21,6 +21,7 @@
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 namespace {
 

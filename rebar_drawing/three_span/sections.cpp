@@ -17,6 +17,8 @@
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -51,7 +53,7 @@ void CRebarDrawing::DrawSections3() {
     {
         // The section hangs from the first value of the single-bar sheet's layout.
         std::array<double, 31> layout{};
-        if (!ReadSheetLayout3(layout)) return;
+        if (!TakeSheetLayout3(layout)) return;
         m_anchorY = layout[0];
     }
     c.pw = m_wallBarOffset;
@@ -93,8 +95,11 @@ void CRebarDrawing::DrawSections3() {
 
     {
         std::vector<ReadField> fields;
-        for (int k = 1; k <= 9; ++k) fields.emplace_back(c.q[k], read_ranges::kHaunchReach3);
-        if (!ReadWorkFile("3N10.NST", {fields})) return;
+        for (int k = 1; k <= 9; ++k) {
+            c.q[k] = m_haunchReaches3[k - 1];
+            fields.emplace_back(c.q[k], read_ranges::kHaunchReach3);
+        }
+        if (!TakeWorkValues("3N10.NST", {fields})) return;
     }
     const double* q = c.q;
 
@@ -142,7 +147,7 @@ void CRebarDrawing::DrawSections3() {
     {
         std::vector<ReadField> fields;
         for (int k = 1; k <= 7; ++k) fields.emplace_back(g[k], read_ranges::kAuxReach3);
-        if (!ReadWorkFile("3G30.NST", {fields})) return;
+        if (!TakeWorkValues("3G30.NST", {fields})) return;
     }
     for (int k = 1; k <= 7; ++k) g[k] += c.a;
 

@@ -12,16 +12,16 @@ constexpr double kByteWidth = 1.6;
 }  // namespace
 
 void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& labels, bool mirror) {
-    const double S = dwg.m_scale;
+    const double u = dwg.m_scale;
     const double previousHeight = dwg.m_textHeight;
     for (const SketchLabel& l : labels) {
         double x = l.x;
         // Upright texts read along the y axis, so only their x mirrors.
         if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - platform::GbkByteLength(l.text) * kByteWidth * l.height / 2.5
                                      : kPlanWidth - l.x;
-        dwg.m_textHeight = l.height * S;
+        dwg.m_textHeight = l.height * u;
         dwg.m_textAngle = l.angle;
-        dwg.TextAt(dwg.m_anchorX + x * S, dwg.m_anchorY + l.y * S, l.text);
+        dwg.TextAt(dwg.m_anchorX + x * u, dwg.m_anchorY + l.y * u, l.text);
     }
     dwg.m_textAngle = 0;
     dwg.m_textHeight = previousHeight;

@@ -1,8 +1,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // The three-span generator: the layout drawing of the slabs' longitudinal
-// bars first (it hands its bar counts to the bar computation through
-// "3ZS.NST"), then the structure drawing. The layout step widens the bottom
+// bars first (it hands its bar counts to the bar computation, and writes
+// them to "3ZS.NST"), then the structure drawing. The layout step widens the bottom
 // fillet in place, so the structure drawing reloads the project before it
 // computes the bars; the computation then leaves the skew in radians for the
 // racks, table and single-bar sheet, and the section and stirrup steps

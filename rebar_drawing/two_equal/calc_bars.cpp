@@ -23,6 +23,13 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesOneTwoSpans;
+
 // sqrt(2) as the bent bars' inclines were always measured.
 constexpr double kIncline = 1.4144271570014144;
 
@@ -242,6 +249,7 @@ bool BarSchedule2::SlabMainBars() {
     if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(w.m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", af, theta, aw, ao, ai, tTop, tBot);
     if (!w.CloseWorkFile()) return false;
+    w.m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
     bentMain(" N5", tTop + yTop - aw, inclineTop, fieldTop, 2 * mTop, h);
     bentMain(" N6", tBot + yBot - aw, inclineBot, fieldBot, 2 * mBot, h);

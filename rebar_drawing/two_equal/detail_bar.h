@@ -26,7 +26,7 @@ public:
     // drawing number of an auxiliary bar.
     std::string Mark() const { return w.m_auxDrawingNumber.empty() ? w.m_barMark : w.m_auxDrawingNumber; }
 
-    static double Whole(double v) { return Truncated(v); }
+    static double Whole(double v) { return zum::rebar_drawing::Truncated(v); }
 
     // The bend radius text "R=" and 12d.
     void Radius(double x, double y, double rotation = 0) const { BarPen::Radius(x, y, R(), rotation); }

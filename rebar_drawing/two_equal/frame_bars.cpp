@@ -83,7 +83,7 @@ void CRebarDrawing::DrawFrameBars2() {
     const double u = m_scale;
     FrameBarRows2& rows = m_frameBars2;
     rows.clearSpan = (m_L - 2 * m_H1 - m_H2) / 2;
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     // During this step the sheet width holds the x of the left wall's outer bar line.
     m_sheetWidth = 100 * u + m_aWall;
     m_sheetHeight = 594 * u;

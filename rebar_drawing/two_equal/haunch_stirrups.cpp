@@ -14,6 +14,11 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
+
 namespace {
 using platform::StrFormat;
 }  // namespace
@@ -27,7 +32,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
     const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
     const double sXE = Truncated(ZB / std::sin(theta));

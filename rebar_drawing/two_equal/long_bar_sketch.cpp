@@ -22,6 +22,10 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::Num;
 
 namespace {
 // Radians of an angle in degrees, and back, with pi taken as 3.1416.

@@ -11,6 +11,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kDegreePerRadPi4;
+using zum::rebar_drawing::CountOf;
 
 namespace {
 

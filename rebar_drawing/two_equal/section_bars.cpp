@@ -15,6 +15,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::rebar_drawing::CountOf;
+
 namespace {
 
 using platform::StrFormat;

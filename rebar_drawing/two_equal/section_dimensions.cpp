@@ -21,7 +21,9 @@
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::rebar_drawing::Truncated;
+
 void CRebarDrawing::DrawSections2() {
     using platform::StrFormat;
     LoadDrawingData();
@@ -37,7 +39,7 @@ void CRebarDrawing::DrawSections2() {
     s.B2 = m_B2;
     s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
 
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     s.aW = m_aWall;
     s.aO = m_aOuter;
     s.aI = m_aInner;
@@ -54,9 +56,10 @@ void CRebarDrawing::DrawSections2() {
     s.ZB = m_ZB;
     s.ZD = m_ZD;
 
-    // The section's top face lies below the single-bar drawings.
+    // The section's top face lies below the single-bar drawings, where their
+    // layout left it (and wrote it to "2HYB.NST").
     double yH = m_frameBars2.y[7];
-    if (!ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{yH, read_ranges::kSheetY}}})) return;
+    if (!TakeWorkValues(StrFormat("%dHYB.NST", g_spanCount), {{{yH, read_ranges::kSheetY}}})) return;
 
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;

@@ -15,6 +15,7 @@
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Num;
 
 namespace {
 
@@ -35,14 +36,14 @@ void LabelGroup(BarPen& pen, const CRebarDrawing& w, double x, double y, double 
 // along it with its texts at dy from the middle.
 void Upright(BarPen& pen, const CRebarDrawing& w, double x, double y, double dMark, double dPhi, double dLength,
              const char* lengthFormat) {
-    const double s = w.m_scale, d1 = w.m_barDims[0], d2 = w.m_barDims[1];
+    const double u = w.m_scale, d1 = w.m_barDims[0], d2 = w.m_barDims[1];
     pen.Bar({{x + d1, y}, {x, y}, {x, y + d2}, {x + d1, y + d2}});
-    pen.Number(x, y - 4 * s, d1, 0);
-    pen.Number(x, y + d2 + 1.5 * s, d1);
-    pen.Text(x - 1.5 * s, y + d2 / 2 + dMark, w.m_shownMark, 90);
-    pen.Text(x - 1.5 * s, y + d2 / 2 + dPhi, StrFormat("Ф%.0lf", w.m_barD), 90);
-    pen.Text(x - 1.5 * s, y + d2 / 2 + dLength, StrFormat(lengthFormat, w.m_barLength), 90);
-    pen.Number(x + 4 * s, y + d2 / 2 - 6 * s, d2, 90);
+    pen.Number(x, y - 4 * u, d1, 0);
+    pen.Number(x, y + d2 + 1.5 * u, d1);
+    pen.Text(x - 1.5 * u, y + d2 / 2 + dMark, w.m_shownMark, 90);
+    pen.Text(x - 1.5 * u, y + d2 / 2 + dPhi, StrFormat("Ф%.0lf", w.m_barD), 90);
+    pen.Text(x - 1.5 * u, y + d2 / 2 + dLength, StrFormat(lengthFormat, w.m_barLength), 90);
+    pen.Number(x + 4 * u, y + d2 / 2 - 6 * u, d2, 90);
 }
 
 // The hat over (dir = +1) or the trough under (dir = -1) the middle of the
@@ -98,50 +99,50 @@ void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
 
 void CRebarDrawing::DrawBarDetail2U_G27() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
+    const double u = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y - d1}},
         {{2, -kBulgeQuarterArc}});
     pen.Lines({{xL, Y - R}, {xL + R, Y - R}, {xL + R, Y}});
-    pen.Text(xL + R + 2 * s, Y - 4 * s, "R=" + m_bendRadiusText);
+    pen.Text(xL + R + 2 * u, Y - 4 * u, "R=" + m_bendRadiusText);
     if (m_B1 != m_B2)
-        pen.Text(xL - 1.5 * s, Y - d2 / 2 - 13.5 * s, Pair(d2, d10), 90);
+        pen.Text(xL - 1.5 * u, Y - d2 / 2 - 13.5 * u, Pair(d2, d10), 90);
     else
-        pen.Number(xL - 1.5 * s, Y - d2 / 2 - 8 * s, d2, 90);
-    pen.Number(xL - 4 * s, Y - 4 * s, kRightAnglePi4 * R, 45);
-    pen.Text(xL - 2 * s, Y - R - d2 - 4 * s, " " + Num(d1), 0);
-    pen.Text(xL + d3 / 2, Y + 1.5 * s, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
-    pen.Text(xL + R + d3 + 1.5 * s, Y - 2 * s, " " + Num(d1));
-    LabelGroup(pen, *this, xL + R, Y - 14 * s, 8 * s, 19 * s);
+        pen.Number(xL - 1.5 * u, Y - d2 / 2 - 8 * u, d2, 90);
+    pen.Number(xL - 4 * u, Y - 4 * u, kRightAnglePi4 * R, 45);
+    pen.Text(xL - 2 * u, Y - R - d2 - 4 * u, " " + Num(d1), 0);
+    pen.Text(xL + d3 / 2, Y + 1.5 * u, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
+    pen.Text(xL + R + d3 + 1.5 * u, Y - 2 * u, " " + Num(d1));
+    LabelGroup(pen, *this, xL + R, Y - 14 * u, 8 * u, 19 * u);
 }
 
 void CRebarDrawing::DrawBarDetail2U_G32() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
+    const double u = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y + d1}},
         {{2, kBulgeQuarterArc}});
     pen.Lines({{xL, Y + R}, {xL + R, Y + R}, {xL + R, Y}});
-    pen.Text(xL + R + 1.5 * s, Y + R - s, "R=" + m_bendRadiusText);
+    pen.Text(xL + R + 1.5 * u, Y + R - u, "R=" + m_bendRadiusText);
     if (m_B3 != m_B4)
-        pen.Text(xL - 1.5 * s, Y + d2 / 2 - 6.5 * s, Pair(d2, d10), 90);
+        pen.Text(xL - 1.5 * u, Y + d2 / 2 - 6.5 * u, Pair(d2, d10), 90);
     else
-        pen.Number(xL - 1.5 * s, Y + d2 / 2 - s, d2, 90);
-    pen.Number(xL - 7 * s, Y - 2 * s, kRightAnglePi4 * R, 0);
-    pen.Number(xL - 2 * s, Y + R + d2 + 1.5 * s, d1);
+        pen.Number(xL - 1.5 * u, Y + d2 / 2 - u, d2, 90);
+    pen.Number(xL - 7 * u, Y - 2 * u, kRightAnglePi4 * R, 0);
+    pen.Number(xL - 2 * u, Y + R + d2 + 1.5 * u, d1);
     const bool differ = m_H1 != m_H3 || m_A3 + m_B3 != m_A4 + m_B4;
-    pen.Text(xL + d3 / 2 - 2 * s, Y - 4 * s, differ ? Pair(d3, d9) : Num(d3));
-    pen.Text(xL + R + d3 + 1.5 * s, Y - s, " " + Num(d1));
-    LabelGroup(pen, *this, xL + 5 * s, Y + 12 * s, 8 * s, 11 * s, "  L=%.0lf");
+    pen.Text(xL + d3 / 2 - 2 * u, Y - 4 * u, differ ? Pair(d3, d9) : Num(d3));
+    pen.Text(xL + R + d3 + 1.5 * u, Y - u, " " + Num(d1));
+    LabelGroup(pen, *this, xL + 5 * u, Y + 12 * u, 8 * u, 11 * u, "  L=%.0lf");
 }
 
 void CRebarDrawing::DrawBarDetail2U_G29G30() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
+    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
     const bool g30 = m_barMark == "G30";
     const double Y = g30 ? m_barSheet2U.g30Y : m_barSheet2U.g29Y;
     const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
@@ -150,32 +151,32 @@ void CRebarDrawing::DrawBarDetail2U_G29G30() {
     const double* P = h.x;
     m_textAngle = 0;
     DrawHat(*this, h, 1);
-    pen.Number(P[0] - 8 * s, Y - 2 * s, d2, 0);
-    pen.Number(P[9] + 1.5 * s, Y - 2 * s, d2);
+    pen.Number(P[0] - 8 * u, Y - 2 * u, d2, 0);
+    pen.Number(P[9] + 1.5 * u, Y - 2 * u, d2);
     const double bend = 9.425 * d;
-    pen.Number(P[1] - 3 * s, Y - 4 * s, bend);
-    pen.Number(P[8] - 4 * s, Y - 4 * s, bend);
-    pen.Number(P[4] - 3 * s, T + 1.5 * s, bend);
-    if (d4 >= 40 * s) pen.Number(P[5] - 3 * s, T + 1.5 * s, bend);
-    pen.Number(P[3] - 0.3535 * d3 - 4 * s, Y + ht / 2 - s, d3, 45);
-    pen.Number(P[6] + 0.3535 * d3 - s, Y + ht / 2 + 3 * s, d3, -45);
-    pen.Number(xF - 4 * s, T - 4 * s, d4, 0);
-    LabelGroup(pen, *this, xF - 16 * s, d4 < 40 * s ? T + 2.5 * s : T + 1.5 * s, 8 * s, 18 * s);
+    pen.Number(P[1] - 3 * u, Y - 4 * u, bend);
+    pen.Number(P[8] - 4 * u, Y - 4 * u, bend);
+    pen.Number(P[4] - 3 * u, T + 1.5 * u, bend);
+    if (d4 >= 40 * u) pen.Number(P[5] - 3 * u, T + 1.5 * u, bend);
+    pen.Number(P[3] - 0.3535 * d3 - 4 * u, Y + ht / 2 - u, d3, 45);
+    pen.Number(P[6] + 0.3535 * d3 - u, Y + ht / 2 + 3 * u, d3, -45);
+    pen.Number(xF - 4 * u, T - 4 * u, d4, 0);
+    LabelGroup(pen, *this, xF - 16 * u, d4 < 40 * u ? T + 2.5 * u : T + 1.5 * u, 8 * u, 18 * u);
     pen.Lines({{P[4], T}, {P[4], T - R}, {P[4] - 0.707 * R, T - 0.293 * R}});
-    if (g30 && d4 < 45 * s)
-        pen.Text(P[4] - 0.5 * s, T - 7 * s, "R=" + m_bendRadiusText);
+    if (g30 && d4 < 45 * u)
+        pen.Text(P[4] - 0.5 * u, T - 7 * u, "R=" + m_bendRadiusText);
     else
-        pen.Text(P[4] + 1.5 * s, T - 4 * s, "R=" + m_bendRadiusText);
-    const double v = d4 < 50 * s ? Y - 5 * s : Y - 3 * s, u = P[5] + s, k = 0.9 * ht;
-    pen.Lines({{u, v}, {u - k, v + k}, {u - k, v}, {u, v}});
-    pen.Number(P[5] - k - 7 * s, v + 0.45 * ht - s, ht);
-    pen.Number(P[5] - 0.45 * ht - 3 * s, v - 4 * s, ht);
-    pen.Number(P[5] - 0.45 * ht - 0.4 * s, v + 0.45 * ht + 3 * s, 1.4142 * ht, -45);
+        pen.Text(P[4] + 1.5 * u, T - 4 * u, "R=" + m_bendRadiusText);
+    const double v = d4 < 50 * u ? Y - 5 * u : Y - 3 * u, tx = P[5] + u, k = 0.9 * ht;
+    pen.Lines({{tx, v}, {tx - k, v + k}, {tx - k, v}, {tx, v}});
+    pen.Number(P[5] - k - 7 * u, v + 0.45 * ht - u, ht);
+    pen.Number(P[5] - 0.45 * ht - 3 * u, v - 4 * u, ht);
+    pen.Number(P[5] - 0.45 * ht - 0.4 * u, v + 0.45 * ht + 3 * u, 1.4142 * ht, -45);
 }
 
 void CRebarDrawing::DrawBarDetail2U_G34G35() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
+    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
     const bool g35 = m_barMark == "G35";
     const double Y = g35 ? m_barSheet2U.g35Y : m_barSheet2U.g34Y;
     const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
@@ -184,32 +185,32 @@ void CRebarDrawing::DrawBarDetail2U_G34G35() {
     const double* P = h.x;
     m_textAngle = 0;
     DrawHat(*this, h, -1);
-    pen.Number(P[0] - 8 * s, Y - s, d2, 0);
-    pen.Number(P[9] + 1.5 * s, Y - s, d2);
+    pen.Number(P[0] - 8 * u, Y - u, d2, 0);
+    pen.Number(P[9] + 1.5 * u, Y - u, d2);
     const double bend = 9.425 * d;
-    pen.Number(P[1] - 3 * s, Y + 1.5 * s, bend);
-    pen.Number(P[8] - 2 * s, Y + 1.5 * s, bend);
-    pen.Number(P[5] - 2 * s, T - 4 * s, bend);
-    if (d4 >= 18 * s) pen.Number(P[4] - 4 * s, T - 4 * s, bend);
-    pen.Number(P[3] - 0.3535 * d3 - 2 * s, Y - ht / 2 + 4.5 * s, d3, -45);
-    pen.Number(P[6] + 0.3535 * d3 - 3 * s, Y - ht / 2, d3, 45);
+    pen.Number(P[1] - 3 * u, Y + 1.5 * u, bend);
+    pen.Number(P[8] - 2 * u, Y + 1.5 * u, bend);
+    pen.Number(P[5] - 2 * u, T - 4 * u, bend);
+    if (d4 >= 18 * u) pen.Number(P[4] - 4 * u, T - 4 * u, bend);
+    pen.Number(P[3] - 0.3535 * d3 - 2 * u, Y - ht / 2 + 4.5 * u, d3, -45);
+    pen.Number(P[6] + 0.3535 * d3 - 3 * u, Y - ht / 2, d3, 45);
     if (g35) {
-        pen.Number(xF - 3 * s, T - 4 * s, d4, 0);
-        LabelGroup(pen, *this, xF - 16 * s, Y + 5 * s, 8 * s, 18 * s);
+        pen.Number(xF - 3 * u, T - 4 * u, d4, 0);
+        LabelGroup(pen, *this, xF - 16 * u, Y + 5 * u, 8 * u, 18 * u);
     } else {
-        pen.Number(xF - s, T + 1.5 * s, d4, 0);
-        LabelGroup(pen, *this, xF - 16 * s, T - 4 * s, 8 * s, 18 * s);
+        pen.Number(xF - u, T + 1.5 * u, d4, 0);
+        LabelGroup(pen, *this, xF - 16 * u, T - 4 * u, 8 * u, 18 * u);
     }
     pen.Lines({{P[4], T}, {P[4], T + R}, {P[4] - 0.707 * R, T + 0.293 * R}});
-    if (d4 < 16 * s)
-        pen.Text(P[4] + 1.5 * s, T + 4 * s, "R=" + m_bendRadiusText, 20);
+    if (d4 < 16 * u)
+        pen.Text(P[4] + 1.5 * u, T + 4 * u, "R=" + m_bendRadiusText, 20);
     else
-        pen.Text(P[4] + 1.5 * s, T + 1.5 * s, "R=" + m_bendRadiusText);
-    const double k = 0.9 * ht, yTop = Y - 0.1 * ht - 3 * s;
-    pen.Lines({{P[1], T - 3 * s}, {P[1] - k, yTop}, {P[1] - k, T - 3 * s}, {P[1], T - 3 * s}});
-    pen.Number(P[1] - k - 8 * s, Y - 0.55 * ht - 4 * s, ht, 0);
-    pen.Number(P[1] - 0.45 * ht - 4 * s, T - 7 * s, ht);
-    pen.Number(P[1] - 0.45 * ht - 1.4 * s, Y - 0.55 * ht, 1.4142 * ht, -45);
+        pen.Text(P[4] + 1.5 * u, T + 1.5 * u, "R=" + m_bendRadiusText);
+    const double k = 0.9 * ht, yTop = Y - 0.1 * ht - 3 * u;
+    pen.Lines({{P[1], T - 3 * u}, {P[1] - k, yTop}, {P[1] - k, T - 3 * u}, {P[1], T - 3 * u}});
+    pen.Number(P[1] - k - 8 * u, Y - 0.55 * ht - 4 * u, ht, 0);
+    pen.Number(P[1] - 0.45 * ht - 4 * u, T - 7 * u, ht);
+    pen.Number(P[1] - 0.45 * ht - 1.4 * u, Y - 0.55 * ht, 1.4142 * ht, -45);
 }
 
 namespace {
@@ -218,7 +219,7 @@ namespace {
 // U: G28 and G33 under the right span, G31 and G36 under the left.
 void DrawStraightAux(CRebarDrawing& w) {
     BarPen pen(w);
-    const double s = w.m_scale;
+    const double u = w.m_scale;
     const double d1 = w.m_barDims[0], d9 = w.m_barDims[8], d10 = w.m_barDims[9];
     const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
     // Per mark: its row, the middle of its run, whether the hooks point up,
@@ -243,13 +244,13 @@ void DrawStraightAux(CRebarDrawing& w) {
         const double Y = k.Y, xc = k.xc, hook = k.up ? d1 : -d1;
         w.m_textAngle = 0;
         pen.Bar({{xc + d10 / 2, Y + hook}, {xc + d10 / 2, Y}, {xc - d10 / 2, Y}, {xc - d10 / 2, Y + hook}});
-        pen.Text(xc - d10 / 2 + k.hookL * s, Y + k.hookY * s, " " + Num(d1), 0);
-        pen.Text(xc + d10 / 2 + k.hookR * s, Y + k.hookY * s, " " + Num(d1));
-        pen.Text(xc + k.markX * s, Y + 1.5 * s, w.m_shownMark);
-        pen.Text(xc + k.phiX * s, Y + 1.5 * s, StrFormat("Ф%.0lf", w.m_barD));
-        pen.Text(xc + k.lengthX * s, Y + 1.5 * s, StrFormat("L=%.0lf", w.m_barLength));
+        pen.Text(xc - d10 / 2 + k.hookL * u, Y + k.hookY * u, " " + Num(d1), 0);
+        pen.Text(xc + d10 / 2 + k.hookR * u, Y + k.hookY * u, " " + Num(d1));
+        pen.Text(xc + k.markX * u, Y + 1.5 * u, w.m_shownMark);
+        pen.Text(xc + k.phiX * u, Y + 1.5 * u, StrFormat("Ф%.0lf", w.m_barD));
+        pen.Text(xc + k.lengthX * u, Y + 1.5 * u, StrFormat("L=%.0lf", w.m_barLength));
         // The runs of the left and the right span.
-        pen.Text(xc + k.runX * s, Y - 4.5 * s, Pair(d10, d9));
+        pen.Text(xc + k.runX * u, Y - 4.5 * u, Pair(d10, d9));
     }
 }
 
@@ -265,14 +266,14 @@ void CRebarDrawing::DrawBarDetail2U_G31G33G36() {
 
 void CRebarDrawing::DrawBarDetail2U_G37() {
     BarPen pen(*this);
-    const double s = m_scale;
+    const double u = m_scale;
     m_textAngle = 0;
-    Upright(pen, *this, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * s, -14 * s, -3 * s, "    L=%.0lf");
+    Upright(pen, *this, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * u, -14 * u, -3 * u, "    L=%.0lf");
 }
 
 void CRebarDrawing::DrawBarDetail2U_G38to41() {
     BarPen pen(*this);
-    const double s = m_scale;
+    const double u = m_scale;
     const BarSheetLayout2U& sheet = m_barSheet2U;
     double x = 0, y = 0;
     if (m_barMark == "G38") {
@@ -291,5 +292,5 @@ void CRebarDrawing::DrawBarDetail2U_G38to41() {
         return;
     }
     m_textAngle = 0;
-    Upright(pen, *this, x, y, -16 * s, -8 * s, 3 * s, "L=%.0lf");
+    Upright(pen, *this, x, y, -16 * u, -8 * u, 3 * u, "L=%.0lf");
 }

@@ -21,6 +21,8 @@
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::rebar_drawing::TextRunTrueType;
+
 namespace {
 
 using platform::StrFormat;

@@ -25,6 +25,11 @@ namespace {
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
+
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::Truncated;
+using zum::rebar_drawing::kBarAxesUnequalSpans;
+
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
 
@@ -315,6 +320,7 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.leftAngle, ew, eo, ei, t1, t2);
     CloseWorkFile();
+    m_frameAxes = {m_AF, v.leftAngle, ew, eo, ei, t1, t2};
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);

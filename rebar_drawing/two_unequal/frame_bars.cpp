@@ -83,7 +83,7 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
     // The bar axes of the bar computation.
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     // The frame's left outer face stands at 100 units; straight bars end at
     // the wall bars' axes.
     m_barLeftX = 100 * s + m_aWall;

@@ -19,6 +19,7 @@
 using zum::core::kBulgeEighthArc;
 using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -36,12 +37,12 @@ double Offset(const std::map<std::string, double>& offsets, const std::string& m
 
 void CRebarDrawing::DrawBarDetail2U_N9() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
+    const double u = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double A9 = std::max(0.05 * L, 5 * s);
+    const double A9 = std::max(0.05 * L, 5 * u);
     const double x1 = m_barRightX - A9 - 3.5 * d2 - d3;
-    const double y1 = sheet.rowY[0] - sheet.rowHeight[1] / 2 - sheet.gap / 2 + 3 * s - 0.3535 * d2;
+    const double y1 = sheet.rowY[0] - sheet.rowHeight[1] / 2 - sheet.gap / 2 + 3 * u - 0.3535 * d2;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     const double x3 = x2 + 0.707 * R, y3 = y2 + 0.293 * R;
     const double x4 = x3 + d3, y4 = y3;
@@ -55,42 +56,42 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
 
     const double c = x3;
     const double bend = 9.425 * d;
-    const bool shortRun = d3 < 12 * s;
-    pen.Number(x7 - 2 * s, y1 - 4 * s, d1, 0);
-    pen.Number(x1 - 3.5 * s, y1 - 4 * s, d1, 0);
-    pen.Number(x1 + 0.3535 * d2 - 4 * s, y1 + 0.3535 * d2 - 1.5 * s, d2, 45);
-    pen.Number(x1 + 1.414 * R + 1.0605 * d2 + d3 - s, y1 + 0.3535 * d2 + 3.5 * s, d2, -45);
-    pen.Number(c - 5 * s, y3 + 1.5 * s, bend, 0);
+    const bool shortRun = d3 < 12 * u;
+    pen.Number(x7 - 2 * u, y1 - 4 * u, d1, 0);
+    pen.Number(x1 - 3.5 * u, y1 - 4 * u, d1, 0);
+    pen.Number(x1 + 0.3535 * d2 - 4 * u, y1 + 0.3535 * d2 - 1.5 * u, d2, 45);
+    pen.Number(x1 + 1.414 * R + 1.0605 * d2 + d3 - u, y1 + 0.3535 * d2 + 3.5 * u, d2, -45);
+    pen.Number(c - 5 * u, y3 + 1.5 * u, bend, 0);
     if (shortRun) {
-        pen.Number(c + d3 / 2 - s, y3 + 1.5 * s, d3);
+        pen.Number(c + d3 / 2 - u, y3 + 1.5 * u, d3);
     } else {
-        pen.Number(c + d3, y3 + 1.5 * s, bend);
-        pen.Number(c + d3 / 2 - 3 * s, y3 + 1.5 * s, d3);
+        pen.Number(c + d3, y3 + 1.5 * u, bend);
+        pen.Number(c + d3 / 2 - 3 * u, y3 + 1.5 * u, d3);
     }
-    pen.Text(c + d3 / 2 - 16 * s, y1 - 10 * s, m_barMark);
-    pen.Text(c + d3 / 2 - 8 * s, y1 - 10 * s, StrFormat("Ф%.0lf", d));
-    pen.Text(c + d3 / 2 + 2 * s, y1 - 10 * s, StrFormat("L=%.0lf", m_barLength));
+    pen.Text(c + d3 / 2 - 16 * u, y1 - 10 * u, m_barMark);
+    pen.Text(c + d3 / 2 - 8 * u, y1 - 10 * u, StrFormat("Ф%.0lf", d));
+    pen.Text(c + d3 / 2 + 2 * u, y1 - 10 * u, StrFormat("L=%.0lf", m_barLength));
     pen.Lines({{x2, y2}, {c, y2 - 0.707 * R}, {x3, y3}});
-    pen.Text(shortRun ? c - 2.5 * s : c + 1.5 * s, y2 - 0.707 * R - 3 * s, "R=" + m_bendRadiusText);
+    pen.Text(shortRun ? c - 2.5 * u : c + 1.5 * u, y2 - 0.707 * R - 3 * u, "R=" + m_bendRadiusText);
     // The slope triangles 12 units beside the legs.
-    pen.Lines({{x1 - 12 * s, y1}, {x2 - 12 * s, y2}, {x1 - 12 * s, y2}, {x1 - 12 * s, y1}});
-    pen.Number(x1 + 0.3535 * d2 - 15.5 * s, y2 + 1.5 * s, 0.707 * d2, 0);
-    pen.Number(x1 - 13.5 * s, y1 + 0.3535 * d2 - 3.5 * s, 0.707 * d2, 90);
-    pen.Lines({{x6 + 12 * s, y6}, {x5 + 12 * s, y5}, {x6 + 12 * s, y5}, {x6 + 12 * s, y6}});
-    pen.Number(x6 + 16 * s, y1 + 0.3535 * d2 - 3.5 * s, 0.707 * d2, 90);
-    pen.Number(x1 + 1.414 * R + 1.0605 * d2 + d3 + 8.5 * s, y2 + 1.5 * s, 0.707 * d2, 0);
+    pen.Lines({{x1 - 12 * u, y1}, {x2 - 12 * u, y2}, {x1 - 12 * u, y2}, {x1 - 12 * u, y1}});
+    pen.Number(x1 + 0.3535 * d2 - 15.5 * u, y2 + 1.5 * u, 0.707 * d2, 0);
+    pen.Number(x1 - 13.5 * u, y1 + 0.3535 * d2 - 3.5 * u, 0.707 * d2, 90);
+    pen.Lines({{x6 + 12 * u, y6}, {x5 + 12 * u, y5}, {x6 + 12 * u, y5}, {x6 + 12 * u, y6}});
+    pen.Number(x6 + 16 * u, y1 + 0.3535 * d2 - 3.5 * u, 0.707 * d2, 90);
+    pen.Number(x1 + 1.414 * R + 1.0605 * d2 + d3 + 8.5 * u, y2 + 1.5 * u, 0.707 * d2, 0);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N10() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
+    const double u = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1], d4 = m_barDims[3], d10 = m_barDims[9];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     // Both legs are drawn at the left haunch's slope.
     const double a = m_haunchAngle, sinA = std::sin(a), cosA = std::cos(a);
-    const double A10 = std::max(0.06 * L, 6 * s);
+    const double A10 = std::max(0.06 * L, 6 * u);
     const double Yc = sheet.rowY[5] - sheet.rowHeight[6] / 2 - sheet.gap / 2;
-    const double x1 = m_barRightX - 12 * s - A10 - 2 * d4 * cosA, y1 = Yc + 0.5 * d2 * sinA;
+    const double x1 = m_barRightX - 12 * u - A10 - 2 * d4 * cosA, y1 = Yc + 0.5 * d2 * sinA;
     m_n10DrawingX = x1;
     const double x2 = x1 + d2 * cosA, y2 = y1 - d2 * sinA;
     const double x3 = x2 + 2 * R * sinA, y3 = y2;
@@ -104,92 +105,92 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     const double vx = x1 + d4 * cosA, vy = y1 - d4 * sinA;
     const double H = Truncated(d4 * cosA), W = Truncated(d4 * sinA);
     const double x5 = x4 + d1 * sinA;
-    pen.Number(x5 + 1.5 * s, y1 - s, d1, 0);
-    pen.Number(x1 - 6 * s, y1 - s, d1, 0);
-    const double up = (1.5 * cosA + 4 * sinA) * s;
-    pen.Number(x1 - 4 * s * cosA + 1.5 * s * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreePerRadPi4Short * a);
-    pen.Number(x1 - 4 * s * cosA - 1.5 * s * sinA + 1.5 * H, y1 + up - 8 * s * sinA - 0.5 * W, d10,
+    pen.Number(x5 + 1.5 * u, y1 - u, d1, 0);
+    pen.Number(x1 - 6 * u, y1 - u, d1, 0);
+    const double up = (1.5 * cosA + 4 * sinA) * u;
+    pen.Number(x1 - 4 * u * cosA + 1.5 * u * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreePerRadPi4Short * a);
+    pen.Number(x1 - 4 * u * cosA - 1.5 * u * sinA + 1.5 * H, y1 + up - 8 * u * sinA - 0.5 * W, d10,
                kDegreePerRadPi4Short * a);
-    pen.Text(x1 + H - 16 * s, y1 + 2 * s, m_barMark, 0);
-    pen.Text(x1 + H - 8 * s, y1 + 2 * s, StrFormat("Ф%.0lf", d));
-    pen.Text(x1 + H + 2 * s, y1 + 2 * s, StrFormat("L=%.0lf", m_barLength));
-    pen.Lines({{vx - 10 * s, vy - 4 * s},
-               {vx - H - 10 * s, vy + W - 4 * s},
-               {vx - H - 10 * s, vy - 4 * s},
-               {vx - 10 * s, vy - 4 * s}});
-    pen.Number(vx - H - 11.5 * s, vy + 0.5 * W - 9 * s, W, 90);
-    pen.Number(vx - 0.5 * H - 18 * s, vy - 8 * s, H, 0);
+    pen.Text(x1 + H - 16 * u, y1 + 2 * u, m_barMark, 0);
+    pen.Text(x1 + H - 8 * u, y1 + 2 * u, StrFormat("Ф%.0lf", d));
+    pen.Text(x1 + H + 2 * u, y1 + 2 * u, StrFormat("L=%.0lf", m_barLength));
+    pen.Lines({{vx - 10 * u, vy - 4 * u},
+               {vx - H - 10 * u, vy + W - 4 * u},
+               {vx - H - 10 * u, vy - 4 * u},
+               {vx - 10 * u, vy - 4 * u}});
+    pen.Number(vx - H - 11.5 * u, vy + 0.5 * W - 9 * u, W, 90);
+    pen.Number(vx - 0.5 * H - 18 * u, vy - 8 * u, H, 0);
     // The right leg's triangle gives the right leg at the right haunch's slope.
-    pen.Lines({{vx + 10 * s, vy - 4 * s},
-               {vx + H + 10 * s, vy + W - 4 * s},
-               {vx + H + 10 * s, vy - 4 * s},
-               {vx + 10 * s, vy - 4 * s}});
-    pen.Number(vx + H + 14 * s, vy + 0.5 * W - 9 * s, Truncated(d10 * std::sin(m_rightTopHaunchAngle)), 90);
-    pen.Number(vx + 0.5 * H + 10 * s, vy - 8 * s, Truncated(d10 * std::cos(m_rightTopHaunchAngle)), 0);
+    pen.Lines({{vx + 10 * u, vy - 4 * u},
+               {vx + H + 10 * u, vy + W - 4 * u},
+               {vx + H + 10 * u, vy - 4 * u},
+               {vx + 10 * u, vy - 4 * u}});
+    pen.Number(vx + H + 14 * u, vy + 0.5 * W - 9 * u, Truncated(d10 * std::sin(m_rightTopHaunchAngle)), 90);
+    pen.Number(vx + 0.5 * H + 10 * u, vy - 8 * u, Truncated(d10 * std::cos(m_rightTopHaunchAngle)), 0);
     // Radius lines from the bend's ends to its centre.
     const double yEnds = vy + R * std::tan(a) * sinA;
     const double yCentre = yEnds + R * cosA;
     pen.Lines({{vx - R * sinA, yEnds}, {vx, yCentre}, {vx + R * sinA, yEnds}});
-    pen.Text(vx - 5 * s, yCentre + 1.5 * s, "R=" + m_bendRadiusText);
-    pen.Number(vx - 2 * s, vy - 4 * s, Truncated(2 * R * a));
+    pen.Text(vx - 5 * u, yCentre + 1.5 * u, "R=" + m_bendRadiusText);
+    pen.Number(vx - 2 * u, vy - 4 * u, Truncated(2 * R * a));
 }
 
 void CRebarDrawing::DrawBarDetail2U_N11x11() {
     BarPen pen(*this);
-    const double s = m_scale, L = m_L;
+    const double u = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double k = m_barMark == "x11" ? 15 * s : 0;
+    const double k = m_barMark == "x11" ? 15 * u : 0;
     const double x1 = m_barLeftX + 0.05 * L + d2 - k, y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 + 0.3535 * d2;
     const double x2 = x1 - 0.707 * d2, y2 = y1 - 0.707 * d2;
     const double x3 = x2 - 0.707 * d1, y3 = y2 + 0.707 * d1;
     m_textAngle = 0;
     pen.Bar({{x1 - 0.707 * d1, y1 + 0.707 * d1}, {x1, y1}, {x2, y2}, {x3, y3}});
     m_n11RightX = x1;
-    pen.Number(x3 - 6 * s, y3 - s, d1, 0);
-    pen.Number(x1 - 2 * s, y1 + 2 * s, d1, 0);
+    pen.Number(x3 - 6 * u, y3 - u, d1, 0);
+    pen.Number(x1 - 2 * u, y1 + 2 * u, d1, 0);
     const double m = x1 - 0.3535 * d2, n = y1 - 0.3535 * d2;
-    pen.Text(m - 9.5 * s, n - 14 * s, m_barMark, 45);
-    pen.Text(m - 4.5 * s, n - 9 * s, StrFormat("Ф%.0lf", m_barD), 45);
-    pen.Text(m + 6 * s, n + s, StrFormat("L=%.0lf", m_barLength), 45);
-    pen.Number(m - 4.5 * s, n - 2.5 * s, d2, 45);
+    pen.Text(m - 9.5 * u, n - 14 * u, m_barMark, 45);
+    pen.Text(m - 4.5 * u, n - 9 * u, StrFormat("Ф%.0lf", m_barD), 45);
+    pen.Text(m + 6 * u, n + u, StrFormat("L=%.0lf", m_barLength), 45);
+    pen.Number(m - 4.5 * u, n - 2.5 * u, d2, 45);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
     BarPen pen(*this);
-    const double s = m_scale, L = m_L;
+    const double u = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double w = std::max(0.07 * L, 18 * s);
-    const double E = std::max((sheet.rowY[5] - sheet.rowY[6]) / 3 - m_D2 / 2, 8 * s);
+    const double w = std::max(0.07 * L, 18 * u);
+    const double E = std::max((sheet.rowY[5] - sheet.rowY[6]) / 3 - m_D2 / 2, 8 * u);
     // The group ends at least 30 units before the drawing of N10.
-    const double X0 = std::min(m_barLeftX + 0.1 * L + 20 * s, m_n10DrawingX - 30 * s - 2 * w);
+    const double X0 = std::min(m_barLeftX + 0.1 * L + 20 * u, m_n10DrawingX - 30 * u - 2 * w);
     const double y = sheet.rowY[5] - E;
     m_anchorY = y;
-    const std::map<std::string, double> offsets = {{"N12", 0},      {"N13", w + 8 * s},  {"N14", 2 * w + 15 * s},
-                                                   {"x12", 16 * s}, {"x13", w + 22 * s}, {"x14", 2 * w + 30 * s}};
+    const std::map<std::string, double> offsets = {{"N12", 0},      {"N13", w + 8 * u},  {"N14", 2 * w + 15 * u},
+                                                   {"x12", 16 * u}, {"x13", w + 22 * u}, {"x14", 2 * w + 30 * u}};
     const double x1 = X0 + Offset(offsets, m_barMark);
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
-    pen.Bar({{x1 + s, y + s}, {x1, y}, {x2, y2}, {x2 + s, y2 + s}});
-    pen.Number(x2 + 1.5 * s, y2 - s, d1, -45);
-    pen.Number(x1 - 4 * s, y + 4 * s, d1, -45);
+    pen.Bar({{x1 + u, y + u}, {x1, y}, {x2, y2}, {x2 + u, y2 + u}});
+    pen.Number(x2 + 1.5 * u, y2 - u, d1, -45);
+    pen.Number(x1 - 4 * u, y + 4 * u, d1, -45);
     const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2;
-    pen.Text(m - 8 * s, n + 2.5 * s, m_barMark, -45);
-    pen.Text(m - 3 * s, n - 2.5 * s, StrFormat("Ф%.0lf", m_barD), -45);
-    pen.Number(m - 2.2 * s, n + 4.5 * s, d2, -45);
+    pen.Text(m - 8 * u, n + 2.5 * u, m_barMark, -45);
+    pen.Text(m - 3 * u, n - 2.5 * u, StrFormat("Ф%.0lf", m_barD), -45);
+    pen.Number(m - 2.2 * u, n + 4.5 * u, d2, -45);
     m_n15AnchorY = y - 0.707 * d2 - m_D2 / 3;
 }
 
 void CRebarDrawing::DrawBarDetail2U_N15x15() {
     BarPen pen(*this);
-    const double s = m_scale, L = m_L;
+    const double u = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
-    const double x0 = m_barLeftX + 0.06 * L + (m_barMark == "x15" ? 17 * s : -6 * s), y0 = m_n15AnchorY;
+    const double x0 = m_barLeftX + 0.06 * L + (m_barMark == "x15" ? 17 * u : -6 * u), y0 = m_n15AnchorY;
     // At 24 degrees unless the lower end would come within 8 units of row 6:
     // then as many whole degrees flatter as it takes.
     double theta = 0.41888, angle = -24;
-    const double e = m_barSheet2U.rowY[6] + 8 * s + 0.4067375379 * d2 - y0;
+    const double e = m_barSheet2U.rowY[6] + 8 * u + 0.4067375379 * d2 - y0;
     if (e > 0) {
         const double degrees = Truncated(kDegreePerRadPi4Short * std::atan(e / d2));
         theta = 0.41888 - kRadPerDegreePi4Short * degrees;
@@ -200,35 +201,35 @@ void CRebarDrawing::DrawBarDetail2U_N15x15() {
     const double x2 = x1 + d1 * sinT, y2 = y1 + d1 * cosT;
     m_textAngle = 0;
     pen.Bar({{x0, y0}, {x1, y1}, {x2, y2}});
-    pen.Number(x2 + 1.5 * s, y2 - 2 * s, d1, 0);
-    pen.Number(x0 - 2 * s, y0 + 2 * s, d1, 0);
+    pen.Number(x2 + 1.5 * u, y2 - 2 * u, d1, 0);
+    pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
-    pen.Text(m - 16 * s * cosT, n + 1.5 * s / cosT + 16 * s * sinT, m_barMark, angle);
-    pen.Text(m - 8 * s * cosT, n + 1.5 * s / cosT + 8 * s * sinT, StrFormat("Ф%.0lf", m_barD), angle);
-    pen.Text(m + 3 * s * cosT, n + 1.5 * s / cosT - 3 * s * sinT, StrFormat("L=%.0lf", m_barLength), angle);
-    pen.Number(m - 6 * s * cosT, n - 4 * s / cosT + 6 * s * sinT, d2, angle);
+    pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, m_barMark, angle);
+    pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", m_barD), angle);
+    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, StrFormat("L=%.0lf", m_barLength), angle);
+    pen.Number(m - 6 * u * cosT, n - 4 * u / cosT + 6 * u * sinT, d2, angle);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
     BarPen pen(*this);
-    const double s = m_scale, L = m_L;
+    const double u = m_scale, L = m_L;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     // The group keeps 10 units clear of the last bottom corner bar drawn.
-    const double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * s);
-    const double w = std::max(0.06 * L, 18 * s);
+    const double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * u);
+    const double w = std::max(0.06 * L, 18 * u);
     const std::map<std::string, double> offsets = {
-        {"N16", 0},       {"N17", w - 8 * s}, {"N18", 2 * w + s},        {"N19", 3 * w + 10 * s},
-        {"x16", -13 * s}, {"x17", w + 6 * s}, {"x18", 2 * w + 13.5 * s}, {"x19", 3 * w + 23 * s}};
+        {"N16", 0},       {"N17", w - 8 * u}, {"N18", 2 * w + u},        {"N19", 3 * w + 10 * u},
+        {"x16", -13 * u}, {"x17", w + 6 * u}, {"x18", 2 * w + 13.5 * u}, {"x19", 3 * w + 23 * u}};
     const double x1 = X16 + Offset(offsets, m_barMark);
-    const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - d2 / 2 + 3 * s;
+    const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - d2 / 2 + 3 * u;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     m_textAngle = 0;
-    pen.Bar({{x1 - s, y1 + s}, {x1, y1}, {x2, y2}, {x2 - s, y2 + s}});
-    pen.Number(x2 + s, y2 + 1.5 * s, d1, 45);
-    pen.Number(x1 - 4 * s, y1 - 5 * s, d1, 45);
+    pen.Bar({{x1 - u, y1 + u}, {x1, y1}, {x2, y2}, {x2 - u, y2 + u}});
+    pen.Number(x2 + u, y2 + 1.5 * u, d1, 45);
+    pen.Number(x1 - 4 * u, y1 - 5 * u, d1, 45);
     const double m = x1 + 0.3535 * d2, n = y1 + 0.3535 * d2;
-    pen.Text(m - 3.5 * s, n - 8 * s, m_barMark, 45);
-    pen.Text(m + 0.6 * s, n - 3 * s, StrFormat("Ф%.0lf", m_barD), 45);
-    pen.Number(m - 3 * s, n - 1.5 * s, d2, 45);
+    pen.Text(m - 3.5 * u, n - 8 * u, m_barMark, 45);
+    pen.Text(m + 0.6 * u, n - 3 * u, StrFormat("Ф%.0lf", m_barD), 45);
+    pen.Number(m - 3 * u, n - 1.5 * u, d2, 45);
 }

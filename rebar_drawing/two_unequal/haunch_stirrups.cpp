@@ -17,6 +17,8 @@
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -72,7 +74,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     y += 7 * u;
     {
         const ValueRange r = read_ranges::kHaunchTies3;
-        if (!ReadWorkFile("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
+        if (!TakeWorkValues("2SK.NST", {{{m_leftHaunchTieCount, r}, {m_rightHaunchTieCount, r}}})) return;
     }
     // Two racks form one counting group.
     const double nI = 2 * m_leftHaunchTieCount, nK = 2 * m_rightHaunchTieCount;

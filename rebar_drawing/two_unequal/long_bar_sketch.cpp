@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -19,6 +20,8 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::Truncated;
 
 namespace {
 
@@ -74,13 +77,13 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     // The project as the versioned structure file gives it; the drawing
     // scale stays the one chosen for this drawing.
     double A2 = 0;
-    if (g_unequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
+    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
     // A spacing of 0 or less lays out no bars.
     if (m_slabLayout != "ZH" || m_AF == 90 || !(m_ZB > 0)) return;
 
     LongBarSheet2U sheet;
-    const double S = m_scale, sp = m_ZB, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1;
-    sheet.S = S;
+    const double u = m_scale, sp = m_ZB, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1;
+    sheet.S = u;
     sheet.sp = sp;
     sheet.obtuse = m_AF > 90;
     // The acute angle of the skew end decides how far it runs ahead (Bt)
@@ -107,23 +110,23 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     sheet.fR = m_A4 + m_B4;
 
     // The sheet: an A2 frame and the title block.
-    const double W = 594 * S, Hs = 420 * S;
+    const double W = 594 * u, Hs = 420 * u;
     m_sheetWidth = W;
     m_sheetHeight = Hs;
-    m_plineWidth = 0.6 * S;
+    m_plineWidth = 0.6 * u;
     m_layer = "C";
     WritePolyline(
-        {{25 * S, 10 * S}, {25 * S, Hs - 10 * S}, {W - 10 * S, Hs - 10 * S}, {W - 10 * S, 10 * S}, {25 * S, 10 * S}}, 2,
-        0.6 * S, "C", 0);
+        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}}, 2,
+        0.6 * u, "C", 0);
     m_plineWidth = 0;
     m_layer = "X";
     WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
-    DrawTitleBlock(S, W);
+    DrawTitleBlock(u, W);
 
-    sheet.originX = (sheet.obtuse ? 76 : 60) * S;
+    sheet.originX = (sheet.obtuse ? 76 : 60) * u;
     m_anchorX = sheet.originX;
     m_layer = "T";
-    m_textHeight = 2.5 * S;
+    m_textHeight = 2.5 * u;
     m_textAngle = 0;
     m_fileName = "2ZS.NST";
     const bool totals = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -146,16 +149,16 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     RightSpan(sheet.top, sheet.clearR - 2 * A2, Bt, sp, t, step, dIn);
     RightSpan(sheet.bottom, sheet.clearR - 2 * sheet.fR, Bt, sp, t, step, dIn);
 
-    InsertBlock("ZB1", sheet.originX, 360 * S, "T");
-    m_anchorY = 360 * S;
-    WriteLongBarLabels2U(*this, sheet, SlabFace2U::Outer, 360 * S);
+    InsertBlock("ZB1", sheet.originX, 360 * u, "T");
+    m_anchorY = 360 * u;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::Outer, 360 * u);
     double rowTop = 0;
     DrawShortBarTable2U(*this, sheet, rowTop);
     if (totals) std::fprintf(m_file, "%.0lf,%.2lf,", 2 * outer.c, outer.GradedTotal(step) * 0.001);
 
     m_layer = "C";
-    InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * S, "C");
-    InsertBlock(sheet.bottom.hasLong ? "ZB3" : "ZB5", sheet.originX, 100 * S, "C");
+    InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * u, "C");
+    InsertBlock(sheet.bottom.hasLong ? "ZB3" : "ZB5", sheet.originX, 100 * u, "C");
     double innerLong = 0, innerShort = 0, innerMiddle = 0;
     // Each span counts its own bars: long bars, or middle bars of one length
     // on a span too short for long bars, and the graded bars at both ends.
@@ -176,11 +179,11 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     if (totals) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);
     // A layout whose values were not stored stops the drawing.
     if (!CloseWorkFile()) return;
-    m_anchorY = 225 * S;
-    WriteLongBarLabels2U(*this, sheet, SlabFace2U::TopSlabBottom, 225 * S);
+    m_anchorY = 225 * u;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::TopSlabBottom, 225 * u);
     DrawShortBarRows2U(*this, sheet, SlabFace2U::TopSlabBottom, rowTop);
-    m_anchorY = 100 * S;
-    WriteLongBarLabels2U(*this, sheet, SlabFace2U::BottomSlabTop, 100 * S);
+    m_anchorY = 100 * u;
+    WriteLongBarLabels2U(*this, sheet, SlabFace2U::BottomSlabTop, 100 * u);
     DrawShortBarRows2U(*this, sheet, SlabFace2U::BottomSlabTop, rowTop);
 
     DrawLongBarNotes2U(*this, sheet, innerLong == 0);

@@ -108,7 +108,7 @@ void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
 // N3 (second = false, row 1) and N5 (second = true, row 2).
 void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
     BarPen pen(w);
-    const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD;
+    const double u = w.m_scale, R = w.m_bendRadius, d = w.m_barD;
     const auto& dim = w.m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
@@ -120,49 +120,49 @@ void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
     w.m_textAngle = 0;
     DrawBent(w, b, -1);
 
-    pen.Number(xL - 2 * s, Y - 5.3 * s, d1, 90);
-    pen.Number(xR + 4.48 * s, Y - 5.3 * s, d1, 90);
-    pen.Number(xL + d2 / 2 - 5.35 * s, Y + 1.5 * s, d2, 0);
-    pen.Number(xR - d8 / 2 - 5.3 * s, Y + 1.5 * s, d8, 0);
-    pen.Number(P[2] + 2.7 * s, Y + 0.2 * s, d3, -45);
-    pen.Number(P[10] + 2.7 * s, Y + 0.2 * s, d3, -45);
-    pen.Number(P[9] - 9.6 * s, Y - 6.48 * s, d3, 45);
-    pen.Number(P[17] - 9.6 * s, Y - 6.48 * s, d3, 45);
-    pen.Number((P[2] + P[9]) / 2 - 5.3 * s, Y - e + 1.5 * s, d9, 0);
-    pen.Number((P[10] + P[17]) / 2, Y - e + 1.5 * s, d10, 0);
+    pen.Number(xL - 2 * u, Y - 5.3 * u, d1, 90);
+    pen.Number(xR + 4.48 * u, Y - 5.3 * u, d1, 90);
+    pen.Number(xL + d2 / 2 - 5.35 * u, Y + 1.5 * u, d2, 0);
+    pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
+    pen.Number(P[2] + 2.7 * u, Y + 0.2 * u, d3, -45);
+    pen.Number(P[10] + 2.7 * u, Y + 0.2 * u, d3, -45);
+    pen.Number(P[9] - 9.6 * u, Y - 6.48 * u, d3, 45);
+    pen.Number(P[17] - 9.6 * u, Y - 6.48 * u, d3, 45);
+    pen.Number((P[2] + P[9]) / 2 - 5.3 * u, Y - e + 1.5 * u, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y - e + 1.5 * u, d10, 0);
     const double xMid = xM + (d12 - d11) / 2;
-    pen.Number(xMid - 4.6 * s, Y - 3.7 * s, d5);
-    pen.Text(xMid - 18 * s, Y + 1.5 * s,
+    pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
+    pen.Text(xMid - 18 * u, Y + 1.5 * u,
              StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", w.m_barMark.c_str(), d, w.m_barLength));
     const double bend = 9.425 * d;
     for (int i : {6, 13, 14, 5})
-        if (!(second && i == 13)) pen.Number(P[i] - 2.86 * s, Y - e - 4.2 * s, bend);
-    pen.Number(P[2], Y + 1.5 * s, bend);
-    pen.Number(P[9] - 1.8 * s, Y + 1.5 * s, bend);
-    pen.Number(P[10], Y + 1.5 * s, bend);
-    pen.Number(P[17] - 1.8 * s, Y + 1.5 * s, bend);
+        if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u, Y - e - 4.2 * u, bend);
+    pen.Number(P[2], Y + 1.5 * u, bend);
+    pen.Number(P[9] - 1.8 * u, Y + 1.5 * u, bend);
+    pen.Number(P[10], Y + 1.5 * u, bend);
+    pen.Number(P[17] - 1.8 * u, Y + 1.5 * u, bend);
     const std::string radius = "R=" + w.m_bendRadiusText;
-    pen.Line(P[2], Y - 1.6 * s, P[2] + 1.41 * s, Y - 0.6 * s);
-    pen.Line(P[2], Y, P[2], Y - 1.6 * s);
-    pen.Text(P[2] - 9.7 * s, Y - 5.52 * s, radius);
-    pen.Line(P[9], Y - 1.6 * s, P[9] - 1.41 * s, Y - 0.6 * s);
-    pen.Line(P[9], Y, P[9], Y - 1.6 * s);
-    pen.Text(P[9], Y - 5.63 * s, radius);
+    pen.Line(P[2], Y - 1.6 * u, P[2] + 1.41 * u, Y - 0.6 * u);
+    pen.Line(P[2], Y, P[2], Y - 1.6 * u);
+    pen.Text(P[2] - 9.7 * u, Y - 5.52 * u, radius);
+    pen.Line(P[9], Y - 1.6 * u, P[9] - 1.41 * u, Y - 0.6 * u);
+    pen.Line(P[9], Y, P[9], Y - 1.6 * u);
+    pen.Text(P[9], Y - 5.63 * u, radius);
     // The slope triangle of the crank.
-    const double u = P[10] - 7.83 * s, v = Y - 3.2 * s, k = 0.9 * ht;
-    pen.Line(u, v, u, v - k);
-    pen.Line(u + k, v - k, u, v - k);
-    pen.Line(u, v, u + k, v - k);
-    pen.Number(P[10] - 14.7 * s, Y - 9.1 * s, ht);
-    pen.Number(P[10] - 7.2 * s, Y - 15.45 * s, ht);
-    pen.Number(P[10] - 4.13 * s, Y - 4.75 * s, 1.4142 * ht, second ? -45 : 0);
+    const double tx = P[10] - 7.83 * u, v = Y - 3.2 * u, k = 0.9 * ht;
+    pen.Line(tx, v, tx, v - k);
+    pen.Line(tx + k, v - k, tx, v - k);
+    pen.Line(tx, v, tx + k, v - k);
+    pen.Number(P[10] - 14.7 * u, Y - 9.1 * u, ht);
+    pen.Number(P[10] - 7.2 * u, Y - 15.45 * u, ht);
+    pen.Number(P[10] - 4.13 * u, Y - 4.75 * u, 1.4142 * ht, second ? -45 : 0);
 }
 
 // N1 (row 0, legs down) and N8 (row 6, legs up): the outer slab bars
 // bent 90 degrees down (up) each outer wall.
 void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
     BarPen pen(w);
-    const double s = w.m_scale, R = w.m_bendRadius, d = w.m_barD, L = w.m_L;
+    const double u = w.m_scale, R = w.m_bendRadius, d = w.m_barD, L = w.m_L;
     const auto& dim = w.m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d8 = dim[7];
     const double xL = w.m_barLeftX, xR = w.m_barRightX;
@@ -180,30 +180,30 @@ void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
                {{2, up * kBulgeQuarterArc}, {4, up * kBulgeQuarterArc}});
     const std::string radius = "R=" + w.m_bendRadiusText;
     pen.Lines({{xR, Y + up * R}, {xR - R, Y + up * R}, {xR - R, Y}});
-    pen.Text(xR - R - 13 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
+    pen.Text(xR - R - 13 * u, bottom ? Y + 1.5 * u : Y - 5 * u, radius, 0);
     pen.Lines({{xL, Y + up * R}, {xL + R, Y + up * R}, {xL + R, Y}});
-    pen.Text(xL + R + 2 * s, bottom ? Y + 1.5 * s : Y - 5 * s, radius, 0);
+    pen.Text(xL + R + 2 * u, bottom ? Y + 1.5 * u : Y - 5 * u, radius, 0);
     const double arc = kRightAnglePi4 * R;
     if (bottom) {
-        pen.Number(xL - 1.5 * s, Y + R + d2 / 2 - 4 * s, d2, 90);
-        pen.Number(xR + 4 * s, Y + R + d2 / 2 - 4 * s, d2, 90);
+        pen.Number(xL - 1.5 * u, Y + R + d2 / 2 - 4 * u, d2, 90);
+        pen.Number(xR + 4 * u, Y + R + d2 / 2 - 4 * u, d2, 90);
         pen.Number(xR, Y, arc, 0);
-        pen.Number(xL - 6 * s, Y, arc, 0);
-        pen.Number(xL - s, Y + R + d2 + 1.5 * s, d1);
-        pen.Number(xR - 3 * s, Y + R + d2 + 1.5 * s, d1);
+        pen.Number(xL - 6 * u, Y, arc, 0);
+        pen.Number(xL - u, Y + R + d2 + 1.5 * u, d1);
+        pen.Number(xR - 3 * u, Y + R + d2 + 1.5 * u, d1);
     } else {
         // Both legs are drawn alike; the right one is labelled with its own length.
-        pen.Number(xL - 1.5 * s, Y - d2 / 2 - 8 * s, d2, 90);
-        pen.Number(xR + 4 * s, Y - d2 / 2 - 8 * s, d8, 90);
-        pen.Number(xL - 4 * s, Y - 4 * s, arc, 45);
-        pen.Number(xR - 4 * s, Y + 4 * s, arc, -45);
-        pen.Number(xL - 2 * s, Y - R - d2 - 4 * s, d1, 0);
-        pen.Number(xR - 3 * s, Y - R - d2 - 4 * s, d1, 0);
+        pen.Number(xL - 1.5 * u, Y - d2 / 2 - 8 * u, d2, 90);
+        pen.Number(xR + 4 * u, Y - d2 / 2 - 8 * u, d8, 90);
+        pen.Number(xL - 4 * u, Y - 4 * u, arc, 45);
+        pen.Number(xR - 4 * u, Y + 4 * u, arc, -45);
+        pen.Number(xL - 2 * u, Y - R - d2 - 4 * u, d1, 0);
+        pen.Number(xR - 3 * u, Y - R - d2 - 4 * u, d1, 0);
     }
-    const double x = xL + L / 2, y = Y + 1.5 * s;
-    pen.Text(x - 35 * s, y, w.m_barMark);
-    pen.Text(x - 27 * s, y, StrFormat("Ф%.0lf", d));
-    pen.Text(x - 17 * s, y, StrFormat("  L=%.0lf      %.0lf", w.m_barLength, d3));
+    const double x = xL + L / 2, y = Y + 1.5 * u;
+    pen.Text(x - 35 * u, y, w.m_barMark);
+    pen.Text(x - 27 * u, y, StrFormat("Ф%.0lf", d));
+    pen.Text(x - 17 * u, y, StrFormat("  L=%.0lf      %.0lf", w.m_barLength, d3));
 }
 
 }  // namespace
@@ -218,7 +218,7 @@ void CRebarDrawing::DrawBarDetail2U_N5() { DrawTopBentDetail(*this, m_barSheet2U
 
 void CRebarDrawing::DrawBarDetail2U_N4() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[5];
+    const double u = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[5];
     const auto& dim = m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
@@ -230,47 +230,47 @@ void CRebarDrawing::DrawBarDetail2U_N4() {
     m_textAngle = 0;
     DrawBent(*this, b, 1);
 
-    pen.Number(xL - 1.5 * s, Y - 2 * s, d1, 90);
-    pen.Number(xR + 4 * s, Y - 2 * s, d1, 90);
-    pen.Number(xL + d2 / 2 - 3 * s, Y + 1.5 * s, d2, 0);
-    pen.Number(xR - d8 / 2 - 3 * s, Y + 1.5 * s, d8, 0);
+    pen.Number(xL - 1.5 * u, Y - 2 * u, d1, 90);
+    pen.Number(xR + 4 * u, Y - 2 * u, d1, 90);
+    pen.Number(xL + d2 / 2 - 3 * u, Y + 1.5 * u, d2, 0);
+    pen.Number(xR - d8 / 2 - 3 * u, Y + 1.5 * u, d8, 0);
     const double bend = 9.425 * d;
-    pen.Number(P[2] - 3 * s, Y - 4 * s, bend);
-    pen.Number(P[4], Y + ht + 1.5 * s, bend);
-    pen.Number(P[6], Y + ht + 1.5 * s, bend);
-    pen.Number(P[8], Py[8] - 4 * s, bend);
-    pen.Number(P[10], Py[8] - 4 * s, bend);
-    pen.Number(P[13], Y + ht + 1.5 * s, bend);
-    pen.Number(P[14], Y + ht + 1.5 * s, bend);
-    pen.Number(P[17], Y - 4 * s, bend);
-    pen.Number((P[2] + P[5]) / 2 - 4 * s, Y + ht / 2 - s, d3, 45);
-    pen.Number((P[10] + P[13]) / 2 - 4 * s, Y + ht / 2 - s, d3, 45);
-    pen.Number((P[6] + P[9]) / 2 - s, Y + ht / 2 + 4 * s, d3, 315);
-    pen.Number((P[14] + P[17]) / 2 - s, Y + ht / 2 + 4 * s, d3, 315);
-    pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * s, d9, 0);
-    pen.Number((P[10] + P[17]) / 2, Y + 9.8 * s, d10);
-    pen.Number((P[6] + P[12]) / 2, Y + ht - 14.5 * s, d5);
+    pen.Number(P[2] - 3 * u, Y - 4 * u, bend);
+    pen.Number(P[4], Y + ht + 1.5 * u, bend);
+    pen.Number(P[6], Y + ht + 1.5 * u, bend);
+    pen.Number(P[8], Py[8] - 4 * u, bend);
+    pen.Number(P[10], Py[8] - 4 * u, bend);
+    pen.Number(P[13], Y + ht + 1.5 * u, bend);
+    pen.Number(P[14], Y + ht + 1.5 * u, bend);
+    pen.Number(P[17], Y - 4 * u, bend);
+    pen.Number((P[2] + P[5]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
+    pen.Number((P[10] + P[13]) / 2 - 4 * u, Y + ht / 2 - u, d3, 45);
+    pen.Number((P[6] + P[9]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
+    pen.Number((P[14] + P[17]) / 2 - u, Y + ht / 2 + 4 * u, d3, 315);
+    pen.Number((P[2] + P[9]) / 2, Y + ht + 11.5 * u, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y + 9.8 * u, d10);
+    pen.Number((P[6] + P[12]) / 2, Y + ht - 14.5 * u, d5);
     const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
-    pen.Text(xMark, Y + 1.5 * s, m_barMark);
-    pen.Text(xMark + 8 * s, Y + 1.5 * s, StrFormat("Ф%.0lf", d));
-    pen.Text(xMark + 18 * s, Y + 1.5 * s, StrFormat("L=%.0lf", m_barLength));
+    pen.Text(xMark, Y + 1.5 * u, m_barMark);
+    pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
+    pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", m_barLength));
     const std::string radius = "R=" + m_bendRadiusText;
     pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
-    pen.Text(P[5] + 2 * s, Py[5] - 4 * s, radius);
+    pen.Text(P[5] + 2 * u, Py[5] - 4 * u, radius);
     pen.Lines({{P[14], Py[14]}, {P[14], Py[14] - R}, {P[15], Py[7]}});
-    pen.Text(P[14] - 13 * s, Py[14] - 4 * s, radius);
-    const double u = P[13] + s, v = Y - 3 * s, k = 0.9 * ht;
-    pen.Line(u, v, u + k, v + k);
-    pen.Line(u + k, v + k, u + k, v);
-    pen.Line(u + k, v, u, v);
-    pen.Number(u + k + 1.5 * s, Y + 0.45 * ht - 4 * s, ht);
-    pen.Number(P[13] + 0.45 * ht - 3 * s, Y - 7 * s, ht);
-    pen.Number(P[13] + 0.45 * ht - 3 * s, Y + 0.45 * ht - 4.7 * s, 1.4142 * ht, 45);
+    pen.Text(P[14] - 13 * u, Py[14] - 4 * u, radius);
+    const double tx = P[13] + u, v = Y - 3 * u, k = 0.9 * ht;
+    pen.Line(tx, v, tx + k, v + k);
+    pen.Line(tx + k, v + k, tx + k, v);
+    pen.Line(tx + k, v, tx, v);
+    pen.Number(tx + k + 1.5 * u, Y + 0.45 * ht - 4 * u, ht);
+    pen.Number(P[13] + 0.45 * ht - 3 * u, Y - 7 * u, ht);
+    pen.Number(P[13] + 0.45 * ht - 3 * u, Y + 0.45 * ht - 4.7 * u, 1.4142 * ht, 45);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N6() {
     BarPen pen(*this);
-    const double s = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[4];
+    const double u = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[4];
     const auto& dim = m_barDims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
@@ -282,91 +282,91 @@ void CRebarDrawing::DrawBarDetail2U_N6() {
     m_textAngle = 0;
     DrawBent(*this, b, 1);
 
-    pen.Number(xL - 2 * s, Y - 5.3 * s, d1, 90);
-    pen.Number(xR + 4.48 * s, Y - 5.3 * s, d1, 90);
-    pen.Number(xL + d2 / 2 - 5.35 * s, Y + 1.5 * s, d2, 0);
-    pen.Number(xR - d8 / 2 - 5.3 * s, Y + 1.5 * s, d8, 0);
-    pen.Number(P[2] + 1.68 * s, Y + 2 * s, d3, 45);
-    pen.Number(P[10] + 1.68 * s, Y + 2 * s, d3, 45);
-    pen.Number(P[9] - 6.98 * s, Y + 7.12 * s, d3, -45);
-    pen.Number(P[17] - 6.98 * s, Y + 7.12 * s, d3, -45);
-    pen.Number((P[2] + P[9]) / 2 - 5.3 * s, Y + ht + 1.5 * s, d9, 0);
-    pen.Number((P[10] + P[17]) / 2, Y + ht + 1.5 * s, d10);
+    pen.Number(xL - 2 * u, Y - 5.3 * u, d1, 90);
+    pen.Number(xR + 4.48 * u, Y - 5.3 * u, d1, 90);
+    pen.Number(xL + d2 / 2 - 5.35 * u, Y + 1.5 * u, d2, 0);
+    pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
+    pen.Number(P[2] + 1.68 * u, Y + 2 * u, d3, 45);
+    pen.Number(P[10] + 1.68 * u, Y + 2 * u, d3, 45);
+    pen.Number(P[9] - 6.98 * u, Y + 7.12 * u, d3, -45);
+    pen.Number(P[17] - 6.98 * u, Y + 7.12 * u, d3, -45);
+    pen.Number((P[2] + P[9]) / 2 - 5.3 * u, Y + ht + 1.5 * u, d9, 0);
+    pen.Number((P[10] + P[17]) / 2, Y + ht + 1.5 * u, d10);
     const double xMid = xM + (d12 - d11) / 2;
-    pen.Number(xMid - 4.6 * s, Y - 3.7 * s, d5);
-    pen.Text(xMid - 18 * s, Y + 1.5 * s, StrFormat("%sФ%.0lf    L=%.0lf", m_barMark.c_str(), d, m_barLength));
+    pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
+    pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", m_barMark.c_str(), d, m_barLength));
     const double bend = 9.425 * d;
-    pen.Number(P[6] - 2.86 * s, Y + ht + 2.4 * s, bend);
-    pen.Number(P[13] - 2 * s, Y + ht + 2.4 * s, bend);
-    pen.Number(P[14] - 2.86 * s, Y + ht + 2.4 * s, bend);
-    pen.Number(P[5] - 2 * s, Y + ht + 2.4 * s, bend);
-    pen.Number(P[2] - 1.23 * s, Y - 5.6 * s, bend);
-    pen.Number(P[9] - 1.23 * s, Y - 5.6 * s, bend);
-    pen.Number(P[10] - 1.23 * s, Y - 5.6 * s, bend);
-    pen.Number(P[17] - 1.2 * s, Y - 5.6 * s, bend);
+    pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
+    pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
+    pen.Number(P[14] - 2.86 * u, Y + ht + 2.4 * u, bend);
+    pen.Number(P[5] - 2 * u, Y + ht + 2.4 * u, bend);
+    pen.Number(P[2] - 1.23 * u, Y - 5.6 * u, bend);
+    pen.Number(P[9] - 1.23 * u, Y - 5.6 * u, bend);
+    pen.Number(P[10] - 1.23 * u, Y - 5.6 * u, bend);
+    pen.Number(P[17] - 1.2 * u, Y - 5.6 * u, bend);
     const std::string radius = "R=" + m_bendRadiusText;
-    pen.Line(P[5], Py[5] - 1.6 * s, P[5] - 1.41 * s, Py[5] - 0.6 * s);
-    pen.Line(P[5], Py[5], P[5], Py[5] - 1.6 * s);
-    pen.Text(P[5], Py[5] - 6.65 * s, radius);
-    pen.Line(P[14], Py[14] - 1.6 * s, P[14] + 1.41 * s, Py[14] - 0.6 * s);
-    pen.Line(P[14], Py[14], P[14], Py[14] - 1.6 * s);
-    pen.Text(P[14] - 9.67 * s, Py[14] - 6.65 * s, radius);
-    const double u = P[13] + 15.46 * s, v = Y + ht - 3.97 * s, wy = Y + 0.1 * ht - 3.97 * s, k = 0.9 * ht;
-    pen.Line(u, v, u, wy);
-    pen.Line(u - k, wy, u, wy);
-    pen.Line(u, v, u - k, wy);
-    pen.Number(P[13] + 17.3 * s, Y + ht - 9.87 * s, ht);
-    pen.Number(P[13] + 7.75 * s, Y + ht - 18.25 * s, ht);
-    pen.Number(P[13] + 5.82 * s, Y + ht - 10.73 * s, 1.4142 * ht, 45);
+    pen.Line(P[5], Py[5] - 1.6 * u, P[5] - 1.41 * u, Py[5] - 0.6 * u);
+    pen.Line(P[5], Py[5], P[5], Py[5] - 1.6 * u);
+    pen.Text(P[5], Py[5] - 6.65 * u, radius);
+    pen.Line(P[14], Py[14] - 1.6 * u, P[14] + 1.41 * u, Py[14] - 0.6 * u);
+    pen.Line(P[14], Py[14], P[14], Py[14] - 1.6 * u);
+    pen.Text(P[14] - 9.67 * u, Py[14] - 6.65 * u, radius);
+    const double tx = P[13] + 15.46 * u, v = Y + ht - 3.97 * u, wy = Y + 0.1 * ht - 3.97 * u, k = 0.9 * ht;
+    pen.Line(tx, v, tx, wy);
+    pen.Line(tx - k, wy, tx, wy);
+    pen.Line(tx, v, tx - k, wy);
+    pen.Number(P[13] + 17.3 * u, Y + ht - 9.87 * u, ht);
+    pen.Number(P[13] + 7.75 * u, Y + ht - 18.25 * u, ht);
+    pen.Number(P[13] + 5.82 * u, Y + ht - 10.73 * u, 1.4142 * ht, 45);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N2() {
     BarPen pen(*this);
-    const double s = m_scale, Y = m_barSheet2U.rowY[3];
+    const double u = m_scale, Y = m_barSheet2U.rowY[3];
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double xL = m_barLeftX, xR = m_barRightX;
     m_textAngle = 0;
     pen.Bar({{xL, Y - d1}, {xL, Y}, {xR, Y}, {xR, Y - d1}});
-    pen.Number(xR + 4.5 * s, Y - d1 - 2 * s, d1, 90);
-    pen.Number(xL - 1.5 * s, Y - d1 - 2 * s, d1, 90);
-    const double x = xL + m_L / 2, y = Y + 1.5 * s;
-    pen.Text(x - 35 * s, y, m_barMark, 0);
-    pen.Text(x - 27 * s, y, StrFormat("Ф%.0lf", m_barD));
-    pen.Text(x - 16 * s, y, StrFormat("  L=%.0lf      %.0lf", m_barLength, d2));
+    pen.Number(xR + 4.5 * u, Y - d1 - 2 * u, d1, 90);
+    pen.Number(xL - 1.5 * u, Y - d1 - 2 * u, d1, 90);
+    const double x = xL + m_L / 2, y = Y + 1.5 * u;
+    pen.Text(x - 35 * u, y, m_barMark, 0);
+    pen.Text(x - 27 * u, y, StrFormat("Ф%.0lf", m_barD));
+    pen.Text(x - 16 * u, y, StrFormat("  L=%.0lf      %.0lf", m_barLength, d2));
 }
 
 void CRebarDrawing::DrawBarDetail2U_N7() {
     BarPen pen(*this);
-    const double s = m_scale;
+    const double u = m_scale;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double xN = m_barSheet2U.n7X;
     const double yN = m_barSheet2U.bottomY - m_H + m_aOuter + m_aInner;
     m_textAngle = 0;
     pen.Bar({{xN + d1, yN}, {xN, yN}, {xN, yN + d2}, {xN + d1, yN + d2}});
-    pen.Number(xN, yN - 4 * s, d1);
-    pen.Number(xN, yN + d2 + 1.5 * s, d1);
-    pen.Text(xN - 1.5 * s, yN + d2 / 2 - 22 * s, StrFormat("%s  Ф%.0lf", m_barMark.c_str(), m_barD), 90);
-    pen.Text(xN - 1.5 * s, yN + d2 / 2 - 11 * s, StrFormat("  L=%.0lf", m_barLength), 90);
-    pen.Number(xN + 4 * s, yN + d2 / 2 - 6 * s, d2, 90);
+    pen.Number(xN, yN - 4 * u, d1);
+    pen.Number(xN, yN + d2 + 1.5 * u, d1);
+    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 22 * u, StrFormat("%s  Ф%.0lf", m_barMark.c_str(), m_barD), 90);
+    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 11 * u, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Number(xN + 4 * u, yN + d2 / 2 - 6 * u, d2, 90);
 }
 
 void CRebarDrawing::DrawBarDetail2U_N24to26() {
     BarPen pen(*this);
-    const double s = m_scale;
+    const double u = m_scale;
     const double d1 = m_barDims[0], d2 = m_barDims[1];
     const double Y0 = m_barSheet2U.rowY[0];
-    const double xD = (m_barMark == "N24" ? 43 : m_barMark == "N25" ? 61 : 79) * s;
+    const double xD = (m_barMark == "N24" ? 43 : m_barMark == "N25" ? 61 : 79) * u;
     // A bar longer than the room down to the section is drawn shortened;
     // its length text still gives the whole bar.
     double yD = Y0 - d2;
-    if (yD < m_barSheet2U.bottomY + 20 * s) yD = m_barSheet2U.bottomY + 20 * s;
+    if (yD < m_barSheet2U.bottomY + 20 * u) yD = m_barSheet2U.bottomY + 20 * u;
     m_textAngle = 0;
     pen.Bar({{xD + d1, Y0}, {xD, Y0}, {xD, yD}, {xD + d1, yD}});
-    pen.Number(xD + d1 - 2 * s, yD - 4 * s, d1);
-    pen.Number(xD + d1 - 2 * s, Y0 + 1.5 * s, d1);
+    pen.Number(xD + d1 - 2 * u, yD - 4 * u, d1);
+    pen.Number(xD + d1 - 2 * u, Y0 + 1.5 * u, d1);
     const double ym = (Y0 + yD) / 2;
-    pen.Text(xD - 1.5 * s, ym - 20 * s, m_barMark, 90);
-    pen.Text(xD - 1.5 * s, ym - 12 * s, StrFormat("Ф%.0lf", m_barD), 90);
-    pen.Text(xD - 1.5 * s, ym - 4 * s, StrFormat("  L=%.0lf", m_barLength), 90);
-    pen.Number(xD + 4 * s, ym - 6 * s, d2, 90);
+    pen.Text(xD - 1.5 * u, ym - 20 * u, m_barMark, 90);
+    pen.Text(xD - 1.5 * u, ym - 12 * u, StrFormat("Ф%.0lf", m_barD), 90);
+    pen.Text(xD - 1.5 * u, ym - 4 * u, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Number(xD + 4 * u, ym - 6 * u, d2, 90);
 }

@@ -18,7 +18,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 namespace {
 

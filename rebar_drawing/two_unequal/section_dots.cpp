@@ -17,6 +17,8 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::rebar_drawing::CountOf;
+
 namespace {
 
 using platform::StrFormat;

@@ -27,6 +27,7 @@ using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::ChainTextAngle;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::Num;
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -37,7 +38,7 @@ void CRebarDrawing::DrawSections2U() {
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
     m_AF *= kRadPerDegreePi4;
 
-    if (!ReadFrameAxes()) return;
+    if (!TakeFrameAxes()) return;
     // Slab spacings along the skew for bars laid along it.
     m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));
     if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;
@@ -52,8 +53,10 @@ void CRebarDrawing::DrawSections2U() {
     S.a1 = m_haunchAngle;
     S.a2 = m_rightTopHaunchAngle;
 
-    // The top of the frame lies under the single-bar rows.
-    if (!ReadWorkFile("2HYB.NST", {{{m_anchorY, read_ranges::kSheetY}}})) return;
+    // The top of the frame lies under the single-bar rows, where their layout
+    // left it (and wrote it to "2HYB.NST").
+    m_anchorY = m_barSheet2U.bottomY;
+    if (!TakeWorkValues("2HYB.NST", {{{m_anchorY, read_ranges::kSheetY}}})) return;
     m_anchorY -= S.co;
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
@@ -95,7 +98,7 @@ void CRebarDrawing::DrawSections2U() {
                           &hb.n11Leg, &hb.x11Leg, &hb.n12Leg, &hb.x12Leg, &hb.n15Run, &hb.n15Rise, &hb.x15Run,
                           &hb.x15Rise, &hb.n16Step, &hb.x16Step})
             fields.emplace_back(*v, read_ranges::kHaunchReach);
-        if (!ReadWorkFile("2N10.NST", {fields})) return;
+        if (!TakeWorkValues("2N10.NST", {fields})) return;
     }
     const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
     // N15 and x15 with the four bars square to each, every one ending on it.

@@ -10,6 +10,8 @@
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::Num;
+
 namespace {
 
 using zum::rebar_drawing::Code;

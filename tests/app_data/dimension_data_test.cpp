@@ -139,6 +139,13 @@ TEST(DimensionData, BridgeTypeOfTheOpenProject) {
         EXPECT_EQ(static_cast<int>(CurrentBridgeType()), number);
         EXPECT_EQ(SpanCountOf(CurrentBridgeType()), g_spanCount);
     }
+    // A span count the types do not have, without the unequal-span flag:
+    // no type, and so none of the readers takes the two-unequal layout.
+    for (int spans : {0, 5, 6, -1}) {
+        SCOPED_TRACE(spans);
+        TempProject project(spans);
+        EXPECT_EQ(CurrentBridgeType(), BridgeType::None);
+    }
     for (int number : {-1, 6, 7}) EXPECT_FALSE(IsBridgeType(number)) << number;
     for (int number = 0; number <= 5; ++number) EXPECT_TRUE(IsBridgeType(number)) << number;
 }

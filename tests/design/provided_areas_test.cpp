@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "design/design_math.h"
 #include "design/rebar_design.h"
 
@@ -414,8 +415,8 @@ TEST(ProvidedAreas, OneSpanDefaultsAsComputed) {
     d.m_structure.AF = 90;
     d.SetDefaultDiameters();
     d.ComputeBarGeometry();
-    EXPECT_DOUBLE_EQ(d.a1, kPi * 256);
-    EXPECT_DOUBLE_EQ(d.a2, kPi * 324);
+    EXPECT_DOUBLE_EQ(d.a1, g_pi * 256);
+    EXPECT_DOUBLE_EQ(d.a2, g_pi * 324);
     EXPECT_DOUBLE_EQ(d.k, 4.97 * 16);
     d.SetGroupBase(MemberGroup::TopSlab);
     EXPECT_NEAR(d.m_provided[SectionIndex('A', 1)], 2412.74, 0.01);

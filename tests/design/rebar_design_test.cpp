@@ -3,7 +3,7 @@
 // earlier design it reloads.
 #include <gtest/gtest.h>
 
-#include "design/design_math.h"
+#include "core/angle_factors.h"
 #include "design/rebar_design.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -144,8 +144,8 @@ TEST(RebarDesign, BarGeometry) {
         EXPECT_DOUBLE_EQ(d.q4, c.q4);
         EXPECT_DOUBLE_EQ(d.y1, c.y1);
         EXPECT_DOUBLE_EQ(d.y2, c.y2);
-        EXPECT_DOUBLE_EQ(d.a1, kPi * d.m_diaMain * d.m_diaMain * c.halving);
-        EXPECT_DOUBLE_EQ(d.a2, kPi * d.m_diaN2 * d.m_diaN2 * c.halving);
+        EXPECT_DOUBLE_EQ(d.a1, g_pi * d.m_diaMain * d.m_diaMain * c.halving);
+        EXPECT_DOUBLE_EQ(d.a2, g_pi * d.m_diaN2 * d.m_diaN2 * c.halving);
     }
 }
 

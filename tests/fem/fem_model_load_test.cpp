@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
 #include "platform/headless_host.h"
 #include "tests/support/sample_project.h"

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/angle_factors.h"
 #include "fem/fem_model.h"
 #include "fem/view_transform.h"
 #include "tests/support/temp_project.h"

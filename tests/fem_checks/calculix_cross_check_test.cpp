@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/text_file.h"
 #include "tests/fem_checks/analysed_project.h"

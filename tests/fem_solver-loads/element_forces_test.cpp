@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "fem/skew_resultants.h"

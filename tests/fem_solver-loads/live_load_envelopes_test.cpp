@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/data_file_lines.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"

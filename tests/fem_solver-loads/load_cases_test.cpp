@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "fem/fem_model.h"

@@ -8,6 +8,7 @@
 // from either slab face.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -243,7 +244,8 @@ TEST(OneSpanBars, AbsentAuxiliaryBarsCarryOver) {
 }
 
 // The "ZH" layout takes the slab distribution bars from the longitudinal-bar
-// layout ("1ZS.NST"): counts, short-bar totals and single lengths.
+// layout (m_longBarValues, "1ZS.NST"): counts, short-bar totals and single
+// lengths.
 TEST(OneSpanBars, LongitudinalLayoutValues) {
     OneSpanFrame frame;
     frame.layout = "ZH";
@@ -251,22 +253,23 @@ TEST(OneSpanBars, LongitudinalLayoutValues) {
     frame.counting = "Q";
     OneSpanProject project(frame);
     struct Case {
-        const char* values;
+        std::array<double, 6> values;
         double n19Count, n19Total, n19Dim2, n20Count, n20Total, n20Length;
     };
     const Case cases[] = {
         // long bars on every face: B - 2 x 35 - 12 - 2 = 11916 long
-        {"90,12.5,0,40,7.25,0", 90, (102 + 11916) * 90 * 0.001 + 12.5, 11916, 40, (102 + 11916) * 40 * 0.001 + 7.25,
-         102 + 11916},
+        {{90, 12.5, 0, 40, 7.25, 0}, 90, (102 + 11916) * 90 * 0.001 + 12.5, 11916, 40,
+         (102 + 11916) * 40 * 0.001 + 7.25, 102 + 11916},
         // no long bars: the equal bars' single lengths and totals
-        {"10,2.5,4000,0,3.5,2500", 10, 4000 * 10 * 0.001 + 2.5, 4000 - 102, 0, 3.5, 2500},
+        {{10, 2.5, 4000, 0, 3.5, 2500}, 10, 4000 * 10 * 0.001 + 2.5, 4000 - 102, 0, 3.5, 2500},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.values);
-        platform::WriteTextFile("1ZS.NST", k.values);
+        SCOPED_TRACE(k.values[0]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
-        dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
+        // As the layout step of this drawing leaves them.
+        dwg.m_longBarValues = k.values;
+        dwg.m_longBarValuesWritten = true;
         dwg.CalcBars1();
         const BarScheduleRow& n19 = dwg.m_schedule[19];
         const BarScheduleRow& n20 = dwg.m_schedule[20];

@@ -18,6 +18,8 @@
 #include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
 
+using zum::rebar_drawing::BlockLibraryText;
+
 namespace {
 
 const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";

@@ -11,6 +11,7 @@
 // c > 7800.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -72,6 +73,10 @@ OneSpanFrame Skewed(double B, double AF = 75, double A3 = 400, double B3 = 150) 
 TEST(LongBarLayout, ValuesForTheBarComputation) {
     Sketched s(Skewed(12000));
     EXPECT_EQ(s.File("1ZS.NST"), "46.000000,359.811740,0.000000,34.000000,350.721065,0.000000");
+    // The object keeps them for the bar computation of the same drawing.
+    const std::array<double, 6>& kept = s.dwg.m_longBarValues;
+    EXPECT_EQ(platform::StrFormat("%lf,%lf,%lf,%lf,%lf,%lf", kept[0], kept[1], kept[2], kept[3], kept[4], kept[5]),
+              s.File("1ZS.NST"));
     for (const char* text : {"N19-1", "=14X4=56", "L(V)=827+746*V", "(V=1~14)", "N20-1", "=15X2=30",
                              "L(V)=166+746*V", "N20-2", "=14X2=28", "L(V)=352+746*V", "短钢筋计算表"})
         EXPECT_TRUE(s.Text(text)) << text;

@@ -14,6 +14,15 @@
 #include "rebar_drawing/common/text_run.h"
 #include "tests/support/recording_dxf.h"
 
+using zum::rebar_drawing::BarAxesOf;
+using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarAxisRule;
+using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::WrapToRun;
+using zum::rebar_drawing::kBarAxesOneTwoSpans;
+using zum::rebar_drawing::kBarAxesThreeFourSpans;
+using zum::rebar_drawing::kBarAxesUnequalSpans;
+
 // Rounding of a row: half added, then truncated toward zero; the weight
 // from the unrounded diameter and total length.
 TEST(BarScheduleRow, RoundsAndWeighs) {

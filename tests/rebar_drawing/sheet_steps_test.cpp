@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,9 @@ using platform::StrFormat;
 // A whole structure drawing of a project, recorded.
 struct Drawn {
     // zs: longitudinal-bar values in place of the layout drawing's, which
-    // cannot be made; taken as this drawing's own when ownValues is set,
-    // else they are a file an earlier drawing left (none when zs is empty).
+    // cannot be made; when ownValues is set they are this drawing's own, as
+    // its layout step leaves them in the object and in "1ZS.NST", else they
+    // are a file an earlier drawing left (none when zs is empty).
     // blockedFile: a folder of that name in the project folder, so that the
     // step writing it fails and the steps reading it find nothing.
     Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
@@ -37,6 +40,11 @@ struct Drawn {
         if (!blockedFile.empty()) platform::CreateDirectory(blockedFile);
         if (!zs.empty() || !ownValues) {
             if (!zs.empty()) platform::WriteTextFile("1ZS.NST", zs);
+            std::array<double, 6>& v = dwg.m_longBarValues;
+            if (ownValues) {
+                EXPECT_EQ(std::sscanf(zs.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
+                          6);
+            }
             dwg.m_longBarValuesWritten = ownValues;
             rec.FailToOpen("1zjt");
             host.Script("message " + ScriptText("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") + "\n");

@@ -1,10 +1,14 @@
-// The work files (".NST") the steps of the single-span drawing hand on to
-// each other: a file damaged between its writer and its reader, or one that
-// cannot be stored, stops the drawing with one message naming the file and
-// the line; no drawing is left and the engineer is not told of a finished
-// one. The skew keeps its degrees in m_AF whatever the steps read.
+// The work files (".NST") the steps of the drawings write: a file that a
+// later step still reads and that was damaged between its writer and its
+// reader, or one that cannot be stored, stops the drawing with one message
+// naming the file and the line; no drawing is left and the engineer is not
+// told of a finished one. A file whose values the later steps take from the
+// drawing object may be damaged or removed without changing the drawing.
+// The skew keeps its degrees in m_AF whatever the steps take.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +16,7 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "core/read_ranges.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -139,6 +144,13 @@ OneSpanFrame SkewFrame(const char* layout) {
 // "1N07.NST", the single-bar drawings "1HYB.NST", the section "1SK.NST".
 constexpr size_t kCalc = 1, kFrameBars = 3, kSection = 4;
 
+// A damage to a file the later steps do not read.
+struct Case1 {
+    const char* name;
+    std::function<std::string(const std::string&)> damage;
+    bool removeFile;
+};
+
 TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
     struct Case {
         const char* name;
@@ -149,21 +161,15 @@ TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
         bool removeFile = false;
     };
     const std::vector<Case> cases = {
-        {"sound files", "1JGS.NST", kCalc, Unchanged(), 0},
-        {"skew missing", "1JGS.NST", kCalc, Replace(0, 0, ""), 1},
-        {"gap missing", "1JGS.NST", kCalc, Shorter(0), 1},
-        {"a value too many", "1JGS.NST", kCalc, Longer(0), 1},
-        {"a line too many", "1JGS.NST", kCalc, ExtraLine(), 2},
-        {"not a number", "1JGS.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
-        {"nan skew", "1JGS.NST", kCalc, Replace(0, 0, "nan"), 1},
-        {"infinite cover", "1JGS.NST", kCalc, Replace(0, 3, "inf"), 1},
-        {"skew in degrees", "1JGS.NST", kCalc, Replace(0, 0, "90.000000"), 1},
-        {"skew of nothing", "1JGS.NST", kCalc, Replace(0, 0, "0.000001"), 1},
-        {"negative cover", "1JGS.NST", kCalc, Replace(0, 4, "-35.000000"), 1},
-        {"huge gap", "1JGS.NST", kCalc, Replace(0, 6, "1e308"), 1},
-        {"empty", "1JGS.NST", kCalc, CutAfter(0), 1},
-        {"missing", "1JGS.NST", kCalc, Unchanged(), 1, true},
+        {"sound files", "1N07.NST", kCalc, Unchanged(), 0},
+        {"haunch reach missing", "1N07.NST", kCalc, Replace(0, 0, ""), 1},
+        {"haunch reach too many", "1N07.NST", kCalc, Longer(0), 1},
+        {"a line too many", "1N07.NST", kCalc, ExtraLine(), 3},
+        {"haunch reach not a number", "1N07.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
         {"haunch reach nan", "1N07.NST", kCalc, Replace(0, 1, "nan"), 1},
+        {"haunch reach far off", "1N07.NST", kCalc, Replace(0, 0, "1e308"), 1},
+        {"empty", "1N07.NST", kCalc, CutAfter(0), 1},
+        {"missing", "1N07.NST", kCalc, Unchanged(), 1, true},
         {"corner line missing", "1N07.NST", kCalc, CutAfter(1), 2},
         {"corner reach too many", "1N07.NST", kCalc, Longer(1), 2},
         {"corner third not a number", "1N07.NST", kCalc, Replace(1, 1, "x"), 2},
@@ -194,6 +200,37 @@ TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
     }
 }
 
+// The frame axes are taken from the drawing object as "1JGS.NST" holds
+// them: the file damaged or removed after the bar computation leaves the
+// drawing byte for byte as it was.
+TEST(OneSpanWorkFiles, FrameAxesTakenFromTheObject) {
+    BindWriterOnce();
+    std::string sound;
+    const Case1 cases[] = {{"sound", Unchanged(), false},
+                           {"skew in degrees", Replace(0, 0, "90.000000"), false},
+                           {"nan cover", Replace(0, 3, "nan"), false},
+                           {"missing", Unchanged(), true}};
+    for (const Case1& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSpanProject project(SkewFrame("XE"));
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = "1JGS.NST";
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(kCalc);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, "");
+        EXPECT_NEAR(dwg.m_afRad, 60 * 0.017453333333333335, 1e-6);
+        std::string drawing;
+        platform::ReadBinaryFile("1pjt.dxf", drawing);
+        ASSERT_FALSE(drawing.empty());
+        if (sound.empty()) sound = drawing;
+        EXPECT_TRUE(drawing == sound);
+    }
+}
+
 // A work file that cannot be stored (a folder stands in its place) stops
 // the drawing through the command, the layout drawing's file as well.
 TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
@@ -218,7 +255,8 @@ TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
 }
 
 // The skew stays in degrees in m_AF after a whole drawing, and the notes
-// give it in degrees, read back from the radians of "1JGS.NST".
+// give it in degrees, worked back from the radians the bar computation
+// kept (and wrote to "1JGS.NST").
 TEST(OneSpanWorkFiles, SkewKeepsOneUnit) {
     BindWriterOnce();
     for (const char* layout : {"Z0", "XE", "ZH"}) {
@@ -273,83 +311,188 @@ void RunGeneratorCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDraw
     }
 }
 
+// Files the later steps no longer read: their values come from the drawing
+// object, as the files hold them, so a file damaged or removed after its
+// writer leaves the drawing byte for byte as it was (every case's `line`
+// is 0).
+template <typename Project>
+void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
+                    const std::vector<GeneratorCase>& cases) {
+    BindWriterOnce();
+    std::string sound;
+    for (const GeneratorCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        Project project;
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
+        DamagingDrawing dwg(g_projectBasePath);
+        dwg.file = c.file;
+        dwg.damage = c.damage;
+        dwg.removeFile = c.removeFile;
+        dwg.Run(steps, c.after, sketch);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, "");
+        std::string drawing;
+        platform::ReadBinaryFile(std::to_string(g_spanCount) + "pjt.dxf", drawing);
+        ASSERT_FALSE(drawing.empty());
+        if (sound.empty()) sound = drawing;
+        EXPECT_TRUE(drawing == sound);
+    }
+}
+
 using Drawing = CRebarDrawing;
+
+const std::vector<CRebarDrawing::Step> kTwoEqualSteps = {
+    &Drawing::LoadDrawingData, &Drawing::CalcBars2,     &Drawing::DrawBarRacks2,       &Drawing::DrawFrameBars2,
+    &Drawing::DrawBarTable2,   &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2,
+};
+const std::vector<CRebarDrawing::Step> kTwoUnequalSteps = {
+    &Drawing::CalcBars2U,    &Drawing::DrawBarRacks2U,       &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
+    &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U,
+};
 
 TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
     RunGeneratorCases<TwoSpanProject>(
-        {&Drawing::LoadDrawingData, &Drawing::CalcBars2, &Drawing::DrawBarRacks2, &Drawing::DrawFrameBars2,
-         &Drawing::DrawBarTable2, &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2},
-        &Drawing::DrawLongBarSketch2,
+        kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
         {
             {"2JGS.NST", 1, Unchanged(), 0},
-            {"2JGS.NST", 1, Replace(0, 0, "nan"), 1},
-            {"2JGS.NST", 1, Replace(0, 0, "90"), 1},
             {"2TTT.NST", 1, Replace(0, 0, "2"), 1},
             {"2TTT.NST", 1, Shorter(0), 1},
             {"2N10.NST", 1, Longer(0), 1},
             {"2N10.NST", 1, Replace(0, 7, "1e300"), 1},
-            {"2HYB.NST", 3, Replace(0, 0, "inf"), 1},
             {"2TYN.NST", 4, ExtraLine(), 2},
             {"2SK.NST", 5, Replace(0, 0, "-3"), 1},
             {"2SK.NST", 5, Unchanged(), 1, true},
         });
 }
 
+// The frame axes of two spans of either kind, the y under the single-bar
+// rows and, for two unequal spans, the haunch bars and the haunch ties come
+// from the drawing object.
+TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
+                                   {
+                                       {"2JGS.NST", 1, Unchanged(), 0},
+                                       {"2JGS.NST", 1, Replace(0, 0, "nan"), 0},
+                                       {"2JGS.NST", 1, Replace(0, 0, "90"), 0},
+                                       {"2HYB.NST", 3, Replace(0, 0, "inf"), 0},
+                                   });
+    RunHandedCases<TwoUnequalProject>(kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
+                                      {
+                                          {"2JGS.NST", 0, Unchanged(), 0},
+                                          {"2JGS.NST", 0, Replace(0, 1, "x"), 0},
+                                          {"2JGS.NST", 0, Unchanged(), 0, true},
+                                          {"2N10.NST", 0, Replace(0, 14, "nan"), 0},
+                                          {"2N10.NST", 0, Shorter(0), 0},
+                                          {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 0},
+                                          {"2SK.NST", 4, Replace(0, 1, "1e6"), 0},
+                                      });
+}
+
 TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
     RunGeneratorCases<TwoUnequalProject>(
-        {&Drawing::CalcBars2U, &Drawing::DrawBarRacks2U, &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
-         &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U},
-        &Drawing::DrawLongBarSketch2U,
+        kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
         {
             {"2JGS.NST", 0, Unchanged(), 0},
-            {"2JGS.NST", 0, Replace(0, 1, "x"), 1},
             {"2TTT.NST", 0, Longer(0), 1},
-            {"2N10.NST", 0, Replace(0, 14, "nan"), 1},
-            {"2N10.NST", 0, Shorter(0), 1},
-            {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 1},
             {"2TYN.NST", 3, Unchanged(), 1, true},
-            {"2SK.NST", 4, Replace(0, 1, "1e6"), 1},
         });
 }
 
+const std::vector<CRebarDrawing::Step> kThreeSpanSteps = {
+    &Drawing::LoadDrawingData, &Drawing::CalcBars3,      &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
+    &Drawing::DrawFrameBars3,  &Drawing::DrawSections3,  &Drawing::DrawNotes3,    &Drawing::DrawHaunchStirrups3,
+};
+
+// The quantity table still reads "3TTT.NST", the stirrup detail "3TYN.NST"
+// and "3SK.NST", the section's dimensions "3N30.NST".
 TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<ThreeSpanProject>(
-        {&Drawing::LoadDrawingData, &Drawing::CalcBars3, &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
-         &Drawing::DrawFrameBars3, &Drawing::DrawSections3, &Drawing::DrawNotes3, &Drawing::DrawHaunchStirrups3},
-        &Drawing::DrawLongBarSketch3,
-        {
-            {"3TTT.NST", 1, Unchanged(), 0},
-            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
-            {"3N10.NST", 1, Longer(0), 1},
-            {"3G30.NST", 1, Replace(0, 6, "nan"), 1},
-            {"3GYB.NST", 2, Shorter(0), 1},
-            {"3GYB.NST", 2, Replace(0, 30, "abc"), 1},
-            {"3TYN.NST", 3, ExtraLine(), 2},
-            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
-            {"3N30.NST", 4, Longer(0), 1},
-            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
-        });
+    RunGeneratorCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
+                                        {
+                                            {"3TTT.NST", 1, Unchanged(), 0},
+                                            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
+                                            {"3TYN.NST", 3, ExtraLine(), 2},
+                                            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
+                                            {"3N30.NST", 4, Longer(0), 1},
+                                            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
+                                        });
 }
 
+TEST(ThreeSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    RunHandedCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
+                                     {
+                                         {"3N10.NST", 1, Unchanged(), 0},
+                                         {"3N10.NST", 1, Longer(0), 0},
+                                         {"3G30.NST", 1, Replace(0, 6, "nan"), 0},
+                                         {"3GYB.NST", 2, Shorter(0), 0},
+                                         {"3GYB.NST", 2, Replace(0, 30, "abc"), 0},
+                                         {"3GYB.NST", 2, Unchanged(), 0, true},
+                                     });
+}
+
+const std::vector<CRebarDrawing::Step> kFourSpanSteps = {
+    &Drawing::CalcBars4,     &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4,       &Drawing::DrawFrameBars4,
+    &Drawing::DrawSections4, &Drawing::DrawNotes4,    &Drawing::DrawHaunchStirrups4,
+};
+
+// The quantity table still reads "4TTT.NST", the notes and the stirrup
+// detail "4TYN.NST".
 TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<FourSpanProject>(
-        {&Drawing::CalcBars4, &Drawing::DrawBarRacks4, &Drawing::DrawBarTable4, &Drawing::DrawFrameBars4,
-         &Drawing::DrawSections4, &Drawing::DrawNotes4, &Drawing::DrawHaunchStirrups4},
-        &Drawing::DrawLongBarSketch4,
-        {
-            {"4JGS.NST", 0, Unchanged(), 0},
-            {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 1},
-            {"4JGS.NST", 0, Replace(0, 2, "-inf"), 1},
-            {"4W3.NST", 0, Longer(0), 1},
-            {"4N10.NST", 0, Replace(0, 10, "nan"), 1},
-            {"4G31.NST", 0, Shorter(0), 1},
-            {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
-            {"4GYB.NST", 1, Replace(6, 5, "inf"), 7},
-            {"4GYB.NST", 1, CutAfter(6), 7},
-            {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
-            {"4N31.NST", 3, Shorter(0), 1},
-            {"4SK.NST", 4, Unchanged(), 1, true},
-        });
+    RunGeneratorCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
+                                       {
+                                           {"4TTT.NST", 0, Unchanged(), 0},
+                                           {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
+                                           {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
+                                           {"4TYN.NST", 2, Unchanged(), 1, true},
+                                       });
+}
+
+TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    RunHandedCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
+                                    {
+                                        {"4JGS.NST", 0, Unchanged(), 0},
+                                        {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 0},
+                                        {"4W3.NST", 0, Longer(0), 0},
+                                        {"4N10.NST", 0, Replace(0, 10, "nan"), 0},
+                                        {"4G31.NST", 0, Shorter(0), 0},
+                                        {"4GYB.NST", 1, Replace(6, 5, "inf"), 0},
+                                        {"4GYB.NST", 1, CutAfter(6), 0},
+                                        {"4N31.NST", 3, Shorter(0), 0},
+                                        {"4SK.NST", 4, Unchanged(), 0, true},
+                                    });
+}
+
+// A value handed on is taken as the file holds it, "%lf" to six decimals,
+// and under the file's rule: one that breaks it stops the drawing naming the
+// file and the line, and the lines before it are taken.
+TEST(WorkValues, TakenAsTheFileHoldsThem) {
+    CRebarDrawing dwg("");
+    double third = 1.0 / 3, big = 2.5e6, count = 3;
+    EXPECT_TRUE(dwg.TakeWorkValues("9AB.NST",
+                                   {{{third, read_ranges::kWorkCoordinate}}, {{count, read_ranges::kWorkCount}}}));
+    EXPECT_EQ(third, 0.333333);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(dwg.m_workFault, "");
+    const double nan = std::nan("");
+    struct Case {
+        double value;
+        bool taken;
+    };
+    for (const Case& k : {Case{nan, false}, Case{HUGE_VAL, false}, Case{-1, false}, Case{1.0e5, true},
+                          Case{1.0e5 + 1, false}, Case{0.0000004, true}}) {
+        SCOPED_TRACE(k.value);
+        CRebarDrawing w("");
+        double first = 1.0 / 7, second = k.value;
+        const bool taken = w.TakeWorkValues("9AB.NST", {{{first, read_ranges::kWorkCoordinate}},
+                                                        {{big, read_ranges::kWorkCoordinate},
+                                                         {second, read_ranges::kWorkCount}}});
+        EXPECT_EQ(taken, k.taken);
+        EXPECT_EQ(first, 0.142857);
+        EXPECT_EQ(w.m_workFault, k.taken ? "" : FaultyLineMessage("9AB.NST", 2));
+        if (k.taken) {
+            EXPECT_EQ(second, std::strtod(platform::StrFormat("%lf", k.value).c_str(), nullptr));
+        }
+    }
 }
 
 }  // namespace

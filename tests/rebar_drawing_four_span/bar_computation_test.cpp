@@ -28,10 +28,11 @@ namespace {
 // The schedule of a project after the bar computation.
 struct Computed {
     explicit Computed(const FourSpanFrame& frame = FourSpanFrame(), const FourSpanDesign& design = FourSpanDesign(),
-                      const std::string& layoutValues = "")
+                      const std::vector<double>& layoutValues = {})
         : project(frame, design), dwg(g_projectBasePath) {
-        if (!layoutValues.empty()) platform::WriteTextFile("4ZS.NST", layoutValues);
-        dwg.m_longBarValuesWritten = !layoutValues.empty();   // as the layout step leaves it
+        // As the layout step leaves them.
+        std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues4.begin());
+        dwg.m_longBarValuesWritten = !layoutValues.empty();
         dwg.m_drawScale = 100;
         dwg.CalcBars4();
     }
@@ -327,7 +328,7 @@ TEST(FourSpanBars, LayoutValues) {
     frame.layout = "ZH";
     frame.counting = "Q";
     {
-        Computed c(frame, FourSpanDesign(), "24,12.50,40.00,30.25,0.00");
+        Computed c(frame, FourSpanDesign(), {24, 12.5, 40, 30.25, 0});
         // 12000 - 70 - 12 - 2 between hooks of 51.
         EXPECT_EQ(c.Row("N26").count, 24);
         EXPECT_EQ(c.Row("N26").length, 12018);
@@ -336,7 +337,7 @@ TEST(FourSpanBars, LayoutValues) {
         EXPECT_NEAR(c.Row("N27").totalLength, 12018 * 40e-3 + 30.25, 1e-9);
     }
     {
-        Computed c(frame, FourSpanDesign(), "24,12.50,0.00,30.25,5000.00");
+        Computed c(frame, FourSpanDesign(), {24, 12.5, 0, 30.25, 5000});
         EXPECT_EQ(c.Row("N27").count, 0);
         EXPECT_EQ(c.Row("N27").dims[1], 5000 - 102);
         EXPECT_NEAR(c.Row("N27").totalLength, 30.25, 1e-9);

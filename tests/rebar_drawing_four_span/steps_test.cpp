@@ -127,9 +127,12 @@ TEST(FourSpanSteps, DetailLayout) {
         // The slab rows: 594 - 48 units down by the rows' heights and the gap,
         // (59400 - 4800 - R - 8800 - 7000 - 1000) / 9 with R = 78 u + 4 D1 + 3 D2 + B1 + B3 + 1000.
         const double R = 7800 + 4 * 800 + 3 * 900 + 200 + 150 + 1000;
+        // The later steps take the layout in the whole units of the file.
         const double g = (59400 - 4800 - R - 8800 - 7000 - 1000) / 9;
-        EXPECT_NEAR(s.dwg.m_detailGap, g, 1e-9);
-        EXPECT_NEAR(s.dwg.m_detailRowY[1], 54600 - (2500 + 200 + 800 + 500) - g, 1e-9);
+        EXPECT_EQ(s.dwg.m_detailGap, std::nearbyint(g));
+        EXPECT_EQ(s.dwg.m_detailRowY[1], std::nearbyint(54600 - (2500 + 200 + 800 + 500) - g));
+        EXPECT_EQ(lines[0], platform::StrFormat("%.0lf,%.0lf,%.0lf", s.dwg.m_auxAreaBaseY, s.dwg.m_auxAreaHeight,
+                                                s.dwg.m_detailGap));
     }
     struct Case {
         std::vector<std::string> bars;
@@ -215,8 +218,8 @@ TEST(FourSpanSteps, NoLongInnerBars) {
     frame.AF = 75;
     frame.layout = "ZH";
     Steps s(frame);
-    platform::WriteTextFile("4ZS.NST", "24,12.50,0.00,30.25,5000.00");
-    s.dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
+    s.dwg.m_layoutValues4 = {24, 12.5, 0, 30.25, 5000};
+    s.dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves them
     s.UpToTable();
     EXPECT_EQ(s.Texts("*").size(), 1u);
 }
@@ -377,7 +380,9 @@ TEST(FourSpanSteps, StirrupDetail) {
         frame.AF = k.AF;
         Steps s(frame);
         s.dwg.CalcBars4();
-        platform::WriteTextFile("4SK.NST", "3.000000,2.000000");
+        // The counts the section leaves.
+        s.dwg.m_edgeHaunchStirrupCount = 3;
+        s.dwg.m_middleHaunchStirrupCount = 2;
         platform::WriteTextFile("4TYN.NST", platform::StrFormat("%lf", 100 * u));
         s.dwg.DrawHaunchStirrups4();
         ASSERT_EQ(s.Inserts("GJ").size(), 1u);
@@ -488,6 +493,8 @@ TEST(FourSpanSteps, LayoutDrawing) {
         EXPECT_EQ(v[2] == 0, k.note4);
         EXPECT_EQ(v[4] != 0, std::string(k.bottom) == "ZT9" || std::string(k.bottom) == "ZT7");
         EXPECT_EQ(zs.substr(0, zs.find(',')).find('.'), std::string::npos);
+        // The bar computation takes the values as the file holds them.
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(s.dwg.m_layoutValues4[i], v[i]) << i;
     }
 }
 

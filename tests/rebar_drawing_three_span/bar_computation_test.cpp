@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 #include "core/project_globals.h"
@@ -26,11 +27,11 @@ namespace {
 // The schedule of a project after the bar computation.
 struct Computed {
     explicit Computed(const ThreeSpanFrame& frame = ThreeSpanFrame(), const ThreeSpanDesign& design = ThreeSpanDesign(),
-                      const std::string& layoutValues = "")
+                      const std::vector<double>& layoutValues = {})
         : project(frame, design), dwg(g_projectBasePath) {
         // As the layout drawing of the same drawing would have left them.
         if (!layoutValues.empty()) {
-            platform::WriteTextFile("3ZS.NST", layoutValues);
+            std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues3.begin());
             dwg.m_longBarValuesWritten = true;
         }
         dwg.m_drawScale = 50;
@@ -338,7 +339,7 @@ TEST(ThreeSpanBars, DistributionBarsFromTheLayoutDrawing) {
     frame.layout = "ZH";
     frame.AF = 80;
     {
-        Computed c(frame, ThreeSpanDesign(), "100.00,20.50,50,30,0");
+        Computed c(frame, ThreeSpanDesign(), {100, 20.5, 50, 30, 0});
         // 2 x 4.25 x 12 + 11916 = 12018 per bar, 100 bars, plus 20.5 m of short bars, per metre.
         EXPECT_EQ(c.Row("N25").count, 100);
         EXPECT_NEAR(c.Row("N25").totalLength, (12018 * 100 * 0.001 + 20.5) * 1000 / 12000, 1e-9);
@@ -346,7 +347,7 @@ TEST(ThreeSpanBars, DistributionBarsFromTheLayoutDrawing) {
         EXPECT_NEAR(c.Row("N26").totalLength, (12018 * 50 * 0.001 + 30) * 1000 / 12000, 1e-9);
     }
     {
-        Computed c(frame, ThreeSpanDesign(), "100.00,20.50,0,30,5000");
+        Computed c(frame, ThreeSpanDesign(), {100, 20.5, 0, 30, 5000});
         EXPECT_EQ(c.Row("N26").count, 0);
         EXPECT_EQ(c.Row("N26").length, 5000);
         EXPECT_NEAR(c.Row("N26").totalLength, 30 * 1000 / 12000.0, 1e-9);

@@ -97,6 +97,8 @@ TEST(ThreeSpanLongBars, ValuesForTheBarComputation) {
     EXPECT_EQ(f[0], 2 * 85);
     EXPECT_EQ(f[2], 2 * 12 + 22 + 2 * 15 + 28);
     EXPECT_EQ(f[4], 0);
+    // The bar computation takes the values as the file holds them.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(s.dwg.m_layoutValues3[i], f[i]) << i;
     // The outer faces' bars: bar V of a series is tan(a) (aout + (V - 1) sp)
     // + 8.5 d - 50, aout = 1057 - 700 + 100; four series of 8.
     const double ta = std::tan(80 * kDegree), step = ta * 200;

@@ -411,13 +411,13 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         TwoSpanDesign design;
         design.line1[0] = 20;
         TwoSpanProject project(Frame(c.layout, c.AF), design);
-        platform::WriteTextFile("2JGS.NST",
-                                StrFormat("%lf,0.321751,59,60.5,60.5,579,679", c.AF * 0.017453333333333335));
         platform::WriteTextFile("2SK.NST", "3.000000");
         platform::WriteTextFile("2TYN.NST", StrFormat("%lf", c.tableBottom));
         RecordingDxf rec;
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = u;
+        // The frame axes as the bar computation leaves them.
+        dwg.m_frameAxes = {c.AF * 0.017453333333333335, 0.321751, 59, 60.5, 60.5, 579, 679};
         dwg.DrawHaunchStirrups2();
         const double X0 = L + 165 * u, Y0 = std::string(c.layout) == "ZH" ? 230 * u : 260 * u;
         const auto inserts = rec.Calls("INSERT");

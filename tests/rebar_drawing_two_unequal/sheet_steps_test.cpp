@@ -348,7 +348,9 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         frame.AF = k.AF;
         frame.layout = k.layout;
         Steps s(frame);
-        platform::WriteTextFile("2SK.NST", "3.000000,2.000000");
+        // The tie counts the section leaves.
+        s.dwg.m_leftHaunchTieCount = 3;
+        s.dwg.m_rightHaunchTieCount = 2;
         platform::WriteTextFile("2TYN.NST", StrFormat("%lf", k.tableBottom));
         s.dwg.DrawHaunchStirrups2U();
         ASSERT_EQ(s.Inserts("GJ").size(), 1u);

@@ -19,7 +19,7 @@ const Library kLibraries[] = {
 ${body}};
 }  // namespace
 
-std::string_view BlockLibraryText(std::string_view name) {
+std::string_view zum::rebar_drawing::BlockLibraryText(std::string_view name) {
     for (const Library& library : kLibraries)
         if (library.name == name) return library.text;
     return {};

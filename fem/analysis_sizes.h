@@ -1,0 +1,22 @@
+#pragma once
+// Fixed sizes of the analysis tables and records, the same for every stage
+// that writes or reads them.
+
+// The stage-1 tables: node coordinates, packed elements and their
+// attributes, active freedoms; numbered from 1.
+constexpr int kMaxNodes = 700;
+constexpr int kMaxElements = 600;
+constexpr int kMaxFreedoms = 4200;
+
+// A record of "dgrw5", the forces of one output pair under the moving unit
+// load: for each of the ten force components a block of 101 words, whose
+// words 1 to 100 hold the load positions (word 0 and block 0 are unused).
+constexpr int kForceLinePositions = 100;
+constexpr int kForceLineBlockWords = kForceLinePositions + 1;
+constexpr int kForceLineRecordWords = 11 * kForceLineBlockWords;   // 1111
+
+// A record of "dgrw6", the envelopes: 21 reals for each element position 1
+// to 200, the first unused, then the ten largest and the ten smallest force
+// components (position 0 is unused too).
+constexpr int kEnvelopePositions = 200;
+constexpr int kEnvelopeRecordReals = 21 * (kEnvelopePositions + 1);   // 4221
