@@ -54,15 +54,14 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     p.Poly({{ef.x - 50, ef.y + 50}, ef, {ef.x - 600, ef.y}}, 0, 3);
     p.Text({ef.x - 650, ef.y}, {0, 0.5}, 2.5, BarLabel("219", dia[20]), kCentre, 3);
 
-    const double fDS = d.farDistSpacing;
-    const int nF = BoundedInt((w10 - 60) / fDS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int nF = BoundedInt((w10 - 60) / d.farDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     // A right-hand cutting edge labels N213' once, just inside the tip.
     if (right) p.Text({-170, -c - 30}, {0, 0.5}, 2.5, BarLabel("213'", dia[36]), kRight, 3);
     for (int i = 0; i < nF; ++i) {
-        const double u = -60 - i * fDS;
+        const double u = -60 - i * d.farDistSpacing;
         p.Poly({{u, -c - 30}, {u - 100, -c + 70}, {u - 700, -c + 70}}, 0, 3);
         if (!right && i == nF - 1) p.Text({u - 700, -c + 70}, {0, 0.5}, 2.5, BarLabel("213'", dia[36]), kLeft, 3);
-        const Pt lower{u, -d8 + c + 30 - i * fDS * tF};
+        const Pt lower{u, -d8 + c + 30 - i * d.farDistSpacing * tF};
         p.Dot({u, -c - 30}, dotR);
         p.Dot(lower, dotR);
         if (i > nF - 4) {
@@ -70,18 +69,17 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
             p.Text({-0.75 * w10 + 450, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214'", dia[37]), kCentre, 3);
         }
     }
-    const double fSS = d.farStirrupSpacing;
-    const int mF = BoundedInt((w10 - 60) / fSS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int mF = BoundedInt((w10 - 60) / d.farStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mF; ++j) {
-        const double u = -60 - j * fSS;
-        p.Poly({{u, -c}, {u, -d8 + c - j * fSS * tF}}, 0, 5);
+        const double u = -60 - j * d.farStirrupSpacing;
+        p.Poly({{u, -c}, {u, -d8 + c - j * d.farStirrupSpacing * tF}}, 0, 5);
         p.Text({-w10 - 700, -d8 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("220", dia[21]), kCentre, 3);
         p.Poly({{u - 50, -d8 / 2 - c + 50}, {u, -d8 / 2 - c}, {-w10, -d8 / 2 - c}, {-w10 - 100, -d8 / 2 - c - 100},
                 {-w10 - 700, -d8 / 2 - c - 100}},
                0, 3);
     }
     p.HDim(-w10, 750, w10);
-    p.HChain(-w10, 500, {w10 - 60 - (nF - 1) * fDS, (nF - 1) * fDS, 60});
+    p.HChain(-w10, 500, {w10 - 60 - (nF - 1) * d.farDistSpacing, (nF - 1) * d.farDistSpacing, 60});
 
     // The top bars of the other end, labelled as a stack.
     p.PolyPlaced({p.At({-(w10 + 1400), 40}), p.At({-(w10 + 1420), -c}), p.At({-(w10 + 1420), -c}, {0, 12}),
@@ -119,13 +117,12 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     p.Poly({{ee.x + 50, ee.y + 50}, ee, {ee.x + 600, ee.y}}, 0, 3);
     p.Text({ee.x + 600, ee.y}, {0, 0.5}, 2.5, BarLabel("203", dia[4]), kCentre, 3);
 
-    const double eDS = d.edgeDistSpacing;
-    const int nE = BoundedInt((w9 - 60) / eDS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int nE = BoundedInt((w9 - 60) / d.edgeDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int i = 0; i < nE; ++i) {
-        const double u = T + 60 + i * eDS;
+        const double u = T + 60 + i * d.edgeDistSpacing;
         p.Poly({{u, -c - 30}, {u + 100, -c + 70}, {u + 700, -c + 70}}, 0, 3);
         if (i == nE - 1) p.Text({u + 700, -c + 70}, {0, 0.5}, 2.5, BarLabel("213", dia[14]), kRight, 3);
-        const Pt lower{u, -d6 + c + 30 - i * eDS * tE};
+        const Pt lower{u, -d6 + c + 30 - i * d.edgeDistSpacing * tE};
         p.Dot({u, -c - 30}, dotR);
         p.Dot(lower, dotR);
         if (i > nE - 4) {
@@ -133,18 +130,17 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
             p.Text({T + 0.6 * w9 - 600, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214", dia[15]), kCentre, 3);
         }
     }
-    const double eSS = d.edgeStirrupSpacing;
-    const int mE = BoundedInt((w9 - 60) / eSS, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int mE = BoundedInt((w9 - 60) / d.edgeStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mE; ++j) {
-        const double u = T + 60 + j * eSS;
-        p.Poly({{u, -c}, {u, -d6 + c - j * eSS * tE}}, 0, 5);
+        const double u = T + 60 + j * d.edgeStirrupSpacing;
+        p.Poly({{u, -c}, {u, -d6 + c - j * d.edgeStirrupSpacing * tE}}, 0, 5);
         p.Text({R + 900, -d6 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("221", dia[22]), kCentre, 3);
         p.Poly({{u + 50, -d6 / 2 - c + 50}, {u, -d6 / 2 - c}, {R + 200, -d6 / 2 - c}, {R + 300, -d6 / 2 - c - 100},
                 {R + 900, -d6 / 2 - c - 100}},
                0, 3);
     }
     p.HDim(T, 750, w9);
-    p.HChain(T, 500, {60, (nE - 1) * eDS, w9 - 60 - (nE - 1) * eDS});
+    p.HChain(T, 500, {60, (nE - 1) * d.edgeDistSpacing, w9 - 60 - (nE - 1) * d.edgeDistSpacing});
     p.VDim(T - 750, -d2, d2);
     p.VChain(T - 500, -d2, {d2 - d.d7, d.d7 - d6, d6});
     p.VChain(T - 250, -d6, {c, d6 - 2 * c, c});
