@@ -68,9 +68,6 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     const double beta = std::fabs(d.a1) * kRadPerDegreePi7;
     const double sinB = std::sin(beta), cosB = std::cos(beta), tanB = std::tan(beta);
     const bool square = std::fabs(d.a1) > 88;
-    const double eA = d.edgeAnchorLen, fA = d.farAnchorLen;
-    const double eDS = d.edgeDistSpacing, fDS = d.farDistSpacing;
-    const double eSS = d.edgeStirrupSpacing, fSS = d.farStirrupSpacing;
 
     const double W = ClearWidth(d);
     const double Ws = W / sinB;
@@ -95,10 +92,10 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     };
 
     // Main bars of the cutting-edge slab and the runs at its acute corner.
-    const int n200 = square ? Whole(W / d.s1) + 1 : Whole((Ws - eA / tanB - d.w9 / tanB) / d.s1) + 1;
-    one(1, n200, Tr(d.w9 + eA - 30));
-    one(2, n200, Tr(d.w9 + eA - 500));
-    one(3, n200, Tr(d.w9 + eA - 30));
+    const int n200 = square ? Whole(W / d.s1) + 1 : Whole((Ws - d.edgeAnchorLen / tanB - d.w9 / tanB) / d.s1) + 1;
+    one(1, n200, Tr(d.w9 + d.edgeAnchorLen - 30));
+    one(2, n200, Tr(d.w9 + d.edgeAnchorLen - 500));
+    one(3, n200, Tr(d.w9 + d.edgeAnchorLen - 30));
     one(4, n200, Tr(P1 * (d.w9 - 30) / d.w9 + 500));
     if (!square) {
         const double K = Tr(tanB * d.s1);   // length step at the acute corner
@@ -108,13 +105,13 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         const double obtuseWall = ObtuseCornerSide(d).wall, acuteWall = AcuteCornerSide(d).wall;
         const int n204 = Whole((d.w9 / tanB - obtuseWall / sinB) / d.s1) + 1;
         const double L5 =
-            d.w9 + eA - tanB * (d.w9 / tanB - obtuseWall / sinB - d.l9 - (n204 - 1) * d.s1) - 30 / cosB;
+            d.w9 + d.edgeAnchorLen - tanB * (d.w9 / tanB - obtuseWall / sinB - d.l9 - (n204 - 1) * d.s1) - 30 / cosB;
         const double L8 = (acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 30;
         const double L12 = (acuteWall - sinB * (d.s1 - d.l8) - 30) / cosB + d.w9 + 30;
         run(5, n204, Tr(L5), K, kDown);
         run(6, n204, Tr(L5), K, kDown);
         run(7, n204, Tr(P1 * L5 / d.w9 + 500), K, kDown);
-        const int n207 = Whole((eA / tanB - d.l8) / d.s1) + 1;
+        const int n207 = Whole((d.edgeAnchorLen / tanB - d.l8) / d.s1) + 1;
         run(8, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
         run(9, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
         run(10, n207, Tr((acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 500), K, kUp);
@@ -124,22 +121,22 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         run(13, n211, Tr(P1 * L12 / d.w9 + 500), K, kDown);
         // The other end's runs at its acute corner.
         const int n216 = Whole((d.w10 / tanB - d.s1 + d.l8) / d.s1) + 1;
-        run(17, n216, Tr(fA + d.w10 - 30), K, kDown);
-        run(18, n216, Tr(P2 * (fA + d.w10 - 30) / d.w10 + 500), K, kDown);
+        run(17, n216, Tr(d.farAnchorLen + d.w10 - 30), K, kDown);
+        run(18, n216, Tr(P2 * (d.farAnchorLen + d.w10 - 30) / d.w10 + 500), K, kDown);
     }
     // Distribution bars across the box, both slabs.
     const double across = W - 60 + d.d4 + RightWall(d);
-    const int n213 = Whole((d.w9 - 60) / eDS) + 1 + Whole((d.w10 - 60) / eDS) + 1;
+    const int n213 = Whole((d.w9 - 60) / d.edgeDistSpacing) + 1 + Whole((d.w10 - 60) / d.edgeDistSpacing) + 1;
     one(14, n213, square ? Tr(across - 24 * m.diameter[14]) : Tr(across / sinB - 24 * m.diameter[14]));
     one(15, n213, square ? Tr(across) : Tr(across / sinB));
     // Main bars of the other end's slab.
     const int n215 = square ? Whole((W - d.l8 - d.l9) / d.s1) + 1 : Whole((Ws - d.l8 - d.l9) / d.s1) + 1;
-    one(16, n215, Tr(fA + d.w10 - 30));
-    one(19, n215, Tr(fA + d.w10 - 500));
-    one(20, n215, Tr(P2 * (fA + d.w10 - 30) / d.w10 + 500));
+    one(16, n215, Tr(d.farAnchorLen + d.w10 - 30));
+    one(19, n215, Tr(d.farAnchorLen + d.w10 - 500));
+    one(20, n215, Tr(P2 * (d.farAnchorLen + d.w10 - 30) / d.w10 + 500));
     // Stirrups of the two slabs, growing with the slab thickness.
-    run(21, Whole(d.w10 / fSS), Tr(d.d8 - 60), Tr((d.d9 - d.d8) * fSS / d.w10), kUp);
-    run(22, Whole(d.w9 / eSS), Tr(d.d6 - 60), Tr((d.d7 - d.d6) * eSS / d.w9), kUp);
+    run(21, Whole(d.w10 / d.farStirrupSpacing), Tr(d.d8 - 60), Tr((d.d9 - d.d8) * d.farStirrupSpacing / d.w10), kUp);
+    run(22, Whole(d.w9 / d.edgeStirrupSpacing), Tr(d.d6 - 60), Tr((d.d7 - d.d6) * d.edgeStirrupSpacing / d.w9), kUp);
 
     // Cutting edge, fill wall and tail wall. Lengths along the end face are
     // skew (divided by sin) except for a square box. The wall and its
@@ -150,8 +147,8 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     const double toSquare = square ? 1.0 : sinB;   // the factor sin of the vertical runs
     // Tail-wall bars: rows across each side wall.
     const int n111 = Whole((d.d4 - 62 - d.o23) / d.s17) + Whole((RightWall(d) - 62 - d.o23) / d.s17) + 2;
-    one(23, n111, square ? Tr(d.w9 + eA - 30) : Tr(d.w9 / sinB + eA - 30));
-    one(24, n111, square ? Tr(d.w12 + fA + d.w10 - 30) : Tr(d.w10 / sinB + d.w12 + fA - 30));
+    one(23, n111, square ? Tr(d.w9 + d.edgeAnchorLen - 30) : Tr(d.w9 / sinB + d.edgeAnchorLen - 30));
+    one(24, n111, square ? Tr(d.w12 + d.farAnchorLen + d.w10 - 30) : Tr(d.w10 / sinB + d.w12 + d.farAnchorLen - 30));
     one(25, Whole((d2 - 0.5 * d.o14 - 31) / d.s9) + 1, Tr(faceW9 - 30));
     const int n114 = Whole(h4 / d.s9) + 1;
     const double step114 = Tr(faceW9 * d.s9 / h4);
@@ -174,8 +171,8 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     const double faceTail = square ? d.w12 + d.w10 : d.w10 / sinB + d.w12;
     one(34, Whole((d2 + d3 + h4 - 0.5 * d.o9 - 82) / d.s9) + 1, Tr(faceTail - 30));
     one(35, Whole((faceTail - 60) / d.s20) + 1, Tr(d2 + d3 + h4 - 80));
-    one(36, Whole((d.w10 - 60) / fDS) + 1, lo[14]);
-    one(37, Whole((d.w10 - 60) / fDS) + 1, lo[15]);
+    one(36, Whole((d.w10 - 60) / d.farDistSpacing) + 1, lo[14]);
+    one(37, Whole((d.w10 - 60) / d.farDistSpacing) + 1, lo[15]);
 
     // Near a square crossing, or with a long anchorage, a count can come
     // out below zero: there are no bars of that mark then.

@@ -24,13 +24,17 @@
 
 namespace zum::cutting_edge {
 
-// The working values of the first plan arrangement, worked out once for
-// all its parts (mm, paper units and sheet points).
+// What the first plan arrangement works out once for all its parts: the
+// angle and its functions, the directions, the bar counts and the sheet
+// points (mm, paper units). The slab widths, the wall, the bars' spacing
+// and first distances and the anchorages the parts read from the design
+// itself; the comments write lE and lF for its edgeAnchorLen and
+// farAnchorLen, and B and K for the box as drawn, its clear width
+// fixedLength11000 and its wall run fixedLength9800.
 struct FirstPlan {
     bool mirror;        // drawn mirrored, to the left of the origin
     bool reflect;       // written reflected in the box's centre line
     double axisY;       // sheet y of that line
-    double s;           // drawing scale, paper units per mm
     double X;           // origin of the plan on the sheet
     double Y;
     double angle;       // crossing angle, degrees (its magnitude)
@@ -39,16 +43,6 @@ struct FirstPlan {
     double cA;
     double tA;
     bool square;        // a square crossing (88 degrees or more)
-    double lE;          // anchor length of the cutting-edge end's top bars
-    double lF;          // anchor length of the other end's top bars
-    double w9;          // slab width at the cutting-edge end
-    double w10;         // slab width at the other end
-    double d4;          // side wall thickness
-    double s1;          // spacing of the longitudinal bars along the end faces
-    double l8;          // first bar from the acute corner
-    double l9;          // first bar from the obtuse corner
-    double B;           // drawn clear width of the box (fixed)
-    double K;           // drawn wall run of the box (fixed)
     double W;           // clear width printed
     double L;           // run of the other end's outline along the skew
     int nw;             // tail-wall bars across a wall
@@ -90,7 +84,6 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
     const double sA = std::sin(A), tA = std::tan(A);
-    const double B = d.fixedLength11000;
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
     // Below section I-I, as deep as the top slab it cuts.
     const double d2 = SectionOneSide(d).topSlab;
@@ -102,13 +95,13 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
         y -= (d2 + 2900) * s;
         DrawPlanSkewPosRight(x, y, marks);
     } else if (!reflected && d.f2 == 0) {
-        x = (slabs / sA + (2 * d.d4 + B) / tA + 500) * s + 150;
+        x = (slabs / sA + (2 * d.d4 + d.fixedLength11000) / tA + 500) * s + 150;
         // As low as the right-hand plan it mirrors: section I-I stands right
         // above this end's obtuse corner, whose bar labels would run into it.
         y -= (d2 + 2900) * s;
         DrawPlanSkewNegLeft(x, y, marks);
     } else if (reflected && d.f2 == 1) {
-        x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + B) / tA * s + 100;
+        x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + d.fixedLength11000) / tA * s + 100;
         y -= (d2 + 2900) * s;
         DrawPlanSkewNegRight(x, y, marks);
     } else if (reflected && d.f2 == 0) {
@@ -154,13 +147,13 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
     DrawFirstPlanMiddle(g, marks);
     DrawFirstPlanCuttingEndTop(g, marks);
     DrawFirstPlanCuttingEndBottom(g, marks);
-    if (!mirror) x = g.X + (g.all + (2 * g.d4 + g.B) / g.tA + 2500) * g.s;
+    if (!mirror) x = g.X + (g.all + (2 * d.d4 + d.fixedLength11000) / g.tA + 2500) * d.drawScale;
 }
 
 // The pen of the plan's parts: mirrored to the left of the origin, and
 // reflected in the box's centre line, as the plan is drawn.
 PlanPen CuttingEdgeSheet::PlanPenOf(const FirstPlan& g) const {
-    PlanPen p(w, {g.X, g.Y}, g.s, g.mirror);
+    PlanPen p(w, {g.X, g.Y}, d.drawScale, g.mirror);
     if (g.reflect) p.ReflectIn(g.axisY);
     return p;
 }
@@ -169,8 +162,8 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     FirstPlan g{};
     g.mirror = mirror;
     g.reflect = reflect;
-    g.s = d.drawScale;
-    const PlanPen p(w, {x, y}, g.s, mirror);
+    const double s = d.drawScale;
+    const PlanPen p(w, {x, y}, s, mirror);
     g.X = x;
     g.Y = y;
     g.angle = std::fabs(d.a1);
@@ -179,24 +172,14 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     g.cA = std::cos(g.A);
     g.tA = std::tan(g.A);
     g.square = g.angle >= 88;
-    g.lE = d.edgeAnchorLen;
-    g.lF = d.farAnchorLen;
-    g.w9 = d.w9;
-    g.w10 = d.w10;
-    g.d4 = d.d4;
-    g.s1 = d.s1;
-    g.l8 = d.l8;
-    g.l9 = d.l9;
-    g.B = d.fixedLength11000;
-    g.K = d.fixedLength9800;
     g.W = ClearWidth(d);
-    g.L = g.lF + g.w10 + 1000;
-    g.nw = BoundedInt((g.d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
-    g.mw = (g.d4 - (g.nw - 1) * d.s17) / 2;
-    g.upperLine = g.Y - g.mw * g.s;
-    g.lowerLine = g.Y - (2 * g.d4 + g.B - g.mw) * g.s;
-    g.y0 = g.Y - (2 * g.d4 + g.B) * g.s;
-    g.axisY = g.Y - (g.d4 + g.B / 2) * g.s;
+    g.L = d.farAnchorLen + d.w10 + 1000;
+    g.nw = BoundedInt((d.d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    g.mw = (d.d4 - (g.nw - 1) * d.s17) / 2;
+    g.upperLine = g.Y - g.mw * s;
+    g.lowerLine = g.Y - (2 * d.d4 + d.fixedLength11000 - g.mw) * s;
+    g.y0 = g.Y - (2 * d.d4 + d.fixedLength11000) * s;
+    g.axisY = g.Y - (d.d4 + d.fixedLength11000 / 2) * s;
     g.e = p.V(g.cA, -g.sA);
     g.n = p.V(g.sA, g.cA);
     g.skew = p.V(1 / g.tA, -1);
@@ -204,19 +187,20 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     g.distRot = mirror ? g.angle + 270 : 90 - g.angle;
     g.alongAngle = mirror ? g.angle : 360 - g.angle;
     g.acrossAngle = mirror ? g.angle + 90 : 90 - g.angle;
-    g.all = (g.lF + g.lE + g.w9 + g.w10 + 2000) / g.sA;
-    g.rawRight = {200 * g.s, 0};
-    g.P2 = p.P((g.d4 / g.tA + 2000) * g.s, -g.d4 * g.s);
-    g.P3 = g.P2 + g.K * g.s * g.skew;
-    g.V0 = p.P((g.B + g.d4) / g.tA * g.s, -(g.B + g.d4) * g.s);
-    g.V1 = g.V0 + p.V(2000 * g.s, 0);
-    g.V2 = g.V1 + 900 * g.s * p.V(-1 / g.tA, 1);
-    g.np = BoundedInt((g.w9 / g.tA - g.s1 + g.l8) / g.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    g.all = (d.farAnchorLen + d.edgeAnchorLen + d.w9 + d.w10 + 2000) / g.sA;
+    g.rawRight = {200 * s, 0};
+    g.P2 = p.P((d.d4 / g.tA + 2000) * s, -d.d4 * s);
+    g.P3 = g.P2 + d.fixedLength9800 * s * g.skew;
+    g.V0 = p.P((d.fixedLength11000 + d.d4) / g.tA * s, -(d.fixedLength11000 + d.d4) * s);
+    g.V1 = g.V0 + p.V(2000 * s, 0);
+    g.V2 = g.V1 + 900 * s * p.V(-1 / g.tA, 1);
+    g.np = BoundedInt((d.w9 / g.tA - d.s1 + d.l8) / d.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     return g;
 }
 
 // Blocks 1 to 9: the other end, its outline, bars and dimensions.
 void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks) {
+    const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
@@ -226,63 +210,64 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 1. Section mark of I-I at the other end.
-    const Pt P1 = p.P((g.d4 / g.tA + 2000 + g.K / g.tA) * g.s, -(g.d4 + g.K) * g.s);
-    const Pt Q = P1 - 2500 * g.s * g.n;
-    p.Poly({P1 - 2000 * g.s * g.n, Q}, 5);
-    const Pt tip = Q + 500 * g.s * (-g.e);
+    const Pt P1 = p.P((d.d4 / g.tA + 2000 + d.fixedLength9800 / g.tA) * s, -(d.d4 + d.fixedLength9800) * s);
+    const Pt Q = P1 - 2500 * s * g.n;
+    p.Poly({P1 - 2000 * s * g.n, Q}, 5);
+    const Pt tip = Q + 500 * s * (-g.e);
     p.Poly({Q, tip}, 5);
-    p.Poly({tip, Q + 240 * g.s * (-g.e) - p.V(30 * g.s, 0)}, 5);
-    p.Text(Q + p.V(80 * g.s, 80 * g.s), g.mirror ? 2.5 : 4.0, 0, "1", p.J(kLeft));
+    p.Poly({tip, Q + 240 * s * (-g.e) - p.V(30 * s, 0)}, 5);
+    p.Text(Q + p.V(80 * s, 80 * s), g.mirror ? 2.5 : 4.0, 0, "1", p.J(kLeft));
 
     // 2. Upper outline of the other end, with two break symbols.
-    const Pt P8 = g.P3 + g.L * g.s * g.n;
-    const Pt up1 = P8 + 1000 * g.s * (-g.e), up2 = P8 + 1600 * g.s * (-g.e);
-    p.Poly({p.P(0, 0), p.P(0, -g.d4 * g.s), g.P2, g.P3, g.P3 + (g.L - 600) / 2 * g.s * g.n, g.P3 + (g.L - 600) / 2 * g.s * g.n - Pt{0, 200 * g.s},
-            g.P3 + (g.L + 600) / 2 * g.s * g.n + Pt{0, 200 * g.s}, g.P3 + (g.L + 600) / 2 * g.s * g.n, P8, up1, up1 + p.V(200 * g.s, 0),
-            up2 - p.V(200 * g.s, 0), up2, p.P((g.L / g.sA + 2000) * g.s, 0)},
+    const Pt P8 = g.P3 + g.L * s * g.n;
+    const Pt up1 = P8 + 1000 * s * (-g.e), up2 = P8 + 1600 * s * (-g.e);
+    p.Poly({p.P(0, 0), p.P(0, -d.d4 * s), g.P2, g.P3, g.P3 + (g.L - 600) / 2 * s * g.n,
+            g.P3 + (g.L - 600) / 2 * s * g.n - Pt{0, 200 * s}, g.P3 + (g.L + 600) / 2 * s * g.n + Pt{0, 200 * s},
+            g.P3 + (g.L + 600) / 2 * s * g.n, P8, up1, up1 + p.V(200 * s, 0), up2 - p.V(200 * s, 0), up2,
+            p.P((g.L / g.sA + 2000) * s, 0)},
            1, 1);
 
     // 3. Title of the view, over the end of the outline on top; a plan
     // reflected has the lower outline there, and its title is not reflected.
     {
-        const PlanPen upright(w, {g.X, g.Y}, g.s, g.mirror);
-        const Pt Xt = upright.P((g.L / g.sA + 2000 + (g.reflect ? (2 * g.d4 + g.B) / g.tA : 0)) * g.s, 0);
+        const PlanPen upright(w, {g.X, g.Y}, s, g.mirror);
+        const Pt Xt = upright.P((g.L / g.sA + 2000 + (g.reflect ? (2 * d.d4 + d.fixedLength11000) / g.tA : 0)) * s, 0);
         upright.Poly({Xt + Pt{0, 5}, Xt + Pt{24, 5}}, 7);
-        upright.Poly({Xt + Pt{0, 5 + 30 * g.s}, Xt + Pt{24, 5 + 30 * g.s}}, 5);
-        upright.Text(Xt + Pt{0, 5 + 40 * g.s}, 3.5, 0, "平面图", upright.J(kLeft), 7);
+        upright.Poly({Xt + Pt{0, 5 + 30 * s}, Xt + Pt{24, 5 + 30 * s}}, 5);
+        upright.Text(Xt + Pt{0, 5 + 40 * s}, 3.5, 0, "平面图", upright.J(kLeft), 7);
     }
 
     // 4. Tail-wall bars N112 of the upper wall.
     for (int i = 0; i < g.nw; ++i) {
-        const double yi = -(g.mw + i * d.s17) * g.s;
-        bar(p.P(30 * g.s, yi), p.P(((g.lF + g.w10) / g.sA + g.d4 / g.tA + 2000) * g.s, yi));
-        p.Poly({p.P(1800 * g.s, 200 * g.s), p.P(1000 * g.s, 200 * g.s), p.P(1000 * g.s, yi), p.P(980 * g.s, yi + 60 * g.s)}, 1);
-        p.Text(p.P(1800 * g.s, 220 * g.s), 2.5, 0, BarLabel("112", dia[24]), p.J(kRight));
+        const double yi = -(g.mw + i * d.s17) * s;
+        bar(p.P(30 * s, yi), p.P(((d.farAnchorLen + d.w10) / g.sA + d.d4 / g.tA + 2000) * s, yi));
+        p.Poly({p.P(1800 * s, 200 * s), p.P(1000 * s, 200 * s), p.P(1000 * s, yi), p.P(980 * s, yi + 60 * s)}, 1);
+        p.Text(p.P(1800 * s, 220 * s), 2.5, 0, BarLabel("112", dia[24]), p.J(kRight));
     }
 
     // 5, 6. Cantilever bars of the other end at its acute corner: N216/N217
     // stepping down the face, then N218, N215, N219; a square negative
     // plan has three positions of the latter only.
-    const double q0 = g.d4 / g.sA + g.l8 + g.w10 / g.tA;
-    const Pt Q0 = p.P((q0 * g.cA + 30 * g.sA + 2000) * g.s, -(q0 * g.sA - 30 * g.cA) * g.s);
-    const int nb = BoundedInt((g.w10 / g.tA + g.l8) / g.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const double q0 = d.d4 / g.sA + d.l8 + d.w10 / g.tA;
+    const Pt Q0 = p.P((q0 * g.cA + 30 * g.sA + 2000) * s, -(q0 * g.sA - 30 * g.cA) * s);
+    const int nb = BoundedInt((d.w10 / g.tA + d.l8) / d.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     if (!(g.mirror && g.square)) {
         Pt M{};
         for (int i = 0; i < std::max(nb, 1); ++i) {
-            const Pt Qi = Q0 - i * g.s1 * g.s * g.e;
-            M = Qi + (g.w10 / 2) * g.s * g.n;
+            const Pt Qi = Q0 - i * d.s1 * s * g.e;
+            M = Qi + (d.w10 / 2) * s * g.n;
             if (i >= nb) break;
-            bar(Qi, CutAtLine(Qi, g.n, (g.lF + g.w10 - 30) * g.s, g.upperLine));
-            if (i > 0) p.Poly({M + p.V(-70 * g.s, 70 * g.s), M, M - 2500 * g.s * g.e}, 1);
+            bar(Qi, CutAtLine(Qi, g.n, (d.farAnchorLen + d.w10 - 30) * s, g.upperLine));
+            if (i > 0) p.Poly({M + p.V(-70 * s, 70 * s), M, M - 2500 * s * g.e}, 1);
         }
         // A square end has no bars N216/N217 (the bar table counts none):
         // its bar here is the first of the next group, left unlabelled.
         if (!g.square) {
-            const Pt E = M - 2500 * g.s * g.e;
-            if (count[17] > 0) label(E + p.V(500 * g.s, 100 * g.s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
-            if (count[17] > 0) label(E + p.V(100 * g.s, 0), CountLabel(count[17]), p.J(kLeft));
-            if (count[18] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
-            if (count[18] > 0) label(E + p.V(-800 * g.s, -200 * g.s), CountLabel(count[18]), p.J(kLeft));
+            const Pt E = M - 2500 * s * g.e;
+            if (count[17] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("216", dia[17], "N", " S"), p.J(kLeft));
+            if (count[17] > 0) label(E + p.V(100 * s, 0), CountLabel(count[17]), p.J(kLeft));
+            if (count[18] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("217", dia[18], "N", " D"), p.J(kLeft));
+            if (count[18] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[18]), p.J(kLeft));
         }
     }
     {
@@ -290,41 +275,43 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
         const double across = g.mirror ? 700 : 400;
         Pt E{};
         for (int j = 0; j < positions; ++j) {
-            const Pt R = Q0 + j * g.s1 * g.s * g.e;
-            const Pt at = R + across * g.s * g.n;
-            p.Poly({at - p.V(40 * g.s, 70 * g.s), at, at + 2500 * g.s * g.e}, 1);
-            E = at + 2500 * g.s * g.e;
-            if (j >= 1) bar(R, CutAtLine(R, g.n, (g.lF + g.w10 - 30) * g.s, g.upperLine));
-            const Pt second = R + 500 * g.s * g.n + 30 * g.s * g.skew;
-            bar(second, CutAtLine(second, g.n, (g.lF + g.w10 - (g.mirror ? 530 : 500)) * g.s, g.upperLine));
+            const Pt R = Q0 + j * d.s1 * s * g.e;
+            const Pt at = R + across * s * g.n;
+            p.Poly({at - p.V(40 * s, 70 * s), at, at + 2500 * s * g.e}, 1);
+            E = at + 2500 * s * g.e;
+            if (j >= 1) bar(R, CutAtLine(R, g.n, (d.farAnchorLen + d.w10 - 30) * s, g.upperLine));
+            const Pt second = R + 500 * s * g.n + 30 * s * g.skew;
+            bar(second, CutAtLine(second, g.n, (d.farAnchorLen + d.w10 - (g.mirror ? 530 : 500)) * s, g.upperLine));
         }
-        if (count[19] > 0) label(E + p.V(500 * g.s, 100 * g.s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
-        if (count[16] > 0) label(E + p.V(100 * g.s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
-        if (count[20] > 0) label(E + p.V(-300 * g.s, -100 * g.s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
+        if (count[19] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
+        if (count[16] > 0) label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
+        if (count[20] > 0) label(E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
     }
 
     // 7. End line of the other end's slab.
-    const Pt slabEnd = p.P((g.w10 / g.sA + 2000) * g.s, 0);
-    p.Poly({slabEnd, slabEnd + (2 * g.d4 + g.B) * g.s * g.skew}, 7);
+    const Pt slabEnd = p.P((d.w10 / g.sA + 2000) * s, 0);
+    p.Poly({slabEnd, slabEnd + (2 * d.d4 + d.fixedLength11000) * s * g.skew}, 7);
 
     // 8. The box's width across the walls, upwards from the lower wall as
     // described: on the sheet the right wall along the bottom and the left
     // one along the top, reflected or not.
-    p.WidthChain(p.P(-250 * g.s, g.y0 - g.Y), {g.d4, g.mw}, TailWallBars(PlanLowerSide(d).wall, d.o23, d.s17),
-                 TailWallBars(PlanUpperSide(d).wall, d.o23, d.s17), g.B, g.W);
+    p.WidthChain(p.P(-250 * s, g.y0 - g.Y), {d.d4, g.mw}, TailWallBars(PlanLowerSide(d).wall, d.o23, d.s17),
+                 TailWallBars(PlanUpperSide(d).wall, d.o23, d.s17), d.fixedLength11000, g.W);
 
     // 9. Dimensions along the other end's face.
-    const double r = g.w10 / g.tA + g.l8 - (nb - 1) * g.s1;
+    const double r = d.w10 / g.tA + d.l8 - (nb - 1) * d.s1;
     {
-        const Pt start1 = p.P((g.d4 / g.tA + 2000 - 500 * g.sA) * g.s, -(g.d4 + 500 * g.cA) * g.s);
-        const std::vector<ChainPiece> first = {{r, r, !g.square},
-                                               {g.w10 / g.tA - r - g.s1 + g.l8, g.w10 / g.tA - r - g.s1 + g.l8, !g.square},
-                                               {g.s1 - g.l8, g.s1 - g.l8, !g.square},
-                                               {g.l8, g.l8, !g.square},
-                                               {g.B / g.sA - g.l8 - g.l9, g.W / g.sA - g.l8 - g.l9, false},
-                                               {g.l9, g.l9, true}};
-        const Pt start2 = p.P((g.d4 / g.tA + 2000 - 1000 * g.sA) * g.s, -(g.d4 + 1000 * g.cA) * g.s);
-        const std::vector<ChainPiece> second = {{g.w10 / g.tA, g.w10 / g.tA, !g.square}, {g.B / g.sA, g.W / g.sA, true}};
+        const Pt start1 = p.P((d.d4 / g.tA + 2000 - 500 * g.sA) * s, -(d.d4 + 500 * g.cA) * s);
+        const std::vector<ChainPiece> first = {
+            {r, r, !g.square},
+            {d.w10 / g.tA - r - d.s1 + d.l8, d.w10 / g.tA - r - d.s1 + d.l8, !g.square},
+            {d.s1 - d.l8, d.s1 - d.l8, !g.square},
+            {d.l8, d.l8, !g.square},
+            {d.fixedLength11000 / g.sA - d.l8 - d.l9, g.W / g.sA - d.l8 - d.l9, false},
+            {d.l9, d.l9, true}};
+        const Pt start2 = p.P((d.d4 / g.tA + 2000 - 1000 * g.sA) * s, -(d.d4 + 1000 * g.cA) * s);
+        const std::vector<ChainPiece> second = {{d.w10 / g.tA, d.w10 / g.tA, !g.square},
+                                                {d.fixedLength11000 / g.sA, g.W / g.sA, true}};
         if (g.mirror) {
             p.ChainFromEnd(start1, g.e, g.alongAngle, first);
             p.ChainFromEnd(start2, g.e, g.alongAngle, second);
@@ -338,6 +325,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
 // Blocks 10 to 17: the centre line and crossing angle, and this end's lower wall,
 // slab and obtuse corner.
 void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks) {
+    const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
@@ -347,105 +335,117 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 10. Centre line of the box.
-    const double yc = -(g.B / 2 + g.d4) * g.s;
-    p.Text(p.P(2000 * g.s, yc + 40 * g.s), 4.5, 0, "框架桥中心线", kCentre);
+    const double yc = -(d.fixedLength11000 / 2 + d.d4) * s;
+    p.Text(p.P(2000 * s, yc + 40 * s), 4.5, 0, "框架桥中心线", kCentre);
     {
-        const double T = g.all + (g.B / 2 + g.d4) / g.tA + 1500;
+        const double T = g.all + (d.fixedLength11000 / 2 + d.d4) / g.tA + 1500;
         const int periods = T > 0 ? BoundedInt(std::ceil(T / 500), 0, kMaxPatternSteps) : 0;
         for (int k = 0; k < periods; ++k) {
-            const double xp = (2000 + 500 * k) * g.s;
-            p.Poly({p.P(xp, yc), p.P(xp + 340 * g.s, yc)}, 1);
-            p.Line(p.P(xp + 410 * g.s, yc), p.P(xp + 430 * g.s, yc), 1);
+            const double xp = (2000 + 500 * k) * s;
+            p.Poly({p.P(xp, yc), p.P(xp + 340 * s, yc)}, 1);
+            p.Line(p.P(xp + 410 * s, yc), p.P(xp + 430 * s, yc), 1);
         }
     }
 
     // 11. The crossing angle.
-    const Pt Pc = p.P(((g.B / 2 + g.d4) / g.tA + 2000) * g.s, yc);
+    const Pt Pc = p.P(((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s, yc);
     if (!g.square) {
         const Pt half = p.V(-std::cos(g.A / 2), std::sin(g.A / 2));
-        const Pt apex = Pc + 600 * g.s * half;
-        p.Poly({Pc - 600 * g.s * g.e, apex}, 1);
-        p.Poly({apex, Pc - p.V(600 * g.s, 0)}, 1);
-        p.Text(Pc + 1000 * g.s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.a1), p.J(kLeft));
+        const Pt apex = Pc + 600 * s * half;
+        p.Poly({Pc - 600 * s * g.e, apex}, 1);
+        p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
+        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.a1), p.J(kLeft));
     }
 
     // 12. Dimensions across the end faces on the centre line.
-    p.Chain(Pc, g.n, g.acrossAngle, {{g.w10, g.w10}, {g.lF, g.lF}});
-    p.Chain(p.P(((g.B / 2 + g.d4) / g.tA + (g.lF + g.w10 + 2000) / g.sA + 2500) * g.s, yc), g.n, g.acrossAngle, {{g.lE, g.lE}, {g.w9, g.w9}});
+    p.Chain(Pc, g.n, g.acrossAngle, {{d.w10, d.w10}, {d.farAnchorLen, d.farAnchorLen}});
+    p.Chain(p.P(((d.fixedLength11000 / 2 + d.d4) / g.tA + (d.farAnchorLen + d.w10 + 2000) / g.sA + 2500) * s, yc), g.n,
+            g.acrossAngle, {{d.edgeAnchorLen, d.edgeAnchorLen}, {d.w9, d.w9}});
 
     // 13. Inner face of the lower wall at this end; marks of section III-III.
-    p.Poly({g.V0, g.V0 + p.V(2000 * g.s, 0)}, 1);
-    p.FaceMark(g.y0 - g.Y, (g.B + g.d4) / g.tA * g.s - 200 * g.s, -1, -530 * g.s, -420 * g.s, "3");
-    p.FaceMark(g.y0 - g.Y, ((2 * g.d4 + g.B) / g.tA + g.L / g.sA + 2000) * g.s - 800 * g.s, 1, 530 * g.s, 80 * g.s, "3");
+    p.Poly({g.V0, g.V0 + p.V(2000 * s, 0)}, 1);
+    p.FaceMark(g.y0 - g.Y, (d.fixedLength11000 + d.d4) / g.tA * s - 200 * s, -1, -530 * s, -420 * s, "3");
+    p.FaceMark(g.y0 - g.Y, ((2 * d.d4 + d.fixedLength11000) / g.tA + g.L / g.sA + 2000) * s - 800 * s, 1, 530 * s,
+               80 * s, "3");
 
     // 14. Lower outline of this end and the tail-wall bars of its lower wall.
     {
-        const Pt V8 = g.V2 + g.L * g.s * g.n;
-        const double reach = BreakReach(V8, g.sA, g.y0, g.s);
-        const Pt c1 = V8 + (reach - 600) * g.s * g.e, c2 = V8 + reach * g.s * g.e;
-        p.Poly({g.V0, g.V1, g.V2, g.V2 + (g.L - 600) / 2 * g.s * g.n, g.V2 + (g.L - 600) / 2 * g.s * g.n - Pt{0, 200 * g.s},
-                g.V2 + (g.L + 600) / 2 * g.s * g.n + Pt{0, 200 * g.s}, g.V2 + (g.L + 600) / 2 * g.s * g.n, V8, c1, c1 + g.rawRight,
-                c2 - g.rawRight, c2, p.P(((2 * g.d4 + g.B) / g.tA + g.L / g.sA + 2000) * g.s, g.y0 - g.Y), Pt{g.V0.x, g.y0}},
+        const Pt V8 = g.V2 + g.L * s * g.n;
+        const double reach = BreakReach(V8, g.sA, g.y0, s);
+        const Pt c1 = V8 + (reach - 600) * s * g.e, c2 = V8 + reach * s * g.e;
+        p.Poly({g.V0, g.V1, g.V2, g.V2 + (g.L - 600) / 2 * s * g.n, g.V2 + (g.L - 600) / 2 * s * g.n - Pt{0, 200 * s},
+                g.V2 + (g.L + 600) / 2 * s * g.n + Pt{0, 200 * s}, g.V2 + (g.L + 600) / 2 * s * g.n, V8, c1,
+                c1 + g.rawRight, c2 - g.rawRight, c2,
+                p.P(((2 * d.d4 + d.fixedLength11000) / g.tA + g.L / g.sA + 2000) * s, g.y0 - g.Y), Pt{g.V0.x, g.y0}},
                1, 1);
     }
     for (int i = 0; i < g.nw; ++i) {
-        const Pt from = p.P(((g.B + g.d4) / g.tA + 30) * g.s, -(g.B + g.d4 + g.mw + i * d.s17) * g.s);
-        bar(from, from + p.V(((g.lF + g.w10) / g.sA + g.d4 / g.tA + 1970) * g.s, 0));
+        const Pt from =
+            p.P(((d.fixedLength11000 + d.d4) / g.tA + 30) * s, -(d.fixedLength11000 + d.d4 + g.mw + i * d.s17) * s);
+        bar(from, from + p.V(((d.farAnchorLen + d.w10) / g.sA + d.d4 / g.tA + 1970) * s, 0));
     }
 
     // 15. Distribution bars N213/N214 of this end's slab: the first two and
     // the last two of them.
     {
         const double step = d.farDistSpacing / g.sA;
-        const int k = g.w10 <= 30 ? 0 : BoundedInt(std::ceil((g.w10 - 30) / g.sA / step - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
+        const int k = d.w10 <= 30 ? 0 : BoundedInt(std::ceil((d.w10 - 30) / g.sA / step - 1e-9),
+                                                   -kMaxPatternSteps, kMaxPatternSteps);
         for (int j = 0; j < k; ++j) {
             if (j > 1 && j < k - 2) continue;
-            bar(p.P(((2 * g.d4 + g.B) / g.tA + 30 / g.sA + 2000 - g.mw / g.tA) * g.s + j * step * g.s, g.lowerLine - g.Y),
-                p.P((g.mw / g.tA + 30 / g.sA + 2000) * g.s + j * step * g.s, g.upperLine - g.Y));
+            bar(p.P(((2 * d.d4 + d.fixedLength11000) / g.tA + 30 / g.sA + 2000 - g.mw / g.tA) * s + j * step * s,
+                    g.lowerLine - g.Y),
+                p.P((g.mw / g.tA + 30 / g.sA + 2000) * s + j * step * s, g.upperLine - g.Y));
         }
-        const Pt Pd = p.P((g.d4 / g.tA + 0.6 * g.B / g.tA + 30 * g.sA + 2000) * g.s, -(0.6 * g.B + g.d4 - 30 * g.cA) * g.s);
-        const Pt G = Pd - 1000 * g.s * g.n;
+        const Pt Pd = p.P((d.d4 / g.tA + 0.6 * d.fixedLength11000 / g.tA + 30 * g.sA + 2000) * s,
+                          -(0.6 * d.fixedLength11000 + d.d4 - 30 * g.cA) * s);
+        const Pt G = Pd - 1000 * s * g.n;
         for (int j : {0, 1, k - 2, k - 1}) {
             if (j < 0 || j >= k) continue;
-            const Pt at = Pd + j * d.farDistSpacing * g.s * g.n;
-            p.Poly({at + p.V(-60 * g.s, 20 * g.s), at, G}, 1);
+            const Pt at = Pd + j * d.farDistSpacing * s * g.n;
+            p.Poly({at + p.V(-60 * s, 20 * s), at, G}, 1);
         }
         if (g.mirror) {
-            p.Text(G + p.V(250 * g.s, 150 * g.s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
-            p.Text(G + p.V(-100 * g.s, -350 * g.s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
+            p.Text(G + p.V(250 * s, 150 * s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
+            p.Text(G + p.V(-100 * s, -350 * s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
         } else {
-            p.Text(G + p.V(150 * g.s, 150 * g.s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kRight);
-            p.Text(G + p.V(300 * g.s, -250 * g.s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kRight);
+            p.Text(G + p.V(150 * s, 150 * s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kRight);
+            p.Text(G + p.V(300 * s, -250 * s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kRight);
         }
     }
 
     // 16. This end's slab end line; the inner face of the upper wall.
-    p.Poly({p.P(((g.B + g.d4) / g.tA + g.w10 / g.sA + 2000) * g.s, -(g.B + g.d4) * g.s), p.P((g.d4 / g.tA + g.w10 / g.sA + 2000) * g.s, -g.d4 * g.s)}, 7);
-    p.Poly({g.P2, p.P((g.all + g.d4 / g.tA + 2500) * g.s, -g.d4 * g.s)}, 7);
+    p.Poly({p.P(((d.fixedLength11000 + d.d4) / g.tA + d.w10 / g.sA + 2000) * s, -(d.fixedLength11000 + d.d4) * s),
+            p.P((d.d4 / g.tA + d.w10 / g.sA + 2000) * s, -d.d4 * s)},
+           7);
+    p.Poly({g.P2, p.P((g.all + d.d4 / g.tA + 2500) * s, -d.d4 * s)}, 7);
 
     // 17. N218, N215, N219 at the obtuse corner of this end.
     {
         const int bars = g.square ? 5 : 10;
-        const Pt O0 = p.P(((g.B + g.d4) / g.tA + g.w10 / g.sA + 2000 - g.l9 * g.cA + g.lF * g.sA) * g.s, (-(g.B + g.d4 - g.l9 * g.sA) + g.lF * g.cA) * g.s);
+        const Pt O0 =
+            p.P(((d.fixedLength11000 + d.d4) / g.tA + d.w10 / g.sA + 2000 - d.l9 * g.cA + d.farAnchorLen * g.sA) * s,
+                (-(d.fixedLength11000 + d.d4 - d.l9 * g.sA) + d.farAnchorLen * g.cA) * s);
         Pt E{};
         for (int i = 0; i < bars; ++i) {
-            const Pt O = O0 - i * g.s1 * g.s * g.e;
-            bar(O, CutAtLine(O, -g.n, (g.lF + g.w10 - 530) * g.s, g.lowerLine));
-            const Pt O2 = O - 30 * g.s * g.e;
-            bar(O2, CutAtLine(O2, -g.n, (g.lF + g.w10 - 30) * g.s, g.lowerLine));
-            const Pt T = O2 - (g.lF + g.w10 / 2) * g.s * g.n;
-            E = T - 2500 * g.s * g.e;
-            p.Poly({T + p.V(-70 * g.s, 70 * g.s), T, E}, 1);
+            const Pt O = O0 - i * d.s1 * s * g.e;
+            bar(O, CutAtLine(O, -g.n, (d.farAnchorLen + d.w10 - 530) * s, g.lowerLine));
+            const Pt O2 = O - 30 * s * g.e;
+            bar(O2, CutAtLine(O2, -g.n, (d.farAnchorLen + d.w10 - 30) * s, g.lowerLine));
+            const Pt T = O2 - (d.farAnchorLen + d.w10 / 2) * s * g.n;
+            E = T - 2500 * s * g.e;
+            p.Poly({T + p.V(-70 * s, 70 * s), T, E}, 1);
         }
-        if (count[19] > 0) label(E + p.V(350 * g.s, 100 * g.s), BarLabel("218", dia[19], "N", " S"), p.J(kLeft));
+        if (count[19] > 0) label(E + p.V(350 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kLeft));
         if (count[16] > 0) label(E, BarLabel("215", dia[16], "N", " S"), p.J(kLeft));
-        if (count[20] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
+        if (count[20] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kLeft));
     }
 }
 
 // Blocks 18 to 21: the cutting-edge end's upper side, its main bars, face
 // dimensions and distribution bars.
 void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks) {
+    const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
@@ -456,135 +456,144 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 
     // 18. The cutting-edge end: mark of I-I, upper outline, tail-wall bars
     // of its upper wall and its face line.
-    const Pt Ra = g.P3 + (g.L + 500 * g.sA) * g.s * g.n;
+    const Pt Ra = g.P3 + (g.L + 500 * g.sA) * s * g.n;
     {
-        const Pt M = Ra + (g.lE + g.w9 + 3000) * g.s * g.n;
-        const Pt top = M + 500 * g.s * g.n;
-        const Pt tip2 = top + 500 * g.s * (-g.e);
+        const Pt M = Ra + (d.edgeAnchorLen + d.w9 + 3000) * s * g.n;
+        const Pt top = M + 500 * s * g.n;
+        const Pt tip2 = top + 500 * s * (-g.e);
         p.Poly({M, top}, 5);
         p.Poly({top, tip2}, 5);
-        p.Poly({tip2, top + 240 * g.s * (-g.e) + p.V(30 * g.s, 0)}, 5);
-        p.Text(M + p.V(80 * g.s, 80 * g.s), 2.5, 0, "1", p.J(kLeft));
+        p.Poly({tip2, top + 240 * s * (-g.e) + p.V(30 * s, 0)}, 5);
+        p.Text(M + p.V(80 * s, 80 * s), 2.5, 0, "1", p.J(kLeft));
     }
-    const double xcOff = ((g.lE + g.w9 + 1000) / g.sA + g.d4 / g.tA + g.L / g.sA + 2500) * g.s;
+    const double xcOff = ((d.edgeAnchorLen + d.w9 + 1000) / g.sA + d.d4 / g.tA + g.L / g.sA + 2500) * s;
     {
-        const Pt a = Ra + 1600 * g.s * (-g.e), b = Ra + 1000 * g.s * (-g.e);
-        p.Poly({p.P((g.L / g.sA + 2500) * g.s, 0), a, a - p.V(200 * g.s, 0), b + p.V(200 * g.s, 0), b, Ra, Ra + 500 * g.s * g.n,
-                Ra + 500 * g.s * g.n - Pt{0, 200 * g.s}, Ra + 800 * g.s * g.n + Pt{0, 200 * g.s}, Ra + 800 * g.s * g.n,
-                Ra + (g.lE + g.w9 + 1000) * g.s * g.n, p.P(xcOff, -g.d4 * g.s), p.P(xcOff, 0)},
+        const Pt a = Ra + 1600 * s * (-g.e), b = Ra + 1000 * s * (-g.e);
+        p.Poly({p.P((g.L / g.sA + 2500) * s, 0), a, a - p.V(200 * s, 0), b + p.V(200 * s, 0), b, Ra, Ra + 500 * s * g.n,
+                Ra + 500 * s * g.n - Pt{0, 200 * s}, Ra + 800 * s * g.n + Pt{0, 200 * s}, Ra + 800 * s * g.n,
+                Ra + (d.edgeAnchorLen + d.w9 + 1000) * s * g.n, p.P(xcOff, -d.d4 * s), p.P(xcOff, 0)},
                1, 1);
     }
     {
-        const double xn = xcOff - 60 * g.s - ((g.lE + g.w9) / g.sA - 1400) * g.s;
+        const double xn = xcOff - 60 * s - ((d.edgeAnchorLen + d.w9) / g.sA - 1400) * s;
         // The cutting-edge end's tail-wall bars are N111 in the mirror
         // image as well: a bridge and its mirror have the same bars.
         const char* mark = "111";
         const double diameter = dia[23];
         for (int i = 0; i < g.nw; ++i) {
-            const double yi = -(g.mw + i * d.s17) * g.s;
-            bar(p.P(xcOff - 60 * g.s, yi), p.P(xcOff - 60 * g.s - (g.lE + g.w9 - 60) / g.sA * g.s, yi));
-            p.Poly({p.P(xn, 200 * g.s), p.P(xn - 800 * g.s, 200 * g.s), p.P(xn - 800 * g.s, yi), p.P(xn - 820 * g.s, yi + 60 * g.s)},
-                   1);
-            p.Text(p.P(xn, 220 * g.s), 2.5, 0, BarLabel(mark, diameter), p.J(kRight));
+            const double yi = -(g.mw + i * d.s17) * s;
+            bar(p.P(xcOff - 60 * s, yi), p.P(xcOff - 60 * s - (d.edgeAnchorLen + d.w9 - 60) / g.sA * s, yi));
+            p.Poly(
+                {p.P(xn, 200 * s), p.P(xn - 800 * s, 200 * s), p.P(xn - 800 * s, yi), p.P(xn - 820 * s, yi + 60 * s)},
+                1);
+            p.Text(p.P(xn, 220 * s), 2.5, 0, BarLabel(mark, diameter), p.J(kRight));
         }
     }
-    const double xfOff = ((g.lF + g.lE + g.w10 + 2000) / g.sA + 2500) * g.s;
-    p.Poly({p.P(xfOff, 0), p.P(xfOff, 0) + (2 * g.d4 + g.B) * g.s * g.skew}, 7);
+    const double xfOff = ((d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA + 2500) * s;
+    p.Poly({p.P(xfOff, 0), p.P(xfOff, 0) + (2 * d.d4 + d.fixedLength11000) * s * g.skew}, 7);
 
     // 19. Main bars of the cutting-edge end: positioned bars along the face
     // from the obtuse corner, then strokes every s1 from the last of them.
     // They are counted from that corner's own wall, the upper one as
     // described, as the bar table counts them.
-    const Pt F = p.P(xfOff + g.d4 / g.tA * g.s, -g.d4 * g.s);
+    const Pt F = p.P(xfOff + d.d4 / g.tA * s, -d.d4 * s);
     const double obtuseWall = ObtuseCornerSide(d).wall;
-    const double D = g.w9 / g.tA - obtuseWall / g.sA - g.l9;
+    const double D = d.w9 / g.tA - obtuseWall / g.sA - d.l9;
     int c = 0;
-    if (D > g.s1) {
-        c = BoundedInt(std::ceil((D - g.s1) / g.s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
+    if (D > d.s1) {
+        c = BoundedInt(std::ceil((D - d.s1) / d.s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
         if (c < 1) c = 1;
     }
-    const double rem = D - c * g.s1;
-    Pt Pt0 = F + g.l9 * g.s * g.e - g.lE * g.s * g.n;   // turning point of the last positioned bar
+    const double rem = D - c * d.s1;
+    Pt Pt0 = F + d.l9 * s * g.e - d.edgeAnchorLen * s * g.n;   // turning point of the last positioned bar
     std::vector<Pt> positioned;
     for (int j = 0; j <= c; ++j) {
-        const Pt S = F + (g.l9 + j * g.s1) * g.s * g.e;
-        const Pt turn = S - g.lE * g.s * g.n;
+        const Pt S = F + (d.l9 + j * d.s1) * s * g.e;
+        const Pt turn = S - d.edgeAnchorLen * s * g.n;
         Pt0 = turn;
         positioned.push_back(S);
         if (g.square && !g.mirror) continue;
         if (g.square && g.mirror && (j == 0 || j == c)) continue;
         p.Poly({S, turn, MeetLine(turn, g.n, g.upperLine)}, 5);
-        const Pt companion = turn + 30 * g.s * g.e;
+        const Pt companion = turn + 30 * s * g.e;
         bar(companion, MeetLine(companion, g.n, g.upperLine));
     }
     if (g.square && !g.mirror) {
         // A square end: one bar from the obtuse corner, its companion beside it.
-        const Pt S = F + g.l9 * g.s * g.e;
-        const Pt turn = S - g.lE * g.s * g.n;
-        const Pt end = turn + p.V((g.lE + g.w9 - 60) * g.s, 0);
+        const Pt S = F + d.l9 * s * g.e;
+        const Pt turn = S - d.edgeAnchorLen * s * g.n;
+        const Pt end = turn + p.V((d.edgeAnchorLen + d.w9 - 60) * s, 0);
         p.Poly({S, turn, end}, 5);
-        p.Poly({S + 30 * g.s * g.e, turn + 30 * g.s * g.e, end + 30 * g.s * g.e}, 5);
+        p.Poly({S + 30 * s * g.e, turn + 30 * s * g.e, end + 30 * s * g.e}, 5);
         Pt0 = turn;
     }
     // Above 88 degrees the mirrored drawing starts its strokes from a fixed
     // point of the face instead.
-    if (g.mirror && g.angle > 88) Pt0 = p.P(((g.lF + g.w10 + 2000) / g.sA + 2500) * g.s, -(g.l9 + g.d4 - g.s1) * g.s);
+    if (g.mirror && g.angle > 88)
+        Pt0 = p.P(((d.farAnchorLen + d.w10 + 2000) / g.sA + 2500) * s, -(d.l9 + d.d4 - d.s1) * s);
     {
-        const double strokeLength = (g.lE + g.w9 - (g.mirror ? 60 : 30)) * g.s;
+        const double strokeLength = (d.edgeAnchorLen + d.w9 - (g.mirror ? 60 : 30)) * s;
         auto stroke = [&](double along) {
-            const Pt from = Pt0 + along * g.s * g.e;
+            const Pt from = Pt0 + along * s * g.e;
             bar(from, from + strokeLength * g.n);
         };
         Pt E{};
         for (int m = 1; m <= 8; ++m) {
-            if (m < 8) stroke(m * g.s1);
-            stroke(m * g.s1 + 30);
-            const Pt at = Pt0 + (m * g.s1 + 30) * g.s * g.e + (g.w9 / 3) * g.s * g.n;
-            E = at + 1500 * g.s * g.e;
-            p.Poly({at + p.V(-20 * g.s, -70 * g.s), at, E}, 1);
-            if (m < 8) stroke(m * g.s1 + 60);
+            if (m < 8) stroke(m * d.s1);
+            stroke(m * d.s1 + 30);
+            const Pt at = Pt0 + (m * d.s1 + 30) * s * g.e + (d.w9 / 3) * s * g.n;
+            E = at + 1500 * s * g.e;
+            p.Poly({at + p.V(-20 * s, -70 * s), at, E}, 1);
+            if (m < 8) stroke(m * d.s1 + 60);
         }
         const int j = g.mirror ? kCentre : kRight;
-        if (count[1] > 0) label(E + p.V(900 * g.s, 200 * g.s), BarLabel("200", dia[1], "N", " S"), j);
-        if (count[2] > 0) label(E + p.V(500 * g.s, 100 * g.s), BarLabel("201", dia[2], "N", " S"), j);
-        if (count[3] > 0) label(E + p.V(100 * g.s, 0), BarLabel("202", dia[3], "N", " S"), j);
-        if (count[4] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("203", dia[4], "N", " D"), j);
-        stroke(8 * g.s1);
-        stroke(8 * g.s1 + 60);
+        if (count[1] > 0) label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
+        if (count[2] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
+        if (count[3] > 0) label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
+        if (count[4] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), j);
+        stroke(8 * d.s1);
+        stroke(8 * d.s1 + 60);
     }
     if (!g.square && !positioned.empty()) {
         // The positioned bars are N204, N205 and N206.
-        const Pt a = positioned.front() + (g.w9 / 5) * g.s * g.n;
-        const Pt b = positioned.back() + (g.w9 / 5) * g.s * g.n;
+        const Pt a = positioned.front() + (d.w9 / 5) * s * g.n;
+        const Pt b = positioned.back() + (d.w9 / 5) * s * g.n;
         p.Poly({a, b}, 1);
-        const Pt tick = g.mirror ? p.V(0, 70 * g.s) : p.V(-70 * g.s, 70 * g.s);
-        p.Poly({a + tick, a, a - 1500 * g.s * g.e}, 1);
-        p.Poly({b + tick, b, b - 1500 * g.s * g.e}, 1);
-        const Pt E = a - 1500 * g.s * g.e;
-        if (count[5] > 0) label(E + p.V(1300 * g.s, 300 * g.s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
-        if (count[5] > 0) label(E + p.V(900 * g.s, 200 * g.s), CountLabel(count[5]), p.J(kLeft));
-        if (count[6] > 0) label(E + p.V(500 * g.s, 100 * g.s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
-        if (count[6] > 0) label(E + p.V(100 * g.s, 0), CountLabel(count[6]), p.J(kLeft));
-        if (count[7] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
-        if (count[7] > 0) label(E + p.V(-800 * g.s, -200 * g.s), CountLabel(count[7]), p.J(kLeft));
+        const Pt tick = g.mirror ? p.V(0, 70 * s) : p.V(-70 * s, 70 * s);
+        p.Poly({a + tick, a, a - 1500 * s * g.e}, 1);
+        p.Poly({b + tick, b, b - 1500 * s * g.e}, 1);
+        const Pt E = a - 1500 * s * g.e;
+        if (count[5] > 0) label(E + p.V(1300 * s, 300 * s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
+        if (count[5] > 0) label(E + p.V(900 * s, 200 * s), CountLabel(count[5]), p.J(kLeft));
+        if (count[6] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
+        if (count[6] > 0) label(E + p.V(100 * s, 0), CountLabel(count[6]), p.J(kLeft));
+        if (count[7] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
+        if (count[7] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[7]), p.J(kLeft));
     }
 
     // 20. Dimensions along the cutting-edge end's face.
-    const double r211 = g.w9 / g.tA - g.s1 + g.l8 - (g.np - 1) * g.s1;
+    const double r211 = d.w9 / g.tA - d.s1 + d.l8 - (g.np - 1) * d.s1;
     {
-        const double run = g.w9 / g.tA - obtuseWall / g.sA;
-        const double middle = g.B / g.sA - (run + g.s1 - rem + g.lE / g.tA);
-        const double middleW = g.W / g.sA - (run + g.s1 - rem + g.lE / g.tA);
-        const std::vector<ChainPiece> first = {{g.l9, g.l9}, {D - rem, D - rem}, {rem, rem}, {g.s1 - rem, g.s1 - rem},
-                                               {middle, middleW}, {g.lE / g.tA - g.l8, g.lE / g.tA - g.l8}, {g.l8, g.l8},
-                                               {g.s1 - g.l8, g.s1 - g.l8}, {g.w9 / g.tA - (g.s1 - g.l8 + r211), g.w9 / g.tA - (g.s1 - g.l8 + r211)},
+        const double run = d.w9 / g.tA - obtuseWall / g.sA;
+        const double middle = d.fixedLength11000 / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
+        const double middleW = g.W / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
+        const std::vector<ChainPiece> first = {{d.l9, d.l9},
+                                               {D - rem, D - rem},
+                                               {rem, rem},
+                                               {d.s1 - rem, d.s1 - rem},
+                                               {middle, middleW},
+                                               {d.edgeAnchorLen / g.tA - d.l8, d.edgeAnchorLen / g.tA - d.l8},
+                                               {d.l8, d.l8},
+                                               {d.s1 - d.l8, d.s1 - d.l8},
+                                               {d.w9 / g.tA - (d.s1 - d.l8 + r211), d.w9 / g.tA - (d.s1 - d.l8 + r211)},
                                                {r211, r211}};
-        const std::vector<ChainPiece> third = {{g.l9, g.l9}, {g.B / g.sA - g.l9 - g.l8, g.W / g.sA - g.l9 - g.l8}, {g.l8, g.l8}};
-        const Pt start1 = F + (g.w9 + 1000) * g.s * g.n;
-        const Pt start2 = F + (g.w9 + 1500) * g.s * g.n;
+        const std::vector<ChainPiece> third = {
+            {d.l9, d.l9}, {d.fixedLength11000 / g.sA - d.l9 - d.l8, g.W / g.sA - d.l9 - d.l8}, {d.l8, d.l8}};
+        const Pt start1 = F + (d.w9 + 1000) * s * g.n;
+        const Pt start2 = F + (d.w9 + 1500) * s * g.n;
         // The mirrored drawing has the same pieces, read from the far end;
         // a square end has only the bars from its two corners.
-        const std::vector<ChainPiece> second = {{run, run}, {g.B / g.sA - run, g.W / g.sA - run}};
+        const std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
         if (g.mirror) {
             if (!g.square) {
                 p.ChainFromEnd(start1, g.e, g.alongAngle, first);
@@ -602,23 +611,26 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 
     // 21. Distribution bars N213/N214 of the cutting-edge slab.
     {
-        const Pt down = (2 * g.d4 + g.B - 2 * g.mw) * g.s * g.skew;
+        const Pt down = (2 * d.d4 + d.fixedLength11000 - 2 * g.mw) * s * g.skew;
         for (int j = 0; j < 3; ++j) {
-            const Pt outer = p.P(xfOff + ((g.w9 - 60) / g.sA + g.mw / g.tA) * g.s - j * d.edgeDistSpacing / g.sA * g.s, g.upperLine - g.Y);
+            const Pt outer = p.P(xfOff + ((d.w9 - 60) / g.sA + g.mw / g.tA) * s - j * d.edgeDistSpacing / g.sA * s,
+                                 g.upperLine - g.Y);
             bar(outer, outer + down);
         }
         for (int j = 0; j < 3; ++j) {
-            const Pt inner = p.P(xfOff + (30 / g.sA + g.mw / g.tA) * g.s + j * d.edgeDistSpacing / g.sA * g.s, g.upperLine - g.Y);
+            const Pt inner =
+                p.P(xfOff + (30 / g.sA + g.mw / g.tA) * s + j * d.edgeDistSpacing / g.sA * s, g.upperLine - g.Y);
             bar(inner, inner + down);
         }
-        const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * g.B / g.tA) * g.s, -(g.mw + 0.4 * g.B) * g.s);
-        const Pt G = P0 + (g.w9 + 800) * g.s * g.n;
-        for (double q : {0.0, d.edgeDistSpacing, g.w9 - 90 - d.edgeDistSpacing, g.w9 - 90}) {
-            const Pt at = P0 + q * g.s * g.n;
-            p.Poly({G, at, at + p.V(60 * g.s, -20 * g.s)}, 1);
+        const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
+                          -(g.mw + 0.4 * d.fixedLength11000) * s);
+        const Pt G = P0 + (d.w9 + 800) * s * g.n;
+        for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
+            const Pt at = P0 + q * s * g.n;
+            p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
         }
-        const Pt l213 = g.mirror ? p.V(250 * g.s, 150 * g.s) : p.V(100 * g.s, 150 * g.s);
-        const Pt l214 = g.mirror ? p.V(-100 * g.s, -350 * g.s) : p.V(300 * g.s, -250 * g.s);
+        const Pt l213 = g.mirror ? p.V(250 * s, 150 * s) : p.V(100 * s, 150 * s);
+        const Pt l214 = g.mirror ? p.V(-100 * s, -350 * s) : p.V(300 * s, -250 * s);
         p.Text(G + l213, 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
         p.Text(G + l214, 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
     }
@@ -627,6 +639,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
 // Blocks 22 to 25: the cutting-edge end's lower side and the bars at its
 // acute corner.
 void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks) {
+    const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
@@ -636,39 +649,44 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
     auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
 
     // 22. Marks of section II-II under the cutting-edge end.
-    const double xrOff = (g.all + (g.B + 2 * g.d4) / g.tA + 2500) * g.s;
-    const double xcMark = xrOff - (g.lE + g.w9 + 1000) / g.sA * g.s + 800 * g.s;
-    p.FaceMark(g.y0 - g.Y, xcMark, -1, -530 * g.s, g.mirror ? -580 * g.s : -420 * g.s, "2");
-    p.FaceMark(g.y0 - g.Y, xrOff + 200 * g.s, 1, 530 * g.s, 80 * g.s, "2");
+    const double xrOff = (g.all + (d.fixedLength11000 + 2 * d.d4) / g.tA + 2500) * s;
+    const double xcMark = xrOff - (d.edgeAnchorLen + d.w9 + 1000) / g.sA * s + 800 * s;
+    p.FaceMark(g.y0 - g.Y, xcMark, -1, -530 * s, g.mirror ? -580 * s : -420 * s, "2");
+    p.FaceMark(g.y0 - g.Y, xrOff + 200 * s, 1, 530 * s, 80 * s, "2");
 
     // 23. Inner face of the lower wall over both ends; lower outline of the
     // cutting-edge end and the tail-wall bars of its lower wall.
-    p.Poly({p.P(xrOff - g.d4 / g.tA * g.s, -(g.B + g.d4) * g.s),
-            p.P(xrOff - g.d4 / g.tA * g.s - (g.lF + g.lE + g.w9 + g.w10 + 2500) / g.sA * g.s, -(g.B + g.d4) * g.s)},
+    p.Poly({p.P(xrOff - d.d4 / g.tA * s, -(d.fixedLength11000 + d.d4) * s),
+            p.P(xrOff - d.d4 / g.tA * s - (d.farAnchorLen + d.edgeAnchorLen + d.w9 + d.w10 + 2500) / g.sA * s,
+                -(d.fixedLength11000 + d.d4) * s)},
            7);
     {
-        const Pt Rb = g.V2 + (g.L + 500 * g.sA) * g.s * g.n;
-        const double reach = BreakReach(Rb, g.sA, g.y0, g.s);
-        const Pt a = Rb + (reach - 600) * g.s * g.e, b = Rb + reach * g.s * g.e;
-        p.Poly({Rb, a, a + g.rawRight, b - g.rawRight, b, p.P(xrOff - (g.lE + g.w9 + 1000) / g.sA * g.s, g.y0 - g.Y),
-                p.P(xrOff, g.y0 - g.Y), p.P(xrOff, g.y0 - g.Y + g.d4 * g.s), p.P(xrOff - g.d4 / g.tA * g.s, g.y0 - g.Y + g.d4 * g.s),
-                Rb + (g.lE + g.w9 + 1000) * g.s * g.n, Rb + 800 * g.s * g.n, Rb + 800 * g.s * g.n + Pt{0, 200 * g.s},
-                Rb + 500 * g.s * g.n - Pt{0, 200 * g.s}, Rb + 500 * g.s * g.n},
+        const Pt Rb = g.V2 + (g.L + 500 * g.sA) * s * g.n;
+        const double reach = BreakReach(Rb, g.sA, g.y0, s);
+        const Pt a = Rb + (reach - 600) * s * g.e, b = Rb + reach * s * g.e;
+        p.Poly({Rb, a, a + g.rawRight, b - g.rawRight, b,
+                p.P(xrOff - (d.edgeAnchorLen + d.w9 + 1000) / g.sA * s, g.y0 - g.Y), p.P(xrOff, g.y0 - g.Y),
+                p.P(xrOff, g.y0 - g.Y + d.d4 * s), p.P(xrOff - d.d4 / g.tA * s, g.y0 - g.Y + d.d4 * s),
+                Rb + (d.edgeAnchorLen + d.w9 + 1000) * s * g.n, Rb + 800 * s * g.n, Rb + 800 * s * g.n + Pt{0, 200 * s},
+                Rb + 500 * s * g.n - Pt{0, 200 * s}, Rb + 500 * s * g.n},
                1, 1);
         for (int i = 0; i < g.nw; ++i) {
-            const Pt from = p.P(xrOff - 60 * g.s, g.y0 - g.Y + (g.mw + i * d.s17) * g.s);
-            bar(from, from - p.V((g.lE + g.w9 - 60) / g.sA * g.s, 0));
+            const Pt from = p.P(xrOff - 60 * s, g.y0 - g.Y + (g.mw + i * d.s17) * s);
+            bar(from, from - p.V((d.edgeAnchorLen + d.w9 - 60) / g.sA * s, 0));
         }
     }
 
     // 24. N207 to N210 at the acute corner of the cutting-edge end.
-    const Pt S0 = p.P(((g.B + g.d4) / g.tA + (g.lF + g.lE + g.w10 + 2000) / g.sA + 2500 - g.l8 * g.cA) * g.s, -(g.B + g.d4 - g.l8 * g.sA) * g.s);
+    const Pt S0 = p.P(((d.fixedLength11000 + d.d4) / g.tA + (d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA
+                       + 2500 - d.l8 * g.cA) * s,
+                      -(d.fixedLength11000 + d.d4 - d.l8 * g.sA) * s);
     {
         const int bars = g.square ? 5 : 25;
         // The mirrored drawing ends each return lE into the box when the
         // end is square or lies right of the limit; otherwise at the lower
         // wall-bar line.
-        const double xLimit = g.X - ((2 * g.d4 + g.B) / g.tA + (g.lF + g.w10 + 2000) / g.sA + 2500 - 80) * g.s;
+        const double xLimit =
+            g.X - ((2 * d.d4 + d.fixedLength11000) / g.tA + (d.farAnchorLen + d.w10 + 2000) / g.sA + 2500 - 80) * s;
         auto returnEnd = [&](Pt from, double length, Pt fixedEnd) {
             if (!g.mirror) return CutAtLine(from, -g.n, length, g.lowerLine);
             if (g.square || fixedEnd.x >= xLimit - 1) return fixedEnd;
@@ -679,52 +697,52 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
         Pt E{};
         for (int i = 0; i < bars; ++i) {
-            const Pt Si = S0 - i * g.s1 * g.s * g.e;
-            const Pt turn = Si + (g.mirror ? g.w9 : g.w9 - 60) * g.s * g.n;
-            const Pt back = returnEnd(turn, (g.lE + g.w9 - 60) * g.s, Si - g.lE * g.s * g.n);
+            const Pt Si = S0 - i * d.s1 * s * g.e;
+            const Pt turn = Si + (g.mirror ? d.w9 : d.w9 - 60) * s * g.n;
+            const Pt back = returnEnd(turn, (d.edgeAnchorLen + d.w9 - 60) * s, Si - d.edgeAnchorLen * s * g.n);
             p.Poly({Si, turn, back}, 5);
             if (!g.square) {
-                const Pt c1 = turn - 30 * g.s * g.e;
-                bar(c1, returnEnd(c1, (g.lE + g.w9 - 60) * g.s, back - 30 * g.s * g.e));
-                const Pt c2 = Si + (g.w9 - 500) * g.s * g.n + 30 * g.s * g.e;
-                bar(c2, returnEnd(c2, (g.lE + g.w9 - 500) * g.s, back + 30 * g.s * g.e));
+                const Pt c1 = turn - 30 * s * g.e;
+                bar(c1, returnEnd(c1, (d.edgeAnchorLen + d.w9 - 60) * s, back - 30 * s * g.e));
+                const Pt c2 = Si + (d.w9 - 500) * s * g.n + 30 * s * g.e;
+                bar(c2, returnEnd(c2, (d.edgeAnchorLen + d.w9 - 500) * s, back + 30 * s * g.e));
             }
-            const Pt Li = Si + (g.w9 / 3) * g.s * g.n;
-            E = Li - 2100 * g.s * g.e;
-            if (labelled) p.Poly({Li + p.V(-60 * g.s, 60 * g.s), Li, E}, 1);
+            const Pt Li = Si + (d.w9 / 3) * s * g.n;
+            E = Li - 2100 * s * g.e;
+            if (labelled) p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
         }
         const int j = g.mirror ? kCentre : kLeft;
-        if (count[8] > 0) label(E + p.V(1500 * g.s, 500 * g.s), BarLabel("207", dia[8], "N", " S"), j);
-        if (count[8] > 0) label(E + p.V(1100 * g.s, 400 * g.s), CountLabel(count[8]), j);
-        if (count[9] > 0) label(E + p.V(700 * g.s, 300 * g.s), BarLabel("208", dia[9], "N", " S"), j);
-        if (count[9] > 0) label(E + p.V(300 * g.s, 200 * g.s), CountLabel(count[9]), j);
-        if (count[10] > 0) label(E + p.V(100 * g.s, 0), BarLabel("209", dia[10], "N", " S"), j);
-        if (count[11] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("210", dia[11], "2N", " D"), j);
+        if (count[8] > 0) label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
+        if (count[8] > 0) label(E + p.V(1100 * s, 400 * s), CountLabel(count[8]), j);
+        if (count[9] > 0) label(E + p.V(700 * s, 300 * s), BarLabel("208", dia[9], "N", " S"), j);
+        if (count[9] > 0) label(E + p.V(300 * s, 200 * s), CountLabel(count[9]), j);
+        if (count[10] > 0) label(E + p.V(100 * s, 0), BarLabel("209", dia[10], "N", " S"), j);
+        if (count[11] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("210", dia[11], "2N", " D"), j);
     }
 
     // 25. The pairs 2N 211 / 2N 212 between them: the first five and the last two.
     if (!g.square) {
-        const Pt base = S0 + (g.mirror ? g.w9 : g.w9 - 60) * g.s * g.n;
+        const Pt base = S0 + (g.mirror ? d.w9 : d.w9 - 60) * s * g.n;
         Pt first{}, E{};
         bool any = false;
         for (int i = 0; i < g.np; ++i) {
             if (i > 4 && i < g.np - 2) continue;
-            const Pt U = base + (i + 1) * g.s1 * g.s * g.e;
+            const Pt U = base + (i + 1) * d.s1 * s * g.e;
             bar(U, MeetLine(U, -g.n, g.lowerLine));
-            const Pt Uc = U + 30 * g.s * g.e;
+            const Pt Uc = U + 30 * s * g.e;
             bar(Uc, MeetLine(Uc, -g.n, g.lowerLine));
-            const Pt at = U - 600 * g.s * g.n;
+            const Pt at = U - 600 * s * g.n;
             if (!any) first = at;
             any = true;
-            E = at + 1900 * g.s * g.e;
-            p.Poly({at + p.V(-20 * g.s, -60 * g.s), at, E}, 1);
+            E = at + 1900 * s * g.e;
+            p.Poly({at + p.V(-20 * s, -60 * s), at, E}, 1);
         }
-        if (!any) E = first = base + g.s1 * g.s * g.e - 600 * g.s * g.n;
+        if (!any) E = first = base + d.s1 * s * g.e - 600 * s * g.n;
         if (count[12] > 0 || count[13] > 0) p.Poly({first, E}, 1);
-        if (count[12] > 0) label(E + p.V(500 * g.s, 100 * g.s), BarLabel("211", dia[12], "2N", " S"), kCentre);
-        if (count[12] > 0) label(E + p.V(100 * g.s, 0), CountLabel(count[12]), kCentre);
-        if (count[13] > 0) label(E + p.V(-400 * g.s, -100 * g.s), BarLabel("212", dia[13], "2N", " D"), kCentre);
-        if (count[13] > 0) label(E + p.V(-800 * g.s, -200 * g.s), CountLabel(count[13]), kCentre);
+        if (count[12] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("211", dia[12], "2N", " S"), kCentre);
+        if (count[12] > 0) label(E + p.V(100 * s, 0), CountLabel(count[12]), kCentre);
+        if (count[13] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("212", dia[13], "2N", " D"), kCentre);
+        if (count[13] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[13]), kCentre);
     }
 }
 

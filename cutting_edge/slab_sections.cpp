@@ -34,72 +34,72 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
     const double c = d.o1 / 2 + 31;           // main bar axis below a face
     const double dotR = s * 10;
     // The top slab of the span the section cuts.
-    const double w10 = d.w10, w9 = d.w9, d2 = SectionOneSide(d).topSlab, d8 = d.d8, d6 = d.d6;
-    const double thetaF = std::atan((d.d9 - d.d8) / w10), tF = std::tan(thetaF);
-    const double thetaE = std::atan((d.d7 - d.d6) / w9), tE = std::tan(thetaE);
+    const double d2 = SectionOneSide(d).topSlab;
+    const double thetaF = std::atan((d.d9 - d.d8) / d.w10), tF = std::tan(thetaF);
+    const double thetaE = std::atan((d.d7 - d.d6) / d.w9), tE = std::tan(thetaE);
 
     // Piece F: the other end, its cantilever tip at u = 0, a wall stub 2000 long.
-    p.Poly({{0, 0}, {0, -d8}, {-w10, -d.d9}, {-w10, -(d2 + 800)}, {-(w10 + 900), -(d2 + 800)},
-            {-(w10 + 900), -(d2 + 750)}, {-(w10 + 1000), -(d2 + 850)}, {-(w10 + 1000), -(d2 + 800)},
-            {-(w10 + 2000), -(d2 + 800)}, {-(w10 + 2000), -(d2 + 450)}, {-(w10 + 1950), -(d2 + 450)},
-            {-(w10 + 2050), -(d2 + 350)}, {-(w10 + 2000), -(d2 + 350)}, {-(w10 + 2000), 0}},
+    p.Poly({{0, 0}, {0, -d.d8}, {-d.w10, -d.d9}, {-d.w10, -(d2 + 800)}, {-(d.w10 + 900), -(d2 + 800)},
+            {-(d.w10 + 900), -(d2 + 750)}, {-(d.w10 + 1000), -(d2 + 850)}, {-(d.w10 + 1000), -(d2 + 800)},
+            {-(d.w10 + 2000), -(d2 + 800)}, {-(d.w10 + 2000), -(d2 + 450)}, {-(d.w10 + 1950), -(d2 + 450)},
+            {-(d.w10 + 2050), -(d2 + 350)}, {-(d.w10 + 2000), -(d2 + 350)}, {-(d.w10 + 2000), 0}},
            1, 1);
-    p.Poly({{-w10, -d2}, {-(w10 + 2000), -d2}}, 0, 1);
+    p.Poly({{-d.w10, -d2}, {-(d.w10 + 2000), -d2}}, 0, 1);
     p.VDim(750, -d2, d2);
-    p.VChain(500, -d2, {d2 - d.d9, d.d9 - d8, d8});
-    p.VChain(250, -d8, {c, d8 - 2 * c, c});
+    p.VChain(500, -d2, {d2 - d.d9, d.d9 - d.d8, d.d8});
+    p.VChain(250, -d.d8, {c, d.d8 - 2 * c, c});
 
-    const Pt ef{-w10 - 500 * std::cos(thetaF), -d8 + c - (w10 - 60) * tF - 500 * std::sin(thetaF)};
-    p.Poly({{-(w10 + 2000), -c}, {-60, -c}, {-60, -d8 + c}, ef}, 0, 5);
+    const Pt ef{-d.w10 - 500 * std::cos(thetaF), -d.d8 + c - (d.w10 - 60) * tF - 500 * std::sin(thetaF)};
+    p.Poly({{-(d.w10 + 2000), -c}, {-60, -c}, {-60, -d.d8 + c}, ef}, 0, 5);
     p.Poly({{ef.x - 50, ef.y + 50}, ef, {ef.x - 600, ef.y}}, 0, 3);
     p.Text({ef.x - 650, ef.y}, {0, 0.5}, 2.5, BarLabel("219", dia[20]), kCentre, 3);
 
-    const int nF = BoundedInt((w10 - 60) / d.farDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int nF = BoundedInt((d.w10 - 60) / d.farDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     // A right-hand cutting edge labels N213' once, just inside the tip.
     if (right) p.Text({-170, -c - 30}, {0, 0.5}, 2.5, BarLabel("213'", dia[36]), kRight, 3);
     for (int i = 0; i < nF; ++i) {
         const double u = -60 - i * d.farDistSpacing;
         p.Poly({{u, -c - 30}, {u - 100, -c + 70}, {u - 700, -c + 70}}, 0, 3);
         if (!right && i == nF - 1) p.Text({u - 700, -c + 70}, {0, 0.5}, 2.5, BarLabel("213'", dia[36]), kLeft, 3);
-        const Pt lower{u, -d8 + c + 30 - i * d.farDistSpacing * tF};
+        const Pt lower{u, -d.d8 + c + 30 - i * d.farDistSpacing * tF};
         p.Dot({u, -c - 30}, dotR);
         p.Dot(lower, dotR);
         if (i > nF - 4) {
-            p.Poly({lower, {-0.75 * w10, -d2 - 100}, {-0.75 * w10 + 500, -d2 - 100}}, 0, 3);
-            p.Text({-0.75 * w10 + 450, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214'", dia[37]), kCentre, 3);
+            p.Poly({lower, {-0.75 * d.w10, -d2 - 100}, {-0.75 * d.w10 + 500, -d2 - 100}}, 0, 3);
+            p.Text({-0.75 * d.w10 + 450, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214'", dia[37]), kCentre, 3);
         }
     }
-    const int mF = BoundedInt((w10 - 60) / d.farStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int mF = BoundedInt((d.w10 - 60) / d.farStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mF; ++j) {
         const double u = -60 - j * d.farStirrupSpacing;
-        p.Poly({{u, -c}, {u, -d8 + c - j * d.farStirrupSpacing * tF}}, 0, 5);
-        p.Text({-w10 - 700, -d8 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("220", dia[21]), kCentre, 3);
-        p.Poly({{u - 50, -d8 / 2 - c + 50}, {u, -d8 / 2 - c}, {-w10, -d8 / 2 - c}, {-w10 - 100, -d8 / 2 - c - 100},
-                {-w10 - 700, -d8 / 2 - c - 100}},
+        p.Poly({{u, -c}, {u, -d.d8 + c - j * d.farStirrupSpacing * tF}}, 0, 5);
+        p.Text({-d.w10 - 700, -d.d8 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("220", dia[21]), kCentre, 3);
+        p.Poly({{u - 50, -d.d8 / 2 - c + 50}, {u, -d.d8 / 2 - c}, {-d.w10, -d.d8 / 2 - c},
+                {-d.w10 - 100, -d.d8 / 2 - c - 100}, {-d.w10 - 700, -d.d8 / 2 - c - 100}},
                0, 3);
     }
-    p.HDim(-w10, 750, w10);
-    p.HChain(-w10, 500, {w10 - 60 - (nF - 1) * d.farDistSpacing, (nF - 1) * d.farDistSpacing, 60});
+    p.HDim(-d.w10, 750, d.w10);
+    p.HChain(-d.w10, 500, {d.w10 - 60 - (nF - 1) * d.farDistSpacing, (nF - 1) * d.farDistSpacing, 60});
 
     // The top bars of the other end, labelled as a stack.
-    p.PolyPlaced({p.At({-(w10 + 1400), 40}), p.At({-(w10 + 1420), -c}), p.At({-(w10 + 1420), -c}, {0, 12}),
-                  p.At({-(w10 + 1720), -c}, {0, 12})},
+    p.PolyPlaced({p.At({-(d.w10 + 1400), 40}), p.At({-(d.w10 + 1420), -c}), p.At({-(d.w10 + 1420), -c}, {0, 12}),
+                  p.At({-(d.w10 + 1720), -c}, {0, 12})},
                  0, 3);
     const struct { const char* mark; int index; double text, line; } farStack[] = {{"218", 19, 8.5, 8}, {"215", 16, 4.5, 4}};
     for (const auto& row : farStack) {
-        p.Text({-(w10 + 1440), -c}, {0, row.text}, 2.5, BarLabel(row.mark, dia[row.index]), kRight, 3);
-        p.PolyPlaced({p.At({-(w10 + 1420), -c}, {0, row.line}), p.At({-(w10 + 1720), -c}, {0, row.line})}, 0, 3);
+        p.Text({-(d.w10 + 1440), -c}, {0, row.text}, 2.5, BarLabel(row.mark, dia[row.index]), kRight, 3);
+        p.PolyPlaced({p.At({-(d.w10 + 1420), -c}, {0, row.line}), p.At({-(d.w10 + 1720), -c}, {0, row.line})}, 0, 3);
     }
     // The title starts 20 units before the inner end of piece F on either side.
-    const Pt titleAt = p.At({-(w10 + 2000), -c + 89});
-    const Pt line1 = p.At({-(w10 + 2000), -c + 69});
+    const Pt titleAt = p.At({-(d.w10 + 2000), -c + 89});
+    const Pt line1 = p.At({-(d.w10 + 2000), -c + 69});
     p.PolyPlaced({line1 + Pt{-20, 12}, line1 + Pt{0, 12}}, 0, 1);
     p.PolyPlaced({titleAt + Pt{-20, 12}, titleAt + Pt{0, 12}}, 0, 5);
     p.TextPlaced(titleAt + Pt{-20, 12.5}, 4.5, "I-I截面", kLeft, 3);
 
     // Piece E: the cutting-edge end, 250 further on, its tip at T.
-    const double U = -(w10 + 2250), R = U - 2000, T = R - w9;
-    p.Poly({{U, 0}, {T, 0}, {T, -d6}, {R, -d.d7}, {R, -(d2 + 800)}, {U - 1050, -(d2 + 800)}, {U - 1050, -(d2 + 850)},
+    const double U = -(d.w10 + 2250), R = U - 2000, T = R - d.w9;
+    p.Poly({{U, 0}, {T, 0}, {T, -d.d6}, {R, -d.d7}, {R, -(d2 + 800)}, {U - 1050, -(d2 + 800)}, {U - 1050, -(d2 + 850)},
             {U - 950, -(d2 + 750)}, {U - 950, -(d2 + 800)}, {U, -(d2 + 800)}, {U, -(d2 + 400)}, {U + 50, -(d2 + 400)},
             {U - 50, -(d2 + 300)}, {U, -(d2 + 300)}},
            1, 1);
@@ -112,38 +112,38 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
         p.Text({U - 140, -c}, {0, row.text}, 2.5, BarLabel(row.mark, dia[row.index]), kRight, 3);
         p.PolyPlaced({p.At({U - 120, -c}, {0, row.line}), p.At({U - 420, -c}, {0, row.line})}, 0, 3);
     }
-    const Pt ee{R + 500 * std::cos(thetaE), -d6 + c - (w9 - 60) * tE - 500 * std::sin(thetaE)};
-    p.Poly({{U, -c}, {T + 60, -c}, {T + 60, -d6 + c}, ee}, 0, 5);
+    const Pt ee{R + 500 * std::cos(thetaE), -d.d6 + c - (d.w9 - 60) * tE - 500 * std::sin(thetaE)};
+    p.Poly({{U, -c}, {T + 60, -c}, {T + 60, -d.d6 + c}, ee}, 0, 5);
     p.Poly({{ee.x + 50, ee.y + 50}, ee, {ee.x + 600, ee.y}}, 0, 3);
     p.Text({ee.x + 600, ee.y}, {0, 0.5}, 2.5, BarLabel("203", dia[4]), kCentre, 3);
 
-    const int nE = BoundedInt((w9 - 60) / d.edgeDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int nE = BoundedInt((d.w9 - 60) / d.edgeDistSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int i = 0; i < nE; ++i) {
         const double u = T + 60 + i * d.edgeDistSpacing;
         p.Poly({{u, -c - 30}, {u + 100, -c + 70}, {u + 700, -c + 70}}, 0, 3);
         if (i == nE - 1) p.Text({u + 700, -c + 70}, {0, 0.5}, 2.5, BarLabel("213", dia[14]), kRight, 3);
-        const Pt lower{u, -d6 + c + 30 - i * d.edgeDistSpacing * tE};
+        const Pt lower{u, -d.d6 + c + 30 - i * d.edgeDistSpacing * tE};
         p.Dot({u, -c - 30}, dotR);
         p.Dot(lower, dotR);
         if (i > nE - 4) {
-            p.Poly({lower, {T + 0.6 * w9, -d2 - 100}, {T + 0.6 * w9 - 600, -d2 - 100}}, 0, 3);
-            p.Text({T + 0.6 * w9 - 600, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214", dia[15]), kCentre, 3);
+            p.Poly({lower, {T + 0.6 * d.w9, -d2 - 100}, {T + 0.6 * d.w9 - 600, -d2 - 100}}, 0, 3);
+            p.Text({T + 0.6 * d.w9 - 600, -d2 - 100}, {0, 0.5}, 2.5, BarLabel("214", dia[15]), kCentre, 3);
         }
     }
-    const int mE = BoundedInt((w9 - 60) / d.edgeStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int mE = BoundedInt((d.w9 - 60) / d.edgeStirrupSpacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     for (int j = 0; j < mE; ++j) {
         const double u = T + 60 + j * d.edgeStirrupSpacing;
-        p.Poly({{u, -c}, {u, -d6 + c - j * d.edgeStirrupSpacing * tE}}, 0, 5);
-        p.Text({R + 900, -d6 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("221", dia[22]), kCentre, 3);
-        p.Poly({{u + 50, -d6 / 2 - c + 50}, {u, -d6 / 2 - c}, {R + 200, -d6 / 2 - c}, {R + 300, -d6 / 2 - c - 100},
-                {R + 900, -d6 / 2 - c - 100}},
+        p.Poly({{u, -c}, {u, -d.d6 + c - j * d.edgeStirrupSpacing * tE}}, 0, 5);
+        p.Text({R + 900, -d.d6 / 2 - c - 100}, {0, 0.5}, 2.5, BarLabel("221", dia[22]), kCentre, 3);
+        p.Poly({{u + 50, -d.d6 / 2 - c + 50}, {u, -d.d6 / 2 - c}, {R + 200, -d.d6 / 2 - c},
+                {R + 300, -d.d6 / 2 - c - 100}, {R + 900, -d.d6 / 2 - c - 100}},
                0, 3);
     }
-    p.HDim(T, 750, w9);
-    p.HChain(T, 500, {60, (nE - 1) * d.edgeDistSpacing, w9 - 60 - (nE - 1) * d.edgeDistSpacing});
+    p.HDim(T, 750, d.w9);
+    p.HChain(T, 500, {60, (nE - 1) * d.edgeDistSpacing, d.w9 - 60 - (nE - 1) * d.edgeDistSpacing});
     p.VDim(T - 750, -d2, d2);
-    p.VChain(T - 500, -d2, {d2 - d.d7, d.d7 - d6, d6});
-    p.VChain(T - 250, -d6, {c, d6 - 2 * c, c});
+    p.VChain(T - 500, -d2, {d2 - d.d7, d.d7 - d.d6, d.d6});
+    p.VChain(T - 250, -d.d6, {c, d.d6 - 2 * c, c});
 }
 
 void CuttingEdgeSheet::DrawSection44(double& x, double& y, const BarMarks& marks) {

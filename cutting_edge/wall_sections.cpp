@@ -39,12 +39,12 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     // The wall sections II-II to V-V show, with its span's slabs.
     const BoxSide side = SectionSide(d);
     const double d2 = side.topSlab, d3 = side.bottomSlab, h4 = side.clearHeight;
-    const double H = side.Height(), s9 = d.s9, s12 = d.s12, o14 = d.o14, o21 = d.o21;
-    const int levels = Floor((H - 82 - o14 / 2 - o21 / 2) / s9);
-    const int m = Floor((d2 - 31 - o14 / 2) / s9);
-    const int k = Floor((h4 - (o14 / 2 + (m + 1) * s9 + 31 - d2)) / s9);
-    auto level = [&](int i) { return -i * s9 - o14 / 2 - 31; };
-    const double bottomBar = -H + o21 / 2 + 51;
+    const double H = side.Height();
+    const int levels = Floor((H - 82 - d.o14 / 2 - d.o21 / 2) / d.s9);
+    const int m = Floor((d2 - 31 - d.o14 / 2) / d.s9);
+    const int k = Floor((h4 - (d.o14 / 2 + (m + 1) * d.s9 + 31 - d2)) / d.s9);
+    auto level = [&](int i) { return -i * d.s9 - d.o14 / 2 - 31; };
+    const double bottomBar = -H + d.o21 / 2 + 51;
 
     // A label with the number of bars of its run 3 units below it; the
     // right-hand layout sets the labels of the cutting-edge bars against
@@ -78,15 +78,15 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     p.Poly({{-1950, -H - 760}, {-1920, -H - 750}, {-2040, -H - 750}, {-2040, -H - 600}}, 0, 5);
     p.Text({-1920, -H - 730}, {}, 4, "4", kRight, 1);
 
-    const double slabLevels = (m + 1) * s9 + o14 / 2 + 31;
+    const double slabLevels = (m + 1) * d.s9 + d.o14 / 2 + 31;
     p.VDim(-(Wc + 2250), -slabLevels, slabLevels - d2);
     p.VDim(-(Wc + 2250), -d2, d2);
     p.Poly({{-(Wc / 4 + 2250), 50}, {-(Wc / 4 + 2050), 50}, {-(Wc / 4 + 2050), level(0)}, {-(Wc / 4 + 2030), level(0) + 40}},
            0, 1);
     p.Text({-(Wc / 4 + 2050), 70}, {}, 2.5, BarLabel("111", dia[23]), kRight, 3);
 
-    const double stirrupV = -o14 / 2 - 12 * s9 - 31;
-    const double yL = -(m + k + 2) * s9 - o14 / 2 + 29;
+    const double stirrupV = -d.o14 / 2 - 12 * d.s9 - 31;
+    const double yL = -(m + k + 2) * d.s9 - d.o14 / 2 + 29;
     for (int i = 0; i <= levels; ++i) {
         const double v = level(i);
         p.Poly({{0, v}, {-(Wc + 1940), v}}, 0, 5);
@@ -97,9 +97,10 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
                 p.TextPlaced(placed(Wc + 2220, stirrupV - 300), 2.5, BarLabel("118", dia[30]), kRight, 1, 90);
             else
                 p.Text({-(Wc + 2260), stirrupV - 300}, {}, 2.5, BarLabel("118", dia[30]), kLeft, 1, 90);
-            p.Poly({{4 * s12 - Wc - 1980, v + 40}, {4 * s12 - Wc - 1900, v - 40}}, 0, 5);
+            p.Poly({{4 * d.s12 - Wc - 1980, v + 40}, {4 * d.s12 - Wc - 1900, v - 40}}, 0, 5);
         }
-        if (i == 6 || i == 8 || i == 10) p.Poly({{2 * s12 - Wc - 1980, v + 40}, {2 * s12 - Wc - 1900, v - 40}}, 0, 5);
+        if (i == 6 || i == 8 || i == 10)
+            p.Poly({{2 * d.s12 - Wc - 1980, v + 40}, {2 * d.s12 - Wc - 1900, v - 40}}, 0, 5);
         if (i >= 1 && i <= m) {
             p.Poly({{-(Wc / 2 + 2250), 50}, {-(Wc / 2 + 2050), 50}, {-(Wc / 2 + 2050), v}, {-(Wc / 2 + 2030), v + 40}}, 0, 1);
             p.Text({-(Wc / 2 + 2050), 70}, {}, 2.5, BarLabel("113", dia[25]), kRight, 3);
@@ -137,19 +138,20 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     }
     p.Poly({{0, bottomBar}, {-(Wc + 1940), bottomBar}}, 0, 5);
     p.VDim(-(Wc + 2250), -H, d3);
-    p.VChain(-(Wc + 2500), -H, {o21 / 2 + 51, H - levels * s9 - o14 / 2 - o21 / 2 - 82, levels * s9, o14 / 2 + 31});
+    p.VChain(-(Wc + 2500), -H,
+             {d.o21 / 2 + 51, H - levels * d.s9 - d.o14 / 2 - d.o21 / 2 - 82, levels * d.s9, d.o14 / 2 + 31});
 
     // Vertical bars of the cutting edge.
-    const int V = Floor((Wc - 60) / s12) + 1;
+    const int V = Floor((Wc - 60) / d.s12) + 1;
     for (int j = 0; j < V; ++j) {
-        const double u = -(Wc + 1940) + j * s12;
+        const double u = -(Wc + 1940) + j * d.s12;
         p.Poly({{u, level(0)}, {u, bottomBar}}, 0, 5);
-        p.Poly({{400, -2 * s9}, {u, -2 * s9}, {u + 80, -2 * s9 + 20}}, 0, 1);
-        countedAtCutEnd(-2 * s9, "115", 27, true);
+        p.Poly({{400, -2 * d.s9}, {u, -2 * d.s9}, {u + 80, -2 * d.s9 + 20}}, 0, 1);
+        countedAtCutEnd(-2 * d.s9, "115", 27, true);
         p.Poly({{400, bottomBar + 20}, {u, bottomBar + 20}, {u + 80, bottomBar + 40}}, 0, 1);
         countedAtCutEnd(bottomBar + 20, "121", 33, true);
     }
-    p.HChain(-(Wc + 2000), 500, {60, (V - 1) * s12, Wc - 60 - (V - 1) * s12});
+    p.HChain(-(Wc + 2000), 500, {60, (V - 1) * d.s12, Wc - 60 - (V - 1) * d.s12});
 
     // The sloping face of the cutting edge and the four lip bars parallel to it.
     const double inset = d.o19 / 2 + 31;
@@ -181,10 +183,10 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
     const SectionPen p(w, "3-3截面", {x, y}, s, right);
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };
     const auto& dia = marks.diameter;
-    const double H = SectionSide(d).Height(), s9 = d.s9, s20 = d.s20, o23 = d.o23, o9 = d.o9;
-    const int levels = Floor((H - 82 - o23 / 2 - o9 / 2) / s9);
-    auto level = [&](int i) { return -i * s9 - o23 / 2 - 31; };
-    const double bottomBar = -H + o9 / 2 + 51;
+    const double H = SectionSide(d).Height();
+    const int levels = Floor((H - 82 - d.o23 / 2 - d.o9 / 2) / d.s9);
+    auto level = [&](int i) { return -i * d.s9 - d.o23 / 2 - 31; };
+    const double bottomBar = -H + d.o9 / 2 + 51;
 
     p.Poly({{0, 0}, {Wt + 2000, 0}, {Wt + 2000, -H}, {0, -H}, {0, -H / 2 - 50}, {-50, -H / 2 - 50}, {50, -H / 2 + 50},
             {0, -H / 2 + 50}},
@@ -222,7 +224,7 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
             p.Text({Wt / 2 + 970, -H - 280}, {}, 2.5, BarLabel("122", dia[34]), kRight, 1);
         }
     };
-    const double stirrupV = -o23 / 2 - 12 * s9 - 31;
+    const double stirrupV = -d.o23 / 2 - 12 * d.s9 - 31;
     for (int i = 0; i <= levels; ++i) {
         const double v = level(i);
         p.Poly({{0, v}, {Wt + 1940, v}}, 0, 5);
@@ -233,20 +235,22 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
                 p.TextPlaced(placed(-(Wt + 2260), stirrupV - 300), 2.5, BarLabel("118", dia[30]), kLeft, 1, 90);
             else
                 p.Text({Wt + 2220, stirrupV - 300}, {}, 2.5, BarLabel("118", dia[30]), kRight, 1, 90);
-            p.Poly({{Wt + 1980 - 4 * s20, v + 40}, {Wt + 1900 - 4 * s20, v - 40}}, 0, 5);
+            p.Poly({{Wt + 1980 - 4 * d.s20, v + 40}, {Wt + 1900 - 4 * d.s20, v - 40}}, 0, 5);
         }
-        if (i == 6 || i == 8 || i == 10) p.Poly({{Wt + 1980 - 2 * s20, v + 40}, {Wt + 1900 - 2 * s20, v - 40}}, 0, 5);
+        if (i == 6 || i == 8 || i == 10)
+            p.Poly({{Wt + 1980 - 2 * d.s20, v + 40}, {Wt + 1900 - 2 * d.s20, v - 40}}, 0, 5);
         if (i >= 1) n122(v, v - 80);
     }
-    n122(bottomBar, -H + o9 / 2 - 29);
+    n122(bottomBar, -H + d.o9 / 2 - 29);
     p.Poly({{0, bottomBar}, {Wt + 1940, bottomBar}}, 0, 5);
-    p.VChain(right ? Wt + 2500 : Wt + 2250, -H, {o9 / 2 + 51, H - levels * s9 - o23 / 2 - o9 / 2 - 82, levels * s9, o23 / 2 + 31});
+    p.VChain(right ? Wt + 2500 : Wt + 2250, -H,
+             {d.o9 / 2 + 51, H - levels * d.s9 - d.o23 / 2 - d.o9 / 2 - 82, levels * d.s9, d.o23 / 2 + 31});
 
     // Vertical bars of the tail wall.
-    const int V3 = Floor((Wt - 60) / s20) + 1;
-    const double v16 = -16 * s9;
+    const int V3 = Floor((Wt - 60) / d.s20) + 1;
+    const double v16 = -16 * d.s9;
     for (int j = 0; j < V3; ++j) {
-        const double u = Wt + 1940 - j * s20;
+        const double u = Wt + 1940 - j * d.s20;
         p.Poly({{u, level(0)}, {u, bottomBar}}, 0, 5);
         if (right) {
             p.PolyPlaced({placed(400, v16), placed(-u, v16), placed(-u + 80, v16 + 20)}, 0, 1);
@@ -257,7 +261,7 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
         }
     }
     p.Poly({{2000, level(0)}, {2000, bottomBar}}, 0, 2);
-    p.HChain(2000, 500, {Wt - 60 - (V3 - 1) * s20, (V3 - 1) * s20, 60});
+    p.HChain(2000, 500, {Wt - 60 - (V3 - 1) * d.s20, (V3 - 1) * d.s20, 60});
 }
 
 }  // namespace zum::cutting_edge
