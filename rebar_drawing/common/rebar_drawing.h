@@ -655,8 +655,9 @@ public:
     double m_rightTopHaunchAngle = 0;   // atan(B2 / A2); the left one is m_haunchAngle
     double m_skewSlabBarSpacing = 0;    // slab bar spacing along the skew, whole mm
     double m_endBarDistance = 0;        // distribution-bar pitch at the slab ends
-    // "2ZS.NST": the slab bars of the longitudinal-bar layout drawing.
-    // (with m_outerLongBarCount, m_innerLongBarCount, m_innerMiddleBarLength above)
+    // The slab bars of the longitudinal-bar layout drawing as its step wrote
+    // them to "2ZS.NST" (with m_outerLongBarCount, m_innerLongBarCount,
+    // m_innerMiddleBarLength and m_longBarValuesWritten above).
     double m_outerShortBarTotal = 0, m_innerShortBarTotal = 0;
     // "2N10.NST": where the haunch and corner bars reach, mm.
     struct HaunchBars2U {
@@ -677,8 +678,12 @@ public:
     };
     BarSheetLayout2U m_barSheet2U;
     double m_n10DrawingX = 0, m_n11RightX = 0, m_n15AnchorY = 0;
-    // "2TTT.NST": the quantity table widens its count and length columns.
-    double m_countWidening = 0, m_lengthWidening = 0;
+    // The quantity table widens its count and length columns (flags), and
+    // the count of the haunch ties over all racks, as the bar computation
+    // wrote them to "2TTT.NST".
+    double m_countWidening = 0, m_lengthWidening = 0, m_tableHaunchTies2U = 0;
+    // The y of the quantity table's bottom edge ("2TYN.NST").
+    double m_tableBottom2U = 0;
     // The frame section: bar lines, crossing points and the run positions
     // its dots, ties and dimension chains share.
     struct Section2U {

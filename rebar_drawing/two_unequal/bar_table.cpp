@@ -5,7 +5,8 @@
 // weight; the concrete volume, the total steel weight and the steel content.
 // The count and length columns widen by 4 units each when the bar
 // computation found their numbers too long ("2TTT.NST"); the table then
-// starts further left. Its lower edge goes to the stirrup step ("2TYN.NST").
+// starts further left. Its lower edge goes to the stirrup step (in a member,
+// also written to "2TYN.NST").
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -62,28 +63,30 @@ double CRebarDrawing::QuantityTableRaise2U() const {
 void CRebarDrawing::DrawBarTable2U() {
     LoadDrawingData2U();
     BarPen pen(*this);
-    const double s = m_scale, L = m_L, H = m_H, B = m_B;
+    const double u = m_scale, L = m_L, H = m_H, B = m_B;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
 
     {
+        // The widening as the bar computation left it (and wrote it to "2TTT.NST").
         const auto& r = read_ranges::kTableWidening;
-        double ties = 0;
-        if (!ReadWorkFile("2TTT.NST", {{{m_countWidening, r[0]}, {m_lengthWidening, r[1]}, {ties, r[2]}}})) return;
+        if (!TakeWorkValues("2TTT.NST",
+                            {{{m_countWidening, r[0]}, {m_lengthWidening, r[1]}, {m_tableHaunchTies2U, r[2]}}}))
+            return;
     }
     const double w1 = m_countWidening, w2 = m_lengthWidening;
 
     // A table too long for the sheet stands higher, on a sheet made taller.
-    const double x0 = 392 * s + L - 4 * (w1 + w2) * s, y0 = (615 + QuantityTableRaise2U()) * s;
+    const double x0 = 392 * u + L - 4 * (w1 + w2) * u, y0 = (615 + QuantityTableRaise2U()) * u;
     m_anchorX = x0;
     m_anchorY = y0;
-    const double Wt = (200 + 4 * (w1 + w2)) * s;
+    const double Wt = (200 + 4 * (w1 + w2)) * u;
     const int nD = m_diameterListCount, nG = m_auxLineCount;
-    const double yB = y0 - (384 + 10 * (nD + nG)) * s;
-    const double yS = yB + (10 * nD + 20) * s;
-    auto X = [&](double a) { return x0 + a * s; };
+    const double yB = y0 - (384 + 10 * (nD + nG)) * u;
+    const double yS = yB + (10 * nD + 20) * u;
+    auto X = [&](double a) { return x0 + a * u; };
     auto textAt = [&](double x, double y, double height, const std::string& text) {
-        m_textHeight = height * s;
+        m_textHeight = height * u;
         pen.Text(x, y, text);
     };
 
@@ -93,16 +96,16 @@ void CRebarDrawing::DrawBarTable2U() {
     m_textAngle = 0;
     const bool perMetre = m_countMode == "MI";
     TableFrame frame;
-    frame.title = {{X(68), y0 + 12 * s, 7 * s, "钢筋数量表("},
-                   perMetre ? TableText{X(106.5), y0 + 12 * s, 7 * s, "每延米)"}
-                            : TableText{X(106), y0 + 12 * s, 7 * s, "全桥)"}};
-    frame.frameWidth = frame.underlineWidth = 0.75 * s;
+    frame.title = {{X(68), y0 + 12 * u, 7 * u, "钢筋数量表("},
+                   perMetre ? TableText{X(106.5), y0 + 12 * u, 7 * u, "每延米)"}
+                            : TableText{X(106), y0 + 12 * u, 7 * u, "全桥)"}};
+    frame.frameWidth = frame.underlineWidth = 0.75 * u;
     const double titleEnd = perMetre ? 130 : 122;
-    frame.underline = {{X(66), y0 + 10 * s}, {X(titleEnd), y0 + 10 * s}};
-    frame.ruleFrom = {X(titleEnd - 2), y0 + 8 * s};
-    frame.ruleTo = {X(68), y0 + 8 * s};
+    frame.underline = {{X(66), y0 + 10 * u}, {X(titleEnd), y0 + 10 * u}};
+    frame.ruleFrom = {X(titleEnd - 2), y0 + 8 * u};
+    frame.ruleTo = {X(68), y0 + 8 * u};
     frame.outline = {{x0, y0}, {x0, yB}, {x0 + Wt, yB}, {x0 + Wt, y0}, {x0, y0}};
-    frame.separators = {{{x0, y0 - 14 * s}, {x0 + Wt, y0 - 14 * s}}, {{x0 + Wt, yS}, {x0, yS}}};
+    frame.separators = {{{x0, y0 - 14 * u}, {x0 + Wt, y0 - 14 * u}}, {{x0 + Wt, yS}, {x0, yS}}};
     // Columns; the one before the total lengths also divides the totals.
     const double countEnd = 116.5 + 4 * w1, lengthEnd = 146.5 + 4 * (w1 + w2), weightEnd = 176.5 + 4 * (w1 + w2);
     for (double a : {16.5, 61.5, 73.5, 97.5}) frame.columns.push_back({X(a), y0, yS});
@@ -117,9 +120,10 @@ void CRebarDrawing::DrawBarTable2U() {
     headings.weight = 153 + 4 * (w1 + w2);
     headings.weightUnit = 154 + 4 * (w1 + w2);
     headings.racks = 180.8 + 4 * (w1 + w2);
-    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), y0 + b * s}; }, s);
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), y0 + b * u}; }, u);
     DrawTableFrame(*this, frame);
     m_tableY = yB;
+    m_tableBottom2U = yB;
     m_fileName = "2TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yB);
     if (!CloseWorkFile()) return;
@@ -128,7 +132,7 @@ void CRebarDrawing::DrawBarTable2U() {
     QuantityTable::Style style;
     style.left = x0;
     style.right = x0 + Wt;
-    style.textHeight = 4 * s;
+    style.textHeight = 4 * u;
     style.iconBeforeValues = true;
     QuantityTable table(*this, style,
                         std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nD)));
@@ -138,33 +142,33 @@ void CRebarDrawing::DrawBarTable2U() {
     auxColumns.smallDiameter = auxColumns.diameter;
     const double xr = X(weightEnd);
     const bool library = HasBlockLibrary2U(*this);
-    double yT = y0 - 14 * s;
-    for (int i = 0; i < kMainRows; ++i, yT -= 10 * s) {
+    double yT = y0 - 14 * u;
+    for (int i = 0; i < kMainRows; ++i, yT -= 10 * u) {
         const BarScheduleRow& bar = m_schedule[i];
-        QuantityRow row(yT - 10 * s, yT - 7 * s, bar.mark, X(1.5));
+        QuantityRow row(yT - 10 * u, yT - 7 * u, bar.mark, X(1.5));
         row.Values(bar, mainColumns);
-        if (library) row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * s);
+        if (library) row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * u);
         const Racks racks = RacksOf(bar.mark);
-        if (racks == Racks::First || racks == Racks::Both) row.Rack("①", xr + 5.5 * s);
-        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * s);
-        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * s);
+        if (racks == Racks::First || racks == Racks::Both) row.Rack("①", xr + 5.5 * u);
+        if (racks == Racks::Second) row.Rack("②", xr + 4.8 * u);
+        if (racks == Racks::Both) row.Rack("②", xr + 13.8 * u);
         table.BarRow(row);
     }
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
     std::vector<std::string> tokens;
     if (ReadAuxBarList("2FJS.TXT", tokens)) {
-        for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * s) {
+        for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * u) {
             const int k = 27 + static_cast<int>(t);
             int nn = 0;
             if (!AuxListMarkNumber(tokens[t], nn)) continue;   // the list's reader admits no such word
             const int index = nn + 8;
             if (index < 0 || index >= kScheduleRows) continue;
-            QuantityRow row(yT - 10 * s, yT - 7 * s, StrFormat("N%d", k), X(3.5));
-            row.rule = yT - 10 * s != yS;
+            QuantityRow row(yT - 10 * u, yT - 7 * u, StrFormat("N%d", k), X(3.5));
+            row.rule = yT - 10 * u != yS;
             row.Values(m_schedule[index], auxColumns);
-            if (library) row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * s);
-            row.Rack(InSecondRack(nn) ? "②" : "①", xr + 5.5 * s);
+            if (library) row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * u);
+            row.Rack(InSecondRack(nn) ? "②" : "①", xr + 5.5 * u);
             table.BarRow(row);
         }
     }
@@ -172,20 +176,20 @@ void CRebarDrawing::DrawBarTable2U() {
     // The totals per diameter.
     const double xw = X(w1 == 1 ? 132 : 127);
     yT = yS;
-    for (int j = 0; j < nD; ++j, yT -= 10 * s) {
-        DiameterRowPlaces row(yT - 10 * s, yT - 7 * s, X(20), X(24));
+    for (int j = 0; j < nD; ++j, yT -= 10 * u) {
+        DiameterRowPlaces row(yT - 10 * u, yT - 7 * u, X(20), X(24));
         if (j == 0) {
-            row.lengthCaption = {{X(44), yT - 7.5 * s, 5 * s, "累计总长(M)"}};
-            row.weightCaption = {{xw, yT - 8 * s, 5 * s, "累计总重(kg):"}};
+            row.lengthCaption = {{X(44), yT - 7.5 * u, 5 * u, "累计总长(M)"}};
+            row.weightCaption = {{xw, yT - 8 * u, 5 * u, "累计总重(kg):"}};
         } else {
-            row.lengthCaption = {{X(49), yT - 7.5 * s, 5 * s, " 〃   〃"}};
-            row.weightCaption = {{xw + 2 * s, yT - 8 * s, 5 * s, " 〃   〃"}};
+            row.lengthCaption = {{X(49), yT - 7.5 * u, 5 * u, " 〃   〃"}};
+            row.weightCaption = {{xw + 2 * u, yT - 8 * u, 5 * u, " 〃   〃"}};
         }
-        row.length = {X(80), yT - 7.5 * s, 5 * s};
-        row.weight = {X(162), yT - 8 * s, 5 * s};
+        row.length = {X(80), yT - 7.5 * u, 5 * u};
+        row.weight = {X(162), yT - 8 * u, 5 * u};
         table.DiameterRow(j, row);
     }
-    const double yL = yS - 10 * s * nD;
+    const double yL = yS - 10 * u * nD;
     const double W = table.Totals().TotalWeight_kg();
 
     // Concrete of the frame section: the outline less both cells, plus the
@@ -196,12 +200,12 @@ void CRebarDrawing::DrawBarTable2U() {
     // The exponents stand after the "M" of their texts, in the SHX fonts
     // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
-    textAt(X(37), yL - 8.5 * s, 5, volume);
-    textAt(X(37) + TextRunTrueType(volume, 5 * s), yL - 5.7 * s, 3.5, "3");
-    textAt(xw - 2 * s, yL - 7.2 * s, 5, StrFormat("钢筋总重(kg):%.1lf", W));
-    pen.Line(x0 + Wt, yL - 10 * s, x0, yL - 10 * s);
+    textAt(X(37), yL - 8.5 * u, 5, volume);
+    textAt(X(37) + TextRunTrueType(volume, 5 * u), yL - 5.7 * u, 3.5, "3");
+    textAt(xw - 2 * u, yL - 7.2 * u, 5, StrFormat("钢筋总重(kg):%.1lf", W));
+    pen.Line(x0 + Wt, yL - 10 * u, x0, yL - 10 * u);
     const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", SteelContent_kg_m3(W, V)).c_str());
-    textAt(X(17), yL - 17 * s, 5, content);
-    textAt(X(17) + TextRunTrueType(content, 5 * s), yL - 14.2 * s, 3.5, "3");
+    textAt(X(17), yL - 17 * u, 5, content);
+    textAt(X(17) + TextRunTrueType(content, 5 * u), yL - 14.2 * u, 3.5, "3");
     m_tableY = yS;
 }

@@ -6,18 +6,18 @@
 // bar; a row sets only the values its rule names and carries the others
 // over from the row before.
 //
-// The step also hands on the column widening of the quantity table
-// ("2TTT.NST"), the bar axes of the section ("2JGS.NST") and where the
-// haunch and corner bars reach ("2N10.NST").
+// The step also hands on, in members and in their work files, the column
+// widening of the quantity table ("2TTT.NST"), the bar axes of the section
+// ("2JGS.NST") and where the haunch and corner bars reach ("2N10.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "core/angle_factors.h"
-#include "platform/file_system.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
@@ -26,6 +26,7 @@ namespace {
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesUnequalSpans;
@@ -117,7 +118,7 @@ struct BarWork2U {
     double topTieTotal;    // total metres of the top slab's ties, haunch ties included
     double bottomTieTotal; // total metres of the bottom slab's ties
     double outerWidth;     // straight width of an outer-face distribution bar
-    bool laidSquare;       // the layout drawing's slab bars were read ("ZH")
+    bool laidSquare;       // the layout drawing's slab bars were taken ("ZH")
     double outerCount;     // outer-face distribution bars of the skew layouts
     // The bent bars.
     BentReach2U top;       // of the top slab
@@ -152,8 +153,8 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     m_rightClearSpan = Lc2;
     v.leftSpan = Lc1;
     v.rightSpan = Lc2;
-    m_AF *= kRadPerDegreePi4;
-    const double sinT = std::sin(m_AF);
+    m_afRad = m_AF * kRadPerDegreePi4;
+    const double sinT = std::sin(m_afRad);
     v.sinSkew = sinT;
     v.leftSlope = HaunchSlope2U(A1, B1);
     v.leftAngle = std::atan(v.leftSlope);
@@ -212,18 +213,19 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     v.topTieTotal = (T * (D1 - 2 * c + 15.07 * d4) + TL * B1 + TR * B2) * R * 0.001;
     v.outerWidth = B - 2 * c - d5 - 2;
 
-    // The slab bars of the longitudinal-bar layout drawing ("ZH"); without
+    // The slab bars of the longitudinal-bar layout drawing ("ZH"), as this
+    // drawing's layout step left them (and wrote them to "2ZS.NST"); without
     // them (a layout refused or not made) the outer and inner faces are
-    // counted as for the other layouts. A file that does not read back stops
+    // counted as for the other layouts. A value out of the file's rule stops
     // the drawing after this step.
     v.laidSquare = false;
-    if (m_slabLayout == "ZH" && platform::FileExists(platform::ResolveCaseInsensitive("2ZS.NST"))) {
+    if (m_slabLayout == "ZH" && m_longBarValuesWritten) {
         const auto& r = read_ranges::kLongBarValues;
-        v.laidSquare = ReadWorkFile("2ZS.NST", {{{m_outerLongBarCount, r[0]},
-                                                 {m_outerShortBarTotal, r[1]},
-                                                 {m_innerLongBarCount, r[2]},
-                                                 {m_innerShortBarTotal, r[3]},
-                                                 {m_innerMiddleBarLength, r[4]}}});
+        v.laidSquare = TakeWorkValues("2ZS.NST", {{{m_outerLongBarCount, r[0]},
+                                                   {m_outerShortBarTotal, r[1]},
+                                                   {m_innerLongBarCount, r[2]},
+                                                   {m_innerShortBarTotal, r[3]},
+                                                   {m_innerMiddleBarLength, r[4]}}});
     }
     v.outerCount = 2 * Truncated((L - 2 * ew) / s);
 
@@ -254,6 +256,9 @@ void CRebarDrawing::WriteTableWidening2U(const BarWork2U& v) {
                      platform::StrFormat("%.0lf", haunchTieCount).c_str());
     }
     CloseWorkFile();
+    m_countWidening = countWide ? 1 : 0;
+    m_lengthWidening = lengthWide ? 1 : 0;
+    m_tableHaunchTies2U = AsWritten(haunchTieCount, 0);
 }
 
 // Slab bars over both spans and the wall bars N7; the bar axes of the
@@ -318,9 +323,9 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
 
     m_fileName = "2JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.leftAngle, ew, eo, ei, t1, t2);
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_afRad, v.leftAngle, ew, eo, ei, t1, t2);
     CloseWorkFile();
-    m_frameAxes = {m_AF, v.leftAngle, ew, eo, ei, t1, t2};
+    m_frameAxes = {m_afRad, v.leftAngle, ew, eo, ei, t1, t2};
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);

@@ -77,7 +77,7 @@ constexpr int kMainRows = 35;
 
 void CRebarDrawing::DrawFrameBars2U() {
     LoadDrawingData2U();
-    const double s = m_scale;
+    const double u = m_scale;
     const double L = m_L;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
     m_rightClearSpan = m_L2 - m_H3 - m_H2 / 2;
@@ -86,19 +86,19 @@ void CRebarDrawing::DrawFrameBars2U() {
     if (!TakeFrameAxes()) return;
     // The frame's left outer face stands at 100 units; straight bars end at
     // the wall bars' axes.
-    m_barLeftX = 100 * s + m_aWall;
-    m_sheetHeight = 650 * s;
+    m_barLeftX = 100 * u + m_aWall;
+    m_sheetHeight = 650 * u;
     LayoutFrameBars2U();
 
     m_layer = "C";
-    m_barRightX = 100 * s + L - m_aWall;
-    m_frameMidX = 100 * s + L / 2;
-    m_plineWidth = 0.6 * s;
-    m_textHeight = 2.5 * s;
+    m_barRightX = 100 * u + L - m_aWall;
+    m_frameMidX = 100 * u + L / 2;
+    m_plineWidth = 0.6 * u;
+    m_textHeight = 2.5 * u;
 
     // Loads schedule row i into the work bar: main rows with dimensions 1
     // to 5 and 8 to 12, auxiliary rows with 1 to 5, 9 and 10.
-    auto load = [this, s](int i, bool auxiliary) {
+    auto load = [this, u](int i, bool auxiliary) {
         const BarScheduleRow& row = m_schedule[i];
         m_barMark = row.mark;
         m_barD = row.diameter;
@@ -110,7 +110,7 @@ void CRebarDrawing::DrawFrameBars2U() {
         m_barCount = row.count;
         m_bendRadius = 12 * m_barD;
         m_bendRadiusText = platform::StrFormat("%.0lf", m_bendRadius);
-        if (auxiliary) m_textHeight = 2.5 * s;
+        if (auxiliary) m_textHeight = 2.5 * u;
     };
 
     for (int i = 0; i < std::min(kMainRows, m_rowCount); ++i) {
@@ -138,25 +138,25 @@ void CRebarDrawing::DrawFrameBars2U() {
     // The sheet title with its underline.
     const double xL = m_barLeftX, Y0 = m_barSheet2U.rowY[0];
     m_textAngle = 0;
-    m_textHeight = 7 * s;
-    Text2At(L / 2 + xL - 40 * s, Y0 + 20 * s, "钢筋及框架结构配筋图");
-    WritePolyline({{L / 2 + xL - 41 * s, Y0 + 18 * s}, {L / 2 + xL + 32.5 * s, Y0 + 18 * s}}, 2, m_plineWidth, "C", 0);
-    WriteLine(L / 2 + xL + 30.5 * s, Y0 + 16 * s, L / 2 + xL - 39 * s, Y0 + 16 * s, "X", 7);
+    m_textHeight = 7 * u;
+    Text2At(L / 2 + xL - 40 * u, Y0 + 20 * u, "钢筋及框架结构配筋图");
+    WritePolyline({{L / 2 + xL - 41 * u, Y0 + 18 * u}, {L / 2 + xL + 32.5 * u, Y0 + 18 * u}}, 2, m_plineWidth, "C", 0);
+    WriteLine(L / 2 + xL + 30.5 * u, Y0 + 16 * u, L / 2 + xL - 39 * u, Y0 + 16 * u, "X", 7);
 }
 
 void CRebarDrawing::LayoutFrameBars2U() {
     BarSheetLayout2U& sheet = m_barSheet2U;
-    const double s = m_scale;
+    const double u = m_scale;
     const double H = m_H, D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3;
     auto p = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
 
     // Heights of the auxiliary-bar drawings.
-    const double a27 = (11 * s + B1 + D1 + 250) * p(27), a32 = (11 * s + B3 + D2 + 250) * p(32);
-    const double a29 = (16 * s + D1) * p(29), a30 = (14 * s + D1) * p(30);
-    const double a34 = (14 * s + D2) * p(34), a35 = (16 * s + D2) * p(35);
-    const double a28 = 11 * s * p(28), a31 = 11 * s * p(31), a33 = 11 * s * p(33), a36 = 11 * s * p(36);
-    const double a38 = (11 * s + B1 + D1 + 500) * p(38) * p(40);
-    const double a39 = (11 * s + B3 + D2 + 500) * p(39) * p(41);
+    const double a27 = (11 * u + B1 + D1 + 250) * p(27), a32 = (11 * u + B3 + D2 + 250) * p(32);
+    const double a29 = (16 * u + D1) * p(29), a30 = (14 * u + D1) * p(30);
+    const double a34 = (14 * u + D2) * p(34), a35 = (16 * u + D2) * p(35);
+    const double a28 = 11 * u * p(28), a31 = 11 * u * p(31), a33 = 11 * u * p(33), a36 = 11 * u * p(36);
+    const double a38 = (11 * u + B1 + D1 + 500) * p(38) * p(40);
+    const double a39 = (11 * u + B3 + D2 + 500) * p(39) * p(41);
     const double aU = a39 > a38 ? a39 : a38;
 
     // The tallest of three stacks decides the room the auxiliary bars take
@@ -176,29 +176,29 @@ void CRebarDrawing::LayoutFrameBars2U() {
         W = s3;
         n = c3;
     }
-    W += 12 * s;
+    W += 12 * u;
 
     // The rows share what the frame section (100 units + H) and the stack
     // leave of the sheet's height.
     auto& h = sheet.rowHeight;
-    h[1] = 18 * s + B1 + D1 + 500;
-    h[2] = 14 * s + D1;
-    h[3] = 14 * s + D1;
-    h[4] = D2 - s;
-    h[5] = 15 * s + D2;
-    h[6] = 26 * s + B3 + D2 + 500;
-    const double T = 60 * s + h[1] + h[2] + h[3] + h[4] + h[5] + h[6];
-    const double g = (m_sheetHeight - T - (100 * s + H) - W) / (n + 8);
+    h[1] = 18 * u + B1 + D1 + 500;
+    h[2] = 14 * u + D1;
+    h[3] = 14 * u + D1;
+    h[4] = D2 - u;
+    h[5] = 15 * u + D2;
+    h[6] = 26 * u + B3 + D2 + 500;
+    const double T = 60 * u + h[1] + h[2] + h[3] + h[4] + h[5] + h[6];
+    const double g = (m_sheetHeight - T - (100 * u + H) - W) / (n + 8);
     sheet.gap = g;
     auto& Y = sheet.rowY;
-    Y[0] = m_sheetHeight - 60 * s;
+    Y[0] = m_sheetHeight - 60 * u;
     Y[1] = Y[0] - h[1] - g;
     Y[2] = Y[1] - h[2] - g;
     Y[3] = Y[2] - h[3] - g;
     Y[4] = Y[3] - h[4] - D2 - g;
     Y[5] = Y[4] - h[5] - g;
     Y[6] = Y[5] - h[6] - g;
-    sheet.bottomY = Y[6] - 37 * s - g;
+    sheet.bottomY = Y[6] - 37 * u - g;
 
     // The auxiliary-bar stack: the top-slab bars from its top down, the
     // bottom-slab bars from the sheet's bottom up.
@@ -209,27 +209,27 @@ void CRebarDrawing::LayoutFrameBars2U() {
     const double straightTop = top - a29 - p(29) * g - a30 - p(30) * g;
     if (p(28)) sheet.g28Y = straightTop;
     if (p(31)) sheet.g31Y = straightTop;
-    if (p(32)) sheet.g32Y = 22 * s + g;
-    if (p(35)) sheet.g35Y = 22 * s + g + D2;
-    if (p(34)) sheet.g34Y = (p(35) + 1) * g + 22 * s + a35 + D2;
-    const double straightBottom = (p(35) + p(34) + 1) * g + 22 * s + a35 + a34;
+    if (p(32)) sheet.g32Y = 22 * u + g;
+    if (p(35)) sheet.g35Y = 22 * u + g + D2;
+    if (p(34)) sheet.g34Y = (p(35) + 1) * g + 22 * u + a35 + D2;
+    const double straightBottom = (p(35) + p(34) + 1) * g + 22 * u + a35 + a34;
     if (p(33)) sheet.g33Y = straightBottom;
     if (p(36)) sheet.g36Y = straightBottom;
 
     // The wall bars stand below the rows, G37 beside N7.
     if (p(37)) {
         sheet.g37Y = sheet.bottomY - H + m_aOuter + m_aInner;
-        sheet.g37X = 40 * s;
-        sheet.n7X = 55 * s;
+        sheet.g37X = 40 * u;
+        sheet.n7X = 55 * u;
     } else {
-        sheet.n7X = 50 * s;
+        sheet.n7X = 50 * u;
     }
     // The middle-wall bars side by side at the bottom left.
     const double k = p(38) + p(39) + p(40) + p(41) + 1;
     if (k >= 2) {
-        const double q = 75 * s / k;
-        sheet.g38Y = sheet.g39Y = sheet.g40Y = sheet.g41Y = 25 * s;
-        sheet.g38X = 25 * s + p(38) * q;
+        const double q = 75 * u / k;
+        sheet.g38Y = sheet.g39Y = sheet.g40Y = sheet.g41Y = 25 * u;
+        sheet.g38X = 25 * u + p(38) * q;
         sheet.g39X = sheet.g38X + p(39) * q;
         sheet.g40X = sheet.g39X + p(40) * q;
         sheet.g41X = sheet.g40X + p(41) * q;

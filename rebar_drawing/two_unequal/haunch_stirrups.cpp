@@ -31,8 +31,8 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale, L = m_L, s = m_ZB, cover = m_HC;
-    m_AF *= kRadPerDegreePi4;
-    const double sinA = std::sin(m_AF);
+    const double skew = m_AF * kRadPerDegreePi4;
+    const double sinA = std::sin(skew);
     m_rackCount = Truncated(m_B * 0.008);
     const std::string sS = Num(s);
     const double d = m_dStirrup;
@@ -106,9 +106,13 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double total = n * groupSpacing;
     const double endA = (L - total) / 2, endB = L - total - endA;
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
-    if (!ReadWorkFile("2TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    // The quantity table's bottom edge as its step left it (and wrote it to
+    // "2TYN.NST").
+    m_tableY = m_tableBottom2U;
+    if (!TakeWorkValues("2TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
     if (m_tableY >= 160 * u) X1 += 16 * u;
-    if (alongSkew && m_AF < 1.5707963) {
+    // A skew below a right angle has the acute sketch.
+    if (alongSkew && skew < 1.5707963) {
         InsertBlock("XE2", X1, Y1, m_layer);
         pen.Text(X1 + 68 * u, Y1 - 50 * u, sS, -20);
         pen.Number(X1 + 51 * u, Y1 - 68 * u, L, 0);

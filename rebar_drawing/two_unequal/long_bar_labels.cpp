@@ -16,7 +16,7 @@ namespace {
 
 using platform::StrFormat;
 
-// A label's place in units of S from the plan's anchor, for a skew above
+// A label's place in paper units from the plan's anchor, for a skew above
 // 90 degrees and for one below.
 struct At {
     double xObtuse, yObtuse, xAcute, yAcute;
@@ -25,7 +25,7 @@ struct At {
 class PlanLabels {
 public:
     PlanLabels(CRebarDrawing& dwg, const LongBarSheet2U& sheet, double y, const char* layer)
-        : w(dwg), sheet(sheet), S(sheet.S), x0(sheet.originX), y0(y), layer(layer) {}
+        : w(dwg), sheet(sheet), u(sheet.u), x0(sheet.originX), y0(y), layer(layer) {}
 
     // A number, a run of equal spacings ("22X200") or the bar size ("12@200").
     void Value(double value, At at) { Text(at, Num(value), 2.5); }
@@ -37,30 +37,30 @@ public:
     // to the left. shift moves "根" and ")" further right.
     void Count(double count, const std::string& reference, bool centred, At at, double shift = 0) {
         const double l = reference.size() > 2 ? 2.4 : static_cast<double>(reference.size());
-        const double du = l * 2.5 * S + 2.2 * S;
-        const double dc = centred ? (l + 2.2) * 2.5 * S / 2 : 0;
+        const double du = l * 2.5 * u + 2.2 * u;
+        const double dc = centred ? (l + 2.2) * 2.5 * u / 2 : 0;
         const double x = X(at) - dc, y = Y(at);
         Write(x, y, 2.5, "(" + Num(count));
-        Write(x + du + shift * S, y - 0.2 * S, 3, "根");
-        Write(x + du + shift * S + 3 * S, y, 2.5, ")");
+        Write(x + du + shift * u, y - 0.2 * u, 3, "根");
+        Write(x + du + shift * u + 3 * u, y, 2.5, ")");
     }
     // The bridge width along the skew end.
     void Width() {
-        const double x = x0 + (sheet.obtuse ? -7 : 245) * S, y = y0 - 28 * S;
-        w.WriteText(x, y, 2.5 * S, 90, Num(sheet.B), layer, 3);
+        const double x = x0 + (sheet.obtuse ? -7 : 245) * u, y = y0 - 28 * u;
+        w.WriteText(x, y, 2.5 * u, 90, Num(sheet.B), layer, 3);
     }
 
 private:
-    double X(At at) const { return x0 + (sheet.obtuse ? at.xObtuse : at.xAcute) * S; }
-    double Y(At at) const { return y0 + (sheet.obtuse ? at.yObtuse : at.yAcute) * S; }
+    double X(At at) const { return x0 + (sheet.obtuse ? at.xObtuse : at.xAcute) * u; }
+    double Y(At at) const { return y0 + (sheet.obtuse ? at.yObtuse : at.yAcute) * u; }
     void Text(At at, const std::string& text, double height) { Write(X(at), Y(at), height, text); }
     void Write(double x, double y, double height, const std::string& text) {
-        w.WriteText(x, y, height * S, 0, text, layer, 3);
+        w.WriteText(x, y, height * u, 0, text, layer, 3);
     }
 
     CRebarDrawing& w;
     const LongBarSheet2U& sheet;
-    double S, x0, y0;
+    double u, x0, y0;
     const char* layer;
 };
 

@@ -34,7 +34,7 @@ struct FaceBars2U {
 
 // Everything the schematics, the table and the notes write.
 struct LongBarSheet2U {
-    double S = 0;         // drawing scale
+    double u = 0;         // the paper unit (the drawing scale)
     bool obtuse = false;  // skew above 90 degrees: the other placement of the labels
     double originX = 0;
     double sp = 0, step = 0;

@@ -2,10 +2,11 @@
 // arrangement of the outer faces (top of the top slab and bottom of the
 // bottom slab, alike) and of the two inner faces, worked out from the skew
 // and the slab bar spacing; the sheet with its plans, short-bar table and
-// notes; and the totals the bar computation takes over ("2ZS.NST"). The
-// inner faces are drawn as the left span decides (with or without long
-// bars); each span counts its own bars in the totals, and the right span
-// shows its own numbers in the labels of a face with long bars.
+// notes; and the totals the bar computation takes over (left in members
+// and written to "2ZS.NST"). The inner faces are drawn as the left span
+// decides (with or without long bars); each span counts its own bars in the
+// totals, and the right span shows its own numbers in the labels of a face
+// with long bars.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,12 +15,14 @@
 #include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Truncated;
 
@@ -83,7 +86,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
 
     LongBarSheet2U sheet;
     const double u = m_scale, sp = m_ZB, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1;
-    sheet.S = u;
+    sheet.u = u;
     sheet.sp = sp;
     sheet.obtuse = m_AF > 90;
     // The acute angle of the skew end decides how far it runs ahead (Bt)
@@ -154,7 +157,11 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     WriteLongBarLabels2U(*this, sheet, SlabFace2U::Outer, 360 * u);
     double rowTop = 0;
     DrawShortBarTable2U(*this, sheet, rowTop);
-    if (totals) std::fprintf(m_file, "%.0lf,%.2lf,", 2 * outer.c, outer.GradedTotal(step) * 0.001);
+    // The totals as the file holds them, whole bars and metres to the centimetre.
+    const double outerLong = 2 * outer.c, outerShort = outer.GradedTotal(step) * 0.001;
+    if (totals) std::fprintf(m_file, "%.0lf,%.2lf,", outerLong, outerShort);
+    m_outerLongBarCount = AsWritten(outerLong, 0);
+    m_outerShortBarTotal = AsWritten(outerShort, 2);
 
     m_layer = "C";
     InsertBlock(sheet.top.hasLong ? "ZB2" : "ZB4", sheet.originX, 225 * u, "C");
@@ -177,8 +184,12 @@ void CRebarDrawing::DrawLongBarSketch2U() {
         innerShort += face->GradedTotalR(step);
     }
     if (totals) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerShort * 0.001, innerMiddle);
+    m_innerLongBarCount = AsWritten(innerLong, 0);
+    m_innerShortBarTotal = AsWritten(innerShort * 0.001, 2);
+    m_innerMiddleBarLength = AsWritten(innerMiddle, 0);
     // A layout whose values were not stored stops the drawing.
-    if (!CloseWorkFile()) return;
+    m_longBarValuesWritten = CloseWorkFile();
+    if (!m_longBarValuesWritten) return;
     m_anchorY = 225 * u;
     WriteLongBarLabels2U(*this, sheet, SlabFace2U::TopSlabBottom, 225 * u);
     DrawShortBarRows2U(*this, sheet, SlabFace2U::TopSlabBottom, rowTop);

@@ -36,11 +36,12 @@ void CRebarDrawing::DrawSections2U() {
     S.u = u;
     m_leftClearSpan = L1 - H1 - H2 / 2;
     m_rightClearSpan = m_L2 - H3 - H2 / 2;
-    m_AF *= kRadPerDegreePi4;
 
     if (!TakeFrameAxes()) return;
-    // Slab spacings along the skew for bars laid along it.
-    m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(m_AF));
+    // Slab spacings along the skew for bars laid along it, by the skew of
+    // the project (not the six decimals of "2JGS.NST" in m_afRad).
+    const double skew = m_AF * kRadPerDegreePi4;
+    m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(skew));
     if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;
     S.s = m_ZB;
     S.w = m_ZD;

@@ -17,7 +17,7 @@ namespace {
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 
-// The table's upper left corner and width, in units of S.
+// The table's upper left corner and width, in paper units.
 constexpr double kX0 = 365, kY0 = 350, kWidth = 205;
 
 struct Row {
@@ -25,17 +25,17 @@ struct Row {
     bool shortLine;  // the remark cell runs on into the next row
 };
 
-void DrawRow(CRebarDrawing& w, double S, const Row& row, double top) {
-    const double x0 = kX0 * S;
+void DrawRow(CRebarDrawing& w, double u, const Row& row, double top) {
+    const double x0 = kX0 * u;
     auto text = [&](double x, double y, double height, const std::string& t) {
-        w.WriteText(x0 + x * S, top + y * S, height * S, 0, t, w.m_layer, Code(Colour::Green));
+        w.WriteText(x0 + x * u, top + y * u, height * u, 0, t, w.m_layer, Code(Colour::Green));
     };
     text(5, -6.8, 4.6, row.mark);
     text(35, -7, 5, "根数=" + row.count + "根");
     text(35, -16, 5, "长度");
     text(47, -15.7, 4.4, row.length);
     if (!row.range.empty()) text(110, -15.7, 4.4, row.range);
-    w.WriteLine(x0, top - 18 * S, x0 + (row.shortLine ? 150 : kWidth) * S, top - 18 * S, "X", Code(Colour::White));
+    w.WriteLine(x0, top - 18 * u, x0 + (row.shortLine ? 150 : kWidth) * u, top - 18 * u, "X", Code(Colour::White));
     if (!row.remark.empty()) text(155, -7, 5, row.remark);
 }
 
@@ -52,66 +52,66 @@ Row Graded(const std::string& mark, const FaceBars2U& f, double step, const std:
 }  // namespace
 
 void DrawShortBarTable2U(CRebarDrawing& w, const LongBarSheet2U& sheet, double& rowTop) {
-    const double S = sheet.S, x0 = kX0 * S, y0 = kY0 * S;
+    const double u = sheet.u, x0 = kX0 * u, y0 = kY0 * u;
     // A row of middle bars for each inner face without long bars.
-    const double yb = y0 - 64 * S - 18 * S * ((sheet.top.hasLong ? 0 : 1) + (sheet.bottom.hasLong ? 0 : 1));
+    const double yb = y0 - 64 * u - 18 * u * ((sheet.top.hasLong ? 0 : 1) + (sheet.bottom.hasLong ? 0 : 1));
     TableFrame frame;
-    frame.title = {{x0 + 80 * S, y0 + 14 * S, 6 * S, "短钢筋计算表"}};
+    frame.title = {{x0 + 80 * u, y0 + 14 * u, 6 * u, "短钢筋计算表"}};
     frame.titleTexts = frame.headingTexts = TableFrame::Texts::Write;
     frame.penToFrameWidth = false;
-    frame.underlineWidth = 0.75 * S;
-    frame.frameWidth = 0.6 * S;
-    frame.underline = {{x0 + 78 * S, y0 + 12 * S}, {x0 + 119.5 * S, y0 + 12 * S}};
-    frame.ruleFrom = {x0 + 80 * S, y0 + 12 * S};
-    frame.ruleTo = {x0 + 117.5 * S, y0 + 12 * S};
-    frame.outline = {{x0, yb}, {x0, y0}, {x0 + kWidth * S, y0}, {x0 + kWidth * S, yb}};
-    frame.separators = {{{x0 + kWidth * S, y0 - 10 * S}, {x0, y0 - 10 * S}}};
-    frame.columns = {{x0 + 30 * S, y0, yb}, {x0 + 150 * S, yb, y0}};
+    frame.underlineWidth = 0.75 * u;
+    frame.frameWidth = 0.6 * u;
+    frame.underline = {{x0 + 78 * u, y0 + 12 * u}, {x0 + 119.5 * u, y0 + 12 * u}};
+    frame.ruleFrom = {x0 + 80 * u, y0 + 12 * u};
+    frame.ruleTo = {x0 + 117.5 * u, y0 + 12 * u};
+    frame.outline = {{x0, yb}, {x0, y0}, {x0 + kWidth * u, y0}, {x0 + kWidth * u, yb}};
+    frame.separators = {{{x0 + kWidth * u, y0 - 10 * u}, {x0, y0 - 10 * u}}};
+    frame.columns = {{x0 + 30 * u, y0, yb}, {x0 + 150 * u, yb, y0}};
     for (const auto& heading :
          {std::make_pair(4.5, "钢筋编号"), std::make_pair(61.5, "根数及长度计算"), std::make_pair(164.0, "备注")})
-        frame.headings.push_back({x0 + heading.first * S, y0 - 7.5 * S, 5 * S, heading.second});
+        frame.headings.push_back({x0 + heading.first * u, y0 - 7.5 * u, 5 * u, heading.second});
     DrawTableFrame(w, frame);
     w.m_tableY = yb;
 
-    rowTop = y0 - 10 * S;
-    DrawRow(w, S, Graded("N24-1", sheet.outer, sheet.step, "顶板顶面及底板底面", false), rowTop);
-    rowTop -= 18 * S;
+    rowTop = y0 - 10 * u;
+    DrawRow(w, u, Graded("N24-1", sheet.outer, sheet.step, "顶板顶面及底板底面", false), rowTop);
+    rowTop -= 18 * u;
 }
 
 void DrawShortBarRows2U(CRebarDrawing& w, const LongBarSheet2U& sheet, SlabFace2U face, double& rowTop) {
-    const double S = sheet.S;
+    const double u = sheet.u;
     w.m_layer = "C";
     const bool top = face == SlabFace2U::TopSlabBottom;
     const FaceBars2U& f = top ? sheet.top : sheet.bottom;
     const std::string graded = top ? "N25-1" : (sheet.top.hasLong ? "N25-2" : "N25-3");
-    DrawRow(w, S, Graded(graded, f, sheet.step, top ? "顶板底面" : "底板顶面", !f.hasLong && graded != "N25-2"),
+    DrawRow(w, u, Graded(graded, f, sheet.step, top ? "顶板底面" : "底板顶面", !f.hasLong && graded != "N25-2"),
             rowTop);
-    rowTop -= 18 * S;
+    rowTop -= 18 * u;
     if (!f.hasLong) {
         // Middle bars of one length, c in each span.
         const std::string mark = top ? "N25-2" : "N25-4";
-        DrawRow(w, S, {mark, Num(f.c) + "X2=" + Num(2 * f.c), "L(" + mark + ")=" + Num(f.Lm), "", "", false}, rowTop);
-        rowTop -= 18 * S;
+        DrawRow(w, u, {mark, Num(f.c) + "X2=" + Num(2 * f.c), "L(" + mark + ")=" + Num(f.Lm), "", "", false}, rowTop);
+        rowTop -= 18 * u;
     }
 }
 
 void DrawLongBarNotes2U(CRebarDrawing& w, const LongBarSheet2U& sheet, bool noInnerLongBars) {
-    const double S = sheet.S;
+    const double u = sheet.u;
     w.m_layer = "C";
-    w.WriteText(405 * S, 150 * S, 7 * S, 0, "说   明", "C", 3);
+    w.WriteText(405 * u, 150 * u, 7 * u, 0, "说   明", "C", 3);
     const char* const notes[] = {"本图尺寸以毫米(mm)为单位。",
                                  "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
                                  "所有钢筋两端均带90D标准弯钩。", "顶板底面及底板顶面无长钢筋(N25)，"};
     const int count = noInnerLongBars ? 4 : 3;
     for (int i = 0; i < count; ++i) {
-        const double y = (140 - 7 * i) * S;
-        w.WriteText((i == 0 ? 361 : 360) * S, y, 4 * S, 0, std::to_string(i + 1), "C", 3);
-        w.WriteText(364 * S, y, 5 * S, 0, ".", "C", 3);
-        w.WriteText(367 * S, y, 5 * S, 0, notes[i], "C", 3);
+        const double y = (140 - 7 * i) * u;
+        w.WriteText((i == 0 ? 361 : 360) * u, y, 4 * u, 0, std::to_string(i + 1), "C", 3);
+        w.WriteText(364 * u, y, 5 * u, 0, ".", "C", 3);
+        w.WriteText(367 * u, y, 5 * u, 0, notes[i], "C", 3);
     }
     // The rest of the fourth note on the lines below it.
     if (noInnerLongBars) {
-        w.WriteText(367 * S, 112 * S, 5 * S, 0, "在<框架结构配筋图>的钢筋数量表中，", "C", 3);
-        w.WriteText(367 * S, 105 * S, 4 * S, 0, "N25钢筋的单根长度以N25-4的长度代表。", "C", 3);
+        w.WriteText(367 * u, 112 * u, 5 * u, 0, "在<框架结构配筋图>的钢筋数量表中，", "C", 3);
+        w.WriteText(367 * u, 105 * u, 4 * u, 0, "N25钢筋的单根长度以N25-4的长度代表。", "C", 3);
     }
 }

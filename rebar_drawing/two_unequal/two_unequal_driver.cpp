@@ -3,8 +3,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // The frame of two unequal spans: the longitudinal-bar layout drawing
-// first (it hands its slab bars on in "2ZS.NST"), then the structure
-// drawing, whose bar computation fills the schedule the later steps draw.
+// first (it hands its slab bars on, and writes them to "2ZS.NST"), then the
+// structure drawing, whose bar computation fills the schedule the later
+// steps draw.
 void CRebarDrawing::DrawSpan2U() {
     static const SpanGenerator kTwoUnequalSpans{
         &CRebarDrawing::DrawLongBarSketch2U,
@@ -12,8 +13,8 @@ void CRebarDrawing::DrawSpan2U() {
          &CRebarDrawing::DrawBarTable2U, &CRebarDrawing::DrawSections2U, &CRebarDrawing::DrawHaunchStirrups2U,
          &CRebarDrawing::DrawNotes2U},
     };
-    // The slab bars of a layout drawing left by an earlier run must not
-    // stand in for this run's: a refused or skipped layout leaves none.
+    // The slab bars of a layout drawing left by an earlier run are not this
+    // run's: a refused or skipped layout leaves no file of them behind.
     if (!EnterProjectFolder().empty()) platform::RemoveFile(platform::ResolveCaseInsensitive("2ZS.NST"));
     RunSpanGenerator(kTwoUnequalSpans);
 }

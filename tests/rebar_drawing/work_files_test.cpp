@@ -366,9 +366,22 @@ TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
         });
 }
 
+// A skew two-unequal-span frame whose slab bars are laid square to it:
+// its longitudinal-bar layout drawing hands its slab bars on ("2ZS.NST").
+struct SkewTwoUnequalProject : TwoUnequalProject {
+    static TwoUnequalFrame Frame() {
+        TwoUnequalFrame frame;
+        frame.AF = 60;
+        frame.layout = "ZH";
+        return frame;
+    }
+    SkewTwoUnequalProject() : TwoUnequalProject(Frame()) {}
+};
+
 // The frame axes of two spans of either kind, the y under the single-bar
-// rows and, for two unequal spans, the haunch bars and the haunch ties come
-// from the drawing object.
+// rows and, for two unequal spans, the haunch bars, the haunch ties, the
+// table's widening and bottom and the layout drawing's slab bars come from
+// the drawing object.
 TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                    {
@@ -386,17 +399,18 @@ TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
                                           {"2N10.NST", 0, Shorter(0), 0},
                                           {"2HYB.NST", 2, Replace(0, 0, "-1e9"), 0},
                                           {"2SK.NST", 4, Replace(0, 1, "1e6"), 0},
+                                          {"2TTT.NST", 0, Longer(0), 0},
+                                          {"2TYN.NST", 3, Unchanged(), 0, true},
                                       });
-}
-
-TEST(TwoUnequalSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<TwoUnequalProject>(
-        kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
-        {
-            {"2JGS.NST", 0, Unchanged(), 0},
-            {"2TTT.NST", 0, Longer(0), 1},
-            {"2TYN.NST", 3, Unchanged(), 1, true},
-        });
+    // The layout drawing's file damaged before the bar computation.
+    std::vector<CRebarDrawing::Step> steps = kTwoUnequalSteps;
+    steps.insert(steps.begin(), &Drawing::LoadDrawingData2U);
+    RunHandedCases<SkewTwoUnequalProject>(steps, &Drawing::DrawLongBarSketch2U,
+                                          {
+                                              {"2ZS.NST", 0, Unchanged(), 0},
+                                              {"2ZS.NST", 0, Replace(0, 1, "nan"), 0},
+                                              {"2ZS.NST", 0, Unchanged(), 0, true},
+                                          });
 }
 
 const std::vector<CRebarDrawing::Step> kThreeSpanSteps = {

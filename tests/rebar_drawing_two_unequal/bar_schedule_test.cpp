@@ -17,18 +17,29 @@
 #include <vector>
 
 #include "core/project_globals.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 
 namespace {
 
+// The values the layout drawing's step leaves for the bar computation (and
+// writes to "2ZS.NST"): outer long bars, outer short-bar metres, inner long
+// bars, inner short-bar metres, the length of a middle bar.
+using LayoutValues = std::vector<double>;
+
 // The schedule of a project after the bar computation.
 struct Computed {
     explicit Computed(const TwoUnequalFrame& frame = TwoUnequalFrame(), const RebarDesign& design = RebarDesign(),
-                      const std::string& zs = "")
+                      const LayoutValues& zs = {})
         : project(frame, design), dwg(g_projectBasePath) {
-        if (!zs.empty()) platform::WriteTextFile("2ZS.NST", zs);
+        if (!zs.empty()) {
+            double* const kept[] = {&dwg.m_outerLongBarCount, &dwg.m_outerShortBarTotal, &dwg.m_innerLongBarCount,
+                                    &dwg.m_innerShortBarTotal, &dwg.m_innerMiddleBarLength};
+            for (size_t i = 0; i < zs.size(); ++i) *kept[i] = zs[i];
+            dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves them
+        }
         dwg.m_drawScale = 50;
         dwg.CalcBars2U();
     }
@@ -206,15 +217,15 @@ TEST(TwoUnequalBars, QuantityTableWidening) {
     struct Case {
         double ZB, B;
         const char* counting;
-        std::string zs;
+        LayoutValues zs;
         const char* flags;
     };
     const Case cases[] = {
-        {200, 12000, "MI", "", "0,0,32"},
-        {220, 50010, "Q", "", "1,0,1600"},
-        {170, 37900, "Q", "", "0,0,1818"},
-        {200, 12000, "Q", "0,10000,0,0,0", "0,1,384"},
-        {200, 12000, "Q", "0,9999.99,0,0,0", "0,0,384"},
+        {200, 12000, "MI", {}, "0,0,32"},
+        {220, 50010, "Q", {}, "1,0,1600"},
+        {170, 37900, "Q", {}, "0,0,1818"},
+        {200, 12000, "Q", {0, 10000, 0, 0, 0}, "0,1,384"},
+        {200, 12000, "Q", {0, 9999.99, 0, 0, 0}, "0,0,384"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.flags);
@@ -228,19 +239,23 @@ TEST(TwoUnequalBars, QuantityTableWidening) {
         }
         Computed c(frame, RebarDesign(), k.zs);
         EXPECT_EQ(c.File("2TTT.NST"), k.flags);
+        // The quantity table takes the same values from the drawing object.
+        const CRebarDrawing& d = c.dwg;
+        EXPECT_EQ(platform::StrFormat("%.0lf,%.0lf,%.0lf", d.m_countWidening, d.m_lengthWidening, d.m_tableHaunchTies2U),
+                  k.flags);
     }
 }
 
 // Slab bars laid square to a skew frame ("ZH") take their counts from the
 // layout drawing ("2ZS.NST"): long bars across the width, the short bars'
 // metres added; without inner long bars the middle bars stand for N25.
-// Other layouts never read the file.
+// Other layouts never take them.
 TEST(TwoUnequalBars, DistributionBarsOfTheLayoutDrawing) {
     TwoUnequalFrame frame;
     frame.AF = 60;
     frame.layout = "ZH";
     {
-        Computed c(frame, RebarDesign(), "92,356.14,0,123.45,4321");
+        Computed c(frame, RebarDesign(), {92, 356.14, 0, 123.45, 4321});
         const BarScheduleRow& n24 = c.Row("N24");
         EXPECT_EQ(n24.count, 92);
         EXPECT_EQ(n24.dims[1], 11916);
@@ -251,25 +266,28 @@ TEST(TwoUnequalBars, DistributionBarsOfTheLayoutDrawing) {
         EXPECT_NEAR(n25.totalLength, 123.45 / 12, 1e-9);
     }
     {
-        Computed c(frame, RebarDesign(), "92,356.14,60,123.45,0");
+        Computed c(frame, RebarDesign(), {92, 356.14, 60, 123.45, 0});
         EXPECT_EQ(c.Row("N25").count, 60);
         EXPECT_NEAR(c.Row("N25").totalLength, (12018 * 60 * 0.001 + 123.45) / 12, 1e-9);
     }
-    // "Z0" counts as it always does, whatever file lies there.
+    // "Z0" counts as it always does, whatever values lie there.
     frame.AF = 90;
     frame.layout = "Z0";
-    Computed square(frame, RebarDesign(), "92,356.14,0,123.45,4321");
+    Computed square(frame, RebarDesign(), {92, 356.14, 0, 123.45, 4321});
     EXPECT_EQ(square.Row("N24").count, 158);
     EXPECT_EQ(square.Row("N25").count, 125);
 }
 
 // "ZH" without the layout drawing's values (it was refused or could not be
-// written): the faces are counted as for the other layouts, not as empty.
+// written): the faces are counted as for the other layouts, not as empty,
+// whatever "2ZS.NST" an earlier drawing left.
 TEST(TwoUnequalBars, LayoutDrawingMissing) {
     TwoUnequalFrame frame;
     frame.AF = 60;
     frame.layout = "ZH";
     Computed c(frame);
+    platform::WriteTextFile("2ZS.NST", "92,356.14,0,123.45,4321");
+    c.dwg.CalcBars2U();
     // 11916 / sin 60 across the skew; the wall offset along the skew is
     // rounded: 59 / 0.866 = 68.13 -> 68, so 2 x int((16000 - 136) / 200).
     EXPECT_EQ(c.Row("N24").count, 158);

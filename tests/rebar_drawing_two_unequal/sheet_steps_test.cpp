@@ -219,6 +219,7 @@ TEST(TwoUnequalSteps, QuantityTable) {
     // Seven distinct diameters: 25 22 20 18 16 12 10; two auxiliary bars.
     const double x0 = 392 * u + 16000, y0 = 615 * u, yB = y0 - (384 + 90) * u;
     EXPECT_EQ(s.File("2TYN.NST"), StrFormat("%lf", yB));
+    EXPECT_EQ(s.dwg.m_tableBottom2U, yB);
     bool frame = false;
     for (const DxfCall& c : s.rec.Calls("PLINE"))
         frame |= c.xs == std::vector<double>{x0, x0, x0 + 200 * u, x0 + 200 * u, x0} &&
@@ -251,7 +252,7 @@ TEST(TwoUnequalSteps, QuantityTable) {
 TEST(TwoUnequalSteps, QuantityTableWidened) {
     Steps s;
     s.RunTo(0);
-    platform::WriteTextFile("2TTT.NST", "1,1,32");
+    s.dwg.m_countWidening = s.dwg.m_lengthWidening = 1;   // as the bar computation leaves long numbers
     s.dwg.DrawBarTable2U();
     const double x0 = 392 * u + 16000 - 8 * u, y0 = 615 * u;
     bool header = false;
@@ -348,10 +349,10 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         frame.AF = k.AF;
         frame.layout = k.layout;
         Steps s(frame);
-        // The tie counts the section leaves.
+        // The tie counts the section leaves, the table's bottom the quantity table.
         s.dwg.m_leftHaunchTieCount = 3;
         s.dwg.m_rightHaunchTieCount = 2;
-        platform::WriteTextFile("2TYN.NST", StrFormat("%lf", k.tableBottom));
+        s.dwg.m_tableBottom2U = k.tableBottom;
         s.dwg.DrawHaunchStirrups2U();
         ASSERT_EQ(s.Inserts("GJ").size(), 1u);
         EXPECT_EQ(s.Inserts("GJ")[0].numbers[2], std::string(k.layout) == "ZH" ? 272 * u : 302 * u);
@@ -374,11 +375,8 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         }
     }
     // The square sketch's chain: 73 spacings of 200 between the walls' bars.
-    // (The step reads the work files the earlier steps leave; without them
-    // it stops.)
     Steps s;
-    platform::WriteTextFile("2SK.NST", "3.000000,2.000000");
-    platform::WriteTextFile("2TYN.NST", StrFormat("%lf", 5000.0));
+    s.dwg.m_tableBottom2U = 5000;
     s.dwg.DrawHaunchStirrups2U();
     EXPECT_TRUE(s.HasText("@200X73=14600"));
     EXPECT_EQ(s.Texts("700").size(), 2u);
