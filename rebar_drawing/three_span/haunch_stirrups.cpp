@@ -26,8 +26,9 @@ using platform::StrFormat;
 
 void CRebarDrawing::DrawHaunchStirrups3() {
     LoadDrawingData();
-    m_AF *= kRadPerDegreePi7;
-    const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_AF;
+    // The skew in radians, pi taken as 3.1415927.
+    m_afRad = m_AF * kRadPerDegreePi7;
+    const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_afRad;
     const double ds = m_dStirrup;
 
     // The racks of the drawing as the bar computation counted them.
