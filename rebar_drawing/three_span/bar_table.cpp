@@ -4,7 +4,8 @@
 // length and weight; the concrete volume, total steel weight and steel
 // content. The count and total-length columns widen for five-digit values
 // ("3TTT.NST"); the table grows to the left so that its right edge stays put.
-// The y of the frame's lowest line goes to the stirrup step ("3TYN.NST").
+// The y of the frame's lowest line goes to the stirrup step (m_tableBottom3,
+// "3TYN.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -76,11 +77,12 @@ double CRebarDrawing::QuantityTableRaise3() const {
 void CRebarDrawing::DrawBarTable3() {
     const double u = m_scale;
 
-    // Widening of the count (w1) and total-length (w2) columns by 4 units.
-    double w1 = 0, w2 = 0, rackCount = 0;
+    // Widening of the count (w1) and total-length (w2) columns by 4 units,
+    // as the bar computation wrote it with the rack count to "3TTT.NST".
+    double w1 = m_tableWidening3[0], w2 = m_tableWidening3[1], rackCount = m_tableWidening3[2];
     {
         const auto& r = read_ranges::kTableWidening;
-        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {rackCount, r[2]}}})) return;
+        if (!TakeWorkValues("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {rackCount, r[2]}}})) return;
     }
     const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * u;
     // A table too long for the sheet stands higher, on a sheet made taller.
@@ -140,6 +142,7 @@ void CRebarDrawing::DrawBarTable3() {
     m_fileName = "3TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", B);
     if (!CloseWorkFile()) return;
+    m_tableBottom3 = B;
     m_tableY = Bs;
 
     QuantityTable::Style style;

@@ -6,8 +6,7 @@
 // geometry the later steps take from the object, and writes it for the
 // project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
 // and angles), "3N10.NST" (haunch and corner bars) and "3G30.NST"
-// (auxiliary bars at the middle walls); of these only the quantity table
-// reads one back, "3TTT.NST".
+// (auxiliary bars at the middle walls); no step reads them back.
 #include <algorithm>
 #include <array>
 #include <cmath>
