@@ -120,11 +120,12 @@ public:
     // nothing after them. False, with m_workFault set, when the file is
     // missing or a line breaks the reading rule.
     bool ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
-    // Reads a work file of one line of count marks separated by commas (the
-    // numbers a single-bar sheet gave its bars, "N27"; a mark may be empty).
-    // False (m_workFault set) when the file is missing, holds another count
-    // or a word that is not a mark, or more than its line.
-    bool ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks);
+    // Checks marks an earlier step of this run wrote to the work file name
+    // as one line of count marks separated by commas (the numbers a
+    // single-bar sheet gave its bars, "N27"; a mark may be empty) under the
+    // file's rule. False (m_workFault set, naming line 1) when there are not
+    // count of them or one is not a letter and one to three digits.
+    bool TakeWorkMarks(const std::string& name, size_t count, const std::vector<std::string>& marks);
     // Takes the values an earlier step of this run wrote to the work file
     // name, from the members the fields name, instead of reading the file
     // back: each value as the file holds it ("%lf", six decimals, see
@@ -571,6 +572,12 @@ public:
     // The table's widening flags and the rack count as the bar computation
     // wrote them to "3TTT.NST".
     std::array<double, 3> m_tableWidening3{};
+    // The y of the quantity table's bottom edge as the table wrote it to
+    // "3TYN.NST".
+    double m_tableBottom3 = 0;
+    // The numbers the single-bar sheet gave G30, G31, G35 and G36 (or the
+    // marks themselves) as it wrote them to "3N30.NST".
+    std::vector<std::string> m_shownMiddleWallAux3;
     // The five values of the longitudinal-bar layout as the layout step
     // wrote them to "3ZS.NST".
     std::array<double, 5> m_layoutValues3{};
@@ -584,7 +591,8 @@ public:
     double m_bendBulge = 0;                                // a 45-degree arc
     double m_detailC3 = 0, m_detailX5 = 0, m_detailX11 = 0, m_detailX13 = 0;   // kept for later drawings
     // Stirrups inside one top haunch of an edge span and of the middle span:
-    // m_edgeHaunchStirrupCount and m_middleHaunchStirrupCount above.
+    // m_edgeHaunchStirrupCount and m_middleHaunchStirrupCount above, as the
+    // section counts them and writes them to "3SK.NST" ("%.4lf").
     // The longitudinal-bar layout sheet.
     double m_sketchAngle = 0, m_longBarThreshold = 0;      // with m_skewOffset above
     double m_topEdgeLongBarReach = 0, m_topMiddleLongBarReach = 0;

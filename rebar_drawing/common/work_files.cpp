@@ -26,13 +26,7 @@ bool CRebarDrawing::ReadWorkFile(const std::string& name, const std::vector<std:
     return read;
 }
 
-bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::vector<std::string>& marks) {
-    m_fileName = name;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(name, lines)) {
-        if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, 1);
-        return false;
-    }
+bool CRebarDrawing::TakeWorkMarks(const std::string& name, size_t count, const std::vector<std::string>& marks) {
     // A mark is a letter and one to three digits.
     auto isMark = [](const std::string& word) {
         if (word.empty()) return true;
@@ -41,30 +35,10 @@ bool CRebarDrawing::ReadWorkMarks(const std::string& name, size_t count, std::ve
             if (!std::isdigit(static_cast<unsigned char>(word[i]))) return false;
         return true;
     };
-    std::vector<std::string> read;
-    int faulty = 0;
-    if (lines.empty()) {
-        faulty = 1;
-    } else {
-        size_t start = 0;
-        const std::string& line = lines[0];
-        for (size_t comma = line.find(','); comma != std::string::npos; comma = line.find(',', start)) {
-            read.push_back(line.substr(start, comma - start));
-            start = comma + 1;
-        }
-        read.push_back(line.substr(start));
-        bool sound = read.size() == count;
-        for (const std::string& word : read) sound = sound && isMark(word);
-        if (!sound) faulty = 1;
-        for (size_t i = 1; i < lines.size() && faulty == 0; ++i)
-            if (lines[i].find_first_not_of(" \t") != std::string::npos) faulty = static_cast<int>(i) + 1;
-    }
-    if (faulty != 0) {
-        if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, faulty);
-        return false;
-    }
-    marks = read;
-    return true;
+    bool sound = marks.size() == count;
+    for (const std::string& word : marks) sound = sound && isMark(word);
+    if (!sound && m_workFault.empty()) m_workFault = FaultyLineMessage(name, 1);
+    return sound;
 }
 
 bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {

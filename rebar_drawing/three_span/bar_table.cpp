@@ -4,7 +4,8 @@
 // length and weight; the concrete volume, total steel weight and steel
 // content. The count and total-length columns widen for five-digit values
 // ("3TTT.NST"); the table grows to the left so that its right edge stays put.
-// The y of the frame's lowest line goes to the stirrup step ("3TYN.NST").
+// The y of the frame's lowest line goes to the stirrup step (m_tableBottom3,
+// "3TYN.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -74,25 +75,26 @@ double CRebarDrawing::QuantityTableRaise3() const {
 }
 
 void CRebarDrawing::DrawBarTable3() {
-    const double s = m_scale;
+    const double u = m_scale;
 
-    // Widening of the count (w1) and total-length (w2) columns by 4 units.
-    double w1 = 0, w2 = 0, rackCount = 0;
+    // Widening of the count (w1) and total-length (w2) columns by 4 units,
+    // as the bar computation wrote it with the rack count to "3TTT.NST".
+    double w1 = m_tableWidening3[0], w2 = m_tableWidening3[1], rackCount = m_tableWidening3[2];
     {
         const auto& r = read_ranges::kTableWidening;
-        if (!ReadWorkFile("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {rackCount, r[2]}}})) return;
+        if (!TakeWorkValues("3TTT.NST", {{{w1, r[0]}, {w2, r[1]}, {rackCount, r[2]}}})) return;
     }
-    const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * s;
+    const double X = 0.5 * m_L + (398 - 4 * (w1 + w2)) * u;
     // A table too long for the sheet stands higher, on a sheet made taller.
-    const double Y = (552 + QuantityTableRaise3()) * s;
+    const double Y = (552 + QuantityTableRaise3()) * u;
     m_anchorX = X;
     m_anchorY = Y;
-    const double W = (220 + 4 * (w1 + w2)) * s;
+    const double W = (220 + 4 * (w1 + w2)) * u;
     const int nd = m_diameterListCount;
-    const double B = Y - ThreeSpanTableHeight(*this) * s;   // the frame's lower edge
-    const double Bs = B + 9 * (nd + 2) * s;               // top of the summary block
+    const double B = Y - ThreeSpanTableHeight(*this) * u;   // the frame's lower edge
+    const double Bs = B + 9 * (nd + 2) * u;               // top of the summary block
     auto text = [&](double x, double y, double height, const std::string& t) {
-        m_textHeight = height * s;
+        m_textHeight = height * u;
         TextAt(x, y, t);
     };
 
@@ -101,22 +103,22 @@ void CRebarDrawing::DrawBarTable3() {
     // the per-metre table.
     const bool perMetre = m_countMode == "MI";
     TableFrame frame;
-    frame.title = {{X + 78 * s, Y + 15 * s, 7 * s, "钢筋数量表"}, {X + 115 * s, Y + 15 * s, 7 * s, "("}};
+    frame.title = {{X + 78 * u, Y + 15 * u, 7 * u, "钢筋数量表"}, {X + 115 * u, Y + 15 * u, 7 * u, "("}};
     if (perMetre)
-        frame.title.insert(frame.title.end(), {{X + 120 * s, Y + 15 * s, 7 * s, "每延米"},
-                                               {X + 148 * s, Y + 15 * s, 7 * s, ")"}});
+        frame.title.insert(frame.title.end(), {{X + 120 * u, Y + 15 * u, 7 * u, "每延米"},
+                                               {X + 148 * u, Y + 15 * u, 7 * u, ")"}});
     else
-        frame.title.insert(frame.title.end(), {{X + 118 * s, Y + 15 * s, 7 * s, "全桥"},
-                                               {X + 133 * s, Y + 15 * s, 7 * s, ")"}});
+        frame.title.insert(frame.title.end(), {{X + 118 * u, Y + 15 * u, 7 * u, "全桥"},
+                                               {X + 133 * u, Y + 15 * u, 7 * u, ")"}});
     frame.penToFrameWidth = false;
-    frame.frameWidth = frame.underlineWidth = 0.6 * s;
+    frame.frameWidth = frame.underlineWidth = 0.6 * u;
     const double end = perMetre ? 156 : 141;
-    frame.underline = {{X + 74 * s, Y + 13 * s}, {X + end * s, Y + 13 * s}};
-    frame.ruleFrom = {X + (end - 2) * s, Y + 11 * s};
-    frame.ruleTo = {X + 76 * s, Y + 11 * s};
+    frame.underline = {{X + 74 * u, Y + 13 * u}, {X + end * u, Y + 13 * u}};
+    frame.ruleFrom = {X + (end - 2) * u, Y + 11 * u};
+    frame.ruleTo = {X + 76 * u, Y + 11 * u};
     // Frame, header line and the top of the summary block.
     frame.outline = {{X, Y}, {X, B}, {X + W, B}, {X + W, Y}, {X, Y}};
-    frame.separators = {{{X, Y - 14 * s}, {X + W, Y - 14 * s}}, {{X + W, Bs}, {X, Bs}}};
+    frame.separators = {{{X, Y - 14 * u}, {X + W, Y - 14 * u}}, {{X + W, Bs}, {X, Bs}}};
     // Column lines, each measured from the one before; only the line before
     // the total length runs through the summary block.
     struct Column {
@@ -126,7 +128,7 @@ void CRebarDrawing::DrawBarTable3() {
     double cx = X;
     for (const Column& c : {Column{16.5, false}, Column{45, false}, Column{12, false}, Column{24, false},
                             Column{19 + 4 * w1, true}, Column{30 + 4 * w2, false}, Column{34, false}}) {
-        cx += c.step * s;
+        cx += c.step * u;
         frame.columns.push_back({cx, Y, c.toBottom ? B : Bs});
     }
 
@@ -134,42 +136,43 @@ void CRebarDrawing::DrawBarTable3() {
     headings.totalUnit = 125.5 + 4 * w1 + (w2 == 1 ? 2 : 0);
     headings.weightUnitLine = -12.5;
     headings.racks = 190;
-    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X + a * s, Y + b * s}; },
-                        s);
+    AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X + a * u, Y + b * u}; },
+                        u);
     DrawTableFrame(*this, frame);
     m_fileName = "3TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", B);
     if (!CloseWorkFile()) return;
+    m_tableBottom3 = B;
     m_tableY = Bs;
 
     QuantityTable::Style style;
     style.left = X;
     style.right = X + W;
-    style.textHeight = 4 * s;
+    style.textHeight = 4 * u;
     QuantityTable table(*this, style,
                         std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
-    const BarValueColumns mainColumns{X + 64.5 * s,           X + 66.3 * s, X + 77 * s, X + 101.5 * s,
-                                      X + (125.5 + 4 * w1) * s, X + (155.5 + 8 * w1 + 4 * w2) * s};
+    const BarValueColumns mainColumns{X + 64.5 * u,           X + 66.3 * u, X + 77 * u, X + 101.5 * u,
+                                      X + (125.5 + 4 * w1) * u, X + (155.5 + 8 * w1 + 4 * w2) * u};
     BarValueColumns auxColumns = mainColumns;
     auxColumns.diameter = auxColumns.smallDiameter;
-    const double rackX = X + 4 * (w1 + w2) * s;
+    const double rackX = X + 4 * (w1 + w2) * u;
     auto racks = [&](QuantityRow& row, std::initializer_list<std::pair<const char*, double>> marks) {
-        for (const auto& m : marks) row.Rack(m.first, rackX + m.second * s);
+        for (const auto& m : marks) row.Rack(m.first, rackX + m.second * u);
     };
 
     // The main bars N1 to N9, N9', N10 to N27.
     for (int i = 0; i < 28 && i < m_rowCount; ++i) {
         const BarScheduleRow& bar = m_schedule[i];
         const std::string& mk = bar.mark;
-        const double bottom = Y - (23 + 9 * i) * s;
+        const double bottom = Y - (23 + 9 * i) * u;
         const bool wide = i >= 10 && i <= 19;   // N10 to N19
-        QuantityRow row(bottom, bottom + 2.5 * s, mk == "N91" ? " N9'" : mk, X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * s);
+        QuantityRow row(bottom, bottom + 2.5 * u, mk == "N91" ? " N9'" : mk, X + (i < 10 ? 1.5 : wide ? 4 : 3.5) * u);
         // An N26 without bars (no inner face has long bars) shows "*".
         row.Values(bar, mainColumns, mk == "N26");
         if (mk == "N91")
-            row.Icon("t6", X + 9.9 * s, bottom);
+            row.Icon("t6", X + 9.9 * u, bottom);
         else
-            row.Icon(MainIcon(mk), X + 16.5 * s, bottom);
+            row.Icon(MainIcon(mk), X + 16.5 * u, bottom);
         if (mk == " N3" || mk == " N4")
             racks(row, {{"②", 185.7}});
         else if (mk == " N5" || mk == " N6")
@@ -185,14 +188,14 @@ void CRebarDrawing::DrawBarTable3() {
     std::vector<std::string> words;
     ReadAuxBarList("3FJS.TXT", words);
     for (size_t k = 0; k < words.size(); ++k) {
-        const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * s;
-        QuantityRow row(bottom, bottom + 2.5 * s, StrFormat("N%d", 28 + static_cast<int>(k)), X + 3.5 * s);
+        const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * u;
+        QuantityRow row(bottom, bottom + 2.5 * u, StrFormat("N%d", 28 + static_cast<int>(k)), X + 3.5 * u);
         // The last line meets the summary's thick top line, which stays alone.
-        row.rule = std::fabs(bottom - Bs) > 1e-6 * s;
+        row.rule = std::fabs(bottom - Bs) > 1e-6 * u;
         const int n = AuxBarMarkNumber(words[k]);
         // A word that names no auxiliary row of this schedule keeps its line empty.
         if (n >= kFirstAuxMark3 && n <= kLastAuxMark3 && n < m_rowCount) {
-            row.Values(m_schedule[n], auxColumns).Icon(AuxIcon(n), X + 16.5 * s, bottom);
+            row.Values(m_schedule[n], auxColumns).Icon(AuxIcon(n), X + 16.5 * u, bottom);
             const bool two = AuxBarCount(words[k]) >= 2;
             if (OnEvenRacks(n)) {
                 racks(row, {{"②", 185.7}});
@@ -206,21 +209,21 @@ void CRebarDrawing::DrawBarTable3() {
     }
 
     // One line per diameter of the design, with the summed length and weight.
-    const double xw = X + (135 + (w1 == 1 ? 5 : 0)) * s;
+    const double xw = X + (135 + (w1 == 1 ? 5 : 0)) * u;
     for (int j = 0; j < nd; ++j) {
-        const double bottom = Bs - 9 * (j + 1) * s;
-        const double base = bottom + 2.5 * s;
-        DiameterRowPlaces row(bottom, base, X + 20 * s, X + 24 * s);
+        const double bottom = Bs - 9 * (j + 1) * u;
+        const double base = bottom + 2.5 * u;
+        DiameterRowPlaces row(bottom, base, X + 20 * u, X + 24 * u);
         if (j == 0) {
-            row.lengthCaption = {{X + 41 * s, base - 0.5 * s, 5 * s, "累计总长(M)"}};
-            row.length = {X + 82 * s, base - 0.5 * s, 5 * s};
-            row.weightCaption = {{xw, base - s, 5 * s, "累计总重(kg)"}};
-            row.weight = {X + 175 * s, base - s, 5 * s};
+            row.lengthCaption = {{X + 41 * u, base - 0.5 * u, 5 * u, "累计总长(M)"}};
+            row.length = {X + 82 * u, base - 0.5 * u, 5 * u};
+            row.weightCaption = {{xw, base - u, 5 * u, "累计总重(kg)"}};
+            row.weight = {X + 175 * u, base - u, 5 * u};
         } else {
-            row.lengthCaption = {{X + 44 * s, base - 0.5 * s, 5 * s, " 〃   〃"}};
-            row.length = {X + 82 * s, base, 4 * s};
-            row.weightCaption = {{xw, base - 0.5 * s, 5 * s, " 〃   〃"}};
-            row.weight = {X + 175 * s, base, 4 * s};
+            row.lengthCaption = {{X + 44 * u, base - 0.5 * u, 5 * u, " 〃   〃"}};
+            row.length = {X + 82 * u, base, 4 * u};
+            row.weightCaption = {{xw, base - 0.5 * u, 5 * u, " 〃   〃"}};
+            row.weight = {X + 175 * u, base, 4 * u};
         }
         table.DiameterRow(j, row);
     }
@@ -235,12 +238,12 @@ void CRebarDrawing::DrawBarTable3() {
     const int content = SteelContent_kg_m3(T, V);
 
     // Closing lines; the superscript 3 follows the unit "M" of its text.
-    text(X + 35 * s, B + 10.5 * s, 6, "砼:");
+    text(X + 35 * u, B + 10.5 * u, 6, "砼:");
     const std::string volume = StrFormat("%.0lfM", V);
-    text(X + 42 * s, B + 11 * s, 5, volume);
-    text(X + 42 * s + volume.size() * 5 * s * 0.86 - 0.2 * s, B + 13.7 * s, 3, "3");
-    text(xw - 9 * s, B + 10.5 * s, 6, StrFormat("钢筋总重量:%.0lf kg", T));
-    WriteLine(X + W, B + 9 * s, X, B + 9 * s, "X", Code(Colour::White));
-    text(X + 17 * s, B + 1.5 * s, 6, StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str()));
-    text(X + 67.9 * s, B + 4.2 * s, 3, "3");
+    text(X + 42 * u, B + 11 * u, 5, volume);
+    text(X + 42 * u + volume.size() * 5 * u * 0.86 - 0.2 * u, B + 13.7 * u, 3, "3");
+    text(xw - 9 * u, B + 10.5 * u, 6, StrFormat("钢筋总重量:%.0lf kg", T));
+    WriteLine(X + W, B + 9 * u, X, B + 9 * u, "X", Code(Colour::White));
+    text(X + 17 * u, B + 1.5 * u, 6, StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str()));
+    text(X + 67.9 * u, B + 4.2 * u, 3, "3");
 }

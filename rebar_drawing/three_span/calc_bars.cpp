@@ -6,8 +6,7 @@
 // geometry the later steps take from the object, and writes it for the
 // project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
 // and angles), "3N10.NST" (haunch and corner bars) and "3G30.NST"
-// (auxiliary bars at the middle walls); of these only the quantity table
-// reads one back, "3TTT.NST".
+// (auxiliary bars at the middle walls); no step reads them back.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -160,7 +159,7 @@ BarWork3 CRebarDrawing::PrepareBars3() {
         fromLayout = TakeWorkValues("3ZS.NST", {fields});
     }
 
-    // Geometry of the three cells. The skew stays in radians until the next reload.
+    // Geometry of the three cells.
     const double Le = L1 - H1 - H2 / 2;   // clear edge span
     const double Lm = L2 - H2;            // clear middle span
     m_edgeClearSpan = Le;
@@ -170,8 +169,9 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     v.boss = A3 + B3;
     v.edgeQuarter = (Le - 2 * v.boss) / 2;
     v.middleQuarter = (Lm - 2 * v.boss) / 4;
-    m_AF *= kRadPerDegreePi4;
-    const double sinT = std::sin(m_AF);
+    // The skew in radians, pi taken as 3.1416 (also written to "3JGS.NST").
+    m_afRad = m_AF * kRadPerDegreePi4;
+    const double sinT = std::sin(m_afRad);
     v.sinSkew = sinT;
     // One bar rack per 125 mm; the racks repeat in cycles of four.
     v.racks = CountOf((v.perMetre ? 1000 : B) * 0.008);
@@ -307,7 +307,7 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
 
     m_fileName = "3JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_AF, v.edgeAngle, v.middleAngle, w, v.outer,
+        std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf", m_afRad, v.edgeAngle, v.middleAngle, w, v.outer,
                      v.inner, t, b);
     CloseWorkFile();
 

@@ -3,8 +3,9 @@
 // bar-rack step laid out ("3GYB.NST"), from the left outer wall to the
 // centre line where the bar is symmetric. The auxiliary bars of the design
 // follow under the numbers N28, N29 and so on; the numbers that G30, G31,
-// G35 and G36 received go to the section step ("3N30.NST"). The sheet's
-// title and the dash-dot centre line of the half bars close the step.
+// G35 and G36 received go to the section step (m_shownMiddleWallAux3,
+// "3N30.NST"). The sheet's title and the dash-dot centre line of the half
+// bars close the step.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -132,6 +133,7 @@ void CRebarDrawing::DrawFrameBars3() {
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%s,%s,%s,%s", shownG30.c_str(), shownG31.c_str(), shownG35.c_str(), shownG36.c_str());
     if (!CloseWorkFile()) return;
+    m_shownMiddleWallAux3 = {shownG30, shownG31, shownG35, shownG36};
 
     // The sheet's title with its double underline.
     const double L = m_L;

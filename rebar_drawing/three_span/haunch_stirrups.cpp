@@ -16,6 +16,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
@@ -26,8 +27,9 @@ using platform::StrFormat;
 
 void CRebarDrawing::DrawHaunchStirrups3() {
     LoadDrawingData();
-    m_AF *= kRadPerDegreePi7;
-    const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_AF;
+    // The skew in radians, pi taken as 3.1415927.
+    m_afRad = m_AF * kRadPerDegreePi7;
+    const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_afRad;
     const double ds = m_dStirrup;
 
     // The racks of the drawing as the bar computation counted them.
@@ -78,8 +80,12 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     text2(Rx - 5 * u, Ry - 6 * u, 5, "箍筋数量均以两个排架为一计算组.");
     text2(Rx - 5 * u, Ry - 12 * u, 5, "边跨斜梗胁内箍筋的长度计算如下:");
     {
+        // As the section counted them and wrote them to "3SK.NST".
+        double edge = AsWritten(m_edgeHaunchStirrupCount, 4), middle = AsWritten(m_middleHaunchStirrupCount, 4);
         const ValueRange r = read_ranges::kHaunchTies3;
-        if (!ReadWorkFile("3SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
+        if (!TakeWorkValues("3SK.NST", {{{edge, r}, {middle, r}}})) return;
+        m_edgeHaunchStirrupCount = edge;
+        m_middleHaunchStirrupCount = middle;
     }
     const double nE = m_edgeHaunchStirrupCount, nM = m_middleHaunchStirrupCount;
     const double hooks = a7 + a5;
@@ -108,8 +114,10 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double T = N * wS;
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);
-    // Clear of a quantity table that reaches down to the sketch.
-    if (!ReadWorkFile("3TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    // Clear of a quantity table that reaches down to the sketch ("3TYN.NST").
+    double tableBottom = m_tableBottom3;
+    if (!TakeWorkValues("3TYN.NST", {{{tableBottom, read_ranges::kSheetY}}})) return;
+    m_tableY = tableBottom;
     if (m_tableY >= 160 * u) X1 += 50 * u;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
     if (m_slabLayout == "XE" && theta < 1.5707963) {

@@ -2,9 +2,10 @@
 // chains: the haunch and fillet sizes beside each haunch, the bar positions,
 // covers and spans below the view, the corner bars and wall dots left of
 // it, the reaches of the bars over the middle wall above it (with the
-// numbers of the auxiliary bars G30 and G31 from "3N30.NST"), and the slab
-// layers right of it at the centre line. The concrete is drawn 2 units
-// outside the bar axes; the texts give the true sizes.
+// numbers the single-bar sheet gave the auxiliary bars G30 and G31,
+// "3N30.NST"), and the slab layers right of it at the centre line. The
+// concrete is drawn 2 units outside the bar axes; the texts give the true
+// sizes.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,7 +51,8 @@ public:
     // The edge cell, closed, its haunches at both walls and its fillets.
     void EdgeCell();
     // Chains below the view: covers, bar ends at the middle wall, spans and
-    // walls. False when "3N30.NST" cannot be read: nothing more is drawn.
+    // walls. False when the marks of "3N30.NST" break the file's rule:
+    // nothing more is drawn.
     bool ChainsBelow();
     // Chains left of the view: the corner bars, covers, wall dots, height.
     void ChainsLeft();
@@ -90,7 +92,8 @@ private:
     const double t2, c2o, t1, c1o;
     // The edge span leaves room for the haunch dimensions at the middle wall.
     const bool roomy;
-    // The numbers the single-bar sheet gave G30, G31, G35 and G36 ("3N30.NST").
+    // The numbers the single-bar sheet gave G30, G31, G35 and G36 ("3N30.NST",
+    // m_shownMiddleWallAux3).
     std::string shown[4] = {"G30", "G31", "G35", "G36"};
 };
 
@@ -314,8 +317,8 @@ bool SectionDims3::ChainsBelow() {
             if (sgm[0] > border) pen.Line(c.xM, sgm[0], c.xM, std::max(sgm[1], border));
     }
     {
-        std::vector<std::string> marks;
-        if (!dwg.ReadWorkMarks("3N30.NST", 4, marks)) return false;
+        const std::vector<std::string>& marks = dwg.m_shownMiddleWallAux3;
+        if (!dwg.TakeWorkMarks("3N30.NST", 4, marks)) return false;
         for (int i = 0; i < 4; ++i) shown[i] = marks[i];
     }
     // The bottom bars' ends at the middle wall: the fillet bar, and the

@@ -20,16 +20,11 @@ using zum::core::kRadPerDegreePi7;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Truncated;
 
-namespace {
-
-// Radians of a skew in degrees, as the section steps convert it.
-
-}  // namespace
-
 void CRebarDrawing::DrawSections3() {
     using platform::StrFormat;
     LoadDrawingData();
-    m_AF *= kRadPerDegreePi7;
+    // The skew in radians, pi taken as 3.1415927; the notes work it back.
+    m_afRad = m_AF * kRadPerDegreePi7;
 
     ThreeSpanSection sec;
     ThreeSpanSection& c = sec;
@@ -43,7 +38,7 @@ void CRebarDrawing::DrawSections3() {
     // lie at the spacing along the skew.
     c.sText = StrFormat("%.0lf", m_ZB);
     c.wText = StrFormat("%.0lf", m_ZD);
-    c.sk = Truncated(m_ZB / std::sin(m_AF));
+    c.sk = Truncated(m_ZB / std::sin(m_afRad));
     if (m_slabLayout == "XE") m_ZB = c.sk;
     c.s = m_ZB;
     c.w = m_ZD;

@@ -15,37 +15,37 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
-    const double S = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
+    const double u = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;
     m_textAngle = 0;
     // Five rows, and one more for every face part without long bars.
-    double bottom = Y0 - 100 * S;
+    double bottom = Y0 - 100 * u;
     for (double reach : {m_topEdgeLongBarReach, m_topMiddleLongBarReach, m_bottomEdgeLongBarReach,
                          m_bottomMiddleLongBarReach})
-        if (reach < threshold) bottom -= 18 * S;
+        if (reach < threshold) bottom -= 18 * u;
     // The table on the layer the step before left, in colour 2.
     TableFrame frame;
-    frame.title = {{X0 + 76 * S, Y0 + 14 * S, 6.5 * S, "短钢筋计算表"}};
+    frame.title = {{X0 + 76 * u, Y0 + 14 * u, 6.5 * u, "短钢筋计算表"}};
     frame.titleTexts = frame.headingTexts = TableFrame::Texts::Put2;
     frame.layerToC = false;
-    frame.frameWidth = frame.underlineWidth = 0.6 * S;
-    frame.underline = {{X0 + 78 * S, Y0 + 12 * S}, {X0 + 112 * S, Y0 + 12 * S}};
+    frame.frameWidth = frame.underlineWidth = 0.6 * u;
+    frame.underline = {{X0 + 78 * u, Y0 + 12 * u}, {X0 + 112 * u, Y0 + 12 * u}};
     frame.underlineFlag = TableFrame::PolylineFlag::Unflagged;
     frame.underlineColour = frame.outlineColour = frame.separatorColour = frame.lineColour =
         TableFrame::Colour::Yellow;
     frame.lineLayer = "C";
-    frame.ruleFrom = {X0 + 80 * S, Y0 + 12 * S};
-    frame.ruleTo = {X0 + 112 * S, Y0 + 12 * S};
-    frame.outline = {{X0, bottom}, {X0, Y0}, {X0 + 205 * S, Y0}, {X0 + 205 * S, bottom}};
+    frame.ruleFrom = {X0 + 80 * u, Y0 + 12 * u};
+    frame.ruleTo = {X0 + 112 * u, Y0 + 12 * u};
+    frame.outline = {{X0, bottom}, {X0, Y0}, {X0 + 205 * u, Y0}, {X0 + 205 * u, bottom}};
     frame.outlineFlag = TableFrame::PolylineFlag::Closed;
-    frame.separators = {{{X0 + 205 * S, Y0 - 10 * S}, {X0, Y0 - 10 * S}}};
+    frame.separators = {{{X0 + 205 * u, Y0 - 10 * u}, {X0, Y0 - 10 * u}}};
     frame.separatorFlag = TableFrame::PolylineFlag::Unflagged;
-    frame.columns = {{X0 + 30 * S, Y0, bottom}, {X0 + 150 * S, bottom, Y0}};
+    frame.columns = {{X0 + 30 * u, Y0, bottom}, {X0 + 150 * u, bottom, Y0}};
     // The first row covers both outer faces.
-    frame.headings = {{X0 + 4.5 * S, Y0 - 7.5 * S, 5 * S, "钢筋编号"},
-                      {X0 + 61.5 * S, Y0 - 7.5 * S, 5 * S, "根数及长度计算"},
-                      {X0 + 164 * S, Y0 - 7.5 * S, 5 * S, "备注"},
-                      {X0 + 155 * S, m_shortTableRowTop - 7 * S, 5 * S, "顶板顶面"},
-                      {X0 + 177 * S, m_shortTableRowTop - 7 * S, 5 * S, "底板底面"}};
+    frame.headings = {{X0 + 4.5 * u, Y0 - 7.5 * u, 5 * u, "钢筋编号"},
+                      {X0 + 61.5 * u, Y0 - 7.5 * u, 5 * u, "根数及长度计算"},
+                      {X0 + 164 * u, Y0 - 7.5 * u, 5 * u, "备注"},
+                      {X0 + 155 * u, m_shortTableRowTop - 7 * u, 5 * u, "顶板顶面"},
+                      {X0 + 177 * u, m_shortTableRowTop - 7 * u, 5 * u, "底板底面"}};
     DrawTableFrame(*this, frame);
     m_tableY = bottom;
     DrawShortBarRow3(mark);
@@ -53,19 +53,19 @@ void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
 
 void CRebarDrawing::DrawShortBarRow3(std::string mark) {
     using platform::StrFormat;
-    const double S = m_scale, X0 = m_shortTableLeft, R = m_shortTableRowTop;
+    const double u = m_scale, X0 = m_shortTableLeft, R = m_shortTableRowTop;
     m_textAngle = 0;
-    m_textHeight = 4.6 * S;
-    TextAt(X0 + 5 * S, R - 6.8 * S, mark);
-    m_textHeight = 5 * S;
-    Text2At(X0 + 35 * S, R - 7 * S, "根数");
+    m_textHeight = 4.6 * u;
+    TextAt(X0 + 5 * u, R - 6.8 * u, mark);
+    m_textHeight = 5 * u;
+    Text2At(X0 + 35 * u, R - 7 * u, "根数");
     const std::string count = "=" + m_rowCountText;
-    m_textHeight = 4.4 * S;
-    TextAt(X0 + 47 * S, R - 6.7 * S, count);
+    m_textHeight = 4.4 * u;
+    TextAt(X0 + 47 * u, R - 6.7 * u, count);
     const double k = static_cast<double>(count.size());
-    m_textHeight = 5 * S;
-    Text2At(X0 + 47 * S + k * 4.4 * S - (k > 8 ? 2 * S : 0), R - 7 * S, "根");
-    Text2At(X0 + 35 * S, R - 16 * S, "长度");
+    m_textHeight = 5 * u;
+    Text2At(X0 + 47 * u + k * 4.4 * u - (k > 8 ? 2 * u : 0), R - 7 * u, "根");
+    Text2At(X0 + 35 * u, R - 16 * u, "长度");
 
     // The form of the length, the remark and the lower rule, by the plan
     // last inserted and which face parts lack long bars.
@@ -110,16 +110,16 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
             full = false;
         }
     }
-    m_textHeight = 4.4 * S;
+    m_textHeight = 4.4 * u;
     if (formula) {
-        TextAt(X0 + 50 * S, R - 15.7 * S, StrFormat("L(V)=%s+%s*V", m_rowLengthText.c_str(), m_gradedStepText.c_str()));
-        TextAt(X0 + 115 * S, R - 15.7 * S, "(V=1~" + m_rowRangeText + ")");
+        TextAt(X0 + 50 * u, R - 15.7 * u, StrFormat("L(V)=%s+%s*V", m_rowLengthText.c_str(), m_gradedStepText.c_str()));
+        TextAt(X0 + 115 * u, R - 15.7 * u, "(V=1~" + m_rowRangeText + ")");
     } else {
-        TextAt(X0 + 50 * S, R - 15.7 * S, "L(" + mark + ")=" + m_rowLengthText);
+        TextAt(X0 + 50 * u, R - 15.7 * u, "L(" + mark + ")=" + m_rowLengthText);
     }
     if (!remark.empty()) {
-        m_textHeight = 5 * S;
-        Text2At(X0 + 155 * S, R - 7 * S, remark);
+        m_textHeight = 5 * u;
+        Text2At(X0 + 155 * u, R - 7 * u, remark);
     }
-    WriteLine(X0, R - 18 * S, X0 + (full ? 205 : 150) * S, R - 18 * S, "X", Code(Colour::White));
+    WriteLine(X0, R - 18 * u, X0 + (full ? 205 : 150) * u, R - 18 * u, "X", Code(Colour::White));
 }

@@ -4,9 +4,10 @@
 // bars first (it hands its bar counts to the bar computation, and writes
 // them to "3ZS.NST"), then the structure drawing. The layout step widens the bottom
 // fillet in place, so the structure drawing reloads the project before it
-// computes the bars; the computation then leaves the skew in radians for the
-// racks, table and single-bar sheet, and the section and stirrup steps
-// reload again.
+// computes the bars; the computation takes the slab spacing along the skew
+// for the layout "XE" in place, and the section and stirrup steps reload
+// again. Each of these three steps keeps the skew in radians in m_afRad by
+// its own factor; m_AF keeps the degrees of the project.
 void CRebarDrawing::DrawSpan3() {
     static const SpanGenerator kThreeSpans{
         &CRebarDrawing::DrawLongBarSketch3,

@@ -418,29 +418,22 @@ const std::vector<CRebarDrawing::Step> kThreeSpanSteps = {
     &Drawing::DrawFrameBars3,  &Drawing::DrawSections3,  &Drawing::DrawNotes3,    &Drawing::DrawHaunchStirrups3,
 };
 
-// The quantity table still reads "3TTT.NST", the stirrup detail "3TYN.NST"
-// and "3SK.NST", the section's dimensions "3N30.NST".
-TEST(ThreeSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
-                                        {
-                                            {"3TTT.NST", 1, Unchanged(), 0},
-                                            {"3TTT.NST", 1, Replace(0, 2, "inf"), 1},
-                                            {"3TYN.NST", 3, ExtraLine(), 2},
-                                            {"3N30.NST", 4, Replace(0, 0, "nan"), 1},
-                                            {"3N30.NST", 4, Longer(0), 1},
-                                            {"3SK.NST", 5, Replace(0, 1, "-0.5"), 1},
-                                        });
-}
-
+// No step of three spans reads a work file back.
 TEST(ThreeSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
                                      {
                                          {"3N10.NST", 1, Unchanged(), 0},
                                          {"3N10.NST", 1, Longer(0), 0},
                                          {"3G30.NST", 1, Replace(0, 6, "nan"), 0},
+                                         {"3TTT.NST", 1, Replace(0, 2, "inf"), 0},
                                          {"3GYB.NST", 2, Shorter(0), 0},
                                          {"3GYB.NST", 2, Replace(0, 30, "abc"), 0},
                                          {"3GYB.NST", 2, Unchanged(), 0, true},
+                                         {"3TYN.NST", 3, ExtraLine(), 0},
+                                         {"3N30.NST", 4, Replace(0, 0, "nan"), 0},
+                                         {"3N30.NST", 4, Longer(0), 0},
+                                         {"3SK.NST", 5, Replace(0, 1, "-0.5"), 0},
+                                         {"3SK.NST", 5, Unchanged(), 0, true},
                                      });
 }
 
@@ -474,6 +467,26 @@ TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
                                         {"4N31.NST", 3, Shorter(0), 0},
                                         {"4SK.NST", 4, Unchanged(), 0, true},
                                     });
+}
+
+// Marks handed on are checked under their file's rule: as many as the file
+// holds, each empty or a capital letter and one to three digits; a fault
+// names the file's only line.
+TEST(WorkValues, MarksTakenUnderTheFilesRule) {
+    struct Case {
+        std::vector<std::string> marks;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{"N28", "G31", "", "N132"}, true},     {{"N28", "G31", "G35"}, false},
+        {{"N28", "G31", "G35", "N1000"}, false}, {{"n28", "G31", "G35", "G36"}, false},
+        {{"N", "G31", "G35", "G36"}, false},     {{"N2x", "G31", "G35", "G36"}, false},
+    };
+    for (const Case& k : cases) {
+        CRebarDrawing dwg("");
+        EXPECT_EQ(dwg.TakeWorkMarks("9N30.NST", 4, k.marks), k.taken) << k.marks.size() << " " << k.marks.back();
+        EXPECT_EQ(dwg.m_workFault, k.taken ? "" : FaultyLineMessage("9N30.NST", 1));
+    }
 }
 
 // A value handed on is taken as the file holds it, "%lf" to six decimals,

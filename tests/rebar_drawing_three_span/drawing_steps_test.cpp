@@ -155,7 +155,7 @@ TEST(ThreeSpanSteps, QuantityTable) {
     const double Y = 552 * u, X = 10000 + 398 * u;
     const double B = Y - (275 + 9 * (7 + 2 + 1)) * u;
     EXPECT_EQ(d.File("3TYN.NST"), platform::StrFormat("%lf", B));
-    EXPECT_EQ(d.dwg.m_tableY, B);   // read back by the stirrup step
+    EXPECT_EQ(d.dwg.m_tableY, B);   // taken by the stirrup step
     const double base1 = Y - 23 * u + 2.5 * u;
     EXPECT_TRUE(d.HasTextAt(" N1", X + 1.5 * u, base1));
     EXPECT_TRUE(d.HasTextAt(" N9'", X + 1.5 * u, base1 - 9 * 9 * u));
@@ -186,7 +186,7 @@ TEST(ThreeSpanSteps, QuantityTable) {
 // Widened columns move the table's left edge and the labels that follow the widening.
 TEST(ThreeSpanSteps, WidenedQuantityTable) {
     Drawn d;
-    platform::WriteTextFile("3TTT.NST", "1,1,8.000000");
+    d.dwg.m_tableWidening3 = {1, 1, 8};
     d.rec.Clear();
     d.dwg.DrawBarTable3();
     const double X = 10000 + 390 * u;
@@ -285,7 +285,9 @@ TEST(ThreeSpanSteps, DotsFollowThePlacement) {
 }
 
 // The notes by the layout: the skew word, the longitudinal-bar notes, the
-// angle back in degrees and the racks over the whole width.
+// angle back in degrees (from the section's radians, pi 3.1415927, by
+// 180 / 3.1416: a half degree is dropped) and the racks over the whole
+// width. The project's degrees stay in m_AF.
 TEST(ThreeSpanSteps, Notes) {
     struct Case {
         double AF;
@@ -296,14 +298,16 @@ TEST(ThreeSpanSteps, Notes) {
     const Case cases[] = {
         {90, "Z0", "1. 本图为铁路公路立交桥砼框架结构配筋图，交角为 90度。", false},
         {60.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 60度。", false},
+        {61.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 61度。", false},
         {90, "ZH", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 90度。", true},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.layout);
+        SCOPED_TRACE(k.first);
         ThreeSpanFrame frame;
         frame.AF = k.AF;
         frame.layout = k.layout;
         Drawn d(frame);
+        EXPECT_EQ(d.dwg.m_AF, k.AF);
         EXPECT_TRUE(d.HasText(k.first));
         EXPECT_TRUE(d.HasText("4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共96个。"));
         EXPECT_EQ(d.HasText("9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N27)内统计。"), k.layoutNotes);
@@ -368,10 +372,11 @@ TEST(ThreeSpanSteps, NotesUnderALongTable) {
 }
 
 // The stirrup detail: hook allowances of a 10 mm stirrup, the haunch
-// stirrups' ranges and group counts from "3SK.NST", the drawing's total.
+// stirrups' ranges and group counts by the section's counts, the drawing's total.
 TEST(ThreeSpanSteps, StirrupDetail) {
     Drawn d;
-    platform::WriteTextFile("3SK.NST", "3.0000,2.0000");
+    d.dwg.m_edgeHaunchStirrupCount = 3;
+    d.dwg.m_middleHaunchStirrupCount = 2;
     d.rec.Clear();
     d.dwg.DrawHaunchStirrups3();
     for (const char* text : {"(57)", "(73)", "(I=1~6)", "=24", "(I=1~4)", "=8", "=128", "每延米"})
