@@ -11,10 +11,11 @@
 // drawing state of the primitives and the results one step leaves for the
 // next. The values one step hands on are also written to small ".NST" files
 // in the project folder (span count + key + ".NST"); the later steps take
-// most of them from the members, a few read their file back. Several steps
-// change project members in place (the skew angle in radians, the spacing
-// along the skew, the bottom boss copied over the middle haunch);
-// LoadDrawingData restores the file values, and most steps call it first.
+// most of them from the members, a few read their file back. The skew m_AF
+// keeps the project's degrees; a step that needs radians works them out into
+// m_afRad. A few steps change project members in place (the spacing along
+// the skew, the bottom boss copied over the middle haunch); LoadDrawingData
+// restores the file values, and most steps call it first.
 //
 // Lengths are millimetres of the structure; paper sizes are multiples of the
 // drawing scale m_scale (k * m_scale is k millimetres on paper). Texts are
