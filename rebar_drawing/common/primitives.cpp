@@ -83,8 +83,9 @@ void CRebarDrawing::NoteDrawnText(double x, double y, double height, double rota
     const double a = rotation * 0.017453292519943295;
     const double c = std::cos(a), s = std::sin(a);
     double x0 = x, y0 = y, x1 = x, y1 = y;
-    for (const auto& [u, v] : {std::pair<double, double>{run, 0}, {run, height}, {0, height}}) {
-        const double px = x + u * c - v * s, py = y + u * s + v * c;
+    // The corners of the text along its baseline and up from it.
+    for (const auto& [along, up] : {std::pair<double, double>{run, 0}, {run, height}, {0, height}}) {
+        const double px = x + along * c - up * s, py = y + along * s + up * c;
         x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
     }
     m_drawnBoxes.push_back({x0, y0, x1, y1});
@@ -163,11 +164,11 @@ void CRebarDrawing::RepeatText(double x, double y, double rotation) {
 
 void CRebarDrawing::DrawTick(int direction) {
     // One paper unit to each side of the point in both axes.
-    const double s = m_scale;
-    m_x2 = m_x + s;
-    m_y2 = direction == 1 ? m_y + s : m_y - s;
-    const double y1 = direction == 1 ? m_y - s : m_y + s;
-    WriteLine(m_x - s, y1, m_x2, m_y2, "X", Code(Colour::White));
+    const double u = m_scale;
+    m_x2 = m_x + u;
+    m_y2 = direction == 1 ? m_y + u : m_y - u;
+    const double y1 = direction == 1 ? m_y - u : m_y + u;
+    WriteLine(m_x - u, y1, m_x2, m_y2, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width,
@@ -180,12 +181,11 @@ void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, i
     m_bulges.fill(0);
 }
 
-void CRebarDrawing::DrawTitleBlock(double scale, double right) {
+void CRebarDrawing::DrawTitleBlock(double u, double right) {
     // 150 x 34 paper units; its right and bottom sides are the sheet's inner
     // border, which the calling step draws.
-    const double s = scale;
-    const double x0 = right - 160 * s;
-    const double y0 = 10 * s;
+    const double x0 = right - 160 * u;
+    const double y0 = 10 * u;
     m_anchorX = x0;
     m_anchorY = y0;
     m_titleBlockX = x0;
@@ -200,7 +200,7 @@ void CRebarDrawing::DrawTitleBlock(double scale, double right) {
         {125, 6, 125, 24},    {110, 0, 110, 24},
     };
     for (const Segment& l : lines)
-        WriteLine(x0 + l.x1 * s, y0 + l.y1 * s, x0 + l.x2 * s, y0 + l.y2 * s, m_layer, Code(Colour::White));
+        WriteLine(x0 + l.x1 * u, y0 + l.y1 * u, x0 + l.x2 * u, y0 + l.y2 * u, m_layer, Code(Colour::White));
     struct Label {
         const char* text;
         double x, y, height;
@@ -211,7 +211,7 @@ void CRebarDrawing::DrawTitleBlock(double scale, double right) {
         {"示  意", 130, 13, 3.5},    {"日  期", 111, 7, 3.5},   {"第  张  共    张", 111, 1, 3.5},
     };
     for (const Label& l : labels)
-        WriteText(x0 + l.x * s, y0 + l.y * s, l.height * s, 0, l.text, m_layer, Code(Colour::ByLayer));
+        WriteText(x0 + l.x * u, y0 + l.y * u, l.height * u, 0, l.text, m_layer, Code(Colour::ByLayer));
 }
 
 void IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {

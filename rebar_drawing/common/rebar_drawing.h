@@ -108,19 +108,14 @@ public:
 
     // ---- Work files (".NST") ---------------------------------------------
     // The steps write the values they hand on to work files in the project
-    // folder. A work file that cannot be stored, one that a later step reads
-    // back and that does not read back whole and in range, or a value taken
-    // from a member that breaks its file's rule, stops the drawing: its
+    // folder. A work file that cannot be stored, or a value taken from a
+    // member that breaks its file's rule, stops the drawing: its
     // message is kept in m_workFault, the step returns, and the generator
     // drops the drawing and says why.
     std::string m_workFault;
     // Ends the writing of the work file m_fileName opened on m_file: false,
     // with m_workFault set, when it was not opened or not stored.
     bool CloseWorkFile();
-    // Reads the work file name whole: the fields of each line in order, and
-    // nothing after them. False, with m_workFault set, when the file is
-    // missing or a line breaks the reading rule.
-    bool ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
     // Checks marks an earlier step of this run wrote to the work file name
     // as one line of count marks separated by commas (the numbers a
     // single-bar sheet gave its bars, "N27"; a mark may be empty) under the
@@ -177,8 +172,9 @@ public:
     void DrawArcPolyline(const double* xs, const double* ys, int n, int flag, double width, const char* layer,
                          int colour);
     // The title block in the lower right corner of a sheet whose right edge
-    // is right; its anchor goes to (m_anchorX, m_anchorY).
-    void DrawTitleBlock(double scale, double right);
+    // is right, in the paper unit u (k * u is k millimetres on paper); its
+    // anchor goes to (m_anchorX, m_anchorY).
+    void DrawTitleBlock(double u, double right);
     // Sheet units by which a quantity table that hangs from `top` and is
     // `height` tall stands higher, on a sheet made taller by as much, so
     // that its bottom keeps 2 units above the title block (44 units high
@@ -210,6 +206,13 @@ public:
     bool TakeFrameAxes();
     // The frame axes as the bar computation wrote them, in the file's order.
     std::array<double, 7> m_frameAxes{};
+    // The y below the single-bar drawings, where the section's top bar line
+    // lies, as the single-bar drawings wrote it to "1HYB.NST".
+    double m_sectionTop1 = 0;
+    // The haunch and corner bars as the bar computation wrote them to
+    // "1N07.NST" for the section: the top haunch bar's run across and down
+    // and the step of the corner bars; the bottom corner reach and its third.
+    std::array<double, 5> m_haunchReaches1{};
 
     // ---- Helpers of the steps ------------------------------------------------
     // Every entity of the steps is written through the primitives and these
@@ -362,15 +365,31 @@ public:
     double m_aWall = 0, m_aOuter = 0, m_aInner = 0;
     double m_topLayerGap = 0, m_bottomLayerGap = 0;
     double m_rackCount = 0;
+    // The top-slab ties that end on the haunch bar of one top haunch, as the
+    // section of one span or of two equal spans wrote them to span count +
+    // "SK.NST" for the stirrup detail.
+    double m_haunchTieCount = 0;
+    // The y of the quantity table's bottom edge, as the table of two equal
+    // spans or of four spans wrote it to span count + "TYN.NST" for the
+    // stirrup detail (and the notes of four spans).
+    double m_quantityTableBottom = 0;
     // The six values of the longitudinal-bar layout ("1ZS.NST"): long-bar
     // counts, short-bar totals and single lengths of the slab faces.
     std::array<double, 6> m_longBarValues{};
 
     // ---- Two equal spans: what the steps keep for each other -------------------
-    // The five values of the longitudinal-bar layout ("2ZS.NST"): long bars
-    // of the outer faces, their short-bar total (m), long bars of the inner
-    // faces, their short- and equal-bar total (m), the equal bars' length.
+    // The five values of the longitudinal-bar layout as the layout step
+    // wrote them to "2ZS.NST" (counts and the length in whole units, totals
+    // to two decimals): long bars of the outer faces, their short-bar total
+    // (m), long bars of the inner faces, their short- and equal-bar total
+    // (m), the equal bars' length.
     std::array<double, 5> m_longBarValues2{};
+    // The quantity table's widening flags (count and total column) and the
+    // count of the haunch ties as the bar computation wrote them to "2TTT.NST".
+    std::array<double, 3> m_tableWidening2{};
+    // The haunch, boss and corner bars as the bar computation wrote them to
+    // "2N10.NST" for the section (whole millimetres), in the file's order.
+    std::array<double, 8> m_haunchReaches2{};
     // The rows of the single-bar drawings and the places the bar members
     // hand on to each other.
     struct FrameBarRows2 {

@@ -16,16 +16,6 @@ bool CRebarDrawing::CloseWorkFile() {
     return stored;
 }
 
-bool CRebarDrawing::ReadWorkFile(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {
-    m_fileName = name;
-    NumberFile file(name);
-    bool read = file.Found();
-    for (const std::vector<ReadField>& fields : lines) read = read && file.ReadLine(fields);
-    read = read && file.AtEnd();
-    if (!read && m_workFault.empty()) m_workFault = file.Message();
-    return read;
-}
-
 bool CRebarDrawing::TakeWorkMarks(const std::string& name, size_t count, const std::vector<std::string>& marks) {
     // A mark is a letter and one to three digits.
     auto isMark = [](const std::string& word) {

@@ -2,7 +2,8 @@
 // rack sheet: a row per main bar of the schedule and per chosen auxiliary
 // bar (shown under the numbers from N29 on), a subtotal row per bar
 // diameter, and the concrete volume, steel weight and steel content. The
-// bottom of the table goes to "4TYN.NST" for the notes and the stirrup detail.
+// bottom of the table goes to the notes and the stirrup detail
+// (m_quantityTableBottom, also written to "4TYN.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -92,10 +93,12 @@ double CRebarDrawing::QuantityTableRaise4() const {
 void CRebarDrawing::DrawBarTable4() {
     const double u = m_scale;
 
+    // The widening flags as the bar computation wrote them to "4TTT.NST",
+    // before the rack count.
     {
         const auto& r = read_ranges::kTableWidening;
-        double racks = 0;
-        if (!ReadWorkFile("4TTT.NST", {{{m_countColumnWide, r[0]}, {m_totalColumnWide, r[1]}, {racks, r[2]}}}))
+        double racks = m_rackCount;
+        if (!TakeWorkValues("4TTT.NST", {{{m_countColumnWide, r[0]}, {m_totalColumnWide, r[1]}, {racks, r[2]}}}))
             return;
     }
     const double w1 = m_countColumnWide, w2 = m_totalColumnWide;
@@ -159,6 +162,7 @@ void CRebarDrawing::DrawBarTable4() {
     m_fileName = "4TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", bottom);
     if (!CloseWorkFile()) return;
+    m_quantityTableBottom = bottom;
     m_tableY = S;
 
     QuantityTable::Style style;

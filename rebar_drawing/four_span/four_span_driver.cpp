@@ -3,8 +3,8 @@
 // The four-span generator computes the bars first; every later step works
 // on what the computation left in the object, without reloading the project
 // (the stirrup detail reloads it for itself). The ".NST" files the steps
-// write stay in the project folder; of them only "4TTT.NST" (the quantity
-// table) and "4TYN.NST" (the notes and the stirrup detail) are read back.
+// write stay in the project folder; none is read back: the later steps take
+// the values from the object as the files hold them.
 void CRebarDrawing::DrawSpan4() {
     static const SpanGenerator kFourSpans{
         &CRebarDrawing::DrawLongBarSketch4,

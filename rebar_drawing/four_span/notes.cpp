@@ -26,7 +26,9 @@ void CRebarDrawing::DrawNotes4() {
     const double xN = (m_L + m_L2) / 2 + 110 * u;
     const double degrees = m_afRad * kDegreePerRadPi4;
 
-    if (!ReadWorkFile("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    // The quantity table's bottom as the table wrote it to "4TYN.NST".
+    m_tableY = m_quantityTableBottom;
+    if (!TakeWorkValues("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
 
     m_layer = "T";
     const std::string& layout = m_slabLayout;

@@ -149,7 +149,8 @@ void CRebarDrawing::CalcBars1() {
     begin(" N61", d, {4.25 * d, H - 2 * ao, A1 + H1 + 350 - 12 * d});
     finish(2 * RoundBar(18.8496 * d) + 2 * RoundBar(4.25 * d) + 2 * dim(3) + dim(2), 2 * n);
 
-    // Haunch and corner bars; the section step draws them from "1N07.NST".
+    // Haunch and corner bars; the section step draws them as written to
+    // "1N07.NST" (m_haunchReaches1).
     hooked(" N7", m_dHaunch, Z, 2 * n);
     m_fileName = platform::StrFormat("%dN07.NST", g_spanCount);
     const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -163,6 +164,7 @@ void CRebarDrawing::CalcBars1() {
     hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
     if (haunchFile) std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
     if (!CloseWorkFile()) return;
+    m_haunchReaches1 = {Z * cosT, Truncated(Z * sinT), A1 / 3, E, E / 3};
 
     // Stirrups (their dimensions repeat those of N15). The top-slab count
     // leaves out m stirrups per haunch, whose lengths the total still holds.

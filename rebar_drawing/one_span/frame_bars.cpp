@@ -4,7 +4,7 @@
 // mark, diameter and single length. The auxiliary bars of the design follow
 // under the next free numbers N22, N23 and so on. The step also fixes the
 // rows of the sheet and hands the y below them to the section step
-// ("1HYB.NST").
+// (m_sectionTop1, also written to "1HYB.NST").
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -564,6 +564,7 @@ void CRebarDrawing::DrawFrameBars1() {
     m_fileName = platform::StrFormat("%dHYB.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", s.yS);
     if (!CloseWorkFile()) return;
+    m_sectionTop1 = s.yS;
 
     m_plineWidth = 0.7 * u;
     m_textHeight = 3 * u;

@@ -69,9 +69,10 @@ void CRebarDrawing::DrawHaunchStirrups1() {
 
     // The stirrups of the haunches: adjacent racks are staggered, so a group
     // of two racks is counted; stirrup I of a haunch is shorter by the
-    // haunch slope over one spacing.
-    double v = 0;
-    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
+    // haunch slope over one spacing. The ties on one haunch bar come from
+    // the section, as it wrote them to "1SK.NST".
+    double v = m_haunchTieCount;
+    if (!TakeWorkValues(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = Truncated(m_B1 + hT + a + b);
     const double K = Truncated(slope * ZB);

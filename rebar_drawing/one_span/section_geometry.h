@@ -1,6 +1,6 @@
 #pragma once
 // The single-span frame section as its bars are drawn: bar lines,
-// intersections and the values read from the intermediate files, shared by
+// intersections and the values the earlier steps handed on, shared by
 // the bars of the section and its outlines and dimension chains.
 #include <string>
 

@@ -3,7 +3,7 @@
 // lines, bent bars, the distribution bars seen end-on as dots with their
 // spacing labels, the ties between the bar layers, then the outlines and
 // dimension chains. The count of ties that end on the top haunch bars goes
-// to the haunch-stirrup step through "1SK.NST".
+// to the haunch-stirrup step (m_haunchTieCount, also written to "1SK.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +24,7 @@ using platform::StrFormat;
 namespace {
 
 // The section's bars, one block a step, in the order they are drawn. The
-// constructor takes the spacings; Place reads the top bar line and sets the
+// constructor takes the spacings; Place takes the top bar line and sets the
 // section's bar lines and the pen state. The later steps draw from the
 // section and the drawing's spacings and store in the section the places
 // the outlines and dimension chains measure from.
@@ -32,13 +32,15 @@ class Sections1 {
 public:
     explicit Sections1(CRebarDrawing& drawing);
 
-    // Reads the top bar line ("<n>HYB.NST"), sets the bar lines and the
-    // pen state. False when the file cannot be read.
+    // Takes the top bar line as the single-bar drawings wrote it
+    // ("<n>HYB.NST"), sets the bar lines and the pen state. False when the
+    // value breaks the file's rule.
     bool Place();
     // The outer loop and the inner lines of slabs and walls.
     void MainBars();
-    // The top haunch bars ("<n>N07.NST") with their stirrup lines, the
-    // bottom haunch bars. False when the file cannot be read.
+    // The top haunch bars with their stirrup lines, the bottom haunch bars,
+    // as the bar computation wrote them ("<n>N07.NST"). False when a value
+    // breaks the file's rule.
     bool HaunchBars();
     // The cranks of the bent bars and of the auxiliary bent bars.
     void BentBars();
@@ -111,7 +113,9 @@ Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), bars(drawing, PenStyl
 }
 
 bool Sections1::Place() {
-    if (!w.ReadWorkFile(StrFormat("%dHYB.NST", g_spanCount), {{{s.yT, read_ranges::kSingleBarFoot1}}})) return false;
+    s.yT = w.m_sectionTop1;
+    if (!w.TakeWorkValues(StrFormat("%dHYB.NST", g_spanCount), {{{s.yT, read_ranges::kSingleBarFoot1}}}))
+        return false;
 
     s.L = w.m_L;
     s.H = w.m_H;
@@ -157,10 +161,16 @@ void Sections1::MainBars() {
 bool Sections1::HaunchBars() {
     // Top haunch bars with four stirrup lines square to each.
     {
-        using read_ranges::kHaunchReaches1;
-        const auto& r = kHaunchReaches1;
-        if (!w.ReadWorkFile(StrFormat("%dN07.NST", g_spanCount),
-                          {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}}, {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
+        const auto& r = read_ranges::kHaunchReaches1;
+        const std::array<double, 5>& h = w.m_haunchReaches1;
+        s.at = h[0];
+        s.bt = h[1];
+        s.st = h[2];
+        s.cb = h[3];
+        s.sb = h[4];
+        if (!w.TakeWorkValues(StrFormat("%dN07.NST", g_spanCount),
+                              {{{s.at, r[0][0]}, {s.bt, r[0][1]}, {s.st, r[0][2]}},
+                               {{s.cb, r[1][0]}, {s.sb, r[1][1]}}}))
             return false;
     }
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
@@ -289,6 +299,7 @@ bool Sections1::SlabTies() {
     if (w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(w.m_file, "%lf", static_cast<double>(haunchTies));
     if (!w.CloseWorkFile()) return false;
+    w.m_haunchTieCount = haunchTies;
     return true;
 }
 

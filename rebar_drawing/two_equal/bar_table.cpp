@@ -4,8 +4,8 @@
 // diameter with the summed length and weight; the concrete volume, the
 // total steel weight and the steel content. The count and total columns
 // widen by 4 paper units each when the bar computation found numbers too
-// long for them ("2TTT.NST"). The table's bottom goes to the haunch-stirrup
-// step ("2TYN.NST").
+// long for them (m_tableWidening2, "2TTT.NST"). The table's bottom goes to
+// the haunch-stirrup step (m_quantityTableBottom, also written to "2TYN.NST").
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -64,10 +64,10 @@ void CRebarDrawing::DrawBarTable2() {
     const double u = m_scale;
     const double L = m_L;
     const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;
-    double f1 = 0, f2 = 0, ties = 0;
+    double f1 = m_tableWidening2[0], f2 = m_tableWidening2[1], ties = m_tableWidening2[2];
     {
         const auto& r = read_ranges::kTableWidening;
-        if (!ReadWorkFile(StrFormat("%dTTT.NST", g_spanCount), {{{f1, r[0]}, {f2, r[1]}, {ties, r[2]}}})) return;
+        if (!TakeWorkValues(StrFormat("%dTTT.NST", g_spanCount), {{{f1, r[0]}, {f2, r[1]}, {ties, r[2]}}})) return;
     }
     const double widened = 4 * (f1 + f2);
     const double x0 = L + 392 * u - widened * u;
@@ -114,6 +114,7 @@ void CRebarDrawing::DrawBarTable2() {
     m_fileName = StrFormat("%dTYN.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yb);
     if (!CloseWorkFile()) return;
+    m_quantityTableBottom = yb;
     m_tableY = ys;
 
     QuantityTable::Style style;

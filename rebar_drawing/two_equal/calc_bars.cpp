@@ -4,10 +4,12 @@
 // row k. Every row is built in the work bar; a row sets only the values its
 // rule names and carries the others over from the row before.
 //
-// The step also hands on what the later steps of the drawing need:
-// "2TTT.NST" whether the quantity table must widen its count and total
-// columns, "2JGS.NST" the skew, haunch angle, bar axis distances and layer
-// gaps, "2N10.NST" the geometry of the haunch and corner bars for the section.
+// The step also hands on what the later steps of the drawing need, in
+// members of the drawing and in work files: whether the quantity table must
+// widen its count and total columns (m_tableWidening2, "2TTT.NST"), the
+// skew, haunch angle, bar axis distances and layer gaps (m_frameAxes,
+// "2JGS.NST"), the geometry of the haunch and corner bars for the section
+// (m_haunchReaches2, "2N10.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
@@ -24,6 +27,7 @@ namespace {
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
@@ -41,8 +45,9 @@ class BarSchedule2 {
 public:
     explicit BarSchedule2(CRebarDrawing& drawing);
 
-    // The layout drawing's long-bar counts and short-bar totals ("2ZS.NST").
-    bool ReadLongBarValues();
+    // The layout drawing's long-bar counts and short-bar totals
+    // (m_longBarValues2, "2ZS.NST").
+    bool TakeLongBarValues();
     // Whether the quantity table must widen its columns ("2TTT.NST").
     bool WriteTableWidening();
     // N1 to N6, the main bars of the slabs; the frame's angles, axis
@@ -195,16 +200,16 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     ks = std::min(w.m_A1 / 30, 80.0) * 10;
 }
 
-bool BarSchedule2::ReadLongBarValues() {
+bool BarSchedule2::TakeLongBarValues() {
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
     // square frame, a refused layout) the distribution bars are counted as
-    // for the other layouts. A file that does not read back stops the drawing.
+    // for the other layouts. A value out of the file's rule stops the drawing.
     if (w.m_slabLayout == "ZH" && w.m_longBarValuesWritten) {
-        std::array<double, 5> values{};
+        std::array<double, 5> values = w.m_longBarValues2;
         std::vector<ReadField> fields;
         for (int i = 0; i < 5; ++i) fields.emplace_back(values[i], read_ranges::kLongBarValues[i]);
-        if (!w.ReadWorkFile(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return false;
+        if (!w.TakeWorkValues(platform::StrFormat("%dZS.NST", g_spanCount), {fields})) return false;
         w.m_longBarValues2 = values;
         squareToFrame = true;
     }
@@ -230,6 +235,7 @@ bool BarSchedule2::WriteTableWidening() {
         std::fprintf(w.m_file, "%s,%s,%s", wideCount ? "1" : "0", wideTotal ? "1" : "0",
                      platform::StrFormat("%.0lf", 2.0 * n * m2).c_str());
     if (!w.CloseWorkFile()) return false;
+    w.m_tableWidening2 = {wideCount ? 1.0 : 0.0, wideTotal ? 1.0 : 0.0, AsWritten(2.0 * n * m2, 0)};
     return true;
 }
 
@@ -270,11 +276,14 @@ void BarSchedule2::WallMainBars() {
 }
 
 bool BarSchedule2::HaunchAndCornerBars() {
-    // Haunch and corner bars; the section draws them from "2N10.NST".
+    // Haunch and corner bars; the section draws them as they are written to
+    // "2N10.NST" (m_haunchReaches2, whole millimetres).
     w.m_fileName = platform::StrFormat("%dN10.NST", g_spanCount);
     const bool haunchFile = w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write);
+    size_t recorded = 0;
     auto record = [&](const char* format, double value) {
         if (haunchFile) std::fprintf(w.m_file, format, value);
+        w.m_haunchReaches2.at(recorded++) = AsWritten(value, 0);
     };
     double d = w.m_dHaunch;
     const double P = w.m_B3 + w.m_D2 - 2 * ai;  // rise of the boss bar N9 over the middle wall
@@ -443,7 +452,7 @@ void CRebarDrawing::CalcBars2() {
     m_A2 = m_A3;
     m_B2 = m_B3;
     BarSchedule2 schedule(*this);
-    if (!schedule.ReadLongBarValues()) return;
+    if (!schedule.TakeLongBarValues()) return;
     if (!schedule.WriteTableWidening()) return;
     // The work bar starts empty and the schedule without rows.
     m_barDims.fill(0);

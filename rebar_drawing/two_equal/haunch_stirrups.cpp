@@ -66,8 +66,9 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
     text(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。 ");
     text(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下;");
-    double v = 0;
-    if (!ReadWorkFile(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
+    // The ties on one haunch bar as the section wrote them to "2SK.NST".
+    double v = m_haunchTieCount;
+    if (!TakeWorkValues(StrFormat("%dSK.NST", g_spanCount), {{{v, read_ranges::kHaunchTies1}}})) return;
     const double m = 2 * v;
     const double J = hT + m_B1 + a + b;
     const double K = Truncated(slope * ZB);
@@ -81,7 +82,9 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn + 13.5 * u, Yn - 38.2 * u, 5, "梗胁内箍筋总根数");
     text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
 
-    ReadWorkFile(StrFormat("%dTYN.NST", g_spanCount), {{{m_tableY, read_ranges::kSheetY}}});
+    // The quantity table's bottom as the table wrote it to "2TYN.NST".
+    m_tableY = m_quantityTableBottom;
+    TakeWorkValues(StrFormat("%dTYN.NST", g_spanCount), {{{m_tableY, read_ranges::kSheetY}}});
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

@@ -6,7 +6,8 @@
 // field of equal bars instead. The step draws three plans with their
 // labels, the short-bar table, the notes, the frames and the title block,
 // and hands the long-bar counts and short-bar totals to the bar computation
-// ("2ZS.NST"). It refuses a frame whose top face would get no long bar.
+// (m_longBarValues2, also written to "2ZS.NST"). It refuses a frame whose
+// top face would get no long bar.
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -22,6 +23,7 @@
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::TextRunTrueType;
@@ -180,6 +182,8 @@ void CRebarDrawing::DrawLongBarSketch2() {
         std::fprintf(m_file, "%.0lf,", 2 * (n - 2 * k + 1));
         std::fprintf(m_file, "%.2lf,", outerTotal * 0.001);
     }
+    m_longBarValues2[0] = AsWritten(2 * (n - 2 * k + 1), 0);
+    m_longBarValues2[1] = AsWritten(outerTotal * 0.001, 2);
 
     // The inner faces of the slabs, between the haunches and between the bosses.
     InsertBlock(topHasLong ? "ZB2" : "ZB4", P(ax), P(225), "C");
@@ -232,6 +236,9 @@ void CRebarDrawing::DrawLongBarSketch2() {
     const InnerFace bottom = innerFace(Ab, bottomHasLong);
     innerTotal *= 0.001;
     if (zsOpen) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
+    m_longBarValues2[2] = AsWritten(innerLong, 0);
+    m_longBarValues2[3] = AsWritten(innerTotal, 2);
+    m_longBarValues2[4] = AsWritten(lfLast, 0);
     // A layout whose values were not stored stops the drawing.
     m_longBarValuesWritten = CloseWorkFile();
     if (!m_longBarValuesWritten) return;

@@ -2,7 +2,8 @@
 // rings beside the bar lines, the stirrups of the slabs and the ties of the
 // walls as short thick lines, each family labelled once or twice with its
 // mark and spacing on a leader. The stirrups that stand on a side-wall
-// haunch bar are counted for the haunch-stirrup step ("2SK.NST").
+// haunch bar are counted for the haunch-stirrup step (m_haunchTieCount, also
+// written to "2SK.NST").
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -210,6 +211,7 @@ bool SectionBars2::SideHaunchStirrups() {
     if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(dwg.m_file, "%lf", static_cast<double>(count));
     if (!dwg.CloseWorkFile()) return false;
+    dwg.m_haunchTieCount = count;
     return true;
 }
 

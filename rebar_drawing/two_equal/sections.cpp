@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/project_globals.h"
 #include "platform/format.h"
@@ -102,17 +103,16 @@ void CRebarDrawing::DrawSections2() {
     bar(s.xMr, yT, s.xMr, yB);
     bar(s.xRi, yB, s.xRi, yT);
 
+    // The haunch, boss and corner bars as the bar computation wrote them to
+    // "2N10.NST".
     {
-        const ValueRange r = read_ranges::kHaunchReach;
-        if (!ReadWorkFile(StrFormat("%dN10.NST", g_spanCount), {{{s.h9, r},
-                                                                  {s.w9, r},
-                                                                  {s.w10, r},
-                                                                  {s.a11, r},
-                                                                  {s.q, r},
-                                                                  {s.p15x, r},
-                                                                  {s.p15y, r},
-                                                                  {s.s16, r}}}))
-            return;
+        double* const reaches[] = {&s.h9, &s.w9, &s.w10, &s.a11, &s.q, &s.p15x, &s.p15y, &s.s16};
+        std::vector<ReadField> fields;
+        for (size_t i = 0; i < m_haunchReaches2.size(); ++i) {
+            *reaches[i] = m_haunchReaches2[i];
+            fields.emplace_back(*reaches[i], read_ranges::kHaunchReach);
+        }
+        if (!TakeWorkValues(StrFormat("%dN10.NST", g_spanCount), {fields})) return;
     }
     s.t = s.B1 / s.A1;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);

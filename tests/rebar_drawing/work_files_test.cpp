@@ -3,8 +3,9 @@
 // reader, or one that cannot be stored, stops the drawing with one message
 // naming the file and the line; no drawing is left and the engineer is not
 // told of a finished one. A file whose values the later steps take from the
-// drawing object may be damaged or removed without changing the drawing.
-// The skew keeps its degrees in m_AF whatever the steps take.
+// drawing object may be damaged or removed without changing the drawing; a
+// value so taken that breaks its file's rule stops the drawing as the file
+// did. The skew keeps its degrees in m_AF whatever the steps take.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -144,89 +145,54 @@ OneSpanFrame SkewFrame(const char* layout) {
 // "1N07.NST", the single-bar drawings "1HYB.NST", the section "1SK.NST".
 constexpr size_t kCalc = 1, kFrameBars = 3, kSection = 4;
 
-// A damage to a file the later steps do not read.
-struct Case1 {
-    const char* name;
-    std::function<std::string(const std::string&)> damage;
-    bool removeFile;
-};
-
-TEST(OneSpanWorkFiles, DamagedFileStopsTheDrawingNamingFileAndLine) {
+// The later steps take every value handed on from the drawing object as
+// its file holds it: the frame axes ("1JGS.NST"), the haunch and corner
+// bars ("1N07.NST"), the y below the single-bar drawings ("1HYB.NST") and
+// the haunch ties ("1SK.NST"). A file damaged or removed after its writer
+// leaves the drawing byte for byte as it was.
+TEST(OneSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     struct Case {
         const char* name;
         const char* file;
         size_t after;
         std::function<std::string(const std::string&)> damage;
-        int line;  // 0: the drawing is made
         bool removeFile = false;
     };
-    const std::vector<Case> cases = {
-        {"sound files", "1N07.NST", kCalc, Unchanged(), 0},
-        {"haunch reach missing", "1N07.NST", kCalc, Replace(0, 0, ""), 1},
-        {"haunch reach too many", "1N07.NST", kCalc, Longer(0), 1},
-        {"a line too many", "1N07.NST", kCalc, ExtraLine(), 3},
-        {"haunch reach not a number", "1N07.NST", kCalc, Replace(0, 2, "4O.000000"), 1},
-        {"haunch reach nan", "1N07.NST", kCalc, Replace(0, 1, "nan"), 1},
-        {"haunch reach far off", "1N07.NST", kCalc, Replace(0, 0, "1e308"), 1},
-        {"empty", "1N07.NST", kCalc, CutAfter(0), 1},
-        {"missing", "1N07.NST", kCalc, Unchanged(), 1, true},
-        {"corner line missing", "1N07.NST", kCalc, CutAfter(1), 2},
-        {"corner reach too many", "1N07.NST", kCalc, Longer(1), 2},
-        {"corner third not a number", "1N07.NST", kCalc, Replace(1, 1, "x"), 2},
-        {"foot infinite", "1HYB.NST", kFrameBars, Replace(0, 0, "-inf"), 1},
-        {"foot far off", "1HYB.NST", kFrameBars, Replace(0, 0, "4294967297"), 1},
-        {"foot twice", "1HYB.NST", kFrameBars, Longer(0), 1},
-        {"ties negative", "1SK.NST", kSection, Replace(0, 0, "-1.000000"), 1},
-        {"ties beyond any slab", "1SK.NST", kSection, Replace(0, 0, "99999999999"), 1},
-        {"ties missing", "1SK.NST", kSection, Unchanged(), 1, true},
+    const Case cases[] = {
+        {"sound", "1JGS.NST", kCalc, Unchanged()},
+        {"skew in degrees", "1JGS.NST", kCalc, Replace(0, 0, "90.000000")},
+        {"nan cover", "1JGS.NST", kCalc, Replace(0, 3, "nan")},
+        {"axes missing", "1JGS.NST", kCalc, Unchanged(), true},
+        {"haunch reach too many", "1N07.NST", kCalc, Longer(0)},
+        {"corner third not a number", "1N07.NST", kCalc, Replace(1, 1, "x")},
+        {"haunch bars missing", "1N07.NST", kCalc, Unchanged(), true},
+        {"foot infinite", "1HYB.NST", kFrameBars, Replace(0, 0, "-inf")},
+        {"ties negative", "1SK.NST", kSection, Replace(0, 0, "-1.000000")},
+        {"ties missing", "1SK.NST", kSection, Unchanged(), true},
     };
     BindWriterOnce();
+    std::string sound;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OneSpanProject project(SkewFrame("XE"));
         platform::HeadlessHost host;
-        const std::string message = FaultyLineMessage(c.file, c.line);
-        host.Script("message " + ScriptText(c.line ? message : kQuestion) + (c.line ? "\n" : " no\n"));
+        host.Script("message " + ScriptText(kQuestion) + " no\n");
         DamagingDrawing dwg(g_projectBasePath);
         dwg.file = c.file;
         dwg.damage = c.damage;
         dwg.removeFile = c.removeFile;
         dwg.Run(c.after);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(dwg.m_workFault, c.line ? message : "");
-        EXPECT_EQ(std::filesystem::exists("1pjt.dxf"), c.line == 0);
-        if (c.line == 0 && std::filesystem::exists("1pjt.dxf")) KeepForReadBack("1pjt.dxf", "work_files_1", "{}");
-        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf.part"));
-    }
-}
-
-// The frame axes are taken from the drawing object as "1JGS.NST" holds
-// them: the file damaged or removed after the bar computation leaves the
-// drawing byte for byte as it was.
-TEST(OneSpanWorkFiles, FrameAxesTakenFromTheObject) {
-    BindWriterOnce();
-    std::string sound;
-    const Case1 cases[] = {{"sound", Unchanged(), false},
-                           {"skew in degrees", Replace(0, 0, "90.000000"), false},
-                           {"nan cover", Replace(0, 3, "nan"), false},
-                           {"missing", Unchanged(), true}};
-    for (const Case1& c : cases) {
-        SCOPED_TRACE(c.name);
-        OneSpanProject project(SkewFrame("XE"));
-        platform::HeadlessHost host;
-        host.Script("message " + ScriptText(kQuestion) + " no\n");
-        DamagingDrawing dwg(g_projectBasePath);
-        dwg.file = "1JGS.NST";
-        dwg.damage = c.damage;
-        dwg.removeFile = c.removeFile;
-        dwg.Run(kCalc);
-        EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(dwg.m_workFault, "");
         EXPECT_NEAR(dwg.m_afRad, 60 * 0.017453333333333335, 1e-6);
+        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf.part"));
         std::string drawing;
         platform::ReadBinaryFile("1pjt.dxf", drawing);
         ASSERT_FALSE(drawing.empty());
-        if (sound.empty()) sound = drawing;
+        if (sound.empty()) {
+            sound = drawing;
+            KeepForReadBack("1pjt.dxf", "work_files_1", "{}");
+        }
         EXPECT_TRUE(drawing == sound);
     }
 }
@@ -314,10 +280,11 @@ void RunGeneratorCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDraw
 // Files the later steps no longer read: their values come from the drawing
 // object, as the files hold them, so a file damaged or removed after its
 // writer leaves the drawing byte for byte as it was (every case's `line`
-// is 0).
+// is 0). With readBack, the first drawing is kept for the read-back under
+// that name.
 template <typename Project>
 void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
-                    const std::vector<GeneratorCase>& cases) {
+                    const std::vector<GeneratorCase>& cases, const std::string& readBack = "") {
     BindWriterOnce();
     std::string sound;
     for (const GeneratorCase& c : cases) {
@@ -335,7 +302,10 @@ void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing
         std::string drawing;
         platform::ReadBinaryFile(std::to_string(g_spanCount) + "pjt.dxf", drawing);
         ASSERT_FALSE(drawing.empty());
-        if (sound.empty()) sound = drawing;
+        if (sound.empty()) {
+            sound = drawing;
+            if (!readBack.empty()) KeepForReadBack(std::to_string(g_spanCount) + "pjt.dxf", readBack, "{}");
+        }
         EXPECT_TRUE(drawing == sound);
     }
 }
@@ -351,19 +321,21 @@ const std::vector<CRebarDrawing::Step> kTwoUnequalSteps = {
     &Drawing::DrawSections2U, &Drawing::DrawHaunchStirrups2U, &Drawing::DrawNotes2U,
 };
 
-TEST(TwoEqualSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<TwoSpanProject>(
-        kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
-        {
-            {"2JGS.NST", 1, Unchanged(), 0},
-            {"2TTT.NST", 1, Replace(0, 0, "2"), 1},
-            {"2TTT.NST", 1, Shorter(0), 1},
-            {"2N10.NST", 1, Longer(0), 1},
-            {"2N10.NST", 1, Replace(0, 7, "1e300"), 1},
-            {"2TYN.NST", 4, ExtraLine(), 2},
-            {"2SK.NST", 5, Replace(0, 0, "-3"), 1},
-            {"2SK.NST", 5, Unchanged(), 1, true},
-        });
+// The table's widening flags ("2TTT.NST"), the haunch bars of the section
+// ("2N10.NST"), the table's bottom ("2TYN.NST") and the haunch ties
+// ("2SK.NST") of two equal spans come from the drawing object.
+TEST(TwoEqualSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
+    RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
+                                   {
+                                       {"2TTT.NST", 1, Unchanged(), 0},
+                                       {"2TTT.NST", 1, Replace(0, 0, "2"), 0},
+                                       {"2TTT.NST", 1, Shorter(0), 0},
+                                       {"2N10.NST", 1, Replace(0, 7, "1e300"), 0},
+                                       {"2N10.NST", 1, Unchanged(), 0, true},
+                                       {"2TYN.NST", 4, ExtraLine(), 0},
+                                       {"2SK.NST", 5, Replace(0, 0, "-3"), 0},
+                                   },
+                                   "work_files_2");
 }
 
 // A skew two-unequal-span frame whose slab bars are laid square to it:
@@ -442,22 +414,13 @@ const std::vector<CRebarDrawing::Step> kFourSpanSteps = {
     &Drawing::DrawSections4, &Drawing::DrawNotes4,    &Drawing::DrawHaunchStirrups4,
 };
 
-// The quantity table still reads "4TTT.NST", the notes and the stirrup
-// detail "4TYN.NST".
-TEST(FourSpanWorkFiles, DamagedFileStopsTheDrawing) {
-    RunGeneratorCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
-                                       {
-                                           {"4TTT.NST", 0, Unchanged(), 0},
-                                           {"4TTT.NST", 0, Replace(0, 1, "yes"), 1},
-                                           {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 1},
-                                           {"4TYN.NST", 2, Unchanged(), 1, true},
-                                       });
-}
-
 TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<FourSpanProject>(kFourSpanSteps, &Drawing::DrawLongBarSketch4,
                                     {
                                         {"4JGS.NST", 0, Unchanged(), 0},
+                                        {"4TTT.NST", 0, Replace(0, 1, "yes"), 0},
+                                        {"4TYN.NST", 2, Replace(0, 0, "99999999999"), 0},
+                                        {"4TYN.NST", 2, Unchanged(), 0, true},
                                         {"4JGS.NST", 0, Replace(0, 0, "0.000001"), 0},
                                         {"4W3.NST", 0, Longer(0), 0},
                                         {"4N10.NST", 0, Replace(0, 10, "nan"), 0},
@@ -466,7 +429,8 @@ TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
                                         {"4GYB.NST", 1, CutAfter(6), 0},
                                         {"4N31.NST", 3, Shorter(0), 0},
                                         {"4SK.NST", 4, Unchanged(), 0, true},
-                                    });
+                                    },
+                                    "work_files_4");
 }
 
 // Marks handed on are checked under their file's rule: as many as the file
@@ -520,6 +484,78 @@ TEST(WorkValues, TakenAsTheFileHoldsThem) {
             EXPECT_EQ(second, std::strtod(platform::StrFormat("%lf", k.value).c_str(), nullptr));
         }
     }
+}
+
+// The drawing with one more step after step `after` that sets a value a
+// later step takes from the object.
+class AlteringDrawing : public CRebarDrawing {
+public:
+    using CRebarDrawing::CRebarDrawing;
+    std::function<void(CRebarDrawing&)> alter;
+    void Alter() { alter(*this); }
+    void Run(std::vector<Step> steps, size_t after, Step sketch) {
+        steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&AlteringDrawing::Alter));
+        m_drawScale = 50;
+        LoadDrawingData();
+        RunSpanGenerator({sketch, steps});
+    }
+};
+
+struct AlteredCase {
+    const char* file;
+    size_t after;  // the step that writes the file and leaves the value
+    std::function<void(CRebarDrawing&)> alter;
+    int line;
+};
+
+template <typename Project>
+void RunAlteredCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing::Step sketch,
+                     const std::vector<AlteredCase>& cases) {
+    BindWriterOnce();
+    for (const AlteredCase& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+        Project project;
+        platform::HeadlessHost host;
+        const std::string message = FaultyLineMessage(c.file, c.line);
+        host.Script("message " + ScriptText(message) + "\n");
+        AlteringDrawing dwg(g_projectBasePath);
+        dwg.alter = c.alter;
+        dwg.Run(steps, c.after, sketch);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(dwg.m_workFault, message);
+        const std::string drawing = std::to_string(g_spanCount) + "pjt.dxf";
+        EXPECT_FALSE(std::filesystem::exists(drawing));
+        EXPECT_FALSE(std::filesystem::exists(drawing + ".part"));
+    }
+}
+
+// A value handed on through the object that breaks its file's rule stops
+// the drawing as the damaged file did: one message with the file and the
+// line the value stands on, and no drawing.
+TEST(WorkValues, ValueOutOfItsFileRuleStopsTheDrawing) {
+    const double nan = std::nan("");
+    RunAlteredCases<OneSpanProject>(
+        {&Drawing::DrawBarRacks1, &Drawing::CalcBars1, &Drawing::DrawBarTable1, &Drawing::DrawFrameBars1,
+         &Drawing::DrawSections1, &Drawing::DrawNotes1, &Drawing::DrawHaunchStirrups1},
+        &Drawing::DrawLongBarSketch1,
+        {
+            {"1N07.NST", kCalc, [=](CRebarDrawing& w) { w.m_haunchReaches1[4] = nan; }, 2},
+            {"1HYB.NST", kFrameBars, [](CRebarDrawing& w) { w.m_sectionTop1 = 4294967297; }, 1},
+            {"1SK.NST", kSection, [](CRebarDrawing& w) { w.m_haunchTieCount = -1; }, 1},
+        });
+    RunAlteredCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
+                                    {
+                                        {"2TTT.NST", 1, [](CRebarDrawing& w) { w.m_tableWidening2[0] = 2; }, 1},
+                                        {"2N10.NST", 1, [](CRebarDrawing& w) { w.m_haunchReaches2[7] = 1e300; }, 1},
+                                        {"2TYN.NST", 4, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1},
+                                        {"2SK.NST", 5, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1},
+                                    });
+    RunAlteredCases<FourSpanProject>(
+        kFourSpanSteps, &Drawing::DrawLongBarSketch4,
+        {
+            {"4TTT.NST", 0, [](CRebarDrawing& w) { w.m_totalColumnWide = 2; }, 1},
+            {"4TYN.NST", 2, [](CRebarDrawing& w) { w.m_quantityTableBottom = 99999999999; }, 1},
+        });
 }
 
 }  // namespace

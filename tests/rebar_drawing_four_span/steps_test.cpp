@@ -344,7 +344,7 @@ TEST(FourSpanSteps, Notes) {
         Steps s(frame);
         s.dwg.LoadDrawingData();
         s.dwg.m_afRad = 60 * 0.017453333333333335;
-        platform::WriteTextFile("4TYN.NST", platform::StrFormat("%lf", k.tableBottom));
+        s.dwg.m_quantityTableBottom = k.tableBottom;   // as the quantity table leaves it
         s.dwg.DrawNotes4();
         const auto heading = s.Texts("说     明");
         ASSERT_EQ(heading.size(), 1u);
@@ -380,10 +380,10 @@ TEST(FourSpanSteps, StirrupDetail) {
         frame.AF = k.AF;
         Steps s(frame);
         s.dwg.CalcBars4();
-        // The counts the section leaves.
+        // The counts the section leaves, the bottom the quantity table leaves.
         s.dwg.m_edgeHaunchStirrupCount = 3;
         s.dwg.m_middleHaunchStirrupCount = 2;
-        platform::WriteTextFile("4TYN.NST", platform::StrFormat("%lf", 100 * u));
+        s.dwg.m_quantityTableBottom = 100 * u;
         s.dwg.DrawHaunchStirrups4();
         ASSERT_EQ(s.Inserts("GJ").size(), 1u);
         EXPECT_EQ(s.Inserts("GJ")[0].layer, "c");

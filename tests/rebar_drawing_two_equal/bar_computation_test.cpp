@@ -2,6 +2,7 @@
 // worked by hand for the sample frame of two_equal_project.h.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -241,7 +242,8 @@ TEST(TwoEqualBars, AbsentAuxiliaryBarsCarryOver) {
 }
 
 // The "ZH" layout takes the slab distribution bars from the longitudinal-bar
-// layout ("2ZS.NST"): counts, short-bar totals and the equal bars' length.
+// layout (m_longBarValues2, "2ZS.NST"): counts, short-bar totals and the
+// equal bars' length.
 TEST(TwoEqualBars, LongitudinalLayoutValues) {
     TwoSpanFrame frame;
     frame.layout = "ZH";
@@ -249,21 +251,22 @@ TEST(TwoEqualBars, LongitudinalLayoutValues) {
     frame.counting = "Q";
     TwoSpanProject project(frame);
     struct Case {
-        const char* values;
+        std::array<double, 5> values;
         double n24Count, n24Total, n25Count, n25Total, n25Length;
     };
     // B - 2 x 35 - 12 - 2 = 11916 long bars with hooks of 51
     const Case cases[] = {
-        {"120,12.50,150,7.25,0", 120, 12018 * 120 * 0.001 + 12.5, 150, 12018 * 150 * 0.001 + 7.25, 12018},
+        {{120, 12.5, 150, 7.25, 0}, 120, 12018 * 120 * 0.001 + 12.5, 150, 12018 * 150 * 0.001 + 7.25, 12018},
         // no long bars on the inner faces: the equal bars stand for them
-        {"120,12.50,0,3.50,2500", 120, 12018 * 120 * 0.001 + 12.5, 0, 3.5, 2500},
+        {{120, 12.5, 0, 3.5, 2500}, 120, 12018 * 120 * 0.001 + 12.5, 0, 3.5, 2500},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.values);
-        platform::WriteTextFile("2ZS.NST", k.values);
+        SCOPED_TRACE(k.values[2]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
-        dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves it
+        // As the layout step of this drawing leaves them.
+        dwg.m_longBarValues2 = k.values;
+        dwg.m_longBarValuesWritten = true;
         dwg.CalcBars2();
         const BarScheduleRow& n24 = dwg.m_schedule[24];
         const BarScheduleRow& n25 = dwg.m_schedule[25];

@@ -230,15 +230,16 @@ TEST(TwoEqualTable, Totals) {
         EXPECT_TRUE(d.HasText(StrFormat("%.1lf", perDiameter[i]))) << w.m_diameterList[i];
 }
 
-// Flags of "2TTT.NST" widen the count column (first) and the total column
-// (second) by 4 paper units each; the table keeps its right edge.
+// The widening flags the bar computation hands on ("2TTT.NST") widen the
+// count column (first) and the total column (second) by 4 paper units each;
+// the table keeps its right edge.
 TEST(TwoEqualTable, WidenedColumns) {
     TwoSpanProject project(Frame(), TwoSpanDesign());
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_drawScale = 50;
     dwg.CalcBars2();
     RecordingDxf rec;
-    platform::WriteTextFile("2TTT.NST", "1,0,32");
+    dwg.m_tableWidening2 = {1, 0, 32};
     dwg.DrawBarTable2();
     const double u = 50, x0 = 12000 + 392 * u - 4 * u, y0 = 546 * u;
     const DxfCall* count = rec.FindText("根数");
@@ -388,7 +389,8 @@ TEST(TwoEqualSection, CellOutlines) {
 }
 
 // The stirrup detail: hook allowances and heights, the haunch stirrups'
-// rule and counts from "2SK.NST", the longitudinal-bar sketch by layout.
+// rule and counts from the section's count ("2SK.NST"), the longitudinal-bar
+// sketch by layout.
 TEST(TwoEqualStirrups, DetailAndSketch) {
     struct Case {
         const char* layout;
@@ -411,11 +413,12 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         TwoSpanDesign design;
         design.line1[0] = 20;
         TwoSpanProject project(Frame(c.layout, c.AF), design);
-        platform::WriteTextFile("2SK.NST", "3.000000");
-        platform::WriteTextFile("2TYN.NST", StrFormat("%lf", c.tableBottom));
         RecordingDxf rec;
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = u;
+        // The ties the section counted, the bottom of the quantity table.
+        dwg.m_haunchTieCount = 3;
+        dwg.m_quantityTableBottom = c.tableBottom;
         // The frame axes as the bar computation leaves them.
         dwg.m_frameAxes = {c.AF * 0.017453333333333335, 0.321751, 59, 60.5, 60.5, 579, 679};
         dwg.DrawHaunchStirrups2();
