@@ -11,7 +11,7 @@
 // drawing state of the primitives and the results one step leaves for the
 // next. The values one step hands on are also written to small ".NST" files
 // in the project folder (span count + key + ".NST"); the later steps take
-// most of them from the members, a few read their file back. The skew m_AF
+// them from the members, never from the files. The skew m_AF
 // keeps the project's degrees; a step that needs radians works them out into
 // m_afRad. A few steps change project members in place (the spacing along
 // the skew, the bottom boss copied over the middle haunch); LoadDrawingData
