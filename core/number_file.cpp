@@ -110,24 +110,6 @@ bool NumberFile::ReadLine(const std::vector<ReadField>& fields) {
     return true;
 }
 
-bool NumberFile::ReadValues(std::vector<double>& values, size_t count, ValueRange range) {
-    std::vector<double> read(count);
-    std::vector<ReadField> fields;
-    for (double& v : read) fields.emplace_back(v, range);
-    if (!ReadLine(fields)) return false;
-    values = read;
-    return true;
-}
-
-bool NumberFile::ReadValues(std::vector<int>& values, size_t count, ValueRange range) {
-    std::vector<int> read(count);
-    std::vector<ReadField> fields;
-    for (int& v : read) fields.emplace_back(v, range);
-    if (!ReadLine(fields)) return false;
-    values = read;
-    return true;
-}
-
 bool NumberFile::ReadWord(std::string& word) {
     std::string line;
     if (!NextLine(line)) return false;

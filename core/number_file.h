@@ -67,9 +67,17 @@ public:
     // no more lines, or the line breaks the rule.
     bool ReadLine(std::initializer_list<ReadField> fields);
     bool ReadLine(const std::vector<ReadField>& fields);
-    // Reads the next line as count values of one kind and range.
-    bool ReadValues(std::vector<double>& values, size_t count, ValueRange range);
-    bool ReadValues(std::vector<int>& values, size_t count, ValueRange range);
+    // Reads the next line as count values of one kind (int or double, as
+    // ReadField takes them) and range; values is left alone when it fails.
+    template <typename T>
+    bool ReadValues(std::vector<T>& values, size_t count, ValueRange range) {
+        std::vector<T> read(count);
+        std::vector<ReadField> fields;
+        for (T& v : read) fields.emplace_back(v, range);
+        if (!ReadLine(fields)) return false;
+        values = read;
+        return true;
+    }
     // The next line as one word without blanks (the auxiliary-bar list).
     bool ReadWord(std::string& word);
     // The next line as count words separated by blanks or commas (a record

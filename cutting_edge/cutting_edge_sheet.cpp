@@ -7,6 +7,8 @@
 
 using zum::core::kRadPerDegreePi7;
 
+using zum::rebar_drawing::DrawSheetTitleBlock;
+
 namespace zum::cutting_edge {
 
 void CuttingEdgeSheet::DrawSheet() {

@@ -11,6 +11,8 @@
 using zum::core::kRadPerDegreePi2;
 using zum::core::kRadPerDegreePi7;
 
+using zum::rebar_drawing::DrawSheetTitleBlock;
+
 namespace zum::general_drawing {
 
 const char* const kSectionLayer = "1-1 截面";

@@ -13,6 +13,8 @@
 using zum::site_works::Pt;
 using zum::site_works::SheetPen;
 
+using zum::rebar_drawing::DrawSheetTitleBlock;
+
 const char* const kObtuseBarLayer = "钝角加强筋布置";
 
 void CObtuseBarDrawing::GenerateDrawing() {

@@ -8,15 +8,13 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
-using zum::rebar_drawing::Code;
-using zum::rebar_drawing::Colour;
-using zum::rebar_drawing::PolylineFlag;
+namespace zum::rebar_drawing {
 
 std::string BarPen::Num(double value) { return platform::StrFormat("%.0lf", value); }
 
-std::string zum::rebar_drawing::Num(double value) { return BarPen::Num(value); }
+std::string Num(double value) { return BarPen::Num(value); }
 
-double zum::rebar_drawing::AsWritten(double value, int decimals) {
+double AsWritten(double value, int decimals) {
     return std::strtod(platform::StrFormat("%.*lf", decimals, value).c_str(), nullptr);
 }
 
@@ -108,7 +106,7 @@ void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<s
 }
 
 void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges,
-                    double width, int colour) const {
+                    double width, Colour colour) const {
     int n = 0;
     for (const Point& p : points) {
         if (n == static_cast<int>(w.m_xs.size())) break;
@@ -118,7 +116,7 @@ void BarPen::ArcBar(std::initializer_list<Point> points, std::initializer_list<s
     }
     for (const auto& b : bulges)
         if (b.first >= 0 && b.first < n) w.m_bulges[b.first] = b.second;
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, Code(PolylineFlag::Unflagged), width, ArcLayer(), colour);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), n, Code(PolylineFlag::Unflagged), width, ArcLayer(), Code(colour));
 }
 
 void BarPen::Draw(const BarOutline& outline) const {
@@ -142,3 +140,5 @@ void BarPen::Dot(double x, double y) const {
         w.m_y = y;
     }
 }
+
+}  // namespace zum::rebar_drawing

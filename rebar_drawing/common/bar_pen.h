@@ -11,7 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "rebar_drawing/common/dxf_codes.h"
+
 class CRebarDrawing;
+
+namespace zum::rebar_drawing {
 
 // An outline under construction: vertices with the bulge of the arc that
 // starts at each (0 for a straight segment).
@@ -112,7 +116,7 @@ public:
     // A bar with bends: the bulges stand at the vertices where an arc starts.
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges) const;
     void ArcBar(std::initializer_list<Point> points, std::initializer_list<std::pair<int, double>> bulges,
-                double width, int colour = 0) const;
+                double width, Colour colour = Colour::ByLayer) const;
     // A bar with bends built as an outline; on the current layer.
     void Draw(const BarOutline& outline) const;
     // A distribution bar seen end-on: two circles in colour 7, 0.25 units
@@ -128,3 +132,5 @@ private:
     const char* ArcLayer() const;
     double BarWidth() const;
 };
+
+}  // namespace zum::rebar_drawing

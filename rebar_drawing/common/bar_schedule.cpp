@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace zum::rebar_drawing {
+
 DiameterTotals::DiameterTotals(std::vector<int> diameters)
     : m_diameters(std::move(diameters)), m_lengths(m_diameters.size()), m_weights(m_diameters.size()) {}
 
@@ -26,3 +28,5 @@ int SteelContent_kg_m3(double weight_kg, double volume_m3) {
     if (!std::isfinite(tenths) || std::fabs(tenths) > 2e9) return 0;
     return static_cast<int>(tenths) / 10;
 }
+
+}  // namespace zum::rebar_drawing

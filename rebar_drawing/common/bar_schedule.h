@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+struct BarScheduleRow {
+    std::string mark;               // as the generator writes it: " N1", "N10", "G22"
+    std::array<int, 12> dims{};     // shape dimensions, mm, rounded
+    int diameter = 0;               // mm, rounded
+    double length = 0;              // one bar, mm, rounded to a whole number
+    double count = 0;               // bars, rounded to a whole number
+    double totalLength = 0;         // m, unrounded
+    double weight = 0;              // kg, from the unrounded diameter and total
+};
+
+namespace zum::rebar_drawing {
+
 // Rows a schedule holds; every generator appends fewer.
 constexpr int kScheduleRows = 80;
 
@@ -20,16 +32,6 @@ inline double BarWeight_kg(double diameter_mm, double totalLength_m) {
 // (R(2.5) = 3, R(-2.3) = -1, R(-2.5) = -2). A value that is not a finite
 // number (from a spacing of 0) rounds to 0.
 inline double RoundBar(double x) { return std::isfinite(x) ? std::trunc(x + 0.5) : 0; }
-
-struct BarScheduleRow {
-    std::string mark;               // as the generator writes it: " N1", "N10", "G22"
-    std::array<int, 12> dims{};     // shape dimensions, mm, rounded
-    int diameter = 0;               // mm, rounded
-    double length = 0;              // one bar, mm, rounded to a whole number
-    double count = 0;               // bars, rounded to a whole number
-    double totalLength = 0;         // m, unrounded
-    double weight = 0;              // kg, from the unrounded diameter and total
-};
 
 // Summed total lengths and weights per entry of a drawing's diameter list
 // (the rebar design's distinct diameters, largest first). A bar adds to the
@@ -54,3 +56,5 @@ private:
 // Steel content of a frame in whole kg per m3 of concrete, truncated
 // (1234.5 kg in 10.07 m3 gives 122).
 int SteelContent_kg_m3(double weight_kg, double volume_m3);
+
+}  // namespace zum::rebar_drawing

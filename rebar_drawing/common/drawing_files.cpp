@@ -12,9 +12,13 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/shell_open.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
 const char* const kStructureDataMissing = "结构尺寸数据不存在！";
@@ -29,11 +33,12 @@ const char* const kActiveViewport =
 
 struct LayerEntry {
     const char* name;
-    int colour;
+    Colour colour;
 };
 // "B" concrete outlines and section dimension texts, "C" bars, tables and
 // blocks, "T" notes, "X" leaders, dimension and centre lines.
-const LayerEntry kLayers[] = {{"0", 7}, {"B", 1}, {"C", 2}, {"H", 7}, {"T", 3}, {"X", 7}, {"Z", 7}};
+const LayerEntry kLayers[] = {{"0", Colour::White}, {"B", Colour::Red},   {"C", Colour::Yellow}, {"H", Colour::White},
+                              {"T", Colour::Green}, {"X", Colour::White}, {"Z", Colour::White}};
 
 // The keys of the files the steps of every span count hand on to later
 // steps (span count + key + ".NST").
@@ -45,9 +50,17 @@ const size_t kMaxDrawingPath = 95;
 
 }  // namespace
 
+namespace zum::rebar_drawing {
+
 const char* const kRebarDesignMissing = "请先进行“配筋设计、计算”";
 const char* const kDistributionSpacingMissing = "结构数据中分布钢筋间距ZB、ZD应大于0，无法绘制配筋图！";
 const char* const kDrawScaleNotPositive = "绘图比例应大于0！";
+
+}  // namespace zum::rebar_drawing
+
+using zum::rebar_drawing::kDistributionSpacingMissing;
+using zum::rebar_drawing::kDrawScaleNotPositive;
+using zum::rebar_drawing::kRebarDesignMissing;
 
 const char* CRebarDrawing::MissingDataMessage() const {
     if (!(m_drawScale > 0)) return kDrawScaleNotPositive;
@@ -193,7 +206,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     m_drawingWatch->Opened();
     dxf.BeginTab();
     dxf.SetViewPort(kActiveViewport);
-    for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, layer.colour, "CONTINUOUS");
+    for (const LayerEntry& layer : kLayers) dxf.SetLayer(layer.name, Code(layer.colour), "CONTINUOUS");
 
     BeginBlocksSection();
     if (name == "zjt") {

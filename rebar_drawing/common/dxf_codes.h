@@ -4,9 +4,10 @@
 
 namespace zum::rebar_drawing {
 
-// Colours of the DXF colour index. ByLayer writes no colour, so that the
-// entity takes its layer's; White shows black on a light background.
-enum class Colour : int { ByLayer = 0, Yellow = 2, Green = 3, Blue = 5, White = 7 };
+// Colours of the DXF colour index: ByLayer, then the seven standard colours.
+// ByLayer writes no colour, so that the entity takes its layer's; White
+// shows black on a light background.
+enum class Colour : int { ByLayer = 0, Red = 1, Yellow = 2, Green = 3, Cyan = 4, Blue = 5, Magenta = 6, White = 7 };
 
 // The flag of a polyline, written as it is into group 70 (zumDwg writes any
 // flag but 0). Closed joins the last vertex to the first. Open is the flag

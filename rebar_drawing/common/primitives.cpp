@@ -15,9 +15,12 @@ using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarAxisInput;
 using zum::rebar_drawing::BarAxisRule;
+using zum::rebar_drawing::BarWeight_kg;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::RoundBar;
+using zum::rebar_drawing::kScheduleRows;
 
 double g_crossX = 0;
 double g_crossY = 0;

@@ -12,6 +12,8 @@
 #include "core/struct_data_file.h"
 #include "platform/format.h"
 
+using zum::rebar_drawing::kRebarDesignMissing;
+
 namespace {
 
 // A line of the auxiliary-bar file: "G", the two digits of a mark the

@@ -39,10 +39,14 @@ struct BarWork3;
 struct BarWork4;
 struct BarWork2U;
 
+namespace zum::rebar_drawing {
+
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
 extern const char* const kDistributionSpacingMissing;
 extern const char* const kDrawScaleNotPositive;
+
+}  // namespace zum::rebar_drawing
 
 class CRebarDrawing {
 public:
@@ -333,7 +337,7 @@ public:
     }
 
     // ---- Bar schedule ----------------------------------------------------------
-    std::array<BarScheduleRow, kScheduleRows> m_schedule;
+    std::array<BarScheduleRow, zum::rebar_drawing::kScheduleRows> m_schedule;
     int m_rowCount = 0;
 
     // ---- Drawing state ------------------------------------------------------------

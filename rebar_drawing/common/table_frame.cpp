@@ -2,10 +2,8 @@
 
 #include "rebar_drawing/common/rebar_drawing.h"
 
+namespace zum::rebar_drawing {
 namespace {
-
-using zum::rebar_drawing::Code;
-using zum::rebar_drawing::Colour;
 
 void WriteTexts(CRebarDrawing& w, const std::vector<TableText>& texts, TableFrame::Texts form) {
     for (const TableText& t : texts) {
@@ -37,3 +35,5 @@ void DrawTableFrame(CRebarDrawing& w, const TableFrame& f) {
         w.WriteLine(c.x, c.from, c.x, c.to, f.lineLayer, Code(f.lineColour));
     WriteTexts(w, f.headings, f.headingTexts);
 }
+
+}  // namespace zum::rebar_drawing

@@ -14,6 +14,8 @@
 
 class CRebarDrawing;
 
+namespace zum::rebar_drawing {
+
 struct TableText {
     double x, y;
     double height;  // drawing units
@@ -62,3 +64,5 @@ struct TableFrame {
 };
 
 void DrawTableFrame(CRebarDrawing& w, const TableFrame& frame);
+
+}  // namespace zum::rebar_drawing

@@ -4,9 +4,7 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
 
-using zum::rebar_drawing::Code;
-using zum::rebar_drawing::Colour;
-using zum::rebar_drawing::PolylineFlag;
+namespace zum::rebar_drawing {
 
 void DrawSheetTitleBlock(const DxfEntryPoints& dxf, double x, double y, const SheetTitleBlock& block) {
     const std::string layer = platform::Utf8ToGbk(block.layer);
@@ -52,3 +50,5 @@ void DrawSheetTitleBlock(const DxfEntryPoints& dxf, double x, double y, const Sh
     rule(x - 130, y, x - 130, y + 40);
     rule(x - 150, y, x - 150, y + 40);
 }
+
+}  // namespace zum::rebar_drawing

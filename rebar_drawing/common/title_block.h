@@ -9,6 +9,8 @@
 
 struct DxfEntryPoints;
 
+namespace zum::rebar_drawing {
+
 struct SheetTitleBlock {
     const char* layer;       // UTF-8
     const char* scaleText;   // the right column's third row
@@ -21,3 +23,5 @@ struct SheetTitleBlock {
 
 // (x, y): the block's lower right corner.
 void DrawSheetTitleBlock(const DxfEntryPoints& dxf, double x, double y, const SheetTitleBlock& block);
+
+}  // namespace zum::rebar_drawing

@@ -13,6 +13,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::RoundBar;
 
 namespace {
 

@@ -12,11 +12,15 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/aux_bar_count.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -116,17 +120,18 @@ void CRebarDrawing::DrawBarRacks4() {
     m_plineWidth = 0.6 * u;
     m_layer = "C";
     Text2At(x0 + 90 * u, rackY[1] + 20 * u, "钢筋排架示意图");
-    WritePolyline({{x0 + 85 * u, rackY[1] + 18 * u}, {x0 + 152 * u, rackY[1] + 18 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x0 + 87 * u, rackY[1] + 16 * u, x0 + 150 * u, rackY[1] + 16 * u, "X", 7);
+    WritePolyline({{x0 + 85 * u, rackY[1] + 18 * u}, {x0 + 152 * u, rackY[1] + 18 * u}}, Code(PolylineFlag::Open),
+                  m_plineWidth, "C", Code(Colour::ByLayer));
+    WriteLine(x0 + 87 * u, rackY[1] + 16 * u, x0 + 150 * u, rackY[1] + 16 * u, "X", Code(Colour::White));
 
     // Inner and outer sheet frames, then the title block in the corner.
     const double W = m_sheetWidth, H = m_sheetHeight;
     WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u},
                    {25 * u, 10 * u}},
-                  2, 0.6 * u, "C", 0);
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
     m_plineWidth = 0;
     m_layer = "X";
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(m_scale, m_sheetWidth);
 
     // The single-bar drawings below the caption: eight rows of main bars

@@ -5,8 +5,13 @@
 #include <cmath>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 
 using zum::core::kBulgeEighthArc;
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 // The bulge of a 45-degree arc: tan(45 degrees / 4).
@@ -60,14 +65,15 @@ void BarSketch4::BendUp(const Bend45& b) {
     To(Last() + Point4{b.c, b.e}, -kBulgeEighthArc);
 }
 
-void BarSketch4::DrawPath(double width, int colour) {
+void BarSketch4::DrawPath(double width, Colour colour) {
     const size_t n = std::min(m_path.size(), w.m_xs.size());
     for (size_t i = 0; i < n; ++i) {
         w.m_xs[i] = m_path[i].first.x;
         w.m_ys[i] = m_path[i].first.y;
         w.m_bulges[i] = m_path[i].second;
     }
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), static_cast<int>(n), 0, width, w.m_layer, colour);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), static_cast<int>(n), Code(PolylineFlag::Unflagged), width,
+                      w.m_layer, Code(colour));
     m_path.clear();
 }
 

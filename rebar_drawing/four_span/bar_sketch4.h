@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // A point of a bar drawing.
@@ -29,7 +30,7 @@ struct Bend45 {
     double r, c, e, g, v, h, m;
 };
 
-class BarSketch4 : public BarPen {
+class BarSketch4 : public zum::rebar_drawing::BarPen {
 public:
     explicit BarSketch4(CRebarDrawing& drawing) : BarPen(drawing) {}
 
@@ -55,7 +56,7 @@ public:
     void BendDown(const Bend45& b);
     void BendUp(const Bend45& b);
     // Draws the path with the arc polyline primitive (flag 0) and clears it.
-    void DrawPath(double width, int colour = 0);
+    void DrawPath(double width, zum::rebar_drawing::Colour colour = zum::rebar_drawing::Colour::ByLayer);
     void DrawPath() { DrawPath(w.m_plineWidth); }
 
     // The radius mark where an arc of radius r leaves a straight run at P:

@@ -31,9 +31,13 @@ using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
+using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TableFrame;
+using zum::rebar_drawing::kScheduleRows;
 
 // The shape icon of a main-bar row: bars of one shape share the icon of
 // the first of them.

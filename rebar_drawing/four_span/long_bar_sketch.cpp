@@ -15,13 +15,17 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -183,10 +187,10 @@ void CRebarDrawing::DrawLongBarSketch4() {
     const double W = m_sheetWidth, H = m_sheetHeight;
     WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u},
                    {25 * u, 10 * u}},
-                  2, 0.6 * u, "C", 0);
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
     m_plineWidth = 0;
     m_layer = "X";
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(m_scale, m_sheetWidth);
     m_textHeight = 7 * u;
     m_textAngle = 0;

@@ -19,12 +19,16 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -73,7 +77,7 @@ private:
     // The width of a text on the drawing: its characters at the current height.
     double TextLength(const std::string& text) const { return text.size() * w.m_textHeight; }
     void OutlinePolyline(std::initializer_list<std::pair<double, double>> points) {
-        w.WritePolyline(points, 2, 0, "B", 0);
+        w.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     }
     // A closed cell between two walls: left face xl, right face xr, the
     // haunch corners at the top, the bosses at the bottom.
@@ -216,7 +220,8 @@ void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, dou
         w.m_xs[i] = p[i].first;
         w.m_ys[i] = p[i].second;
     }
-    g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), static_cast<int>(p.size()), 2, 0, "B", 0);
+    g_dxfEntryPoints.PLINE(w.m_xs.data(), w.m_ys.data(), static_cast<int>(p.size()), Code(PolylineFlag::Open), 0, "B",
+                           Code(Colour::ByLayer));
 }
 
 void SectionDims4::BossRight(double x0, bool middleWall) {

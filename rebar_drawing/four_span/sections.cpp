@@ -15,10 +15,15 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -227,7 +232,8 @@ void Sections4::Frame() {
 
 void Sections4::MainBars() {
     // Main bar lines.
-    w.WritePolyline({{xRight, oY}, {oX, oY}, {oX, botOut}, {xRight, botOut}}, 2, w.m_plineWidth, w.m_layer, 0);
+    w.WritePolyline({{xRight, oY}, {oX, oY}, {oX, botOut}, {xRight, botOut}}, Code(PolylineFlag::Open), w.m_plineWidth,
+                    w.m_layer, Code(Colour::ByLayer));
     pen.Bar(xRight, botIn, oX, botIn);
     pen.Bar(oX, topIn, xRight, topIn);
     for (double x : {cR, cL, midR, midL, sideIn}) pen.Bar(x, oY, x, botOut);
@@ -261,14 +267,14 @@ void Sections4::CornerBars() {
     pen.Bar(oX, botOut + third, oX + rise, botOut + third + rise);
     pen.Bar(oX + third, botOut, oX + third + rise, botOut + rise);
     xa = midX - w.m_H2 / 2 + w.m_midApexOffset;
-    w.WritePolyline({{xa - w.m_n10EdgeReach, oY}, {xa, oY - w.m_n10EdgeDrop}, {xa + w.m_n10MidReach, oY}}, 2, w.m_plineWidth,
-                  w.m_layer, 0);
-    w.WritePolyline({{cX - w.m_n11Reach, oY}, {cX, oY - slope2 * w.m_n11Reach}, {cX + w.m_n11Reach, oY}}, 2, w.m_plineWidth,
-                  w.m_layer, 0);
+    w.WritePolyline({{xa - w.m_n10EdgeReach, oY}, {xa, oY - w.m_n10EdgeDrop}, {xa + w.m_n10MidReach, oY}},
+                    Code(PolylineFlag::Open), w.m_plineWidth, w.m_layer, Code(Colour::ByLayer));
+    w.WritePolyline({{cX - w.m_n11Reach, oY}, {cX, oY - slope2 * w.m_n11Reach}, {cX + w.m_n11Reach, oY}},
+                    Code(PolylineFlag::Open), w.m_plineWidth, w.m_layer, Code(Colour::ByLayer));
     bd = w.m_bossBarDepth;
     for (const auto& [W, r] : {std::pair<double, double>{midX, w.m_n12Reach}, {cX, w.m_n13Reach}})
-        w.WritePolyline({{W - r, botOut}, {W - r + bd, botOut + bd}, {W + r - bd, botOut + bd}, {W + r, botOut}}, 2,
-                      w.m_plineWidth, w.m_layer, 0);
+        w.WritePolyline({{W - r, botOut}, {W - r + bd, botOut + bd}, {W + r - bd, botOut + bd}, {W + r, botOut}},
+                        Code(PolylineFlag::Open), w.m_plineWidth, w.m_layer, Code(Colour::ByLayer));
 }
 
 void Sections4::Crossings() {
@@ -797,8 +803,8 @@ void Sections4::SideWallRows() {
             pen.Bar(sideIn, y, oX, y);
             if (i != index) continue;
             const double ex = oX - 10 * u, ey = y + 7 * u;
-            w.WriteLine(oX + w.m_H1 / 2, y, ex, ey, "X", 7);
-            w.WriteLine(ex, ey, ex, ey + 19 * u, "X", 7);
+            w.WriteLine(oX + w.m_H1 / 2, y, ex, ey, "X", Code(Colour::White));
+            w.WriteLine(ex, ey, ex, ey + 19 * u, "X", Code(Colour::White));
             w.m_textAngle = 90;
             w.TextAt(oX - 11 * u, y + 7 * u, platform::StrFormat("N23 @%.0lf", twoZD));
         }

@@ -14,6 +14,8 @@
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::TableFrame;
 
 namespace {
 

@@ -11,10 +11,14 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 namespace {
 // Text angles of radians.
@@ -58,16 +62,16 @@ void FrameBars4::LoopN91() {
     Number(xq - 4 * u, yq + D1 / 2 - 6 * u, D1, 90);
     w.m_textAngle = 0;
     const std::string radius = platform::StrFormat("R=%.0lf", r);
-    w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, 3);
-    w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, 3);
+    w.WriteText(xq + 24 * d, yq + r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
+    w.WriteText(xq + r, yq + D1 - r, w.m_textHeight, 0, radius, w.m_layer, Code(Colour::Green));
     Start({xq - r, yq + r});
     To({xq, yq + r});
     To({xq, yq});
-    DrawPath(0, 7);
+    DrawPath(0, Colour::White);
     Start({xq - r, yq + D1 - r});
     To({xq, yq + D1 - r});
     To({xq, yq + D1});
-    DrawPath(0, 7);
+    DrawPath(0, Colour::White);
 }
 
 // N26 to N28: upright bars with both legs pointing left, from row Y0 down

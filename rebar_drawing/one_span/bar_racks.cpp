@@ -7,7 +7,12 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -81,7 +86,8 @@ void CRebarDrawing::DrawBarRacks1() {
             const double y = overlay->rack == 1 ? y1 : y2;
             InsertBlock(mark, x0, y, "F");
             for (const auto& p : overlay->labels)
-                WriteText(x0 + p.first * u, y + p.second * u, m_textHeight, m_textAngle, label, "F", 0);
+                WriteText(x0 + p.first * u, y + p.second * u, m_textHeight, m_textAngle, label, "F",
+                          Code(Colour::ByLayer));
         }
     }
 
@@ -92,15 +98,16 @@ void CRebarDrawing::DrawBarRacks1() {
     m_plineWidth = 0.7 * u;
     const double tx = x0 + 65 * u;
     const double ty = tall ? H - 40 * u : H - 27 * u;
-    WriteText(tx, ty, m_textHeight, 0, "钢筋排架示例图", "C", 0);
-    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(tx + 57 * u, ty - 4 * u, tx - 4 * u, ty - 4 * u, "C", 7);
+    WriteText(tx, ty, m_textHeight, 0, "钢筋排架示例图", "C", Code(Colour::ByLayer));
+    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, Code(PolylineFlag::Open), m_plineWidth, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(tx + 57 * u, ty - 4 * u, tx - 4 * u, ty - 4 * u, "C", Code(Colour::White));
 
     // Inner and outer sheet frames, then the title block in the corner.
-    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u}}, 1,
-                  m_plineWidth, "C", 0);
+    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u}},
+                  Code(PolylineFlag::Closed), m_plineWidth, "C", Code(Colour::ByLayer));
     m_layer = "X";
     m_plineWidth = 0;
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}}, 1, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}}, Code(PolylineFlag::Closed), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(u, W);
 }

@@ -23,9 +23,12 @@ using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
+using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TableFrame;
 
 // A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
 // 594 sheet (rows 10 high), the x of its mark, and its racks.

@@ -18,11 +18,17 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -243,8 +249,8 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     Dim(AX - 4 * u, AY + b.d2 / 2 - 6 * u, b.d2, 90);
     Text(AX + 2 * r, AY + r, StrFormat("R=%.0lf", r));
     Text(AX + r, AY + b.d2 - r, StrFormat("R=%.0lf", r));
-    ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, 7);
-    ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, 7);
+    ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
+    ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
 }
 
 // A main or auxiliary bent bar of a slab: two 45-degree cranks between the
@@ -592,10 +598,11 @@ void CRebarDrawing::DrawFrameBars1() {
     const double ty = Hs < 430 * u ? Hs - 27 * u : Hs - 40 * u;
     TextAt(s.xM - 40 * u, ty, "钢筋及框架结构配筋图");
     m_plineWidth = 0.75 * u;
-    WritePolyline({{s.xM - 41 * u, ty - 2 * u}, {s.xM + 39 * u, ty - 2 * u}}, 1, m_plineWidth, "C", 0);
+    WritePolyline({{s.xM - 41 * u, ty - 2 * u}, {s.xM + 39 * u, ty - 2 * u}}, Code(PolylineFlag::Closed), m_plineWidth,
+                  "C", Code(Colour::ByLayer));
     m_x = s.xM + 37 * u;
     m_y = ty - 4 * u;
     m_x2 = s.xM - 38 * u;
     m_y2 = ty - 4 * u;
-    WriteLine(m_x, m_y, m_x2, m_y2, "X", 7);
+    WriteLine(m_x, m_y, m_x2, m_y2, "X", Code(Colour::White));
 }

@@ -1,9 +1,13 @@
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
 #include <vector>
 
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 
 namespace {
 
@@ -136,7 +140,7 @@ void WriteLongBarViewLabels(CRebarDrawing& dwg, LongBarFace face, bool hasLongBa
     // short-bar table, written whole beside the acute corners: a mark
     // pieced from a block text and a digit comes apart in other fonts.
     for (const At& p : plan.shortMark)
-        dwg.WriteText((anchorX + p.x) * u, (anchorY + p.y) * u, 3 * u, 0, texts.shortMark, "T", 3);
+        dwg.WriteText((anchorX + p.x) * u, (anchorY + p.y) * u, 3 * u, 0, texts.shortMark, "T", Code(Colour::Green));
     count(plan.shortCounts[1].x - shift, plan.shortCounts[1].y, f, texts.shortCount);
     if (plan.hasDiameter)
         text(plan.diameter.x, plan.diameter.y, 2.5, StrFormat("%d@%.0lf", texts.diameter, texts.ZB));

@@ -14,14 +14,18 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -71,9 +75,9 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const double W = 594 * u, H = 420 * u;
     m_sheetWidth = W;
     m_sheetHeight = H;
-    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u}}, 1, 0.6 * u,
-                  "C", 0);
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u}},
+                  Code(PolylineFlag::Closed), 0.6 * u, "C", Code(Colour::ByLayer));
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     m_layer = "X";
     DrawTitleBlock(u, W);
 
@@ -117,16 +121,19 @@ void CRebarDrawing::DrawLongBarSketch1() {
     m_textHeight = 7 * u;
     TextAt(P(tx + 80), P(ty + 14), "短钢筋计算表");
     m_layer = "C";
-    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, 2, 0.75 * u, "C", 0);
-    WriteLine(P(tx + 80), P(ty + 10), P(tx + 117.5), P(ty + 10), "X", 7);
+    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, Code(PolylineFlag::Open), 0.75 * u, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(P(tx + 80), P(ty + 10), P(tx + 117.5), P(ty + 10), "X", Code(Colour::White));
     double yb = ty - 64;
     if (!topHasLong) yb -= 18;
     if (!bottomHasLong) yb -= 18;
     m_tableY = P(yb);
-    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}}, 2, 0.6 * u, "C", 0);
-    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, 2, 0.6 * u, "C", 0);
-    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", 7);
-    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", 7);
+    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}},
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
+    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, Code(PolylineFlag::Open), 0.6 * u, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", Code(Colour::White));
+    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", Code(Colour::White));
     m_textHeight = 5 * u;
     Text2At(P(tx + 4.5), P(ty - 7.5), "钢筋编号");
     Text2At(P(tx + 61.5), P(ty - 7.5), "根数及长度计算");
@@ -157,13 +164,13 @@ void CRebarDrawing::DrawLongBarSketch1() {
         }
         // The remark cell of a face without long bars spans its two rows.
         if (b.mark == "N19-1") {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
             Text2At(P(tx + 152), P(r - 7), "顶板顶面及底板底面");
         } else if ((b.mark == "N20-1" && !topHasLong) || (b.mark == "N20-3" && !bottomHasLong)) {
-            WriteLine(P(tx), P(r - 18), P(tx + 154), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 154), P(r - 18), "X", Code(Colour::White));
             Text2At(P(tx + 155), P(r - 7), b.mark == "N20-1" ? "顶 板 底 面" : "底 板 顶 面");
         } else {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
             if (b.mark == "N20-1")
                 Text2At(P(tx + 155), P(r - 7), "顶 板 底 面");
             else if (b.mark != "N20-4" && !(b.mark == "N20-2" && !topHasLong))

@@ -9,14 +9,18 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -45,8 +49,8 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     // Outlines.
     m_layer = "B";
     m_plineWidth = 0;
-    WritePolyline({{x0 - o, yT + o}, {xR + o, yT + o}, {xR + o, yB - o}, {x0 - o, yB - o}, {x0 - o, yT + o}}, 2, 0,
-                  "B", 0);
+    WritePolyline({{x0 - o, yT + o}, {xR + o, yT + o}, {xR + o, yB - o}, {x0 - o, yB - o}, {x0 - o, yT + o}},
+                  Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     const std::pair<double, double> p0{s.xHL + tH, yTi - o};
     const std::pair<double, double> p1{s.xHR - tH, yTi - o}, p2{xRWi - o, s.yHR - tV},
         p3{xRWi - o, yBi + o + hb2};
@@ -54,12 +58,12 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         const double p5x = xLWi + o + hb2;
         WritePolyline({p0, p1, p2, p3, {p3.first - hb2, yBi + o}, {p5x, yBi + o}, {p5x - hb2, yBi + o + hb2},
                        {p5x - hb2, s.yHR - tV}, p0},
-                      2, 0, "B", 0);
+                      Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     } else {
         const double p4x = p3.first - bl, p6x = xLWi + o + hb2 + bl;
         WritePolyline({p0, p1, p2, p3, {p4x, p3.second}, {p4x - hb2, yBi + o}, {p6x, yBi + o},
                        {p6x - hb2, yBi + o + hb2}, {xLWi + o, yBi + o + hb2}, {xLWi + o, s.yHR - tV}, p0},
-                      2, 0, "B", 0);
+                      Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     }
 
     // Haunch and boss chains of the left cell corner.

@@ -13,10 +13,16 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::BarPenStyle;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 using platform::StrFormat;
@@ -151,7 +157,8 @@ bool Sections1::Place() {
 
 void Sections1::MainBars() {
     // Main bar lines: the outer loop and the inner lines of slabs and walls.
-    w.WritePolyline({{s.x0, s.yT}, {s.xR, s.yT}, {s.xR, s.yB}, {s.x0, s.yB}, {s.x0, s.yT}}, 2, w.m_plineWidth, "C", 0);
+    w.WritePolyline({{s.x0, s.yT}, {s.xR, s.yT}, {s.xR, s.yB}, {s.x0, s.yB}, {s.x0, s.yT}}, Code(PolylineFlag::Open),
+                    w.m_plineWidth, "C", Code(Colour::ByLayer));
     bars.Bar(s.x0, s.yTi, s.xR, s.yTi);
     bars.Bar(s.xR, s.yBi, s.x0, s.yBi);
     bars.Bar(s.xLWi, s.yT, s.xLWi, s.yB);
@@ -427,8 +434,8 @@ void Sections1::WallDots() {
         const double y = s.y0 + k * s.ZD;
         bars.Dot(s.xR + s.e, y);
         if (k == outerLabelAt) {
-            w.WriteLine(s.xR + s.e, y, s.xR + 10 * s.u, y + 3 * s.u, "X", 7);
-            w.WriteLine(s.xR + 10 * s.u, y + 3 * s.u, s.xR + 10 * s.u, y + 25 * s.u, "X", 7);
+            w.WriteLine(s.xR + s.e, y, s.xR + 10 * s.u, y + 3 * s.u, "X", Code(Colour::White));
+            w.WriteLine(s.xR + 10 * s.u, y + 3 * s.u, s.xR + 10 * s.u, y + 25 * s.u, "X", Code(Colour::White));
             w.m_textAngle = 90;
             w.TextAt(s.xR + 9 * s.u, y + 4.5 * s.u, wallLabel);
             w.m_textAngle = 0;

@@ -15,6 +15,8 @@
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
+using zum::rebar_drawing::BarOutline;
+
 namespace {
 using platform::StrFormat;
 }  // namespace

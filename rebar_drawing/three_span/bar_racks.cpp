@@ -12,10 +12,14 @@
 
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
 using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -219,16 +223,17 @@ void CRebarDrawing::DrawBarRacks3() {
     m_plineWidth = 0.6 * u;
     m_layer = "C";
     Text2At(x + 74 * u, rows[0] + 20 * u, "钢筋排架示意图");
-    WritePolyline({{x + 73 * u, rows[0] + 18 * u}, {x + 140 * u, rows[0] + 18 * u}}, 2, 0.6 * u, "C", 0);
-    WriteLine(x + 138 * u, rows[0] + 16 * u, x + 75 * u, rows[0] + 16 * u, "X", 7);
+    WritePolyline({{x + 73 * u, rows[0] + 18 * u}, {x + 140 * u, rows[0] + 18 * u}}, Code(PolylineFlag::Open), 0.6 * u,
+                  "C", Code(Colour::ByLayer));
+    WriteLine(x + 138 * u, rows[0] + 16 * u, x + 75 * u, rows[0] + 16 * u, "X", Code(Colour::White));
 
     // Inner and outer sheet frames, then the title block in the corner.
     const double Hf = m_sheetHeight;
     WritePolyline({{25 * u, 10 * u}, {25 * u, Hf - 10 * u}, {W - 10 * u, Hf - 10 * u}, {W - 10 * u, 10 * u},
                    {25 * u, 10 * u}},
-                  2, 0.6 * u, "C", 0);
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
     m_layer = "X";
     m_plineWidth = 0;
-    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(u, W);
 }

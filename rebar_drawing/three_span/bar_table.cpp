@@ -31,9 +31,12 @@ using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
+using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TableFrame;
 
 // The shape icon of a main bar: its mark without the leading blank, the
 // corner and distribution bars sharing the icon of the first of their group.

@@ -29,6 +29,7 @@ using zum::rebar_drawing::AuxBarCount;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesThreeFourSpans;
 

@@ -10,7 +10,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
-class DetailBar3 : public BarPen {
+class DetailBar3 : public zum::rebar_drawing::BarPen {
 public:
     explicit DetailBar3(CRebarDrawing& dwg) : BarPen(dwg) {
         u = w.m_scale;

@@ -17,10 +17,13 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
 using zum::core::kBulgeEighthArc;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 
 namespace {
@@ -152,8 +155,8 @@ void CRebarDrawing::DrawFrameBars3() {
     const double dash = (Ls + 5 * u) / n - 5 * u;
     double y = y0;
     for (int i = 1; i <= CountOf(n); ++i) {
-        WriteLine(x, y, x, y + dash, "X", 7);
-        if (i != n) WriteLine(x, y + dash + 2 * u, x, y + dash + 3 * u, "X", 7);
+        WriteLine(x, y, x, y + dash, "X", Code(Colour::White));
+        if (i != n) WriteLine(x, y + dash + 2 * u, x, y + dash + 3 * u, "X", Code(Colour::White));
         y += dash + 5 * u;
     }
 }

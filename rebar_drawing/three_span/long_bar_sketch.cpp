@@ -16,6 +16,7 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
@@ -23,7 +24,10 @@
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -78,8 +82,9 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_plineWidth = 0.6 * u;
     WritePolyline({{25 * u, 10 * u}, {25 * u, H - 10 * u}, {W - 10 * u, H - 10 * u}, {W - 10 * u, 10 * u},
                    {25 * u, 10 * u}},
-                  0, 0.6 * u, "C", 2);
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 0, 0, "X", 2);
+                  Code(PolylineFlag::Unflagged), 0.6 * u, "C", Code(Colour::Yellow));
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Unflagged), 0, "X",
+                  Code(Colour::Yellow));
 
     // Whether the inner faces' parts (edge and middle spans) keep long bars.
     m_topEdgeLongBarReach = m_edgeClearSpan - 2 * A1 - Bt;

@@ -14,6 +14,8 @@
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
+using zum::rebar_drawing::BarOutline;
+
 namespace {
 using platform::StrFormat;
 // The bulge of a 90-degree arc.

@@ -11,6 +11,7 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
@@ -18,8 +19,12 @@
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::BarOutline;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -93,13 +98,13 @@ void CRebarDrawing::DrawBarDetail3_N91() {
     p.Text(x + 3 * u, ym + 4 * u, StrFormat("L=%.0lf", m_barLength), 90);
     p.Text(x - 4 * u, ym - 6 * u, p.t[2], 90);
     const std::string radius = StrFormat("R=%.0lf", 12 * p.d);
-    WriteText(x + 2 * R, Y0 + R, m_textHeight, 0, radius, m_layer, 3);
-    WriteText(x + R, Y4, m_textHeight, 0, radius, m_layer, 3);
+    WriteText(x + 2 * R, Y0 + R, m_textHeight, 0, radius, m_layer, Code(Colour::Green));
+    WriteText(x + R, Y4, m_textHeight, 0, radius, m_layer, Code(Colour::Green));
     // The radii as two legs of each bend.
     const double markX1[] = {x - R, x, x}, markY1[] = {Y0 + R, Y0 + R, Y0};
-    DrawArcPolyline(markX1, markY1, 3, 0, 0, m_layer, 7);
+    DrawArcPolyline(markX1, markY1, 3, Code(PolylineFlag::Unflagged), 0, m_layer, Code(Colour::White));
     const double markX2[] = {x - R, x, x}, markY2[] = {Y4, Y4, Y4 + R};
-    DrawArcPolyline(markX2, markY2, 3, 0, 0, m_layer, 7);
+    DrawArcPolyline(markX2, markY2, 3, Code(PolylineFlag::Unflagged), 0, m_layer, Code(Colour::White));
 }
 
 // N10: the haunch bar over a middle wall, its legs at the edge-span and the

@@ -12,9 +12,13 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 
 namespace {
@@ -317,8 +321,8 @@ void SectionBars3::OuterWall() {
             const double y = c.yBC + 0.5 * d + 2 * c.w * i;
             pen.Bar(c.xWi, y, c.xO, y);
             if (i == label) {
-                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u, "X", 7);
-                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u, c.xO - 10 * c.u, y + 26 * c.u, "X", 7);
+                dwg.WriteLine(c.xO + c.H1 / 2, y, c.xO - 10 * c.u, y + 7 * c.u, "X", Code(Colour::White));
+                dwg.WriteLine(c.xO - 10 * c.u, y + 7 * c.u, c.xO - 10 * c.u, y + 26 * c.u, "X", Code(Colour::White));
                 dwg.m_textAngle = 90;
                 dwg.TextAt(c.xO - 11 * c.u, y + 7 * c.u, StrFormat("N23 @%.0lf", 2 * c.w));
                 dwg.m_textAngle = 0;

@@ -15,14 +15,18 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::ChainOrder;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -33,7 +37,7 @@ using platform::StrFormat;
 double Width(double value, double u) { return Num(value).size() * 2.5 * u; }
 
 void Outline(CRebarDrawing& dwg, std::initializer_list<std::pair<double, double>> points) {
-    dwg.WritePolyline(points, 2, 0, "B", 0);
+    dwg.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
 }
 
 // The dimensions of the half section, one block a step: the middle cell

@@ -13,11 +13,15 @@
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRadPerDegreePi7;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 void CRebarDrawing::DrawSections3() {
@@ -77,7 +81,7 @@ void CRebarDrawing::DrawSections3() {
     const double Dt = c.Dt, Db = c.Db;
 
     auto bar = [this](std::initializer_list<std::pair<double, double>> points) {
-        WritePolyline(points, 2, m_plineWidth, m_layer, 0);
+        WritePolyline(points, Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     };
     bar({{xc, yT}, {xO, yT}, {xO, yB}, {xc, yB}});
     bar({{xc, yBi}, {xO, yBi}});

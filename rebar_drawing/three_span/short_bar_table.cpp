@@ -13,6 +13,8 @@
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::TableFrame;
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
     const double u = m_scale, X0 = m_shortTableLeft, Y0 = m_shortTableTop;

@@ -7,7 +7,12 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -62,7 +67,8 @@ void CRebarDrawing::DrawBarRacks2() {
                 InsertBlock(mark, x0, y, "F");
                 if (o.mark == 37) m_textAngle = 90;
                 for (const auto& p : o.labels)
-                    WriteText(x0 + p.first * u, y + p.second * u, m_textHeight, m_textAngle, label, "F", 3);
+                    WriteText(x0 + p.first * u, y + p.second * u, m_textHeight, m_textAngle, label, "F",
+                              Code(Colour::Green));
             }
         }
     }
@@ -74,16 +80,17 @@ void CRebarDrawing::DrawBarRacks2() {
     m_plineWidth = 0.7 * u;
     const double tx = x0 + 75 * u;
     const double ty = H - 40 * u;
-    WriteText(tx, ty, m_textHeight, 0, "钢筋排架示意图", "C", 3);
-    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", 7);
+    WriteText(tx, ty, m_textHeight, 0, "钢筋排架示意图", "C", Code(Colour::Green));
+    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, Code(PolylineFlag::Open), m_plineWidth, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", Code(Colour::White));
 
     // Inner and outer sheet frames, then the title block in the corner.
     const double Hf = m_sheetHeight;
-    WritePolyline({{25 * u, 10 * u}, {25 * u, Hf - 10 * u}, {W - 10 * u, Hf - 10 * u}, {W - 10 * u, 10 * u}}, 1,
-                  m_plineWidth, "C", 0);
+    WritePolyline({{25 * u, 10 * u}, {25 * u, Hf - 10 * u}, {W - 10 * u, Hf - 10 * u}, {W - 10 * u, 10 * u}},
+                  Code(PolylineFlag::Closed), m_plineWidth, "C", Code(Colour::ByLayer));
     m_layer = "X";
     m_plineWidth = 0;
-    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}}, 1, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, Hf}, {W, Hf}, {W, 0}}, Code(PolylineFlag::Closed), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(u, W);
 }

@@ -28,9 +28,12 @@ using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
+using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TableFrame;
 
 // The racks a main bar lies in: both, the first or the second only, or none
 // (the distribution bars N25 and N26).

@@ -31,6 +31,7 @@ using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
+using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesOneTwoSpans;
 

@@ -13,7 +13,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
-class DetailBar2 : public BarPen {
+class DetailBar2 : public zum::rebar_drawing::BarPen {
 public:
     explicit DetailBar2(CRebarDrawing& dwg) : BarPen(dwg, {"C", "C", false}) {}
 

@@ -17,8 +17,13 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -219,8 +224,9 @@ void CRebarDrawing::DrawFrameBarsTitle2() {
     m_textAngle = 0;
     m_plineWidth = 0.8 * u;
     Text2At(x - 40 * u, y0 + 20 * u, "钢筋及框架结构配筋图");
-    WritePolyline({{x - 41 * u, y0 + 18 * u}, {x + 38 * u, y0 + 18 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(x + 36 * u, y0 + 16 * u, x - 39 * u, y0 + 16 * u, "X", 7);
+    WritePolyline({{x - 41 * u, y0 + 18 * u}, {x + 38 * u, y0 + 18 * u}}, Code(PolylineFlag::Open), m_plineWidth, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(x + 36 * u, y0 + 16 * u, x - 39 * u, y0 + 16 * u, "X", Code(Colour::White));
 }
 
 // The top-slab bent bar over both cells: hooks down at the side walls,

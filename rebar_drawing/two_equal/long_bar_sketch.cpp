@@ -16,6 +16,7 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
@@ -24,8 +25,11 @@
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
@@ -86,11 +90,11 @@ void CRebarDrawing::DrawLongBarSketch2() {
     const double W = 594 * u, H = 420 * u;
     m_sheetWidth = W;
     m_sheetHeight = H;
-    WritePolyline({{P(25), P(10)}, {P(25), H - P(10)}, {W - P(10), H - P(10)}, {W - P(10), P(10)}, {P(25), P(10)}}, 2,
-                  0.6 * u, "C", 0);
+    WritePolyline({{P(25), P(10)}, {P(25), H - P(10)}, {W - P(10), H - P(10)}, {W - P(10), P(10)}, {P(25), P(10)}},
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
     m_plineWidth = 0;
     m_layer = "X";
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(u, W);
 
     const bool topHasLong = Lc - 2 * A1 - c >= -ZB;
@@ -133,14 +137,17 @@ void CRebarDrawing::DrawLongBarSketch2() {
     };
     text(tx + 80, ty + 14, 6, "短钢筋计算表");
     m_layer = "C";
-    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, 2, 0.75 * u, "C", 0);
-    WriteLine(P(tx + 80), P(ty + 12), P(tx + 117.5), P(ty + 12), "X", 7);
+    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, Code(PolylineFlag::Open), 0.75 * u, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(P(tx + 80), P(ty + 12), P(tx + 117.5), P(ty + 12), "X", Code(Colour::White));
     const double yb = ty - 64 - 18 * ((topHasLong ? 0 : 1) + (bottomHasLong ? 0 : 1));
     m_tableY = P(yb);
-    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}}, 2, 0.6 * u, "C", 0);
-    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, 2, 0.6 * u, "C", 0);
-    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", 7);
-    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", 7);
+    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}},
+                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
+    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, Code(PolylineFlag::Open), 0.6 * u, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", Code(Colour::White));
+    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", Code(Colour::White));
     text(tx + 4.5, ty - 7.5, 5, "钢筋编号");
     text(tx + 61.5, ty - 7.5, 5, "根数及长度计算");
     text(tx + 164, ty - 7.5, 5, "备注");
@@ -164,13 +171,13 @@ void CRebarDrawing::DrawLongBarSketch2() {
         }
         // The remark cell of a face without long bars spans its two rows.
         if (mark == "N24-1") {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
             text(tx + 155, r - 7, 5, "顶板顶面及底板底面");
         } else if ((mark == "N25-1" && !topHasLong) || (mark == "N25-3" && !bottomHasLong)) {
-            WriteLine(P(tx), P(r - 18), P(tx + 150), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 150), P(r - 18), "X", Code(Colour::White));
             text(tx + 155, r - 7, 5, mark == "N25-3" ? "底板顶面" : "顶板底面");
         } else {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", 7);
+            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
             if (mark == "N25-1")
                 text(tx + 155, r - 7, 5, "顶板底面");
             else if (mark != "N25-4" && !(mark == "N25-2" && !topHasLong))

@@ -6,12 +6,14 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 
 namespace {
@@ -160,8 +162,8 @@ void CRebarDrawing::DrawBarDetail2_N71() {
     p.Number(xB - 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
     p.Radius(xB + 2 * R, yb + R);
     p.Radius(xB + R, yb + a2 - R);
-    p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, 7);
-    p.ArcBar({{xB - R, yb + a2 - R}, {xB, yb + a2 - R}, {xB, yb + a2}}, {}, 0, 7);
+    p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, Colour::White);
+    p.ArcBar({{xB - R, yb + a2 - R}, {xB, yb + a2 - R}, {xB, yb + a2}}, {}, 0, Colour::White);
 }
 
 // Bottom-slab outer bar: the top-slab outer bar mirrored.

@@ -13,9 +13,13 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 
 namespace {
@@ -409,8 +413,8 @@ void SectionBars2::OuterWallDots() {
         const double y = y0 + i * s.ZD;
         pen.Dot(s.xR + s.c, y);
         if (i != kO) continue;
-        dwg.WriteLine(s.xR + s.c, y, s.xR + 10 * s.u, y + 4 * s.u, "X", 7);
-        dwg.WriteLine(s.xR + 10 * s.u, y + 4 * s.u, s.xR + 10 * s.u, y + 24 * s.u, "X", 7);
+        dwg.WriteLine(s.xR + s.c, y, s.xR + 10 * s.u, y + 4 * s.u, "X", Code(Colour::White));
+        dwg.WriteLine(s.xR + 10 * s.u, y + 4 * s.u, s.xR + 10 * s.u, y + 24 * s.u, "X", Code(Colour::White));
         dwg.m_textAngle = 90;
         dwg.TextAt(s.xR + 9 * s.u, y + 5.5 * s.u, n26);
         dwg.m_textAngle = 0;

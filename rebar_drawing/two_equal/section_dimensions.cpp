@@ -16,14 +16,18 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -100,7 +104,7 @@ SectionDims2::SectionDims2(CRebarDrawing& drawing, const TwoSpanSection& section
 
 void SectionDims2::Outline() {
     auto outline = [&](std::initializer_list<std::pair<double, double>> points) {
-        dwg.WritePolyline(points, 2, 0, "B", 0);
+        dwg.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     };
     outline({{xL - g, yT + g}, {xR + g, yT + g}, {xR + g, yB - g}, {xL - g, yB - g}, {xL - g, yT + g}});
     if (!boss) {

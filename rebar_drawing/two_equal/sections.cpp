@@ -14,9 +14,13 @@
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 void CRebarDrawing::DrawSections2() {
@@ -90,12 +94,13 @@ void CRebarDrawing::DrawSections2() {
 
     const double xL = s.xL, xR = s.xR, xC = s.xC, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     auto bar = [&](double x1, double y1, double x2, double y2) {
-        WritePolyline({{x1, y1}, {x2, y2}}, 2, m_plineWidth, "C", 0);
+        WritePolyline({{x1, y1}, {x2, y2}}, Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
     };
 
     // Main bar lines: the outer loop, the inner layers of the slabs, the
     // inner layers of the side walls and both layers of the middle wall.
-    WritePolyline({{xL, yT}, {xR, yT}, {xR, yB}, {xL, yB}, {xL, yT}}, 2, m_plineWidth, "C", 0);
+    WritePolyline({{xL, yT}, {xR, yT}, {xR, yB}, {xL, yB}, {xL, yT}}, Code(PolylineFlag::Open), m_plineWidth, "C",
+                  Code(Colour::ByLayer));
     bar(xL, yTi, xR, yTi);
     bar(xR, yBi, xL, yBi);
     bar(s.xLi, yT, s.xLi, yB);
@@ -140,9 +145,10 @@ void CRebarDrawing::DrawSections2() {
     bar(xR, yB, xR - a11 / 2, yB + a11 / 2);
     bar(xR, yB + q, xR - half, yB + q + half);
     bar(xR - q, yB, xR - q - half, yB + half);
-    WritePolyline({{xC - s.w10, yT}, {xC, yT - s.w10 * s.t}, {xC + s.w10, yT}}, 2, m_plineWidth, "C", 0);
+    WritePolyline({{xC - s.w10, yT}, {xC, yT - s.w10 * s.t}, {xC + s.w10, yT}}, Code(PolylineFlag::Open), m_plineWidth,
+                  "C", Code(Colour::ByLayer));
     WritePolyline({{xC - s.w9, yB}, {xC - s.w9 + s.h9, yB + s.h9}, {xC + s.w9 - s.h9, yB + s.h9}, {xC + s.w9, yB}},
-                  2, m_plineWidth, "C", 0);
+                  Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
 
     // The 45-degree bends of the bent slab bars, one pair of lines per bend
     // place, from the outer to the inner bar line of the slab.

@@ -8,6 +8,7 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
@@ -15,7 +16,11 @@
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -92,7 +97,8 @@ void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
     w.m_bulges[3] = -dir * kBulgeEighthArc;
     w.m_bulges[5] = -dir * kBulgeEighthArc;
     w.m_bulges[7] = dir * kBulgeEighthArc;
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 10, 0, w.m_plineWidth, w.m_layer, 0);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 10, Code(PolylineFlag::Unflagged), w.m_plineWidth, w.m_layer,
+                      Code(Colour::ByLayer));
 }
 
 }  // namespace

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
+
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -108,15 +114,17 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_plineWidth = 0.7 * u;
     const double tx = X0 + 80.3 * u, ty = Hs - 40 * u;
     Text2At(tx, ty, "钢筋排架示意图");
-    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, 2, 0.7 * u, "C", 0);
-    WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", 7);
+    WritePolyline({{tx - 8 * u, ty - 2 * u}, {tx + 59 * u, ty - 2 * u}}, Code(PolylineFlag::Open), 0.7 * u, "C",
+                  Code(Colour::ByLayer));
+    WriteLine(tx + 57 * u, ty - 4 * u, tx - 6 * u, ty - 4 * u, "X", Code(Colour::White));
 
     // The inner border and the sheet edge.
     WritePolyline(
         {{25 * u, 10 * u}, {25 * u, m_sheetHeight - 10 * u}, {W - 10 * u, m_sheetHeight - 10 * u}, {W - 10 * u, 10 * u},
          {25 * u, 10 * u}},
-        2, 0.7 * u, "C", 0);
-    WritePolyline({{0, 0}, {0, m_sheetHeight}, {W, m_sheetHeight}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+        Code(PolylineFlag::Open), 0.7 * u, "C", Code(Colour::ByLayer));
+    WritePolyline({{0, 0}, {0, m_sheetHeight}, {W, m_sheetHeight}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X",
+                  Code(Colour::ByLayer));
     m_plineWidth = 0;
     m_layer = "X";
     DrawTitleBlock(u, W);

@@ -27,11 +27,17 @@ using zum::rebar_drawing::TextRunTrueType;
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::DiameterRowPlaces;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
+using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TableFrame;
+using zum::rebar_drawing::TableText;
+using zum::rebar_drawing::kScheduleRows;
 
 // The main bars are rows 0 to 34 of the schedule.
 constexpr int kMainRows = 35;

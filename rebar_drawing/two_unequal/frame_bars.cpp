@@ -12,7 +12,13 @@
 
 #include "core/bar_mark.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::kScheduleRows;
 
 namespace {
 
@@ -140,8 +146,9 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_textAngle = 0;
     m_textHeight = 7 * u;
     Text2At(L / 2 + xL - 40 * u, Y0 + 20 * u, "钢筋及框架结构配筋图");
-    WritePolyline({{L / 2 + xL - 41 * u, Y0 + 18 * u}, {L / 2 + xL + 32.5 * u, Y0 + 18 * u}}, 2, m_plineWidth, "C", 0);
-    WriteLine(L / 2 + xL + 30.5 * u, Y0 + 16 * u, L / 2 + xL - 39 * u, Y0 + 16 * u, "X", 7);
+    WritePolyline({{L / 2 + xL - 41 * u, Y0 + 18 * u}, {L / 2 + xL + 32.5 * u, Y0 + 18 * u}}, Code(PolylineFlag::Open),
+                  m_plineWidth, "C", Code(Colour::ByLayer));
+    WriteLine(L / 2 + xL + 30.5 * u, Y0 + 16 * u, L / 2 + xL - 39 * u, Y0 + 16 * u, "X", Code(Colour::White));
 }
 
 void CRebarDrawing::LayoutFrameBars2U() {

@@ -19,6 +19,7 @@
 using zum::core::kBulgeEighthArc;
 using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Truncated;
 
 namespace {

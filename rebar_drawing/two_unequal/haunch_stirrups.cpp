@@ -17,6 +17,7 @@
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kRadPerDegreePi4;
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
 

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 
 namespace {
@@ -47,7 +50,7 @@ public:
     // The bridge width along the skew end.
     void Width() {
         const double x = x0 + (sheet.obtuse ? -7 : 245) * u, y = y0 - 28 * u;
-        w.WriteText(x, y, 2.5 * u, 90, Num(sheet.B), layer, 3);
+        w.WriteText(x, y, 2.5 * u, 90, Num(sheet.B), layer, Code(Colour::Green));
     }
 
 private:
@@ -55,7 +58,7 @@ private:
     double Y(At at) const { return y0 + (sheet.obtuse ? at.yObtuse : at.yAcute) * u; }
     void Text(At at, const std::string& text, double height) { Write(X(at), Y(at), height, text); }
     void Write(double x, double y, double height, const std::string& text) {
-        w.WriteText(x, y, height * u, 0, text, layer, 3);
+        w.WriteText(x, y, height * u, 0, text, layer, Code(Colour::Green));
     }
 
     CRebarDrawing& w;

@@ -15,6 +15,7 @@
 #include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
@@ -23,7 +24,10 @@
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -119,11 +123,11 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     m_plineWidth = 0.6 * u;
     m_layer = "C";
     WritePolyline(
-        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}}, 2,
-        0.6 * u, "C", 0);
+        {{25 * u, 10 * u}, {25 * u, Hs - 10 * u}, {W - 10 * u, Hs - 10 * u}, {W - 10 * u, 10 * u}, {25 * u, 10 * u}},
+        Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
     m_plineWidth = 0;
     m_layer = "X";
-    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, 2, 0, "X", 0);
+    WritePolyline({{0, 0}, {0, Hs}, {W, Hs}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(u, W);
 
     sheet.originX = (sheet.obtuse ? 76 : 60) * u;

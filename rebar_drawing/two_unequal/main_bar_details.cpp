@@ -9,12 +9,18 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -102,7 +108,8 @@ void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
     }
     for (int i : {2, 8, 10, 16}) w.m_bulges[i] = sign * kBulgeEighthArc;
     for (int i : {4, 6, 12, 14}) w.m_bulges[i] = -sign * kBulgeEighthArc;
-    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 20, 0, w.m_plineWidth, w.m_layer, 0);
+    w.DrawArcPolyline(w.m_xs.data(), w.m_ys.data(), 20, Code(PolylineFlag::Unflagged), w.m_plineWidth, w.m_layer,
+                      Code(Colour::ByLayer));
 }
 
 // N3 (second = false, row 1) and N5 (second = true, row 2).

@@ -12,6 +12,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
 

@@ -15,12 +15,16 @@
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -49,8 +53,10 @@ void CRebarDrawing::DrawSectionDims2U() {
             const std::string shown = StrFormat("N%d", 27 + static_cast<int>(t));
             if (tag == "G29") {
                 mark29 = shown;
-                WritePolyline({{xM - (S.MR - S.lT), yT}, {xM - S.MR, S.yTi}}, 2, m_plineWidth, m_layer, 0);
-                WritePolyline({{xM + (S.MR - S.lT), yT}, {xM + S.MR, S.yTi}}, 2, m_plineWidth, m_layer, 0);
+                WritePolyline({{xM - (S.MR - S.lT), yT}, {xM - S.MR, S.yTi}}, Code(PolylineFlag::Open), m_plineWidth,
+                              m_layer, Code(Colour::ByLayer));
+                WritePolyline({{xM + (S.MR - S.lT), yT}, {xM + S.MR, S.yTi}}, Code(PolylineFlag::Open), m_plineWidth,
+                              m_layer, Code(Colour::ByLayer));
             } else if (tag == "G30") {
                 m_auxBarPresent[30 - 22] = 1;
                 mark30 = shown;

@@ -13,11 +13,16 @@
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
@@ -31,7 +36,7 @@ public:
     void Dot(double x, double y) { pen.Dot(x, y); }
     // A tie between the bar layers.
     void Tie(double x1, double y1, double x2, double y2) {
-        w.WritePolyline({{x1, y1}, {x2, y2}}, 2, 0.6 * u, w.m_layer, 0);
+        w.WritePolyline({{x1, y1}, {x2, y2}}, Code(PolylineFlag::Open), 0.6 * u, w.m_layer, Code(Colour::ByLayer));
     }
     // A leader from the anchor to the elbow, a run of the given length
     // (positive to the right) and the label text.

@@ -17,6 +17,7 @@
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/dimension_chain.h"
+#include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -24,10 +25,14 @@
 
 using zum::core::kRadPerDegreePi4;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::ChainTextAngle;
+using zum::rebar_drawing::Code;
+using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::PolylineFlag;
 
 void CRebarDrawing::DrawSections2U() {
     Section2U& S = m_section2U;
@@ -81,9 +86,10 @@ void CRebarDrawing::DrawSections2U() {
 
     // Main-bar lines: the outer loop and the inner lines of slabs and walls.
     auto bar = [this](double x1, double y1, double x2, double y2) {
-        WritePolyline({{x1, y1}, {x2, y2}}, 2, m_plineWidth, m_layer, 0);
+        WritePolyline({{x1, y1}, {x2, y2}}, Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     };
-    WritePolyline({{S.xL, S.yT}, {S.xR, S.yT}, {S.xR, S.yB}, {S.xL, S.yB}, {S.xL, S.yT}}, 2, m_plineWidth, m_layer, 0);
+    WritePolyline({{S.xL, S.yT}, {S.xR, S.yT}, {S.xR, S.yB}, {S.xL, S.yB}, {S.xL, S.yT}}, Code(PolylineFlag::Open),
+                  m_plineWidth, m_layer, Code(Colour::ByLayer));
     bar(S.xL, S.yTi, S.xR, S.yTi);
     bar(S.xR, S.yBi, S.xL, S.yBi);
     bar(S.xLi, S.yT, S.xLi, S.yB);
@@ -128,14 +134,14 @@ void CRebarDrawing::DrawSections2U() {
 
     // N10 over the middle wall at the left haunch's slope, N9 under it.
     S.dN = HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach;
-    WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}}, 2,
-                  m_plineWidth, m_layer, 0);
+    WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}},
+                  Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     const double h9 = hb.n9Height;
     WritePolyline({{S.xM - hb.n9LeftReach, S.yB},
                    {S.xM - hb.n9LeftReach + h9, S.yB + h9},
                    {S.xM + hb.n9RightReach - h9, S.yB + h9},
                    {S.xM + hb.n9RightReach, S.yB}},
-                  2, m_plineWidth, m_layer, 0);
+                  Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
 
     // The cranks of the bent slab bars, each a 45-degree line from one bar
     // layer to the other; distances from the outer faces and the middle-wall axis.
@@ -219,7 +225,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
             m_ys[n] = p.second;
             ++n;
         }
-        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, 2, 0, "B", 0);
+        g_dxfEntryPoints.PLINE(m_xs.data(), m_ys.data(), n, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     };
     // The concrete faces lie g outside the outer and g inside the inner bar lines.
     outline(

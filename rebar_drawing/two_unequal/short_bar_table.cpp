@@ -16,6 +16,8 @@ namespace {
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::TableFrame;
 
 // The table's upper left corner and width, in paper units.
 constexpr double kX0 = 365, kY0 = 350, kWidth = 205;
@@ -98,20 +100,20 @@ void DrawShortBarRows2U(CRebarDrawing& w, const LongBarSheet2U& sheet, SlabFace2
 void DrawLongBarNotes2U(CRebarDrawing& w, const LongBarSheet2U& sheet, bool noInnerLongBars) {
     const double u = sheet.u;
     w.m_layer = "C";
-    w.WriteText(405 * u, 150 * u, 7 * u, 0, "说   明", "C", 3);
+    w.WriteText(405 * u, 150 * u, 7 * u, 0, "说   明", "C", Code(Colour::Green));
     const char* const notes[] = {"本图尺寸以毫米(mm)为单位。",
                                  "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
                                  "所有钢筋两端均带90D标准弯钩。", "顶板底面及底板顶面无长钢筋(N25)，"};
     const int count = noInnerLongBars ? 4 : 3;
     for (int i = 0; i < count; ++i) {
         const double y = (140 - 7 * i) * u;
-        w.WriteText((i == 0 ? 361 : 360) * u, y, 4 * u, 0, std::to_string(i + 1), "C", 3);
-        w.WriteText(364 * u, y, 5 * u, 0, ".", "C", 3);
-        w.WriteText(367 * u, y, 5 * u, 0, notes[i], "C", 3);
+        w.WriteText((i == 0 ? 361 : 360) * u, y, 4 * u, 0, std::to_string(i + 1), "C", Code(Colour::Green));
+        w.WriteText(364 * u, y, 5 * u, 0, ".", "C", Code(Colour::Green));
+        w.WriteText(367 * u, y, 5 * u, 0, notes[i], "C", Code(Colour::Green));
     }
     // The rest of the fourth note on the lines below it.
     if (noInnerLongBars) {
-        w.WriteText(367 * u, 112 * u, 5 * u, 0, "在<框架结构配筋图>的钢筋数量表中，", "C", 3);
-        w.WriteText(367 * u, 105 * u, 4 * u, 0, "N25钢筋的单根长度以N25-4的长度代表。", "C", 3);
+        w.WriteText(367 * u, 112 * u, 5 * u, 0, "在<框架结构配筋图>的钢筋数量表中，", "C", Code(Colour::Green));
+        w.WriteText(367 * u, 105 * u, 4 * u, 0, "N25钢筋的单根长度以N25-4的长度代表。", "C", Code(Colour::Green));
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/data_file_lines.h"
 #include "core/site_works_files.h"
@@ -96,6 +97,46 @@ TEST(NumberFile, ReadsWhatTheWritersWrite) {
         EXPECT_EQ(r.faultyLine, 0);
         EXPECT_EQ(r.count, 3);
         EXPECT_EQ(r.spacing, 150);
+    }
+}
+
+// A line of counted values of one kind, as the diameter list (whole
+// millimetres, 6 to 40) and the section areas (reals) are read: the whole
+// line or nothing, each kind's rule applied to every value.
+TEST(NumberFile, ReadsCountedValuesOfOneKind) {
+    zum::test::TempDir dir;
+    const std::string path = dir.path() + "/values.txt";
+    struct Case {
+        const char* text;
+        bool diameters, areas;  // read as three of each kind
+        const char* what;
+    };
+    const Case cases[] = {
+        {"25, 20, 12\n", true, true, "three values"},
+        {"25 20 12,\r\n", true, true, "blanks and a closing comma"},
+        {"25, 20.5, 12\n", false, true, "a fraction: no diameter, an area"},
+        {"25, 20, 4\n", false, true, "below the diameter range"},
+        {"25, 20\n", false, false, "a value missing"},
+        {"25, 20, 12, 10\n", false, false, "a value too many"},
+        {"25, nan, 12\n", false, false, "not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::WriteTextFile(path, c.text);
+        NumberFile diameterFile(path);
+        std::vector<int> diameters{-7};
+        EXPECT_EQ(diameterFile.ReadValues(diameters, 3, read_ranges::kBarDiameter_mm), c.diameters);
+        EXPECT_EQ(diameterFile.FaultyLine(), c.diameters ? 0 : 1);
+        if (c.diameters) {
+            EXPECT_EQ(diameters, std::vector<int>({25, 20, 12}));
+        } else {
+            EXPECT_EQ(diameters, std::vector<int>({-7}));
+        }
+        NumberFile areaFile(path);
+        std::vector<double> areas{-7};
+        EXPECT_EQ(areaFile.ReadValues(areas, 3, read_ranges::kSectionArea_mm2), c.areas);
+        EXPECT_EQ(areas.size(), c.areas ? 3u : 1u);
+        EXPECT_EQ(areas[0], c.areas ? 25 : -7);
     }
 }
 

@@ -29,6 +29,10 @@
 #include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 #include "tests/support/script_text.h"
 
+using zum::rebar_drawing::kDistributionSpacingMissing;
+using zum::rebar_drawing::kDrawScaleNotPositive;
+using zum::rebar_drawing::kRebarDesignMissing;
+
 namespace {
 
 using platform::StrFormat;

@@ -17,11 +17,16 @@
 using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarAxisRule;
+using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::BarPenStyle;
+using zum::rebar_drawing::DiameterTotals;
+using zum::rebar_drawing::SteelContent_kg_m3;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::WrapToRun;
 using zum::rebar_drawing::kBarAxesOneTwoSpans;
 using zum::rebar_drawing::kBarAxesThreeFourSpans;
 using zum::rebar_drawing::kBarAxesUnequalSpans;
+using zum::rebar_drawing::kScheduleRows;
 
 // Rounding of a row: half added, then truncated toward zero; the weight
 // from the unrounded diameter and total length.

@@ -14,6 +14,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/rebar_drawing/one_span_project.h"
 
+using zum::rebar_drawing::kRebarDesignMissing;
+
 namespace {
 
 // The flags of the marks G22 to G55 that are set.
