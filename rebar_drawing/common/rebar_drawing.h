@@ -373,9 +373,9 @@ public:
     // section of one span or of two equal spans wrote them to span count +
     // "SK.NST" for the stirrup detail.
     double m_haunchTieCount = 0;
-    // The y of the quantity table's bottom edge, as the table of two equal
-    // spans or of four spans wrote it to span count + "TYN.NST" for the
-    // stirrup detail (and the notes of four spans).
+    // The y of the quantity table's bottom edge, as the table wrote it to
+    // span count + "TYN.NST" for the stirrup detail (and the notes of four
+    // spans).
     double m_quantityTableBottom = 0;
     // The six values of the longitudinal-bar layout ("1ZS.NST"): long-bar
     // counts, short-bar totals and single lengths of the slab faces.
@@ -596,9 +596,6 @@ public:
     // The table's widening flags and the rack count as the bar computation
     // wrote them to "3TTT.NST".
     std::array<double, 3> m_tableWidening3{};
-    // The y of the quantity table's bottom edge as the table wrote it to
-    // "3TYN.NST".
-    double m_tableBottom3 = 0;
     // The numbers the single-bar sheet gave G30, G31, G35 and G36 (or the
     // marks themselves) as it wrote them to "3N30.NST".
     std::vector<std::string> m_shownMiddleWallAux3;
@@ -714,8 +711,6 @@ public:
     // the count of the haunch ties over all racks, as the bar computation
     // wrote them to "2TTT.NST".
     double m_countWidening = 0, m_lengthWidening = 0, m_tableHaunchTies2U = 0;
-    // The y of the quantity table's bottom edge ("2TYN.NST").
-    double m_tableBottom2U = 0;
     // The frame section: bar lines, crossing points and the run positions
     // its dots, ties and dimension chains share.
     struct Section2U {

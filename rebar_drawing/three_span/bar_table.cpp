@@ -4,7 +4,7 @@
 // length and weight; the concrete volume, total steel weight and steel
 // content. The count and total-length columns widen for five-digit values
 // ("3TTT.NST"); the table grows to the left so that its right edge stays put.
-// The y of the frame's lowest line goes to the stirrup step (m_tableBottom3,
+// The y of the frame's lowest line goes to the stirrup step (m_quantityTableBottom,
 // "3TYN.NST").
 #include <algorithm>
 #include <cmath>
@@ -145,7 +145,7 @@ void CRebarDrawing::DrawBarTable3() {
     m_fileName = "3TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", B);
     if (!CloseWorkFile()) return;
-    m_tableBottom3 = B;
+    m_quantityTableBottom = B;
     m_tableY = Bs;
 
     QuantityTable::Style style;

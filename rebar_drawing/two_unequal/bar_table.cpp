@@ -129,7 +129,7 @@ void CRebarDrawing::DrawBarTable2U() {
     AddQuantityHeadings(frame, headings, [&](double a, double b) { return TableFrame::Point{X(a), y0 + b * u}; }, u);
     DrawTableFrame(*this, frame);
     m_tableY = yB;
-    m_tableBottom2U = yB;
+    m_quantityTableBottom = yB;
     m_fileName = "2TYN.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) std::fprintf(m_file, "%lf", yB);
     if (!CloseWorkFile()) return;

@@ -219,7 +219,7 @@ TEST(TwoUnequalSteps, QuantityTable) {
     // Seven distinct diameters: 25 22 20 18 16 12 10; two auxiliary bars.
     const double x0 = 392 * u + 16000, y0 = 615 * u, yB = y0 - (384 + 90) * u;
     EXPECT_EQ(s.File("2TYN.NST"), StrFormat("%lf", yB));
-    EXPECT_EQ(s.dwg.m_tableBottom2U, yB);
+    EXPECT_EQ(s.dwg.m_quantityTableBottom, yB);
     bool frame = false;
     for (const DxfCall& c : s.rec.Calls("PLINE"))
         frame |= c.xs == std::vector<double>{x0, x0, x0 + 200 * u, x0 + 200 * u, x0} &&
@@ -352,7 +352,7 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
         // The tie counts the section leaves, the table's bottom the quantity table.
         s.dwg.m_leftHaunchTieCount = 3;
         s.dwg.m_rightHaunchTieCount = 2;
-        s.dwg.m_tableBottom2U = k.tableBottom;
+        s.dwg.m_quantityTableBottom = k.tableBottom;
         s.dwg.DrawHaunchStirrups2U();
         ASSERT_EQ(s.Inserts("GJ").size(), 1u);
         EXPECT_EQ(s.Inserts("GJ")[0].numbers[2], std::string(k.layout) == "ZH" ? 272 * u : 302 * u);
@@ -376,7 +376,7 @@ TEST(TwoUnequalSteps, HaunchStirrups) {
     }
     // The square sketch's chain: 73 spacings of 200 between the walls' bars.
     Steps s;
-    s.dwg.m_tableBottom2U = 5000;
+    s.dwg.m_quantityTableBottom = 5000;
     s.dwg.DrawHaunchStirrups2U();
     EXPECT_TRUE(s.HasText("@200X73=14600"));
     EXPECT_EQ(s.Texts("700").size(), 2u);
