@@ -19,6 +19,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
 
@@ -28,8 +29,10 @@ using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
@@ -135,22 +138,24 @@ void CRebarDrawing::DrawLongBarSketch2() {
         m_textHeight = height * u;
         TextAt(P(x), P(y), t_);
     };
-    text(tx + 80, ty + 14, 6, "短钢筋计算表");
-    m_layer = "C";
-    WritePolyline({{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}}, Code(PolylineFlag::Open), 0.75 * u, "C",
-                  Code(Colour::ByLayer));
-    WriteLine(P(tx + 80), P(ty + 12), P(tx + 117.5), P(ty + 12), "X", Code(Colour::White));
     const double yb = ty - 64 - 18 * ((topHasLong ? 0 : 1) + (bottomHasLong ? 0 : 1));
     m_tableY = P(yb);
-    WritePolyline({{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}},
-                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
-    WritePolyline({{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}, Code(PolylineFlag::Open), 0.6 * u, "C",
-                  Code(Colour::ByLayer));
-    WriteLine(P(tx + 30), P(ty), P(tx + 30), P(yb), "X", Code(Colour::White));
-    WriteLine(P(tx + 150), P(yb), P(tx + 150), P(ty), "X", Code(Colour::White));
-    text(tx + 4.5, ty - 7.5, 5, "钢筋编号");
-    text(tx + 61.5, ty - 7.5, 5, "根数及长度计算");
-    text(tx + 164, ty - 7.5, 5, "备注");
+    // On the frame's own layers, flags and colours; the pen's width stays as it was.
+    TableFrame frame;
+    frame.title = {{P(tx + 80), P(ty + 14), 6 * u, "短钢筋计算表"}};
+    frame.penToFrameWidth = false;
+    frame.underline = {{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}};
+    frame.underlineWidth = 0.75 * u;
+    frame.ruleFrom = {P(tx + 80), P(ty + 12)};
+    frame.ruleTo = {P(tx + 117.5), P(ty + 12)};
+    frame.outline = {{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}};
+    frame.separators = {{{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}};
+    frame.frameWidth = 0.6 * u;
+    frame.columns = {{P(tx + 30), P(ty), P(yb)}, {P(tx + 150), P(yb), P(ty)}};
+    frame.headings = {{P(tx + 4.5), P(ty - 7.5), 5 * u, "钢筋编号"},
+                      {P(tx + 61.5), P(ty - 7.5), 5 * u, "根数及长度计算"},
+                      {P(tx + 164), P(ty - 7.5), 5 * u, "备注"}};
+    DrawTableFrame(*this, frame);
 
     double r = ty - 10;
     bool firstRow = true;
