@@ -377,6 +377,9 @@ public:
     // span count + "TYN.NST" for the stirrup detail (and the notes of four
     // spans).
     double m_quantityTableBottom = 0;
+    // Puts that bottom edge into m_tableY as the file holds it. False
+    // (m_workFault set) when it breaks the file's rule.
+    bool TakeQuantityTableBottom();
     // The six values of the longitudinal-bar layout ("1ZS.NST"): long-bar
     // counts, short-bar totals and single lengths of the slab faces.
     std::array<double, 6> m_longBarValues{};

@@ -36,4 +36,20 @@ void DrawTableFrame(CRebarDrawing& w, const TableFrame& f) {
     WriteTexts(w, f.headings, f.headingTexts);
 }
 
+TableFrame LayoutShortBarFrame(double u, double left, double top, double bottom) {
+    auto P = [u](double v) { return v * u; };
+    TableFrame frame;
+    frame.penToFrameWidth = false;
+    frame.underline = {{P(left + 78), P(top + 12)}, {P(left + 119.5), P(top + 12)}};
+    frame.underlineWidth = 0.75 * u;
+    frame.outline = {{P(left), P(bottom)}, {P(left), P(top)}, {P(left + 205), P(top)}, {P(left + 205), P(bottom)}};
+    frame.separators = {{{P(left + 205), P(top - 10)}, {P(left), P(top - 10)}}};
+    frame.frameWidth = 0.6 * u;
+    frame.columns = {{P(left + 30), P(top), P(bottom)}, {P(left + 150), P(bottom), P(top)}};
+    frame.headings = {{P(left + 4.5), P(top - 7.5), 5 * u, "钢筋编号"},
+                      {P(left + 61.5), P(top - 7.5), 5 * u, "根数及长度计算"},
+                      {P(left + 164), P(top - 7.5), 5 * u, "备注"}};
+    return frame;
+}
+
 }  // namespace zum::rebar_drawing

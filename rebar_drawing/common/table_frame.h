@@ -65,4 +65,12 @@ struct TableFrame {
 
 void DrawTableFrame(CRebarDrawing& w, const TableFrame& frame);
 
+// The frame of the short-bar table on the longitudinal-bar layout sheet of
+// one span and of two equal spans, from (left, top) down to bottom in paper
+// units (each multiplied by u here): 205 wide, the head row 10 high with its
+// three headings, columns at 30 and 150, the title's underline at top + 12,
+// and the pen's width left as it was. The caller adds the title and the
+// rule under it.
+TableFrame LayoutShortBarFrame(double u, double left, double top, double bottom);
+
 }  // namespace zum::rebar_drawing

@@ -61,6 +61,11 @@ bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
     return true;
 }
 
+bool CRebarDrawing::TakeQuantityTableBottom() {
+    m_tableY = m_quantityTableBottom;
+    return TakeWorkValues(std::to_string(g_spanCount) + "TYN.NST", {{{m_tableY, read_ranges::kSheetY}}});
+}
+
 bool CRebarDrawing::TakeFrameAxes() {
     double* const members[] = {&m_afRad,  &m_haunchAngle, &m_aWall,         &m_aOuter,
                                &m_aInner, &m_topLayerGap, &m_bottomLayerGap};

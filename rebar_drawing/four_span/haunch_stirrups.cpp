@@ -115,8 +115,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double total = c * spacing;
     const double e1 = (m_L - total) * 0.5, e2 = (m_L - total) - e1;
     const std::string end1 = StrFormat("%.1lf", e1), end2 = StrFormat("%.1lf", e2);
-    m_tableY = m_quantityTableBottom;
-    if (!TakeWorkValues("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    if (!TakeQuantityTableBottom()) return;
     if (m_tableY >= 160 * u) m_anchorX += 50 * u;
     auto chain = [&](double step) { return "@" + Num(step) + "X" + Num(c) + "=" + Num(total); };
     auto at = [&](double dx, double dy, const std::string& t) { text(m_anchorX + dx * u, m_anchorY + dy * u, 2.5, t); };

@@ -27,8 +27,7 @@ void CRebarDrawing::DrawNotes4() {
     const double degrees = m_afRad * kDegreePerRadPi4;
 
     // The quantity table's bottom as the table wrote it to "4TYN.NST".
-    m_tableY = m_quantityTableBottom;
-    if (!TakeWorkValues("4TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    if (!TakeQuantityTableBottom()) return;
 
     m_layer = "T";
     const std::string& layout = m_slabLayout;

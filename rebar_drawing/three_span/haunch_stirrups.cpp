@@ -115,9 +115,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double eA = 0.5 * (L - T), eB = (L - T) - eA;
     const std::string sN = Num(N), sT = Num(T), sA = StrFormat("%.1lf", eA), sB = StrFormat("%.1lf", eB);
     // Clear of a quantity table that reaches down to the sketch ("3TYN.NST").
-    double tableBottom = m_quantityTableBottom;
-    if (!TakeWorkValues("3TYN.NST", {{{tableBottom, read_ranges::kSheetY}}})) return;
-    m_tableY = tableBottom;
+    if (!TakeQuantityTableBottom()) return;
     if (m_tableY >= 160 * u) X1 += 50 * u;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
     if (m_slabLayout == "XE" && theta < 1.5707963) {

@@ -83,8 +83,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     text(Xn + 63.5 * u, Yn - 37.6 * u, 3.5, "=" + Num(N));
 
     // The quantity table's bottom as the table wrote it to "2TYN.NST".
-    m_tableY = m_quantityTableBottom;
-    TakeWorkValues(StrFormat("%dTYN.NST", g_spanCount), {{{m_tableY, read_ranges::kSheetY}}});
+    if (!TakeQuantityTableBottom()) return;
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

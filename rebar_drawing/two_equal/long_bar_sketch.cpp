@@ -30,6 +30,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::LayoutShortBarFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::TableFrame;
@@ -140,21 +141,10 @@ void CRebarDrawing::DrawLongBarSketch2() {
     };
     const double yb = ty - 64 - 18 * ((topHasLong ? 0 : 1) + (bottomHasLong ? 0 : 1));
     m_tableY = P(yb);
-    // On the frame's own layers, flags and colours; the pen's width stays as it was.
-    TableFrame frame;
+    TableFrame frame = LayoutShortBarFrame(u, tx, ty, yb);
     frame.title = {{P(tx + 80), P(ty + 14), 6 * u, "短钢筋计算表"}};
-    frame.penToFrameWidth = false;
-    frame.underline = {{P(tx + 78), P(ty + 12)}, {P(tx + 119.5), P(ty + 12)}};
-    frame.underlineWidth = 0.75 * u;
     frame.ruleFrom = {P(tx + 80), P(ty + 12)};
     frame.ruleTo = {P(tx + 117.5), P(ty + 12)};
-    frame.outline = {{P(tx), P(yb)}, {P(tx), P(ty)}, {P(tx + 205), P(ty)}, {P(tx + 205), P(yb)}};
-    frame.separators = {{{P(tx + 205), P(ty - 10)}, {P(tx), P(ty - 10)}}};
-    frame.frameWidth = 0.6 * u;
-    frame.columns = {{P(tx + 30), P(ty), P(yb)}, {P(tx + 150), P(yb), P(ty)}};
-    frame.headings = {{P(tx + 4.5), P(ty - 7.5), 5 * u, "钢筋编号"},
-                      {P(tx + 61.5), P(ty - 7.5), 5 * u, "根数及长度计算"},
-                      {P(tx + 164), P(ty - 7.5), 5 * u, "备注"}};
     DrawTableFrame(*this, frame);
 
     double r = ty - 10;

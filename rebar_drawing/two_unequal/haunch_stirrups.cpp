@@ -109,8 +109,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const std::string chain = StrFormat("@%sX%s=%s", sW.c_str(), Num(n).c_str(), Num(total).c_str());
     // The quantity table's bottom edge as its step left it (and wrote it to
     // "2TYN.NST").
-    m_tableY = m_quantityTableBottom;
-    if (!TakeWorkValues("2TYN.NST", {{{m_tableY, read_ranges::kSheetY}}})) return;
+    if (!TakeQuantityTableBottom()) return;
     if (m_tableY >= 160 * u) X1 += 16 * u;
     // A skew below a right angle has the acute sketch.
     if (alongSkew && skew < 1.5707963) {
