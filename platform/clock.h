@@ -1,7 +1,8 @@
 #pragma once
 // The calendar date that drawings print in their title blocks. It comes
-// from the system clock; tests fix it so that a sheet reads the same on
-// every day it is drawn.
+// from the system clock, or from SOURCE_DATE_EPOCH (seconds since 1970, UTC)
+// when that is set, so that a run can write the same files on any day (the
+// output fixture runs the examples so); tests may also fix it directly.
 namespace platform {
 
 struct Date {
@@ -10,7 +11,8 @@ struct Date {
     int day = 0;     // day of the month
 };
 
-// Today's local date, or the date a test has fixed.
+// Today's local date, the date of SOURCE_DATE_EPOCH, or the date a test
+// has fixed (that first).
 Date Today();
 
 // Fixes the date that Today gives (tests); a year of 0 returns to the
