@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
@@ -36,7 +36,9 @@ using platform::StrFormat;
 // The width given to a short text written outside a chain.
 double Width(double value, double u) { return Num(value).size() * 2.5 * u; }
 
-void Outline(CRebarDrawing& dwg, std::initializer_list<std::pair<double, double>> points) {
+using Points = std::vector<std::pair<double, double>>;
+
+void Outline(CRebarDrawing& dwg, const Points& points) {
     dwg.WritePolyline(points, Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
 }
 
@@ -147,21 +149,12 @@ void SectionDims3::FilletRight(double x0, bool shortRight) {
 void SectionDims3::MiddleCell() {
     // Outer outline and the middle cell up to the centre line.
     Outline(dwg, {{c.xc, yTop}, {xL, yTop}, {xL, yBot}, {c.xc, yBot}});
-    if (drawnA3 != 0)
-        Outline(dwg, {{c.xc, c.yBi + g},
-                      {c.xMr + g + drawnB3 + drawnA3, c.yBi + g},
-                      {c.xMr + g + drawnA3, c.yBi + g + drawnB3},
-                      {c.xMr + g, c.yBi + g + drawnB3},
-                      {c.xMr + g, c.yX - c2o},
-                      {c.xV + t2, c.yTi - g},
-                      {c.xc, c.yTi - g}});
-    else
-        Outline(dwg, {{c.xc, c.yBi + g},
-                      {c.xMr + g + drawnB3, c.yBi + g},
-                      {c.xMr + g, c.yBi + g + drawnB3},
-                      {c.xMr + g, c.yX - c2o},
-                      {c.xV + t2, c.yTi - g},
-                      {c.xc, c.yTi - g}});
+    // The bottom haunch's flat run is a point of its own only where it has a length.
+    Points cell = {{c.xc, c.yBi + g}, {c.xMr + g + drawnB3 + drawnA3, c.yBi + g}};
+    if (drawnA3 != 0) cell.push_back({c.xMr + g + drawnA3, c.yBi + g + drawnB3});
+    cell.insert(cell.end(),
+                {{c.xMr + g, c.yBi + g + drawnB3}, {c.xMr + g, c.yX - c2o}, {c.xV + t2, c.yTi - g}, {c.xc, c.yTi - g}});
+    Outline(dwg, cell);
 
     // The middle span's haunch at the middle wall.
     {
@@ -184,28 +177,15 @@ void SectionDims3::MiddleCell() {
 
 void SectionDims3::EdgeCell() {
     // The edge cell, closed.
-    if (drawnA3 != 0)
-        Outline(dwg, {{c.xMl - g, c.yBi + g + drawnB3},
-                      {c.xMl - g, c.yC - c1o},
-                      {c.xVl - t1, c.yTi - g},
-                      {c.xTC + t1, c.yTi - g},
-                      {c.xWi + g, c.yC - c1o},
-                      {c.xWi + g, c.yBi + g + drawnB3},
-                      {c.xWi + g + drawnA3, c.yBi + g + drawnB3},
-                      {c.xWi + g + drawnA3 + drawnB3, c.yBi + g},
-                      {c.xMl - g - drawnA3 - drawnB3, c.yBi + g},
-                      {c.xMl - g - drawnA3, c.yBi + g + drawnB3},
-                      {c.xMl - g, c.yBi + g + drawnB3}});
-    else
-        Outline(dwg, {{c.xMl - g, c.yBi + g + drawnB3},
-                      {c.xMl - g, c.yC - c1o},
-                      {c.xVl - t1, c.yTi - g},
-                      {c.xTC + t1, c.yTi - g},
-                      {c.xWi + g, c.yC - c1o},
-                      {c.xWi + g, c.yBi + g + drawnB3},
-                      {c.xWi + g + drawnB3, c.yBi + g},
-                      {c.xMl - g - drawnB3, c.yBi + g},
-                      {c.xMl - g, c.yBi + g + drawnB3}});
+    // As in the middle cell, each bottom haunch's flat run only where it has a length.
+    Points cell = {{c.xMl - g, c.yBi + g + drawnB3}, {c.xMl - g, c.yC - c1o}, {c.xVl - t1, c.yTi - g},
+                   {c.xTC + t1, c.yTi - g}, {c.xWi + g, c.yC - c1o}, {c.xWi + g, c.yBi + g + drawnB3}};
+    if (drawnA3 != 0) cell.push_back({c.xWi + g + drawnA3, c.yBi + g + drawnB3});
+    cell.insert(cell.end(),
+                {{c.xWi + g + drawnA3 + drawnB3, c.yBi + g}, {c.xMl - g - drawnA3 - drawnB3, c.yBi + g}});
+    if (drawnA3 != 0) cell.push_back({c.xMl - g - drawnA3, c.yBi + g + drawnB3});
+    cell.push_back({c.xMl - g, c.yBi + g + drawnB3});
+    Outline(dwg, cell);
 
     // The edge span's haunch at the middle wall, where the span leaves room.
     if (roomy) {
