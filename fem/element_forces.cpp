@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/angle_factors.h"
 #include "fem/analysis_messages.h"
 #include "fem/analysis_sizes.h"
 #include "fem/element_tables.h"
@@ -136,8 +135,10 @@ int CFemModel::ComputeElementForces() {
     if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
     const int elements = std::min(elementCount, kMaxElements);
     const Material material{elasticModulus, poissonRatio};
+    // Slabs of a skew frame keep their resultants in the axes of their bars
+    // (fem/skew_resultants.h); a deviation below 0.99 degrees counts as
+    // orthogonal.
     const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;
-    const double delta = skewDeviation * g_pi / 180.0;
     // The influence cases are those of "DS3": half the node rows of the top
     // slab for a single line, all of them otherwise; the horizontal case
     // follows them.
@@ -171,9 +172,8 @@ int CFemModel::ComputeElementForces() {
                 PlateResultants(data[e], u, material, r);
                 double q[kPlateWords] = {r[0], r[1], r[2], r[2], r[3], r[4]};
                 if (slabs && skew) {
-                    SkewResultants(r[0], r[1], r[2], skewDeviation, q);
-                    q[4] = r[3] * std::cos(delta) - r[4] * std::sin(delta);
-                    q[5] = r[3] * std::sin(delta) + r[4] * std::cos(delta);
+                    SkewResultants(r[0], r[1], r[2], slabBarLayout, skewDeviation, q);
+                    SkewShears(r[3], r[4], slabBarLayout, skewDeviation, q + 4);
                 }
                 const int k = (c - 1) * elements + e;
                 if (!plate.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
@@ -199,7 +199,7 @@ int CFemModel::ComputeElementForces() {
                     r[1] += free;
                 }
                 double q[kMembraneWords] = {0.0, r[0], r[1], r[2], r[2]};
-                if (slabs && skew) SkewResultants(r[0], r[1], r[2], skewDeviation, q + 1);
+                if (slabs && skew) SkewResultants(r[0], r[1], r[2], slabBarLayout, skewDeviation, q + 1);
                 const int k = (c - 1) * elements + e;
                 if (!membrane.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
                 std::string line = platform::StrFormat("nc=%d,tk4=\n", k);

@@ -140,6 +140,7 @@ int CFemModel::LoadStructureData() {
     if (!DataFileSound(CheckStructDataFile(g_projectBasePath, unequal))) return 0;
     const double angle = dims.skewAngle;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
+    slabBarLayout = SlabBarLayoutOfCode(dims.arrangementCode);
 
     scale = dims.scale;
     const double mm = 0.001;

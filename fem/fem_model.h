@@ -19,6 +19,7 @@
 #include "fem/member_mesh.h"
 #include "fem/progress_display.h"
 #include "fem/section_design.h"
+#include "fem/skew_resultants.h"
 #include "platform/painter.h"
 
 // Removes the leading blanks (spaces only) of a zero-terminated line in place.
@@ -161,6 +162,10 @@ public:
     std::array<CMemberMesh, 7> members;       // top slab, bottom slab, walls from the left
     std::vector<NodeCoord> nodes;             // index = node number - 1
     double skewDeviation = 0.0;               // |90 - skew angle|, degrees
+    // How the drawings lay the slab bars (the structure data's arrangement
+    // code); the element forces of a skew frame's slabs are given in the
+    // axes of those bars. An empty code reads as "XE", as in the dialog.
+    SlabBarLayout slabBarLayout = SlabBarLayout::AlongSkew;
     int nodeCount = 0;
     int elementCount = 0;
     int topControlCount = 4;

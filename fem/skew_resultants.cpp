@@ -1,59 +1,60 @@
 #include "fem/skew_resultants.h"
 
 #include <cmath>
-#include <utility>
 
 #include "core/angle_factors.h"
-#include "fem/fem_model.h"
 
-using zum::core::kDegreePerRadThreePlaces;
+SlabBarLayout SlabBarLayoutOfCode(const std::string& code) {
+    if (code == "Z0") return SlabBarLayout::SquareToWalls;
+    if (code == "ZH") return SlabBarLayout::TurnedWithSkew;
+    return SlabBarLayout::AlongSkew;
+}
 
-// The principal values P1, P2 and the principal direction L of the triple
-// are found first; the bar directions are the width direction and the skew
-// span direction, at 90 - delta degrees to it, and 1 / sin(90 - delta) is the
-// widening of a strip cut along the skew.
-void SkewResultants(double X, double Y, double XY, double skewDeviation, double* m) {
-    if (X == Y) {
-        m[0] = X, m[1] = Y, m[2] = XY, m[3] = XY;
+SlabBarAxes BarAxes(SlabBarLayout layout, double skewDeviation) {
+    const double d = skewDeviation * g_pi / 180.0;
+    const double s = std::sin(d), c = std::cos(d);
+    switch (layout) {
+    case SlabBarLayout::SquareToWalls:
+        return {{1.0, 0.0}, {0.0, 1.0}};
+    case SlabBarLayout::TurnedWithSkew:
+        return {{c, -s}, {s, c}};
+    case SlabBarLayout::AlongSkew:
+        break;
+    }
+    return {{1.0, 0.0}, {s, c}};
+}
+
+// With the bar directions e_d and e_m, the components are those of the
+// dual basis: m_ij = f_i . M . f_j, where f_d is square to e_m and f_m
+// square to e_d, each scaled so that f_i . e_i = 1. For an orthogonal pair
+// the dual basis is the pair itself and the components are the plain ones
+// turned; for the skew pair of "XE" (e_d = x, e_m = b):
+//   f_d = (1, -tan d), f_m = (0, 1 / cos d),
+//   m_dd = X - 2 tan d XY + tan^2 d Y, m_mm = Y / cos^2 d,
+//   m_dm = (XY - tan d Y) / cos d.
+void SkewResultants(double X, double Y, double XY, SlabBarLayout layout, double skewDeviation, double* m) {
+    const SlabBarAxes axes = BarAxes(layout, skewDeviation);
+    const double* ed = axes.distribution;
+    const double* em = axes.main;
+    const double det = ed[0] * em[1] - ed[1] * em[0];
+    const double fd[2] = {em[1] / det, -em[0] / det};
+    const double fm[2] = {-ed[1] / det, ed[0] / det};
+    auto component = [&](const double* a, const double* b) {
+        return X * a[0] * b[0] + Y * a[1] * b[1] + XY * (a[0] * b[1] + a[1] * b[0]);
+    };
+    m[0] = component(fd, fd);
+    m[1] = component(fm, fm);
+    m[2] = component(fd, fm);
+    m[3] = m[2];
+}
+
+void SkewShears(double Qx, double Qy, SlabBarLayout layout, double skewDeviation, double* q) {
+    if (layout == SlabBarLayout::SquareToWalls) {
+        q[0] = Qx;
+        q[1] = Qy;
         return;
     }
-    const double half = (X + Y) / 2;
-    const double radius = std::sqrt((X - Y) / 2 * ((X - Y) / 2) + XY * XY);
-    double P1 = half + radius, P2 = half - radius;
-    const double L0 = std::atan(std::fabs(2 * XY / (X - Y)));
-    double L = 0.0;
-    if (X - Y < 0) {
-        if (XY >= 0) {
-            L = (g_pi - L0) / 2;
-        } else {
-            L = L0 / 2;
-            std::swap(P1, P2);
-        }
-    } else {
-        if (XY > 0) {
-            L = L0 / 2;
-        } else {
-            L = (g_pi - L0) / 2;
-            std::swap(P1, P2);
-        }
-    }
-    const double Ld = kDegreePerRadThreePlaces * L;
-    const double phi = (90 - skewDeviation) * g_pi / 180;
-    const double psi = (Ld + skewDeviation) / kDegreePerRadThreePlaces;
-    const double f = 1 / std::sin(phi);
-    if (Ld > 90 - skewDeviation) {
-        const double a = L - phi;
-        const double c = g_pi - L;
-        const double sa = std::sin(a), ca = std::cos(a), sc = std::sin(c), cc = std::cos(c);
-        m[0] = f * (sa * sa * P1 + ca * sc * P2);
-        m[1] = f * (cc * cc * P2 + ca * sc * P1);
-        m[2] = f * (sc * sa * P1 - cc * sc * P2);
-        m[3] = f * (ca * sa * P1 - cc * ca * P2);
-    } else {
-        const double sp = std::sin(psi), cp = std::cos(psi);
-        m[0] = f * X;
-        m[1] = f * (sp * sp * P1 + cp * cp * P2);
-        m[2] = f * XY;
-        m[3] = f * (P1 - P2) * sp * cp;
-    }
+    const double d = skewDeviation * g_pi / 180.0;
+    q[0] = Qx * std::cos(d) - Qy * std::sin(d);
+    q[1] = Qx * std::sin(d) + Qy * std::cos(d);
 }

@@ -30,6 +30,12 @@ bool ReadStructureDimensions(StructureDimensions& dims) {
     if (!ReadStructData(g_projectBasePath, unequal, record, StructReadMode::kScannedNumbersOnly).found)
         return false;
     for (const auto& f : kFields) dims.*f.dims = record.*f.record;
+    // The numbers as the model has always scanned them; the code line's
+    // codes read once more as tokens, for the arrangement alone.
+    StructDataRecord codes;
+    codes.arrangementCode = dims.arrangementCode;
+    ReadStructData(g_projectBasePath, unequal, codes, StructReadMode::kScanned);
+    dims.arrangementCode = codes.arrangementCode;
     return true;
 }
 

@@ -4,7 +4,9 @@
 // The layout follows the bridge type: the plain four-line layout, or the
 // versioned layout of the two-unequal-span type ("ZUMJG V5.0" first). The
 // model's view of the structure-data reader (core/struct_data_file.h) in
-// its mode StructReadMode::kScannedNumbersOnly.
+// its mode StructReadMode::kScannedNumbersOnly; the arrangement code of the
+// slab bars as the stream reader takes it.
+#include <string>
 
 struct StructureDimensions {
     double scale = 0.0;
@@ -15,6 +17,7 @@ struct StructureDimensions {
     double L1 = 0.0, L2 = 0.0;
     double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, A3 = 0.0, B3 = 0.0;
     double ZB = 0.0, ZD = 0.0, HC = 0.0;
+    std::string arrangementCode;   // slab bars "Z0", "ZH" or "XE"; kept when not read
 };
 
 // False when the file is missing. Numbers the file does not hold keep the

@@ -240,7 +240,7 @@ bool CalculixModel::Solve(const std::string& name) {
     // of it, at -+t / (2 sqrt 3): the moment is the stress difference times
     // sqrt(3) t^2 / 12.
     std::ifstream dat(name + ".dat");
-    std::map<int, std::array<double, 6>> sums;   // front and back means of s11, s22, s33
+    std::map<int, std::array<double, 8>> sums;   // front and back means of s11, s22, s33, s12
     std::string line;
     while (std::getline(dat, line)) {
         std::istringstream in(line);
@@ -249,8 +249,8 @@ bool CalculixModel::Solve(const std::string& name) {
         if (!(in >> shell >> point >> s[0] >> s[1] >> s[2] >> s[3] >> s[4] >> s[5])) continue;
         if (shell < 1 || shell >= static_cast<int>(m_shells.size()) || point < 1 || point > 8) continue;
         auto& sum = sums[shell];
-        const int side = point > 4 ? 0 : 3;
-        for (int c = 0; c < 3; ++c) sum[side + c] += s[c] / 4;
+        const int side = point > 4 ? 0 : 4;
+        for (int c = 0; c < 4; ++c) sum[side + c] += s[c] / 4;
     }
     if (sums.size() + 1 != m_shells.size()) {
         m_error = "ccx gave no stresses for " + name + " (see " + log + ")";
@@ -258,19 +258,22 @@ bool CalculixModel::Solve(const std::string& name) {
     }
     m_my.clear();
     m_mx.clear();
+    m_mxy.clear();
     for (size_t e = 1; e < m_elements.size(); ++e) {
         const Element& element = m_elements[e];
         const double factor = std::sqrt(3.0) * element.thickness * element.thickness / 12;
-        double my = 0.0, mx = 0.0;
+        double my = 0.0, mx = 0.0, mxy = 0.0;
         // ccx gives a shell's stresses in its own axes: the first across
         // the row (x), the second along it, the third along the normal.
         for (int s : element.shells) {
             const auto& sum = sums[s];
-            my += (sum[1] - sum[4]) * factor;
-            mx += (sum[0] - sum[3]) * factor;
+            my += (sum[1] - sum[5]) * factor;
+            mx += (sum[0] - sum[4]) * factor;
+            mxy += (sum[3] - sum[7]) * factor;
         }
         m_my[static_cast<int>(e)] = my / element.shells.size();
         m_mx[static_cast<int>(e)] = mx / element.shells.size();
+        m_mxy[static_cast<int>(e)] = mxy / element.shells.size();
     }
     return true;
 }

@@ -49,6 +49,10 @@ public:
     // "My") and across it ("Mx"), per metre, with the analysis's signs.
     double My(int element) const { return m_my.at(element); }
     double Mx(int element) const { return m_mx.at(element); }
+    // The twisting moment of a slab element, with the signs of the stress
+    // tensor: the normal moment of a section with normal n is
+    // Mx nx^2 + My ny^2 + 2 Mxy nx ny.
+    double Mxy(int element) const { return m_mxy.at(element); }
 
 private:
     int ShellNode(const std::array<double, 3>& p);
@@ -67,6 +71,6 @@ private:
     std::map<int, double> m_pressure;                  // shell, pressure
     std::map<std::pair<int, int>, double> m_nodalLoads;   // (shell node, dof), value
     std::map<int, double> m_freeStrain;                // type, strain
-    std::map<int, double> m_my, m_mx;
+    std::map<int, double> m_my, m_mx, m_mxy;
     std::string m_error;
 };

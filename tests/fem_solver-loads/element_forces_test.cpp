@@ -1,6 +1,6 @@
 // Stage 7: stress resultants at the element centres from the displacements
 // of each case, against hand calculations for fields the elements represent
-// exactly, the skew-direction transformation, and the half-turn symmetry
+// exactly, the transformation into the slab bars' axes, and the half-turn symmetry
 // of a symmetric frame under a symmetric displacement field.
 #include <gtest/gtest.h>
 
@@ -71,11 +71,13 @@ std::vector<double> Record(const char* file, int words, int record) {
 
 // Runs stage 7 on the three elements with the field as case 1 (the other
 // cases zero) at the given skew deviation.
-void RunStage7(const Field& field, double skew, std::vector<std::vector<double>> extraCases = {}) {
+void RunStage7(const Field& field, double skew, std::vector<std::vector<double>> extraCases = {},
+               SlabBarLayout layout = SlabBarLayout::AlongSkew) {
     WriteStageOneTables(Nodes(), Elements(), skew, kE, 2000.0, kNu);
     extraCases.insert(extraCases.begin(), Displacements(Nodes(), field));
     CFemModel model;
     model.loadingCase = 1;
+    model.slabBarLayout = layout;
     WriteDisplacements(extraCases, model);
     EXPECT_EQ(model.ComputeElementForces(), 1);
 }
@@ -175,33 +177,125 @@ TEST(ElementForces, ShrinkageCaseAddsFreeShrinkageToTopSlabAndWalls) {
     EXPECT_EQ(bytes.size(), 6u * elements * 40);
 }
 
-// The skew transformation by hand (principal values and direction first).
+// The resultants in the bars' axes by hand: pure bending about either
+// axis and pure twist at 0 to 45 degrees, for each arrangement. "Z0" keeps
+// the Cartesian values; "ZH" turns them with the skew; "XE" gives the
+// oblique components, per metre square to the bars (Y / cos^2 d for the
+// main bars along the skew under bending square to the walls).
 TEST(ElementForces, SkewResultantsByHand) {
     struct Case {
-        double X, Y, XY, skew;
-        double m[4];
+        SlabBarLayout layout;
+        double skew;
+        double X, Y, XY;
+        double m[3];   // distribution, main, mixed
     };
+    const SlabBarLayout Z0 = SlabBarLayout::SquareToWalls, ZH = SlabBarLayout::TurnedWithSkew,
+                        XE = SlabBarLayout::AlongSkew;
     const Case cases[] = {
-        // X = Y: unchanged.
-        {3, 3, 0.7, 25, {3, 3, 0.7, 0.7}},
-        // P = 2, 1 turned to 1, 2 at L = 90 degrees, beyond 90 - 30: the
-        // first branch with a = 30, c = 90 degrees, f = 1 / sin 60.
-        {2, 1, 0, 30, {2.288675134594813, 1.0, 0.5773502691896258, 0.5}},
-        // L = 67.5 degrees, below 70: the second branch.
-        {1, 2, 0.5, 20, {1.0641777724759123, 2.3458903603908, 0.5320888862379561, 0.06558560512849877}},
-        {-1, 3, -1.5, 35, {-1.220774588761456, 0.335118010472671, -1.831161883142184, -2.9206041590515888}},
+        {Z0, 30, 10, 0, 0, {10, 0, 0}},
+        {Z0, 30, 0, 10, 0, {0, 10, 0}},
+        {Z0, 30, 0, 0, 10, {0, 0, 10}},
+        {ZH, 0, 0, 10, 0, {0, 10, 0}},
+        {ZH, 15, 0, 10, 0, {0.669873, 9.330127, -2.5}},
+        {ZH, 30, 0, 10, 0, {2.5, 7.5, -4.330127}},
+        {ZH, 30, 10, 0, 0, {7.5, 2.5, 4.330127}},
+        {ZH, 30, 0, 0, 10, {-8.660254, 8.660254, 5.0}},
+        {ZH, 45, 0, 10, 0, {5, 5, -5}},
+        {ZH, 45, 0, 0, 10, {-10, 10, 0}},
+        {XE, 0, 0, 10, 0, {0, 10, 0}},
+        {XE, 0, 0, 0, 10, {0, 0, 10}},
+        {XE, 15, 0, 10, 0, {0.717968, 10.717968, -2.774014}},
+        {XE, 15, 0, 0, 10, {-5.358984, 0, 10.352762}},
+        {XE, 30, 0, 10, 0, {3.333333, 13.333333, -6.666667}},
+        {XE, 30, 10, 0, 0, {10, 0, 0}},
+        {XE, 30, 0, 0, 10, {-11.547005, 0, 11.547005}},
+        {XE, 45, 0, 10, 0, {10, 20, -14.142136}},
+        {XE, 45, 10, 0, 0, {10, 0, 0}},
+        {XE, 45, 0, 0, 10, {-20, 0, 14.142136}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.X << ", " << c.Y << ", " << c.XY << " at " << c.skew);
+        SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(c.layout) << " at " << c.skew << ": " << c.X
+                                        << ", " << c.Y << ", " << c.XY);
         double m[4];
-        SkewResultants(c.X, c.Y, c.XY, c.skew, m);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(m[i], c.m[i], 1e-9) << "m" << i + 1;
+        SkewResultants(c.X, c.Y, c.XY, c.layout, c.skew, m);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(m[i], c.m[i], 1e-6) << "component " << i;
+        EXPECT_EQ(m[3], m[2]);
     }
 }
 
-// Slab records of a skew frame hold the skew-direction values and the
-// shears turned by the skew; walls stay Cartesian; a deviation below 0.99
-// degrees counts as orthogonal.
+// The transformation is linear (the envelopes add the components of
+// separate cases) and continuous: no jump where X = Y or where the
+// principal direction passes the skew.
+TEST(ElementForces, SkewResultantsAddAndDoNotJump) {
+    const SlabBarLayout layouts[] = {SlabBarLayout::SquareToWalls, SlabBarLayout::TurnedWithSkew,
+                                     SlabBarLayout::AlongSkew};
+    for (SlabBarLayout layout : layouts) {
+        for (double skew : {15.0, 30.0, 45.0}) {
+            SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << " at " << skew);
+            double a[4], b[4], sum[4];
+            SkewResultants(3.0, -1.5, 0.8, layout, skew, a);
+            SkewResultants(-2.0, 4.0, -2.5, layout, skew, b);
+            SkewResultants(1.0, 2.5, -1.7, layout, skew, sum);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(sum[i], a[i] + b[i], 1e-12);
+            double equal[4], near[4];
+            SkewResultants(10.0, 10.0, 2.0, layout, skew, equal);
+            SkewResultants(10.0 + 1e-9, 10.0, 2.0, layout, skew, near);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(near[i], equal[i], 1e-8);
+            // The principal direction turned through 90 - skew and past it.
+            const double r = 10.0;
+            for (double turn : {90.0 - skew - 0.1, 90.0 - skew + 0.1}) {
+                const double t = turn * g_pi / 180.0;
+                double m[4];
+                SkewResultants(r * std::cos(t) * std::cos(t), r * std::sin(t) * std::sin(t),
+                               r * std::sin(t) * std::cos(t), layout, skew, m);
+                const double t0 = (90.0 - skew) * g_pi / 180.0;
+                double m0[4];
+                SkewResultants(r * std::cos(t0) * std::cos(t0), r * std::sin(t0) * std::sin(t0),
+                               r * std::sin(t0) * std::cos(t0), layout, skew, m0);
+                for (int i = 0; i < 4; ++i) EXPECT_NEAR(m[i], m0[i], 0.1);
+            }
+        }
+    }
+}
+
+// The design moments that the control-section design forms from the
+// components (m + |m_dm| for one face, m - |m_dm| for the other) give bar
+// sets that together resist the normal moment on every section, for any
+// moment field: the normal moment of direction n that the bars carry is
+// m_bars (e . n)^2 summed over the two sets.
+TEST(ElementForces, BarAxisDesignMomentsResistEveryDirection) {
+    const SlabBarLayout layouts[] = {SlabBarLayout::SquareToWalls, SlabBarLayout::TurnedWithSkew,
+                                     SlabBarLayout::AlongSkew};
+    const double fields[][3] = {{0, 10, 0}, {10, 0, 0}, {0, 0, 10}, {4, -6, 3}, {-2, 8, -5}, {7, 7, 7}};
+    for (SlabBarLayout layout : layouts) {
+        for (double skew : {5.0, 15.0, 30.0, 45.0, 60.0}) {
+            const SlabBarAxes axes = BarAxes(layout, skew);
+            for (const auto& f : fields) {
+                SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << " at " << skew << ": "
+                                                << f[0] << ", " << f[1] << ", " << f[2]);
+                double m[4];
+                SkewResultants(f[0], f[1], f[2], layout, skew, m);
+                for (int face : {1, -1}) {
+                    const double main = m[1] + face * std::fabs(m[3]);
+                    const double dist = m[0] + face * std::fabs(m[2]);
+                    for (int k = 0; k < 360; ++k) {
+                        const double t = k * g_pi / 180.0;
+                        const double n[2] = {std::cos(t), std::sin(t)};
+                        const double applied = f[0] * n[0] * n[0] + f[1] * n[1] * n[1] + 2 * f[2] * n[0] * n[1];
+                        const double em = axes.main[0] * n[0] + axes.main[1] * n[1];
+                        const double ed = axes.distribution[0] * n[0] + axes.distribution[1] * n[1];
+                        const double carried = main * em * em + dist * ed * ed;
+                        EXPECT_GE(face * (carried - applied), -1e-9) << "direction " << k;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Slab records of a skew frame hold the components in the bars' axes and
+// the shears across the main bars' pair; walls stay Cartesian; a deviation
+// below 0.99 degrees counts as orthogonal.
 TEST(ElementForces, SkewFrameTurnsSlabResultants) {
     const double k = 0.002, g = 0.0005;
     const Field field = [&](double x, double y, double) {
@@ -211,25 +305,29 @@ TEST(ElementForces, SkewFrameTurnsSlabResultants) {
         double skew;
         bool turned;
     };
-    for (const Case c : {Case{30.0, true}, Case{0.98, false}, Case{1.0, true}}) {
-        SCOPED_TRACE(testing::Message() << "skew " << c.skew);
-        TempProject project(1);
-        RunStage7(field, 0.0);
-        const std::vector<double> straight = Record("dgrw3", 6, 1);
-        const std::vector<double> straightN = Record("dgrw4", 5, 1);
-        const std::vector<double> straightWall = Record("dgrw3", 6, 3);
-        RunStage7(field, c.skew);
-        const std::vector<double> plate = Record("dgrw3", 6, 1);
-        const std::vector<double> membrane = Record("dgrw4", 5, 1);
-        double m[4], n[4];
-        SkewResultants(straight[0], straight[1], straight[2], c.skew, m);
-        SkewResultants(straightN[1], straightN[2], straightN[3], c.skew, n);
-        const double d = c.skew * g_pi / 180;
-        const double expected[6] = {m[0], m[1], m[2], m[3], straight[4] * std::cos(d) - straight[5] * std::sin(d),
-                                    straight[4] * std::sin(d) + straight[5] * std::cos(d)};
-        for (int i = 0; i < 6; ++i) EXPECT_NEAR(plate[i], c.turned ? expected[i] : straight[i], 1e-9);
-        for (int i = 0; i < 4; ++i) EXPECT_NEAR(membrane[i + 1], c.turned ? n[i] : straightN[i + 1], 1e-9);
-        EXPECT_EQ(Record("dgrw3", 6, 3), straightWall);
+    for (SlabBarLayout layout :
+         {SlabBarLayout::SquareToWalls, SlabBarLayout::TurnedWithSkew, SlabBarLayout::AlongSkew}) {
+        for (const Case c : {Case{30.0, true}, Case{0.98, false}, Case{1.0, true}}) {
+            SCOPED_TRACE(testing::Message() << "layout " << static_cast<int>(layout) << " skew " << c.skew);
+            TempProject project(1);
+            RunStage7(field, 0.0, {}, layout);
+            const std::vector<double> straight = Record("dgrw3", 6, 1);
+            const std::vector<double> straightN = Record("dgrw4", 5, 1);
+            const std::vector<double> straightWall = Record("dgrw3", 6, 3);
+            RunStage7(field, c.skew, {}, layout);
+            const std::vector<double> plate = Record("dgrw3", 6, 1);
+            const std::vector<double> membrane = Record("dgrw4", 5, 1);
+            double m[4], n[4], q[2];
+            SkewResultants(straight[0], straight[1], straight[2], layout, c.skew, m);
+            SkewResultants(straightN[1], straightN[2], straightN[3], layout, c.skew, n);
+            SkewShears(straight[4], straight[5], layout, c.skew, q);
+            const double expected[6] = {m[0], m[1], m[2], m[3], q[0], q[1]};
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(plate[i], c.turned ? expected[i] : straight[i], 1e-9);
+            for (int i = 0; i < 4; ++i) EXPECT_NEAR(membrane[i + 1], c.turned ? n[i] : straightN[i + 1], 1e-9);
+            EXPECT_EQ(Record("dgrw3", 6, 3), straightWall);
+            // The shears across the main bars' pair keep the resultant shear.
+            EXPECT_NEAR(std::hypot(plate[4], plate[5]), std::hypot(straight[4], straight[5]), 1e-9);
+        }
     }
 }
 
