@@ -1,28 +1,11 @@
 #include "tests/fem_checks/calculix_loads.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "platform/text_file.h"
-
-namespace {
-
-std::vector<double> Numbers(const std::string& name) {
-    std::string text;
-    platform::ReadBinaryFile(name, text);
-    for (char& c : text)
-        if (c == ',') c = ' ';
-    std::istringstream in(text);
-    std::vector<double> numbers;
-    double v = 0.0;
-    while (in >> v) numbers.push_back(v);
-    return numbers;
-}
-
-}  // namespace
 
 // Case 2: self-weight (2.5 t/m3) with the line load on the top slab, the
 // walls' weight along -z; the loads along the top slab's long edges of
@@ -37,7 +20,7 @@ void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
         else
             ccx.AddPressure(static_cast<int>(e), q);
     }
-    const std::vector<double> edges = Numbers("DS33");
+    const std::vector<double> edges = WorkFileNumbers("DS33");
     const double skew = p.model.skewDeviation * g_pi / 180.0;
     for (size_t i = 1; i + 1 < edges.size() && i / 2 < static_cast<size_t>(edges[0]); i += 2) {
         const int node = static_cast<int>(edges[i] + 0.1);
@@ -53,8 +36,8 @@ void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
 // Case 3: earth pressure on the side walls, row by row from the top, with
 // the surcharge of the live load on the left wall ("DS2", "DS222").
 void EarthPressure(CalculixModel& ccx) {
-    const std::vector<double> ds2 = Numbers("DS2");
-    const std::vector<double> table = Numbers("DS222");
+    const std::vector<double> ds2 = WorkFileNumbers("DS2");
+    const std::vector<double> table = WorkFileNumbers("DS222");
     const int rows = static_cast<int>(ds2[0]), perRow = static_cast<int>(ds2[1]), count = static_cast<int>(ds2[2]);
     const size_t left = 3, right = 3 + count, rest = 3 + 2 * count;
     const double factor = ds2[rest], fill = ds2[rest + 1];

@@ -16,10 +16,7 @@
 
 extern char** environ;
 
-namespace {
-
-// The numbers of a work file, separated by commas and blanks.
-std::vector<double> Numbers(const std::string& name) {
+std::vector<double> WorkFileNumbers(const std::string& name) {
     std::string text;
     platform::ReadBinaryFile(name, text);
     for (char& c : text)
@@ -31,8 +28,6 @@ std::vector<double> Numbers(const std::string& name) {
     return numbers;
 }
 
-}  // namespace
-
 CalculixModel::CalculixModel(CFemModel& model, int r) {
     int capacity = 0;
     model.ReadModelHeader(capacity);
@@ -42,7 +37,7 @@ CalculixModel::CalculixModel(CFemModel& model, int r) {
 
     // "dgzb": number, x, y, z a line.
     std::map<int, std::array<double, 3>> nodes;
-    const std::vector<double> zb = Numbers("dgzb");
+    const std::vector<double> zb = WorkFileNumbers("dgzb");
     for (size_t i = 0; i + 3 < zb.size(); i += 4)
         nodes[static_cast<int>(zb[i])] = {zb[i + 1], zb[i + 2], zb[i + 3]};
     for (const auto& [number, p] : nodes) m_analysisNode[number] = ShellNode(p);
@@ -84,7 +79,7 @@ CalculixModel::CalculixModel(CFemModel& model, int r) {
 
     // "DS1": the junction nodes (all freedoms kept), then the suppressed
     // freedoms, 6 x node - 5 .. 6 x node.
-    const std::vector<double> ds1 = Numbers("DS1");
+    const std::vector<double> ds1 = WorkFileNumbers("DS1");
     if (!ds1.empty()) {
         const size_t junctions = static_cast<size_t>(ds1[0]);
         const size_t at = 1 + junctions;

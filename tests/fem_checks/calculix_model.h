@@ -14,6 +14,10 @@
 
 class CFemModel;
 
+// The numbers of a work file in the current directory, separated by commas
+// and blanks.
+std::vector<double> WorkFileNumbers(const std::string& name);
+
 class CalculixModel {
 public:
     // Reads the mesh of the analysis from the project folder (the current
