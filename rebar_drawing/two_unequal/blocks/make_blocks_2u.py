@@ -156,7 +156,6 @@ def icons():
 
 
 def main():
-    os.chdir(os.path.dirname(os.path.abspath(__file__)))
     ic = icons()
     for library, xm, with_marker in (("pjt2ua", 80.0, True), ("pjt2ub", 108.0, False)):
         ov = overlays(xm)
