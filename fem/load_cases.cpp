@@ -281,13 +281,6 @@ int CFemModel::FormLoadVectors() {
     ElementTables tables;
     std::vector<int> flags(4201);
     std::vector<double> load(kVectorSize);
-    // The stage works with the skew deviation in radians; the model keeps
-    // degrees, also when a missing file stops the stage.
-    struct RestoreDegrees {
-        double& skew;
-        ~RestoreDegrees() { skew = skew * 180.0 / g_pi; }
-    };
-
     for (int c = 1; c <= 4; ++c) {
         int capacity = 0, gravity = 0;
         if (!ReadModelHeader(capacity, &gravity)) return StopOverUnreadTable(kInputFileMissing, "DS");
@@ -298,8 +291,9 @@ int CFemModel::FormLoadVectors() {
         const int elements = std::min(elementCount, kMaxElements);
         std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);
         std::fprintf(log, "---JU=%d\n", c);
-        skewDeviation = skewDeviation * g_pi / 180.0;
-        RestoreDegrees restore{skewDeviation};
+        // The dead load's edge moments turn with the skew, in radians; the
+        // model keeps its deviation in degrees.
+        const double skew = skewDeviation * g_pi / 180.0;
         std::fill(load.begin(), load.end(), 0.0);
 
         // A damaged input stops the stage with the file and the line.
@@ -310,7 +304,7 @@ int CFemModel::FormLoadVectors() {
             ValueStreamFile walls("DS2"), edges("DS33");
             if (!walls.Found()) return Stop(kDs2Missing);
             if (!edges.Found()) return Stop(kDs33Missing);
-            DeadLoad(tables, elements, lineLoad, gravity, skewDeviation, edges, load, damaged);
+            DeadLoad(tables, elements, lineLoad, gravity, skew, edges, load, damaged);
         } else if (c == 3) {
             ValueStreamFile walls("DS2"), surcharge("DS222");
             if (!walls.Found()) return Stop(kDs2Missing);

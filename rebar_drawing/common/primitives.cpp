@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/counting.h"
@@ -83,7 +84,7 @@ void CRebarDrawing::NoteDrawnSegment(double x1, double y1, double x2, double y2,
 
 void CRebarDrawing::NoteDrawnText(double x, double y, double height, double rotation, const char* gbk) {
     const double run = TrueTypeRun(gbk, height);
-    const double a = rotation * 0.017453292519943295;
+    const double a = rotation * zum::core::kRadPerDegree;
     const double c = std::cos(a), s = std::sin(a);
     double x0 = x, y0 = y, x1 = x, y1 = y;
     // The corners of the text along its baseline and up from it.

@@ -15,7 +15,6 @@
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/notes_place.h"
 
-using zum::core::kDegreePerRadPi4;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::TextRunTrueType;
 
@@ -49,16 +48,13 @@ Box TextBox(double x, double y, double h, const std::string& text) {
 
 std::vector<NoteLine> Lines(const CRebarDrawing& d) {
     // The racks over the whole width, whatever the quantity mode; the skew
-    // worked back to degrees (180 / 3.1416) from the radians the last step
-    // took: those of the bar computation (pi 3.1416) while the racks and
-    // the table place the notes, those of the section (pi 3.1415927) when
-    // the notes are drawn: a skew of 61.5 degrees is written 61.
+    // as the project holds it, in whole degrees.
     const std::string racks = StrFormat("%d", CountOf(d.m_B * 0.008));
     const char* skew = d.m_slabLayout == "Z0" ? "" : "斜";
     std::vector<NoteLine> lines = {
         {0, 0,
          StrFormat("1. 本图为铁路公路%s立交桥砼框架结构配筋图，%s交角为 %.0lf度。", skew, skew,
-                   d.m_afRad * kDegreePerRadPi4)},
+                   d.m_AF)},
         {0, 6, "2. 图上尺寸以毫米(mm)为单位。"},
         {0, 6, "3. 有关施工事宜,应按铁道部<<桥涵施工规范>>进行。"},
         {0, 6, "4. 钢筋排架1,2,3,4循环排列，间距均为125mm。本桥排架共" + racks + "个。"},

@@ -285,9 +285,9 @@ TEST(ThreeSpanSteps, DotsFollowThePlacement) {
 }
 
 // The notes by the layout: the skew word, the longitudinal-bar notes, the
-// angle back in degrees (from the section's radians, pi 3.1415927, by
-// 180 / 3.1416: a half degree is dropped) and the racks over the whole
-// width. The project's degrees stay in m_AF.
+// angle as the project holds it, in whole degrees (61.5 is written 62, as
+// printf rounds it) and the racks over the whole width. The project's
+// degrees stay in m_AF.
 TEST(ThreeSpanSteps, Notes) {
     struct Case {
         double AF;
@@ -298,7 +298,7 @@ TEST(ThreeSpanSteps, Notes) {
     const Case cases[] = {
         {90, "Z0", "1. 本图为铁路公路立交桥砼框架结构配筋图，交角为 90度。", false},
         {60.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 60度。", false},
-        {61.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 61度。", false},
+        {61.5, "XE", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 62度。", false},
         {90, "ZH", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 90度。", true},
     };
     for (const Case& k : cases) {
