@@ -28,6 +28,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/shell_open.h"
 #include "platform/text_file.h"
 #include "platform/ui_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -271,7 +272,7 @@ void CZumDoc::OnInputReport() {
         platform::AfxMessageBox(message);
         return;
     }
-    platform::Host().OpenWithDesktop(platform::NativePath(InputReportFilePath()));
+    platform::ShellOpen(platform::NativePath(InputReportFilePath()));
 }
 
 void CZumDoc::OnResultReport() {
@@ -291,7 +292,7 @@ void CZumDoc::OnResultReport() {
         return;
     }
     if (ResultOutOfDate(report)) return;
-    platform::Host().OpenWithDesktop(platform::NativePath(report));
+    platform::ShellOpen(platform::NativePath(report));
 }
 
 void CZumDoc::OnDeflectionReport() {
@@ -302,7 +303,7 @@ void CZumDoc::OnDeflectionReport() {
     // The mid-span steel stresses come from the analysis.
     if (ResultOutOfDate(MidspanSteelStressFilePath())) return;
     CDeflectionCheck check;
-    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
+    if (check.Run()) platform::ShellOpen(platform::NativePath(DeflectionReportPath()));
 }
 
 void CZumDoc::OnAutoCad() {
