@@ -28,6 +28,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/shell_open.h"
 #include "platform/text_file.h"
 #include "platform/ui_host.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -67,6 +68,10 @@ CZumDoc::CZumDoc() {
     g_projectBasePath.clear();
     auto enabledByRule = [](platform::CmdUI& ui) { ui.Enable(DocumentCommandEnabled(ui.id)); };
     OnCommand(ID_NEW_PROJECT, [this] { OnNewProject(); });
+    // The platform's new document (Ctrl+N) starts a new project too: an
+    // empty document under "无标题" would leave the dialogs reading and
+    // writing the files of the project it replaced.
+    OnCommand(platform::ID_FILE_NEW, [this] { OnNewProject(); });
     OnCommand(ID_SPAN_SETUP, [this] { OnSpanSetup(); });
     for (int id : {ID_STRUCTURE_DATA, ID_MATERIAL_DATA, ID_TOP_LOAD_DATA, ID_BOTTOM_LOAD_DATA, ID_MAIN_BAR_AREAS,
                    ID_DISTRIBUTION_BAR_AREAS}) {
@@ -151,6 +156,7 @@ bool CZumDoc::OnOpenDocument(const std::string& path) {
 }
 
 void CZumDoc::OnNewProject() {
+    const std::string openPath = GetPathName();
     if (!SaveModified() || !OnNewDocument()) return;
     platform::FileDialogRequest request;
     request.open = false;
@@ -159,13 +165,22 @@ void CZumDoc::OnNewProject() {
     request.filter = "地道桥项目(*.zum)|*.zum||";
     request.hideReadOnly = true;
     request.overwritePrompt = true;
-    if (!platform::Host().FileDialog(request)) return;
+    // Cancelled, or no folder: the open project stays open, document file
+    // and title included.
+    const auto keepOpenProject = [&] {
+        if (!openPath.empty()) SetPathName(openPath, false);
+    };
+    if (!platform::Host().FileDialog(request)) {
+        keepOpenProject();
+        return;
+    }
     const std::string path = request.chosenPath;
     const std::string basePath = BasePathFromFile(path);
     // The folder first: a project whose folder cannot be made changes
     // nothing, and the open project's values stay.
     if (EnterProjectFolder(basePath).empty()) {
         platform::AfxMessageBox(platform::StrFormat(kProjectFolderError, basePath.c_str()));
+        keepOpenProject();
         return;
     }
     g_projectBasePath = basePath;
@@ -271,7 +286,7 @@ void CZumDoc::OnInputReport() {
         platform::AfxMessageBox(message);
         return;
     }
-    platform::Host().OpenWithDesktop(platform::NativePath(InputReportFilePath()));
+    platform::ShellOpen(platform::NativePath(InputReportFilePath()));
 }
 
 void CZumDoc::OnResultReport() {
@@ -291,7 +306,7 @@ void CZumDoc::OnResultReport() {
         return;
     }
     if (ResultOutOfDate(report)) return;
-    platform::Host().OpenWithDesktop(platform::NativePath(report));
+    platform::ShellOpen(platform::NativePath(report));
 }
 
 void CZumDoc::OnDeflectionReport() {
@@ -302,7 +317,7 @@ void CZumDoc::OnDeflectionReport() {
     // The mid-span steel stresses come from the analysis.
     if (ResultOutOfDate(MidspanSteelStressFilePath())) return;
     CDeflectionCheck check;
-    if (check.Run()) platform::Host().OpenWithDesktop(platform::NativePath(DeflectionReportPath()));
+    if (check.Run()) platform::ShellOpen(platform::NativePath(DeflectionReportPath()));
 }
 
 void CZumDoc::OnAutoCad() {

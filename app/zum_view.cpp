@@ -10,6 +10,7 @@
 #include "fem/ui/ctrl_sheet.h"
 #include "fem/ui/mesh_division_dlg.h"
 #include "fem/view_transform.h"
+#include "platform/message_box.h"
 #include "platform/skin_kit.h"
 
 CZumView::CZumView() {
@@ -70,9 +71,35 @@ void CZumView::RefreshExtents() {
     m_model.GetModelExtents(m_wallExtent[0], m_wallExtent[1], 2);
 }
 
+const char* const kNoMemberShown = "没有显示构件的网格。\n请在“设计计算”→“显示网格图”中选择要显示的构件。";
+
+// Room a fitted picture leaves besides the mesh: the origin's offset on the
+// left and at the top, the same margin on the right and at the bottom, and
+// there the numbers of the last nodes, which stand right of and below their
+// node (up to four digits of the 8 x 12 pixel font).
+constexpr int kNodeNumberWidth = 4 * 8;
+constexpr int kNodeNumberHeight = 12;
+
+void CZumView::SetMeshReady(int ready) {
+    m_meshReady = ready;
+    // A mesh that has never been shown shows its top slab.
+    if (ready && m_shownMember == 0) {
+        RefreshExtents();
+        m_shownMember = ID_SHOW_TOP_SLAB;
+    }
+}
+
+// An opened project shows its top slab's mesh whole at once.
 void CZumView::FitMeshExtents() {
     RefreshExtents();
     m_displayMode = ID_DISPLAY_FIT;
+    m_shownMember = m_meshReady ? ID_SHOW_TOP_SLAB : 0;
+}
+
+bool CZumView::MemberShown() const {
+    if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return false;
+    // Walls beyond the span count do not exist: one wall more than spans.
+    return !(m_shownMember >= ID_SHOW_WALL3 && m_shownMember - ID_SHOW_WALL1 > g_spanCount);
 }
 
 void CZumView::OnDraw(platform::Painter& painter) {
@@ -81,12 +108,11 @@ void CZumView::OnDraw(platform::Painter& painter) {
         const double* extent = slab ? m_slabExtent : m_wallExtent;
         g_viewOriginX = 0.0;
         g_viewOriginY = 0.0;
-        g_viewScale = ClampViewScale(
-            std::min(ClientWidth() / (extent[0] + 0.1), ClientHeight() / (extent[1] + 0.1)));
+        const double width = std::max(1, ClientWidth() - 2 * g_viewOffsetX - kNodeNumberWidth);
+        const double height = std::max(1, ClientHeight() - 2 * g_viewOffsetY - kNodeNumberHeight);
+        g_viewScale = ClampViewScale(std::min(width / std::max(extent[0], 0.1), height / std::max(extent[1], 0.1)));
     }
-    if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return;
-    // Walls beyond the span count do not exist: one wall more than spans.
-    if (m_shownMember >= ID_SHOW_WALL3 && m_shownMember - ID_SHOW_WALL1 > g_spanCount) return;
+    if (!MemberShown()) return;
     // The model numbers its members in the order of the commands: top slab,
     // bottom slab, wall 1 to wall 5.
     m_model.DrawMember(painter, m_shownMember - ID_SHOW_TOP_SLAB);
@@ -128,6 +154,7 @@ void CZumView::OnDisplayCommand(int id) {
         break;
     }
     case ID_DISPLAY_FIT:
+        if (!MemberShown()) platform::AfxMessageBox(kNoMemberShown, platform::MB_ICONINFORMATION);
         CancelDrag();
         m_displayMode = ID_DISPLAY_FIT;
         Invalidate();

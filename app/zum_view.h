@@ -8,6 +8,9 @@
 #include "platform/view.h"
 #include "resources/command_ids.h"
 
+// "显示全图" with no member's mesh shown says so.
+extern const char* const kNoMemberShown;
+
 class CZumView : public platform::View {
 public:
     CZumView();
@@ -19,15 +22,18 @@ public:
     // A page of a view where no member was ever chosen shows the top slab.
     void OnPreparePrinting() override;
 
-    // Stores the result of the last mesh generation.
-    void SetMeshReady(int ready) { m_meshReady = ready; }
+    // Stores the result of the last mesh generation; a mesh never shown
+    // before shows its top slab.
+    void SetMeshReady(int ready);
     int MeshReady() const { return m_meshReady; }
     // Rebuilds the mesh from the project files; reset 1 also resets the
     // stored control sections. Returns the mesh-ready value.
     int RegenerateMesh(int reset);
     // Takes the model's extents and returns the display to "fit" after a
-    // project is opened.
+    // project is opened, showing the top slab when the mesh is ready.
     void FitMeshExtents();
+    // True when a member's mesh is drawn (one chosen that the span count has).
+    bool MemberShown() const;
 
     void OnMeshDivision();
     // Runs the finite-element analysis of the model.

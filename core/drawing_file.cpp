@@ -36,7 +36,10 @@ void DrawingWatch::Opened() { m_writing = platform::FileExists(m_path + ".part")
 bool DrawingWatch::Stored() const {
     if (!m_writing) return true;
     const unsigned long long after = platform::FileIdentity(m_path);
-    if (after != 0 && after != m_before) return true;
+    if (after != 0 && after != m_before) {
+        platform::NoteFileWritten(m_path);
+        return true;
+    }
     platform::AfxMessageBox(platform::StrFormat(kDrawingNotStored, m_path.c_str()));
     return false;
 }

@@ -2,11 +2,14 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "platform/dialog_template.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/ini_file.h"
 #include "platform/message_box.h"
+#include "platform/shell_open.h"
 #include "platform/ui_host.h"
 
 namespace platform {
@@ -16,7 +19,8 @@ const char* const kRecentSection = "Recent File List";
 }  // namespace
 
 const char* const kHelpMissingMessage = "找不到帮助文件：\n%s";
-const char* const kHelpNotShownMessage = "没有找到可以显示帮助的程序。\n帮助手册在：\n%s\n可以用浏览器打开它。";
+const char* const kWrittenFilesStatus = "已写入 %d 个文件：";
+const char* const kMoreWrittenFiles = " 等另外 %d 个";
 
 Application* TheApp() { return g_theApp; }
 
@@ -188,7 +192,51 @@ std::string Application::MainWindowTitle() const {
     return m_document ? title + " - " + m_document->GetTitle() : title;
 }
 
-bool Application::ExecuteCommand(int id) { return m_router.Execute(id); }
+// The status bar names the files a command wrote, after whatever the
+// command itself put there.
+bool Application::ExecuteCommand(int id) {
+    if (m_commandDepth++ == 0) TakeWrittenFiles();   // what came before is not this command's
+    const std::string before = m_frame ? m_frame->MessageText() : std::string();
+    const bool handled = m_router.Execute(id);
+    if (--m_commandDepth == 0 && m_frame) {
+        const std::vector<std::string> written = TakeWrittenFiles();
+        if (!written.empty()) {
+            const std::string own = m_frame->MessageText();
+            m_frame->SetMessageText(WrittenFilesStatus(written, own != before ? own : std::string()));
+            Host().MainWindowChanged(*this);
+        }
+    }
+    return handled;
+}
+
+std::string WrittenFilesStatus(const std::vector<std::string>& files, const std::string& before) {
+    // The files by folder, each folder said once, in the order written.
+    const auto folderOf = [](const std::string& path) { return path.substr(0, path.rfind('/') + 1); };
+    std::vector<std::pair<std::string, std::vector<std::string>>> folders;
+    for (const std::string& file : files) {
+        const std::string folder = folderOf(file);
+        auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
+        if (it == folders.end()) it = folders.insert(folders.end(), {folder, {}});
+        it->second.push_back(FileNameOf(file));
+    }
+    std::string text = before.empty() ? std::string() : before + "　";
+    text += StrFormat(kWrittenFilesStatus, static_cast<int>(files.size()));
+    size_t said = 0;
+    for (size_t f = 0; f < folders.size(); ++f) {
+        std::string part = (f == 0 ? "" : "；") + folders[f].first + " ";
+        for (size_t i = 0; i < folders[f].second.size(); ++i) {
+            const std::string name = (i == 0 ? "" : "、") + folders[f].second[i];
+            if (text.size() + part.size() + name.size() > kWrittenFilesStatusLength) {
+                if (i > 0) text += part;
+                return text + StrFormat(kMoreWrittenFiles, static_cast<int>(files.size() - said));
+            }
+            part += name;
+            ++said;
+        }
+        text += part;
+    }
+    return text;
+}
 
 CmdUI Application::QueryCommand(int id) const { return m_router.Query(id); }
 
@@ -232,7 +280,7 @@ void Application::OnHelp() {
         return;
     }
     // Without a viewer for HTML the manual is at least found by its path.
-    if (!Host().OpenWithDesktop(path)) AfxMessageBox(StrFormat(kHelpNotShownMessage, path.c_str()));
+    ShellOpen(path);
 }
 
 void Application::CloseMainWindow() {

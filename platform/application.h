@@ -34,6 +34,13 @@ struct Message {
 
 // "找不到帮助文件：\n%s" with the manual's path.
 extern const char* const kHelpMissingMessage;
+// The status bar after a command that wrote files: their count, then each
+// folder with the names of its files; past about the width of a screen the
+// rest are counted.
+extern const char* const kWrittenFilesStatus;
+extern const char* const kMoreWrittenFiles;
+constexpr size_t kWrittenFilesStatusLength = 400;
+std::string WrittenFilesStatus(const std::vector<std::string>& files, const std::string& before);
 // The manual is there but nothing could show it; %s is its path.
 extern const char* const kHelpNotShownMessage;
 
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<View> m_view;
     CommandRouter m_router;
     bool m_closed = false;
+    int m_commandDepth = 0;
     bool m_shellPrinted = false;   // a "/p" or "/pt" run printed its page
 };
 

@@ -187,4 +187,25 @@ std::vector<std::string> ListDirectory(const std::string& path) {
     return names;
 }
 
+namespace {
+std::vector<std::string>& WrittenFiles() {
+    static std::vector<std::string> files;
+    return files;
+}
+}  // namespace
+
+void NoteFileWritten(const std::string& path) {
+    const std::string absolute = AbsolutePath(path);
+    auto& files = WrittenFiles();
+    for (const std::string& f : files)
+        if (f == absolute) return;
+    files.push_back(absolute);
+}
+
+std::vector<std::string> TakeWrittenFiles() {
+    std::vector<std::string> files;
+    files.swap(WrittenFiles());
+    return files;
+}
+
 }  // namespace platform

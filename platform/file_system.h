@@ -66,4 +66,11 @@ std::string FileTitleOf(const std::string& path);
 
 std::vector<std::string> ListDirectory(const std::string& path);
 
+// Every file the program stores through the platform (text and binary
+// files, drawings) is noted here by its absolute path, so that the main
+// window can name what a command wrote. TakeWrittenFiles returns the files
+// noted since its last call, each once, in the order first written.
+void NoteFileWritten(const std::string& path);
+std::vector<std::string> TakeWrittenFiles();
+
 }  // namespace platform

@@ -64,6 +64,7 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
         ::unlink(tmp.c_str());
         return false;
     }
+    NoteFileWritten(target);
     return true;
 }
 
@@ -162,6 +163,7 @@ bool WriteTextFilesTogether(const std::vector<std::pair<std::string, std::string
     }
     for (size_t i = 0; i < files.size(); ++i)
         if (std::rename((targets[i] + ".zumtmp").c_str(), targets[i].c_str()) != 0) return fail(i);
+    for (const std::string& target : targets) NoteFileWritten(target);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <ctime>
 
 #include "platform/dialog.h"
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/painter.h"
 #include "platform/property_sheet.h"
+#include "platform/shell_open.h"
 
 extern char** environ;
 
@@ -54,7 +56,14 @@ int MessageBoxOfHost(const std::string& text, unsigned style) {
     if (Dialog* d = ActiveDialog()) d->CountMessageBox();
     return Host().MessageBox(text, style);
 }
-bool ShellOpenOfHost(const std::string& path) { return Host().OpenWithDesktop(path); }
+// The one way the program opens a file for the user: an opener that cannot
+// even be started is said at once; one that fails later is said by the host
+// when it ends.
+bool ShellOpenOfHost(const std::string& path) {
+    if (Host().OpenWithDesktop(path)) return true;
+    MessageBoxOfHost(FileNotShownMessage(path), MB_ICONINFORMATION);
+    return false;
+}
 
 // The forwarding is installed when this file is part of the program, that
 // is whenever a host, a dialog or a window is: before main, so that no
@@ -79,33 +88,35 @@ namespace {
 // What the watcher process reports about the program it started.
 enum SpawnReport : char { kStarted = 's', kFinished = 'f', kFailed = 'x' };
 
-// Starts a program that runs on its own: a short-lived watcher process
-// starts it and, for up to waitMs, waits for it. The watcher ends at once
-// and is reaped here; the program, its child, then belongs to the system,
-// which reaps it when it ends: nothing is left defunct while zum runs.
-// The result says whether the program could not be started (kFailed), ended
-// successfully within waitMs (kFinished; an unsuccessful end is kFailed) or
-// still runs (kStarted). Only async-signal-safe calls follow fork().
-SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
-    if (argv.empty()) return kFailed;
+// Starts a program under a watcher process: the watcher starts it and waits
+// for it, for up to waitMs, or to its end when waitMs is negative, and then
+// writes one report byte into the pipe whose read end is returned in
+// reportFd. The program is the watcher's child: when the watcher ends
+// before it, the program belongs to the system, which reaps it; when the
+// watcher waits to its end, the watcher reaps it. The watcher itself is
+// reaped by whoever reads the report (ReapWatcher). Only async-signal-safe
+// calls follow fork(). False when the watcher could not be made.
+bool StartWatched(const std::vector<std::string>& argv, int waitMs, int& reportFd, pid_t& watcherPid) {
     std::vector<char*> args;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return kFailed;
+    if (::pipe2(report, O_CLOEXEC) != 0) return false;
     const pid_t watcher = ::fork();
     if (watcher < 0) {
         ::close(report[0]);
         ::close(report[1]);
-        return kFailed;
+        return false;
     }
     if (watcher == 0) {
         ::close(report[0]);
+        // zum may have ended when the report is written: no signal for that.
+        ::signal(SIGPIPE, SIG_IGN);
         pid_t program = 0;
         char result = kFailed;
         if (::posix_spawnp(&program, args[0], nullptr, nullptr, args.data(), environ) == 0) {
             result = kStarted;
-            for (int waited = 0; waited < waitMs; waited += 10) {
+            for (int waited = 0; waitMs < 0 || waited < waitMs; waited += 10) {
                 int status = 0;
                 if (::waitpid(program, &status, WNOHANG) == program) {
                     result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kFinished : kFailed;
@@ -119,16 +130,35 @@ SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
         ::_exit(written == 1 ? 0 : 1);
     }
     ::close(report[1]);
+    reportFd = report[0];
+    watcherPid = watcher;
+    return true;
+}
+
+// Reads the watcher's report (waiting for it), closes the pipe and reaps
+// the watcher.
+SpawnReport ReapWatcher(int reportFd, pid_t watcher) {
     char result = kFailed;
     ssize_t got = 0;
     do {
-        got = ::read(report[0], &result, 1);
+        got = ::read(reportFd, &result, 1);
     } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
+    ::close(reportFd);
     int status = 0;
     while (::waitpid(watcher, &status, 0) < 0 && errno == EINTR) {
     }
     return got == 1 ? static_cast<SpawnReport>(result) : kFailed;
+}
+
+// Starts a program that runs on its own; the result says whether it could
+// not be started (kFailed), ended successfully within waitMs (kFinished; an
+// unsuccessful end is kFailed) or still runs (kStarted).
+SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
+    if (argv.empty()) return kFailed;
+    int fd = -1;
+    pid_t watcher = 0;
+    if (!StartWatched(argv, waitMs, fd, watcher)) return kFailed;
+    return ReapWatcher(fd, watcher);
 }
 
 }  // namespace
@@ -136,9 +166,33 @@ SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
 bool SpawnProgram(const std::vector<std::string>& argv) { return SpawnDetached(argv, 0) != kFailed; }
 
 // xdg-open hands the file to the desktop's viewer and usually ends at once;
-// without any viewer for the file it ends with a failure, which is waited
-// for a moment so that the caller can say so. An opener still running after
-// that is taken as showing the file.
-bool OpenWithDesktopOpener(const std::string& path) { return SpawnDetached({"xdg-open", path}, 2000) != kFailed; }
+// without any viewer for the file it ends with a failure, which may take
+// many seconds under load. The watcher follows it to its end; an opener that
+// ends successfully, or runs on with the viewer it became, showed the file.
+OpenerWatch::OpenerWatch(const std::string& path) {
+    int fd = -1;
+    pid_t watcher = 0;
+    if (!StartWatched({"xdg-open", path}, -1, fd, watcher)) return;
+    m_reportFd = fd;
+    m_watcher = watcher;
+}
+
+// Given up unread (zum closes): the watcher is not waited for; it finds
+// the pipe closed and ends, and is reaped here if it already has.
+OpenerWatch::~OpenerWatch() {
+    if (m_reportFd < 0) return;
+    ::close(m_reportFd);
+    int status = 0;
+    ::waitpid(m_watcher, &status, WNOHANG);
+}
+
+bool OpenerWatch::Succeeded() {
+    if (m_reportFd < 0) return m_finished;
+    m_finished = ReapWatcher(m_reportFd, m_watcher) == kFinished;
+    m_reportFd = -1;
+    return m_finished;
+}
+
+bool OpenWithDesktopOpener(const std::string& path) { return OpenerWatch(path).Succeeded(); }
 
 }  // namespace platform

@@ -95,9 +95,31 @@ bool HasHost();
 
 // The real operating-system actions, for hosts that run them. Programs run
 // on their own (nothing of them stays behind defunct); false when the
-// program could not be started, or when the desktop's opener found nothing
-// to show the file with.
+// program could not be started.
 bool SpawnProgram(const std::vector<std::string>& argv);
+
+// The desktop's opener (xdg-open) started on a file and followed to its end
+// by a watcher process, without waiting here: ReportFd becomes readable when
+// the opener has ended, and Succeeded then tells whether it showed the file
+// (it waits for the end when called earlier). ReportFd is -1 when the opener
+// could not be started at all. Destroyed unread, it does not wait.
+class OpenerWatch {
+public:
+    explicit OpenerWatch(const std::string& path);
+    ~OpenerWatch();
+    OpenerWatch(const OpenerWatch&) = delete;
+    OpenerWatch& operator=(const OpenerWatch&) = delete;
+    int ReportFd() const { return m_reportFd; }
+    bool Succeeded();
+
+private:
+    int m_reportFd = -1;
+    int m_watcher = 0;
+    bool m_finished = false;
+};
+
+// The opener followed to its end here: false when it could not be started
+// or found nothing to show the file with.
 bool OpenWithDesktopOpener(const std::string& path);
 
 }  // namespace platform

@@ -125,6 +125,7 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         if (!existed) platform::RemoveFile(drawing);
         return;
     }
+    platform::NoteFileWritten(drawing);
     OfferToOpenDrawing(drawing);
 }
 

@@ -58,10 +58,10 @@ ok
 expect-file bridge.hz
 expect-file bridge/DS
 expect-enabled ID_MESH_DIVISION
-expect-status "有限元网格已生成。下一步：“设计计算”→“有限元计算”"
+# The status bar says the mesh is made and names the files the dialog wrote.
+expect-status "有限元网格已生成。下一步：“设计计算”→“有限元计算”　已写入 * 个文件：*bridge.hz*"
 
-# The top slab's mesh in the view.
-command ID_SHOW_TOP_SLAB
+# The top slab's mesh is in the view as soon as the mesh is made.
 expect-checked ID_SHOW_TOP_SLAB
 resize 800 600
 paint

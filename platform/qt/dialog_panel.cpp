@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -30,7 +31,13 @@ constexpr int kMaxRowsPerColumn = 12;
 // Space between two columns of rows, in pixels.
 constexpr int kColumnGap = 18;
 // At most this many group boxes stand side by side.
-constexpr int kMaxGroupsPerRow = 3;
+constexpr int kMaxGroupsPerRow = 4;
+// List boxes laid out by order show this many lines and scroll the rest.
+constexpr int kListBoxLines = 7;
+// The widest row of group boxes: a 1366 pixel screen less the window's
+// frame and margins; kGroupGap is the space the row puts between groups.
+constexpr int kMaxRowWidth = 1300;
+constexpr int kGroupGap = 6;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -107,6 +114,8 @@ void DialogPanel::Build() {
     const std::vector<ControlState>& controls = m_dialog.Controls();
     m_widgets.assign(controls.size(), nullptr);
     for (size_t i = 0; i < controls.size(); ++i) m_widgets[i] = MakeWidget(static_cast<int>(i));
+    // The texts first: the layout sizes rows by them.
+    Sync(0);
     const DialogTemplate* t = FindDialogTemplate(m_dialog.TemplateId());
     if (t && t->controls.size() == controls.size()) {
         const LayoutPlan plan = PlanDialogLayout(*t);
@@ -228,24 +237,34 @@ void DialogPanel::LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t)
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     if (t.cx > 0) outer->addStrut(units.X(t.cx));
+    for (QWidget* w : m_widgets)
+        if (auto* list = qobject_cast<QListWidget*>(w))
+            list->setMaximumHeight(list->fontMetrics().height() * kListBoxLines + 2 * list->frameWidth());
 
     QHBoxLayout* groupRow = nullptr;
-    int groupsInRow = 0;
+    int groupsInRow = 0, rowWidth = 0;
     for (const LayoutBlock& block : plan.blocks) {
-        QLayout* rows = RowsLayout(block.rows);
+        QLayout* rows = RowsLayout(block.rows, block.groupBox < 0);
         if (block.groupBox < 0) {
             outer->addLayout(rows);
             groupRow = nullptr;
             continue;
         }
-        m_widgets[block.groupBox]->setLayout(rows);
-        if (!groupRow || groupsInRow == kMaxGroupsPerRow) {
+        QWidget* group = m_widgets[block.groupBox];
+        group->setLayout(rows);
+        // Groups stand side by side as long as the row fits a small
+        // laptop's screen; the next group starts a row of its own.
+        const int width = NaturalWidth(block.rows) + group->contentsMargins().left() +
+                          group->contentsMargins().right() + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+        if (!groupRow || groupsInRow == kMaxGroupsPerRow || rowWidth + kGroupGap + width > kMaxRowWidth) {
             groupRow = new QHBoxLayout;
             outer->addLayout(groupRow);
             groupsInRow = 0;
+            rowWidth = -kGroupGap;
         }
-        groupRow->addWidget(m_widgets[block.groupBox]);
+        groupRow->addWidget(group);
         ++groupsInRow;
+        rowWidth += kGroupGap + width;
     }
     if (!plan.bottomButtons.empty()) {
         auto* buttons = new QHBoxLayout;
@@ -256,7 +275,51 @@ void DialogPanel::LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t)
     }
 }
 
-QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows) {
+// The width RowsLayout's columns take once shown, column by column as it
+// shares the rows out. The layout itself cannot say before the dialog is
+// shown, since until then every widget counts as hidden; the widgets' own
+// size hints can.
+int DialogPanel::NaturalWidth(const std::vector<LayoutRow>& rows) const {
+    const std::vector<ControlState>& controls = m_dialog.Controls();
+    const int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    auto hidden = [&](int i) { return (controls[i].style & CS_HIDDEN) != 0; };
+    auto hint = [&](int i) { return hidden(i) ? 0 : m_widgets[i]->sizeHint().width(); };
+    auto shown = [&](const LayoutRow& row) {
+        if (row.label >= 0 && !hidden(row.label)) return true;
+        return std::any_of(row.controls.begin(), row.controls.end(), [&](int i) { return !hidden(i); });
+    };
+    const int count = static_cast<int>(std::count_if(rows.begin(), rows.end(), shown));
+    const int columns = std::max(1, (count + kMaxRowsPerColumn - 1) / kMaxRowsPerColumn);
+    const int perColumn = std::max(1, (count + columns - 1) / columns);
+    // A column's labels line up, and so do its fields; other rows span both.
+    int total = 0, labels = 0, fields = 0, others = 0, inColumn = 0;
+    auto endColumn = [&] {
+        total += std::max(labels + spacing + fields, others);
+        labels = fields = others = 0;
+    };
+    bool first = true;
+    for (const LayoutRow& row : rows) {
+        if (!first && inColumn == perColumn && shown(row)) {
+            endColumn();
+            total += kColumnGap;
+            inColumn = 0;
+        }
+        first = false;
+        if (shown(row)) ++inColumn;
+        if (row.kind == LayoutRow::Kind::Field) {
+            if (row.label >= 0) labels = std::max(labels, hint(row.label));
+            fields = std::max(fields, hint(row.controls[0]));
+        } else {
+            int width = 0;
+            for (int i : row.controls) width += hint(i) + spacing;
+            others = std::max(others, width);
+        }
+    }
+    endColumn();
+    return total;
+}
+
+QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows, bool pictureBeside) {
     // Rows the template shows are shared out between the columns; hidden
     // ones go with their neighbours and take no room while hidden.
     const std::vector<ControlState>& controls = m_dialog.Controls();
@@ -266,7 +329,15 @@ QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows) {
             if (!(controls[i].style & CS_HIDDEN)) return true;
         return false;
     };
-    const int count = static_cast<int>(std::count_if(rows.begin(), rows.end(), shown));
+    // A sketch that heads the rows outside every group (under its caption,
+    // if any) stands in a column of its own, the fields beside it: a dialog
+    // stays short enough for a small screen.
+    size_t sketchRows = 0;
+    for (size_t i = 0; pictureBeside && i < 2 && i + 1 < rows.size(); ++i)
+        if (rows[i].kind == LayoutRow::Kind::Single &&
+            controls[rows[i].controls[0]].kind == ControlKind::Picture && shown(rows[i]))
+            sketchRows = i + 1;
+    const int count = static_cast<int>(std::count_if(rows.begin() + sketchRows, rows.end(), shown));
     const int columns = std::max(1, (count + kMaxRowsPerColumn - 1) / kMaxRowsPerColumn);
     const int perColumn = std::max(1, (count + columns - 1) / columns);
 
@@ -278,7 +349,9 @@ QLayout* DialogPanel::RowsLayout(const std::vector<LayoutRow>& rows) {
         if (grid) grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), line, 0);
     };
     for (const LayoutRow& row : rows) {
-        if (!grid || (shownInColumn == perColumn && shown(row))) {
+        const bool afterSketch = sketchRows > 0 && &row == &rows[sketchRows];
+        const bool inSketch = &row < &rows[sketchRows];
+        if (!grid || afterSketch || (!inSketch && shownInColumn == perColumn && shown(row))) {
             endColumn();
             if (grid) columnsLayout->addSpacing(kColumnGap);
             grid = new QGridLayout;

@@ -46,7 +46,9 @@ private:
     void LayOutByOrder(const LayoutPlan& plan, const DialogTemplate& t);
     void LayOutByPlace(const DialogTemplate& t);
     // The rows of one block, in as many columns as they need.
-    QLayout* RowsLayout(const std::vector<LayoutRow>& rows);
+    // pictureBeside: a sketch heading the rows gets a column of its own.
+    QLayout* RowsLayout(const std::vector<LayoutRow>& rows, bool pictureBeside);
+    int NaturalWidth(const std::vector<LayoutRow>& rows) const;
     void SyncControl(int index);
     // Runs a user action on the dialog, then brings the window up to date.
     void Act(const std::function<void()>& action);

@@ -1,13 +1,41 @@
 #include "platform/qt/dialog_window.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/qt/modal_loops.h"
 
 namespace platform::qtui {
+
+void PlaceOnOwnersScreen(QWidget* window) {
+    QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("mainWindow") && w != window) owner = w;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    window->adjustSize();
+    const QRect area = screen->availableGeometry();
+    QRect place(QPoint(0, 0), window->size());
+    const QPoint centre = owner && owner->isVisible() ? owner->frameGeometry().center() : area.center();
+    place.moveCenter(area.contains(centre) ? centre : area.center());
+    // The title bar the window manager adds lies above the window's own
+    // area; before the first showing its height is not known yet.
+    const int frameTop = std::max(window->geometry().top() - window->frameGeometry().top(),
+                                  window->style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    place.moveLeft(std::max(area.left(), std::min(place.left(), area.right() + 1 - place.width())));
+    place.moveTop(std::max(area.top() + frameTop, std::min(place.top(), area.bottom() + 1 - place.height())));
+    if (window->windowHandle()) window->windowHandle()->setScreen(screen);
+    window->move(place.topLeft());
+}
 
 DialogWindow::DialogWindow(Dialog& dialog, QWidget* parent)
     : QDialog(parent), m_dialog(dialog), m_panel(new DialogPanel(dialog)) {
@@ -38,6 +66,7 @@ void DialogWindow::SyncCaption() { setWindowTitle(QString::fromStdString(m_dialo
 void DialogWindow::RunModal() {
     setWindowModality(Qt::ApplicationModal);
     m_panel->SyncFocus();
+    PlaceOnOwnersScreen(this);
     show();
     raise();
     activateWindow();
@@ -51,6 +80,7 @@ void DialogWindow::ShowModeless(bool show) {
         hide();
         return;
     }
+    if (!isVisible()) PlaceOnOwnersScreen(this);
     QDialog::show();
     raise();
     // Shown in the middle of a computation: paint it now.

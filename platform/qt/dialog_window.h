@@ -8,6 +8,12 @@
 
 namespace platform::qtui {
 
+// Places a dialog window over its owner (the window it belongs to, else the
+// program's main window), inside the available area of the owner's screen:
+// a dialog never opens on another screen than its main window, nor with
+// its buttons past a screen edge.
+void PlaceOnOwnersScreen(QWidget* window);
+
 class DialogWindow : public QDialog {
 public:
     DialogWindow(Dialog& dialog, QWidget* parent);

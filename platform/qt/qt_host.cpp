@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
+#include <list>
 #include <map>
 
 #include "platform/application.h"
@@ -23,6 +25,7 @@
 #include "platform/message_box.h"
 #include "platform/popup_window.h"
 #include "platform/property_sheet.h"
+#include "platform/shell_open.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/modal_loops.h"
@@ -109,6 +112,14 @@ struct QtHost::Impl {
     std::function<bool(FileDialogRequest&)> fileAnswer;
     std::unique_ptr<qtui::ViewPrinter> printer;   // made at the first print or set-up
     UiHost* previousHost = nullptr;
+    // Openers still running, each followed by a watcher whose report wakes
+    // the message loop when it ends.
+    struct Opening {
+        std::string path;
+        std::unique_ptr<OpenerWatch> watch;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+    std::list<Opening> openings;
 
     // The window a new dialog or box belongs to.
     QWidget* ParentWindow(const Dialog* dialog) const {
@@ -388,7 +399,28 @@ bool QtHost::PrintSetup() {
 
 bool QtHost::StartProgram(const std::vector<std::string>& argv) { return SpawnProgram(argv); }
 
-bool QtHost::OpenWithDesktop(const std::string& path) { return OpenWithDesktopOpener(path); }
+// The opener runs on while the window goes on; when it ends with a failure
+// (no viewer for the file, or a viewer that could not start), the message
+// names the file and says how to open it.
+bool QtHost::OpenWithDesktop(const std::string& path) {
+    auto watch = std::make_unique<OpenerWatch>(path);
+    if (watch->ReportFd() < 0) return false;
+    m->openings.push_back(Impl::Opening{path, std::move(watch), nullptr});
+    auto opening = std::prev(m->openings.end());
+    opening->notifier = std::make_unique<QSocketNotifier>(opening->watch->ReportFd(), QSocketNotifier::Read);
+    QObject::connect(opening->notifier.get(), &QSocketNotifier::activated, opening->notifier.get(),
+                     [this, opening] {
+                         opening->notifier->setEnabled(false);
+                         const bool shown = opening->watch->Succeeded();
+                         const std::string path = opening->path;
+                         // The notifier is the sender: it is deleted once
+                         // the event loop is back.
+                         opening->notifier.release()->deleteLater();
+                         m->openings.erase(opening);
+                         if (!shown) MessageBox(FileNotShownMessage(path), MB_ICONINFORMATION);
+                     });
+    return true;
+}
 
 void QtHost::ShowMainWindow(Application& app) {
     if (m->mainWindow && &m->mainWindow->App() != &app) {

@@ -1,5 +1,7 @@
 #include "platform/qt/sheet_window.h"
 
+#include "platform/qt/dialog_window.h"
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,6 +113,7 @@ void SheetWindow::RunModal() {
     TakeSheetSettings();
     setWindowModality(Qt::ApplicationModal);
     SyncActive();
+    PlaceOnOwnersScreen(this);
     show();
     raise();
     activateWindow();

@@ -111,7 +111,8 @@ bool ViewPrinter::Print(View& view, const PrintRequest& request, QWidget* parent
     if (request.job == PrintJob::Preview) {
         QPrintPreviewDialog preview(&m_printer, parent);
         preview.setObjectName(QStringLiteral("printPreview"));
-        preview.setWindowTitle(Q(request.documentName));
+        // The window says what it is; the page shows the document.
+        preview.setWindowTitle(QStringLiteral("打印预览"));
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&view](QPrinter* printer) { RenderPage(view, *printer); });
         // The preview's own print button prints through the same page.

@@ -120,13 +120,17 @@ TEST_F(CommandTable, StructureDataAsksForAMissingSpanType) {
 
 // The status bar follows the data: no mesh while a data file is missing,
 // and once the fourth dialog is confirmed the mesh is made and the analysis
-// is named as the next step.
+// is named as the next step; after each it names the file the dialog wrote.
 TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
     Run(ProjectWithData("status", 1, 90));
-    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshNotReadyStatus) + "\n");
-    Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\ncommand ID_TOP_LOAD_DATA\ndialog 197\n"
-        "ok\n");
-    Run(std::string("expect-status ") + platform::ScriptQuote(kMeshReadyStatus) + "\nexpect-enabled ID_FEM_RUN\n");
+    Run(std::string("expect-status ") + platform::ScriptQuote(std::string(kMeshNotReadyStatus) + "*") + "\n");
+    Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\n");
+    Run(std::string("expect-status ") +
+        platform::ScriptQuote(std::string(kMeshNotReadyStatus) + "*已写入 * 个文件：*/ status.dhz*") +
+        "\n");
+    Run("command ID_TOP_LOAD_DATA\ndialog 197\nok\n");
+    Run(std::string("expect-status ") + platform::ScriptQuote(std::string(kMeshReadyStatus) + "*status.hz*") +
+        "\nexpect-enabled ID_FEM_RUN\n");
 }
 
 // A script may give a command by its name or by its number: both run the
@@ -149,9 +153,10 @@ TEST_F(CommandTable, ScriptGivesACommandByNameOrByNumber) {
         {"command 32798\nfile one.zum\ndialog 142\nclick 1068\nok\n", nullptr},
         {"command 42785\ndialog 195\ncancel\nexpect-enabled 42789\n",
          "command ID_MATERIAL_DATA\ndialog 195\ncancel\nexpect-enabled ID_MAIN_BAR_AREAS\n"},
-        {"command 32818\nexpect-unchecked 32818\ncommand 32819\nexpect-checked 32819\n",
-         "command ID_DISPLAY_FIT\nexpect-unchecked ID_DISPLAY_FIT\ncommand ID_DISPLAY_PAN\n"
-         "expect-checked ID_DISPLAY_PAN\n"},
+        // No data, no mesh: "显示全图" says that nothing is shown.
+        {"command 32818\nmessage 没有显示构件的网格。*\nexpect-unchecked 32818\ncommand 32819\nexpect-checked 32819\n",
+         "command ID_DISPLAY_FIT\nmessage 没有显示构件的网格。*\nexpect-unchecked ID_DISPLAY_FIT\n"
+         "command ID_DISPLAY_PAN\nexpect-checked ID_DISPLAY_PAN\n"},
         {"command 59393\nexpect-unchecked 59393\ncommand 59393\nexpect-checked 59393\n",
          "command ID_VIEW_STATUS_BAR\nexpect-unchecked ID_VIEW_STATUS_BAR\ncommand ID_VIEW_STATUS_BAR\n"
          "expect-checked ID_VIEW_STATUS_BAR\n"},

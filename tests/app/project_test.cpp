@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "core/project_globals.h"
 #include "app/splash_window.h"
 #include "app/zum_app.h"
@@ -142,4 +145,38 @@ TEST_F(ProjectTest, RelativePathOpensTheSameProject) {
 TEST_F(ProjectTest, SpanSetupWithoutProjectWritesNothing) {
     Run("command ID_SPAN_SETUP\nmessage 请先新建项目或打开项目！\n");
     EXPECT_FALSE(platform::FileExists(dir / ".zum"));
+}
+
+// Ctrl+N (the platform's new document) starts a new project: a data dialog
+// afterwards reads and writes the new project's files, and no file of the
+// project before changes. Cancelled, it leaves the project before open
+// under its own name.
+TEST_F(ProjectTest, NewDocumentStartsANewProject) {
+    Run("command ID_NEW_PROJECT\nfile old.zum\ndialog 142\nclick 1068\nok\n");
+    WriteBytes(dir / "old.pjs",
+               "75,090.00,12000,8600,6400\r\n700,800,700,600,0,0,2000\r\n600,300,0,0,0,0\r\n100,100,40,Y,Q,ZH\r\n");
+    WriteBytes(dir / "old/zum.GT", "1,0,0,0,0,0,0,0,0,0\r\n");
+    // Every file of the old project, by path, with its bytes.
+    const auto oldFiles = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+            if (e.is_regular_file() && e.path().lexically_relative(dir.path()).string().rfind("old", 0) == 0)
+                files[e.path().string()] = ReadBytes(e.path().string());
+        return files;
+    };
+    const auto before = oldFiles();
+    ASSERT_EQ(before.size(), 3u);
+
+    Run("command ID_FILE_NEW\nfile cancel\n");
+    EXPECT_EQ(g_projectBasePath, dir / "old");
+    EXPECT_EQ(doc().GetTitle(), "old");
+    EXPECT_EQ(doc().GetPathName(), dir / "old.zum");
+
+    Run("command ID_FILE_NEW\nfile new.zum\ndialog 142\nclick 1068\nok\n"
+        "command ID_STRUCTURE_DATA\ndialog 131\nset 1012 90\nset 1013 12000\nset 1021 8600\n"
+        "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n");
+    EXPECT_EQ(doc().GetTitle(), "new");
+    EXPECT_EQ(g_projectBasePath, dir / "new");
+    EXPECT_TRUE(platform::FileExists(dir / "new.pjs"));
+    EXPECT_EQ(oldFiles(), before);
 }

@@ -103,7 +103,7 @@ TEST(Startup, RelativeProjectPathOnTheCommandLine) {
     platform::WriteTextFile(base + ".dhz", sample.bottomLoads);
     ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
     int code = -1;
-    RunProgram({"jobs/bridge.zum"}, "wait 7000\nexpect-enabled ID_FEM_RUN\ncommand ID_SHOW_TOP_SLAB\n"
+    RunProgram({"jobs/bridge.zum"}, "wait 7000\nexpect-enabled ID_FEM_RUN\n"
                                     "expect-checked ID_SHOW_TOP_SLAB\nexit\n",
                code);
     EXPECT_EQ(code, 0);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/scale_dlg.h"
@@ -48,8 +50,10 @@ TEST_F(ZumView, ConstructionSetsTheTransform) {
     EXPECT_EQ(view.MeshReady(), 0);
 }
 
-// In fit mode a member of 12 x 8 model units in 600 x 400 pixels is drawn at
-// min(600 / 12.1, 400 / 8.1); slabs fit their own extent, walls theirs.
+// In fit mode a member of 12 x 8 model units in 600 x 400 pixels is drawn
+// at min(548 / 12, 368 / 8) = 45.67: the origin's 10 pixels on each side,
+// and right of and below the mesh the room of the last nodes' numbers
+// (32 x 12). Slabs fit their own extent, walls theirs.
 TEST_F(ZumView, FitScale) {
     struct Case {
         int member;
@@ -59,8 +63,8 @@ TEST_F(ZumView, FitScale) {
     view.m_wallExtent[1] = 8.0;
     view.m_slabExtent[0] = 30.0;
     view.m_slabExtent[1] = 5.0;
-    for (const Case c : {Case{ID_SHOW_WALL1, 400 / 8.1}, Case{ID_SHOW_TOP_SLAB, 600 / 30.1},
-                         Case{ID_SHOW_BOTTOM_SLAB, 600 / 30.1}, Case{0, 400 / 8.1}}) {
+    for (const Case c : {Case{ID_SHOW_WALL1, 548 / 12.0}, Case{ID_SHOW_TOP_SLAB, 548 / 30.0},
+                         Case{ID_SHOW_BOTTOM_SLAB, 548 / 30.0}, Case{0, 548 / 12.0}}) {
         g_viewOriginX = 3.0;
         view.m_shownMember = c.member;
         platform::RecordingPainter painter;
@@ -69,7 +73,48 @@ TEST_F(ZumView, FitScale) {
         EXPECT_EQ(g_viewOriginX, 0.0);
         EXPECT_EQ(Pixel(0, 0), (platform::Point{10, 10}));
     }
-    EXPECT_NEAR(400 / 8.1, 49.38, 0.005);
+}
+
+// An opened project shows its top slab's mesh at once, and "显示全图" puts
+// every member's mesh whole into the window: every line and every number
+// (8 x 12 pixels a digit) lies inside the client area.
+TEST_F(ZumView, FitShowsTheWholeMesh) {
+    TempProject project(3);
+    SampleProject sample;
+    sample.structure = PlainStructure(3);
+    sample.WriteTo(project);
+    view.SetMeshReady(view.RegenerateMesh(0));
+    view.FitMeshExtents();
+    ASSERT_EQ(view.m_shownMember, ID_SHOW_TOP_SLAB);
+    for (int member = ID_SHOW_TOP_SLAB; member <= ID_SHOW_WALL4; ++member) {
+        SCOPED_TRACE(member);
+        if (member != ID_SHOW_TOP_SLAB) view.OnShowMember(member);
+        platform::RecordingPainter painter;
+        view.OnDraw(painter);
+        int numbers = 0;
+        for (const std::string& op : painter.ops) {
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            char text[32] = "";
+            if (std::sscanf(op.c_str(), "line %d %d %d %d", &x0, &y0, &x1, &y1) == 4) {
+                EXPECT_TRUE(std::min(x0, x1) >= 0 && std::max(x0, x1) < 600) << op;
+                EXPECT_TRUE(std::min(y0, y1) >= 0 && std::max(y0, y1) < 400) << op;
+            } else if (std::sscanf(op.c_str(), "text %d %d %31s", &x0, &y0, text) == 3) {
+                ++numbers;
+                EXPECT_LE(x0 + 8 * static_cast<int>(std::strlen(text)), 600) << op;
+                EXPECT_LE(y0 + 12, 400) << op;
+            }
+        }
+        EXPECT_GT(numbers, 0);
+    }
+}
+
+// "显示全图" with no member shown says so.
+TEST_F(ZumView, FitWithNothingShownSaysSo) {
+    view.m_shownMember = -1;
+    ASSERT_TRUE(host.Script(std::string("message ") + platform::ScriptQuote(kNoMemberShown) + "\n"));
+    view.OnDisplayCommand(ID_DISPLAY_FIT);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(view.m_displayMode, ID_DISPLAY_FIT);
 }
 
 // Zoom out keeps the clicked point's direction from the origin and shrinks
@@ -354,7 +399,7 @@ TEST_F(ZumView, ProgressDialogOfTheModel) {
 }
 
 // The whole road: opening a project file generates the mesh, and the top
-// slab's 9 x 4 elements are drawn when the engineer chooses "顶板".
+// slab's 9 x 4 elements are drawn at once, its command checked.
 TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
     zum::resources::InstallResources();
     TempProject project(1);
@@ -368,7 +413,6 @@ TEST(ZumViewInProgram, OpenedProjectShowsItsMesh) {
         "wait 7000\n"
         "expect-enabled ID_MESH_DIVISION\n"
         "expect-disabled ID_SHOW_WALL3\n"
-        "command ID_SHOW_TOP_SLAB\n"
         "expect-checked ID_SHOW_TOP_SLAB\n"
         "resize 600 400\n"
         "paint\n"

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Reads one sheet back with LibreCAD, as an engineer on Linux looks at it:
-`librecad dxf2pdf` prints the drawing with the most Chinese texts below a
-folder, and the page is compared, pixel by pixel, with the print of a copy
-whose Chinese characters are written as DXF's \\U+XXXX escapes, which LibreCAD
-decodes whatever code page a drawing declares. The two pages agree only when
-LibreCAD took GBK from the drawing's header. A third copy without $ACADVER
-shows that the comparison sees the difference: LibreCAD then ignores the code
-page and prints runs of marks, and that page must differ.
+"""Reads one sheet back with LibreCAD: `librecad dxf2pdf` prints the drawing
+with the most Chinese texts below a folder, and the page is compared, pixel
+by pixel, with the print of a copy whose Chinese characters are written as
+DXF's \\U+XXXX escapes, which LibreCAD decodes whatever code page a drawing
+declares. The two pages agree only when LibreCAD took GBK from the drawing's
+header, that is when it reads the same characters from the GBK bytes as from
+the escapes. A third copy without $ACADVER shows that the comparison sees
+the difference: LibreCAD then ignores the code page and reads other
+characters, and that page must differ.
+
+What this does not show: that the texts are legible. LibreCAD 2.2 has no
+font with Chinese glyphs for the drawings' text styles, so both pages may
+print every Chinese character as the same mark; the check proves decoding
+only. Legibility is the business of scripts/render-dxf and its test.
 
 Usage: /usr/bin/python3 librecad_readback.py FOLDER WORK
 WORK receives the copies and the pages. Exits 77 (skipped) when LibreCAD or

@@ -17,6 +17,7 @@ done
 # Readers that are not told the encoding find the Chinese texts through the
 # code page each drawing declares.
 /usr/bin/python3 "$source_dir/tests/common/check_declared_encoding.py" "$work"
-# LibreCAD prints the sheet with the most Chinese texts with the right
-# characters (the check skips, exit 77, without LibreCAD).
+# LibreCAD decodes the GBK texts of the sheet with the most Chinese texts
+# to the right characters (it shows them as marks, having no Chinese font
+# for the text styles; the check skips, exit 77, without LibreCAD).
 /usr/bin/python3 "$source_dir/tests/common/librecad_readback.py" "$work" "$work.librecad"

@@ -12,6 +12,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 
 #include "app/progress_dlg.h"
@@ -189,6 +191,24 @@ TEST_F(QtDialogs, EveryRegisteredDialogOpens) {
                     EXPECT_NE(Control<QWidget>(w, c.id), nullptr) << c.id;
                 }
             }
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);
+    }
+}
+
+// Every dialog fits a laptop's screen of 1366 x 768 pixels, its title bar
+// included, and opens inside the available area of the screen.
+TEST_F(QtDialogs, EveryRegisteredDialogFitsASmallScreen) {
+    for (int id : platform::RegisteredDialogIds()) {
+        SCOPED_TRACE(id);
+        platform::Dialog dialog(id);
+        WhenShown(QStringLiteral("dialog%1").arg(id), [&](QWidget* w) {
+            const int titleBar = w->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+            EXPECT_LE(w->width(), 1366);
+            EXPECT_LE(w->height() + titleBar, 768);
+            const QRect area = w->screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(w->geometry().topLeft())) << w->geometry().x() << "," << w->geometry().y();
             QTest::keyClick(w, Qt::Key_Escape);
         });
         EXPECT_EQ(dialog.DoModal(), platform::IDCANCEL);

@@ -181,6 +181,7 @@ TEST_F(QtView, PrintsPreviewsAndSetsUp) {
     bool previewShown = false;
     qt_test::WhenShown("printPreview", [&](QWidget* w) {
         previewShown = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("打印预览"));
         static_cast<QDialog*>(w)->reject();
     });
     draws = view->draws;
@@ -255,6 +256,9 @@ TEST_F(QtView, HelpWithoutAViewerSaysWhereTheManualIs) {
     });
     app.ExecuteCommand(platform::ID_HELP);
     qputenv("PATH", path);
+    // The opener is followed while the window goes on; its failure is said
+    // when it ends.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 60000));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], platform::StrFormat(platform::kHelpNotShownMessage, app.HelpFilePath().c_str()));
 }
