@@ -55,6 +55,14 @@ namespace zum::rebar_drawing {
 const char* const kRebarDesignMissing = "请先进行“配筋设计、计算”";
 const char* const kDistributionSpacingMissing = "结构数据中分布钢筋间距ZB、ZD应大于0，无法绘制配筋图！";
 const char* const kDrawScaleNotPositive = "绘图比例应大于0！";
+const char* const kAuxFilesDisagree =
+    "辅助钢筋的数量与编号不一致，无法绘制配筋图：\n%s：%s\n%s：%s\n请重新进行“配筋设计、计算”。";
+const char* const kAuxCountWord = "数量为 %d";
+const char* const kAuxMarksWord = "有 %d 个编号";
+const char* const kFileMissingWord = "文件不存在";
+const char* const kFileUnreadableWord = "文件无法读取";
+const char* const kDiameterNotListed =
+    "钢筋直径与直径表不一致，无法绘制配筋图：\n%s 中的直径 %d mm\n不在 %s 的直径表中。\n请重新进行“配筋设计、计算”。";
 
 }  // namespace zum::rebar_drawing
 

@@ -46,6 +46,15 @@ namespace zum::rebar_drawing {
 extern const char* const kRebarDesignMissing;
 extern const char* const kDistributionSpacingMissing;
 extern const char* const kDrawScaleNotPositive;
+// The rebar design files disagree: the count of auxiliary bars and their
+// marks (each file's path and what it holds), a diameter and the list of
+// distinct diameters.
+extern const char* const kAuxFilesDisagree;
+extern const char* const kAuxCountWord;
+extern const char* const kAuxMarksWord;
+extern const char* const kFileMissingWord;
+extern const char* const kFileUnreadableWord;
+extern const char* const kDiameterNotListed;
 
 }  // namespace zum::rebar_drawing
 
@@ -63,6 +72,14 @@ public:
     // The rebar design files alone; a damaged one (or a design without its
     // diameter list) leaves its message in m_designFault.
     void LoadDesignFiles();
+    // Why the auxiliary-bar count (countFile, already read into
+    // m_auxLineCount) and the marks file disagree, naming both files; empty
+    // when they agree (both read with as many marks as counted, or a count of
+    // 0 and no marks file).
+    std::string AuxFilesDisagreement(const NumberFile& countFile) const;
+    // The first diameter of the design that its list of distinct diameters
+    // does not hold, naming both files; empty when every one is listed.
+    std::string UnlistedDiameterMessage() const;
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
