@@ -147,10 +147,14 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     return true;
 }
 
-int ReadLongFrameFlag() {
+int ReadLongFrameFlag(std::string* fault) {
     NumberFile file(LongFrameFlagFileName());
     int flag = 0;
-    if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) return 0;
+    if (!file.Found() && !file.Unreadable()) return 0;
+    if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) {
+        if (fault) *fault = file.Message();
+        return 0;
+    }
     return flag;
 }
 
