@@ -6,6 +6,7 @@
 
 #include "core/data_file_lines.h"
 #include "design/rebar_design_files.h"
+#include "platform/file_system.h"
 #include "tests/design/design_project.h"
 
 using namespace zum::design;
@@ -165,7 +166,8 @@ TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\nN301\nG2\n\nG222\n");
     std::string fault;
     EXPECT_FALSE(ReadAuxBarFile(3, counts, &fault));
-    EXPECT_NE(fault.find("第3行"), std::string::npos);
+    // Named by its path, as the engineer finds it.
+    EXPECT_EQ(fault, FaultyLineMessage(platform::GetCurrentDirectory() + "/3fjs.txt", 3));
     EXPECT_EQ(counts[0], 7);
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\n\nG222\n");
     EXPECT_TRUE(ReadAuxBarFile(3, counts));
