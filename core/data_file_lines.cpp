@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 
@@ -72,10 +73,19 @@ bool WriteDataFile(const std::string& path, const std::string& content) {
     return platform::WriteTextFile(path, content);
 }
 
+// Paths are shown as the engineer finds them on this system, with '/'.
 std::string FaultyLineMessage(const std::string& path, int line) {
-    return platform::StrFormat("数据文件第%d行无法识别：\n%s\n该行起的数据没有读入。", line, path.c_str());
+    // No line to name: the file itself could not be read.
+    if (line < 1) return ReadFailedMessage(path);
+    return platform::StrFormat("数据文件第%d行无法识别：\n%s\n该行起的数据没有读入。", line,
+                               platform::NativePath(path).c_str());
 }
 
 std::string WriteFailedMessage(const std::string& path) {
-    return platform::StrFormat("无法写入数据文件：\n%s\n数据没有保存。", path.c_str());
+    return platform::StrFormat("无法写入数据文件：\n%s\n数据没有保存。", platform::NativePath(path).c_str());
+}
+
+std::string ReadFailedMessage(const std::string& path) {
+    return platform::StrFormat("无法读取数据文件：\n%s\n请检查它是否是一个可以打开的文件。",
+                               platform::NativePath(path).c_str());
 }

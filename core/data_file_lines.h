@@ -31,4 +31,7 @@ bool WriteDataFile(const std::string& path, const std::string& content);
 // Messages of the data dialogs about their files.
 std::string FaultyLineMessage(const std::string& path, int line);
 std::string WriteFailedMessage(const std::string& path);
+// A file that stands but cannot be read (a folder in its place, a file this
+// user may not read).
+std::string ReadFailedMessage(const std::string& path);
 extern const char* const kNonFiniteValueMessage;

@@ -96,9 +96,11 @@ DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r, Load
         status.faultyLine = scan.RefusedLine();
         return status;
     }
-    // The first line as a 150-character buffer takes it, without its line
-    // end, given the two spacings an eleven-field line lacks.
-    std::string line = scan.ReadLine(150);
+    // The first line whole, without its line end, given the two spacings an
+    // eleven-field line lacks. A long line (numbers written with many
+    // digits) is read to its end as the load dialog and the checks read it,
+    // never cut to other loads.
+    std::string line = scan.ReadLine(std::string::npos);
     if (line.empty()) return status;
     line = line.substr(0, line.find('\n')) + ",0,0";
     ScanText first(line);

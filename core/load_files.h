@@ -23,9 +23,9 @@ enum class LoadReadMode {
     // that is not finite or an integer beyond int: never taken, it ends the
     // reading there.
     kScanned,
-    // Top-load file only, the analysis's reading: the first line, at most
-    // 149 characters, cut at its line end and given ",0,0", scanned as one
-    // record (an older line of eleven fields gives 0 for the spacings).
+    // Top-load file only, the analysis's reading: the first line, to its
+    // line end however long, given ",0,0", scanned as one record (an older
+    // line of eleven fields gives 0 for the spacings).
     kFirstLineScanned,
 };
 

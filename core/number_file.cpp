@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "core/data_file_lines.h"
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -66,9 +67,16 @@ bool SplitValueLine(const std::string& line, std::vector<std::string>& texts) {
     return true;
 }
 
-NumberFile::NumberFile(std::string path) : m_path(std::move(path)) { m_found = ReadDataLines(m_path, m_lines); }
+NumberFile::NumberFile(std::string path) : m_path(std::move(path)) {
+    m_found = ReadDataLines(m_path, m_lines);
+    if (!m_found) {
+        const std::string native = platform::ResolveCaseInsensitive(m_path);
+        m_unreadable = platform::FileExists(native) || platform::DirectoryExists(native);
+    }
+}
 
 std::string NumberFile::Message() const {
+    if (m_unreadable) return ReadFailedMessage(m_path);
     if (!m_found) return FaultyLineMessage(m_path, 1);
     if (m_faultyLine == 0) return {};
     return FaultyLineMessage(m_path, m_faultyLine);

@@ -54,6 +54,9 @@ public:
     explicit NumberFile(std::string path);
 
     bool Found() const { return m_found; }
+    // Something stands at the path (a folder, a file this user may not
+    // read) but it cannot be read.
+    bool Unreadable() const { return m_unreadable; }
     bool Failed() const { return m_faultyLine != 0; }
     // The line (from 1) that broke the rule; 0 when none did.
     int FaultyLine() const { return m_faultyLine; }
@@ -100,6 +103,7 @@ private:
     std::vector<std::string> m_lines;
     size_t m_next = 0;
     bool m_found = false;
+    bool m_unreadable = false;
     int m_faultyLine = 0;
 };
 

@@ -10,8 +10,22 @@
 #include "core/material_data.h"
 #include "core/number_file.h"
 #include "core/struct_data_file.h"
+#include "platform/file_system.h"
 
 namespace {
+
+// What stands at the path of a file that did not read: nothing (missing),
+// or something that cannot be read (a folder, a file this user may not
+// read), which counts as found and damaged, never as missing.
+DataFileCheck NotRead(const std::string& path) {
+    DataFileCheck check;
+    const std::string native = platform::ResolveCaseInsensitive(path);
+    if (platform::FileExists(native) || platform::DirectoryExists(native)) {
+        check.found = true;
+        check.message = ReadFailedMessage(path);
+    }
+    return check;
+}
 
 DataFileCheck Faulty(const std::string& path, int line) {
     DataFileCheck check;
@@ -21,13 +35,21 @@ DataFileCheck Faulty(const std::string& path, int line) {
 }
 
 DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>& kinds, double limit,
-                         const std::string& appendToFirst = {}) {
+                         const std::string& appendToFirst = {}, bool exact = false) {
     DataFileCheck check;
     std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return check;
+    if (!ReadDataLines(path, lines)) return NotRead(path);
     check.found = true;
     if (!lines.empty()) lines[0] += appendToFirst;
     if (const int line = FirstFaultyNumberLine(lines, 0, kinds, limit)) return Faulty(path, line);
+    // A file whose lines hold exactly their values: one too many would be
+    // read by the computing commands as the first value of the next line.
+    if (exact) {
+        for (size_t n = 0; n < kinds.size(); ++n) {
+            std::vector<double> values;
+            if (!ParseNumberLine(lines[n], kinds[n], values)) return Faulty(path, static_cast<int>(n) + 1);
+        }
+    }
     return check;
 }
 
@@ -50,8 +72,8 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
     DataFileCheck check;
     StructDataRecord r;
     const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
-    if (!status.found) return check;
     const std::string path = basePath + ".pjs";
+    if (!status.found) return NotRead(path);
     if (status.faultyLine) return Faulty(path, status.faultyLine);
     // The versioned layout has a header line before the numbers.
     const int offset = unequalSpans ? 1 : 0;
@@ -71,7 +93,8 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
 }
 
 DataFileCheck CheckMaterialFile(const std::string& path) {
-    return CheckLines(path, {std::begin(kMaterialLineKinds), std::end(kMaterialLineKinds)}, kMaxDataMagnitude);
+    return CheckLines(path, {std::begin(kMaterialLineKinds), std::end(kMaterialLineKinds)}, kMaxDataMagnitude, {},
+                      true);
 }
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
@@ -84,7 +107,7 @@ DataFileCheck CheckBottomLoadFile(const std::string& path) {
     // may be missing from an older file. Every value within its range.
     DataFileCheck check;
     NumberFile file(path);
-    if (!file.Found()) return check;
+    if (!file.Found()) return NotRead(path);
     check.found = true;
     for (size_t n = 0; n < 5; ++n) {
         if (n == 4 && !file.HasMoreLines()) break;

@@ -141,7 +141,13 @@ int CStructDataFile::Read() {
         word = lines[0].substr(start, lines[0].find(' ', start) - start);
     }
     for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (word != "ZUMJG") return 1;
+    // Without its header the file is not of this layout (a plain file after
+    // the type was changed, an empty or foreign file): its first line is
+    // faulty and the values stay cleared, never taken as a frame of zeros.
+    if (word != "ZUMJG") {
+        m_faultyLine = 1;
+        return 1;
+    }
     m_faultyLine = ParseStructLines(
         lines, 1,
         {kLine1,
@@ -225,7 +231,10 @@ DataFileStatus ScanStructData(const std::string& basePath, bool unequalSpans, St
         cleared.countingCode = r.countingCode;
         cleared.arrangementCode = r.arrangementCode;
         r = cleared;
-        if (!ScanVersionHeader(scan)) return status;
+        if (!ScanVersionHeader(scan)) {
+            status.faultyLine = 1;
+            return status;
+        }
         scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {r.Scale, r.AF, r.B, r.L, r.H});
         scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n",
                   {r.D1, r.D2, r.D3, r.D4, r.H1, r.H2, r.H3, r.L1, r.L2, r.reserved1, r.reserved2});

@@ -65,8 +65,9 @@ public:
     virtual ~CStructDataFile() = default;
 
     // 0 when the file is missing, else 1. A file whose first token is not
-    // "ZUMJG" (a plain-layout file after the type was changed) reads as
-    // cleared values: AF 90, every other number 0.
+    // "ZUMJG" (a plain-layout file after the type was changed, an empty
+    // file) reads as cleared values (AF 90, every other number 0) with its
+    // line 1 faulty.
     int Read();
     // 0 when the file could not be stored, else 1.
     int Write();

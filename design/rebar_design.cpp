@@ -96,12 +96,17 @@ std::string RebarDesign::ReloadEarlierDesign() {
     AuxCounts counts = m_auxCount;
     if (!ReadRebarDiameterFile(m_spanCount, diameters, &fault) && !fault.empty()) return fault;
     if (!ReadAuxBarFile(m_spanCount, counts, &fault) && !fault.empty()) return fault;
+    // Without a sound long-frame flag the counts cannot be told from the
+    // bars added for a long frame: read as 0, every reopening would add them
+    // once more.
+    const int longFrame = ReadLongFrameFlag(&fault);
+    if (!fault.empty()) return fault;
     static_cast<RebarDiameters&>(*this) = diameters;
     m_auxCount = counts;
     // The files of a long frame carry one more bar of some marks than the
     // engineer chose. The flag file lies beside the folder for every span
     // count, so a mark without bars has nothing to give back.
-    if (ReadLongFrameFlag() != 0)
+    if (longFrame != 0)
         for (int mark : LongFrameMarks(m_spanCount))
             if (AuxCount(mark) > 0) --AuxCount(mark);
     // The lists offer one or two bars a mark and the checks would credit

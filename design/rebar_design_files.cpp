@@ -6,6 +6,7 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/structure_values.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
 
@@ -31,6 +32,12 @@ bool ReadFrameLength(double& length) {
     const bool found = ReadStructureValues(values);
     length = found ? values.L : 0;
     return found || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+}
+
+// A design file of the project folder (the current folder) by the path the
+// engineer finds it under, so that a message about it names where it is.
+std::string FolderPath(const std::string& name) {
+    return platform::NativePath(platform::GetCurrentDirectory() + "/" + name);
 }
 
 }  // namespace
@@ -98,7 +105,7 @@ std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCoun
 }
 
 bool ReadRebarDiameterFile(int spanCount, RebarDiameters& d, std::string* fault) {
-    NumberFile file(RebarDiameterFileName(spanCount));
+    NumberFile file(FolderPath(RebarDiameterFileName(spanCount)));
     if (!file.Found()) return false;
     // A diameter may be 0 where the span count has no such bar.
     const ValueRange r = read_ranges::kBarDiameterOrNone_mm;
@@ -127,7 +134,7 @@ bool ParseAuxBarWord(const std::string& word, int& mark, int& count) {
 }
 
 bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
-    NumberFile file(AuxBarFileName(spanCount));
+    NumberFile file(FolderPath(AuxBarFileName(spanCount)));
     if (!file.Found()) return false;
     AuxCounts read = counts;
     std::string word;
@@ -147,10 +154,14 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     return true;
 }
 
-int ReadLongFrameFlag() {
+int ReadLongFrameFlag(std::string* fault) {
     NumberFile file(LongFrameFlagFileName());
     int flag = 0;
-    if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) return 0;
+    if (!file.Found() && !file.Unreadable()) return 0;
+    if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) {
+        if (fault) *fault = file.Message();
+        return 0;
+    }
     return flag;
 }
 

@@ -66,8 +66,9 @@ bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters, std::string
 bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault = nullptr);
 // A line of "%dfjs.txt": mark 22 to 53 and its count; false when it is none.
 bool ParseAuxBarWord(const std::string& word, int& mark, int& count);
-// The flag of the long-frame file; 0 when it is missing or holds no 0 or 1.
-int ReadLongFrameFlag();
+// The flag of the long-frame file; 0 when it is missing. A file that
+// cannot be read or holds no 0 or 1 gives 0 and its message in fault.
+int ReadLongFrameFlag(std::string* fault = nullptr);
 
 // What writing the design files came to.
 struct RebarDesignFilesResult {

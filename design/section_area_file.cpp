@@ -12,6 +12,12 @@ namespace zum::design {
 
 AreaFileRead ReadSectionAreaFile(const std::string& path, SectionValues& values, std::string* fault) {
     NumberFile file(path);
+    // A file that stands but cannot be read is named, never taken for an
+    // analysis not yet run.
+    if (file.Unreadable()) {
+        if (fault) *fault = file.Message();
+        return AreaFileRead::kDamaged;
+    }
     if (!file.Found()) return AreaFileRead::kMissing;
     SectionValues read = values;
     int first = 0;

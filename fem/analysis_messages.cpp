@@ -1,5 +1,7 @@
 #include "fem/analysis_messages.h"
 
+#include "core/project_paths.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
@@ -16,6 +18,16 @@ const char* const kWorkFileNotWritten = "无法写入计算文件%s,程序将中
 const char* const kWorkFileNotRead = "无法读取计算文件%s,程序将中断！";
 const char* const kInputFileMissing = "缺少数据文件%s,程序将中断！";
 const char* const kResultNotRemoved = "无法删除上次计算的结果文件%s,程序将中断！";
+
+const char* const kStiffnessInputHint =
+    "总刚度矩阵由输入数据形成，请检查：\n材料数据 %s 中的弹性模量E和地基系数K，\n"
+    "结构尺寸数据 %s 中的跨度、高度、板厚和墙厚。";
+
+std::string StiffnessNotPositiveMessage(int equation) {
+    return platform::StrFormat(kStiffnessNotPositive, equation) + "\n" +
+           platform::StrFormat(kStiffnessInputHint, platform::NativePath(MaterialFilePath()).c_str(),
+                               platform::NativePath(StructureFilePath()).c_str());
+}
 
 int StopOverWorkFile(const char* format, const std::string& name) {
     platform::AfxMessageBox(platform::StrFormat(format, name.c_str()), platform::MB_ICONINFORMATION);

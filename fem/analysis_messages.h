@@ -12,6 +12,10 @@ extern const char* const kNodeTooLargeForBlock;    // "%d": the node
 extern const char* const kDs5Missing;
 extern const char* const kDs5Empty;
 extern const char* const kStiffnessNotPositive;    // "%d": the equation
+// The stop over a stiffness that is not positive, with the input files and
+// fields the engineer edits that make it (materials E and K, the frame's
+// dimensions), by their paths.
+std::string StiffnessNotPositiveMessage(int equation);
 extern const char* const kWorkFileNotWritten;      // "%s": the file name
 extern const char* const kWorkFileNotRead;         // "%s": the file name
 extern const char* const kInputFileMissing;        // "%s": the file name

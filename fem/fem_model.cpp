@@ -75,11 +75,13 @@ int CFemModel::LoadMaterialData() {
         &tensionConcrete, &tensionWithStirrups, &temperatureDifference, &lineLoad,   &modularRatio, &unused};
     MaterialValues values{};
     for (int i = 0; i < kMaterialCount; ++i) values[i] = *fields[i];
+    // The check first: a file that stands but cannot be read is named as
+    // such, not reported missing.
+    if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
     if (!ReadMaterialFile(MaterialFilePath(), values, MaterialReadMode::kScanned).found) {
         platform::AfxMessageBox(kMaterialMissing);
         return 0;
     }
-    if (!DataFileSound(CheckMaterialFile(MaterialFilePath()))) return 0;
     for (int i = 0; i < kMaterialCount; ++i) *fields[i] = values[i];
     if (fillHeight >= 15.0) fillHeight = 15.0;
 
@@ -89,11 +91,11 @@ int CFemModel::LoadMaterialData() {
     loads.stirrupDiameter = stirrupDiameter;
     loads.middleIntensity = midSpanLoad;
     loads.edgeIntensity = sideSpanLoad;
+    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
     if (!ReadBottomLoadRecord(BottomLoadFilePath(), loads, LoadReadMode::kScanned).found) {
         platform::AfxMessageBox(kBottomLoadMissing);
         return 0;
     }
-    if (!DataFileSound(CheckBottomLoadFile(BottomLoadFilePath()))) return 0;
     stirrupDiameter = loads.stirrupDiameter;
     midSpanLoad = -loads.middleIntensity;
     sideSpanLoad = -loads.edgeIntensity;
@@ -111,11 +113,11 @@ bool CFemModel::LoadTopSlabOptions() {
     r.liveLoadFactor = liveLoadValue;
     r.reinforcementMode = rebarMode;
     r.lineSpacing = lineSpacing;
+    if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
     if (!ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned).found) {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
-    if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
     loadingPoints = r.loadingPoints;
     loadingCase = r.loadingCase;
     barMode = r.barCase;
@@ -134,10 +136,10 @@ bool CFemModel::LoadTopSlabOptions() {
 }
 
 int CFemModel::LoadStructureData() {
-    StructureDimensions dims;
-    if (!ReadStructureDimensions(dims)) return 0;
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
     if (!DataFileSound(CheckStructDataFile(g_projectBasePath, unequal))) return 0;
+    StructureDimensions dims;
+    if (!ReadStructureDimensions(dims)) return 0;
     const double angle = dims.skewAngle;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
     slabBarLayout = SlabBarLayoutOfCode(dims.arrangementCode);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/analysis_inputs.h"
+#include "core/kept_files.h"
 #include "core/number_file.h"
 #include "fem/analysis_messages.h"
 #include "fem/analysis_sizes.h"
@@ -75,8 +76,14 @@ void CFemModel::RunAnalysis() {
     ShowProgress();
     // Without a progress window the run goes on unseen.
     if (progressDialog) progressDialog->SetProgressText(kAnalysisRunning);
-    // The previous results go first: whatever stops this run, no result of
-    // an earlier one may pass for this one's. Stage 10 writes them anew.
+    // The previous results go first: no result of an earlier run may pass
+    // for this one's, and stage 10 writes them anew. They are kept aside
+    // with the record of the data they came from: a run that stops (its
+    // message names why) puts them back as they were, where the record tells
+    // every command whether they still fit the data.
+    std::vector<std::string> earlier = ResultFileSet::Paths();
+    earlier.push_back(zum::core::AnalysisInputs::kRecordFile);
+    KeptFiles kept(earlier);
     std::string failed;
     bool completed = ResultFileSet::RemoveAll(failed);
     if (!completed) StopOverWorkFile(kResultNotRemoved, failed);
@@ -96,6 +103,7 @@ void CFemModel::RunAnalysis() {
         }
     }
     if (progressDialog) progressDialog->CloseProgress();
+    if (!completed) kept.PutBack();
     if (completed) platform::AfxMessageBox(kAnalysisFinished, platform::MB_ICONINFORMATION);
 }
 

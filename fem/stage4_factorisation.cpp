@@ -84,7 +84,7 @@ int CFemModel::FactorStiffness() {
     // wrong: every later result would be meaningless.
     for (int e = 1; e < static_cast<int>(pivots.size()); ++e) {
         if (!(pivots[e] > 0.0) || !std::isfinite(pivots[e])) {
-            platform::AfxMessageBox(platform::StrFormat(kStiffnessNotPositive, e));
+            platform::AfxMessageBox(StiffnessNotPositiveMessage(e));
             return 0;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/command.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace platform {
@@ -37,8 +38,12 @@ void RegisterCommandNames(const std::vector<CommandName>& names) {
 bool CommandIdFromWord(const std::string& word, int& id) {
     if (word.empty()) return false;
     char* end = nullptr;
-    const long number = std::strtol(word.c_str(), &end, 10);
+    errno = 0;
+    const long long number = std::strtoll(word.c_str(), &end, 10);
     if (*end == '\0') {
+        // Command numbers are 16-bit, as on the original platform; a larger
+        // number names no command and is never wrapped into one.
+        if (errno == ERANGE || number < 0 || number > kMaxCommandId) return false;
         id = static_cast<int>(number);
         return true;
     }

@@ -49,8 +49,10 @@ struct CommandName {
 // Adds the program's own command names; the standard ones above are known
 // without registration.
 void RegisterCommandNames(const std::vector<CommandName>& names);
-// The command a script's word gives: a decimal number, or a standard or
-// registered name (letter case counts). False when it is neither.
+// The command a script's word gives: a decimal number from 0 to
+// kMaxCommandId, or a standard or registered name (letter case counts).
+// False when it is neither.
+constexpr int kMaxCommandId = 65535;
 bool CommandIdFromWord(const std::string& word, int& id);
 
 struct CmdUI {

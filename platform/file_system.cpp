@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <limits.h>
 
@@ -61,6 +62,29 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool KeepFileAs(const std::string& path, const std::string& keep) {
+    const std::string from = NativePath(path), to = NativePath(keep);
+    if (!FileExists(from)) return false;
+    ::unlink(to.c_str());
+    if (::link(from.c_str(), to.c_str()) == 0) return true;
+    FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in) return false;
+    FILE* out = std::fopen(to.c_str(), "wb");
+    bool copied = out != nullptr;
+    char buffer[1 << 16];
+    for (size_t n; copied && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        copied = std::fwrite(buffer, 1, n, out) == n;
+    copied = copied && !std::ferror(in);
+    std::fclose(in);
+    if (out && std::fclose(out) != 0) copied = false;
+    if (!copied) ::unlink(to.c_str());
+    return copied;
+}
 
 bool IsFileNewer(const std::string& path, const std::string& than) {
     struct stat a, b;

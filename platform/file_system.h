@@ -24,6 +24,13 @@ std::string GetCurrentDirectory();
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 bool RemoveFile(const std::string& path);
+// Renames a file, replacing what stands at to.
+bool RenameFile(const std::string& from, const std::string& to);
+// Gives the file at path a second name, keep, that holds its present
+// content while writers replace path (they write a new file and rename it
+// over path): a second link where the file system allows one, else a copy.
+// False when path is no file or keep cannot be made.
+bool KeepFileAs(const std::string& path, const std::string& keep);
 // True when both files exist and the first was modified after the second.
 bool IsFileNewer(const std::string& path, const std::string& than);
 // Which file stands at path: device and file number, 0 when there is none.

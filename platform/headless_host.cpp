@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "platform/application.h"
@@ -58,14 +60,36 @@ bool Tokenize(const std::string& line, std::vector<std::string>& words, std::str
     return true;
 }
 
-bool ToInt(const std::string& s, int& value) {
+// A number of a script: decimal digits with an optional sign, between min
+// and max. A word that is no number, or a number outside the bounds, is
+// refused whole: it is never wrapped or cut to some other number.
+bool ToInt(const std::string& s, int& value, long long min = INT_MIN, long long max = INT_MAX) {
     if (s.empty()) return false;
     char* end = nullptr;
-    const long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    errno = 0;
+    const long long v = std::strtoll(s.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || v < min || v > max) return false;
     value = static_cast<int>(v);
     return true;
 }
+
+// A word written as a whole number, whatever its size.
+bool IsNumberWord(const std::string& s) {
+    size_t i = s.size() > 1 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i >= s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+// The bounds of the numbers the steps take: control ids are 16-bit as on
+// the original platform; a wait is at most a day on the script's clock; a
+// client area is 0 to 32767 pixels each way, and a mouse position a signed
+// 16-bit coordinate.
+constexpr long long kMaxControlId = 65535;
+constexpr long long kMaxWaitMs = 86400000;
+constexpr long long kMaxClientSize = 32767;
+constexpr long long kMinMouse = -32768, kMaxMouse = 32767;
 
 std::string Quote(const std::string& s) {
     std::string out = "\"";
@@ -197,8 +221,11 @@ std::string HeadlessHost::Resolve(const std::string& path) const {
 
 int HeadlessHost::ControlArg(const ScriptStep& step, size_t index, bool& ok) {
     int id = 0;
-    ok = index < step.args.size() && ToInt(step.args[index], id);
-    if (!ok) Fail(&step, "a control id is expected");
+    ok = index < step.args.size() && ToInt(step.args[index], id, 0, kMaxControlId);
+    if (!ok)
+        Fail(&step, index < step.args.size()
+                        ? StrFormat("%s is no control id (0 to %lld)", step.args[index].c_str(), kMaxControlId)
+                        : std::string("a control id is expected"));
     return id;
 }
 
@@ -327,7 +354,8 @@ bool HeadlessHost::RunDialogStep(Dialog& dialog, const ScriptStep& step) {
     }
     if (v == "wait") {
         int ms = 0;
-        if (step.args.empty() || !ToInt(step.args[0], ms)) return Fail(&step, "milliseconds expected"), true;
+        if (step.args.empty() || !ToInt(step.args[0], ms, 0, kMaxWaitMs))
+            return Fail(&step, StrFormat("milliseconds from 0 to %lld expected", kMaxWaitMs)), true;
         AdvanceClock(ms);
         return true;
     }
@@ -356,7 +384,7 @@ bool HeadlessHost::RunDialogStep(Dialog& dialog, const ScriptStep& step) {
             dialog.UserSetText(id, value);
         } else if (c->kind == ControlKind::CheckBox || c->kind == ControlKind::RadioButton) {
             int n = 0;
-            if (!ToInt(value, n)) return Fail(&step, "0 or 1 expected"), true;
+            if (!ToInt(value, n, 0, 1)) return Fail(&step, "0 or 1 expected"), true;
             if ((c->check != 0) != (n != 0)) {
                 dialog.UserFocus(id);
                 dialog.UserClick(id);
@@ -627,8 +655,6 @@ std::unique_ptr<Painter> HeadlessHost::ClientPainter(View&) { return std::make_u
 bool HeadlessHost::RunTopStep(const ScriptStep& step) {
     const std::string& v = step.verb;
     Application* app = m_app ? m_app : TheApp();
-    int n = 0;
-    const bool hasNumber = !step.args.empty() && ToInt(step.args[0], n);
     auto needApp = [&]() {
         if (!app) Fail(&step, "no application is running");
         return app != nullptr;
@@ -638,7 +664,10 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
     auto needCommand = [&]() {
         if (step.args.empty()) return Fail(&step, "a command id is expected"), false;
         if (!CommandIdFromWord(step.args[0], command))
-            return Fail(&step, "no command has the number or name " + step.args[0]), false;
+            return Fail(&step, IsNumberWord(step.args[0])
+                                   ? StrFormat("%s is no command number (0 to %d)", step.args[0].c_str(), kMaxCommandId)
+                                   : "no command has the number or name " + step.args[0]),
+                   false;
         return true;
     };
     if (v == "command") {
@@ -663,24 +692,26 @@ bool HeadlessHost::RunTopStep(const ScriptStep& step) {
         Log("open document: " + path);
         app->OpenDocumentFile(path);
     } else if (v == "wait") {
-        if (!hasNumber) return Fail(&step, "milliseconds expected"), false;
-        AdvanceClock(n);
+        int ms = 0;
+        if (step.args.empty() || !ToInt(step.args[0], ms, 0, kMaxWaitMs))
+            return Fail(&step, StrFormat("milliseconds from 0 to %lld expected", kMaxWaitMs)), false;
+        AdvanceClock(ms);
     } else if (v == "key" || v == "mouse" || v == "rmouse" || v == "move" || v == "ncmouse") {
         if (!needApp()) return false;
         Message m;
         m.id = v == "key" ? WM_KEYDOWN : v == "mouse" ? WM_LBUTTONDOWN : v == "rmouse" ? WM_RBUTTONDOWN
                : v == "move" ? WM_MOUSEMOVE : WM_NCLBUTTONDOWN;
-        if (step.args.size() >= 2) {
-            ToInt(step.args[0], m.x);
-            ToInt(step.args[1], m.y);
-        }
+        if (step.args.size() >= 2 &&
+            (!ToInt(step.args[0], m.x, kMinMouse, kMaxMouse) || !ToInt(step.args[1], m.y, kMinMouse, kMaxMouse)))
+            return Fail(&step, StrFormat("x and y from %lld to %lld expected", kMinMouse, kMaxMouse)), false;
         const bool consumed = app->DispatchMessage(m);
         Log(StrFormat("%s %d %d%s", v.c_str(), m.x, m.y, consumed ? " (consumed)" : ""));
     } else if (v == "resize") {
         if (!needApp() || !app->GetView()) return false;
         int w = 0, h = 0;
-        if (step.args.size() < 2 || !ToInt(step.args[0], w) || !ToInt(step.args[1], h))
-            return Fail(&step, "width and height expected"), false;
+        if (step.args.size() < 2 || !ToInt(step.args[0], w, 0, kMaxClientSize) ||
+            !ToInt(step.args[1], h, 0, kMaxClientSize))
+            return Fail(&step, StrFormat("width and height from 0 to %lld pixels expected", kMaxClientSize)), false;
         app->GetView()->SetClientSize(w, h);
     } else if (v == "paint") {
         if (!needApp() || !app->GetView()) return false;

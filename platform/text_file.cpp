@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -68,9 +69,14 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
     return true;
 }
 
-// True when a file can be created or changed at this path.
+// True when a file can be created or changed at this path. A file that
+// grants nobody writing is read-only, for every user, as the Windows
+// attribute is: the engineer marked it so, and the superuser's access
+// alone does not overrule that.
 bool CanWrite(const std::string& native) {
-    if (::access(native.c_str(), F_OK) == 0) return ::access(native.c_str(), W_OK) == 0 && !DirectoryExists(native);
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0)
+        return S_ISREG(st.st_mode) && (st.st_mode & 0222) != 0 && ::access(native.c_str(), W_OK) == 0;
     const auto slash = native.rfind('/');
     const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
     return ::access(dir.c_str(), W_OK) == 0;

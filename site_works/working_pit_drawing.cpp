@@ -94,7 +94,10 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     // for a first edit.
     PitData kj;
     const std::string kjPath = SiteWorksFilePath("zum.KJ");
-    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj, &faultyLine)) {
+    // A file that stands but cannot be read (a folder of its name) is
+    // named, never drawn over with the first-edit values.
+    const std::string kjNative = platform::NativePath(kjPath);
+    if ((platform::FileExists(kjNative) || platform::DirectoryExists(kjNative)) && !ReadPitData(kj, &faultyLine)) {
         platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cstdarg>
+#include <filesystem>
+#include <system_error>
 #include <locale.h>
 
 namespace zum::dxf {
@@ -50,10 +52,17 @@ bool OutputStream::open(const std::string& path)
     discard();
     // The target must be replaceable when the drawing is done: a folder or a
     // read-only file in its place fails the open, as writing in place did.
-    // A target made only for this test is removed again.
+    // A target made only for this test is removed again. A file that grants
+    // nobody writing is read-only for every user, as the Windows attribute
+    // is.
     std::FILE* probe = std::fopen(path.c_str(), "rb");
     const bool existed = probe != nullptr;
     if (probe != nullptr) std::fclose(probe);
+    std::error_code error;
+    const std::filesystem::perms perms = std::filesystem::status(path, error).permissions();
+    const std::filesystem::perms anyWrite =
+        std::filesystem::perms::owner_write | std::filesystem::perms::group_write | std::filesystem::perms::others_write;
+    if (existed && !error && (perms & anyWrite) == std::filesystem::perms::none) return false;
     probe = std::fopen(path.c_str(), "ab");
     if (probe == nullptr) return false;
     std::fclose(probe);

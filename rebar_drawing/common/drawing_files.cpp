@@ -55,6 +55,14 @@ namespace zum::rebar_drawing {
 const char* const kRebarDesignMissing = "请先进行“配筋设计、计算”";
 const char* const kDistributionSpacingMissing = "结构数据中分布钢筋间距ZB、ZD应大于0，无法绘制配筋图！";
 const char* const kDrawScaleNotPositive = "绘图比例应大于0！";
+const char* const kAuxFilesDisagree =
+    "辅助钢筋的数量与编号不一致，无法绘制配筋图：\n%s：%s\n%s：%s\n请重新进行“配筋设计、计算”。";
+const char* const kAuxCountWord = "数量为 %d";
+const char* const kAuxMarksWord = "有 %d 个编号";
+const char* const kFileMissingWord = "文件不存在";
+const char* const kFileUnreadableWord = "文件无法读取";
+const char* const kDiameterNotListed =
+    "钢筋直径与直径表不一致，无法绘制配筋图：\n%s 中的直径 %d mm\n不在 %s 的直径表中。\n请重新进行“配筋设计、计算”。";
 
 }  // namespace zum::rebar_drawing
 
@@ -134,14 +142,19 @@ std::string CRebarDrawing::KeptShortNote(int number) const {
 void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
     m_refused = false;
     m_workFault.clear();
+    m_workWriteFailed = false;
     // The longitudinal-bar layout exists only for bars laid square to a skew
     // frame; the structure drawing is made whatever became of it, unless
     // the layout refused the frame or a work file failed.
     const bool layoutSheet = m_slabLayout == "ZH" && m_AF != 90.0;
-    RemoveOutdatedDrawingFiles(layoutSheet, true);
+    // A run that fails for a reason outside the data (a drawing or work file
+    // it cannot write) leaves the set as it found it: the files keep their
+    // present content aside until the run is over, and nothing is removed
+    // before the run has made its drawing or the data refused it.
+    KeptFiles kept(EnterProjectFolder().empty() ? std::vector<std::string>() : DrawingSetFiles());
     if (layoutSheet && !OpenDrawingDxf("zjt")) {
         (this->*generator.longBarSketch)();
-        if (DropDrawingOnWorkFault("zjt")) return;
+        if (DropDrawingOnWorkFault("zjt", kept)) return;
         CloseDrawingDxf(1, "zjt");
         // A refused frame gets no drawing at all: its structure drawing
         // would count the slab bars of a layout the program cannot make.
@@ -150,7 +163,10 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
             return;
         }
     }
-    if (OpenDrawingDxf("pjt")) return;
+    if (OpenDrawingDxf("pjt")) {
+        kept.PutBack();
+        return;
+    }
     // Every step runs until one refuses or a work file fails; a step that
     // refuses has told the user itself, and its half-written drawing is not
     // left behind.
@@ -158,13 +174,18 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
         (this->*step)();
         if (m_refused || !m_workFault.empty()) break;
     }
-    if (DropDrawingOnWorkFault("pjt")) return;
+    if (DropDrawingOnWorkFault("pjt", kept)) return;
     if (m_refused) {
         CloseDrawingDxf(1, "pjt");
         RemoveOutdatedDrawingFiles(false, false);
         return;
     }
     CloseDrawingDxf(0, "pjt");
+    if (!m_drawingStored) {
+        kept.PutBack();
+        return;
+    }
+    RemoveOutdatedDrawingFiles(layoutSheet, true, m_longBarValuesWritten);
 }
 
 void CRebarDrawing::Refuse(const std::string& message) {
@@ -172,21 +193,28 @@ void CRebarDrawing::Refuse(const std::string& message) {
     m_refused = true;
 }
 
-void CRebarDrawing::RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet) {
+std::vector<std::string> CRebarDrawing::DrawingSetFiles() const {
+    const std::string prefix = std::to_string(g_spanCount);
+    std::vector<std::string> names = {prefix + "zjt.dxf", prefix + "pjt.dxf"};
+    for (const char* key : kLayoutFileKeys) names.push_back(prefix + key + ".NST");
+    return names;
+}
+
+void CRebarDrawing::RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet, bool layoutValues) {
     if (EnterProjectFolder().empty()) return;
     auto remove = [](const std::string& name) {
         const std::string path = platform::ResolveCaseInsensitive(name);
         if (platform::FileExists(path)) platform::RemoveFile(path);
     };
-    // The files of this span count that the run makes are written afresh;
-    // the layout sheet's values ("ZS") go with the layout sheet.
+    // The files of this span count that the run made stay; the layout
+    // sheet's values ("ZS") stay only when this run wrote them.
     for (int spans = 1; spans <= 4; ++spans) {
         const bool thisSet = spans == g_spanCount;
         const std::string prefix = std::to_string(spans);
         if (!thisSet || !layoutSheet) remove(prefix + "zjt.dxf");
         if (!thisSet || !structureSheet) remove(prefix + "pjt.dxf");
         for (const char* key : kLayoutFileKeys)
-            if (!thisSet || !(std::strcmp(key, "ZS") == 0 ? layoutSheet : structureSheet))
+            if (!thisSet || !(std::strcmp(key, "ZS") == 0 ? layoutSheet && layoutValues : structureSheet))
                 remove(prefix + key + ".NST");
     }
 }
@@ -258,7 +286,8 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
 
 void CRebarDrawing::CloseDrawingDxf(int noAsk, std::string name) {
     g_dxfEntryPoints.CLODWG();
-    if (m_drawingWatch && !m_drawingWatch->Stored()) return;
+    m_drawingStored = !m_drawingWatch || m_drawingWatch->Stored();
+    if (!m_drawingStored) return;
     if (noAsk == 1) return;
     const std::string folder = EnterProjectFolder();
     if (platform::AfxMessageBox(kOpenDrawingQuestion, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES &&

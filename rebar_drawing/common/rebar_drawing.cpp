@@ -10,11 +10,18 @@
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/struct_data_file.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 
 using zum::rebar_drawing::kRebarDesignMissing;
 
 namespace {
+
+// A file of the project folder as the engineer finds it: the full path,
+// with '/'.
+std::string FolderFilePath(const std::string& name) {
+    return platform::NativePath(platform::GetCurrentDirectory() + "/" + name);
+}
 
 // A line of the auxiliary-bar file: "G", the two digits of a mark the
 // drawings know (22 to 55), then the count of its bars.
@@ -143,7 +150,7 @@ void CRebarDrawing::LoadDesignFiles() {
     };
 
     m_fileName = platform::StrFormat("%dddd.txt", g_spanCount);
-    NumberFile diameters(m_fileName);
+    NumberFile diameters(FolderFilePath(m_fileName));
     const bool designed = diameters.Found();
     if (designed) {
         // A diameter may be 0 where the span count has no such bar.
@@ -168,7 +175,7 @@ void CRebarDrawing::LoadDesignFiles() {
     // The distinct diameters: their count, then that many diameters. A
     // design without its list would draw a schedule without weights.
     m_fileName = platform::StrFormat("%ddss.txt", g_spanCount);
-    NumberFile list(m_fileName);
+    NumberFile list(FolderFilePath(m_fileName));
     if (list.Found()) {
         int count = 0;
         std::vector<int> values;
@@ -184,7 +191,7 @@ void CRebarDrawing::LoadDesignFiles() {
     }
 
     m_fileName = platform::StrFormat("%dfgs.txt", g_spanCount);
-    NumberFile lineCount(m_fileName);
+    NumberFile lineCount(FolderFilePath(m_fileName));
     if (lineCount.Found()) {
         int count = 0;
         if (lineCount.ReadLine({{count, kAuxLineCount}}) && lineCount.AtEnd())
@@ -196,11 +203,73 @@ void CRebarDrawing::LoadDesignFiles() {
     // One word per auxiliary mark in use, as many as "%dfgs.txt" counts.
     m_fileName = platform::StrFormat("%dfjs.txt", g_spanCount);
     std::vector<std::string> words;
-    if (ReadAuxBarList(m_fileName, words)) {
-        if (m_auxLineCount > static_cast<int>(words.size()) && m_designFault.empty())
-            m_designFault = FaultyLineMessage(m_fileName, static_cast<int>(words.size()) + 1);
+    if (ReadAuxBarList(m_fileName, words))
         for (const std::string& word : words) MarkAuxBars(word);
+
+    // The files the rebar design writes together must agree: the count of
+    // auxiliary bars with their marks, every diameter with the list of
+    // distinct diameters. A drawing of files that disagree would leave out
+    // bars the design chose, or their weight.
+    if (designed && m_designFault.empty()) m_designFault = AuxFilesDisagreement(lineCount);
+    if (designed && m_designFault.empty()) m_designFault = UnlistedDiameterMessage();
+}
+
+namespace {
+
+// What stands at a file's name: nothing, something that cannot be read, or
+// a file.
+enum class FileState { Missing, Unreadable, Read };
+FileState StateOf(const NumberFile& file) {
+    if (file.Found()) return FileState::Read;
+    return file.Unreadable() ? FileState::Unreadable : FileState::Missing;
+}
+
+}  // namespace
+
+std::string CRebarDrawing::AuxFilesDisagreement(const NumberFile& countFile) const {
+    const std::string marksName = platform::StrFormat("%dfjs.txt", g_spanCount);
+    NumberFile marksFile(FolderFilePath(marksName));
+    // Every line of the marks file that is not empty is one mark.
+    int marks = 0;
+    std::string word;
+    while (marksFile.HasMoreLines() && marksFile.ReadWord(word)) ++marks;
+    const FileState countState = StateOf(countFile), marksState = StateOf(marksFile);
+    const bool agree = countState == FileState::Read &&
+                       (marksState == FileState::Read ? marks == m_auxLineCount
+                                                      : marksState == FileState::Missing && m_auxLineCount == 0);
+    if (agree) return {};
+    auto said = [](FileState state, const std::string& read) {
+        return state == FileState::Missing ? std::string(zum::rebar_drawing::kFileMissingWord)
+               : state == FileState::Unreadable ? std::string(zum::rebar_drawing::kFileUnreadableWord)
+                                                : read;
+    };
+    return platform::StrFormat(
+        zum::rebar_drawing::kAuxFilesDisagree, countFile.Path().c_str(),
+        said(countState, platform::StrFormat(zum::rebar_drawing::kAuxCountWord, m_auxLineCount)).c_str(),
+        marksFile.Path().c_str(),
+        said(marksState, platform::StrFormat(zum::rebar_drawing::kAuxMarksWord, marks)).c_str());
+}
+
+std::string CRebarDrawing::UnlistedDiameterMessage() const {
+    // The list holds the distinct diameters of all fifteen bars, of the
+    // first fourteen for one span (a single span has no middle wall).
+    const int diameters[15] = {m_dStirrup,       m_dDistOuter,     m_dDistInner,      m_dDistWall,
+                               m_dHaunch,        m_dCorner,        m_dMainH,          m_dMainN2,
+                               m_dMainV,         m_dAuxTopBent,    m_dAuxTopStraight, m_dAuxBottomBent,
+                               m_dAuxBottomStraight, m_dAuxOuterWall, m_dAuxMiddleWall};
+    const int listed = g_spanCount == 1 ? 14 : 15;
+    for (int i = 0; i < listed; ++i) {
+        const int d = diameters[i];
+        if (d == 0) continue;
+        bool found = false;
+        for (int k = 0; k < m_diameterListCount && k < static_cast<int>(m_diameterList.size()); ++k)
+            found = found || m_diameterList[k] == d;
+        if (!found)
+            return platform::StrFormat(zum::rebar_drawing::kDiameterNotListed,
+                                       FolderFilePath(platform::StrFormat("%dddd.txt", g_spanCount)).c_str(), d,
+                                       FolderFilePath(platform::StrFormat("%ddss.txt", g_spanCount)).c_str());
     }
+    return {};
 }
 
 void CRebarDrawing::MarkAuxBars(std::string line) {
@@ -212,10 +281,12 @@ void CRebarDrawing::MarkAuxBars(std::string line) {
 bool CRebarDrawing::ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words) {
     words.clear();
     m_fileName = fileName;
-    NumberFile file(m_fileName);
+    NumberFile file(FolderFilePath(m_fileName));
     if (!file.Found()) return false;
     std::string word;
-    for (int i = 0; i < m_auxLineCount && file.ReadWord(word); ++i) {
+    // A file with fewer marks than counted ends the list; the loader refuses
+    // that disagreement naming both files.
+    for (int i = 0; i < m_auxLineCount && file.HasMoreLines() && file.ReadWord(word); ++i) {
         if (!IsAuxBarWord(word)) {
             file.FailLastLine();
             break;

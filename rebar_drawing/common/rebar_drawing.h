@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "core/drawing_file.h"
+#include "core/kept_files.h"
 #include "core/number_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
@@ -45,6 +46,15 @@ namespace zum::rebar_drawing {
 extern const char* const kRebarDesignMissing;
 extern const char* const kDistributionSpacingMissing;
 extern const char* const kDrawScaleNotPositive;
+// The rebar design files disagree: the count of auxiliary bars and their
+// marks (each file's path and what it holds), a diameter and the list of
+// distinct diameters.
+extern const char* const kAuxFilesDisagree;
+extern const char* const kAuxCountWord;
+extern const char* const kAuxMarksWord;
+extern const char* const kFileMissingWord;
+extern const char* const kFileUnreadableWord;
+extern const char* const kDiameterNotListed;
 
 }  // namespace zum::rebar_drawing
 
@@ -62,6 +72,14 @@ public:
     // The rebar design files alone; a damaged one (or a design without its
     // diameter list) leaves its message in m_designFault.
     void LoadDesignFiles();
+    // Why the auxiliary-bar count (countFile, already read into
+    // m_auxLineCount) and the marks file disagree, naming both files; empty
+    // when they agree (both read with as many marks as counted, or a count of
+    // 0 and no marks file).
+    std::string AuxFilesDisagreement(const NumberFile& countFile) const;
+    // The first diameter of the design that its list of distinct diameters
+    // does not hold, naming both files; empty when every one is listed.
+    std::string UnlistedDiameterMessage() const;
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -106,9 +124,15 @@ public:
     bool m_refused = false;
     // Removes the drawings and ".NST" files of the reinforcement set that
     // the present data do not make: those of the other span counts, the
-    // layout sheet and its values when there is none (refused, or no "ZH"
-    // skew frame), the structure sheet and its files after a refusal.
-    void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet);
+    // layout sheet when there is none (refused, or no "ZH" skew frame) and
+    // its values ("ZS") unless this run wrote them, the structure sheet and
+    // its files after a refusal. Called only once the run has made its
+    // drawing or the data refused it: a run that fails for a reason outside
+    // the data removes nothing.
+    void RemoveOutdatedDrawingFiles(bool layoutSheet, bool structureSheet, bool layoutValues = false);
+    // The drawings and ".NST" files of this span count's set, which a run
+    // writes afresh.
+    std::vector<std::string> DrawingSetFiles() const;
 
     // ---- Work files (".NST") ---------------------------------------------
     // The steps write the values they hand on to work files in the project
@@ -117,6 +141,9 @@ public:
     // message is kept in m_workFault, the step returns, and the generator
     // drops the drawing and says why.
     std::string m_workFault;
+    // The work fault is a work file that could not be written: nothing of
+    // the data is wrong, and the run leaves every file as it found it.
+    bool m_workWriteFailed = false;
     // Ends the writing of the work file m_fileName opened on m_file: false,
     // with m_workFault set, when it was not opened or not stored.
     bool CloseWorkFile();
@@ -134,9 +161,11 @@ public:
     // the file and the line, when a value breaks the rule; the lines before
     // it are taken.
     bool TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
-    // Closes the open drawing (span count + name) after a work-file fault,
-    // removes it and shows the fault; false when there is none.
-    bool DropDrawingOnWorkFault(const std::string& name);
+    // Closes the open drawing (span count + name) after a work-file fault
+    // and shows the fault; false when there is none. A value that breaks its
+    // file's rule removes the drawing and the rest of the set, as a refusal
+    // does; a file that could not be written puts the set back as kept.
+    bool DropDrawingOnWorkFault(const std::string& name, KeptFiles& kept);
 
     // ---- Built-in block libraries ----------------------------------------
     void BeginBlocksSection();
@@ -330,6 +359,8 @@ public:
     std::string m_designFault;
     // The drawing file last opened, to learn at its close whether it was stored.
     std::optional<DrawingWatch> m_drawingWatch;
+    // The drawing last closed was put in place (or recorded elsewhere).
+    bool m_drawingStored = true;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
     bool AuxBarPresent(int markNumber) const {

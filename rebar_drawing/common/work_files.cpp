@@ -12,7 +12,10 @@
 
 bool CRebarDrawing::CloseWorkFile() {
     const bool stored = m_file.IsOpen() && m_file.Close();
-    if (!stored && m_workFault.empty()) m_workFault = WriteFailedMessage(m_fileName);
+    if (!stored && m_workFault.empty()) {
+        m_workFault = WriteFailedMessage(m_fileName);
+        m_workWriteFailed = true;
+    }
     return stored;
 }
 
@@ -47,16 +50,22 @@ bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<st
     return true;
 }
 
-bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name) {
+bool CRebarDrawing::DropDrawingOnWorkFault(const std::string& name, KeptFiles& kept) {
     if (m_workFault.empty()) return false;
-    // The writer keeps the drawing apart until it is closed; closed, the
-    // half-made drawing is removed with the rest of the set, as after a
-    // refusal, so that no sheet of a stopped run is taken for a finished one.
     g_dxfEntryPoints.CLODWG();
-    const std::string folder = EnterProjectFolder();
-    if (!folder.empty())
-        platform::RemoveFile(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
-    RemoveOutdatedDrawingFiles(false, false);
+    if (m_workWriteFailed) {
+        // A file that could not be written says nothing against the data:
+        // the drawings and work files stand as the run found them.
+        kept.PutBack();
+    } else {
+        // The writer keeps the drawing apart until it is closed; closed, the
+        // half-made drawing is removed with the rest of the set, as after a
+        // refusal, so that no sheet of a stopped run is taken for a finished one.
+        const std::string folder = EnterProjectFolder();
+        if (!folder.empty())
+            platform::RemoveFile(platform::NativePath(folder + std::to_string(g_spanCount) + name + ".dxf"));
+        RemoveOutdatedDrawingFiles(false, false);
+    }
     platform::AfxMessageBox(m_workFault);
     return true;
 }

@@ -1,5 +1,3 @@
-#include "core/project_globals.h"
-#include "platform/file_system.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // The frame of two unequal spans: the longitudinal-bar layout drawing
@@ -13,8 +11,5 @@ void CRebarDrawing::DrawSpan2U() {
          &CRebarDrawing::DrawBarTable2U, &CRebarDrawing::DrawSections2U, &CRebarDrawing::DrawHaunchStirrups2U,
          &CRebarDrawing::DrawNotes2U},
     };
-    // The slab bars of a layout drawing left by an earlier run are not this
-    // run's: a refused or skipped layout leaves no file of them behind.
-    if (!EnterProjectFolder().empty()) platform::RemoveFile(platform::ResolveCaseInsensitive("2ZS.NST"));
     RunSpanGenerator(kTwoUnequalSpans);
 }

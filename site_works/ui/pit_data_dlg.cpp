@@ -102,7 +102,9 @@ PitData CPitDataDlg::Record() const {
 
 void CPitDataDlg::ReadPitFile() {
     const std::string path = SiteWorksFilePath("zum.KJ");
-    if (!platform::FileExists(platform::NativePath(path))) return;
+    // A file that stands but cannot be read (a folder of its name) is named.
+    const std::string native = platform::NativePath(path);
+    if (!platform::FileExists(native) && !platform::DirectoryExists(native)) return;
     // A list position is 0 or 1, or -1 for a list left without a choice.
     PitData d = Record();
     int faultyLine = 0;

@@ -175,6 +175,35 @@ TEST_F(CommandTable, ScriptGivesACommandByNameOrByNumber) {
               "line 1: command ID_NO_SUCH_COMMAND: no command has the number or name ID_NO_SUCH_COMMAND");
 }
 
+// A script's numbers are read checked: a number too large for its field,
+// or outside what the step takes, stops the script at its line saying what
+// was expected; it never wraps into another command, size or time.
+TEST_F(CommandTable, ScriptNumbersAreChecked) {
+    struct Case {
+        const char* step;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"command 4294967297", "4294967297 is no command number (0 to 65535)"},
+             Case{"command 99999999999999999999999999",
+                  "99999999999999999999999999 is no command number (0 to 65535)"},
+             Case{"command -1", "-1 is no command number (0 to 65535)"},
+             Case{"expect-enabled 65536", "65536 is no command number (0 to 65535)"},
+             Case{"resize -5 -5", "width and height from 0 to 32767 pixels expected"},
+             Case{"resize 4294967297 600", "width and height from 0 to 32767 pixels expected"},
+             Case{"wait -1000", "milliseconds from 0 to 86400000 expected"},
+             Case{"wait 99999999999", "milliseconds from 0 to 86400000 expected"},
+             Case{"mouse 4294967297 10", "x and y from -32768 to 32767 expected"},
+         }) {
+        SCOPED_TRACE(c.step);
+        platform::HeadlessHost local;
+        ASSERT_TRUE(local.Script(std::string(c.step) + "\n"));
+        EXPECT_FALSE(local.RunPendingSteps());
+        EXPECT_EQ(local.Error(), std::string("line 1: ") + c.step + ": " + c.error);
+    }
+    Run("resize 0 0\nresize 800 600\nwait 0\nwait 86400000\nmove -20 30\n");
+}
+
 // Every command of the menu, the toolbar and the accelerators has a name,
 // and each name gives back the number the menu resource holds.
 TEST_F(CommandTable, EveryMenuCommandHasAName) {

@@ -147,18 +147,21 @@ TEST(DimensionDlg, StoredZhAt90OpensUnselected) {
               Crlf("75,090.00,12000,8000,6000\n600,700,800\n300,300,300,100\n150,150,50,N,MI,XE,420\n"));
 }
 
-// The type changed from two equal to two unequal spans: dialog 119 reads the
-// plain file as a foreign versioned file and shows angle 90, zeros, "全长(Q)",
-// "主筋内(N)" and no arrangement; OK writes the versioned layout.
+// The type changed from two equal to two unequal spans: dialog 119 finds
+// the plain file without the versioned layout's header, says so (line 1 of
+// the file), and shows angle 90, zeros and its own first choices ("全长(Q)",
+// "主筋外(Y)", "零正交(Z0)"), never the foreign file read as a frame of
+// zeros; OK writes the versioned layout.
 TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
     TempProject project(2, true);
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
     EXPECT_EQ(RunDimensions(5,
-                            "dialog 119\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
-                            "expect-sel 1041 1\nexpect-sel 1042 1\nexpect-sel 1040 -1\n" +
+                            "dialog 119\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 1)) +
+                                "\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
+                                "expect-sel 1041 1\nexpect-sel 1042 0\nexpect-sel 1040 0\n" +
                                 Thicknesses(5) + "ok\n"),
               platform::IDOK);
-    const std::string body = "75,090.00,0,0,0\n500,500,500,500,500,500,500,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,N,Q,XE\n";
+    const std::string body = "75,090.00,0,0,0\n500,500,500,500,500,500,500,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
     EXPECT_EQ(project.Bytes(".pjs"), Crlf("ZUMJG V5.0\n" + body));
     EXPECT_EQ(project.Bytes("2pjs.txt"), Crlf(body));
 }

@@ -5,8 +5,10 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
@@ -98,6 +100,10 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 0},
         {".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
         {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3},
+        // A value too many: the analysis would take it as the next line's
+        // first value.
+        {".cl", "1,2,3,4,5,6\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
+        {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6,7\n", 3},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0},
         {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
@@ -124,5 +130,27 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         if (std::string(c.suffix) == ".dhz") check = CheckBottomLoadFile(path);
         EXPECT_TRUE(check.found);
         EXPECT_EQ(check.message, c.line ? FaultyLineMessage(path, c.line) : std::string());
+    }
+}
+
+// A data file that stands but cannot be read (a folder of its name) is
+// found and named as unreadable, never taken for a missing file: opening a
+// project then says which file to mend instead of greying the commands.
+TEST(ProjectFileChecks, UnreadableFilesAreNamed) {
+    TempProject project(1);
+    for (const char* suffix : {".pjs", ".cl", ".hz", ".dhz"}) {
+        SCOPED_TRACE(suffix);
+        const std::string path = project.Base() + suffix;
+        std::filesystem::create_directory(path);
+        DataFileCheck check;
+        if (std::string(suffix) == ".pjs") check = CheckStructDataFile(project.Base(), false);
+        if (std::string(suffix) == ".cl") check = CheckMaterialFile(path);
+        if (std::string(suffix) == ".hz") check = CheckTopLoadFile(path);
+        if (std::string(suffix) == ".dhz") check = CheckBottomLoadFile(path);
+        EXPECT_TRUE(check.Damaged());
+        EXPECT_EQ(check.message, ReadFailedMessage(path));
+        std::filesystem::remove(path);
+        check = suffix == std::string(".pjs") ? CheckStructDataFile(project.Base(), false) : CheckMaterialFile(path);
+        EXPECT_FALSE(check.found);
     }
 }

@@ -62,8 +62,10 @@ TEST(ProjectSummary, ValidOnlyWithBothFiles) {
         {1, nullptr, kMaterials, 0, 0, 0},
         {5, nullptr, kMaterials, 0, 0, 0},
         {1, kOneSpan, nullptr, 0, 12000, 90},  // structure values stay in millimetres
-        {5, kOneSpan, kMaterials, 1, 0, 90},   // a foreign first line reads as cleared values
-        {5, kOneSpan, nullptr, 0, 0, 90},
+        // A file without the versioned header (a plain file after the type
+        // changed) is no structure data of this type, not a frame of zeros.
+        {5, kOneSpan, kMaterials, 0, 0, 0},
+        {5, kOneSpan, nullptr, 0, 0, 0},
         // Damaged files make the summary unusable.
         {1, "75,090.00,12000,8000,6000\n600,700\n", kMaterials, 0, 0, 0},
         {1, kOneSpan, "2000,3300000,0.2\n", 0, 12000, 90},

@@ -210,6 +210,25 @@ TEST(TopLoadReadModes, ElevenAndThirteenFields) {
     }
 }
 
+// A line longer than the 149 characters of the original buffer (numbers
+// written with many digits) is read whole by the analysis, as by the dialog
+// and the checks: cut, it gave the analysis other loads than the engineer's.
+TEST(TopLoadReadModes, LongLineReadWhole) {
+    TempProject project(1);
+    const std::string digits = "000000000000000000000000000000";
+    const std::string line = "1,2,1,2,2,1.22" + digits + ",1,2,1,3,27.50" + digits + ",1.50" + digits + ",4.25" +
+                             digits + digits + "\n";
+    ASSERT_GT(line.size(), 150u);
+    project.Put(".hz", Crlf(line));
+    for (const LoadReadMode mode : {LoadReadMode::kLineChecked, LoadReadMode::kScanned, LoadReadMode::kFirstLineScanned}) {
+        TopLoadRecord r;
+        ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r, mode).Usable());
+        EXPECT_EQ(r.axleLoad, 27.5);
+        EXPECT_EQ(r.axleSpacing, 1.5);
+        EXPECT_EQ(r.lineSpacing, 4.25);
+    }
+}
+
 // A line broken after a comma: the stream scan goes on over the line end,
 // the first-line reading stops there, the checked reading refuses the line.
 TEST(TopLoadReadModes, LineBrokenAfterAComma) {

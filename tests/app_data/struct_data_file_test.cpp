@@ -117,7 +117,9 @@ TEST(StructDataFile, VersionedLayoutIsWrittenWithHeader) {
 
 // Only the upper-cased first word of the header is compared. Any other first
 // line (a plain file after the type changed to two unequal spans) reads as
-// cleared values: angle 90, every other number 0, codes as they were.
+// cleared values: angle 90, every other number 0, codes as they were; and
+// its line 1 is faulty, so that no reader takes the cleared values for a
+// frame.
 TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
     const std::string body = std::string(kTwoUnequalFile).substr(std::string(kTwoUnequalFile).find('\n') + 1);
     struct Case {
@@ -132,6 +134,7 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
         project.Put(".pjs", Crlf(std::string(c.header) + "\n" + body));
         CStructDataFile file(project.Base());
         EXPECT_EQ(file.Read(), 1);
+        EXPECT_EQ(file.FaultyLine(), c.accepted ? 0 : 1);
         StructDataRecord read;
         file.Get(read);
         if (c.accepted) {
@@ -140,6 +143,23 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
             ExpectSame(read, StructDataRecord{});
             EXPECT_EQ(read.AF, 90);
             EXPECT_EQ(read.arrangementCode, "");
+        }
+    }
+}
+
+// An empty file, or text of another kind, has no header: line 1 is faulty
+// in the checked and in the scanned reading.
+TEST(StructDataFile, FileWithoutHeaderIsRefused) {
+    for (const char* text : {"", "\n\n", "\xBD\xE1\xB9\xB9\xB3\xDF\xB4\xE7\n1,2,3\n"}) {
+        SCOPED_TRACE(text);
+        TempProject project(2, true);
+        project.Put(".pjs", text);
+        for (StructReadMode mode : {StructReadMode::kLineChecked, StructReadMode::kScanned}) {
+            StructDataRecord read;
+            const DataFileStatus status = ReadStructData(project.Base(), true, read, mode);
+            EXPECT_TRUE(status.found);
+            EXPECT_EQ(status.faultyLine, 1);
+            EXPECT_FALSE(status.Usable());
         }
     }
 }

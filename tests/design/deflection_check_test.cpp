@@ -382,6 +382,8 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
             path = g_projectBasePath + c.file;
         } else {
             platform::WriteTextFile(c.file, c.text);
+            // A file of the project folder is named by its path.
+            path = project.Base() + "/" + c.file;
         }
         platform::HeadlessHost host;
         host.Script("message " + platform::ScriptQuote(FaultyLineMessage(path, c.line)) + "\n");

@@ -3,6 +3,7 @@
 // distribution-bar check, the sketch sheet and the files written on close.
 #include <gtest/gtest.h>
 
+#include "core/data_file_lines.h"
 #include "design/ui/rebar_design_dlg.h"
 #include "design/ui/sketchfram_sheet.h"
 #include "platform/headless_host.h"
@@ -126,6 +127,21 @@ TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(dlg.m_topCornerCount, 1);
     EXPECT_EQ(dlg.m_bottomCornerCount, 2);
+}
+
+// A damaged long-frame flag is named when the dialog opens and the earlier
+// counts are left out: read as 0, each reopening and OK of a long frame
+// would add its long-frame bars once more.
+TEST_F(RebarDesignDlgTest, DamagedLongFrameFlagIsNamed) {
+    Prepare(4, AllAreas(0));
+    platform::WriteTextFile("4fjs.txt", "G291\nG322\n");
+    project->WriteBeside(".fjg", "x");
+    Script("dialog 136\nmessage " + ScriptText(FaultyLineMessage(project->Base() + ".fjg", 1)) +
+           "\nexpect-items 1133 \"\"\ncancel\n");
+    CRebarDesignDlg dlg;
+    dlg.DoModal();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(dlg.AuxCount(29), 0);
 }
 
 // An earlier file with more bars of a mark than the design gives one (three

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "core/data_file_lines.h"
 #include "design/rebar_design_files.h"
+#include "platform/file_system.h"
 #include "tests/design/design_project.h"
 
 using namespace zum::design;
@@ -164,15 +166,33 @@ TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\nN301\nG2\n\nG222\n");
     std::string fault;
     EXPECT_FALSE(ReadAuxBarFile(3, counts, &fault));
-    EXPECT_NE(fault.find("第3行"), std::string::npos);
+    // Named by its path, as the engineer finds it.
+    EXPECT_EQ(fault, FaultyLineMessage(platform::GetCurrentDirectory() + "/3fjs.txt", 3));
     EXPECT_EQ(counts[0], 7);
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\n\nG222\n");
     EXPECT_TRUE(ReadAuxBarFile(3, counts));
     EXPECT_EQ(counts, Counts({{22, 2}, {30, 1}, {45, 12}}));
 
-    EXPECT_EQ(ReadLongFrameFlag(), 0);
-    project.WriteBeside(".fjg", "x");
-    EXPECT_EQ(ReadLongFrameFlag(), 0);
+    // A missing flag is 0; a damaged or unreadable one is named, never
+    // taken silently as 0 (the dialog would add the long-frame bars again).
+    fault.clear();
+    EXPECT_EQ(ReadLongFrameFlag(&fault), 0);
+    EXPECT_EQ(fault, "");
+    for (const char* damaged : {"x", "2", "1,1", "4294967297"}) {
+        SCOPED_TRACE(damaged);
+        project.WriteBeside(".fjg", damaged);
+        fault.clear();
+        EXPECT_EQ(ReadLongFrameFlag(&fault), 0);
+        EXPECT_EQ(fault, FaultyLineMessage(project.Base() + ".fjg", 1));
+    }
+    project.Remove(".fjg");
+    std::filesystem::create_directory(project.Base() + ".fjg");
+    fault.clear();
+    EXPECT_EQ(ReadLongFrameFlag(&fault), 0);
+    EXPECT_EQ(fault, ReadFailedMessage(project.Base() + ".fjg"));
+    std::filesystem::remove(project.Base() + ".fjg");
     project.WriteBeside(".fjg", "1");
-    EXPECT_EQ(ReadLongFrameFlag(), 1);
+    fault.clear();
+    EXPECT_EQ(ReadLongFrameFlag(&fault), 1);
+    EXPECT_EQ(fault, "");
 }

@@ -58,12 +58,25 @@ protected:
 
 }  // namespace
 
-// A complete run writes all five results; a later run that fails removes
-// them, whether it stops at the first stage or in the section design after
-// the envelope files would have been begun.
-TEST_F(AnalysisFailures, AFailedRunLeavesNoResults) {
+// A complete run writes all five results; a later run that stops puts the
+// earlier results back as they were, with the record of the data they came
+// from, whether it stops at the first stage or in the section design after
+// the envelope files would have been begun: no half-made result is left,
+// nothing of the earlier run is lost, and the record tells every command
+// whether the results still fit the data.
+TEST_F(AnalysisFailures, AFailedRunKeepsTheEarlierResults) {
     EXPECT_EQ(Run(kAnalysisFinished), std::vector<std::string>{kAnalysisFinished});
     EXPECT_EQ(ResultsLeft(), 5);
+    std::vector<std::string> earlier;
+    for (const char* name : kResults) earlier.push_back(project.Bytes(name));
+    const std::string record = project.Bytes("dginput");
+    auto expectEarlier = [&] {
+        EXPECT_EQ(ResultsLeft(), 5);
+        for (size_t i = 0; i < earlier.size(); ++i) EXPECT_EQ(project.Bytes(kResults[i]), earlier[i]) << kResults[i];
+        EXPECT_EQ(project.Bytes("dginput"), record);
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_NE(entry.path().extension(), ".zumkeep") << entry.path();
+    };
 
     // Allowable steel stress 1 kg/cm2: no bar serves the first element.
     std::string ds16;
@@ -72,7 +85,7 @@ TEST_F(AnalysisFailures, AFailedRunLeavesNoResults) {
     ds16.replace(0, ds16.find(','), "1.0");
     ASSERT_TRUE(platform::WriteTextFile("DS16", ds16));
     Run(std::string("上缘第1个控制截面的第1个单元的") + "受力筋应力超过容许应力！\n\n请核查数据");
-    EXPECT_EQ(ResultsLeft(), 0);
+    expectEarlier();
     EXPECT_TRUE(project.Exists("wdg10"));
 
     ASSERT_TRUE(platform::WriteTextFile("DS16", designData));
@@ -80,7 +93,7 @@ TEST_F(AnalysisFailures, AFailedRunLeavesNoResults) {
     EXPECT_EQ(ResultsLeft(), 5);
     project.Remove("DS5");
     Run(kDs5Missing);
-    EXPECT_EQ(ResultsLeft(), 0);
+    expectEarlier();
 }
 
 // Each work file of the run, and each result file, blocked by a folder of

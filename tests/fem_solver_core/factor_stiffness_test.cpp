@@ -165,7 +165,7 @@ TEST(FactorStiffness, NonPositivePivotStopsTheRun) {
     m.k(0, 0) = 1e6, m.k(0, 1) = m.k(1, 0) = 2e6, m.k(1, 1) = 1e6;
     m.k(1, 2) = m.k(2, 1) = 1e5, m.k(2, 2) = 1e6;
     WriteSystem(model, m, 4224, AllActive(3));
-    host.Script("message " + ScriptText(platform::StrFormat(kStiffnessNotPositive, 2)) + "\n");
+    host.Script("message " + ScriptText(StiffnessNotPositiveMessage(2)) + "\n");
     EXPECT_EQ(model.FactorStiffness(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_TRUE(project.Exists("dgeba"));
@@ -190,7 +190,7 @@ TEST(FactorStiffness, ZeroPivotIsNamedBeforeTheFactorItSpoils) {
     m.k(1, 1) = m.k(0, 1) * (m.k(0, 1) / m.k(0, 0));
     const SkylineBlockTable table = WriteSystem(model, m, 20, AllActive(30));
     ASSERT_GT(table.Blocks(), 2);
-    host.Script("message " + ScriptText(platform::StrFormat(kStiffnessNotPositive, 2)) + "\n");
+    host.Script("message " + ScriptText(StiffnessNotPositiveMessage(2)) + "\n");
     EXPECT_EQ(model.FactorStiffness(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(host.Messages().size(), 1u);

@@ -159,6 +159,12 @@ TEST_F(DialogTest, ScriptErrorsNameTheLine) {
     for (const Case c : {
              Case{"dialog 9001\nset 4242 1\n", "line 2: set 4242 1: dialog 9001 has no control 4242"},
              Case{"dialog 9001\nset 1009 1\n", "line 2: set 1009 1: control 1009 is hidden"},
+             // A control id too large for its 16 bits is refused, not wrapped
+             // into control 1; so is a time that runs backwards.
+             Case{"dialog 9001\nset 4294967297 5\n",
+                  "line 2: set 4294967297 5: 4294967297 is no control id (0 to 65535)"},
+             Case{"dialog 9001\nfocus -2\n", "line 2: focus -2: -2 is no control id (0 to 65535)"},
+             Case{"dialog 9001\nwait -1000\n", "line 2: wait -1000: milliseconds from 0 to 86400000 expected"},
              Case{"dialog 9002\n", "line 1: dialog 9002: unexpected dialog 9001 测试"},
              Case{"dialog 9001\n", "the script ended while dialog 9001 was open"},
          }) {

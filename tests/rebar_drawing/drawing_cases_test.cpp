@@ -323,7 +323,9 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
                 platform::WriteTextFile(file, d.text);
             else
                 platform::RemoveFile(file);
-            const std::string message = d.line ? FaultyLineMessage(file, d.line) : std::string(kRebarDesignMissing);
+            // The design files are named by their paths.
+            const std::string message = d.line ? FaultyLineMessage(platform::GetCurrentDirectory() + "/" + file, d.line)
+                                               : std::string(kRebarDesignMissing);
             platform::HeadlessHost host;
             host.Script("message " + platform::ScriptQuote(message) + "\n");
             CRebarDrawing dwg(g_projectBasePath);
@@ -333,6 +335,73 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
             EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
         }
     }
+}
+
+// The files the rebar design writes together must agree, or the sheet
+// would leave out bars the design chose (or their weight): a count of
+// auxiliary bars that is missing, unreadable, 0 or other than the marks, a
+// marks file missing or unreadable while bars are counted, a diameter that
+// the list of distinct diameters does not hold. Each refuses the drawing
+// with both files named by their paths; no drawing is made, and the
+// earlier one stays.
+TEST(DrawingCases, RefusedWhenDesignFilesDisagree) {
+    BindWriterOnce();
+    enum class Put { Text, Missing, Folder };
+    struct Disagreement {
+        const char* name;
+        const char* file;  // after the span count
+        Put put;
+        const char* text;
+        const char* first;   // the two files the message names, in order
+        const char* second;
+    };
+    const Disagreement cases[] = {
+        {"count missing", "fgs.txt", Put::Missing, "", "fgs.txt", "fjs.txt"},
+        {"count unreadable", "fgs.txt", Put::Folder, "", "fgs.txt", "fjs.txt"},
+        {"count 0", "fgs.txt", Put::Text, "0\n", "fgs.txt", "fjs.txt"},
+        {"count below the marks", "fgs.txt", Put::Text, "1\n", "fgs.txt", "fjs.txt"},
+        {"count above the marks", "fgs.txt", Put::Text, "3\n", "fgs.txt", "fjs.txt"},
+        {"marks missing", "fjs.txt", Put::Missing, "", "fgs.txt", "fjs.txt"},
+        {"marks unreadable", "fjs.txt", Put::Folder, "", "fgs.txt", "fjs.txt"},
+        {"diameter not listed", "ddd.txt", Put::Text, "8, 10, 10, 10, 10, 10\n28, 18, 16\n14, 14, 14, 14, 14, 14\n",
+         "ddd.txt", "dss.txt"},
+    };
+    for (int spans : {1, 3}) {
+        for (const Disagreement& d : cases) {
+            SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
+            ThreeSpanFrame frame;
+            TempProject project(spans);
+            project.WriteBeside(".pjs", frame.Text());
+            const std::vector<std::string> bars = spans == 1 ? std::vector<std::string>{"G224", "G301"}
+                                                             : std::vector<std::string>{"G312", "G361"};
+            Design(bars).Write(spans);
+            platform::WriteBinaryFile(StrFormat("%dpjt.dxf", spans), "earlier");
+            const std::string file = StrFormat("%d", spans) + d.file;
+            platform::RemoveFile(file);
+            if (d.put == Put::Text) platform::WriteTextFile(file, d.text);
+            if (d.put == Put::Folder) std::filesystem::create_directory(file);
+            const std::string folder = platform::GetCurrentDirectory() + "/";
+            const std::string pattern =
+                "*" + folder + StrFormat("%d", spans) + d.first + "*" + folder + StrFormat("%d", spans) + d.second + "*";
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText(pattern) + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            std::string earlier;
+            platform::ReadBinaryFile(StrFormat("%dpjt.dxf", spans), earlier);
+            EXPECT_EQ(earlier, "earlier");
+            EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", spans)));
+        }
+    }
+    // Files that agree draw: no bars counted and no marks file at all.
+    ThreeSpanFrame frame;
+    TempProject project(3);
+    project.WriteBeside(".pjs", frame.Text());
+    Design().Write(3);
+    platform::RemoveFile("3fjs.txt");
+    EXPECT_GT(Draw(50), 0);
+    EXPECT_TRUE(std::filesystem::exists("3pjt.dxf"));
 }
 
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60

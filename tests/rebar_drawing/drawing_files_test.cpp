@@ -231,7 +231,9 @@ TEST(DrawingFiles, SpanCountsWithoutAGenerator) {
 
 // A drawing that cannot be created is reported; the layout drawing's
 // failure still lets the structure drawing be made, the structure
-// drawing's ends the command without a question.
+// drawing's ends the command without a question and takes back the layout
+// drawing the command had made: a command that fails for a reason outside
+// the data leaves the folder as it found it.
 TEST(DrawingFiles, FileThatCannotBeCreated) {
     BindWriterOnce();
     OneSpanFrame frame;
@@ -257,7 +259,7 @@ TEST(DrawingFiles, FileThatCannotBeCreated) {
         dwg.DrawRebarStructure(50);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(std::filesystem::is_regular_file("1pjt.dxf"), c.structureMade);
-        EXPECT_EQ(std::filesystem::is_regular_file("1zjt.dxf"), std::string(c.blocked) != "1zjt.dxf");
+        EXPECT_FALSE(std::filesystem::is_regular_file("1zjt.dxf"));
     }
 }
 

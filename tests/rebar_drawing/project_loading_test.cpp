@@ -144,10 +144,10 @@ TEST(ProjectLoading, DiameterList) {
         dwg.LoadDrawingData();
         ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
         for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
-        EXPECT_EQ(dwg.m_designFault.empty(), !c.list.empty());
-        if (c.list.empty()) {
-            EXPECT_NE(dwg.m_designFault.find("1dss.txt"), std::string::npos);
-        }
+        // A list taken that lacks a diameter of the design disagrees with it:
+        // that refusal names the list too.
+        EXPECT_NE(dwg.m_designFault.find("1dss.txt"), std::string::npos);
+        EXPECT_EQ(dwg.m_designFault.find("1ddd.txt") != std::string::npos, !c.list.empty());
     }
     // A design without its list is no design to draw from.
     platform::RemoveFile("1dss.txt");

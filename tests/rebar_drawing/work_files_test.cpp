@@ -8,6 +8,7 @@
 // did. The skew keeps its degrees in m_AF whatever the steps take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -218,6 +219,114 @@ TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
         for (const char* drawing : {"1pjt.dxf", "1pjt.dxf.part", "1zjt.dxf", "1zjt.dxf.part"})
             EXPECT_FALSE(std::filesystem::exists(drawing)) << drawing;
     }
+}
+
+// A drawing or work file that cannot be written, a folder in its place or
+// a file marked read-only, fails the command for a reason outside the data:
+// every drawing and work file of every span count stays as it was, also
+// those the run had written afresh before the failure (the layout drawing
+// and its values, the bar computation's files), and nothing of the run is
+// left beside them.
+template <typename Frame>
+void RunUnwritableCases() {
+    BindWriterOnce();
+    const char* const kKeys[] = {"ZS", "JGS", "N07", "HYB", "SK", "TTT", "N10",
+                                 "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
+    enum class Fault { Folder, ReadOnly };
+    struct Case {
+        const char* key;  // after the span count: the file that cannot be written
+        Fault fault;
+    };
+    const Case cases[] = {{"SK.NST", Fault::Folder}, {"SK.NST", Fault::ReadOnly},
+                          {"JGS.NST", Fault::ReadOnly}, {"ZS.NST", Fault::Folder},
+                          {"pjt.dxf", Fault::ReadOnly}, {"pjt.dxf", Fault::Folder}};
+    Frame frame;
+    frame.AF = 60;
+    frame.layout = "ZH";
+    for (const Case& c : cases) {
+        const std::string target = std::to_string(Frame::kSpanCount) + c.key;
+        SCOPED_TRACE(target + (c.fault == Fault::Folder ? " folder" : " read-only"));
+        SpanProject<Frame> project(frame);
+        // The earlier set of every span count, each file with its own text.
+        std::vector<std::string> earlier;
+        for (int spans = 1; spans <= 4; ++spans) {
+            const std::string prefix = std::to_string(spans);
+            earlier.push_back(prefix + "zjt.dxf");
+            earlier.push_back(prefix + "pjt.dxf");
+            for (const char* key : kKeys) earlier.push_back(prefix + key + ".NST");
+        }
+        for (const std::string& name : earlier) platform::WriteBinaryFile(name, "earlier " + name);
+        if (c.fault == Fault::Folder) {
+            std::filesystem::remove(target);
+            std::filesystem::create_directory(target);
+        } else {
+            std::filesystem::permissions(target, std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+        }
+        const bool sheet = std::string(c.key) == "pjt.dxf";
+        const std::string message =
+            sheet ? std::string("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") : WriteFailedMessage(target);
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        for (const std::string& name : earlier) {
+            if (name == target && c.fault == Fault::Folder) {
+                EXPECT_TRUE(std::filesystem::is_directory(name));
+                continue;
+            }
+            std::string content;
+            EXPECT_TRUE(platform::ReadBinaryFile(name, content)) << name;
+            EXPECT_EQ(content, "earlier " + name);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_TRUE(std::find(earlier.begin(), earlier.end(), entry.path().filename().string()) != earlier.end() ||
+                        entry.path().extension() == ".txt")
+                << entry.path();
+    }
+}
+
+TEST(UnwritableWorkFiles, LeaveEveryDrawingAsItWas) {
+    RunUnwritableCases<OneSpanFrame>();
+    RunUnwritableCases<TwoSpanFrame>();
+    RunUnwritableCases<TwoUnequalFrame>();
+    RunUnwritableCases<ThreeSpanFrame>();
+    RunUnwritableCases<FourSpanFrame>();
+}
+
+// Once the file can be written again the same command makes the set and
+// removes the sheets of the other span counts, which the data no longer
+// support.
+TEST(UnwritableWorkFiles, MendedFolderDrawsAndRemovesOtherSpanCounts) {
+    BindWriterOnce();
+    OneSpanProject project(SkewFrame("ZH"));
+    for (const char* name : {"2pjt.dxf", "2zjt.dxf", "3JGS.NST", "1SK.NST"})
+        platform::WriteBinaryFile(name, "earlier");
+    std::filesystem::permissions("1SK.NST", std::filesystem::perms::owner_read);
+    {
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(WriteFailedMessage("1SK.NST")) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
+        EXPECT_FALSE(std::filesystem::exists("1zjt.dxf"));
+        EXPECT_FALSE(std::filesystem::exists("1JGS.NST"));
+        EXPECT_TRUE(std::filesystem::exists("2pjt.dxf"));
+    }
+    std::filesystem::permissions("1SK.NST", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText(kQuestion) + " no\n");
+    CRebarDrawing dwg(g_projectBasePath);
+    dwg.DrawRebarStructure(50);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    for (const char* name : {"1pjt.dxf", "1zjt.dxf", "1ZS.NST", "1JGS.NST", "1SK.NST"})
+        EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    for (const char* name : {"2pjt.dxf", "2zjt.dxf", "3JGS.NST"}) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    EXPECT_NE(DrawingText("1pjt.dxf"), "earlier");
+    KeepForReadBack("1pjt.dxf", "work_files_mended", "{}");
 }
 
 // The skew stays in degrees in m_AF after a whole drawing, and the notes

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,18 +208,19 @@ TEST(ThreeSpanSteps, ShownMarksOfTheMiddleWallBars) {
     EXPECT_TRUE(d.HasText("(N29)"));
 }
 
-// A list count of 0 draws no auxiliary bar even when the list has words.
+// A list count of 0 while the list has marks: the two files disagree, and
+// a sheet without the listed bars would be announced as finished. The
+// drawing is refused naming both files; nothing is drawn.
 TEST(ThreeSpanSteps, NoAuxiliaryBarsWithoutTheirCount) {
     ThreeSpanProject project(ThreeSpanFrame(), Design({"G301"}));
     platform::WriteTextFile("3fgs.txt", "0\n");
     RecordingDxf rec;
     CRebarDrawing dwg(g_projectBasePath);
     platform::HeadlessHost host;
-    host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+    host.Script("message " + ScriptText("*/3fgs.txt*/3fjs.txt*") + "\n");
     dwg.DrawRebarStructure(u);
-    std::string n30;
-    platform::ReadBinaryFile("3N30.NST", n30);
-    EXPECT_EQ(n30, "G30,G31,G35,G36");
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_FALSE(std::filesystem::exists("3N30.NST"));
     EXPECT_EQ(rec.FindText("N28"), nullptr);
 }
 

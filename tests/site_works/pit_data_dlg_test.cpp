@@ -3,10 +3,13 @@
 // back-pile estimate through dialog 143 written back with its caption.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 
 #include "core/data_file_lines.h"
 #include "core/site_works_files.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
@@ -89,6 +92,19 @@ TEST_F(PitDataDlgTest, DamagedFileIsReported) {
     CPitDataDlg dlg;
     Run(dlg, "message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.KJ"), 1)) +
                  "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
+}
+
+// A file that stands but cannot be read (a folder of its name) is named by
+// its path with '/', never as "line 0", and leaves the construction values.
+TEST_F(PitDataDlgTest, UnreadableFileIsNamed) {
+    const std::string path = platform::NativePath(SiteWorksFilePath("zum.KJ"));
+    std::filesystem::create_directory(path);
+    const std::string message = ReadFailedMessage(path);
+    EXPECT_EQ(message.find('\\'), std::string::npos);
+    EXPECT_EQ(message.find("第0行"), std::string::npos);
+    CPitDataDlg dlg;
+    Run(dlg, "message " + platform::ScriptQuote(message) + "\nexpect 1082 2000\ncancel\n");
+    std::filesystem::remove(path);
 }
 
 // A file written while a list had no choice (-1) shows, and stores again,

@@ -57,7 +57,15 @@ TEST(RetainingWallData, DamagedFiles) {
                          Case{"4.00,1.00,18.00,2,0,1.00,\n2.00,4.00,30.00", 2, 4, 1.5, 2},
                          Case{"4.00,1.00,18.00,7,0,1.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,", 1, 3,
                               1.5, 1},
-                         Case{"4.00,1.00,x", 1, 3, 1.5, 1}, Case{"", 1, 3, 1.5, 1}}) {
+                         Case{"4.00,1.00,x", 1, 3, 1.5, 1}, Case{"", 1, 3, 1.5, 1},
+                         // A value too many would shift every later value into
+                         // the next field: refused with its line.
+                         Case{"4.00,1.00,18.00,2,0,1.00,5.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,", 1,
+                              3, 1.5, 1},
+                         Case{"4.00,1.00,18.00,2,0,1.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,7.00,", 2,
+                              4, 1.5, 2},
+                         Case{"4.00,1.00,18.00,2,0,1.00,\n2.00,4.00,30.00,20.00,0.40,200.00,1000.00,90.00,\n1.00,",
+                              3, 4, 2, 2}}) {
         SCOPED_TRACE(c.content);
         RetainingWallData data;
         const DataFileStatus status = zum::site_works::ParseRetainingWallFile(c.content, data);
