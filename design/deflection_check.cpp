@@ -221,12 +221,8 @@ int CDeflectionCheck::CheckCrackWidth() {
 bool CDeflectionCheck::JudgeDesign() {
     using zum::design::DesignVerdict;
     const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
-    if (verdict.status == DesignVerdict::kShort) {
-        // A damaged record of kept shortfalls is named by its line.
-        platform::AfxMessageBox(!verdict.recordFault.empty()
-                                    ? verdict.recordFault
-                                    : StrFormat(zum::design::kDesignShortRefused,
-                                                zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+    if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
+        platform::AfxMessageBox(refusal);
         return false;
     }
     designKeptShort = verdict.status == DesignVerdict::kKept;

@@ -52,6 +52,13 @@ double CheckMoment(double span) {
     return check.qe * 0.5 * (span / 2) * span / 2;
 }
 
+// The required areas of an analysis that asks for no steel: every design
+// passes the comparison the check makes first.
+void NoSteelRequired(const TempProject& project) {
+    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+}
+
 }  // namespace
 
 // Above 6 m the candidate positions of the train find the moving train's
@@ -89,6 +96,7 @@ TEST(DeflectionCheck, OneSpanByHand) {
     SampleProject().WriteTo(project);
     platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
     project.WriteBeside(".cbs", "120.5, 0.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
     CDeflectionCheck check;
@@ -116,6 +124,7 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
     sample.WriteTo(project);
     platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
     project.WriteBeside(".cbs", "150.0, 250.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
                 "message 中跨挠度检算合格！\nmessage 中跨裂缝检算不合格！\n");
@@ -145,6 +154,7 @@ TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     sample.WriteTo(project);
     platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
     project.WriteBeside(".cbs", "140.0, 0.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
                 "message 右跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！\n");
@@ -176,6 +186,7 @@ TEST(DeflectionCheck, TwoUnequalSpansCheckTheRightSpansCrackWidth) {
     sample.WriteTo(project);
     platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
     project.WriteBeside(".cbs", "140.0, 160.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
                 "message 右跨裂缝检算合格！\n");
@@ -219,6 +230,7 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
         platform::WriteTextFile(platform::StrFormat("%dddd.txt", c.spans),
                                 std::string("8, 10, 10, 10, 10, 10\n") + c.diameters + "\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 100.0,");
+        NoSteelRequired(project);
         platform::HeadlessHost host;
         host.Script("message " +
                     platform::ScriptQuote(platform::StrFormat(zum::design::kDeflectionDataInvalid, c.what)) + "\n");
@@ -230,20 +242,21 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
 }
 
 // Missing inputs end the check without a report, each with a message that
-// names the file and what makes it; without materials the check runs on
-// the presets.
+// names the file and what makes it (the required areas ".abs" and ".bbs"
+// included); without materials the check runs on the presets.
 TEST(DeflectionCheck, MissingInputs) {
     struct Case {
         const char* missing;
         bool message;
     };
     for (const Case c : {Case{".pjs", true}, Case{".hz", true}, Case{"1ddd.txt", true}, Case{".cbs", true},
-                         Case{".cl", false}}) {
+                         Case{".abs", true}, Case{".bbs", true}, Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
         SampleProject().WriteTo(project);
         platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 0.0,");
+        NoSteelRequired(project);
         project.Remove(c.missing);
         platform::HeadlessHost host;
         const std::string missing = c.missing;
@@ -257,6 +270,9 @@ TEST(DeflectionCheck, MissingInputs) {
         if (missing == ".cbs")
             message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".cbs").c_str(),
                                           zum::design::kAnalysisRunFirst);
+        // Without the required areas the design cannot be shown to be enough.
+        if (missing == ".abs" || missing == ".bbs")
+            message = platform::StrFormat(zum::design::kRequiredAreasMissing, (project.Base() + missing).c_str());
         if (c.message) host.Script("message " + platform::ScriptQuote(message) + "\n");
         // Without materials the rail stands 0.65 m above the slab axis.
         if (std::string(c.missing) == ".cl") host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
@@ -281,6 +297,7 @@ TEST(DeflectionCheck, EdgesOfTheFormulas) {
     sample.WriteTo(project);
     platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
     project.WriteBeside(".cbs", "120.5, 0.0,");
+    NoSteelRequired(project);
     CDeflectionCheck check;
     ASSERT_EQ(check.LoadData(), 1);
     EXPECT_DOUBLE_EQ(check.railToSlabAxis, 15);
@@ -375,6 +392,7 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
         SampleProject().WriteTo(project);
         platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 0.0,");
+        NoSteelRequired(project);
         const bool beside = c.file[0] == '.';
         std::string path = c.file;
         if (beside) {
