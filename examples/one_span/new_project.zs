@@ -120,13 +120,14 @@ expect-file bridge_RJ.dxf
 # 配筋设计、计算: the bars the dialog offers leave the top slab's lower face,
 # the bottom slab's upper face and the side wall short of the required
 # areas. 22 mm bars N2, 18 mm vertical bars and 12 mm distribution bars on
-# the outer faces and the walls, with one auxiliary bar G23 (top slab), G27
+# every face, with one auxiliary bar G23 (top slab), G27
 # (bottom slab) and G30 (side wall), cover every section, so "关闭" writes the
 # design without a question. Then 绘制配筋结构图 at 1:50: the reinforcement
 # drawing of the frame in the project folder.
 command ID_REBAR_DESIGN
 dialog 136
 set 1071 12
+set 1072 12
 set 1073 12
 set 1077 22
 set 1079 18
