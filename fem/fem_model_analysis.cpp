@@ -14,6 +14,7 @@
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
 #include "fem/work_record_file.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 
 
@@ -78,6 +79,7 @@ void CFemModel::RunAnalysis() {
     // The previous results go first: whatever stops this run, no result of
     // an earlier one may pass for this one's. Stage 10 writes them anew.
     std::string failed;
+    principalTensionWarning.clear();
     bool completed = ResultFileSet::RemoveAll(failed);
     if (!completed) StopOverWorkFile(kResultNotRemoved, failed);
     // The data this run computes from: those the solver input files were
@@ -96,7 +98,15 @@ void CFemModel::RunAnalysis() {
         }
     }
     if (progressDialog) progressDialog->CloseProgress();
-    if (completed) platform::AfxMessageBox(kAnalysisFinished, platform::MB_ICONINFORMATION);
+    // A section whose principal tension passes an allowable keeps its
+    // steel; the closing message tells the engineer where, to thicken the
+    // slab or add shear bars.
+    if (completed) {
+        std::string text = kAnalysisFinished;
+        if (!principalTensionWarning.empty())
+            text += "\n\n" + platform::StrFormat(kPrincipalTensionExceeded, principalTensionWarning.c_str());
+        platform::AfxMessageBox(text, platform::MB_ICONINFORMATION);
+    }
 }
 
 int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {

@@ -41,7 +41,9 @@ protected:
     // is the only message the run may show.
     std::vector<std::string> Run(const std::string& expected) {
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(expected) + "\n");
+        // The closing message goes on with the sections whose principal
+        // tension passes an allowable, where there are any.
+        host.Script("message " + (expected == kAnalysisFinished ? "\"" + expected + "*\"" : ScriptText(expected)) + "\n");
         model.RunAnalysis();
         EXPECT_TRUE(host.Finished()) << host.Error();
         return host.Messages();
@@ -62,7 +64,9 @@ protected:
 // them, whether it stops at the first stage or in the section design after
 // the envelope files would have been begun.
 TEST_F(AnalysisFailures, AFailedRunLeavesNoResults) {
-    EXPECT_EQ(Run(kAnalysisFinished), std::vector<std::string>{kAnalysisFinished});
+    const std::vector<std::string> messages = Run(kAnalysisFinished);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(kAnalysisFinished, 0), 0u);
     EXPECT_EQ(ResultsLeft(), 5);
 
     // Allowable steel stress 1 kg/cm2: no bar serves the first element.
