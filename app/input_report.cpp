@@ -139,7 +139,8 @@ std::string WriteInputReport() {
         {"混凝土弹性模量(t/m2)", c1[2]},
         {"混凝土泊桑比", c1[3]},
         {"路基填土的内摩擦角系数", c1[5]},
-        {"线上均布荷载重(t/m2)", c3[4]},
+        // All the analysis lays on the top slab besides its own weight.
+        {"线上均布荷载重(t/m2)(含轨道、道床及顶板上全部填土)", c3[4]},
         {"箍筋直径(cm)", b11},
     };
     text += "材料特性数据\n";

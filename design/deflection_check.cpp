@@ -126,7 +126,7 @@ int CDeflectionCheck::LoadData() {
             const std::string name = zum::design::RebarDiameterFileName(g_spanCount);
             return MissingInput(g_projectBasePath + "/" + name, zum::design::kRebarDesignFirst);
         }
-        d = diameters.m_diaN2 * 0.1;
+        d = diameters.m_diaN2;
     }
 
     // The mid-span steel stresses of the analysis: a stress that is missing
@@ -211,41 +211,41 @@ int CDeflectionCheck::CheckCrackWidth() {
         K1 = 1.0;
         K2 = 1.5;
     }
-    // The steel of the design: with less than the analysis assumed, the
-    // ratio falls and the stress rises in proportion.
-    const double mu = 8 * 0.78539815 * d * d / (1666.6666666666665 * h) * steelRatio;
-    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * (sigmaS / steelRatio) * K2 * K1 * 5.714285714285714e-6;
+    // The railway code's crack width, d in millimetres, for the bars the
+    // design provides: their ratio to the concrete round them (twice the
+    // bar depth h/12 by one metre, in cm²), and the analysis' stress of
+    // the required area carried over to the provided one (the same moment
+    // on more or less steel).
+    const double mu = providedArea * 0.01 / (1666.6666666666665 * h);
+    const double sigma = requiredArea > 0 ? sigmaS * requiredArea / providedArea : sigmaS;
+    w = ((0.4 * d + 8) / std::sqrt(mu) + 80) * sigma * K2 * K1 * 5.714285714285714e-6;
     return w < 0.2 ? 1 : 0;
 }
 
 bool CDeflectionCheck::JudgeDesign() {
     using zum::design::DesignVerdict;
     const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
-    if (verdict.status == DesignVerdict::kShort) {
-        // A damaged record of kept shortfalls is named by its line.
-        platform::AfxMessageBox(!verdict.recordFault.empty()
-                                    ? verdict.recordFault
-                                    : StrFormat(zum::design::kDesignShortRefused,
-                                                zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+    if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
+        platform::AfxMessageBox(refusal);
         return false;
     }
     designKeptShort = verdict.status == DesignVerdict::kKept;
-    if (!designKeptShort) return true;
     // The lower face of the top slab at mid-span: B4 of one and two spans,
     // B3 of the edge span and B9 of the middle span with three and four.
-    const auto ratioAt = [&](int section) {
-        const double required = verdict.required[section];
-        return required > 0 ? std::min(1.0, verdict.provided[section] / required) : 1.0;
-    };
     using zum::design::SectionIndex;
-    steelRatioEdge = ratioAt(SectionIndex('B', g_spanCount >= 3 ? 3 : 4));
-    steelRatioMiddle = g_spanCount >= 3 ? ratioAt(SectionIndex('B', 9)) : 1.0;
+    const int edge = SectionIndex('B', g_spanCount >= 3 ? 3 : 4), middle = SectionIndex('B', 9);
+    providedEdge = verdict.provided[edge];
+    requiredEdge = verdict.required[edge];
+    providedMiddle = g_spanCount >= 3 ? verdict.provided[middle] : 0;
+    requiredMiddle = g_spanCount >= 3 ? verdict.required[middle] : 0;
     return true;
 }
 
-bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance, double ratio) {
+bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, double allowance, double provided,
+                                   double required) {
     Lspan = span;
-    steelRatio = ratio;
+    providedArea = provided;
+    requiredArea = required;
     h = thickness;
     hf = railToSlabAxis - h / 2;
     sigmaS = sigma;
@@ -269,15 +269,17 @@ int CDeflectionCheck::Run() {
         const char* name;
         double length, thickness, sigma, allowance;
         bool crack;
-        double steelRatio;
+        double provided, required;
     };
-    std::vector<Span> spans = {{"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true, steelRatioEdge}};   // L/800
+    std::vector<Span> spans = {
+        {"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true, providedEdge, requiredEdge}};   // L/800
     if (g_spanCount >= 3)
-        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true,
-                         steelRatioMiddle});   // L/700
+        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true, providedMiddle,
+                         requiredMiddle});   // L/700
     else if (CurrentBridgeType() == BridgeType::TwoUnequalSpans)
         // B4 holds the steel of both spans' mid-spans.
-        spans.push_back({"右跨", Lright, hRight, sigmaMiddle, Lright * 0.00125, sigmaMiddle > 0, steelRatioEdge});
+        spans.push_back(
+            {"右跨", Lright, hRight, sigmaMiddle, Lright * 0.00125, sigmaMiddle > 0, providedEdge, requiredEdge});
 
     // Data that would give an infinite or meaningless result stop the check
     // before anything is shown or written.
@@ -285,7 +287,10 @@ int CDeflectionCheck::Run() {
         if (!(span.thickness > 0)) return Refuse(StrFormat("%s顶板厚度为 %.0lf 毫米", span.name, span.thickness * 1000));
         if (!(span.length > 0)) return Refuse(StrFormat("%s跨长为 %.0lf 毫米", span.name, span.length * 1000));
     }
-    if (!(d > 0)) return Refuse(StrFormat("N2钢筋直径为 %.0lf 毫米", d * 10));
+    if (!(d > 0)) return Refuse(StrFormat("N2钢筋直径为 %.0lf 毫米", d));
+    for (const Span& span : spans)
+        if (span.crack && !(span.provided > 0))
+            return Refuse(StrFormat("%s跨中顶板下缘钢筋面积为 %.0lf 平方毫米", span.name, span.provided));
 
     struct Verdict {
         double f, fa, w;
@@ -293,7 +298,7 @@ int CDeflectionCheck::Run() {
     };
     std::vector<Verdict> verdicts;
     for (const Span& span : spans) {
-        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance, span.steelRatio))
+        if (!ComputeSpan(span.length, span.thickness, span.sigma, span.allowance, span.provided, span.required))
             return Refuse(StrFormat("%s的挠度或裂缝宽度不是有限数值", span.name));
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }

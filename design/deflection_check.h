@@ -4,7 +4,8 @@
 // span and, with three and four spans, the middle span. Each verdict is shown
 // in a message box and the values go to the report base path + ".try".
 //
-// Units: metres, kN and MPa; the bar diameter in cm; the crack width in mm.
+// Units: metres, kN and MPa; the bar diameter and the crack width in mm,
+// steel areas in mm² per metre of width.
 #include <string>
 
 class CDeflectionCheck {
@@ -31,7 +32,7 @@ public:
     int CheckCrackWidth();
 
     double liveLoadFactor = 0;   // intensity of the design live load, from the top-slab load file
-    double d = 2.5;              // diameter of bar N2, cm
+    double d = 25;               // diameter of bar N2, mm
     double sigmaEdge = 0, sigmaMiddle = 0;   // mid-span steel stresses, MPa (middle: right span of two unequal)
     double Ledge = 0, Lmiddle = 0;           // span lengths, m
     double Lright = 0;           // right span of two unequal spans, m
@@ -53,21 +54,24 @@ public:
     double fa = 0;               // allowable deflection, m
     double w = 0;                // crack width, mm
     double f = 0;                // deflection, m
-    // Provided over required main-bar area at the mid-span section of the
-    // span being checked, at most 1: a design kept short of the required
-    // area carries the same moment with less steel, so its steel stress is
-    // higher and its steel ratio lower than the analysis' stress assumes.
-    double steelRatio = 1;
-    double steelRatioEdge = 1, steelRatioMiddle = 1;
+    // The main-bar area the design provides and the analysis requires at
+    // the lower face of the mid-span section of the span being checked
+    // (B4 of one and two spans, B3 of the edge span and B9 of the middle
+    // span of three and four), and of the edge and middle spans. The crack
+    // width is that of the bars chosen: their ratio, and the analysis'
+    // stress turned to their area (the same moment on more or less steel).
+    double providedArea = 0, requiredArea = 0;
+    double providedEdge = 0, requiredEdge = 0, providedMiddle = 0, requiredMiddle = 0;
     bool designKeptShort = false;   // the written design falls short and was kept so
 
 private:
     // Both checks of one span, without messages; false when a result is not
     // finite.
-    bool ComputeSpan(double span, double thickness, double sigma, double allowance, double ratio);
+    bool ComputeSpan(double span, double thickness, double sigma, double allowance, double provided,
+                     double required);
     // Compares the written design with the required areas: false (after a
-    // message) for a shortfall the engineer did not keep; otherwise the
-    // mid-span steel ratios of a kept design.
+    // message) for a shortfall the engineer did not keep or areas that
+    // cannot be read; otherwise the mid-span areas of the design.
     bool JudgeDesign();
     // Says why the data cannot be checked; 0.
     int Refuse(const std::string& what);

@@ -1,6 +1,7 @@
 #include "design/design_adequacy.h"
 
 #include "core/number_file.h"
+#include "core/project_paths.h"
 #include "design/design_math.h"
 #include "design/distribution_check.h"
 #include "platform/file_system.h"
@@ -15,6 +16,8 @@ const char* const kDesignShortRefused =
     "配筋设计的钢筋面积小于有限元计算所需面积(平方毫米/米)：\n%s\n"
     "请在“配筋设计、计算”中增加钢筋，或确认保留此设计。";
 const char* const kDesignShortKeptNote = "本图配筋有截面小于计算所需钢筋面积，系设计者确认后保留。";
+const char* const kRequiredAreasMissing =
+    "找不到有限元计算所需钢筋面积文件：\n%s\n配筋无法与之比较，请先进行有限元计算。";
 
 namespace {
 
@@ -119,9 +122,16 @@ bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& sh
     return platform::WriteTextFile(name, FormatShortDesignKept(shortfalls));
 }
 
-bool LoadWrittenDesign(RebarDesign& design) {
-    design.m_areaState = design.ReadRequiredAreas();
-    if (design.m_areaState == 0) return false;
+bool LoadWrittenDesign(RebarDesign& design, std::string* fault) {
+    // Both area files are needed: without one a design cannot be shown to
+    // provide what the analysis requires, and counts as nothing to pass.
+    std::string damaged;
+    design.m_areaState = design.ReadRequiredAreas(&damaged);
+    if (design.m_areaState != 1) {
+        const std::string missing = design.m_areaState == -1 ? DistributionAreaFilePath() : MainBarAreaFilePath();
+        if (fault) *fault = damaged.empty() ? StrFormat(kRequiredAreasMissing, missing.c_str()) : damaged;
+        return false;
+    }
     design.ReadStructureData();
     design.SetDefaultDiameters();
     design.ReloadEarlierDesign();
@@ -141,7 +151,7 @@ bool ShortfallsKept(const std::vector<SectionShortfall>& shortfalls, const std::
 DesignVerdict JudgeWrittenDesign() {
     DesignVerdict verdict;
     RebarDesign design;
-    if (!LoadWrittenDesign(design)) return verdict;
+    if (!LoadWrittenDesign(design, &verdict.areaFault)) return verdict;
     verdict.provided = ProvidedMainAreas(design);
     verdict.required = design.m_required;
     verdict.shortfalls = Shortfalls(design);
@@ -153,6 +163,20 @@ DesignVerdict JudgeWrittenDesign() {
     const bool recorded = ReadShortDesignKept(design.m_spanCount, kept, &verdict.recordFault);
     verdict.status = recorded && ShortfallsKept(verdict.shortfalls, kept) ? DesignVerdict::kKept : DesignVerdict::kShort;
     return verdict;
+}
+
+std::string RefusalMessage(const DesignVerdict& verdict) {
+    switch (verdict.status) {
+        case DesignVerdict::kAreasUnread:
+            return verdict.areaFault;
+        case DesignVerdict::kShort:
+            // A damaged record of kept shortfalls is named by its line.
+            return !verdict.recordFault.empty()
+                       ? verdict.recordFault
+                       : StrFormat(kDesignShortRefused, ShortfallLines(verdict.shortfalls).c_str());
+        default:
+            return {};
+    }
 }
 
 }  // namespace zum::design

@@ -57,18 +57,19 @@ bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& sh
 
 // Loads the design as written (the design files of the project folder, the
 // long frame's extra bars taken back) with the current required areas and
-// structure data. False when there are no required main-bar areas.
-bool LoadWrittenDesign(RebarDesign& design);
+// structure data. False when either area file, main or distribution bars,
+// is missing or damaged; fault (when given) then says which file and why.
+bool LoadWrittenDesign(RebarDesign& design, std::string* fault = nullptr);
 
 // What the drawing and the check make of the written design.
 struct DesignVerdict {
     enum Status {
-        kNoRequirement,   // no ".abs": nothing to compare with
+        kAreasUnread,     // ".abs" or ".bbs" missing or damaged: nothing to compare with
         kSound,           // no section short
         kKept,            // short, every shortfall within what the engineer kept
         kShort,           // short beyond what was kept (or nothing was kept)
     };
-    Status status = kNoRequirement;
+    Status status = kAreasUnread;
     std::vector<SectionShortfall> shortfalls;   // against the current areas
     // Provided and required main-bar area of every section, for callers
     // that work with the steel actually chosen.
@@ -76,10 +77,19 @@ struct DesignVerdict {
     // With kShort: the message naming the line of a damaged record of kept
     // shortfalls, which then counts as keeping nothing; empty otherwise.
     std::string recordFault;
+    // With kAreasUnread: the message naming the area file that is missing
+    // or damaged.
+    std::string areaFault;
 };
 
 // Compares the written design with the current required areas.
 DesignVerdict JudgeWrittenDesign();
+
+// Why the drawings and the deflection and crack-width check refuse the
+// written design: the area file that cannot be read, the damaged record of
+// kept shortfalls, or the shortfalls themselves. Empty for a sound design
+// and for one kept knowingly.
+std::string RefusalMessage(const DesignVerdict& verdict);
 
 // True when every shortfall is recorded in `kept` for the same section and
 // kind with at least as much shortfall: a shortfall that grew since (a new
@@ -89,5 +99,6 @@ bool ShortfallsKept(const std::vector<SectionShortfall>& shortfalls, const std::
 // Messages of the verdict.
 extern const char* const kDesignShortRefused;     // %s: the shortfall lines
 extern const char* const kDesignShortKeptNote;    // the drawing's note line
+extern const char* const kRequiredAreasMissing;   // %s: the area file's path
 
 }  // namespace zum::design

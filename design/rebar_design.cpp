@@ -151,9 +151,10 @@ void RebarDesign::ComputeBarGeometry() {
 }
 
 void RebarDesign::ComputeAuxBarAreas() {
-    // Three spans count half the area per auxiliary bar, like their basic
-    // bars; four spans, whose basic bars are halved too, count it whole.
-    const double f = m_spanCount == 3 ? 1.5708 : 3.1416;
+    // One bar of a mark stands for the bars the sheet draws per metre of
+    // width: four (π·d²) with one and two spans; with three and four spans,
+    // whose bars lie in racks of pairs as their basic bars do, two (π·d²/2).
+    const double f = m_spanCount >= 3 ? 1.5708 : 3.1416;
     const int diameters[] = {m_diaTopBent,       m_diaTopStraight,  m_diaBottomBent,
                              m_diaBottomStraight, m_diaOuterWallAux, m_diaMiddleWallAux};
     for (int i = 0; i < 6; ++i) m_auxArea[i] = RoundHalfAway(diameters[i] * diameters[i] * f);

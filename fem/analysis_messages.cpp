@@ -7,6 +7,9 @@
 
 const char* const kAnalysisRunning = "正在进行有限元计算...";
 const char* const kAnalysisFinished = "截面面积计算已经完成!";
+const char* const kPrincipalTensionExceeded =
+    "以下控制截面的主拉应力超过容许应力（钢筋面积按计算结果，未加大；请加厚板或设置箍筋、斜筋，"
+    "详见计算结果输出）：\n%s";
 const char* const kDs21Missing = "错误: 尚未生成计算用的数据文件ds21！";
 const char* const kSpanTooLong = "孔跨过长，输入有误!";
 const char* const kTooManyElements = "划分单元数过多!";

@@ -5,6 +5,9 @@
 
 extern const char* const kAnalysisRunning;
 extern const char* const kAnalysisFinished;
+// Follows kAnalysisFinished in the closing message; "%s": a line per
+// control-section face whose principal tension passes an allowable.
+extern const char* const kPrincipalTensionExceeded;
 extern const char* const kDs21Missing;
 extern const char* const kSpanTooLong;
 extern const char* const kTooManyElements;

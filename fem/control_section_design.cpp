@@ -6,6 +6,7 @@
 // valid area over the diameters is the element's requirement; the largest
 // over the elements is the section's.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -47,10 +48,12 @@ const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
 const char* const kDistributionOverstressed = "构造筋筋应力超过容许应力！\n\n请核查数据";
 const char* const kFaceWords[2] = {"上缘", "下缘"};
+const char* const kPrincipalTensionHeading = "\n主拉应力超过容许应力的控制截面（钢筋面积按计算结果，未加大；请加厚板或设置箍筋、斜筋）：\n";
 // Face 1 is the upper face of a slab and, in a wall, the face towards the
 // frame's left end: the outer face of the left side wall, whose elements
 // come first in the output pairs (the steel-area sheet's "边墙外侧").
 const char* const kFaceLabels[2] = {"上缘/墙外侧,", "下缘/墙内侧,"};
+const char* const kFaceNames[2] = {"上缘/墙外侧", "下缘/墙内侧"};
 
 // "dgrw6" holds four records (fem/analysis_sizes.h).
 constexpr int kRecords = 4;
@@ -58,6 +61,7 @@ constexpr int kRecords = 4;
 // The design data of the control sections, "DS16".
 struct DesignData {
     SectionMaterials materials;
+    double tensionNoShearBars = 0.0;   // [σtp1], principal tension without shear bars
     double shearLimit = 0.0;        // [σtp3], principal tension with shear bars
     double skewDeviation = 0.0;     // degrees
     double width = 100.0;           // b, cm
@@ -83,7 +87,7 @@ bool ReadDesignData(DesignData& read, std::string& damaged) {
     const auto& a = kDesignDataLine1;
     const auto& b = kDesignDataLine2;
     bool sound = file.Next({m.steelAllowable, a[0]}) && file.Next({m.concreteAllowable, a[1]}) &&
-                 file.Next({ignored, a[2]}) && file.Next({m.shearThreshold, a[3]}) &&
+                 file.Next({data.tensionNoShearBars, a[2]}) && file.Next({m.shearThreshold, a[3]}) &&
                  file.Next({data.shearLimit, a[4]}) && file.Next({m.modularRatio, a[5]}) &&
                  file.Next({data.skewDeviation, a[6]}) && file.Next({m.cover_cm, a[7]}) &&
                  file.Next({m.stirrupDiameter_cm, a[8]}) && file.Next({data.width, a[9]}) &&
@@ -171,6 +175,7 @@ private:
 // One column of the report: the design of one layer with one diameter.
 struct Column {
     SectionDesignResult design;
+    double principalTension = 0.0;   // τ as designed, before an overstress marks it
     bool Valid() const { return design.steelStress < 1.0e7 && design.concreteStress < 1.0e7; }
 };
 
@@ -309,6 +314,7 @@ private:
         const SectionMaterials& m = m_data.materials;
         const bool raised = gov.record == 2 || gov.record == 4;
         SectionDesignResult& d = column.design;
+        column.principalTension = d.shearStress;
         if (d.steelStress > (raised ? m.raisedSteelAllowable : m.steelAllowable)) d.steelStress = kOverstressMarker;
         if (d.concreteStress > (raised ? m.raisedConcreteAllowable : m.concreteAllowable))
             d.concreteStress = kOverstressMarker;
@@ -477,7 +483,27 @@ struct ElementAreas {
     double main[2] = {DBL_MAX, DBL_MAX};
     double distribution[2] = {DBL_MAX, DBL_MAX};
     double lowerSteelStress = DBL_MIN;   // largest valid main-bar stress of face 2
+    double principalTension[2] = {0.0, 0.0};   // τ of the main bars of the smallest valid area
 };
+
+// The faces whose principal tension passes an allowable: without shear
+// bars ([σtp1]) the slab needs stirrups or bent bars, with them ([σtp3]) it
+// needs more depth. One line per section and face, stresses in MPa; empty
+// when none passes.
+std::string PrincipalTensionExceedances(const std::vector<std::array<double, 2>>& tension, const DesignData& data) {
+    std::string lines;
+    for (size_t i = 1; i < tension.size(); ++i)
+        for (int face = 0; face < 2; ++face) {
+            const double t = tension[i][face];
+            const bool beyondShearBars = t > data.shearLimit;
+            if (!beyondShearBars && !(t > data.tensionNoShearBars)) continue;
+            lines += platform::StrFormat(
+                "第%d个控制截面%s 主拉应力 %.2lf MPa > %s %.2lf MPa\n", static_cast<int>(i), kFaceNames[face], 0.1 * t,
+                beyondShearBars ? "有箍筋、斜筋主拉力容许应力" : "无箍筋、斜筋主拉力容许应力",
+                0.1 * (beyondShearBars ? data.shearLimit : data.tensionNoShearBars));
+        }
+    return lines;
+}
 
 // A result file that cannot be stored stops the run; none of the result
 // files is then left, so that nothing reads an older one as this run's.
@@ -538,6 +564,8 @@ int CFemModel::DesignControlSections() {
         report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",
                                        rightSpanFirst, rightSpanFirst + 1));
     std::vector<SectionExtremes> sections(count + 1);
+    // The largest principal tension of each section's faces.
+    std::vector<std::array<double, 2>> principalTension(count + 1, {0.0, 0.0});
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
     const double alpha = FillFactor(fillHeight);
@@ -573,6 +601,8 @@ int CFemModel::DesignControlSections() {
                     }
                     report.DiameterLine(row);
                     if (row.main.Valid()) {
+                        if (row.main.design.area_mm2 < areas.main[face - 1])
+                            areas.principalTension[face - 1] = row.main.principalTension;
                         areas.main[face - 1] = std::min(areas.main[face - 1], row.main.design.area_mm2);
                         if (face == 2)
                             areas.lowerSteelStress = std::max(areas.lowerSteelStress, row.main.design.steelStress);
@@ -606,6 +636,8 @@ int CFemModel::DesignControlSections() {
                 report.Close();
                 return 0;
             }
+            for (int face = 0; face < 2; ++face)
+                principalTension[i][face] = std::max(principalTension[i][face], areas.principalTension[face]);
             extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);
             extremes.main.face2Area = std::max(extremes.main.face2Area, areas.main[1]);
             extremes.distribution.face1Area = std::max(extremes.distribution.face1Area, areas.distribution[0]);
@@ -646,6 +678,10 @@ int CFemModel::DesignControlSections() {
         distAreas.face2.push_back(share * extremes.distribution.face2Area);
     }
 
+    // The steel stays as designed; the faces whose principal tension passes
+    // an allowable are named at the report's end and told after the run.
+    principalTensionWarning = PrincipalTensionExceedances(principalTension, data);
+    if (!principalTensionWarning.empty()) report.Put(std::string(kPrincipalTensionHeading) + principalTensionWarning);
     if (!report.Close()) return WriteFailed("wdg10");
     ResultFileSet results;
     results.Add("dgaga.abs", mainEnvelope.Text());

@@ -251,6 +251,9 @@ public:
     // could not take: the message naming the file and the faulty line;
     // empty after a reading that succeeded or found no file.
     std::string workFileFault;
+    // Set by stage 10: one line per control-section face whose principal
+    // tension passes an allowable; shown after the run. Empty when none does.
+    std::string principalTensionWarning;
     // Stops a stage over a table the readers above could not read: the
     // message naming the faulty line, or for a missing file, format with
     // the file's name. Returns 0.

@@ -15,6 +15,7 @@
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
 #include "fem/work_record_file.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 
 
@@ -85,6 +86,7 @@ void CFemModel::RunAnalysis() {
     earlier.push_back(zum::core::AnalysisInputs::kRecordFile);
     KeptFiles kept(earlier);
     std::string failed;
+    principalTensionWarning.clear();
     bool completed = ResultFileSet::RemoveAll(failed);
     if (!completed) StopOverWorkFile(kResultNotRemoved, failed);
     // The data this run computes from: those the solver input files were
@@ -104,7 +106,15 @@ void CFemModel::RunAnalysis() {
     }
     if (progressDialog) progressDialog->CloseProgress();
     if (!completed) kept.PutBack();
-    if (completed) platform::AfxMessageBox(kAnalysisFinished, platform::MB_ICONINFORMATION);
+    // A section whose principal tension passes an allowable keeps its
+    // steel; the closing message tells the engineer where, to thicken the
+    // slab or add shear bars.
+    if (completed) {
+        std::string text = kAnalysisFinished;
+        if (!principalTensionWarning.empty())
+            text += "\n\n" + platform::StrFormat(kPrincipalTensionExceeded, principalTensionWarning.c_str());
+        platform::AfxMessageBox(text, platform::MB_ICONINFORMATION);
+    }
 }
 
 int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {

@@ -2,6 +2,7 @@
 // section design: "DS12", "DS21", "DS22", "DS16", the fixed tables "DS222",
 // "DS15" and "DSDK1", and the settings record "dgarg", written after the
 // model files at every mesh generation.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -45,11 +46,12 @@ void WriteOutputPairs(FILE* f, const CFemModel& model, const InputFileLayout& g)
 }
 
 // Counts and the load positions: the top slab's node rows in metres from
-// its left end, ten a line within a span.
+// its left end, ten a line within a span. The live-load factor keeps every
+// digit it has (1.25 is not 1.2).
 void WriteLoadPositions(FILE* f, const CFemModel& model, const InputFileLayout& g) {
     double total = 0.0;
     for (int span = 0; span < g.s; ++span) total += model.spanLength[span];
-    std::fprintf(f, "%d,%d,%d,%d,%d,%d,%.1lf,%.3lf,%.3lf,%.3lf,\n", g.K * g.n, 5 + g.W, model.nodeCount,
+    std::fprintf(f, "%d,%d,%d,%d,%d,%d,%.15g,%.3lf,%.3lf,%.3lf,\n", g.K * g.n, 5 + g.W, model.nodeCount,
                  model.elementCount, g.P * g.n, g.S + 1, model.liveLoadValue, model.spanLength[0],
                  model.spanLength[1], total);
     double position = 0.0;
@@ -124,6 +126,21 @@ void WriteSectionSpacings(FILE* f, const CFemModel& model, const InputFileLayout
     std::fputs("\n", f);
 }
 
+// The thickness of the top-slab element on strip p (counted along the whole
+// slab) as the model's element groups give it: the first and second strip
+// from either end of a span carry the haunch as far as it reaches them (t1,
+// t2 in an edge span, tm1, tm2 in a middle span), the others the plain slab.
+double TopStripThickness(const CFemModel& m, const zum::fem::solver_input::SectionThickness& t,
+                         const InputFileLayout& g, int p) {
+    int span = 0;
+    while (span < g.s - 1 && p >= g.d[span]) p -= g.d[span++];
+    const bool middle = g.s >= 3 && span > 0 && span < g.s - 1;
+    const int fromEnd = std::min(p, g.d[span] - 1 - p);
+    if (fromEnd == 0) return middle ? t.tm1 : t.t1;
+    if (fromEnd == 1) return middle ? t.tm2 : t.t2;
+    return m.D1;
+}
+
 // Design data: allowable stresses, cover, spacings, thicknesses and the
 // mid-span sections with their buckling lengths.
 void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) {
@@ -141,31 +158,21 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     for (int i = 0; i < (g.s + 2) / 2; ++i) std::fputs("0,0,0,", f);
     std::fputs("\n", f);
 
-    // Thicknesses by section number, whatever strips the sections lie on.
+    // Each section is designed with the thickness of the element it lies
+    // on, as the model gives it, wherever the engineer has put it.
     const zum::fem::solver_input::SectionThickness t = zum::fem::solver_input::ComputeSectionThickness(m);
+    std::vector<double> top, bottom(g.bottomSections, m.D2), walls;
+    for (int p : m.topControlSections) top.push_back(TopStripThickness(m, t, g, p));
     const double side = t.cs * m.H1, middle = t.cs * m.H2, central = t.cs * m.H3;
-    std::vector<double> top, walls;
-    switch (g.s) {
-    case 1:
-        top = {t.t1, t.t2, m.D1, m.D1};
-        walls = {t.sideFirst, side, side};
-        break;
-    case 2:
-        top = {t.t1, t.t2, m.D1, m.D1, m.D1, t.t2, t.t1};
-        walls = {t.sideFirst, side, side, middle, middle, middle};
-        break;
-    case 3:
-        top = {t.t1, t.t2, m.D1, t.t2, t.t1, t.tm1, t.tm2, m.D1, m.D1};
-        walls = {t.sideFirst, side, side, t.middleFirst, middle, middle};
-        break;
-    default:
-        top = {t.t1, t.t2, m.D1, t.t2, t.t1, t.tm1, t.tm2, m.D1, m.D1, m.D1, t.tm2, t.tm1};
-        walls = {t.sideFirst, side, side, t.middleFirst, middle, middle, t.centralFirst, central, central};
-        break;
-    }
-    const std::vector<double> bottom(g.bottomSections, m.D2);
+    const double middleFirst = g.s == 2 ? t.middleTwoSpans : t.middleFirst;
+    // Side walls, middle walls, the central wall of four spans.
+    const double firstRow[3] = {t.sideFirst, middleFirst, t.centralFirst};
+    const double otherRows[3] = {side, middle, central};
+    const int wallKinds = g.s == 1 ? 1 : g.s == 4 ? 3 : 2;
+    for (int kind = 0; kind < wallKinds; ++kind)
+        for (int p : m.wallControlSections) walls.push_back(p == 0 ? firstRow[kind] : otherRows[kind]);
     std::vector<double> rightSpan;
-    if (g.rightSpanSections > 0) rightSpan = {m.D1, m.D2};
+    if (g.rightSpanSections > 0) rightSpan = {TopStripThickness(m, t, g, RightSpanSaggingRows(g.d[0]).top), m.D2};
     const std::vector<double>* const lists[] = {&top, &bottom, &rightSpan, &walls};
     for (const std::vector<double>* list : lists) {
         if (list->empty()) continue;

@@ -114,7 +114,11 @@ private:
         const double nk = std::fabs(m_nk);
         s.steel = beyondCore ? nk * (m_h / 2.0 + m_e0 - m_a) / (as * m_h0) : nk / as;
         s.concrete = 0.0;
-        s.shear = std::fabs(m_vk * u.sb / (u.i0 * m_b));
+        // Principal tension from the mean tension and the shear stress, as
+        // the compressed section takes it with the mean compression.
+        const double sm = nk / (2.0 * u.a0);
+        const double t0 = m_vk * u.sb / (u.i0 * m_b);
+        s.shear = sm + std::sqrt(sm * sm + t0 * t0);
         return s;
     }
 
@@ -156,8 +160,10 @@ private:
         const double sm = m_nk / (2.0 * acr);
         const double tp = std::fabs(std::sqrt(sm * sm + t0 * t0) + sm);
         const double t1 = m_vk * s1 / (icr * b);
+        // In tension the axial stress adds to the principal tension as it
+        // takes from it in compression.
         if (tension)
-            s.shear = t1;
+            s.shear = std::max(tp, t1);
         else
             s.shear = x <= h ? std::max(tp, t1) : tp;
         return s;

@@ -124,6 +124,8 @@ void RegisterDimensionDialog(int id, const char* caption, DimensionDialog kind, 
 
 // ---- materials ----
 
+const char* const kLineLoadLabel = "线上均布荷载重(kN/m²)(含轨道、道床及顶板上全部填土)";
+
 void RegisterMaterialDialog() {
     const unsigned hidden = platform::CS_HIDDEN;
     std::vector<ControlTemplate> controls;
@@ -142,8 +144,10 @@ void RegisterMaterialDialog() {
     Add(controls, {Label("由混凝土承受的主拉力容许应力(MPa)"), Edit(1010)});
     Add(controls, {Label("有箍筋、斜筋主拉力容许应力(MPa)"), Edit(1008)});
     Add(controls, {Label("建筑物所在地温差(度)"), Edit(1035)});
-    // Applied as a pressure over the whole top slab (added to its dead load).
-    Add(controls, {Label("线上均布荷载重(kN/m²)"), Edit(1036)});
+    // Applied as a pressure over the whole top slab, the only load above the
+    // slab's own weight: the analysis adds no weight of fill, so the value
+    // must hold track, ballast and any fill over the slab.
+    Add(controls, {Label(kLineLoadLabel), Edit(1036)});
     Add(controls, {Label("钢筋弹性模量与混凝土变形模量比"), Edit(1037)});
     Add(controls, {Label("箍筋直径(cm)", hidden), Edit(1038, hidden)});
     controls.push_back(C(1, ControlKind::Button, "确　定", platform::CS_DEFAULT));

@@ -4,7 +4,9 @@
 
 #include "core/crossing_angle.h"
 #include "core/project_globals.h"
+#include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
+#include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "site_works/obtuse_corner_geometry.h"
 
@@ -68,6 +70,16 @@ void DrawObtuseCornerBars() {
         platform::AfxMessageBox(kNoRebarDesign);
         return;
     }
+    // The bars strengthen a frame whose design must provide what the
+    // analysis requires, unless the engineer kept it short knowingly; an
+    // earlier sheet of a design refused now goes with the refusal.
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
+        const std::string earlier = platform::ResolveCaseInsensitive(g_projectBasePath + "_jqj.dxf");
+        if (platform::FileExists(earlier)) platform::RemoveFile(earlier);
+        platform::AfxMessageBox(refusal);
+        return;
+    }
     // Without structure data the angle is 0 and the zone would have no
     // shape: the sines and tangents of the drawing divide by it.
     if (summary.m_valid != 1 || summary.AF == 0) {
@@ -77,6 +89,7 @@ void DrawObtuseCornerBars() {
     CObtuseBarDrawing drawing;
     drawing.SetBasePath(g_projectBasePath);
     SetObtuseBarInputs(drawing, summary, g_spanCount, mainDiameter);
+    drawing.designKeptShort = verdict.status == zum::design::DesignVerdict::kKept;
     drawing.GenerateDrawing();
 }
 

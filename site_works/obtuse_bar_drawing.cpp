@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "core/drawing_file.h"
+#include "design/design_adequacy.h"
 #include "site_works/obtuse_corner_geometry.h"
 #include "rebar_drawing/common/title_block.h"
 #include "site_works/sheet_pen.h"
@@ -104,4 +105,6 @@ void CObtuseBarDrawing::DrawTitleBlock(double X, double Y) {
 
     pen.Text({X - 149, Y + 105 + 1}, 3.5, "1.本图尺寸以毫米（mm）为单位。", 1);
     pen.Text({X - 149, Y + 105 - 6.66 + 1}, 3.5, "2.顶板底面及底板顶面短钢筋，均应伸入斜角内与钢筋捆固。", 1);
+    if (designKeptShort)
+        pen.Text({X - 149, Y + 105 - 2 * 6.66 + 1}, 3.5, std::string("3.") + zum::design::kDesignShortKeptNote, 1);
 }

@@ -38,6 +38,7 @@ public:
     // N21 the right span's.
     double rightSpanLength = 0;
     int shortBarDiameter[4] = {};  // N18, N19, N20, N21, mm
+    bool designKeptShort = false;  // the frame's design falls short and the engineer kept it so
 
 protected:
     using BarLengths = std::vector<double>;

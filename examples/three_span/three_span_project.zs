@@ -45,7 +45,9 @@ select 1163 2
 ok
 
 command ID_FEM_RUN
-message 截面面积计算已经完成!
+# The closing message names the sections whose principal tension passes
+# an allowable; they keep their steel.
+message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 
 # The bar design: the main bars the dialog offers cover every section; the
 # distribution areas the analysis requires take 16 mm distribution bars on

@@ -41,7 +41,9 @@ select 1163 2
 ok
 
 command ID_FEM_RUN
-message 截面面积计算已经完成!
+# The closing message names the sections whose principal tension passes
+# an allowable; they keep their steel.
+message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 
 # The bar design: 25 mm bars N2 and one auxiliary bar G31 on the top slab's
 # lower face; distribution bars of 16 mm (outer faces and walls) and 18 mm

@@ -47,7 +47,9 @@ select 1163 2
 ok
 
 command ID_FEM_RUN
-message 截面面积计算已经完成!
+# The closing message names the sections whose principal tension passes
+# an allowable; they keep their steel.
+message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 
 # The bar design: 25 mm bars N2 with one auxiliary bar G31 on the top
 # slab's lower face, 22 mm vertical bars, and distribution bars of 12 mm

@@ -102,14 +102,14 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
         return;
     }
     // No sheet carries less steel than the analysis requires, unless the
-    // engineer kept that design knowingly; its notes then say so.
+    // engineer kept that design knowingly; its notes then say so. Without
+    // readable required areas nothing shows that the design is enough. The
+    // sheets of an earlier run go with a refusal: they may show the steel
+    // that now falls short.
     const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
-    if (verdict.status == zum::design::DesignVerdict::kShort) {
-        // A damaged record of kept shortfalls is named by its line.
-        platform::AfxMessageBox(!verdict.recordFault.empty()
-                                    ? verdict.recordFault
-                                    : platform::StrFormat(zum::design::kDesignShortRefused,
-                                                          zum::design::ShortfallLines(verdict.shortfalls).c_str()));
+    if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
+        RemoveOutdatedDrawingFiles(false, false);
+        platform::AfxMessageBox(refusal);
         return;
     }
     m_designKeptShort = verdict.status == zum::design::DesignVerdict::kKept;

@@ -402,4 +402,7 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
         TextAt(401 * u, 79 * u, "4. 顶板底面及底板顶面无长钢筋(N27),在<框架结构配筋图>的");
         TextAt(407 * u, 72 * u, "钢筋数量表中,N27钢筋的单根长度以N27-8的长度代表。");
     }
+    // A design kept short of the required steel says so on every sheet.
+    if (const std::string kept = KeptShortNote(m_innerLongCount == 0 ? 5 : 4); !kept.empty())
+        TextAt(401 * u, (m_innerLongCount == 0 ? 65 : 79) * u, kept);
 }

@@ -246,4 +246,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
         Text2At(P(nx + 7), P(ny - 21), "顶板顶面及底板底面无长钢筋(N20)，在<框架结构配筋图>的筋数量表中，");
         Text2At(P(nx + 7), P(ny - 28), "钢筋数量表中，N20钢筋的单根长度以N20-4长度代表。");
     }
+    // A design kept short of the required steel says so on every sheet.
+    if (const std::string kept = KeptShortNote(innerLong == 0 ? 5 : 4); !kept.empty())
+        Text2At(P(nx), P(innerLong == 0 ? ny - 35 : ny - 21), kept);
 }

@@ -234,4 +234,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
         text2(7, -34.5, 5, "钢筋数量表中,");
         text2(after(43, 7, 5, "钢筋数量表中,"), -35, 5, "钢筋的单根长度以N26-8的长度代表。");
     }
+    // A design kept short of the required steel says so on every sheet.
+    if (const std::string kept = KeptShortNote(m_innerLongBarCount == 0 ? 5 : 4); !kept.empty())
+        text2(0, m_innerLongBarCount == 0 ? -42 : -27.5, 5, kept);
 }

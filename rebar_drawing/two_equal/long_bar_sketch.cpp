@@ -265,6 +265,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
         number(i, y);
         text(nx + 7, y, 5, notes[i - 1]);
     }
+    double nextY = ny - 21;   // the line of the next note
     if (innerLong == 0) {
         // One sentence in three texts on the note's line, each after the
         // room the one before takes in a TrueType CJK font (further than in
@@ -284,5 +285,8 @@ void CRebarDrawing::DrawLongBarSketch2() {
         text(nx + 7, y, 5, first);
         text(x2, y2, 5, second);
         text(x3, y3 + 0.5, 4, third);
+        nextY = y3 - 7;
     }
+    // A design kept short of the required steel says so on every sheet.
+    if (const std::string kept = KeptShortNote(innerLong == 0 ? 5 : 4); !kept.empty()) text(nx, nextY, 5, kept);
 }

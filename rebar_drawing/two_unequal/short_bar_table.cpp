@@ -116,4 +116,7 @@ void DrawLongBarNotes2U(CRebarDrawing& w, const LongBarSheet2U& sheet, bool noIn
         w.WriteText(367 * u, 112 * u, 5 * u, 0, "在<框架结构配筋图>的钢筋数量表中，", "C", Code(Colour::Green));
         w.WriteText(367 * u, 105 * u, 4 * u, 0, "N25钢筋的单根长度以N25-4的长度代表。", "C", Code(Colour::Green));
     }
+    // A design kept short of the required steel says so on every sheet.
+    if (const std::string kept = w.KeptShortNote(count + 1); !kept.empty())
+        w.WriteText(360 * u, (noInnerLongBars ? 98 : 119) * u, 5 * u, 0, kept, "C", Code(Colour::Green));
 }

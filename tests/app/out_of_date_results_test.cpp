@@ -34,7 +34,7 @@ const char kOneSpanProject[] =
     "command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage *\n"
     "command ID_TOP_LOAD_DATA\ndialog 197\nselect 1163 2\nok\n";
 
-const char kAnalysis[] = "command ID_FEM_RUN\nmessage 截面面积计算已经完成!\n";
+const char kAnalysis[] = "command ID_FEM_RUN\nmessage \"截面面积计算已经完成!*\"\n";
 
 // Every command that presents a result of the analysis: the calculation
 // report, the deflection and crack check, the rebar design, the

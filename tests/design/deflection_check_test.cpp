@@ -52,6 +52,13 @@ double CheckMoment(double span) {
     return check.qe * 0.5 * (span / 2) * span / 2;
 }
 
+// The required areas of an analysis that asks for no steel: every design
+// passes the comparison the check makes first.
+void NoSteelRequired(const TempProject& project) {
+    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+}
+
 }  // namespace
 
 // Above 6 m the candidate positions of the train find the moving train's
@@ -81,14 +88,21 @@ TEST(DeflectionCheck, ShortSpans) {
 // hf = 0.55, B = 2 x 1.35 + 2.5 = 5.2, qd = 25 x 1.35 = 33.75,
 // qe = 2 x 1485 / (0.5 x 4.5 x 9) = 146.667, q = 33.75 + 1.8 qe / B = 84.519,
 // f = 0.000125 q 9^4 / (921600 x 0.8^3 / 12) = 0.0017628 m;
-// K2 = 1 + 0.54 qe / B / q + 0.5 qd / q = 1.379863, d = 1.8 cm,
-// mu = 8 x 0.78539815 x 1.8^2 / (1666.667 x 0.8) = 0.0152681,
-// w = ((0.72 + 8) / sqrt(mu) + 80) x 120.5 x K2 x 0.8 / 175000 = 0.1144498 mm.
+// K2 = 1 + 0.54 qe / B / q + 0.5 qd / q = 1.379863. The crack width is
+// that of the bars chosen at mid-span (B4): 16 mm N1 and 18 mm N2 give
+// As = π (2 x 18² + 16²) = 2840.0 mm² per metre, the analysis requires
+// 2130, so its 120.5 MPa become 120.5 x 2130 / 2840 = 90.375 MPa;
+// mu = 28.40 cm² / (1666.667 x 0.8) = 0.0213, d = 18 mm:
+// w = ((0.4 x 18 + 8) / sqrt(mu) + 80) x 90.375 x K2 x 0.8 / 175000 = 0.104980 mm.
 TEST(DeflectionCheck, OneSpanByHand) {
     TempProject project(1);
     SampleProject().WriteTo(project);
     platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
     project.WriteBeside(".cbs", "120.5, 0.0,");
+    zum::design::SectionValues required{};
+    required[zum::design::SectionIndex('B', 4)] = 2130;
+    project.WriteBeside(".abs", StageAreaText(required));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
     CDeflectionCheck check;
@@ -101,14 +115,14 @@ TEST(DeflectionCheck, OneSpanByHand) {
     EXPECT_NEAR(check.f, 0.00176281, 1e-8);
     EXPECT_DOUBLE_EQ(check.fa, 0.01125);
     EXPECT_NEAR(check.K2, 1.3798635, 1e-7);
-    EXPECT_NEAR(check.w, 0.1144498, 1e-7);
+    EXPECT_NEAR(check.w, 0.1049796, 1e-6);
     EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1144毫米\r\n\r\n\r\n");
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1050毫米\r\n\r\n\r\n");
 }
 
 // Three spans check the middle span too, with its own stress and L/700:
-// both spans 10 m, qe = 2 x 1765.75 / 25 = 141.26, f = 0.0026273 m,
-// d = 2.5 cm, w = 8.36534e-4 x sigma: 0.1255 at 150 MPa, 0.2091 at 250.
+// both spans 10 m, qe = 2 x 1765.75 / 25 = 141.26, f = 0.0026273 m; the
+// crack widths of the 25 mm bars chosen, 0.1569 at 150 MPa, 0.2434 at 250.
 TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
     TempProject project(3);
     SampleProject sample;
@@ -116,22 +130,23 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
     sample.WriteTo(project);
     platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
     project.WriteBeside(".cbs", "150.0, 250.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
                 "message 中跨挠度检算合格！\nmessage 中跨裂缝检算不合格！\n");
     CDeflectionCheck check;
     EXPECT_EQ(check.Run(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_NEAR(check.w, 0.2091335, 1e-7);
+    EXPECT_NEAR(check.w, 0.2434343, 1e-6);
     EXPECT_NEAR(check.fa, 10.0 / 700, 1e-15);
     EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-              "边跨挠度 Nd = 0.0026米,边跨容许挠度 Y_Nd = 0.0125米\r\n边跨裂缝 Lf = 0.1255毫米\r\n\r\n\r\n"
-              "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n中跨裂缝 Lf = 0.2091毫米\r\n");
+              "边跨挠度 Nd = 0.0026米,边跨容许挠度 Y_Nd = 0.0125米\r\n边跨裂缝 Lf = 0.1569毫米\r\n\r\n\r\n"
+              "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n中跨裂缝 Lf = 0.2434毫米\r\n");
 }
 
 // Two unequal spans check each span at its own length and top slab: the
 // left span of 9 m (0.8 m slab, as the one span above, now at 140 MPa with
-// 22 mm bars: mu = 0.022808, w = 0.122576 mm) and the right span of 6 m
+// the 20 and 22 mm bars chosen: w = 0.1433 mm) and the right span of 6 m
 // (0.7 m slab): M = 750, qe = 2 x 750 / (0.5 x 3 x 6) = 166.667,
 // hf = 0.95 - 0.35 = 0.6, B = 5.1, qd = 32.5, q = 91.3235,
 // f = 0.000125 q 6^4 / (921600 x 0.7^3 / 12) = 0.00056162 m against 6/800.
@@ -145,6 +160,7 @@ TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     sample.WriteTo(project);
     platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
     project.WriteBeside(".cbs", "140.0, 0.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
                 "message 右跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！\n");
@@ -158,16 +174,16 @@ TEST(DeflectionCheck, TwoUnequalSpansAtTheirOwnSpans) {
     EXPECT_NEAR(check.q, 91.323529, 1e-6);
     EXPECT_NEAR(check.f, 0.00056162, 1e-8);
     EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1433毫米\r\n\r\n\r\n"
               "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n"
               "右跨裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\r\n");
 }
 
 // The analysis now writes the right span's mid-span stress in the middle
 // span's place of ".cbs": the right span's crack width follows from it.
-// At 160 MPa with 22 mm bars in the 0.7 m slab: mu = 0.0260662,
-// K2 = 1 + 0.54 x 166.667 / 5.1 / 91.3235 + 0.5 x 32.5 / 91.3235 = 1.371176,
-// w = (8.88 / sqrt(mu) + 80) x 160 x K2 x 0.8 / 175000 = 0.135395 mm.
+// At 160 MPa with the bars chosen at B4 in the 0.7 m slab,
+// K2 = 1 + 0.54 x 166.667 / 5.1 / 91.3235 + 0.5 x 32.5 / 91.3235 = 1.371176:
+// w = 0.157454 mm.
 TEST(DeflectionCheck, TwoUnequalSpansCheckTheRightSpansCrackWidth) {
     TempProject project(2, true);
     SampleProject sample;
@@ -176,16 +192,18 @@ TEST(DeflectionCheck, TwoUnequalSpansCheckTheRightSpansCrackWidth) {
     sample.WriteTo(project);
     platform::WriteTextFile("2ddd.txt", "8, 10, 10, 10, 10, 10\n20, 22, 20\n20, 20, 20, 20, 20, 20\n");
     project.WriteBeside(".cbs", "140.0, 160.0,");
+    NoSteelRequired(project);
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\nmessage 右跨挠度检算合格！\n"
                 "message 右跨裂缝检算合格！\n");
     CDeflectionCheck check;
     EXPECT_EQ(check.Run(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_NEAR(check.w, 0.135395, 1e-6);
+    EXPECT_NEAR(check.w, 0.1574537, 1e-6);
+    EXPECT_NEAR(check.K2, 1.371176, 1e-6);
     EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1226毫米\r\n\r\n\r\n"
-              "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n右跨裂缝 Lf = 0.1354毫米\r\n");
+              "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1433毫米\r\n\r\n\r\n"
+              "右跨挠度 Nd = 0.0006米,右跨容许挠度 Y_Nd = 0.0075米\r\n右跨裂缝 Lf = 0.1575毫米\r\n");
 }
 
 // Data that would give an infinite or meaningless deflection or crack width
@@ -219,6 +237,7 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
         platform::WriteTextFile(platform::StrFormat("%dddd.txt", c.spans),
                                 std::string("8, 10, 10, 10, 10, 10\n") + c.diameters + "\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 100.0,");
+        NoSteelRequired(project);
         platform::HeadlessHost host;
         host.Script("message " +
                     platform::ScriptQuote(platform::StrFormat(zum::design::kDeflectionDataInvalid, c.what)) + "\n");
@@ -230,20 +249,21 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
 }
 
 // Missing inputs end the check without a report, each with a message that
-// names the file and what makes it; without materials the check runs on
-// the presets.
+// names the file and what makes it (the required areas ".abs" and ".bbs"
+// included); without materials the check runs on the presets.
 TEST(DeflectionCheck, MissingInputs) {
     struct Case {
         const char* missing;
         bool message;
     };
     for (const Case c : {Case{".pjs", true}, Case{".hz", true}, Case{"1ddd.txt", true}, Case{".cbs", true},
-                         Case{".cl", false}}) {
+                         Case{".abs", true}, Case{".bbs", true}, Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
         SampleProject().WriteTo(project);
         platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 0.0,");
+        NoSteelRequired(project);
         project.Remove(c.missing);
         platform::HeadlessHost host;
         const std::string missing = c.missing;
@@ -257,6 +277,9 @@ TEST(DeflectionCheck, MissingInputs) {
         if (missing == ".cbs")
             message = platform::StrFormat(zum::design::kDeflectionInputMissing, (project.Base() + ".cbs").c_str(),
                                           zum::design::kAnalysisRunFirst);
+        // Without the required areas the design cannot be shown to be enough.
+        if (missing == ".abs" || missing == ".bbs")
+            message = platform::StrFormat(zum::design::kRequiredAreasMissing, (project.Base() + missing).c_str());
         if (c.message) host.Script("message " + platform::ScriptQuote(message) + "\n");
         // Without materials the rail stands 0.65 m above the slab axis.
         if (std::string(c.missing) == ".cl") host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
@@ -308,9 +331,9 @@ TEST(DeflectionCheck, EdgesOfTheFormulas) {
 // 2840 mm², the analysis requires 4260. A design short of the required
 // areas is refused unless the engineer kept that shortfall; a kept one is
 // checked with the steel chosen: 2/3 of the area, so the stress rises to
-// 120.5 x 1.5 = 180.75 MPa and mu falls to 0.0101788:
-// w = ((0.72 + 8) / sqrt(mu) + 80) x 180.75 x K2 x 0.8 / 175000 = 0.189758 mm
-// (0.1144 with the required area), and the report says it was kept.
+// 120.5 x 4260 / 2840 = 180.75 MPa, with mu = 28.40 / (1666.667 x 0.8):
+// w = ((0.4 x 18 + 8) / sqrt(mu) + 80) x 180.75 x K2 x 0.8 / 175000 = 0.209959 mm,
+// which fails; the report says the design was kept.
 TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
     struct Case {
         const char* kept;   // the record beside the design, null for none
@@ -330,7 +353,7 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
         project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
         if (c.kept) platform::WriteTextFile("1short.txt", c.kept);
         platform::HeadlessHost host;
-        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n" : refused + "\n");
+        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算不合格！\n" : refused + "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), c.checked ? 1 : 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -338,9 +361,9 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
             EXPECT_FALSE(project.Exists(".try"));
             continue;
         }
-        EXPECT_NEAR(check.w, 0.1897581, 1e-6);
+        EXPECT_NEAR(check.w, 0.2099592, 1e-6);
         EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
-                  "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.1898毫米\r\n\r\n\r\n"
+                  "边跨挠度 Nd = 0.0018米,边跨容许挠度 Y_Nd = 0.0112米\r\n边跨裂缝 Lf = 0.2100毫米\r\n\r\n\r\n"
                   "注：配筋设计有截面小于计算所需钢筋面积，系设计者确认后保留；裂缝宽度按所选钢筋计算。\r\n");
     }
 }
@@ -375,6 +398,7 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
         SampleProject().WriteTo(project);
         platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
         project.WriteBeside(".cbs", "120.5, 0.0,");
+        NoSteelRequired(project);
         const bool beside = c.file[0] == '.';
         std::string path = c.file;
         if (beside) {

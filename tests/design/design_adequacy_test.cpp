@@ -104,20 +104,32 @@ TEST(DesignAdequacy, ShortfallsKeptOnlyWithinTheRecord) {
     EXPECT_TRUE(zum::design::ShortfallsKept({}, {}));
 }
 
-// The design as the dialog wrote it, judged against the current areas: no
-// ".abs" leaves nothing to compare with; a record is written for a kept
-// shortfall and read back the same, and is removed for a sound design.
+// The design as the dialog wrote it, judged against the current areas: a
+// missing or damaged ".abs" or ".bbs" leaves nothing to compare with and
+// refuses, naming the file; a record is written for a kept shortfall and
+// read back the same, and is removed for a sound design.
 TEST(DesignAdequacy, VerdictOnTheWrittenDesign) {
     TempProject project(1);
     SampleProject().WriteTo(project);
     platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-    EXPECT_EQ(zum::design::JudgeWrittenDesign().status, DesignVerdict::kNoRequirement);
+    const auto unread = [](const std::string& path) {
+        return platform::StrFormat(zum::design::kRequiredAreasMissing, path.c_str());
+    };
+    DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    EXPECT_EQ(verdict.status, DesignVerdict::kAreasUnread);
+    EXPECT_EQ(zum::design::RefusalMessage(verdict), unread(project.Base() + ".abs"));
 
     zum::design::SectionValues main{};
     main[SectionIndex('B', 4)] = 3000;
     project.WriteBeside(".abs", StageAreaText(main));
+    verdict = zum::design::JudgeWrittenDesign();
+    EXPECT_EQ(verdict.status, DesignVerdict::kAreasUnread);
+    EXPECT_EQ(zum::design::RefusalMessage(verdict), unread(project.Base() + ".bbs"));
+    project.WriteBeside(".bbs", "0 0 0\n");
+    EXPECT_EQ(zum::design::RefusalMessage(zum::design::JudgeWrittenDesign()),
+              FaultyLineMessage(project.Base() + ".bbs", 1));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-    DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    verdict = zum::design::JudgeWrittenDesign();
     EXPECT_EQ(verdict.status, DesignVerdict::kShort);
     EXPECT_EQ(Listed(verdict.shortfalls), "B4-4 M 160\n");
     EXPECT_NEAR(verdict.provided[SectionIndex('B', 4)], 2840.0, 0.01);

@@ -430,13 +430,16 @@ TEST(ProvidedAreas, OneSpanDefaultsAsComputed) {
     }
 }
 
-// Three spans count half the area of an auxiliary bar, four spans all of it.
+// One bar of a mark is credited as the bars per metre the sheet draws for
+// it: four with one and two spans (π·22² = 1521), two with three and four
+// spans, whose sheets draw an auxiliary bar in one rack type of the
+// pair, every other rack at 125 mm (π·22²/2 = 760).
 TEST(ProvidedAreas, AuxiliaryBarAreaBySpanCount) {
     struct Case {
         int spans;
         int area;   // one 22 mm bar
     };
-    for (const Case c : {Case{1, 1521}, Case{2, 1521}, Case{3, 760}, Case{4, 1521}}) {
+    for (const Case c : {Case{1, 1521}, Case{2, 1521}, Case{3, 760}, Case{4, 760}}) {
         RebarDesign d;
         d.m_spanCount = c.spans;
         d.m_diaTopBent = d.m_diaTopStraight = d.m_diaBottomBent = d.m_diaBottomStraight = 22;

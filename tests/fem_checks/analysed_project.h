@@ -23,7 +23,9 @@ public:
         sample.WriteTo(project);
         if (!divisions.empty()) project.WriteBeside(".dfs", divisions);
         meshed = model.GenerateMesh(true);
-        host.Script("message 截面面积计算已经完成!\n");
+        // The closing message, with the sections whose principal tension
+        // passes an allowable where there are any.
+        host.Script("message \"截面面积计算已经完成!*\"\n");
         if (meshed) model.RunAnalysis();
         completed = meshed && host.Finished();
     }

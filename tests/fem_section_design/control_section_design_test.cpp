@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data_file_lines.h"
@@ -531,4 +533,55 @@ TEST(ControlSectionDesign, TooManyElementPositions) {
     CFemModel model = StageModel(1);
     EXPECT_EQ(model.DesignControlSections(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();
+}
+
+// A principal tension above an allowable leaves the steel as designed (the
+// count search does not look at the shear) and is named, section and face,
+// at the report's end and for the message after the run: 100 t of shear
+// on section 2 (about 14 kg/cm² on 80 cm) passes [σtp1] = 8.3, 250 t on
+// section 5 passes [σtp3] = 22.5; 1 t elsewhere passes nothing.
+TEST(ControlSectionDesign, PrincipalTensionAboveTheAllowablesIsNamed) {
+    auto run = [](double shear2, double shear5, std::string& warning) {
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k)
+            for (int e = 1; e <= 10; ++e)
+                for (int g = 1; g <= 2; ++g) {
+                    records.Set(k, e, g, kMY, g == 1 ? 10.0 : -10.0);
+                    records.Set(k, e, g, kQX, e == 2 ? shear2 : e == 5 ? shear5 : 1.0);
+                }
+        records.Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        warning = model.principalTensionWarning;
+        std::string report;
+        platform::ReadTextFile("wdg10", report);
+        return std::make_pair(project.Bytes(".abs"), platform::GbkToUtf8(report));
+    };
+    std::string quiet, named;
+    const auto [areas, plainReport] = run(1.0, 1.0, quiet);
+    const auto [sameAreas, report] = run(100.0, 250.0, named);
+    EXPECT_EQ(quiet, "");
+    EXPECT_EQ(plainReport.find("主拉应力超过容许应力"), std::string::npos);
+    EXPECT_EQ(sameAreas, areas);
+    const std::vector<std::string> lines = platform::SplitLines(named);
+    ASSERT_EQ(lines.size(), 4u) << named;
+    const char* const kFaces[] = {"上缘/墙外侧", "下缘/墙内侧"};
+    for (int face = 0; face < 2; ++face) {
+        double tension = 0;
+        const std::string second = std::string("第2个控制截面") + kFaces[face] + " 主拉应力 %lf MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa";
+        ASSERT_EQ(std::sscanf(lines[face].c_str(), second.c_str(), &tension), 1) << lines[face];
+        EXPECT_GT(tension, 0.83);
+        EXPECT_LT(tension, 2.25);
+        const std::string fifth = std::string("第5个控制截面") + kFaces[face] + " 主拉应力 %lf MPa > 有箍筋、斜筋主拉力容许应力 2.25 MPa";
+        ASSERT_EQ(std::sscanf(lines[2 + face].c_str(), fifth.c_str(), &tension), 1) << lines[2 + face];
+        EXPECT_GT(tension, 2.25);
+    }
+    // The report ends with the same lines under their heading.
+    EXPECT_NE(report.find("主拉应力超过容许应力的控制截面"), std::string::npos);
+    EXPECT_NE(report.find(platform::SplitLines(named)[3]), std::string::npos);
 }

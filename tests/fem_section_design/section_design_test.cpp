@@ -177,6 +177,48 @@ TEST(SectionDesign, CrackWidthFormulaByHand) {
     EXPECT_NEAR(two.crackIndicator, 0.1157, 1e-4);
 }
 
+// The principal tension of a section in tension takes its axial tension in,
+// as that of a compressed section takes its compression off: σ/2 +
+// sqrt((σ/2)² + τ0²), σ/2 the mean axial stress N / (2A). On the cracked
+// section (20 t*m with 10 t of tension, eight 20 mm bars, neutral axis by
+// equilibrium) A is the compressed concrete with the transformed bars and
+// τ0 the shear V S / (I b) at the larger of the first moments; on the whole
+// section (2 t*m with 30 t, inside the core) A is the transformed section.
+// Before, the tension went unseen: the cracked section gave τ1 alone.
+TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
+    const double d = 20.0, h = 60.0;
+    {
+        SectionDesignInput in = Layer(20.0, 10.0, d, 16);
+        in.shearForce_t = 10.0;
+        in.shearBars = true;
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        ASSERT_EQ(r.state, kLargeEccentricTension);
+        ASSERT_EQ(r.barCount, 8.0);
+        const double as = 8 * BarArea(d), h0 = in.effectiveDepth_cm;
+        const double x = Cracked(2e6, 1e4, as, h, h0, Offset(d)).x;
+        const double acr = kN * as + kB * x;
+        const double yc = (kN * as * h0 + kB * x * x / 2) / acr;   // centroid depth
+        const double icr = kB * x * x * x / 12 + kB * x * (yc - x / 2) * (yc - x / 2) + kN * as * (h0 - yc) * (h0 - yc);
+        const double s1 = kB * x * (yc - x / 2), s = x <= yc ? s1 : kB * yc * yc / 2;
+        const double tau0 = 1e4 * s / (icr * kB), sm = 1e4 / (2 * acr);
+        const double principal = sm + std::sqrt(sm * sm + tau0 * tau0);
+        EXPECT_NEAR(r.shearStress, std::max(principal, 1e4 * s1 / (icr * kB)), 2e-3 * principal);
+        EXPECT_GT(r.shearStress, 1e4 * s1 / (icr * kB) * 1.01);
+    }
+    {
+        SectionDesignInput in = Layer(2.0, 30.0, d, 16);
+        in.shearForce_t = 10.0;
+        in.shearBars = true;
+        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        ASSERT_EQ(r.state, kSmallEccentricTension);
+        const double as = 6 * BarArea(d), a = Offset(d);
+        const auto [area, y0, inertia] = Transformed(as, h, in.effectiveDepth_cm);
+        const double s = std::max(kB * y0 * y0 / 2, kN * as * (y0 - a) + kB * (h - y0) * (h - y0) / 2);
+        const double tau0 = 1e4 * s / (inertia * kB), sm = 3e4 / (2 * area);
+        EXPECT_NEAR(r.shearStress, sm + std::sqrt(sm * sm + tau0 * tau0), 1e-9);
+    }
+}
+
 // Axial forces inside the core: the whole transformed section carries them.
 TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
     const double d = 20.0, h = 60.0, h0 = 55.5, a = Offset(d);

@@ -41,7 +41,9 @@ protected:
     // is the only message the run may show.
     std::vector<std::string> Run(const std::string& expected) {
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(expected) + "\n");
+        // The closing message goes on with the sections whose principal
+        // tension passes an allowable, where there are any.
+        host.Script("message " + (expected == kAnalysisFinished ? "\"" + expected + "*\"" : ScriptText(expected)) + "\n");
         model.RunAnalysis();
         EXPECT_TRUE(host.Finished()) << host.Error();
         return host.Messages();
@@ -65,7 +67,9 @@ protected:
 // nothing of the earlier run is lost, and the record tells every command
 // whether the results still fit the data.
 TEST_F(AnalysisFailures, AFailedRunKeepsTheEarlierResults) {
-    EXPECT_EQ(Run(kAnalysisFinished), std::vector<std::string>{kAnalysisFinished});
+    const std::vector<std::string> messages = Run(kAnalysisFinished);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(kAnalysisFinished, 0), 0u);
     EXPECT_EQ(ResultsLeft(), 5);
     std::vector<std::string> earlier;
     for (const char* name : kResults) earlier.push_back(project.Bytes(name));

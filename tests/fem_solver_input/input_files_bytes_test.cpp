@@ -55,7 +55,7 @@ void SmallFrame(CFemModel& m) {
     m.lineLoad = 1.4;
     m.modularRatio = 15.0;
     m.stirrupDiameter = 1.0;
-    m.liveLoadValue = 1.0;
+    m.liveLoadValue = 1.25;
     m.loadingPoints = 1;
     m.loadingCase = 1;
     m.skewSlabChoice = 1;
@@ -127,7 +127,8 @@ TEST(SolverInputFiles, SmallFrameByteForByte) {
          "1\n8\n2\n7\n3\n6\n4\n5\n5\n4\n6\n3\n7\n2\n8\n1\n"
          "9\n16\n10\n15\n11\n14\n12\n13\n13\n12\n14\n11\n"
          "17\n22\n18\n21\n19\n24\n20\n23\n19\n24\n20\n23\n"},
-        {"DS21", "20,8,36,24,14,5,1.0,8.400,8.400,8.400,\n0.000,2.100,4.200,6.300,8.400,"},
+        // The live-load factor with every digit it has.
+        {"DS21", "20,8,36,24,14,5,1.25,8.400,8.400,8.400,\n0.000,2.100,4.200,6.300,8.400,"},
         {"DS22", "5,9,\n1,8,1,9,14,1,15,20,1"},
         {"DS16",
          "1800.0,118.0,8.3,4.2,22.5,15.0,0.0,3.5,1.0,100,20,\n"
@@ -135,7 +136,9 @@ TEST(SolverInputFiles, SmallFrameByteForByte) {
          "105.00,210.00,210.00,210.00,\n"
          "105.00,210.00,210.00,\n"
          "0,0,0,\n"
-         "110,50,50,50,\n"
+         // Each section at the thickness of its strip: the fourth lies on
+         // the last strip, beside the right wall, under its haunch.
+         "110,50,50,110,\n"
          "60,60,60,\n"
          "105,40,40,\n"
          "3300000.0,3,4.0840,7.0840,9.0400,\n"},

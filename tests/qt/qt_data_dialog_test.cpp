@@ -132,6 +132,8 @@ TEST_F(QtDataDialogs, MaterialUnitsStayOnTheirLabels) {
     CMaterialDlg dlg;
     EXPECT_EQ(dlg.DoModal(), platform::IDOK);
     EXPECT_TRUE(texts.contains("地基土的抗力系数(KPa/m²)")) << texts.join("|").toStdString();
-    EXPECT_TRUE(texts.contains("线上均布荷载重(kN/m²)")) << texts.join("|").toStdString();
+    // The line load is all the analysis lays on the slab besides its own
+    // weight: the label says what it holds.
+    EXPECT_TRUE(texts.contains("线上均布荷载重(kN/m²)(含轨道、道床及顶板上全部填土)")) << texts.join("|").toStdString();
     EXPECT_FALSE(texts.contains("2"));
 }

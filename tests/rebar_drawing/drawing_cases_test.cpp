@@ -15,10 +15,12 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
+#include "design/design_adequacy.h"
 #include "design/section_area_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
+#include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/design/design_project.h"
 #include "tests/rebar_drawing/drawing_support.h"
@@ -414,16 +416,22 @@ TEST(DrawingCases, SkewChangeBetweenTwoDrawings) {
     auto run = [](int spans, const std::string& skewText, const std::string& squareText) {
         SCOPED_TRACE(spans);
         double fresh = 0;
+        const auto noSteelRequired = [](const TempProject& project) {
+            project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+            project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+        };
         {
             TempProject project(spans);
             project.WriteBeside(".pjs", squareText);
             Design().Write(spans);
+            noSteelRequired(project);
             fresh = Draw(50);
         }
         ASSERT_GT(fresh, 0);
         TempProject project(spans);
         project.WriteBeside(".pjs", skewText);
         Design().Write(spans);
+        noSteelRequired(project);
         Draw(50);
         ASSERT_TRUE(std::filesystem::exists(StrFormat("%dZS.NST", spans)));
         project.WriteBeside(".pjs", squareText);
@@ -490,4 +498,82 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
     dwg.DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
+}
+
+// Every sheet of a design kept short says so, the longitudinal-bar layout
+// sheets too; and a refusal takes the sheets of an earlier drawing with it,
+// so that no sheet of the design now refused stays in the folder. Each skew
+// "ZH" frame is drawn sound, then refused when the analysis asks 99999 mm²
+// of B1, then drawn again once that shortfall is kept.
+TEST(DrawingCases, EverySheetOfAKeptDesignAndNoneOfARefusedOne) {
+    BindWriterOnce();
+    const std::string note = platform::Utf8ToGbk(zum::design::kDesignShortKeptNote);
+    auto run = [&](const char* name, auto makeProject) {
+        SCOPED_TRACE(name);
+        auto project = makeProject();
+        const std::string zjt = StrFormat("%dzjt.dxf", g_spanCount), pjt = StrFormat("%dpjt.dxf", g_spanCount);
+        Draw(50);
+        ASSERT_TRUE(std::filesystem::exists(zjt));
+        ASSERT_TRUE(std::filesystem::exists(pjt));
+        EXPECT_EQ(DrawingText(zjt).find(note), std::string::npos);
+
+        zum::design::SectionValues required{};
+        required[zum::design::SectionIndex('B', 1)] = 99999;
+        project->project.WriteBeside(".abs", StageAreaText(required));
+        {
+            platform::HeadlessHost host;
+            host.Script("message \"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\"\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+        }
+        EXPECT_FALSE(std::filesystem::exists(zjt));
+        EXPECT_FALSE(std::filesystem::exists(pjt));
+
+        platform::WriteTextFile(StrFormat("%dshort.txt", g_spanCount), "B1-1 M 999999\n");
+        Draw(50);
+        for (const std::string& sheet : {zjt, pjt}) {
+            SCOPED_TRACE(sheet);
+            const std::string text = DrawingText(sheet);
+            const size_t at = text.find(note);
+            EXPECT_NE(at, std::string::npos);
+            EXPECT_EQ(text.find(note, at + 1), std::string::npos);
+        }
+        KeepForReadBack(zjt, std::string(name) + "_kept_short_layout", "{}");
+    };
+    run("one", [] { return std::make_unique<OneSpanProject>(Skew(OneSpanFrame(), 60, "ZH")); });
+    run("two", [] { return std::make_unique<TwoSpanProject>(Skew(TwoSpanFrame(), 60, "ZH")); });
+    run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(Skew(TwoUnequalFrame(), 60, "ZH")); });
+    run("three", [] { return std::make_unique<ThreeSpanProject>(Skew(ThreeSpanFrame(), 60, "ZH")); });
+    run("four", [] { return std::make_unique<FourSpanProject>(Skew(FourSpanFrame(), 60, "ZH")); });
+}
+
+// Without readable required areas nothing shows that a design provides
+// what the analysis requires: a missing ".abs" or ".bbs" is refused with
+// the file's name, a damaged one with its line, and no sheet is written.
+TEST(DrawingCases, RequiredAreasUnreadRefused) {
+    BindWriterOnce();
+    struct Case {
+        const char* extension;
+        const char* text;   // nullptr: the file is removed
+    };
+    for (const Case c : {Case{".abs", nullptr}, Case{".bbs", nullptr}, Case{".abs", "0 0 0\n"}, Case{".bbs", "x\n"}}) {
+        SCOPED_TRACE(StrFormat("%s %s", c.extension, c.text ? "damaged" : "missing"));
+        OneSpanProject project;
+        Draw(50);
+        ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
+        const std::string path = g_projectBasePath + c.extension;
+        if (c.text)
+            project.project.WriteBeside(c.extension, c.text);
+        else
+            project.project.Remove(c.extension);
+        const std::string message = c.text ? FaultyLineMessage(path, 1)
+                                           : StrFormat(zum::design::kRequiredAreasMissing, path.c_str());
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(message) + "\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
+    }
 }

@@ -37,8 +37,10 @@ TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
 
     // Cancel draws nothing. The envelope file stands for an analysis of the
-    // data as they are.
+    // data as they are, with required areas that every design provides.
     platform::WriteTextFile("DGAGA.ABS", "0\n");
+    platform::WriteTextFile(MainBarAreaFilePath(), StageAreaText(AllAreas(0)));
+    platform::WriteTextFile(DistributionAreaFilePath(), StageAreaText(AllAreas(0)));
     ASSERT_TRUE(zum::core::AnalysisInputs::Record(zum::core::AnalysisInputs::OfProject()));
     Run("command ID_REBAR_DRAWINGS\ndialog 161\nexpect-caption 绘图\nexpect 1173 50\ncancel\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));

@@ -4,7 +4,10 @@
 // structure file beside it as Frame::Text() writes it, and the rebar design
 // files in its folder, which is the current directory. Each span's header
 // gives its Frame (the structure data with kSpanCount and kUnequalSpans)
-// and names SpanProject<Frame> after the span.
+// and names SpanProject<Frame> after the span. Beside them the required
+// areas of an analysis that asks for no steel, so that every design passes
+// the comparison the drawing makes first.
+#include "tests/design/design_project.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
 
@@ -15,6 +18,8 @@ public:
         : project(Frame::kSpanCount, Frame::kUnequalSpans) {
         project.WriteBeside(".pjs", frame.Text());
         design.Write(Frame::kSpanCount);
+        project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+        project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     }
     TempProject project;
 };

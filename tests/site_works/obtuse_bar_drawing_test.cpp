@@ -13,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
+#include "core/data_file_lines.h"
 #include "core/drawing_file.h"
 #include "site_works/obtuse_bar_command.h"
 #include "tests/common/printed_numbers.h"
+#include "tests/design/design_project.h"
 #include "tests/fem_drawings/drawing_test_support.h"
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
@@ -135,6 +138,9 @@ protected:
         diameters.m_diaMain = mainDiameter;
         platform::WriteTextFile(zum::design::RebarDiameterFileName(spans),
                                 zum::design::FormatRebarDiameterFile(diameters));
+        // An analysis that requires no steel: every design passes.
+        project->WriteBeside(".abs", StageAreaText(AllAreas(0)));
+        project->WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     }
     // Runs the command under a script that must be used up exactly.
     std::vector<std::string> Run(const std::string& script) {
@@ -414,6 +420,52 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
     Prepare(1, "000.00");
     Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
+}
+
+// The obtuse-corner bars strengthen a frame whose design the analysis must
+// pass: without a readable ".abs" or ".bbs", or with a section short that
+// the engineer did not keep, the command refuses, names the file or the
+// shortfall, and the earlier sheet goes. A shortfall kept knowingly is
+// drawn with its note as the third.
+TEST_F(ObtuseBarDrawingTest, DesignGate) {
+    Prepare(1, "-30.00");
+    Run(OfferAnswered("no"));
+    ASSERT_TRUE(platform::FileExists(Drawing()));
+    for (const char* extension : {".abs", ".bbs"}) {
+        SCOPED_TRACE(extension);
+        Prepare(1, "-30.00");
+        Run(OfferAnswered("no"));
+        project->Remove(extension);
+        Run("message " +
+            ScriptText(platform::StrFormat(zum::design::kRequiredAreasMissing,
+                                           (g_projectBasePath + extension).c_str())) +
+            "\n");
+        EXPECT_FALSE(platform::FileExists(Drawing()));
+    }
+    // A damaged ".abs" is named by its line.
+    Prepare(1, "-30.00");
+    project->WriteBeside(".abs", "0 0 x\n");
+    Run("message " + ScriptText(FaultyLineMessage(g_projectBasePath + ".abs", 1)) + "\n");
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+
+    // B4 asks for more than the basic bars give.
+    Prepare(1, "-30.00");
+    Run(OfferAnswered("no"));
+    zum::design::SectionValues required{};
+    required[zum::design::SectionIndex('B', 4)] = 99999;
+    project->WriteBeside(".abs", StageAreaText(required));
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    ASSERT_EQ(verdict.status, zum::design::DesignVerdict::kShort);
+    Run("message " + ScriptText(zum::design::RefusalMessage(verdict)) + "\n");
+    EXPECT_FALSE(platform::FileExists(Drawing()));
+
+    ASSERT_TRUE(zum::design::WriteShortDesignKept(1, verdict.shortfalls));
+    Run(OfferAnswered("no"));
+    std::vector<std::string> texts;
+    for (const DrawingEntity& t : Only(ReadEntities(FileBytes(Drawing())), "TEXT", kLayer))
+        texts.push_back(platform::GbkToUtf8(t.Group(1)));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("3.") + zum::design::kDesignShortKeptNote), 1);
+    KeepForReadBack(Drawing(), "obtuse-kept-short", "{}");
 }
 
 }  // namespace
