@@ -318,6 +318,10 @@ TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
         {"dgctrl", "2147483647 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
         {"dgctrl", "2 3 nan 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
         {"dgdft", "x\n", 1},
+        // The mesh line: four whole numbers of a mesh there can be.
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n-1,5,10,0\n", 4},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,ten,0\n", 4},
+        {"dgdft", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10\n", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.text);
