@@ -577,12 +577,14 @@ int CFemModel::DesignControlSections() {
     for (size_t x = 0; x < extras.size(); ++x) {
         const ExtraSection& e = extras[x];
         const char* member = e.member == 0 ? "顶板" : e.member == 1 ? "底板" : "右边墙";
+        // The report numbers the sections as the design data do.
+        const int target = e.countsWith >= 1 && e.countsWith <= controls ? control[e.countsWith] : e.countsWith;
         if (e.facesSwapped)
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其墙内侧、墙外侧计入第%d个控制截面的墙内侧、墙外侧\n",
-                                           extraNumber[x], member, e.strip + 1, e.countsWith));
+                                           extraNumber[x], member, e.strip + 1, target));
         else
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其%s计入第%d个控制截面\n", extraNumber[x],
-                                           member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", e.countsWith));
+                                           member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", target));
     }
     std::vector<SectionExtremes> sections(count + 1);
     // Lower-face main area and steel stress of each section's first element.
