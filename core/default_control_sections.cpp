@@ -13,13 +13,6 @@ int BottomEdgeSagging(int k) { return (9 * (k - 1) + 10) / 20; }
 
 }  // namespace
 
-RightSpanRows RightSpanSaggingRows(int edgeDivisions) {
-    // The right span's outer end is the right side wall: its strips count
-    // from there as the left span's count from the left side wall.
-    const int last = 2 * edgeDivisions - 1;
-    return {last - TopEdgeSagging(2, edgeDivisions), last - BottomEdgeSagging(edgeDivisions)};
-}
-
 DefaultSectionRows DefaultControlSections(int spans, int edgeDivisions, int middleDivisions, int wallDivisions) {
     const int n = edgeDivisions;
     const int m = middleDivisions;

@@ -212,9 +212,10 @@ constexpr ValueRange kHaunchTies4 = kWorkCount;
 // "DS12", the output pairs of the analysis: the writer's 5, the elements
 // across the width, the nodes and elements of the mesh (the analysis holds
 // at most 700 nodes and 600 elements), the pairs of all and of the slab
-// control sections, the places of the control sections; then one element
-// number a line.
-constexpr ValueRange kOutputPairsHeader[7] = {{5, 5}, {1, 600}, {1, 700}, {1, 600}, {0, 600}, {0, 600}, {1, 700}};
+// sections (each element of a section a pair: the control sections and the
+// strips designed besides them name no element more than twice), the
+// places of the control sections; then one element number a line.
+constexpr ValueRange kOutputPairsHeader[7] = {{5, 5}, {1, 600}, {1, 700}, {1, 600}, {0, 1200}, {0, 1200}, {1, 700}};
 constexpr ValueRange kOutputPairElement{1, 600};
 // "DS22": the places of the control sections and the count of the values
 // that follow, in threes: first pair, last pair, span type (1 edge span or
@@ -224,14 +225,15 @@ constexpr ValueRange kOutputPairElement{1, 600};
 // positions; the live-load value; the edge and middle spans and the frame's
 // length (m, a frame of four spans is no longer than 400 m); then the load
 // positions, metres from the top slab's left end.
-constexpr ValueRange kLoadPositionsHeader[10] = {{0, 600},   {1, 700}, {1, 700}, {1, 600}, {0, 600},
+constexpr ValueRange kLoadPositionsHeader[10] = {{0, 1200},  {1, 700}, {1, 700}, {1, 600}, {0, 1200},
                                                  {1, 700},   {0, 1.0e5}, {0, 100}, {0, 100}, {0, 400}};
 constexpr ValueRange kLoadPosition_m{0, 400};
 // "DS16", the design data of the control sections, in file order: the
 // allowable steel and concrete stresses, three principal-tension limits,
 // the modular ratio, the skew's deviation from square (degrees), the cover
 // and the stirrup diameter (cm), the strip width (cm), the pairs; the
-// section count (the result files hold at most 58), the elements across,
+// section count (with the strips designed besides the control sections,
+// which fill the result files' 58 values at most), the elements across,
 // the first and last diameter of the table of twelve, the raised allowable
 // stresses and again the three limits; no stress of concrete or steel
 // reaches 100000 (kg/cm2 or MPa alike).
@@ -239,8 +241,8 @@ constexpr ValueRange kAllowableStress{0.001, 1.0e5};
 constexpr ValueRange kStressLimit{0, 1.0e5};
 constexpr ValueRange kDesignDataLine1[11] = {kAllowableStress, kAllowableStress, kStressLimit, kStressLimit,
                                              kStressLimit,     {0.001, 1000},    {-90, 90},    {0, 100},
-                                             {0, 100},         {1, 1000},        {0, 600}};
-constexpr ValueRange kDesignDataLine2[9] = {{1, 58},          {1, 600},         {1, 12},      {1, 12},     kAllowableStress,
+                                             {0, 100},         {1, 1000},        {0, 1200}};
+constexpr ValueRange kDesignDataLine2[9] = {{1, 300},          {1, 600},         {1, 12},      {1, 12},     kAllowableStress,
                                             kAllowableStress, kStressLimit,     kStressLimit, kStressLimit};
 // Then the distances of the sections (cm, up to 1 km) and their thicknesses
 // (cm, up to 100 m), the elastic modulus, the count of mid-span entries and
@@ -248,8 +250,8 @@ constexpr ValueRange kDesignDataLine2[9] = {{1, 58},          {1, 600},         
 constexpr ValueRange kSectionDistance_cm{0, 1.0e5};
 constexpr ValueRange kSectionThickness_cm{0, 1.0e4};
 constexpr ValueRange kElasticModulus{0.001, 1.0e9};
-constexpr ValueRange kMidSpanEntryCount{0, 58};
-constexpr ValueRange kMidSpanEntry{0, 100};
+constexpr ValueRange kMidSpanEntryCount{0, 300};
+constexpr ValueRange kMidSpanEntry{0, 400};
 // The load inputs of the analysis. "DS6": the elements of the middle spans,
 // the loads of the middle and the side spans (t/m2), the count of the
 // listed elements, then the elements. "DS33": the count of the edge values,
@@ -308,7 +310,7 @@ constexpr ValueRange kNodeCoordinate_m{-1000, 1000};
 // triangle of 4200 equations holds under 9 million terms.
 constexpr ValueRange kSkylineAddress{0, 1.0e7};
 constexpr ValueRange kSpanTypesHeader[2] = {{1, 700}, {0, 60}};
-constexpr ValueRange kSpanTypeTriple[3] = {{1, 600}, {1, 600}, {1, 2}};
+constexpr ValueRange kSpanTypeTriple[3] = {{1, 1200}, {1, 1200}, {1, 2}};
 
 // ".dhz", the bottom-load dialog's five lines. Values without a bound of
 // their own keep the bound the analysis always checked (1e9).

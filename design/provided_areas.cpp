@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/bridge_type.h"
 #include "design/design_math.h"
 #include "design/rebar_design.h"
 #include "platform/format.h"
 
 namespace zum::design {
+
+const char* const kUnequalSideWalls = "\n外墙E、F取左、右边墙所需面积的较大值";
 
 namespace {
 
@@ -376,10 +379,15 @@ std::string RebarDesign::InfoText(MemberGroup group) const {
         case MemberGroup::BottomSlab:
             return platform::StrFormat("一根辅助弯筋增加面积: %d 平方毫米\n一根辅助直筋增加面积: %d 平方毫米",
                                        m_auxArea[kBottomBent], m_auxArea[kBottomStraight]);
-        default:
-            return platform::StrFormat(
+        default: {
+            std::string text = platform::StrFormat(
                 "外墙加设一根辅助钢筋增加面积: %d 平方毫米\n中墙加设一根辅助钢筋增加面积: %d 平方毫米",
                 m_auxArea[kOuterWall], m_auxArea[kMiddleWall]);
+            // Both side walls of two unequal spans are drawn with the bars of
+            // E and F, whose requirement is the larger of the two walls'.
+            if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) text += kUnequalSideWalls;
+            return text;
+        }
     }
 }
 

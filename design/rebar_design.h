@@ -16,6 +16,10 @@
 
 namespace zum::design {
 
+// Added to the wall dialog's text for two unequal spans: E and F stand for
+// both side walls.
+extern const char* const kUnequalSideWalls;
+
 // The three mark lists a section dialog offers, each mark followed by a tab.
 struct MarkTexts {
     std::string available;     // marks that can get bars

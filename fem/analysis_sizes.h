@@ -17,6 +17,16 @@ constexpr int kForceLineRecordWords = 11 * kForceLineBlockWords;   // 1111
 
 // A record of "dgrw6", the envelopes: 21 reals for each element position 1
 // to 200, the first unused, then the ten largest and the ten smallest force
-// components (position 0 is unused too).
+// components (position 0 is unused too). The file holds four records (main
+// and main plus additional forces of two passes) for the first 200
+// positions, then four more for each further 200: the control sections
+// hold at most 200, the strips designed besides them follow.
 constexpr int kEnvelopePositions = 200;
 constexpr int kEnvelopeRecordReals = 21 * (kEnvelopePositions + 1);   // 4221
+// The blocks of four records that hold positions 1 .. positions.
+constexpr int EnvelopeBlocks(int positions) {
+    return positions <= kEnvelopePositions ? 1 : (positions + kEnvelopePositions - 1) / kEnvelopePositions;
+}
+// Output pairs the stages after the solution take at most: every element
+// of a slab strip and a wall row of the largest mesh, twice over.
+constexpr int kMaxOutputPairs = 2 * 600;

@@ -25,12 +25,15 @@
 #include "fem/analysis_sizes.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
+#include "fem/input_file_layout.h"
 #include "fem/value_stream_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+
+using zum::fem::solver_input::ExtraSection;
 
 namespace {
 
@@ -145,8 +148,9 @@ public:
     bool Read() {
         std::string bytes;
         if (!platform::ReadBinaryFile(platform::ResolveCaseInsensitive("dgrw6"), bytes)) return false;
-        if (bytes.size() < kRecords * kEnvelopeRecordReals * sizeof(double)) return false;
-        m_reals.resize(kRecords * kEnvelopeRecordReals);
+        m_blocks = static_cast<int>(bytes.size() / (kRecords * kEnvelopeRecordReals * sizeof(double)));
+        if (m_blocks < 1) return false;
+        m_reals.resize(static_cast<size_t>(m_blocks) * kRecords * kEnvelopeRecordReals);
         for (size_t r = 0; r < m_reals.size(); ++r) {
             std::uint64_t bits = 0;
             for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
@@ -163,13 +167,20 @@ public:
     // The message naming the damaged record, empty when the file was missing
     // or too short.
     const std::string& Fault() const { return m_fault; }
+    // Positions 1 .. 200 lie in records 1 to 4, each further 200 in four
+    // records more.
+    int Positions() const { return m_blocks * kEnvelopePositions; }
     double Force(int record, int position, int group, Component c) const {
-        return m_reals[(record - 1) * kEnvelopeRecordReals + 21 * position + 10 * (group - 1) + c + 1];
+        const int block = (position - 1) / kEnvelopePositions;
+        const int place = (position - 1) % kEnvelopePositions + 1;
+        return m_reals[static_cast<size_t>(block * kRecords + record - 1) * kEnvelopeRecordReals + 21 * place +
+                       10 * (group - 1) + c + 1];
     }
 
 private:
     std::vector<double> m_reals;
     std::string m_fault;
+    int m_blocks = 0;
 };
 
 // One column of the report: the design of one layer with one diameter.
@@ -456,20 +467,37 @@ struct SectionExtremes {
         AddMoment(distribution, face, distMoment);
     }
 
-    // Takes in another section whose steel the same bars provide.
-    void CountWith(const SectionExtremes& other) {
+    // Takes in a face of another section (face 0: both) whose steel the
+    // same bars provide. With swapped faces the other's face 1 is this
+    // one's face 2: its moments change sign, as a positive moment pulls
+    // face 1.
+    void CountWith(const SectionExtremes& other, int face, bool swapped) {
         for (EnvelopeLine* line : {&main, &distribution}) {
             const EnvelopeLine& o = line == &main ? other.main : other.distribution;
-            line->face1MinMoment = std::min(line->face1MinMoment, o.face1MinMoment);
-            line->face1MaxMoment = std::max(line->face1MaxMoment, o.face1MaxMoment);
-            line->face1Area = std::max(line->face1Area, o.face1Area);
-            line->face2MinMoment = std::min(line->face2MinMoment, o.face2MinMoment);
-            line->face2MaxMoment = std::max(line->face2MaxMoment, o.face2MaxMoment);
-            line->face2Area = std::max(line->face2Area, o.face2Area);
+            if (face != 2) {
+                if (swapped)
+                    Take(*line, 1, -o.face2MaxMoment, -o.face2MinMoment, o.face2Area);
+                else
+                    Take(*line, 1, o.face1MinMoment, o.face1MaxMoment, o.face1Area);
+            }
+            if (face != 1) {
+                if (swapped)
+                    Take(*line, 2, -o.face1MaxMoment, -o.face1MinMoment, o.face1Area);
+                else
+                    Take(*line, 2, o.face2MinMoment, o.face2MaxMoment, o.face2Area);
+            }
         }
     }
 
 private:
+    static void Take(EnvelopeLine& line, int face, double lo, double hi, double area) {
+        double& l = face == 1 ? line.face1MinMoment : line.face2MinMoment;
+        double& h = face == 1 ? line.face1MaxMoment : line.face2MaxMoment;
+        double& a = face == 1 ? line.face1Area : line.face2Area;
+        l = std::min(l, lo);
+        h = std::max(h, hi);
+        a = std::max(a, area);
+    }
     static void AddMoment(EnvelopeLine& line, int face, double m) {
         double& lo = face == 1 ? line.face1MinMoment : line.face2MinMoment;
         double& hi = face == 1 ? line.face1MaxMoment : line.face2MaxMoment;
@@ -547,25 +575,48 @@ int CFemModel::DesignControlSections() {
     }
     const int count = data.sectionCount;
     const int across = data.elementsAcross;
-    if (count * across > kEnvelopePositions) {
+    // The strips designed besides the control sections, when the design
+    // data are those of this mesh; each is counted with its control section.
+    const zum::fem::solver_input::InputFileLayout layout(*this);
+    std::vector<ExtraSection> extras;
+    if (count == layout.K) extras = layout.Extras();
+    const int controls = count - static_cast<int>(extras.size());
+    if (controls * across > kEnvelopePositions) {
         platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
         return 0;
     }
-    // Two unequal spans: sections T + B + 1 and T + B + 2 are the right
-    // span's strips of largest sagging moment, top and bottom slab; the
-    // left span's mid-span sections (top 4, bottom 3) take them in, since
-    // one set of bars serves both spans, and the result files list the
-    // control sections alone.
-    const int rightSpanFirst = topControlCount + bottomControlCount + 1;
-    const bool rightSpan =
-        g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans && count >= rightSpanFirst + 1;
-    auto isRightSpan = [&](int i) { return rightSpan && (i == rightSpanFirst || i == rightSpanFirst + 1); };
-    if (rightSpan)
-        report.Put(platform::StrFormat("第%d、%d个控制截面为右跨顶板、底板跨中，计入顶板第4、底板第3个控制截面\n",
-                                       rightSpanFirst, rightSpanFirst + 1));
+    if (count * across > records.Positions()) {
+        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    // Section numbers in the design data: the slabs' control sections, the
+    // slabs' extra strips, the walls' control sections, the walls' extra
+    // rows. control[c] is the number of control section c (1-based).
+    const int slabControls = topControlCount + bottomControlCount;
+    const int slabExtras = extras.empty() ? 0 : layout.slabExtras;
+    std::vector<int> control(controls + 1, 0), extraNumber;
+    for (int c = 1; c <= controls; ++c) control[c] = c <= slabControls ? c : c + slabExtras;
+    {
+        int slab = slabControls, wall = controls + slabExtras;
+        for (const ExtraSection& e : extras) extraNumber.push_back(e.member < 2 ? ++slab : ++wall);
+    }
+    for (size_t x = 0; x < extras.size(); ++x) {
+        const ExtraSection& e = extras[x];
+        const char* member = e.member == 0 ? "顶板" : e.member == 1 ? "底板" : "右边墙";
+        // The report numbers the sections as the design data do.
+        const int target = e.countsWith >= 1 && e.countsWith <= controls ? control[e.countsWith] : e.countsWith;
+        if (e.facesSwapped)
+            report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其墙内侧、墙外侧计入第%d个控制截面的墙内侧、墙外侧\n",
+                                           extraNumber[x], member, e.strip + 1, target));
+        else
+            report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其%s计入第%d个控制截面\n", extraNumber[x],
+                                           member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", target));
+    }
     std::vector<SectionExtremes> sections(count + 1);
     // The largest principal tension of each section's faces.
     std::vector<std::array<double, 2>> principalTension(count + 1, {0.0, 0.0});
+    // Lower-face main area and steel stress of each section's first element.
+    std::vector<double> firstArea(count + 1, 0.0), firstStress(count + 1, 0.0);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
     const double alpha = FillFactor(fillHeight);
@@ -643,32 +694,46 @@ int CFemModel::DesignControlSections() {
             extremes.distribution.face1Area = std::max(extremes.distribution.face1Area, areas.distribution[0]);
             extremes.distribution.face2Area = std::max(extremes.distribution.face2Area, areas.distribution[1]);
 
-            // Mid-span lower-face stresses for the deflection check, from
-            // the first element across the width: the edge span's, and the
-            // middle span's, or the right span's of two unequal spans.
             if (j == 1) {
-                const bool fewSpans = g_spanCount == 1 || g_spanCount == 2;
-                const bool manySpans = g_spanCount == 3 || g_spanCount == 4;
-                if ((fewSpans && i == 4) || (manySpans && i == 3))
-                    midspan.edgeSpan_MPa = 0.1 * areas.lowerSteelStress;
-                if ((manySpans && i == 9) || (rightSpan && i == rightSpanFirst))
-                    midspan.middleSpan_MPa = 0.1 * areas.lowerSteelStress;
+                firstArea[i] = areas.main[1];
+                firstStress[i] = areas.lowerSteelStress;
             }
         }
     }
-    if (rightSpan) {
-        sections[4].CountWith(sections[rightSpanFirst]);
-        sections[topControlCount + 3].CountWith(sections[rightSpanFirst + 1]);
+    // Mid-span lower-face stresses for the deflection check, from the first
+    // element across the width: of the edge span, and of the middle span or
+    // the right span of two unequal spans; each from the strip of the span
+    // that needs the most lower-face steel, the mid-span section or one of
+    // the strips designed besides it.
+    const bool manySpans = g_spanCount == 3 || g_spanCount == 4;
+    const int edgeSection = manySpans ? 3 : 4;
+    std::vector<int> edgeGroup, middleGroup;
+    if (g_spanCount >= 1 && g_spanCount <= 4 && edgeSection <= count) edgeGroup.push_back(edgeSection);
+    if (manySpans && 9 <= count) middleGroup.push_back(9);
+    for (size_t x = 0; x < extras.size(); ++x) {
+        const ExtraSection& e = extras[x];
+        if (e.member != 0) continue;
+        (e.spanType == 2 ? middleGroup : edgeGroup).push_back(extraNumber[x]);
+    }
+    auto governingStress = [&](const std::vector<int>& group) {
+        int best = 0;
+        for (int i : group)
+            if (best == 0 || firstArea[i] > firstArea[best]) best = i;
+        return best == 0 ? 0.0 : 0.1 * firstStress[best];
+    };
+    midspan.edgeSpan_MPa = governingStress(edgeGroup);
+    midspan.middleSpan_MPa = governingStress(middleGroup);
+
+    for (size_t x = 0; x < extras.size(); ++x) {
+        const ExtraSection& e = extras[x];
+        if (e.countsWith >= 1 && e.countsWith <= controls)
+            sections[control[e.countsWith]].CountWith(sections[extraNumber[x]], e.face, e.facesSwapped);
     }
 
-    const int listed = rightSpan ? count - 2 : count;
-    EnvelopeFile mainEnvelope(listed), distEnvelope(listed);
+    EnvelopeFile mainEnvelope(controls), distEnvelope(controls);
     SectionAreaFile mainAreas, distAreas;
-    int number = 0;
-    for (int i = 1; i <= count; ++i) {
-        if (isRightSpan(i)) continue;
-        ++number;
-        const SectionExtremes& extremes = sections[i];
+    for (int number = 1; number <= controls; ++number) {
+        const SectionExtremes& extremes = sections[control[number]];
         const double share = TakesSkewReduction(g_spanCount, number) ? distShare * skewReduction : distShare;
         mainEnvelope.AddSection(number, extremes.main, alpha);
         distEnvelope.AddSection(number, extremes.distribution, share);

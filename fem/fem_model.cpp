@@ -185,6 +185,11 @@ int CFemModel::LoadStructureData() {
     }
 
     ApplyWidthRule();
+    // Two unequal spans are no mirror image of themselves: a single line
+    // cannot be loaded over half the slab and mirrored onto the other
+    // half. It is loaded at every node row instead, as lanes are: one line
+    // over the whole influence line, with nothing taken off.
+    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && loadingCase == 1) loadingCase = 3;
     wallHeight = H - (D1 + D2) / 2;
 
     if (g_spanCount < 1 || g_spanCount > 4) {

@@ -12,6 +12,7 @@
 #include "core/default_control_sections.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
+#include "fem/control_section_mesh.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -20,12 +21,22 @@
 
 const char* const kControlSectionsDefaultUsed = "本次计算采用默认的控制截面位置，该文件保持不变。";
 const char* const kControlSectionFileUnreadable = "无法读取控制截面文件：\n%s";
+const char* const kControlSectionsOtherMesh =
+    "控制截面文件：\n%s\n是按另一网格划分（%s）设置的，与当前网格划分（%s）不符，已改用默认的控制截面位置。";
+const char* const kControlSectionsMeshUnknownReplaced =
+    "控制截面文件：\n%s\n没有记录它所按的网格划分，其默认位置也与当前网格划分（%s）不符，已改用默认的控制截面位置。";
+const char* const kControlSectionsMeshUnknownKept =
+    "控制截面文件：\n%s\n没有记录它所按的网格划分；其默认位置与当前网格划分（%s）相符，控制截面位置保持不变，"
+    "并已记下当前网格划分。";
+const char* const kControlSectionsReset = "数据已修改，控制截面文件：\n%s\n中改动过的控制截面位置已恢复为默认位置。";
 
 namespace {
 
 constexpr int kTopSlots = 12;
 constexpr int kBottomSlots = 8;
 constexpr int kWallSlots = 3;
+// The line after the positions: the mesh they were set for.
+constexpr int kMeshLine = 4;
 
 // One line of count 1-based positions, each followed by a blank, then "0 "
 // for the free slots.
@@ -40,13 +51,35 @@ void WriteLine(FILE* f, const std::vector<int>& positions, int slots) {
 }
 
 bool WriteFile(const char* name, const std::vector<int>& top, const std::vector<int>& bottom,
-               const std::vector<int>& wall) {
+               const std::vector<int>& wall, const ControlSectionMesh& mesh) {
     platform::TextFile file;
     if (!file.Open(name, platform::TextFile::Mode::Write)) return false;
     WriteLine(file, top, kTopSlots);
     WriteLine(file, bottom, kBottomSlots);
     WriteLine(file, wall, kWallSlots);
+    std::fprintf(file, "%d,%d,%d,%d\n", mesh.spans, mesh.wallDivisions, mesh.edgeDivisions, mesh.middleDivisions);
     return file.Close();
+}
+
+// The mesh as the engineer knows it, for the messages.
+std::string Describe(const ControlSectionMesh& m) {
+    std::string text = platform::StrFormat("%d跨，边跨%d等分", m.spans, m.edgeDivisions);
+    if (m.spans >= 3) text += platform::StrFormat("，中跨%d等分", m.middleDivisions);
+    return text + platform::StrFormat("，竖墙%d等分", m.wallDivisions);
+}
+
+// The positions of a file's first three lines as written, blanks aside,
+// to tell whether two files hold the same positions whatever the mesh.
+std::string PositionText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (size_t n = 0; n < 3 && n < lines.size(); ++n) {
+        std::vector<char> buffer(lines[n].begin(), lines[n].end());
+        buffer.push_back('\0');
+        for (char* token = std::strtok(buffer.data(), " \t"); token; token = std::strtok(nullptr, " \t"))
+            text += std::string(token) + " ";
+        text += "|";
+    }
+    return text;
 }
 
 // Reads the first count positions of a line into values. False when the
@@ -74,6 +107,8 @@ bool ParsePositions(const std::string& line, int count, int rows, int* values) {
 struct StoredFile {
     DataFileStatus status;
     bool unreadable = false;
+    bool hasMesh = false;           // the file records the mesh it was set for
+    ControlSectionMesh mesh;
 
     bool Missing() const { return !status.found && !unreadable; }
     // The message about the file, empty when it was read or is missing.
@@ -89,11 +124,23 @@ struct StoredFile {
 StoredFile Examine(const CFemModel& model, const char* name, int* top, int* bottom, int* wall) {
     StoredFile file;
     file.status = model.ReadControlSectionFile(name, top, bottom, wall);
+    const MeshRecord record = ReadControlSectionMesh(name, file.mesh);
+    file.hasMesh = record == MeshRecord::Recorded;
+    // A mesh line that is not four whole numbers damages the file as a
+    // faulty position does.
+    if (record == MeshRecord::Damaged && file.status.Usable()) file.status.faultyLine = kMeshLine;
     if (!file.status.found) {
         const std::string native = platform::ResolveCaseInsensitive(name);
         file.unreadable = platform::FileExists(native) || platform::DirectoryExists(native);
     }
     return file;
+}
+
+std::string NativeName(const char* name) { return platform::NativePath(EnterProjectFolder() + name); }
+
+std::vector<int> Plus1(std::vector<int> rows) {
+    for (int& r : rows) ++r;
+    return rows;
 }
 
 }  // namespace
@@ -109,6 +156,27 @@ bool CFemModel::SetDefaultControlSections() {
     FillDefaultControlSections();
     const bool current = WriteControlSections();
     return WriteDefaultControlSections() && current;
+}
+
+ControlSectionMesh ControlMeshOf(const CFemModel& m) {
+    return {g_spanCount, m.wallDivisions, m.spanDivisions[0], g_spanCount >= 3 ? m.spanDivisions[1] : 0};
+}
+
+MeshRecord ReadControlSectionMesh(const char* name, ControlSectionMesh& mesh) {
+    std::vector<std::string> lines;
+    if (!ReadDataLines(name, lines) || lines.size() < static_cast<size_t>(kMeshLine) ||
+        lines[kMeshLine - 1].find_first_not_of(" \t") == std::string::npos)
+        return MeshRecord::None;
+    std::vector<double> v;
+    if (!ParseNumberLine(lines[kMeshLine - 1], "dddd", v)) return MeshRecord::Damaged;
+    // One to four spans; a wall and an edge span of at least one element,
+    // middle spans of none below three spans; no mesh holds more than the
+    // analysis' 600 elements.
+    const double low[4] = {1, 1, 1, 0}, high[4] = {4, 600, 600, 600};
+    for (int i = 0; i < 4; ++i)
+        if (v[i] < low[i] || v[i] > high[i]) return MeshRecord::Damaged;
+    mesh = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
+    return MeshRecord::Recorded;
 }
 
 DataFileStatus CFemModel::ReadControlSectionFile(const char* name, int* top, int* bottom, int* wall) const {
@@ -142,29 +210,74 @@ bool CFemModel::ReadControlSections() {
     return true;
 }
 
-// The positions for a new mesh. With reset, both files get the defaults.
-// Otherwise "dgctrl" gives the current positions; when it is missing it is
-// written with the defaults; when it is there but damaged or unreadable it
-// is named and kept as it is (the engineer may want to mend it by hand), and
-// this run uses the defaults. "dgdft" only holds the defaults the editor
-// offers: a missing one is written anew, a damaged or unreadable one is named
-// and kept, and neither ever touches the engineer's positions in "dgctrl".
+// The positions for a new mesh. With reset, both files get the defaults;
+// positions the engineer had changed (the current file differs from the
+// defaults file) are said to be given up. Otherwise "dgctrl" gives the
+// current positions when it was set for this mesh; set for another mesh
+// (the mesh division file changed outside the dialog, a folder copied from
+// another project), both files get the defaults, with a message naming the
+// file. A file of an older project records no mesh: it is kept when the
+// defaults file beside it holds this mesh's defaults (the mesh has not
+// changed since the defaults were set), and then records the mesh;
+// otherwise it is replaced by the defaults; either is said. When "dgctrl"
+// is missing it is written with the defaults; when it is there but damaged
+// or unreadable it is named and kept as it is (the engineer may want to
+// mend it by hand), and this run uses the defaults. "dgdft" only holds the
+// defaults the editor offers: a missing one, or one set for another mesh,
+// is written anew; a damaged or unreadable one is named and kept; neither
+// ever touches the engineer's positions in "dgctrl".
 std::vector<std::string> CFemModel::LoadControlSections(bool reset) {
     std::vector<std::string> unwritten;
-    if (reset) {
+    const ControlSectionMesh mesh = ControlMeshOf(*this);
+    const DefaultSectionRows defaults =
+        DefaultControlSections(g_spanCount, spanDivisions[0], spanDivisions[1], wallDivisions);
+    auto setDefaults = [&] {
         FillDefaultControlSections();
         if (!WriteControlSections()) unwritten.push_back("dgctrl");
         if (!WriteDefaultControlSections()) unwritten.push_back("dgdft");
+    };
+    if (reset) {
+        std::vector<std::string> current, offered;
+        const bool changed = ReadDataLines("dgctrl", current) && ReadDataLines("dgdft", offered) &&
+                             PositionText(current) != PositionText(offered);
+        setDefaults();
+        if (changed) platform::AfxMessageBox(platform::StrFormat(kControlSectionsReset, NativeName("dgctrl").c_str()));
         return unwritten;
     }
     int top[kTopSlots], bottom[kBottomSlots], wall[kWallSlots];
-    const StoredFile defaults = Examine(*this, "dgdft", top, bottom, wall);
-    if (defaults.Missing()) {
-        const DefaultSectionRows s =
-            DefaultControlSections(g_spanCount, spanDivisions[0], spanDivisions[1], wallDivisions);
-        if (!WriteFile("dgdft", s.top, s.bottom, s.wall)) unwritten.push_back("dgdft");
+    const StoredFile stored = Examine(*this, "dgdft", top, bottom, wall);
+    const bool defaultsOfThisMesh =
+        stored.status.Usable() && (stored.hasMesh ? stored.mesh == mesh
+                                                  : std::vector<int>(top, top + topControlCount) == Plus1(defaults.top) &&
+                                                        std::vector<int>(bottom, bottom + bottomControlCount) ==
+                                                            Plus1(defaults.bottom) &&
+                                                        std::vector<int>(wall, wall + kWallSlots) == Plus1(defaults.wall));
+    const bool defaultsElsewhere = stored.status.Usable() && stored.hasMesh && stored.mesh != mesh;
+    // A defaults file that holds this mesh's defaults without saying so (an
+    // older project's) is given the mesh line too.
+    if (stored.Missing() || defaultsElsewhere || (defaultsOfThisMesh && !stored.hasMesh)) {
+        if (!WriteFile("dgdft", defaults.top, defaults.bottom, defaults.wall, mesh)) unwritten.push_back("dgdft");
     }
     const StoredFile current = Examine(*this, "dgctrl", top, bottom, wall);
+    if (current.status.found && current.hasMesh && current.mesh != mesh) {
+        setDefaults();
+        platform::AfxMessageBox(platform::StrFormat(kControlSectionsOtherMesh, NativeName("dgctrl").c_str(),
+                                                    Describe(current.mesh).c_str(), Describe(mesh).c_str()));
+        return unwritten;
+    }
+    if (current.status.Usable() && !current.hasMesh) {
+        if (defaultsOfThisMesh) {
+            ReadControlSections();
+            if (!WriteControlSections()) unwritten.push_back("dgctrl");
+            platform::AfxMessageBox(platform::StrFormat(kControlSectionsMeshUnknownKept, NativeName("dgctrl").c_str(),
+                                                        Describe(mesh).c_str()));
+        } else {
+            setDefaults();
+            platform::AfxMessageBox(platform::StrFormat(kControlSectionsMeshUnknownReplaced,
+                                                        NativeName("dgctrl").c_str(), Describe(mesh).c_str()));
+        }
+        return unwritten;
+    }
     if (current.status.Usable()) {
         ReadControlSections();
     } else {
@@ -173,7 +286,7 @@ std::vector<std::string> CFemModel::LoadControlSections(bool reset) {
     }
     // The editor offers the stored defaults; a damaged "dgdft" only keeps it
     // closed, the analysis does not read it.
-    const std::string defaultsProblem = defaults.Problem("dgdft");
+    const std::string defaultsProblem = stored.Problem("dgdft");
     if (!defaultsProblem.empty()) platform::AfxMessageBox(defaultsProblem);
     const std::string currentProblem = current.Problem("dgctrl");
     if (!currentProblem.empty()) platform::AfxMessageBox(currentProblem + "\n" + kControlSectionsDefaultUsed);
@@ -181,11 +294,11 @@ std::vector<std::string> CFemModel::LoadControlSections(bool reset) {
 }
 
 bool CFemModel::WriteControlSections() const {
-    return WriteFile("dgctrl", topControlSections, bottomControlSections, wallControlSections);
+    return WriteFile("dgctrl", topControlSections, bottomControlSections, wallControlSections, ControlMeshOf(*this));
 }
 
 bool CFemModel::WriteDefaultControlSections() const {
-    return WriteFile("dgdft", topControlSections, bottomControlSections, wallControlSections);
+    return WriteFile("dgdft", topControlSections, bottomControlSections, wallControlSections, ControlMeshOf(*this));
 }
 
 bool CFemModel::ReadDefaultControlSections(int* top, int* bottom, int* wall) const {

@@ -15,6 +15,43 @@ int TopSections(int spans) { return spans == 1 ? 4 : spans == 2 ? 7 : spans == 3
 int BottomSections(int spans) { return spans == 1 ? 3 : spans == 2 ? 5 : spans == 3 ? 6 : 8; }
 int WallSections(int spans) { return spans == 1 ? 3 : spans == 4 ? 9 : 6; }
 
+// The sagging candidates of one slab: each span that is no mirror image of
+// another one already listed, and of each the strips past the two
+// thickened ones at each end (the haunches); a span that is its own mirror
+// image (one span, the middle one of three) up to its centre line.
+void AddSaggingStrips(const InputFileLayout& g, int member, std::vector<ExtraSection>& out) {
+    const int spans = g.unequal ? g.s : (g.s + 1) / 2;
+    for (int span = 0; span < spans; ++span) {
+        const int first = g.FirstStrip(span);
+        const int d = g.d[span];
+        const bool ownMirror = !g.unequal && 2 * span == g.s - 1;
+        const int last = ownMirror ? first + (d - 1) / 2 : first + d - 3;
+        // Edge spans count with the mid-span section of the first span,
+        // middle spans with that of the second; the right span of two
+        // unequal spans with the first span's, whose bars it shares.
+        const bool middle = g.s >= 3 && span > 0;
+        int countsWith = 0;
+        if (member == 0)
+            countsWith = middle ? 9 : (g.s <= 2 ? 4 : 3);
+        else
+            countsWith = g.topSections + (middle ? 6 : (g.s <= 2 ? 3 : 2));
+        for (int k = first + 2; k <= last; ++k) {
+            ExtraSection e;
+            e.member = member;
+            e.strip = k;
+            e.mirrorMember = member;
+            e.mirrorStrip = g.S - 1 - k;
+            e.countsWith = countsWith;
+            // Sagging pulls the top slab's lower face and the bottom slab's
+            // upper face.
+            e.face = member == 0 ? 2 : 1;
+            e.spanType = middle || (g.unequal && span == 1) ? 2 : 1;
+            e.midSpan = true;
+            out.push_back(e);
+        }
+    }
+}
+
 }  // namespace
 
 InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
@@ -27,11 +64,43 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     // The single line load stands on half the slab: the other half follows
     // from the frame's symmetry.
     W = model.loadingCase == 1 ? (S + 2) / 2 : S + 1;
+    unequal = s == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans;
     topSections = TopSections(s);
     bottomSections = BottomSections(s);
-    rightSpanSections = s == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans ? 2 : 0;
-    P = topSections + bottomSections + rightSpanSections;
-    K = P + WallSections(s);
+    controlSections = topSections + bottomSections + WallSections(s);
+    std::vector<ExtraSection> slabs;
+    if (s >= 1 && s <= 4) {
+        AddSaggingStrips(*this, 0, slabs);
+        AddSaggingStrips(*this, 1, slabs);
+    }
+    slabExtras = static_cast<int>(slabs.size());
+    wallExtras = unequal ? 3 : 0;
+    P = topSections + bottomSections + slabExtras;
+    K = controlSections + slabExtras + wallExtras;
+}
+
+std::vector<ExtraSection> InputFileLayout::Extras() const {
+    std::vector<ExtraSection> extras;
+    if (s < 1 || s > 4) return extras;
+    AddSaggingStrips(*this, 0, extras);
+    AddSaggingStrips(*this, 1, extras);
+    if (unequal) {
+        const std::vector<int>& rows = m_model.wallControlSections;
+        for (int i = 0; i < static_cast<int>(rows.size()) && i < 3; ++i) {
+            ExtraSection e;
+            e.member = 2 + s;
+            e.strip = rows[i];
+            e.mirrorMember = 2;
+            e.mirrorStrip = rows[i];
+            e.countsWith = topSections + bottomSections + i + 1;
+            e.face = 0;
+            e.facesSwapped = true;
+            e.spanType = 2;
+            e.midSpan = i == 1;
+            extras.push_back(e);
+        }
+    }
+    return extras;
 }
 
 int InputFileLayout::FirstStrip(int span) const {

@@ -14,6 +14,29 @@ class CFemModel;
 
 namespace zum::fem::solver_input {
 
+// A strip designed besides the control sections and counted with one of
+// them: its steel is drawn with the bars of that section, so the section's
+// requirement takes the larger of the two.
+//  - Every strip in the middle region of a span, top and bottom slab: the
+//    sagging moment peaks where the frame's proportions put it, and no rule
+//    of the strip count finds that strip on every frame; the span's
+//    mid-span section takes the sagging face of each.
+//  - The right side wall of two unequal spans, row by row with the side
+//    wall's sections: the frame is no mirror image, so that wall carries
+//    moments of its own. Its face towards the frame's left end is its
+//    inner face, the side wall section's face 2.
+struct ExtraSection {
+    int member = 0;        // 0 top slab, 1 bottom slab, 2 + k wall k
+    int strip = 0;
+    int mirrorMember = 0;  // the pair's second element lies here
+    int mirrorStrip = 0;
+    int countsWith = 0;    // the control section (1-based, control sections alone) that takes it in
+    int face = 0;          // the face taken in: 1 or 2, 0 for both
+    bool facesSwapped = false;   // its face 1 is the control section's face 2
+    int spanType = 1;      // 1 edge span or side wall, 2 middle span (the right span of two unequal spans)
+    bool midSpan = false;  // designed with the buckling length of its span (or of the wall)
+};
+
 class InputFileLayout {
 public:
     explicit InputFileLayout(const CFemModel& model);
@@ -27,9 +50,18 @@ public:
     int W;        // unit-load positions of the influence cases
     int topSections;      // control sections of the top slab
     int bottomSections;   // and of the bottom slab
-    int rightSpanSections;   // two unequal spans: the right span's own mid-span strips (top, bottom), else 0
-    int K;                // control sections in all, the right span's strips included
-    int P;                // control sections on the slabs, the right span's strips included
+    bool unequal;         // two unequal spans: no mirror image of itself
+    int controlSections;  // the control sections alone: top, bottom slab, walls
+    int slabExtras;       // extra sections on the slabs (see ExtraSection)
+    int wallExtras;       // extra sections on the walls
+    int K;                // sections designed in all, the extra ones included
+    int P;                // sections on the slabs, the extra ones included
+
+    // The extra sections in their order: those of the slabs (after the
+    // bottom slab's control sections), then those of the walls (after the
+    // walls' control sections). The walls' rows are the model's wall
+    // control sections as they stand.
+    std::vector<ExtraSection> Extras() const;
 
     // Index of the first strip of a span.
     int FirstStrip(int span) const;

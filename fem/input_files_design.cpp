@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/default_control_sections.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
 #include "fem/section_thickness.h"
 
+using zum::fem::solver_input::ExtraSection;
 using zum::fem::solver_input::InputFileLayout;
 using zum::fem::solver_input::PartLength;
 using zum::fem::solver_input::WriteWorkFile;
@@ -31,18 +31,22 @@ void WriteOutputPairs(FILE* f, const CFemModel& model, const InputFileLayout& g)
         const std::vector<int>& sections = member == 0 ? model.topControlSections : model.bottomControlSections;
         for (int p : sections) pairs(g.FirstElement(member, p), g.FirstElement(member, g.S - 1 - p));
     }
-    // The right span's own strips of two unequal spans, slab pairs too.
-    if (g.rightSpanSections > 0) {
-        const RightSpanRows rows = RightSpanSaggingRows(g.d[0]);
-        pairs(g.FirstElement(0, rows.top), g.FirstElement(0, g.S - 1 - rows.top));
-        pairs(g.FirstElement(1, rows.bottom), g.FirstElement(1, g.S - 1 - rows.bottom));
-    }
+    // The extra sections of the slabs are slab pairs too; those of the
+    // walls follow the walls' control sections.
+    const std::vector<ExtraSection> extras = g.Extras();
+    auto extraPairs = [&](bool slabs) {
+        for (const ExtraSection& e : extras)
+            if ((e.member < 2) == slabs)
+                pairs(g.FirstElement(e.member, e.strip), g.FirstElement(e.mirrorMember, e.mirrorStrip));
+    };
+    extraPairs(true);
     for (int k = 0; k < (g.s + 1) / 2; ++k)
         for (int p : model.wallControlSections) pairs(g.FirstElement(2 + k, p), g.FirstElement(2 + g.s - k, p));
     if (g.s % 2 == 0) {
         const int central = 2 + g.s / 2;
         for (int p : model.wallControlSections) pairs(g.FirstElement(central, p), g.FirstElement(central, p));
     }
+    extraPairs(false);
 }
 
 // Counts and the load positions: the top slab's node rows in metres from
@@ -68,37 +72,44 @@ void WriteLoadPositions(FILE* f, const CFemModel& model, const InputFileLayout& 
 
 // Which output pairs belong to edge spans and side walls (1) and which to
 // middle spans and the middle and central walls (2), as triples of first
-// pair, last pair and type.
-void WriteSpanTypes(FILE* f, const InputFileLayout& g) {
-    const int n = g.n;
+// pair, last pair and type: one triple a run of sections of one kind.
+void WriteSpanTypes(FILE* f, const InputFileLayout& g, const std::vector<ExtraSection>& extras) {
+    std::vector<std::pair<int, int>> runs;   // sections, type
+    auto add = [&](int sections, int type) {
+        if (sections > 0) runs.push_back({sections, type});
+    };
     switch (g.s) {
-    case 1:
-        std::fprintf(f, "%d,9,\n", g.S + 1);
-        std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,1", 4 * n, 4 * n + 1, 7 * n, 7 * n + 1, 10 * n);
-        break;
-    case 2:
-        if (g.rightSpanSections > 0) {
-            // The right span's strips take the second span's length.
-            std::fprintf(f, "%d,15,\n", g.S + 1);
-            std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,2,%d,%d,1,%d,%d,2", 7 * n, 7 * n + 1, 12 * n, 12 * n + 1, 14 * n,
-                         14 * n + 1, 17 * n, 17 * n + 1, 20 * n);
-            break;
+    case 1: add(4, 1); add(3, 1); break;
+    case 2: add(7, 1); add(5, 1); break;
+    case 3: add(5, 1); add(4, 2); add(3, 1); add(3, 2); break;
+    default: add(5, 1); add(7, 2); add(3, 1); add(5, 2); break;
+    }
+    // The extra sections, a run for each stretch of one type.
+    auto addExtras = [&](bool slabs) {
+        bool open = false;
+        for (const ExtraSection& e : extras) {
+            if ((e.member < 2) != slabs) continue;
+            if (open && runs.back().second == e.spanType)
+                ++runs.back().first;
+            else
+                runs.push_back({1, e.spanType});
+            open = true;
         }
-        std::fprintf(f, "%d,12,\n", g.S + 1);
-        std::fprintf(f, "1,%d,1,%d,%d,1,%d,%d,1,%d,%d,2", 7 * n, 7 * n + 1, 12 * n, 12 * n + 1, 15 * n, 15 * n + 1,
-                     18 * n);
-        break;
-    case 3:
-        std::fprintf(f, "%d,18,\n", g.S + 1);
-        std::fprintf(f, "1,%d,1,%d,%d,2,%d,%d,1,%d,%d,2,%d,%d,1,%d,%d,2", 5 * n, 5 * n + 1, 9 * n, 9 * n + 1,
-                     12 * n, 12 * n + 1, 15 * n, 15 * n + 1, 18 * n, 18 * n + 1, 21 * n);
-        break;
-    default:
-        std::fprintf(f, "%d,21,\n", g.S + 1);
-        std::fprintf(f, "1,%d,1,%d,%d,2,%d,%d,1,%d,%d,2,%d,%d,1,%d,%d,2,%d,%d,2", 5 * n, 5 * n + 1, 12 * n,
-                     12 * n + 1, 15 * n, 15 * n + 1, 20 * n, 20 * n + 1, 23 * n, 23 * n + 1, 26 * n, 26 * n + 1,
-                     29 * n);
-        break;
+    };
+    addExtras(true);
+    switch (g.s) {
+    case 1: add(3, 1); break;
+    case 2:
+    case 3: add(3, 1); add(3, 2); break;
+    default: add(3, 1); add(3, 2); add(3, 2); break;
+    }
+    addExtras(false);
+    std::fprintf(f, "%d,%d,\n", g.S + 1, 3 * static_cast<int>(runs.size()));
+    int section = 0;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        std::fprintf(f, i == 0 ? "%d,%d,%d" : ",%d,%d,%d", section * g.n + 1, (section + runs[i].first) * g.n,
+                     runs[i].second);
+        section += runs[i].first;
     }
 }
 
@@ -143,7 +154,8 @@ double TopStripThickness(const CFemModel& m, const zum::fem::solver_input::Secti
 
 // Design data: allowable stresses, cover, spacings, thicknesses and the
 // mid-span sections with their buckling lengths.
-void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) {
+void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g,
+                     const std::vector<ExtraSection>& extras) {
     const CFemModel& m = model;
     std::fprintf(f, "%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%d,%d,\n", m.steelAllowable,
                  m.concreteAllowable, m.tensionNoStirrups, m.tensionConcrete, m.tensionWithStirrups, m.modularRatio,
@@ -152,10 +164,11 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
                  1.3 * m.concreteAllowable, m.tensionNoStirrups, m.tensionConcrete, m.tensionWithStirrups);
     WriteSectionSpacings(f, m, g, m.topControlSections, 5);
     WriteSectionSpacings(f, m, g, m.bottomControlSections, 3);
-    // The right span's strips of two unequal spans count with sections of
-    // the left span and keep no spacing of their own, as the walls.
-    for (int i = 0; i < g.rightSpanSections; ++i) std::fputs("0,", f);
+    // The extra sections of the slabs keep no spacing of their own, as the
+    // walls; nor do those of the walls.
+    for (int i = 0; i < g.slabExtras; ++i) std::fputs("0,", f);
     for (int i = 0; i < (g.s + 2) / 2; ++i) std::fputs("0,0,0,", f);
+    for (int i = 0; i < g.wallExtras; ++i) std::fputs("0,", f);
     std::fputs("\n", f);
 
     // Each section is designed with the thickness of the element it lies
@@ -171,9 +184,16 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     const int wallKinds = g.s == 1 ? 1 : g.s == 4 ? 3 : 2;
     for (int kind = 0; kind < wallKinds; ++kind)
         for (int p : m.wallControlSections) walls.push_back(p == 0 ? firstRow[kind] : otherRows[kind]);
-    std::vector<double> rightSpan;
-    if (g.rightSpanSections > 0) rightSpan = {TopStripThickness(m, t, g, RightSpanSaggingRows(g.d[0]).top), m.D2};
-    const std::vector<double>* const lists[] = {&top, &bottom, &rightSpan, &walls};
+    // The extra strips of the slabs lie past the haunches; the right side
+    // wall of two unequal spans has a thickness of its own.
+    std::vector<double> slabExtras, wallExtras;
+    for (const ExtraSection& e : extras) {
+        if (e.member == 0) slabExtras.push_back(m.D1);
+        else if (e.member == 1) slabExtras.push_back(m.D2);
+        else wallExtras.push_back(e.strip == 0 ? t.rightFirst : t.rightOther);
+    }
+    walls.insert(walls.end(), wallExtras.begin(), wallExtras.end());
+    const std::vector<double>* const lists[] = {&top, &bottom, &slabExtras, &walls};
     for (const std::vector<double>* list : lists) {
         if (list->empty()) continue;
         for (double thickness : *list) std::fprintf(f, "%.0lf,", thickness * 100);
@@ -184,18 +204,28 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g) 
     const double l0 = static_cast<int>(m.spanLength[0] * 100) / 10000.0;
     const double l1 = static_cast<int>(m.spanLength[1] * 100) / 10000.0;
     const double hw = static_cast<int>(m.wallHeight * 100) / 10000.0;
+    const int walls0 = g.topSections + g.bottomSections + g.slabExtras;   // sections before the walls
     std::vector<double> midSpan;
     switch (g.s) {
-    case 1: midSpan = {4 + l0, 7 + l0, 9 + hw}; break;
-    case 2:
-        // Sections 13 and 14 are the right span's of two unequal spans.
-        if (g.rightSpanSections > 0)
-            midSpan = {4 + l0, 10 + l0, 13 + l1, 14 + l1, 16 + hw, 19 + hw};
-        else
-            midSpan = {4 + l0, 10 + l0, 14 + hw, 17 + hw};
-        break;
-    case 3: midSpan = {3 + l0, 9 + l1, 11 + l0, 15 + l1, 17 + hw, 20 + hw}; break;
-    default: midSpan = {3 + l0, 9 + l1, 14 + l0, 18 + l1, 22 + hw, 25 + hw, 28 + hw}; break;
+    case 1: midSpan = {4 + l0, 7 + l0}; break;
+    case 2: midSpan = {4 + l0, 10 + l0}; break;
+    case 3: midSpan = {3 + l0, 9 + l1, 11 + l0, 15 + l1}; break;
+    default: midSpan = {3 + l0, 9 + l1, 14 + l0, 18 + l1}; break;
+    }
+    // The extra sections count on after the slabs' and after the walls'
+    // control sections.
+    int slabNumber = g.topSections + g.bottomSections;
+    for (const ExtraSection& e : extras) {
+        if (e.member >= 2) continue;
+        ++slabNumber;
+        if (e.midSpan) midSpan.push_back(slabNumber + (e.spanType == 2 ? l1 : l0));
+    }
+    for (int wall = 0; wall < (g.s == 1 ? 1 : g.s == 4 ? 3 : 2); ++wall) midSpan.push_back(walls0 + 3 * wall + 2 + hw);
+    int wallNumber = g.controlSections + g.slabExtras;
+    for (const ExtraSection& e : extras) {
+        if (e.member < 2) continue;
+        ++wallNumber;
+        if (e.midSpan) midSpan.push_back(wallNumber + hw);
     }
     std::fprintf(f, "%.1lf,%d,", m.elasticModulus, static_cast<int>(midSpan.size()));
     for (double v : midSpan) std::fprintf(f, "%.4lf,", v);
@@ -291,8 +321,9 @@ std::vector<std::string> CFemModel::WriteDesignInputFiles() {
     std::vector<std::string> unwritten;
     WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); }, unwritten);
     WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); }, unwritten);
-    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g); }, unwritten);
-    WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g); }, unwritten);
+    const std::vector<ExtraSection> extras = g.Extras();
+    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g, extras); }, unwritten);
+    WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g, extras); }, unwritten);
     WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); }, unwritten);
     WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); }, unwritten);
     WriteWorkFile("DSDK1", [&](FILE* f) { WriteEquivalentLoads(f); }, unwritten);

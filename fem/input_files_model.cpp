@@ -110,7 +110,9 @@ struct RecordPlan {
 bool SecondSpanOwnRecords(int spans) { return spans == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans; }
 
 RecordPlan RecordsFor(int spans) {
-    if (SecondSpanOwnRecords(spans)) return {1, 4, 7, 9, 11, 13, 0};
+    // The right side wall of two unequal spans (H3) takes the central
+    // wall's records.
+    if (SecondSpanOwnRecords(spans)) return {1, 4, 7, 9, 11, 13, 15};
     switch (spans) {
     case 1: return {1, 0, 4, 0, 6, 0, 0};
     case 2: return {1, 0, 4, 0, 6, 8, 0};
@@ -163,6 +165,10 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
             first = t.centralFirst;
             other = t.centralOther;
             r = rec.centralWall;
+        } else if (SecondSpanOwnRecords(g.s) && wall == g.s) {
+            first = t.rightFirst;
+            other = t.rightOther;
+            r = rec.centralWall;
         } else if (wall > 0 && wall < g.s) {
             first = g.s == 2 ? t.middleTwoSpans : t.middleFirst;
             other = t.middleOther;
@@ -207,6 +213,8 @@ void WriteRepresentatives(FILE* f, const InputFileLayout& g) {
     const int walls = g.s == 1 ? 1 : g.s == 4 ? 3 : 2;
     for (int wall = 0; wall < walls; ++wall)
         for (int k : {0, 1}) elements.push_back(g.FirstElement(2 + wall, k));
+    if (SecondSpanOwnRecords(g.s))
+        for (int k : {0, 1}) elements.push_back(g.FirstElement(2 + g.s, k));
     std::fprintf(f, "%d", static_cast<int>(elements.size()));
     for (int e : elements) std::fprintf(f, ",%d", e);
 }

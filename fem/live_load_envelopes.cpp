@@ -325,7 +325,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         LoadTable table;
         if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
         if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
-        const int pairs = std::clamp(frame.pairs, 0, kEnvelopePositions);
+        // Every pair of "DS12" (the file holds no more than that); a record
+        // of "dgrw6" holds 200 of them, further ones go to further records.
+        const int pairs = std::clamp(frame.pairs, 0, kMaxOutputPairs);
         std::vector<int> spanType(pairs + 1, 1);
         std::string damaged;
         if (!ReadSpanTypes(spanType, damaged)) return Stop(kDs22Missing);
@@ -392,10 +394,15 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             }
         }
 
-        std::vector<double> mainForces(kEnvelopeRecordReals, 0.0), additional(kEnvelopeRecordReals, 0.0);
+        const int blocks = EnvelopeBlocks(pairs);
+        std::vector<double> mainForces(blocks * kEnvelopeRecordReals, 0.0), additional(mainForces.size(), 0.0);
+        // Pair r in its block's record: position 1 .. 200 of block (r - 1) / 200.
+        auto at = [](int r) {
+            return (r - 1) / kEnvelopePositions * kEnvelopeRecordReals + 21 * ((r - 1) % kEnvelopePositions + 1);
+        };
         for (int r = 1; r <= pairs; ++r) {
-            double* g1 = &mainForces[21 * r];       // g1[i]: largest value of component i
-            double* g2 = &mainForces[21 * r + 10];  // g2[i]: smallest value
+            double* g1 = &mainForces[at(r)];       // g1[i]: largest value of component i
+            double* g2 = &mainForces[at(r) + 10];  // g2[i]: smallest value
             for (int i = 1; i <= kComponents; ++i) {
                 const double* a = accumulators(r, i);
                 if (ByMagnitude(i)) {
@@ -452,8 +459,8 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
 
             // Main plus additional forces: braking and temperature (the
             // shrinkage forces scaled by the temperature difference / 15).
-            double* h1 = &additional[21 * r];
-            double* h2 = &additional[21 * r + 10];
+            double* h1 = &additional[at(r)];
+            double* h2 = &additional[at(r) + 10];
             for (int i = 1; i <= kComponents; ++i) {
                 const double up = accumulators(r, i)[kPositiveBraking];
                 const double down = accumulators(r, i)[kNegativeBraking];
@@ -475,12 +482,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         std::string text = "nn=,fk=\n";
         for (int r = 1; r <= pairs; ++r) {
             text += platform::StrFormat("\nm=%4d ", r);
-            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, mainForces[21 * r + i], 9, 2);
+            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, mainForces[at(r) + i], 9, 2);
         }
         text += "\ngk=\n";
         for (int r = 1; r <= pairs; ++r) {
             text += platform::StrFormat("\nm=%4d ", r);
-            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, additional[21 * r + i], 9, 2);
+            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, additional[at(r) + i], 9, 2);
         }
         text += '\n';
         std::fwrite(text.data(), 1, text.size(), log);
@@ -488,8 +495,14 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             return StopOverUnreadRecords(forces.unread == std::string("dgrw3") ? forces.plate : forces.membrane,
                                          forces.unread);
         if (pass == 1 && !envelopes.Create("dgrw6")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
-        if (!envelopes.Write(2 * pass - 1, mainForces.data()) || !envelopes.Write(2 * pass, additional.data()))
-            return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+        // Block b holds records 4b + 1 to 4b + 4: main and main plus
+        // additional forces of the first pass, then of the second.
+        for (int b = 0; b < blocks; ++b) {
+            const size_t offset = static_cast<size_t>(b) * kEnvelopeRecordReals;
+            if (!envelopes.Write(4 * b + 2 * pass - 1, mainForces.data() + offset) ||
+                !envelopes.Write(4 * b + 2 * pass, additional.data() + offset))
+                return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+        }
     }
     if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
     return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg9");

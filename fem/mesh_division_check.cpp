@@ -86,7 +86,7 @@ MeshDivisionCheck CheckMeshDivisions(const MeshDivisions& divisions) {
         return check;
     }
     const zum::fem::solver_input::InputFileLayout layout(model);
-    check.outputPositions = layout.K * layout.n;
+    check.outputPositions = layout.controlSections * layout.n;
     if (check.outputPositions > kMaxOutputPositions) {
         check.problem = Problem::TooManyOutputPositions;
         return check;

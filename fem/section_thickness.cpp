@@ -55,6 +55,9 @@ SectionThickness ComputeSectionThickness(const CFemModel& m) {
     t.middleFirst = RoundToCentimetre(t.g2 + t.middleOther + t.g1);
     t.centralOther = RoundToCentimetre(t.cs * m.H3);
     t.centralFirst = 2 * t.g2 + t.centralOther;
+    // The right side wall of two unequal spans (H3) with the side haunch.
+    t.rightFirst = RoundToCentimetre(t.cs * m.H3 + t.g1);
+    t.rightOther = RoundToCentimetre(t.cs * m.H3);
     return t;
 }
 

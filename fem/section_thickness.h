@@ -21,6 +21,8 @@ struct SectionThickness {
     double middleOther = 0.0;      // middle walls, other rows
     double centralFirst = 0.0;     // central wall of four spans, top row (not rounded)
     double centralOther = 0.0;     // central wall, other rows
+    double rightFirst = 0.0;       // right side wall of two unequal spans (H3), top row
+    double rightOther = 0.0;       // and its other rows
 };
 
 SectionThickness ComputeSectionThickness(const CFemModel& model);

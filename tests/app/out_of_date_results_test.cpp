@@ -14,6 +14,7 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/rebar_design_files.h"
+#include "fem/control_section_mesh.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -144,7 +145,11 @@ TEST_F(OutOfDateResults, AnalysisFirstMakesTheMeshOfTheDataAsTheyAre) {
     Run(kAnalysis);
     Run("command ID_MESH_DIVISION\ndialog 194\nset 1137 12\nclose\n");
     Run("command ID_RESULT_REPORT\nmessage " + platform::ScriptQuote(kResultsOutOfDate) + "\n");
-    Run(kAnalysis);
+    // The control sections were set for nine strips: the new mesh takes the
+    // defaults, and says so.
+    const std::string otherMesh = platform::StrFormat(kControlSectionsOtherMesh, "*", "1跨，边跨9等分，竖墙5等分",
+                                                      "1跨，边跨12等分，竖墙5等分");
+    Run("command ID_FEM_RUN\nmessage " + platform::ScriptQuote(otherMesh) + "\nmessage 截面面积计算已经完成!\n");
     EXPECT_TRUE(ReportShown());
     // Twelve strips along the span: the top-slab load positions of "DS3"
     // run over (12 + 2) / 2 node rows for the single line.

@@ -247,3 +247,17 @@ TEST(RebarDesign, DamagedEarlierDesignKeepsTheDefaults) {
         EXPECT_EQ(d.AuxCount(29), 0);
     }
 }
+
+// The wall dialog of two unequal spans says that E and F stand for both
+// side walls: the analysis counts the right side wall's sections with them.
+// Two equal spans are their own mirror image and say nothing of it.
+TEST(RebarDesign, WallTextOfTwoUnequalSpansNamesBothSideWalls) {
+    for (const bool unequal : {false, true}) {
+        SCOPED_TRACE(unequal ? "unequal" : "equal");
+        TempProject project(2, unequal);
+        RebarDesign d;
+        const std::string text = d.InfoText(MemberGroup::Walls);
+        EXPECT_EQ(text.find(zum::design::kUnequalSideWalls) != std::string::npos, unequal);
+        EXPECT_EQ(text.rfind("外墙加设一根辅助钢筋增加面积: ", 0), 0u);
+    }
+}

@@ -15,7 +15,8 @@
 
 namespace {
 
-const char* const kOneSpanDefaults = "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n";
+// The positions, then the mesh they were set for (one span of 10, walls of 5).
+const char* const kOneSpanDefaults = "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n1,5,10,0\r\n";
 
 // A one-span project meshed with 10 elements per span and 5 per wall, so
 // that the default sections are top 1, 2, 3, 4, bottom 1, 2, 4, walls 1, 2, 3.
@@ -60,7 +61,7 @@ TEST(CtrlSheet, EditsEveryPage) {
     EXPECT_EQ(model.topControlSections, (std::vector<int>{2, 2, 3, 4}));
     EXPECT_EQ(model.bottomControlSections, (std::vector<int>{1, 1, 4}));
     EXPECT_EQ(model.wallControlSections, (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(project.Bytes("dgctrl"), "3 3 4 5 0 0 0 0 0 0 0 0 \r\n2 2 5 0 0 0 0 0 \r\n2 3 5 \r\n");
+    EXPECT_EQ(project.Bytes("dgctrl"), "3 3 4 5 0 0 0 0 0 0 0 0 \r\n2 2 5 0 0 0 0 0 \r\n2 3 5 \r\n1,5,10,0\r\n");
     EXPECT_EQ(project.Bytes("dgdft"), kOneSpanDefaults);
 }
 

@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "core/project_globals.h"
+#include "fem/control_section_mesh.h"
 #include "fem/fem_model.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "tests/support/sample_project.h"
 
@@ -58,6 +62,9 @@ TEST(ControlSections, DefaultsBySpanCount) {
         text += "\r\n";
         for (int p : c.walls) text += std::to_string(p + 1) + " ";
         text += "\r\n";
+        // The mesh they were set for: spans, wall, edge and middle divisions.
+        text += std::to_string(c.spans) + "," + std::to_string(c.w) + "," + std::to_string(c.n) + "," +
+                std::to_string(c.spans >= 3 ? c.m : 0) + "\r\n";
         EXPECT_EQ(project.Bytes("dgctrl"), text);
         EXPECT_EQ(project.Bytes("dgdft"), text);
     }
@@ -95,7 +102,9 @@ TEST(ControlSections, OneSpanFileBytes) {
     TempProject project(1);
     CFemModel model = ModelWithDivisions(10, 0, 5);
     model.SetDefaultControlSections();
-    EXPECT_EQ(project.Bytes("dgctrl"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n");
+    // The positions, then the mesh they were set for: one span of 10
+    // elements, walls of 5.
+    EXPECT_EQ(project.Bytes("dgctrl"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n1,5,10,0\r\n");
 }
 
 TEST(ControlSections, ReadBack) {
@@ -160,6 +169,12 @@ TEST(ControlSections, GenerationKeepsOrResets) {
         model.WriteControlSections();
         if (c.removed) project.Remove(c.removed);
 
+        // A reset gives up the changed positions, and says so.
+        if (c.reset)
+            host.Script("message " +
+                        platform::ScriptQuote(platform::StrFormat(
+                            kControlSectionsReset, platform::NativePath(EnterProjectFolder() + "dgctrl").c_str())) +
+                        "\n");
         ASSERT_TRUE(model.GenerateMesh(c.reset));
         const std::vector<int> expected = c.kept ? std::vector<int>{2, 2, 3, 5} : std::vector<int>{1, 2, 3, 4};
         EXPECT_EQ(model.topControlSections, expected);
@@ -168,8 +183,91 @@ TEST(ControlSections, GenerationKeepsOrResets) {
         reader.bottomControlCount = 3;
         ASSERT_TRUE(reader.ReadControlSections());
         EXPECT_EQ(reader.topControlSections, expected);
-        EXPECT_EQ(project.Bytes("dgdft"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n");
+        EXPECT_EQ(project.Bytes("dgdft"), "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n1,5,10,0\r\n");
         EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}
+
+// Control sections belong to their mesh. A mesh division file changed
+// outside its dialog (or a folder copied from another project) once had the
+// old positions applied to the new mesh: one span set for 10 elements and
+// opened with 16 kept sections 1 to 4, the mid-span undesigned. Positions
+// set for another mesh are replaced by the defaults, with a message naming
+// the file; a file of an older project, which records no mesh, is kept when
+// the defaults file beside it still holds this mesh's defaults (and then
+// records the mesh), and replaced otherwise; either is said. A reset by a
+// data dialog says so only when the engineer had changed the positions.
+TEST(ControlSections, SectionsBelongToTheirMesh) {
+    const std::string oldDefaults = "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n";
+    const std::string edited = "3 3 4 6 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n";
+    struct Case {
+        const char* note;
+        std::string dgctrl, dgdft;   // as found when the project opens
+        const char* reopened;        // the mesh division file then
+        const char* message;         // nullptr: none
+        std::vector<int> top;        // 0-based, after the generation
+    };
+    const Case cases[] = {
+        {"set for another mesh", edited + "1,5,10,0\n", oldDefaults + "1,5,10,0\n", "4,5,16,0",
+         kControlSectionsOtherMesh, {1, 2, 6, 7}},
+        {"set for this mesh", edited + "1,5,10,0\n", oldDefaults + "1,5,10,0\n", "4,5,10,0", nullptr, {2, 2, 3, 5}},
+        {"older file, defaults of this mesh", edited, oldDefaults, "4,5,10,0", kControlSectionsMeshUnknownKept,
+         {2, 2, 3, 5}},
+        {"older file, defaults of another mesh", edited, oldDefaults, "4,5,16,0",
+         kControlSectionsMeshUnknownReplaced, {1, 2, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", c.reopened);
+        platform::WriteTextFile("dgctrl", c.dgctrl);
+        platform::WriteTextFile("dgdft", c.dgdft);
+        platform::HeadlessHost host;
+        const std::string file = platform::NativePath(EnterProjectFolder() + "dgctrl");
+        const std::string current = std::string("1跨，边跨") + (c.top[2] == 6 ? "16" : "10") + "等分，竖墙5等分";
+        std::string message;
+        if (c.message == kControlSectionsOtherMesh)
+            message = platform::StrFormat(c.message, file.c_str(), "1跨，边跨10等分，竖墙5等分", current.c_str());
+        else if (c.message)
+            message = platform::StrFormat(c.message, file.c_str(), current.c_str());
+        if (c.message) host.Script("message " + platform::ScriptQuote(message) + "\n");
+        CFemModel model;
+        ASSERT_TRUE(model.GenerateMesh(false));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(model.topControlSections, c.top);
+        // Both files now record the mesh; the analysis reads what it uses.
+        CFemModel reader;
+        reader.topControlCount = 4;
+        reader.bottomControlCount = 3;
+        reader.spanDivisions[0] = model.spanDivisions[0];
+        reader.wallDivisions = 5;
+        ASSERT_TRUE(reader.ReadControlSections());
+        EXPECT_EQ(reader.topControlSections, c.top);
+        const std::string mesh = std::string("1,5,") + (std::string(c.reopened) == "4,5,16,0" ? "16" : "10") + ",0\r\n";
+        EXPECT_EQ(project.Bytes("dgctrl").substr(project.Bytes("dgctrl").size() - mesh.size()), mesh);
+        EXPECT_EQ(project.Bytes("dgdft").substr(project.Bytes("dgdft").size() - mesh.size()), mesh);
+    }
+
+    // A reset by a data dialog: said when the positions had been changed,
+    // silent when they were the defaults.
+    for (const bool changed : {true, false}) {
+        SCOPED_TRACE(changed ? "reset of changed positions" : "reset of the defaults");
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        project.WriteBeside(".dfs", "4,5,10,0");
+        platform::WriteTextFile("dgctrl", (changed ? edited : oldDefaults) + "1,5,10,0\n");
+        platform::WriteTextFile("dgdft", oldDefaults + "1,5,10,0\n");
+        platform::HeadlessHost host;
+        if (changed)
+            host.Script("message " +
+                        platform::ScriptQuote(platform::StrFormat(
+                            kControlSectionsReset, platform::NativePath(EnterProjectFolder() + "dgctrl").c_str())) +
+                        "\n");
+        CFemModel model;
+        ASSERT_TRUE(model.GenerateMesh(true));
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(model.topControlSections, (std::vector<int>{1, 2, 3, 4}));
     }
 }
 
@@ -220,6 +318,10 @@ TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
         {"dgctrl", "2147483647 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
         {"dgctrl", "2 3 nan 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", 1},
         {"dgdft", "x\n", 1},
+        // The mesh line: four whole numbers of a mesh there can be.
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n-1,5,10,0\n", 4},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,ten,0\n", 4},
+        {"dgdft", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10\n", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.text);

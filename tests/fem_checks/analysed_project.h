@@ -4,6 +4,11 @@
 // influence-line records, strip element numbers of each member.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,50 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "tests/support/sample_project.h"
+
+// The requirement the report "wdg10" gives each section and face (before
+// the fill factor): for every element the smallest main-bar area of a
+// diameter whose stresses pass (an overstress shows as 100000000.00), the
+// largest over the elements. Section number -> {face 1, face 2}.
+inline std::map<int, std::vector<double>> ReportedRequirements(const std::string& report) {
+    std::map<int, std::vector<double>> required;
+    std::istringstream in(report);
+    std::string line;
+    int section = 0, face = 0;
+    double smallest[2] = {DBL_MAX, DBL_MAX};
+    auto closeElement = [&] {
+        if (section == 0) return;
+        std::vector<double>& r = required[section];
+        r.resize(2, 0.0);
+        for (int f = 0; f < 2; ++f)
+            if (smallest[f] < DBL_MAX) r[f] = std::max(r[f], smallest[f]);
+        smallest[0] = smallest[1] = DBL_MAX;
+    };
+    const std::string mainColumn = "受力筋 ";
+    while (std::getline(in, line)) {
+        int value = 0;
+        if (std::sscanf(line.c_str(), "--控制截面序号i = %d", &value) == 1) {
+            closeElement();
+            section = value;
+        } else if (line.rfind("----单元顺序号j", 0) == 0) {
+            closeElement();
+        } else if (line.rfind("上缘/", 0) == 0) {
+            face = 0;
+        } else if (line.rfind("下缘/", 0) == 0) {
+            face = 1;
+        } else if (line.rfind("FI=", 0) == 0) {
+            const size_t main = line.find(mainColumn);
+            double steel = 0, concrete = 0, shear = 0, count = 0, b1 = 0, b2 = 0, area = 0;
+            if (main == std::string::npos ||
+                std::sscanf(line.c_str() + main + mainColumn.size(), "%lf,%lf,%lf,%lf,%lf,%lf,%lf", &steel,
+                            &concrete, &shear, &count, &b1, &b2, &area) != 7)
+                continue;
+            if (steel < 1.0e6 && concrete < 1.0e6) smallest[face] = std::min(smallest[face], area);
+        }
+    }
+    closeElement();
+    return required;
+}
 
 class AnalysedProject {
 public:

@@ -1,22 +1,27 @@
-// Every span designed where it sags most. For every span layout the dead
-// load's moments along each slab are taken from the analysis, strip by
-// strip; in every span the strip of the largest sagging moment (the lower
-// face of the top slab, the upper face of the bottom slab in tension) must
-// be one whose forces the design takes: the first element of an output
-// pair, or for a symmetric frame its mirror image, the pair's second. Two
-// unequal spans are no mirror images: each span counts only with its own
-// strips. Once the right span of 8 m + 9 m and the middle spans of four
-// spans were never designed there (34 % and 15 % more dead-load moment
-// than any designed strip).
+// Every span designed where it sags most. For every span layout and mesh
+// the dead load's moments along each slab are taken from the analysis,
+// strip by strip; in every span the largest sagging moment (the lower face
+// of the top slab, the upper face of the bottom slab in tension) must be
+// met within 1 % by a strip whose forces the design takes: the first
+// element of an output pair, or for a symmetric frame its mirror image, the
+// pair's second. Two unequal spans are no mirror images: each span counts
+// only with its own strips. And the steel of the span's mid-span section
+// covers every strip designed for its sagging. Once the right span of
+// 8 m + 9 m and the middle spans of four spans were never designed there
+// (34 % and 15 % more dead-load moment than any designed strip), and later
+// strips chosen by a rule of the strip count missed the peak by 3 to 7 %.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/text_codec.h"
 #include "tests/fem_checks/analysed_project.h"
 
 namespace {
@@ -79,6 +84,7 @@ TEST_P(SaggingSections, EverySpanIsDesignedWhereItSagsMost) {
         {"two equal spans", 2, PlainStructure(2), false},
         {"two spans, the right one longer", 2, UnequalSpans(8000, 9000), true},
         {"two spans, the left one longer", 2, UnequalSpans(9000, 8000), true},
+        {"two spans, 6 m and 10 m", 2, UnequalSpans(6000, 10000), true},
         {"three spans", 3, PlainStructure(3), false},
         {"four spans", 4, PlainStructure(4), false},
     };
@@ -110,15 +116,41 @@ TEST_P(SaggingSections, EverySpanIsDesignedWhereItSagsMost) {
                     const bool mirror = !layout.unequal && designed.mirror[member].count(first + k) > 0;
                     if (own || mirror) best = std::max(best, sagging[k]);
                 }
-                // A flat peak: the strips beside the largest differ from it
-                // by a per cent or two, and where between them the peak lies
-                // depends on the frame's proportions; any of them counts.
-                EXPECT_GE(best, 0.97 * sagging[peak])
+                EXPECT_GE(best, 0.99 * sagging[peak])
                     << (member == 0 ? "top" : "bottom") << " slab, span " << span + 1 << ": largest sagging "
                     << sagging[peak] << " t.m/m on strip " << first + peak;
             }
             first += strips;
         }
+
+        // Each strip designed for a span's sagging is counted with the
+        // span's mid-span section, as the report says: that section's
+        // sagging-face steel covers it.
+        std::string report;
+        ASSERT_TRUE(platform::ReadTextFile("wdg10", report));
+        report = platform::GbkToUtf8(report);
+        const std::map<int, std::vector<double>> required = ReportedRequirements(report);
+        const std::vector<double> areas = p.Areas(".abs");
+        ASSERT_EQ(areas.size(), 58u);
+        const double alpha = std::clamp(1.0 + 0.1 * (p.model.fillHeight - 3.0), 1.0, 2.0);
+        const int top = p.model.topControlCount;
+        int counted = 0;
+        std::istringstream lines(report);
+        std::string line;
+        while (std::getline(lines, line)) {
+            int extra = 0, strip = 0, target = 0;
+            char slab[16] = {}, face[16] = {};
+            if (std::sscanf(line.c_str(), "第%d个控制截面为%6s第%d排单元，其%6s计入第%d个控制截面", &extra, slab, &strip,
+                            face, &target) != 5)
+                continue;
+            ++counted;
+            const bool topSlab = std::string(slab) == "顶板";
+            // ".abs": top slab faces 1 and 2 at 0 and 12, bottom slab at 24 and 32.
+            const double drawn = topSlab ? areas[12 + target - 1] : areas[24 + target - top - 1];
+            const double own = required.at(extra)[topSlab ? 1 : 0];
+            EXPECT_GE(drawn + 1, alpha * own) << line;
+        }
+        EXPECT_GT(counted, 0);
 
         // The mid-span steel stresses of both spans of two spans reach the
         // deflection and crack check when the spans differ.
@@ -132,7 +164,8 @@ TEST_P(SaggingSections, EverySpanIsDesignedWhereItSagsMost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Meshes, SaggingSections, testing::Values("4,5,10,10", "4,5,9,11", "4,6,12,8"));
+INSTANTIATE_TEST_SUITE_P(Meshes, SaggingSections,
+                         testing::Values("4,5,8,8", "4,5,10,10", "4,5,9,11", "4,6,12,8", "6,5,9,9"));
 
 // A frame of two unequal spans and its mirror image need the same steel at
 // mid-span (top slab B4, bottom slab C3), and each span's mid-span stress

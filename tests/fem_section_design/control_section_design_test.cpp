@@ -461,7 +461,8 @@ TEST(ControlSectionDesign, DamagedDesignData) {
         {"steel allowable nan", replaceFirst(0, "nan"), 1},
         {"steel allowable infinite", replaceFirst(0, "1e999"), 1},
         {"steel allowable zero", replaceFirst(0, "0"), 1},
-        {"section count beyond the result files", replaceFirst(1, "59"), 2},
+        // The control sections and the strips designed besides them.
+        {"section count beyond any mesh", replaceFirst(1, "301"), 2},
         {"section count wrapped", replaceFirst(1, "4294967297"), 2},
         {"section count not a number", replaceFirst(1, "K"), 2},
         {"diameter beyond the table", replaceThird(1, "13"), 2},

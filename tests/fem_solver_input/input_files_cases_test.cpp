@@ -45,9 +45,11 @@ TEST(SolverInputCases, OneSpanFourByFiveByEight) {
     EXPECT_EQ(ds9[0], "12");
     EXPECT_EQ(ds9[3].substr(0, 3), "16,");
     EXPECT_EQ(FileBytes("DS5"), "7,1,5,9,33,37,65,69");
-    // 40 pairs, 28 of them on the slabs.
-    EXPECT_EQ(FileLines("DS12")[0], "5,5,130,104,40,28,9");
-    EXPECT_EQ(FileBytes("DS22"), Crlf("9,9,\n1,16,1,17,28,1,29,40,1"));
+    // 56 pairs, 44 of them on the slabs: the control sections, then strips
+    // 2 and 3 of each slab designed besides them (sections 8 to 11), then
+    // the walls.
+    EXPECT_EQ(FileLines("DS12")[0], "5,5,130,104,56,44,9");
+    EXPECT_EQ(FileBytes("DS22"), Crlf("9,12,\n1,16,1,17,28,1,29,44,1,45,56,1"));
 }
 
 // A single line loads half the slab (the other half by symmetry), other
@@ -96,7 +98,7 @@ TEST(SolverInputCases, WallSectionsClamped) {
     ASSERT_TRUE(model.WriteInputFiles());
     EXPECT_EQ(model.wallControlSections, (std::vector<int>{4, 0, 2}));
     const std::vector<int> ds12 = FileIntegers("DS12");
-    const int wallPairs = 7 + 2 * 28;
+    const int wallPairs = 7 + 2 * 44;
     // Wall 0 from element 65, wall 1 from 85, 4 elements a strip.
     EXPECT_EQ(std::vector<int>(ds12.begin() + wallPairs, ds12.begin() + wallPairs + 2),
               (std::vector<int>{65 + 16, 85 + 16 + 3}));
@@ -136,22 +138,27 @@ TEST(SolverInputCases, TwoSpans) {
     }
 }
 
-// Four spans: seven mid-span sections and 21 span-type values.
+// Four spans: seven mid-span sections and the strips designed besides
+// them, and eleven runs of span types.
 TEST(SolverInputCases, FourSpans) {
     TempProject project(4);
     CFemModel model;
     ASSERT_TRUE(Generate(project, model, 4, "4,5,10,12"));
     const std::vector<std::string> ds16 = FileLines("DS16");
-    ASSERT_EQ(ds16.size(), 9u);
-    const std::vector<double> midSpan = NumbersOf(ds16[8]);
-    ASSERT_EQ(midSpan.size(), 9u);
-    EXPECT_EQ(midSpan[1], 7);
+    ASSERT_EQ(ds16.size(), 10u);
+    const std::vector<double> midSpan = NumbersOf(ds16[9]);
+    // The seven mid-span sections and the 28 strips designed besides them:
+    // strips 3 to 8 of the first span and 3 to 10 of the second, of each
+    // slab, sections 21 to 48; the walls then count from 48.
+    ASSERT_EQ(midSpan.size(), 37u);
+    EXPECT_EQ(midSpan[1], 35);
     // Section 3 at 10.6 m, 9 at 9 m, walls 6.15 m.
-    EXPECT_EQ(ds16[8], "3300000.0,7,3.1060,9.0900,14.1060,18.0900,22.0615,25.0615,28.0615,");
+    EXPECT_EQ(ds16[9].substr(0, 51), "3300000.0,35,3.1060,9.0900,14.1060,18.0900,21.1060,");
+    EXPECT_EQ(ds16[9].substr(ds16[9].size() - 24), "50.0615,53.0615,56.0615,");
     const std::vector<int> ds22 = FileIntegers("DS22");
-    EXPECT_EQ(ds22[1], 21);
-    EXPECT_EQ(ds22.size(), 23u);
-    EXPECT_EQ(model.analysisOptions[1], 29);
+    EXPECT_EQ(ds22[1], 33);
+    EXPECT_EQ(ds22.size(), 35u);
+    EXPECT_EQ(model.analysisOptions[1], 57);
 }
 
 // Frames without haunches write the plain thicknesses and no value that is
@@ -180,7 +187,7 @@ TEST(SolverInputCases, NoHaunches) {
             const std::vector<std::string> ds16 = FileLines("DS16");
             const double wall = skew[1] == '9' ? 80 : 75;   // 0.8 cos 20 = 0.752
             EXPECT_EQ(NumbersOf(ds16[5])[0], 80);
-            EXPECT_EQ(NumbersOf(ds16[7])[0], wall);
+            EXPECT_EQ(NumbersOf(ds16[8])[0], wall);
         }
     }
 }

@@ -309,8 +309,17 @@ TEST(SolverInputConsistency, OutputPairsAndDesignData) {
         double total = 0;
         for (int i = 0; i < 4; ++i) S += m.spanDivisions[i];
         for (int i = 0; i < s; ++i) total += m.spanLength[i];
-        const int K = (std::vector<int>{10, 18, 21, 29})[s - 1];
-        const int P = (std::vector<int>{7, 12, 15, 20})[s - 1];
+        // The control sections, and the strips of each span's middle region
+        // designed besides them (slab pairs too): every strip past the two
+        // thickened ones at each end, of one span of each mirrored pair,
+        // up to the centre line of a span that is its own mirror image.
+        int extras = 0;
+        for (int span = 0; span < (s + 1) / 2; ++span) {
+            const int d = m.spanDivisions[span];
+            extras += 2 * (2 * span == s - 1 ? (d - 1) / 2 - 1 : d - 4);
+        }
+        const int K = (std::vector<int>{10, 18, 21, 29})[s - 1] + extras;
+        const int P = (std::vector<int>{7, 12, 15, 20})[s - 1] + extras;
         const int W = c.loadingCase == 1 ? (S + 2) / 2 : S + 1;
 
         const std::vector<int> ds12 = FileIntegers("DS12");
@@ -354,7 +363,7 @@ TEST(SolverInputConsistency, OutputPairsAndDesignData) {
         EXPECT_EQ(next, K * n + 1);
 
         const std::vector<std::string> ds16 = FileLines("DS16");
-        ASSERT_EQ(ds16.size(), 9u);
+        ASSERT_EQ(ds16.size(), extras > 0 ? 10u : 9u);
         for (int slab = 0; slab < 2; ++slab) {
             const std::vector<int>& sections = slab == 0 ? m.topControlSections : m.bottomControlSections;
             const std::vector<double> spacings = NumbersOf(ds16[2 + slab]);
@@ -373,10 +382,12 @@ TEST(SolverInputConsistency, OutputPairsAndDesignData) {
                 EXPECT_NEAR(along, centre * 100, 0.006 * (i + 1)) << "slab " << slab << " section " << i;
             }
         }
-        EXPECT_EQ(NumbersOf(ds16[4]).size(), 3u * ((s + 2) / 2));
-        EXPECT_EQ(NumbersOf(ds16[5]).size() + NumbersOf(ds16[6]).size() + NumbersOf(ds16[7]).size(),
-                  static_cast<size_t>(K));
-        EXPECT_EQ(NumbersOf(ds16[8]).size(), 2u + (std::vector<size_t>{3, 4, 6, 7})[s - 1]);
+        EXPECT_EQ(NumbersOf(ds16[4]).size(), 3u * ((s + 2) / 2) + extras);
+        size_t thicknesses = 0;
+        for (size_t line = 5; line + 1 < ds16.size(); ++line) thicknesses += NumbersOf(ds16[line]).size();
+        EXPECT_EQ(thicknesses, static_cast<size_t>(K));
+        // Every extra strip is a mid-span section of its span.
+        EXPECT_EQ(NumbersOf(ds16.back()).size(), 2u + (std::vector<size_t>{3, 4, 6, 7})[s - 1] + extras);
 
         const std::vector<int> dgarg = FileIntegers("dgarg");
         ASSERT_EQ(dgarg.size(), 1u + 1u + 2u + 5u + 7u);
