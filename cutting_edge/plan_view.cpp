@@ -355,7 +355,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         const Pt apex = Pc + 600 * s * half;
         p.Poly({Pc - 600 * s * g.e, apex}, 1);
         p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
-        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.a1), p.J(kLeft));
+        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.enteredA1), p.J(kLeft));
     }
 
     // 12. Dimensions across the end faces on the centre line.

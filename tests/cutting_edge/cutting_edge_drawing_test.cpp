@@ -682,6 +682,12 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     labels[k][side] = PrintedNumbers(entities, inPlan);
                     EXPECT_EQ(NegativeNumbers(sheet[k][side]), std::vector<std::string>{});
                     EXPECT_EQ(LabelsAtTooManyPlaces(entities), std::vector<std::string>{});
+                    // The plan marks a skew crossing with the angle as entered, 120
+                    // as 120.00°, never as its mirror's -60.00°.
+                    if (std::fabs(angle - 90) > 2) {
+                        EXPECT_TRUE(Contains(Texts(entities), StrFormat("%.2lf°", angle)));
+                        EXPECT_FALSE(Contains(Texts(entities), StrFormat("%.2lf°", angle - 180)));
+                    }
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
                         EXPECT_EQ(NumberDifference(SkewedDimensions(entities), byHand), "") << "the runs by hand";
