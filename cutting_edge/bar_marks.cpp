@@ -185,6 +185,10 @@ int SpacesIn(double length, double spacing) {
     return Whole(spaces + (spaces < 0 ? -1e-6 : 1e-6));
 }
 
+double HookAllowance(double diameter) { return Tr(4.25 * diameter + 0.5); }
+
+double StirrupHookAllowance(double diameter) { return Tr(6.25 * diameter + 0.5); }
+
 void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
     for (int i = 1; i <= kMarkCount; ++i) {
         const int n = m.count[i];
@@ -194,8 +198,8 @@ void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
             continue;
         }
         const double d = m.diameter[i];
-        const double hook = Tr(4.25 * d + 0.5);
-        const double stirrupHook = Tr(6.25 * d + 0.5);
+        const double hook = HookAllowance(d);
+        const double stirrupHook = StirrupHookAllowance(d);
         const double bend = Tr(12 * d * 1.5707963267948966 + 500);
         const MarkForm& form = kForms[i];
         const double allowances = form.hooks * hook + form.stirrupHooks * stirrupHook + form.bends * bend;

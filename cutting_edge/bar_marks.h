@@ -56,6 +56,12 @@ void ComputeBarLengths(const BarMarks& marks, BarQuantities& quantities);
 // run at 45 degrees must split alike at both ends and on both sheets.
 int SpacesIn(double length, double spacing);
 
+// The hook allowance of a bar, 4.25 d, and of a stirrup, 6.25 d, in whole
+// millimetres rounded half up: the lengths add them and the bar sketches
+// print them, so that a sketch adds up to its length.
+double HookAllowance(double diameter);
+double StirrupHookAllowance(double diameter);
+
 // Diameter, counts and lengths of every mark, as the sheet's views use them.
 BarMarks ComputeBarMarks(const CuttingEdgeDesign& design);
 

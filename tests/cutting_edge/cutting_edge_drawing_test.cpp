@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,42 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
                                       "closed": [["title", [[%.3f, 190], [%.3f, 190], [%.3f, 230], [%.3f, 230]]]]})",
                                   kLayers, c.label, R - 49, x0 + 113.5, R - 180, R, R - 180, R - 180, R));
     }
+}
+
+// A bar sketch adds up to the length the table gives: where a row's sketch
+// prints a straight length and two hooks (turned upright), hook + straight
+// + hook is its length cell. A 10 mm bar's hook is 4.25 x 10 = 42.5, taken
+// as 43 by both; mark 117 is one of them.
+TEST_F(CuttingEdgeDrawing, BarSketchesAddUpToTheirLengths) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 1)));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    Generate(kAnswerNo);
+    const auto cells = Only(Entities(), "TEXT", "0");
+    std::set<std::string> checked;
+    for (const DrawingEntity& mark : cells) {
+        // A mark's name stands 8 right of the table's left side, 4 above its row's foot.
+        const std::string name = mark.Group(1);
+        if (name.size() != 3 || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        const double x0 = mark.Real(10) - 8, foot = mark.Real(20) - 4;
+        std::vector<double> hooks, straight;
+        std::string length;
+        for (const DrawingEntity& t : cells) {
+            const double x = t.Real(10), y = t.Real(20);
+            if (y < foot - 0.01 || y > foot + 8) continue;
+            if (x > x0 + 40 && x < x0 + 96) {
+                char* end = nullptr;
+                const double v = std::strtod(t.Group(1).c_str(), &end);
+                if (*end != '\0' || end == t.Group(1).c_str()) continue;
+                (std::fabs(t.Real(50) - 90) < 0.01 ? hooks : straight).push_back(v);
+            }
+            if (std::fabs(x - (x0 + 130)) < 0.01) length = t.Group(1);
+        }
+        if (hooks.size() != 2 || straight.size() != 1) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(StrFormat("%.1lf", hooks[0] + straight[0] + hooks[1]), length);
+        checked.insert(name);
+    }
+    EXPECT_EQ(checked.count("117"), 1u);
 }
 
 // The plan labels only the bar groups the bar table counts: near a square
