@@ -103,7 +103,7 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         // N207 to N212 at the acute corner's: each takes its own wall when
         // the two side walls differ.
         const double obtuseWall = ObtuseCornerSide(d).wall, acuteWall = AcuteCornerSide(d).wall;
-        const int n204 = Whole((d.w9 / tanB - obtuseWall / sinB) / d.s1) + 1;
+        const int n204 = SpacesIn(d.w9 / tanB - obtuseWall / sinB, d.s1) + 1;
         const double L5 =
             d.w9 + d.edgeAnchorLen - tanB * (d.w9 / tanB - obtuseWall / sinB - d.l9 - (n204 - 1) * d.s1) - 30 / cosB;
         const double L8 = (acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 30;
@@ -111,16 +111,16 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         run(5, n204, Tr(L5), K, kDown);
         run(6, n204, Tr(L5), K, kDown);
         run(7, n204, Tr(P1 * L5 / d.w9 + 500), K, kDown);
-        const int n207 = Whole((d.edgeAnchorLen / tanB - d.l8) / d.s1) + 1;
+        const int n207 = SpacesIn(d.edgeAnchorLen / tanB - d.l8, d.s1) + 1;
         run(8, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
         run(9, n207, Tr(L8 - 12 * m.diameter[8]), K, kUp);
         run(10, n207, Tr((acuteWall - 30) / cosB + tanB * d.l8 + d.w9 - 500), K, kUp);
         run(11, n207, Tr(P1 * L8 / d.w9 + 500), K, kUp);
-        const int n211 = Whole((d.w9 / tanB - d.s1 + d.l8) / d.s1) + 1;
+        const int n211 = SpacesIn(d.w9 / tanB - d.s1 + d.l8, d.s1) + 1;
         run(12, n211, Tr(L12 - 12 * m.diameter[12]), K, kDown);
         run(13, n211, Tr(P1 * L12 / d.w9 + 500), K, kDown);
         // The other end's runs at its acute corner.
-        const int n216 = Whole((d.w10 / tanB - d.s1 + d.l8) / d.s1) + 1;
+        const int n216 = SpacesIn(d.w10 / tanB - d.s1 + d.l8, d.s1) + 1;
         run(17, n216, Tr(d.farAnchorLen + d.w10 - 30), K, kDown);
         run(18, n216, Tr(P2 * (d.farAnchorLen + d.w10 - 30) / d.w10 + 500), K, kDown);
     }
@@ -180,6 +180,15 @@ void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
         if (n[i] < 0) n[i] = 0;
 }
 
+int SpacesIn(double length, double spacing) {
+    const double spaces = length / spacing;
+    return Whole(spaces + (spaces < 0 ? -1e-6 : 1e-6));
+}
+
+double HookAllowance(double diameter) { return Tr(4.25 * diameter + 0.5); }
+
+double StirrupHookAllowance(double diameter) { return Tr(6.25 * diameter + 0.5); }
+
 void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
     for (int i = 1; i <= kMarkCount; ++i) {
         const int n = m.count[i];
@@ -189,8 +198,8 @@ void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
             continue;
         }
         const double d = m.diameter[i];
-        const double hook = Tr(4.25 * d + 0.5);
-        const double stirrupHook = Tr(6.25 * d + 0.5);
+        const double hook = HookAllowance(d);
+        const double stirrupHook = StirrupHookAllowance(d);
         const double bend = Tr(12 * d * 1.5707963267948966 + 500);
         const MarkForm& form = kForms[i];
         const double allowances = form.hooks * hook + form.stirrupHooks * stirrupHook + form.bends * bend;

@@ -50,6 +50,18 @@ void ComputeBarCounts(const CuttingEdgeDesign& design, BarMarks& marks);
 // a run is listed as one group of its mean length times half its bars.
 void ComputeBarLengths(const BarMarks& marks, BarQuantities& quantities);
 
+// The whole spacings a run of bars along a skewed face holds. A length
+// that comes within a millionth of a spacing of a whole number of them
+// counts as that number: the angle's conversion leaves such noise, and a
+// run at 45 degrees must split alike at both ends and on both sheets.
+int SpacesIn(double length, double spacing);
+
+// The hook allowance of a bar, 4.25 d, and of a stirrup, 6.25 d, in whole
+// millimetres rounded half up: the lengths add them and the bar sketches
+// print them, so that a sketch adds up to its length.
+double HookAllowance(double diameter);
+double StirrupHookAllowance(double diameter);
+
 // Diameter, counts and lengths of every mark, as the sheet's views use them.
 BarMarks ComputeBarMarks(const CuttingEdgeDesign& design);
 

@@ -147,16 +147,16 @@ void CuttingEdgeSheet::DrawBarTable(double x0, double y0) {
 
 void CuttingEdgeSheet::DrawBarSketch1(double x, double y, double straightLength, double diameter) {
     w.Polyline({{x, y}, {x, y + 3}, {x + 20, y + 3}, {x + 20, y + 2}, {x + 18, y + 2}}, 0, 0, kCellLayer, 5);
-    w.Text({x - 1, y}, 2.5, 90, Number(6.25 * diameter), kLeft, kCellLayer, 1);
-    w.Text({x + 24, y}, 2.5, 90, Number(6.25 * diameter), kLeft, kCellLayer, 1);
+    w.Text({x - 1, y}, 2.5, 90, Number(StirrupHookAllowance(diameter)), kLeft, kCellLayer, 1);
+    w.Text({x + 24, y}, 2.5, 90, Number(StirrupHookAllowance(diameter)), kLeft, kCellLayer, 1);
     if (straightLength > 1) w.Text({x + 8, y + 4}, 2.5, 0, Number(straightLength), kLeft, kCellLayer, 1);
 }
 
 void CuttingEdgeSheet::DrawBarSketch2(double x, double y, int shapeVariant, double straightLength, double diameter) {
     const double L = shapeVariant == 2 ? 40 : 20;
     w.Polyline({{x, y}, {x, y + 3}, {x + L, y + 3}, {x + L, y}}, 0, 0, kCellLayer, 5);
-    w.Text({x - 1, y}, 2.5, 90, Number(4.25 * diameter), kLeft, kCellLayer, 1);
-    w.Text({x + L + 4, y}, 2.5, 90, Number(4.25 * diameter), kLeft, kCellLayer, 1);
+    w.Text({x - 1, y}, 2.5, 90, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
+    w.Text({x + L + 4, y}, 2.5, 90, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
     if (straightLength > 1) w.Text({x + L / 2 - 3, y + 4}, 2.5, 0, Number(straightLength), kLeft, kCellLayer, 1);
 }
 
@@ -165,7 +165,7 @@ void CuttingEdgeSheet::DrawBarSketch3(double x, double y, int shapeVariant, doub
     if (shapeVariant == 3) {
         w.Polyline({{x + L, y + 3}, {x, y + 3}}, 0, 0, kCellLayer, 5);
     } else {
-        w.Text({x - 1, y}, 2.5, 90, Number(4.25 * diameter), kLeft, kCellLayer, 1);
+        w.Text({x - 1, y}, 2.5, 90, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
         w.Polyline({{x + L, y + 3}, {x, y + 3}, {x, y}}, 0, 0, kCellLayer, 5);
     }
     if (straightLength > 1) w.Text({x + L / 2 - 3, y + 4}, 2.5, 0, Number(straightLength), kLeft, kCellLayer, 1);
@@ -179,21 +179,21 @@ void CuttingEdgeSheet::DrawBarSketch4(double x, double y, int shapeVariant, doub
     else
         w.Polyline({{x + 1.5, y}, {x, y}, {x, y + 4.5}, {x + 1.5, y + 6}, {x + 21.5, y + 6}, {x + 21.5, y + 3.5}}, 0, 0,
                    kCellLayer, 5);
-    w.Text({x + 2.5, y}, 2.5, 0, Number(4.25 * diameter), kLeft, kCellLayer, 1);
+    w.Text({x + 2.5, y}, 2.5, 0, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
     w.Text({x - 1, y}, 2.5, 90, "500", kLeft, kCellLayer, 1);
     w.Text({x + 1, y + 3}, 2.5, 0, StrFormat("R=%.0lf", 12 * diameter), kLeft, kCellLayer, 1);
     w.Text({x - 1, y + 4.5}, 2.5, 45, Number(12 * diameter * 1.5707963267948966), kLeft, kCellLayer, 1);
     if (straightLength > 1) w.Text({x + 8.5, y + 7}, 2.5, 0, Number(straightLength), kLeft, kCellLayer, 1);
     if (shapeVariant == 1) {
         w.Text({x + 27, y}, 2.5, 90, "500", kLeft, kCellLayer, 1);
-        w.Text({x + 16.5, y}, 2.5, 0, Number(4.25 * diameter), kLeft, kCellLayer, 1);
+        w.Text({x + 16.5, y}, 2.5, 0, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
     } else {
-        w.Text({x + 25.5, y + 3.5}, 2.5, 90, Number(4.25 * diameter), kLeft, kCellLayer, 1);
+        w.Text({x + 25.5, y + 3.5}, 2.5, 90, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
     }
 }
 
 void CuttingEdgeSheet::DrawBarSketch5(double x, double y, int shapeVariant, double straightLength, double diameter) {
-    const double hook = shapeVariant == 1 ? 6.25 * diameter : 4.25 * diameter;
+    const double hook = shapeVariant == 1 ? StirrupHookAllowance(diameter) : HookAllowance(diameter);
     if (shapeVariant == 1) {
         w.Polyline({{x + 1, y + 2}, {x + 1, y}, {x, y}, {x, y + 6}, {x + 2, y + 6}}, 0, 0, kCellLayer, 5);
         w.Text({x + 2, y}, 2.5, 0, Number(hook), kLeft, kCellLayer, 1);

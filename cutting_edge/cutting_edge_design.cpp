@@ -200,6 +200,7 @@ int WholeMillimetres(double metres) {
 void PrepareForDrawing(CuttingEdgeDesign& d) {
     // The plan and sections are laid out for a skew of at most 90 degrees
     // either way; an axis crossing at a1 crosses at a1 - 180 as well.
+    d.enteredA1 = d.a1;
     d.a1 = zum::core::AcuteCrossingAngle(d.a1);
     d.w11 = d.d4 / std::tan(std::fabs(d.a1) * kRadPerDegreePi7);
     if (!d.simplified) return;

@@ -20,6 +20,9 @@ namespace zum::cutting_edge {
 struct CuttingEdgeDesign {
     // Geometry of "zum.GT".
     double a1 = 0;    // crossing angle, signed; 90 = square crossing
+    // The crossing angle as the engineer entered it: the drawing works on a1
+    // taken to the acute side and prints this one.
+    double enteredA1 = 0;
     int n1 = 0;       // number of spans
     double l1 = 0;    // side-span clear width
     double l2 = 0;    // middle-span clear width

@@ -167,7 +167,8 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     g.X = x;
     g.Y = y;
     g.angle = std::fabs(d.a1);
-    g.A = g.angle * (mirror ? core::kRadPerDegree : core::kRadPerDegreePi7);
+    // One conversion for both arrangements, the bar table's.
+    g.A = g.angle * core::kRadPerDegreePi7;
     g.sA = std::sin(g.A);
     g.cA = std::cos(g.A);
     g.tA = std::tan(g.A);
@@ -194,7 +195,7 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     g.V0 = p.P((d.fixedLength11000 + d.d4) / g.tA * s, -(d.fixedLength11000 + d.d4) * s);
     g.V1 = g.V0 + p.V(2000 * s, 0);
     g.V2 = g.V1 + 900 * s * p.V(-1 / g.tA, 1);
-    g.np = BoundedInt((d.w9 / g.tA - d.s1 + d.l8) / d.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    g.np = SpacesIn(d.w9 / g.tA - d.s1 + d.l8, d.s1) + 1;
     return g;
 }
 
@@ -250,7 +251,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     // plan has three positions of the latter only.
     const double q0 = d.d4 / g.sA + d.l8 + d.w10 / g.tA;
     const Pt Q0 = p.P((q0 * g.cA + 30 * g.sA + 2000) * s, -(q0 * g.sA - 30 * g.cA) * s);
-    const int nb = BoundedInt((d.w10 / g.tA + d.l8) / d.s1, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    const int nb = SpacesIn(d.w10 / g.tA + d.l8, d.s1) + 1;
     if (!(g.mirror && g.square)) {
         Pt M{};
         for (int i = 0; i < std::max(nb, 1); ++i) {
@@ -354,7 +355,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         const Pt apex = Pc + 600 * s * half;
         p.Poly({Pc - 600 * s * g.e, apex}, 1);
         p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
-        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.a1), p.J(kLeft));
+        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.enteredA1), p.J(kLeft));
     }
 
     // 12. Dimensions across the end faces on the centre line.

@@ -1,5 +1,6 @@
 #include "cutting_edge/sheet_writer.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/format.h"
@@ -35,6 +36,8 @@ void SheetWriter::Circle(Pt centre, double radius, const std::string& layer, int
 }
 
 void SheetWriter::Dim(Pt at, double angle, double length, double value) const {
+    // A piece that prints as nothing is not dimensioned.
+    if (std::fabs(value) < 0.5) return;
     m_dxf.Dim(at.x, at.y, angle, length, value, 0.15);
 }
 

@@ -179,7 +179,10 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     const BoxSide side = SectionSide(d);
     const double d2 = side.topSlab, d3 = side.bottomSlab, d4 = side.wall, H = side.Height();
     const double dotR = s * 5;
-    const int nw = BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
+    // The spaces between the wall's bars across it: the bars keep their
+    // cover of 31 to their axes (and half a bar) on both faces, as the bar
+    // table counts them (N111: one bar more than spaces on each face).
+    const int nw = std::max(0, BoundedInt((d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps));
     const double cageOut = -(d.o23 / 2 + 31);
     const double uL = -d4 / 2 - nw * d.s17 / 2;
     const double cageBottom = -H + (fiveFive ? d.o9 : d.o21) / 2 + 51;

@@ -49,8 +49,9 @@ void GeneralDrawing::Text(Point at, double height, double rotation, const std::s
 }
 
 void GeneralDrawing::Dimension(Point start, double angleDeg, double length, double value) {
-    // A length that rounds to nothing prints "0", never "-0".
-    if (value <= 0 && value >= -0.5) value = 0;
+    // A piece that rounds to nothing (a chamfer the box does not have, two
+    // equal widths) is not dimensioned.
+    if (std::fabs(value) < 0.5) return;
     m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
 }
 

@@ -57,6 +57,8 @@ std::vector<std::string> Characters(const std::string& text) {
 
 void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                               const char* text, double normal, double textShift, double shortShift) {
+    // A piece that prints as nothing is not dimensioned.
+    if (std::fabs(factor) >= 0.001 && std::hypot(x2 - x1, y2 - y1) / std::fabs(factor) * 100 < 0.5) return;
     if (std::fabs(offset) > 0.001) {
         const Point a = Along(x1, y1, normal, 1.5), b = Along(x1, y1, normal, offset);
         Segment(a.x, a.y, b.x, b.y, kDimLayer, 1);

@@ -35,7 +35,10 @@ void CDrawGrp::mfvDrawTblGj(double x, double y, const char* layer, double textHe
 }
 
 void CDrawGrp::mfvDrawTblGj_Head(CDrawTable& table) {
-    table.mfvSetSize({12, 10, 10, 10, 10, 10, 10, 10, 10, 10}, {15, 15, 50, 20, 20, 20});
+    // A row per bar mark, N5 one row per back-beam piece width.
+    std::vector<double> rows(9 + mfvBeamPieces().size(), 10);
+    rows[0] = 12;
+    table.mfvSetSize(rows, {15, 15, 50, 20, 20, 20});
     for (int c = 0; c < 6; ++c) table.mfvSetCellText(0, c, 1, 1, texts::kBarTableHeadings[c]);
 }
 
@@ -51,13 +54,21 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
     const bool large = t1 == 1;
 
     double totalI = 0, totalII = 0;
-    auto row = [&](int r, const char* diameter) {
-        table.mfvSetCellText(r, 0, 1, 1, platform::StrFormat("N%d", r));
-        table.mfvSetCellText(r, 1, 1, 1, diameter);
+    // Table rows of marks N1 to N8: N5 takes one row per back-beam piece
+    // width, and the marks after it move down.
+    const std::vector<std::pair<double, int>> pieces = mfvBeamPieces();
+    const int n5Rows = static_cast<int>(pieces.size());
+    auto rowOf = [&](int mark) { return mark <= 5 ? mark : mark + n5Rows - 1; };
+    auto label = [&](int mark, const char* diameter, int span = 1) {
+        table.mfvSetCellText(rowOf(mark), 0, span, 1, platform::StrFormat("N%d", mark));
+        table.mfvSetCellText(rowOf(mark), 1, span, 1, diameter);
     };
-    // A straight bar with a hook allowance at each end.
-    auto hooked = [&](int r, const char* diameter, double straight, double hook, int count, double& sum) {
-        row(r, diameter);
+    auto row = [&](int mark, const char* diameter) {
+        label(mark, diameter);
+        return rowOf(mark);
+    };
+    // A straight bar with a hook allowance at each end, in table row r.
+    auto bar = [&](int r, double straight, double hook, int count, double& sum) {
         double cx = 0, cy = 0;
         table.mfvGetCellCenter(r, 2, cx, cy);
         mfvDrawGjSy(cx, cy, straight, hook);
@@ -68,22 +79,29 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
         table.mfvSetCellText(r, 5, 1, 1, platform::StrFormat("%.2lf", total));
         sum += total;
     };
+    auto hooked = [&](int mark, const char* diameter, double straight, double hook, int count, double& sum) {
+        bar(row(mark, diameter), straight, hook, count, sum);
+    };
 
     hooked(1, "φ10", (width - 0.06) / s * 1000, 43, 7 * transverse + alongLength + 1, totalI);
     hooked(2, "φ10", (length - 0.06) * 1000, 43, 7 * longitudinal + alongWidth + 1, totalI);
     {
         // N3, the anchor beams' stirrup, has its shape in the beam detail.
         const int count = alongLength * longitudinal + alongWidth * transverse;
-        row(3, "φ10");
-        table.mfvSetCellText(3, 2, 1, 1, "见大样");
-        table.mfvSetCellText(3, 3, 1, 1, "1846");
-        table.mfvSetCellText(3, 4, 1, 1, platform::StrFormat("%d", count));
+        const int r = row(3, "φ10");
+        table.mfvSetCellText(r, 2, 1, 1, "见大样");
+        table.mfvSetCellText(r, 3, 1, 1, "1846");
+        table.mfvSetCellText(r, 4, 1, 1, platform::StrFormat("%d", count));
         const double total = count * 1846.0 / 1000;
-        table.mfvSetCellText(3, 5, 1, 1, platform::StrFormat("%.2lf", total));
+        table.mfvSetCellText(r, 5, 1, 1, platform::StrFormat("%.2lf", total));
         totalI += total;
     }
     hooked(4, "φ10", large ? 1140 : 640, 43, (large ? 11 : 8) * (alongWidth + 1), totalI);
-    hooked(5, "Φ16", (width / n1 - 0.06) * 1000, 68, (large ? 22 : 16) * n1, totalII);
+    // N5 runs along each back-beam piece, as wide as its span's share of
+    // the plate less the cover at both ends.
+    label(5, "Φ16", n5Rows);
+    for (int i = 0; i < n5Rows; ++i)
+        bar(rowOf(5) + i, (pieces[i].first - 0.06) * 1000, 68, (large ? 22 : 16) * pieces[i].second, totalII);
     hooked(6, "Φ16", large ? 1940 : 1340, 68, 2 * (alongWidth + 1), totalII);
 
     // N7 and N8 of the corner blocks: in each block U bars whose lengths
@@ -104,14 +122,14 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
         const int bars = 1 + BoundedInt(5 * (k - 0.05), 0, kMaxPatternSteps);
         return std::fabs(k + 0.35 - 0.2 * bars) * m_dXFactor1 / (100 * m_dScale1);
     };
-    auto fanOf = [&](int r, double share) {
-        if (r == 7)
+    auto fanOf = [&](int mark, double share) {
+        if (mark == 7)
             return Fan{(share + 0.75) * 1000, (t * n7Span(share) + 0.5) * 1000, 1 + std::trunc(5 * share / t), 200 * t};
         return Fan{((share - 0.05) / t + 0.135) * 1000, (m_dN8Span / share + 0.135) * 1000, 1 + std::trunc(5 * share),
                    200 / t};
     };
-    for (const int r : {7, 8}) {
-        row(r, "φ10");
+    for (const int mark : {7, 8}) {
+        const int r = row(mark, "φ10");
         if (!mfbHasCornerBlock()) {
             table.mfvSetCellText(r, 2, 1, 1, texts::kNoCornerBlock);
             table.mfvSetCellText(r, 3, 1, 1, "-");
@@ -119,11 +137,11 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
             table.mfvSetCellText(r, 5, 1, 1, "0.00");
             continue;
         }
-        const Fan shown = fanOf(r, widest);
+        const Fan shown = fanOf(mark, widest);
         double cx = 0, cy = 0;
         table.mfvGetCellCenter(r, 2, cx, cy);
-        const char* const rangeFormat = r == 7 ? "%.0lf ~ %.2lf" : "%.0lf ~ %.0lf";
-        const char* const countFormat = r == 7 ? "n=%.0lf △＝%.0lf" : "n=%.0lf △＝%.2lf";
+        const char* const rangeFormat = mark == 7 ? "%.0lf ~ %.2lf" : "%.0lf ~ %.0lf";
+        const char* const countFormat = mark == 7 ? "n=%.0lf △＝%.0lf" : "n=%.0lf △＝%.2lf";
         mfvDrawGjSy(cx, cy, shown.longest, 43, platform::StrFormat(rangeFormat, shown.longest, shown.shortest).c_str(),
                     platform::StrFormat(countFormat, shown.bars, shown.step).c_str());
         // Blocks of one width at a time: equal spans are n1 blocks of W / n1.
@@ -133,7 +151,7 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
             size_t same = i + 1;
             while (same < shares.size() && shares[same] == shares[i]) ++same;
             if (mfbHasCornerBlock(shares[i])) {
-                const Fan fan = fanOf(r, shares[i]);
+                const Fan fan = fanOf(mark, shares[i]);
                 const int bars = BoundedInt(fan.bars, -kMaxPatternSteps, kMaxPatternSteps) * static_cast<int>(same - i);
                 count += bars;
                 length += bars * ((fan.longest + fan.shortest) / 2 + 2 * 43);
@@ -150,6 +168,6 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
 
     m_dSteelI = totalI * kWeightPhi10;
     m_dSteelII = totalII * kWeightPhi16;
-    table.mfvSetCellText(9, 0, 1, 6,
+    table.mfvSetCellText(rowOf(8) + 1, 0, 1, 6,
                          platform::StrFormat(texts::kBarTableTotal, totalI, m_dSteelI, totalII, m_dSteelII));
 }

@@ -1,5 +1,6 @@
 #include "pit_drawing/draw_grp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/checked_number.h"
@@ -86,6 +87,19 @@ double CDrawGrp::mfdCalcDbWidth() const {
 
 double CDrawGrp::RightWall() const { return n1 == 2 && lr > 0 ? d4r : d4; }
 
+double CDrawGrp::RightTail() const { return n1 == 2 && lr > 0 ? w11r : w11; }
+
+std::vector<std::pair<double, int>> CDrawGrp::mfvBeamPieces() const {
+    std::vector<std::pair<double, int>> pieces;
+    for (const double share : mfvSpanShares()) {
+        if (!pieces.empty() && pieces.back().first == share)
+            ++pieces.back().second;
+        else
+            pieces.emplace_back(share, 1);
+    }
+    return pieces;
+}
+
 std::vector<double> CDrawGrp::mfvSpanShares() const {
     if (n1 == 2 && lr > 0) return {d5 / 2 + lr + d4r + 1, 1 + d4 + l1 + d5 / 2};
     return std::vector<double>(n1 < 1 ? 1 : n1, mfdCalcDbWidth() / (n1 < 1 ? 1 : n1));
@@ -93,10 +107,12 @@ std::vector<double> CDrawGrp::mfvSpanShares() const {
 
 // Along the box axis: the box between the outer lines without its cutting
 // edge, 1 m in front, the tail walls and 2.5 m behind, less the skew
-// offset of the wall's 1 m margin.
+// offset of the wall's 1 m margin. Each side wall has its own tail wall
+// and margin offset; the plate reaches behind the one that reaches further.
 double CDrawGrp::mfdCalcDbLong() const {
-    const double s = std::sin(a1);
-    return (w3 + w2 + w1 - w9 + 1) / s + w11 + w12 + 2.5 - (d4 + 1) / std::fabs(std::tan(a1));
+    const double s = std::sin(a1), t = std::fabs(std::tan(a1));
+    const double reach = std::max(w11 - (d4 + 1) / t, RightTail() - (RightWall() + 1) / t);
+    return (w3 + w2 + w1 - w9 + 1) / s + w12 + 2.5 + reach;
 }
 
 // Transverse beams 0.5 m wide at 3.5 m centres (clear bays of 3.0 m); the
@@ -134,10 +150,11 @@ int CDrawGrp::mfnCalcZlNum() const {
 double CDrawGrp::mfdCalcZlJj(int gaps) const { return (mfdCalcDbWidth() - 0.5) / gaps - 0.5; }
 
 // The stroke the box travels from the pit to its place under the line
-// (the other end's tail wall counts twice, as it always has).
+// (the other end's tail wall counts twice, as it always has); the box
+// travels as far as its longer side wall with its tail wall reaches.
 double CDrawGrp::mfdCalcDch() const {
     const double s = std::sin(a1);
-    return (d2 + h4 + d3) * m1 / s + (w1 + w2 + w3) / s + w11 + 2 * w12 - (w10 - 3) / s - b2;
+    return (d2 + h4 + d3) * m1 / s + (w1 + w2 + w3) / s + std::max(w11, RightTail()) + 2 * w12 - (w10 - 3) / s - b2;
 }
 
 void CDrawGrp::mfvCalcDmFrm(double& o1, double& o2, double& o3) const {

@@ -12,6 +12,7 @@
 //
 // Units: metres, kN, and radians for a1. Sheet coordinates are drawing
 // units: x metres in a view of scale 1 are x * m_dXFactor1 units along x.
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -128,11 +129,15 @@ public:
     // are then the left span's. 0 for every other box: the spans are equal.
     double lr = 0;
     double d4r = 0;
+    // The tail wall beside the right wall at the cutting edge, d4r over the
+    // tangent as w11 is d4's; read only with two unequal spans.
+    double w11r = 0;
 
 protected:
     // ---- Quantities shared by the views and tables (metres, counts) ----
     double mfdCalcDbWidth() const;                                  // slide-plate width W
     double RightWall() const;                                       // d4r with two unequal spans, else d4
+    double RightTail() const;                                       // w11r with two unequal spans, else w11
     double mfdCalcDbLong() const;                                   // slide-plate length L
     int mfnCalcHlNum(double& lastBay, double& secondLastBay) const; // transverse anchor beams N
     int mfnCalcZlNum() const;                                       // longitudinal anchor beams M
@@ -153,6 +158,9 @@ protected:
     bool mfbHasCornerBlock(double share) const;
     // The same for the widest share, the one the detail draws.
     bool mfbHasCornerBlock() const;
+    // The back-beam pieces of one width at a time, from the bottom edge up:
+    // the width (a span's share) and how many pieces have it.
+    std::vector<std::pair<double, int>> mfvBeamPieces() const;
 
     // ---- Sheet: frame, title block, notes ----
     void mfvDrawFrame(double right, double bottom, double left, double top);

@@ -1,6 +1,7 @@
 // The line plan: the box axis, the two outer railway lines crossing it at
 // the skew, the road-shoulder edge with its embankment slope, the skew angle
 // and the widths along and across the lines. Scale 1, layer "vosXL".
+#include <algorithm>
 #include <cmath>
 
 #include "pit_drawing/draw_grp.h"
@@ -43,8 +44,19 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
     DimD(xLine, y0, xShoulder, y0, 0, fx, 9.5, nullptr, -1);
     DimD(xShoulder, y0, xA, y0, 0, fx, 9.5, nullptr, -1);
 
-    // Across the lines: the same three as true widths.
+    // Across the lines: the same three as true widths. The chain keeps
+    // within the height of the lines: at a strong skew it runs steeply, and
+    // its place along the lines is moved back until its far end is no
+    // higher than the lines' top (nor its near end below the axis).
     Point at = Along(x0, y0, track, mfdGetXlBzOff() * skewWidth);
+    {
+        const double across = (w3 + w1 + (d2 + h4 + d3) * m1) * f2 * fx;
+        const double rise = across * std::sin(track - kPi / 2), climb = std::sin(track);
+        const double top = y0 + skewWidth * climb;
+        const double high = std::max(at.y, at.y + rise), low = std::min(at.y, at.y + rise);
+        if (climb > 1e-9 && high > top) at = Along(at, track, -(high - top) / climb);
+        else if (climb > 1e-9 && low < y0) at = Along(at, track, (y0 - low) / climb);
+    }
     for (const double width : {w3, w1, (d2 + h4 + d3) * m1}) {
         const double length = width * f2 * fx;
         DimD(at.x, at.y, length, track - kPi / 2, fx, 0.0, nullptr, -1);

@@ -124,8 +124,9 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     const double walls = RightWall() == d4 ? 2 * (d4 + 1) : d4 + RightWall() + 2;
     const Point end = Along(start, direction, (mfdCalcDbWidth() - walls) / s * fy);
     Segment(start.x, start.y, end.x, end.y, kWalls, 4);
-    mfvDrawFrame(end.x, end.y, box, RightWall() * fy, -kPi / 2, kWalls, 4, cx, cy);
     const double tail = box - w11 * m;
+    // The lower wall with its own tail wall.
+    mfvDrawFrame(end.x, end.y, tail + RightTail() * m, RightWall() * fy, -kPi / 2, kWalls, 4, cx, cy);
     Segment(start.x + tail, start.y, end.x + tail, end.y, kWalls, 4);
 
     std::vector<double> heights{start.y + d4 * fy, start.y};

@@ -28,7 +28,10 @@ std::string Spaces(int count) { return platform::StrFormat("%dX20=", count); }
 
 bool CDrawGrp::mfbHasCornerBlock(double share) const {
     const double k = share / std::fabs(std::tan(a1));
-    return std::isfinite(k) && k > 0.05;
+    // A block holds at least two N7 bars: the first 0.05 from the corner,
+    // the next 0.2 further on. A narrower one, near a square crossing, is
+    // no block but a sliver of the plate.
+    return std::isfinite(k) && 5 * (k - 0.05) >= 1;
 }
 
 bool CDrawGrp::mfbHasCornerBlock() const {

@@ -57,7 +57,8 @@ void CDrawGrp::mfvDrawTblGch_Content(CDrawTable& table) {
     const double corner = length * width / 2 / n1 / t;
     const double pit = ((bottomArea + topArea + std::sqrt(bottomArea * topArea)) / 3 + corner) * depth;
     const double box = d2 + h4 + d3;
-    const double jacking = box * (((w1 + w2 + w3) / s + w12 + w11) * 2 + box * m1 * 2 / s) / 2;
+    // Each side wall travels with its own tail wall.
+    const double jacking = box * (((w1 + w2 + w3) / s + w12) * 2 + w11 + RightTail() + box * m1 * 2 / s) / 2;
     const double steelPlate = (large ? 204.1 : 109.9) * width;
 
     const std::string quantities[11] = {

@@ -64,6 +64,7 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
     // thickness over the tangent of the acute angle, for either hand.
     const double skew = zum::core::AcuteSkew(gt.a1);
     d.w11 = skew > 89 ? 0 : d.d4 / std::tan(skew * kRadPerDegreePi7);
+    if (d.lr > 0) d.w11r = skew > 89 ? 0 : d.d4r / std::tan(skew * kRadPerDegreePi7);
     d.w12 = gt.w12 * mm;
     // List positions of dialog 138 to the library's codes.
     d.t1 = kj.t1 == 1 ? 1 : 2;

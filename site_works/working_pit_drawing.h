@@ -32,13 +32,15 @@ struct PitSheetDesign {
     int t2 = 1;                     // back pile: 2 I-beam, 1 rail
     double y1 = 0, y2 = 0, b1 = 0, b2 = 0, m1 = 0, m2 = 0, f = 0;
     double lr = 0, d4r = 0;         // two unequal spans: right span and its side wall; else 0
+    double w11r = 0;                // two unequal spans: the right wall's tail wall at the cutting edge
 };
 
 // The design members from the two files. The tail wall width at the
 // cutting-edge end is not taken from the file but follows from the skew
 // and the side wall: d4 / tan|a1|, 0 when |a1| > 89 degrees. Two unequal
 // spans ("zum.GT" has no form for them) take the left and right clear
-// spans and the right side wall from spans, the structure data's.
+// spans and the right side wall from spans, the structure data's, and the
+// right wall's tail wall from its own thickness.
 PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& kj,
                                   const UnequalSpanWidths& spans = {});
 
@@ -105,6 +107,7 @@ public:
         g.f = d.f;
         g.lr = d.lr;
         g.d4r = d.d4r;
+        g.w11r = d.w11r;
     }
     void SetOrgXY(double x, double y) override { m_grp.SetOrgXY(x, y); }
     void SetScale2(double scale) override { m_grp.SetScale2(scale); }

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -189,6 +191,42 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
     }
 }
 
+// A bar sketch adds up to the length the table gives: where a row's sketch
+// prints a straight length and two hooks (turned upright), hook + straight
+// + hook is its length cell. A 10 mm bar's hook is 4.25 x 10 = 42.5, taken
+// as 43 by both; mark 117 is one of them.
+TEST_F(CuttingEdgeDrawing, BarSketchesAddUpToTheirLengths) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(60, 1)));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    Generate(kAnswerNo);
+    const auto cells = Only(Entities(), "TEXT", "0");
+    std::set<std::string> checked;
+    for (const DrawingEntity& mark : cells) {
+        // A mark's name stands 8 right of the table's left side, 4 above its row's foot.
+        const std::string name = mark.Group(1);
+        if (name.size() != 3 || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        const double x0 = mark.Real(10) - 8, foot = mark.Real(20) - 4;
+        std::vector<double> hooks, straight;
+        std::string length;
+        for (const DrawingEntity& t : cells) {
+            const double x = t.Real(10), y = t.Real(20);
+            if (y < foot - 0.01 || y > foot + 8) continue;
+            if (x > x0 + 40 && x < x0 + 96) {
+                char* end = nullptr;
+                const double v = std::strtod(t.Group(1).c_str(), &end);
+                if (*end != '\0' || end == t.Group(1).c_str()) continue;
+                (std::fabs(t.Real(50) - 90) < 0.01 ? hooks : straight).push_back(v);
+            }
+            if (std::fabs(x - (x0 + 130)) < 0.01) length = t.Group(1);
+        }
+        if (hooks.size() != 2 || straight.size() != 1) continue;
+        SCOPED_TRACE(name);
+        EXPECT_EQ(StrFormat("%.1lf", hooks[0] + straight[0] + hooks[1]), length);
+        checked.insert(name);
+    }
+    EXPECT_EQ(checked.count("117"), 1u);
+}
+
 // The plan labels only the bar groups the bar table counts: near a square
 // crossing the runs at the acute corners (N207 to N212, N216, N217) have no
 // bars, at a strong skew with a narrow slab the positioned bars N204 to
@@ -267,11 +305,15 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
     }
 }
 
-// Sections IV-IV and V-V space nw + 1 wall bars nw x s17 apart across the
-// wall: a wall of 700 with bars of 16 at 150 (nw = tr(622 / 150) + 1 = 5)
-// leaves (700 - 750) / 2 = -25 on either side. Such a piece is not
-// dimensioned (the chain goes on from where it ends): no view prints a
-// negative length, and the 750 between the outer bars stays.
+std::multiset<std::string> DimensionsOfView(const std::vector<DrawingEntity>& entities, const std::string& layer,
+                                            double margin);
+
+// Sections IV-IV and V-V space the wall bars s17 apart across the wall
+// within the cover the bar table counts them in: a wall of 700 with bars of
+// 16 at 150 holds nw = tr((700 - 62 - 16) / 150) = 4 spaces, 600 between
+// the outer bars and (700 - 600) / 2 = 50 on either side (one space more,
+// 750, would leave the bars outside the wall). No view prints a negative
+// length.
 TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
     for (const int side : {0, 1}) {
         SCOPED_TRACE(StrFormat("side %d", side));
@@ -282,7 +324,10 @@ TEST_F(CuttingEdgeDrawing, WallChainsPrintNoNegativeLength) {
         Generate(kAnswerNo);
         const auto entities = Entities();
         EXPECT_EQ(NegativeNumbers(PrintedNumbers(entities)), std::vector<std::string>{});
-        EXPECT_GE(PrintedNumbers(entities).count("750"), 2u);
+        for (const char* piece : {"50", "600"})
+            for (const char* view : {"4-4截面", "5-5截面"})
+                EXPECT_GE(DimensionsOfView(entities, view, 12).count(piece), 1u) << view << " " << piece;
+        for (const char* view : {"4-4截面", "5-5截面"}) EXPECT_EQ(DimensionsOfView(entities, view, 12).count("750"), 0u);
     }
 }
 
@@ -329,12 +374,12 @@ std::multiset<std::string> SkewedDimensions(const std::vector<DrawingEntity>& en
 // to 17000, the whole frame. Sections I-I to V-V are marked beside the wall
 // at the cutting-edge end's acute corner, which a square crossing puts,
 // with the cutting edge on the right, at the bottom: the right wall. There
-// IV-IV prints the right span's slabs 700 and 800 and its wall chain 25,
-// 450, 25 (3 x 150 in 500); II-II the slab's bar levels 5 x 150 + 6 + 31 -
+// IV-IV prints the right span's slabs 700 and 800 and its wall chain 100,
+// 300, 100 (tr((500 - 78) / 150) = 2 spaces of 150 in 500); II-II the slab's bar levels 5 x 150 + 6 + 31 -
 // 700 = 87; I-I the slab 700. With the cutting edge on the left the plan is
 // that of the mirror bridge reflected, which brings the marks to the top
-// wall, the left one: IV-IV prints the slabs 800 and 900 and, over 6 bars
-// 150 apart in 700 (750, more than the wall), no margins; II-II 6 x 150 +
+// wall, the left one: IV-IV prints the slabs 800 and 900 and 50, 600, 50
+// (4 spaces of 150 in 700); II-II 6 x 150 +
 // 6 + 31 - 800 = 137; I-I the slab 800. A section that showed the right
 // wall there would show a wall it is not marked on.
 TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
@@ -345,8 +390,8 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
         const char* oneOne;                     // I-I's slab, and the other span's
         const char* notOneOne;
     };
-    const Case cases[] = {{1, {"700", "800", "25", "450"}, "87", "700", "800"},
-                          {0, {"800", "900", "750"}, "137", "800", "700"}};
+    const Case cases[] = {{1, {"700", "800", "100", "300"}, "87", "700", "800"},
+                          {0, {"800", "900", "50", "600"}, "137", "800", "700"}};
     for (const Case& c : cases) {
         const int side = c.side;
         SCOPED_TRACE(StrFormat("side %d", side));
@@ -516,7 +561,7 @@ TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
 TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     for (int spans = 1; spans <= 4; ++spans) {
-        for (const double angle : {60.0, 75.0, 89.0, 90.0, 91.0, 120.0}) {
+        for (const double angle : {30.0, 45.0, 60.0, 75.0, 89.0, 90.0, 91.0, 105.0, 120.0, 135.0, 150.0}) {
             for (int side = 0; side <= 1; ++side) {
                 const std::string name = StrFormat("angle_%d_spans_%.0f_side_%d", spans, angle, side);
                 SCOPED_TRACE(name);
@@ -639,10 +684,12 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
     auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
     auto inPlan = [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; };
     const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5774", "1200", "1000",
-                                               "1000", "1500", "25",  "0",    "148",  "2",    "5021", "502",  "75",
+                                               "1000", "1500", "25",  "148",  "2",    "5021", "502",  "75",
                                                "75",  "750", "41",   "173",  "5600", "25",   "5674", "75"};
     for (const Spans& sp : spanCases) {
-        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+        // The bounds of the accepted range, just inside them, and the
+        // angles where a run's truncation lands on a whole spacing.
+        for (const double a : {30.0, 31.0, 44.0, 45.0, 46.0, 60.0, 75.0, 89.0}) {
             // [supplement][side]
             std::multiset<std::string> sheet[2][2], sections[2][2], plan[2][2], labels[2][2];
             for (int k = 0; k < 2; ++k) {
@@ -672,6 +719,12 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     labels[k][side] = PrintedNumbers(entities, inPlan);
                     EXPECT_EQ(NegativeNumbers(sheet[k][side]), std::vector<std::string>{});
                     EXPECT_EQ(LabelsAtTooManyPlaces(entities), std::vector<std::string>{});
+                    // The plan marks a skew crossing with the angle as entered, 120
+                    // as 120.00°, never as its mirror's -60.00°.
+                    if (std::fabs(angle - 90) > 2) {
+                        EXPECT_TRUE(Contains(Texts(entities), StrFormat("%.2lf°", angle)));
+                        EXPECT_FALSE(Contains(Texts(entities), StrFormat("%.2lf°", angle - 180)));
+                    }
                     if (sp.n1 == 1 && a == 60) {
                         EXPECT_TRUE(Contains(Texts(entities), "7191.0"));
                         EXPECT_EQ(NumberDifference(SkewedDimensions(entities), byHand), "") << "the runs by hand";
@@ -801,4 +854,34 @@ TEST_F(CuttingEdgeDrawing, NoWriterLibrary) {
     Generate("message 应用系统被破坏，请重新安装,或与供应商联系！\n");
     platform::SetLibraryDirectory({});
     EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// A run that holds a whole number of spacings at 45 degrees: w9 = 3000 with
+// the first bar s1 = 150 from the acute corner (the dialog's default where
+// the middle of the box falls on a bar) makes w9 / tan 45 = 3000 exactly 20
+// spacings, which the angle's conversion leaves a hair either side. The
+// plan at 45 and the mirrored one at 135 (its cutting edge at the other
+// side) print the same numbers and no piece of zero length; so at 75/105.
+TEST_F(CuttingEdgeDrawing, RunOnAWholeSpacingSplitsAlike) {
+    CuttingEdgeData rj = SampleCuttingEdge();
+    rj.l8 = 150;
+    ASSERT_TRUE(WriteCuttingEdgeData(rj));
+    for (const double a : {45.0, 75.0}) {
+        for (int side = 0; side <= 1; ++side) {
+            std::multiset<std::string> plan[2];
+            for (int k = 0; k < 2; ++k) {
+                const double angle = k == 0 ? a : 180 - a;
+                SCOPED_TRACE(StrFormat("%.0f degrees, side %d", angle, k == 0 ? side : 1 - side));
+                GeneralDrawingData gt = SampleGeneralDrawing(angle, k == 0 ? side : 1 - side);
+                gt.w9 = 3000, gt.w10 = 2000, gt.d4 = 800;
+                ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                Generate(kAnswerNo);
+                const auto entities = Entities();
+                plan[k] = PlanNumbers(entities);
+                EXPECT_EQ(plan[k].count("0"), 0u);
+                KeepForReadBack(File(), StrFormat("whole_spacing_%.0f_side_%d", angle, k == 0 ? side : 1 - side), "{}");
+            }
+            EXPECT_EQ(NumberDifference(plan[0], plan[1]), "");
+        }
+    }
 }

@@ -41,7 +41,7 @@ std::vector<const Recorded*> Openings(const ViewRecorder& dxf) {
 
 // One opening per span; the edge spans carry the edge-span haunch, the ones
 // between them the middle-span haunch. The width chain has three pieces for
-// one span; a middle wall of 0 drops out of it from the fourth piece on.
+// one span; a middle wall of 0 is not dimensioned.
 TEST(EntranceElevation, OpeningsAndWidthChain) {
     struct Case {
         int spans;
@@ -54,7 +54,7 @@ TEST(EntranceElevation, OpeningsAndWidthChain) {
         {2, 50, 5, {30, 30}},
         {3, 50, 7, {30, 20, 30}},
         {4, 50, 9, {30, 20, 20, 30}},
-        {4, 0, 7, {30, 20, 20, 30}},
+        {4, 0, 6, {30, 20, 20, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans, d5 " << c.d5);

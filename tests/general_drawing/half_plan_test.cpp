@@ -84,7 +84,9 @@ TEST(HalfPlan, BoxOfTheWorkedExample) {
 // A negative angle draws the same lengths with the end faces leaning the
 // other way; the title lies further right by the tail walls. Without
 // jacking there are no tail walls, and the anchor moves by the length
-// between the end faces.
+// between the end faces. Jacking adds the dimensions of the cantilever
+// slabs and of the track beyond them that have a length: four here (two
+// pieces of the worked example are 0 and not dimensioned).
 TEST(HalfPlan, SignOfTheAngleAndJacking) {
     auto draw = [](double a1, int f1, ViewRecorder& dxf) {
         SheetData d = WorkedExample();
@@ -112,7 +114,7 @@ TEST(HalfPlan, SignOfTheAngleAndJacking) {
 
     const double xUnjacked = draw(30, 0, unjacked);
     EXPECT_NEAR(xUnjacked, 100 + (3 + lw) * 0.1, 1e-6);
-    EXPECT_EQ(unjacked.Of(Recorded::Dimension).size() + 6, positive.Of(Recorded::Dimension).size());
+    EXPECT_EQ(unjacked.Of(Recorded::Dimension).size() + 4, positive.Of(Recorded::Dimension).size());
 }
 
 // The chain across the box to its centre line: none for one span, three to

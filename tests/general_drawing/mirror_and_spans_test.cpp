@@ -161,8 +161,10 @@ std::vector<std::string> SheetFaults(const ViewRecorder& dxf) {
     return faults;
 }
 
-const double kAcute[] = {45, 60, 75, 89};
-const double kAngles[] = {45, 60, 75, 89, 90, 91, 105, 120, 135};
+// The bounds of the accepted range and just inside them, 45 and 75 where a
+// truncation lands on a whole length, and both sides of square.
+const double kAcute[] = {30, 31, 44, 45, 46, 60, 75, 89};
+const double kAngles[] = {30, 31, 45, 60, 75, 89, 90, 91, 105, 120, 135, 149, 150};
 
 }  // namespace
 

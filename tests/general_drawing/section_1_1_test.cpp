@@ -69,12 +69,14 @@ TEST(Section11, MirroredCuttingEdgeKeepsTheRailLevels) {
 // Without jacking the box has no cantilever slabs and tail walls: their
 // members become 0 for the rest of the sheet, their dimensions go, and the
 // box is as long as the track bed across the skew.
+// Of the jacked box's 20 pieces one has no length here and is not
+// dimensioned.
 TEST(Section11, WithoutJacking) {
     struct Case {
         int f1;
         size_t dimensions;
     };
-    for (const Case c : {Case{1, 20}, Case{0, 10}}) {
+    for (const Case c : {Case{1, 19}, Case{0, 10}}) {
         SCOPED_TRACE(c.f1);
         ViewRecorder dxf;
         SheetData d = Section(0);

@@ -10,9 +10,10 @@ sheet's layers come into being by use), or when an expectation does not hold:
   layers       the layers the entities are on, exactly
   frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame");
                the left side may stand further out where the plans need the room
-  bar_table    top-left corner of the bar quantity table: every row's total must be its
-               count times its length (a row of 0 bars totals 0.00), the total line the
-               sums per diameter and their weights at 0.6165 and 1.57824 kg/m
+  bar_table    top-left corner of the bar quantity table: marks N1 to N8 in order (N5 may
+               take a row per back-beam piece), every row's total its count times its
+               length (a row of 0 bars totals 0.00), the total line the sums per diameter
+               and their weights at 0.6165 and 1.57824 kg/m
   works_table  top-left corner of the works quantity table: its steel row must repeat the
                weights of the bar table's total line
 
@@ -59,11 +60,36 @@ def cells(texts, corner, columns, layer):
 
 
 def check_bar_table(texts, corner):
+    """Marks N1 to N8 in order, each row's total its count times its length. A mark may stand
+    over several rows (N5, one row per back-beam piece): each row takes the mark written
+    nearest to its middle."""
     table = cells(texts, corner, BAR_COLUMNS, "vosTblgj")
+    x0, y0 = corner
+    marks = []  # (y, mark, diameter) of the first two columns' texts
+    for e in texts:
+        point = e.dxf.align_point if e.dxf.hasattr("align_point") else e.dxf.insert
+        if e.dxf.layer == "vosTblgj" and x0 < point.x < x0 + BAR_COLUMNS[1] and y0 - 12 > point.y:
+            diameter = next((d.dxf.text for d in texts if d.dxf.layer == "vosTblgj"
+                             and abs((d.dxf.align_point if d.dxf.hasattr("align_point") else d.dxf.insert).y
+                                     - point.y) < 0.01
+                             and x0 + BAR_COLUMNS[1] < (d.dxf.align_point if d.dxf.hasattr("align_point")
+                                                        else d.dxf.insert).x < x0 + BAR_COLUMNS[2]), None)
+            marks.append((point.y, e.dxf.text, diameter))
     problems, sums = [], {"φ10": 0.0, "Φ16": 0.0}
-    for row in range(1, 9):
-        mark, diameter = table.get((row, 0)), table.get((row, 1))
-        if mark != "N%d" % row or diameter not in sums:
+    totals = [(row, TOTAL_LINE.fullmatch(text)) for (row, _), text in table.items() if TOTAL_LINE.fullmatch(text)]
+    if len(totals) != 1:
+        return problems + ["bar table total line in rows %s" % [row for row, _ in totals]], None
+    total_rows = [totals[0][0]]
+    order = []
+    for row in range(1, total_rows[0]):
+        middle = y0 - 12 - 10 * (row - 1) - 5
+        if not marks:
+            problems.append("bar table without marks")
+            break
+        _, mark, diameter = min(marks, key=lambda m: abs(m[0] - middle))
+        if not order or order[-1] != mark:
+            order.append(mark)
+        if diameter not in sums:
             problems.append("bar table row %d reads %r %r" % (row, mark, diameter))
             continue
         if (table.get((row, 4)), table.get((row, 5))) == ("0", "0.00"):
@@ -71,12 +97,11 @@ def check_bar_table(texts, corner):
         each, count, total = (float(table[(row, c)]) for c in (3, 4, 5))
         # Each length is printed to the millimetre, the total to the centimetre.
         if abs(total - count * each / 1000) > count * 0.5 / 1000 + 0.005:
-            problems.append("bar N%d: %g x %g mm is not %g m" % (row, count, each, total))
+            problems.append("bar %s: %g x %g mm is not %g m" % (mark, count, each, total))
         sums[diameter] += total
-    total_row = [text for (row, _), text in table.items() if row == 9]
-    line = TOTAL_LINE.fullmatch(total_row[0]) if len(total_row) == 1 else None
-    if not line:
-        return problems + ["bar table total line %s" % total_row], None
+    if order != ["N%d" % i for i in range(1, 9)]:
+        problems.append("bar table marks %s" % order)
+    line = totals[0][1]
     phi10, kg10, phi16, kg16 = (float(v) for v in line.groups())
     if abs(phi10 - sums["φ10"]) > 0.04 or abs(phi16 - sums["Φ16"]) > 0.02:
         problems.append("total line %s, rows sum to %s" % (line.groups(), sums))

@@ -350,6 +350,25 @@ void UnequalPlate(Probe& p) {
     p.d4 = 0.6, p.d4r = 0.45, p.d5 = 0.5;
 }
 
+// Each side wall has its own tail wall at the cutting edge, its thickness
+// over tan a1: 0.6 / tan 60 = 0.34641 beside the left wall, 0.45 / tan 60
+// = 0.25981 beside the right one. The plate reaches 2.5 behind the tail
+// walls less the walls' margin offsets (d + 1) / tan 60, which leaves
+// (w3 + w2 + w1 - w9 + 1) / sin 60 + w12 + 2.5 - 1 / tan 60 whichever wall
+// it is measured at; the stroke takes the longer tail wall.
+TEST(PitDrawingClass, EachSideWallHasItsOwnTailWall) {
+    Probe p;
+    UnequalPlate(p);
+    const double t = std::tan(p.a1), s = std::sin(p.a1);
+    p.w11 = 0.6 / t;
+    p.w11r = 0.45 / t;
+    const double plate = (p.w3 + p.w2 + p.w1 - p.w9 + 1) / s + p.w12 + 2.5 - 1 / t;
+    EXPECT_NEAR(p.mfdCalcDbLong(), plate, 1e-12);
+    const double stroke = (p.d2 + p.h4 + p.d3) * p.m1 / s + (p.w1 + p.w2 + p.w3) / s + 0.6 / t + 2 * p.w12 -
+                          (p.w10 - 3) / s - p.b2;
+    EXPECT_NEAR(p.mfdCalcDch(), stroke, 1e-12);
+}
+
 TEST(PitDrawingClass, SpanSharesOfThePlate) {
     Probe p;
     const std::vector<double> four = p.mfvSpanShares();
@@ -403,7 +422,8 @@ TEST(PitDrawingDetails, UnequalSpansHaveCornerBlocksOfTheirOwnWidths) {
     writer.Clear();
     p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
     // Column 3 (x 90) the length per bar, 4 (x 110) the count, 5 (x 130)
-    // the total; rows 7 and 8 between y -72 and -92.
+    // the total; N5 takes rows 5 and 6, one per back-beam piece, so that N7
+    // and N8 stand in rows 8 and 9 between y -82 and -102.
     auto cell = [&](int row, double column) {
         for (const auto& e : writer.OnLayer("vosTblgj")) {
             const int r = static_cast<int>(std::floor((-12 - e.ys[0]) / 10)) + 1;
@@ -411,17 +431,75 @@ TEST(PitDrawingDetails, UnequalSpansHaveCornerBlocksOfTheirOwnWidths) {
         }
         return std::string();
     };
-    EXPECT_EQ(cell(7, 110), "55");
-    EXPECT_NEAR(std::atof(cell(7, 130).c_str()), 302.87, 0.015);
-    EXPECT_EQ(cell(7, 90), "5507");
-    EXPECT_EQ(cell(8, 110), "94");
-    EXPECT_NEAR(std::atof(cell(8, 130).c_str()), 279.96, 0.015);
-    EXPECT_EQ(cell(8, 90), "2978");
+    EXPECT_EQ(cell(8, 110), "55");
+    EXPECT_NEAR(std::atof(cell(8, 130).c_str()), 302.87, 0.015);
+    EXPECT_EQ(cell(8, 90), "5507");
+    EXPECT_EQ(cell(9, 110), "94");
+    EXPECT_NEAR(std::atof(cell(9, 130).c_str()), 279.96, 0.015);
+    EXPECT_EQ(cell(9, 90), "2978");
 
     writer.Clear();
     p.mfvDrawTblGch(0, 0, "vosTblgch", 3.5);
     const double area = 51.728 + p.mfdCalcDbLong() * p.mfdCalcDbWidth();
     EXPECT_EQ(TextsNamed(writer, platform::StrFormat("%.0lf", area)).size(), 1u);
+}
+
+// Each piece of the back beam has its N5 bars as long as the piece is wide
+// less 2 x 0.03 of cover, plus two hooks of 68: 22 bars in a piece of the
+// 2.0 x 1.2 beam, 16 in the 1.4 x 0.7 one. By hand, pieces from the plan's
+// bottom edge (the right span) up:
+// - shares 7.93 (0.3 + 5.93 + 0.7 + 1) and 8.79 (1 + 0.7 + 6.79 + 0.3),
+//   small beam: (7.93 - 0.06) x 1000 + 136 = 8006 and 8866, 16 bars each
+//   (their mean share would print 8436 x 32);
+// - shares 7.7 and 10.95 (the plate above), large beam: 7776 and 11026, 22
+//   each;
+// - two equal spans of 5.0 with walls of 0.45 and 0.5: W = 13.4, one row
+//   of (6.7 - 0.06) x 1000 + 136 = 6776, 2 x 22 = 44 bars.
+// N6 follows in the next row; the Φ16 weight is the rows' metres x 1.57824.
+TEST(PitDrawingTables, BackBeamPiecesHaveTheirOwnN5) {
+    struct Row {
+        const char* length;
+        const char* count;
+    };
+    struct Case {
+        double l1, lr, d4, d4r, d5;
+        int t1;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {6.79, 5.93, 0.7, 0.7, 0.6, 2, {{"8006", "16"}, {"8866", "16"}}},
+        {9.1, 6.0, 0.6, 0.45, 0.5, 1, {{"7776", "22"}, {"11026", "22"}}},
+        {5.0, 0, 0.45, 0, 0.5, 1, {{"6776", "44"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows[0].length);
+        RecordingWriter writer;
+        Probe p;
+        p.a1 = 60 * kPi / 180;
+        p.n1 = 2;
+        p.l1 = c.l1, p.lr = c.lr, p.d4 = c.d4, p.d4r = c.d4r, p.d5 = c.d5;
+        p.t1 = c.t1;
+        p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
+        auto cell = [&](int row, double column) {
+            for (const auto& e : writer.OnLayer("vosTblgj")) {
+                const int r = static_cast<int>(std::floor((-12 - e.ys[0]) / 10)) + 1;
+                if (e.kind == "TEXT" && r == row && std::fabs(e.xs[0] - column) < 0.01) return e.text;
+            }
+            return std::string();
+        };
+        double metresII = 0;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const int row = 5 + static_cast<int>(i);
+            EXPECT_EQ(cell(row, 90), c.rows[i].length) << row;
+            EXPECT_EQ(cell(row, 110), c.rows[i].count) << row;
+            metresII += std::atof(c.rows[i].length) * std::atoi(c.rows[i].count) / 1000;
+        }
+        EXPECT_EQ(TextsNamed(writer, "N5").size(), 1u);
+        const int n6 = 5 + static_cast<int>(c.rows.size());
+        EXPECT_EQ(cell(n6, 90), c.t1 == 1 ? "2076" : "1476");
+        metresII += std::atof(cell(n6, 130).c_str());
+        EXPECT_NEAR(p.m_dSteelII, metresII * 1.57824, 0.01);
+    }
 }
 
 // The retaining boards cover the back piles above the back beam (2.0 high,

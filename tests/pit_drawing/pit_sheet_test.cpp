@@ -198,9 +198,10 @@ std::vector<std::string> FixedTexts() {
 
 // The texts of a sheet of this design. The corner block of the slide plate
 // has legs of W / n1 across and W / n1 / |tan a1| along the axis; when the
-// second cannot hold the first N7 bar, 0.05 from the corner (a square
-// crossing), the block's detail is left out and the bar table says so.
-bool HasCornerBlock(const CDrawGrp& g) { return FactsOf(g).width / g.n1 / std::fabs(std::tan(g.a1)) > 0.05; }
+// second cannot hold two N7 bars, the first 0.05 from the corner and the
+// next 0.2 further (a square or nearly square crossing), the block's detail
+// is left out and the bar table says so.
+bool HasCornerBlock(const CDrawGrp& g) { return FactsOf(g).width / g.n1 / std::fabs(std::tan(g.a1)) >= 0.25; }
 
 std::vector<std::string> SheetTexts(const CDrawGrp& g) {
     std::vector<std::string> texts = FixedTexts();
@@ -287,11 +288,13 @@ TEST(PitSheet, SampleProjects) {
 // for one to four spans, as the pit command hands them over: each sheet is
 // kept for the read-back, which finds every entity inside the frame, every
 // number finite, the frame where the design puts it and the bar table
-// adding up. A square crossing has no triangular corner block, so the
-// N7 and N8 bars count nothing.
+// adding up. A square crossing has no triangular corner block, nor has a
+// nearly square one (89 and 91 degrees leave each span's block a leg of
+// about 0.15 m along the axis, too short for two N7 bars), so the N7 and
+// N8 bars count nothing.
 TEST(PitSheet, EveryAngleStaysOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
-        for (const double angle : {60.0, 75.0, 89.0, 90.0, 91.0, 120.0}) {
+        for (const double angle : {30.0, 45.0, 60.0, 75.0, 89.0, 90.0, 91.0, 105.0, 120.0, 135.0, 150.0}) {
             for (int side = 0; side <= 1; ++side) {
                 const std::string name = platform::StrFormat("angle_%d_spans_%.0f_side_%d", spans, angle, side);
                 SCOPED_TRACE(name);
@@ -302,7 +305,7 @@ TEST(PitSheet, EveryAngleStaysOnTheSheet) {
                 Fill(grp, SamplePit{"", angle, spans, side, side, 1 - side, 5000, 7000, 600, 500});
                 ASSERT_EQ(grp.DrawTable(), 1);
                 EXPECT_TRUE(host.Finished()) << host.Error();
-                const bool square = std::fabs(angle - 90) < 0.5;
+                const bool square = std::fabs(angle - 90) < 1.5;
                 EXPECT_EQ(grp.m_dN7Span == 0 && grp.m_dN8Span == 0, square);
                 std::vector<std::string> texts = SheetTexts(grp);
                 texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
@@ -343,7 +346,7 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
             spans.present = true;
             spans.left = sp.l1, spans.right = sp.l2, spans.leftWall = 600, spans.rightWall = 450;
         }
-        for (const double a : {45.0, 60.0, 75.0, 89.0}) {
+        for (const double a : {30.0, 31.0, 44.0, 45.0, 46.0, 60.0, 75.0, 89.0}) {
             for (int side = 0; side <= 1; ++side) {
                 std::multiset<std::string> numbers[2];
                 double steel[2][2] = {};

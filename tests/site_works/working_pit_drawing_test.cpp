@@ -264,7 +264,7 @@ struct ShapeOfDrawGrp {
     double w11 = 0, w12 = 0;
     int t1 = 0, t2 = 0;
     double y1 = 0, y2 = 0, b1 = 0, b2 = 0, m1 = 0, m2 = 0, f = 0;
-    double lr = 0, d4r = 0;
+    double lr = 0, d4r = 0, w11r = 0;
     double orgX = 0, orgY = 0, scale1 = 0, scale2 = 0;
     void SetOrgXY(double x, double y) {
         orgX = x;
@@ -332,6 +332,7 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     // The spans are equal: no right span of their own.
     EXPECT_EQ(g.lr, 0);
     EXPECT_EQ(g.d4r, 0);
+    EXPECT_EQ(g.w11r, 0);
 
     // Two unequal spans take both clear spans and the right wall from the
     // structure data; the left wall stays that of "zum.GT".
@@ -345,6 +346,9 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     EXPECT_NEAR(unequal.Object().lr, 7.0, 1e-12);
     EXPECT_NEAR(unequal.Object().d4r, 0.65, 1e-12);
     EXPECT_NEAR(unequal.Object().d4, 0.45, 1e-12);
+    // Each side wall's tail wall is its thickness over the tangent.
+    EXPECT_GT(unequal.Object().w11, 0);
+    EXPECT_NEAR(unequal.Object().w11r, unequal.Object().w11 * 0.65 / 0.45, 1e-12);
     // Three spans keep "zum.GT"'s spans whatever the summary says.
     gt.n1 = 3;
     unequal.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
