@@ -45,9 +45,9 @@ command ID_FEM_RUN
 # an allowable; they keep their steel.
 message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 
-# The bar design: 25 mm bars N2 and one auxiliary bar G31 on the top slab's
-# lower face; distribution bars of 16 mm (outer faces and walls) and 18 mm
-# (inner faces) for the distribution areas of the skew frame.
+# The bar design: 25 mm bars N2 on the top slab's lower face, which need
+# no auxiliary bar; distribution bars of 16 mm (outer faces and walls) and
+# 18 mm (inner faces) for the distribution areas of the skew frame.
 command ID_REBAR_DESIGN
 dialog 136
 set 1071 16
@@ -56,9 +56,7 @@ set 1073 16
 set 1077 25
 click 1064
 dialog 147
-select 1133 G31
-click 3
-dialog 147
+expect-items 1133 ""
 click 1
 ok
 
