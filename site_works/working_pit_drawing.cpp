@@ -86,16 +86,17 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         return;
     }
     int faultyLine = 0;
-    if (!ReadGeneralDrawingData(gt, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(gtPath, faultyLine));
+    std::string message;
+    if (!ReadGeneralDrawingData(gt, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(gtPath, faultyLine) : message);
         return;
     }
     // Without pit data the sheet takes the values the pit dialog offers
     // for a first edit.
     PitData kj;
     const std::string kjPath = SiteWorksFilePath("zum.KJ");
-    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
+    if (platform::FileExists(platform::NativePath(kjPath)) && !ReadPitData(kj, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(kjPath, faultyLine) : message);
         return;
     }
     const PitSheetDesign design = PitSheetDesignFrom(gt, kj, SquareUnequalSpans(CProjectSummary()));

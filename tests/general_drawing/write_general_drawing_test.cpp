@@ -28,6 +28,7 @@
 #include "tests/general_drawing/view_recorder.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -294,7 +295,7 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
             lock = ::open(p.Drawing().c_str(), O_RDONLY);
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
         }
-        const std::string message = what == "no spans" ? FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2) : c.message;
+        const std::string message = what == "no spans" ? RefusedLine(SiteWorksFilePath("zum.GT"), 2) : c.message;
         Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n");
         if (what != "a folder in the way") {
             EXPECT_EQ(Bytes(p.Drawing()), "kept");

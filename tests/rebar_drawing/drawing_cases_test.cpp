@@ -28,6 +28,7 @@
 #include "tests/rebar_drawing_two_equal/two_equal_project.h"
 #include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 using zum::rebar_drawing::kDistributionSpacingMissing;
 using zum::rebar_drawing::kDrawScaleNotPositive;
@@ -323,7 +324,7 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
                 platform::WriteTextFile(file, d.text);
             else
                 platform::RemoveFile(file);
-            const std::string message = d.line ? FaultyLineMessage(file, d.line) : std::string(kRebarDesignMissing);
+            const std::string message = d.line ? RefusedLine(file, d.line) : std::string(kRebarDesignMissing);
             platform::HeadlessHost host;
             host.Script("message " + platform::ScriptQuote(message) + "\n");
             CRebarDrawing dwg(g_projectBasePath);
@@ -416,7 +417,7 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
     project.project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::WriteTextFile("1short.txt", "B1-1 M 4294967297\n");
     platform::HeadlessHost host;
-    host.Script("message " + ScriptText(FaultyLineMessage("1short.txt", 1)) + "\n");
+    host.Script("message " + ScriptText(RefusedLine("1short.txt", 1)) + "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();

@@ -15,6 +15,7 @@
 #include "site_works/working_pit_drawing.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(PitDataDlgTest, FileValuesAndChoices) {
 TEST_F(PitDataDlgTest, DamagedFileIsReported) {
     platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.5,x");
     CPitDataDlg dlg;
-    Run(dlg, "message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.KJ"), 1)) +
+    Run(dlg, "message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.KJ"), 1)) +
                  "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
 }
 

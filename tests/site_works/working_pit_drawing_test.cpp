@@ -20,6 +20,7 @@
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 using zum::site_works::PitSheetDesign;
 
@@ -225,19 +226,19 @@ TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
 
     // The message names the line that failed.
     platform::WriteTextFile(SiteWorksFilePath("zum.GT"), "1,1,90.0\n");
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 1)) + "\n");
 
     // A crossing angle of 0 gives no box; the file is refused at its line.
     GeneralDrawingData square = SampleGeneralDrawing();
     square.a1 = 0;
     ASSERT_TRUE(WriteGeneralDrawingData(square));
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 1)) + "\n");
 
     // A span count of 999999 once hung the drawing.
     GeneralDrawingData spans = SampleGeneralDrawing();
     spans.n1 = 999999;
     ASSERT_TRUE(WriteGeneralDrawingData(spans));
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 2)) + "\n");
     EXPECT_EQ(log.made, 0);
 }
 
