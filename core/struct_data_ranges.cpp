@@ -93,13 +93,11 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
             middleClear = r.L2 - r.H2 / 2 - r.H3 / 2;
             break;
         case BridgeType::TwoUnequalSpans: {
-            // The right span is what the left leaves of the frame (rounded
-            // to whole millimetres as the file keeps them).
-            if (atLeast(&R::L1, r.H1 + r.H2 / 2 + m) || atLeast(&R::L, r.L1 + r.H3 + r.H2 / 2 + m)) return broken;
-            ValueRange rest = FieldOf(&R::L2)->range;
-            rest.lo = r.L - r.L1 - 1;
-            rest.hi = r.L - r.L1 + 1;
-            if (breaks(&R::L2, rest)) return broken;
+            // The right span L2 (what the left leaves of the frame, as the
+            // dialog derives it) must open 1 m between its walls too.
+            if (atLeast(&R::L1, r.H1 + r.H2 / 2 + m) || atLeast(&R::L2, r.H3 + r.H2 / 2 + m) ||
+                atLeast(&R::L, r.L1 + r.H3 + r.H2 / 2 + m))
+                return broken;
             edgeClear = r.L1 - r.H1 - r.H2 / 2;
             middleClear = r.L2 - r.H3 - r.H2 / 2;
             break;

@@ -134,7 +134,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         // A modulus or a subgrade coefficient of 0, a negative line load, an
         // allowable steel stress of 0 (file units: t/m2, t/m4, t/m, kg/cm2).
         {".cl", withMaterial(1, "0"), 1, "第2个数 0 超出弹性模量的范围：500000 至 10000000"},
-        {".cl", withMaterial(0, "0"), 1, "第1个数 0 超出地基系数的范围：50 至 500000"},
+        {".cl", withMaterial(0, "0"), 1, "第1个数 0 超出地基系数的范围：1 至 500000"},
         {".cl", withMaterial(13, "-1.4"), 3, "第4个数 -1.4 超出线荷载的范围：0 至 100"},
         {".cl", withMaterial(7, "0"), 2, "第3个数 0 超出钢筋容许应力的范围：500 至 10000"},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0, ""},

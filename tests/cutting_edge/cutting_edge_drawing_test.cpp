@@ -252,6 +252,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
         WriteUnequalStructure(unequal, angle);
         GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000;   // not the spans of this bridge: the structure data hold them
         gt.l2 = 0;
         gt.d4 = 606;
@@ -354,6 +355,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
         WriteUnequalStructure(unequal, 90);
         GeneralDrawingData gt = SampleGeneralDrawing(90, side);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000, gt.l2 = 0;
         gt.d2 = 800, gt.d3 = 900, gt.h4 = 5300;
         gt.d4 = 700, gt.d5 = 600;
@@ -406,6 +408,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
         WriteUnequalStructure(unequal, c.angle);
         GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000, gt.l2 = 0;
         gt.d4 = 606, gt.d5 = 519;
         ASSERT_TRUE(WriteGeneralDrawingData(gt));
@@ -522,6 +525,7 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 SCOPED_TRACE(name);
                 GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
                 gt.n1 = spans;
+                g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
                 gt.l1 = 5000;
                 gt.l2 = 7000;
                 gt.d5 = 500;
@@ -659,6 +663,7 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     }
                     GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
                     gt.n1 = sp.n1;
+                    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
                     gt.l1 = sp.l1;
                     gt.l2 = sp.l2;
                     gt.d5 = 500;

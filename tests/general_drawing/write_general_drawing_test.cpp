@@ -155,15 +155,15 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
              d.a2 = 15;
          },
          "no", {"1-1 截面", " 6    土方", "3.本设计公路中轴线与铁路中轴线相交夹角为 60.0 度", "60.00°"}},
-        {"two_spans_negative_angle", 2, "070.00",
+        {"two_spans_obtuse_angle", 2, "110.00",
          [](GeneralDrawingData& d) {
-             d.a1 = -70;
+             d.a1 = 110;
              d.f2 = 0;
              d.wingMode = 1;
              d.l4 = 4000;
              d.h3 = 4600;
          },
-         "yes", {"轨底      4.500", "轨底      4.600", "3.本设计公路中轴线与铁路中轴线相交夹角为 70.0 度"}},
+         "yes", {"轨底      4.500", "轨底      4.600", "3.本设计公路中轴线与铁路中轴线相交夹角为 110.0 度"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

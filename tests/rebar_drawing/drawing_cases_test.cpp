@@ -201,8 +201,9 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
     };
     const Refusal refusals[] = {
         {"no rebar design", 50, 200, 150, false, kRebarDesignMissing},
-        {"ZB 0", 50, 0, 150, true, kDistributionSpacingMissing},
-        {"ZD 0", 50, 200, 0, true, kDistributionSpacingMissing},
+        // A spacing of 0 is refused with the structure file's line 4.
+        {"ZB 0", 50, 0, 150, true, nullptr},
+        {"ZD 0", 50, 200, 0, true, nullptr},
         {"scale 0", 0, 200, 150, true, kDrawScaleNotPositive},
         {"scale -50", -50, 200, 150, true, kDrawScaleNotPositive},
     };
@@ -213,10 +214,18 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
             frame.ZB = r.ZB;
             frame.ZD = r.ZD;
             TempProject project(spans);
-            project.WriteBeside(".pjs", frame.Text());
+            // Four spans have a centre wall (H3) too, and a frame long enough
+            // for their edge spans' haunches.
+            std::string structure = frame.Text();
+            if (spans == 4) {
+                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
+                structure.replace(structure.find(",20000,"), 7, ",24000,");
+            }
+            project.WriteBeside(".pjs", structure);
             if (r.design) Design().Write(spans);
             platform::HeadlessHost host;
-            host.Script("message " + ScriptText(r.message) + "\n");
+            host.Script("message " + ScriptText(r.message ? r.message : RefusedLine(project.Base() + ".pjs", 4)) +
+                        "\n");
             CRebarDrawing dwg(g_projectBasePath);
             dwg.DrawRebarStructure(r.scale);
             EXPECT_TRUE(host.Finished()) << host.Error();
@@ -317,7 +326,14 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
             SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
             ThreeSpanFrame frame;
             TempProject project(spans);
-            project.WriteBeside(".pjs", frame.Text());
+            // Four spans have a centre wall (H3) too, and a frame long enough
+            // for their edge spans' haunches.
+            std::string structure = frame.Text();
+            if (spans == 4) {
+                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
+                structure.replace(structure.find(",20000,"), 7, ",24000,");
+            }
+            project.WriteBeside(".pjs", structure);
             Design().Write(spans);
             const std::string file = StrFormat("%d", spans) + d.file;
             if (d.text)

@@ -16,6 +16,7 @@
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 #include "tests/support/refused_line.h"
+#include "core/project_globals.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ protected:
         gt.f1 = 1;
         gt.a1 = 90;
         gt.n1 = 1;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
+        gt.l1 = 8000, gt.h4 = 5000, gt.d2 = 700, gt.d3 = 800, gt.d4 = 700;
         gt.d6 = d6;
         gt.d7 = d7;
         ASSERT_TRUE(WriteGeneralDrawingData(gt));
