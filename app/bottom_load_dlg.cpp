@@ -1,6 +1,11 @@
 #include "app/bottom_load_dlg.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/number_file.h"
 #include "core/project_globals.h"
+#include "platform/dialog_template.h"
 #include "core/project_paths.h"
 #include "platform/message_box.h"
 
@@ -122,6 +127,34 @@ bool CBottomLoadDlg::ReadSpanGeometry() {
 
 void CBottomLoadDlg::OnOK() {
     if (!UpdateData(true)) return;
+    // Every value within the range the analysis holds the file to: a
+    // negative line load analysed to a success over a frame lifted by it.
+    using namespace read_ranges;
+    const SpanLoad& mid = m_load.middle;
+    const SpanLoad& edge = m_load.edge;
+    std::vector<RangedValue> values = {
+        {kStirrupDiameter, m_load.stirrupDiameter_cm, kBottomLoadLines[0][0]},
+        {kRailToSlabAxis, m_load.railToSlabAxis_m, kBottomLoadLines[0][1]},
+        {kLineLoad, m_load.lineLoad, kBottomLoadLines[0][2]},
+        {kMiddleControls.axleLoad, mid.axleLoad_kN, kBottomLoadLines[1][2]},
+        {kMiddleControls.axleSpacing, mid.axleSpacing_m, kBottomLoadLines[1][3]},
+        {kMiddleControls.lineSpacing, mid.lineSpacing_m, kBottomLoadLines[1][4]},
+        {kMiddleControls.soilThickness, mid.soilThickness_m, kBottomLoadLines[4][1]},
+        {kEdgeControls.axleLoad, edge.axleLoad_kN, kBottomLoadLines[2][2]},
+        {kEdgeControls.axleSpacing, edge.axleSpacing_m, kBottomLoadLines[2][3]},
+        {kEdgeControls.lineSpacing, edge.lineSpacing_m, kBottomLoadLines[2][4]},
+        {kEdgeControls.soilThickness, edge.soilThickness_m, kBottomLoadLines[4][3]},
+    };
+    // The values the dialog keeps hidden are not the engineer's to mend
+    // here; the analysis holds the file to their ranges.
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [this](const RangedValue& v) { return !IsItemVisible(v.controlId); }),
+                 values.end());
+    if (const RangedValue* refused = FirstOutOfRange(values)) {
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
+        SetFocusTo(refused->controlId);
+        return;
+    }
     if (!ReadSpanGeometry()) return;
     const BottomLoadResult loads = ComputeBottomLoads(m_load, m_geometry, g_spanCount, g_unequalSpans == 1);
     if (!loads.error.empty()) {

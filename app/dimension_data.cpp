@@ -12,6 +12,9 @@ StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeTyp
     if (r.A1 == 0) r.A1 = 10;
     if (type == BridgeType::ThreeSpans) r.L1 = (r.L - r.L2) * 0.5;
     if (type == BridgeType::FourSpans) r.L1 = (r.L - 2 * r.L2) * 0.5;
+    // The right span of two unequal spans is what the left leaves, also
+    // when L changed after L1 was entered.
+    if (type == BridgeType::TwoUnequalSpans) r.L2 = r.L - r.L1;
     r.reserved1 = r.reserved2 = 0;
     if (type != BridgeType::TwoUnequalSpans) r.D3 = r.D4 = r.A4 = r.B4 = 0;
     if (type == BridgeType::OneSpan) r.H2 = 0;

@@ -9,7 +9,8 @@
 
 // The record as it is written for a type: scale 75, a haunch length A1 of 0
 // taken as 10, the edge span L1 derived for three spans ((L - L2) / 2) and
-// four spans ((L - 2 L2) / 2), and the fields the type does not have set to 0.
+// four spans ((L - 2 L2) / 2), the right span L2 of two unequal spans
+// derived as L - L1, and the fields the type does not have set to 0.
 StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeType type);
 
 // "1pjs.txt" to "4pjs.txt" by the span count; two unequal spans "2pjs.txt".

@@ -2,13 +2,14 @@
 
 #include "app/dimension_data.h"
 #include "core/project_globals.h"
+#include "core/number_file.h"
 #include "core/project_paths.h"
+#include "core/struct_data_ranges.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
 const char* const kAngleInputError = "角度输入有误";
-const char* const kThicknessNotPositive = "%s应大于0！";
 
 namespace {
 
@@ -31,13 +32,10 @@ constexpr DimensionEdit kEdits[] = {
     {1233, &R::B3}, {1203, &R::A4}, {1234, &R::B4}, {1036, &R::ZB}, {1037, &R::ZD}, {1038, &R::HC},
 };
 
-// The slab and wall thicknesses D1 to D4 and H1 to H3.
-constexpr int kThicknessEdits[] = {1275, 1276, 1277, 1278, 1328, 1329, 1330};
-
-double StructDataRecord::*FieldOf(int id) {
+int ControlOf(double StructDataRecord::*field) {
     for (const DimensionEdit& e : kEdits)
-        if (e.id == id) return e.field;
-    return nullptr;
+        if (e.field == field) return e.id;
+    return 0;
 }
 
 // The label the dialog shows beside an edit: the text before it in the template.
@@ -88,7 +86,7 @@ bool CDimensionDlg::OnInitDialog() {
 
 void CDimensionDlg::OnKillFocusAngle() {
     if (!UpdateData(true)) return;
-    if (m_data.AF < 5) {
+    if (!field_ranges::kCrossingAngle_deg.Holds(m_data.AF)) {
         platform::AfxMessageBox(kAngleInputError, platform::MB_OK);
         SetFocusTo(kAngleEdit);
     }
@@ -113,12 +111,14 @@ void CDimensionDlg::OnOK() {
         platform::AfxMessageBox(kNonFiniteValueMessage);
         return;
     }
-    // A member without thickness has no stiffness: the analysis would stop
-    // much later at a singular stiffness matrix. A new project shows 0 in
-    // every field, so this is where a forgotten one is caught.
-    for (int id : kThicknessEdits) {
-        if (!HasControl(id) || m_data.*FieldOf(id) > 0) continue;
-        platform::AfxMessageBox(platform::StrFormat(kThicknessNotPositive, LabelOf(TemplateId(), id).c_str()));
+    // Every field within its range and the frame sound as a whole (walls
+    // that leave each span open, haunches that fit their span), as the
+    // readers of the file will hold it: a new project shows 0 in every
+    // field, and a forgotten one would stop the analysis much later at a
+    // singular stiffness matrix or a message about a work file.
+    if (const StructRangeBreak broken = FirstStructRangeBreak(record, m_docType)) {
+        const int id = ControlOf(broken.field->field);
+        platform::AfxMessageBox(OutOfRangeMessage(LabelOf(TemplateId(), id), broken.range));
         SetFocusTo(id);
         return;
     }

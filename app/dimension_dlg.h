@@ -22,7 +22,8 @@ protected:
     void OnOK() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
-    // Leaving edit 1012: warns of an angle below 5 degrees and offers the
+    // Leaving edit 1012: warns of an angle outside its range (30 to 150
+    // degrees, the one range of the crossing angle) and offers the
     // arrangement codes the angle allows (only "零正交(Z0)" at exactly 90).
     void OnKillFocusAngle();
 
@@ -62,5 +63,3 @@ protected:
 
 // Text of the angle warning.
 extern const char* const kAngleInputError;
-// A slab or wall thickness of 0 or below, refused on OK; %s is the field's label.
-extern const char* const kThicknessNotPositive;

@@ -1,6 +1,8 @@
 #include "app/material_dlg.h"
 
+#include "core/number_file.h"
 #include "core/project_globals.h"
+#include "platform/dialog_template.h"
 #include "core/project_paths.h"
 #include "platform/message_box.h"
 
@@ -25,6 +27,18 @@ void CMaterialDlg::OnOK() {
     const MaterialValues file = ToFileUnits(m_values);
     if (!AllFinite(file)) {
         platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    // Every value within the range of its field, as the analysis will hold
+    // the file: a modulus or a subgrade coefficient of 0 leaves the frame
+    // without stiffness.
+    // The values the dialog keeps hidden are not the engineer's to mend
+    // here; the analysis holds the file to their ranges.
+    for (int i = 0; i < kMaterialCount; ++i) {
+        const int id = kMaterialFields[i].control;
+        if (!IsItemVisible(id) || kMaterialRanges[i].Holds(m_values[i])) continue;
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), kMaterialRanges[i]));
+        SetFocusTo(id);
         return;
     }
     const std::string path = MaterialFilePath();

@@ -1,7 +1,12 @@
 #include "app/top_load_dlg.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/material_data.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
+#include "platform/dialog_template.h"
 #include "core/project_paths.h"
 #include "platform/message_box.h"
 
@@ -111,6 +116,20 @@ void CTopLoadDlg::OnOK() {
     if (!UpdateData(true)) return;
     if (!m_load.AllFinite()) {
         platform::AfxMessageBox(kNonFiniteValueMessage);
+        return;
+    }
+    // The loads within the ranges the analysis holds the file to.
+    std::vector<RangedValue> values = {{kAxleLoad, m_load.axleLoad_kN, field_ranges::kAxleLoad_kN},
+                                       {kAxleSpacing, m_load.axleSpacing_m, field_ranges::kWorksDistance_m},
+                                       {kLineSpacing, m_load.lineSpacing_m, field_ranges::kWorksDistance_m}};
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [this](const RangedValue& v) { return !IsItemVisible(v.controlId); }),
+                 values.end());
+    if (const RangedValue* refused = FirstOutOfRange(values)) {
+        // Some labels of this dialog are set as the design load changes.
+        const std::string label = platform::ControlLabel(TemplateId(), refused->controlId);
+        platform::AfxMessageBox(OutOfRangeMessage(label.empty() ? refused->range.name : label, refused->range));
+        SetFocusTo(refused->controlId);
         return;
     }
     LiveLoadFactorInput in;

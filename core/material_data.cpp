@@ -26,6 +26,35 @@ const std::array<MaterialField, kMaterialCount> kMaterialFields = {{
     {1038, 1, 1, 1.0},           // stirrup diameter, cm
 }};
 
+namespace fr = field_ranges;
+const std::array<ValueRange, kMaterialCount> kMaterialRanges = {{
+    fr::kSubgradeCoefficient,          // soil reaction coefficient
+    fr::kElasticModulus_MPa,           // concrete modulus
+    fr::kPoissonRatio,                 // Poisson's ratio
+    fr::kFillDepth_m,                  // rail bottom to top-slab axis
+    fr::kFrictionCoefficient,          // friction coefficient of the fill
+    fr::kAreaLoad_kNm2,                // middle-span road and fill load
+    fr::kAreaLoad_kNm2,                // edge-span road and fill load
+    fr::kAllowableSteelStress_MPa,     // allowable steel stress
+    fr::kAllowableConcreteStress_MPa,  // allowable bending compression
+    fr::kAllowableTension_MPa,         // principal tension without stirrups
+    fr::kAllowableTension_MPa,         // principal tension taken by the concrete
+    fr::kAllowableTension_MPa,         // principal tension with stirrups
+    fr::kTemperatureDifference,        // temperature difference
+    fr::kLineLoad_kNm,                 // line load
+    fr::kModularRatio,                 // modular ratio
+    fr::kStirrupDiameter_cm,           // stirrup diameter
+}};
+
+int FirstMaterialOutOfRange(const MaterialValues& dialogValues) {
+    for (int i = 0; i < kMaterialCount; ++i)
+        if (!kMaterialRanges[i].Holds(dialogValues[i])) return i;
+    return -1;
+}
+
+int MaterialLine(int index) { return index < 5 ? 1 : index < 10 ? 2 : 3; }
+int MaterialPosition(int index) { return index < 5 ? index + 1 : index < 10 ? index - 4 : index - 9; }
+
 MaterialValues MaterialDefaults() {
     MaterialValues v{};
     for (int i = 0; i < kMaterialCount; ++i) v[i] = kMaterialFields[i].fileDefault;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/field_ranges.h"
 
 // One value: its edit in dialog 195, the factors between the units and its
 // default in the file.
@@ -24,6 +25,15 @@ extern const std::array<MaterialField, kMaterialCount> kMaterialFields;
 constexpr int kRailToSlabAxis = 3;
 
 using MaterialValues = std::array<double, kMaterialCount>;
+
+// The range of each value in the dialog's units (field_ranges.h), in file
+// order; the file holds each within the same range in its own units.
+extern const std::array<ValueRange, kMaterialCount> kMaterialRanges;
+// The first value (dialog units) outside its range; -1 when all hold.
+int FirstMaterialOutOfRange(const MaterialValues& dialogValues);
+// The line (from 1) and the position on it (from 1) of a value.
+int MaterialLine(int index);
+int MaterialPosition(int index);
 
 // The number kinds of the three lines, as ParseNumberLine takes them.
 extern const char* const kMaterialLineKinds[3];

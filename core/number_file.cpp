@@ -22,10 +22,22 @@ bool ValueRange::Holds(double value) const {
     if (!std::isfinite(value)) return false;
     if (zeroAllowed && value == 0) return true;
     const double v = signedMagnitude ? std::fabs(value) : value;
-    return v >= lo && v <= hi;
+    return v >= lo && v <= hi && (!listed || IsListedDiameter(v));
 }
 
+bool IsListedDiameter(double diameter_mm) {
+    for (int d : kDiameterList_mm)
+        if (diameter_mm == d) return true;
+    return false;
+}
+
+const char* DiameterListText() { return "6、8、10、12、14、16、18、20、22、24、25、28、30、32、34、36、40"; }
+
 bool ReadField::Accepts(const std::string& text, double& value) const {
+    return Parses(text, value) && m_range.Holds(value);
+}
+
+bool ReadField::Parses(const std::string& text, double& value) const {
     const char* p = text.c_str();
     char* end = nullptr;
     errno = 0;
@@ -38,7 +50,7 @@ bool ReadField::Accepts(const std::string& text, double& value) const {
         if (end == p || *end != '\0' || !std::isfinite(v)) return false;
         value = v;
     }
-    return m_range.Holds(value);
+    return true;
 }
 
 void ReadField::Store(double value) const {
@@ -79,6 +91,7 @@ std::string NumberFile::Message() const {
     if (m_unreadable) return ReadFailedMessage(m_path);
     if (!m_found) return FaultyLineMessage(m_path, 1);
     if (m_faultyLine == 0) return {};
+    if (!m_outOfRange.empty()) return OutOfRangeLineMessage(m_path, m_faultyLine, m_outOfRange);
     return FaultyLineMessage(m_path, m_faultyLine);
 }
 
@@ -112,8 +125,14 @@ bool NumberFile::ReadLine(const std::vector<ReadField>& fields) {
     std::vector<std::string> texts;
     if (!SplitValueLine(line, texts) || texts.size() != fields.size()) return Fail();
     std::vector<double> values(fields.size());
-    for (size_t k = 0; k < fields.size(); ++k)
-        if (!fields[k].Accepts(texts[k], values[k])) return Fail();
+    for (size_t k = 0; k < fields.size(); ++k) {
+        if (!fields[k].Parses(texts[k], values[k])) return Fail();
+        if (!fields[k].Range().Holds(values[k])) {
+            if (m_faultyLine == 0)
+                m_outOfRange = OutOfRangeDetail(static_cast<int>(k) + 1, values[k], fields[k].Range());
+            return Fail();
+        }
+    }
     for (size_t k = 0; k < fields.size(); ++k) fields[k].Store(values[k]);
     return true;
 }
@@ -370,11 +389,36 @@ const RangedValue* FirstOutOfRange(const std::vector<RangedValue>& values) {
 
 std::string OutOfRangeMessage(const std::string& label, const ValueRange& range) {
     char text[512];
-    if (range.signedMagnitude)
+    if (range.zeroAllowed && range.lo == 0)
+        std::snprintf(text, sizeof text, "%s 应在 0 至 %.10g 之间！", label.c_str(), range.hi);
+    else if (range.signedMagnitude)
         std::snprintf(text, sizeof text, "%s 的绝对值应在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
     else if (range.zeroAllowed)
         std::snprintf(text, sizeof text, "%s 应为 0 或在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
     else
         std::snprintf(text, sizeof text, "%s 应在 %.10g 至 %.10g 之间！", label.c_str(), range.lo, range.hi);
+    if (range.listed) return std::string(text) + "\n钢筋直径应为直径表中的尺寸：" + DiameterListText();
     return text;
+}
+
+std::string OutOfRangeDetail(int position, double value, const ValueRange& range) {
+    char text[512];
+    const std::string name = range.name ? std::string(range.name) + "的" : std::string();
+    if (range.zeroAllowed && range.lo != 0)
+        std::snprintf(text, sizeof text, "第%d个数 %.10g 超出%s范围：0 或 %.10g 至 %.10g", position, value, name.c_str(),
+                      range.lo, range.hi);
+    else if (range.signedMagnitude)
+        std::snprintf(text, sizeof text, "第%d个数 %.10g 超出%s范围：绝对值 %.10g 至 %.10g", position, value, name.c_str(),
+                      range.lo, range.hi);
+    else
+        std::snprintf(text, sizeof text, "第%d个数 %.10g 超出%s范围：%.10g 至 %.10g", position, value, name.c_str(), range.lo,
+                      range.hi);
+    if (range.listed) return std::string(text) + "，直径表中的尺寸：" + DiameterListText();
+    return text;
+}
+
+std::string OutOfRangeLineMessage(const std::string& path, int line, const std::string& detail) {
+    char text[64];
+    std::snprintf(text, sizeof text, "数据文件第%d行无法识别：\n", line);
+    return text + path + "\n" + detail + "。\n该行起的数据没有读入。";
 }

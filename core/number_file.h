@@ -32,6 +32,9 @@ public:
 
     // Checks text as this field's value; stores nothing.
     bool Accepts(const std::string& text, double& value) const;
+    // Whether text is a number of this field's kind, whatever its range.
+    bool Parses(const std::string& text, double& value) const;
+    const ValueRange& Range() const { return m_range; }
     // Stores a value that Accepts gave.
     void Store(double value) const;
     // The value the field's target holds now.
@@ -105,6 +108,7 @@ private:
     bool m_found = false;
     bool m_unreadable = false;
     int m_faultyLine = 0;
+    std::string m_outOfRange;  // the value outside its range and its bounds
 };
 
 // Where one value of a scanned pattern goes: an int ("%d") or a double
@@ -187,3 +191,9 @@ struct RangedValue {
 const RangedValue* FirstOutOfRange(const std::vector<RangedValue>& values);
 // The message naming a field by its label with the bounds of its range.
 std::string OutOfRangeMessage(const std::string& label, const ValueRange& range);
+// For a reader's message: the value at position (from 1) of its line, and
+// the range it left, as "第3个数 8 超出桥交角(度)的范围 30 至 150".
+std::string OutOfRangeDetail(int position, double value, const ValueRange& range);
+// The message of a reader that refused a value outside its range: the file,
+// the line, the value and its bounds.
+std::string OutOfRangeLineMessage(const std::string& path, int line, const std::string& detail);

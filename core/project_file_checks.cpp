@@ -10,6 +10,7 @@
 #include "core/material_data.h"
 #include "core/number_file.h"
 #include "core/struct_data_file.h"
+#include "core/struct_data_ranges.h"
 #include "platform/file_system.h"
 
 namespace {
@@ -75,31 +76,58 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
     const std::string path = basePath + ".pjs";
     if (!status.found) return NotRead(path);
     if (status.faultyLine) return Faulty(path, status.faultyLine);
-    // The versioned layout has a header line before the numbers.
-    const int offset = unequalSpans ? 1 : 0;
-    // A skew angle must leave the frame a width; lengths must be lengths.
-    if (!(r.AF > 0 && r.AF < 180) || !(std::fabs(r.Scale) <= kMaxStructureLength_mm) ||
-        !(std::fabs(r.B) <= kMaxStructureLength_mm) || !(std::fabs(r.L) <= kMaxStructureLength_mm) ||
-        !(std::fabs(r.H) <= kMaxStructureLength_mm))
-        return Faulty(path, 1 + offset);
-    for (double v : {r.D1, r.D2, r.D3, r.D4, r.H1, r.H2, r.H3, r.L1, r.L2, r.reserved1, r.reserved2})
-        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 2 + offset);
-    for (double v : {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3, r.A4, r.B4})
-        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 3 + offset);
-    for (double v : {r.ZB, r.ZD, r.HC})
-        if (!(std::fabs(v) <= kMaxStructureLength_mm)) return Faulty(path, 4 + offset);
+    // Every field within its range and the frame sound as a whole, for the
+    // type the project is; a plain-layout file read for a project without a
+    // type is held to the ranges every type shares.
+    BridgeType type = CurrentBridgeType();
+    if (unequalSpans) type = BridgeType::TwoUnequalSpans;
+    else if (type == BridgeType::TwoUnequalSpans) type = BridgeType::None;
+    if (const StructRangeBreak broken = FirstStructRangeBreak(r, type)) {
+        check.found = true;
+        check.message = StructRangeMessage(path, type, broken);
+        return check;
+    }
     check.found = true;
     return check;
 }
 
 DataFileCheck CheckMaterialFile(const std::string& path) {
-    return CheckLines(path, {std::begin(kMaterialLineKinds), std::end(kMaterialLineKinds)}, kMaxDataMagnitude, {},
-                      true);
+    DataFileCheck check =
+        CheckLines(path, {std::begin(kMaterialLineKinds), std::end(kMaterialLineKinds)}, kMaxDataMagnitude, {}, true);
+    if (!check.Usable()) return check;
+    // Every value within the range of its field, as the dialog holds it.
+    MaterialValues file = MaterialDefaults();
+    ReadMaterialFile(path, file);
+    const int i = FirstMaterialOutOfRange(ToDialogUnits(file));
+    if (i >= 0)
+        check.message = OutOfRangeLineMessage(
+            path, MaterialLine(i),
+            OutOfRangeDetail(MaterialPosition(i), file[i], ScaledRange(kMaterialRanges[i], kMaterialFields[i].toFile)));
+    return check;
 }
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
     // An older line of eleven values lacks the two spacings.
-    return CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0");
+    DataFileCheck check = CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0");
+    if (!check.Usable()) return check;
+    // The loads within the ranges of their fields (positions from 1).
+    TopLoadRecord r;
+    ReadTopLoadRecord(path, r);
+    namespace fr = field_ranges;
+    const struct {
+        int position;
+        double value;
+        ValueRange range;
+    } loads[] = {{6, r.liveLoadFactor, fr::kLiveLoadFactor},
+                 {11, r.axleLoad, fr::kAxleLoad_kN},
+                 {12, r.axleSpacing, fr::kWorksDistance_m},
+                 {13, r.lineSpacing, fr::kWorksDistance_m}};
+    for (const auto& l : loads)
+        if (!l.range.Holds(l.value)) {
+            check.message = OutOfRangeLineMessage(path, 1, OutOfRangeDetail(l.position, l.value, l.range));
+            break;
+        }
+    return check;
 }
 
 DataFileCheck CheckBottomLoadFile(const std::string& path) {

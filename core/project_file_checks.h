@@ -9,9 +9,9 @@
 
 #include "core/data_file_lines.h"
 
-// Largest length the structure file may give, in millimetres (1 km), and
-// the largest magnitude of any other number in the load and material files.
-constexpr double kMaxStructureLength_mm = 1.0e6;
+// The largest magnitude of a number in the top-load file. The structure
+// file's fields keep the ranges of struct_data_ranges.h, the material
+// file's those of field_ranges.h.
 constexpr double kMaxDataMagnitude = 1.0e9;
 
 // What a check found: whether the file exists, and the message to show

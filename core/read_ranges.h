@@ -4,18 +4,10 @@
 // dialog would refuse; where the dialog sets no bound, the bound is one a
 // real box-frame underpass keeps, wide enough for any bridge the program
 // designs and narrow enough that a damaged value cannot run a drawing loop
-// without end, divide by nothing or fill the disk.
-
-// The values a field may take: lo <= value <= hi, or 0 as well when
-// zeroAllowed (a bar or spacing left empty), or |value| in [lo, hi] when
-// signed (a crossing angle whose sign gives the side of the skew).
-struct ValueRange {
-    double lo;
-    double hi;
-    bool zeroAllowed = false;
-    bool signedMagnitude = false;
-    bool Holds(double value) const;
-};
+// without end, divide by nothing or fill the disk. The physical fields
+// (lengths of the frame, bars, materials, loads, the crossing angle) take
+// their one range from field_ranges.h.
+#include "core/field_ranges.h"
 
 namespace read_ranges {
 
@@ -27,38 +19,29 @@ constexpr ValueRange kLevel_mm{-1.0e7, 1.0e7};
 // A value with no physical bound of its own, as the site-works files were
 // always bounded: no number of a drawing exceeds a million units.
 constexpr ValueRange kAnyValue{-1.0e6, 1.0e6};
-// A bar diameter in millimetres: the bar lists run from 6 to 40 mm.
-constexpr ValueRange kBarDiameter_mm{6, 40};
-// A bar diameter that may be left empty (a bar the span count lacks).
-constexpr ValueRange kBarDiameterOrNone_mm{6, 40, true};
-// A bar spacing in millimetres: no bar is laid closer than 20 mm or farther
-// apart than 2 m; a spacing of hundredths of a millimetre once gave a
-// drawing of 172 MB.
-constexpr ValueRange kBarSpacing_mm{20, 2000};
-// A span count: the program designs boxes of one to four spans.
-constexpr ValueRange kSpanCount{1, 4};
+using field_ranges::kBarDiameter_mm;
+using field_ranges::kBarDiameterOrNone_mm;
+// A spacing of hundredths of a millimetre once gave a drawing of 172 MB.
+using field_ranges::kBarSpacing_mm;
+using field_ranges::kSpanCount;
 // A slope ratio 1:m of an embankment or a pit side.
 constexpr ValueRange kSlopeRatio{0, 100};
-// A crossing angle in degrees, signed, 90 for a square crossing: the
-// general drawing's dialog keeps it away from 0, and a skew flatter than
-// 10 degrees gives no box (0.000001 degrees once gave drawings of 382 MB).
-constexpr ValueRange kCrossingAngle_deg{10, 170, false, true};
+// A crossing angle of 0.000001 degrees once gave drawings of 382 MB.
+using field_ranges::kCrossingAngle_deg;
 // A position in a list of a dialog; -1 for a list left without a choice.
 constexpr ValueRange ListPosition(int entries) { return {-1, static_cast<double>(entries - 1)}; }
 // A flag of a check box or a pair of radio buttons.
 constexpr ValueRange kFlag{0, 1};
 
-// ".abs", ".bbs": required steel area per metre of width, mm2; a metre-wide
-// strip of solid steel a metre thick holds 1e6.
-constexpr ValueRange kSectionArea_mm2{0, 1.0e6};
-// ".cbs": steel stress at mid-span, MPa; tension is positive and no
-// reinforcing steel carries 2000 MPa.
-constexpr ValueRange kSteelStress_MPa{0, 2000};
+// ".abs", ".bbs": required steel area per metre of width, mm2.
+using field_ranges::kSectionArea_mm2;
+// ".cbs": steel stress at mid-span, MPa.
+using field_ranges::kSteelStress_MPa;
 // "dgaga.abs", "dgagb.abs": the count of control sections (the area files
 // hold 58), their moments (kN m, any sign) and areas (mm2 per metre).
 constexpr ValueRange kControlSectionCount{1, 58};
 constexpr ValueRange kEnvelopeMoment{-1.0e9, 1.0e9};
-constexpr ValueRange kEnvelopeArea_mm2{0, 1.0e9};
+constexpr ValueRange kEnvelopeArea_mm2 = kSectionArea_mm2;
 // "Ndss.txt": the distinct diameters of a design, at most 15 bars.
 constexpr ValueRange kDistinctDiameterCount{1, 15};
 // "Nfgs.txt": the lines of "Nfjs.txt", one per auxiliary mark G22 to G53
@@ -83,11 +66,12 @@ constexpr ValueRange kGeneralDrawingLines[7][10] = {
     // distance between the outer lines.
     {kFlag, ListPosition(20), kCrossingAngle_deg, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm,
      kLength_mm},
-    // n1 spans, l1 side span, l2 middle span, h4 clear height, d2 d3 slabs,
-    // d4 side wall.
-    {kSpanCount, kLength_mm, kLength_mm, kLength_mm, kLength_mm, kLength_mm, kLength_mm},
-    // d5 middle wall, h5, m1 ratio, h6, m2 ratio, h7, w4.
-    {kLength_mm, kAnyValue, kSlopeRatio, kAnyValue, kSlopeRatio, kAnyValue, kAnyValue},
+    // n1 spans, l1 side span, l2 middle span (none for one and two spans),
+    // h4 clear height, d2 d3 slabs, d4 side wall: the box's own ranges.
+    {kSpanCount, field_ranges::kSpanLength_mm, OrNone(field_ranges::kSpanLength_mm), field_ranges::kFrameHeight_mm,
+     field_ranges::kSlabThickness_mm, field_ranges::kSlabThickness_mm, field_ranges::kWallThickness_mm},
+    // d5 middle wall (none for one span), h5, m1 ratio, h6, m2 ratio, h7, w4.
+    {OrNone(field_ranges::kWallThickness_mm), kAnyValue, kSlopeRatio, kAnyValue, kSlopeRatio, kAnyValue, kAnyValue},
     // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
     {kAnyValue, kFlag, kSlopeRatio, kLength_mm, kAnyValue, kAnyValue},
     // l3, l5, h8, h10, w7, w8.
@@ -101,7 +85,7 @@ constexpr ValueRange kGeneralDrawingLines[7][10] = {
 // "zum.RJ", the cutting-edge dialog's 37 values in file order.
 // s92 may stay 0: the dialog leaves the cantilever stirrups unset until
 // the cantilever slab is designed.
-constexpr ValueRange kStirrupSpacingOrNone_mm{20, 2000, true};
+constexpr ValueRange kStirrupSpacingOrNone_mm = field_ranges::kBarSpacingOrNone_mm;
 // The cutting-edge combos hold 13 diameters, those of the stirrups (o96,
 // o99) 16.
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
@@ -133,9 +117,8 @@ constexpr ValueRange kPitLine[10] = {
 // The work files (".NST") the steps of a reinforcement drawing hand on to
 // each other within one run: the writer is the program itself, so a value
 // outside these bounds means a damaged file or a computation gone wrong.
-// A skew in radians: the crossing angle's 10 to 170 degrees, as written
-// with six decimals.
-constexpr ValueRange kWorkSkew_rad{0.1745, 2.9671};
+// A skew in radians: the crossing angle's one range.
+constexpr ValueRange kWorkSkew_rad = field_ranges::kCrossingAngle_rad;
 // A haunch slope angle in radians: 0 to a right angle.
 constexpr ValueRange kWorkHaunchAngle_rad{0, 1.5708};
 // A cover or a bar-layer distance, millimetres: within one slab thickness.
@@ -315,25 +298,26 @@ constexpr ValueRange kSpanTypeTriple[3] = {{1, 1200}, {1, 1200}, {1, 2}};
 // ".dhz", the bottom-load dialog's five lines. Values without a bound of
 // their own keep the bound the analysis always checked (1e9).
 constexpr ValueRange kLoadValue{-1.0e9, 1.0e9};
-// A stirrup diameter in centimetres, from the bar lists (0.6 to 4 cm): a
-// diameter of 0 put "inf" into the analysis report.
-constexpr ValueRange kStirrupDiameter_cm{0.6, 4.0};
-// A distance in metres within the works: rail to slab axis, axle and line
-// spacings, soil thickness.
-constexpr ValueRange kWorksDistance_m{0, 100};
+using field_ranges::kStirrupDiameter_cm;
+// A distance in metres within the works: axle and line spacings, soil
+// thickness; the rail to slab axis has its own range.
+using field_ranges::kWorksDistance_m;
 // The loading case (-1 none, 0 to 3 lanes) and the design load (-1 none,
 // 0 to 12) of the load dialogs' lists.
 constexpr ValueRange kLoadingCase{-1, 3};
 constexpr ValueRange kDesignLoad{-1, 12};
+// The file keeps the line load in t/m and the intensities in t/m2.
+constexpr ValueRange kLineLoad_tm = ScaledRange(field_ranges::kLineLoad_kNm, 0.1);
+constexpr ValueRange kAreaLoad_tm2 = ScaledRange(field_ranges::kAreaLoad_kNm2, 0.1);
 constexpr ValueRange kBottomLoadLines[5][5] = {
     // stirrup diameter, rail to slab axis, line load
-    {kStirrupDiameter_cm, kWorksDistance_m, kLoadValue},
+    {kStirrupDiameter_cm, field_ranges::kFillDepth_m, kLineLoad_tm},
     // middle span: loading case, design load, axle load, axle spacing, line spacing
-    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    {kLoadingCase, kDesignLoad, field_ranges::kAxleLoad_kN, kWorksDistance_m, kWorksDistance_m},
     // edge spans, the same
-    {kLoadingCase, kDesignLoad, kLoadValue, kWorksDistance_m, kWorksDistance_m},
+    {kLoadingCase, kDesignLoad, field_ranges::kAxleLoad_kN, kWorksDistance_m, kWorksDistance_m},
     // middle and edge intensities, t/m2
-    {kLoadValue, kLoadValue},
+    {kAreaLoad_tm2, kAreaLoad_tm2},
     // soil on the middle span (flag), its thickness, the same for the edge spans
     {kFlag, kWorksDistance_m, kFlag, kWorksDistance_m},
 };

@@ -19,13 +19,15 @@ namespace {
 // Reads the lines of a site-works file, every value checked against its
 // range (read_ranges.h); all or nothing. faultyLine (when given) becomes the
 // first line that failed, 0 for a missing or sound file.
-bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<ReadField>>& layout, int* faultyLine) {
+bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<ReadField>>& layout, int* faultyLine,
+                        std::string* message) {
     if (faultyLine) *faultyLine = 0;
     NumberFile file(path);
     if (!file.Found()) return false;
     for (const std::vector<ReadField>& line : layout) file.ReadLine(line);
     file.AtEnd();
     if (faultyLine) *faultyLine = file.FaultyLine();
+    if (message) *message = file.Message();
     return !file.Failed();
 }
 
@@ -61,7 +63,7 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
     return f.Close();
 }
 
-bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine) {
+bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string* message) {
     GeneralDrawingData read = d;
     using read_ranges::kGeneralDrawingLines;
     const std::vector<std::vector<ReadField>> lines = {
@@ -74,7 +76,17 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine) {
         Fields(kGeneralDrawingLines[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
         Fields(kGeneralDrawingLines[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
     };
-    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.GT"), lines, faultyLine)) return false;
+    const std::string path = SiteWorksFilePath("zum.GT");
+    if (!ReadSiteWorksLines(path, lines, faultyLine, message)) return false;
+    // The box of the drawings is the project's: a span count other than its
+    // type's draws a box that was never analysed.
+    if (g_spanCount >= 1 && g_spanCount <= 4 && read.n1 != g_spanCount) {
+        if (faultyLine) *faultyLine = 2;
+        ValueRange count = read_ranges::kSpanCount;
+        count.lo = count.hi = g_spanCount;
+        if (message) *message = OutOfRangeLineMessage(path, 2, OutOfRangeDetail(1, read.n1, count));
+        return false;
+    }
     d = read;
     return true;
 }
@@ -92,7 +104,7 @@ bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
     return f.Close();
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine) {
+bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* message) {
     CuttingEdgeData read = d;
     using read_ranges::kCuttingEdgeLines;
     const std::vector<std::vector<ReadField>> lines = {
@@ -104,7 +116,7 @@ bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine) {
         Fields(kCuttingEdgeLines[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
                        R(read.o27), I(read.scaleIndex)}),
     };
-    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine)) return false;
+    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine, message)) return false;
     d = read;
     return true;
 }
@@ -117,11 +129,11 @@ bool WritePitData(const PitData& d) {
     return f.Close();
 }
 
-bool ReadPitData(PitData& d, int* faultyLine) {
+bool ReadPitData(PitData& d, int* faultyLine, std::string* message) {
     PitData read = d;
     const std::vector<std::vector<ReadField>> lines = {Fields(read_ranges::kPitLine, {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
                                                   R(read.b2), R(read.m1), R(read.m2), R(read.f)})};
-    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine)) return false;
+    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine, message)) return false;
     d = read;
     return true;
 }

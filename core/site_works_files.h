@@ -56,10 +56,13 @@ bool WritePitData(const PitData& data);
 // Readers fill every field or none: false when the file is missing or a
 // line breaks the rule of NumberFile (a value missing or too many, not a
 // number of its kind, or outside its range in read_ranges.h). faultyLine,
-// when given, becomes the first line that failed (0: missing or sound).
-bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr);
-bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr);
-bool ReadPitData(PitData& data, int* faultyLine = nullptr);
+// when given, becomes the first line that failed (0: missing or sound);
+// message, when given, the message for the engineer naming the file and the
+// line (and, for a value outside its range, the value and its bounds).
+// "zum.GT" also holds the span count of the open project's type.
+bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr, std::string* message = nullptr);
+bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr, std::string* message = nullptr);
+bool ReadPitData(PitData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 
 // 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.
 int HasGeneralDrawingData();

@@ -37,9 +37,10 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     gt.w9 = d.w9, gt.d6 = d.d6, gt.d7 = d.d7, gt.w10 = d.w10, gt.d8 = d.d8, gt.d9 = d.d9;
     gt.f2 = d.f2, gt.w11 = d.w11, gt.w12 = d.w12;
     int faultyLine = 0;
-    if (!::ReadGeneralDrawingData(gt, &faultyLine)) {
+    std::string message;
+    if (!::ReadGeneralDrawingData(gt, &faultyLine, &message)) {
         if (faultyLine == 0) return true;
-        if (fault) *fault = FaultyLineMessage(SiteWorksFilePath("zum.GT"), faultyLine);
+        if (fault) *fault = message;
         return false;
     }
     d.a1 = gt.a1;
@@ -55,8 +56,9 @@ bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
     // Without "zum.RJ" nothing is read, "zum.GT" neither.
     if (!platform::TextFile(SiteWorksFilePath("zum.RJ"), platform::TextFile::Mode::Read).IsOpen()) return false;
     int faultyLine = 0;
-    if (!::ReadCuttingEdgeData(rj, &faultyLine)) {
-        if (fault) *fault = FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine);
+    std::string message;
+    if (!::ReadCuttingEdgeData(rj, &faultyLine, &message)) {
+        if (fault) *fault = message.empty() ? FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine) : message;
         return false;
     }
     if (!ReadGeneralDrawingData(d, fault)) return false;

@@ -134,7 +134,10 @@ int CDeflectionCheck::LoadData() {
     NumberFile stresses(MidspanSteelStressFilePath());
     if (!stresses.Found()) return MissingInput(MidspanSteelStressFilePath(), zum::design::kAnalysisRunFirst);
     double edge = 0, middle = 0;
-    if (!stresses.ReadLine({{edge, read_ranges::kSteelStress_MPa}, {middle, read_ranges::kSteelStress_MPa}}) ||
+    // The middle (or right) span's stress is 0 where the analysis gave none:
+    // the crack check of that span then says so.
+    const ValueRange middleRange = OrNone(read_ranges::kSteelStress_MPa);
+    if (!stresses.ReadLine({{edge, read_ranges::kSteelStress_MPa}, {middle, middleRange}}) ||
         !stresses.AtEnd()) {
         platform::AfxMessageBox(stresses.Message());
         return 0;

@@ -1,8 +1,10 @@
 #include "design/rebar_design.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/angle_factors.h"
+#include "core/field_ranges.h"
 #include "core/bridge_type.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -161,9 +163,8 @@ void RebarDesign::ComputeAuxBarAreas() {
 }
 
 const std::vector<int>& RebarDesign::DiameterList() {
-    // The bars of the program's own diameter lists, and 24 mm, the
-    // distribution bar it chooses itself for a skew of 55 to 60 degrees.
-    static const std::vector<int> kList = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 25, 28, 30, 32, 34, 36, 40};
+    // The one diameter list of the program (core/field_ranges.h).
+    static const std::vector<int> kList(std::begin(kDiameterList_mm), std::end(kDiameterList_mm));
     return kList;
 }
 

@@ -87,8 +87,9 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
         return;
     }
     int faultyLine = 0;
-    if (!ReadGeneralDrawingData(gt, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(gtPath, faultyLine));
+    std::string message;
+    if (!ReadGeneralDrawingData(gt, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(gtPath, faultyLine) : message);
         return;
     }
     // Without pit data the sheet takes the values the pit dialog offers
@@ -98,8 +99,9 @@ void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     // A file that stands but cannot be read (a folder of its name) is
     // named, never drawn over with the first-edit values.
     const std::string kjNative = platform::NativePath(kjPath);
-    if ((platform::FileExists(kjNative) || platform::DirectoryExists(kjNative)) && !ReadPitData(kj, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(kjPath, faultyLine));
+    if ((platform::FileExists(kjNative) || platform::DirectoryExists(kjNative)) &&
+        !ReadPitData(kj, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(kjPath, faultyLine) : message);
         return;
     }
     const PitSheetDesign design = PitSheetDesignFrom(gt, kj, SquareUnequalSpans(CProjectSummary()));

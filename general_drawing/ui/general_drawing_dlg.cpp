@@ -3,6 +3,7 @@
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/read_ranges.h"
+#include "core/project_globals.h"
 #include "core/project_summary.h"
 #include "general_drawing/general_drawing_data.h"
 #include "general_drawing/write_general_drawing.h"
@@ -54,8 +55,9 @@ bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
     const std::string path = SiteWorksFilePath("zum.GT");
     if (!platform::FileExists(platform::ResolveCaseInsensitive(path))) return true;
     int faultyLine = 0;
-    if (!::ReadGeneralDrawingData(m_data, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(path, faultyLine == 0 ? 1 : faultyLine));
+    std::string message;
+    if (!::ReadGeneralDrawingData(m_data, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(path, 1) : message);
         return false;
     }
     // The stored scale index is not used: the drawing is always 1:100.
@@ -97,6 +99,8 @@ void CGeneralDrawingDlg::OnOK() {
     for (int line = 0; line < 7; ++line)
         for (int k = 0; k < counts[line]; ++k)
             values.push_back({lines[line][k].id, lines[line][k].value, read_ranges::kGeneralDrawingLines[line][k]});
+    // The box drawn is the project's: its span count is the type's.
+    if (g_spanCount >= 1 && g_spanCount <= 4) values[10].range.lo = values[10].range.hi = g_spanCount;
     if (const RangedValue* refused = FirstOutOfRange(values)) {
         platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
         SetFocusTo(refused->controlId);

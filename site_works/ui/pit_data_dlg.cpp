@@ -108,8 +108,9 @@ void CPitDataDlg::ReadPitFile() {
     // A list position is 0 or 1, or -1 for a list left without a choice.
     PitData d = Record();
     int faultyLine = 0;
-    if (!ReadPitData(d, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(path, faultyLine));
+    std::string message;
+    if (!ReadPitData(d, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(path, faultyLine) : message);
         return;
     }
     t1 = d.t1;
@@ -144,8 +145,9 @@ void CPitDataDlg::OnRailHeightKillFocus() {
     }
     GeneralDrawingData gt;
     int faultyLine = 0;
-    if (!ReadGeneralDrawingData(gt, &faultyLine)) {
-        platform::AfxMessageBox(FaultyLineMessage(gtPath, faultyLine));
+    std::string message;
+    if (!ReadGeneralDrawingData(gt, &faultyLine, &message)) {
+        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(gtPath, faultyLine) : message);
         return;
     }
     // The thicker end of the cantilever slab at the cutting-edge end, in metres.

@@ -22,6 +22,20 @@ protected:
 };
 
 // The cutting-edge dialog's first values: 10 mm bars at 150 mm.
+// The box of a one-span bridge square to the line, as the general-drawing
+// dialog derives it: every member within its range.
+GeneralDrawingData SoundGeneralDrawing() {
+    GeneralDrawingData gt;
+    gt.a1 = 90;
+    gt.n1 = 1;
+    gt.l1 = 8000;
+    gt.h4 = 5000;
+    gt.d2 = 700;
+    gt.d3 = 800;
+    gt.d4 = 700;
+    return gt;
+}
+
 CuttingEdgeData SoundCuttingEdge() {
     CuttingEdgeData rj;
     for (double* d : {&rj.o1, &rj.o9, &rj.o15, &rj.o16, &rj.o17, &rj.o14, &rj.o18, &rj.o19, &rj.o20, &rj.o21, &rj.o22,
@@ -72,9 +86,9 @@ TEST_F(SiteWorksFiles, FixedLayoutsByteForByte) {
 
 // What is written reads back field for field; LF-only files read the same.
 TEST_F(SiteWorksFiles, RoundTrip) {
-    GeneralDrawingData gt;
+    GeneralDrawingData gt = SoundGeneralDrawing();
     gt.f1 = 1;
-    gt.a1 = -60;
+    gt.a1 = 120;
     gt.scaleIndex = 3;
     gt.w3 = 4.25;
     gt.n1 = 3;
@@ -170,12 +184,22 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
         {"stirrup list 16", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o99 = 16; }, "zum.RJ", 3},
         {"slope -99999", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.m1 = -99999; }, "zum.KJ", 1},
         {"back-beam list 2", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.t1 = 2; }, "zum.KJ", 1},
+        // Outside the one range of the crossing angle (30 to 150 degrees),
+        // a span, a slab or a wall of 0, a spacing of 20 mm, a diameter the
+        // diameter list lacks.
+        {"crossing angle 8", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.a1 = 8; }, "zum.GT", 1},
+        {"crossing angle 172", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.a1 = 172; }, "zum.GT", 1},
+        {"crossing angle -60", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.a1 = -60; }, "zum.GT", 1},
+        {"span 0", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.l1 = 0; }, "zum.GT", 2},
+        {"top slab 0", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.d2 = 0; }, "zum.GT", 2},
+        {"side wall 0", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.d4 = 0; }, "zum.GT", 2},
+        {"spacing 20 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s9 = 20; }, "zum.RJ", 1},
+        {"diameter 7", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o9 = 7; }, "zum.RJ", 1},
+        {"diameter 39", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o26 = 39; }, "zum.RJ", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GeneralDrawingData gt;
-        gt.a1 = 90;
-        gt.n1 = 1;
+        GeneralDrawingData gt = SoundGeneralDrawing();
         CuttingEdgeData rj = SoundCuttingEdge();
         PitData kj;
         c.spoil(gt, rj, kj);
@@ -213,4 +237,33 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
     PitData kj;
     EXPECT_FALSE(ReadPitData(kj, &line));
     EXPECT_EQ(line, 1);
+}
+
+// "zum.GT" holds the box of the open project: a span count other than its
+// type's (4 for a one-span project once drew three sheets) is refused with
+// the file, the line, the value and the bound named; so is an angle outside
+// the crossing angle's one range.
+TEST_F(SiteWorksFiles, BoxOfAnotherProjectIsRefused) {
+    const int spanCount = g_spanCount;
+    g_spanCount = 1;
+    GeneralDrawingData gt = SoundGeneralDrawing();
+    gt.n1 = 4;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    GeneralDrawingData back;
+    int line = 0;
+    std::string message;
+    EXPECT_FALSE(ReadGeneralDrawingData(back, &line, &message));
+    EXPECT_EQ(line, 2);
+    EXPECT_NE(message.find("数据文件第2行无法识别"), std::string::npos) << message;
+    EXPECT_NE(message.find("zum.GT"), std::string::npos) << message;
+    EXPECT_NE(message.find("第1个数 4 超出孔数的范围：1 至 1"), std::string::npos) << message;
+    gt.n1 = 1;
+    gt.a1 = 29.5;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_FALSE(ReadGeneralDrawingData(back, &line, &message));
+    EXPECT_NE(message.find("第3个数 29.5 超出桥交角(度)的范围：30 至 150"), std::string::npos) << message;
+    gt.a1 = 150;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_TRUE(ReadGeneralDrawingData(back, &line, &message));
+    g_spanCount = spanCount;
 }

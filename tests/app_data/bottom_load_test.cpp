@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/bottom_load_dlg.h"
+#include "core/number_file.h"
+#include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -190,9 +194,35 @@ TEST(BottomLoadDlg, FaultsKeepTheDialogOpen) {
             Crlf("1.00,0.95,1.40\n1,6,0.00,0.00,3.50\n-1,-1,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n");
         project.Put(".dhz", damaged);
         EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nmessage " +
-                                            platform::ScriptQuote(FaultyLineMessage(project.Base() + ".dhz", 3)) +
+                                            platform::ScriptQuote(RefusedLine(project.Base() + ".dhz", 3)) +
                                             "\nexpect-sel 1163 6\nexpect 1002 3.5\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".dhz"), damaged);
+    }
+}
+
+// The values typed are held to the ranges the analysis holds the file to:
+// no negative or absurd axle load, no spacing or soil beyond 100 m. OK
+// names the field with its bounds, puts the focus on it and writes nothing.
+// (The line load, the stirrup and the rail to slab axis are kept hidden;
+// the analysis holds the file to their ranges.)
+TEST(BottomLoadDlg, ValueOutsideItsRangeIsRefused) {
+    struct Case {
+        int edit;
+        const char* value;
+        ValueRange range;
+    };
+    for (const Case& c : {Case{1178, "-500", field_ranges::kAxleLoad_kN}, Case{1178, "10001", field_ranges::kAxleLoad_kN},
+                          Case{1002, "101", field_ranges::kWorksDistance_m},
+                          Case{1001, "-1", field_ranges::kWorksDistance_m}}) {
+        SCOPED_TRACE(testing::Message() << c.edit << " = " << c.value);
+        TempProject project(1);
+        project.Put(".pjs", Crlf(kOneSpanStructure));
+        const std::string message = OutOfRangeMessage(platform::ControlLabel(162, c.edit), c.range);
+        EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nselect 1024 1\nselect 1163 3\nset " + std::to_string(c.edit) +
+                                            " " + c.value + "\nok\nmessage " + platform::ScriptQuote(message) +
+                                            "\nexpect-focus " + std::to_string(c.edit) + "\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".dhz"));
     }
 }

@@ -96,10 +96,12 @@ TEST(DimensionData, DerivedAndAbsentFields) {
         SCOPED_TRACE(static_cast<int>(k.type));
         EXPECT_EQ(FormatPlainStructData(DimensionDataForType(Full(), k.type)), k.plain);
     }
-    // Two unequal spans keep everything entered; the reserved fields are 0.
+    // Two unequal spans keep everything entered but the right span, which
+    // is what the left leaves of the frame (30000 - 1200); the reserved
+    // fields are 0.
     const StructDataRecord unequal = DimensionDataForType(Full(), BridgeType::TwoUnequalSpans);
     EXPECT_EQ(FormatVersionedStructBody(unequal),
-              "75,100.00,200,30000,400\n500,600,700,800,900,1000,1100,1200,10000,0,0\n"
+              "75,100.00,200,30000,400\n500,600,700,800,900,1000,1100,1200,28800,0,0\n"
               "1600,1700,1800,1900,2000,2100,2200,2300\n2400,2500,2600,Y,Q,Z0\n");
 
     StructDataRecord haunch = NewProjectEntry();

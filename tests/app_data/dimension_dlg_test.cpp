@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
+#include "core/number_file.h"
+#include "core/struct_data_ranges.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -36,14 +40,22 @@ int RunDimensions(int docType, const std::string& script) {
     return RunDialog(*dlg, script);
 }
 
-// Steps that give every slab and wall of a dialog a thickness of 500, which
-// OK requires.
-std::string Thicknesses(int docType) {
+// Steps that give a dialog a sound frame, which OK requires: every field
+// within its range and the walls and haunches fitting their spans. A new
+// project shows 0 everywhere.
+std::string SoundFrame(int docType) {
     const platform::DialogTemplate* t = platform::FindDialogTemplate(Kind(docType).templateId);
+    const char* length = docType == 1 ? "10000" : docType == 3 ? "30000" : docType == 4 ? "40000" : "20000";
+    const std::pair<int, std::string> values[] = {
+        {1013, "12000"}, {1021, length}, {1023, "6000"}, {1275, "500"}, {1276, "500"}, {1277, "500"},
+        {1278, "500"},   {1328, "500"},  {1329, "500"},  {1330, "500"}, {1022, "10000"}, {1036, "100"},
+        {1037, "100"},   {1038, "40"},
+    };
     std::string steps;
-    for (int id : {1275, 1276, 1277, 1278, 1328, 1329, 1330})
+    for (const auto& [id, value] : values)
         for (const auto& control : t->controls)
-            if (control.id == id) steps += "set " + std::to_string(id) + " 500\n";
+            if (control.id == id) steps += "set " + std::to_string(id) + " " + value + "\n";
+    if (docType == 3 || docType == 4) steps += "set 1029 10000\n";
     return steps;
 }
 
@@ -64,11 +76,11 @@ TEST(DimensionDlg, NewProjectDefaults) {
                                    "expect-items 1040 \"零正交(Z0)\"\nexpect-sel 1040 0\n"
                                    "expect-items 1041 \"每延米(MI)|全长(Q)\"\nexpect-sel 1041 1\n"
                                    "expect-items 1042 \"主筋外(Y)|主筋内(N)\"\nexpect-sel 1042 0\n" +
-                                   Thicknesses(k.docType) + "ok\n";
+                                   SoundFrame(k.docType) + "ok\n";
         EXPECT_EQ(RunDimensions(k.docType, script), platform::IDOK);
         const std::string codes = project.Bytes(".pjs");
         EXPECT_NE(codes.find("\r\n10,0,0,0,0,0"), std::string::npos) << codes;  // A1 left at 0 is written as 10
-        EXPECT_EQ(codes.substr(codes.size() - 14), "0,0,0,Y,Q,Z0\r\n");
+        EXPECT_EQ(codes.substr(codes.size() - 19), "100,100,40,Y,Q,Z0\r\n");
     }
 }
 
@@ -114,16 +126,16 @@ TEST(DimensionDlg, AngleDecidesTheArrangementCodes) {
     const Case cases[] = {
         {"set 1012 89.99\nleave\nexpect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nexpect-sel 1040 0\n"
          "select 1040 1\n",
-         "75,089.99,0,0,0", "Y,Q,ZH"},
+         "75,089.99,12000,10000,6000", "Y,Q,ZH"},
         {"set 1012 89.99\nleave\nselect 1040 2\nset 1012 90\nleave\nexpect-items 1040 \"零正交(Z0)\"\n"
          "expect-sel 1040 -1\n",
-         "75,090.00,0,0,0", "Y,Q,XE"},
-        {"set 1012 60\nleave\nselect 1040 0\nselect 1041 0\nselect 1042 1\n", "75,060.00,0,0,0", "N,MI,Z0"},
+         "75,090.00,12000,10000,6000", "Y,Q,XE"},
+        {"set 1012 60\nleave\nselect 1040 0\nselect 1041 0\nselect 1042 1\n", "75,060.00,12000,10000,6000", "N,MI,Z0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         TempProject project(1);
-        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + Thicknesses(1) + "ok\n"), platform::IDOK);
+        EXPECT_EQ(RunDimensions(1, std::string("dialog 131\n") + c.steps + SoundFrame(1) + "ok\n"), platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(0, file.find('\r')), c.line1);
         const std::string codes = std::string(",") + c.codes + "\r\n";
@@ -159,25 +171,25 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
                             "dialog 119\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 1)) +
                                 "\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
                                 "expect-sel 1041 1\nexpect-sel 1042 0\nexpect-sel 1040 0\n" +
-                                Thicknesses(5) + "ok\n"),
+                                SoundFrame(5) + "ok\n"),
               platform::IDOK);
-    const std::string body = "75,090.00,0,0,0\n500,500,500,500,500,500,500,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
+    const std::string body =
+        "75,090.00,12000,20000,6000\n500,500,500,500,500,500,500,10000,10000,0,0\n10,0,0,0,0,0,0,0\n100,100,40,Y,Q,Z0\n";
     EXPECT_EQ(project.Bytes(".pjs"), Crlf("ZUMJG V5.0\n" + body));
     EXPECT_EQ(project.Bytes("2pjs.txt"), Crlf(body));
 }
 
 // Leaving L1 fills the read-only L2 with L - L1; a later change of L does
-// not touch it.
+// not touch the edit, but OK writes the right span the frame leaves.
 TEST(DimensionDlg, UnequalRightSpanFollowsL1) {
     TempProject project(2, true);
-    EXPECT_EQ(RunDimensions(5,
-                            "dialog 119\nset 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
-                            "set 1021 16000\nleave\nexpect 1029 6000\n" +
-                                Thicknesses(5) + "ok\n"),
+    EXPECT_EQ(RunDimensions(5, "dialog 119\n" + SoundFrame(5) +
+                                   "set 1021 15000\nset 1022 9000\nleave\nexpect 1029 6000\n"
+                                   "set 1021 16000\nleave\nexpect 1029 6000\nok\n"),
               platform::IDOK);
     const std::string file = project.Bytes(".pjs");
-    EXPECT_NE(file.find("\r\n500,500,500,500,500,500,500,9000,6000,0,0\r\n"), std::string::npos) << file;
-    EXPECT_NE(file.find("75,090.00,0,16000,0"), std::string::npos) << file;
+    EXPECT_NE(file.find("\r\n500,500,500,500,500,500,500,9000,7000,0,0\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("75,090.00,12000,16000,6000"), std::string::npos) << file;
 }
 
 // OK derives the edge span L1 of three and four spans.
@@ -192,25 +204,34 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
                          Case{4, "50000", "500,500,500,500,500,15000,10000"}}) {
         SCOPED_TRACE(c.L);
         TempProject project = TempProjectOfType(c.docType);
-        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\nset 1021 " +
-                                               c.L + "\nset 1029 10000\n" + Thicknesses(c.docType) + "ok\n"),
+        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" +
+                                               SoundFrame(c.docType) + "set 1021 " + c.L + "\nset 1029 10000\nok\n"),
                   platform::IDOK);
         const std::string file = project.Bytes(".pjs");
         EXPECT_EQ(file.substr(file.find('\n') + 1, std::string(c.line2).size()), c.line2);
     }
 }
 
-// An angle below 5 degrees is warned about whenever the angle edit loses the
-// focus and once on opening; the focus returns to the edit. The value stays,
-// and OK (Enter, which leaves the focus where it is) writes it.
-TEST(DimensionDlg, SmallAngleIsOnlyWarnedAbout) {
+// An angle outside the crossing angle's range (30 to 150 degrees) is
+// warned about whenever the angle edit loses the focus and once on opening;
+// the focus returns to the edit. OK refuses it naming the field and its
+// bounds, and writes nothing.
+TEST(DimensionDlg, AngleOutsideItsRangeIsWarnedAndRefused) {
     TempProject project(1);
-    EXPECT_EQ(RunDimensions(1,
-                            "dialog 131\n" + Thicknesses(1) +
-                                "set 1012 3\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
-                            "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\n"),
-              platform::IDOK);
-    EXPECT_EQ(project.Bytes(".pjs").substr(0, 15), "75,003.00,0,0,0");
+    const std::string refusal = OutOfRangeMessage("桥交角(轴线间夹角.度)", field_ranges::kCrossingAngle_deg);
+    for (const char* angle : {"29", "151", "3", "175"}) {
+        SCOPED_TRACE(angle);
+        EXPECT_EQ(RunDimensions(1, "dialog 131\n" + SoundFrame(1) + "set 1012 " + angle +
+                                       "\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
+                                       "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\nmessage " +
+                                       platform::ScriptQuote(refusal) + "\nexpect-focus 1012\nenter\nmessage " +
+                                       platform::ScriptQuote(refusal) + "\nset 1012 30\nenter\n"),
+                  platform::IDOK);
+        EXPECT_EQ(project.Bytes(".pjs").substr(0, 15), "75,030.00,12000");
+        project.Remove(".pjs");
+    }
+    // A file that holds such an angle warns on opening.
+    project.Put(".pjs", Crlf("75,003.00,12000,10000,6000\n500,500,500,0,0,0,0\n10,0,0,0,0,0\n100,100,40,Y,Q,Z0\n"));
     EXPECT_EQ(RunDimensions(1, "dialog 131\nmessage 角度输入有误\nexpect-focus 1012\nexpect 1012 3\ncancel\n"),
               platform::IDCANCEL);
 }
@@ -221,7 +242,7 @@ TEST(DimensionDlg, UnwritableStructureFileKeepsTheDialogOpen) {
     TempProject project(2);
     project.Block(".pjs");
     const std::string message = WriteFailedMessage(project.Base() + ".pjs");
-    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\n" + Thicknesses(2) + "ok\nmessage " +
+    EXPECT_EQ(RunDimensions(2, "dialog 130\nset 1013 12000\n" + SoundFrame(2) + "ok\nmessage " +
                                    platform::ScriptQuote(message) +
                                    "\nexpect 1013 12000\ncancel\n"),
               platform::IDCANCEL);
@@ -234,42 +255,99 @@ TEST(DimensionDlg, UnwritableSideCopyIsNamed) {
     TempProject project(1);
     project.Block("1pjs.txt");
     const std::string message = WriteFailedMessage(project.Base() + "\\1pjs.txt");
-    EXPECT_EQ(RunDimensions(1, "dialog 131\n" + Thicknesses(1) + "ok\nmessage " + platform::ScriptQuote(message) + "\n"),
+    EXPECT_EQ(RunDimensions(1, "dialog 131\n" + SoundFrame(1) + "ok\nmessage " + platform::ScriptQuote(message) + "\n"),
               platform::IDOK);
     EXPECT_TRUE(project.Exists(".pjs"));
 }
 
-// A slab or wall without thickness (0, as a new project shows every field,
-// or below) is refused naming the field; the focus goes to it and nothing is
-// written until it has a thickness. The middle wall of a new two-span
-// project is the one most easily forgotten.
-TEST(DimensionDlg, MemberWithoutThicknessIsRefused) {
+// Every field of every dimension dialog, taken from the range table itself:
+// just below its lower bound, just above its upper bound, and 0 where 0 is
+// no value of the field. OK names the field by its label with the bounds,
+// puts the focus on it and writes nothing. (A new project shows 0 in every
+// field; B = 0, H = 0 and a slab of 0 once analysed to a solver message.)
+TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
+    for (const DialogKind& k : kKinds) {
+        const BridgeType type = static_cast<BridgeType>(k.docType);
+        for (const StructField& f : kStructFields) {
+            // The derived spans have no edit of their own to type into.
+            if (!TypeHasField(type, f.field) || (type == BridgeType::TwoUnequalSpans && f.field == &StructDataRecord::L2))
+                continue;
+            // The edit of each field, as the dialogs' templates number them.
+            static const std::map<std::string, int> kIds = {
+                {"AF", 1012}, {"B", 1013},  {"L", 1021},  {"H", 1023},  {"D1", 1275}, {"D2", 1276}, {"D3", 1277},
+                {"D4", 1278}, {"H1", 1328}, {"H2", 1329}, {"H3", 1330}, {"L1", 1022}, {"L2", 1029}, {"A1", 1200},
+                {"B1", 1231}, {"A2", 1201}, {"B2", 1232}, {"A3", 1202}, {"B3", 1233}, {"A4", 1203}, {"B4", 1234},
+                {"ZB", 1036}, {"ZD", 1037}, {"HC", 1038}};
+            const int id = kIds.at(f.symbol);
+            std::vector<double> bad = {f.range.lo - 1, f.range.hi + 1};
+            if (!f.range.zeroAllowed && f.range.lo > 0) bad.push_back(0);
+            for (double value : bad) {
+                SCOPED_TRACE(testing::Message() << k.templateId << " " << f.symbol << " = " << value);
+                TempProject project = TempProjectOfType(k.docType);
+                const std::string label = platform::ControlLabel(k.templateId, id);
+                ASSERT_FALSE(label.empty());
+                std::string steps = "dialog " + std::to_string(k.templateId) + "\n" + SoundFrame(k.docType) + "set " +
+                                    std::to_string(id) + " " + platform::StrFormat("%.10g", value) + "\n";
+                // The angle's own warning comes first when its edit loses the focus.
+                if (id == 1012) steps += "leave\nmessage 角度输入有误\nenter\n";
+                else steps += "ok\n";
+                steps += "message " + platform::ScriptQuote(OutOfRangeMessage(label, f.range)) + "\nexpect-focus " +
+                         std::to_string(id) + "\n";
+                steps += id == 1012 ? "set 1012 90\nenter\n" : "cancel\n";
+                const int result = RunDimensions(k.docType, steps);
+                if (id == 1012) {
+                    EXPECT_EQ(result, platform::IDOK);
+                } else {
+                    EXPECT_EQ(result, platform::IDCANCEL);
+                    EXPECT_FALSE(project.Exists(".pjs"));
+                }
+            }
+        }
+    }
+}
+
+// The rules across fields: walls that leave each span a clear opening of
+// 1 m, slabs that leave 1 m of clear height, haunches no longer than half
+// their clear span nor higher than half the clear height. The bound named
+// is the one the other fields give (by hand: one span L 10000, walls 500,
+// so a clear span of 9000 and haunches up to 4500; clear height 5000).
+TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
     struct Case {
         int docType;
-        const char* steps;    // before the first OK
-        const char* label;    // the field named
+        const char* steps;
         int edit;
+        ValueRange bound;
     };
+    const ValueRange haunch = field_ranges::kHaunchLength_mm;
     const Case cases[] = {
-        {1, "", "框架顶板厚(D1)", 1275},
-        {2, "set 1275 600\nset 1276 700\nset 1328 800\n", "框架中墙斜厚(H2)", 1329},
-        {3, "set 1275 600\nset 1276 -700\n", "框架底板厚(D2)", 1276},
-        {4, "set 1275 600\nset 1276 700\nset 1328 800\nset 1329 600\n", "框架中墙斜厚(H3)", 1330},
-        {5, "set 1275 600\nset 1276 700\n", "顶板厚(D3)", 1277},
+        // A haunch longer than the frame.
+        {1, "set 1200 1000000\n", 1200, haunch},
+        {1, "set 1200 4501\n", 1200, {0, 4500, true}},
+        {1, "set 1202 6000\n", 1202, {0, 4500, true}},
+        {1, "set 1231 2501\n", 1231, {0, 2500, true}},
+        // A frame of 2 m between walls of 500: no opening of 1 m left.
+        {1, "set 1021 1999\n", 1021, {2000, 100000}},
+        // Slabs of 2.6 m in a frame 6 m high.
+        {1, "set 1275 2600\nset 1276 2600\n", 1023, {6200, 30000}},
+        // Three spans: the middle span 10000 with a middle wall of 500 opens
+        // 9500; its haunch may be 4750.
+        {3, "set 1201 4751\n", 1201, {0, 4750, true}},
+        {3, "set 1029 1400\n", 1029, {1500, 100000}},
+        // Two unequal spans: L1 10000 with walls of 500 opens 9250.
+        {5, "set 1022 1600\nleave\n", 1022, {1750, 100000}},
+        {5, "set 1203 4626\n", 1203, {0, 4625, true}},
+        {5, "set 1234 2501\n", 1234, {0, 2500, true}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(c.steps);
         TempProject project = TempProjectOfType(c.docType);
-        const std::string message = platform::StrFormat(kThicknessNotPositive, c.label);
-        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" + c.steps +
-                                               "ok\nmessage " + platform::ScriptQuote(message) + "\nexpect-focus " +
-                                               std::to_string(c.edit) + "\n" + "cancel\n"),
+        const int templateId = Kind(c.docType).templateId;
+        const std::string message = OutOfRangeMessage(platform::ControlLabel(templateId, c.edit), c.bound);
+        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(templateId) + "\n" + SoundFrame(c.docType) +
+                                               c.steps + "ok\nmessage " + platform::ScriptQuote(message) +
+                                               "\nexpect-focus " + std::to_string(c.edit) + "\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_FALSE(project.Exists(".pjs"));
-        EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" + c.steps +
-                                               Thicknesses(c.docType) + "ok\n"),
-                  platform::IDOK);
-        EXPECT_TRUE(project.Exists(".pjs"));
     }
 }
 
@@ -295,7 +373,7 @@ TEST(DimensionDlg, FaultyStructureFileIsReported) {
     project.Put(".pjs", damaged);
     EXPECT_EQ(
         RunDimensions(
-            1, "dialog 131\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 3)) +
+            1, "dialog 131\nmessage " + platform::ScriptQuote(RefusedLine(project.Base() + ".pjs", 3)) +
                    "\nexpect 1012 45\nexpect 1328 800\nexpect 1200 0\nexpect 1038 0\nexpect-sel 1042 0\ncancel\n"),
         platform::IDCANCEL);
     EXPECT_EQ(project.Bytes(".pjs"), damaged);

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/material_dlg.h"
+#include "core/number_file.h"
+#include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 const char* const kDefaultFile =
@@ -101,9 +109,39 @@ TEST(MaterialDlg, FaultsAreReported) {
         const std::string damaged = Crlf("1000,3300000,0.2,0.95,0.267\n4.6,1.46,1800,118\n4.2,22.5,15,1.4,15,1\n");
         project.Put(".cl", damaged);
         EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nmessage " +
-                                          platform::ScriptQuote(FaultyLineMessage(project.Base() + ".cl", 2)) +
+                                          platform::ScriptQuote(RefusedLine(project.Base() + ".cl", 2)) +
                                           "\nexpect 1014 10000\nexpect 1005 180\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".cl"), damaged);
+    }
+}
+
+// Every value of the dialog, from the range table itself: just below its
+// lower bound, just above its upper one, and 0 where 0 is no value of it (a
+// modulus or a subgrade coefficient of 0 once stopped the analysis at a
+// singular stiffness matrix; a negative line load analysed to a success).
+// OK names the field by its label with the bounds, puts the focus on it and
+// writes nothing.
+TEST(MaterialDlg, EveryValueOutsideItsRangeIsRefused) {
+    for (int i = 0; i < kMaterialCount; ++i) {
+        const ValueRange& r = kMaterialRanges[i];
+        const double step = std::max({std::fabs(r.lo), std::fabs(r.hi), 1.0}) * 1e-3;
+        std::vector<double> bad = {r.lo - step, r.hi + step};
+        if (!r.zeroAllowed && !(r.lo <= 0 && 0 <= r.hi)) bad.push_back(0);
+        const int id = kMaterialFields[i].control;
+        // The dialog keeps the two road loads and the stirrup hidden; the
+        // analysis holds the file to their ranges.
+        if (id == 1011 || id == 1004 || id == 1038) continue;
+        for (double value : bad) {
+            SCOPED_TRACE(testing::Message() << "control " << id << " = " << value);
+            TempProject project;
+            const std::string message = OutOfRangeMessage(platform::ControlLabel(195, id), r);
+            EXPECT_EQ(RunDialog<CMaterialDlg>("dialog 195\nset " + std::to_string(id) + " " +
+                                              platform::StrFormat("%.10g", value) + "\nok\nmessage " +
+                                              platform::ScriptQuote(message) + "\nexpect-focus " +
+                                              std::to_string(id) + "\ncancel\n"),
+                      platform::IDCANCEL);
+            EXPECT_FALSE(project.Exists(".cl"));
+        }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -80,7 +82,14 @@ TEST(NumberFile, RefusesEveryDamagedValue) {
             EXPECT_EQ(r.spacing, -7);
         }
         EXPECT_EQ(r.faultyLine, lineTooMany ? 2 : 1);
-        EXPECT_EQ(r.message, FaultyLineMessage(path, r.faultyLine));
+        // The file and the line; a value outside its range is named with
+        // its bounds between them.
+        const std::string named = FaultyLineMessage(path, r.faultyLine);
+        const size_t cut = named.rfind('\n') + 1;
+        EXPECT_EQ(r.message.substr(0, cut), named.substr(0, cut));
+        EXPECT_EQ(r.message.substr(r.message.size() - (named.size() - cut)), named.substr(cut));
+        if (std::string(c.fault).find("range") != std::string::npos)
+            EXPECT_NE(r.message.find("的范围："), std::string::npos) << r.message;
     }
 }
 
@@ -140,17 +149,25 @@ TEST(NumberFile, ReadsCountedValuesOfOneKind) {
     }
 }
 
-// The ranges with a special rule: a zero that means "left empty", and a
-// signed angle whose magnitude is bounded.
-TEST(NumberFile, RangesWithZeroAndSignedMagnitude) {
+// The ranges with a special rule: a zero that means "left empty", the one
+// range of the crossing angle (30 to 150 degrees, both bounds in, in
+// degrees and in the radians of the work files), and a diameter that must
+// be a size of the diameter list.
+TEST(NumberFile, RangesWithZeroAngleAndListedDiameter) {
     EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0));
     EXPECT_FALSE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0.01));
     EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(150));
-    EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(90));
-    EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(-45));
-    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(0.000001));
-    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(-0.000001));
-    EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(180));
+    for (double a : {30.0, 45.0, 90.0, 135.0, 150.0}) {
+        EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(a)) << a;
+        EXPECT_TRUE(read_ranges::kWorkSkew_rad.Holds(std::round(a * M_PI / 180 * 1e6) / 1e6)) << a;
+    }
+    for (double a : {-45.0, 0.000001, 8.0, 29.99, 150.01, 172.0, 180.0}) {
+        EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(a)) << a;
+        EXPECT_FALSE(read_ranges::kWorkSkew_rad.Holds(a * M_PI / 180)) << a;
+    }
+    for (double d : {6.0, 24.0, 25.0, 40.0}) EXPECT_TRUE(read_ranges::kBarDiameter_mm.Holds(d)) << d;
+    for (double d : {0.0, 7.0, 39.0, 24.5, 41.0}) EXPECT_FALSE(read_ranges::kBarDiameter_mm.Holds(d)) << d;
+    EXPECT_TRUE(read_ranges::kBarDiameterOrNone_mm.Holds(0));
 }
 
 // A file missing is told apart from a damaged one, and nothing is read.

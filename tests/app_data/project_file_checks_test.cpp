@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "core/data_file_lines.h"
+#include "core/material_data.h"
 #include "core/project_globals.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
@@ -81,43 +82,91 @@ TEST(ProjectFileChecks, MeshDivisionFileRefusesCountsOutsideTheDialogsRange) {
     EXPECT_FALSE(ReadMeshDivisionFile(blocked.Base() + ".dfs", d).found);
 }
 
-// Load, material and structure files: a number that is not finite or far
-// beyond its field names its line, before any computation starts.
+// Load, material and structure files: a number that is not finite, far
+// beyond its field or outside the one range of its field names its line
+// (and then the value and the bounds), before any computation starts.
 TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
     TempProject project(1);
     const std::string plain = "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n";
+    const std::string material = FormatMaterialFile(MaterialDefaults());
+    const auto withMaterial = [&](size_t at, const std::string& value) {
+        std::string text = material;
+        size_t start = 0;
+        for (size_t k = 0; k < at; ++k) start = text.find_first_of(",\n", start) + 1;
+        return text.replace(start, text.find_first_of(",\n", start) - start, value);
+    };
+    // The material file with one value more at the end of a line.
+    const auto withExtra = [&](int line) {
+        std::string text = material;
+        size_t end = 0;
+        for (int k = 0; k < line; ++k) end = text.find('\n', k == 0 ? 0 : end + 1);
+        if (end > 0 && text[end - 1] == '\r') --end;
+        return text.insert(end, ",7");
+    };
     struct Case {
         const char* suffix;
         std::string text;
-        int line;  // 0: usable
+        int line;            // 0: usable
+        const char* detail;  // what the message names of a value outside its range
     };
     const Case cases[] = {
-        {".pjs", plain, 0},
-        {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1},
-        {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1},
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4},
-        {".pjs", "garbage\n", 1},
-        {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 0},
-        {".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
-        {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3},
+        {".pjs", plain, 0, ""},
+        {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第4个数 1e+308 超出L的范围：1000 至 100000"},
+        {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第2个数 0 超出AF的范围：30 至 150"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4, ""},
+        {".pjs", "garbage\n", 1, ""},
+        // What the structure dialog once took: an angle of 8 or 172, B = 0,
+        // H = -100, a slab of 0, a haunch of 1 km or longer than half its
+        // clear span (8600 - 2 x 700 = 7200), a cover of 0.
+        {".pjs", "75,008.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第2个数 8 超出AF的范围：30 至 150"},
+        {".pjs", "75,172.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第2个数 172 超出AF的范围：30 至 150"},
+        {".pjs", "75,090.00,0,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第3个数 0 超出B的范围：1000 至 100000"},
+        {".pjs", "75,090.00,12000,8600,-100\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第5个数 -100 超出H的范围：1000 至 30000"},
+        {".pjs", "75,090.00,12000,8600,6400\n0,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 2,
+         "第1个数 0 超出D1的范围：100 至 3000"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n1000000,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
+         "第1个数 1000000 超出A1的范围：0 至 10000"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n3601,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
+         "第1个数 3601 超出A1的范围：0 至 3600"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,0,Y,MI,Z0\n", 4,
+         "第3个数 0 超出HC的范围：15 至 200"},
+        // Fields that one span lacks are not held to a range.
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,-5,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
+        {".cl", material, 0, ""},
+        {".cl", withMaterial(3, "nan"), 1, ""},
+        {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3, ""},
         // A value too many: the analysis would take it as the next line's
         // first value.
-        {".cl", "1,2,3,4,5,6\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
-        {".cl", "1,2,3,4,5\n1,2,3,4,5\n1,2,3,4,5,6,7\n", 3},
-        {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0},
-        {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0},
-        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4},
+        {".cl", withExtra(1), 1, ""},
+        {".cl", withExtra(3), 3, ""},
+        // A modulus or a subgrade coefficient of 0, a negative line load, an
+        // allowable steel stress of 0 (file units: t/m2, t/m4, t/m, kg/cm2).
+        {".cl", withMaterial(1, "0"), 1, "第2个数 0 超出弹性模量的范围：500000 至 10000000"},
+        {".cl", withMaterial(0, "0"), 1, "第1个数 0 超出地基系数的范围：1 至 500000"},
+        {".cl", withMaterial(13, "-1.4"), 3, "第4个数 -1.4 超出线荷载的范围：0 至 100"},
+        {".cl", withMaterial(7, "0"), 2, "第3个数 0 超出钢筋容许应力的范围：500 至 10000"},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0, ""},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0, ""},
+        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1, ""},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,-250.00,1.50,4.00\n", 1, "第11个数 -250 超出轴重的范围：0 至 10000"},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0, ""},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4, ""},
         // Outside the ranges the bottom-load dialog and the bar lists keep: a
         // stirrup of 0 cm (the report filled with "inf"), a design load off
-        // its list, a soil flag of 2, a value too many on the fifth line; an
-        // older file without the fifth line is sound.
-        {".dhz", "0,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1},
-        {".dhz", "1,0.95,1.4\n0,13,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 2},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n2,0,0,0\n", 5},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0,0\n", 5},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n", 0},
+        // its list, a soil flag of 2, a value too many on the fifth line, a
+        // negative line load; an older file without the fifth line is sound.
+        {".dhz", "0,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1, "第1个数 0 超出箍筋直径(cm)的范围"},
+        {".dhz", "1,0.95,1.4\n0,13,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 2, "第2个数 13 超出范围：-1 至 12"},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n2,0,0,0\n", 5, "第1个数 2 超出范围：0 至 1"},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0,0\n", 5, ""},
+        {".dhz", "1,0.95,-1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1, "第3个数 -1.4 超出线荷载的范围：0 至 100"},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n", 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.suffix) + " " + c.text);
@@ -129,7 +178,16 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         if (std::string(c.suffix) == ".hz") check = CheckTopLoadFile(path);
         if (std::string(c.suffix) == ".dhz") check = CheckBottomLoadFile(path);
         EXPECT_TRUE(check.found);
-        EXPECT_EQ(check.message, c.line ? FaultyLineMessage(path, c.line) : std::string());
+        if (c.line == 0) {
+            EXPECT_EQ(check.message, "");
+            continue;
+        }
+        // The file and the line first, the value and its bounds after them.
+        const std::string named = FaultyLineMessage(path, c.line);
+        const size_t cut = named.rfind('\n') + 1;
+        EXPECT_EQ(check.message.substr(0, cut), named.substr(0, cut));
+        EXPECT_NE(check.message.find(c.detail), std::string::npos) << check.message;
+        if (!*c.detail) EXPECT_EQ(check.message, named);
     }
 }
 

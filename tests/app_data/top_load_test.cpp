@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "app/top_load_dlg.h"
+#include "core/number_file.h"
+#include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -284,9 +288,35 @@ TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
         const std::string damaged = Crlf("1,2,1,2,2,1.00,1,2,1,0,2x0.00\n");
         project.Put(".hz", damaged);
         EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " +
-                                         platform::ScriptQuote(FaultyLineMessage(project.Base() + ".hz", 1)) +
+                                         platform::ScriptQuote(RefusedLine(project.Base() + ".hz", 1)) +
                                          "\nexpect-sel 1024 0\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".hz"), damaged);
+    }
+}
+
+// The loads typed are held to the ranges the analysis holds the file to: no
+// negative or absurd axle load, no spacing beyond 100 m. OK names the field
+// with its bounds, puts the focus on it and writes nothing.
+TEST(TopLoadDlg, LoadOutsideItsRangeIsRefused) {
+    struct Case {
+        int edit;
+        const char* value;
+        ValueRange range;
+    };
+    for (const Case& c : {Case{1000, "-220", field_ranges::kAxleLoad_kN}, Case{1000, "10001", field_ranges::kAxleLoad_kN},
+                          Case{1001, "-1", field_ranges::kWorksDistance_m},
+                          Case{1001, "101", field_ranges::kWorksDistance_m}}) {
+        SCOPED_TRACE(testing::Message() << c.edit << " = " << c.value);
+        TempProject project;
+        project.Put(".pjs", OneSpanFile("Z0"));
+        // The label named (some are set as the design load changes), then the bounds.
+        const std::string message = "*" + OutOfRangeMessage("", c.range);
+        EXPECT_EQ(RunDialog<CTopLoadDlg>(std::string("dialog 197\nselect 1163 3\nset 1000 220\nset 1001 2\nset ") +
+                                         std::to_string(c.edit) + " " + c.value + "\nok\nmessage " +
+                                         platform::ScriptQuote(message) + "\nexpect-focus " + std::to_string(c.edit) +
+                                         "\ncancel\n"),
+                  platform::IDCANCEL);
+        EXPECT_FALSE(project.Exists(".hz"));
     }
 }

@@ -35,13 +35,13 @@ TEST(CuttingEdgeData, NothingReadWithoutItsFile) {
 // record follows the list positions.
 TEST(CuttingEdgeData, ReadsBothFiles) {
     TempProject project(1);
-    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(-60, 0)));
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(120, 0)));
     CuttingEdgeData rj = SampleCuttingEdge();
     rj.scaleIndex = 5;
     ASSERT_TRUE(WriteCuttingEdgeData(rj));
     CuttingEdgeDesign d;
     ASSERT_TRUE(ReadCuttingEdgeData(d));
-    EXPECT_EQ(d.a1, -60);
+    EXPECT_EQ(d.a1, 120);
     EXPECT_EQ(d.n1, 1);
     EXPECT_EQ(d.w9, 1500);
     EXPECT_EQ(d.d9, 400);
@@ -88,7 +88,11 @@ TEST(CuttingEdgeData, RefusesAFileWithADamagedLine) {
         const CuttingEdgeDesign before = d;
         std::string fault;
         EXPECT_FALSE(ReadCuttingEdgeData(d, &fault));
-        EXPECT_EQ(fault, FaultyLineMessage(SiteWorksFilePath("zum.RJ"), c.line));
+        // The file and the line (and for a value outside its range, the
+        // value and its bounds before the last line).
+        const std::string named = FaultyLineMessage(SiteWorksFilePath("zum.RJ"), c.line);
+        const size_t cut = named.rfind('\n') + 1;
+        EXPECT_EQ(fault.substr(0, cut), named.substr(0, cut));
         EXPECT_EQ(d.o1, before.o1);
         EXPECT_EQ(d.s1, before.s1);
         EXPECT_EQ(d.o27, before.o27);

@@ -142,11 +142,11 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
     };
     const Case cases[] = {
         {"positive-right", 60, 1, false, "60.00°", "N 216 Φ16 S"},
-        {"negative-left", -60, 0, false, "-60.00°", "N 204 Φ14 S"},
+        {"obtuse-left", 120, 0, false, "-60.00°", "N 204 Φ14 S"},
         {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
-        {"negative-right", -60, 1, false, "-60.00°", "2N 210 Φ12 D"},
+        {"obtuse-right", 120, 1, false, "-60.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
-        {"square-negative-left", -89, 0, false, "", "N 218 Φ16 S"},
+        {"square-obtuse-left", 91, 0, false, "", "N 218 Φ16 S"},
         // From 88 degrees on the plan counts the crossing square, whichever
         // end has the cutting edge: no angle mark.
         {"skew-89-left", 89, 0, false, "", "N 200 Φ16 S"},
@@ -290,6 +290,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
         WriteUnequalStructure(unequal, angle);
         GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000;   // not the spans of this bridge: the structure data hold them
         gt.l2 = 0;
         gt.d4 = 606;
@@ -399,6 +400,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
         WriteUnequalStructure(unequal, 90);
         GeneralDrawingData gt = SampleGeneralDrawing(90, side);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000, gt.l2 = 0;
         gt.d2 = 800, gt.d3 = 900, gt.h4 = 5300;
         gt.d4 = 700, gt.d5 = 600;
@@ -451,6 +453,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
         WriteUnequalStructure(unequal, c.angle);
         GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
         gt.n1 = 2;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.l1 = 7000, gt.l2 = 0;
         gt.d4 = 606, gt.d5 = 519;
         ASSERT_TRUE(WriteGeneralDrawingData(gt));
@@ -567,6 +570,7 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                 SCOPED_TRACE(name);
                 GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
                 gt.n1 = spans;
+                g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
                 gt.l1 = 5000;
                 gt.l2 = 7000;
                 gt.d5 = 500;
@@ -706,6 +710,7 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     }
                     GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
                     gt.n1 = sp.n1;
+                    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
                     gt.l1 = sp.l1;
                     gt.l2 = sp.l2;
                     gt.d5 = 500;

@@ -22,14 +22,19 @@ bound of the readers (a million, a billion) but lie outside what their
 field can hold (a skew of a millionth of a degree, 999999 spans, a spacing
 of 0.01 mm, a negative steel stress). Each must be refused with the file
 and line named, and no success message may follow at all; no drawing may
-pass the writer's size bound of 32 MB. Then positions are sampled with a fixed seed, so that every run
+pass the writer's size bound of 32 MB. The range tier follows: every field
+of the range table (printed by the program RANGES, field_range_table) is
+set just below its lower bound, just above its upper bound, to 0 where 0 is
+no value of it, and a listed diameter to a size the list lacks; each must be
+refused in the same way. Then positions are sampled with a fixed seed, so that every run
 checks the same cases and the sweep stays within a few minutes.
 
-Usage: damage_sweep.py ZUM SOURCE_DIR WORK_DIR [--sample N] [--seed S] [--jobs J]
+Usage: damage_sweep.py ZUM SOURCE_DIR WORK_DIR [--ranges RANGES] [--sample N] [--seed S] [--jobs J]
 The environment may set ZUM_DAMAGE_SAMPLE to change the sample size.
 """
 import argparse
 import concurrent.futures
+import math
 import os
 import pathlib
 import random
@@ -145,6 +150,12 @@ ABSURD_CASES = [
     ("aux line count 99999", "fgs", ("field", 0, 0, "99999"), "rebar drawing", None),
 ]
 ABSURD_EXPECT = "无法识别"
+
+# The range tier: the command that reads each file of the range table.
+RANGE_COMMANDS = {
+    "pjs": "analysis", "cl": "analysis", "dhz": "analysis", "GT": "general drawing", "RJ": "cutting edge drawing",
+    "KJ": "pit drawing", "cbs": "deflection check", "ddd": "rebar drawing",
+}
 
 
 # What the transcript of a named case must show besides: the mend itself.
@@ -410,6 +421,66 @@ def first_case(kind, name, key, how, command, button, projects, absurd=False):
     return None
 
 
+def bridge_type(folder, base_rel):
+    """The bridge type a project's document file holds (1 to 5), or 0."""
+    try:
+        data = (folder / (str(base_rel) + ".zum")).read_bytes()
+        return int.from_bytes(data[:4], "little", signed=True)
+    except OSError:
+        return 0
+
+
+def outside_values(token, lo, hi, zero, listed):
+    """The values just outside a field's range, 0 where 0 is none of its
+    values, and for a listed diameter two sizes the list lacks."""
+    integer = not any(c in token for c in ".eE")
+    if integer:
+        below, above = math.ceil(lo) - 1, math.floor(hi) + 1
+    else:
+        step = max(abs(lo), abs(hi), 1.0) * 1e-3
+        below, above = lo - step, hi + step
+    values = [below, above]
+    if not zero and not lo <= 0 <= hi:
+        values.append(0)
+    if listed:
+        values += [7, 39]
+    return ["%d" % v if integer else "%.10g" % v for v in values]
+
+
+def range_cases(projects, ranges):
+    """Every field of the range table just outside its bounds (see above)."""
+    if not ranges:
+        return []
+    table = subprocess.run([str(ranges)], check=True, capture_output=True, text=True).stdout
+    fresh_first = sorted(projects, key=lambda p: p[1].name != "bridge")
+    cases = []
+    for row in table.splitlines():
+        key, line, position, lo, hi, zero, listed = row.split("\t")
+        line, position, lo, hi = int(line), int(position), float(lo), float(hi)
+        file_key = "pjs" if key.startswith("pjs") else key
+        for folder, base_rel in fresh_first:
+            if key.startswith("pjs") and bridge_type(folder, base_rel) != int(key[3:]):
+                continue
+            target = find_data_file(folder / base_rel, file_key)
+            if target is None or target.is_dir():
+                continue
+            text = target.read_bytes().decode("gbk", errors="replace")
+            try:
+                token = text.splitlines()[line - 1].split("," if "," in text else " ")
+                token = [t for t in token if t.strip()][position - 1].strip()
+            except IndexError:
+                continue
+            for value in outside_values(token, lo, hi, zero == "1", listed == "1"):
+                content = replace_field(text, line - 1, position - 1, value)
+                name = "%s line %d value %d = %s" % (key, line, position, value)
+                cases.append(Case(name, (folder, base_rel), file_key, content, RANGE_COMMANDS[file_key], None,
+                                  absurd=True))
+            break
+        else:
+            print("range case without a project that has the file:", key, line, position)
+    return cases
+
+
 def named_cases(projects):
     cases = [first_case("named", name, key, how, command, button, projects)
              for name, needs, key, how, command, button in NAMED_CASES]
@@ -456,6 +527,7 @@ def main():
     parser.add_argument("zum")
     parser.add_argument("source")
     parser.add_argument("work")
+    parser.add_argument("--ranges", help="the program that prints the range table")
     parser.add_argument("--sample", type=int, default=int(os.environ.get("ZUM_DAMAGE_SAMPLE", "160")))
     parser.add_argument("--seed", type=int, default=17)
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 1))
@@ -472,8 +544,8 @@ def main():
     if not projects:
         print("no example left a project")
         return 1
-    cases = named_cases(projects) + absurd_cases(projects) + sampled_cases(projects, args.sample, args.seed,
-                                                                           args.repeats)
+    cases = (named_cases(projects) + absurd_cases(projects) + range_cases(projects, args.ranges) +
+             sampled_cases(projects, args.sample, args.seed, args.repeats))
     failures = ran = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         results = pool.map(lambda nc: run_case(zum, work / "cases", nc[0], nc[1]), enumerate(cases))

@@ -15,6 +15,7 @@
 #include "resources/command_ids.h"
 #include "resources/resources.h"
 #include "tests/design/design_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -232,6 +233,9 @@ TEST(SectionAreaFile, RefusesDamagedAreas) {
         const auto read = zum::design::ReadSectionAreaFile(MainBarAreaFilePath(), values, &fault);
         EXPECT_EQ(read, c.faultyLine ? zum::design::AreaFileRead::kDamaged : zum::design::AreaFileRead::kRead);
         EXPECT_EQ(values[0], c.faultyLine ? -5 : 1200);
-        EXPECT_EQ(fault, c.faultyLine ? FaultyLineMessage(MainBarAreaFilePath(), c.faultyLine) : std::string());
+        if (c.faultyLine)
+            EXPECT_TRUE(IsRefusalOf(fault, MainBarAreaFilePath(), c.faultyLine)) << fault;
+        else
+            EXPECT_EQ(fault, std::string());
     }
 }

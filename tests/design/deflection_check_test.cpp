@@ -13,6 +13,7 @@
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "tests/design/design_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -216,17 +217,18 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
         const char* structure;
         const char* diameters;   // line 2 of the diameter file
         const char* what;
+        int structureLine;   // the structure file's line refused for a value outside its range; 0: none
     };
     const char* const kUnequal = "ZUMJG V5.0\n75,090.00,12000,15000,7000\n800,900,%s,800,800,600,800,9000,%s,0,0\n"
                                  "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n";
     const std::string plainRest = "\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
     const Case kCases[] = {
-        {1, false, "75,090.00,12000,9000,7000\n0,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 0 毫米"},
-        {1, false, "75,090.00,12000,9000,7000\n-800,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 -800 毫米"},
-        {1, false, "75,090.00,12000,0,7000\n800,900,800,0,0,0,0", "16, 18, 16", "边跨跨长为 0 毫米"},
-        {1, false, "75,090.00,12000,9000,7000\n800,900,800,0,0,0,0", "16, 0, 16", "N2钢筋直径为 0 毫米"},
-        {3, false, "75,090.00,12000,30000,7000\n800,900,800,600,0,15000,0", "25, 25, 22", "中跨跨长为 0 毫米"},
-        {2, true, nullptr, "20, 22, 20", "右跨顶板厚度为 0 毫米"},
+        {1, false, "75,090.00,12000,9000,7000\n0,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 0 毫米", 2},
+        {1, false, "75,090.00,12000,9000,7000\n-800,900,800,0,0,0,0", "16, 18, 16", "边跨顶板厚度为 -800 毫米", 2},
+        {1, false, "75,090.00,12000,0,7000\n800,900,800,0,0,0,0", "16, 18, 16", "边跨跨长为 0 毫米", 1},
+        {1, false, "75,090.00,12000,9000,7000\n800,900,800,0,0,0,0", "16, 0, 16", "N2钢筋直径为 0 毫米", 0},
+        {3, false, "75,090.00,12000,30000,7000\n800,900,800,600,0,15000,0", "25, 25, 22", "中跨跨长为 0 毫米", 2},
+        {2, true, nullptr, "20, 22, 20", "右跨顶板厚度为 0 毫米", 3},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -239,8 +241,13 @@ TEST(DeflectionCheck, DataWithoutFiniteResultAreRefused) {
         project.WriteBeside(".cbs", "120.5, 100.0,");
         NoSteelRequired(project);
         platform::HeadlessHost host;
+        // A structure value outside its range is refused by the reader, with
+        // the file, the line, the value and its bounds, before the check.
         host.Script("message " +
-                    platform::ScriptQuote(platform::StrFormat(zum::design::kDeflectionDataInvalid, c.what)) + "\n");
+                    platform::ScriptQuote(c.structureLine
+                                              ? RefusedLine(project.Base() + ".pjs", c.structureLine)
+                                              : platform::StrFormat(zum::design::kDeflectionDataInvalid, c.what)) +
+                    "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -410,7 +417,7 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
             path = project.Base() + "/" + c.file;
         }
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(FaultyLineMessage(path, c.line)) + "\n");
+        host.Script("message " + platform::ScriptQuote(RefusedLine(path, c.line)) + "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();

@@ -15,6 +15,7 @@
 #include "platform/format.h"
 #include "tests/dxf/expected_frame.h"
 #include "tests/fem_drawings/drawing_test_support.h"
+#include "tests/support/refused_line.h"
 #include "tests/support/script_text.h"
 
 namespace {
@@ -314,7 +315,7 @@ TEST_F(EnvelopeDrawing, DamagedValuesNameTheirLine) {
         text.clear();
         for (const std::string& line : lines) text += line + "\n";
         platform::WriteTextFile("dgaga.abs", text);
-        host.Script("message " + ScriptText(FaultyLineMessage("dgaga.abs", static_cast<int>(c.row) + 2)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine("dgaga.abs", static_cast<int>(c.row) + 2)) + "\n");
         EXPECT_EQ(sample.model.DrawMomentEnvelope(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(std::filesystem::exists(MomentEnvelopeDrawingBaseName() + ".dxf"));

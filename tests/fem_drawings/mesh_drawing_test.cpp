@@ -58,7 +58,7 @@ const std::string kOneSpanOutline =
     "  0\nSEQEND\n  8\n3\n";
 
 const char* const kUnequalStructure =
-    "ZUMJG V5.0\n75,090.00,12000,20000,7000\n800,900,0,0,800,600,800,11000,9000,0,0\n"
+    "ZUMJG V5.0\n75,090.00,12000,20000,7000\n800,900,800,900,800,600,800,11000,9000,0,0\n"
     "600,200,500,180,400,150,0,0\n100,150,35,Y,MI,Z0\n";
 
 struct MeshCase {

@@ -20,6 +20,7 @@
 #include "platform/text_file.h"
 #include "tests/fem_section_design/design_input_files.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -426,7 +427,7 @@ TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
         envelopes.Set(record, 0, 1 + record % 2, EnvelopeComponent(record % 3), bad[record % 3]);
         envelopes.Write();
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("dgrw6", record)) + "\n");
+        host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw6", record)) + "\n");
         CFemModel model = StageModel(1);
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -485,7 +486,7 @@ TEST(ControlSectionDesign, DamagedDesignData) {
         platform::WriteTextFile("DS16", changed);
         const int line = c.line == -1 ? static_cast<int>(lines.size()) : c.line;
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("DS16", line)) + "\n");
+        host.Script("message " + platform::ScriptQuote(RefusedLine("DS16", line)) + "\n");
         CFemModel model = StageModel(1);
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -514,7 +515,7 @@ TEST(ControlSectionDesign, DamagedBarDiameters) {
         platform::WriteTextFile("DS15", c.text);
         EnvelopeRecordsFile().Write();
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(FaultyLineMessage("DS15", c.line)) + "\n");
+        host.Script("message " + platform::ScriptQuote(RefusedLine("DS15", c.line)) + "\n");
         CFemModel model = StageModel(1);
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();

@@ -22,6 +22,7 @@
 #include "tests/fem_solver-loads/test_frame.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 using platform::StrFormat;
 
@@ -427,7 +428,7 @@ TEST(LiveLoadEnvelopes, DamagedFileStopsStage9) {
         model.loadingCase = 1;
         platform::HeadlessHost host;
         const int line = c.line;
-        if (line) host.Script("message " + ScriptText(FaultyLineMessage(c.file, line)) + "\n");
+        if (line) host.Script("message " + ScriptText(RefusedLine(c.file, line)) + "\n");
         EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), line ? 0 : 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(project.Exists("dgrw6"), line == 0);
@@ -459,7 +460,7 @@ TEST(LiveLoadEnvelopes, DamagedLoadTableStopsStage9) {
         CFemModel model;
         model.loadingCase = 1;
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(FaultyLineMessage("DSDK1", c.line)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine("DSDK1", c.line)) + "\n");
         EXPECT_EQ(model.ComputeLiveLoadEnvelopes(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists("dgrw6"));

@@ -21,6 +21,7 @@
 #include "tests/fem_solver-loads/test_frame.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -331,7 +332,7 @@ TEST(LoadCases, DamagedFileStopsStage5) {
         platform::WriteTextFile(c.file, changed);
         SolvedCases().clear();
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(FaultyLineMessage(c.file, faulty)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine(c.file, faulty)) + "\n");
         EXPECT_EQ(frame.model.FormLoadVectors(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(SolvedCases().size(), static_cast<size_t>(c.solved));
@@ -446,7 +447,7 @@ TEST(LoadCases, DamagedUnitLoadsStopStage6) {
         platform::WriteTextFile("DS3", c.text);
         SolvedCases().clear();
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(FaultyLineMessage("DS3", c.line)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine("DS3", c.line)) + "\n");
         EXPECT_EQ(frame.model.FormNodalLoadVectors(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_TRUE(SolvedCases().empty());

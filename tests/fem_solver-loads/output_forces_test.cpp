@@ -15,6 +15,7 @@
 #include "platform/text_file.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ TEST(OutputForces, DamagedPairsStopStage8) {
         CFemModel model;
         model.loadingCase = 1;
         platform::HeadlessHost host;
-        if (c.line) host.Script("message " + ScriptText(FaultyLineMessage("DS12", c.line)) + "\n");
+        if (c.line) host.Script("message " + ScriptText(RefusedLine("DS12", c.line)) + "\n");
         EXPECT_EQ(model.CollectOutputForces(), c.line ? 0 : 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_EQ(project.Exists("dgrw5"), c.line == 0);

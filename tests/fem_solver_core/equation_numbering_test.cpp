@@ -22,6 +22,7 @@
 #include "tests/fem_solver_core/frame_input_files.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ TEST_F(StageOne, DamagedInputFilesStopNamingFileAndLine) {
             text = text + (text.back() == '\n' ? "" : "\n") + "1\n";
         }
         platform::WriteTextFile(c.file, text);
-        host.Script("message " + ScriptText(FaultyLineMessage(c.file, line)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine(c.file, line)) + "\n");
         EXPECT_EQ(c.stageTwo ? model.FormElementStiffness() : model.NumberEquations(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists(c.stageTwo ? "dgeoe11" : "dgaoa22"));
@@ -421,7 +422,7 @@ TEST_F(StageOne, DamagedModelHeaderStopsTheStage) {
         ASSERT_TRUE(platform::ReadTextFile("DS", text));
         platform::WriteTextFile("DS", std::string(damage) + text.substr(text.find(',')));
         const int nodes = model.nodeCount;
-        host.Script("message " + ScriptText(FaultyLineMessage("DS", 1)) + "\n");
+        host.Script("message " + ScriptText(RefusedLine("DS", 1)) + "\n");
         EXPECT_EQ(model.NumberEquations(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         int capacity = 0;

@@ -86,16 +86,16 @@ TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
     };
     const std::string tail = "100,150,35,Y,MI,Z0\n";
     const Case cases[] = {
-        {PlainStructure(1, "005.00"), "角度 a1 的绝对值应在 10 至 170 之间！"},
+        {PlainStructure(1, "005.00"), "角度 a1 应在 30 至 150 之间！"},
         // Slabs of 0.8 and 0.9 m in a box 1.5 m high.
         {"75,090.00,12000,9000,1500\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail,
-         "净高 h4 应在 0 至 100000 之间！"},
+         "净高 h4 应在 1000 至 30000 之间！"},
         // A haunch 600 mm long and 1 mm high.
         {"75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,1,0,0,400,150\n" + tail,
          "顶板 边跨 斜坡比例 m1 应在 0 至 100 之间！"},
         // Walls of 5 m in a box 9 m long.
         {"75,090.00,12000,9000,7000\n800,900,5000,0,0,0,0\n600,200,0,0,400,150\n" + tail,
-         "跨径 边跨 l1 应在 0 至 100000 之间！"},
+         "跨径 边跨 l1 应在 1000 至 100000 之间！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -76,10 +76,13 @@ TEST_F(GeneralDrawingDlgTest, ReadsTheStoredDataAndDerivesTheBoxAgain) {
     GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
     stored.f1 = 0;
     stored.a1 = 90;
-    stored.n1 = 1;
+    stored.n1 = 3;
     stored.scaleIndex = 5;
     stored.h1 = 3700;
-    stored.l1 = 1;          // outdated: the structure data give 8900
+    // Outdated box members, each within its range: the structure data give
+    // 8900 for l1.
+    stored.l1 = 2000, stored.l2 = 9000, stored.h4 = 5000;
+    stored.d2 = 700, stored.d3 = 800, stored.d4 = 700, stored.d5 = 600;
     stored.wingMode = 1;
     stored.l4 = 4200;
     stored.f2 = 0;

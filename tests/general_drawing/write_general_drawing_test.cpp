@@ -28,6 +28,7 @@
 #include "tests/general_drawing/view_recorder.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -154,15 +155,15 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
              d.a2 = 15;
          },
          "no", {"1-1 截面", " 6    土方", "3.本设计公路中轴线与铁路中轴线相交夹角为 60.0 度", "60.00°"}},
-        {"two_spans_negative_angle", 2, "070.00",
+        {"two_spans_obtuse_angle", 2, "110.00",
          [](GeneralDrawingData& d) {
-             d.a1 = -70;
+             d.a1 = 110;
              d.f2 = 0;
              d.wingMode = 1;
              d.l4 = 4000;
              d.h3 = 4600;
          },
-         "yes", {"轨底      4.500", "轨底      4.600", "3.本设计公路中轴线与铁路中轴线相交夹角为 70.0 度"}},
+         "yes", {"轨底      4.500", "轨底      4.600", "3.本设计公路中轴线与铁路中轴线相交夹角为 110.0 度"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +295,7 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
             lock = ::open(p.Drawing().c_str(), O_RDONLY);
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
         }
-        const std::string message = what == "no spans" ? FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2) : c.message;
+        const std::string message = what == "no spans" ? RefusedLine(SiteWorksFilePath("zum.GT"), 2) : c.message;
         Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n");
         if (what != "a folder in the way") {
             EXPECT_EQ(Bytes(p.Drawing()), "kept");

@@ -27,6 +27,7 @@
 #include "tests/common/printed_numbers.h"
 #include "tests/common/temp_dir.h"
 #include "tests/support/script_text.h"
+#include "core/project_globals.h"
 
 namespace {
 
@@ -361,6 +362,7 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
                     gt.h1 = 718540, gt.h2 = 725140, gt.h3 = 725270, gt.d1 = 800;
                     gt.w1 = 8166, gt.w2 = 7797, gt.w3 = 8552;
                     gt.n1 = sp.n1, gt.l1 = sp.l1, gt.l2 = sp.l2;
+                    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
                     gt.h4 = 5690, gt.d2 = 850, gt.d3 = 950, gt.d4 = 600, gt.d5 = 500;
                     gt.w9 = 4300, gt.d6 = 400, gt.d7 = 700, gt.w10 = 1500, gt.d8 = 350, gt.d9 = 500;
                     gt.f2 = side;

@@ -93,7 +93,7 @@ TEST_F(QtDataDialogs, WidgetsWriteTheSameFilesAsTheHeadlessHost) {
     const std::vector<Case> cases = {
         {"dimensions", 131, ".pjs", [] { return std::make_unique<CDim1SpanDlg>(); },
          {{1012, "80"}, {1013, "12000"}, {1021, "8600"}, {1023, "6400"}, {1275, "700"}, {1276, "800"},
-          {1328, "700"}, {1200, "600"}, {1231, "300"}, {1038, "40"}, {1041, "", 0}, {1040, "", 1}}},
+          {1328, "700"}, {1200, "600"}, {1231, "300"}, {1036, "100"}, {1037, "100"}, {1038, "40"}, {1041, "", 0}, {1040, "", 1}}},
         {"materials", 195, ".cl", [] { return std::make_unique<CMaterialDlg>(); }, {}},
         {"bottom slab", 162, ".dhz", [] { return std::make_unique<CBottomLoadDlg>(); }, {}},
         {"top slab", 197, ".hz", [] { return std::make_unique<CTopLoadDlg>(); }, {{1163, "", 2}}},

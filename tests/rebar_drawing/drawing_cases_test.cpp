@@ -30,6 +30,7 @@
 #include "tests/rebar_drawing_two_equal/two_equal_project.h"
 #include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 using zum::rebar_drawing::kDistributionSpacingMissing;
 using zum::rebar_drawing::kDrawScaleNotPositive;
@@ -202,8 +203,9 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
     };
     const Refusal refusals[] = {
         {"no rebar design", 50, 200, 150, false, kRebarDesignMissing},
-        {"ZB 0", 50, 0, 150, true, kDistributionSpacingMissing},
-        {"ZD 0", 50, 200, 0, true, kDistributionSpacingMissing},
+        // A spacing of 0 is refused with the structure file's line 4.
+        {"ZB 0", 50, 0, 150, true, nullptr},
+        {"ZD 0", 50, 200, 0, true, nullptr},
         {"scale 0", 0, 200, 150, true, kDrawScaleNotPositive},
         {"scale -50", -50, 200, 150, true, kDrawScaleNotPositive},
     };
@@ -214,10 +216,18 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
             frame.ZB = r.ZB;
             frame.ZD = r.ZD;
             TempProject project(spans);
-            project.WriteBeside(".pjs", frame.Text());
+            // Four spans have a centre wall (H3) too, and a frame long enough
+            // for their edge spans' haunches.
+            std::string structure = frame.Text();
+            if (spans == 4) {
+                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
+                structure.replace(structure.find(",20000,"), 7, ",24000,");
+            }
+            project.WriteBeside(".pjs", structure);
             if (r.design) Design().Write(spans);
             platform::HeadlessHost host;
-            host.Script("message " + ScriptText(r.message) + "\n");
+            host.Script("message " + ScriptText(r.message ? r.message : RefusedLine(project.Base() + ".pjs", 4)) +
+                        "\n");
             CRebarDrawing dwg(g_projectBasePath);
             dwg.DrawRebarStructure(r.scale);
             EXPECT_TRUE(host.Finished()) << host.Error();
@@ -318,7 +328,14 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
             SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
             ThreeSpanFrame frame;
             TempProject project(spans);
-            project.WriteBeside(".pjs", frame.Text());
+            // Four spans have a centre wall (H3) too, and a frame long enough
+            // for their edge spans' haunches.
+            std::string structure = frame.Text();
+            if (spans == 4) {
+                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
+                structure.replace(structure.find(",20000,"), 7, ",24000,");
+            }
+            project.WriteBeside(".pjs", structure);
             Design().Write(spans);
             const std::string file = StrFormat("%d", spans) + d.file;
             if (d.text)
@@ -326,7 +343,7 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
             else
                 platform::RemoveFile(file);
             // The design files are named by their paths.
-            const std::string message = d.line ? FaultyLineMessage(platform::GetCurrentDirectory() + "/" + file, d.line)
+            const std::string message = d.line ? RefusedLine(platform::GetCurrentDirectory() + "/" + file, d.line)
                                                : std::string(kRebarDesignMissing);
             platform::HeadlessHost host;
             host.Script("message " + platform::ScriptQuote(message) + "\n");
@@ -493,7 +510,7 @@ TEST(DrawingCases, ShortDesignRefusedUnlessKept) {
     project.project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::WriteTextFile("1short.txt", "B1-1 M 4294967297\n");
     platform::HeadlessHost host;
-    host.Script("message " + ScriptText(FaultyLineMessage("1short.txt", 1)) + "\n");
+    host.Script("message " + ScriptText(RefusedLine("1short.txt", 1)) + "\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();

@@ -16,6 +16,7 @@
 #include "tests/rebar_drawing_two_unequal/two_unequal_project.h"
 #include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -417,15 +418,14 @@ TEST(TwoUnequalSteps, Notes) {
     }
 }
 
-// A frame whose left span is 0 has no library of its own: the steps insert
-// none of its blocks, so that the drawing defines every block it uses.
-TEST(TwoUnequalSteps, NoLibraryWithoutLeftSpan) {
+// A frame whose left span is 0 is no frame: the structure file is refused
+// with its line (L1 on line 3) and nothing is drawn.
+TEST(TwoUnequalSteps, NoDrawingWithoutLeftSpan) {
     TwoUnequalFrame frame = Spans(16000, 0);
     Steps s(frame, WithAuxBars({"G292"}));
     platform::HeadlessHost host;
-    host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+    host.Script("message " + ScriptText(RefusedLine(g_projectBasePath + ".pjs", 3)) + "\n");
     s.dwg.DrawRebarStructure(u);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    for (const DxfCall& c : s.rec.Calls("INSERT")) EXPECT_TRUE(c.text == "XE0") << c.text;
-    EXPECT_TRUE(s.HasText("钢筋数量表("));
+    EXPECT_TRUE(s.rec.Calls("INSERT").empty());
 }

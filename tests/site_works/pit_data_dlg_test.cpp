@@ -18,6 +18,8 @@
 #include "site_works/working_pit_drawing.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
+#include "tests/support/refused_line.h"
+#include "core/project_globals.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ protected:
         gt.f1 = 1;
         gt.a1 = 90;
         gt.n1 = 1;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
+        gt.l1 = 8000, gt.h4 = 5000, gt.d2 = 700, gt.d3 = 800, gt.d4 = 700;
         gt.d6 = d6;
         gt.d7 = d7;
         ASSERT_TRUE(WriteGeneralDrawingData(gt));
@@ -90,7 +94,7 @@ TEST_F(PitDataDlgTest, FileValuesAndChoices) {
 TEST_F(PitDataDlgTest, DamagedFileIsReported) {
     platform::WriteTextFile(SiteWorksFilePath("zum.KJ"), "1,0,0.5,x");
     CPitDataDlg dlg;
-    Run(dlg, "message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.KJ"), 1)) +
+    Run(dlg, "message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.KJ"), 1)) +
                  "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
 }
 

@@ -20,6 +20,8 @@
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/refused_line.h"
+#include "core/project_globals.h"
 
 using zum::site_works::PitSheetDesign;
 
@@ -64,10 +66,12 @@ private:
 GeneralDrawingData SampleGeneralDrawing() {
     GeneralDrawingData gt;
     gt.f1 = 1;
-    gt.a1 = -45;
+    gt.a1 = 135;
     gt.h1 = 718540;
     gt.n1 = 3;
+    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
     gt.l1 = 5000;
+    gt.l2 = 5000, gt.h4 = 5000, gt.d2 = 700, gt.d3 = 800, gt.d5 = 450;
     gt.d4 = 450;
     gt.w9 = 4300;
     gt.w11 = 9999;   // not used: the width follows from a1 and d4
@@ -77,7 +81,9 @@ GeneralDrawingData SampleGeneralDrawing() {
 
 // Conversions into the library's units and codes, case by case.
 TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
-    const GeneralDrawingData base = SampleGeneralDrawing();
+    // The conversion itself, of an angle given as the axes' other side.
+    GeneralDrawingData base = SampleGeneralDrawing();
+    base.a1 = -45;
     const PitData pit;
     const PitSheetDesign d = zum::site_works::PitSheetDesignFrom(base, pit);
     // -45 is the axes of 135: kept off 180 towards it, the mirror of 44.999.
@@ -139,6 +145,7 @@ TEST(WorkingPitDrawing, DesignMembersFromTheFiles) {
         SCOPED_TRACE(testing::Message() << c.n1 << " " << c.f2 << " " << c.t1 << " " << c.t2);
         GeneralDrawingData gt = base;
         gt.n1 = c.n1;
+        g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
         gt.f2 = c.f2;
         PitData kj;
         kj.t1 = c.t1;
@@ -225,19 +232,19 @@ TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
 
     // The message names the line that failed.
     platform::WriteTextFile(SiteWorksFilePath("zum.GT"), "1,1,90.0\n");
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 1)) + "\n");
 
     // A crossing angle of 0 gives no box; the file is refused at its line.
     GeneralDrawingData square = SampleGeneralDrawing();
     square.a1 = 0;
     ASSERT_TRUE(WriteGeneralDrawingData(square));
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 1)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 1)) + "\n");
 
     // A span count of 999999 once hung the drawing.
     GeneralDrawingData spans = SampleGeneralDrawing();
     spans.n1 = 999999;
     ASSERT_TRUE(WriteGeneralDrawingData(spans));
-    Run("message " + platform::ScriptQuote(FaultyLineMessage(SiteWorksFilePath("zum.GT"), 2)) + "\n");
+    Run("message " + platform::ScriptQuote(RefusedLine(SiteWorksFilePath("zum.GT"), 2)) + "\n");
     EXPECT_EQ(log.made, 0);
 }
 
@@ -337,6 +344,7 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     // Two unequal spans take both clear spans and the right wall from the
     // structure data; the left wall stays that of "zum.GT".
     gt.n1 = 2;
+    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
     UnequalSpanWidths spans;
     spans.present = true;
     spans.left = 8000, spans.right = 7000, spans.leftWall = 700, spans.rightWall = 650;
@@ -351,6 +359,7 @@ TEST(WorkingPitDrawing, AdapterWritesEveryMember) {
     EXPECT_NEAR(unequal.Object().w11r, unequal.Object().w11 * 0.65 / 0.45, 1e-12);
     // Three spans keep "zum.GT"'s spans whatever the summary says.
     gt.n1 = 3;
+    g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
     unequal.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, spans));
     EXPECT_NEAR(unequal.Object().l1, 5.0, 1e-12);
     EXPECT_EQ(unequal.Object().lr, 0);

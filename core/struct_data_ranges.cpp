@@ -1,0 +1,157 @@
+#include "core/struct_data_ranges.h"
+
+#include <algorithm>
+
+#include "core/number_file.h"
+
+namespace fr = field_ranges;
+using R = StructDataRecord;
+
+const StructField kStructFields[24] = {
+    {&R::AF, "AF", fr::kCrossingAngle_deg, 1, 2},  {&R::B, "B", fr::kBridgeWidth_mm, 1, 2},
+    {&R::L, "L", fr::kSpanLength_mm, 1, 2},        {&R::H, "H", fr::kFrameHeight_mm, 1, 2},
+    {&R::D1, "D1", fr::kSlabThickness_mm, 2, 3},   {&R::D2, "D2", fr::kSlabThickness_mm, 2, 3},
+    {&R::D3, "D3", fr::kSlabThickness_mm, 0, 3},   {&R::D4, "D4", fr::kSlabThickness_mm, 0, 3},
+    {&R::H1, "H1", fr::kWallThickness_mm, 2, 3},   {&R::H2, "H2", fr::kWallThickness_mm, 2, 3},
+    {&R::H3, "H3", fr::kWallThickness_mm, 2, 3},   {&R::L1, "L1", fr::kSpanLength_mm, 2, 3},
+    {&R::L2, "L2", fr::kSpanLength_mm, 2, 3},      {&R::A1, "A1", fr::kHaunchLength_mm, 3, 4},
+    {&R::B1, "B1", fr::kHaunchHeight_mm, 3, 4},    {&R::A2, "A2", fr::kHaunchLength_mm, 3, 4},
+    {&R::B2, "B2", fr::kHaunchHeight_mm, 3, 4},    {&R::A3, "A3", fr::kHaunchLength_mm, 3, 4},
+    {&R::B3, "B3", fr::kHaunchHeight_mm, 3, 4},    {&R::A4, "A4", fr::kHaunchLength_mm, 0, 4},
+    {&R::B4, "B4", fr::kHaunchHeight_mm, 0, 4},    {&R::ZB, "ZB", fr::kBarSpacing_mm, 4, 5},
+    {&R::ZD, "ZD", fr::kBarSpacing_mm, 4, 5},      {&R::HC, "HC", fr::kCover_mm, 4, 5},
+};
+
+namespace {
+
+const StructField* FieldOf(double R::*field) {
+    for (const StructField& f : kStructFields)
+        if (f.field == field) return &f;
+    return nullptr;
+}
+
+// The shortest clear opening of a span, mm: 1 m, as the span's own range.
+constexpr double kMinClear_mm = fr::kSpanLength_mm.lo;
+
+}  // namespace
+
+bool TypeHasField(BridgeType type, double R::*f) {
+    if (f == &R::D3 || f == &R::D4 || f == &R::A4 || f == &R::B4) return type == BridgeType::TwoUnequalSpans;
+    if (f == &R::H2) return type != BridgeType::OneSpan && type != BridgeType::None;
+    if (f == &R::H3) return type == BridgeType::FourSpans || type == BridgeType::TwoUnequalSpans;
+    // L1 of three and four spans is derived from L and L2; the rule on the
+    // edge spans' clear opening checks it.
+    if (f == &R::L1) return type == BridgeType::TwoUnequalSpans;
+    if (f == &R::L2 || f == &R::A2 || f == &R::B2)
+        return type == BridgeType::ThreeSpans || type == BridgeType::FourSpans || type == BridgeType::TwoUnequalSpans;
+    return true;
+}
+
+StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType type) {
+    StructRangeBreak broken;
+    const auto breaks = [&](double R::*field, ValueRange range) {
+        const double value = r.*field;
+        if (range.Holds(value)) return false;
+        broken.field = FieldOf(field);
+        broken.value = value;
+        broken.range = range;
+        return true;
+    };
+    for (const StructField& f : kStructFields)
+        if (TypeHasField(type, f.field) && breaks(f.field, f.range)) return broken;
+    if (type == BridgeType::None) return broken;
+
+    // Clear openings, each with the field that sets it: the frame length L
+    // (or a span's own length) must leave the walls and 1 m between them.
+    // Axis to axis an edge span is L1 - H1 / 2, so its clear opening is
+    // L1 - H1 - H2 / 2.
+    const auto atLeast = [&](double R::*field, double lo) {
+        ValueRange range = FieldOf(field)->range;
+        range.lo = std::max(range.lo, lo);
+        return breaks(field, range);
+    };
+    const double m = kMinClear_mm;
+    double edgeClear = 0, middleClear = 0;  // the openings the haunches must fit
+    switch (type) {
+        case BridgeType::OneSpan:
+            if (atLeast(&R::L, 2 * r.H1 + m)) return broken;
+            edgeClear = middleClear = r.L - 2 * r.H1;
+            break;
+        case BridgeType::TwoSpans:
+            if (atLeast(&R::L, 2 * r.H1 + r.H2 + 2 * m)) return broken;
+            edgeClear = middleClear = r.L / 2 - r.H1 - r.H2 / 2;
+            break;
+        case BridgeType::ThreeSpans:
+            if (atLeast(&R::L2, r.H2 + m) || atLeast(&R::L, r.L2 + 2 * (r.H1 + r.H2 / 2 + m))) return broken;
+            edgeClear = (r.L - r.L2) / 2 - r.H1 - r.H2 / 2;
+            middleClear = r.L2 - r.H2;
+            break;
+        case BridgeType::FourSpans:
+            if (atLeast(&R::L2, r.H2 / 2 + r.H3 / 2 + m) || atLeast(&R::L, 2 * r.L2 + 2 * (r.H1 + r.H2 / 2 + m)))
+                return broken;
+            edgeClear = (r.L - 2 * r.L2) / 2 - r.H1 - r.H2 / 2;
+            middleClear = r.L2 - r.H2 / 2 - r.H3 / 2;
+            break;
+        case BridgeType::TwoUnequalSpans: {
+            // The right span L2 (what the left leaves of the frame, as the
+            // dialog derives it) must open 1 m between its walls too.
+            if (atLeast(&R::L1, r.H1 + r.H2 / 2 + m) || atLeast(&R::L2, r.H3 + r.H2 / 2 + m) ||
+                atLeast(&R::L, r.L1 + r.H3 + r.H2 / 2 + m))
+                return broken;
+            edgeClear = r.L1 - r.H1 - r.H2 / 2;
+            middleClear = r.L2 - r.H3 - r.H2 / 2;
+            break;
+        }
+        default: break;
+    }
+    // Clear heights: the slabs must leave 1 m between them.
+    const double m_h = fr::kFrameHeight_mm.lo;
+    if (atLeast(&R::H, r.D1 + r.D2 + m_h)) return broken;
+    if (type == BridgeType::TwoUnequalSpans && atLeast(&R::H, r.D3 + r.D4 + m_h)) return broken;
+    const double leftHeight = r.H - r.D1 - r.D2;
+    const double rightHeight = type == BridgeType::TwoUnequalSpans ? r.H - r.D3 - r.D4 : leftHeight;
+
+    // Haunches: a haunch stands at each end of its span, so no longer than
+    // half the clear opening, and no higher than half the clear height.
+    const auto atMost = [&](double R::*field, double hi) {
+        ValueRange range = FieldOf(field)->range;
+        range.hi = std::min(range.hi, hi);
+        return breaks(field, range);
+    };
+    if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::A3, edgeClear / 2) ||
+        atMost(&R::B3, leftHeight / 2))
+        return broken;
+    if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleClear / 2) || atMost(&R::B2, rightHeight / 2)))
+        return broken;
+    if (type == BridgeType::TwoUnequalSpans && (atMost(&R::A4, middleClear / 2) || atMost(&R::B4, rightHeight / 2)))
+        return broken;
+    return broken;
+}
+
+int StructFieldPosition(BridgeType type, double R::*field) {
+    const bool versioned = type == BridgeType::TwoUnequalSpans;
+    const std::initializer_list<double R::*> line1 = {&R::Scale, &R::AF, &R::B, &R::L, &R::H};
+    const std::initializer_list<double R::*> plain2 = {&R::D1, &R::D2, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2};
+    const std::initializer_list<double R::*> versioned2 = {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1,
+                                                           &R::H2, &R::H3, &R::L1, &R::L2};
+    const std::initializer_list<double R::*> plain3 = {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3};
+    const std::initializer_list<double R::*> versioned3 = {&R::A1, &R::B1, &R::A2, &R::B2,
+                                                           &R::A3, &R::B3, &R::A4, &R::B4};
+    const std::initializer_list<double R::*> codeLine = {&R::ZB, &R::ZD, &R::HC};
+    for (const auto& line : {line1, versioned ? versioned2 : plain2, versioned ? versioned3 : plain3, codeLine}) {
+        int k = 1;
+        for (double R::*x : line) {
+            if (x == field) return k;
+            ++k;
+        }
+    }
+    return 0;
+}
+
+std::string StructRangeMessage(const std::string& path, BridgeType type, const StructRangeBreak& broken) {
+    const StructField& f = *broken.field;
+    const int line = type == BridgeType::TwoUnequalSpans ? f.versionedLine : f.plainLine;
+    ValueRange named = broken.range;
+    named.name = f.symbol;
+    return OutOfRangeLineMessage(path, line, OutOfRangeDetail(StructFieldPosition(type, f.field), broken.value, named));
+}
