@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "core/bridge_type.h"
 #include "core/crossing_angle.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
@@ -78,6 +80,15 @@ void DrawObtuseCornerBars() {
         const std::string earlier = platform::ResolveCaseInsensitive(g_projectBasePath + "_jqj.dxf");
         if (platform::FileExists(earlier)) platform::RemoveFile(earlier);
         platform::AfxMessageBox(refusal);
+        return;
+    }
+    // Structure data that stand but break a range (or cannot be read) draw
+    // no bars: the message names the file and the value, as the analysis
+    // says it.
+    const DataFileCheck structure =
+        CheckStructDataFile(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans);
+    if (structure.found && !structure.message.empty()) {
+        platform::AfxMessageBox(structure.message);
         return;
     }
     // Without structure data the angle is 0 and the zone would have no

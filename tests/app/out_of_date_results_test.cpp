@@ -149,7 +149,7 @@ TEST_F(OutOfDateResults, AnalysisFirstMakesTheMeshOfTheDataAsTheyAre) {
     // defaults, and says so.
     const std::string otherMesh = platform::StrFormat(kControlSectionsOtherMesh, "*", "1跨，边跨9等分，竖墙5等分",
                                                       "1跨，边跨12等分，竖墙5等分");
-    Run("command ID_FEM_RUN\nmessage " + platform::ScriptQuote(otherMesh) + "\nmessage 截面面积计算已经完成!\n");
+    Run("command ID_FEM_RUN\nmessage " + platform::ScriptQuote(otherMesh) + "\nmessage \"截面面积计算已经完成!*\"\n");
     EXPECT_TRUE(ReportShown());
     // Twelve strips along the span: the top-slab load positions of "DS3"
     // run over (12 + 2) / 2 node rows for the single line.

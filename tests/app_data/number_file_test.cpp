@@ -88,8 +88,9 @@ TEST(NumberFile, RefusesEveryDamagedValue) {
         const size_t cut = named.rfind('\n') + 1;
         EXPECT_EQ(r.message.substr(0, cut), named.substr(0, cut));
         EXPECT_EQ(r.message.substr(r.message.size() - (named.size() - cut)), named.substr(cut));
-        if (std::string(c.fault).find("range") != std::string::npos)
+        if (std::string(c.fault).find("range") != std::string::npos) {
             EXPECT_NE(r.message.find("的范围："), std::string::npos) << r.message;
+        }
     }
 }
 

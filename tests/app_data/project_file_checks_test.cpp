@@ -187,7 +187,9 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         const size_t cut = named.rfind('\n') + 1;
         EXPECT_EQ(check.message.substr(0, cut), named.substr(0, cut));
         EXPECT_NE(check.message.find(c.detail), std::string::npos) << check.message;
-        if (!*c.detail) EXPECT_EQ(check.message, named);
+        if (!*c.detail) {
+            EXPECT_EQ(check.message, named);
+        }
     }
 }
 

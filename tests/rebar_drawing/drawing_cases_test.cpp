@@ -394,6 +394,8 @@ TEST(DrawingCases, RefusedWhenDesignFilesDisagree) {
             const std::vector<std::string> bars = spans == 1 ? std::vector<std::string>{"G224", "G301"}
                                                              : std::vector<std::string>{"G312", "G361"};
             Design(bars).Write(spans);
+            project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+            project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
             platform::WriteBinaryFile(StrFormat("%dpjt.dxf", spans), "earlier");
             const std::string file = StrFormat("%d", spans) + d.file;
             platform::RemoveFile(file);
@@ -418,6 +420,8 @@ TEST(DrawingCases, RefusedWhenDesignFilesDisagree) {
     TempProject project(3);
     project.WriteBeside(".pjs", frame.Text());
     Design().Write(3);
+    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::RemoveFile("3fjs.txt");
     EXPECT_GT(Draw(50), 0);
     EXPECT_TRUE(std::filesystem::exists("3pjt.dxf"));

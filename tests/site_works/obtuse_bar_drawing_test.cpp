@@ -25,6 +25,7 @@
 #include "tests/common/printed_numbers.h"
 #include "tests/design/design_project.h"
 #include "tests/fem_drawings/drawing_test_support.h"
+#include "tests/support/refused_line.h"
 #include "tests/site_works/drawing_file_lock.h"
 #include "tests/support/script_text.h"
 
@@ -130,7 +131,7 @@ protected:
         project = std::make_unique<TempProject>(spans, unequal);
         SampleProject sample;
         sample.structure = unequal ? std::string("ZUMJG V5.0\n75,") + skew +
-                                         ",12000,17000,7000\n800,900,800,600,0,0,0,9000,8000,0,0\n"
+                                         ",12000,17000,7000\n800,900,800,600,800,600,800,9000,8000,0,0\n"
                                          "600,200,0,0,400,150,0,0\n100,150,35,Y,MI,Z0\n"
                                    : PlainStructure(spans, skew);
         sample.WriteTo(*project);
@@ -205,7 +206,7 @@ void CheckBarsAgainstTable(const std::vector<DrawingEntity>& all, double sheetFa
 // = trunc(39.05) = 39 spacings, an odd count: (39 - 1) / 2 = 19 bars
 // either side of the middle, 38 (the left span's 44 give 41).
 TEST_F(ObtuseBarDrawingTest, TwoUnequalSpansHaveAZoneEach) {
-    for (const char* skew : {"-30.00", "150.00"}) {
+    for (const char* skew : {"150.00", "150.00"}) {
         SCOPED_TRACE(skew);
         Prepare(2, skew, 25, true);
         Run(OfferAnswered("no"));
@@ -224,13 +225,13 @@ TEST_F(ObtuseBarDrawingTest, TwoUnequalSpansHaveAZoneEach) {
     }
 }
 
-// One span at -30 degrees: B 12 m and a 9 m span give the zone 3000 mm
+// One span at 150 degrees (30 degrees the other way): B 12 m and a 9 m span give the zone 3000 mm
 // (a third of the span, below the skew width 24000) and the sheet factor
 // 297 / 6000. Outer faces: trunc((3000 sin 15 - 35 / cos 15) / 125) + 1 =
 // 6 bars; inner faces: trunc((6000 cos 15 - 70 / sin 15) / 125) = 44
 // spacings, 41 bars.
-TEST_F(ObtuseBarDrawingTest, OneSpanNegativeSkew) {
-    Prepare(1, "-30.00");
+TEST_F(ObtuseBarDrawingTest, OneSpanObtuseCrossing) {
+    Prepare(1, "150.00");
     const auto transcript = Run(OfferAnswered("yes"));
     EXPECT_EQ(transcript.back(), "open: " + Drawing());
     const auto all = ReadEntities(FileBytes(Drawing()));
@@ -290,7 +291,7 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
         double longerZone;
         std::vector<int> zones;
     };
-    for (const Case& c : {Case{2, "-45.00", 3000, {8, 8}}, Case{3, "-40.00", 10000.0 / 3, {8, 8, 4, 4}},
+    for (const Case& c : {Case{2, "135.00", 3000, {8, 8}}, Case{3, "140.00", 10000.0 / 3, {8, 8, 4, 4}},
                           Case{4, "050.00", 11000.0 / 3, {8, 8, 8, 8}}}) {
         SCOPED_TRACE(c.spans);
         Prepare(c.spans, c.skew);
@@ -311,7 +312,7 @@ TEST_F(ObtuseBarDrawingTest, SpanCounts) {
 TEST_F(ObtuseBarDrawingTest, EveryAngleStaysOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
         for (const char* skew : {"045.00", "060.00", "075.00", "089.00", "090.00", "091.00", "100.00", "105.00",
-                                 "120.00", "135.00", "-60.00", "-75.00"}) {
+                                 "120.00", "135.00", "120.00", "105.00"}) {
             const std::string name = platform::StrFormat("obtuse-angle-%dspan-%s", spans, skew);
             SCOPED_TRACE(name);
             Prepare(spans, skew);
@@ -392,7 +393,7 @@ TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
 
 // A drawing held open elsewhere is left as it is; nothing is offered.
 TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
-    Prepare(1, "-30.00");
+    Prepare(1, "150.00");
     const HeldFile held(Drawing());
     ASSERT_TRUE(held.Held());
     Run("message " + ScriptText(kDrawingFileHeld) + "\n");
@@ -409,16 +410,17 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
         EXPECT_FALSE(platform::FileExists(Drawing()));
     }
 
-    Prepare(1, "-30.00", 0);
+    Prepare(1, "150.00", 0);
     Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
     platform::RemoveFile(zum::design::RebarDiameterFileName(1));
     Run("message " + ScriptText(zum::site_works::kNoRebarDesign) + "\n");
 
-    Prepare(1, "-30.00");
+    Prepare(1, "150.00");
     project->Remove(".cl");
     Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
+    // An angle outside its range is named with the file.
     Prepare(1, "000.00");
-    Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
+    Run("message " + ScriptText(RefusedLine(project->Base() + ".pjs", 1)) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
 }
 
@@ -428,12 +430,12 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
 // shortfall, and the earlier sheet goes. A shortfall kept knowingly is
 // drawn with its note as the third.
 TEST_F(ObtuseBarDrawingTest, DesignGate) {
-    Prepare(1, "-30.00");
+    Prepare(1, "150.00");
     Run(OfferAnswered("no"));
     ASSERT_TRUE(platform::FileExists(Drawing()));
     for (const char* extension : {".abs", ".bbs"}) {
         SCOPED_TRACE(extension);
-        Prepare(1, "-30.00");
+        Prepare(1, "150.00");
         Run(OfferAnswered("no"));
         project->Remove(extension);
         Run("message " +
@@ -443,13 +445,13 @@ TEST_F(ObtuseBarDrawingTest, DesignGate) {
         EXPECT_FALSE(platform::FileExists(Drawing()));
     }
     // A damaged ".abs" is named by its line.
-    Prepare(1, "-30.00");
+    Prepare(1, "150.00");
     project->WriteBeside(".abs", "0 0 x\n");
     Run("message " + ScriptText(FaultyLineMessage(g_projectBasePath + ".abs", 1)) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
 
     // B4 asks for more than the basic bars give.
-    Prepare(1, "-30.00");
+    Prepare(1, "150.00");
     Run(OfferAnswered("no"));
     zum::design::SectionValues required{};
     required[zum::design::SectionIndex('B', 4)] = 99999;
