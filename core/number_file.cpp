@@ -420,5 +420,6 @@ std::string OutOfRangeDetail(int position, double value, const ValueRange& range
 std::string OutOfRangeLineMessage(const std::string& path, int line, const std::string& detail) {
     char text[64];
     std::snprintf(text, sizeof text, "数据文件第%d行无法识别：\n", line);
-    return text + path + "\n" + detail + "。\n该行起的数据没有读入。";
+    // The path as every other message prints it.
+    return text + platform::NativePath(path) + "\n" + detail + "。\n该行起的数据没有读入。";
 }

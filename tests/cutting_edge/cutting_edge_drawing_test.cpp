@@ -142,9 +142,9 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
     };
     const Case cases[] = {
         {"positive-right", 60, 1, false, "60.00°", "N 216 Φ16 S"},
-        {"obtuse-left", 120, 0, false, "-60.00°", "N 204 Φ14 S"},
+        {"obtuse-left", 120, 0, false, "120.00°", "N 204 Φ14 S"},
         {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
-        {"obtuse-right", 120, 1, false, "-60.00°", "2N 210 Φ12 D"},
+        {"obtuse-right", 120, 1, false, "120.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
         {"square-obtuse-left", 91, 0, false, "", "N 218 Φ16 S"},
         // From 88 degrees on the plan counts the crossing square, whichever

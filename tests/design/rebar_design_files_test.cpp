@@ -8,6 +8,7 @@
 #include "design/rebar_design_files.h"
 #include "platform/file_system.h"
 #include "tests/design/design_project.h"
+#include "tests/support/refused_line.h"
 
 using namespace zum::design;
 
@@ -183,7 +184,7 @@ TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
         project.WriteBeside(".fjg", damaged);
         fault.clear();
         EXPECT_EQ(ReadLongFrameFlag(&fault), 0);
-        EXPECT_EQ(fault, FaultyLineMessage(project.Base() + ".fjg", 1));
+        EXPECT_TRUE(IsRefusalOf(fault, project.Base() + ".fjg", 1)) << fault;
     }
     project.Remove(".fjg");
     std::filesystem::create_directory(project.Base() + ".fjg");
