@@ -32,7 +32,7 @@ int main() {
     // ".pjs" by bridge type, as its readers check it for that type.
     for (int t = 1; t <= 5; ++t) {
         const BridgeType type = static_cast<BridgeType>(t);
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "pjs%d", t);
         for (const StructField& f : kStructFields)
             if (TypeHasField(type, f.field))
