@@ -174,7 +174,8 @@ TEST_F(ProjectTest, NewDocumentStartsANewProject) {
 
     Run("command ID_FILE_NEW\nfile new.zum\ndialog 142\nclick 1068\nok\n"
         "command ID_STRUCTURE_DATA\ndialog 131\nset 1012 90\nset 1013 12000\nset 1021 8600\n"
-        "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nok\nmessage 材料特性的数据不存在！*\n");
+        "set 1023 6400\nset 1275 700\nset 1276 800\nset 1328 700\nset 1036 100\nset 1037 100\nset 1038 40\nok\n"
+        "message 材料特性的数据不存在！*\n");
     EXPECT_EQ(doc().GetTitle(), "new");
     EXPECT_EQ(g_projectBasePath, dir / "new");
     EXPECT_TRUE(platform::FileExists(dir / "new.pjs"));
