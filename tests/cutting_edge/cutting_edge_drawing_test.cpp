@@ -212,9 +212,10 @@ TEST_F(CuttingEdgeDrawing, BarSketchesAddUpToTheirLengths) {
             const double x = t.Real(10), y = t.Real(20);
             if (y < foot - 0.01 || y > foot + 8) continue;
             if (x > x0 + 40 && x < x0 + 96) {
+                const std::string text = t.Group(1);
                 char* end = nullptr;
-                const double v = std::strtod(t.Group(1).c_str(), &end);
-                if (*end != '\0' || end == t.Group(1).c_str()) continue;
+                const double v = std::strtod(text.c_str(), &end);
+                if (*end != '\0' || end == text.c_str()) continue;
                 (std::fabs(t.Real(50) - 90) < 0.01 ? hooks : straight).push_back(v);
             }
             if (std::fabs(x - (x0 + 130)) < 0.01) length = t.Group(1);
