@@ -21,7 +21,6 @@ protected:
     TempDir dir;
 };
 
-// The cutting-edge dialog's first values: 10 mm bars at 150 mm.
 // The box of a one-span bridge square to the line, as the general-drawing
 // dialog derives it: every member within its range.
 GeneralDrawingData SoundGeneralDrawing() {
@@ -36,6 +35,7 @@ GeneralDrawingData SoundGeneralDrawing() {
     return gt;
 }
 
+// The cutting-edge dialog's first values: 10 mm bars at 150 mm.
 CuttingEdgeData SoundCuttingEdge() {
     CuttingEdgeData rj;
     for (double* d : {&rj.o1, &rj.o9, &rj.o15, &rj.o16, &rj.o17, &rj.o14, &rj.o18, &rj.o19, &rj.o20, &rj.o21, &rj.o22,
