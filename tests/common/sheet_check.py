@@ -131,3 +131,135 @@ def chain_problems(entities, wanted):
             near = [got for key, got in chains.items() if key[0] == angle and len(got) >= len(values) - 1]
             problems.append("no chain %s at %d degrees; chains there: %s" % (values, angle, near[:6]))
     return problems
+
+
+# ---- Labels that can be read ----
+
+def _text_width(text, height, width_factor):
+    """The width a TEXT takes on the sheet, estimated from its characters: a
+    Chinese character (and any other wide one) as wide as the text is high,
+    a Latin letter or digit a little over half of that."""
+    wide = sum(1 for c in text if ord(c) > 0x2000)
+    return (wide * 1.0 + (len(text) - wide) * 0.6) * height * width_factor
+
+
+def text_box(e):
+    """The corners of a TEXT entity's box (baseline to cap height), turned
+    by its rotation about its alignment point, or None for an empty text."""
+    text = e.dxf.text.strip()
+    if not text:
+        return None
+    h = e.dxf.get("height", 1.0)
+    width = _text_width(e.dxf.text, h, e.dxf.get("width", 1.0))
+    halign = e.dxf.get("halign", 0)
+    if halign in (1, 2, 4) and e.dxf.hasattr("align_point"):
+        p = e.dxf.align_point
+    else:
+        p = e.dxf.insert
+        halign = 0
+    left = {0: 0.0, 1: -width / 2, 2: -width, 4: -width / 2}[halign]
+    bottom = -h / 2 if halign == 4 else 0.0
+    r = math.radians(e.dxf.get("rotation", 0.0))
+    c, s = math.cos(r), math.sin(r)
+    return [(p.x + u * c - v * s, p.y + u * s + v * c)
+            for u, v in ((left, bottom), (left + width, bottom), (left + width, bottom + h), (left, bottom + h))]
+
+
+def _shrunk(box, margin):
+    """The box with each side moved inwards by margin (a box thinner than
+    twice the margin keeps its middle line)."""
+    (ax, ay), (bx, by), _, (dx, dy) = box
+    lu, lv = math.hypot(bx - ax, by - ay), math.hypot(dx - ax, dy - ay)
+    if lu == 0 or lv == 0:
+        return box
+    ux, uy = (bx - ax) / lu, (by - ay) / lu
+    vx, vy = (dx - ax) / lv, (dy - ay) / lv
+    mu, mv = min(margin, lu / 2), min(margin, lv / 2)
+    ox, oy = ax + mu * ux + mv * vx, ay + mu * uy + mv * vy
+    eu, ev = lu - 2 * mu, lv - 2 * mv
+    return [(ox, oy), (ox + eu * ux, oy + eu * uy), (ox + eu * ux + ev * vx, oy + eu * uy + ev * vy),
+            (ox + ev * vx, oy + ev * vy)]
+
+
+def _separated(a, b):
+    """Whether two convex polygons (lists of corners; a segment counts as a
+    polygon of two) have a separating axis."""
+    for poly in (a, b):
+        n = len(poly)
+        for i in range(n if n > 2 else 1):
+            (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % n]
+            nx, ny = y1 - y2, x2 - x1
+            if nx == 0 and ny == 0:
+                continue
+            pa = [nx * x + ny * y for x, y in a]
+            pb = [nx * x + ny * y for x, y in b]
+            if max(pa) <= min(pb) or max(pb) <= min(pa):
+                return True
+    if len(a) == 2 or len(b) == 2:
+        # A segment also needs the axis along itself.
+        for poly in (a, b):
+            if len(poly) != 2:
+                continue
+            (x1, y1), (x2, y2) = poly
+            dx, dy = x2 - x1, y2 - y1
+            pa = [dx * x + dy * y for x, y in a]
+            pb = [dx * x + dy * y for x, y in b]
+            if max(pa) <= min(pb) or max(pb) <= min(pa):
+                return True
+    return False
+
+
+def _segments(e):
+    if e.dxftype() == "LINE":
+        return [((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y))]
+    if e.dxftype() == "POLYLINE":
+        p = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+        pairs = list(zip(p, p[1:]))
+        if e.is_closed and len(p) > 2:
+            pairs.append((p[-1], p[0]))
+        return pairs
+    return []
+
+
+def dimension_lines(entities, layers):
+    """The dimension and extension lines on the dimension layers: every
+    segment there except the ticks and stubs, which are centred on an end of
+    another segment."""
+    segments = [seg for e in entities if e.dxf.layer in layers for seg in _segments(e)]
+    ends = {(round(x, 2), round(y, 2)) for a, b in segments for x, y in (a, b)}
+    lines = []
+    for a, b in segments:
+        middle = (round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2))
+        if middle not in ends:
+            lines.append((a, b))
+    return lines
+
+
+def label_problems(entities, dimension_layers, ignore=()):
+    """Texts that cannot be read: two texts whose boxes overlap, or a text
+    laid over a dimension or extension line. Boxes are shrunk by a tenth of
+    the smaller text height, so that texts that only touch pass. Texts on
+    the layers in ignore (tables, whose ruled cells are checked elsewhere)
+    are left out."""
+    boxes = []
+    for e in entities:
+        if e.dxftype() != "TEXT" or e.dxf.layer in ignore:
+            continue
+        box = text_box(e)
+        if box and all(math.isfinite(c) for p in box for c in p):
+            boxes.append((e, box, e.dxf.get("height", 1.0)))
+    problems = []
+    for i, (e, box, h) in enumerate(boxes):
+        for f, other, g in boxes[i + 1:]:
+            m = 0.1 * min(h, g)
+            a, b = _shrunk(box, m), _shrunk(other, m)
+            if not _separated(a, b):
+                problems.append("texts %r and %r overlap at (%.1f, %.1f)" % (e.dxf.text, f.dxf.text, *box[0]))
+    lines = dimension_lines(entities, dimension_layers)
+    for e, box, h in boxes:
+        inner = _shrunk(box, 0.15 * h)
+        for a, b in lines:
+            if not _separated(inner, [a, b]):
+                problems.append("text %r lies over a dimension line at (%.1f, %.1f)" % (e.dxf.text, *a))
+                break
+    return problems
