@@ -42,6 +42,8 @@ struct BarWork2U;
 
 namespace zum::rebar_drawing {
 
+class BarRowRecorder;
+
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
 extern const char* const kDistributionSpacingMissing;
@@ -194,8 +196,7 @@ public:
     // placement and slab layout, rounded by the generator's rule.
     zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
-    void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
-                   double total, double count);
+    void AddBarRow(const zum::rebar_drawing::BarRow& bar);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).
     void PutText();
     void PutText2();
@@ -300,28 +301,28 @@ public:
     void LayoutFrameBars2();
     void DrawFrameBarsTitle2();
     // One member per bar shape; each draws the work bar at its row.
-    void DrawBarDetail2_N1();
-    void DrawBarDetail2_N2();
-    void DrawBarDetail2_N3N5();
-    void DrawBarDetail2_N4N6();
-    void DrawBarDetail2_N7();
-    void DrawBarDetail2_N71();
-    void DrawBarDetail2_N8();
-    void DrawBarDetail2_N9();
-    void DrawBarDetail2_N10();
-    void DrawBarDetail2_N11();
-    void DrawBarDetail2_N12to14();
-    void DrawBarDetail2_N15();
-    void DrawBarDetail2_N16to19();
-    void DrawBarDetail2_N24to26();
-    void DrawBarDetail2_G27();
-    void DrawBarDetail2_G28();
-    void DrawBarDetail2_G29G30();
-    void DrawBarDetail2_G31G33G36();
-    void DrawBarDetail2_G32();
-    void DrawBarDetail2_G34G35();
-    void DrawBarDetail2_G37();
-    void DrawBarDetail2_G38to41();
+    void DrawBarDetail2_N1(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N3N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N4N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N71(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N8(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N12to14(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N15(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N16to19(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N24to26(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G29G30(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G31G33G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G32(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G34G35(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G38to41(const zum::rebar_drawing::BarRow& bar);
     void DrawBarTable2();
     void DrawSections2();
     void DrawHaunchStirrups2();
@@ -388,12 +389,6 @@ public:
     char m_buffer[100] = {};
     std::array<double, 30> m_xs{}, m_ys{};
 
-    // ---- Work bar -------------------------------------------------------------------
-    std::string m_barMark;
-    double m_barD = 0;
-    std::array<double, 12> m_barDims{};
-    double m_barLength = 0, m_barTotal = 0, m_barCount = 0;
-
     // ---- Shared step results ---------------------------------------------------------
     // The skew in radians (m_AF holds it in degrees throughout).
     double m_afRad = 0, m_haunchAngle = 0;
@@ -456,12 +451,12 @@ public:
     BarWork4 PrepareBars4();
     void WriteTableWidening4(const BarWork4& v);
     void SetBendPositions4(const BarWork4& v);
-    void AddSlabMainBars4(const BarWork4& v);
-    void AddWallMainBars4(const BarWork4& v);
-    void AddHaunchAndCornerBars4(const BarWork4& v);
-    void AddTies4(const BarWork4& v);
-    void AddDistributionBars4(const BarWork4& v);
-    void CalcAuxBars4();
+    void AddSlabMainBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddWallMainBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void CalcAuxBars4(zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks4();
     void DrawBarTable4();
     // Units by which the quantity table stands higher (and the sheet is
@@ -557,12 +552,12 @@ public:
     // Its steps in order, on the frame's working values.
     BarWork3 PrepareBars3();
     void WriteTableWidening3(const BarWork3& v);
-    void AddSlabMainBars3(const BarWork3& v);
-    void AddWallMainBars3(const BarWork3& v);
-    void AddHaunchAndCornerBars3(const BarWork3& v);
-    void AddTies3(const BarWork3& v);
-    void AddDistributionBars3(const BarWork3& v);
-    void AddAuxBars3(const BarWork3& v);
+    void AddSlabMainBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddWallMainBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddAuxBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks3();
     void DrawBarTable3();
     void DrawFrameBars3();
@@ -571,27 +566,27 @@ public:
     void DrawHaunchStirrups3();
     // The single-bar drawings, one per group of marks; each draws the work
     // bar that the single-bar sheet loaded.
-    void DrawBarDetail3_N1N2();
-    void DrawBarDetail3_N3();
-    void DrawBarDetail3_N4();
-    void DrawBarDetail3_N5();
-    void DrawBarDetail3_N6();
-    void DrawBarDetail3_N7();
-    void DrawBarDetail3_N8N9();
-    void DrawBarDetail3_N91();
-    void DrawBarDetail3_N10();
-    void DrawBarDetail3_N11();
-    void DrawBarDetail3_N12();
-    void DrawBarDetail3_N13to17();
-    void DrawBarDetail3_N18to20();
-    void DrawBarDetail3_N25to27();
-    void DrawBarDetail3_G28();
-    void DrawBarDetail3_G29G32G34G37();
-    void DrawBarDetail3_G30G31();
-    void DrawBarDetail3_G33();
-    void DrawBarDetail3_G35G36();
-    void DrawBarDetail3_G38to41();
-    void DrawBarDetail3_G42to45();
+    void DrawBarDetail3_N1N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N3(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N4(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N8N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N91(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N12(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N13to17(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N18to20(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N25to27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G29G32G34G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G30G31(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G33(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G35G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G38to41(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G42to45(const zum::rebar_drawing::BarRow& bar);
     // The longitudinal-bar layout sheet ("ZH" on a skew frame): the outer
     // faces, the top slab's lower face, the bottom slab's upper face, the
     // short-bar table and its rows, and the sum of a graded series of short
@@ -672,37 +667,37 @@ public:
     // Its steps in order, on the frame's working values.
     BarWork2U PrepareBars2U();
     void WriteTableWidening2U(const BarWork2U& v);
-    void AddMainBars2U(const BarWork2U& v);
-    void AddHaunchAndCornerBars2U(const BarWork2U& v);
-    void AddTies2U(const BarWork2U& v);
-    void AddDistributionBars2U(const BarWork2U& v);
-    void AddAuxBars2U(const BarWork2U& v);
+    void AddMainBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddAuxBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();
-    void DrawBarDetail2U_N1();
-    void DrawBarDetail2U_N2();
-    void DrawBarDetail2U_N3();
-    void DrawBarDetail2U_N4();
-    void DrawBarDetail2U_N5();
-    void DrawBarDetail2U_N6();
-    void DrawBarDetail2U_N7();
-    void DrawBarDetail2U_N8();
-    void DrawBarDetail2U_N24to26();
-    void DrawBarDetail2U_N9();
-    void DrawBarDetail2U_N10();
-    void DrawBarDetail2U_N11x11();
-    void DrawBarDetail2U_N12to14x12to14();
-    void DrawBarDetail2U_N15x15();
-    void DrawBarDetail2U_N16to19x16to19();
-    void DrawBarDetail2U_G27();
-    void DrawBarDetail2U_G28();
-    void DrawBarDetail2U_G29G30();
-    void DrawBarDetail2U_G31G33G36();
-    void DrawBarDetail2U_G32();
-    void DrawBarDetail2U_G34G35();
-    void DrawBarDetail2U_G37();
-    void DrawBarDetail2U_G38to41();
+    void DrawBarDetail2U_N1(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N3(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N4(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N8(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N24to26(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N11x11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N12to14x12to14(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N15x15(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N16to19x16to19(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G29G30(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G31G33G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G32(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G34G35(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G38to41(const zum::rebar_drawing::BarRow& bar);
     void DrawBarTable2U();
     void DrawSections2U();
     void DrawSectionTopDots2U();
