@@ -741,19 +741,68 @@ public:
     // wrote them to "2TTT.NST".
     double m_countWidening = 0, m_lengthWidening = 0, m_tableHaunchTies2U = 0;
     // The frame section: bar lines, crossing points and the run positions
-    // its dots, ties and dimension chains share.
+    // its dots, ties and dimension chains share. Sheet coordinates, x to the
+    // right and y up, lengths in mm of the structure; u is the paper unit.
     struct Section2U {
-        double u = 0, s = 0, w = 0, p = 0;
-        double cw = 0, co = 0, ci = 0, lT = 0, lB = 0, a1 = 0, a2 = 0;
-        double xL = 0, xLi = 0, xM = 0, xMl = 0, xMr = 0, xR = 0, xRi = 0;
-        double yT = 0, yTi = 0, yB = 0, yBi = 0;
-        double e1 = 0, e2 = 0, MR = 0, NL = 0, dN = 0;
-        double yN15W = 0, xN15T = 0, xN10L = 0, yN10L = 0, xN9B = 0, xN11B = 0, yN11W = 0;
-        double xX15T = 0, yX15W = 0, yX11W = 0, xX11B = 0, xN10R = 0, yN10R = 0, yN9T = 0, xN9M = 0;
-        double off = 0;
-        double xStartL = 0, xNearMidL = 0, xNearLeftWall = 0, xNearMidR = 0, xNearRightWall = 0, xTopEndR = 0;
-        double leftWallFirstDotY = 0, leftWallTopDotY = 0;
-        std::string wallDotCountText, wallDotSpanText;
+        double u = 0;        // the paper unit (the drawing scale)
+        // Spacings.
+        double s = 0;        // slab bar spacing (the one along the skew for the layout "XE")
+        double w = 0;        // wall bar spacing
+        double p = 0;        // end pitch: the distribution bars over walls and haunches
+        // Axis distances of the main bars, their layers, the top haunches.
+        double cw = 0;       // bar axis from the wall faces
+        double co = 0;       // ... from the outer slab faces
+        double ci = 0;       // ... from the inner slab faces
+        double lT = 0;       // distance of the top slab's two bar layers
+        double lB = 0;       // distance of the bottom slab's two bar layers
+        double a1 = 0;       // angle of the left top haunch (radians)
+        double a2 = 0;       // angle of the right top haunch
+        // Main-bar lines.
+        double xL = 0;       // left wall, outer bars
+        double xLi = 0;      // left wall, inner bars
+        double xM = 0;       // middle-wall axis
+        double xMl = 0;      // middle wall, left face bars
+        double xMr = 0;      // middle wall, right face bars
+        double xR = 0;       // right wall, outer bars
+        double xRi = 0;      // right wall, inner bars
+        double yT = 0;       // top slab, outer bars
+        double yTi = 0;      // top slab, inner bars
+        double yB = 0;       // bottom slab, outer bars
+        double yBi = 0;      // bottom slab, inner bars
+        // Haunch and corner bars, cranks of the bent bars.
+        double e1 = 0;       // the shortest of the bars square to N15 (also set square to N11)
+        double e2 = 0;       // the shortest of the bars square to x15 (also set square to x11)
+        double MR = 0;       // the top bent bars' crank from the middle-wall axis
+        double NL = 0;       // the bottom bent bars' crank from the middle-wall axis
+        double dN = 0;       // drop of N10 at the middle-wall axis
+        // Crossings of the haunch and corner bars with the bar lines:
+        // N15, N11 (x15, x11) of the left (right) outer corners, N10 over
+        // and N9 under the middle wall.
+        double yN15W = 0;    // N15 with the left wall's inner bars
+        double xN15T = 0;    // N15 with the top slab's inner bars
+        double xN10L = 0;    // N10's left leg with the top slab's inner bars
+        double yN10L = 0;    // N10's left leg with the middle wall's left face bars
+        double xN9B = 0;     // N9's left leg with the bottom slab's inner bars
+        double xN11B = 0;    // N11 with the bottom slab's inner bars
+        double yN11W = 0;    // N11 with the left wall's inner bars
+        double xX15T = 0;    // x15 with the top slab's inner bars
+        double yX15W = 0;    // x15 with the right wall's inner bars
+        double yX11W = 0;    // x11 with the right wall's inner bars
+        double xX11B = 0;    // x11 with the bottom slab's inner bars
+        double xN10R = 0;    // N10's right leg with the top slab's inner bars
+        double yN10R = 0;    // N10's right leg with the middle wall's right face bars
+        double yN9T = 0;     // N9's run over the bottom boss
+        double xN9M = 0;     // xN9B mirrored about the middle wall: where the right cell's bottom dots end
+        // Runs of dots and ties.
+        double off = 0;      // dots off their bar line: outside it, inside for bars placed inside ("N")
+        double xStartL = 0;  // first outer dot of the top slab, left end
+        double xNearMidL = 0;       // outer top dot by the middle wall, left: the ties there start at it
+        double xNearLeftWall = 0;   // outer top dot by the left wall: the ties there start at it
+        double xNearMidR = 0;       // outer top dot by the middle wall, right
+        double xNearRightWall = 0;  // outer top dot by the right wall
+        double xTopEndR = 0;        // last outer dot of the top slab, right end
+        double leftWallFirstDotY = 0, leftWallTopDotY = 0;   // lowest and highest dot, left wall's outer face
+        std::string wallDotCountText, wallDotSpanText;       // its spacings: count, and their length
     };
     Section2U m_section2U;
     // "2SK.NST": top-slab ties standing in the left and right outer haunch.
