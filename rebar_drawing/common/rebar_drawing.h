@@ -300,7 +300,7 @@ public:
     void DrawFrameBars2();
     void LayoutFrameBars2();
     void DrawFrameBarsTitle2();
-    // One member per bar shape; each draws the work bar at its row.
+    // One member per bar shape; each draws the schedule row it is given at its row.
     void DrawBarDetail2_N1(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2_N2(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2_N3N5(const zum::rebar_drawing::BarRow& bar);
@@ -631,8 +631,7 @@ public:
     // The five values of the longitudinal-bar layout as the layout step
     // wrote them to "3ZS.NST".
     std::array<double, 5> m_layoutValues3{};
-    // The work bar as the single-bar drawings read it.
-    std::array<std::string, 6> m_workBarDimTexts;
+    // The bend radius of the bar the single-bar drawings draw, and its text.
     double m_bendRadius = 0;
     std::string m_bendRadiusText;
     std::string m_shownMark;

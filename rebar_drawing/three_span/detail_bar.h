@@ -19,7 +19,7 @@ public:
         b = w.m_bendBulge;
         for (int k = 1; k <= 6; ++k) {
             dim[k] = bar.dims[k - 1];
-            t[k] = w.m_workBarDimTexts[k - 1];
+            t[k] = platform::StrFormat("%.0lf", dim[k]);
         }
         tR = w.m_bendRadiusText;
         xA = w.m_sheetWidth;

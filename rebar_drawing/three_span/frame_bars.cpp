@@ -96,11 +96,10 @@ void CRebarDrawing::DrawFrameBars3() {
 
     m_layer = "C";
     m_textHeight = 2.5 * u;
-    // A schedule row as its drawing takes it, with the texts of its
-    // dimensions 1 to 6 and of its bend radius.
+    // A schedule row as its drawing takes it, with its bend radius and the
+    // radius' text.
     auto load = [this](const BarScheduleRow& row) {
         const BarRow bar = BarRowOf(row);
-        for (int k = 0; k < 6; ++k) m_workBarDimTexts[k] = StrFormat("%.0lf", bar.dims[k]);
         m_bendRadius = 12 * bar.diameter;
         m_bendRadiusText = StrFormat("%.0lf", m_bendRadius);
         return bar;

@@ -1,6 +1,6 @@
 // The single-bar drawings of the main, haunch and corner bars of the
 // two-cell frame (the fullest one, the top-slab bent bar, is with the
-// dispatcher). Each draws the work bar at its row of the sheet.
+// dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
 
