@@ -588,7 +588,7 @@ TEST(DrawingCases, RequiredAreasUnreadRefused) {
             project.project.WriteBeside(c.extension, c.text);
         else
             project.project.Remove(c.extension);
-        const std::string message = c.text ? FaultyLineMessage(path, 1)
+        const std::string message = c.text ? RefusedLine(path, 1)
                                            : StrFormat(zum::design::kRequiredAreasMissing, path.c_str());
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
