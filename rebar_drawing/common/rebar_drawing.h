@@ -84,6 +84,10 @@ public:
     // The first diameter of the design that its list of distinct diameters
     // does not hold, naming both files; empty when every one is listed.
     std::string UnlistedDiameterMessage() const;
+    // The first diameter of 0 for a bar this span count's drawing draws
+    // (drawn_diameters.h), naming the design file (its path), the line and
+    // the field; empty when there is none.
+    std::string DrawnZeroDiameterMessage(const std::string& designFile) const;
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
