@@ -57,6 +57,10 @@ extern const char* const kAuxMarksWord;
 extern const char* const kFileMissingWord;
 extern const char* const kFileUnreadableWord;
 extern const char* const kDiameterNotListed;
+// A value a step worked out breaks the rule of the work file it goes to:
+// "%d" the line, "%s" the file, "%s" the value and the rule.
+extern const char* const kWorkValueRefused;
+std::string WorkValueMessage(const std::string& name, int line, const std::string& detail);
 
 }  // namespace zum::rebar_drawing
 
@@ -82,6 +86,10 @@ public:
     // The first diameter of the design that its list of distinct diameters
     // does not hold, naming both files; empty when every one is listed.
     std::string UnlistedDiameterMessage() const;
+    // The first diameter of 0 for a bar this span count's drawing draws
+    // (drawn_diameters.h), naming the design file (its path), the line and
+    // the field; empty when there is none.
+    std::string DrawnZeroDiameterMessage(const std::string& designFile) const;
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -159,9 +167,11 @@ public:
     // name, from the members the fields name, instead of reading the file
     // back: each value as the file holds it ("%lf", six decimals, see
     // AsWritten) and under the file's reading rule, so that a later step
-    // draws what it drew from the file. False, with m_workFault set naming
-    // the file and the line, when a value breaks the rule; the lines before
-    // it are taken.
+    // draws what it drew from the file. Each entry of lines is a line of the
+    // file as the step writes it. False, with m_workFault set (see
+    // WorkValueMessage) naming the file, the line the value is written to,
+    // the value and the rule it broke, when a value breaks the rule; the
+    // lines before it are taken.
     bool TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
     // Closes the open drawing (span count + name) after a work-file fault
     // and shows the fault; false when there is none. A value that breaks its
