@@ -78,6 +78,22 @@ double BreakReach(Pt start, double sA, double y0, double s) {
     return std::min(1600.0, (start.y - y0) / s / sA);
 }
 
+// The labels of the distribution bars N213 and N214 (upper and lower),
+// written along rotation: both start just past G, where their leaders
+// meet, and run on away from the face (out, a unit vector of the plan),
+// one on each side of the leaders' line, so that neither crosses the other
+// nor the dimensions along the face that G lies beyond.
+void DistributionLabels(const PlanPen& p, Pt G, Pt out, double rotation, const std::string& upper,
+                        const std::string& lower) {
+    const double r = rotation * core::kRadPerDegree;
+    const Pt along{std::cos(r), std::sin(r)};
+    const Pt up{-along.y, along.x};
+    const int justification = along.x * out.x + along.y * out.y > 0 ? kLeft : kRight;
+    const Pt start = G + 1.0 * out;
+    p.Text(start + 0.8 * up, 2.5, rotation, upper, justification);
+    p.Text(start - 3.3 * up, 2.5, rotation, lower, justification);
+}
+
 }  // namespace
 
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
@@ -400,19 +416,16 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         }
         const Pt Pd = p.P((d.d4 / g.tA + 0.6 * d.fixedLength11000 / g.tA + 30 * g.sA + 2000) * s,
                           -(0.6 * d.fixedLength11000 + d.d4 - 30 * g.cA) * s);
-        const Pt G = Pd - 1000 * s * g.n;
+        // The leaders meet beyond the two dimension chains along this face
+        // (500 and 1000 out from it) and their texts.
+        const Pt G = Pd - 1300 * s * g.n;
         for (int j : {0, 1, k - 2, k - 1}) {
             if (j < 0 || j >= k) continue;
             const Pt at = Pd + j * d.farDistSpacing * s * g.n;
             p.Poly({at + p.V(-60 * s, 20 * s), at, G}, 1);
         }
-        if (g.mirror) {
-            p.Text(G + p.V(250 * s, 150 * s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
-            p.Text(G + p.V(-100 * s, -350 * s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
-        } else {
-            p.Text(G + p.V(150 * s, 150 * s), 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kRight);
-            p.Text(G + p.V(300 * s, -250 * s), 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kRight);
-        }
+        DistributionLabels(p, G, -g.n, g.distRot, BarLabel("213", dia[14], "N", " S"),
+                           BarLabel("214", dia[15], "N", " D"));
     }
 
     // 16. This end's slab end line; the inner face of the upper wall.
@@ -625,15 +638,15 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         }
         const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
                           -(g.mw + 0.4 * d.fixedLength11000) * s);
-        const Pt G = P0 + (d.w9 + 800) * s * g.n;
+        // The leaders meet beyond the two dimension chains along the face
+        // (w9 + 1000 and w9 + 1500 out from it) and their texts.
+        const Pt G = P0 + (d.w9 + 1700) * s * g.n;
         for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
             const Pt at = P0 + q * s * g.n;
             p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
         }
-        const Pt l213 = g.mirror ? p.V(250 * s, 150 * s) : p.V(100 * s, 150 * s);
-        const Pt l214 = g.mirror ? p.V(-100 * s, -350 * s) : p.V(300 * s, -250 * s);
-        p.Text(G + l213, 2.5, g.distRot, BarLabel("213", dia[14], "N", " S"), kCentre);
-        p.Text(G + l214, 2.5, g.distRot, BarLabel("214", dia[15], "N", " D"), kCentre);
+        DistributionLabels(p, G, g.n, g.distRot, BarLabel("213", dia[14], "N", " S"),
+                           BarLabel("214", dia[15], "N", " D"));
     }
 }
 

@@ -143,10 +143,14 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     const double arcMid = (A + arcEnd) / 2;
     Line(ray(A, 60), ray(arcMid, 60), layer, 1);
     Line(ray(arcMid, 60), ray(arcEnd, 60), layer, 1);
-    // The text beside the middle of the arc, clear of the track line.
-    const double du = -100 * kappa * std::cos(arcMid);
-    const Point angleText = fromQ(du < 0 ? du - 120 : du, 100 * std::sin(arcMid));
-    Text(angleText, 3.5, 0, platform::StrFormat("%.2lf°", PrintedCrossingAngle()), 0, layer, 1);
+    // The text just under the centre line, on the side the arc opens to.
+    // Above the line the dimensions across the tracks start at the arc's
+    // corner; below it, on that side, no line of the view runs between the
+    // centre line and the chain along the box (the track leans the other
+    // way there).
+    const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
+    Text(fromQ(30 * side, -45), 3.5, 0, platform::StrFormat("%.2lf°", PrintedCrossingAngle()), side > 0 ? 0 : 2,
+         layer, 1);
 
     if (a1 > 0) {
         acrossDim(tLu, w3);

@@ -235,6 +235,18 @@ def dimension_lines(entities, layers):
     return lines
 
 
+STRIP = 20.0  # width of the strips the lines are filed under
+
+
+def _extent(points):
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def _meet(a, b):
+    return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+
 def label_problems(entities, dimension_layers, ignore=()):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
     laid over a dimension or extension line. Boxes are shrunk by a tenth of
@@ -242,24 +254,49 @@ def label_problems(entities, dimension_layers, ignore=()):
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
     are left out."""
     boxes = []
+    seen = set()
     for e in entities:
         if e.dxftype() != "TEXT" or e.dxf.layer in ignore:
             continue
+        # A text written again at the same place (once per bar of a group)
+        # prints as one label: it is checked once.
+        key = (e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("rotation", 0.0), e.dxf.get("halign", 0),
+               tuple(round(c, 2) for c in e.dxf.insert), tuple(round(c, 2) for c in e.dxf.get("align_point", (0, 0))))
+        if key in seen:
+            continue
+        seen.add(key)
         box = text_box(e)
         if box and all(math.isfinite(c) for p in box for c in p):
             boxes.append((e, box, e.dxf.get("height", 1.0)))
     problems = []
+    # Only pairs whose axis-aligned extents meet are tested further: swept
+    # from left to right, a box meets only those that start before it ends.
+    boxes.sort(key=lambda item: _extent(item[1])[0])
+    extents = [_extent(box) for _, box, _ in boxes]
     for i, (e, box, h) in enumerate(boxes):
-        for f, other, g in boxes[i + 1:]:
+        for j in range(i + 1, len(boxes)):
+            if extents[j][0] > extents[i][2]:
+                break
+            f, other, g = boxes[j]
+            if not _meet(extents[i], extents[j]):
+                continue
             m = 0.1 * min(h, g)
             a, b = _shrunk(box, m), _shrunk(other, m)
             if not _separated(a, b):
                 problems.append("texts %r and %r overlap at (%.1f, %.1f)" % (e.dxf.text, f.dxf.text, *box[0]))
-    lines = dimension_lines(entities, dimension_layers)
-    for e, box, h in boxes:
+    lines = [(a, b, _extent([a, b])) for a, b in dimension_lines(entities, dimension_layers)]
+    # Each line is filed under the strips of the sheet (STRIP wide) its
+    # extent spans; a text is tested against the lines of its own strips.
+    strips = {}
+    for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
+        for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
+            strips.setdefault(strip, []).append(k)
+    for (e, box, h), extent in zip(boxes, extents):
         inner = _shrunk(box, 0.15 * h)
-        for a, b in lines:
-            if not _separated(inner, [a, b]):
+        near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
+                       for k in strips.get(strip, ())})
+        for a, b, line_extent in (lines[k] for k in near):
+            if _meet(extent, line_extent) and not _separated(inner, [a, b]):
                 problems.append("text %r lies over a dimension line at (%.1f, %.1f)" % (e.dxf.text, *a))
                 break
     return problems
