@@ -181,8 +181,7 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     m_rackCount = v.racks;
     // The slab spacing measured along the skew.
     v.skewSpacing = Truncated(m_ZB / sinT);
-    if (m_slabLayout == "XE") m_ZB = v.skewSpacing;
-    const double s = m_ZB;
+    const double s = m_slabLayout == "XE" ? v.skewSpacing : m_ZB;
     v.slabSpacing = s;
     v.wallTiePitch = 2 * sw;
     v.slabTiePitch = 2.4 * s;

@@ -34,7 +34,6 @@ const RackOverlay kOverlays[] = {
 }  // namespace
 
 void CRebarDrawing::DrawBarRacks2() {
-    LoadDrawingData();
     const double u = m_scale;
     // One sheet height, 594 paper units, at every scale.
     const double W = m_L + 612 * u;

@@ -63,7 +63,6 @@ double CRebarDrawing::QuantityTableRaise2() const {
 }
 
 void CRebarDrawing::DrawBarTable2() {
-    LoadDrawingData();
     const double u = m_scale;
     const double L = m_L;
     const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;

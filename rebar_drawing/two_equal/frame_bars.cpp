@@ -84,7 +84,6 @@ int AuxMarkNumber(const std::string& word) {
 }  // namespace
 
 void CRebarDrawing::DrawFrameBars2() {
-    LoadDrawingData();
     const double u = m_scale;
     FrameBarRows2& rows = m_frameBars2;
     rows.clearSpan = (m_L - 2 * m_H1 - m_H2) / 2;

@@ -53,7 +53,6 @@ constexpr int kMaxAuxTokens = 15;
 }  // namespace
 
 void CRebarDrawing::DrawBarRacks2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale;
     const double L = m_L;

@@ -67,7 +67,6 @@ double CRebarDrawing::QuantityTableRaise2U() const {
 }
 
 void CRebarDrawing::DrawBarTable2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale, L = m_L, H = m_H, B = m_B;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;

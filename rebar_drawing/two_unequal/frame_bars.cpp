@@ -82,7 +82,6 @@ constexpr int kMainRows = 35;
 }  // namespace
 
 void CRebarDrawing::DrawFrameBars2U() {
-    LoadDrawingData2U();
     const double u = m_scale;
     const double L = m_L;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
