@@ -114,8 +114,11 @@ void CRebarDrawing::LoadDesignFiles() {
     // One word per auxiliary mark in use, as many as "%dfgs.txt" counts.
     m_fileName = platform::StrFormat("%dfjs.txt", g_spanCount);
     std::vector<std::string> words;
-    if (ReadAuxBarList(m_fileName, words))
+    if (ReadAuxBarList(m_fileName, words)) {
         for (const std::string& word : words) MarkAuxBars(word);
+        m_auxWords = words;
+        m_auxListFound = true;
+    }
 
     // The files the rebar design writes together must agree: the count of
     // auxiliary bars with their marks, every diameter with the list of

@@ -294,6 +294,13 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
+    // The words of the design's auxiliary-bar file (span count + "fjs.txt")
+    // as LoadDrawingData read them, in the file's order; false when it found
+    // no such file.
+    bool AuxBarWords(std::vector<std::string>& words) const {
+        words = m_auxWords;
+        return m_auxListFound;
+    }
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();
@@ -382,6 +389,9 @@ public:
     bool m_drawingStored = true;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
+    // The words of the auxiliary-bar file, and whether it was found.
+    std::vector<std::string> m_auxWords;
+    bool m_auxListFound = false;
     bool AuxBarPresent(int markNumber) const {
         return markNumber >= 22 && markNumber <= 55 && m_auxBarPresent[markNumber - 22] != 0;
     }

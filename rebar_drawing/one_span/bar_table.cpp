@@ -154,7 +154,7 @@ void CRebarDrawing::DrawBarTable1() {
 
     // The chosen auxiliary bars, drawn under the numbers N22 on.
     std::vector<std::string> words;
-    ReadAuxBarList(StrFormat("%dfjs.txt", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
         QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));

@@ -578,7 +578,7 @@ void CRebarDrawing::DrawFrameBars1() {
 
     // The auxiliary bars of the design, numbered on from N22.
     std::vector<std::string> words;
-    ReadAuxBarList(platform::StrFormat("%dFJS.TXT", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const std::string& word = words[k];
         if (word.size() < 3 || !std::isdigit(static_cast<unsigned char>(word[1])) ||

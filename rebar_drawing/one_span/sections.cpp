@@ -213,7 +213,7 @@ void Sections1::BentBars() {
     bars.Bar(s.xR - aB, s.yB, s.xR - aB - w.m_bottomLayerGap, s.yBi);
     bars.Bar(s.x0 + aB, s.yB, s.x0 + aB + w.m_bottomLayerGap, s.yBi);
     std::vector<std::string> words;
-    w.ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
+    w.AuxBarWords(words);
     for (const std::string& word : words) {
         const std::string mark = word.substr(0, 3);
         if (mark == "G29") {

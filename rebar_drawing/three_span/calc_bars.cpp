@@ -573,7 +573,7 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
 
     // The per-rack counts the rebar design chose ("3FJS.TXT").
     std::vector<std::string> words;
-    if (m_auxLineCount >= 1 && ReadAuxBarList("3FJS.TXT", words)) {
+    if (m_auxLineCount >= 1 && AuxBarWords(words)) {
         for (const std::string& word : words) {
             const int mark = AuxBarMarkNumber(word);
             if (word[0] == 'G' && mark >= kFirstAuxMark3 && mark <= kLastAuxMark3)

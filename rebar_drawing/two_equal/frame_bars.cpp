@@ -117,7 +117,7 @@ void CRebarDrawing::DrawFrameBars2() {
     // The auxiliary bars of the design, numbered on from N27; a line whose
     // mark this schedule does not hold uses up its number only.
     std::vector<std::string> words;
-    ReadAuxBarList(platform::StrFormat("%dfjs.txt", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const int g = AuxMarkNumber(words[k]);
         const Member member = AuxBarMember(g);

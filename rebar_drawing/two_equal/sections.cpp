@@ -167,7 +167,7 @@ void CRebarDrawing::DrawSections2() {
     // half length for the dimension chains; G29 also shows its bends. The
     // list is in mark order, so nothing after G35 concerns the section.
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2fjs.txt", tokens)) {
+    if (AuxBarWords(tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t) {
             std::snprintf(m_buffer, sizeof m_buffer, "%s", tokens[t].c_str());
             m_text = tokens[t].substr(0, 3);

@@ -126,7 +126,7 @@ void CRebarDrawing::DrawFrameBars2U() {
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2FJS.TXT", tokens)) {
+    if (AuxBarWords(tokens)) {
         int k = 27;
         for (const std::string& token : tokens) {
             int nn = 0;

@@ -220,6 +220,11 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     dwg.MarkAuxBars("G32");
     dwg.LoadDrawingData();
     EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
+    // The steps take the list's words from the load, in the file's order.
+    const std::vector<std::string> listed = {"G224", "G301"};
+    std::vector<std::string> words;
+    EXPECT_TRUE(dwg.AuxBarWords(words));
+    EXPECT_EQ(words, listed);
     const double L = dwg.m_L;
     const int corner = dwg.m_dCorner;
     dwg.m_project.L = 1;
@@ -239,6 +244,8 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_dCorner, 3);
     EXPECT_EQ(dwg.m_diameterListCount, 2);
     EXPECT_EQ(dwg.m_auxLineCount, 7);
+    EXPECT_TRUE(dwg.AuxBarWords(words));
+    EXPECT_EQ(words, listed);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
 }
 

@@ -308,7 +308,9 @@ TEST(FourSpanBars, UnchosenBarsCarryTheWorkBar) {
     }
     {
         Computed c;
-        std::remove("4fjs.txt");
+        // The list as the loader leaves it for a project without the file.
+        c.dwg.m_auxWords.clear();
+        c.dwg.m_auxListFound = false;
         c.dwg.CalcBars4();
         const BarScheduleRow& n28 = c.Row("N28");
         for (int k = 29; k <= 53; ++k) {
