@@ -51,7 +51,7 @@ bool CBottomLoadDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     const std::string path = BottomLoadFilePath();
     const DataFileStatus status = ReadBottomLoadFile(path, m_load);
-    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
+    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
     EnableControls();
     return true;
 }
@@ -118,7 +118,7 @@ bool CBottomLoadDlg::ReadSpanGeometry() {
         return false;
     }
     if (status.faultyLine) {
-        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status));
         return false;
     }
     m_geometry = SpanGeometryOf(structure);

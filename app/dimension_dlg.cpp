@@ -77,7 +77,7 @@ bool CDimensionDlg::OnInitDialog() {
     } else if (status.found) {
         // The lines before the faulty one are shown; the codes, on the last
         // line, keep their defaults.
-        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status));
     }
     UpdateData(false);
     OnKillFocusAngle();

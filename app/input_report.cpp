@@ -4,6 +4,7 @@
 
 #include "core/load_files.h"
 #include "core/material_data.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "core/struct_data_file.h"
@@ -64,6 +65,15 @@ std::string WriteInputReport() {
         if (!stored) return StrFormat(kReportNotWritten, platform::NativePath(InputReportFilePath()).c_str());
         return std::string();
     };
+
+    // Damaged project files are refused as the analysis refuses them, with
+    // the same messages (file, line, value and rule), before anything is
+    // written: the earlier report stays, and no report shows values the
+    // analysis would not take.
+    for (const DataFileCheck& check :
+         {CheckStructDataFile(g_projectBasePath, g_unequalSpans == 1), CheckTopLoadFile(TopLoadFilePath()),
+          CheckMaterialFile(MaterialFilePath()), CheckBottomLoadFile(BottomLoadFilePath())})
+        if (check.Damaged()) return check.message;
 
     StructDataRecord s;
     if (!ReadStructData(g_projectBasePath, g_unequalSpans == 1, s).found) return finish(kStructureMissing);

@@ -16,7 +16,7 @@ bool CMaterialDlg::OnInitDialog() {
     Dialog::OnInitDialog();
     const std::string path = MaterialFilePath();
     const DataFileStatus status = ReadMaterialFile(path, m_values);
-    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
+    if (status.found && status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
     m_values = ToDialogUnits(m_values);
     UpdateData(false);
     return true;

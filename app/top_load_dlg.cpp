@@ -95,7 +95,7 @@ bool CTopLoadDlg::ReadSpanGeometry() {
         return false;
     }
     if (status.faultyLine) {
-        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(StructureFilePath(), status));
         return false;
     }
     m_geometry = SpanGeometryOf(structure);
@@ -104,7 +104,7 @@ bool CTopLoadDlg::ReadSpanGeometry() {
     const std::string path = MaterialFilePath();
     const DataFileStatus material = ReadRailToSlabAxis(path, rail);
     if (material.found && material.faultyLine) {
-        platform::AfxMessageBox(FaultyLineMessage(path, material.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(path, material));
         return false;
     }
     railToSlabAxis = CappedRailToSlabAxis(rail);

@@ -10,6 +10,7 @@
 struct DataFileStatus {
     bool found = false;  // the file exists and was read
     int faultyLine = 0;  // first line (from 1) that did not parse; 0 when all did
+    std::string detail;  // which value of that line and what is wrong with it (may be empty)
     bool Usable() const { return found && faultyLine == 0; }
 };
 
@@ -28,8 +29,34 @@ bool ParseLeadingNumbers(const std::string& line, const char* kinds, std::vector
 // file is then left as it was).
 bool WriteDataFile(const std::string& path, const std::string& content);
 
+// Why a line fails ParseNumberLine (moreAllowed: ParseLeadingNumbers) with
+// kinds: which value and what is wrong with it, as "第3个数 1.5 应为整数",
+// "只有4个数，应为5个" or "多出第6个数 7，应为5个"; empty when it parses.
+std::string NumberLineFault(const std::string& line, const char* kinds, bool moreAllowed = false);
+// Why one value text (the value at position, from 1, of its line) is no
+// number of its kind ('d' an integer, 'f' a real): not a number, not whole,
+// beyond int, not finite. Empty when it is one. A position of 0 names no
+// place ("数 abc 不是数"), for a value of a stream of values.
+std::string NumberTextFault(int position, const std::string& text, char kind);
+// A value's text as the messages quote it: printable characters only
+// (others as '?'), long texts cut short with "...".
+std::string QuotedValue(const std::string& text);
+// The detail of a line with count values where expected belong (fewer, or
+// the first one too many, whose text is extra).
+std::string ValueCountFault(size_t count, size_t expected, const std::string& extra = {});
+// The detail of a line that should be there after the file's end, and of a
+// line after the end of the values.
+extern const char* const kLineMissingDetail;
+extern const char* const kLineExtraDetail;
+
 // Messages of the data dialogs about their files.
 std::string FaultyLineMessage(const std::string& path, int line);
+// The same with the value and the rule it broke (detail, see
+// NumberLineFault) between the path and the closing line; without detail
+// as above.
+std::string FaultyLineMessage(const std::string& path, int line, const std::string& detail);
+// The message for a file status: its faulty line and detail.
+std::string FaultyLineMessage(const std::string& path, const DataFileStatus& status);
 std::string WriteFailedMessage(const std::string& path);
 // A file that stands but cannot be read (a folder in its place, a file this
 // user may not read).

@@ -7,6 +7,14 @@
 const char* const kTopLoadLineKinds = "dddddfddddfff";
 const char* const kBottomLoadLineKinds[5] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
 
+std::string TopLoadLineFault(const std::string& line) {
+    // The eleven values every line holds, then the two spacings a newer
+    // line adds.
+    const std::string eleven(kTopLoadLineKinds, 11);
+    const std::string fault = NumberLineFault(line, eleven.c_str(), true);
+    return fault.empty() ? NumberLineFault(line + ",0,0", kTopLoadLineKinds, true) : fault;
+}
+
 namespace {
 
 // The thirteen fields of a top-load line, in file order.
@@ -21,6 +29,7 @@ DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     std::vector<double> f;
     if (!ParseLeadingNumbers(lines[0] + ",0,0", kTopLoadLineKinds, f)) {
         status.faultyLine = 1;
+        status.detail = TopLoadLineFault(lines[0]);
         return status;
     }
     r.loadingPoints = static_cast<int>(f[0]);
@@ -56,10 +65,17 @@ void SetSpanLoad(const std::vector<double>& f, SpanLoadRecord& load) {
 
 // The first faulty line (from 1), 0 when all five parse; the lines before
 // it are kept.
-int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord& d) {
+int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord& d, std::string& detail) {
     for (int n = 0; n < 5; ++n) {
         std::vector<double> f;
-        if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kBottomLoadLineKinds[n], f)) return n + 1;
+        if (n >= static_cast<int>(lines.size())) {
+            detail = kLineMissingDetail;
+            return n + 1;
+        }
+        if (!ParseNumberLine(lines[n], kBottomLoadLineKinds[n], f)) {
+            detail = NumberLineFault(lines[n], kBottomLoadLineKinds[n]);
+            return n + 1;
+        }
         switch (n) {
             case 0:
                 d.stirrupDiameter = f[0];
@@ -116,7 +132,7 @@ DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& d
         std::vector<std::string> lines;
         if (!ReadDataLines(path, lines)) return status;
         status.found = true;
-        status.faultyLine = ParseBottomLoadLines(lines, d);
+        status.faultyLine = ParseBottomLoadLines(lines, d, status.detail);
         return status;
     }
     ScanText scan;

@@ -48,6 +48,9 @@ struct TopLoadRecord {
 
 // The number kinds of the line, as ParseNumberLine takes them.
 extern const char* const kTopLoadLineKinds;
+// Which value of a top-load line is no number of its kind (an older line
+// of eleven values lacks the two spacings); empty when the line parses.
+std::string TopLoadLineFault(const std::string& line);
 
 DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record,
                                  LoadReadMode mode = LoadReadMode::kLineChecked);

@@ -110,6 +110,8 @@ DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
         std::vector<double> read;
         if (n >= static_cast<int>(lines.size()) || !ParseNumberLine(lines[n], kMaterialLineKinds[n], read)) {
             status.faultyLine = n + 1;
+            status.detail = n >= static_cast<int>(lines.size()) ? std::string(kLineMissingDetail)
+                                                                 : NumberLineFault(lines[n], kMaterialLineKinds[n]);
             break;
         }
         std::copy(read.begin(), read.end(), values.begin() + kLineFirst[n]);
@@ -127,6 +129,7 @@ DataFileStatus ReadRailToSlabAxis(const std::string& path, double& value) {
     DataFileStatus status = ReadMaterialFile(path, values);
     // Only line 1 counts here.
     status.faultyLine = status.faultyLine == 1 ? 1 : 0;
+    if (status.faultyLine == 0) status.detail.clear();
     if (status.Usable()) value = values[kRailToSlabAxis];
     return status;
 }

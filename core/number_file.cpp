@@ -10,6 +10,7 @@
 
 #include "core/data_file_lines.h"
 #include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -32,6 +33,18 @@ bool IsListedDiameter(double diameter_mm) {
 }
 
 const char* DiameterListText() { return "6、8、10、12、14、16、18、20、22、24、25、28、30、32、34、36、40"; }
+
+const char* const kEmptyValueDetail = "有空缺的数（两个逗号相连，或行首是逗号）";
+
+std::string ValueFault(int position, const std::string& text, const ReadField& field, double& value) {
+    if (!field.Parses(text, value)) {
+        const std::string fault = NumberTextFault(position, text, field.Integer() ? 'd' : 'f');
+        return fault.empty() ? platform::StrFormat("第%d个数 %s 不是可用的数", position, QuotedValue(text).c_str())
+                             : fault;
+    }
+    if (!field.Range().Holds(value)) return OutOfRangeDetail(position, value, field.Range());
+    return {};
+}
 
 bool ReadField::Accepts(const std::string& text, double& value) const {
     return Parses(text, value) && m_range.Holds(value);
@@ -91,17 +104,22 @@ std::string NumberFile::Message() const {
     if (m_unreadable) return ReadFailedMessage(m_path);
     if (!m_found) return FaultyLineMessage(m_path, 1);
     if (m_faultyLine == 0) return {};
-    if (!m_outOfRange.empty()) return OutOfRangeLineMessage(m_path, m_faultyLine, m_outOfRange);
-    return FaultyLineMessage(m_path, m_faultyLine);
+    return FaultyLineMessage(m_path, m_faultyLine, m_detail);
 }
 
-bool NumberFile::Fail() {
-    if (m_faultyLine == 0) m_faultyLine = static_cast<int>(m_next);
+bool NumberFile::Fail(const std::string& detail) {
+    if (m_faultyLine == 0) {
+        m_faultyLine = static_cast<int>(m_next);
+        m_detail = detail;
+    }
     return false;
 }
 
-void NumberFile::FailLastLine() {
-    if (m_faultyLine == 0) m_faultyLine = m_next == 0 ? 1 : static_cast<int>(m_next);
+void NumberFile::FailLastLine(const std::string& detail) {
+    if (m_faultyLine == 0) {
+        m_faultyLine = m_next == 0 ? 1 : static_cast<int>(m_next);
+        m_detail = detail;
+    }
 }
 
 bool NumberFile::NextLine(std::string& line) {
@@ -109,6 +127,7 @@ bool NumberFile::NextLine(std::string& line) {
     if (m_next >= m_lines.size()) {
         // The file ends where a line belongs: the missing line is the faulty one.
         m_faultyLine = static_cast<int>(m_lines.size()) + 1;
+        m_detail = kLineMissingDetail;
         return false;
     }
     line = m_lines[m_next++];
@@ -123,16 +142,14 @@ bool NumberFile::ReadLine(const std::vector<ReadField>& fields) {
     std::string line;
     if (!NextLine(line)) return false;
     std::vector<std::string> texts;
-    if (!SplitValueLine(line, texts) || texts.size() != fields.size()) return Fail();
+    if (!SplitValueLine(line, texts)) return Fail(kEmptyValueDetail);
     std::vector<double> values(fields.size());
-    for (size_t k = 0; k < fields.size(); ++k) {
-        if (!fields[k].Parses(texts[k], values[k])) return Fail();
-        if (!fields[k].Range().Holds(values[k])) {
-            if (m_faultyLine == 0)
-                m_outOfRange = OutOfRangeDetail(static_cast<int>(k) + 1, values[k], fields[k].Range());
-            return Fail();
-        }
+    for (size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
+        const std::string fault = ValueFault(static_cast<int>(k) + 1, texts[k], fields[k], values[k]);
+        if (!fault.empty()) return Fail(fault);
     }
+    if (texts.size() != fields.size())
+        return Fail(ValueCountFault(texts.size(), fields.size(), texts.size() > fields.size() ? texts[fields.size()] : ""));
     for (size_t k = 0; k < fields.size(); ++k) fields[k].Store(values[k]);
     return true;
 }
@@ -141,7 +158,8 @@ bool NumberFile::ReadWord(std::string& word) {
     std::string line;
     if (!NextLine(line)) return false;
     std::vector<std::string> texts;
-    if (!SplitValueLine(line, texts) || texts.size() != 1) return Fail();
+    if (!SplitValueLine(line, texts)) return Fail(kEmptyValueDetail);
+    if (texts.size() != 1) return Fail(ValueCountFault(texts.size(), 1, texts.size() > 1 ? texts[1] : ""));
     word = texts[0];
     return true;
 }
@@ -150,7 +168,8 @@ bool NumberFile::ReadWords(std::vector<std::string>& words, size_t count) {
     std::string line;
     if (!NextLine(line)) return false;
     std::vector<std::string> texts;
-    if (!SplitValueLine(line, texts) || texts.size() != count) return Fail();
+    if (!SplitValueLine(line, texts)) return Fail(kEmptyValueDetail);
+    if (texts.size() != count) return Fail(ValueCountFault(texts.size(), count, texts.size() > count ? texts[count] : ""));
     words = texts;
     return true;
 }
@@ -170,7 +189,7 @@ bool NumberFile::AtEnd() {
         for (char c : line)
             if (!IsBlank(c)) {
                 ++m_next;
-                return Fail();
+                return Fail(kLineExtraDetail);
             }
     }
     return true;
@@ -418,8 +437,5 @@ std::string OutOfRangeDetail(int position, double value, const ValueRange& range
 }
 
 std::string OutOfRangeLineMessage(const std::string& path, int line, const std::string& detail) {
-    char text[64];
-    std::snprintf(text, sizeof text, "数据文件第%d行无法识别：\n", line);
-    // The path as every other message prints it.
-    return text + platform::NativePath(path) + "\n" + detail + "。\n该行起的数据没有读入。";
+    return FaultyLineMessage(path, line, detail);
 }

@@ -39,12 +39,21 @@ public:
     void Store(double value) const;
     // The value the field's target holds now.
     double Value() const { return m_integer ? *m_integer : *m_real; }
+    // An integer field (else a real one).
+    bool Integer() const { return m_integer != nullptr; }
 
 private:
     int* m_integer = nullptr;
     double* m_real = nullptr;
     ValueRange m_range;
 };
+
+// Why text, the value at position (from 1) of its line, is no value of
+// field: not a number of its kind, or outside its range (see
+// OutOfRangeDetail); empty, with value set, when field accepts it.
+std::string ValueFault(int position, const std::string& text, const ReadField& field, double& value);
+// The detail of a line with an empty value (",,", a leading comma).
+extern const char* const kEmptyValueDetail;
 
 // Splits a line into its value texts: separated by one comma (blanks may
 // stand around it) or by blanks; one comma may end the line. False when a
@@ -63,8 +72,9 @@ public:
     bool Failed() const { return m_faultyLine != 0; }
     // The line (from 1) that broke the rule; 0 when none did.
     int FaultyLine() const { return m_faultyLine; }
-    // The message for the engineer: the file and the line (or that the file
-    // is missing); empty while nothing failed.
+    // The message for the engineer: the file and the line, with the value
+    // and the rule it broke (or that the file is missing); empty while
+    // nothing failed.
     std::string Message() const;
     const std::string& Path() const { return m_path; }
 
@@ -95,12 +105,12 @@ public:
     // the faulty one (a value too many on a line of its own).
     bool AtEnd();
     // Marks the line last read faulty, for a rule across fields (a count that
-    // must match the values that follow it).
-    void FailLastLine();
+    // must match the values that follow it); detail says which rule.
+    void FailLastLine(const std::string& detail = {});
 
 private:
     bool NextLine(std::string& line);
-    bool Fail();
+    bool Fail(const std::string& detail);
 
     std::string m_path;
     std::vector<std::string> m_lines;
@@ -108,7 +118,7 @@ private:
     bool m_found = false;
     bool m_unreadable = false;
     int m_faultyLine = 0;
-    std::string m_outOfRange;  // the value outside its range and its bounds
+    std::string m_detail;  // which value of the faulty line and what is wrong with it
 };
 
 // Where one value of a scanned pattern goes: an int ("%d") or a double

@@ -28,27 +28,40 @@ DataFileCheck NotRead(const std::string& path) {
     return check;
 }
 
-DataFileCheck Faulty(const std::string& path, int line) {
+DataFileCheck Faulty(const std::string& path, int line, const std::string& detail) {
     DataFileCheck check;
     check.found = true;
-    check.message = FaultyLineMessage(path, line);
+    check.message = FaultyLineMessage(path, line, detail);
     return check;
 }
 
+// appendToFirst supplies values an older first line lacks; firstLineFault
+// then names the fault of the line as it stands.
 DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>& kinds, double limit,
-                         const std::string& appendToFirst = {}, bool exact = false) {
+                         const std::string& appendToFirst = {}, bool exact = false,
+                         std::string (*firstLineFault)(const std::string&) = nullptr) {
     DataFileCheck check;
     std::vector<std::string> lines;
     if (!ReadDataLines(path, lines)) return NotRead(path);
     check.found = true;
+    const std::string firstLine = lines.empty() ? std::string() : lines[0];
     if (!lines.empty()) lines[0] += appendToFirst;
-    if (const int line = FirstFaultyNumberLine(lines, 0, kinds, limit)) return Faulty(path, line);
+    std::string detail;
+    if (const int line = FirstFaultyNumberLine(lines, 0, kinds, limit, &detail)) {
+        // The values the line lacked were supplied: name its own values.
+        if (line == 1 && firstLineFault && !lines.empty()) {
+            const std::string own = firstLineFault(firstLine);
+            if (!own.empty()) detail = own;
+        }
+        return Faulty(path, line, detail);
+    }
     // A file whose lines hold exactly their values: one too many would be
     // read by the computing commands as the first value of the next line.
     if (exact) {
         for (size_t n = 0; n < kinds.size(); ++n) {
             std::vector<double> values;
-            if (!ParseNumberLine(lines[n], kinds[n], values)) return Faulty(path, static_cast<int>(n) + 1);
+            if (!ParseNumberLine(lines[n], kinds[n], values))
+                return Faulty(path, static_cast<int>(n) + 1, NumberLineFault(lines[n], kinds[n]));
         }
     }
     return check;
@@ -57,16 +70,25 @@ DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>
 }  // namespace
 
 int FirstFaultyNumberLine(const std::vector<std::string>& lines, size_t first,
-                          const std::vector<const char*>& kinds, double limit) {
-    for (size_t n = 0; n < kinds.size(); ++n) {
+                          const std::vector<const char*>& kinds, double limit, std::string* detail) {
+    std::string why;
+    int faulty = 0;
+    for (size_t n = 0; n < kinds.size() && faulty == 0; ++n) {
         const size_t at = first + n;
         std::vector<double> values;
-        if (at >= lines.size() || !ParseLeadingNumbers(lines[at], kinds[n], values))
-            return static_cast<int>(at) + 1;
-        for (double v : values)
-            if (!(std::fabs(v) <= limit)) return static_cast<int>(at) + 1;
+        if (at >= lines.size()) {
+            why = kLineMissingDetail;
+        } else if (!ParseLeadingNumbers(lines[at], kinds[n], values)) {
+            why = NumberLineFault(lines[at], kinds[n], true);
+        } else {
+            for (size_t k = 0; k < values.size() && why.empty(); ++k)
+                if (!(std::fabs(values[k]) <= limit))
+                    why = OutOfRangeDetail(static_cast<int>(k) + 1, values[k], ValueRange{0, limit, false, true});
+        }
+        if (!why.empty() || at >= lines.size()) faulty = static_cast<int>(at) + 1;
     }
-    return 0;
+    if (detail) *detail = why;
+    return faulty;
 }
 
 DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans) {
@@ -75,7 +97,7 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
     const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
     const std::string path = basePath + ".pjs";
     if (!status.found) return NotRead(path);
-    if (status.faultyLine) return Faulty(path, status.faultyLine);
+    if (status.faultyLine) return Faulty(path, status.faultyLine, status.detail);
     // Every field within its range and the frame sound as a whole, for the
     // type the project is; a plain-layout file read for a project without a
     // type is held to the ranges every type shares.
@@ -108,7 +130,7 @@ DataFileCheck CheckMaterialFile(const std::string& path) {
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
     // An older line of eleven values lacks the two spacings.
-    DataFileCheck check = CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0");
+    DataFileCheck check = CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
     if (!check.Usable()) return check;
     // The loads within the ranges of their fields (positions from 1).
     TopLoadRecord r;
@@ -163,12 +185,23 @@ DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divi
     status.found = true;
     std::vector<double> v;
     MeshDivisions read;
-    if (lines.empty() || !ParseNumberLine(lines[0], "dddd", v) || !ToCheckedInt(v[0], 4, kMaxDivisions, read.width) ||
-        !ToCheckedInt(v[1], 5, kMaxDivisions, read.wall) || !ToCheckedInt(v[2], 8, kMaxDivisions, read.edgeSpan) ||
-        !ToCheckedInt(v[3], 0, kMaxDivisions, read.middleSpan)) {
+    if (lines.empty() || !ParseNumberLine(lines[0], "dddd", v)) {
         status.faultyLine = 1;
+        status.detail = lines.empty() ? std::string(kLineMissingDetail) : NumberLineFault(lines[0], "dddd");
         return status;
     }
+    // Each count with the least the mesh-division dialog takes.
+    const struct {
+        int lo;
+        int& count;
+    } counts[] = {{4, read.width}, {5, read.wall}, {8, read.edgeSpan}, {0, read.middleSpan}};
+    for (int k = 0; k < 4; ++k)
+        if (!ToCheckedInt(v[k], counts[k].lo, kMaxDivisions, counts[k].count)) {
+            status.faultyLine = 1;
+            status.detail = OutOfRangeDetail(k + 1, v[k], ValueRange{static_cast<double>(counts[k].lo), kMaxDivisions,
+                                                                      false, false, "划分数"});
+            return status;
+        }
     divisions = read;
     return status;
 }

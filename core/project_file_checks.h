@@ -47,6 +47,7 @@ DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divi
 
 // The first line (from 1) of lines, starting at index first, whose numbers
 // do not parse against kinds (one string per line, as ParseNumberLine), or
-// whose magnitude exceeds limit; 0 when all lines are sound.
+// whose magnitude exceeds limit; 0 when all lines are sound. detail (when
+// given) says which value of that line and what is wrong with it.
 int FirstFaultyNumberLine(const std::vector<std::string>& lines, size_t first,
-                          const std::vector<const char*>& kinds, double limit);
+                          const std::vector<const char*>& kinds, double limit, std::string* detail = nullptr);

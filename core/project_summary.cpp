@@ -5,6 +5,7 @@
 #include "core/angle_factors.h"
 #include "core/bridge_type.h"
 #include "core/material_data.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "core/struct_data_file.h"
@@ -15,9 +16,15 @@ int CProjectSummary::Load() {
     m_spanCount = g_spanCount;
     m_unequalSpans = g_unequalSpans;
     // A damaged structure or material file makes the summary unusable
-    // rather than a snapshot of half-read values.
+    // rather than a snapshot of half-read values; so does a structure file
+    // the analysis refuses (a field outside its range, a frame that does
+    // not close), by the same check.
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    const DataFileCheck check = CheckStructDataFile(g_projectBasePath, unequal);
+    m_fault = check.message;
+    if (!check.Usable()) return 0;
     StructDataRecord r;
-    if (!ReadStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, r).Usable()) return 0;
+    if (!ReadStructData(g_projectBasePath, unequal, r).Usable()) return 0;
     AF = r.AF;
     B = r.B;
     L = r.L;

@@ -13,6 +13,8 @@
 
 using platform::StrFormat;
 
+const char* const kVersionHeaderMissing = "第1行应为文件头“ZUMJG V5.0”（两孔不等跨的结构尺寸）";
+
 bool StructDataRecord::AllFinite() const {
     for (double v : {Scale,     AF,        B,  L,  H,  D1, D2, D3, D4, H1, H2, H3, L1, L2,
                      reserved1, reserved2, A1, B1, A2, B2, A3, B3, A4, B4, ZB, ZD, HC})
@@ -61,20 +63,43 @@ bool ParseCodeLine(const std::string& line, StructDataRecord& record) {
     return true;
 }
 
+// The code line's fault: which of its first three values, or that the
+// codes are missing.
+std::string CodeLineFault(const std::string& line) {
+    const std::string numbers = NumberLineFault(line, "fff", true);
+    if (!numbers.empty()) return numbers;
+    return "第3个数后应有布置、计数和排列代码（如 Y,MI,ZH）";
+}
+
 // Lines of reals into the record's fields, then the code line; the first
-// line that does not parse ends the reading and is returned (0: none).
+// line that does not parse ends the reading and is returned (0: none), with
+// what is wrong with it in detail.
 int ParseStructLines(const std::vector<std::string>& lines, size_t first,
                      const std::vector<std::vector<double StructDataRecord::*>>& numberLines,
-                     StructDataRecord& record) {
+                     StructDataRecord& record, std::string& detail) {
     size_t at = first;
     for (const auto& fields : numberLines) {
         std::vector<double> values;
-        if (at >= lines.size() || !ParseNumberLine(lines[at], std::string(fields.size(), 'f').c_str(), values))
+        const std::string kinds(fields.size(), 'f');
+        if (at >= lines.size()) {
+            detail = kLineMissingDetail;
             return static_cast<int>(at) + 1;
+        }
+        if (!ParseNumberLine(lines[at], kinds.c_str(), values)) {
+            detail = NumberLineFault(lines[at], kinds.c_str());
+            return static_cast<int>(at) + 1;
+        }
         for (size_t k = 0; k < fields.size(); ++k) record.*fields[k] = values[k];
         ++at;
     }
-    if (at >= lines.size() || !ParseCodeLine(lines[at], record)) return static_cast<int>(at) + 1;
+    if (at >= lines.size()) {
+        detail = kLineMissingDetail;
+        return static_cast<int>(at) + 1;
+    }
+    if (!ParseCodeLine(lines[at], record)) {
+        detail = CodeLineFault(lines[at]);
+        return static_cast<int>(at) + 1;
+    }
     return 0;
 }
 
@@ -107,7 +132,7 @@ DataFileStatus ReadPlainStructData(const std::string& path, StructDataRecord& re
                                          {kLine1,
                                           {&R::D1, &R::D2, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2},
                                           {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3}},
-                                         record);
+                                         record, status.detail);
     return status;
 }
 
@@ -131,6 +156,7 @@ int CStructDataFile::Read() {
     cleared.arrangementCode = m_record.arrangementCode;
     m_record = cleared;
     m_faultyLine = 0;
+    m_faultDetail.clear();
 
     std::vector<std::string> lines;
     if (!ReadDataLines(Path(), lines)) return 0;
@@ -146,6 +172,7 @@ int CStructDataFile::Read() {
     // faulty and the values stay cleared, never taken as a frame of zeros.
     if (word != "ZUMJG") {
         m_faultyLine = 1;
+        m_faultDetail = kVersionHeaderMissing;
         return 1;
     }
     m_faultyLine = ParseStructLines(
@@ -153,7 +180,7 @@ int CStructDataFile::Read() {
         {kLine1,
          {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2, &R::reserved1, &R::reserved2},
          {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}},
-        m_record);
+        m_record, m_faultDetail);
     return 1;
 }
 
@@ -259,6 +286,7 @@ DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, St
     DataFileStatus status;
     status.found = file.Read() == 1;
     status.faultyLine = file.FaultyLine();
+    status.detail = file.FaultDetail();
     if (status.found) file.Get(record);
     return status;
 }

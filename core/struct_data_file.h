@@ -75,13 +75,19 @@ public:
     void Set(const StructDataRecord& record) { m_record = record; }
     // First line that did not parse in the last Read; 0 when all did.
     int FaultyLine() const { return m_faultyLine; }
+    // Which value of that line and what is wrong with it.
+    const std::string& FaultDetail() const { return m_faultDetail; }
     std::string Path() const { return m_basePath + ".pjs"; }
 
 private:
     std::string m_basePath;
     StructDataRecord m_record;
     int m_faultyLine = 0;
+    std::string m_faultDetail;
 };
+
+// The detail of a versioned-layout file without its header.
+extern const char* const kVersionHeaderMissing;
 
 // How a reader takes the numbers of the structure file. Sound files read
 // the same in every mode; they differ only on damaged bytes.

@@ -1,5 +1,6 @@
 #include "design/design_adequacy.h"
 
+#include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
@@ -100,8 +101,15 @@ bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std
             if (SectionName(i) == words[0]) s.section = i;
         const ReadField shortfall(s.shortfall_mm2, read_ranges::kShortfall_mm2);
         double value = 0;
-        if (s.section < 0 || (words[1] != "M" && words[1] != "D") || !shortfall.Accepts(words[2], value)) {
-            file.FailLastLine();
+        std::string detail;
+        if (s.section < 0)
+            detail = StrFormat("第1个数“%s”应为控制截面名", QuotedValue(words[0]).c_str());
+        else if (words[1] != "M" && words[1] != "D")
+            detail = StrFormat("第2个数“%s”应为 M 或 D", QuotedValue(words[1]).c_str());
+        else
+            detail = ValueFault(3, words[2], shortfall, value);
+        if (!detail.empty()) {
+            file.FailLastLine(detail);
             break;
         }
         shortfall.Store(value);

@@ -2,6 +2,7 @@
 
 
 #include "core/bridge_type.h"
+#include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -141,7 +142,7 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     while (file.HasMoreLines() && file.ReadWord(word)) {
         int mark = 0, count = 0;
         if (!ParseAuxBarWord(word, mark, count)) {
-            file.FailLastLine();
+            file.FailLastLine(platform::StrFormat("“%s”应为辅助钢筋号加根数（如 G224）", QuotedValue(word).c_str()));
             break;
         }
         read[mark - kFirstAuxMark] = count;

@@ -1,6 +1,8 @@
 #include "fem/analysis_messages.h"
 
+#include "core/bridge_type.h"
 #include "core/project_paths.h"
+#include "fem/analysis_sizes.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -26,10 +28,42 @@ const char* const kStiffnessInputHint =
     "总刚度矩阵由输入数据形成，请检查：\n材料数据 %s 中的弹性模量E和地基系数K，\n"
     "结构尺寸数据 %s 中的跨度、高度、板厚和墙厚。";
 
+const char* const kSpanTooLongHint =
+    "结构尺寸数据 %s 中的跨径 %s 使计算跨径（轴线间距）为 %.3f m，有限元计算的一孔至多 %.0f m。";
+const char* const kMeshTooLargeHint =
+    "网格划分数据 %s 的划分数使节点数为 %d（至多 %d）、单元数为 %d（至多 %d），请减少划分数。";
+const char* const kMeshBlockHint = "网格划分数据 %s 的划分数过多，请减少划分数。";
+
 std::string StiffnessNotPositiveMessage(int equation) {
     return platform::StrFormat(kStiffnessNotPositive, equation) + "\n" +
            platform::StrFormat(kStiffnessInputHint, platform::NativePath(MaterialFilePath()).c_str(),
                                platform::NativePath(StructureFilePath()).c_str());
+}
+
+// The spans of the solver files: the first is the edge span, the second
+// the next (the right span of two unequal spans, the middle span of three
+// and four). The field that sets each, by the type.
+std::string SpanTooLongMessage(int span, double length_m) {
+    const BridgeType type = CurrentBridgeType();
+    const char* field = "L";
+    if (type == BridgeType::TwoUnequalSpans)
+        field = span == 0 ? "L1" : "L2";
+    else if ((type == BridgeType::ThreeSpans || type == BridgeType::FourSpans) && span == 1)
+        field = "L2";
+    return std::string(kSpanTooLong) + "\n" +
+           platform::StrFormat(kSpanTooLongHint, platform::NativePath(StructureFilePath()).c_str(), field, length_m,
+                               kMaxSpan_m);
+}
+
+std::string TooManyElementsMessage(int nodes, int elements) {
+    return std::string(kTooManyElements) + "\n" +
+           platform::StrFormat(kMeshTooLargeHint, platform::NativePath(MeshDivisionFilePath()).c_str(), nodes,
+                               kMaxNodes, elements, kMaxElements);
+}
+
+std::string NodeTooLargeMessage(int node) {
+    return platform::StrFormat(kNodeTooLargeForBlock, node) + "\n" +
+           platform::StrFormat(kMeshBlockHint, platform::NativePath(MeshDivisionFilePath()).c_str());
 }
 
 int StopOverWorkFile(const char* format, const std::string& name) {

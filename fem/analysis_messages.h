@@ -19,6 +19,16 @@ extern const char* const kStiffnessNotPositive;    // "%d": the equation
 // fields the engineer edits that make it (materials E and K, the frame's
 // dimensions), by their paths.
 std::string StiffnessNotPositiveMessage(int equation);
+// The stop over a span longer than the analysis takes (axis to axis, m,
+// span 0 the first, 1 the second as the solver files list them), with the
+// structure file and the field that sets that span.
+std::string SpanTooLongMessage(int span, double length_m);
+// The stop over a mesh of more nodes or elements than the analysis holds,
+// with the mesh-division file whose counts make it.
+std::string TooManyElementsMessage(int nodes, int elements);
+// The stop over a node whose stiffness column passes the block, with the
+// same file.
+std::string NodeTooLargeMessage(int node);
 extern const char* const kWorkFileNotWritten;      // "%s": the file name
 extern const char* const kWorkFileNotRead;         // "%s": the file name
 extern const char* const kInputFileMissing;        // "%s": the file name

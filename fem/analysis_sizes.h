@@ -7,6 +7,8 @@
 constexpr int kMaxNodes = 700;
 constexpr int kMaxElements = 600;
 constexpr int kMaxFreedoms = 4200;
+// The longest span, axis to axis, m, that the analysis takes.
+constexpr double kMaxSpan_m = 30.0;
 
 // A record of "dgrw5", the forces of one output pair under the moving unit
 // load: for each of the ten force components a block of 101 words, whose

@@ -246,7 +246,7 @@ bool CFemModel::LoadMeshDivisions() {
     const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
     meshDivisionFileDamaged = status.found && !status.Usable();
     if (meshDivisionFileDamaged) {
-        platform::AfxMessageBox(FaultyLineMessage(path, status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(path, status));
         return false;
     }
     widthDivisions = divisions.width;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/analysis_inputs.h"
+#include "core/data_file_lines.h"
 #include "core/kept_files.h"
 #include "core/number_file.h"
 #include "fem/analysis_messages.h"
@@ -55,7 +56,8 @@ bool OpenTable(WorkFileTokens& file, const char* name, std::string& fault) {
 // The reading's result: 1, or 0 with the fault naming the faulty line.
 int TableRead(bool read, const WorkFileTokens& file, const char* name, std::string& fault) {
     if (read) return 1;
-    fault = FaultyLineMessage(name, file.FaultyLine() == 0 ? file.LastLine() : file.FaultyLine());
+    fault = file.FaultyLine() == 0 ? FaultyLineMessage(name, file.LastLine())
+                                   : FaultyLineMessage(name, file.FaultyLine(), file.FaultDetail());
     return 0;
 }
 
@@ -127,11 +129,21 @@ int CFemModel::ReadModelHeader(int& blockCapacity, int* gravitySign) {
     int counts[2] = {nodeCount, elementCount}, capacity = blockCapacity, sign = gravitySign ? *gravitySign : 0,
         skewChoice = skewSlabChoice;
     double reals[4] = {skewDeviation, elasticModulus, soilCoefficient, poissonRatio};
-    auto at = [&](size_t i, auto& target) { return i >= v.size() || WorkFileTokens::Parse(v[i], target); };
-    const bool read = !v.empty() && at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) &&
-                      at(4, reals[2]) && at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice);
-    if (!read || (v.size() > 6 && (capacity < 1 || capacity > kBlockCapacity))) {
-        file.Fail(1);  // the header is the first line, all of it
+    std::string detail = v.empty() ? "该行没有数" : "";
+    auto at = [&](size_t i, auto& target) {
+        if (i >= v.size() || WorkFileTokens::Parse(v[i], target)) return true;
+        const bool integer = std::is_same_v<std::decay_t<decltype(target)>, int>;
+        detail = NumberTextFault(static_cast<int>(i) + 1, v[i], integer ? 'd' : 'f');
+        return false;
+    };
+    bool read = !v.empty() && at(0, counts[0]) && at(1, counts[1]) && at(2, reals[0]) && at(3, reals[1]) &&
+                at(4, reals[2]) && at(5, reals[3]) && at(6, capacity) && at(7, sign) && at(8, skewChoice);
+    if (read && v.size() > 6 && (capacity < 1 || capacity > kBlockCapacity)) {
+        read = false;
+        detail = platform::StrFormat("第7个数 %d 超出分块容量的范围：1 至 %d", capacity, kBlockCapacity);
+    }
+    if (!read) {
+        file.Fail(1, detail);  // the header is the first line, all of it
         return TableRead(false, file, "DS", workFileFault);
     }
     nodeCount = counts[0];
@@ -175,7 +187,8 @@ int CFemModel::ReadBlockTable(int& equationCount, int& blockCount, int* equation
     // The next value, refused on its own line when it lies outside lo .. hi.
     auto next = [&](int& value, long long lo, long long hi) {
         if (!file.NextInt(value)) return false;
-        return (value >= lo && value <= hi) || file.Fail(file.ValueLine());
+        return (value >= lo && value <= hi) ||
+               file.Fail(file.ValueLine(), platform::StrFormat("数 %d 超出范围：%lld 至 %lld", value, lo, hi));
     };
     // The stages index their blocks, the skyline and the solution by this
     // table: it is taken only when the blocks can hold what it says.

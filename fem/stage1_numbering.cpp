@@ -80,12 +80,13 @@ int CFemModel::NumberEquations() {
     if (capacity < 1 || capacity > kBlockCapacity) capacity = kBlockCapacity;
     nodeCount = N;
     elementCount = E;
-    if (firstSpan > 30.0 || secondSpan > 30.0) {
-        platform::AfxMessageBox(kSpanTooLong);
+    if (firstSpan > kMaxSpan_m || secondSpan > kMaxSpan_m) {
+        platform::AfxMessageBox(SpanTooLongMessage(firstSpan > kMaxSpan_m ? 0 : 1,
+                                                   firstSpan > kMaxSpan_m ? firstSpan : secondSpan));
         return 0;
     }
     if (N > kMaxNodes || E > kMaxElements) {
-        platform::AfxMessageBox(kTooManyElements);
+        platform::AfxMessageBox(TooManyElementsMessage(N, E));
         return 0;
     }
     const int nodes = std::max(N, 0);
@@ -249,7 +250,7 @@ int CFemModel::NumberEquations() {
     const BlockPartition blocks = PartitionBlocks(nodes, numbering.lastEquation, numbering.maxa, capacity);
     if (blocks.overflowNode != 0) {
         log.Close();
-        platform::AfxMessageBox(platform::StrFormat(kNodeTooLargeForBlock, blocks.overflowNode));
+        platform::AfxMessageBox(NodeTooLargeMessage(blocks.overflowNode));
         return 0;
     }
 

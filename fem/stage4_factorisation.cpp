@@ -107,7 +107,7 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
         WorkFileTokens dgeba;
         if (!dgeba.Open("dgeba")) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
         for (int e = 1; e <= kMaxFreedoms; ++e)
-            if (!dgeba.NextReal(pivots[e])) return StopOverDamagedFile(FaultyLineMessage("dgeba", dgeba.FaultyLine()));
+            if (!dgeba.NextReal(pivots[e])) return StopOverDamagedFile(FaultyLineMessage("dgeba", dgeba.FaultyLine(), dgeba.FaultDetail()));
     }
     std::vector<double> u(f, f + n + 1);
     SkylineBlockFile dgesb;

@@ -24,11 +24,12 @@ public:
     // True when no value is left; otherwise the line of the first value too
     // many is the faulty one.
     bool AtEnd();
-    // The message for the engineer: the file and the faulty line.
+    // The message for the engineer: the file, the faulty line, the value
+    // and the rule it broke.
     std::string Message() const;
 
 private:
-    bool Fail(int line);
+    bool Fail(int line, const std::string& detail);
 
     std::string m_path;
     std::vector<std::string> m_lines;
@@ -37,4 +38,5 @@ private:
     std::vector<std::string> m_texts;  // the values of line m_line
     size_t m_next = 0;
     int m_faultyLine = 0;
+    std::string m_detail;  // which value of the faulty line and what is wrong with it
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "platform/text_file.h"
 
@@ -10,6 +11,8 @@ namespace {
 // The work files of the stages hold any finite number the program wrote;
 // the stage that uses a value bounds it for its own use.
 constexpr ValueRange kAnyWorkValue{-DBL_MAX, DBL_MAX};
+// The file ends where a value belongs.
+const char* const kEndDetail = "文件在该行结束，缺少后面的数";
 bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r'; }
 }  // namespace
 
@@ -17,6 +20,7 @@ bool WorkFileTokens::Open(const std::string& name) {
     m_pos = 0;
     m_line = m_tokenLine = 1;
     m_faultyLine = 0;
+    m_detail.clear();
     m_text.clear();
     m_open = platform::ReadTextFile(name, m_text);
     return m_open;
@@ -50,18 +54,21 @@ bool WorkFileTokens::Next(std::string& token) {
 
 bool WorkFileTokens::NextInt(int& value) {
     std::string token;
-    if (!Next(token)) return Fail(LastLine());
-    return Parse(token, value) || Fail(m_tokenLine);
+    if (!Next(token)) return Fail(LastLine(), kEndDetail);
+    return Parse(token, value) || Fail(m_tokenLine, NumberTextFault(0, token, 'd'));
 }
 
 bool WorkFileTokens::NextReal(double& value) {
     std::string token;
-    if (!Next(token)) return Fail(LastLine());
-    return Parse(token, value) || Fail(m_tokenLine);
+    if (!Next(token)) return Fail(LastLine(), kEndDetail);
+    return Parse(token, value) || Fail(m_tokenLine, NumberTextFault(0, token, 'f'));
 }
 
-bool WorkFileTokens::Fail(int line) {
-    if (m_faultyLine == 0) m_faultyLine = std::max(line, 1);
+bool WorkFileTokens::Fail(int line, const std::string& detail) {
+    if (m_faultyLine == 0) {
+        m_faultyLine = std::max(line, 1);
+        m_detail = detail;
+    }
     return false;
 }
 

@@ -37,7 +37,9 @@ public:
     // take, or of the end of the file when it ended first; 0 while every
     // value was taken. Fail marks a line the caller found faulty.
     int FaultyLine() const { return m_faultyLine; }
-    bool Fail(int line);
+    // Which value of that line and what is wrong with it (may be empty).
+    const std::string& FaultDetail() const { return m_detail; }
+    bool Fail(int line, const std::string& detail = {});
     // The line of the value taken last, for a value the caller refuses.
     int ValueLine() const { return m_tokenLine; }
     // The line that holds the file's end: its last line (1 when empty).
@@ -49,5 +51,6 @@ private:
     int m_line = 1;  // the line m_pos stands on
     int m_tokenLine = 1;  // the line of the value Next took last
     int m_faultyLine = 0;
+    std::string m_detail;
     bool m_open = false;
 };

@@ -46,7 +46,7 @@ bool CMeshDivisionDlg::OnInitDialog() {
     MeshDivisions stored{m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions};
     const DataFileStatus status = ReadMeshDivisionFile(MeshDivisionFilePath(), stored);
     m_readFailed = status.found && !status.Usable();
-    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(MeshDivisionFilePath(), status.faultyLine));
+    if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(MeshDivisionFilePath(), status));
     m_widthDivisions = stored.width;
     m_wallDivisions = stored.wall;
     m_edgeSpanDivisions = stored.edgeSpan;

@@ -4,6 +4,17 @@
 
 namespace zum::rebar_drawing {
 
+BarRow BarRowOf(const BarScheduleRow& row) {
+    BarRow bar;
+    bar.mark = row.mark;
+    bar.diameter = row.diameter;
+    for (size_t k = 0; k < row.dims.size(); ++k) bar.dims[k] = row.dims[k];
+    bar.length = row.length;
+    bar.count = row.count;
+    bar.total = row.totalLength;
+    return bar;
+}
+
 DiameterTotals::DiameterTotals(std::vector<int> diameters)
     : m_diameters(std::move(diameters)), m_lengths(m_diameters.size()), m_weights(m_diameters.size()) {}
 

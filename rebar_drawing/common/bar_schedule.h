@@ -19,6 +19,23 @@ struct BarScheduleRow {
 
 namespace zum::rebar_drawing {
 
+// One bar as a generator works it out for its schedule row, unrounded:
+// shape dimension k (from 1) at dims[k - 1], diameter and one bar's length
+// in mm, the count of bars and their total length in m. The schedule rounds
+// it as it keeps it (BarScheduleRow); the single-bar drawings take a kept
+// row back as one of these (BarRowOf).
+struct BarRow {
+    std::string mark;
+    double diameter = 0;
+    std::array<double, 12> dims{};
+    double length = 0;
+    double count = 0;
+    double total = 0;
+};
+
+// A kept schedule row as the single-bar drawings draw it.
+BarRow BarRowOf(const BarScheduleRow& row);
+
 // Rows a schedule holds; every generator appends fewer.
 constexpr int kScheduleRows = 80;
 

@@ -16,6 +16,7 @@ using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarAxisInput;
 using zum::rebar_drawing::BarAxisRule;
+using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarWeight_kg;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -133,20 +134,19 @@ void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
     WriteLine(x + 136 * u, y - 4 * u, x + 61 * u, y - 4 * u, "X", Code(Colour::White));
 }
 
-void CRebarDrawing::AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
-                              double total, double count) {
+void CRebarDrawing::AddBarRow(const BarRow& bar) {
     // No generator fills the 80 rows; a row beyond them is dropped.
     if (m_rowCount < 0 || m_rowCount >= kScheduleRows) return;
     BarScheduleRow& row = m_schedule[m_rowCount];
-    row.mark = mark;
+    row.mark = bar.mark;
     // Whole millimetres; a value beyond any bar is held at the integer limits.
     auto whole = [](double x) { return static_cast<int>(std::clamp(RoundBar(x), -2e9, 2e9)); };
-    row.diameter = whole(d);
-    for (size_t i = 0; i < dims.size(); ++i) row.dims[i] = whole(dims[i]);
-    row.length = RoundBar(length);
-    row.count = RoundBar(count);
-    row.totalLength = total;
-    row.weight = BarWeight_kg(d, total);
+    row.diameter = whole(bar.diameter);
+    for (size_t i = 0; i < bar.dims.size(); ++i) row.dims[i] = whole(bar.dims[i]);
+    row.length = RoundBar(bar.length);
+    row.count = RoundBar(bar.count);
+    row.totalLength = bar.total;
+    row.weight = BarWeight_kg(bar.diameter, bar.total);
     ++m_rowCount;
 }
 

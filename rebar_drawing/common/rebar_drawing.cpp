@@ -126,6 +126,7 @@ void CRebarDrawing::LoadDesignFiles() {
     // bars the design chose, or their weight.
     if (designed && m_designFault.empty()) m_designFault = AuxFilesDisagreement(lineCount);
     if (designed && m_designFault.empty()) m_designFault = UnlistedDiameterMessage();
+    if (designed && m_designFault.empty()) m_designFault = DrawnZeroDiameterMessage(FolderFilePath(platform::StrFormat("%dddd.txt", g_spanCount)));
 }
 
 namespace {

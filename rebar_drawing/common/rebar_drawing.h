@@ -44,6 +44,8 @@ struct BarWork2U;
 
 namespace zum::rebar_drawing {
 
+class BarRowRecorder;
+
 // The messages that refuse a reinforcement drawing.
 extern const char* const kRebarDesignMissing;
 extern const char* const kDistributionSpacingMissing;
@@ -57,6 +59,10 @@ extern const char* const kAuxMarksWord;
 extern const char* const kFileMissingWord;
 extern const char* const kFileUnreadableWord;
 extern const char* const kDiameterNotListed;
+// A value a step worked out breaks the rule of the work file it goes to:
+// "%d" the line, "%s" the file, "%s" the value and the rule.
+extern const char* const kWorkValueRefused;
+std::string WorkValueMessage(const std::string& name, int line, const std::string& detail);
 
 }  // namespace zum::rebar_drawing
 
@@ -83,6 +89,10 @@ public:
     // The first diameter of the design that its list of distinct diameters
     // does not hold, naming both files; empty when every one is listed.
     std::string UnlistedDiameterMessage() const;
+    // The first diameter of 0 for a bar this span count's drawing draws
+    // (drawn_diameters.h), naming the design file (its path), the line and
+    // the field; empty when there is none.
+    std::string DrawnZeroDiameterMessage(const std::string& designFile) const;
     // Sets the presence flag of the auxiliary bar named by the first three
     // characters of a line of the auxiliary-bar file ("G22" to "G55").
     void MarkAuxBars(std::string line);
@@ -160,9 +170,11 @@ public:
     // name, from the members the fields name, instead of reading the file
     // back: each value as the file holds it ("%lf", six decimals, see
     // AsWritten) and under the file's reading rule, so that a later step
-    // draws what it drew from the file. False, with m_workFault set naming
-    // the file and the line, when a value breaks the rule; the lines before
-    // it are taken.
+    // draws what it drew from the file. Each entry of lines is a line of the
+    // file as the step writes it. False, with m_workFault set (see
+    // WorkValueMessage) naming the file, the line the value is written to,
+    // the value and the rule it broke, when a value breaks the rule; the
+    // lines before it are taken.
     bool TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines);
     // Closes the open drawing (span count + name) after a work-file fault
     // and shows the fault; false when there is none. A value that breaks its
@@ -197,8 +209,7 @@ public:
     // placement and slab layout, rounded by the generator's rule.
     zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
-    void AddBarRow(const std::string& mark, double d, const std::array<double, 12>& dims, double length,
-                   double total, double count);
+    void AddBarRow(const zum::rebar_drawing::BarRow& bar);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).
     void PutText();
     void PutText2();
@@ -309,29 +320,29 @@ public:
     void DrawFrameBars2();
     void LayoutFrameBars2();
     void DrawFrameBarsTitle2();
-    // One member per bar shape; each draws the work bar at its row.
-    void DrawBarDetail2_N1();
-    void DrawBarDetail2_N2();
-    void DrawBarDetail2_N3N5();
-    void DrawBarDetail2_N4N6();
-    void DrawBarDetail2_N7();
-    void DrawBarDetail2_N71();
-    void DrawBarDetail2_N8();
-    void DrawBarDetail2_N9();
-    void DrawBarDetail2_N10();
-    void DrawBarDetail2_N11();
-    void DrawBarDetail2_N12to14();
-    void DrawBarDetail2_N15();
-    void DrawBarDetail2_N16to19();
-    void DrawBarDetail2_N24to26();
-    void DrawBarDetail2_G27();
-    void DrawBarDetail2_G28();
-    void DrawBarDetail2_G29G30();
-    void DrawBarDetail2_G31G33G36();
-    void DrawBarDetail2_G32();
-    void DrawBarDetail2_G34G35();
-    void DrawBarDetail2_G37();
-    void DrawBarDetail2_G38to41();
+    // One member per bar shape; each draws the schedule row it is given at its row.
+    void DrawBarDetail2_N1(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N3N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N4N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N71(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N8(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N12to14(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N15(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N16to19(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_N24to26(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G29G30(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G31G33G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G32(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G34G35(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2_G38to41(const zum::rebar_drawing::BarRow& bar);
     void DrawBarTable2();
     void DrawSections2();
     void DrawHaunchStirrups2();
@@ -417,12 +428,6 @@ public:
     char m_buffer[100] = {};
     std::array<double, 30> m_xs{}, m_ys{};
 
-    // ---- Work bar -------------------------------------------------------------------
-    std::string m_barMark;
-    double m_barD = 0;
-    std::array<double, 12> m_barDims{};
-    double m_barLength = 0, m_barTotal = 0, m_barCount = 0;
-
     // ---- Shared step results ---------------------------------------------------------
     // The skew in radians (m_AF holds it in degrees throughout).
     double m_afRad = 0, m_haunchAngle = 0;
@@ -485,12 +490,12 @@ public:
     BarWork4 PrepareBars4();
     void WriteTableWidening4(const BarWork4& v);
     void SetBendPositions4(const BarWork4& v);
-    void AddSlabMainBars4(const BarWork4& v);
-    void AddWallMainBars4(const BarWork4& v);
-    void AddHaunchAndCornerBars4(const BarWork4& v);
-    void AddTies4(const BarWork4& v);
-    void AddDistributionBars4(const BarWork4& v);
-    void CalcAuxBars4();
+    void AddSlabMainBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddWallMainBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars4(const BarWork4& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void CalcAuxBars4(zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks4();
     void DrawBarTable4();
     // Units by which the quantity table stands higher (and the sheet is
@@ -586,12 +591,12 @@ public:
     // Its steps in order, on the frame's working values.
     BarWork3 PrepareBars3();
     void WriteTableWidening3(const BarWork3& v);
-    void AddSlabMainBars3(const BarWork3& v);
-    void AddWallMainBars3(const BarWork3& v);
-    void AddHaunchAndCornerBars3(const BarWork3& v);
-    void AddTies3(const BarWork3& v);
-    void AddDistributionBars3(const BarWork3& v);
-    void AddAuxBars3(const BarWork3& v);
+    void AddSlabMainBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddWallMainBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddAuxBars3(const BarWork3& v, zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks3();
     void DrawBarTable3();
     void DrawFrameBars3();
@@ -600,27 +605,27 @@ public:
     void DrawHaunchStirrups3();
     // The single-bar drawings, one per group of marks; each draws the work
     // bar that the single-bar sheet loaded.
-    void DrawBarDetail3_N1N2();
-    void DrawBarDetail3_N3();
-    void DrawBarDetail3_N4();
-    void DrawBarDetail3_N5();
-    void DrawBarDetail3_N6();
-    void DrawBarDetail3_N7();
-    void DrawBarDetail3_N8N9();
-    void DrawBarDetail3_N91();
-    void DrawBarDetail3_N10();
-    void DrawBarDetail3_N11();
-    void DrawBarDetail3_N12();
-    void DrawBarDetail3_N13to17();
-    void DrawBarDetail3_N18to20();
-    void DrawBarDetail3_N25to27();
-    void DrawBarDetail3_G28();
-    void DrawBarDetail3_G29G32G34G37();
-    void DrawBarDetail3_G30G31();
-    void DrawBarDetail3_G33();
-    void DrawBarDetail3_G35G36();
-    void DrawBarDetail3_G38to41();
-    void DrawBarDetail3_G42to45();
+    void DrawBarDetail3_N1N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N3(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N4(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N8N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N91(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N12(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N13to17(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N18to20(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_N25to27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G29G32G34G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G30G31(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G33(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G35G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G38to41(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail3_G42to45(const zum::rebar_drawing::BarRow& bar);
     // The longitudinal-bar layout sheet ("ZH" on a skew frame): the outer
     // faces, the top slab's lower face, the bottom slab's upper face, the
     // short-bar table and its rows, and the sum of a graded series of short
@@ -665,8 +670,7 @@ public:
     // The five values of the longitudinal-bar layout as the layout step
     // wrote them to "3ZS.NST".
     std::array<double, 5> m_layoutValues3{};
-    // The work bar as the single-bar drawings read it.
-    std::array<std::string, 6> m_workBarDimTexts;
+    // The bend radius of the bar the single-bar drawings draw, and its text.
     double m_bendRadius = 0;
     std::string m_bendRadiusText;
     std::string m_shownMark;
@@ -700,37 +704,37 @@ public:
     // Its steps in order, on the frame's working values.
     BarWork2U PrepareBars2U();
     void WriteTableWidening2U(const BarWork2U& v);
-    void AddMainBars2U(const BarWork2U& v);
-    void AddHaunchAndCornerBars2U(const BarWork2U& v);
-    void AddTies2U(const BarWork2U& v);
-    void AddDistributionBars2U(const BarWork2U& v);
-    void AddAuxBars2U(const BarWork2U& v);
+    void AddMainBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddHaunchAndCornerBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddTies2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddAuxBars2U(const BarWork2U& v, zum::rebar_drawing::BarRowRecorder& rows);
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();
-    void DrawBarDetail2U_N1();
-    void DrawBarDetail2U_N2();
-    void DrawBarDetail2U_N3();
-    void DrawBarDetail2U_N4();
-    void DrawBarDetail2U_N5();
-    void DrawBarDetail2U_N6();
-    void DrawBarDetail2U_N7();
-    void DrawBarDetail2U_N8();
-    void DrawBarDetail2U_N24to26();
-    void DrawBarDetail2U_N9();
-    void DrawBarDetail2U_N10();
-    void DrawBarDetail2U_N11x11();
-    void DrawBarDetail2U_N12to14x12to14();
-    void DrawBarDetail2U_N15x15();
-    void DrawBarDetail2U_N16to19x16to19();
-    void DrawBarDetail2U_G27();
-    void DrawBarDetail2U_G28();
-    void DrawBarDetail2U_G29G30();
-    void DrawBarDetail2U_G31G33G36();
-    void DrawBarDetail2U_G32();
-    void DrawBarDetail2U_G34G35();
-    void DrawBarDetail2U_G37();
-    void DrawBarDetail2U_G38to41();
+    void DrawBarDetail2U_N1(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N2(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N3(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N4(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N5(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N6(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N7(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N8(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N24to26(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N9(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N10(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N11x11(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N12to14x12to14(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N15x15(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_N16to19x16to19(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G27(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G28(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G29G30(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G31G33G36(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G32(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G34G35(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G37(const zum::rebar_drawing::BarRow& bar);
+    void DrawBarDetail2U_G38to41(const zum::rebar_drawing::BarRow& bar);
     void DrawBarTable2U();
     void DrawSections2U();
     void DrawSectionTopDots2U();
@@ -774,19 +778,68 @@ public:
     // wrote them to "2TTT.NST".
     double m_countWidening = 0, m_lengthWidening = 0, m_tableHaunchTies2U = 0;
     // The frame section: bar lines, crossing points and the run positions
-    // its dots, ties and dimension chains share.
+    // its dots, ties and dimension chains share. Sheet coordinates, x to the
+    // right and y up, lengths in mm of the structure; u is the paper unit.
     struct Section2U {
-        double u = 0, s = 0, w = 0, p = 0;
-        double cw = 0, co = 0, ci = 0, lT = 0, lB = 0, a1 = 0, a2 = 0;
-        double xL = 0, xLi = 0, xM = 0, xMl = 0, xMr = 0, xR = 0, xRi = 0;
-        double yT = 0, yTi = 0, yB = 0, yBi = 0;
-        double e1 = 0, e2 = 0, MR = 0, NL = 0, dN = 0;
-        double yN15W = 0, xN15T = 0, xN10L = 0, yN10L = 0, xN9B = 0, xN11B = 0, yN11W = 0;
-        double xX15T = 0, yX15W = 0, yX11W = 0, xX11B = 0, xN10R = 0, yN10R = 0, yN9T = 0, xN9M = 0;
-        double off = 0;
-        double xStartL = 0, xNearMidL = 0, xNearLeftWall = 0, xNearMidR = 0, xNearRightWall = 0, xTopEndR = 0;
-        double leftWallFirstDotY = 0, leftWallTopDotY = 0;
-        std::string wallDotCountText, wallDotSpanText;
+        double u = 0;        // the paper unit (the drawing scale)
+        // Spacings.
+        double s = 0;        // slab bar spacing (the one along the skew for the layout "XE")
+        double w = 0;        // wall bar spacing
+        double p = 0;        // end pitch: the distribution bars over walls and haunches
+        // Axis distances of the main bars, their layers, the top haunches.
+        double cw = 0;       // bar axis from the wall faces
+        double co = 0;       // ... from the outer slab faces
+        double ci = 0;       // ... from the inner slab faces
+        double lT = 0;       // distance of the top slab's two bar layers
+        double lB = 0;       // distance of the bottom slab's two bar layers
+        double a1 = 0;       // angle of the left top haunch (radians)
+        double a2 = 0;       // angle of the right top haunch
+        // Main-bar lines.
+        double xL = 0;       // left wall, outer bars
+        double xLi = 0;      // left wall, inner bars
+        double xM = 0;       // middle-wall axis
+        double xMl = 0;      // middle wall, left face bars
+        double xMr = 0;      // middle wall, right face bars
+        double xR = 0;       // right wall, outer bars
+        double xRi = 0;      // right wall, inner bars
+        double yT = 0;       // top slab, outer bars
+        double yTi = 0;      // top slab, inner bars
+        double yB = 0;       // bottom slab, outer bars
+        double yBi = 0;      // bottom slab, inner bars
+        // Haunch and corner bars, cranks of the bent bars.
+        double e1 = 0;       // the shortest of the bars square to N15 (also set square to N11)
+        double e2 = 0;       // the shortest of the bars square to x15 (also set square to x11)
+        double MR = 0;       // the top bent bars' crank from the middle-wall axis
+        double NL = 0;       // the bottom bent bars' crank from the middle-wall axis
+        double dN = 0;       // drop of N10 at the middle-wall axis
+        // Crossings of the haunch and corner bars with the bar lines:
+        // N15, N11 (x15, x11) of the left (right) outer corners, N10 over
+        // and N9 under the middle wall.
+        double yN15W = 0;    // N15 with the left wall's inner bars
+        double xN15T = 0;    // N15 with the top slab's inner bars
+        double xN10L = 0;    // N10's left leg with the top slab's inner bars
+        double yN10L = 0;    // N10's left leg with the middle wall's left face bars
+        double xN9B = 0;     // N9's left leg with the bottom slab's inner bars
+        double xN11B = 0;    // N11 with the bottom slab's inner bars
+        double yN11W = 0;    // N11 with the left wall's inner bars
+        double xX15T = 0;    // x15 with the top slab's inner bars
+        double yX15W = 0;    // x15 with the right wall's inner bars
+        double yX11W = 0;    // x11 with the right wall's inner bars
+        double xX11B = 0;    // x11 with the bottom slab's inner bars
+        double xN10R = 0;    // N10's right leg with the top slab's inner bars
+        double yN10R = 0;    // N10's right leg with the middle wall's right face bars
+        double yN9T = 0;     // N9's run over the bottom boss
+        double xN9M = 0;     // xN9B mirrored about the middle wall: where the right cell's bottom dots end
+        // Runs of dots and ties.
+        double off = 0;      // dots off their bar line: outside it, inside for bars placed inside ("N")
+        double xStartL = 0;  // first outer dot of the top slab, left end
+        double xNearMidL = 0;       // outer top dot by the middle wall, left: the ties there start at it
+        double xNearLeftWall = 0;   // outer top dot by the left wall: the ties there start at it
+        double xNearMidR = 0;       // outer top dot by the middle wall, right
+        double xNearRightWall = 0;  // outer top dot by the right wall
+        double xTopEndR = 0;        // last outer dot of the top slab, right end
+        double leftWallFirstDotY = 0, leftWallTopDotY = 0;   // lowest and highest dot, left wall's outer face
+        std::string wallDotCountText, wallDotSpanText;       // its spacings: count, and their length
     };
     Section2U m_section2U;
     // "2SK.NST": top-slab ties standing in the left and right outer haunch.

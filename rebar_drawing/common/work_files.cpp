@@ -4,11 +4,26 @@
 
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+
+namespace zum::rebar_drawing {
+
+const char* const kWorkValueRefused =
+    "工作文件第%d行的数据有误：\n%s\n%s。\n这是本次绘图由结构尺寸和钢筋设计数据算出的数，钢筋图没有生成；"
+    "请检查这些数据。";
+
+std::string WorkValueMessage(const std::string& name, int line, const std::string& detail) {
+    return platform::StrFormat(kWorkValueRefused, line, platform::NativePath(name).c_str(), detail.c_str());
+}
+
+}  // namespace zum::rebar_drawing
+
+using zum::rebar_drawing::WorkValueMessage;
 
 bool CRebarDrawing::CloseWorkFile() {
     const bool stored = m_file.IsOpen() && m_file.Close();
@@ -28,10 +43,15 @@ bool CRebarDrawing::TakeWorkMarks(const std::string& name, size_t count, const s
             if (!std::isdigit(static_cast<unsigned char>(word[i]))) return false;
         return true;
     };
-    bool sound = marks.size() == count;
-    for (const std::string& word : marks) sound = sound && isMark(word);
-    if (!sound && m_workFault.empty()) m_workFault = FaultyLineMessage(name, 1);
-    return sound;
+    std::string fault;
+    for (size_t k = 0; k < marks.size() && fault.empty(); ++k)
+        if (!isMark(marks[k]))
+            fault = platform::StrFormat("第%d个编号“%s”应为一个大写字母加一至三位数字", static_cast<int>(k) + 1,
+                                        QuotedValue(marks[k]).c_str());
+    if (fault.empty() && marks.size() != count)
+        fault = platform::StrFormat("有%d个编号，应为%d个", static_cast<int>(marks.size()), static_cast<int>(count));
+    if (!fault.empty() && m_workFault.empty()) m_workFault = WorkValueMessage(name, 1, fault);
+    return fault.empty();
 }
 
 bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<std::vector<ReadField>>& lines) {
@@ -40,8 +60,11 @@ bool CRebarDrawing::TakeWorkValues(const std::string& name, const std::vector<st
         ++line;
         std::vector<double> values(fields.size());
         for (size_t i = 0; i < fields.size(); ++i) {
-            if (!fields[i].Accepts(platform::StrFormat("%lf", fields[i].Value()), values[i])) {
-                if (m_workFault.empty()) m_workFault = FaultyLineMessage(name, line);
+            // The value as the step wrote it to this line of the file.
+            const std::string fault = ValueFault(static_cast<int>(i) + 1, platform::StrFormat("%lf", fields[i].Value()),
+                                                 fields[i], values[i]);
+            if (!fault.empty()) {
+                if (m_workFault.empty()) m_workFault = WorkValueMessage(name, line, fault);
                 return false;
             }
         }

@@ -2,7 +2,7 @@
 // schedule (G29 to G53): the bars the engineer added section by section in
 // the rebar design, bent and straight bars of both slabs and bars of the
 // outer and middle walls. Every mark gets its row; a mark the design did
-// not choose carries the work bar over unchanged, and no later step reads it.
+// not choose carries the row before over unchanged, and no later step reads it.
 // The bend positions of the bent bars go to m_bendOffsets and "4G31.NST".
 #include <cstdio>
 #include <string>
@@ -10,9 +10,12 @@
 
 #include "platform/format.h"
 #include "rebar_drawing/common/aux_bar_count.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::RoundBar;
 
 namespace {
@@ -27,7 +30,7 @@ enum class Remainder { A, B };
 
 }  // namespace
 
-void CRebarDrawing::CalcAuxBars4() {
+void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
     // The listed counts: the whole number after the mark.
     std::array<double, 25> listed{};
     std::vector<std::string> words;
@@ -91,13 +94,14 @@ void CRebarDrawing::CalcAuxBars4() {
         {53, dMw, Shape::Straight, bottomWall, 1, Remainder::A},
     };
 
-    std::array<double, 12>& dims = m_barDims;
+    BarRow& row = rows.row;
+    std::array<double, 12>& dims = row.dims;
     for (const AuxBar& bar : bars) {
-        m_barMark = platform::StrFormat("G%d", bar.number);
+        row.mark = platform::StrFormat("G%d", bar.number);
         const double c = listed[bar.number - 29];
         if (c != 0) {
             const double d = bar.d;
-            m_barD = d;
+            row.diameter = d;
             const bool bottom = bar.number >= 36;
             switch (bar.shape) {
                 case Shape::CornerTop:
@@ -110,19 +114,19 @@ void CRebarDrawing::CalcAuxBars4() {
                         dims[1] = m_B3 + m_D2 + 850 - 12 * d;
                         dims[2] = edge / 2 + bS - boss + 500 - 12 * d;
                     }
-                    m_barLength = RoundBar(18.8496 * d) + 2 * dims[0] + dims[2] + dims[1];
+                    row.length = RoundBar(18.8496 * d) + 2 * dims[0] + dims[2] + dims[1];
                     break;
                 case Shape::Straight:
                     dims[0] = 4.25 * d;
                     dims[1] = bar.value;
-                    m_barLength = 2 * dims[0] + dims[1];
+                    row.length = 2 * dims[0] + dims[1];
                     break;
                 case Shape::Bent:
-                    // No end hooks: the bar keeps the hook value the work bar holds.
+                    // No end hooks: the bar keeps the hook value of the row before.
                     dims[1] = 15 * d;
                     dims[2] = (bottom ? t2 : t1) * kIncline - 9.94 * d;
                     dims[3] = bar.value;
-                    m_barLength = 2 * (2 * 9.425 * d + dims[2] + dims[1]) + dims[3];
+                    row.length = 2 * (2 * 9.425 * d + dims[2] + dims[1]) + dims[3];
                     break;
             }
             double e = 0;
@@ -130,10 +134,10 @@ void CRebarDrawing::CalcAuxBars4() {
                 e = r < 2 ? 0 : 1;
             else
                 e = r == 0 ? 0 : r == 3 ? c : 1;
-            m_barCount = bar.factor * (e + c * G);
-            m_barTotal = m_barCount * m_barLength * 0.001;
+            row.count = bar.factor * (e + c * G);
+            row.total = row.count * row.length * 0.001;
         }
-        AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount);
+        rows.add();
 
         if (!bends) continue;
         switch (bar.number) {

@@ -93,7 +93,6 @@ void CRebarDrawing::DrawBarRacks4() {
     std::vector<std::string> words;
     if (m_auxLineCount > 0 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
-            m_barMark = words[k];
             const std::string block = words[k].substr(0, 3);
             m_textAngle = 0;
             m_text = StrFormat("N%d", 29 + static_cast<int>(k));

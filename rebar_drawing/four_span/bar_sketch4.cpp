@@ -27,7 +27,7 @@ void BarSketch4::Label(double x, double y, const std::string& mark, double gap1,
     Text(x, y, mark, rotation);
     Text2(x + gap1 * u * dx, y + gap1 * u * dy, "Ф", rotation);
     Text(x + (gap1 + gap2) * u * dx, y + (gap1 + gap2) * u * dy,
-         platform::StrFormat("%.0lf   L=%.0lf", w.m_barD, w.m_barLength), rotation);
+         platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length), rotation);
 }
 
 void BarSketch4::Lines(std::initializer_list<Point4> points) {

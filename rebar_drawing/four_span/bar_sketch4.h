@@ -34,9 +34,9 @@ class BarSketch4 : public zum::rebar_drawing::BarPen {
 public:
     explicit BarSketch4(CRebarDrawing& drawing) : BarPen(drawing) {}
 
-    // The label of a bar: mark, then "Ф" (through PutText2) gap1 units
-    // further along the text direction, then diameter and single length
-    // gap2 units further again.
+    // The label of the bar being drawn: mark, then "Ф" (through PutText2)
+    // gap1 units further along the text direction, then diameter and single
+    // length gap2 units further again.
     void Label(double x, double y, const std::string& mark, double gap1, double gap2, double rotation = 0);
     // Thin lines through the points, layer "X", colour 7.
     void Lines(std::initializer_list<Point4> points);
@@ -67,6 +67,10 @@ public:
     // opening to the left or to the right.
     void LeftTriangle(Point4 a, const Bend45& b);
     void RightTriangle(Point4 a, const Bend45& b);
+
+protected:
+    // The schedule row of the bar being drawn.
+    zum::rebar_drawing::BarRow m_bar;
 
 private:
     std::vector<std::pair<Point4, double>> m_path;

@@ -5,13 +5,14 @@
 // bend positions) and leaves it in the object for the drawing steps, each
 // group also written to its ".NST" file.
 //
-// Every row is formed in the work bar, which is never cleared: a row sets
+// Every row is built in one BarRowRecorder and never cleared: a row sets
 // the values its rule names and carries the others over from the row before.
 #include <cmath>
 #include <cstdio>
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -21,6 +22,8 @@ namespace {
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
@@ -28,27 +31,6 @@ using zum::rebar_drawing::kBarAxesThreeFourSpans;
 
 // 1 / 0.707: the incline of a 45-degree bend over one layer depth.
 constexpr double kIncline = 1.4144271570014144;
-
-// The work bar, which is never cleared: a row sets the values its rule
-// names in the drawing's work bar and is appended under its mark.
-class WorkBar {
-public:
-    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
-    void add(const char* mark) {
-        m_d.m_barMark = mark;
-        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
-    }
-    // The common case: the total is count x single length, in metres.
-    void finish(const char* mark, double length, double count) {
-        m_d.m_barLength = length;
-        m_d.m_barCount = count;
-        m_d.m_barTotal = count * length * 0.001;
-        add(mark);
-    }
-
-private:
-    CRebarDrawing& m_d;
-};
 
 }  // namespace
 
@@ -89,12 +71,14 @@ void CRebarDrawing::CalcBars4() {
     const BarWork4 v = PrepareBars4();
     WriteTableWidening4(v);
     SetBendPositions4(v);
-    AddSlabMainBars4(v);
-    AddWallMainBars4(v);
-    AddHaunchAndCornerBars4(v);
-    AddTies4(v);
-    AddDistributionBars4(v);
-    CalcAuxBars4();
+    // The rows, built one at a time, each starting from the one before.
+    BarRowRecorder rows(*this);
+    AddSlabMainBars4(v, rows);
+    AddWallMainBars4(v, rows);
+    AddHaunchAndCornerBars4(v, rows);
+    AddTies4(v, rows);
+    AddDistributionBars4(v, rows);
+    CalcAuxBars4(rows);
 }
 
 BarWork4 CRebarDrawing::PrepareBars4() {
@@ -227,33 +211,35 @@ void CRebarDrawing::SetBendPositions4(const BarWork4& v) {
 
 // The slab main bars N1 to N8; the bend positions go to "4W3.NST" and the
 // frame geometry to "4JGS.NST" (and m_frameGeometry4) after N4.
-void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
+void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     const double L = m_L, D1 = m_D1, D2 = m_D2, L1 = m_L1, L2 = m_L2, B1 = m_B1, B3 = m_B3;
     const double dH = m_dMainH, dN2 = m_dMainN2;
     const double wc = v.wall, R = v.racks, G = v.groups, h = v.halfRest;
     const double t1 = v.topLayers, t2 = v.bottomLayers;
     const double tS = m_topBendSide, tE = m_topBendWall2Edge, tM = m_topBendWall2Mid, t3 = m_topBendWall3;
     const double bS = m_bottomBendSide, bW2 = m_bottomBendWall2, bW3 = m_bottomBendWall3;
-    std::array<double, 12>& dims = m_barDims;
-    WorkBar bar(*this);
+    BarRow& bar = rows.row;
+    std::array<double, 12>& dims = bar.dims;
 
     double d = dH;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     dims[1] = B1 + D1 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    bar.finish(" N1", 2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.mark = " N1";
+    rows.finish(2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
 
     d = dN2;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     dims[1] = L - 2 * wc;
-    bar.finish(" N2", 2 * dims[0] + dims[1], 2 * R);
+    bar.mark = " N2";
+    rows.finish(2 * dims[0] + dims[1], 2 * R);
 
     // The bent main bars N3 to N7: two 45-degree bends of radius 12 d over
     // each bend position, each bend an arc a and an incline.
     d = dH;
-    m_barD = d;
+    bar.diameter = d;
     const double b = 2 * 4.97 * d;
     const double a = 9.425 * d;
     dims[0] = 4.25 * d;
@@ -263,7 +249,8 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
     dims[4] = tM + (tE - t1);
     dims[5] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[6] = 2 * (t3 - t1);
-    bar.finish(" N3", 2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
+    bar.mark = " N3";
+    rows.finish(2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
 
     dims[1] = bS - wc;
     dims[2] = t2 * kIncline - b;
@@ -274,7 +261,8 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
         dims[5] = L2 - bW2 - w - 2 * (b + t2);
         dims[6] = 2 * w;
     }
-    bar.finish(" N4", 2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
+    bar.mark = " N4";
+    rows.finish(2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
 
     m_fileName = "4W3.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
@@ -292,7 +280,8 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
     dims[3] = tM + tE;
     dims[4] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[5] = 2 * (t3 - t1);
-    bar.finish(" N5", 2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
+    bar.mark = " N5";
+    rows.finish(2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
 
     {
         const double m = bW2 + t2;
@@ -301,7 +290,8 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
         dims[3] = L2 - m - bW3 - 2 * (b + t2);
         dims[4] = 2 * bW3;
     }
-    bar.finish(" N6", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
+    bar.mark = " N6";
+    rows.finish(2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
 
     {
         const double m = tM - t1;
@@ -310,49 +300,53 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v) {
         dims[3] = L2 - m - t3 - 2 * (b + t1);
         dims[4] = 2 * t3;
     }
-    bar.finish(" N7", 2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
+    bar.mark = " N7";
+    rows.finish(2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
 
     dims[0] = 4.25 * d;
     dims[1] = B3 + D2 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    bar.finish(" N8", 2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.mark = " N8";
+    rows.finish(2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
 }
 
 // Wall bars: the straight N9 and the N9' looped round the top corner.
-void CRebarDrawing::AddWallMainBars4(const BarWork4& v) {
+void CRebarDrawing::AddWallMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     const double H = m_H, H1 = m_H1, A1 = m_A1;
     const double so = v.outer, si = v.inner, R = v.racks;
-    std::array<double, 12>& dims = m_barDims;
-    WorkBar bar(*this);
+    BarRow& bar = rows.row;
+    std::array<double, 12>& dims = bar.dims;
 
     const double d = m_dMainV;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     dims[1] = H - 2 * so;
     dims[2] = 0;
-    bar.finish(" N9", 2 * dims[0] + dims[1], 8 * R);
+    bar.mark = " N9";
+    rows.finish(2 * dims[0] + dims[1], 8 * R);
     dims[0] = RoundBar(4.25 * d);
     dims[1] = H - so - si;
     dims[2] = A1 + H1 + 850 - 12 * d;
-    bar.finish("N91", 2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
+    bar.mark = "N91";
+    rows.finish(2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
 }
 
 // Haunch bars. N10 runs along both top haunches over the first middle
 // wall, bent where they meet; N11 along the two haunches of the central
 // wall. The reaches of their legs go to m_haunchReaches4 and "4N10.NST"
 // for the section, with those of the boss and corner bars.
-void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
+void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& rows) {
     const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
     const double dH = m_dMainH;
     const double wc = v.wall, so = v.outer, si = v.inner, R = v.racks;
     const double a1 = v.edgeAngle, a2 = v.midAngle;
     const double c1 = v.cosEdge, s1 = v.sinEdge, c2 = v.cosMid, s2 = v.sinMid;
-    std::array<double, 12>& dims = m_barDims;
-    WorkBar bar(*this);
+    BarRow& bar = rows.row;
+    std::array<double, 12>& dims = bar.dims;
 
     double d = m_dHaunch;
-    m_barD = d;
+    bar.diameter = d;
     const double rb = 12 * d;
     dims[0] = 4.25 * d;
     {
@@ -371,7 +365,8 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     auto write = [&](const char* format, auto... values) {
         if (reaches) std::fprintf(m_file, format, values...);
     };
-    bar.finish("N10", 2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
+    bar.mark = "N10";
+    rows.finish(2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
     write("%lf,%lf,", m_n10EdgeReach, m_n10MidReach);
 
     {
@@ -381,7 +376,8 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
         m_n11Reach = Truncated(zr);
         dims[1] = dims[3] - rb * std::tan(a2);
     }
-    bar.finish("N11", 2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
+    bar.mark = "N11";
+    rows.finish(2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
     write("%lf,", m_n11Reach);
 
     // Bars of the bottom bosses at the middle walls and the central wall.
@@ -389,13 +385,15 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     dims[0] = 4.25 * d;
     dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
     dims[2] = 2 * A3 + H2;
-    bar.finish("N12", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
+    bar.mark = "N12";
+    rows.finish(2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
     m_n12Reach = H2 / 2 + m_bossBarDepth + A3;
     write("%lf,%lf,", m_bossBarDepth, m_n12Reach);
     dims[0] = 4.25 * d;
     dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
     dims[2] = 2 * A3 + H3;
-    bar.finish("N13", 2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
+    bar.mark = "N13";
+    rows.finish(2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
     m_n13Reach = H3 / 2 + m_bossBarDepth + A3;
     write("%lf,", m_n13Reach);
 
@@ -404,7 +402,8 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     // four tenths of the haunch.
     dims[0] = 4.25 * d;
     dims[1] = (A1 + H1 - wc) / c1 + (D1 - so) / s1 - si / (c1 * s1);
-    bar.finish("N14", 2 * dims[0] + dims[1], 2 * R);
+    bar.mark = "N14";
+    rows.finish(2 * dims[0] + dims[1], 2 * R);
     m_cornerBarReach = dims[1] * c1;
     m_n14Rise = RoundBar(s1 * dims[1]);
     write("%lf,%lf,", m_cornerBarReach, m_n14Rise);
@@ -413,23 +412,27 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
     m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
     dims[0] = 4.25 * d;
     dims[1] = m_wallCornerDepth * 1.4142;
-    bar.finish("N15", 2 * dims[0] + dims[1], 2 * R);
+    bar.mark = "N15";
+    rows.finish(2 * dims[0] + dims[1], 2 * R);
     write("%lf,", m_wallCornerDepth);
 
     d = m_dCorner;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     dims[1] = m_wallCornerThird * 1.414 + dH;
-    bar.finish("N16", 2 * dims[0] + dims[1], 4 * R);
+    bar.mark = "N16";
+    rows.finish(2 * dims[0] + dims[1], 4 * R);
     write("%lf,", m_wallCornerThird);
     dims[1] = m_wallCornerDepth * 0.707 + dH;
-    bar.finish("N17", 2 * dims[0] + dims[1], 2 * R);
+    bar.mark = "N17";
+    rows.finish(2 * dims[0] + dims[1], 2 * R);
 
     m_cornerBarStep = A1 * 0.04 * 10;
     for (const char* mark : {"N18", "N19", "N20"}) {
         dims[0] = 4.25 * d;
         dims[1] = s1 * m_cornerBarReach + dH;
-        bar.finish(mark, 2 * dims[0] + dims[1], 2 * R);
+        bar.mark = mark;
+        rows.finish(2 * dims[0] + dims[1], 2 * R);
         m_cornerBarReach -= m_cornerBarStep;
     }
     write("%lf", m_cornerBarStep);
@@ -441,15 +444,15 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v) {
 
 // Ties: the slabs' between the haunches (the top slab's total holds the
 // haunch ties as well), the walls' with the cover along the skew.
-void CRebarDrawing::AddTies4(const BarWork4& v) {
+void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double B1 = m_B1, B2 = m_B2, B3 = m_B3, HC = m_HC;
     const double si = v.inner, R = v.racks;
-    std::array<double, 12>& dims = m_barDims;
-    WorkBar bar(*this);
+    BarRow& bar = rows.row;
+    std::array<double, 12>& dims = bar.dims;
 
     const double d = m_dStirrup;
-    m_barD = d;
+    bar.diameter = d;
     const double slabSt = m_slabStirrupSpacing;
     const double roundSpans = RoundBar(m_midClearSpan / slabSt) + RoundBar(m_edgeClearSpan / slabSt);
     const double wallSt = m_wallStirrupSpacing;
@@ -469,72 +472,75 @@ void CRebarDrawing::AddTies4(const BarWork4& v) {
     dims[2] = ties[0].height - 6.25 * d;
     dims[3] = 3 * d;
     for (const Tie& tie : ties) {
-        m_barLength = RoundBar(13.07 * d + tie.height);
-        m_barCount = tie.count;
-        m_barTotal = &tie == ties ? v.topTieTotal : tie.count * m_barLength * 0.001;
-        bar.add(tie.mark);
+        bar.length = RoundBar(13.07 * d + tie.height);
+        bar.count = tie.count;
+        bar.total = &tie == ties ? v.topTieTotal : tie.count * bar.length * 0.001;
+        bar.mark = tie.mark;
+        rows.add();
     }
 }
 
 // Distribution bars, counted per metre of width in the mode "MI". With the
 // layout "ZH" the slab bars come from the longitudinal-bar layout.
-void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
+void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows) {
     const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
     const double HC = m_HC, ZD = m_ZD;
     const double wc = v.wall, ZB = v.slabSpacing, sinAf = v.sinAf;
     const double edge = m_edgeClearSpan, mid = m_midClearSpan;
     const std::array<double, 5>& z = m_layoutValues4;
-    std::array<double, 12>& dims = m_barDims;
-    WorkBar bar(*this);
+    BarRow& bar = rows.row;
+    std::array<double, 12>& dims = bar.dims;
 
     const double perWidth = v.perMetre ? 1000 / B : 1;
     double d = m_dDistOuter;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     if (v.squareToFrame) {
         dims[1] = B - 2 * HC - d - 2;
-        m_barCount = z[0];
-        m_barLength = 2 * dims[0] + dims[1];
-        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+        bar.count = z[0];
+        bar.length = 2 * dims[0] + dims[1];
+        bar.total = bar.length * z[0] * 0.001 + z[1];
     } else {
-        m_barCount = 2 * RoundBar((L - 2 * wc) / ZB);
+        bar.count = 2 * RoundBar((L - 2 * wc) / ZB);
         dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
-        m_barLength = 2 * dims[0] + dims[1];
-        m_barTotal = m_barCount * m_barLength * 0.001;
+        bar.length = 2 * dims[0] + dims[1];
+        bar.total = bar.count * bar.length * 0.001;
     }
-    m_barTotal *= perWidth;
-    bar.add("N26");
+    bar.total *= perWidth;
+    bar.mark = "N26";
+    rows.add();
 
     d = m_dDistInner;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 4.25 * d;
     {
         const double pi = B - 2 * HC - d - 2;
         if (v.squareToFrame) {
-            m_barCount = z[2];
+            bar.count = z[2];
             if (z[2] == 0) {
                 dims[1] = z[4] - 2 * dims[0];
-                m_barLength = 2 * dims[0] + dims[1];
-                m_barTotal = z[3];
+                bar.length = 2 * dims[0] + dims[1];
+                bar.total = z[3];
             } else {
                 dims[1] = pi;
-                m_barLength = 2 * dims[0] + dims[1];
-                m_barTotal = m_barLength * z[2] * 0.001 + z[3];
+                bar.length = 2 * dims[0] + dims[1];
+                bar.total = bar.length * z[2] * 0.001 + z[3];
             }
         } else {
             dims[1] = Truncated(pi / sinAf);
-            m_barCount = (2 * RoundBar((edge - 2 * A1) / ZB) + 2) + (RoundBar((mid - 2 * A2) / ZB) + 1) +
+            bar.count = (2 * RoundBar((edge - 2 * A1) / ZB) + 2) + (RoundBar((mid - 2 * A2) / ZB) + 1) +
                          (2 * RoundBar(edge / ZB) + 2) + (RoundBar(mid / ZB) + 1);
-            m_barLength = 2 * dims[0] + dims[1];
-            m_barTotal = m_barCount * m_barLength * 0.001;
+            bar.length = 2 * dims[0] + dims[1];
+            bar.total = bar.count * bar.length * 0.001;
         }
     }
-    m_barTotal *= perWidth;
-    bar.add("N27");
+    bar.total *= perWidth;
+    bar.mark = "N27";
+    rows.add();
 
     d = m_dDistWall;
-    m_barD = d;
+    bar.diameter = d;
     dims[0] = 2.125 * d;
     dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
     {
@@ -543,11 +549,12 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v) {
         const double nB = 2 * RoundBar(H / ZD) - 2;
         const double nC = 4 * RoundBar((H - D1 - D2 - B1 - B3) / ZD) + 4;
         const double nD = 4 * RoundBar((H - D1 - D2 - B2 - B3) / ZD) + 4;
-        m_barCount = nA + nB + nC + nD;
+        bar.count = nA + nB + nC + nD;
     }
-    m_barLength = 2 * dims[0] + dims[1];
-    m_barTotal = m_barCount * m_barLength * 0.001 * perWidth;
-    bar.add("N28");
+    bar.length = 2 * dims[0] + dims[1];
+    bar.total = bar.count * bar.length * 0.001 * perWidth;
+    bar.mark = "N28";
+    rows.add();
 }
 
 void CRebarDrawing::TakeFrameGeometry4() {

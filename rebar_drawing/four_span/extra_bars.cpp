@@ -31,7 +31,7 @@ public:
         for (int i = 0; i < 10; ++i) G[i + 1] = w.m_bendOffsets[i];
     }
 
-    void Draw(int number, const std::string& shown);
+    void Draw(int number, const std::string& shown, const zum::rebar_drawing::BarRow& bar);
 
 private:
     void Corner(bool bottom);
@@ -47,11 +47,12 @@ private:
     double y = 0, d = 0, r = 0, D0 = 0, D1 = 0, D2 = 0, D3 = 0;
 };
 
-void ExtraBars4::Draw(int number, const std::string& shown) {
+void ExtraBars4::Draw(int number, const std::string& shown, const zum::rebar_drawing::BarRow& bar) {
+    m_bar = bar;
     S = shown;
-    d = w.m_barD;
+    d = bar.diameter;
     r = 12 * d;
-    D0 = w.m_barDims[0], D1 = w.m_barDims[1], D2 = w.m_barDims[2], D3 = w.m_barDims[3];
+    D0 = bar.dims[0], D1 = bar.dims[1], D2 = bar.dims[2], D3 = bar.dims[3];
     y = number <= 42 ? w.m_auxOffset[number - 29] : number <= 46 || number == 51 ? w.m_auxAreaBaseY : 25 * u;
     switch (number) {
         case 29: Corner(false); break;
@@ -249,12 +250,8 @@ void CRebarDrawing::DrawExtraBars4() {
             for (int i = 0; i < 8; ++i)
                 if (number == bentMarks[i]) shownBent[i] = shown;
             if (mark != StrFormat("G%d", number) || number < 29 || number > 53) continue;
-            const BarScheduleRow& row = m_schedule[number + 1];
-            for (int i = 0; i < 7; ++i) m_barDims[i] = row.dims[i];
-            m_barD = row.diameter;
-            m_barLength = row.length;
             m_textHeight = 2.5 * m_scale;
-            bars.Draw(number, shown);
+            bars.Draw(number, shown, zum::rebar_drawing::BarRowOf(m_schedule[number + 1]));
         }
     }
 

@@ -42,11 +42,8 @@ void CRebarDrawing::DrawFrameBars4() {
     FrameBars4 bars(*this);
     for (int i = 1; i <= 29; ++i) {
         const BarScheduleRow& row = m_schedule[i];
-        m_barD = row.diameter;
-        for (int k = 0; k < 7; ++k) m_barDims[k] = row.dims[k];
-        m_barLength = row.length;
         if (i == 28) m_n27Count = row.count;
-        bars.Draw(row.mark);
+        bars.Draw(zum::rebar_drawing::BarRowOf(row));
     }
 
     DrawExtraBars4();
@@ -78,11 +75,13 @@ FrameBars4::FrameBars4(CRebarDrawing& drawing) : BarSketch4(drawing) {
     m_cornerX = 0;
 }
 
-void FrameBars4::Draw(const std::string& mark) {
+void FrameBars4::Draw(const zum::rebar_drawing::BarRow& bar) {
+    m_bar = bar;
+    const std::string& mark = bar.mark;
     m_mark = mark;
-    d = w.m_barD;
-    Ls = w.m_barLength;
-    const std::array<double, 12>& D = w.m_barDims;
+    d = bar.diameter;
+    Ls = bar.length;
+    const std::array<double, 12>& D = bar.dims;
     D0 = D[0], D1 = D[1], D2 = D[2], D3 = D[3], D4 = D[4], D5 = D[5], D6 = D[6];
     w.m_textAngle = 0;
     if (mark == " N1") TopCorner();

@@ -12,9 +12,9 @@ public:
     // Takes the columns, rows and bend offsets the frame-bar step has set.
     explicit FrameBars4(CRebarDrawing& drawing);
 
-    // Draws the bar in the work bar by its schedule mark; a mark without a
+    // Draws the bar of a schedule row by its mark; a mark without a
     // drawing (the ties) draws nothing.
-    void Draw(const std::string& mark);
+    void Draw(const zum::rebar_drawing::BarRow& bar);
 
 private:
     // The slab main bars.

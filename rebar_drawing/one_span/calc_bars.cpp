@@ -1,16 +1,16 @@
 // The bar schedule of the single-span frame: 33 rows in a fixed order, the
 // main, haunch, corner, stirrup and distribution bars N1 to N21 (N6' stored
 // as " N61") and the auxiliary bars G22 to G32, so that the row of G<k> is
-// row k. Every row is built in the work bar; a row sets only the values its
-// rule names and carries the others over from the row before.
+// row k. Every row is built in one BarRowRecorder; a row sets only the
+// values its rule names and carries the others over from the row before.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 #include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -20,6 +20,8 @@ namespace {
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
@@ -81,39 +83,22 @@ void CRebarDrawing::CalcBars1() {
     }
     const std::array<double, 6> z = m_longBarValues;
 
-    // The work bar. dim(k) is dimension k (from 1).
-    m_barDims.fill(0);
+    // The rows, built one at a time; dim(k) is dimension k (from 1) of the
+    // row being built.
     m_rowCount = 0;
-    auto dim = [this](int k) -> double& { return m_barDims[k - 1]; };
-    auto begin = [&](const char* mark, double d, std::initializer_list<double> dims) {
-        m_barMark = mark;
-        m_barD = d;
-        int k = 1;
-        for (double v : dims) dim(k++) = v;
-    };
-    auto add = [this] { AddBarRow(m_barMark, m_barD, m_barDims, m_barLength, m_barTotal, m_barCount); };
-    // The common case: the total is count x single, in metres.
-    auto finish = [&](double single, double count) {
-        m_barLength = single;
-        m_barCount = count;
-        m_barTotal = count * single * 0.001;
-        add();
-    };
-    // A bar with a hook at each end: two hooks of 4.25d and the length between.
-    auto hooked = [&](const char* mark, double d, double between, double count) {
-        begin(mark, d, {4.25 * d, between});
-        finish(2 * dim(1) + dim(2), count);
-    };
+    BarRowRecorder rows(*this);
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
     // A bar with two 45-degree cranks (the bent bars of the slabs).
     auto cranked = [&](const char* mark, double d, double d2, double d3, double d4, double count) {
-        begin(mark, d, {4.25 * d, d2, d3, d4});
-        finish(2 * (2 * 9.425 * d + dim(1) + dim(2) + dim(3)) + dim(4), count);
+        rows.begin(mark, d, {4.25 * d, d2, d3, d4});
+        rows.finish(2 * (2 * 9.425 * d + dim(1) + dim(2) + dim(3)) + dim(4), count);
     };
 
     double d = m_dMainH;
-    begin(" N1", d, {4.25 * d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
-    finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
-    hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
+    rows.begin(" N1", d, {4.25 * d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+    rows.hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
     d = m_dMainH;
     cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * 4.97 * d, L - 2 * (2 * 4.97 * d + xTop),
             h + r);
@@ -126,36 +111,36 @@ void CRebarDrawing::CalcBars1() {
     if (!CloseWorkFile()) return;
     m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
-    begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
-    finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+    rows.begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
 
     // Wall bars: short spans carry twice the straight N6 and no N6'.
     d = m_dMainV;
-    begin(" N6", d, {4.25 * d, H - 2 * ao, 0});
+    rows.begin(" N6", d, {4.25 * d, H - 2 * ao, 0});
     if (L < 7000) {
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = 4 * n;
-        m_barTotal = m_barLength * 2 * n * 0.002;
-        add();
+        bar.length = 2 * dim(1) + dim(2);
+        bar.count = 4 * n;
+        bar.total = bar.length * 2 * n * 0.002;
+        rows.add();
     } else {
-        finish(2 * dim(1) + dim(2), 2 * n);
+        rows.finish(2 * dim(1) + dim(2), 2 * n);
     }
-    begin(" N61", d, {4.25 * d, H - 2 * ao, A1 + H1 + 350 - 12 * d});
-    finish(2 * RoundBar(18.8496 * d) + 2 * RoundBar(4.25 * d) + 2 * dim(3) + dim(2), 2 * n);
+    rows.begin(" N61", d, {4.25 * d, H - 2 * ao, A1 + H1 + 350 - 12 * d});
+    rows.finish(2 * RoundBar(18.8496 * d) + 2 * RoundBar(4.25 * d) + 2 * dim(3) + dim(2), 2 * n);
 
     // Haunch and corner bars; the section step draws them as written to
     // "1N07.NST" (m_haunchReaches1).
-    hooked(" N7", m_dHaunch, Z, 2 * n);
+    rows.hooked(" N7", m_dHaunch, Z, 2 * n);
     m_fileName = platform::StrFormat("%dN07.NST", g_spanCount);
     const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
     const char* const kTopCorners[] = {" N8", " N9", "N10", "N11"};
     for (int k = 0; k < 4; ++k)
-        hooked(kTopCorners[k], m_dCorner, sinT * (Z * cosT - k * A1 / 3) + m_dMainH, 2 * n);
+        rows.hooked(kTopCorners[k], m_dCorner, sinT * (Z * cosT - k * A1 / 3) + m_dMainH, 2 * n);
     if (haunchFile) std::fprintf(m_file, "%lf,%lf,%lf\n", Z * cosT, Truncated(Z * sinT), A1 / 3);
-    hooked("N12", m_dHaunch, 1.4142 * E, 2 * n);
-    hooked("N13", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
-    hooked("N14", m_dCorner, 0.707 * E + m_dMainH, 2 * n);
-    hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
+    rows.hooked("N12", m_dHaunch, 1.4142 * E, 2 * n);
+    rows.hooked("N13", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
+    rows.hooked("N14", m_dCorner, 0.707 * E + m_dMainH, 2 * n);
+    rows.hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
     if (haunchFile) std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
     if (!CloseWorkFile()) return;
     m_haunchReaches1 = {Z * cosT, Truncated(Z * sinT), A1 / 3, E, E / 3};
@@ -165,77 +150,77 @@ void CRebarDrawing::CalcBars1() {
     d = m_dStirrup;
     const double hooks = RoundBar(5.75 * d) + RoundBar(7.32 * d);
     const double m = RoundBar(A1 / (2 * s));
-    m_barMark = "N16";
-    m_barD = d;
-    m_barLength = hooks + D1 - 2 * (HC - d);
-    m_barCount = (RoundBar(L0 / S) - 2 * m) * n;
-    m_barTotal = m_barCount * m_barLength * 0.001 + m * n * B1 * 0.001;
-    add();
-    m_barMark = "N17";
-    finish(hooks + D2 - 2 * (HC - d), RoundBar(L0 / S - 1) * n);
-    m_barMark = "N18";
-    finish(RoundBar(5.75 * d) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(7.32 * d),
-           2 * n * (RoundBar((H - D1 - D2 - B1 - B3) / (2 * ZD)) + 1));
+    bar.mark = "N16";
+    bar.diameter = d;
+    bar.length = hooks + D1 - 2 * (HC - d);
+    bar.count = (RoundBar(L0 / S) - 2 * m) * n;
+    bar.total = bar.count * bar.length * 0.001 + m * n * B1 * 0.001;
+    rows.add();
+    bar.mark = "N17";
+    rows.finish(hooks + D2 - 2 * (HC - d), RoundBar(L0 / S - 1) * n);
+    bar.mark = "N18";
+    rows.finish(RoundBar(5.75 * d) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(7.32 * d),
+                2 * n * (RoundBar((H - D1 - D2 - B1 - B3) / (2 * ZD)) + 1));
 
     // Distribution bars, counted per metre of width in the mode "MI".
     const double perWidth = perMetre ? 1000 / B : 1;
     const bool squareToFrame = fromLayout;
     d = m_dDistOuter;
-    begin("N19", d, {4.25 * d});
+    rows.begin("N19", d, {4.25 * d});
     if (squareToFrame) {
         dim(2) = z[2] != 0 ? z[2] - 2 * dim(1) : B - 2 * HC - d - 2;
-        m_barCount = z[0];
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+        bar.count = z[0];
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * z[0] * 0.001 + z[1];
     } else {
-        m_barCount = 2 * CountOf((L - 2 * aw) / s);
+        bar.count = 2 * CountOf((L - 2 * aw) / s);
         dim(2) = RoundBar((B - 2 * HC - d - 2) / sinAf);
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * m_barCount * 0.001;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * bar.count * 0.001;
     }
-    m_barTotal *= perWidth;
-    add();
+    bar.total *= perWidth;
+    rows.add();
 
     d = m_dDistInner;
-    begin("N20", d, {4.25 * d});
+    rows.begin("N20", d, {4.25 * d});
     if (squareToFrame) {
-        m_barCount = z[3];
+        bar.count = z[3];
         if (z[3] != 0) {
             dim(2) = B - 2 * HC - d - 2;
-            m_barLength = 2 * dim(1) + dim(2);
-            m_barTotal = m_barLength * z[3] * 0.001 + z[4];
+            bar.length = 2 * dim(1) + dim(2);
+            bar.total = bar.length * z[3] * 0.001 + z[4];
         } else {
             dim(2) = z[5] - 2 * dim(1);
-            m_barLength = 2 * dim(1) + dim(2);
-            m_barTotal = z[4];
+            bar.length = 2 * dim(1) + dim(2);
+            bar.total = z[4];
         }
     } else {
         dim(2) = Truncated((B - 2 * HC - d - 2) / sinAf);
-        m_barCount = RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s) + 2;
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barTotal = m_barLength * m_barCount * 0.001;
+        bar.count = RoundBar((L0 - 2 * A1) / s) + RoundBar(L0 / s) + 2;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * bar.count * 0.001;
     }
-    m_barTotal *= perWidth;
-    add();
+    bar.total *= perWidth;
+    rows.add();
 
     d = m_dDistWall;
-    begin("N21", d, {4.25 * d, RoundBar((B - 2 * HC - d - 2) / sinAf)});
+    rows.begin("N21", d, {4.25 * d, RoundBar((B - 2 * HC - d - 2) / sinAf)});
     const double haunchBars = 2 * RoundBar(A1 / sS) + 2 + (A3 > 0 ? 2 : 0);
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barCount = 2 * (RoundBar((H - D1 - D2 - B1 - B3) / ZD) + RoundBar(H / ZD)) + haunchBars;
-    m_barTotal = m_barLength * m_barCount * 0.001 * perWidth;
-    add();
+    bar.length = 2 * dim(1) + dim(2);
+    bar.count = 2 * (RoundBar((H - D1 - D2 - B1 - B3) / ZD) + RoundBar(H / ZD)) + haunchBars;
+    bar.total = bar.length * bar.count * 0.001 * perWidth;
+    rows.add();
 
-    // Auxiliary bars: a row for every mark; an absent bar carries the work
-    // bar over, except for the diameters of G22 and G26 and the hook of G32.
+    // Auxiliary bars: a row for every mark; an absent bar carries the row
+    // before over, except for the diameters of G22 and G26 and the hook of G32.
     auto present = [this](int mark) { return AuxBarPresent(mark); };
     auto skip = [&](const char* mark) {
-        m_barMark = mark;
-        add();
+        bar.mark = mark;
+        rows.add();
     };
     auto bentCorner = [&](const char* mark, double dd, double d2, double d3, double count) {
-        begin(mark, dd, {4.25 * dd, d2, d3});
-        finish(2 * RoundBar(9.4248 * dd) + 2 * dim(1) + dim(2) + dim(3), count);
+        rows.begin(mark, dd, {4.25 * dd, d2, d3});
+        rows.finish(2 * RoundBar(9.4248 * dd) + 2 * dim(1) + dim(2) + dim(3), count);
     };
     auto fieldBar = [](double q) { return 2 * (q + std::max(0.7 * q, 200.0)); };
 
@@ -243,11 +228,11 @@ void CRebarDrawing::CalcBars1() {
     if (present(22)) {
         bentCorner("G22", d, D1 + B1 + 850 - 12 * d, A1 + H1 + 850 - 12 * d, 2 * (h + r));
     } else {
-        m_barD = d;
+        bar.diameter = d;
         skip("G22");
     }
-    if (present(23)) hooked("G23", m_dAuxTopStraight, L - 2 * aw, h); else skip("G23");
-    if (present(24)) hooked("G24", m_dAuxTopStraight, fieldBar(qTop), h + r); else skip("G24");
+    if (present(23)) rows.hooked("G23", m_dAuxTopStraight, L - 2 * aw, h); else skip("G23");
+    if (present(24)) rows.hooked("G24", m_dAuxTopStraight, fieldBar(qTop), h + r); else skip("G24");
     d = m_dAuxTopBent;
     if (present(25))
         cranked("G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * 4.97 * d,
@@ -258,11 +243,11 @@ void CRebarDrawing::CalcBars1() {
     if (present(26)) {
         bentCorner("G26", d, B3 + D2 + 850 - 12 * d, H1 + B3 + A3 + 850 - 12 * d, 2 * (h + r));
     } else {
-        m_barD = d;
+        bar.diameter = d;
         skip("G26");
     }
-    if (present(27)) hooked("G27", m_dAuxBottomStraight, L - 2 * aw, h); else skip("G27");
-    if (present(28)) hooked("G28", m_dAuxBottomStraight, fieldBar(qBot), h + r); else skip("G28");
+    if (present(27)) rows.hooked("G27", m_dAuxBottomStraight, L - 2 * aw, h); else skip("G27");
+    if (present(28)) rows.hooked("G28", m_dAuxBottomStraight, fieldBar(qBot), h + r); else skip("G28");
     d = m_dAuxBottomBent;
     if (present(29))
         cranked("G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * 4.97 * d,
@@ -270,12 +255,12 @@ void CRebarDrawing::CalcBars1() {
     else
         skip("G29");
     d = m_dAuxOuterWall;
-    if (present(30)) hooked("G30", d, H - 2 * ao, 2 * h); else skip("G30");
-    if (present(31)) hooked("G31", d, H - 2 * ao, 2 * (h + r)); else skip("G31");
+    if (present(30)) rows.hooked("G30", d, H - 2 * ao, 2 * h); else skip("G30");
+    if (present(31)) rows.hooked("G31", d, H - 2 * ao, 2 * (h + r)); else skip("G31");
     if (present(32)) {
-        hooked("G32", d, (H - D1 - D2 - B1 - B3) / 2 + B3 + D2 + 300, 2 * (h + r));
+        rows.hooked("G32", d, (H - D1 - D2 - B1 - B3) / 2 + B3 + D2 + 300, 2 * (h + r));
     } else {
-        dim(1) = 4.25 * m_barD;
+        dim(1) = 4.25 * bar.diameter;
         skip("G32");
     }
 }

@@ -12,6 +12,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
@@ -22,8 +24,8 @@ using platform::StrFormat;
 }  // namespace
 
 // G28: the top corner bar of the outer wall, its leg hanging down the wall.
-void CRebarDrawing::DrawBarDetail3_G28() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G28(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(12);
@@ -46,8 +48,8 @@ void CRebarDrawing::DrawBarDetail3_G28() {
 }
 
 // G33: G28 turned upward, the bottom corner bar of the outer wall.
-void CRebarDrawing::DrawBarDetail3_G33() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G33(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, xA = p.xA;
     const double* dm = p.dim;
     const double Y = p.Layout(17);
@@ -71,19 +73,19 @@ void CRebarDrawing::DrawBarDetail3_G33() {
 
 // The straight auxiliary bars: G29 and G34 in the edge span's middle (hooks
 // up and down), G32 and G37 halved at the centre line.
-void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G29G32G34G37(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
     const double xg = 0.5 * m_edgeClearSpan + xA + m_H1 - 0.5 * dm[2];
-    if (m_barMark == "G29") {
+    if (bar.mark == "G29") {
         const double Y = p.Layout(13) == p.Layout(12) ? p.Layout(12) + 6 * u : p.Layout(13);
         p.Bar({{xg, Y + dm[1]}, {xg, Y}, {xg + dm[2], Y}, {xg + dm[2], Y + dm[1]}});
         p.Text(xg + dm[2] + 1.5 * u, Y, p.t[1]);
         p.Text(xg - 7 * u, Y, p.t[1]);
         p.MarkLine(xg + 0.5 * dm[2] - 16 * u, Y - 4 * u, m_shownMark);
         p.Text(xg + 0.5 * dm[2] - 4 * u, Y + 1.5 * u, p.t[2]);
-    } else if (m_barMark == "G34") {
+    } else if (bar.mark == "G34") {
         double Y = p.Layout(18);
         if (Y == p.Layout(12))
             Y = p.Layout(12) + 6 * u;
@@ -94,7 +96,7 @@ void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
         p.Text(xg - 7 * u, Y - dm[1], p.t[1]);
         p.MarkLine(xg + 0.5 * dm[2] - 16 * u, Y + 1.5 * u, m_shownMark);
         p.Text(xg + 0.5 * dm[2] - 4 * u, Y - 4 * u, p.t[2]);
-    } else if (m_barMark == "G32") {
+    } else if (bar.mark == "G32") {
         const double Y = p.Layout(16);
         p.Bar({{xC - 0.5 * dm[2], Y + dm[1]}, {xC - 0.5 * dm[2], Y}, {xC, Y}});
         p.Text(xC - 0.5 * dm[2] - 7 * u, Y, p.t[1]);
@@ -111,14 +113,14 @@ void CRebarDrawing::DrawBarDetail3_G29G32G34G37() {
 
 // G30 and G31: top-slab bars raised over the first middle wall between two
 // bend groups; G30 runs on the outer bar layer, G31 one layer distance inside.
-void CRebarDrawing::DrawBarDetail3_G30G31() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G30G31(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
     const double Dt = m_topSlabBarDistance;
     const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
-    const bool g30 = m_barMark == "G30";
+    const bool g30 = bar.mark == "G30";
     const double Y = p.Layout(g30 ? 14 : 15);
     const double x0 = xW - (dm[2] + (g30 ? m_g30EdgeReach : m_g31EdgeReach) + Dt + 9.94 * p.d);
 
@@ -173,14 +175,14 @@ void CRebarDrawing::DrawBarDetail3_G30G31() {
 
 // G35 and G36: bottom-slab bars lowered about the first middle wall, the
 // mirror image of G30 and G31.
-void CRebarDrawing::DrawBarDetail3_G35G36() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G35G36(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H, xW = p.xW;
     const double* dm = p.dim;
     const double Db = m_bottomSlabBarDistance, r35m = m_bottomMiddleReach;
     const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
-    const bool g35 = m_barMark == "G35";
+    const bool g35 = bar.mark == "G35";
     const double Y = p.Layout(g35 ? 19 : 20);
     const double x0 = xW - (dm[2] + (g35 ? m_g35EdgeReach : m_g36Reach) + Db + 9.94 * p.d);
 
@@ -240,11 +242,11 @@ void CRebarDrawing::DrawBarDetail3_G35G36() {
 
 // G38 to G41: the auxiliary bars of the outer and middle walls, upright
 // beside the section view.
-void CRebarDrawing::DrawBarDetail3_G38to41() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G38to41(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
-    const int k = m_barMark == "G39" ? 24 : m_barMark == "G40" ? 25 : m_barMark == "G41" ? 26 : 23;
+    const int k = bar.mark == "G39" ? 24 : bar.mark == "G40" ? 25 : bar.mark == "G41" ? 26 : 23;
     const double x = p.Layout(k);
     // G41 stands on the section view's bottom when all four wall bars are drawn.
     const double Y = k == 26 && p.Layout(27) > 0 ? dm[2] + p.Layout(27) : p.Layout(1);
@@ -258,11 +260,11 @@ void CRebarDrawing::DrawBarDetail3_G38to41() {
 
 // G42 to G45: the short auxiliary bars of the middle walls under the top
 // haunches and over the bottom fillets, upright with their hooks to the left.
-void CRebarDrawing::DrawBarDetail3_G42to45() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_G42to45(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
-    const int k = m_barMark == "G43" ? 29 : m_barMark == "G44" ? 30 : m_barMark == "G45" ? 31 : 28;
+    const int k = bar.mark == "G43" ? 29 : bar.mark == "G44" ? 30 : bar.mark == "G45" ? 31 : 28;
     const double x = p.Layout(k);
     const double Y = p.Layout(2) == 20 * u ? 20 * u - dm[2] : 20 * u;
     p.Bar({{x - dm[1], Y}, {x, Y}, {x, Y + dm[2]}, {x - dm[1], Y + dm[2]}});

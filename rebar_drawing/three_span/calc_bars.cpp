@@ -1,7 +1,7 @@
 // The bar schedule of the three-span frame: 46 rows in a fixed order, the
 // main bars N1 to N9, N9' (stored as "N91"), N10 to N27 and the auxiliary
 // bars G28 to G45, so that the row of G<k> is row k. Every row is built in
-// the work bar; a row sets only the dimensions its rule names and carries
+// one BarRowRecorder; a row sets only the dimensions its rule names and carries
 // the others over from the row before. The step also works out the bar
 // geometry the later steps take from the object, and writes it for the
 // project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
@@ -16,6 +16,7 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
@@ -27,6 +28,8 @@ using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::AuxBarCount;
 using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
@@ -37,32 +40,6 @@ using zum::rebar_drawing::kBarAxesThreeFourSpans;
 constexpr double kOverCos45 = 1.4144271570014144;
 
 using platform::StrFormat;
-
-// The work bar of the schedule: every row is formed in the drawing's work
-// bar (mark, diameter, dimensions, length, count, total) and appended.
-class WorkBar {
-public:
-    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
-    // Dimension k (from 1).
-    double& dim(int k) { return m_d.m_barDims[k - 1]; }
-    void begin(const char* mark, double d) {
-        m_d.m_barMark = mark;
-        m_d.m_barD = d;
-    }
-    void add() {
-        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
-    }
-    // The common case: the total is count x single, in metres.
-    void finish(double single, double count) {
-        m_d.m_barLength = single;
-        m_d.m_barCount = count;
-        m_d.m_barTotal = single * count * 0.001;
-        add();
-    }
-
-private:
-    CRebarDrawing& m_d;
-};
 
 // Writes text to the file when it is open.
 void WriteIfOpen(platform::TextFile& file, const std::string& text) {
@@ -127,13 +104,15 @@ struct BarWork3 {
 void CRebarDrawing::CalcBars3() {
     BarWork3 v = PrepareBars3();
     WriteTableWidening3(v);
+    // The rows, built one at a time, each starting from the one before.
     m_rowCount = 0;
-    AddSlabMainBars3(v);
-    AddWallMainBars3(v);
-    AddHaunchAndCornerBars3(v);
-    AddTies3(v);
-    AddDistributionBars3(v);
-    AddAuxBars3(v);
+    BarRowRecorder rows(*this);
+    AddSlabMainBars3(v, rows);
+    AddWallMainBars3(v, rows);
+    AddHaunchAndCornerBars3(v, rows);
+    AddTies3(v, rows);
+    AddDistributionBars3(v, rows);
+    AddAuxBars3(v, rows);
 }
 
 BarWork3 CRebarDrawing::PrepareBars3() {
@@ -262,28 +241,27 @@ void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
 // Main bars of the slabs: N1 and N8 bend down (up) the outer walls, N3
 // to N7 crank over the haunches and fillets at the middle walls. The frame
 // geometry goes to "3JGS.NST" between N4 and N5.
-void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
+void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     const double L = m_L, D1 = m_D1, D2 = m_D2, L1 = m_L1, L2 = m_L2;
     const double B1 = m_B1, B3 = m_B3;
     const double d0 = m_dMainH, d1 = m_dMainN2;
     const double w = v.wall, n = v.racks, q = v.cycles, r = v.rest;
     const double p1 = v.topReach, p2 = v.topEdgeReach, p3 = v.topMiddleReach;
     const double e = v.crank, g = v.arc, t = v.topLayers, half = v.halfRacks;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
-    bar.begin(" N1", d0);
+    rows.begin(" N1", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B1 + D1 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    bar.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    rows.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
 
-    bar.begin(" N2", d1);
+    rows.begin(" N2", d1);
     dim(1) = 4.25 * d1;
     dim(2) = L - 2 * w;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
 
-    bar.begin(" N3", d0);
+    rows.begin(" N3", d0);
     m_topSlabBarDistance = t;
     dim(1) = 4.25 * d0;
     dim(2) = p1 - w;
@@ -291,19 +269,19 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
     dim(4) = L1 - p1 - p2 - 2 * (2 * e + t);
     dim(5) = p2 + p3;
     dim(6) = L2 - 2 * (2 * e + p3 + t);
-    bar.finish(2 * (6 * g + 3 * dim(3) + dim(2) + dim(4) + dim(1) + dim(5)) + dim(6), half);
+    rows.finish(2 * (6 * g + 3 * dim(3) + dim(2) + dim(4) + dim(1) + dim(5)) + dim(6), half);
 
     const double b = v.bottomLayers;
     const double p4 = v.bottomReach, p5 = v.bottomWallReach, R = v.bottomMiddleReach;
     m_bottomSlabBarDistance = b;
     m_bottomMiddleReach = R;
-    bar.begin(" N4", d0);
+    rows.begin(" N4", d0);
     dim(2) = p4 - w;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L1 - p4 - p5 - 150 - b - 2 * (2 * e + b);
     dim(5) = R + p5 + 3 * b + 150;
     dim(6) = L2 - 2 * (2 * e + R + 3 * b);
-    bar.finish(2 * (6 * g + 3 * dim(3) + dim(5) + dim(2) + dim(4) + dim(1)) + dim(6), half);
+    rows.finish(2 * (6 * g + 3 * dim(3) + dim(5) + dim(2) + dim(4) + dim(1)) + dim(6), half);
 
     m_fileName = "3JGS.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
@@ -311,65 +289,63 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v) {
                      v.inner, t, b);
     CloseWorkFile();
 
-    bar.begin(" N5", d0);
+    rows.begin(" N5", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w - p2 - t - 2 * e;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = p2 + p3;
     dim(5) = L2 - 2 * (2 * e + p3 + t);
-    bar.finish(2 * (4 * g + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), q);
+    rows.finish(2 * (4 * g + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), q);
 
-    bar.begin(" N6", d0);
+    rows.begin(" N6", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w + R + b;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (b + e) + R);
-    bar.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), q);
+    rows.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), q);
 
-    bar.begin(" N7", d0);
+    rows.begin(" N7", d0);
     dim(1) = 4.25 * d0;
     dim(2) = L1 - w + p3 + t;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (t + e) + p3);
-    bar.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), 2 * q + CountOf((r + 1) / 2));
+    rows.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), 2 * q + CountOf((r + 1) / 2));
 
-    bar.begin(" N8", d0);
+    rows.begin(" N8", d0);
     dim(1) = 4.25 * d0;
     dim(2) = D2 + B3 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    bar.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    rows.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
 }
 
 // Vertical bars of the walls; N9' also bends into the top slab.
-void CRebarDrawing::AddWallMainBars3(const BarWork3& v) {
+void CRebarDrawing::AddWallMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     const double H = m_H, A1 = m_A1, H1 = m_H1;
     const double d8 = m_dMainV;
     const double o = v.outer, n = v.racks;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
-    bar.begin(" N9", d8);
+    rows.begin(" N9", d8);
     dim(1) = 4.25 * d8;
     dim(2) = H - 2 * o;
-    bar.finish(2 * dim(1) + dim(2), 6 * n);
+    rows.finish(2 * dim(1) + dim(2), 6 * n);
 
-    bar.begin("N91", d8);
+    rows.begin("N91", d8);
     dim(1) = RoundBar(4.25 * d8);
     dim(2) = H - 2 * o;
     dim(3) = A1 + H1 + 850 - 12 * d8;
-    bar.finish(2 * RoundBar(18.8496 * d8) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
+    rows.finish(2 * RoundBar(18.8496 * d8) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
 }
 
 // Haunch bars N10 to N13 and corner bars N14 to N20; their geometry goes
 // to "3N10.NST" for the section.
-void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
+void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& rows) {
     const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
     const double d0 = m_dMainH, d2 = m_dHaunch, d3 = m_dCorner;
     const double w = v.wall, o = v.outer, i = v.inner, n = v.racks;
     const double k1 = v.edgeSlope, k2 = v.middleSlope, a1 = v.edgeAngle, a2 = v.middleAngle;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
     auto write = [this](const std::string& text) { WriteIfOpen(m_file, text); };
 
     // N10 runs along both top haunches of a middle wall, its two legs
@@ -381,13 +357,13 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     const double u2 = RoundBar((H2 - x + A2) / cos2 + (D1 - o) / sin2 - i / (cos2 * sin2));
     const double kb = std::tan((a1 + a2) / 2) * 12 * d2;
     const double arc = RoundBar((a1 + a2) * 12 * d2);
-    bar.begin("N10", d2);
+    rows.begin("N10", d2);
     dim(1) = 4.25 * d2;
     dim(2) = u1 - kb;
     dim(3) = u2 - kb;
     dim(4) = u1;
     dim(5) = u2;
-    bar.finish(2 * dim(1) + dim(2) + arc + dim(3), 2 * n);
+    rows.finish(2 * dim(1) + dim(2) + arc + dim(3), 2 * n);
     std::array<double, 9>& reach = m_haunchReaches3;
     m_fileName = "3N10.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -396,58 +372,58 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
     write(StrFormat("%lf,%lf,", reach[0], reach[1]));
 
     const double hb = D2 + B3 - o - i;
-    bar.begin("N11", d2);
+    rows.begin("N11", d2);
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * hb - 4.97 * d2;
     dim(3) = 2 * A3 + H2;
-    bar.finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
+    rows.finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
     reach[2] = hb;
     reach[3] = H2 / 2 + hb + A3;
     write(StrFormat("%lf,%lf,", reach[2], reach[3]));
 
     const double l12 = (A1 + H1 - w) / cos1 + (D1 - o) / sin1 - i / (cos1 * sin1);
     double P = l12 * cos1;
-    bar.begin("N12", d2);
+    rows.begin("N12", d2);
     dim(1) = 4.25 * d2;
     dim(2) = l12;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
     reach[4] = P;
     reach[5] = RoundBar(l12 * sin1);
     write(StrFormat("%lf,%lf,", reach[4], reach[5]));
 
     const double c13 = H1 + D2 + B3 - o - 1.4142 * w - i;
-    bar.begin("N13", d2);
+    rows.begin("N13", d2);
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * c13;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
 
     // Corner bars across the top haunch bar N12, a third of the haunch apart,
     // and across the bottom corner bar N13.
     const double st = A1 * 0.3333333333333333;
-    bar.begin("N14", d3);
+    rows.begin("N14", d3);
     dim(1) = 4.25 * d3;
     dim(2) = sin1 * P + d0;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
     for (const char* mark : {"N15", "N16", "N17"}) {
         P -= st;
-        bar.begin(mark, d3);
+        rows.begin(mark, d3);
         dim(2) = sin1 * P + d0;
-        bar.finish(2 * dim(1) + dim(2), 2 * n);
+        rows.finish(2 * dim(1) + dim(2), 2 * n);
     }
     reach[6] = st;
     write(StrFormat("%lf,", reach[6]));
 
     const double c18 = RoundBar(c13 * 0.03333333333333333) * 10;
-    bar.begin("N18", d3);
+    rows.begin("N18", d3);
     dim(1) = 4.25 * d3;
     dim(2) = 1.414 * c18 + d0;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
-    bar.begin("N19", d3);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.begin("N19", d3);
     dim(2) = 0.707 * c13 + d0;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
-    bar.begin("N20", d3);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.begin("N20", d3);
     dim(2) = 1.414 * c18 + d0;
-    bar.finish(2 * dim(1) + dim(2), 2 * n);
+    rows.finish(2 * dim(1) + dim(2), 2 * n);
     reach[7] = c13;
     reach[8] = c18;
     write(StrFormat("%lf,%lf", reach[7], reach[8]));
@@ -456,108 +432,108 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v) {
 
 // Ties. The top-slab count leaves out the ties under the haunches, whose
 // longer lengths the total still holds.
-void CRebarDrawing::AddTies3(const BarWork3& v) {
+void CRebarDrawing::AddTies3(const BarWork3& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3;
     const double c = m_HC, d4 = m_dStirrup;
     const double Le = v.edgeSpan, Lm = v.middleSpan, s = v.slabSpacing, s24 = v.slabTiePitch;
     const double sw2 = v.wallTiePitch, sinT = v.sinSkew, i = v.inner, n = v.racks;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     const double hT = D1 - 2 * (c - d4);
-    bar.begin("N21", d4);
+    rows.begin("N21", d4);
     dim(2) = 4.5 * d4;
     dim(3) = hT - 6.25 * d4;
     dim(4) = 3 * d4;
-    m_barLength = RoundBar(13.07 * d4 + hT);
-    m_barCount = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -
+    bar.length = RoundBar(13.07 * d4 + hT);
+    bar.count = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -
                   2 * RoundBar(A2 / (2 * s)) - 1) *
                  n;
-    m_barTotal = v.topTieTotal;
-    bar.add();
-    bar.begin("N22", d4);
-    bar.finish(RoundBar(13.07 * d4 + D2 - 2 * (c - d4)), v.slabTies * n);
-    bar.begin("N23", d4);
+    bar.total = v.topTieTotal;
+    rows.add();
+    rows.begin("N22", d4);
+    rows.finish(RoundBar(13.07 * d4 + D2 - 2 * (c - d4)), v.slabTies * n);
+    rows.begin("N23", d4);
     const double hE = RoundBar(H1 - 2 * (c / sinT - d4));
-    bar.finish(RoundBar(13.07 * d4 + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
-    bar.begin("N24", d4);
+    rows.finish(RoundBar(13.07 * d4 + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
+    rows.begin("N24", d4);
     const double hM = RoundBar(H2 - 2 * (c / sinT - d4));
-    bar.finish(RoundBar(13.07 * d4 + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
+    rows.finish(RoundBar(13.07 * d4 + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
 }
 
 // Distribution bars across the bridge, per metre of width in the mode "MI".
-void CRebarDrawing::AddDistributionBars3(const BarWork3& v) {
+void CRebarDrawing::AddDistributionBars3(const BarWork3& v, BarRowRecorder& rows) {
     const double B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3;
     const double c = m_HC, sw = m_ZD;
     const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall;
     const double sinT = v.sinSkew, ss = v.skewSpacing;
     const std::array<double, 5>& z = v.z;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     const double perWidth = v.perMetre ? 1000 / B : 1;
     auto perMetreAdd = [&] {
-        m_barTotal = m_barTotal * perWidth;
-        bar.add();
+        bar.total = bar.total * perWidth;
+        rows.add();
     };
     const double wid5 = v.outerWidth;
-    bar.begin("N25", d5);
+    rows.begin("N25", d5);
     dim(1) = 4.25 * d5;
     if (v.squareToFrame) {
         dim(2) = wid5;
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = z[0];
-        m_barTotal = m_barLength * z[0] * 0.001 + z[1];
+        bar.length = 2 * dim(1) + dim(2);
+        bar.count = z[0];
+        bar.total = bar.length * z[0] * 0.001 + z[1];
     } else {
         dim(2) = Truncated(wid5 / sinT);
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = v.outerCount;
-        m_barTotal = m_barLength * m_barCount * 0.001;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.count = v.outerCount;
+        bar.total = bar.length * bar.count * 0.001;
     }
     perMetreAdd();
 
     const double wid6 = B - 2 * c - d6 - 2;
-    bar.begin("N26", d6);
+    rows.begin("N26", d6);
     dim(1) = 4.25 * d6;
     if (v.squareToFrame) {
-        m_barCount = z[2];
+        bar.count = z[2];
         if (z[2] != 0) {
             dim(2) = wid6;
-            m_barLength = 2 * dim(1) + wid6;
-            m_barTotal = m_barLength * z[2] * 0.001 + z[3];
+            bar.length = 2 * dim(1) + wid6;
+            bar.total = bar.length * z[2] * 0.001 + z[3];
         } else {
             // No inner face has long bars: the row stands for the substitute bars.
             dim(2) = z[4] - 2 * dim(1);
-            m_barLength = z[4];
-            m_barTotal = z[3];
+            bar.length = z[4];
+            bar.total = z[3];
         }
     } else {
         dim(2) = RoundBar(wid6 / sinT);
-        m_barLength = 2 * dim(1) + dim(2);
-        m_barCount = v.innerCount;
-        m_barTotal = m_barLength * m_barCount * 0.001;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.count = v.innerCount;
+        bar.total = bar.length * bar.count * 0.001;
     }
     perMetreAdd();
 
     const double wid7 = B - 2 * c - d7 - 2;
-    bar.begin("N27", d7);
+    rows.begin("N27", d7);
     dim(1) = 4.25 * d7;
     dim(2) = Truncated(wid7 / sinT);
     const double cA = 2 * (2 * RoundBar(A1 / ss) + RoundBar(A2 / ss)) + 6 + (A3 > 0 ? 4 : 0);
     const double cB = 2 * RoundBar(H / sw) - 2;
     const double cC = 4 * RoundBar((H - D1 - D2 - B1 - B3) / sw) + 4;
     const double cD = 2 * RoundBar((H - D1 - D2 - B2 - B3) / sw) + 2;
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barCount = cA + cB + cC + cD;
-    m_barTotal = m_barLength * m_barCount * 0.001;
+    bar.length = 2 * dim(1) + dim(2);
+    bar.count = cA + cB + cC + cD;
+    bar.total = bar.length * bar.count * 0.001;
     perMetreAdd();
 }
 
 // Auxiliary bars G28 to G45; the reaches of those at the middle walls go to
 // "3G30.NST".
-void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
+void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3;
     const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
@@ -567,8 +543,8 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     const double t = v.topLayers, b = v.bottomLayers;
     const double p2 = v.topEdgeReach, p3 = v.topMiddleReach;
     const double p4 = v.bottomReach, p5 = v.bottomWallReach, R = v.bottomMiddleReach;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
     auto write = [this](const std::string& text) { WriteIfOpen(m_file, text); };
 
     // The per-rack counts the rebar design chose ("3FJS.TXT").
@@ -586,16 +562,16 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     const double eB = r >= 2 ? 1 : 0;
     auto countA = [&](double G) { return 2 * (eA(G) + q * G); };
     auto countB = [&](double G) { return 2 * (eB + q * G); };
-    // A row for every mark; a bar that was not chosen repeats the work bar
+    // A row for every mark; a bar that was not chosen repeats the row before
     // under its own mark.
     auto aux = [&](int mark, double d, auto&& build) {
         const double G = m_auxBarCounts[mark - kFirstAuxMark3];
-        m_barMark = StrFormat("G%d", mark);
+        bar.mark = StrFormat("G%d", mark);
         if (G == 0) {
-            bar.add();
+            rows.add();
             return;
         }
-        m_barD = d;
+        bar.diameter = d;
         build(G);
     };
     // A bar with two cranks about a middle wall: the raised (lowered) middle
@@ -609,23 +585,23 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
     auto hooked = [&](double d, double between, double count) {
         dim(1) = 4.25 * d;
         dim(2) = between;
-        bar.finish(2 * dim(1) + dim(2), count);
+        rows.finish(2 * dim(1) + dim(2), count);
     };
 
     aux(28, d9, [&](double G) {
         dim(1) = 4.25 * d9;
         dim(2) = B1 + D1 + 850 - 12 * d9;
         dim(3) = A1 + H1 + 800 - 12 * d9;
-        bar.finish(RoundBar(18.8496 * d9) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        rows.finish(RoundBar(18.8496 * d9) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
     aux(29, d10, [&](double G) { hooked(d10, Le - 2 * A1 + 700, countA(G)); });
-    aux(30, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
+    aux(30, d9, [&](double G) { rows.finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
     m_fileName = "3G30.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
     m_g30EdgeReach = p2 + t;
     m_g30MiddleReach = p3;
     write(StrFormat("%lf,%lf,", m_g30EdgeReach, m_g30MiddleReach));
-    aux(31, d9, [&](double G) { bar.finish(cranks(d9, t, p2 + p3 - 2 * t), countA(G)); });
+    aux(31, d9, [&](double G) { rows.finish(cranks(d9, t, p2 + p3 - 2 * t), countA(G)); });
     m_g31EdgeReach = p2 - t;
     m_g31MiddleReach = p3 - t;
     write(StrFormat("%lf,%lf,", m_g31EdgeReach, m_g31MiddleReach));
@@ -634,14 +610,14 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v) {
         dim(1) = 4.25 * d11;
         dim(2) = D2 + B3 + 850 - 12 * d11;
         dim(3) = p4 + Qe + 600 - 12 * d11;
-        bar.finish(RoundBar(18.8496 * d11) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        rows.finish(RoundBar(18.8496 * d11) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
     aux(34, d12, [&](double G) { hooked(d12, std::max(1.5 * Qe, 1000.0), countA(G)); });
-    aux(35, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
+    aux(35, d11, [&](double G) { rows.finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
     m_g35EdgeReach = p5 + b + 150;
     m_bottomMiddleReach = R;
     write(StrFormat("%lf,%lf,", m_g35EdgeReach, m_bottomMiddleReach));
-    aux(36, d11, [&](double G) { bar.finish(cranks(d11, b, R + p5 + 150), countB(G)); });
+    aux(36, d11, [&](double G) { rows.finish(cranks(d11, b, R + p5 + 150), countB(G)); });
     m_g36Reach = p5 + 150;
     write(StrFormat("%lf", m_g36Reach));
     CloseWorkFile();

@@ -1,5 +1,5 @@
 #pragma once
-// The work bar as the three-span single-bar drawings read it (dimensions,
+// A schedule row as the three-span single-bar drawings read it (dimensions,
 // their texts, the bend radius, the sheet's reference lines), with the pen
 // they draw it with and the forms of its texts on that sheet: the bend
 // groups' texts, the mark line and the slope triangles' places.
@@ -12,14 +12,14 @@
 
 class DetailBar3 : public zum::rebar_drawing::BarPen {
 public:
-    explicit DetailBar3(CRebarDrawing& dwg) : BarPen(dwg) {
+    DetailBar3(CRebarDrawing& dwg, const zum::rebar_drawing::BarRow& bar) : BarPen(dwg), length(bar.length) {
         u = w.m_scale;
-        d = w.m_barD;
+        d = bar.diameter;
         R = w.m_bendRadius;
         b = w.m_bendBulge;
         for (int k = 1; k <= 6; ++k) {
-            dim[k] = w.m_barDims[k - 1];
-            t[k] = w.m_workBarDimTexts[k - 1];
+            dim[k] = bar.dims[k - 1];
+            t[k] = platform::StrFormat("%.0lf", dim[k]);
         }
         tR = w.m_bendRadiusText;
         xA = w.m_sheetWidth;
@@ -39,7 +39,7 @@ public:
         tS = platform::StrFormat("%.0lf", 1.4142 * H);
     }
 
-    std::string DiameterAndLength() const { return platform::StrFormat("Ф%.0lf  L=%.0lf", d, w.m_barLength); }
+    std::string DiameterAndLength() const { return platform::StrFormat("Ф%.0lf  L=%.0lf", d, length); }
     // The mark followed, gap paper units to its right, by diameter and single length.
     void MarkLine(double x, double y, const std::string& mark, double gap = 10) const {
         Text(x, y, mark);
@@ -56,6 +56,7 @@ public:
     // Value k of the single-bar sheet's layout ("3GYB.NST").
     double Layout(int k) const { return w.m_barSheetLayout[k - 1]; }
 
+    double length = 0;            // one bar
     double u = 0, d = 0, R = 0, b = 0;
     double dim[7] = {};           // dimensions 1 to 6 at their numbers
     std::string t[7];             // their texts

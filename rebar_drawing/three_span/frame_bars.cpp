@@ -21,6 +21,9 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowOf;
+
 using zum::core::kBulgeEighthArc;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -29,7 +32,7 @@ using zum::rebar_drawing::CountOf;
 namespace {
 
 using platform::StrFormat;
-using Drawing = void (CRebarDrawing::*)();
+using Drawing = void (CRebarDrawing::*)(const BarRow&);
 
 struct DetailOfMark {
     const char* mark;
@@ -93,24 +96,20 @@ void CRebarDrawing::DrawFrameBars3() {
 
     m_layer = "C";
     m_textHeight = 2.5 * u;
+    // A schedule row as its drawing takes it, with its bend radius and the
+    // radius' text.
     auto load = [this](const BarScheduleRow& row) {
-        m_barMark = row.mark;
-        for (int k = 0; k < 6; ++k) {
-            m_barDims[k] = row.dims[k];
-            m_workBarDimTexts[k] = StrFormat("%.0lf", m_barDims[k]);
-        }
-        m_barD = row.diameter;
-        m_barLength = row.length;
-        m_bendRadius = 12 * m_barD;
+        const BarRow bar = BarRowOf(row);
+        m_bendRadius = 12 * bar.diameter;
         m_bendRadiusText = StrFormat("%.0lf", m_bendRadius);
+        return bar;
     };
     // The main bars in schedule order: some drawings use a place an
     // earlier one worked out.
     for (int i = 0; i < 28 && i < m_rowCount; ++i) {
         const Drawing draw = DetailOf(m_schedule[i].mark);
         if (!draw) continue;
-        load(m_schedule[i]);
-        (this->*draw)();
+        (this->*draw)(load(m_schedule[i]));
     }
 
     // The chosen auxiliary bars, in the order of the file.
@@ -127,10 +126,10 @@ void CRebarDrawing::DrawFrameBars3() {
         if (n == 36) shownG36 = m_shownMark;
         // A word that names no auxiliary row of this schedule draws nothing.
         if (n < kFirstAuxMark3 || n > kLastAuxMark3 || n >= m_rowCount) continue;
-        load(m_schedule[n]);
+        const BarRow bar = load(m_schedule[n]);
         m_textHeight = 2.5 * u;
-        const Drawing draw = DetailOf(m_barMark);
-        if (draw) (this->*draw)();
+        const Drawing draw = DetailOf(bar.mark);
+        if (draw) (this->*draw)(bar);
     }
     m_fileName = "3N30.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))

@@ -11,6 +11,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
@@ -23,13 +25,13 @@ using platform::StrFormat;
 
 // N1 bends down into the outer wall with a quarter circle; N2 is straight
 // with a hook at the wall.
-void CRebarDrawing::DrawBarDetail3_N1N2() {
+void CRebarDrawing::DrawBarDetail3_N1N2(const BarRow& bar) {
     m_plineWidth = 0.7 * m_scale;
     m_textAngle = 0;
-    DetailBar3 p(*this);
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
-    if (m_barMark == " N1") {
+    if (bar.mark == " N1") {
         const double Y = p.Layout(4);
         BarOutline o;
         o.To(xA + dm[1], Y - R - dm[2]);
@@ -43,21 +45,21 @@ void CRebarDrawing::DrawBarDetail3_N1N2() {
         p.Text(xA - 4 * u, Y - 4.5 * u, StrFormat("%.0lf", kRightAnglePi4 * R), 45);
         p.Text(xA - 1.5 * u, Y - 0.6 * dm[2] - 8 * u, p.t[2], 90);
         p.Text(xA - 2 * u, Y - R - dm[2] - 4 * u, p.t[1]);
-        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, m_barMark, 16);
+        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark, 16);
         p.Text(xA + 0.35 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
     } else {
         const double Y = p.Layout(8);
         p.Bar({{xA, Y + dm[1]}, {xA, Y}, {xC, Y}});
         p.Text(xA - 1.5 * u, Y - 2 * u, p.t[1], 90);
-        p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * u, m_barMark);
+        p.MarkLine(xA + 0.15 * dm[2], Y + 1.5 * u, bar.mark);
         p.Text(xA + 0.32 * dm[2], Y + 1.5 * u, p.t[2] + "/2");
     }
 }
 
 // N3: a top-slab bar that drops over the edge-span haunch at the outer
 // wall, rises again, and drops over the middle-span haunch of the middle wall.
-void CRebarDrawing::DrawBarDetail3_N3() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -94,7 +96,7 @@ void CRebarDrawing::DrawBarDetail3_N3() {
     p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
     if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 1.3 * u, Y - 0.5 * H + 3.4 * u, p.t[3], -45);
     p.Text(xA + dm[2] + W + 0.5 * dm[4] - 4 * u, Y - H - 4 * u, p.t[4]);
-    p.Text(xW + c3 - 18 * u, Y + 1.5 * u, m_barMark);
+    p.Text(xW + c3 - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(xW + c3 - 8 * u, Y + 1.5 * u, p.DiameterAndLength());
     p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
     p.Text(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, p.t[6] + "/2");
@@ -116,8 +118,8 @@ void CRebarDrawing::DrawBarDetail3_N3() {
 
 // N4: a bottom-slab bar that rises over the fillet at the outer wall, drops
 // before the middle wall and rises again over the middle span's fillet.
-void CRebarDrawing::DrawBarDetail3_N4() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -151,7 +153,7 @@ void CRebarDrawing::DrawBarDetail3_N4() {
     p.Text(xW - r35e - 0.5 * W - 1.3 * u - (H < 9 * u ? u : 0), Y + 0.5 * H + 4.4 * u, p.t[3], -45);
     p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * u, p.t[4]);
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
-    p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, m_barMark);
+    p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, bar.mark);
     p.Text(xC - 0.25 * dm[6] - 6 * u, Y + H + 1.5 * u, p.t[6] + "/2");
 
     const double x3 = xA + dm[2] + W + dm[4];
@@ -168,8 +170,8 @@ void CRebarDrawing::DrawBarDetail3_N4() {
 }
 
 // N5: a top-slab bar raised over the middle wall between two bend groups.
-void CRebarDrawing::DrawBarDetail3_N5() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -198,7 +200,7 @@ void CRebarDrawing::DrawBarDetail3_N5() {
     p.Text(xW + r30m + W - 2 * u, Y - 4 * u, p.tB);
     if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
     p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y + 0.5 * H + 3.4 * u, p.t[3], -45);
-    p.MarkLine(xW + c3 - 18 * u, Y + H + 1.5 * u, m_barMark);
+    p.MarkLine(xW + c3 - 18 * u, Y + H + 1.5 * u, bar.mark);
     p.Text(xW + c3 - 3 * u, Y + H - 4 * u, p.t[4]);
     p.Text(xC - 0.25 * dm[5] - 8 * u, Y + 1.5 * u, p.t[5] + "/2");
 
@@ -213,8 +215,8 @@ void CRebarDrawing::DrawBarDetail3_N5() {
 
 // N6: a bottom-slab bar hooked up into the outer wall that rises over the
 // middle span's fillet beyond the middle wall.
-void CRebarDrawing::DrawBarDetail3_N6() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N6(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -234,7 +236,7 @@ void CRebarDrawing::DrawBarDetail3_N6() {
     p.Text(xA + 0.5 * dm[2] - 6 * u, Y - 4.5 * u, p.t[2]);
     p.Text(x6 - 3 * u, Y - 4.5 * u, p.tB);
     p.Text(x6 + W - 2 * u, Y + H + 1.5 * u, p.tB);
-    p.MarkLine(xA + 0.5 * dm[2] - 18 * u, Y + 1.5 * u, m_barMark);
+    p.MarkLine(xA + 0.5 * dm[2] - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(x6 + 0.5 * W - 3.5 * u, Y + 0.5 * H - 0.9 * u, p.t[3], 45);
     p.Text(xC - 0.25 * dm[4] - 5 * u, Y + H + 1.5 * u, p.t[4] + "/2");
 
@@ -246,8 +248,8 @@ void CRebarDrawing::DrawBarDetail3_N6() {
 
 // N7: a top-slab bar hooked down into the outer wall that drops over the
 // middle span's haunch beyond the middle wall.
-void CRebarDrawing::DrawBarDetail3_N7() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N7(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     p.BendGroups();
     const double u = p.u, R = p.R, b = p.b, e = p.e, W = p.W, H = p.H;
     const double xA = p.xA, xW = p.xW, xC = p.xC;
@@ -266,7 +268,7 @@ void CRebarDrawing::DrawBarDetail3_N7() {
     const bool low = H < 9 * u;
     p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
     p.Text(m_detailX5 + 20 * u, Y - 4 * u, p.t[2]);
-    p.Text(xA + 0.5 * dm[2] - 12 * u, Y + 1.5 * u, m_barMark);
+    p.Text(xA + 0.5 * dm[2] - 12 * u, Y + 1.5 * u, bar.mark);
     p.Text(xA + 0.5 * dm[2] - 9.3 * u, Y + 1.5 * u, "  " + p.DiameterAndLength());
     p.Text(x7 - 3 * u - (low ? 2 * u : 0), Y + 1.5 * u, p.tB);
     p.Text(x7 + 0.5 * W - 1.3 * u - (low ? u : 0), Y - 0.5 * H + 4.4 * u, p.t[3], -45);

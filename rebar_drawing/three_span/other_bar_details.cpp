@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
 using zum::core::kRightAnglePi4;
@@ -34,11 +36,11 @@ using platform::StrFormat;
 
 // N8 is N1 turned upward (into the outer wall from the bottom slab); N9 is
 // the straight vertical bar, drawn upright beside the section view.
-void CRebarDrawing::DrawBarDetail3_N8N9() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N8N9(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, xA = p.xA, xC = p.xC;
     const double* dm = p.dim;
-    if (m_barMark == " N8") {
+    if (bar.mark == " N8") {
         const double Y = p.Layout(11);
         BarOutline o;
         o.To(xA + dm[1], Y + R + dm[2]);
@@ -52,7 +54,7 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
         p.Text(xA - 1.5 * u, Y + R + 0.5 * dm[2] - 4 * u, p.t[2], 90);
         p.Text(xA - 1.5 * u, Y - 3 * u, Num(kRightAnglePi4 * R), 90);
         p.Text(xA - 2 * u, Y + R + dm[2] + 1.5 * u, p.t[1]);
-        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, m_barMark);
+        p.MarkLine(xA + 0.13 * dm[3], Y + 1.5 * u, bar.mark);
         p.Text(xA + 0.3 * dm[3], Y + 1.5 * u, p.t[3] + "/2");
     } else {
         m_shownMark = "N9";
@@ -68,8 +70,8 @@ void CRebarDrawing::DrawBarDetail3_N8N9() {
 
 // N9': the vertical bar of the outer wall whose ends bend into the slabs,
 // a bracket open to the right.
-void CRebarDrawing::DrawBarDetail3_N91() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N91(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R;
     const double* dm = p.dim;
     const double x = 60 * u, Y4 = p.Layout(4);
@@ -95,7 +97,7 @@ void CRebarDrawing::DrawBarDetail3_N91() {
     m_x = x + 3 * u;
     m_y = ym - 6 * u;
     PutText2();
-    p.Text(x + 3 * u, ym + 4 * u, StrFormat("L=%.0lf", m_barLength), 90);
+    p.Text(x + 3 * u, ym + 4 * u, StrFormat("L=%.0lf", bar.length), 90);
     p.Text(x - 4 * u, ym - 6 * u, p.t[2], 90);
     const std::string radius = StrFormat("R=%.0lf", 12 * p.d);
     WriteText(x + 2 * R, Y0 + R, m_textHeight, 0, radius, m_layer, Code(Colour::Green));
@@ -109,8 +111,8 @@ void CRebarDrawing::DrawBarDetail3_N91() {
 
 // N10: the haunch bar over a middle wall, its legs at the edge-span and the
 // middle-span haunch slopes, joined by one bend through both angles.
-void CRebarDrawing::DrawBarDetail3_N10() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N10(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, xA = p.xA, L = m_L;
     const double* dm = p.dim;
     const double ae = m_edgeHaunchAngle, am = m_middleHaunchAngle;
@@ -140,7 +142,7 @@ void CRebarDrawing::DrawBarDetail3_N10() {
     p.Text(cx + 0.5 * P2, cy + 2 * u + 0.5 * Q2, p.t[3], am * kDegreePerRadPi4);
     m_textAngle = 0;
     const double yM = std::max(y0 - 3 * u, y0 - Q + 35 * u * HaunchSlope(m_A1, m_B1));
-    p.Text(cx - 14 * u, yM, m_barMark);
+    p.Text(cx - 14 * u, yM, bar.mark);
     p.Text(cx - 4 * u, yM, p.DiameterAndLength());
 
     const double tx = cx - T * ce, ty = cy + T * se;   // where the bend starts
@@ -162,8 +164,8 @@ void CRebarDrawing::DrawBarDetail3_N10() {
 
 // N11: the bottom haunch bar over a middle wall: 45-degree legs up the two
 // fillets and the straight part across the wall.
-void CRebarDrawing::DrawBarDetail3_N11() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, R = p.R, b = p.b, xA = p.xA;
     const double* dm = p.dim;
     const double k = R - 0.707 * R, e2 = 0.707 * dm[2], h = 0.707 * dm[1];
@@ -200,7 +202,7 @@ void CRebarDrawing::DrawBarDetail3_N11() {
         p.Text(xLast, yt, tB);
     }
     p.Text(xLast + 0.5 * (dm[3] + e2) + 1.414 * R - 4.7 * u, y0 + 0.5 * e2 + 3 * u, p.t[2], -45);
-    p.Text(xm - 16 * u, y0 - 8 * u, m_barMark, 0);
+    p.Text(xm - 16 * u, y0 - 8 * u, bar.mark, 0);
     p.Text(xm - 6.5 * u, y0 - 8 * u, p.DiameterAndLength());
 
     const double mx = p2x + 0.707 * R, my = p2y - 0.707 * R;
@@ -223,8 +225,8 @@ void CRebarDrawing::DrawBarDetail3_N11() {
 
 // N12: the top haunch bar at the outer wall, drawn at 36 degrees right of
 // the centre line.
-void CRebarDrawing::DrawBarDetail3_N12() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N12(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
     const double psi = 0.62832, cp = std::cos(psi), sp = std::sin(psi);
@@ -236,20 +238,20 @@ void CRebarDrawing::DrawBarDetail3_N12() {
     const double deg = psi * kDegreePerRadPi4;
     const double mx = xN - 0.5 * dm[2] * cp - 17 * u * cp + 4 * u * sp;
     const double my = yN - 0.5 * dm[2] * sp - 17 * u * sp - 4 * u * cp;
-    p.Text(mx, my, m_barMark, deg);
+    p.Text(mx, my, bar.mark, deg);
     p.Text(mx + 11 * u * cp, my + 11 * u * sp, p.DiameterAndLength(), deg);
     p.Text(xN - 0.5 * dm[2] * cp - 5 * u, yN - 0.5 * dm[2] * sp - 1.2 * u, p.t[2], deg);
 }
 
 // N13: the 45-degree haunch bar of the bottom outer corner; N14 to N17: the
 // corner bars across the top haunch bar, one step apart from right to left.
-void CRebarDrawing::DrawBarDetail3_N13to17() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N13to17(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u, L = m_L;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double Y3 = p.Layout(3), Y4 = p.Layout(4), Y5 = p.Layout(5);
-    if (m_barMark == "N13") {
+    if (bar.mark == "N13") {
         const double x = 0.05 * L + m_detailX11 + e2;
         const double y = 0.5 * (Y4 - Y5 - e2) + Y5 - u + 0.5 * Y3;
         m_detailX13 = x;
@@ -258,55 +260,55 @@ void CRebarDrawing::DrawBarDetail3_N13to17() {
         p.Text(lx - 3 * u, ly + u, p.t[1]);
         p.Text(x + 2 * u, y, p.t[1]);
         const double mx = x - 0.5 * e2 - 14 * u, my = y + 0.5 * e2 + 8.5 * u;
-        p.Text(mx, my, m_barMark, -45);
+        p.Text(mx, my, bar.mark, -45);
         p.Text(mx + 5 * u, my - 5 * u, p.DiameterAndLength(), -45);
         p.Text(x - 0.5 * e2 - 2 * u, y + 0.5 * e2 + 4.2 * u, p.t[2], -45);
         return;
     }
     const double step = std::max(0.05 * L, 17 * u);
-    const int k = m_barMark == "N15" ? 1 : m_barMark == "N16" ? 2 : m_barMark == "N17" ? 3 : 0;
+    const int k = bar.mark == "N15" ? 1 : bar.mark == "N16" ? 2 : bar.mark == "N17" ? 3 : 0;
     const double x = 16 * u + m_detailX5 - 0.04 * L - k * step;
     const double y = Y5 - 12 * u - 0.5 * Y3;
     p.Bar({{x - h, y + h}, {x, y}, {x - e2, y - e2}, {x - e2 - h, y - e2 + h}});
     p.Text(x - e2 - 5 * u, y - e2 - 5 * u, p.t[1], 45);
     p.Text(x + 1.4 * u, y + 1.4 * u, p.t[1], 45);
-    p.Text(x - 0.5 * e2 - 1.5 * u, y - 0.5 * e2 - 7.5 * u, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), 45);
+    p.Text(x - 0.5 * e2 - 1.5 * u, y - 0.5 * e2 - 7.5 * u, StrFormat("%sФ%.0lf", bar.mark.c_str(), p.d), 45);
     p.Text(x - 0.5 * e2 - 4 * u, y - 0.5 * e2 - 1.8 * u, p.t[2], 45);
 }
 
 // N18 to N20: the corner bars across the bottom haunch bar N13, one step
 // apart from left to right.
-void CRebarDrawing::DrawBarDetail3_N18to20() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N18to20(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
     const double e2 = 0.707 * dm[2], h = 0.707 * dm[1];
     const double step = std::max(0.05 * m_L, 17 * u);
-    const int k = m_barMark == "N19" ? 1 : m_barMark == "N20" ? 2 : 0;
+    const int k = bar.mark == "N19" ? 1 : bar.mark == "N20" ? 2 : 0;
     const double x = m_detailX13 + 0.5 * step + 4 * u + k * step;
     const double y = p.Layout(4) - 16 * u - 0.5 * p.Layout(3);
     p.Bar({{x + h, y + h}, {x, y}, {x + e2, y - e2}, {x + e2 + h, y - e2 + h}});
     p.Text(x + e2 + 1.4 * u, y - e2 - 1.4 * u, p.t[1], -45);
     p.Text(x - 4.5 * u, y + 4.5 * u, p.t[1], -45);
-    p.Text(x + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", m_barMark.c_str(), p.d), -45);
+    p.Text(x + 0.5 * e2 - 7.5 * u, y - 0.5 * e2 + 1.5 * u, StrFormat("%sФ%.0lf", bar.mark.c_str(), p.d), -45);
     p.Text(x + 0.5 * e2 - 1.8 * u, y - 0.5 * e2 + 4 * u, p.t[2], -45);
 }
 
 // N25 to N27: the distribution bars across the bridge, upright side by side
 // left of the frame; a bar longer than the sheet's rows is cut at the
 // lowest row while its label keeps the whole length.
-void CRebarDrawing::DrawBarDetail3_N25to27() {
-    DetailBar3 p(*this);
+void CRebarDrawing::DrawBarDetail3_N25to27(const BarRow& bar) {
+    DetailBar3 p(*this, bar);
     const double u = p.u;
     const double* dm = p.dim;
-    const double x = m_barMark == "N25" ? 43 * u - 11.6 * u : m_barMark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
+    const double x = bar.mark == "N25" ? 43 * u - 11.6 * u : bar.mark == "N26" ? 60 * u - 20 * u : 77 * u - 28.3 * u;
     const double Y4 = p.Layout(4);
     const double yb = std::max(Y4 - dm[2], p.Layout(11));
     p.Bar({{x - dm[1], Y4}, {x, Y4}, {x, yb}, {x - dm[1], yb}});
     p.Text(x - dm[1] - 2 * u, yb - 4 * u, p.t[1]);
     p.Text(x - dm[1] - 2 * u, Y4 + 1.5 * u, p.t[1]);
     const double ym = Y4 - 0.5 * (Y4 - yb);
-    p.Text(x - 1.5 * u, ym - 16 * u, m_barMark, 90);
+    p.Text(x - 1.5 * u, ym - 16 * u, bar.mark, 90);
     p.Text(x - 1.5 * u, ym - 13.3 * u, "   " + p.DiameterAndLength(), 90);
     p.Text(x + 4 * u, ym - 6 * u, p.t[2], 90);
 }

@@ -8,9 +8,11 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
+using zum::rebar_drawing::BarRow;
+
 // The top corner bar of the side wall.
-void CRebarDrawing::DrawBarDetail2_G27() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G27(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, y = m_frameBars2.auxY[27];
     p.ArcBar({{xL + a1, y - R - a2}, {xL, y - R - a2}, {xL, y - R}, {xL + R, y}, {xL + R + a3, y}, {xL + R + a3, y - a1}},
@@ -26,8 +28,8 @@ void CRebarDrawing::DrawBarDetail2_G27() {
 }
 
 // The straight bar over the bottom slab of the right cell, hooks up.
-void CRebarDrawing::DrawBarDetail2_G28() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G28(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double x = m_refX - m_H1 - (m_frameBars2.clearSpan - a2) / 2, y = m_frameBars2.auxY[28];
     p.Bar({{x, y + a1}, {x, y}, {x - a2, y}, {x - a2, y + a1}});
@@ -38,13 +40,13 @@ void CRebarDrawing::DrawBarDetail2_G28() {
 }
 
 // The top-slab bent bar over the middle wall: up 45 degrees from each cell.
-void CRebarDrawing::DrawBarDetail2_G29G30() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G29G30(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a2 = p.a(2), a3 = p.a(3), a4 = p.a(4);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
     int g = 0;
-    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    if (!AuxListMarkNumber(bar.mark, g)) return;   // drawn only for a mark of the list
     const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[g];
     const double x0 = xM - a4 / 2 - w - a2;
     const double x1 = x0 + a2, x4 = x1 + w, x5 = x4 + a4;
@@ -77,11 +79,11 @@ void CRebarDrawing::DrawBarDetail2_G29G30() {
 
 // Straight slab bars with hooks: G31 over the top slab and G36 over the
 // bottom slab of the left cell, G33 over the top slab of the right cell.
-void CRebarDrawing::DrawBarDetail2_G31G33G36() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G31G33G36(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     int g = 0;
-    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    if (!AuxListMarkNumber(bar.mark, g)) return;   // drawn only for a mark of the list
     const FrameBarRows2& rows = m_frameBars2;
     const double x = g == 33 ? m_refX - m_H1 - (rows.clearSpan - a2) / 2
                              : (rows.clearSpan + a2) / 2 + m_sheetWidth + m_H1;
@@ -100,8 +102,8 @@ void CRebarDrawing::DrawBarDetail2_G31G33G36() {
 }
 
 // The bottom corner bar of the side wall.
-void CRebarDrawing::DrawBarDetail2_G32() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G32(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, y = m_frameBars2.auxY[32];
     p.ArcBar({{xL + a1, y + a2 + R}, {xL, y + a2 + R}, {xL, y + R}, {xL + R, y}, {xL + R + a3, y}, {xL + R + a3, y + a1}},
@@ -117,13 +119,13 @@ void CRebarDrawing::DrawBarDetail2_G32() {
 }
 
 // The bottom-slab bent bar under the middle wall: the top-slab one mirrored.
-void CRebarDrawing::DrawBarDetail2_G34G35() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G34G35(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a2 = p.a(2), a3 = p.a(3), a4 = p.a(4);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
     int g = 0;
-    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    if (!AuxListMarkNumber(bar.mark, g)) return;   // drawn only for a mark of the list
     const double xM = m_frameBars2.xM, y = m_frameBars2.auxY[g];
     const double x0 = xM - a4 / 2 - w - a2;
     const double x1 = x0 + a2, x4 = x1 + w, x5 = x4 + a4;
@@ -155,8 +157,8 @@ void CRebarDrawing::DrawBarDetail2_G34G35() {
 }
 
 // The outer wall bar, upright left of N7.
-void CRebarDrawing::DrawBarDetail2_G37() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G37(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double x = m_frameBars2.auxX[37], y = m_frameBars2.auxY[37];
     p.Bar({{x + a1, y}, {x, y}, {x, y + a2}, {x + a1, y + a2}});
@@ -167,11 +169,11 @@ void CRebarDrawing::DrawBarDetail2_G37() {
 }
 
 // The middle wall bars, upright side by side in the lower left corner.
-void CRebarDrawing::DrawBarDetail2_G38to41() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_G38to41(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     int g = 0;
-    if (!AuxListMarkNumber(m_barMark, g)) return;   // drawn only for a mark of the list
+    if (!AuxListMarkNumber(bar.mark, g)) return;   // drawn only for a mark of the list
     const double x = m_frameBars2.auxX[g], y = m_frameBars2.auxY[g];
     p.Bar({{x + a1, y}, {x, y}, {x, y + a2}, {x + a1, y + a2}});
     p.Number(x, y - 4 * u, a1);

@@ -1,8 +1,8 @@
 // The bar schedule of the two-cell frame: 42 rows in a fixed order, the
 // main, haunch, corner, stirrup and distribution bars N1 to N26 (N7' stored
 // as "N71") and the auxiliary bars G27 to G41, so that the row of G<k> is
-// row k. Every row is built in the work bar; a row sets only the values its
-// rule names and carries the others over from the row before.
+// row k. Every row is built in one BarRowRecorder; a row sets only the
+// values its rule names and carries the others over from the row before.
 //
 // The step also hands on what the later steps of the drawing need, in
 // members of the drawing and in work files: whether the quantity table must
@@ -13,11 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 #include "core/angle_factors.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -29,6 +29,8 @@ using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
@@ -66,58 +68,42 @@ public:
     void AuxBars();
 
 private:
-    // The work bar: dimension k (from 1), the mark and diameter, the row
-    // appended; the common case, count x single in metres.
-    double& dim(int k) { return w.m_barDims[k - 1]; }
-    void begin(const char* mark, double d) {
-        w.m_barMark = mark;
-        w.m_barD = d;
-    }
-    void add() { w.AddBarRow(w.m_barMark, w.m_barD, w.m_barDims, w.m_barLength, w.m_barTotal, w.m_barCount); }
-    void finish(double single, double count) {
-        w.m_barLength = single;
-        w.m_barCount = count;
-        w.m_barTotal = count * single * 0.001;
-        add();
-    }
-    // A bar with a hook at each end: two hooks of 4.25d and the length between.
-    void hooked(const char* mark, double d, double between, double count) {
-        begin(mark, d);
-        dim(1) = 4.25 * d;
-        dim(2) = between;
-        finish(2 * dim(1) + dim(2), count);
-    }
+    // Dimension k (from 1) of the row being built.
+    double& dim(int k) { return rows.dim(k); }
     // A slab bar bent down at both side walls and twice over each cell.
     void bentMain(const char* mark, double d2, double d3, double d4_, double d5_, double count) {
         const double d = w.m_dMainH;
-        begin(mark, d);
+        rows.begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = d2;
         dim(3) = d3;
         dim(4) = d4_;
         dim(5) = d5_;
-        finish(2 * (4 * 9.425 * d + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
+        rows.finish(2 * (4 * 9.425 * d + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
     }
     // A slab bar over the middle wall with its two cranks; it sets no hook.
     void bentAux(const char* mark, double d, double d3, double d4_, double count) {
-        begin(mark, d);
+        rows.begin(mark, d);
         dim(2) = 15 * d;
         dim(3) = d3;
         dim(4) = d4_;
-        finish(2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4), count);
+        rows.finish(2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4), count);
     }
     // A corner bar over the whole span, bent down at both ends.
     void fullCorner(const char* mark, double d, double d2, double d3, double count) {
-        begin(mark, d);
+        rows.begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = d2;
         dim(3) = d3;
-        finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
+        rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
     }
 
-    // The drawing: the frame's sizes, spacings and bar diameters, the work
-    // bar and the rows.
+    // The drawing: the frame's sizes, spacings and bar diameters, and the
+    // schedule the rows go to.
     CRebarDrawing& w;
+    // The rows, built one at a time, and the row being built.
+    BarRowRecorder rows{w};
+    BarRow& bar = rows.row;
     // Quantities per metre of width (count mode "MI").
     bool perMetre = false;
     // The clear span of one cell.
@@ -244,7 +230,7 @@ bool BarSchedule2::WriteTableWidening() {
 bool BarSchedule2::SlabMainBars() {
     double d = w.m_dMainH;
     fullCorner(" N1", d, w.m_D1 + w.m_B1 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
-    hooked(" N2", w.m_dMainN2, w.m_L - 2 * aw, 2 * n);
+    rows.hooked(" N2", w.m_dMainN2, w.m_L - 2 * aw, 2 * n);
     d = w.m_dMainH;
     const double inclineTop = kIncline * tTop - 2 * 4.97 * d;
     const double inclineBot = kIncline * tBot - 2 * 4.97 * d;
@@ -267,12 +253,12 @@ bool BarSchedule2::SlabMainBars() {
 void BarSchedule2::WallMainBars() {
     // Wall bars: straight ones at both faces, the cranked N7' at the side walls.
     double d = w.m_dMainV;
-    hooked(" N7", d, w.m_H - ao - ai, 4 * n);
-    begin("N71", d);
+    rows.hooked(" N7", d, w.m_H - ao - ai, 4 * n);
+    rows.begin("N71", d);
     dim(1) = 4.25 * d;
     dim(2) = w.m_H - ao - ai;
     dim(3) = w.m_A1 + w.m_H1 + 350 - 12 * d;
-    finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
+    rows.finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
     d = w.m_dMainH;
     fullCorner(" N8", d, w.m_B3 + w.m_D2 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
 }
@@ -289,31 +275,32 @@ bool BarSchedule2::HaunchAndCornerBars() {
     };
     double d = w.m_dHaunch;
     const double P = w.m_B3 + w.m_D2 - 2 * ai;  // rise of the boss bar N9 over the middle wall
-    begin(" N9", d);
+    rows.begin(" N9", d);
     dim(1) = 4.25 * d;
     dim(2) = 1.4142 * P - 4.97 * d;
     dim(3) = w.m_H2 - 2 * (4.97 * d + ai - w.m_A3);
     record("%.0lf,", P);
     record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + 4.97 * d + P));
-    finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
-    begin("N10", d);
+    rows.finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
+    rows.begin("N10", d);
     dim(1) = 4.25 * d;
     dim(2) = x / cosT - 12 * d * HaunchSlope(w.m_A1, w.m_B1);
     dim(4) = x / cosT;
-    finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
+    rows.finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
     record("%.0lf,", Truncated(x));
-    hooked("N11", d, 1.4142 * (w.m_H1 + w.m_B3 + w.m_D2 - aw - 2.5 * ai), 2 * n);
+    rows.hooked("N11", d, 1.4142 * (w.m_H1 + w.m_B3 + w.m_D2 - aw - 2.5 * ai), 2 * n);
     record("%.0lf,", F);
     d = w.m_dCorner;
-    hooked("N12", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
-    hooked("N13", d, 0.707 * F + w.m_dMainH, 2 * n);
-    hooked("N14", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
+    rows.hooked("N12", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
+    rows.hooked("N13", d, 0.707 * F + w.m_dMainH, 2 * n);
+    rows.hooked("N14", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
     record("%.0lf,", F / 3);
-    hooked("N15", w.m_dHaunch, Z, 2 * n);
+    rows.hooked("N15", w.m_dHaunch, Z, 2 * n);
     record("%.0lf,", Truncated(Z * cosT));
     record("%.0lf,", Truncated(Z * sinT));
     const char* const kTies[] = {"N16", "N17", "N18", "N19"};
-    for (int k = 0; k < 4; ++k) hooked(kTies[k], w.m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + w.m_dMainH, 2 * n);
+    for (int k = 0; k < 4; ++k)
+        rows.hooked(kTies[k], w.m_dCorner, sinT * (Truncated(Z * cosT) - k * ks) + w.m_dMainH, 2 * n);
     record("%.0lf", ks);
     if (!w.CloseWorkFile()) return false;
     return true;
@@ -323,96 +310,96 @@ void BarSchedule2::Ties() {
     // Stirrups of the slabs and ties of the walls. The top-slab count leaves
     // out the stirrups of the sloped haunches, whose lengths the total holds.
     double d = w.m_dStirrup;
-    begin("N20", d);
-    w.m_barLength = RoundBar(13.07 * d + w.m_D1 - 2 * (w.m_HC - d));
-    w.m_barCount = 2 * (RoundBar(L0 / S) - m2) * n;
-    w.m_barTotal = tTopStirrups;
-    add();
-    begin("N21", d);
-    finish(RoundBar(13.07 * d + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
+    rows.begin("N20", d);
+    bar.length = RoundBar(13.07 * d + w.m_D1 - 2 * (w.m_HC - d));
+    bar.count = 2 * (RoundBar(L0 / S) - m2) * n;
+    bar.total = tTopStirrups;
+    rows.add();
+    rows.begin("N21", d);
+    rows.finish(RoundBar(13.07 * d + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
     const double wallHeight = (w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / (2 * w.m_ZD);
-    begin("N22", d);
-    finish(RoundBar(13.07 * d + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
-    begin("N23", d);
-    finish(RoundBar(13.07 * d + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
+    rows.begin("N22", d);
+    rows.finish(RoundBar(13.07 * d + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
+    rows.begin("N23", d);
+    rows.finish(RoundBar(13.07 * d + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
 }
 
 void BarSchedule2::DistributionBars() {
     // Distribution bars, counted per metre of width in the mode "MI".
     double d = w.m_dDistOuter;
-    begin("N24", d);
+    rows.begin("N24", d);
     dim(1) = 4.25 * d;
     if (squareToFrame) {
         dim(2) = Wo;
-        w.m_barCount = w.m_longBarValues2[0];
-        w.m_barLength = 2 * dim(1) + dim(2);
-        w.m_barTotal = w.m_barLength * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1];
+        bar.count = w.m_longBarValues2[0];
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1];
     } else {
         dim(2) = Truncated(Wo / sinAf);
-        w.m_barCount = co;
-        w.m_barLength = 2 * dim(1) + dim(2);
-        w.m_barTotal = w.m_barLength * co * 0.001;
+        bar.count = co;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * co * 0.001;
     }
-    w.m_barTotal *= perWidth;
-    add();
+    bar.total *= perWidth;
+    rows.add();
 
     d = w.m_dDistInner;
-    begin("N25", d);
+    rows.begin("N25", d);
     dim(1) = 4.25 * d;
     if (squareToFrame) {
-        w.m_barCount = w.m_longBarValues2[2];
+        bar.count = w.m_longBarValues2[2];
         if (w.m_longBarValues2[2] != 0) {
             dim(2) = Wi;
-            w.m_barLength = 2 * dim(1) + dim(2);
-            w.m_barTotal = w.m_barLength * w.m_longBarValues2[2] * 0.001 + w.m_longBarValues2[3];
+            bar.length = 2 * dim(1) + dim(2);
+            bar.total = bar.length * w.m_longBarValues2[2] * 0.001 + w.m_longBarValues2[3];
         } else {
             // No long bars on the inner faces: the equal bars stand for them.
             dim(2) = w.m_longBarValues2[4] - 2 * dim(1);
-            w.m_barLength = 2 * dim(1) + dim(2);
-            w.m_barTotal = w.m_longBarValues2[3];
+            bar.length = 2 * dim(1) + dim(2);
+            bar.total = w.m_longBarValues2[3];
         }
     } else {
         dim(2) = Truncated(Wi / sinAf);
-        w.m_barCount = 2 * (RoundBar((L0 - 2 * w.m_A1) / s) + RoundBar(L0 / s)) + 4;
-        w.m_barLength = 2 * dim(1) + dim(2);
-        w.m_barTotal = w.m_barLength * w.m_barCount * 0.001;
+        bar.count = 2 * (RoundBar((L0 - 2 * w.m_A1) / s) + RoundBar(L0 / s)) + 4;
+        bar.length = 2 * dim(1) + dim(2);
+        bar.total = bar.length * bar.count * 0.001;
     }
-    w.m_barTotal *= perWidth;
-    add();
+    bar.total *= perWidth;
+    rows.add();
 
     d = w.m_dDistWall;
-    begin("N26", d);
+    rows.begin("N26", d);
     dim(1) = 4.25 * d;
     dim(2) = RoundBar((w.m_B - 2 * w.m_HC - d - 2) / sinAf);
     const double haunchBars = 4 * RoundBar(w.m_A1 / sS) + 4 + (w.m_A3 > 0 ? 4 : 0);
     const double wallBars = 4 * RoundBar((w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / w.m_ZD) + 4;
     const double outerBars = 2 * RoundBar(w.m_H / w.m_ZD) - 2;
-    w.m_barLength = 2 * dim(1) + dim(2);
-    w.m_barCount = haunchBars + wallBars + outerBars;
-    w.m_barTotal = w.m_barLength * w.m_barCount * 0.001 * perWidth;
-    add();
+    bar.length = 2 * dim(1) + dim(2);
+    bar.count = haunchBars + wallBars + outerBars;
+    bar.total = bar.length * bar.count * 0.001 * perWidth;
+    rows.add();
 }
 
 void BarSchedule2::AuxBars() {
     // Auxiliary bars: a row for every mark; a bar the design did not choose
-    // carries the work bar over under its own mark.
+    // carries the row before over under its own mark.
     auto aux = [&](const char* mark, int number, auto&& rule) {
         if (w.AuxBarPresent(number)) {
             rule();
         } else {
-            w.m_barMark = mark;
-            add();
+            bar.mark = mark;
+            rows.add();
         }
     };
     aux("G27", 27, [&] {
         const double dd = w.m_dAuxTopBent;
-        begin("G27", dd);
+        rows.begin("G27", dd);
         dim(1) = 4.25 * dd;
         dim(2) = w.m_B1 + w.m_D1 + 850 - 12 * dd;
         dim(3) = w.m_A1 + w.m_H1 + 750 - 12 * dd;
-        finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+        rows.finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
-    aux("G28", 28, [&] { hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
+    aux("G28", 28, [&] { rows.hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
     aux("G29", 29, [&] {
         const double dd = w.m_dAuxTopBent;
         bentAux("G29", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * (mTop - tTop), h);
@@ -421,16 +408,16 @@ void BarSchedule2::AuxBars() {
         const double dd = w.m_dAuxTopBent;
         bentAux("G30", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * mTop, h + r);
     });
-    aux("G31", 31, [&] { hooked("G31", w.m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
+    aux("G31", 31, [&] { rows.hooked("G31", w.m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
     aux("G32", 32, [&] {
         const double dd = w.m_dAuxBottomBent;
-        begin("G32", dd);
+        rows.begin("G32", dd);
         dim(1) = 4.25 * dd;
         dim(2) = w.m_B3 + w.m_D2 + 850 - 12 * dd;
         dim(3) = w.m_B3 + w.m_A3 + w.m_H1 + 750 - 12 * dd;
-        finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+        rows.finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
-    aux("G33", 33, [&] { hooked("G33", w.m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
+    aux("G33", 33, [&] { rows.hooked("G33", w.m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
     aux("G34", 34, [&] {
         const double dd = w.m_dAuxBottomBent;
         bentAux("G34", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * (mBot + tBot), h);
@@ -439,12 +426,12 @@ void BarSchedule2::AuxBars() {
         const double dd = w.m_dAuxBottomBent;
         bentAux("G35", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * mBot, h + r);
     });
-    aux("G36", 36, [&] { hooked("G36", w.m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
-    aux("G37", 37, [&] { hooked("G37", w.m_dAuxOuterWall, w.m_H - ao - ai, 2 * (h + r)); });
-    aux("G38", 38, [&] { hooked("G38", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 500, h); });
-    aux("G39", 39, [&] { hooked("G39", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
-    aux("G40", 40, [&] { hooked("G40", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 300, h); });
-    aux("G41", 41, [&] { hooked("G41", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
+    aux("G36", 36, [&] { rows.hooked("G36", w.m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
+    aux("G37", 37, [&] { rows.hooked("G37", w.m_dAuxOuterWall, w.m_H - ao - ai, 2 * (h + r)); });
+    aux("G38", 38, [&] { rows.hooked("G38", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 500, h); });
+    aux("G39", 39, [&] { rows.hooked("G39", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
+    aux("G40", 40, [&] { rows.hooked("G40", w.m_dAuxMiddleWall, w.m_B1 + w.m_D1 + 300, h); });
+    aux("G41", 41, [&] { rows.hooked("G41", w.m_dAuxMiddleWall, w.m_B3 + w.m_D2 + 300, h + r); });
 }
 
 }  // namespace
@@ -453,8 +440,7 @@ void CRebarDrawing::CalcBars2() {
     BarSchedule2 schedule(*this);
     if (!schedule.TakeLongBarValues()) return;
     if (!schedule.WriteTableWidening()) return;
-    // The work bar starts empty and the schedule without rows.
-    m_barDims.fill(0);
+    // The schedule starts without rows, the first row empty.
     m_rowCount = 0;
     if (!schedule.SlabMainBars()) return;
     schedule.WallMainBars();

@@ -1,5 +1,5 @@
 #pragma once
-// The work bar as the two-cell single-bar drawings read it (shape
+// A schedule row as the two-cell single-bar drawings read it (shape
 // dimensions a1 ... a5, diameter, bend radius 12d, the 45- and 90-degree
 // bend lengths, the mark), with the pen they draw it with: texts on layer
 // "C" colour 3 at the sheet's text height, straight bars on "C", and the
@@ -15,16 +15,17 @@
 
 class DetailBar2 : public zum::rebar_drawing::BarPen {
 public:
-    explicit DetailBar2(CRebarDrawing& dwg) : BarPen(dwg, {"C", "C", false}) {}
+    DetailBar2(CRebarDrawing& dwg, const zum::rebar_drawing::BarRow& bar)
+        : BarPen(dwg, {"C", "C", false}), m_bar(bar) {}
 
-    double a(int k) const { return w.m_barDims[k - 1]; }
-    double d() const { return w.m_barD; }
-    double R() const { return 12 * w.m_barD; }
-    double A45() const { return Whole(9.425 * w.m_barD); }
+    double a(int k) const { return m_bar.dims[k - 1]; }
+    double d() const { return m_bar.diameter; }
+    double R() const { return 12 * m_bar.diameter; }
+    double A45() const { return Whole(9.425 * m_bar.diameter); }
     double A90() const { return Whole(zum::core::kRightAnglePi4 * R()); }
     // The mark a bar is labelled with: the schedule mark of a main bar, the
     // drawing number of an auxiliary bar.
-    std::string Mark() const { return w.m_auxDrawingNumber.empty() ? w.m_barMark : w.m_auxDrawingNumber; }
+    std::string Mark() const { return w.m_auxDrawingNumber.empty() ? m_bar.mark : w.m_auxDrawingNumber; }
 
     static double Whole(double v) { return zum::rebar_drawing::Truncated(v); }
 
@@ -35,13 +36,16 @@ public:
     void Label(double x, double y, const std::string& lengthText, double lengthAt, double rotation = 0) const {
         BarPen::Label(x, y, Mark(), platform::StrFormat("Ф%.0lf", d()), 8, lengthText, lengthAt, rotation);
     }
-    std::string Length(const char* format = "L=%.0lf") const { return platform::StrFormat(format, w.m_barLength); }
+    std::string Length(const char* format = "L=%.0lf") const { return platform::StrFormat(format, m_bar.length); }
 
     // The slope triangle of a 45-degree incline with the legs k, its corner
     // T right of the incline: the drop h on the legs and 1.4142h on the slope.
     void SlopeTriangle(double Tx, double Ty, double k, double h) const {
         BarPen::SlopeTriangle(Tx, Ty, k, -1, Num(h), Num(Whole(1.4142 * h)), {-8, -1, 0, -4, -4, -1.4, 3});
     }
+
+private:
+    zum::rebar_drawing::BarRow m_bar;
 };
 
 // Bulges of the bends: 45 degrees (tan of a quarter of it) and 90 degrees.

@@ -21,13 +21,15 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
 
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowOf;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::PolylineFlag;
 
 namespace {
 
-using Member = void (CRebarDrawing::*)();
+using Member = void (CRebarDrawing::*)(const BarRow&);
 
 // The member that draws schedule row r of the main bars; null for the stirrups.
 Member MainBarMember(int r) {
@@ -99,19 +101,11 @@ void CRebarDrawing::DrawFrameBars2() {
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
 
-    auto load = [this](const BarScheduleRow& row) {
-        m_barMark = row.mark;
-        for (size_t k = 0; k < m_barDims.size(); ++k) m_barDims[k] = row.dims[k];
-        m_barD = row.diameter;
-        m_barLength = row.length;
-        m_barCount = row.count;
-    };
     m_auxDrawingNumber.clear();
     for (int r = 0; r < 27 && r < m_rowCount; ++r) {
         const Member member = MainBarMember(r);
         if (!member) continue;
-        load(m_schedule[r]);
-        (this->*member)();
+        (this->*member)(BarRowOf(m_schedule[r]));
     }
 
     // The auxiliary bars of the design, numbered on from N27; a line whose
@@ -123,9 +117,8 @@ void CRebarDrawing::DrawFrameBars2() {
         const Member member = AuxBarMember(g);
         if (!member || g >= m_rowCount) continue;
         m_auxDrawingNumber = platform::StrFormat("N%d", 27 + static_cast<int>(k));
-        load(m_schedule[g]);
         m_textHeight = 2.5 * u;
-        (this->*member)();
+        (this->*member)(BarRowOf(m_schedule[g]));
     }
     m_auxDrawingNumber.clear();
 
@@ -231,8 +224,8 @@ void CRebarDrawing::DrawFrameBarsTitle2() {
 // The top-slab bent bar over both cells: hooks down at the side walls,
 // straight over the walls, bent down 45 degrees into each cell, along the
 // cell, and up again to run over the middle wall.
-void CRebarDrawing::DrawBarDetail2_N3N5() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N3N5(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u;
     const double a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), a4 = p.a(4), a5 = p.a(5);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
@@ -242,7 +235,7 @@ void CRebarDrawing::DrawBarDetail2_N3N5() {
     const double k = 0.9 * h;
     const double A45 = p.A45();
     const double xL = m_anchorX, xR = m_refX, xM = m_frameBars2.xM;
-    const double y = m_barMark == " N3" ? m_frameBars2.y[1] : m_frameBars2.y[2];
+    const double y = bar.mark == " N3" ? m_frameBars2.y[1] : m_frameBars2.y[2];
     const double b = kBulge45;
 
     const double x5 = xL + a2 + w, y5 = y - 2 * e - q;

@@ -1,6 +1,6 @@
 // The single-bar drawings of the main, haunch and corner bars of the
 // two-cell frame (the fullest one, the top-slab bent bar, is with the
-// dispatcher). Each draws the work bar at its row of the sheet.
+// dispatcher). Each draws the schedule row it is given at its row of the sheet.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +10,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_equal/detail_bar.h"
+
+using zum::rebar_drawing::BarRow;
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
@@ -22,8 +24,8 @@ constexpr double kToDegrees = 180 / kHalfTurnPi4;
 }  // namespace
 
 // Top-slab outer bar over the whole frame, bent down into both side walls.
-void CRebarDrawing::DrawBarDetail2_N1() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N1(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, xR = m_refX, y0 = m_frameBars2.y[0];
     m_anchorX = xL;
@@ -42,32 +44,32 @@ void CRebarDrawing::DrawBarDetail2_N1() {
     p.Number(xL - 2 * u, y0 - R - a2 - 4 * u, a1);
     p.Number(xR - 3 * u, y0 - R - a2 - 4 * u, a1);
     p.Label(xL + m_L / 2 - 35 * u, y0 + 1.5 * u,
-            platform::StrFormat("  L=%.0lf    %.0lf   ", m_barLength, a3), 18);
+            platform::StrFormat("  L=%.0lf    %.0lf   ", bar.length, a3), 18);
 }
 
 // Top-slab inner bar with a hook at each end.
-void CRebarDrawing::DrawBarDetail2_N2() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N2(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double xL = m_sheetWidth, xR = m_refX, y3 = m_frameBars2.y[3];
     p.Bar({{xL, y3 - a1}, {xL, y3}, {xR, y3}, {xR, y3 - a1}});
     p.Number(xR + 4.5 * u, y3 - a1 - 2 * u, a1, 90);
     p.Number(xL - 1.5 * u, y3 - a1 - 2 * u, a1, 90);
     p.Label(xL + m_L / 2 - 35 * u, y3 + 1.5 * u,
-            platform::StrFormat("  L=%.0lf    %.0lf   ", m_barLength, a2), 19);
+            platform::StrFormat("  L=%.0lf    %.0lf   ", bar.length, a2), 19);
 }
 
 // Bottom-slab bent bar over both cells: the top-slab bent bar mirrored
 // about its row line.
-void CRebarDrawing::DrawBarDetail2_N4N6() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N4N6(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u;
     const double a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), a4 = p.a(4), a5 = p.a(5);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const double q = 0.707 * a3, w = 2 * c + q, h = DetailBar2::Whole(2 * e + q), k = 0.9 * h;
     const double A45 = p.A45();
     const double xL = m_anchorX, xR = m_refX, xM = m_frameBars2.xM;
-    const double y = m_barMark == " N4" ? m_frameBars2.y[5] : m_frameBars2.y[4];
+    const double y = bar.mark == " N4" ? m_frameBars2.y[5] : m_frameBars2.y[4];
     const double b = kBulge45;
 
     const double x2 = xL + a2, x6 = xM - a5 / 2 - w, x9 = x6 + 2 * c + q, x10 = x9 + a5, x14 = xR - a2 - w;
@@ -128,8 +130,8 @@ void CRebarDrawing::DrawBarDetail2_N4N6() {
 }
 
 // Straight wall bar, left of the frame, upright.
-void CRebarDrawing::DrawBarDetail2_N7() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N7(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const double x7 = m_frameBars2.x7;
     const double yb = m_frameBars2.y[7] - m_H + m_aInner + m_aOuter;
@@ -143,8 +145,8 @@ void CRebarDrawing::DrawBarDetail2_N7() {
 }
 
 // The cranked side-wall bar N7', right of the frame.
-void CRebarDrawing::DrawBarDetail2_N71() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xB = m_refX + m_anchorX - 22.2 * u, yb = m_anchorY;
     const double xe = xB + a3 / 2;
@@ -167,8 +169,8 @@ void CRebarDrawing::DrawBarDetail2_N71() {
 }
 
 // Bottom-slab outer bar: the top-slab outer bar mirrored.
-void CRebarDrawing::DrawBarDetail2_N8() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N8(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
     const double xL = m_sheetWidth, xR = m_refX, y6 = m_frameBars2.y[6];
     const double yt = y6 + R + a2;
@@ -185,13 +187,13 @@ void CRebarDrawing::DrawBarDetail2_N8() {
     p.Number(xL - u, yt + 1.5 * u, a1);
     p.Number(xR - 3 * u, yt + 1.5 * u, a1);
     p.Label(xL + m_L / 2 - 35 * u, y6 + 1.5 * u,
-            platform::StrFormat("  L=%.0lf     %.0lf", m_barLength, a3), 18);
+            platform::StrFormat("  L=%.0lf     %.0lf", bar.length, a3), 18);
 }
 
 // The boss bar over the middle wall: up 45 degrees on both sides of the
 // wall, drawn between the first two rows at the right.
-void CRebarDrawing::DrawBarDetail2_N9() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3);
     const double R = p.R(), c = 0.707 * R, e = R - 0.707 * R;
     const FrameBarRows2& rows = m_frameBars2;
@@ -234,8 +236,8 @@ void CRebarDrawing::DrawBarDetail2_N9() {
 
 // The haunch bar over the middle wall: a V along both top haunches,
 // drawn between the bottom-slab rows at the right.
-void CRebarDrawing::DrawBarDetail2_N10() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a4 = p.a(4), R = p.R();
     FrameBarRows2& rows = m_frameBars2;
     const double th = m_haunchAngle, deg = th * kToDegrees;
@@ -275,8 +277,8 @@ void CRebarDrawing::DrawBarDetail2_N10() {
 }
 
 // The bottom corner bar at 45 degrees, drawn between the first two rows at the left.
-void CRebarDrawing::DrawBarDetail2_N11() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N11(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double x11 = 0.05 * m_L + m_sheetWidth + a2;
@@ -294,8 +296,8 @@ void CRebarDrawing::DrawBarDetail2_N11() {
 }
 
 // The three short bottom corner bars, side by side left of N10.
-void CRebarDrawing::DrawBarDetail2_N12to14() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double t = std::max((rows.y[5] - rows.y[6]) / 3 - m_D2 / 2, 8 * u);
@@ -303,7 +305,7 @@ void CRebarDrawing::DrawBarDetail2_N12to14() {
     const double s = std::max(0.07 * m_L, 18 * u);
     double x12 = 0.1 * m_L + 20 * u + m_sheetWidth;
     if (rows.x10 - 30 * u < x12 + 2 * s) x12 = rows.x10 - 2 * s - 30 * u;
-    const int k = m_barMark == "N12" ? 0 : m_barMark == "N13" ? 1 : 2;
+    const int k = bar.mark == "N12" ? 0 : bar.mark == "N13" ? 1 : 2;
     const double x = x12 + k * s;
     const double pp = 0.707 * a2;
     p.Bar({{x + u, y + u}, {x, y}, {x + pp, y - pp}, {x + pp + u, y - pp + u}});
@@ -318,8 +320,8 @@ void CRebarDrawing::DrawBarDetail2_N12to14() {
 
 // The haunch bar of the side walls, inclined below the corner bars; it
 // leans less when it would reach into the row below.
-void CRebarDrawing::DrawBarDetail2_N15() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
     const double x15 = 0.06 * m_L + m_sheetWidth, y15 = rows.y15;
@@ -342,13 +344,13 @@ void CRebarDrawing::DrawBarDetail2_N15() {
 }
 
 // The four haunch ties of the top corners, side by side right of N11.
-void CRebarDrawing::DrawBarDetail2_N16to19() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N16to19(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
     const double s = std::max(0.06 * m_L, 18 * u);
     const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
-    const int k = m_barMark == "N16" ? 0 : m_barMark == "N17" ? 1 : m_barMark == "N18" ? 2 : 3;
+    const int k = bar.mark == "N16" ? 0 : bar.mark == "N17" ? 1 : bar.mark == "N18" ? 2 : 3;
     const double x = x16 + k * s;
     const double y = (rows.y[0] - rows.y[1]) / 2 + rows.y[1] - a2 / 2 + 3 * u;
     const double pp = 0.707 * a2;
@@ -363,11 +365,11 @@ void CRebarDrawing::DrawBarDetail2_N16to19() {
 
 // The distribution bars, upright in the left margin. A bar longer than the
 // room above the section is cut 20u above it; its texts keep its length.
-void CRebarDrawing::DrawBarDetail2_N24to26() {
-    const DetailBar2 p(*this);
+void CRebarDrawing::DrawBarDetail2_N24to26(const BarRow& bar) {
+    const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
-    const double x = m_barMark == "N24" ? 43 * u : m_barMark == "N25" ? 61 * u : 79 * u;
+    const double x = bar.mark == "N24" ? 43 * u : bar.mark == "N25" ? 61 * u : 79 * u;
     const double y0 = rows.y[0];
     const double yb = std::max(y0 - a2, rows.y[7] + 20 * u);
     p.Bar({{x + a1, y0}, {x + a1, yb}, {x + a1, yb}, {x + 2 * a1, yb}});

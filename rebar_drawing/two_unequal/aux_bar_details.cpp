@@ -13,6 +13,8 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/number_text.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
@@ -30,24 +32,24 @@ using platform::StrFormat;
 std::string Pair(double left, double right) { return StrFormat("%.0lf,%.0lf", left, right); }
 
 // The label group of mark, diameter and single length on one line.
-void LabelGroup(BarPen& pen, const CRebarDrawing& w, double x, double y, double dPhi, double dLength,
+void LabelGroup(BarPen& pen, const CRebarDrawing& w, const BarRow& bar, double x, double y, double dPhi, double dLength,
                 const char* lengthFormat = "L=%.0lf") {
     pen.Text(x, y, w.m_shownMark, 0);
-    pen.Text(x + dPhi, y, StrFormat("Ф%.0lf", w.m_barD));
-    pen.Text(x + dLength, y, StrFormat(lengthFormat, w.m_barLength));
+    pen.Text(x + dPhi, y, StrFormat("Ф%.0lf", bar.diameter));
+    pen.Text(x + dLength, y, StrFormat(lengthFormat, bar.length));
 }
 
 // A bar standing upright with its hooks to the right; the label group
 // along it with its texts at dy from the middle.
-void Upright(BarPen& pen, const CRebarDrawing& w, double x, double y, double dMark, double dPhi, double dLength,
-             const char* lengthFormat) {
-    const double u = w.m_scale, d1 = w.m_barDims[0], d2 = w.m_barDims[1];
+void Upright(BarPen& pen, const CRebarDrawing& w, const BarRow& bar, double x, double y, double dMark, double dPhi,
+             double dLength, const char* lengthFormat) {
+    const double u = w.m_scale, d1 = bar.dims[0], d2 = bar.dims[1];
     pen.Bar({{x + d1, y}, {x, y}, {x, y + d2}, {x + d1, y + d2}});
     pen.Number(x, y - 4 * u, d1, 0);
     pen.Number(x, y + d2 + 1.5 * u, d1);
     pen.Text(x - 1.5 * u, y + d2 / 2 + dMark, w.m_shownMark, 90);
-    pen.Text(x - 1.5 * u, y + d2 / 2 + dPhi, StrFormat("Ф%.0lf", w.m_barD), 90);
-    pen.Text(x - 1.5 * u, y + d2 / 2 + dLength, StrFormat(lengthFormat, w.m_barLength), 90);
+    pen.Text(x - 1.5 * u, y + d2 / 2 + dPhi, StrFormat("Ф%.0lf", bar.diameter), 90);
+    pen.Text(x - 1.5 * u, y + d2 / 2 + dLength, StrFormat(lengthFormat, bar.length), 90);
     pen.Number(x + 4 * u, y + d2 / 2 - 6 * u, d2, 90);
 }
 
@@ -103,10 +105,10 @@ void DrawHat(CRebarDrawing& w, const Hat& h, double dir) {
 
 }  // namespace
 
-void CRebarDrawing::DrawBarDetail2U_G27() {
+void CRebarDrawing::DrawBarDetail2U_G27(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g27Y;
-    const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
+    const double d1 = bar.dims[0], d2 = bar.dims[1], d3 = bar.dims[2], d9 = bar.dims[8], d10 = bar.dims[9];
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y - R - d2}, {xL, Y - R - d2}, {xL, Y - R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y - d1}},
@@ -121,13 +123,13 @@ void CRebarDrawing::DrawBarDetail2U_G27() {
     pen.Text(xL - 2 * u, Y - R - d2 - 4 * u, " " + Num(d1), 0);
     pen.Text(xL + d3 / 2, Y + 1.5 * u, m_A1 != m_A2 || m_H1 != m_H3 ? Pair(d3, d9) : Num(d3));
     pen.Text(xL + R + d3 + 1.5 * u, Y - 2 * u, " " + Num(d1));
-    LabelGroup(pen, *this, xL + R, Y - 14 * u, 8 * u, 19 * u);
+    LabelGroup(pen, *this, bar, xL + R, Y - 14 * u, 8 * u, 19 * u);
 }
 
-void CRebarDrawing::DrawBarDetail2U_G32() {
+void CRebarDrawing::DrawBarDetail2U_G32(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, R = m_bendRadius, xL = m_barLeftX, Y = m_barSheet2U.g32Y;
-    const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2], d9 = m_barDims[8], d10 = m_barDims[9];
+    const double d1 = bar.dims[0], d2 = bar.dims[1], d3 = bar.dims[2], d9 = bar.dims[8], d10 = bar.dims[9];
     m_textAngle = 0;
     pen.ArcBar(
         {{xL + d1, Y + R + d2}, {xL, Y + R + d2}, {xL, Y + R}, {xL + R, Y}, {xL + R + d3, Y}, {xL + R + d3, Y + d1}},
@@ -143,15 +145,15 @@ void CRebarDrawing::DrawBarDetail2U_G32() {
     const bool differ = m_H1 != m_H3 || m_A3 + m_B3 != m_A4 + m_B4;
     pen.Text(xL + d3 / 2 - 2 * u, Y - 4 * u, differ ? Pair(d3, d9) : Num(d3));
     pen.Text(xL + R + d3 + 1.5 * u, Y - u, " " + Num(d1));
-    LabelGroup(pen, *this, xL + 5 * u, Y + 12 * u, 8 * u, 11 * u, "  L=%.0lf");
+    LabelGroup(pen, *this, bar, xL + 5 * u, Y + 12 * u, 8 * u, 11 * u, "  L=%.0lf");
 }
 
-void CRebarDrawing::DrawBarDetail2U_G29G30() {
+void CRebarDrawing::DrawBarDetail2U_G29G30(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
-    const bool g30 = m_barMark == "G30";
+    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = bar.diameter;
+    const bool g30 = bar.mark == "G30";
     const double Y = g30 ? m_barSheet2U.g30Y : m_barSheet2U.g29Y;
-    const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
+    const double d2 = bar.dims[1], d3 = bar.dims[2], d4 = bar.dims[3];
     const Hat h = HatBar(xF, Y, R, d2, d3, d4, 1);
     const double ht = h.ht, T = Y + ht;
     const double* P = h.x;
@@ -167,7 +169,7 @@ void CRebarDrawing::DrawBarDetail2U_G29G30() {
     pen.Number(P[3] - 0.3535 * d3 - 4 * u, Y + ht / 2 - u, d3, 45);
     pen.Number(P[6] + 0.3535 * d3 - u, Y + ht / 2 + 3 * u, d3, -45);
     pen.Number(xF - 4 * u, T - 4 * u, d4, 0);
-    LabelGroup(pen, *this, xF - 16 * u, d4 < 40 * u ? T + 2.5 * u : T + 1.5 * u, 8 * u, 18 * u);
+    LabelGroup(pen, *this, bar, xF - 16 * u, d4 < 40 * u ? T + 2.5 * u : T + 1.5 * u, 8 * u, 18 * u);
     pen.Lines({{P[4], T}, {P[4], T - R}, {P[4] - 0.707 * R, T - 0.293 * R}});
     if (g30 && d4 < 45 * u)
         pen.Text(P[4] - 0.5 * u, T - 7 * u, "R=" + m_bendRadiusText);
@@ -180,12 +182,12 @@ void CRebarDrawing::DrawBarDetail2U_G29G30() {
     pen.Number(P[5] - 0.45 * ht - 0.4 * u, v + 0.45 * ht + 3 * u, 1.4142 * ht, -45);
 }
 
-void CRebarDrawing::DrawBarDetail2U_G34G35() {
+void CRebarDrawing::DrawBarDetail2U_G34G35(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = m_barD;
-    const bool g35 = m_barMark == "G35";
+    const double u = m_scale, R = m_bendRadius, xF = m_frameMidX, d = bar.diameter;
+    const bool g35 = bar.mark == "G35";
     const double Y = g35 ? m_barSheet2U.g35Y : m_barSheet2U.g34Y;
-    const double d2 = m_barDims[1], d3 = m_barDims[2], d4 = m_barDims[3];
+    const double d2 = bar.dims[1], d3 = bar.dims[2], d4 = bar.dims[3];
     const Hat h = HatBar(xF, Y, R, d2, d3, d4, -1);
     const double ht = h.ht, T = Y - ht;
     const double* P = h.x;
@@ -202,10 +204,10 @@ void CRebarDrawing::DrawBarDetail2U_G34G35() {
     pen.Number(P[6] + 0.3535 * d3 - 3 * u, Y - ht / 2, d3, 45);
     if (g35) {
         pen.Number(xF - 3 * u, T - 4 * u, d4, 0);
-        LabelGroup(pen, *this, xF - 16 * u, Y + 5 * u, 8 * u, 18 * u);
+        LabelGroup(pen, *this, bar, xF - 16 * u, Y + 5 * u, 8 * u, 18 * u);
     } else {
         pen.Number(xF - u, T + 1.5 * u, d4, 0);
-        LabelGroup(pen, *this, xF - 16 * u, T - 4 * u, 8 * u, 18 * u);
+        LabelGroup(pen, *this, bar, xF - 16 * u, T - 4 * u, 8 * u, 18 * u);
     }
     pen.Lines({{P[4], T}, {P[4], T + R}, {P[4] - 0.707 * R, T + 0.293 * R}});
     if (d4 < 16 * u)
@@ -223,10 +225,10 @@ namespace {
 
 // The straight bars with two hooks, drawn as a U (hooks up) or an inverted
 // U: G28 and G33 under the right span, G31 and G36 under the left.
-void DrawStraightAux(CRebarDrawing& w) {
+void DrawStraightAux(CRebarDrawing& w, const BarRow& bar) {
     BarPen pen(w);
     const double u = w.m_scale;
-    const double d1 = w.m_barDims[0], d9 = w.m_barDims[8], d10 = w.m_barDims[9];
+    const double d1 = bar.dims[0], d9 = bar.dims[8], d10 = bar.dims[9];
     const CRebarDrawing::BarSheetLayout2U& sheet = w.m_barSheet2U;
     // Per mark: its row, the middle of its run, whether the hooks point up,
     // the offsets of its two hook texts and of its label group.
@@ -246,15 +248,15 @@ void DrawStraightAux(CRebarDrawing& w) {
         {"G36", sheet.g36Y, leftMiddle, true, -7.4, -1.3, -1, -15.5, -7.5, 7.5, -4},
     };
     for (const Straight& k : kinds) {
-        if (w.m_barMark != k.mark) continue;
+        if (bar.mark != k.mark) continue;
         const double Y = k.Y, xc = k.xc, hook = k.up ? d1 : -d1;
         w.m_textAngle = 0;
         pen.Bar({{xc + d10 / 2, Y + hook}, {xc + d10 / 2, Y}, {xc - d10 / 2, Y}, {xc - d10 / 2, Y + hook}});
         pen.Text(xc - d10 / 2 + k.hookL * u, Y + k.hookY * u, " " + Num(d1), 0);
         pen.Text(xc + d10 / 2 + k.hookR * u, Y + k.hookY * u, " " + Num(d1));
         pen.Text(xc + k.markX * u, Y + 1.5 * u, w.m_shownMark);
-        pen.Text(xc + k.phiX * u, Y + 1.5 * u, StrFormat("Ф%.0lf", w.m_barD));
-        pen.Text(xc + k.lengthX * u, Y + 1.5 * u, StrFormat("L=%.0lf", w.m_barLength));
+        pen.Text(xc + k.phiX * u, Y + 1.5 * u, StrFormat("Ф%.0lf", bar.diameter));
+        pen.Text(xc + k.lengthX * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
         // The runs of the left and the right span.
         pen.Text(xc + k.runX * u, Y - 4.5 * u, Pair(d10, d9));
     }
@@ -262,41 +264,41 @@ void DrawStraightAux(CRebarDrawing& w) {
 
 }  // namespace
 
-void CRebarDrawing::DrawBarDetail2U_G28() {
-    if (m_barMark == "G28") DrawStraightAux(*this);
+void CRebarDrawing::DrawBarDetail2U_G28(const BarRow& bar) {
+    if (bar.mark == "G28") DrawStraightAux(*this, bar);
 }
 
-void CRebarDrawing::DrawBarDetail2U_G31G33G36() {
-    if (m_barMark != "G28") DrawStraightAux(*this);
+void CRebarDrawing::DrawBarDetail2U_G31G33G36(const BarRow& bar) {
+    if (bar.mark != "G28") DrawStraightAux(*this, bar);
 }
 
-void CRebarDrawing::DrawBarDetail2U_G37() {
+void CRebarDrawing::DrawBarDetail2U_G37(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale;
     m_textAngle = 0;
-    Upright(pen, *this, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * u, -14 * u, -3 * u, "    L=%.0lf");
+    Upright(pen, *this, bar, m_barSheet2U.g37X, m_barSheet2U.g37Y, -22 * u, -14 * u, -3 * u, "    L=%.0lf");
 }
 
-void CRebarDrawing::DrawBarDetail2U_G38to41() {
+void CRebarDrawing::DrawBarDetail2U_G38to41(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale;
     const BarSheetLayout2U& sheet = m_barSheet2U;
     double x = 0, y = 0;
-    if (m_barMark == "G38") {
+    if (bar.mark == "G38") {
         x = sheet.g38X;
         y = sheet.g38Y;
-    } else if (m_barMark == "G39") {
+    } else if (bar.mark == "G39") {
         x = sheet.g39X;
         y = sheet.g39Y;
-    } else if (m_barMark == "G40") {
+    } else if (bar.mark == "G40") {
         x = sheet.g40X;
         y = sheet.g40Y;
-    } else if (m_barMark == "G41") {
+    } else if (bar.mark == "G41") {
         x = sheet.g41X;
         y = sheet.g41Y;
     } else {
         return;
     }
     m_textAngle = 0;
-    Upright(pen, *this, x, y, -16 * u, -8 * u, 3 * u, "L=%.0lf");
+    Upright(pen, *this, bar, x, y, -16 * u, -8 * u, 3 * u, "L=%.0lf");
 }

@@ -2,9 +2,9 @@
 // order, so that every mark keeps its row (G<k> is row k + 8): the main
 // bars N1 to N8, the haunch and corner bars N9 to N19 with their right-span
 // counterparts x11 to x19, the ties N20 to N23, the distribution bars N24
-// to N26 and the auxiliary bars G27 to G41. Every row is built in the work
-// bar; a row sets only the values its rule names and carries the others
-// over from the row before.
+// to N26 and the auxiliary bars G27 to G41. Every row is built in one
+// BarRowRecorder; a row sets only the values its rule names and carries
+// the others over from the row before.
 //
 // The step also hands on, in members and in their work files, the column
 // widening of the quantity table ("2TTT.NST"), the bar axes of the section
@@ -16,6 +16,7 @@
 
 #include "core/angle_factors.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -28,44 +29,13 @@ using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::BarAxisDistances;
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesUnequalSpans;
 
 // 1 / 0.707: the slant of a 45-degree crank across a slab.
 constexpr double kCrankSlant = 1.4144271570014144;
-
-// The work bar: every row is formed in the drawing's work bar (mark,
-// diameter, dimensions, length, count, total) and appended.
-class WorkBar {
-public:
-    explicit WorkBar(CRebarDrawing& dwg) : m_d(dwg) {}
-    // Dimension k (from 1).
-    double& dim(int k) { return m_d.m_barDims[k - 1]; }
-    void start(const char* mark, double d) {
-        m_d.m_barMark = mark;
-        m_d.m_barD = d;
-    }
-    void add() {
-        m_d.AddBarRow(m_d.m_barMark, m_d.m_barD, m_d.m_barDims, m_d.m_barLength, m_d.m_barTotal, m_d.m_barCount);
-    }
-    // The common case: the total is count x single, in metres.
-    void finish(double single, double count) {
-        m_d.m_barLength = single;
-        m_d.m_barCount = count;
-        m_d.m_barTotal = count * single * 0.001;
-        add();
-    }
-    // A bar with two hooks of 4.25 d and the length between.
-    void hooked(const char* mark, double d, double between, double count) {
-        start(mark, d);
-        dim(1) = 4.25 * d;
-        dim(2) = between;
-        finish(2 * dim(1) + dim(2), count);
-    }
-
-private:
-    CRebarDrawing& m_d;
-};
 
 }  // namespace
 
@@ -128,12 +98,14 @@ struct BarWork2U {
 void CRebarDrawing::CalcBars2U() {
     const BarWork2U v = PrepareBars2U();
     WriteTableWidening2U(v);
+    // The rows, built one at a time, each starting from the one before.
     m_rowCount = 0;
-    AddMainBars2U(v);
-    AddHaunchAndCornerBars2U(v);
-    AddTies2U(v);
-    AddDistributionBars2U(v);
-    AddAuxBars2U(v);
+    BarRowRecorder rows(*this);
+    AddMainBars2U(v, rows);
+    AddHaunchAndCornerBars2U(v, rows);
+    AddTies2U(v, rows);
+    AddDistributionBars2U(v, rows);
+    AddAuxBars2U(v, rows);
 }
 
 BarWork2U CRebarDrawing::PrepareBars2U() {
@@ -259,22 +231,21 @@ void CRebarDrawing::WriteTableWidening2U(const BarWork2U& v) {
 
 // Slab bars over both spans and the wall bars N7; the bar axes of the
 // section go to "2JGS.NST" after N4.
-void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
+void CRebarDrawing::AddMainBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double L = m_L, H = m_H, D1 = m_D1, D2 = m_D2, L1 = m_L1;
     const double B1 = m_B1, B2 = m_B2, B3 = m_B3;
     const double d0 = m_dMainH, d1 = m_dMainN2, d8 = m_dMainV;
     const double ew = v.wall, eo = v.outer, ei = v.inner;
     const double R = v.racks, Rh = v.halfRacks, Ro = v.oddRack;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
-    bar.start(" N1", d0);
+    rows.begin(" N1", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B1 + D1 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
     dim(8) = B2 + D1 + 250 - 12 * d0;
-    bar.finish(2 * (Truncated(18.8496 * d0) + dim(1)) + dim(2) + dim(3) + dim(8), R);
-    bar.hooked(" N2", d1, L - 2 * ew, 2 * R);
+    rows.finish(2 * (Truncated(18.8496 * d0) + dim(1)) + dim(2) + dim(3) + dim(8), R);
+    rows.hooked(" N2", d1, L - 2 * ew, 2 * R);
 
     // The bent bars: from the outer face over each wall, cranked at 45
     // degrees into the span and back up before the middle wall.
@@ -291,7 +262,7 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
     };
     // The first bent bar of a slab: its top runs end at the crank.
     auto firstBent = [&](const char* mark, const BentReach2U& k) {
-        bar.start(mark, d0);
+        rows.begin(mark, d0);
         dim(1) = 4.25 * d0;
         dim(2) = k.a - ew;
         dim(8) = k.b - ew;
@@ -299,18 +270,18 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
         dim(11) = k.t + k.m1;
         dim(12) = k.m2 + k.t;
         spanRuns(k);
-        bar.finish(bentLength(), Rh + Ro);
+        rows.finish(bentLength(), Rh + Ro);
     };
     // The second bent bar of a slab, cranked one layer distance further out.
     auto secondBent = [&](const char* mark, const BentReach2U& k) {
-        bar.start(mark, d0);
+        rows.begin(mark, d0);
         dim(2) = k.a + k.t - ew;
         dim(8) = k.b + k.t - ew;
         dim(5) = k.m1 + k.m2;
         dim(11) = k.m1;
         dim(12) = k.m2;
         spanRuns(k);
-        bar.finish(bentLength(), Rh);
+        rows.finish(bentLength(), Rh);
     };
     firstBent(" N3", top);
     m_topLayerGap = t1;
@@ -325,27 +296,26 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v) {
 
     secondBent(" N5", top);
     secondBent(" N6", bottom);
-    bar.hooked(" N7", d8, H - eo - ei, 6 * R);
-    bar.start(" N8", d0);
+    rows.hooked(" N7", d8, H - eo - ei, 6 * R);
+    rows.begin(" N8", d0);
     dim(1) = 4.25 * d0;
     dim(2) = B3 + D2 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
-    bar.finish(2 * (Truncated(18.8496 * d0) + dim(1) + dim(2)) + dim(3), R);
+    rows.finish(2 * (Truncated(18.8496 * d0) + dim(1) + dim(2)) + dim(3), R);
 }
 
 // Haunch and corner bars; the section step draws them from "2N10.NST".
-void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v) {
+void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double A1 = m_A1, A2 = m_A2, A3 = m_A3, B3 = m_B3, A4 = m_A4, B4 = m_B4;
     const double d0 = m_dMainH, d2 = m_dHaunch, d3 = m_dCorner;
     const double ew = v.wall, eo = v.outer, ei = v.inner, R = v.racks;
     const double k1 = v.leftSlope, a1 = v.leftAngle, a2 = v.rightAngle;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     HaunchBars2U& hb = m_haunchBars2U;
     const double cosA1 = std::cos(a1), sinA1 = std::sin(a1), cosA2 = std::cos(a2), sinA2 = std::sin(a2);
-    bar.start(" N9", d2);
+    rows.begin(" N9", d2);
     hb.n9Height = B3 + D2 - 2 * ei;
     dim(1) = 4.25 * d2;
     dim(2) = 1.4142 * hb.n9Height - 4.97 * d2;
@@ -354,50 +324,50 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v) {
     dim(10) = H2 / 2 - (4.97 * d2 + ei - A4);
     hb.n9LeftReach = Truncated(dim(9) + hb.n9Height + 4.97 * d2);
     hb.n9RightReach = Truncated(dim(10) + hb.n9Height + 4.97 * d2);
-    bar.finish(2 * (dim(2) + dim(1) + Truncated(9.425 * d2)) + dim(3), R);
+    rows.finish(2 * (dim(2) + dim(1) + Truncated(9.425 * d2)) + dim(3), R);
 
     // N10 over the middle wall between the two top haunches.
     const double X1 = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
     const double X2 = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
-    bar.start("N10", d2);
+    rows.begin("N10", d2);
     dim(1) = 4.25 * d2;
     dim(9) = X2 / cosA2;
     dim(10) = dim(9) - 12 * d2 * k1;
     dim(2) = dim(4) = X1 / cosA1 - 12 * d2 * k1;
     hb.n10RightReach = Truncated(X2);
     hb.n10LeftReach = Truncated(X1);
-    bar.finish(2 * dim(1) + dim(2) + dim(10) + Truncated(24 * d2 * a1), R);
+    rows.finish(2 * dim(1) + dim(2) + dim(10) + Truncated(24 * d2 * a1), R);
 
     // Bottom corner bars across the corners of the left and right wall.
     const double n11 = B3 + D2 + H1 - ew - 2.5 * ei;
     const double x11 = B4 + D2 + H3 - ew - 2.5 * ei;
-    bar.hooked("N11", d2, 1.4142 * n11, R);
+    rows.hooked("N11", d2, 1.4142 * n11, R);
     hb.n11Leg = Truncated(n11);
-    bar.hooked("x11", d2, 1.4142 * x11, R);
+    rows.hooked("x11", d2, 1.4142 * x11, R);
     hb.x11Leg = Truncated(x11);
     // The short corner bars add the main-bar diameter, not their own.
     auto corners = [&](const char* m12, const char* m13, const char* m14, double leg, double& third) {
         third = leg * 0.3333333333333333;
-        bar.hooked(m12, d3, 1.414 * third + d0, R);
-        bar.hooked(m13, d3, 0.707 * leg + d0, R);
-        bar.hooked(m14, d3, 1.414 * third + d0, R);
+        rows.hooked(m12, d3, 1.414 * third + d0, R);
+        rows.hooked(m13, d3, 0.707 * leg + d0, R);
+        rows.hooked(m14, d3, 1.414 * third + d0, R);
     };
     corners("N12", "N13", "N14", hb.n11Leg, hb.n12Leg);
     corners("x12", "x13", "x14", hb.x11Leg, hb.x12Leg);
 
     // Top haunch bars at the outer walls and the four bars square to each.
     const double n15 = (A1 + H1 - ew) / cosA1 + (D1 - eo) / sinA1 - ei / (cosA1 * sinA1);
-    bar.hooked("N15", d2, n15, R);
+    rows.hooked("N15", d2, n15, R);
     hb.n15Run = Truncated(cosA1 * n15);
     hb.n15Rise = Truncated(sinA1 * n15);
     const double x15 = (A2 + H3 - ew) / cosA2 + (D1 - eo) / sinA2 - ei / (cosA2 * sinA2);
-    bar.hooked("x15", d2, x15, R);
+    rows.hooked("x15", d2, x15, R);
     hb.x15Run = Truncated(cosA2 * x15);
     hb.x15Rise = Truncated(sinA2 * x15);
     // A step is a thirtieth of the haunch, at most 800 mm.
     auto haunchSteps = [&](const char* const marks[4], double sinA, double run, double A, double& step) {
         step = 10 * std::min(A * 0.03333333333333333, 80.0);
-        for (int k = 0; k < 4; ++k) bar.hooked(marks[k], d3, sinA * (run - k * step) + d0, R);
+        for (int k = 0; k < 4; ++k) rows.hooked(marks[k], d3, sinA * (run - k * step) + d0, R);
     };
     static const char* const kLeftSteps[] = {"N16", "N17", "N18", "N19"};
     static const char* const kRightSteps[] = {"x16", "x17", "x18", "x19"};
@@ -416,98 +386,98 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v) {
 // Ties: slab ties of both spans (those inside the top haunches are counted
 // apart, their lengths are in the total), wall and middle-wall ties every
 // second wall bar between the haunches.
-void CRebarDrawing::AddTies2U(const BarWork2U& v) {
+void CRebarDrawing::AddTies2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H2 = m_H2, H3 = m_H3;
     const double B1 = m_B1, B2 = m_B2, B3 = m_B3, B4 = m_B4;
     const double c = m_HC, d4 = m_dStirrup;
     const double R = v.racks, T = v.slabTies, TL = v.leftHaunchTies, TR = v.rightHaunchTies;
     const double sinT = v.sinSkew, sw2 = v.wallTiePitch;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     const double hL = H - D1 - D2 - B1 - B3;
     const double hR = H - D1 - D2 - B2 - B4;
-    bar.start("N20", d4);
-    m_barLength = Truncated(13.07 * d4 + D1 - 2 * (c - d4));
-    m_barCount = (T - 2 * TL - 2 * TR) * R;
-    m_barTotal = v.topTieTotal;
-    bar.add();
-    bar.start("N21", d4);
-    bar.finish(Truncated(13.07 * d4 + D2 - 2 * (c - d4)), (T - 2) * R);
-    bar.start("N22", d4);
+    rows.begin("N20", d4);
+    bar.length = Truncated(13.07 * d4 + D1 - 2 * (c - d4));
+    bar.count = (T - 2 * TL - 2 * TR) * R;
+    bar.total = v.topTieTotal;
+    rows.add();
+    rows.begin("N21", d4);
+    rows.finish(Truncated(13.07 * d4 + D2 - 2 * (c - d4)), (T - 2) * R);
+    rows.begin("N22", d4);
     dim(9) = Truncated(H3 - 2 * (c / sinT - d4));
-    bar.finish(Truncated(13.07 * d4 + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
+    rows.finish(Truncated(13.07 * d4 + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
                (Truncated(hR / sw2) + 1 + Truncated(hL / sw2) + 1) * R);
-    bar.start("N23", d4);
-    bar.finish(Truncated(13.07 * d4 + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
+    rows.begin("N23", d4);
+    rows.finish(Truncated(13.07 * d4 + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
 }
 
 // Distribution bars, their totals per metre of bridge in the mode "MI".
-void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v) {
+void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double B = m_B, H = m_H, D1 = m_D1, D2 = m_D2;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, A3 = m_A3, B3 = m_B3, A4 = m_A4, B4 = m_B4;
     const double c = m_HC, sw = m_ZD;
     const double d5 = m_dDistOuter, d6 = m_dDistInner, d7 = m_dDistWall;
     const double Lc1 = v.leftSpan, Lc2 = v.rightSpan, s = v.slabSpacing, sTheta = v.skewSpacing;
     const double sinT = v.sinSkew, w5 = v.outerWidth, nD = v.outerCount;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     const double hL = H - D1 - D2 - B1 - B3;
     const double hR = H - D1 - D2 - B2 - B4;
     const double perWidth = v.perMetre ? 1000 / B : 1;
-    bar.start("N24", d5);
+    rows.begin("N24", d5);
     dim(1) = 4.25 * d5;
     if (v.laidSquare) {
         dim(2) = w5;
-        m_barCount = m_outerLongBarCount;
-        m_barTotal = (2 * dim(1) + w5) * m_barCount * 0.001 + m_outerShortBarTotal;
+        bar.count = m_outerLongBarCount;
+        bar.total = (2 * dim(1) + w5) * bar.count * 0.001 + m_outerShortBarTotal;
     } else {
         dim(2) = Truncated(w5 / sinT);
-        m_barCount = nD;
-        m_barTotal = (2 * dim(1) + dim(2)) * nD * 0.001;
+        bar.count = nD;
+        bar.total = (2 * dim(1) + dim(2)) * nD * 0.001;
     }
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barTotal *= perWidth;
-    bar.add();
+    bar.length = 2 * dim(1) + dim(2);
+    bar.total *= perWidth;
+    rows.add();
 
     const double w6 = B - 2 * c - d6 - 2;
-    bar.start("N25", d6);
+    rows.begin("N25", d6);
     dim(1) = 4.25 * d6;
     if (v.laidSquare && m_innerLongBarCount == 0) {
         // No inner face has long bars: the middle bars stand for them.
-        m_barCount = 0;
+        bar.count = 0;
         dim(2) = m_innerMiddleBarLength - 2 * dim(1);
-        m_barTotal = m_innerShortBarTotal;
+        bar.total = m_innerShortBarTotal;
     } else if (v.laidSquare) {
-        m_barCount = m_innerLongBarCount;
+        bar.count = m_innerLongBarCount;
         dim(2) = w6;
-        m_barTotal = (w6 + 2 * dim(1)) * m_barCount * 0.001 + m_innerShortBarTotal;
+        bar.total = (w6 + 2 * dim(1)) * bar.count * 0.001 + m_innerShortBarTotal;
     } else {
-        m_barCount =
+        bar.count =
             Truncated((Lc1 - 2 * A1) / s) + Truncated((Lc2 - 2 * A2) / s) + Truncated(Lc1 / s) + Truncated(Lc2 / s) + 4;
         dim(2) = Truncated(w6 / sinT);
-        m_barTotal = (dim(2) + 2 * dim(1)) * m_barCount * 0.001;
+        bar.total = (dim(2) + 2 * dim(1)) * bar.count * 0.001;
     }
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barTotal *= perWidth;
-    bar.add();
+    bar.length = 2 * dim(1) + dim(2);
+    bar.total *= perWidth;
+    rows.add();
 
-    bar.start("N26", d7);
+    rows.begin("N26", d7);
     dim(1) = 4.25 * d7;
     dim(2) = Truncated((B - 2 * c - d7 - 2) / sinT);
     const double nH = 2 * Truncated((A1 + A2) / sTheta) + 4 + (A3 > 0 ? 2 : 0) + (A4 > 0 ? 2 : 0);
     const double nV = 2 * Truncated(H / sw) - 2;
     const double nW = 2 * (Truncated(hR / sw) + Truncated(hL / sw)) + 4;
-    m_barLength = 2 * dim(1) + dim(2);
-    m_barCount = nW + nH + nV;
-    m_barTotal = m_barCount * m_barLength * 0.001 * perWidth;
-    bar.add();
+    bar.length = 2 * dim(1) + dim(2);
+    bar.count = nW + nH + nV;
+    bar.total = bar.count * bar.length * 0.001 * perWidth;
+    rows.add();
 }
 
-// Auxiliary bars: a row for every mark. An absent bar repeats the work bar
+// Auxiliary bars: a row for every mark. An absent bar repeats the row before
 // under its own mark; later steps show only the bars of the design.
-void CRebarDrawing::AddAuxBars2U(const BarWork2U& v) {
+void CRebarDrawing::AddAuxBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, H3 = m_H3;
     const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, B3 = m_B3, B4 = m_B4;
     const double d9 = m_dAuxTopBent, d10 = m_dAuxTopStraight, d11 = m_dAuxBottomBent, d12 = m_dAuxBottomStraight;
@@ -515,45 +485,45 @@ void CRebarDrawing::AddAuxBars2U(const BarWork2U& v) {
     const double eo = v.outer, ei = v.inner, Rh = v.halfRacks, Ro = v.oddRack;
     const double F3 = v.leftBoss, F4 = v.rightBoss, q1 = v.q1, q2 = v.q2, q3 = v.q3, q4 = v.q4;
     const double t1 = v.top.t, t2 = v.bottom.t;
-    WorkBar bar(*this);
-    auto dim = [&](int k) -> double& { return bar.dim(k); };
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     auto aux = [&](int mark, auto&& compute) {
         if (AuxBarPresent(mark)) {
             compute();
         } else {
-            m_barMark = platform::StrFormat("G%d", mark);
-            bar.add();
+            bar.mark = platform::StrFormat("G%d", mark);
+            rows.add();
         }
     };
     const double m1 = v.top.m1, m1b = v.bottom.m1;
     // A corner bar of both spans: its legs and runs the mean of the two.
     auto corner = [&](const char* mark, double d, double rightLeg, double leftLeg, double rightRun, double leftRun,
                       double count) {
-        bar.start(mark, d);
+        rows.begin(mark, d);
         dim(1) = 4.25 * d;
         dim(10) = rightLeg;
         dim(2) = (dim(10) + leftLeg) / 2;
         dim(9) = rightRun;
         dim(3) = (dim(9) + leftRun) / 2;
-        bar.finish(Truncated(18.8496 * d) + 2 * dim(1) + dim(3) + dim(2), count);
+        rows.finish(Truncated(18.8496 * d) + 2 * dim(1) + dim(3) + dim(2), count);
     };
     // A straight bar of both spans with hooks; its run the mean of the two.
     auto field = [&](const char* mark, double d, double left, double right, double run, double count) {
-        bar.start(mark, d);
+        rows.begin(mark, d);
         dim(1) = 4.25 * d;
         dim(2) = run;
         dim(9) = left;
         dim(10) = right;
-        bar.finish((dim(10) + dim(9)) / 2 + 2 * dim(1), count);
+        rows.finish((dim(10) + dim(9)) / 2 + 2 * dim(1), count);
     };
     // A bent bar over (under) the middle wall.
     auto hat = [&](const char* mark, double d, double t, double middle, double count) {
-        bar.start(mark, d);
+        rows.begin(mark, d);
         dim(2) = 15 * d;
         dim(3) = kCrankSlant * t - 2 * 4.97 * d;
         dim(4) = middle;
-        bar.finish(2 * (2 * 9.425 * d + dim(3) + dim(2)) + dim(4), count);
+        rows.finish(2 * (2 * 9.425 * d + dim(3) + dim(2)) + dim(4), count);
     };
     aux(27, [&] {
         corner("G27", d9, B2 + D1 + 350 - 12 * d9, B1 + D1 + 350 - 12 * d9, A2 + H3 + 250 - 12 * d9,
@@ -573,9 +543,9 @@ void CRebarDrawing::AddAuxBars2U(const BarWork2U& v) {
     aux(34, [&] { hat("G34", d11, t2, 2 * (m1b + t2), Rh); });
     aux(35, [&] { hat("G35", d11, t2, 2 * m1b, Rh + Ro); });
     aux(36, [&] { field("G36", d12, 2 * q3 + 700, 2 * q4 + 700, 2 * q3 + 700, 2 * Rh); });
-    aux(37, [&] { bar.hooked("G37", d13, H - eo - ei, 2 * (Rh + Ro)); });
-    aux(38, [&] { bar.hooked("G38", d14, B1 + D1 + 500, Rh); });
-    aux(39, [&] { bar.hooked("G39", d14, B3 + D2 + 300, Rh + Ro); });
-    aux(40, [&] { bar.hooked("G40", d14, B2 + D1 + 300, Rh); });
-    aux(41, [&] { bar.hooked("G41", d14, B3 + D2 + 300, Rh + Ro); });
+    aux(37, [&] { rows.hooked("G37", d13, H - eo - ei, 2 * (Rh + Ro)); });
+    aux(38, [&] { rows.hooked("G38", d14, B1 + D1 + 500, Rh); });
+    aux(39, [&] { rows.hooked("G39", d14, B3 + D2 + 300, Rh + Ro); });
+    aux(40, [&] { rows.hooked("G40", d14, B2 + D1 + 300, Rh); });
+    aux(41, [&] { rows.hooked("G41", d14, B3 + D2 + 300, Rh + Ro); });
 }

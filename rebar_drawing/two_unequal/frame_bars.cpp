@@ -15,6 +15,8 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::rebar_drawing::BarRow;
+using zum::rebar_drawing::BarRowOf;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::PolylineFlag;
@@ -22,7 +24,7 @@ using zum::rebar_drawing::kScheduleRows;
 
 namespace {
 
-using Routine = void (CRebarDrawing::*)();
+using Routine = void (CRebarDrawing::*)(const BarRow&);
 
 // The drawing of every schedule mark that has one; the ties N20 to N23 have none.
 const std::map<std::string, Routine>& MainRoutines() {
@@ -101,27 +103,19 @@ void CRebarDrawing::DrawFrameBars2U() {
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
 
-    // Loads schedule row i into the work bar: main rows with dimensions 1
-    // to 5 and 8 to 12, auxiliary rows with 1 to 5, 9 and 10.
+    // Schedule row i as its drawing takes it, with the bend radius and its text.
     auto load = [this, u](int i, bool auxiliary) {
-        const BarScheduleRow& row = m_schedule[i];
-        m_barMark = row.mark;
-        m_barD = row.diameter;
-        for (int k = 1; k <= 12; ++k) {
-            const bool loaded = k <= 5 || (auxiliary ? k == 9 || k == 10 : k >= 8);
-            if (loaded) m_barDims[k - 1] = row.dims[k - 1];
-        }
-        m_barLength = row.length;
-        m_barCount = row.count;
-        m_bendRadius = 12 * m_barD;
+        const BarRow bar = BarRowOf(m_schedule[i]);
+        m_bendRadius = 12 * bar.diameter;
         m_bendRadiusText = platform::StrFormat("%.0lf", m_bendRadius);
         if (auxiliary) m_textHeight = 2.5 * u;
+        return bar;
     };
 
     for (int i = 0; i < std::min(kMainRows, m_rowCount); ++i) {
-        load(i, false);
-        const auto routine = MainRoutines().find(m_barMark);
-        if (routine != MainRoutines().end()) (this->*routine->second)();
+        const BarRow bar = load(i, false);
+        const auto routine = MainRoutines().find(bar.mark);
+        if (routine != MainRoutines().end()) (this->*routine->second)(bar);
     }
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
@@ -134,9 +128,9 @@ void CRebarDrawing::DrawFrameBars2U() {
             m_shownMark = platform::StrFormat("N%d", k++);
             const int row = nn + 8;
             if (row < 0 || row >= kScheduleRows) continue;
-            load(row, true);
-            const auto routine = AuxRoutines().find(m_barMark);
-            if (routine != AuxRoutines().end()) (this->*routine->second)();
+            const BarRow bar = load(row, true);
+            const auto routine = AuxRoutines().find(bar.mark);
+            if (routine != AuxRoutines().end()) (this->*routine->second)(bar);
         }
     }
 

@@ -16,6 +16,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeEighthArc;
 using zum::core::kDegreePerRadPi4Short;
 using zum::core::kRadPerDegreePi4Short;
@@ -36,10 +38,10 @@ double Offset(const std::map<std::string, double>& offsets, const std::string& m
 
 }  // namespace
 
-void CRebarDrawing::DrawBarDetail2U_N9() {
+void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1], d3 = m_barDims[2];
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter, L = m_L;
+    const double d1 = bar.dims[0], d2 = bar.dims[1], d3 = bar.dims[2];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     const double A9 = std::max(0.05 * L, 5 * u);
     const double x1 = m_barRightX - A9 - 3.5 * d2 - d3;
@@ -69,9 +71,9 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
         pen.Number(c + d3, y3 + 1.5 * u, bend);
         pen.Number(c + d3 / 2 - 3 * u, y3 + 1.5 * u, d3);
     }
-    pen.Text(c + d3 / 2 - 16 * u, y1 - 10 * u, m_barMark);
+    pen.Text(c + d3 / 2 - 16 * u, y1 - 10 * u, bar.mark);
     pen.Text(c + d3 / 2 - 8 * u, y1 - 10 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(c + d3 / 2 + 2 * u, y1 - 10 * u, StrFormat("L=%.0lf", m_barLength));
+    pen.Text(c + d3 / 2 + 2 * u, y1 - 10 * u, StrFormat("L=%.0lf", bar.length));
     pen.Lines({{x2, y2}, {c, y2 - 0.707 * R}, {x3, y3}});
     pen.Text(shortRun ? c - 2.5 * u : c + 1.5 * u, y2 - 0.707 * R - 3 * u, "R=" + m_bendRadiusText);
     // The slope triangles 12 units beside the legs.
@@ -83,10 +85,10 @@ void CRebarDrawing::DrawBarDetail2U_N9() {
     pen.Number(x1 + 1.414 * R + 1.0605 * d2 + d3 + 8.5 * u, y2 + 1.5 * u, 0.707 * d2, 0);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N10() {
+void CRebarDrawing::DrawBarDetail2U_N10(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = m_barD, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1], d4 = m_barDims[3], d10 = m_barDims[9];
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter, L = m_L;
+    const double d1 = bar.dims[0], d2 = bar.dims[1], d4 = bar.dims[3], d10 = bar.dims[9];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     // Both legs are drawn at the left haunch's slope.
     const double a = m_haunchAngle, sinA = std::sin(a), cosA = std::cos(a);
@@ -112,9 +114,9 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     pen.Number(x1 - 4 * u * cosA + 1.5 * u * sinA + 0.5 * H, y1 + up - 0.5 * W, d2, -kDegreePerRadPi4Short * a);
     pen.Number(x1 - 4 * u * cosA - 1.5 * u * sinA + 1.5 * H, y1 + up - 8 * u * sinA - 0.5 * W, d10,
                kDegreePerRadPi4Short * a);
-    pen.Text(x1 + H - 16 * u, y1 + 2 * u, m_barMark, 0);
+    pen.Text(x1 + H - 16 * u, y1 + 2 * u, bar.mark, 0);
     pen.Text(x1 + H - 8 * u, y1 + 2 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(x1 + H + 2 * u, y1 + 2 * u, StrFormat("L=%.0lf", m_barLength));
+    pen.Text(x1 + H + 2 * u, y1 + 2 * u, StrFormat("L=%.0lf", bar.length));
     pen.Lines({{vx - 10 * u, vy - 4 * u},
                {vx - H - 10 * u, vy + W - 4 * u},
                {vx - H - 10 * u, vy - 4 * u},
@@ -136,12 +138,12 @@ void CRebarDrawing::DrawBarDetail2U_N10() {
     pen.Number(vx - 2 * u, vy - 4 * u, Truncated(2 * R * a));
 }
 
-void CRebarDrawing::DrawBarDetail2U_N11x11() {
+void CRebarDrawing::DrawBarDetail2U_N11x11(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
-    const double k = m_barMark == "x11" ? 15 * u : 0;
+    const double k = bar.mark == "x11" ? 15 * u : 0;
     const double x1 = m_barLeftX + 0.05 * L + d2 - k, y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 + 0.3535 * d2;
     const double x2 = x1 - 0.707 * d2, y2 = y1 - 0.707 * d2;
     const double x3 = x2 - 0.707 * d1, y3 = y2 + 0.707 * d1;
@@ -151,16 +153,16 @@ void CRebarDrawing::DrawBarDetail2U_N11x11() {
     pen.Number(x3 - 6 * u, y3 - u, d1, 0);
     pen.Number(x1 - 2 * u, y1 + 2 * u, d1, 0);
     const double m = x1 - 0.3535 * d2, n = y1 - 0.3535 * d2;
-    pen.Text(m - 9.5 * u, n - 14 * u, m_barMark, 45);
-    pen.Text(m - 4.5 * u, n - 9 * u, StrFormat("Ф%.0lf", m_barD), 45);
-    pen.Text(m + 6 * u, n + u, StrFormat("L=%.0lf", m_barLength), 45);
+    pen.Text(m - 9.5 * u, n - 14 * u, bar.mark, 45);
+    pen.Text(m - 4.5 * u, n - 9 * u, StrFormat("Ф%.0lf", bar.diameter), 45);
+    pen.Text(m + 6 * u, n + u, StrFormat("L=%.0lf", bar.length), 45);
     pen.Number(m - 4.5 * u, n - 2.5 * u, d2, 45);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
+void CRebarDrawing::DrawBarDetail2U_N12to14x12to14(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     const double w = std::max(0.07 * L, 18 * u);
     const double E = std::max((sheet.rowY[5] - sheet.rowY[6]) / 3 - m_D2 / 2, 8 * u);
@@ -170,24 +172,24 @@ void CRebarDrawing::DrawBarDetail2U_N12to14x12to14() {
     m_anchorY = y;
     const std::map<std::string, double> offsets = {{"N12", 0},      {"N13", w + 8 * u},  {"N14", 2 * w + 15 * u},
                                                    {"x12", 16 * u}, {"x13", w + 22 * u}, {"x14", 2 * w + 30 * u}};
-    const double x1 = X0 + Offset(offsets, m_barMark);
+    const double x1 = X0 + Offset(offsets, bar.mark);
     const double x2 = x1 + 0.707 * d2, y2 = y - 0.707 * d2;
     m_textAngle = 0;
     pen.Bar({{x1 + u, y + u}, {x1, y}, {x2, y2}, {x2 + u, y2 + u}});
     pen.Number(x2 + 1.5 * u, y2 - u, d1, -45);
     pen.Number(x1 - 4 * u, y + 4 * u, d1, -45);
     const double m = x1 + 0.3535 * d2, n = y - 0.3535 * d2;
-    pen.Text(m - 8 * u, n + 2.5 * u, m_barMark, -45);
-    pen.Text(m - 3 * u, n - 2.5 * u, StrFormat("Ф%.0lf", m_barD), -45);
+    pen.Text(m - 8 * u, n + 2.5 * u, bar.mark, -45);
+    pen.Text(m - 3 * u, n - 2.5 * u, StrFormat("Ф%.0lf", bar.diameter), -45);
     pen.Number(m - 2.2 * u, n + 4.5 * u, d2, -45);
     m_n15AnchorY = y - 0.707 * d2 - m_D2 / 3;
 }
 
-void CRebarDrawing::DrawBarDetail2U_N15x15() {
+void CRebarDrawing::DrawBarDetail2U_N15x15(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
-    const double x0 = m_barLeftX + 0.06 * L + (m_barMark == "x15" ? 17 * u : -6 * u), y0 = m_n15AnchorY;
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
+    const double x0 = m_barLeftX + 0.06 * L + (bar.mark == "x15" ? 17 * u : -6 * u), y0 = m_n15AnchorY;
     // At 24 degrees unless the lower end would come within 8 units of row 6:
     // then as many whole degrees flatter as it takes.
     double theta = 0.41888, angle = -24;
@@ -205,16 +207,16 @@ void CRebarDrawing::DrawBarDetail2U_N15x15() {
     pen.Number(x2 + 1.5 * u, y2 - 2 * u, d1, 0);
     pen.Number(x0 - 2 * u, y0 + 2 * u, d1, 0);
     const double m = x0 + 0.5 * d2 * cosT, n = y0 - 0.5 * d2 * sinT;
-    pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, m_barMark, angle);
-    pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", m_barD), angle);
-    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, StrFormat("L=%.0lf", m_barLength), angle);
+    pen.Text(m - 16 * u * cosT, n + 1.5 * u / cosT + 16 * u * sinT, bar.mark, angle);
+    pen.Text(m - 8 * u * cosT, n + 1.5 * u / cosT + 8 * u * sinT, StrFormat("Ф%.0lf", bar.diameter), angle);
+    pen.Text(m + 3 * u * cosT, n + 1.5 * u / cosT - 3 * u * sinT, StrFormat("L=%.0lf", bar.length), angle);
     pen.Number(m - 6 * u * cosT, n - 4 * u / cosT + 6 * u * sinT, d2, angle);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
+void CRebarDrawing::DrawBarDetail2U_N16to19x16to19(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, L = m_L;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const BarSheetLayout2U& sheet = m_barSheet2U;
     // The group keeps 10 units clear of the last bottom corner bar drawn.
     const double X16 = std::max(m_barLeftX + 0.2 * L, m_n11RightX + 10 * u);
@@ -222,7 +224,7 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
     const std::map<std::string, double> offsets = {
         {"N16", 0},       {"N17", w - 8 * u}, {"N18", 2 * w + u},        {"N19", 3 * w + 10 * u},
         {"x16", -13 * u}, {"x17", w + 6 * u}, {"x18", 2 * w + 13.5 * u}, {"x19", 3 * w + 23 * u}};
-    const double x1 = X16 + Offset(offsets, m_barMark);
+    const double x1 = X16 + Offset(offsets, bar.mark);
     const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - d2 / 2 + 3 * u;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     m_textAngle = 0;
@@ -230,7 +232,7 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19() {
     pen.Number(x2 + u, y2 + 1.5 * u, d1, 45);
     pen.Number(x1 - 4 * u, y1 - 5 * u, d1, 45);
     const double m = x1 + 0.3535 * d2, n = y1 + 0.3535 * d2;
-    pen.Text(m - 3.5 * u, n - 8 * u, m_barMark, 45);
-    pen.Text(m + 0.6 * u, n - 3 * u, StrFormat("Ф%.0lf", m_barD), 45);
+    pen.Text(m - 3.5 * u, n - 8 * u, bar.mark, 45);
+    pen.Text(m + 0.6 * u, n - 3 * u, StrFormat("Ф%.0lf", bar.diameter), 45);
     pen.Number(m - 3 * u, n - 1.5 * u, d2, 45);
 }

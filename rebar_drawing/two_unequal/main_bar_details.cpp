@@ -13,6 +13,8 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
+using zum::rebar_drawing::BarRow;
+
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
@@ -113,10 +115,10 @@ void DrawBent(CRebarDrawing& w, const BentBar& b, double sign) {
 }
 
 // N3 (second = false, row 1) and N5 (second = true, row 2).
-void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
+void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool second) {
     BarPen pen(w);
-    const double u = w.m_scale, R = w.m_bendRadius, d = w.m_barD;
-    const auto& dim = w.m_barDims;
+    const double u = w.m_scale, R = w.m_bendRadius, d = bar.diameter;
+    const auto& dim = bar.dims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
     const double xL = w.m_barLeftX, xR = w.m_barRightX, xM = w.m_middleWallX;
@@ -140,7 +142,7 @@ void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u,
-             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", w.m_barMark.c_str(), d, w.m_barLength));
+             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", bar.mark.c_str(), d, bar.length));
     const double bend = 9.425 * d;
     for (int i : {6, 13, 14, 5})
         if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u, Y - e - 4.2 * u, bend);
@@ -167,10 +169,10 @@ void DrawTopBentDetail(CRebarDrawing& w, double Y, bool second) {
 
 // N1 (row 0, legs down) and N8 (row 6, legs up): the outer slab bars
 // bent 90 degrees down (up) each outer wall.
-void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
+void DrawCornerBarDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool bottom) {
     BarPen pen(w);
-    const double u = w.m_scale, R = w.m_bendRadius, d = w.m_barD, L = w.m_L;
-    const auto& dim = w.m_barDims;
+    const double u = w.m_scale, R = w.m_bendRadius, d = bar.diameter, L = w.m_L;
+    const auto& dim = bar.dims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d8 = dim[7];
     const double xL = w.m_barLeftX, xR = w.m_barRightX;
     const double up = bottom ? 1 : -1;
@@ -208,25 +210,33 @@ void DrawCornerBarDetail(CRebarDrawing& w, double Y, bool bottom) {
         pen.Number(xR - 3 * u, Y - R - d2 - 4 * u, d1, 0);
     }
     const double x = xL + L / 2, y = Y + 1.5 * u;
-    pen.Text(x - 35 * u, y, w.m_barMark);
+    pen.Text(x - 35 * u, y, bar.mark);
     pen.Text(x - 27 * u, y, StrFormat("Ф%.0lf", d));
-    pen.Text(x - 17 * u, y, StrFormat("  L=%.0lf      %.0lf", w.m_barLength, d3));
+    pen.Text(x - 17 * u, y, StrFormat("  L=%.0lf      %.0lf", bar.length, d3));
 }
 
 }  // namespace
 
-void CRebarDrawing::DrawBarDetail2U_N1() { DrawCornerBarDetail(*this, m_barSheet2U.rowY[0], false); }
+void CRebarDrawing::DrawBarDetail2U_N1(const BarRow& bar) {
+    DrawCornerBarDetail(*this, bar, m_barSheet2U.rowY[0], false);
+}
 
-void CRebarDrawing::DrawBarDetail2U_N8() { DrawCornerBarDetail(*this, m_barSheet2U.rowY[6], true); }
+void CRebarDrawing::DrawBarDetail2U_N8(const BarRow& bar) {
+    DrawCornerBarDetail(*this, bar, m_barSheet2U.rowY[6], true);
+}
 
-void CRebarDrawing::DrawBarDetail2U_N3() { DrawTopBentDetail(*this, m_barSheet2U.rowY[1], false); }
+void CRebarDrawing::DrawBarDetail2U_N3(const BarRow& bar) {
+    DrawTopBentDetail(*this, bar, m_barSheet2U.rowY[1], false);
+}
 
-void CRebarDrawing::DrawBarDetail2U_N5() { DrawTopBentDetail(*this, m_barSheet2U.rowY[2], true); }
+void CRebarDrawing::DrawBarDetail2U_N5(const BarRow& bar) {
+    DrawTopBentDetail(*this, bar, m_barSheet2U.rowY[2], true);
+}
 
-void CRebarDrawing::DrawBarDetail2U_N4() {
+void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[5];
-    const auto& dim = m_barDims;
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter, Y = m_barSheet2U.rowY[5];
+    const auto& dim = bar.dims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
     const double xL = m_barLeftX, xR = m_barRightX, xM = m_middleWallX;
@@ -258,9 +268,9 @@ void CRebarDrawing::DrawBarDetail2U_N4() {
     pen.Number((P[10] + P[17]) / 2, Y + 9.8 * u, d10);
     pen.Number((P[6] + P[12]) / 2, Y + ht - 14.5 * u, d5);
     const double xMark = xM - 0.75 * d11 + 0.25 * d12 - 0.53025 * R;
-    pen.Text(xMark, Y + 1.5 * u, m_barMark);
+    pen.Text(xMark, Y + 1.5 * u, bar.mark);
     pen.Text(xMark + 8 * u, Y + 1.5 * u, StrFormat("Ф%.0lf", d));
-    pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", m_barLength));
+    pen.Text(xMark + 18 * u, Y + 1.5 * u, StrFormat("L=%.0lf", bar.length));
     const std::string radius = "R=" + m_bendRadiusText;
     pen.Lines({{P[5], Py[5]}, {P[5], Py[5] - R}, {P[4], Py[7]}});
     pen.Text(P[5] + 2 * u, Py[5] - 4 * u, radius);
@@ -275,10 +285,10 @@ void CRebarDrawing::DrawBarDetail2U_N4() {
     pen.Number(P[13] + 0.45 * ht - 3 * u, Y + 0.45 * ht - 4.7 * u, 1.4142 * ht, 45);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N6() {
+void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     BarPen pen(*this);
-    const double u = m_scale, R = m_bendRadius, d = m_barD, Y = m_barSheet2U.rowY[4];
-    const auto& dim = m_barDims;
+    const double u = m_scale, R = m_bendRadius, d = bar.diameter, Y = m_barSheet2U.rowY[4];
+    const auto& dim = bar.dims;
     const double d1 = dim[0], d2 = dim[1], d3 = dim[2], d5 = dim[4], d8 = dim[7], d9 = dim[8], d10 = dim[9];
     const double d11 = dim[10], d12 = dim[11];
     const double xL = m_barLeftX, xR = m_barRightX, xM = m_middleWallX;
@@ -301,7 +311,7 @@ void CRebarDrawing::DrawBarDetail2U_N6() {
     pen.Number((P[10] + P[17]) / 2, Y + ht + 1.5 * u, d10);
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
-    pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", m_barMark.c_str(), d, m_barLength));
+    pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
     const double bend = 9.425 * d;
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
@@ -327,42 +337,42 @@ void CRebarDrawing::DrawBarDetail2U_N6() {
     pen.Number(P[13] + 5.82 * u, Y + ht - 10.73 * u, 1.4142 * ht, 45);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N2() {
+void CRebarDrawing::DrawBarDetail2U_N2(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale, Y = m_barSheet2U.rowY[3];
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const double xL = m_barLeftX, xR = m_barRightX;
     m_textAngle = 0;
     pen.Bar({{xL, Y - d1}, {xL, Y}, {xR, Y}, {xR, Y - d1}});
     pen.Number(xR + 4.5 * u, Y - d1 - 2 * u, d1, 90);
     pen.Number(xL - 1.5 * u, Y - d1 - 2 * u, d1, 90);
     const double x = xL + m_L / 2, y = Y + 1.5 * u;
-    pen.Text(x - 35 * u, y, m_barMark, 0);
-    pen.Text(x - 27 * u, y, StrFormat("Ф%.0lf", m_barD));
-    pen.Text(x - 16 * u, y, StrFormat("  L=%.0lf      %.0lf", m_barLength, d2));
+    pen.Text(x - 35 * u, y, bar.mark, 0);
+    pen.Text(x - 27 * u, y, StrFormat("Ф%.0lf", bar.diameter));
+    pen.Text(x - 16 * u, y, StrFormat("  L=%.0lf      %.0lf", bar.length, d2));
 }
 
-void CRebarDrawing::DrawBarDetail2U_N7() {
+void CRebarDrawing::DrawBarDetail2U_N7(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const double xN = m_barSheet2U.n7X;
     const double yN = m_barSheet2U.bottomY - m_H + m_aOuter + m_aInner;
     m_textAngle = 0;
     pen.Bar({{xN + d1, yN}, {xN, yN}, {xN, yN + d2}, {xN + d1, yN + d2}});
     pen.Number(xN, yN - 4 * u, d1);
     pen.Number(xN, yN + d2 + 1.5 * u, d1);
-    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 22 * u, StrFormat("%s  Ф%.0lf", m_barMark.c_str(), m_barD), 90);
-    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 11 * u, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 22 * u, StrFormat("%s  Ф%.0lf", bar.mark.c_str(), bar.diameter), 90);
+    pen.Text(xN - 1.5 * u, yN + d2 / 2 - 11 * u, StrFormat("  L=%.0lf", bar.length), 90);
     pen.Number(xN + 4 * u, yN + d2 / 2 - 6 * u, d2, 90);
 }
 
-void CRebarDrawing::DrawBarDetail2U_N24to26() {
+void CRebarDrawing::DrawBarDetail2U_N24to26(const BarRow& bar) {
     BarPen pen(*this);
     const double u = m_scale;
-    const double d1 = m_barDims[0], d2 = m_barDims[1];
+    const double d1 = bar.dims[0], d2 = bar.dims[1];
     const double Y0 = m_barSheet2U.rowY[0];
-    const double xD = (m_barMark == "N24" ? 43 : m_barMark == "N25" ? 61 : 79) * u;
+    const double xD = (bar.mark == "N24" ? 43 : bar.mark == "N25" ? 61 : 79) * u;
     // A bar longer than the room down to the section is drawn shortened;
     // its length text still gives the whole bar.
     double yD = Y0 - d2;
@@ -372,8 +382,8 @@ void CRebarDrawing::DrawBarDetail2U_N24to26() {
     pen.Number(xD + d1 - 2 * u, yD - 4 * u, d1);
     pen.Number(xD + d1 - 2 * u, Y0 + 1.5 * u, d1);
     const double ym = (Y0 + yD) / 2;
-    pen.Text(xD - 1.5 * u, ym - 20 * u, m_barMark, 90);
-    pen.Text(xD - 1.5 * u, ym - 12 * u, StrFormat("Ф%.0lf", m_barD), 90);
-    pen.Text(xD - 1.5 * u, ym - 4 * u, StrFormat("  L=%.0lf", m_barLength), 90);
+    pen.Text(xD - 1.5 * u, ym - 20 * u, bar.mark, 90);
+    pen.Text(xD - 1.5 * u, ym - 12 * u, StrFormat("Ф%.0lf", bar.diameter), 90);
+    pen.Text(xD - 1.5 * u, ym - 4 * u, StrFormat("  L=%.0lf", bar.length), 90);
     pen.Number(xD + 4 * u, ym - 6 * u, d2, 90);
 }

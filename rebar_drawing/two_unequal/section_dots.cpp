@@ -144,20 +144,65 @@ void CRebarDrawing::DrawSectionTopDots2U() {
     }
 }
 
-void CRebarDrawing::DrawSectionDotsAndTies2U() {
-    Section2U& S = m_section2U;
-    SectionMarks mk(*this);
-    const double u = S.u, s = S.s, p = S.p, w = S.w, off = S.off;
-    const HaunchBars2U& hb = m_haunchBars2U;
-    const double A1 = m_A1, B1 = m_B1, A2 = m_A2, B2 = m_B2, D1 = m_D1, D2 = m_D2;
-    const double k1 = HaunchSlope2U(A1, B1), k2 = HaunchSlope2U(A2, B2);
-    const double kM = S.dN / hb.n10RightReach;
+namespace {
 
+// The dots and ties of the section after the outer dots of the top slab,
+// one step a member, run in the order their entities are written. What one
+// step works out for a later one is a member (xGridL to xEndBotR).
+class DotsAndTies2U {
+public:
+    explicit DotsAndTies2U(CRebarDrawing& drawing)
+        : dwg(drawing), S(drawing.m_section2U), hb(drawing.m_haunchBars2U), mk(drawing), u(S.u), s(S.s), p(S.p),
+          w(S.w), off(S.off), A1(drawing.m_A1), B1(drawing.m_B1), A2(drawing.m_A2), B2(drawing.m_B2),
+          D1(drawing.m_D1), D2(drawing.m_D2), k1(HaunchSlope2U(A1, B1)), k2(HaunchSlope2U(A2, B2)),
+          kM(S.dN / hb.n10RightReach) {}
+
+    // The top slab's inner face in each cell and along its haunches.
+    void TopInnerDots();
+    // The top-slab ties N20 by the outer walls, those standing in a haunch
+    // counted for the stirrup detail ("2SK.NST"); false when the file fails.
+    bool TopTiesByOuterWalls();
+    // The top-slab ties N20 in the middle of each cell and at the middle
+    // wall's haunches.
+    void TopTiesInCells();
+    // The bottom slab's inner face in each cell.
+    void BottomInnerDots();
+    // The single bars in the bottom corners and fillets.
+    void BottomCornerDots();
+    // The bottom-slab ties N21.
+    void BottomTies();
+    // The outer walls: the inner faces with their ties N22, then the outer faces.
+    void OuterWallInnerFaces();
+    void OuterWallOuterFaces();
+    // The middle wall: both faces and the ties N23.
+    void MiddleWall();
+
+private:
+    CRebarDrawing& dwg;
+    CRebarDrawing::Section2U& S;
+    const CRebarDrawing::HaunchBars2U& hb;
+    SectionMarks mk;
+    // The paper unit, the slab, wall and end spacings, the dots' offset from
+    // their bar line.
+    const double u, s, p, w, off;
+    const double A1, B1, A2, B2, D1, D2;
+    // Slopes of the left and right top haunches, and of the right cell's
+    // haunch bar at the middle wall.
+    const double k1, k2, kM;
+    // The grid of the top slab's inner dots in the left and right cell,
+    // where the ties in the cells start.
+    double xGridL = 0, xGridR = 0;
+    // The first and last inner dots of the bottom slab in the left and the
+    // right cell, between which its ties run.
+    double xStartB = 0, xStartBR = 0, xEndBotL = 0, xEndBotR = 0;
+};
+
+void DotsAndTies2U::TopInnerDots() {
     // Top slab, inner face: on the grid of the outer dots, from the left
     // haunch bar to past the middle haunch bar, and mirrored in the right cell.
     const double yi = S.yTi - off;
-    const double xGridL = S.xStartL + CountOf((S.xN15T - S.xStartL) / p) * p;
-    const double xGridR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX15T) / p) + 1) * p;
+    xGridL = S.xStartL + CountOf((S.xN15T - S.xStartL) / p) * p;
+    xGridR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX15T) / p) + 1) * p;
     const int label25 = CountOf(18 * u / s);
     double xLastInnerL = xGridL, xLastInnerR = xGridR;
     for (int j = 0; j <= CountOf((S.xN10L - xGridL) / s) + 1; ++j) {
@@ -184,43 +229,48 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         mk.Dot(xLastInnerL + s + p + 2 * (k - 1) * p, y);
     }
     // Along the haunches of the right cell, at the spacing along the skew.
-    const double q = m_skewSlabBarSpacing;
+    const double q = dwg.m_skewSlabBarSpacing;
     for (int i = 0; i <= CountOf((S.xRi - S.xX15T) / q) - 1; ++i) {
         mk.Dot(xGridR + s + i * q, S.yTi - (xGridR + p - S.xX15T) * k2 - off - i * q * k2);
         mk.Dot(xLastInnerR - s - i * q, S.yTi - (S.xN10R - xLastInnerR + p) * kM - off - i * q * kM);
     }
+}
 
+bool DotsAndTies2U::TopTiesByOuterWalls() {
     // Top-slab ties N20, from the outer bar line down to the inner one or
     // to the haunch bar. Those at the outer walls standing in the haunch
     // are counted for the stirrup detail.
-    m_leftHaunchTieCount = 0;
+    dwg.m_leftHaunchTieCount = 0;
     const double yA = (S.xNearLeftWall - S.xLi) * k1 + S.yN15W;
     const int labelLeftWall = CountOf((A1 - p) / (2 * s));
     for (int i = 0; i <= CountOf((S.xN15T - S.xStartL) / (2 * s)) - 1; ++i) {
         const double x = S.xNearLeftWall + 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA + i * k1 * 2 * s, S.yTi));
-        if (x < S.xN15T) m_leftHaunchTieCount = i + 1;
+        if (x < S.xN15T) dwg.m_leftHaunchTieCount = i + 1;
         if (i == labelLeftWall)
             mk.Label(x, S.yT - D1 / 2, x + 6 * u, S.yT + 15 * u, -19 * u, x - 13 * u, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
     }
-    m_rightHaunchTieCount = 0;
+    dwg.m_rightHaunchTieCount = 0;
     const double yA2 = (S.xRi - S.xNearRightWall) * k2 + S.yX15W;
     const int labelRightWall = CountOf((A2 - p) / (2 * s));
     for (int i = 0; i <= CountOf((S.xTopEndR - S.xX15T) / (2 * s)) - 1; ++i) {
         const double x = S.xNearRightWall - 2 * s * i;
         mk.Tie(x, S.yT, x, std::min(yA2 + i * k2 * 2 * s, S.yTi));
-        if (x > S.xX15T) ++m_rightHaunchTieCount;
+        if (x > S.xX15T) ++dwg.m_rightHaunchTieCount;
         if (i == labelRightWall)
             mk.Label(x, S.yT - D1 / 2, x - 6 * u, S.yT + 15 * u, 19 * u, x + 13 * u, S.yT + 16 * u,
                      Spacing("N20", 2 * s));
     }
-    m_fileName = "2SK.NST";
-    if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
-        std::fprintf(m_file, "%lf,%lf", m_leftHaunchTieCount, m_rightHaunchTieCount);
-    if (!CloseWorkFile()) return;
-    m_layer = "c";
+    dwg.m_fileName = "2SK.NST";
+    if (dwg.m_file.Open(dwg.m_fileName, platform::TextFile::Mode::Write))
+        std::fprintf(dwg.m_file, "%lf,%lf", dwg.m_leftHaunchTieCount, dwg.m_rightHaunchTieCount);
+    if (!dwg.CloseWorkFile()) return false;
+    dwg.m_layer = "c";
+    return true;
+}
 
+void DotsAndTies2U::TopTiesInCells() {
     // The middle of each cell at three spacings, then the middle wall's
     // haunches at two.
     int n = CountOf((S.xN10L - S.xN15T) / (3 * s)) + 1;
@@ -261,15 +311,17 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
             mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, S.yTi - B2 - 17 * u, 20 * u, S.xMr + A2 + 8 * u,
                      S.yTi - B2 - 16 * u, Spacing("N20", 2 * s));
     }
+}
 
+void DotsAndTies2U::BottomInnerDots() {
     // Bottom slab, inner face: from past the corner bar to the fillet bar
     // of the middle wall in each cell.
     const double ybi = S.yBi + off;
-    const double xStartB = S.xStartL + (CountOf((S.xN11B - S.xStartL) / s) + 1) * s;
-    const double xStartBR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX11B) / s) + 1) * s;
-    n = CountOf((S.xN9B - xStartB) / s);
+    xStartB = S.xStartL + (CountOf((S.xN11B - S.xStartL) / s) + 1) * s;
+    xStartBR = S.xTopEndR - (CountOf((S.xTopEndR - S.xX11B) / s) + 1) * s;
+    int n = CountOf((S.xN9B - xStartB) / s);
     int k = n - CountOf(0.75 * n) < 8 ? n - 8 : CountOf(0.75 * n);
-    double xEndBotL = xStartB;
+    xEndBotL = xStartB;
     for (int j = 0; j <= n; ++j) {
         const double x = xStartB + j * s;
         mk.Dot(x, ybi);
@@ -278,29 +330,33 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
     }
     n = CountOf((S.xX11B - S.xN9M) / s);
     k = CountOf(0.75 * n);
-    double xEndBotR = xStartBR;
+    xEndBotR = xStartBR;
     for (int j = 0; j <= n; ++j) {
         const double x = xStartBR - j * s;
         mk.Dot(x, ybi);
         xEndBotR = x;
         if (j == k) mk.Label(x, ybi, x + 4 * u, S.yBi + 9 * u, 19 * u, x + 4 * u, S.yBi + 10 * u, Spacing("N25", s));
     }
+}
 
+void DotsAndTies2U::BottomCornerDots() {
     // Single bars in the bottom corners and fillets.
     const double c1 = S.xN11B - S.xLi, c2 = S.xRi - S.xX11B, e = S.yN9T - S.yBi;
     mk.Dot(S.xLi + c1 / 2 + 0.7 * off, S.yBi + c1 / 2 + 0.7 * off);
     mk.Dot(S.xRi - c2 / 2 - 0.7 * off, S.yBi + c2 / 2 + 0.7 * off);
     mk.Dot(S.xN9B + e / 2 - 0.7 * off, S.yBi + e / 2 + 0.7 * off);
     mk.Dot(S.xMr + (S.xMl - S.xN9B) - e / 2 + 0.7 * off, S.yBi + e / 2 + 0.7 * off);
-    if (m_A3 > 0) {
+    if (dwg.m_A3 > 0) {
         mk.Dot(S.xM - hb.n9LeftReach + hb.n9Height + 0.4 * off, S.yN9T - off);
         mk.Dot(S.xM + hb.n9RightReach - hb.n9Height - 0.4 * off, S.yN9T - off);
     }
+}
 
+void DotsAndTies2U::BottomTies() {
     // Bottom-slab ties N21: a quarter of each cell at two spacings from
     // the wall, half at three, the rest at two again up to the fillet.
     const double leftRun = S.xN9B - xStartB, rightRun = xStartBR - S.xN9M;
-    n = CountOf(leftRun * 0.25 / (2 * s));
+    int n = CountOf(leftRun * 0.25 / (2 * s));
     double xE1 = xStartB;
     for (int j = 0; j <= n; ++j) {
         const double x = xStartB + 2 * s * j;
@@ -356,11 +412,13 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
             mk.Label(x, S.yBi - D2 / 2, ex, ey, 19 * u, ex, ey + u, Spacing("N21", 2 * s));
         }
     }
+}
 
+void DotsAndTies2U::OuterWallInnerFaces() {
     // Walls: inner dots between the corner bar and the haunch bar, ties N22
     // every second wall bar.
-    m_layer = "C";
-    n = CountOf((S.yN15W - S.yN11W) / w);
+    dwg.m_layer = "C";
+    int n = CountOf((S.yN15W - S.yN11W) / w);
     for (int i = 0; i <= n - 1; ++i) {
         const double y = S.yN11W + off / 2 + i * w;
         mk.Dot(S.xLi + off, y);
@@ -379,7 +437,7 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         const double y = S.yX11W + off / 2 + 2 * w * i;
         mk.Tie(S.xRi, y, S.xR, y);
         if (i == 1 + n / 2)
-            mk.Label(S.xRi + m_H3 / 2, y, S.xRi - 10 * u, y + 7 * u, -20 * u, S.xRi - 30 * u, y + 8 * u,
+            mk.Label(S.xRi + dwg.m_H3 / 2, y, S.xRi - 10 * u, y + 7 * u, -20 * u, S.xRi - 30 * u, y + 8 * u,
                      Spacing("N22", 2 * w));
     }
     n = CountOf((S.yN15W - S.yN11W) / (2 * w));
@@ -387,10 +445,12 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         const double y = S.yN11W + off / 2 + 2 * w * i;
         mk.Tie(S.xLi, y, S.xL, y);
         if (i == 1 + n / 2)
-            mk.Label(S.xLi - m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
+            mk.Label(S.xLi - dwg.m_H1 / 2, y, S.xLi + 10 * u, y + 7 * u, 20 * u, S.xLi + 10 * u, y + 8 * u,
                      Spacing("N22", 2 * w));
     }
+}
 
+void DotsAndTies2U::OuterWallOuterFaces() {
     // Outer wall faces over the whole height, from the first wall bar
     // below the corner bar's start on the wall's grid.
     const int nOuter = CountOf((S.yT - S.yB) / w);
@@ -408,17 +468,19 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         const double y = y1 + i * w;
         mk.Dot(S.xR + off, y);
         if (i == k26) {
-            BarPen pen(*this);
+            BarPen pen(dwg);
             pen.Line(S.xR + off, y, S.xR + 10 * u, y + 4 * u);
             pen.Line(S.xR + 10 * u, y + 4 * u, S.xR + 10 * u, y + 24 * u);
             pen.Text(S.xR + 9 * u, y + 5.5 * u, Spacing("N26", w), 90);
-            m_textAngle = 0;
+            dwg.m_textAngle = 0;
         }
     }
+}
 
+void DotsAndTies2U::MiddleWall() {
     // Middle wall: dots on both faces between the fillet and haunch bars,
     // ties N23 every second wall bar.
-    n = CountOf((S.yN10L - S.yN9T) / w);
+    int n = CountOf((S.yN10L - S.yN9T) / w);
     for (int i = 0; i <= n - 1; ++i) {
         const double y = S.yN9T + off + i * w;
         mk.Dot(S.xMl - off, y);
@@ -435,4 +497,19 @@ void CRebarDrawing::DrawSectionDotsAndTies2U() {
         if (j == 1 + n / 2)
             mk.Label(S.xM, y, S.xMr + 10 * u, y + 7 * u, 20 * u, S.xMr + 10 * u, y + 8 * u, Spacing("N23", 2 * w));
     }
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionDotsAndTies2U() {
+    DotsAndTies2U steps(*this);
+    steps.TopInnerDots();
+    if (!steps.TopTiesByOuterWalls()) return;
+    steps.TopTiesInCells();
+    steps.BottomInnerDots();
+    steps.BottomCornerDots();
+    steps.BottomTies();
+    steps.OuterWallInnerFaces();
+    steps.OuterWallOuterFaces();
+    steps.MiddleWall();
 }

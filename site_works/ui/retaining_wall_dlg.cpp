@@ -83,7 +83,7 @@ bool CRetainingWallDlg::OnInitDialog() {
     const DataFileStatus status = zum::site_works::ReadRetainingWallFile(data);
     m_readFailed = status.found && status.faultyLine;
     if (m_readFailed)
-        platform::AfxMessageBox(FaultyLineMessage(RetainingWallFilePath(), status.faultyLine));
+        platform::AfxMessageBox(FaultyLineMessage(RetainingWallFilePath(), status));
     SetData(data);
     SetCurSel(kFoundation, m_foundationIndex);
     SetCurSel(kLoadWidth, m_loIndex);

@@ -23,7 +23,7 @@ namespace {
 // plain layout; materials with the rail to slab axis distance given).
 void WriteProjectData(double railToSlabAxis) {
     platform::WriteTextFile(StructureFilePath(),
-                            "75,090.00,12000,8600,6400\n700,800,700,600,0,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
+                            "75,090.00,12000,8600,6400\n700,800,700,600,600,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
     platform::WriteTextFile(MaterialFilePath(),
                             platform::StrFormat("2000.000000,3300000.000000,0.200000,%f,0.267000\n"
                                                 "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
@@ -88,6 +88,46 @@ TEST_F(Reports, MissingDataFiles) {
     Run("command ID_INPUT_REPORT\nmessage 顶板荷载特性数据不存在！\n");
     EXPECT_EQ(SectionLength(ReportLines(), "结构尺寸数据", "no such line"), 15 + 3);
     Run("command ID_RESULT_REPORT\nmessage 需要首先进行有限元计算！\n");
+}
+
+// A damaged data file is refused as the analysis refuses it, with the same
+// message (file, line, value and rule), and the earlier report stays: a
+// value outside its range or a line that does not parse, in each of the
+// four files the report reads.
+TEST_F(Reports, DamagedDataFilesRefusedAsByTheAnalysis) {
+    Run("command ID_NEW_PROJECT\nfile d.zum\ndialog 142\nclick 1068\nok\n");
+    struct Case {
+        std::string (*path)();
+        const char* text;
+        int line;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {StructureFilePath, "75,008.00,12000,8600,6400\n700,800,700,600,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+         1, "第2个数 8 超出AF的范围：30 至 150"},
+        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,600,0,0,0\n9000,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+         3, "第1个数 9000 超出A1的范围：0 至 3600"},
+        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,600,0,0,0\n600,300,0,0,0,0\n100,x,40,Y,Q,ZH\n", 4,
+         "第2个数“x”不是数"},
+        {MaterialFilePath, "2000,0,0.2,0.95,0.267\n4.6,1.46,1800,118,8.3\n4.2,22.5,15,1.4,15,1\n", 1,
+         "第2个数 0 超出弹性模量的范围"},
+        {TopLoadFilePath, "1,1,1,2,2,1.22,1,2,1,3,-27.50,1.50,0.00\n", 1, "第11个数 -27.5 超出轴重的范围：0 至 10000"},
+        {BottomLoadFilePath, "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.52,nan\n0,0.00,0,0.00\n", 4,
+         "第2个数 nan 不是有限的数"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteProjectData(0.95);
+        Run("command ID_INPUT_REPORT\n");
+        std::string earlier;
+        ASSERT_TRUE(platform::ReadTextFile(InputReportFilePath(), earlier));
+        platform::WriteTextFile(c.path(), c.text);
+        const std::string named = platform::StrFormat("数据文件第%d行无法识别：\n", c.line) + c.path() + "\n" + c.detail;
+        Run("command ID_INPUT_REPORT\nmessage " + platform::ScriptQuote(named + "*") + "\n");
+        std::string now;
+        platform::ReadTextFile(InputReportFilePath(), now);
+        EXPECT_EQ(now, earlier);
+    }
 }
 
 // A report is shown only when it is this run's: an input report that cannot

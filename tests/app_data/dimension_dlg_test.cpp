@@ -8,6 +8,7 @@
 
 #include "core/number_file.h"
 #include "core/struct_data_ranges.h"
+#include "core/struct_data_file.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -168,7 +169,7 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
     TempProject project(2, true);
     project.Put(".pjs", Crlf(kOneSpanZhAt90));
     EXPECT_EQ(RunDimensions(5,
-                            "dialog 119\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 1)) +
+                            "dialog 119\nmessage " + platform::ScriptQuote(FaultyLineMessage(project.Base() + ".pjs", 1, kVersionHeaderMissing)) +
                                 "\nexpect 1012 90\nexpect 1013 0\nexpect 1021 0\nexpect 1328 0\n"
                                 "expect-sel 1041 1\nexpect-sel 1042 0\nexpect-sel 1040 0\n" +
                                 SoundFrame(5) + "ok\n"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -37,60 +38,60 @@ LineResult ReadCountAndSpacing(const std::string& path, const std::string& text)
 }  // namespace
 
 // Each kind of damage a value can carry, for an integer and a real field:
-// the line is refused, no field is stored and the message names the line.
+// the line is refused, no field is stored and the message names the file,
+// the line, and which value of it broke which rule.
 TEST(NumberFile, RefusesEveryDamagedValue) {
     zum::test::TempDir dir;
     const std::string path = dir.path() + "/values.txt";
     struct Case {
-        const char* text;
-        const char* fault;
+        std::string text;
+        const char* detail;  // what the message says of the line
     };
     const Case cases[] = {
-        {"", "empty file: the line is missing"},
-        {"3\n", "a value missing"},
-        {"3,150,7\n", "a value too many"},
-        {"3,150\n9\n", "a line too many"},
-        {",150\n", "an empty value"},
-        {"3,,150\n", "an empty value between two"},
-        {"x,150\n", "integer not a number"},
-        {"3,abc\n", "real not a number"},
-        {"3,150mm\n", "a number with a tail"},
-        {"3.5,150\n", "a fraction where an integer belongs"},
-        {"4294967297,150\n", "an integer that would wrap to 1"},
-        {"-4294967295,150\n", "a negative integer that would wrap"},
-        {"99999999999,150\n", "an integer beyond int"},
-        {"3,nan\n", "not a number"},
-        {"3,inf\n", "infinite"},
-        {"3,-inf\n", "minus infinity"},
-        {"3,1e999\n", "a real that overflows"},
-        {"0,150\n", "span count below its range"},
-        {"5,150\n", "span count above its range"},
-        {"999999,150\n", "span count far above"},
-        {"3,0.01\n", "spacing below its range"},
-        {"3,-150\n", "negative spacing"},
-        {"3,1e308\n", "spacing above its range"},
-        {"3;150\n", "a separator that is none"},
+        {"", "文件在该行之前已结束，缺少该行的数"},
+        {"3\n", "只有1个数，应为2个"},
+        {"3,150,7\n", "多出第3个数 7，应为2个"},
+        {"3,150\n9\n", "数已读完，该行多余"},
+        {",150\n", "有空缺的数（两个逗号相连，或行首是逗号）"},
+        {"3,,150\n", "有空缺的数"},
+        {"x,150\n", "第1个数“x”不是数"},
+        {"3,abc\n", "第2个数“abc”不是数"},
+        {"3,150mm\n", "第2个数“150mm”不是数"},
+        {"3.5,150\n", "第1个数 3.5 应为整数"},
+        {"4294967297,150\n", "第1个数 4294967297 超出整数的范围：-2147483648 至 2147483647"},
+        {"-4294967295,150\n", "第1个数 -4294967295 超出整数的范围"},
+        {"99999999999,150\n", "第1个数 99999999999 超出整数的范围"},
+        {"3,nan\n", "第2个数 nan 不是有限的数"},
+        {"3,inf\n", "第2个数 inf 不是有限的数"},
+        {"3,-inf\n", "第2个数 -inf 不是有限的数"},
+        {"3,1e999\n", "第2个数 1e999 不是有限的数"},
+        {"0,150\n", "第1个数 0 超出孔数的范围：1 至 4"},
+        {"5,150\n", "第1个数 5 超出孔数的范围：1 至 4"},
+        {"999999,150\n", "第1个数 999999 超出孔数的范围"},
+        {"3,0.01\n", "第2个数 0.01 超出钢筋间距的范围：50 至 1000"},
+        {"3,-150\n", "第2个数 -150 超出钢筋间距的范围"},
+        {"3,1e308\n", "第2个数 1e+308 超出钢筋间距的范围"},
+        {"3;150\n", "第1个数“3;150”不是数"},
+        // A long token is quoted cut short.
+        {"3," + std::string(400, '9') + "x\n", "第2个数“999999999999999999999999...”不是数"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
+        SCOPED_TRACE(c.text);
         const LineResult r = ReadCountAndSpacing(path, c.text);
         EXPECT_FALSE(r.ok);
         // A line too many is found after the sound first line was read.
-        const bool lineTooMany = std::string(c.text).find("\n9") != std::string::npos;
+        const bool lineTooMany = c.text.find("\n9") != std::string::npos;
         if (!lineTooMany) {
             EXPECT_EQ(r.count, -7);
             EXPECT_EQ(r.spacing, -7);
         }
         EXPECT_EQ(r.faultyLine, lineTooMany ? 2 : 1);
-        // The file and the line; a value outside its range is named with
-        // its bounds between them.
+        // The file and the line, the value and the rule, the closing line.
         const std::string named = FaultyLineMessage(path, r.faultyLine);
         const size_t cut = named.rfind('\n') + 1;
         EXPECT_EQ(r.message.substr(0, cut), named.substr(0, cut));
+        EXPECT_EQ(r.message.substr(cut, std::strlen(c.detail)), c.detail) << r.message;
         EXPECT_EQ(r.message.substr(r.message.size() - (named.size() - cut)), named.substr(cut));
-        if (std::string(c.fault).find("range") != std::string::npos) {
-            EXPECT_NE(r.message.find("的范围："), std::string::npos) << r.message;
-        }
     }
 }
 

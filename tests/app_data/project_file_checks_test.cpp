@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -115,8 +116,15 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
          "第4个数 1e+308 超出L的范围：1000 至 100000"},
         {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 0 超出AF的范围：30 至 150"},
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4, ""},
-        {".pjs", "garbage\n", 1, ""},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4,
+         "第3个数 nan 不是有限的数"},
+        {".pjs", "garbage\n", 1, "第1个数“garbage”不是数"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 2,
+         "只有6个数，应为7个"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n", 4,
+         "文件在该行之前已结束，缺少该行的数"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40\n", 4,
+         "第3个数后应有布置、计数和排列代码"},
         // What the structure dialog once took: an angle of 8 or 172, B = 0,
         // H = -100, a slab of 0, a haunch of 1 km or longer than half its
         // clear span (8600 - 2 x 700 = 7200), a cover of 0.
@@ -139,12 +147,12 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         // Fields that one span lacks are not held to a range.
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,-5,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".cl", material, 0, ""},
-        {".cl", withMaterial(3, "nan"), 1, ""},
-        {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3, ""},
+        {".cl", withMaterial(3, "nan"), 1, "第4个数 nan 不是有限的数"},
+        {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3, "文件在该行之前已结束，缺少该行的数"},
         // A value too many: the analysis would take it as the next line's
         // first value.
-        {".cl", withExtra(1), 1, ""},
-        {".cl", withExtra(3), 3, ""},
+        {".cl", withExtra(1), 1, "多出第6个数 7，应为5个"},
+        {".cl", withExtra(3), 3, "多出第7个数 7，应为6个"},
         // A modulus or a subgrade coefficient of 0, a negative line load, an
         // allowable steel stress of 0 (file units: t/m2, t/m4, t/m, kg/cm2).
         {".cl", withMaterial(1, "0"), 1, "第2个数 0 超出弹性模量的范围：500000 至 10000000"},
@@ -153,10 +161,11 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".cl", withMaterial(7, "0"), 2, "第3个数 0 超出钢筋容许应力的范围：500 至 10000"},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n", 0, ""},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,250.00,1.50,4.00\n", 0, ""},
-        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1, ""},
+        {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1, "第6个数 inf 不是有限的数"},
+        {".hz", "1,1,1,1,1,1.25,1,1,1\n", 1, "只有9个数，应为11个"},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,-250.00,1.50,4.00\n", 1, "第11个数 -250 超出轴重的范围：0 至 10000"},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0, ""},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4, ""},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4, "第1个数 -inf 不是有限的数"},
         // Outside the ranges the bottom-load dialog and the bar lists keep: a
         // stirrup of 0 cm (the report filled with "inf"), a design load off
         // its list, a soil flag of 2, a value too many on the fifth line, a
@@ -164,7 +173,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".dhz", "0,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1, "第1个数 0 超出箍筋直径(cm)的范围"},
         {".dhz", "1,0.95,1.4\n0,13,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 2, "第2个数 13 超出范围：-1 至 12"},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n2,0,0,0\n", 5, "第1个数 2 超出范围：0 至 1"},
-        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0,0\n", 5, ""},
+        {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0,0\n", 5, "多出第5个数 0，应为4个"},
         {".dhz", "1,0.95,-1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 1, "第3个数 -1.4 超出线荷载的范围：0 至 100"},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n", 0, ""},
     };
@@ -182,14 +191,13 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
             EXPECT_EQ(check.message, "");
             continue;
         }
-        // The file and the line first, the value and its bounds after them.
+        // The file and the line first, then which value of the line and the
+        // rule it broke, then the closing line.
         const std::string named = FaultyLineMessage(path, c.line);
         const size_t cut = named.rfind('\n') + 1;
         EXPECT_EQ(check.message.substr(0, cut), named.substr(0, cut));
-        EXPECT_NE(check.message.find(c.detail), std::string::npos) << check.message;
-        if (!*c.detail) {
-            EXPECT_EQ(check.message, named);
-        }
+        EXPECT_EQ(check.message.substr(cut, std::strlen(c.detail)), c.detail) << check.message;
+        EXPECT_EQ(check.message.substr(check.message.size() - (named.size() - cut)), named.substr(cut));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/project_file_checks.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
 
@@ -80,5 +83,38 @@ TEST(ProjectSummary, ValidOnlyWithBothFiles) {
         EXPECT_EQ(s.m_valid, c.valid);
         EXPECT_EQ(s.B, c.B);
         EXPECT_EQ(s.AF, c.AF);
+    }
+}
+
+// The summary takes the structure file only as the analysis does: a field
+// outside its range or a frame that does not close makes it unusable, and
+// it keeps the analysis' message (file, line, value and rule).
+TEST(ProjectSummary, RefusesWhatTheAnalysisRefuses) {
+    struct Case {
+        const char* structure;
+        const char* detail;  // empty: usable
+    };
+    const Case cases[] = {
+        {kOneSpan, ""},
+        {"75,008.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,160,50,Y,Q,Z0\n",
+         "第2个数 8 超出AF的范围：30 至 150"},
+        {"75,090.00,0,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,160,50,Y,Q,Z0\n",
+         "第3个数 0 超出B的范围：1000 至 100000"},
+        // A haunch longer than half the clear span, 8000 - 2 x 800.
+        {"75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n3201,300,0,0,300,100\n150,160,50,Y,Q,Z0\n",
+         "第1个数 3201 超出A1的范围：0 至 3200"},
+        {"75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,0,50,Y,Q,Z0\n",
+         "第2个数 0 超出ZD的范围：50 至 1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.structure);
+        TempProject project(1);
+        project.Put(".pjs", Crlf(c.structure));
+        project.Put(".cl", Crlf(kMaterials));
+        const CProjectSummary s;
+        const DataFileCheck check = CheckStructDataFile(project.Base(), false);
+        EXPECT_EQ(s.m_valid, *c.detail ? 0 : 1);
+        EXPECT_EQ(s.m_fault, check.message);
+        EXPECT_NE(s.m_fault.find(c.detail), std::string::npos) << s.m_fault;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/data_file_lines.h"
 #include "design/design_adequacy.h"
 #include "tests/design/design_project.h"
+#include "tests/support/refused_line.h"
 
 using zum::design::DesignVerdict;
 using zum::design::SectionIndex;
@@ -127,7 +128,7 @@ TEST(DesignAdequacy, VerdictOnTheWrittenDesign) {
     EXPECT_EQ(zum::design::RefusalMessage(verdict), unread(project.Base() + ".bbs"));
     project.WriteBeside(".bbs", "0 0 0\n");
     EXPECT_EQ(zum::design::RefusalMessage(zum::design::JudgeWrittenDesign()),
-              FaultyLineMessage(project.Base() + ".bbs", 1));
+              FaultyLineMessage(project.Base() + ".bbs", 1, "只有3个数，应为12个"));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     verdict = zum::design::JudgeWrittenDesign();
     EXPECT_EQ(verdict.status, DesignVerdict::kShort);
@@ -184,7 +185,11 @@ TEST(DesignAdequacy, DamagedRecordOfKeptShortfalls) {
         std::string fault;
         EXPECT_EQ(zum::design::ReadShortDesignKept(1, kept, &fault), c.line == 0);
         EXPECT_EQ(Listed(kept), c.kept);
-        EXPECT_EQ(fault, c.line == 0 ? std::string() : FaultyLineMessage(name, c.line));
+        if (c.line == 0) {
+            EXPECT_EQ(fault, "");
+        } else {
+            EXPECT_TRUE(IsRefusalOf(fault, name, c.line)) << fault;
+        }
     }
 
     // The verdict on a short design whose record is damaged.
@@ -197,7 +202,7 @@ TEST(DesignAdequacy, DamagedRecordOfKeptShortfalls) {
     project.Put(name, "B4-4 M 1e999\r\n");
     const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
     EXPECT_EQ(verdict.status, DesignVerdict::kShort);
-    EXPECT_EQ(verdict.recordFault, FaultyLineMessage(name, 1));
+    EXPECT_EQ(verdict.recordFault, FaultyLineMessage(name, 1, "第3个数 1e999 不是有限的数"));
     project.Put(name, "B4-4 M 160\r\n");
     EXPECT_EQ(zum::design::JudgeWrittenDesign().status, DesignVerdict::kKept);
     EXPECT_TRUE(zum::design::JudgeWrittenDesign().recordFault.empty());

@@ -136,7 +136,7 @@ TEST_F(RebarDesignDlgTest, DamagedLongFrameFlagIsNamed) {
     Prepare(4, AllAreas(0));
     platform::WriteTextFile("4fjs.txt", "G291\nG322\n");
     project->WriteBeside(".fjg", "x");
-    Script("dialog 136\nmessage " + ScriptText(FaultyLineMessage(project->Base() + ".fjg", 1)) +
+    Script("dialog 136\nmessage " + ScriptText(FaultyLineMessage(project->Base() + ".fjg", 1, "第1个数“x”不是数")) +
            "\nexpect-items 1133 \"\"\ncancel\n");
     CRebarDesignDlg dlg;
     dlg.DoModal();

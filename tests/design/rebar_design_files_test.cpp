@@ -167,8 +167,10 @@ TEST(RebarDesignFiles, ReadersOfAnEarlierDesign) {
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\nN301\nG2\n\nG222\n");
     std::string fault;
     EXPECT_FALSE(ReadAuxBarFile(3, counts, &fault));
-    // Named by its path, as the engineer finds it.
-    EXPECT_EQ(fault, FaultyLineMessage(platform::GetCurrentDirectory() + "/3fjs.txt", 3));
+    // Named by its path, as the engineer finds it, with the word that is no
+    // mark and count.
+    EXPECT_EQ(fault, FaultyLineMessage(platform::GetCurrentDirectory() + "/3fjs.txt", 3,
+                                       "“N301”应为辅助钢筋号加根数（如 G224）"));
     EXPECT_EQ(counts[0], 7);
     platform::WriteBinaryFile("3FJS.TXT", "G4512\r\nG301\n\nG222\n");
     EXPECT_TRUE(ReadAuxBarFile(3, counts));

@@ -340,7 +340,7 @@ TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
         const std::string defaultsUsed =
             std::string(c.file) == "dgctrl" ? std::string("\\n") + kControlSectionsDefaultUsed : "";
         host.Script("message \"数据文件第" + std::to_string(c.line) + "行无法识别：\\n*" + c.file +
-                    "\\n该行起的数据没有读入。" + defaultsUsed + "\"\n");
+                    "\\n*该行起的数据没有读入。" + defaultsUsed + "\"\n");
         CFemModel model;
         EXPECT_TRUE(model.GenerateMesh(false));
         EXPECT_TRUE(host.Finished()) << host.Error();

@@ -277,7 +277,7 @@ TEST(FemModelLoad, ZeroSizesGiveNoNaN) {
         SampleProject().WriteTo(project);
         project.WriteBeside(".dfs", divisions);
         platform::HeadlessHost host;
-        host.Script("message \"数据文件第1行无法识别：\\n*.dfs\\n该行起的数据没有读入。\"\n");
+        host.Script("message \"数据文件第1行无法识别：\\n*.dfs\\n*该行起的数据没有读入。\"\n");
         CFemModel model;
         EXPECT_FALSE(model.GenerateMesh(true));
         EXPECT_TRUE(host.Finished()) << host.Error();

@@ -152,7 +152,7 @@ TEST(MeshDivisionDlg, DamagedFileIsNamedAndKeptOnEscape) {
         TempProject project(1);
         platform::WriteBinaryFile(MeshDivisionFilePath(), c.file);
         platform::HeadlessHost host;
-        host.Script("dialog 194\nmessage \"数据文件第1行无法识别：\\n*.dfs\\n该行起的数据没有读入。\"\nexpect 1137 9\n" +
+        host.Script("dialog 194\nmessage \"数据文件第1行无法识别：\\n*.dfs\\n*该行起的数据没有读入。\"\nexpect 1137 9\n" +
                     std::string(c.steps));
         CMeshDivisionDlg dlg;
         EXPECT_EQ(dlg.DoModal(), c.result);

@@ -254,8 +254,10 @@ TEST_F(EnvelopeDrawing, Failures) {
     // is opened: no drawing is left, not even the outline.
     const Case cases[] = {
         {"no analysis yet", -1, 0, false, false, zum::fem::drawing::kAnalysisMissing, false},
-        {"a record more than announced", 9, 10, false, false, FaultyLineMessage("dgaga.abs", 11), false},
-        {"fewer records held than announced", 10, 9, false, false, FaultyLineMessage("dgaga.abs", 11), false},
+        {"a record more than announced", 9, 10, false, false,
+         FaultyLineMessage("dgaga.abs", 11, kLineExtraDetail), false},
+        {"fewer records held than announced", 10, 9, false, false,
+         FaultyLineMessage("dgaga.abs", 11, kLineMissingDetail), false},
         {"fewer records than sections", 5, 5, false, false, zum::fem::drawing::kEnvelopeDataInvalid, false},
         {"drawing file blocked", 10, 10, true, false, zum::fem::drawing::kDxfFileLocked, false},
         {"writer not bound", 10, 10, false, true, kDxfLibraryMissing, false},

@@ -22,6 +22,7 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "tests/support/sample_project.h"
+#include "tests/support/refused_line.h"
 #include "tests/support/script_text.h"
 
 namespace {
@@ -181,12 +182,17 @@ TEST_F(AnalysisFailures, EveryStageStopsOnAFileItCannotRead) {
         const int lastLine = static_cast<int>(std::count(kept.begin(), kept.end(), '\n')) +
                              (!kept.empty() && kept.back() != '\n' ? 1 : 0);
         const std::string message =
-            c.message ? platform::StrFormat(c.message, c.file) : FaultyLineMessage(c.file, lastLine);
+            c.message ? platform::StrFormat(c.message, c.file) : RefusedLine(c.file, lastLine);
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
         EXPECT_EQ((model.*c.stage)(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        ASSERT_EQ(host.Messages().size(), 1u);
+        if (c.message) {
+            EXPECT_EQ(host.Messages()[0], message);
+        } else {
+            EXPECT_TRUE(IsRefusalOf(host.Messages()[0], c.file, lastLine)) << host.Messages()[0];
+        }
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
     }
 }
@@ -232,12 +238,14 @@ TEST_F(AnalysisFailures, EveryStageNamesTheLineOfADamagedWorkValue) {
         const size_t end = bytes.find_first_of(" ,\t\r\n", begin);
         ASSERT_LT(begin, end);
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes.substr(0, begin) + c.value + bytes.substr(end)));
-        const std::string message = FaultyLineMessage(c.file, c.line);
+        // The file and the line, and which value broke which rule.
         platform::HeadlessHost host;
-        host.Script("message " + ScriptText(message) + "\n");
+        host.Script("message " + ScriptText(RefusedLine(c.file, c.line)) + "\n");
         EXPECT_EQ((model.*c.stage)(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+        ASSERT_EQ(host.Messages().size(), 1u);
+        EXPECT_TRUE(IsRefusalOf(host.Messages()[0], c.file, c.line)) << host.Messages()[0];
+        EXPECT_NE(host.Messages()[0], FaultyLineMessage(c.file, c.line));
         ASSERT_TRUE(platform::WriteBinaryFile(c.file, bytes));
     }
 }
@@ -409,8 +417,9 @@ TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
         std::string ds = header;
         ds.replace(ds.find(",4224,"), 6, platform::StrFormat(",%d,", c.capacity));
         ASSERT_TRUE(platform::WriteTextFile("DS", ds));
-        const std::string message =
-            c.named < 0 ? FaultyLineMessage("DS", 1) : FaultyLineMessage("dgaoa34", c.named / 6 + 1);
+        const std::string file = c.named < 0 ? "DS" : "dgaoa34";
+        const int line = c.named < 0 ? 1 : c.named / 6 + 1;
+        const std::string message = RefusedLine(file, line);
         for (Stage stage : *c.stages) {
             SCOPED_TRACE(stage == &CFemModel::AssembleStiffness ? "stage 3"
                          : stage == &CFemModel::FactorStiffness ? "stage 4"
@@ -419,7 +428,8 @@ TEST_F(AnalysisFailures, EveryStageRefusesABlockTableItsBlocksCannotHold) {
             host.Script("message " + ScriptText(message) + "\n");
             EXPECT_EQ((model.*stage)(), 0);
             EXPECT_TRUE(host.Finished()) << host.Error();
-            EXPECT_EQ(host.Messages(), std::vector<std::string>{message});
+            ASSERT_EQ(host.Messages().size(), 1u);
+            EXPECT_TRUE(IsRefusalOf(host.Messages()[0], file, line)) << host.Messages()[0];
         }
         for (size_t i = 0; i < written.size(); ++i) EXPECT_EQ(project.Bytes(kWritten[i]), written[i]) << kWritten[i];
     }
@@ -475,7 +485,7 @@ TEST(MeshDivisionCheck, TallNodeAsStage1FindsIt) {
         if (wall == 12) {
             EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::NodeTooTall);
             EXPECT_EQ(check.tallNode, 281);
-            host.Script("message " + ScriptText(platform::StrFormat(kNodeTooLargeForBlock, 281)) + "\n");
+            host.Script("message " + ScriptText(NodeTooLargeMessage(281)) + "\n");
             EXPECT_EQ(model.NumberEquations(), 0);
         } else {
             EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::None);

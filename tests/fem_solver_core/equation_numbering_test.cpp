@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "core/project_paths.h"
 #include "fem/analysis_messages.h"
 #include "fem/equation_numbering.h"
 #include "fem/fem_model.h"
 #include "fem/work_file_tokens.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -249,17 +251,22 @@ TEST_F(StageOne, TablesOfASmallFrame) {
     }
 }
 
-// The span and size limits stop the stage before anything is written.
+// The span and size limits stop the stage before anything is written. The
+// message names the project file and the field the engineer changes: the
+// span of the structure file, the counts of the mesh-division file.
 TEST_F(StageOne, RefusesTooLongSpansAndTooManyElements) {
     struct Case {
         double span1, span2;
         int nodes, elements;
-        const char* message;   // null: the stage runs
+        const char* start;   // the message's first line; null: the stage runs
+        const char* named;   // what it names after it
     };
     const Case cases[] = {
-        {30.0, 30.0, 700, 600, nullptr},     {30.01, 6.0, 36, 24, kSpanTooLong},
-        {6.0, 30.01, 36, 24, kSpanTooLong},  {6.0, 6.0, 701, 24, kTooManyElements},
-        {6.0, 6.0, 36, 601, kTooManyElements},
+        {30.0, 30.0, 700, 600, nullptr, ""},
+        {30.01, 6.0, 36, 24, kSpanTooLong, " 中的跨径 L 使计算跨径（轴线间距）为 30.010 m，有限元计算的一孔至多 30 m。"},
+        {6.0, 30.01, 36, 24, kSpanTooLong, " 中的跨径 L 使计算跨径（轴线间距）为 30.010 m"},
+        {6.0, 6.0, 701, 24, kTooManyElements, " 的划分数使节点数为 701（至多 700）、单元数为 24（至多 600），请减少划分数。"},
+        {6.0, 6.0, 36, 601, kTooManyElements, " 的划分数使节点数为 36（至多 700）、单元数为 601（至多 600）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.span1 << " " << c.span2 << " " << c.nodes << " " << c.elements);
@@ -270,11 +277,16 @@ TEST_F(StageOne, RefusesTooLongSpansAndTooManyElements) {
         WriteFrameInputFiles(model);
         platform::WriteTextFile("DS21", platform::StrFormat("0,0,%d,%d,0,0,0.0,%.3lf,%.3lf,0.0,\n", c.nodes,
                                                             c.elements, c.span1, c.span2));
-        if (c.message) host.Script("message " + ScriptText(c.message) + "\n");
-        EXPECT_EQ(model.NumberEquations(), c.message ? 0 : 1);
+        if (c.start) {
+            const bool span = std::string(c.start) == kSpanTooLong;
+            const std::string file = span ? "结构尺寸数据 " + platform::NativePath(StructureFilePath())
+                                          : "网格划分数据 " + platform::NativePath(MeshDivisionFilePath());
+            host.Script("message " + ScriptText(std::string(c.start) + "\n" + file + c.named + "*") + "\n");
+        }
+        EXPECT_EQ(model.NumberEquations(), c.start ? 0 : 1);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(project.Exists("wdg1"), c.message == nullptr);
-        EXPECT_EQ(project.Exists("dgzb"), c.message == nullptr);
+        EXPECT_EQ(project.Exists("wdg1"), c.start == nullptr);
+        EXPECT_EQ(project.Exists("dgzb"), c.start == nullptr);
     }
 }
 
@@ -286,7 +298,7 @@ TEST_F(StageOne, MissingCountsAndTooSmallBlocks) {
     CFemModel model;
     MeshFrame(model, FrameCase{});
     WriteFrameInputFiles(model, 30);
-    host.Script("message " + ScriptText(platform::StrFormat(kNodeTooLargeForBlock, 2)) + "\n");
+    host.Script("message " + ScriptText(NodeTooLargeMessage(2)) + "\n");
     EXPECT_EQ(model.NumberEquations(), 0);
     project.Remove("DS21");
     host.Script("message " + ScriptText(kDs21Missing) + "\n");

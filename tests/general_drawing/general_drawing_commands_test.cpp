@@ -67,9 +67,11 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
 
 // The box members come from the structure data and cannot be edited in the
 // dialog, yet OK refuses one outside the range that "zum.GT" keeps, naming
-// it, and the stored file stays as it was: a skew flatter than any box, a
-// clear height below nothing, a haunch flatter than 1:100, walls that leave
-// no span.
+// it, and the stored file stays as it was: a haunch flatter than 1:100.
+// Structure data the analysis refuses (a skew flatter than any box, a clear
+// height below nothing, walls that leave no span) do not reach the dialog:
+// the project summary refuses them by the same check, and the general
+// drawing's commands stay disabled.
 TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
     Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
@@ -82,25 +84,26 @@ TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
 
     struct Case {
         std::string structure;
-        const char* message;
+        const char* message;  // null: the structure check refuses the data
     };
     const std::string tail = "100,150,35,Y,MI,Z0\n";
     const Case cases[] = {
-        {PlainStructure(1, "005.00"), "角度 a1 应在 30 至 150 之间！"},
+        {PlainStructure(1, "005.00"), nullptr},
         // Slabs of 0.8 and 0.9 m in a box 1.5 m high.
-        {"75,090.00,12000,9000,1500\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail,
-         "净高 h4 应在 1000 至 30000 之间！"},
+        {"75,090.00,12000,9000,1500\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail, nullptr},
         // A haunch 600 mm long and 1 mm high.
         {"75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,1,0,0,400,150\n" + tail,
          "顶板 边跨 斜坡比例 m1 应在 0 至 100 之间！"},
         // Walls of 5 m in a box 9 m long.
-        {"75,090.00,12000,9000,7000\n800,900,5000,0,0,0,0\n600,200,0,0,400,150\n" + tail,
-         "跨径 边跨 l1 应在 1000 至 100000 之间！"},
+        {"75,090.00,12000,9000,7000\n800,900,5000,0,0,0,0\n600,200,0,0,400,150\n" + tail, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(c.structure);
         platform::WriteTextFile(StructureFilePath(), c.structure);
-        Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\nmessage " + ScriptText(c.message) + "\ncancel\n");
+        if (c.message)
+            Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\nmessage " + ScriptText(c.message) + "\ncancel\n");
+        else
+            Run("expect-disabled ID_EDIT_GENERAL_DRAWING\nexpect-disabled ID_GENERAL_DRAWING\n");
         EXPECT_EQ(Bytes(gt), stored);
     }
 }

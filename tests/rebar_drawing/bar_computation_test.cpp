@@ -229,7 +229,7 @@ TEST(OneSpanBars, SkewSpacing) {
 }
 
 // Auxiliary bars that the design did not choose still have their rows;
-// they carry the work bar over, except the diameters of G22 and G26 and the
+// they carry the row before over, except the diameters of G22 and G26 and the
 // hook of G32.
 TEST(OneSpanBars, AbsentAuxiliaryBarsCarryOver) {
     Computed c(OneSpanFrame(), WithAuxBars({"G254"}));

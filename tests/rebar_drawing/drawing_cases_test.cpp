@@ -7,6 +7,7 @@
 // drawings of one project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -427,6 +428,72 @@ TEST(DrawingCases, RefusedWhenDesignFilesDisagree) {
     EXPECT_TRUE(std::filesystem::exists("3pjt.dxf"));
 }
 
+// A diameter of 0 for a bar the sheet draws would put "Ф0" on it and drop
+// the bar's weight out of the table: the drawing is refused naming the
+// design file, the line and place of the diameter and its field, and the
+// earlier sheet stays. A 0 for a bar the span count's layout does not draw
+// (an auxiliary bar the design did not choose, the middle wall of one span)
+// draws as before.
+TEST(DrawingCases, ZeroDiameterOfADrawnBarRefused) {
+    BindWriterOnce();
+    struct Case {
+        int spans;
+        int index;                      // of the fifteen, in file order
+        std::vector<std::string> bars;  // the auxiliary bars chosen
+        const char* named;              // the line, place and field; null: drawn
+    };
+    const Case cases[] = {
+        {1, 0, {}, "第1行第1个数（箍筋直径）为 0"},
+        {1, 4, {}, "第1行第5个数（梗胁钢筋直径）为 0"},
+        {1, 7, {}, "第2行第2个数（基本受力平筋直径(N2)）为 0"},
+        {1, 13, {"G301"}, "第3行第5个数（外墙受力辅助弯筋直径）为 0"},
+        {1, 13, {"G224"}, nullptr},
+        {1, 14, {"G224", "G301"}, nullptr},
+        {3, 9, {"G312", "G361"}, "第3行第1个数（顶板受力辅助弯筋直径）为 0"},
+        {3, 11, {"G312", "G361"}, "第3行第3个数（底板受力辅助弯筋直径）为 0"},
+        {3, 10, {"G312", "G361"}, nullptr},
+        {3, 14, {"G312"}, nullptr},
+        {3, 14, {"G401"}, "第3行第6个数（中墙受力辅助直筋直径）为 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(StrFormat("%d spans, diameter %d", c.spans, c.index + 1));
+        ThreeSpanFrame frame;
+        TempProject project(c.spans);
+        project.WriteBeside(".pjs", frame.Text());
+        RebarDesign design = Design(c.bars);
+        std::vector<int>* lines[] = {&design.line1, &design.line2, &design.line3};
+        const int line = c.index < 6 ? 0 : c.index < 9 ? 1 : 2;
+        (*lines[line])[c.index - (line == 0 ? 0 : line == 1 ? 6 : 9)] = 0;
+        design.Write(c.spans);
+        // The list of distinct diameters holds none of 0.
+        std::vector<int> list = design.Distinct(c.spans);
+        list.erase(std::remove(list.begin(), list.end(), 0), list.end());
+        platform::WriteTextFile(StrFormat("%ddss.txt", c.spans), std::to_string(list.size()) + "\n" + design.Join(list));
+        project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+        project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+        const std::string pjt = StrFormat("%dpjt.dxf", c.spans);
+        platform::WriteBinaryFile(pjt, "earlier");
+        if (c.named) {
+            const std::string path = platform::GetCurrentDirectory() + StrFormat("/%dddd.txt", c.spans);
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText("钢筋直径为 0，无法绘制配筋图：\n" + path + "\n" + c.named + "*") + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            std::string earlier;
+            platform::ReadBinaryFile(pjt, earlier);
+            EXPECT_EQ(earlier, "earlier");
+        } else {
+            EXPECT_GT(Draw(50), 0);
+            // The sheet's texts are GBK.
+            const std::string text = DrawingText(pjt);
+            EXPECT_NE(text.find(platform::Utf8ToGbk("Ф")), std::string::npos);
+            EXPECT_EQ(text.find(platform::Utf8ToGbk("Ф0")), std::string::npos);
+            KeepForReadBack(pjt, StrFormat("zero_undrawn_%d_%d", c.spans, c.index), "{}");
+        }
+    }
+}
+
 // The click order of a skew change: a drawing of the skew frame ("ZH" at 60
 // degrees) leaves its long-bar values; the frame is then made square and
 // drawn again. The second drawing counts the distribution bars as a square
@@ -588,7 +655,7 @@ TEST(DrawingCases, RequiredAreasUnreadRefused) {
             project.project.WriteBeside(c.extension, c.text);
         else
             project.project.Remove(c.extension);
-        const std::string message = c.text ? FaultyLineMessage(path, 1)
+        const std::string message = c.text ? RefusedLine(path, 1)
                                            : StrFormat(zum::design::kRequiredAreasMissing, path.c_str());
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");

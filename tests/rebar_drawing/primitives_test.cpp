@@ -9,6 +9,7 @@
 
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
@@ -50,7 +51,7 @@ TEST(BarScheduleRow, RoundsAndWeighs) {
         dims[0] = c.dim;
         dims[11] = c.dim;
         const int row = dwg.m_rowCount;
-        dwg.AddBarRow(" N1", c.d, dims, c.length, c.total, c.count);
+        dwg.AddBarRow({" N1", c.d, dims, c.length, c.count, c.total});
         ASSERT_EQ(dwg.m_rowCount, row + 1);
         const BarScheduleRow& r = dwg.m_schedule[row];
         EXPECT_EQ(r.mark, " N1");
@@ -68,8 +69,51 @@ TEST(BarScheduleRow, RoundsAndWeighs) {
 // The schedule holds 80 rows; a row beyond them is dropped.
 TEST(BarScheduleRow, FullScheduleDropsFurtherRows) {
     CRebarDrawing dwg("");
-    for (int i = 0; i < 85; ++i) dwg.AddBarRow("G22", 10, {}, 1, 1, 1);
+    for (int i = 0; i < 85; ++i) dwg.AddBarRow({"G22", 10, {}, 1, 1, 1});
     EXPECT_EQ(dwg.m_rowCount, kScheduleRows);
+}
+
+// Rows built one after another: a rule sets only what it names, so that a
+// bar with fewer dimensions shows those of the row before and a bar the
+// design did not choose repeats the row before under its own mark. By
+// hand: a hooked bar of 20 mm over 3000 mm has hooks of 85 mm, is 3170 mm
+// long, and 12 of them make 38.04 m.
+TEST(BarRowRecorder, RowsCarryOverWhatTheirRuleLeavesOut) {
+    using zum::rebar_drawing::BarRowRecorder;
+    CRebarDrawing dwg("");
+    BarRowRecorder rows(dwg);
+    rows.begin(" N1", 25, {100, 200, 300});
+    rows.finish(1000, 4);
+    rows.hooked(" N2", 20, 3000, 12);
+    rows.row.mark = "G22";
+    rows.add();
+    ASSERT_EQ(dwg.m_rowCount, 3);
+    const BarScheduleRow& n1 = dwg.m_schedule[0];
+    EXPECT_EQ(n1.mark, " N1");
+    EXPECT_EQ(n1.dims[2], 300);
+    EXPECT_DOUBLE_EQ(n1.totalLength, 4.0);
+    const BarScheduleRow& n2 = dwg.m_schedule[1];
+    EXPECT_EQ(n2.diameter, 20);
+    EXPECT_EQ(n2.dims[0], 85);
+    EXPECT_EQ(n2.dims[1], 3000);
+    EXPECT_EQ(n2.dims[2], 300);   // carried over from N1
+    EXPECT_EQ(n2.length, 3170);
+    EXPECT_EQ(n2.count, 12);
+    EXPECT_NEAR(n2.totalLength, 38.04, 1e-12);
+    const BarScheduleRow& g22 = dwg.m_schedule[2];
+    EXPECT_EQ(g22.mark, "G22");
+    EXPECT_EQ(g22.diameter, n2.diameter);
+    EXPECT_EQ(g22.dims, n2.dims);
+    EXPECT_EQ(g22.length, n2.length);
+    EXPECT_EQ(g22.totalLength, n2.totalLength);
+
+    // A kept row comes back for the single-bar drawings as it was kept.
+    const zum::rebar_drawing::BarRow back = zum::rebar_drawing::BarRowOf(n2);
+    EXPECT_EQ(back.mark, " N2");
+    EXPECT_EQ(back.diameter, 20);
+    EXPECT_EQ(back.dims[1], 3000);
+    EXPECT_EQ(back.length, 3170);
+    EXPECT_EQ(back.count, 12);
 }
 
 // The bar-axis distances by hand: main bars 25 (walls) and 28 (slabs),
@@ -133,9 +177,9 @@ TEST(QuantityTable, RowsAndDiameterSums) {
     using namespace zum::rebar_drawing;
     RecordingDxf rec;
     CRebarDrawing dwg("");
-    dwg.AddBarRow(" N1", 8, {}, 1200.4, 12.5, 0);
-    dwg.AddBarRow(" N2", 25, {}, 3750, 3.75, 1);
-    dwg.AddBarRow("G22", 16, {}, 500, 1, 2);
+    dwg.AddBarRow({" N1", 8, {}, 1200.4, 0, 12.5});
+    dwg.AddBarRow({" N2", 25, {}, 3750, 1, 3.75});
+    dwg.AddBarRow({"G22", 16, {}, 500, 2, 1});
     const BarValueColumns columns{640, 660, 770, 1010, 1250, 1550};
     for (const bool iconFirst : {false, true}) {
         SCOPED_TRACE(iconFirst);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -544,21 +545,31 @@ TEST(FourSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
 
 // Marks handed on are checked under their file's rule: as many as the file
 // holds, each empty or a capital letter and one to three digits; a fault
-// names the file's only line.
+// names the file's only line and which mark broke the rule.
 TEST(WorkValues, MarksTakenUnderTheFilesRule) {
     struct Case {
         std::vector<std::string> marks;
-        bool taken;
+        const char* detail;  // empty: taken
     };
     const Case cases[] = {
-        {{"N28", "G31", "", "N132"}, true},     {{"N28", "G31", "G35"}, false},
-        {{"N28", "G31", "G35", "N1000"}, false}, {{"n28", "G31", "G35", "G36"}, false},
-        {{"N", "G31", "G35", "G36"}, false},     {{"N2x", "G31", "G35", "G36"}, false},
+        {{"N28", "G31", "", "N132"}, ""},
+        {{"N28", "G31", "G35"}, "有3个编号，应为4个"},
+        {{"N28", "G31", "G35", "N1000"}, "第4个编号“N1000”应为一个大写字母加一至三位数字"},
+        {{"n28", "G31", "G35", "G36"}, "第1个编号“n28”应为"},
+        {{"N", "G31", "G35", "G36"}, "第1个编号“N”应为"},
+        {{"N2x", "G31", "G35", "G36"}, "第1个编号“N2x”应为"},
     };
     for (const Case& k : cases) {
         CRebarDrawing dwg("");
-        EXPECT_EQ(dwg.TakeWorkMarks("9N30.NST", 4, k.marks), k.taken) << k.marks.size() << " " << k.marks.back();
-        EXPECT_EQ(dwg.m_workFault, k.taken ? "" : FaultyLineMessage("9N30.NST", 1));
+        const bool taken = !*k.detail;
+        EXPECT_EQ(dwg.TakeWorkMarks("9N30.NST", 4, k.marks), taken) << k.marks.size() << " " << k.marks.back();
+        if (taken) {
+            EXPECT_EQ(dwg.m_workFault, "");
+        } else {
+            const std::string start = zum::rebar_drawing::WorkValueMessage("9N30.NST", 1, k.detail);
+            EXPECT_EQ(dwg.m_workFault.substr(0, start.find(k.detail) + std::strlen(k.detail)),
+                      start.substr(0, start.find(k.detail) + std::strlen(k.detail)));
+        }
     }
 }
 
@@ -577,9 +588,11 @@ TEST(WorkValues, TakenAsTheFileHoldsThem) {
     struct Case {
         double value;
         bool taken;
+        const char* detail;  // the value (second on line 2) and its rule
     };
-    for (const Case& k : {Case{nan, false}, Case{HUGE_VAL, false}, Case{-1, false}, Case{1.0e5, true},
-                          Case{1.0e5 + 1, false}, Case{0.0000004, true}}) {
+    for (const Case& k : {Case{nan, false, "第2个数 nan 不是有限的数"}, Case{HUGE_VAL, false, "第2个数 inf 不是有限的数"},
+                          Case{-1, false, "第2个数 -1 超出"}, Case{1.0e5, true, ""},
+                          Case{1.0e5 + 1, false, "第2个数 100001 超出"}, Case{0.0000004, true, ""}}) {
         SCOPED_TRACE(k.value);
         CRebarDrawing w("");
         double first = 1.0 / 7, second = k.value;
@@ -588,7 +601,15 @@ TEST(WorkValues, TakenAsTheFileHoldsThem) {
                                                          {second, read_ranges::kWorkCount}}});
         EXPECT_EQ(taken, k.taken);
         EXPECT_EQ(first, 0.142857);
-        EXPECT_EQ(w.m_workFault, k.taken ? "" : FaultyLineMessage("9AB.NST", 2));
+        if (k.taken) {
+            EXPECT_EQ(w.m_workFault, "");
+        } else {
+            // The file, the line the value is written to, the value and the
+            // rule, the drawing not made.
+            EXPECT_EQ(w.m_workFault.rfind("工作文件第2行的数据有误：\n9AB.NST\n" + std::string(k.detail), 0), 0u)
+                << w.m_workFault;
+            EXPECT_NE(w.m_workFault.find("钢筋图没有生成"), std::string::npos);
+        }
         if (k.taken) {
             EXPECT_EQ(second, std::strtod(platform::StrFormat("%lf", k.value).c_str(), nullptr));
         }
@@ -615,6 +636,7 @@ struct AlteredCase {
     size_t after;  // the step that writes the file and leaves the value
     std::function<void(CRebarDrawing&)> alter;
     int line;
+    const char* detail;  // which value of the line and the rule it broke
 };
 
 template <typename Project>
@@ -625,13 +647,17 @@ void RunAlteredCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawin
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
         Project project;
         platform::HeadlessHost host;
-        const std::string message = FaultyLineMessage(c.file, c.line);
+        // The file and the line the value is written to, the value and the
+        // rule it broke, and that the drawing was not made.
+        const std::string message = zum::rebar_drawing::WorkValueMessage(c.file, c.line, "*");
         host.Script("message " + ScriptText(message) + "\n");
         AlteringDrawing dwg(g_projectBasePath);
         dwg.alter = c.alter;
         dwg.Run(steps, c.after, sketch);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(dwg.m_workFault, message);
+        const std::string before = message.substr(0, message.find('*'));
+        EXPECT_EQ(dwg.m_workFault.substr(0, before.size()), before);
+        EXPECT_NE(dwg.m_workFault.find(c.detail, before.size()), std::string::npos) << dwg.m_workFault;
         const std::string drawing = std::to_string(g_spanCount) + "pjt.dxf";
         EXPECT_FALSE(std::filesystem::exists(drawing));
         EXPECT_FALSE(std::filesystem::exists(drawing + ".part"));
@@ -648,22 +674,28 @@ TEST(WorkValues, ValueOutOfItsFileRuleStopsTheDrawing) {
          &Drawing::DrawSections1, &Drawing::DrawNotes1, &Drawing::DrawHaunchStirrups1},
         &Drawing::DrawLongBarSketch1,
         {
-            {"1N07.NST", kCalc, [=](CRebarDrawing& w) { w.m_haunchReaches1[4] = nan; }, 2},
-            {"1HYB.NST", kFrameBars, [](CRebarDrawing& w) { w.m_sectionTop1 = 4294967297; }, 1},
-            {"1SK.NST", kSection, [](CRebarDrawing& w) { w.m_haunchTieCount = -1; }, 1},
+            {"1N07.NST", kCalc, [=](CRebarDrawing& w) { w.m_haunchReaches1[4] = nan; }, 2, "第2个数 nan 不是有限的数"},
+            {"1HYB.NST", kFrameBars, [](CRebarDrawing& w) { w.m_sectionTop1 = 4294967297; }, 1,
+             "第1个数 4294967297 超出"},
+            {"1SK.NST", kSection, [](CRebarDrawing& w) { w.m_haunchTieCount = -1; }, 1, "第1个数 -1 超出"},
         });
     RunAlteredCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                     {
-                                        {"2TTT.NST", 1, [](CRebarDrawing& w) { w.m_tableWidening2[0] = 2; }, 1},
-                                        {"2N10.NST", 1, [](CRebarDrawing& w) { w.m_haunchReaches2[7] = 1e300; }, 1},
-                                        {"2TYN.NST", 4, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1},
-                                        {"2SK.NST", 5, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1},
+                                        {"2TTT.NST", 1, [](CRebarDrawing& w) { w.m_tableWidening2[0] = 2; }, 1,
+                                         "第1个数 2 超出"},
+                                        {"2N10.NST", 1, [](CRebarDrawing& w) { w.m_haunchReaches2[7] = 1e300; }, 1,
+                                         "个数 1e+300 超出"},
+                                        {"2TYN.NST", 4, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1,
+                                         "第1个数 nan 不是有限的数"},
+                                        {"2SK.NST", 5, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1,
+                                         "第1个数 -3 超出"},
                                     });
     RunAlteredCases<FourSpanProject>(
         kFourSpanSteps, &Drawing::DrawLongBarSketch4,
         {
-            {"4TTT.NST", 0, [](CRebarDrawing& w) { w.m_totalColumnWide = 2; }, 1},
-            {"4TYN.NST", 2, [](CRebarDrawing& w) { w.m_quantityTableBottom = 99999999999; }, 1},
+            {"4TTT.NST", 0, [](CRebarDrawing& w) { w.m_totalColumnWide = 2; }, 1, "第2个数 2 超出"},
+            {"4TYN.NST", 2, [](CRebarDrawing& w) { w.m_quantityTableBottom = 99999999999; }, 1,
+             "第1个数 1e+11 超出"},
         });
 }
 

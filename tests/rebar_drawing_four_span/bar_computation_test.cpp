@@ -300,7 +300,7 @@ TEST(FourSpanBars, AuxiliaryLengths) {
 
 // A mark the design did not choose carries the row before it, under its
 // own mark; without the auxiliary-bar file every G row is row N28 again.
-TEST(FourSpanBars, UnchosenBarsCarryTheWorkBar) {
+TEST(FourSpanBars, UnchosenBarsCarryTheRowBefore) {
     {
         Computed c(FourSpanFrame(), WithAuxBars({"G302"}));
         EXPECT_EQ(c.Row("G31").length, c.Row("G30").length);

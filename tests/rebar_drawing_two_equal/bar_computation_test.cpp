@@ -228,7 +228,7 @@ TEST(TwoEqualBars, WallDistributionBarsWithoutBoss) {
 }
 
 // Auxiliary bars the design did not choose still have their rows; they
-// carry the work bar of the row before over, under their own mark.
+// carry the row before over, under their own mark.
 TEST(TwoEqualBars, AbsentAuxiliaryBarsCarryOver) {
     Computed none;
     const BarScheduleRow& n26 = none.Row("N26");

@@ -447,7 +447,7 @@ TEST_F(ObtuseBarDrawingTest, DesignGate) {
     // A damaged ".abs" is named by its line.
     Prepare(1, "150.00");
     project->WriteBeside(".abs", "0 0 x\n");
-    Run("message " + ScriptText(FaultyLineMessage(g_projectBasePath + ".abs", 1)) + "\n");
+    Run("message " + ScriptText(RefusedLine(g_projectBasePath + ".abs", 1)) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
 
     // B4 asks for more than the basic bars give.

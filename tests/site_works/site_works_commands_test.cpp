@@ -17,7 +17,7 @@ using SiteWorksCommands = StartedProgram;
 TEST_F(SiteWorksCommands, NinthPopup) {
     Run("expect-disabled ID_EDIT_PIT\nexpect-disabled ID_OBTUSE_BARS\nexpect-disabled ID_RETAINING_WALL\n"
         "command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
-    platform::WriteTextFile(StructureFilePath(), PlainStructure(1, "-30.00"));
+    platform::WriteTextFile(StructureFilePath(), PlainStructure(1, "150.00"));
     platform::WriteTextFile(MaterialFilePath(), SampleProject().materials);
     GeneralDrawingData gt;
     gt.f1 = 1;
