@@ -39,100 +39,11 @@ CRebarDrawing::CRebarDrawing(std::string basePath) : m_basePath(std::move(basePa
 CRebarDrawing::~CRebarDrawing() = default;
 
 void CRebarDrawing::LoadDrawingData() {
-    // Structure data in the layout of the project's type. The reader starts
-    // from the members, so that a missing file (or the lines after a damaged
-    // one) leaves them as they are.
-    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
-        CStructDataFile file(m_basePath);
-        if (file.Read()) {
-            StructDataRecord r;
-            file.Get(r);
-            m_scale = r.Scale;
-            m_AF = r.AF;
-            m_B = r.B;
-            m_L = r.L;
-            m_H = r.H;
-            m_D1 = r.D1;
-            m_D2 = r.D2;
-            m_D3 = r.D3;
-            m_D4 = r.D4;
-            m_H1 = r.H1;
-            m_H2 = r.H2;
-            m_H3 = r.H3;
-            m_L1 = r.L1;
-            m_L2 = r.L2;
-            m_spare1 = r.reserved1;
-            m_spare2 = r.reserved2;
-            // The left span's bottom boss takes the place of the middle-span
-            // haunch of the other layouts, the right span's top haunch the
-            // place of the bottom boss.
-            m_A1 = r.A1;
-            m_B1 = r.B1;
-            m_A3 = r.A2;
-            m_B3 = r.B2;
-            m_A2 = r.A3;
-            m_B2 = r.B3;
-            m_A4 = r.A4;
-            m_B4 = r.B4;
-            m_ZB = r.ZB;
-            m_ZD = r.ZD;
-            m_HC = r.HC;
-            m_barPlacement = r.placementCode;
-            m_countMode = r.countingCode;
-            m_slabLayout = r.arrangementCode;
-        }
-    } else {
-        StructDataRecord r;
-        r.Scale = m_scale;
-        r.AF = m_AF;
-        r.B = m_B;
-        r.L = m_L;
-        r.H = m_H;
-        r.D1 = m_D1;
-        r.D2 = m_D2;
-        r.H1 = m_H1;
-        r.H2 = m_H2;
-        r.H3 = m_H3;
-        r.L1 = m_L1;
-        r.L2 = m_L2;
-        r.A1 = m_A1;
-        r.B1 = m_B1;
-        r.A2 = m_A2;
-        r.B2 = m_B2;
-        r.A3 = m_A3;
-        r.B3 = m_B3;
-        r.ZB = m_ZB;
-        r.ZD = m_ZD;
-        r.HC = m_HC;
-        r.placementCode = m_barPlacement;
-        r.countingCode = m_countMode;
-        r.arrangementCode = m_slabLayout;
-        if (ReadPlainStructData(m_basePath + ".pjs", r).found) {
-            m_AF = r.AF;
-            m_B = r.B;
-            m_L = r.L;
-            m_H = r.H;
-            m_D1 = r.D1;
-            m_D2 = r.D2;
-            m_H1 = r.H1;
-            m_H2 = r.H2;
-            m_H3 = r.H3;
-            m_L1 = r.L1;
-            m_L2 = r.L2;
-            m_A1 = r.A1;
-            m_B1 = r.B1;
-            m_A2 = r.A2;
-            m_B2 = r.B2;
-            m_A3 = r.A3;
-            m_B3 = r.B3;
-            m_ZB = r.ZB;
-            m_ZD = r.ZD;
-            m_HC = r.HC;
-            m_barPlacement = r.placementCode;
-            m_countMode = r.countingCode;
-            m_slabLayout = r.arrangementCode;
-        }
-    }
+    // Structure data in the layout of the project's type, the haunch pairs
+    // of either layout as the file holds them. The reader starts from the
+    // record, so that a missing file (or the lines after a damaged plain
+    // one) leaves it as it is.
+    ReadStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, m_project);
     // The drawing is made at the scale of the dialog, never at the file's.
     m_scale = m_drawScale;
 
@@ -203,8 +114,11 @@ void CRebarDrawing::LoadDesignFiles() {
     // One word per auxiliary mark in use, as many as "%dfgs.txt" counts.
     m_fileName = platform::StrFormat("%dfjs.txt", g_spanCount);
     std::vector<std::string> words;
-    if (ReadAuxBarList(m_fileName, words))
+    if (ReadAuxBarList(m_fileName, words)) {
         for (const std::string& word : words) MarkAuxBars(word);
+        m_auxWords = words;
+        m_auxListFound = true;
+    }
 
     // The files the rebar design writes together must agree: the count of
     // auxiliary bars with their marks, every diameter with the list of

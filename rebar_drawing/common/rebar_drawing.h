@@ -11,11 +11,12 @@
 // drawing state of the primitives and the results one step leaves for the
 // next. The values one step hands on are also written to small ".NST" files
 // in the project folder (span count + key + ".NST"); the later steps take
-// them from the members, never from the files. The skew m_AF
-// keeps the project's degrees; a step that needs radians works them out into
-// m_afRad. A few steps change project members in place (the spacing along
-// the skew, the bottom boss copied over the middle haunch); LoadDrawingData
-// restores the file values, and most steps call it first.
+// them from the members, never from the files. The project is read once
+// per drawing command, before the first step, into m_project; the steps
+// read it through the project members, which no step can change. What a
+// step derives from it (the skew in radians, the slab spacing along the
+// skew, the bottom boss in the place of a haunch) it keeps in its own
+// locals, or in a step result where a later step needs it.
 //
 // Lengths are millimetres of the structure; paper sizes are multiples of the
 // drawing scale m_scale (k * m_scale is k millimetres on paper). Texts are
@@ -31,6 +32,7 @@
 #include "core/drawing_file.h"
 #include "core/kept_files.h"
 #include "core/number_file.h"
+#include "core/struct_data_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/bar_schedule.h"
@@ -72,8 +74,9 @@ public:
     CRebarDrawing& operator=(const CRebarDrawing&) = delete;
 
     // ---- Project loading -------------------------------------------------
-    // (Re)loads the structure file of the project's layout and the rebar
-    // design files; a missing file leaves the members it would fill alone.
+    // Loads the structure file of the project's layout into m_project and
+    // the rebar design files; a missing file leaves the members it would
+    // fill alone. The drawing command calls it once, before any step.
     void LoadDrawingData();
     // The rebar design files alone; a damaged one (or a design without its
     // diameter list) leaves its message in m_designFault.
@@ -302,6 +305,13 @@ public:
     // The words of an auxiliary-bar file: at most m_auxLineCount of them, as
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
+    // The words of the design's auxiliary-bar file (span count + "fjs.txt")
+    // as LoadDrawingData read them, in the file's order; false when it found
+    // no such file.
+    bool AuxBarWords(std::vector<std::string>& words) const {
+        words = m_auxWords;
+        return m_auxListFound;
+    }
 
     // ---- Two equal spans ------------------------------------------------------
     void DrawLongBarSketch2();
@@ -344,18 +354,34 @@ public:
     platform::TextFile m_file;
 
     // ---- Project data (millimetres, degrees) ------------------------------
+    // The structure data as LoadDrawingData read them, in the fields of the
+    // file; every field 0 until then. The haunch pairs keep the file's
+    // meaning in both layouts: A1/B1 the top haunch of the edge (left) span,
+    // A2/B2 that of the middle (right) span, A3/B3 the bottom boss (of the
+    // left span), A4/B4 the right span's bottom boss. The plain layout has
+    // no D3, D4, A4, B4 and spare fields; they stay 0.
+    StructDataRecord m_project = NothingLoaded();
+    static StructDataRecord NothingLoaded() {
+        StructDataRecord r;
+        r.AF = 0;
+        return r;
+    }
+    // The drawing scale: always the one chosen for the drawing (m_drawScale),
+    // never the file's.
     double m_scale = 0;
-    double m_AF = 0;
-    double m_B = 0, m_L = 0, m_H = 0;
-    double m_D1 = 0, m_D2 = 0, m_D3 = 0, m_D4 = 0;
-    double m_H1 = 0, m_H2 = 0, m_H3 = 0;
-    double m_L1 = 0, m_L2 = 0;
-    double m_spare1 = 0, m_spare2 = 0;
-    double m_A1 = 0, m_B1 = 0, m_A2 = 0, m_B2 = 0, m_A3 = 0, m_B3 = 0, m_A4 = 0, m_B4 = 0;
-    double m_ZB = 0, m_ZD = 0, m_HC = 0;
-    std::string m_barPlacement;   // "Y" distribution bars outside the main bars, "N" inside
-    std::string m_countMode;      // "MI" per metre of width, "Q" the whole bridge
-    std::string m_slabLayout;     // slab distribution bars "Z0", "ZH" or "XE"
+    // The fields of m_project under the names the steps use, read-only.
+    const double& m_AF = m_project.AF;
+    const double &m_B = m_project.B, &m_L = m_project.L, &m_H = m_project.H;
+    const double &m_D1 = m_project.D1, &m_D2 = m_project.D2, &m_D3 = m_project.D3, &m_D4 = m_project.D4;
+    const double &m_H1 = m_project.H1, &m_H2 = m_project.H2, &m_H3 = m_project.H3;
+    const double &m_L1 = m_project.L1, &m_L2 = m_project.L2;
+    const double &m_spare1 = m_project.reserved1, &m_spare2 = m_project.reserved2;
+    const double &m_A1 = m_project.A1, &m_B1 = m_project.B1, &m_A2 = m_project.A2, &m_B2 = m_project.B2;
+    const double &m_A3 = m_project.A3, &m_B3 = m_project.B3, &m_A4 = m_project.A4, &m_B4 = m_project.B4;
+    const double &m_ZB = m_project.ZB, &m_ZD = m_project.ZD, &m_HC = m_project.HC;
+    const std::string& m_barPlacement = m_project.placementCode;   // "Y" distribution bars outside the main bars, "N" inside
+    const std::string& m_countMode = m_project.countingCode;       // "MI" per metre of width, "Q" the whole bridge
+    const std::string& m_slabLayout = m_project.arrangementCode;   // slab distribution bars "Z0", "ZH" or "XE"
     bool m_designKeptShort = false;   // the design falls short and the engineer kept it so
 
     // ---- Rebar design (millimetres) ------------------------------------------
@@ -374,6 +400,9 @@ public:
     bool m_drawingStored = true;
     // One flag per auxiliary mark G22 to G55; index = mark number - 22.
     std::array<int, 34> m_auxBarPresent{};
+    // The words of the auxiliary-bar file, and whether it was found.
+    std::vector<std::string> m_auxWords;
+    bool m_auxListFound = false;
     bool AuxBarPresent(int markNumber) const {
         return markNumber >= 22 && markNumber <= 55 && m_auxBarPresent[markNumber - 22] != 0;
     }
@@ -671,7 +700,6 @@ public:
     // (left), H2 (middle), H3 (right). Its steps take the haunch pairs by
     // meaning: A1/B1 and A2/B2 the top haunches of the left and right span,
     // A3/B3 and A4/B4 the bottom fillets of the left and right span.
-    void LoadDrawingData2U();
     void CalcBars2U();
     // Its steps in order, on the frame's working values.
     BarWork2U PrepareBars2U();

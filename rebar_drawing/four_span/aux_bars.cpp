@@ -34,7 +34,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
     // The listed counts: the whole number after the mark.
     std::array<double, 25> listed{};
     std::vector<std::string> words;
-    if (ReadAuxBarList("4FJS.TXT", words)) {
+    if (AuxBarWords(words)) {
         for (const std::string& word : words) {
             const double count = AuxBarCount(word);
             for (int number = 29; number <= 53; ++number)

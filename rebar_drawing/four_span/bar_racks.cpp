@@ -91,7 +91,7 @@ void CRebarDrawing::DrawBarRacks4() {
     m_layer = "0";
     m_textHeight = 2.5 * u;
     std::vector<std::string> words;
-    if (m_auxLineCount > 0 && ReadAuxBarList("4FJS.TXT", words)) {
+    if (m_auxLineCount > 0 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string block = words[k].substr(0, 3);
             m_textAngle = 0;

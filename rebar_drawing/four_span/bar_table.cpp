@@ -210,7 +210,7 @@ void CRebarDrawing::DrawBarTable4() {
 
     // The auxiliary bars in the order of the list, shown as N29, N30, ...
     std::vector<std::string> words;
-    if (m_auxLineCount > 0 && ReadAuxBarList("4FJS.TXT", words)) {
+    if (m_auxLineCount > 0 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string& word = words[k];
             const std::string number = word.substr(1, 2);

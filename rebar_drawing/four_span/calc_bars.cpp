@@ -67,7 +67,6 @@ struct BarWork4 {
 
 
 void CRebarDrawing::CalcBars4() {
-    LoadDrawingData();
     m_rowCount = 1;
     const BarWork4 v = PrepareBars4();
     WriteTableWidening4(v);
@@ -123,8 +122,7 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     m_rackGroups = v.groups;
     m_rackRemainder = v.rest;
     m_skewSlabSpacing = Truncated(m_ZB / sinAf);
-    if (m_slabLayout == "XE") m_ZB = m_skewSlabSpacing;
-    const double ZB = m_ZB;
+    const double ZB = m_slabLayout == "XE" ? m_skewSlabSpacing : m_ZB;
     v.slabSpacing = ZB;
     m_wallStirrupSpacing = 2 * ZD;
     m_slabStirrupSpacing = 2.4 * ZB;

@@ -241,7 +241,7 @@ void CRebarDrawing::DrawExtraBars4() {
 
     ExtraBars4 bars(*this);
     std::vector<std::string> words;
-    if (ReadAuxBarList("4FJS.TXT", words)) {
+    if (AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string mark = words[k].substr(0, 3);
             int number = 0;

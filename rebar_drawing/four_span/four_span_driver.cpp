@@ -1,8 +1,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 // The four-span generator computes the bars first; every later step works
-// on what the computation left in the object, without reloading the project
-// (the stirrup detail reloads it for itself). The ".NST" files the steps
+// on what the computation left in the object. The ".NST" files the steps
 // write stay in the project folder; none is read back: the later steps take
 // the values from the object as the files hold them.
 void CRebarDrawing::DrawSpan4() {

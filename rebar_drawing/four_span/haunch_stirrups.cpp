@@ -24,7 +24,6 @@ using platform::StrFormat;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups4() {
-    LoadDrawingData();
     const double u = m_scale;
     m_afRad = m_AF * kRadPerDegreePi7;
     TakeFrameGeometry4();

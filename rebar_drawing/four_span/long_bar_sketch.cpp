@@ -175,7 +175,7 @@ void CRebarDrawing::DrawLongBarSketch4() {
     m_edgeClearSpan = Truncated(m_L1 - m_H1 - 0.5 * m_H2);
     m_midClearSpan = Truncated(m_L2 - 0.5 * (m_H3 + m_H2));
     m_skewOffset = m_B / tanA;
-    m_A3 = m_A3 + m_B3;
+    const double F3 = m_A3 + m_B3;   // the bottom boss's extent
     const double ZB = m_ZB, so = m_skewOffset;
 
     // The sheet, A2.
@@ -203,8 +203,8 @@ void CRebarDrawing::DrawLongBarSketch4() {
     const double dOuter = m_dDistOuter, dInner = m_dDistInner;
     const Zone topEdge(m_edgeClearSpan - 2 * m_A1, so, ZB, tanA, dInner, m_barStep);
     const Zone topMiddle(m_midClearSpan - 2 * m_A2, so, ZB, tanA, dInner, m_barStep);
-    const Zone bottomEdge(m_edgeClearSpan - 2 * m_A3, so, ZB, tanA, dInner, m_barStep);
-    const Zone bottomMiddle(m_midClearSpan - 2 * m_A3, so, ZB, tanA, dInner, m_barStep);
+    const Zone bottomEdge(m_edgeClearSpan - 2 * F3, so, ZB, tanA, dInner, m_barStep);
+    const Zone bottomMiddle(m_midClearSpan - 2 * F3, so, ZB, tanA, dInner, m_barStep);
     m_zoneTest = {topEdge.test, topMiddle.test, bottomEdge.test, bottomMiddle.test};
     m_fileName = "4ZS.NST";
     const bool file = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -311,10 +311,11 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
     const double alpha = m_AF > 90 ? kHalfTurnPi4 - m_AF * k : m_AF * k;
     const double tanA = std::tan(alpha);
     const double ZB = m_ZB, so = m_skewOffset, dInner = m_dDistInner;
+    const double F3 = m_A3 + m_B3;   // the bottom boss's extent
     const Zone topEdge(m_edgeClearSpan - 2 * m_A1, so, ZB, tanA, dInner, m_barStep);
     const Zone topMiddle(m_midClearSpan - 2 * m_A2, so, ZB, tanA, dInner, m_barStep);
-    const Zone edge(m_edgeClearSpan - 2 * m_A3, so, ZB, tanA, dInner, m_barStep);
-    const Zone middle(m_midClearSpan - 2 * m_A3, so, ZB, tanA, dInner, m_barStep);
+    const Zone edge(m_edgeClearSpan - 2 * F3, so, ZB, tanA, dInner, m_barStep);
+    const Zone middle(m_midClearSpan - 2 * F3, so, ZB, tanA, dInner, m_barStep);
     for (const Zone* z : {&edge, &middle}) {
         m_gradedCount = z->shortCount;
         m_gradedFirst = z->firstLength;
@@ -336,7 +337,7 @@ void CRebarDrawing::DrawLongBarSketchBottom4() {
     m_longBarValuesWritten = CloseWorkFile();
 
     // The plan's labels; the bottom slab's haunch texts are those of its bosses.
-    const std::string boss = Num(m_A3);
+    const std::string boss = Num(F3);
     PlanTexts(*this, kBottomPlan, edge, middle, boss, boss);
 
     // The bottom rows are numbered on after the top slab's.

@@ -124,10 +124,8 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     w.m_layer = "B";
     w.m_plineWidth = 0;
     w.m_textHeight = 2.5 * u;
-    if (w.m_A3 > 0) w.m_A3 = std::max(w.m_A3, 5 * u);
-    w.m_B3 = std::max(w.m_B3, 5 * u);
-    A3 = w.m_A3;
-    B3 = w.m_B3;
+    A3 = w.m_A3 > 0 ? std::max(w.m_A3, 5 * u) : w.m_A3;
+    B3 = std::max(w.m_B3, 5 * u);
     a3Text = Num(a3);
     b3Text = Num(b3);
 

@@ -176,7 +176,8 @@ void Sections4::Frame() {
     b3OnEntry = w.m_B3;
 
     w.TakeFrameGeometry4();
-    ZB = w.m_ZB;
+    // The slab bars lie at the spacing the bar computation counted them by.
+    ZB = w.m_slabLayout == "XE" ? w.m_skewSlabSpacing : w.m_ZB;
     ZD = w.m_ZD;
     // The section stands on the first value of the single-bar sheet's places.
     w.TakeSheetLayout4();

@@ -73,7 +73,7 @@ void CRebarDrawing::DrawBarRacks1() {
     m_textAngle = 0;
     m_layer = "F";
     std::vector<std::string> words;
-    if (m_auxLineCount > 0 && ReadAuxBarList(platform::StrFormat("%dfjs.txt", g_spanCount), words)) {
+    if (m_auxLineCount > 0 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string mark = words[k].substr(0, 3);
             const std::string label = platform::StrFormat("N%d", 22 + static_cast<int>(k));

@@ -154,7 +154,7 @@ void CRebarDrawing::DrawBarTable1() {
 
     // The chosen auxiliary bars, drawn under the numbers N22 on.
     std::vector<std::string> words;
-    ReadAuxBarList(StrFormat("%dfjs.txt", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
         QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));
@@ -198,7 +198,7 @@ void CRebarDrawing::DrawBarTable1() {
 
     // Concrete of the section: the outline less the cell, plus the two top
     // haunches and the bottom bosses; per metre of width or for the bridge.
-    const double S = m_H * L - (m_H - m_D1 - m_D2) * Lc + m_B1 * m_A1 + (2 * m_A2 + m_B2) * m_B2;
+    const double S = m_H * L - (m_H - m_D1 - m_D2) * Lc + m_B1 * m_A1 + (2 * m_A3 + m_B3) * m_B3;
     const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
     const int content = SteelContent_kg_m3(W, V);
 

@@ -31,12 +31,6 @@ using zum::rebar_drawing::kBarAxesOneTwoSpans;
 }  // namespace
 
 void CRebarDrawing::CalcBars1() {
-    LoadDrawingData();
-    // The quantity table and the single-bar drawings, which follow without
-    // reloading, read the bottom boss through A2/B2.
-    m_A2 = m_A3;
-    m_B2 = m_B3;
-
     const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1;
     const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3, HC = m_HC, ZD = m_ZD;
     const bool perMetre = m_countMode == "MI";
@@ -50,8 +44,7 @@ void CRebarDrawing::CalcBars1() {
     const double sinAf = std::sin(af);
     // The slab spacing measured along the skew.
     const double sS = RoundBar(m_ZB / sinAf);
-    if (m_slabLayout == "XE") m_ZB = sS;
-    const double s = m_ZB;
+    const double s = m_slabLayout == "XE" ? sS : m_ZB;
     const double S = L0 >= 5001 ? 2.4 * s : 2 * s;   // stirrup pitch
     m_afRad = af;
     m_haunchAngle = theta;

@@ -202,7 +202,7 @@ void BarSketches::HooksDown(const SketchBar& b, double AY, bool bottom) {
         if (AX - s.xG < 14 * u + reach) AX = s.xG + 16 * u + reach;
     }
     if (bottom && w.AuxBarPresent(26)) {
-        const double reach = w.m_A2 + w.m_H1 + w.m_B2 + 350;
+        const double reach = w.m_A3 + w.m_H1 + w.m_B3 + 350;
         if (AX - s.xG < 14 * u + reach) AX = s.xG + 16 * u + reach;
     }
     Bar4({{AX, AY - b.d1}, {AX, AY}, {AX + b.d2, AY}, {AX + b.d2, AY - b.d1}});
@@ -496,9 +496,8 @@ void CRebarDrawing::DrawFrameBars1() {
     const double u = m_scale;
     s.u = u;
     const double Hs = m_sheetHeight;
-    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B2, H = m_H;
+    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3, H = m_H;
     s.Lp = m_L - 2 * m_aWall;
-    m_L = s.Lp;
     s.x0 = 105 * u;
     m_sheetWidth = s.x0;
     s.xR = s.x0 + s.Lp;
@@ -579,7 +578,7 @@ void CRebarDrawing::DrawFrameBars1() {
 
     // The auxiliary bars of the design, numbered on from N22.
     std::vector<std::string> words;
-    ReadAuxBarList(platform::StrFormat("%dFJS.TXT", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const std::string& word = words[k];
         if (word.size() < 3 || !std::isdigit(static_cast<unsigned char>(word[1])) ||

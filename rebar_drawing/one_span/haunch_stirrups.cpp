@@ -22,7 +22,6 @@ using platform::StrFormat;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups1() {
-    LoadDrawingData();
     m_layer = "C";
     m_textAngle = 0;
     const double u = m_scale;

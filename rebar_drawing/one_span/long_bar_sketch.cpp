@@ -59,10 +59,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     if (m_slabLayout != "ZH" || m_AF == 90.0) return;
     const double u = m_scale;
     const double AF = m_AF, B = m_B, L = m_L, H1 = m_H1, A1 = m_A1, ZB = m_ZB;
-    m_A2 = m_A3;
-    m_B2 = m_B3;
     const double Ab = m_A3 + m_B3;   // the bottom boss's extent
-    m_A3 = Ab;
     const bool obtuse = AF > 90;
     const double alpha = obtuse ? kHalfTurnPi4 - AF * kRadPerDegreePi4 : AF * kRadPerDegreePi4;
     const double t = std::tan(alpha);
@@ -94,7 +91,6 @@ void CRebarDrawing::DrawLongBarSketch1() {
     m_textHeight = 2.5 * u;
     m_textAngle = 0;
     const double Lw = c + L - 2 * H1 + 200;
-    m_L1 = Lw;
     const double q = Trunc(Lw / ZB) - 2;
     const double e = (Lw - q * ZB) / 2;
     // The first short bar reaches at least 210 into the corner.

@@ -2,7 +2,7 @@
 
 // The single-span generator draws its bar racks before it computes the
 // bars; the schedule then feeds the quantity table and the single-bar
-// drawings, which run without reloading the project.
+// drawings.
 void CRebarDrawing::DrawSpan1() {
     static const SpanGenerator kOneSpan{
         &CRebarDrawing::DrawLongBarSketch1,

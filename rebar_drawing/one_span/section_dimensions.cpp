@@ -37,9 +37,9 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     const double o = 2 * u, g = 1.5 * u;
     const double tH = std::tan(s.theta / 2) * o;
     const double tV = std::tan((kRightAnglePi4 - s.theta) / 2) * o;
-    const double hb2 = s.B2 >= 5 * u ? s.B2 : 5 * u;
-    double bl = s.A2 >= 5 * u ? s.A2 : 5 * u;
-    if (s.A2 == 0) bl = 0;
+    const double hb2 = s.B3 >= 5 * u ? s.B3 : 5 * u;
+    double bl = s.A3 >= 5 * u ? s.A3 : 5 * u;
+    if (s.A3 == 0) bl = 0;
     const double x0 = s.x0, xR = s.xR, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double xLWi = s.xLWi, xRWi = s.xRWi;
     const std::string cwText = Num(s.cw), ctText = Num(s.ct), ciText = Num(s.ci);
@@ -54,7 +54,7 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     const std::pair<double, double> p0{s.xHL + tH, yTi - o};
     const std::pair<double, double> p1{s.xHR - tH, yTi - o}, p2{xRWi - o, s.yHR - tV},
         p3{xRWi - o, yBi + o + hb2};
-    if (s.A2 == 0) {
+    if (s.A3 == 0) {
         const double p5x = xLWi + o + hb2;
         WritePolyline({p0, p1, p2, p3, {p3.first - hb2, yBi + o}, {p5x, yBi + o}, {p5x - hb2, yBi + o + hb2},
                        {p5x - hb2, s.yHR - tV}, p0},
@@ -81,21 +81,21 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
     double xa = xLWi + o;
     const double y3 = yBi + hb2 + 12 * u, y4 = yBi + hb2 + 7 * u;
-    if (s.A2 != 0) {
+    if (s.A3 != 0) {
         c.Horizontal(xa, xa + bl, y3);
-        c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A2));
+        c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
         c.Line(xa + bl, y3 + u, xa + bl, y3 + u - 9.5 * u);
     }
     c.Horizontal(xa + bl, xa + bl + hb2, y4);
-    c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B2));
+    c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
     c.Line(xa + bl + hb2, y4 + u, xa + bl + hb2, yBi + o + g);
     double xv5 = xa + bl + hb2 + 7 * u;
     c.Line(xa + bl + g, yBi + o + hb2, xv5 + g, yBi + o + hb2);
     c.Vertical(xv5, yBi + o + hb2, yBi + o);
     if (hb2 < 10 * u)
-        c.Text(xv5 + g, yBi + o + hb2 / 2 - g, Num(s.B2));
+        c.Text(xv5 + g, yBi + o + hb2 / 2 - g, Num(s.B3));
     else
-        c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B2), 90);
+        c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
 
     // The same chains at the right corner, when the cell is wide enough.
     if (s.Lc >= 110 * u) {
@@ -110,21 +110,21 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         c.Horizontal(s.xHR - tH, xRWi - o, ya);
         c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
         xa = xRWi - o;
-        if (s.A2 != 0) {
+        if (s.A3 != 0) {
             c.Horizontal(xa, xa - bl, y3);
-            c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A2));
+            c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
             c.Line(xa - bl, y3 + u, xa - bl, y3 + u - 9.5 * u);
         }
         c.Horizontal(xa - bl, xa - bl - hb2, y4);
-        c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B2));
+        c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
         c.Line(xa - bl - hb2, y4 + u, xa - bl - hb2, yBi + o + g);
         xv5 = xa - bl - hb2 - 5 * u;
         c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
         c.Vertical(xv5, yBi + o + hb2, yBi + o);
         if (hb2 < 10 * u)
-            c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B2));
+            c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B3));
         else
-            c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B2), 90);
+            c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
     }
 
     // Centre line: long dash, gap, dot, gap.

@@ -11,7 +11,7 @@ struct OneSpanSection {
     double xLWi = 0, xRWi = 0;          // inner wall bar lines
     double yTi = 0, yBi = 0;            // inner slab bar lines
     double L = 0, H = 0, H1 = 0, Lc = 0;
-    double D1 = 0, D2 = 0, A1 = 0, B1 = 0, A2 = 0, B2 = 0;
+    double D1 = 0, D2 = 0, A1 = 0, B1 = 0, A3 = 0, B3 = 0;   // top haunch, bottom boss
     double ZD = 0;                      // spacing of the walls' distribution bars
     double theta = 0;                   // haunch angle, radians
     double cw = 0, ct = 0, ci = 0;      // axis distances: wall, outer and inner slab faces

@@ -90,8 +90,9 @@ private:
     // Bars, ties and dots on the current layer "C" at the width Place sets;
     // the inner ring of a dot 0.13 units.
     const BarPen bars;
-    // The slab spacing along the skew.
-    double ZBs = 0;
+    // The slab spacing along the skew, and the spacing the slab bars are
+    // drawn at (that one for the layout "XE", else the project's).
+    double ZBs = 0, ZB = 0;
     // Once, twice and three times the slab spacing, twice the wall spacing, as texts.
     std::string zb1, zb2, zb3, zd2;
     // A clear span up to 5000: ties at two spacings throughout.
@@ -110,11 +111,11 @@ Sections1::Sections1(CRebarDrawing& drawing) : w(drawing), bars(drawing, PenStyl
     s.ci = w.m_aInner;
     // The slab spacing along the skew.
     ZBs = Truncated(w.m_ZB / std::sin(w.m_afRad));
-    if (w.m_slabLayout == "XE") w.m_ZB = ZBs;
+    ZB = w.m_slabLayout == "XE" ? ZBs : w.m_ZB;
     s.ZD = w.m_ZD;
-    zb1 = StrFormat("%.0lf", w.m_ZB);
-    zb2 = StrFormat("%.0lf", 2 * w.m_ZB);
-    zb3 = StrFormat("%.0lf", 3 * w.m_ZB);
+    zb1 = StrFormat("%.0lf", ZB);
+    zb2 = StrFormat("%.0lf", 2 * ZB);
+    zb3 = StrFormat("%.0lf", 3 * ZB);
     zd2 = StrFormat("%.0lf", 2 * s.ZD);
 }
 
@@ -130,8 +131,8 @@ bool Sections1::Place() {
     s.D2 = w.m_D2;
     s.A1 = w.m_A1;
     s.B1 = w.m_B1;
-    s.A2 = w.m_A2;
-    s.B2 = w.m_B2;
+    s.A3 = w.m_A3;
+    s.B3 = w.m_B3;
     s.x0 = 105 * s.u;
     s.xR = s.x0 + s.L;
     s.xc = s.x0 + s.L / 2;
@@ -206,13 +207,13 @@ void Sections1::BentBars() {
     // The cranks of the bent bars, and of the auxiliary bent bars beside them.
     const double t = 4.97 * w.m_dMainH;
     const double aT = s.H1 + s.A1 + 250 - s.cw + t;
-    const double aB = s.H1 + (s.B2 + s.A2) + 250 - s.cw + t;
+    const double aB = s.H1 + (s.B3 + s.A3) + 250 - s.cw + t;
     bars.Bar(s.x0 + aT - w.m_topLayerGap, s.yT, s.x0 + aT, s.yTi);
     bars.Bar(s.xR - aT + w.m_topLayerGap, s.yT, s.xR - aT, s.yTi);
     bars.Bar(s.xR - aB, s.yB, s.xR - aB - w.m_bottomLayerGap, s.yBi);
     bars.Bar(s.x0 + aB, s.yB, s.x0 + aB + w.m_bottomLayerGap, s.yBi);
     std::vector<std::string> words;
-    w.ReadAuxBarList(StrFormat("%dFJS.TXT", g_spanCount), words);
+    w.AuxBarWords(words);
     for (const std::string& word : words) {
         const std::string mark = word.substr(0, 3);
         if (mark == "G29") {
@@ -240,42 +241,42 @@ void Sections1::SlabDots() {
     const double xBL = s.x0 + s.xR - s.xBR;
 
     // Distribution bars of the slabs, each row labelled at one dot.
-    const int nA = CountOf((s.L / 2 - s.cw) / w.m_ZB);
-    const double xs = s.xc - nA * w.m_ZB;
+    const int nA = CountOf((s.L / 2 - s.cw) / ZB);
+    const double xs = s.xc - nA * ZB;
     double xp = xs, xq = xs, xm = s.xHR;
     for (int k = 0; k <= 2 * nA; ++k) {
-        const double x = xs + k * w.m_ZB;
+        const double x = xs + k * ZB;
         bars.Dot(x, s.yT + s.e);
-        if (0 < x - s.xHL && x - s.xHL < w.m_ZB) xp = x;
+        if (0 < x - s.xHL && x - s.xHL < ZB) xp = x;
         if (k == nA + 1)
             bars.SpacingLabel(x, s.yT + s.e, x + 5 * s.u, s.yT + 15 * s.u, 22 * s.u, x + 5 * s.u, s.yT + 16 * s.u,
                               "N19 @" + zb1);
     }
-    const double xe = xs + 2 * nA * w.m_ZB;
-    const int bottomOuterLabel = CountOf((10 * s.u + s.cb) / w.m_ZB);
+    const double xe = xs + 2 * nA * ZB;
+    const int bottomOuterLabel = CountOf((10 * s.u + s.cb) / ZB);
     for (int k = 0; k <= 2 * nA; ++k) {
-        const double x = xe - k * w.m_ZB;
+        const double x = xe - k * ZB;
         bars.Dot(x, s.yB - s.e);
-        if (0 < s.xBR - x && s.xBR - x < w.m_ZB) xq = x;
+        if (0 < s.xBR - x && s.xBR - x < ZB) xq = x;
         if (k == bottomOuterLabel)
             bars.SpacingLabel(x, s.yB - s.e, x - 5 * s.u, s.yB - 20 * s.u, -23 * s.u, x - 28 * s.u, s.yB - 19.2 * s.u,
                               "N19 @" + zb1);
     }
-    const int nBi = CountOf((xq - xBL) / w.m_ZB);
+    const int nBi = CountOf((xq - xBL) / ZB);
     const int bottomInnerLabel = CountOf((shortSpan ? 0.7 : 0.8) * nBi);
     for (int k = 0; k <= nBi; ++k) {
-        const double x = xq - k * w.m_ZB;
+        const double x = xq - k * ZB;
         bars.Dot(x, s.yBi + s.e);
         if (k == bottomInnerLabel)
             bars.SpacingLabel(x, s.yBi + s.e, x + 3 * s.u, s.yBi + 8 * s.u, 22 * s.u, x + 3 * s.u, s.yBi + 9 * s.u,
                               "N20 @" + zb1);
     }
-    const int nTi = CountOf((s.xHR - xp) / w.m_ZB);
-    const int topInnerLabel = CountOf(24 * s.u / w.m_ZB);
+    const int nTi = CountOf((s.xHR - xp) / ZB);
+    const int topInnerLabel = CountOf(24 * s.u / ZB);
     for (int k = 0; k <= nTi; ++k) {
-        const double x = xp + k * w.m_ZB;
+        const double x = xp + k * ZB;
         bars.Dot(x, s.yTi - s.e);
-        if (0 < s.xHR - x && s.xHR - x < w.m_ZB) xm = x;
+        if (0 < s.xHR - x && s.xHR - x < ZB) xm = x;
         if (k == topInnerLabel) {
             xm = s.xHR;
             bars.SpacingLabel(x, s.yTi - s.e, x + 5 * s.u, s.yTi - 17 * s.u, 23 * s.u, x + 6 * s.u, s.yTi - 16 * s.u,
@@ -284,12 +285,12 @@ void Sections1::SlabDots() {
     }
 
     // Dots along the sloping top haunches, at the spacing along the skew.
-    const double yh = s.yTi - (w.m_ZB - (xp - s.xHL)) * slope;
-    const int nH = CountOf(((xp - w.m_ZB) - s.xLWi) / ZBs) - 1;
+    const double yh = s.yTi - (ZB - (xp - s.xHL)) * slope;
+    const int nH = CountOf(((xp - ZB) - s.xLWi) / ZBs) - 1;
     for (int k = 0; k <= nH; ++k) {
         const double y = yh - s.e - k * slope * ZBs;
-        bars.Dot(xp - w.m_ZB - k * ZBs, y);
-        bars.Dot(xm + w.m_ZB + k * ZBs, y);
+        bars.Dot(xp - ZB - k * ZBs, y);
+        bars.Dot(xm + ZB + k * ZBs, y);
     }
 }
 
@@ -328,16 +329,16 @@ void Sections1::TopOuterLabel(double x, const std::string& spacing) {
 }
 
 void Sections1::ShortSpanTies() {
-    const int nT = CountOf((s.xc - s.xLWi) / (2 * w.m_ZB));
+    const int nT = CountOf((s.xc - s.xLWi) / (2 * ZB));
     for (int k = 0; k <= nT; ++k) {
-        const double x = s.xc - k * 2 * w.m_ZB;
+        const double x = s.xc - k * 2 * ZB;
         TopTie(x, Zone::Left);
         if (k == 1) TopOuterLabel(x, zb2);
     }
-    for (int k = 1; k <= nT; ++k) TopTie(s.xc + k * 2 * w.m_ZB, Zone::Right);
-    const double xa = s.xc - nT * 2 * w.m_ZB;
+    for (int k = 1; k <= nT; ++k) TopTie(s.xc + k * 2 * ZB, Zone::Right);
+    const double xa = s.xc - nT * 2 * ZB;
     for (int k = 0; k <= 2 * nT; ++k) {
-        const double x = xa + k * 2 * w.m_ZB;
+        const double x = xa + k * 2 * ZB;
         BottomTie(x);
         if (k == 2 * nT - 2)
             bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
@@ -346,31 +347,31 @@ void Sections1::ShortSpanTies() {
 }
 
 void Sections1::LongSpanTies() {
-    const int nM = CountOf((s.Lc / 4) / (3 * w.m_ZB));
+    const int nM = CountOf((s.Lc / 4) / (3 * ZB));
     double xA = s.xc;
     for (int k = 0; k <= nM; ++k) {
-        xA = s.xc - k * 3 * w.m_ZB;
+        xA = s.xc - k * 3 * ZB;
         TopTie(xA, Zone::Middle);
         if (k == 0)
             bars.SpacingLabel(xA, s.yTi + w.m_topLayerGap / 2, xA + 6 * s.u, s.yTi - 10 * s.u, 23 * s.u, xA + 7 * s.u,
                               s.yTi - 9 * s.u, "N16 @" + zb3);
     }
-    int nR = CountOf((xA - s.xLWi) / (2 * w.m_ZB));
-    if (xA - nR * 2 * w.m_ZB - s.xLWi < w.m_ZB) --nR;
+    int nR = CountOf((xA - s.xLWi) / (2 * ZB));
+    if (xA - nR * 2 * ZB - s.xLWi < ZB) --nR;
     for (int k = 1; k <= nR; ++k) {
-        const double x = xA - k * 2 * w.m_ZB;
+        const double x = xA - k * 2 * ZB;
         TopTie(x, Zone::Left);
         if (k == 2) TopOuterLabel(x, zb2);
     }
     double xB = s.xc;
     for (int k = 1; k <= nM; ++k) {
-        xB = s.xc + k * 3 * w.m_ZB;
+        xB = s.xc + k * 3 * ZB;
         TopTie(xB, Zone::Middle);
     }
     double xE = xB;
     const int topRightLabel = CountOf(0.4 * nR);
     for (int k = 1; k <= nR; ++k) {
-        xE = xB + k * 2 * w.m_ZB;
+        xE = xB + k * 2 * ZB;
         TopTie(xE, Zone::Right);
         if (k == topRightLabel)
             bars.SpacingLabel(xE, s.yT - w.m_topLayerGap / 2, xE - 4 * s.u, s.yT + 8 * s.u, -22 * s.u, xE - 26 * s.u,
@@ -378,14 +379,14 @@ void Sections1::LongSpanTies() {
     }
     const int bottomRightLabel = CountOf(0.6 * nR);
     for (int k = 0; k <= nR; ++k) {
-        const double x = xE - k * 2 * w.m_ZB;
+        const double x = xE - k * 2 * ZB;
         BottomTie(x);
         if (k == bottomRightLabel)
             bars.SpacingLabel(x, s.yBi - w.m_bottomLayerGap / 2, x - 6 * s.u, s.yBi + 15 * s.u, -22 * s.u, x - 28 * s.u,
                               s.yBi + 16 * s.u, "N17 @" + zb2);
     }
     for (int k = 1; k <= 2 * nM; ++k) {
-        const double x = xB - k * 3 * w.m_ZB;
+        const double x = xB - k * 3 * ZB;
         BottomTie(x);
         if (k == nM + 1)
             bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 4 * s.u, s.yB - 10 * s.u, 23 * s.u, x + 5 * s.u,
@@ -393,7 +394,7 @@ void Sections1::LongSpanTies() {
     }
     const int bottomLeftLabel = CountOf(0.4 * nR);
     for (int k = 1; k <= nR; ++k) {
-        const double x = xA - k * 2 * w.m_ZB;
+        const double x = xA - k * 2 * ZB;
         BottomTie(x);
         if (k == bottomLeftLabel)
             bars.SpacingLabel(x, s.yB + w.m_bottomLayerGap / 2, x + 5 * s.u, s.yB - 17 * s.u, 23 * s.u, x + 6 * s.u,
@@ -422,7 +423,7 @@ void Sections1::WallDots() {
             bars.SpacingLabel(x, y, x + 8 * s.u, y + 4 * s.u, 22 * s.u, x + 8 * s.u, y + 5 * s.u, wallLabel);
     }
     s.y0 = yw - CountOf((yw - s.yB) / s.ZD) * s.ZD;
-    s.nO = CountOf(((s.yT - s.yB) - w.m_ZB) / s.ZD);
+    s.nO = CountOf(((s.yT - s.yB) - ZB) / s.ZD);
     s.yL = s.y0;
     const int outerLabelAt = CountOf((8 * s.u + s.cb) / s.ZD);
     for (int k = 0; k <= s.nO; ++k) {
@@ -469,9 +470,6 @@ void Sections1::WallTies() {
 }  // namespace
 
 void CRebarDrawing::DrawSections1() {
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
     if (!TakeFrameAxes()) return;
     Sections1 sections(*this);
     if (!sections.Place()) return;

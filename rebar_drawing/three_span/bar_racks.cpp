@@ -200,7 +200,7 @@ void CRebarDrawing::DrawBarRacks3() {
     m_layer = "F";
     m_textHeight = 2.5 * u;
     std::vector<std::string> words;
-    if (m_auxLineCount >= 1 && ReadAuxBarList("3FJS.TXT", words)) {
+    if (m_auxLineCount >= 1 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string mark = words[k].substr(0, 3);
             const std::string label = StrFormat("N%d", 28 + static_cast<int>(k));

@@ -189,7 +189,7 @@ void CRebarDrawing::DrawBarTable3() {
 
     // The chosen auxiliary bars, drawn under the numbers N28 on.
     std::vector<std::string> words;
-    ReadAuxBarList("3FJS.TXT", words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const double bottom = Y - (23 + 9 * (28 + static_cast<double>(k))) * u;
         QuantityRow row(bottom, bottom + 2.5 * u, StrFormat("N%d", 28 + static_cast<int>(k)), X + 3.5 * u);

@@ -160,8 +160,7 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     m_rackCount = v.racks;
     // The slab spacing measured along the skew.
     v.skewSpacing = Truncated(m_ZB / sinT);
-    if (m_slabLayout == "XE") m_ZB = v.skewSpacing;
-    const double s = m_ZB;
+    const double s = m_slabLayout == "XE" ? v.skewSpacing : m_ZB;
     v.slabSpacing = s;
     v.wallTiePitch = 2 * sw;
     v.slabTiePitch = 2.4 * s;
@@ -550,7 +549,7 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
 
     // The per-rack counts the rebar design chose ("3FJS.TXT").
     std::vector<std::string> words;
-    if (m_auxLineCount >= 1 && ReadAuxBarList("3FJS.TXT", words)) {
+    if (m_auxLineCount >= 1 && AuxBarWords(words)) {
         for (const std::string& word : words) {
             const int mark = AuxBarMarkNumber(word);
             if (word[0] == 'G' && mark >= kFirstAuxMark3 && mark <= kLastAuxMark3)

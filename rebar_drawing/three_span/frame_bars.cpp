@@ -115,7 +115,7 @@ void CRebarDrawing::DrawFrameBars3() {
     // The chosen auxiliary bars, in the order of the file.
     std::string shownG30 = "G30", shownG31 = "G31", shownG35 = "G35", shownG36 = "G36";
     std::vector<std::string> words;
-    ReadAuxBarList("3FJS.TXT", words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const int n = AuxBarMarkNumber(words[k]);
         m_auxBarNumber = n;

@@ -26,7 +26,6 @@ using platform::StrFormat;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups3() {
-    LoadDrawingData();
     // The skew in radians, pi taken as 3.1415927.
     m_afRad = m_AF * kRadPerDegreePi7;
     const double u = m_scale, L = m_L, c = m_HC, sp = m_ZB, theta = m_afRad;
@@ -40,8 +39,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     }
     const double n = widening[2];
     // The longitudinal bars' spacing of the sketch.
-    m_ZD = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;
-    const double wS = m_ZD;
+    const double wS = m_slabLayout == "XE" ? Truncated(sp / std::sin(theta)) : sp;
 
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;

@@ -66,7 +66,7 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_skewOffset = B / ta;
     const double Bt = m_skewOffset;
     m_topEdgeLongBarReach = L - 2 * H1 + 200 - Bt;
-    m_A3 = m_A3 + m_B3;
+    const double F3 = m_A3 + m_B3;   // the bottom fillet's extent
     m_edgeClearSpan = Truncated(L1 + 0.5 - H1 - 0.5 * H2);
     m_middleClearSpan = L2 - H2;
 
@@ -89,8 +89,8 @@ void CRebarDrawing::DrawLongBarSketch3() {
     // Whether the inner faces' parts (edge and middle spans) keep long bars.
     m_topEdgeLongBarReach = m_edgeClearSpan - 2 * A1 - Bt;
     m_topMiddleLongBarReach = m_middleClearSpan - 2 * A2 - Bt;
-    m_bottomEdgeLongBarReach = m_edgeClearSpan - 2 * m_A3 - Bt;
-    m_bottomMiddleLongBarReach = m_middleClearSpan - 2 * m_A3 - Bt;
+    m_bottomEdgeLongBarReach = m_edgeClearSpan - 2 * F3 - Bt;
+    m_bottomMiddleLongBarReach = m_middleClearSpan - 2 * F3 - Bt;
 
     m_fileName = "3ZS.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);

@@ -31,7 +31,7 @@ std::string BottomCount(double n) { return platform::StrFormat("(%.0lf根)", n);
 void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     using platform::StrFormat;
     const double u = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
-    const double step = m_gradedStep, d = m_sketchBarDiameter, F3 = m_A3;
+    const double step = m_gradedStep, d = m_sketchBarDiameter, F3 = m_A3 + m_B3;
     const double t = m_longBarThreshold;
     m_anchorY = 100 * u;
     m_textHeight = 2.5 * u;

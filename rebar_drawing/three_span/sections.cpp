@@ -26,7 +26,6 @@ using zum::rebar_drawing::Truncated;
 
 void CRebarDrawing::DrawSections3() {
     using platform::StrFormat;
-    LoadDrawingData();
     // The skew in radians, pi taken as 3.1415927; the notes work it back.
     m_afRad = m_AF * kRadPerDegreePi7;
 
@@ -43,8 +42,7 @@ void CRebarDrawing::DrawSections3() {
     c.sText = StrFormat("%.0lf", m_ZB);
     c.wText = StrFormat("%.0lf", m_ZD);
     c.sk = Truncated(m_ZB / std::sin(m_afRad));
-    if (m_slabLayout == "XE") m_ZB = c.sk;
-    c.s = m_ZB;
+    c.s = m_slabLayout == "XE" ? c.sk : m_ZB;
     c.w = m_ZD;
 
     // The top of the view, as the bar-rack step laid out the sheet.

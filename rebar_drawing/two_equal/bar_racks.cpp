@@ -34,7 +34,6 @@ const RackOverlay kOverlays[] = {
 }  // namespace
 
 void CRebarDrawing::DrawBarRacks2() {
-    LoadDrawingData();
     const double u = m_scale;
     // One sheet height, 594 paper units, at every scale.
     const double W = m_L + 612 * u;
@@ -57,7 +56,7 @@ void CRebarDrawing::DrawBarRacks2() {
     m_textAngle = 0;
     m_layer = "F";
     std::vector<std::string> words;
-    if (m_auxLineCount > 0 && ReadAuxBarList(platform::StrFormat("%dfjs.txt", g_spanCount), words)) {
+    if (m_auxLineCount > 0 && AuxBarWords(words)) {
         for (size_t k = 0; k < words.size(); ++k) {
             const std::string mark = words[k].substr(0, 3);
             const std::string label = platform::StrFormat("N%d", 27 + static_cast<int>(k));

@@ -63,7 +63,6 @@ double CRebarDrawing::QuantityTableRaise2() const {
 }
 
 void CRebarDrawing::DrawBarTable2() {
-    LoadDrawingData();
     const double u = m_scale;
     const double L = m_L;
     const double Lc1 = (L - 2 * m_H1 - m_H2) / 2;
@@ -154,7 +153,7 @@ void CRebarDrawing::DrawBarTable2() {
     // The chosen auxiliary bars, drawn under the numbers N27 on. The last
     // row's bottom is the separator and gets no thin line of its own.
     std::vector<std::string> words;
-    ReadAuxBarList("2FJS.TXT", words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         y -= 10 * u;
         QuantityRow row(y, y + 3 * u, StrFormat("N%d", 27 + static_cast<int>(k)), X(3.5));

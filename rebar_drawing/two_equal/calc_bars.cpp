@@ -112,9 +112,10 @@ private:
     int n = 0, h = 0, r = 0;
     // The skew in radians, its sine; the haunch angle, its cosine and sine.
     double af = 0, sinAf = 0, theta = 0, cosT = 0, sinT = 0;
-    // The slab spacing along the skew (truncated); the stirrup pitch, 2.4
-    // times the slab spacing of the bars (w.m_ZB, set to the former for "XE").
-    double sS = 0, S = 0;
+    // The slab spacing along the skew (truncated); the spacing of the slab
+    // bars (that one for "XE", else the project's); the stirrup pitch, 2.4
+    // times the latter.
+    double sS = 0, s = 0, S = 0;
     // The bar axes from the wall face, the outer and the inner slab faces;
     // the gaps of the bar layers of the top and bottom slab.
     double aw = 0, ao = 0, ai = 0, tTop = 0, tBot = 0;
@@ -155,8 +156,8 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     sinT = std::sin(theta);
     // The slab spacing measured along the skew, truncated.
     sS = Truncated(w.m_ZB / sinAf);
-    if (w.m_slabLayout == "XE") w.m_ZB = sS;
-    S = 2.4 * w.m_ZB;
+    s = w.m_slabLayout == "XE" ? sS : w.m_ZB;
+    S = 2.4 * s;
     w.m_haunchAngle = theta;
     w.m_rackCount = n;
 
@@ -178,7 +179,7 @@ BarSchedule2::BarSchedule2(CRebarDrawing& drawing) : w(drawing) {
     mBot = w.m_H2 / 2 + w.m_B3 + w.m_A3 + 250;
     qTop = (L0 - 2 * w.m_A1) / 4;
     qBot = (L0 - 2 * (w.m_A3 + w.m_B3)) / 4;
-    m2 = 2 * Truncated(w.m_A1 / (2 * w.m_ZB));
+    m2 = 2 * Truncated(w.m_A1 / (2 * s));
     Wo = w.m_B - 2 * w.m_HC - w.m_dDistOuter - 2;
     Wi = w.m_B - 2 * w.m_HC - w.m_dDistInner - 2;
     Z = (w.m_A1 + w.m_H1 - aw) / cosT + (w.m_D1 - ao) / sinT - ai / (cosT * sinT);
@@ -201,7 +202,7 @@ bool BarSchedule2::TakeLongBarValues() {
         squareToFrame = true;
     }
     perWidth = perMetre ? 1000 / w.m_B : 1;
-    co = 2 * RoundBar((w.m_L - 2 * aw) / w.m_ZB);  // outer-face bars of the skew layouts
+    co = 2 * RoundBar((w.m_L - 2 * aw) / s);  // outer-face bars of the skew layouts
     return true;
 }
 
@@ -359,7 +360,7 @@ void BarSchedule2::DistributionBars() {
         }
     } else {
         dim(2) = Truncated(Wi / sinAf);
-        bar.count = 2 * (RoundBar((L0 - 2 * w.m_A1) / w.m_ZB) + RoundBar(L0 / w.m_ZB)) + 4;
+        bar.count = 2 * (RoundBar((L0 - 2 * w.m_A1) / s) + RoundBar(L0 / s)) + 4;
         bar.length = 2 * dim(1) + dim(2);
         bar.total = bar.length * bar.count * 0.001;
     }
@@ -436,9 +437,6 @@ void BarSchedule2::AuxBars() {
 }  // namespace
 
 void CRebarDrawing::CalcBars2() {
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
     BarSchedule2 schedule(*this);
     if (!schedule.TakeLongBarValues()) return;
     if (!schedule.WriteTableWidening()) return;

@@ -86,7 +86,6 @@ int AuxMarkNumber(const std::string& word) {
 }  // namespace
 
 void CRebarDrawing::DrawFrameBars2() {
-    LoadDrawingData();
     const double u = m_scale;
     FrameBarRows2& rows = m_frameBars2;
     rows.clearSpan = (m_L - 2 * m_H1 - m_H2) / 2;
@@ -112,7 +111,7 @@ void CRebarDrawing::DrawFrameBars2() {
     // The auxiliary bars of the design, numbered on from N27; a line whose
     // mark this schedule does not hold uses up its number only.
     std::vector<std::string> words;
-    ReadAuxBarList(platform::StrFormat("%dfjs.txt", g_spanCount), words);
+    AuxBarWords(words);
     for (size_t k = 0; k < words.size(); ++k) {
         const int g = AuxMarkNumber(words[k]);
         const Member member = AuxBarMember(g);

@@ -24,7 +24,6 @@ using platform::StrFormat;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups2() {
-    LoadDrawingData();
     const double u = m_scale;
     const double L = m_L, ZB = m_ZB, HC = m_HC;
     const int nR = CountOf(m_B * 0.008);
@@ -38,7 +37,6 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double sXE = Truncated(ZB / std::sin(theta));
     const bool skewBars = m_slabLayout == "XE";
     const double s = skewBars ? sXE : ZB;
-    m_ZD = s;
 
     // The stirrup block, then its hook allowances and the stirrup heights.
     m_layer = "C";

@@ -60,9 +60,6 @@ struct InnerFace {
 }  // namespace
 
 void CRebarDrawing::DrawLongBarSketch2() {
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
     double outerTotal = 0, innerTotal = 0, innerLong = 0, lfLast = 0;
     if (m_slabLayout != "ZH" || m_AF == 90.0) return;
 
@@ -83,7 +80,6 @@ void CRebarDrawing::DrawLongBarSketch2() {
     }
 
     const double Ab = m_A3 + m_B3;   // the bottom boss's extent
-    m_A3 = Ab;
     const std::string zbText = Num(ZB);
     const double Lc = Truncated((L - 2 * H1 - H2) * 0.5);
     const std::string sText = Num(s);

@@ -298,7 +298,7 @@ void SectionBars2::BendDots() {
     const double eb = s.yB + s.h9 - s.yBi;
     pen.Dot(s.xBM + eb / 2 - 0.7 * s.c, s.yBi + eb / 2 + 0.7 * s.c);
     pen.Dot(s.xMl + s.xMr - s.xBM - eb / 2 + 0.7 * s.c, s.yBi + eb / 2 + 0.7 * s.c);
-    if (s.A2 > 0) {
+    if (s.A3 > 0) {
         pen.Dot(s.xC - s.w9 + s.h9 + 0.4 * s.c, s.yB + s.h9 - s.c);
         pen.Dot(s.xC + s.w9 - s.h9 - 0.4 * s.c, s.yB + s.h9 - s.c);
     }

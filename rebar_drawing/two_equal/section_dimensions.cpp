@@ -84,13 +84,13 @@ private:
     const double t2 = std::tan((kRightAnglePi4 - s.theta) / 2) * g;
     const double Y3 = std::max(yB + s.h9 + g, yBi + 7 * u);
     const double c2 = Y3 - yBi - g;
-    const bool boss = s.A2 != 0;
-    const double a = s.A2 > 0 && s.A2 < 5 * u ? 5 * u : s.A2;
+    const bool boss = s.A3 != 0;
+    const double a = s.A3 > 0 && s.A3 < 5 * u ? 5 * u : s.A3;
     const double hb = s.B1 < 9 * u ? 5 * u : 8 * u;
     const double dL = s.xHT - xLi;
     const double dM = xMl - s.xMT;
     const double yb0 = yB - g - e;
-    const std::string A1 = Num(s.A1), B1 = Num(s.B1), A2 = Num(s.A2), B2 = Num(s.B2);
+    const std::string A1 = Num(s.A1), B1 = Num(s.B1), A3 = Num(s.A3), B3 = Num(s.B3);
     const double yTop = yTi - g, yBot = yBi + g;
     const double y1 = s.yHM - t2;
 };
@@ -133,9 +133,9 @@ void SectionDims2::HaunchHeight(double x, double m, bool leftOfLine) {
 void SectionDims2::BossHeight(double x, bool leftOfLine) {
     const double m = yBot + c2 / 2;
     if (c2 < 10 * u)
-        pen.Text(leftOfLine ? x - 8.5 * u : x + e, m - 1.3 * u, B2);
+        pen.Text(leftOfLine ? x - 8.5 * u : x + e, m - 1.3 * u, B3);
     else
-        pen.Text(leftOfLine ? x - e : x - u, m - 3.5 * u, B2, 90);
+        pen.Text(leftOfLine ? x - e : x - u, m - 3.5 * u, B3, 90);
 }
 
 void SectionDims2::LeftCellHaunches() {
@@ -156,13 +156,13 @@ void SectionDims2::LeftCellHaunches() {
     double xd = xLi + g;
     if (boss) {
         const double y = Y3 + 10 * u;
-        pen.Horizontal(xd, xd + a, y, A2, a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e);
+        pen.Horizontal(xd, xd + a, y, A3, a < 10 * u ? xd + e : xd + a / 2 - 3.5 * u, y + e);
         pen.Line(xd + a, y + u, xd + a, Y3 + e);
         xd += a;
     }
     {
         const double y = Y3 + 5 * u;
-        pen.Horizontal(xd, xd + c2, y, B2, c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e);
+        pen.Horizontal(xd, xd + c2, y, B3, c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e);
         pen.Line(xd + c2, y + u, xd + c2, yBot + e);
         pen.Line(xd + e, Y3, xd + c2 + 8.5 * u, Y3);
         const double x = xd + c2 + 7 * u;
@@ -204,12 +204,12 @@ void SectionDims2::RightCellHaunches() {
         double xe = xEdge;
         if (boss) {
             const double y = Y3 + 10 * u;
-            pen.Horizontal(xe, xe - a, y, A2, a < 10 * u ? xe - 8.5 * u : xe - a / 2 - 3.5 * u, y + e);
+            pen.Horizontal(xe, xe - a, y, A3, a < 10 * u ? xe - 8.5 * u : xe - a / 2 - 3.5 * u, y + e);
             pen.Line(xe - a, y + u, xe - a, Y3 + e);
             xe -= a;
         }
         const double y = Y3 + 5 * u;
-        pen.Horizontal(xe, xe - c2, y, B2, c2 < 10 * u ? xe - 8.5 * u : xe - c2 / 2 - 3.5 * u, y + e);
+        pen.Horizontal(xe, xe - c2, y, B3, c2 < 10 * u ? xe - 8.5 * u : xe - c2 / 2 - 3.5 * u, y + e);
         pen.Line(xe - c2, y + u, xe - c2, yBot + e);
         pen.Line(xe - e, Y3, xe - c2 - 6.5 * u, Y3);
         const double x = xe - c2 - 5 * u;

@@ -10,7 +10,7 @@ class CRebarDrawing;
 
 struct TwoSpanSection {
     double u = 0;
-    double L = 0, H = 0, D1 = 0, D2 = 0, H1 = 0, H2 = 0, A1 = 0, B1 = 0, A2 = 0, B2 = 0;
+    double L = 0, H = 0, D1 = 0, D2 = 0, H1 = 0, H2 = 0, A1 = 0, B1 = 0, A3 = 0, B3 = 0;   // top haunch, bottom boss
     double ZB = 0, ZS = 0, ZD = 0;        // slab spacing (along the skew for "XE"), skew spacing, wall spacing
     double aW = 0, aO = 0, aI = 0;        // bar axes from the wall face and the outer and inner slab faces
     double gT = 0, gB = 0;                // gaps between the two bar layers of the top and the bottom slab

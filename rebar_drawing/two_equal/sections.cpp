@@ -25,9 +25,6 @@ using zum::rebar_drawing::Truncated;
 
 void CRebarDrawing::DrawSections2() {
     using platform::StrFormat;
-    LoadDrawingData();
-    m_A2 = m_A3;
-    m_B2 = m_B3;
 
     TwoSpanSection s;
     const double u = m_scale;
@@ -40,8 +37,8 @@ void CRebarDrawing::DrawSections2() {
     s.H2 = m_H2;
     s.A1 = m_A1;
     s.B1 = m_B1;
-    s.A2 = m_A2;
-    s.B2 = m_B2;
+    s.A3 = m_A3;
+    s.B3 = m_B3;
     s.Ln = (s.L - 2 * s.H1 - s.H2) / 2;
 
     if (!TakeFrameAxes()) return;
@@ -57,8 +54,7 @@ void CRebarDrawing::DrawSections2() {
 
     // The slab spacing along the skew.
     s.ZS = Truncated(m_ZB / std::sin(m_afRad));
-    if (m_slabLayout == "XE") m_ZB = s.ZS;
-    s.ZB = m_ZB;
+    s.ZB = m_slabLayout == "XE" ? s.ZS : m_ZB;
     s.ZD = m_ZD;
 
     // The section's top face lies below the single-bar drawings, where their
@@ -85,8 +81,8 @@ void CRebarDrawing::DrawSections2() {
     const double d = m_dMainH;
     s.bT1 = s.H1 + s.A1 + 4.97 * d + 200;
     s.bT2 = s.H2 / 2 + s.A1 + 4.97 * d + 200;
-    s.bB1 = s.H1 + s.A2 + s.B2 + 4.97 * d + 250;
-    s.bB2 = s.H2 / 2 + s.A2 + s.B2 + 4.97 * d + 250;
+    s.bB1 = s.H1 + s.A3 + s.B3 + 4.97 * d + 250;
+    s.bB2 = s.H2 / 2 + s.A3 + s.B3 + 4.97 * d + 250;
     m_anchorX = s.xL;
     m_anchorY = s.yT;
     m_refX = s.xR;
@@ -171,7 +167,7 @@ void CRebarDrawing::DrawSections2() {
     // half length for the dimension chains; G29 also shows its bends. The
     // list is in mark order, so nothing after G35 concerns the section.
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2fjs.txt", tokens)) {
+    if (AuxBarWords(tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t) {
             std::snprintf(m_buffer, sizeof m_buffer, "%s", tokens[t].c_str());
             m_text = tokens[t].substr(0, 3);

@@ -1,13 +1,11 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
-// The two-equal-span generator computes its bars first; the project is
-// loaded afresh as the structure drawing opens, and every step after the
-// bar computation reloads it again, except the notes, which take the skew
-// in radians and the table's bottom from the haunch-stirrup step.
+// The two-equal-span generator computes its bars first; the notes take the
+// skew in radians and the table's bottom from the haunch-stirrup step.
 void CRebarDrawing::DrawSpan2() {
     static const SpanGenerator kTwoEqualSpans{
         &CRebarDrawing::DrawLongBarSketch2,
-        {&CRebarDrawing::LoadDrawingData, &CRebarDrawing::CalcBars2, &CRebarDrawing::DrawBarRacks2,
+        {&CRebarDrawing::CalcBars2, &CRebarDrawing::DrawBarRacks2,
          &CRebarDrawing::DrawFrameBars2, &CRebarDrawing::DrawBarTable2, &CRebarDrawing::DrawSections2,
          &CRebarDrawing::DrawHaunchStirrups2, &CRebarDrawing::DrawNotes2},
     };

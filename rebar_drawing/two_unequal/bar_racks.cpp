@@ -53,7 +53,6 @@ constexpr int kMaxAuxTokens = 15;
 }  // namespace
 
 void CRebarDrawing::DrawBarRacks2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale;
     const double L = m_L;
@@ -86,7 +85,7 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_textHeight = 3 * u;
     m_layer = "F";
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2FJS.TXT", tokens)) {
+    if (AuxBarWords(tokens)) {
         if (tokens.size() > kMaxAuxTokens) tokens.resize(kMaxAuxTokens);
         int shown = 27;
         for (const std::string& token : tokens) {

@@ -67,7 +67,6 @@ double CRebarDrawing::QuantityTableRaise2U() const {
 }
 
 void CRebarDrawing::DrawBarTable2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale, L = m_L, H = m_H, B = m_B;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
@@ -163,7 +162,7 @@ void CRebarDrawing::DrawBarTable2U() {
 
     // The auxiliary bars of the design, shown as N27, N28, ... in file order.
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2FJS.TXT", tokens)) {
+    if (AuxBarWords(tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t, yT -= 10 * u) {
             const int k = 27 + static_cast<int>(t);
             int nn = 0;

@@ -96,7 +96,6 @@ struct BarWork2U {
 };
 
 void CRebarDrawing::CalcBars2U() {
-    LoadDrawingData2U();
     const BarWork2U v = PrepareBars2U();
     WriteTableWidening2U(v);
     // The rows, built one at a time, each starting from the one before.
@@ -153,12 +152,9 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     const double sTheta = Truncated(m_ZB / sinT);
     v.skewSpacing = sTheta;
     m_skewSlabBarSpacing = sTheta;
-    m_endBarDistance = 150;
-    if (m_slabLayout == "XE") {
-        m_ZB = sTheta;
-        m_endBarDistance = Truncated(150 / sinT);
-    }
-    const double s = m_ZB;
+    const bool alongSkew = m_slabLayout == "XE";
+    m_endBarDistance = alongSkew ? Truncated(150 / sinT) : 150;
+    const double s = alongSkew ? sTheta : m_ZB;
     v.slabSpacing = s;
     v.wallTiePitch = 2 * sw;
     v.slabTiePitch = 2.4 * s;

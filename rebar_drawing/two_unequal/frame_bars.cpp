@@ -84,7 +84,6 @@ constexpr int kMainRows = 35;
 }  // namespace
 
 void CRebarDrawing::DrawFrameBars2U() {
-    LoadDrawingData2U();
     const double u = m_scale;
     const double L = m_L;
     m_leftClearSpan = m_L1 - m_H1 - m_H2 / 2;
@@ -121,7 +120,7 @@ void CRebarDrawing::DrawFrameBars2U() {
 
     // The auxiliary bars in the order of the file, shown as N27, N28, ...
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2FJS.TXT", tokens)) {
+    if (AuxBarWords(tokens)) {
         int k = 27;
         for (const std::string& token : tokens) {
             int nn = 0;

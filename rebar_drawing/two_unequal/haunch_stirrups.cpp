@@ -29,7 +29,6 @@ using platform::StrFormat;
 }  // namespace
 
 void CRebarDrawing::DrawHaunchStirrups2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale, L = m_L, s = m_ZB, cover = m_HC;
     const double skew = m_AF * kRadPerDegreePi4;
@@ -40,8 +39,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double a5 = Truncated(5.75 * d), a7 = Truncated(7.32 * d), hook = a7 + a5;
     m_skewSlabBarSpacing = Truncated(s / sinA);
     const bool alongSkew = m_slabLayout == "XE";
-    m_ZD = alongSkew ? m_skewSlabBarSpacing : s;
-    const double groupSpacing = m_ZD;
+    const double groupSpacing = alongSkew ? m_skewSlabBarSpacing : s;
     const std::string sW = Num(groupSpacing);
 
     // Stirrup heights between the bar layers.

@@ -12,14 +12,11 @@
 #include <string>
 
 #include "core/angle_factors.h"
-#include "core/bridge_type.h"
-#include "core/project_globals.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
-#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
@@ -81,10 +78,8 @@ double FaceBars2U::GradedTotalR(double step) const {
 }
 
 void CRebarDrawing::DrawLongBarSketch2U() {
-    // The project as the versioned structure file gives it; the drawing
-    // scale stays the one chosen for this drawing.
-    double A2 = 0;
-    if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && ReadStructData2U(*this, g_projectBasePath)) A2 = m_A2;
+    // The right span's top haunch, for the labels of the right span.
+    const double A2 = m_A2;
     // A spacing of 0 or less lays out no bars.
     if (m_slabLayout != "ZH" || m_AF == 90 || !(m_ZB > 0)) return;
 

@@ -17,7 +17,6 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
 
 void CRebarDrawing::DrawNotes2U() {
-    LoadDrawingData2U();
     BarPen pen(*this);
     const double u = m_scale;
     m_rackCount = Truncated(m_B * 0.008);

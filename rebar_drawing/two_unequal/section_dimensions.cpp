@@ -47,7 +47,7 @@ void CRebarDrawing::DrawSectionDims2U() {
     std::string mark29, mark30, mark34, mark35;
     const std::string len29 = Num(S.MR - S.lT), len34 = Num(S.NL + S.lB);
     std::vector<std::string> tokens;
-    if (ReadAuxBarList("2fjs.txt", tokens)) {
+    if (AuxBarWords(tokens)) {
         for (size_t t = 0; t < tokens.size(); ++t) {
             const std::string tag = tokens[t].substr(0, 3);
             const std::string shown = StrFormat("N%d", 27 + static_cast<int>(t));

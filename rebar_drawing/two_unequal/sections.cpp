@@ -47,8 +47,7 @@ void CRebarDrawing::DrawSections2U() {
     // the project (not the six decimals of "2JGS.NST" in m_afRad).
     const double skew = m_AF * kRadPerDegreePi4;
     m_skewSlabBarSpacing = std::trunc(m_ZB / std::sin(skew));
-    if (m_slabLayout == "XE") m_ZB = m_skewSlabBarSpacing;
-    S.s = m_ZB;
+    S.s = m_slabLayout == "XE" ? m_skewSlabBarSpacing : m_ZB;
     S.w = m_ZD;
     S.p = m_endBarDistance;
     S.cw = m_aWall;

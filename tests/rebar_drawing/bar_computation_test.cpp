@@ -25,6 +25,7 @@ struct Computed {
     explicit Computed(const OneSpanFrame& frame = OneSpanFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_drawScale = 50;
+        dwg.LoadDrawingData();
         dwg.CalcBars1();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -124,9 +125,11 @@ TEST(OneSpanBars, IntermediateFiles) {
     EXPECT_EQ(c.File("1N07.NST"), "3368.182202,1122.000000,200.000000\r\n1639.750000,546.583333\r\n");
     EXPECT_EQ(c.dwg.m_rackCount, 8);
     EXPECT_EQ(c.dwg.m_aWall, 59);
-    // The quantity table and the single-bar drawings read the boss through A2/B2.
-    EXPECT_EQ(c.dwg.m_A2, 400);
-    EXPECT_EQ(c.dwg.m_B2, 150);
+    // The project stays as the file holds it: no boss copied over a haunch.
+    EXPECT_EQ(c.dwg.m_A2, 0);
+    EXPECT_EQ(c.dwg.m_B2, 0);
+    EXPECT_EQ(c.dwg.m_A3, 400);
+    EXPECT_EQ(c.dwg.m_B3, 150);
 }
 
 // Rack counts: one rack per 125 mm of the counted width, truncated; an odd
@@ -216,7 +219,8 @@ TEST(OneSpanBars, SkewSpacing) {
     frame.AF = 60;
     frame.ZB = 150;
     Computed c(frame);
-    EXPECT_EQ(c.dwg.m_ZB, 173);
+    // The spacing along the skew is the computation's; the project keeps its own.
+    EXPECT_EQ(c.dwg.m_ZB, 150);
     // 2 x T((9000 - 2 x 68) / 173) = 2 x 51
     EXPECT_EQ(c.Row("N19").count, 102);
     // the distribution bars run along the skew: 11916 / sin 60 = 13759.39
@@ -267,6 +271,7 @@ TEST(OneSpanBars, LongitudinalLayoutValues) {
         SCOPED_TRACE(k.values[0]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
+        dwg.LoadDrawingData();
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues = k.values;
         dwg.m_longBarValuesWritten = true;

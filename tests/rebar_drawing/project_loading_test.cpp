@@ -61,9 +61,11 @@ TEST(ProjectLoading, PlainLayout) {
     for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.m_spare1, dwg.m_spare2}) EXPECT_EQ(v, 0);
 }
 
-// The versioned layout of two unequal spans: the file's A2/B2 (right span's
-// top haunch) land in A3/B3, its A3/B3 (left span's bottom boss) in A2/B2.
-TEST(ProjectLoading, VersionedLayoutSwapsHaunchAndBoss) {
+// The versioned layout of two unequal spans keeps the haunch pairs where
+// the file has them, the one meaning every step reads them by: A2/B2 the
+// right span's top haunch, A3/B3 the left span's bottom boss, A4/B4 the
+// right span's.
+TEST(ProjectLoading, VersionedLayoutKeepsHaunchPairsByMeaning) {
     TempProject project(2, true);
     project.WriteBeside(".pjs", "ZUMJG V5.0\n75,080.00,12000,20000,7000\n800,900,700,850,800,600,750,11000,9000,0,0\n"
                                 "601,201,602,202,603,203,604,204\n100,150,35,N,MI,XE\n");
@@ -78,10 +80,10 @@ TEST(ProjectLoading, VersionedLayoutSwapsHaunchAndBoss) {
     EXPECT_EQ(dwg.m_L2, 9000);
     EXPECT_EQ(dwg.m_A1, 601);
     EXPECT_EQ(dwg.m_B1, 201);
-    EXPECT_EQ(dwg.m_A2, 603);
-    EXPECT_EQ(dwg.m_B2, 203);
-    EXPECT_EQ(dwg.m_A3, 602);
-    EXPECT_EQ(dwg.m_B3, 202);
+    EXPECT_EQ(dwg.m_A2, 602);
+    EXPECT_EQ(dwg.m_B2, 202);
+    EXPECT_EQ(dwg.m_A3, 603);
+    EXPECT_EQ(dwg.m_B3, 203);
     EXPECT_EQ(dwg.m_A4, 604);
     EXPECT_EQ(dwg.m_B4, 204);
     EXPECT_EQ(dwg.m_barPlacement, "N");
@@ -218,9 +220,14 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     dwg.MarkAuxBars("G32");
     dwg.LoadDrawingData();
     EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
+    // The steps take the list's words from the load, in the file's order.
+    const std::vector<std::string> listed = {"G224", "G301"};
+    std::vector<std::string> words;
+    EXPECT_TRUE(dwg.AuxBarWords(words));
+    EXPECT_EQ(words, listed);
     const double L = dwg.m_L;
     const int corner = dwg.m_dCorner;
-    dwg.m_L = 1;
+    dwg.m_project.L = 1;
     dwg.LoadDrawingData();
     EXPECT_EQ(dwg.m_L, L);
     EXPECT_EQ(dwg.m_dCorner, corner);
@@ -228,7 +235,7 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
 
     p.project.Remove(".pjs");
     for (const char* name : {"1ddd.txt", "1dss.txt", "1fgs.txt", "1fjs.txt"}) platform::RemoveFile(name);
-    dwg.m_L = 1;
+    dwg.m_project.L = 1;
     dwg.m_dCorner = 3;
     dwg.m_diameterListCount = 2;
     dwg.m_auxLineCount = 7;
@@ -237,6 +244,8 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(dwg.m_dCorner, 3);
     EXPECT_EQ(dwg.m_diameterListCount, 2);
     EXPECT_EQ(dwg.m_auxLineCount, 7);
+    EXPECT_TRUE(dwg.AuxBarWords(words));
+    EXPECT_EQ(words, listed);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
 }
 

@@ -34,8 +34,7 @@ struct RebarDesign {
         }
         return list;
     }
-    // Into the project folder, the current directory ("3fjs.txt"; the steps
-    // open "3FJS.TXT").
+    // Into the project folder, the current directory ("3fjs.txt").
     void Write(int spanCount = 1) const {
         platform::WriteTextFile(platform::StrFormat("%dddd.txt", spanCount), Join(line1) + Join(line2) + Join(line3));
         const std::vector<int> list = Distinct(spanCount);

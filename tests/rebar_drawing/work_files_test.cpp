@@ -486,7 +486,7 @@ TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
                                       });
     // The layout drawing's file damaged before the bar computation.
     std::vector<CRebarDrawing::Step> steps = kTwoUnequalSteps;
-    steps.insert(steps.begin(), &Drawing::LoadDrawingData2U);
+    steps.insert(steps.begin(), &Drawing::LoadDrawingData);
     RunHandedCases<SkewTwoUnequalProject>(steps, &Drawing::DrawLongBarSketch2U,
                                           {
                                               {"2ZS.NST", 0, Unchanged(), 0},

@@ -34,6 +34,7 @@ struct Computed {
         std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues4.begin());
         dwg.m_longBarValuesWritten = !layoutValues.empty();
         dwg.m_drawScale = 100;
+        dwg.LoadDrawingData();
         dwg.CalcBars4();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -187,7 +188,10 @@ TEST(FourSpanBars, Covers) {
         EXPECT_EQ(c.dwg.m_aWall, k.wall);
         EXPECT_EQ(c.dwg.m_aOuter, k.outer);
         EXPECT_EQ(c.dwg.m_aInner, k.inner);
-        EXPECT_EQ(c.dwg.m_ZB, k.spacing);
+        // The slab spacing the bars are counted by (along the skew for "XE")
+        // is the computation's; the project keeps its own.
+        EXPECT_EQ(c.dwg.m_slabLayout == "XE" ? c.dwg.m_skewSlabSpacing : c.dwg.m_ZB, k.spacing);
+        EXPECT_EQ(c.dwg.m_ZB, 200);
         // The skew in radians beside the degrees of the project, kept as they were.
         EXPECT_NEAR(c.dwg.m_afRad, k.AF * 0.017453333333333335, 1e-12);
         EXPECT_EQ(c.dwg.m_AF, k.AF);
@@ -304,7 +308,9 @@ TEST(FourSpanBars, UnchosenBarsCarryTheRowBefore) {
     }
     {
         Computed c;
-        std::remove("4fjs.txt");
+        // The list as the loader leaves it for a project without the file.
+        c.dwg.m_auxWords.clear();
+        c.dwg.m_auxListFound = false;
         c.dwg.CalcBars4();
         const BarScheduleRow& n28 = c.Row("N28");
         for (int k = 29; k <= 53; ++k) {

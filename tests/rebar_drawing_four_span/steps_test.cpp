@@ -38,6 +38,7 @@ struct Steps {
     explicit Steps(const FourSpanFrame& frame = FourSpanFrame(), const FourSpanDesign& design = FourSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_drawScale = u;
+        dwg.LoadDrawingData();
     }
     // The steps of the structure drawing up to the one a test looks at.
     void UpToRacks() {

@@ -19,6 +19,7 @@ struct Computed {
     explicit Computed(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_drawScale = 50;
+        dwg.LoadDrawingData();
         dwg.CalcBars2();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -147,9 +148,11 @@ TEST(TwoEqualBars, IntermediateFiles) {
     // The skew in radians beside the degrees of the project, which stay.
     EXPECT_NEAR(c.dwg.m_afRad, 1.5708, 1e-12);
     EXPECT_EQ(c.dwg.m_AF, 90);
-    // Changed for the step itself; the next step's reload restores them.
-    EXPECT_EQ(c.dwg.m_A2, 400);
-    EXPECT_EQ(c.dwg.m_B2, 150);
+    // The project stays as the file holds it: no boss copied over a haunch.
+    EXPECT_EQ(c.dwg.m_A2, 0);
+    EXPECT_EQ(c.dwg.m_B2, 0);
+    EXPECT_EQ(c.dwg.m_A3, 400);
+    EXPECT_EQ(c.dwg.m_B3, 150);
 }
 
 // Rack counts: one rack per 125 mm of the counted width, truncated; an odd
@@ -204,7 +207,8 @@ TEST(TwoEqualBars, SkewSpacing) {
     frame.AF = 60;
     frame.ZB = 150;
     Computed c(frame);
-    EXPECT_EQ(c.dwg.m_ZB, 173);
+    // The spacing along the skew is the computation's; the project keeps its own.
+    EXPECT_EQ(c.dwg.m_ZB, 150);
     EXPECT_EQ(c.dwg.m_aWall, 68);
     // 2 R((12000 - 136) / 173) = 2 x 69; the bars run along the skew: T(11916 / sin 60)
     EXPECT_EQ(c.Row("N24").count, 138);
@@ -264,6 +268,7 @@ TEST(TwoEqualBars, LongitudinalLayoutValues) {
         SCOPED_TRACE(k.values[2]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = 50;
+        dwg.LoadDrawingData();
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues2 = k.values;
         dwg.m_longBarValuesWritten = true;

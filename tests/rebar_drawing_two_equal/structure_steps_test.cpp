@@ -237,6 +237,7 @@ TEST(TwoEqualTable, WidenedColumns) {
     TwoSpanProject project(Frame(), TwoSpanDesign());
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_drawScale = 50;
+    dwg.LoadDrawingData();
     dwg.CalcBars2();
     RecordingDxf rec;
     dwg.m_tableWidening2 = {1, 0, 32};
@@ -416,6 +417,7 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         RecordingDxf rec;
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_drawScale = u;
+        dwg.LoadDrawingData();
         // The ties the section counted, the bottom of the quantity table.
         dwg.m_haunchTieCount = 3;
         dwg.m_quantityTableBottom = c.tableBottom;

@@ -41,6 +41,7 @@ struct Computed {
             dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves them
         }
         dwg.m_drawScale = 50;
+        dwg.LoadDrawingData();
         dwg.CalcBars2U();
     }
     const BarScheduleRow& Row(const std::string& mark) const {

@@ -29,6 +29,7 @@ struct Steps {
     explicit Steps(const TwoUnequalFrame& frame = TwoUnequalFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_drawScale = u;
+        dwg.LoadDrawingData();
         dwg.m_bulges.fill(0);
     }
     // The steps of the structure drawing up to and including `last`.
