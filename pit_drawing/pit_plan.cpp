@@ -115,7 +115,12 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
 
     int count = static_cast<int>(heights.size());
     mfnTrimData(heights.data(), count);
-    const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    // Where the box walls' chain of heights (drawn by mfvDrawMl from the
+    // strip's top) falls close by, this chain keeps 15 beside it.
+    const double tail = ((w3 + w2 + w1 - w9) / s + w12) * m;
+    const double wallsChain = stripTop.x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
+    if (std::fabs(chainX - wallsChain) < 15) chainX = wallsChain + (chainX >= wallsChain ? 15 : -15);
     for (int i = 0; i + 1 < count; ++i) DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
 
     if (cellFound) {
@@ -214,7 +219,8 @@ void CDrawGrp::mfvDrawHbl2(double x, double y, double step, double spanWidth, do
     const double stepEnd = x - c * m;
     Segment(outer, top, stepEnd, top, layer, colour);
     if (span == n1 - 1) {
-        DimD(stepEnd, top, x, top, 0, fx, kBeamDims, nullptr, 1);
+        // A step too short for its value has it beside, away from the beam.
+        WriteDimension(stepEnd, top, x, top, 0, fx, kBeamDims, nullptr, kPi / 2, -0.8, 35.0 * f2);
         DimD(x, top, x + e * m, top, 0, fx, kBeamDims, nullptr, 1);
     } else {
         DimD(stepEnd, top, x, top, 0, fx, 9.5, nullptr, -1);
