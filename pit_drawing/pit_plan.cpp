@@ -254,5 +254,5 @@ void CDrawGrp::mfvDrawDxd(double x, double y, int labelSide) {
     if (labelSide == 1)
         DimT(lastX, y + 0.23 * fy, 3 * kPi / 4, 26, "钢轨导向墩@300", 0);   // above the edge's dimensions
     else
-        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 16, "钢轨导向墩@300", 0);
+        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 29, "钢轨导向墩@300", 0);   // below the edge's dimensions
 }
