@@ -255,6 +255,12 @@ protected:
     void mfvDrawTblGch_Content(CDrawTable& table);
 
 private:
+    // The pair of outer lines with each line's name and "××" label placed
+    // clear of the place along it (cross1, cross2 from each line's start)
+    // where the chain of widths crosses it; a place off the line leaves
+    // them where they always stand.
+    void DrawTrackPair(double x0, double y0, double spacing, double length, double direction, int colour,
+                       const char* layer, int marks, double cross1, double cross2);
     // A polyline through the first n points of m_dPtX, m_dPtY.
     void WriteBuffer(int n, int closed, double width, const char* layer, int colour);
     // A two-point polyline.

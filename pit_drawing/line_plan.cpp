@@ -30,7 +30,6 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
     yA = y0;
 
     const double skewWidth = mfdCalcDbWidth() / s * m_dYFactor1;
-    mfvDrawXL(x0, y0, w3 / s * f2 * fx, skewWidth, track, 1, kLayer, 1);
 
     const double shoulder = x0 + (w3 + w1) / s * f2 * fx;
     const Point shoulderEnd = Along(shoulder, y0, track, skewWidth);
@@ -57,6 +56,10 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
         if (climb > 1e-9 && high > top) at = Along(at, track, -(high - top) / climb);
         else if (climb > 1e-9 && low < y0) at = Along(at, track, (y0 - low) / climb);
     }
+    // The lines' names and labels keep clear of where the chain crosses them.
+    const double spacing = w3 / s * f2 * fx;
+    const double cross1 = (at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track);
+    DrawTrackPair(x0, y0, spacing, skewWidth, track, 1, kLayer, 1, cross1, cross1 - spacing * std::cos(track));
     for (const double width : {w3, w1, (d2 + h4 + d3) * m1}) {
         const double length = width * f2 * fx;
         DimD(at.x, at.y, length, track - kPi / 2, fx, 0.0, nullptr, -1);
@@ -68,18 +71,58 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
 // each line near one end when marks is set.
 void CDrawGrp::mfvDrawXL(double x0, double y0, double spacing, double length, double direction, int colour,
                          const char* layer, int marks) {
+    DrawTrackPair(x0, y0, spacing, length, direction, colour, layer, marks, -1e9, -1e9);
+}
+
+namespace {
+
+// Where along a line of the given length a text of the given half length
+// stands nearest to want, keeping 5 clear of cross and outside [busyFrom,
+// busyTo]; want itself when no place is clear.
+double ClearPlace(double want, double half, double length, double cross, double busyFrom, double busyTo) {
+    auto clear = [&](double c) {
+        return c - half >= 2 && c + half <= length - 2 && std::fabs(c - cross) > half + 5 &&
+               (c + half < busyFrom - 2 || c - half > busyTo + 2);
+    };
+    for (double step = 0; step <= length; step += 1) {
+        if (clear(want - step)) return want - step;
+        if (clear(want + step)) return want + step;
+    }
+    return want;
+}
+
+}  // namespace
+
+void CDrawGrp::DrawTrackPair(double x0, double y0, double spacing, double length, double direction, int colour,
+                             const char* layer, int marks, double cross1, double cross2) {
     const char* const down = "××下行线";
     const char* const up = "××上行线";
+    // A name takes 4.5 a character pair along its line; a "××" label the
+    // 25 of its leader, from 20 in from its end unless the chain is there.
+    const double half = 10 * 4.5 / 4;
+    auto labelFrom = [&](double cross, bool fromEnd) {
+        const double c = fromEnd ? length - cross : cross;
+        return marks ? ClearPlace(32.5, 12.5, length, c, -1, -1) - 12.5 : 20.0;
+    };
+    const double from1 = labelFrom(cross1, spacing >= 0), from2 = labelFrom(cross2, spacing < 0);
+    // The busy stretch of each line that its label takes.
+    const double busy1 = !marks ? -1 : spacing >= 0 ? length - from1 - 25 : from1;
+    const double busy2 = !marks ? -1 : spacing >= 0 ? from2 : length - from2 - 25;
+    const double name1 = ClearPlace(length / 2, half, length, cross1, busy1, marks ? busy1 + 25 : -1);
+    const double name2 = ClearPlace(length / 2, half, length, cross2, busy2, marks ? busy2 + 25 : -1);
+
     const Point end1 = Along(x0, y0, direction, length);
     Segment(x0, y0, end1.x, end1.y, layer, colour);
-    mfvDrawLnTxt(x0, y0, end1.x, end1.y, 1, 3.5, spacing >= 0 ? down : up, colour, layer, 1);
+    const Point n1a = Along(x0, y0, direction, name1 - 1), n1b = Along(x0, y0, direction, name1 + 1);
+    mfvDrawLnTxt(n1a.x, n1a.y, n1b.x, n1b.y, 1, 3.5, spacing >= 0 ? down : up, colour, layer, 1);
     const Point start2{x0 + spacing, y0};
     const Point end2 = Along(start2, direction, length);
     Segment(start2.x, start2.y, end2.x, end2.y, layer, colour);
-    mfvDrawLnTxt(start2.x, start2.y, end2.x, end2.y, 1, 3.5, spacing >= 0 ? up : down, colour, layer, 1);
+    const Point n2a = Along(start2, direction, name2 - 1), n2b = Along(start2, direction, name2 + 1);
+    mfvDrawLnTxt(n2a.x, n2a.y, n2b.x, n2b.y, 1, 3.5, spacing >= 0 ? up : down, colour, layer, 1);
     if (!marks) return;
-    const Point nearEnd1 = Along(end1, direction, -20), nearStart1 = Along(x0, y0, direction, 20);
-    const Point nearEnd2 = Along(end2, direction, -20), nearStart2 = Along(start2, direction, 20);
+    const Point nearEnd1 = Along(end1, direction, -from1), nearStart1 = Along(x0, y0, direction, from1);
+    const Point nearEnd2 = Along(end2, direction, -from2), nearStart2 = Along(start2, direction, from2);
     if (spacing >= 0) {
         DimT(nearEnd1.x, nearEnd1.y, direction + kPi, "××", 1, colour, layer);
         DimT(nearStart2.x, nearStart2.y, direction, "××", -1, colour, layer);

@@ -24,6 +24,9 @@ const char* const kPlate = "vosPm";
 const char* const kDashed = "vosPmDash";
 const char* const kWalls = "vosMl";
 const char* const kPiers = "vosDxd";
+// The back beam's dimensions along the plate's edges stand one row further
+// out than the edges' own, whose rear extension line falls inside the beam.
+const double kBeamDims = 17.0;
 }  // namespace
 
 void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
@@ -52,7 +55,8 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     Segment(xEnd, y, front.x + plate, front.y, kDashed, 5);
 
     mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
-    mfvDrawTitle(front.x + plate / 2, front.y + 2.2 * fy, texts::kPlanTitle);
+    // The title stands above the slope marks over the top edge.
+    mfvDrawTitle(front.x + plate / 2, front.y + 3.6 * fy, texts::kPlanTitle);
     mfvDrawPdSy(stripTop.x + 0.6 * m, front.y + 3.2 * fy, 11, 1, kPi, m2);
     mfvDrawPdSy(xStrip + 0.6 * m, y - 3.2 * fy, 11, -1, kPi, m2);
 
@@ -67,7 +71,14 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     const int gaps = mfnCalcZlNum() - 1;
     const double clear = mfdCalcZlJj(gaps);
     std::vector<double> heights{y};
-    Point labelAt = lowerPiers;
+    // The beams are named at a cell of the middle row, in the last column
+    // but one (the first when there are fewer than three): the transverse
+    // beam beside the cell's middle, the longitudinal beam under it, both
+    // labels inside the cell, clear of the plate's edges and dimensions.
+    const size_t labelColumn = bays.size() >= 3 ? bays.size() - 2 : 0;
+    Point labelCell = lowerPiers;
+    double labelBay = 0;
+    bool cellFound = false;
     double column = xStrip;
     for (size_t b = 0; b < bays.size(); ++b) {
         column += 0.5 * m;
@@ -80,7 +91,11 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
                 heights.push_back(p.y);
                 heights.push_back(corner.y);
             }
-            if (bays.size() >= 3 && b == bays.size() - 2 && r == gaps / 2) labelAt = {p.x, corner.y};
+            if (b == labelColumn && r == gaps / 2) {
+                labelCell = p;
+                labelBay = bays[b];
+                cellFound = true;
+            }
             p = corner;
         }
         column += bays[b] * m;
@@ -100,12 +115,24 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
 
     int count = static_cast<int>(heights.size());
     mfnTrimData(heights.data(), count);
-    const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    // Where the box walls' chain of heights (drawn by mfvDrawMl from the
+    // strip's top) falls close by, this chain keeps 15 beside it.
+    const double tail = ((w3 + w2 + w1 - w9) / s + w12) * m;
+    const double wallsChain = stripTop.x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
+    if (std::fabs(chainX - wallsChain) < 15) chainX = wallsChain + (chainX >= wallsChain ? 15 : -15);
     for (int i = 0; i + 1 < count; ++i) DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
 
-    DimT(labelAt.x - 1.5 * m, labelAt.y + 0.22 * fy, kPi / 4, 5, "纵梁", 1);
-    const Point transverse = Along(labelAt.x - 0.25 * m, labelAt.y, skew, 2 * fy);
-    DimT(transverse.x, transverse.y, 0, 5, "横梁", 1);
+    if (cellFound) {
+        const Point transverse = Along(labelCell.x - 0.25 * m, labelCell.y, skew, clear / (2 * s) * fy);
+        DimT(transverse.x, transverse.y, f2 == 1 ? 0 : kPi, 5, "横梁", 1);
+        const Point longitudinal = Along(labelCell.x + 0.5 * labelBay * m, labelCell.y, skew, -0.25 / s * fy);
+        DimT(longitudinal.x, longitudinal.y, kPi / 4, 5, "纵梁", 1);
+    } else {
+        DimT(labelCell.x - 1.5 * m, labelCell.y + 0.22 * fy, kPi / 4, 5, "纵梁", 1);
+        const Point transverse = Along(labelCell.x - 0.25 * m, labelCell.y, skew, 2 * fy);
+        DimT(transverse.x, transverse.y, 0, 5, "横梁", 1);
+    }
 }
 
 // The box walls seen from above, from the plate's front corner P along the
@@ -164,8 +191,9 @@ void CDrawGrp::mfvDrawHbl(double x, double y, double step, double spanWidth, dou
     const double outer = x + (c + e + 0.3) * m, top = y + d * fy;
     Segment(x, y, outer, y, layer, colour);
     if (span == 0) {
-        DimD(x, y, x + c * m, y, 0, fx, 9.5, nullptr, -1);
-        DimD(x + (c + e) * m, y, x + c * m, y, 0, fx, 9.5, nullptr, -1);
+        // A step too short for its value has it beside, away from the beam.
+        WriteDimension(x, y, x + c * m, y, 0, fx, kBeamDims, nullptr, -kPi / 2, 0.8, -35.0 * f2);
+        DimD(x + (c + e) * m, y, x + c * m, y, 0, fx, kBeamDims, nullptr, -1);
     } else {
         DimD(x, y, x + c * m, y, 0, fx, 9.5, nullptr, 1);
     }
@@ -173,7 +201,7 @@ void CDrawGrp::mfvDrawHbl(double x, double y, double step, double spanWidth, dou
     DimD(outer, y, outer, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
     if (span == n1 - 1) {
         Segment(x + c * m, top, outer, top, layer, colour);
-        DimD(x + c * m, top, x + (c + e) * m, top, 0, fx, 9.5, nullptr, 1);
+        DimD(x + c * m, top, x + (c + e) * m, top, 0, fx, kBeamDims, nullptr, 1);
     }
     if (span > 0) mfvDrawHbz(x + (c + e) * m, y, c - 0.3, t2, layer, colour);
     nextX = x + c * m;
@@ -191,14 +219,15 @@ void CDrawGrp::mfvDrawHbl2(double x, double y, double step, double spanWidth, do
     const double stepEnd = x - c * m;
     Segment(outer, top, stepEnd, top, layer, colour);
     if (span == n1 - 1) {
-        DimD(stepEnd, top, x, top, 0, fx, 9.5, nullptr, 1);
-        DimD(x, top, x + e * m, top, 0, fx, 9.5, nullptr, 1);
+        // A step too short for its value has it beside, away from the beam.
+        WriteDimension(stepEnd, top, x, top, 0, fx, kBeamDims, nullptr, kPi / 2, -0.8, 35.0 * f2);
+        DimD(x, top, x + e * m, top, 0, fx, kBeamDims, nullptr, 1);
     } else {
         DimD(stepEnd, top, x, top, 0, fx, 9.5, nullptr, -1);
     }
     if (span == 0) {
         Segment(x, y, outer, y, layer, colour);
-        DimD(x, y, x + e * m, y, 0, fx, 9.5, nullptr, -1);
+        DimD(x, y, x + e * m, y, 0, fx, kBeamDims, nullptr, -1);
     }
     if (span != n1 - 1) mfvDrawHbz(x + e * m, top + 0.47 * fy, c - 0.3, t2, layer, colour);
     nextX = stepEnd;
@@ -223,7 +252,7 @@ void CDrawGrp::mfvDrawDxd(double x, double y, int labelSide) {
     for (int i = 0; i < k; ++i) mfvDrawGz(x + 3 * i * m, y, kPiers, 5);
     const double lastX = x + 3 * (k - 1) * m;
     if (labelSide == 1)
-        DimT(lastX, y + 0.23 * fy, 3 * kPi / 4, 16, "钢轨导向墩@300", 0);
+        DimT(lastX, y + 0.23 * fy, 3 * kPi / 4, 26, "钢轨导向墩@300", 0);   // above the edge's dimensions
     else
-        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 16, "钢轨导向墩@300", 0);
+        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 29, "钢轨导向墩@300", 0);   // below the edge's dimensions
 }

@@ -129,7 +129,10 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = strip[i][1];
     }
     WriteBuffer(4, 1, 0, kUnder, 5);
-    DimT((x0 + stripEnd) / 2, (y0 + yp) / 2, 7 * kPi / 4, 10, "C15混凝土过渡段", 0, 1, 0, 1);
+    // Straight down from the strip, which has no beam under it, to below the
+    // dimension chains under the plate: the label stands clear of them and
+    // of the strip's end dimensions.
+    DimT((x0 + stripEnd) / 2, (y0 + yp) / 2, 3 * kPi / 2, 27, "C15混凝土过渡段", 0);
 
     // The slide plate: a downstand for every transverse beam, a cushion
     // line under every bay, and after the last beam the skew offset of the
@@ -155,7 +158,10 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     ys.insert(ys.end(), {yp, y0});
     HatchedOutline(xs, ys, kUnder, 5);
 
-    DimD(x0, y0, x0, yp, kPi / 2, fy, 0.0, nullptr, -1, 1, -f2);
+    // The plate's 0.2 is too short to hold its value, which stands above
+    // it, away from the 0.5 below.
+    WriteDimension(x0, y0, x0, yp, kPi / 2, fy, 0.0, nullptr, kPi / 2 + f2 * kPi / 2, f2 == 1 ? -3.3 : 0.8,
+                   -35.0 * f2);
     DimD(x0, yp, x0, ya, kPi / 2, fy, 0.0, nullptr, -1, 1, -f2);
     DimT(plateEnd - 7 * m, yp - 0.1 * fy, kPi / 2, 15, kLayerBuildUp, 0, 1, 0, 1);
 
@@ -174,8 +180,16 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     DimD(plateEnd, ya, rear, ya, 0, fx, 9.5, nullptr, -1);
     DimD(rear, top, rear, y0, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
     DimD(rear, y0, rear, ya, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
-    DimD(rear + 8 * f2, top, rear + 8 * f2, ya, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
-    DimT((plateEnd + rear) / 2, top - 2, kPi / 4, 16, "C30混凝土后背梁", 0);
+    // The overall height stands clear of the extension lines of the two
+    // parts before it.
+    DimD(rear + 10 * f2, top, rear + 10 * f2, ya, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
+    // With the cutting edge on the left the layer build-up stands before
+    // the beam and its pile's dimensions behind it: the beam's label rises
+    // over the pile's top instead.
+    if (f2 == 1)
+        DimT((plateEnd + rear) / 2, top - 2, kPi / 2, y0 + y1 * fy - top + 6, "C30混凝土后背梁", 0);
+    else
+        DimT((plateEnd + rear) / 2, top - 2, kPi / 4, 16, "C30混凝土后背梁", 0);
 
     const double plateFace = plateEnd - 0.02 * m;
     const double steel[][2] = {{plateEnd, top}, {plateFace, top}, {plateFace, y0}};
@@ -184,7 +198,9 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = steel[i][1];
     }
     WriteBuffer(3, 0, 0, kUnder, 5);
-    DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 4, 8, "钢板20mm厚", 0);
+    // Behind the beam the boards' label stands over it; in front, the
+    // box's dimensions under it.
+    DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 4, f2 == 1 ? 8 : 12, "钢板20mm厚", 0);
 
     // The back pile against the beam's rear face, boards behind it.
     const double pileRear = rear + 0.2 * m, pileTop = y0 + y1 * fy, pileFoot = y0 - y2 * fy;
@@ -194,9 +210,15 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = pile[i][1];
     }
     WriteBuffer(4, 1, 0, kUnder, 5);
-    DimT((rear + pileRear) / 2, y0 + y1 * fy / 2, kPi, 2, t2 == 2 ? "工字钢" : "钢轨", 0);
-    DimD(rear, y0, rear, pileTop, kPi / 2, fy, 24.0, nullptr, 1, 1, -f2);
-    DimD(rear, pileFoot, rear, y0, kPi / 2, fy, 24.0, nullptr, 1, 1, -f2);
+    // The pile is named on its part under the beam, the boards above the
+    // beam, each outwards between the pile and its dimensions.
+    const double outwards = f2 == 1 ? 0 : kPi;
+    DimT((rear + pileRear) / 2, (ya + pileFoot) / 2, outwards, 4, t2 == 2 ? "工字钢" : "钢轨", 0);
+    // Measured from beyond the beam's own dimensions, so that the pile's
+    // extension lines at the slide-plate top do not run through them.
+    const double pileDims = rear + 18 * f2;
+    DimD(pileDims, y0, pileDims, pileTop, kPi / 2, fy, 6.0, nullptr, 1, 1, -f2);
+    DimD(pileDims, pileFoot, pileDims, y0, kPi / 2, fy, 6.0, nullptr, 1, 1, -f2);
     DimD(rear + 22.5 * f2, pileFoot, rear + 22.5 * f2, pileTop, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
 
     const double boards = pileRear + 0.1 * m;
@@ -206,11 +228,14 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = board[i][1];
     }
     WriteBuffer(4, 0, 0, kUnder, 5);
-    DimT((pileRear + boards) / 2, top + 0.8 * fy, kPi, 2, "挡土板", 0);
+    DimT((pileRear + boards) / 2, top + 0.8 * fy, outwards, 2, "挡土板", 0);
 
     // Elevations of the plate top and of the existing ground behind the pit.
     const double plateTop = h3 - d1 - d2 - d3 - h4;
-    mfvDrawGcTxt((x0 + stripEnd) / 2, y0, plateTop, nullptr);
+    // The plate-top elevation stands on the strip at its inner end, its
+    // text (about 1.3 units a character) clear of both ends' dimensions.
+    const double markText = 1.3 * platform::StrFormat("  %.3lf", plateTop).size();
+    mfvDrawGcTxt(f2 == 1 ? stripEnd - 1.5 - markText : stripEnd + 1.5, y0, plateTop, nullptr);
     const double groundX = rear + 50 * f2, groundY = y0 + (h1 - plateTop) * fy;
     mfvDrawGcTxt(groundX, groundY, h1, nullptr);
     mfvDrawTcSy(groundX + 5 * f2, groundY, 3, 1, kUnder);

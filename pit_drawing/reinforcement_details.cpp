@@ -132,7 +132,10 @@ void CDrawGrp::mfvDrawHbJm(double x, double y, double& outX, double& outY) {
         m_dPtY[i] = stirrup[i][1];
     }
     WriteBuffer(4, 1, 0, layer, 5);
-    DimT2(sx0, y + hb * gy / 2 + 2, 0, wb * gx + 1, "N6Φ16@20", 2, (wb - 0.1) * gx);
+    // The leader crosses both legs between two ties above the slide plate's
+    // label and ends past the dimensions of the right face, where its text
+    // is clear of them.
+    DimT2(sx0, y + 1.15 * gy, 0, wb * gx + 15, "N6Φ16@20", 2, (wb - 0.1) * gx);
     DimD(x, y, sx0, y, 0, gx, 9.5, nullptr, -1);
     DimD(sx0, y, sx1, y, 0, gx, 9.5, nullptr, -1);
     DimD(sx1, y, right, y, 0, gx, 9.5, nullptr, -1);
@@ -222,7 +225,9 @@ void CDrawGrp::mfvDrawMlPj(double x, double y, double& outX, double& outY) {
     // The plate's bars: one layer along, one across at 0.2 on the beam's axis.
     const double barY = under + 0.15 * gy, axis = x - 0.25 * gx;
     Segment(x - 3 * gx, barY, x + 3 * gx, barY, layer, 5);
-    DimT(x, barY, kPi / 4, 15, "N2(N1)", 0);
+    // The plate's bar line is labelled left of the beam, the comb of its
+    // cross bars right of it, so that the two labels stand apart.
+    DimT(x - 1.35 * gx, barY, 3 * kPi / 4, 15, "N2(N1)", 0);
     for (double bx = axis; bx > x - 3 * gx; bx -= 0.2 * gx) mfvDrawPoint(bx, barY, 0.1, 5, layer);
     for (double bx = axis + 0.2 * gx; bx < x + 3 * gx; bx += 0.2 * gx) mfvDrawPoint(bx, barY, 0.1, 5, layer);
     DimT(axis + 1.6 * gx, barY, 3 * kPi / 4, 15, "    N1(N2)", 1, 5, 0.2 * gx);
@@ -263,7 +268,7 @@ void CDrawGrp::mfvDrawMlPj(double x, double y, double& outX, double& outY) {
     outY = y;
 }
 
-// The slide plate's top bars on a reduced plan (0.3 of its size): the
+// The slide plate's top bars on a reduced plan (0.3 of its size at most): the
 // outline as lapped bar runs, five sample bars inside each side, and the
 // plate's true sizes in centimetres.
 void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
@@ -271,7 +276,12 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1;
     const double width = mfdCalcDbWidth(), length = mfdCalcDbLong();
     const double skew = f2 == 1 ? a1 : kPi - a1, along = f2 == 1 ? 0 : kPi;
-    const double u = 0.3 * width / s * fy, v = 0.3 * length / s * fx;
+    // At 0.3 of the plan, a long or much skewed plate would reach the bar
+    // table (cutting edge on the left) or the back-beam section (on the
+    // right); the sketch then keeps within 70 units across.
+    const double across = length / s * fx + width / s * fy * std::fabs(std::cos(skew));
+    const double reduced = across > 0 ? std::min(0.3, 70 / across) : 0.3;
+    const double u = reduced * width / s * fy, v = reduced * length / s * fx;
     const Point p0{x + 100 * f2, y - 100};
     const Point p1 = Along(p0, skew, u);
     const Point p3 = Along(p0, along, v), p2 = Along(p1, along, v);
@@ -293,8 +303,10 @@ void CDrawGrp::mfvDrawDmPj(double x, double y, double& outX, double& outY) {
     }
     const Point n1Label = Along(p0.x + spacing * f2, p0.y, skew, u / 2);
     DimT2(n1Label.x, n1Label.y, f2 == -1 ? kPi : 0, 5 * spacing + 10, "N1φ10@20", 5, spacing);
-    const Point n2Label = Along(Along(p1, skew, -spacing / s), along, v / 2);
-    DimT2(n2Label.x, n2Label.y, 3 * kPi / 2, 5 * spacing + 10, "N2φ10@20", 5, spacing);
+    // N2 is named above the sketch, from its fifth bar up through the top
+    // side: the label clears N1's inside and the length dimension below.
+    const Point n2Label = Along(Along(p1, skew, -5 * spacing / s), along, v / 2);
+    DimT2(n2Label.x, n2Label.y, kPi / 2, 5 * spacing + 8, "N2φ10@20", 5, spacing);
 
     const double outer = f2 == 1 ? std::min(p0.x, p1.x) : std::max(p0.x, p1.x);
     DimD(outer, p0.y, outer, p1.y, kPi / 2, 0.0, 9.5, platform::StrFormat("%.0lf", width * 100).c_str(), f2);

@@ -184,6 +184,10 @@ def _shrunk(box, margin):
 def _separated(a, b):
     """Whether two convex polygons (lists of corners; a segment counts as a
     polygon of two) have a separating axis."""
+    # Most pairs lie far apart: their upright bounding boxes tell at once.
+    for k in (0, 1):
+        if max(p[k] for p in a) <= min(p[k] for p in b) or max(p[k] for p in b) <= min(p[k] for p in a):
+            return True
     for poly in (a, b):
         n = len(poly)
         for i in range(n if n > 2 else 1):
