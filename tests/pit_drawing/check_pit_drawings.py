@@ -5,7 +5,10 @@ it and checks it against the expectations the test wrote beside it (NAME.json).
 A sheet fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
 a number that is not finite (sheet_check.py), when it carries a LAYER table entry (the
-sheet's layers come into being by use), or when an expectation does not hold:
+sheet's layers come into being by use), when a label cannot be read (two texts whose boxes
+overlap, or a text over a dimension or extension line of "vosDimDist", sheet_check.py; the
+overlaps still known, named in STILL_OVERLAPPING, are let through on their sheets only), or
+when an expectation does not hold:
   texts        texts that must be among the TEXT entities (outer blanks not compared)
   layers       the layers the entities are on, exactly
   frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame");
@@ -28,6 +31,15 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
 import drawing_check  # noqa: E402
 import sheet_check  # noqa: E402
+
+# Overlaps not yet mended, by sheet name and a text of the problem: the line plan's chain of
+# widths, longer than its lines are high, dips below the axis through the axis dimension;
+# the plan's section mark "1" stands on a vertical line of the height chain.
+STILL_OVERLAPPING = {
+    "mirror_1_spans_5000_44_side_": "1176",
+    "mirror_2_spans_9000_30_side_": "1124",
+    "mirror_2_spans_5000_134_side_": "'1'",
+}
 
 try:
     import ezdxf
@@ -123,6 +135,9 @@ def check(path, expected):
         problems.append("layer table entries %s" % extra)
     entities = list(doc.modelspace())
     texts = [e for e in entities if e.dxftype() == "TEXT"]
+    known = [mark for name, mark in STILL_OVERLAPPING.items() if pathlib.Path(path).name.startswith(name)]
+    problems += [p for p in sheet_check.label_problems(entities, ["vosDimDist"])
+                 if not any(mark in p for mark in known)]
 
     present = {e.dxf.text.strip() for e in texts}
     for want in expected.get("texts", []):
