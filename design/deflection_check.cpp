@@ -277,8 +277,8 @@ int CDeflectionCheck::Run() {
     std::vector<Span> spans = {
         {"边跨", Ledge, hEdge, sigmaEdge, Ledge * 0.00125, true, providedEdge, requiredEdge}};   // L/800
     if (g_spanCount >= 3)
-        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, true, providedMiddle,
-                         requiredMiddle});   // L/700
+        spans.push_back({"中跨", Lmiddle, hEdge, sigmaMiddle, Lmiddle * 0.0014285714285714286, sigmaMiddle > 0,
+                         providedMiddle, requiredMiddle});   // L/700
     else if (CurrentBridgeType() == BridgeType::TwoUnequalSpans)
         // B4 holds the steel of both spans' mid-spans.
         spans.push_back(

@@ -145,6 +145,28 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
               "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n中跨裂缝 Lf = 0.2434毫米\r\n");
 }
 
+// A middle span the analysis gave no stress for (0) is not passed with a
+// crack width of 0: its crack check is said not to have been made.
+TEST(DeflectionCheck, MiddleSpanWithoutStressIsNotCrackChecked) {
+    TempProject project(3);
+    SampleProject sample;
+    sample.structure = PlainStructure(3);
+    sample.WriteTo(project);
+    platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
+    project.WriteBeside(".cbs", "150.0, 0.0,");
+    NoSteelRequired(project);
+    platform::HeadlessHost host;
+    host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
+                "message 中跨挠度检算合格！\nmessage 中跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(platform::GbkToUtf8(project.Bytes(".try")),
+              "边跨挠度 Nd = 0.0026米,边跨容许挠度 Y_Nd = 0.0125米\r\n边跨裂缝 Lf = 0.1569毫米\r\n\r\n\r\n"
+              "中跨挠度 Nd = 0.0026米,中跨容许挠度 Y_Nd = 0.0143米\r\n"
+              "中跨裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\r\n");
+}
+
 // Two unequal spans check each span at its own length and top slab: the
 // left span of 9 m (0.8 m slab, as the one span above, now at 140 MPa with
 // the 20 and 22 mm bars chosen: w = 0.1433 mm) and the right span of 6 m
