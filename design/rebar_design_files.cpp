@@ -189,4 +189,26 @@ RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, Au
     return result;
 }
 
+
+const char* DiameterLabel(int spanCount, int index) {
+    static const char* const kFixed[15] = {
+        "箍筋直径", "顶板顶面、底板底面构造筋直径", "顶板底面、底板顶面构造筋直径", "墙构造筋直径",
+        nullptr, nullptr, nullptr, nullptr, nullptr,
+        "顶板受力辅助弯筋直径", "顶板受力辅助直筋直径", "底板受力辅助弯筋直径", "底板受力辅助直筋直径",
+        "外墙受力辅助弯筋直径", "中墙受力辅助直筋直径"};
+    static const char* const kBySpans[4][5] = {
+        {"梗胁钢筋直径(N7,N12)", "角隅钢筋直径(N8-N16)", "基本受力平筋直径(N1,N3-N5)", "基本受力平筋直径(N2)",
+         "基本受力立筋直径(N6)"},
+        {"梗胁钢筋直径(N11,N15)", "角隅钢筋直径(N12-N18)", "基本受力平筋直径(N1,N3-N6,N8)", "基本受力平筋直径(N2)",
+         "基本受力立筋直径(N7)"},
+        {"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
+         "基本受力立筋直径(N9)"},
+        {"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
+         "基本受力立筋直径(N9)"},
+    };
+    if (index < 0 || index >= 15) return "";
+    if (kFixed[index]) return kFixed[index];
+    return kBySpans[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3][index - 4];
+}
+
 }  // namespace zum::design

@@ -41,6 +41,11 @@ struct RebarDiameters {
 // Counts of the marks G22 to G53 (index mark - 22); 0 = not used.
 using AuxCounts = std::array<int, kAuxMarkCount>;
 
+// The label of the diameter at index (0 to 14, in the order of "Nddd.txt")
+// in the rebar design dialog: the span count names the bars of the haunch,
+// corner and main bar fields.
+const char* DiameterLabel(int spanCount, int index);
+
 std::string RebarDiameterFileName(int spanCount);
 std::string RebarDiameterListFileName(int spanCount);
 std::string AuxBarCountFileName(int spanCount);

@@ -56,54 +56,16 @@ int ListOf(MemberGroup group) {
     }
 }
 
-// Labels of the statics 1138 to 1142 and the caption, by span count: one,
-// two, three and four.
-struct SpanTexts {
-    const char* labels[5];
-    const char* caption;
-};
-const SpanTexts& TextsFor(int spanCount) {
-    static const SpanTexts kTexts[] = {
-        {{"梗胁钢筋直径(N7,N12)", "角隅钢筋直径(N8-N16)", "基本受力平筋直径(N1,N3-N5)", "基本受力平筋直径(N2)",
-          "基本受力立筋直径(N6)"},
-         "单跨地道桥配筋计算"},
-        {{"梗胁钢筋直径(N11,N15)", "角隅钢筋直径(N12-N18)", "基本受力平筋直径(N1,N3-N6,N8)", "基本受力平筋直径(N2)",
-          "基本受力立筋直径(N7)"},
-         "双跨地道桥配筋计算"},
-        {{"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
-          "基本受力立筋直径(N9)"},
-         "三跨地道桥配筋计算"},
-        {{"梗胁钢筋直径(N10-N13)", "角隅钢筋直径(N14-N20)", "基本受力平筋直径(N1,N3-N8)", "基本受力平筋直径(N2)",
-          "基本受力立筋直径(N9)"},
-         "四跨地道桥配筋计算"},
-    };
-    return kTexts[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3];
+// The caption, by span count: one, two, three and four.
+const char* CaptionFor(int spanCount) {
+    static const char* const kCaptions[] = {"单跨地道桥配筋计算", "双跨地道桥配筋计算", "三跨地道桥配筋计算",
+                                            "四跨地道桥配筋计算"};
+    return kCaptions[spanCount >= 1 && spanCount <= 4 ? spanCount - 1 : 3];
 }
 
-// The name of a diameter's edit in messages: its label in dialog 136, or
-// for 1074 to 1079 the span count's label (m_labels).
-struct DiameterField {
-    int id;
-    const char* label;
-    int labelIndex;
-};
-const DiameterField kDiameterFields[] = {
-    {1070, "箍筋直径", -1},
-    {1071, "顶板顶面、底板底面构造筋直径", -1},
-    {1072, "顶板底面、底板顶面构造筋直径", -1},
-    {1073, "墙构造筋直径", -1},
-    {1074, nullptr, 0},
-    {1075, nullptr, 1},
-    {1076, nullptr, 2},
-    {1077, nullptr, 3},
-    {1079, nullptr, 4},
-    {1080, "顶板受力辅助弯筋直径", -1},
-    {1081, "顶板受力辅助直筋直径", -1},
-    {1082, "底板受力辅助弯筋直径", -1},
-    {1083, "底板受力辅助直筋直径", -1},
-    {1084, "外墙受力辅助弯筋直径", -1},
-    {1085, "中墙受力辅助直筋直径", -1},
-};
+// The diameter edits in the order of "Nddd.txt"; 1074 to 1079 have the span
+// count's labels (statics 1138 to 1142).
+const int kDiameterIds[15] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1079, 1080, 1081, 1082, 1083, 1084, 1085};
 
 template <typename T, typename Format>
 std::string Joined(const std::vector<T>& items, const char* separator, Format format) {
@@ -158,9 +120,8 @@ void CRebarDesignDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CRebarDesignDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    const SpanTexts& texts = TextsFor(g_spanCount);
-    for (int i = 0; i < 5; ++i) m_labels[i] = texts.labels[i];
-    SetWindowText(texts.caption);
+    for (int i = 0; i < 5; ++i) m_labels[i] = zum::design::DiameterLabel(g_spanCount, 4 + i);
+    SetWindowText(CaptionFor(g_spanCount));
     // A damaged earlier design, or counts cut to their limit, are told.
     const std::string told = ReloadEarlierDesign();
     if (!told.empty()) platform::AfxMessageBox(told, platform::MB_OK);
@@ -319,9 +280,8 @@ bool CRebarDesignDlg::CheckDiametersListed() {
     if (!id) return true;
     const std::array<int, 15> values = Values();
     for (size_t i = 0; i < values.size(); ++i) {
-        const DiameterField& field = kDiameterFields[i];
-        if (field.id != id) continue;
-        const std::string label = field.label ? field.label : m_labels[field.labelIndex];
+        if (kDiameterIds[i] != id) continue;
+        const std::string label = zum::design::DiameterLabel(g_spanCount, static_cast<int>(i));
         const std::string list = Joined(DiameterList(), ", ", [](int d) { return platform::StrFormat("%d", d); });
         platform::AfxMessageBox(platform::StrFormat(kDiameterNotListed, label.c_str(), values[i], list.c_str()));
         SetFocusTo(id);

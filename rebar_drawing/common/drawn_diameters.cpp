@@ -3,27 +3,15 @@
 #include <string>
 
 #include "core/project_globals.h"
+#include "design/rebar_design_files.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace zum::rebar_drawing {
 
-const DiameterField kDiameterFields[15] = {
-    {1, 1, "箍筋直径"},
-    {1, 2, "顶板顶面、底板底面构造筋直径"},
-    {1, 3, "顶板底面、底板顶面构造筋直径"},
-    {1, 4, "墙构造筋直径"},
-    {1, 5, "梗胁钢筋直径"},
-    {1, 6, "角隅钢筋直径"},
-    {2, 1, "基本受力平筋直径"},
-    {2, 2, "基本受力平筋直径(N2)"},
-    {2, 3, "基本受力竖筋直径"},
-    {3, 1, "顶板受力辅助弯筋直径"},
-    {3, 2, "顶板受力辅助直筋直径"},
-    {3, 3, "底板受力辅助弯筋直径"},
-    {3, 4, "底板受力辅助直筋直径"},
-    {3, 5, "外墙受力辅助弯筋直径"},
-    {3, 6, "中墙受力辅助直筋直径"},
+const DiameterPlace kDiameterPlaces[15] = {
+    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 1}, {2, 2}, {2, 3},
+    {3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6},
 };
 
 const char* const kDrawnDiameterZero =
@@ -90,9 +78,9 @@ std::string CRebarDrawing::DrawnZeroDiameterMessage(const std::string& designFil
     const auto present = [this](int mark) { return AuxBarPresent(mark); };
     for (int i = 0; i < 15; ++i) {
         if (diameters[i] != 0 || !zum::rebar_drawing::DrawsDiameter(g_spanCount, i, present)) continue;
-        const zum::rebar_drawing::DiameterField& f = zum::rebar_drawing::kDiameterFields[i];
+        const zum::rebar_drawing::DiameterPlace& f = zum::rebar_drawing::kDiameterPlaces[i];
         return platform::StrFormat(zum::rebar_drawing::kDrawnDiameterZero, designFile.c_str(), f.line, f.position,
-                                   f.label);
+                                   zum::design::DiameterLabel(g_spanCount, i));
     }
     return {};
 }

@@ -7,14 +7,12 @@
 
 namespace zum::rebar_drawing {
 
-// Where a diameter stands in "Nddd.txt" (line and place, from 1) and the
-// label of its field in the rebar design dialog.
-struct DiameterField {
+// Where a diameter stands in "Nddd.txt" (line and place, from 1).
+struct DiameterPlace {
     int line;
     int position;
-    const char* label;
 };
-extern const DiameterField kDiameterFields[15];
+extern const DiameterPlace kDiameterPlaces[15];
 
 // Whether the drawing of spanCount spans (two unequal spans draw their
 // auxiliary bars as two equal spans do) draws the diameter at index (0 to
