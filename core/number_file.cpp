@@ -32,7 +32,14 @@ bool IsListedDiameter(double diameter_mm) {
     return false;
 }
 
-const char* DiameterListText() { return "6、8、10、12、14、16、18、20、22、24、25、28、30、32、34、36、40"; }
+const char* DiameterListText() {
+    static const std::string kText = [] {
+        std::string text;
+        for (int d : kDiameterList_mm) text += (text.empty() ? "" : "、") + std::to_string(d);
+        return text;
+    }();
+    return kText.c_str();
+}
 
 const char* const kEmptyValueDetail = "有空缺的数（两个逗号相连，或行首是逗号）";
 

@@ -12,6 +12,7 @@
 #include "core/default_control_sections.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
+#include "fem/analysis_sizes.h"
 #include "fem/control_section_mesh.h"
 #include "fem/fem_model.h"
 #include "platform/file_system.h"
@@ -171,8 +172,8 @@ MeshRecord ReadControlSectionMesh(const char* name, ControlSectionMesh& mesh) {
     if (!ParseNumberLine(lines[kMeshLine - 1], "dddd", v)) return MeshRecord::Damaged;
     // One to four spans; a wall and an edge span of at least one element,
     // middle spans of none below three spans; no mesh holds more than the
-    // analysis' 600 elements.
-    const double low[4] = {1, 1, 1, 0}, high[4] = {4, 600, 600, 600};
+    // analysis' elements.
+    const double low[4] = {1, 1, 1, 0}, high[4] = {4, kMaxElements, kMaxElements, kMaxElements};
     for (int i = 0; i < 4; ++i)
         if (v[i] < low[i] || v[i] > high[i]) return MeshRecord::Damaged;
     mesh = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
