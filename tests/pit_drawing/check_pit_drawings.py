@@ -32,13 +32,13 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"
 import drawing_check  # noqa: E402
 import sheet_check  # noqa: E402
 
-# Overlaps not yet mended, by sheet name and a text of the problem: the line plan's chain of
-# widths, longer than its lines are high, dips below the axis through the axis dimension;
-# the plan's section mark "1" stands on a vertical line of the height chain.
+# Overlaps not yet mended, by sheet name and the start of the problem's message: the line
+# plan's chain of widths, longer than its lines are high, dips below the axis through the axis
+# dimension; the plan's section mark "1" stands on a vertical line of the height chain.
 STILL_OVERLAPPING = {
-    "mirror_1_spans_5000_44_side_": "1176",
-    "mirror_2_spans_9000_30_side_": "1124",
-    "mirror_2_spans_5000_134_side_": "'1'",
+    "mirror_1_spans_5000_44_side_": "text '1176' lies over a dimension line at ",
+    "mirror_2_spans_9000_30_side_": "text '1124' lies over a dimension line at ",
+    "mirror_2_spans_5000_134_side_": "text '1' lies over a dimension line at ",
 }
 
 try:
@@ -137,7 +137,7 @@ def check(path, expected):
     texts = [e for e in entities if e.dxftype() == "TEXT"]
     known = [mark for name, mark in STILL_OVERLAPPING.items() if pathlib.Path(path).name.startswith(name)]
     problems += [p for p in sheet_check.label_problems(entities, ["vosDimDist"])
-                 if not any(mark in p for mark in known)]
+                 if not any(p.startswith(mark) for mark in known)]
 
     present = {e.dxf.text.strip() for e in texts}
     for want in expected.get("texts", []):
