@@ -202,7 +202,7 @@ const RangedValue* FirstOutOfRange(const std::vector<RangedValue>& values);
 // The message naming a field by its label with the bounds of its range.
 std::string OutOfRangeMessage(const std::string& label, const ValueRange& range);
 // For a reader's message: the value at position (from 1) of its line, and
-// the range it left, as "第3个数 8 超出桥交角(度)的范围 30 至 150".
+// the range it left, as "第3个数 8 超出桥交角(度)的范围：30 至 150".
 std::string OutOfRangeDetail(int position, double value, const ValueRange& range);
 // The message of a reader that refused a value outside its range: the file,
 // the line, the value and its bounds.

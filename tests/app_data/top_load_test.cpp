@@ -3,10 +3,9 @@
 #include <cmath>
 
 #include "app/top_load_dlg.h"
+#include "core/angle_factors.h"
 #include "core/number_file.h"
 #include "platform/dialog_template.h"
-#include "platform/format.h"
-#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "run_dialog.h"
