@@ -60,6 +60,17 @@ void NoSteelRequired(const TempProject& project) {
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
 }
 
+// Three spans of 10 m with 25 mm bars and no steel short; the analysis'
+// mid-span stresses of the edge and middle spans as ".cbs" holds them.
+void WriteThreeSpans(TempProject& project, const char* stresses) {
+    SampleProject sample;
+    sample.structure = PlainStructure(3);
+    sample.WriteTo(project);
+    platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
+    project.WriteBeside(".cbs", stresses);
+    NoSteelRequired(project);
+}
+
 }  // namespace
 
 // Above 6 m the candidate positions of the train find the moving train's
@@ -126,12 +137,7 @@ TEST(DeflectionCheck, OneSpanByHand) {
 // crack widths of the 25 mm bars chosen, 0.1569 at 150 MPa, 0.2434 at 250.
 TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
     TempProject project(3);
-    SampleProject sample;
-    sample.structure = PlainStructure(3);
-    sample.WriteTo(project);
-    platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
-    project.WriteBeside(".cbs", "150.0, 250.0,");
-    NoSteelRequired(project);
+    WriteThreeSpans(project, "150.0, 250.0,");
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
                 "message 中跨挠度检算合格！\nmessage 中跨裂缝检算不合格！\n");
@@ -149,12 +155,7 @@ TEST(DeflectionCheck, ThreeSpansCheckTheMiddleSpan) {
 // crack width of 0: its crack check is said not to have been made.
 TEST(DeflectionCheck, MiddleSpanWithoutStressIsNotCrackChecked) {
     TempProject project(3);
-    SampleProject sample;
-    sample.structure = PlainStructure(3);
-    sample.WriteTo(project);
-    platform::WriteTextFile("3ddd.txt", "8, 10, 10, 10, 10, 10\n25, 25, 22\n22, 22, 22, 22, 18, 18\n");
-    project.WriteBeside(".cbs", "150.0, 0.0,");
-    NoSteelRequired(project);
+    WriteThreeSpans(project, "150.0, 0.0,");
     platform::HeadlessHost host;
     host.Script("message 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n"
                 "message 中跨挠度检算合格！\nmessage 中跨裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！\n");
