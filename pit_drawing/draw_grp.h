@@ -234,6 +234,12 @@ protected:
                      const char* layer, int colour, double& nextX, double& nextY);
     void mfvDrawHbz(double x, double y, double length, int kind, const char* layer, int colour);
     void mfvDrawDxd(double x, double y, int labelSide);
+    // The dimension line of each back-beam piece's height, as the pieces
+    // are drawn: the walls' section mark keeps clear of them.
+    struct BeamChain {
+        double x, bottom, top;
+    };
+    std::vector<BeamChain> m_beamChains;
 
     // ---- Section 1-1 ----
     void mfvDrawDm(double x, double y, double& outX, double& outY);

@@ -31,8 +31,32 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
 
     const double skewWidth = mfdCalcDbWidth() / s * m_dYFactor1;
 
+    // Across the lines: the same three as true widths. The chain keeps
+    // within the height of the lines: at a strong skew it runs steeply, and
+    // its place along the lines is moved back until its far end is no
+    // higher than the lines' top. Where the lines are too short for a chain
+    // that falls from the first line and its far end would come down among
+    // the values of the chain along the axis, it ends on the axis instead
+    // and reaches past the lines' top, and the lines, with the shoulder
+    // edge, are drawn on to 5 beyond it. (A chain that rises from the first
+    // line is left where the top puts it: above, the sheet ends.)
+    Point at = Along(x0, y0, track, mfdGetXlBzOff() * skewWidth);
+    double lineLength = skewWidth;
+    {
+        const double across = (w3 + w1 + (d2 + h4 + d3) * m1) * f2 * fx;
+        const double rise = across * std::sin(track - kPi / 2), climb = std::sin(track);
+        const double top = y0 + skewWidth * climb;
+        const double high = std::max(at.y, at.y + rise);
+        if (climb > 1e-9 && high > top) at = Along(at, track, -(high - top) / climb);
+        const Point far = Along(at, track - kPi / 2, across);
+        const bool overAxisChain = far.x > std::min(x0, xA) && far.x < std::max(x0, xA);
+        if (climb > 1e-9 && rise < 0 && overAxisChain && far.y < y0) {
+            at = Along(at, track, (y0 - far.y) / climb);
+            lineLength = std::max(skewWidth, (at.y - y0) / climb + 5);
+        }
+    }
     const double shoulder = x0 + (w3 + w1) / s * f2 * fx;
-    const Point shoulderEnd = Along(shoulder, y0, track, skewWidth);
+    const Point shoulderEnd = Along(shoulder, y0, track, lineLength);
     Segment(shoulder, y0, shoulderEnd.x, shoulderEnd.y, kLayer, 1);
     const Point slope = Along(shoulder, y0, track, 5);
     mfvDrawPdSy(slope.x, slope.y, 28, -f2, track, m1);
@@ -43,23 +67,10 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
     DimD(xLine, y0, xShoulder, y0, 0, fx, 9.5, nullptr, -1);
     DimD(xShoulder, y0, xA, y0, 0, fx, 9.5, nullptr, -1);
 
-    // Across the lines: the same three as true widths. The chain keeps
-    // within the height of the lines: at a strong skew it runs steeply, and
-    // its place along the lines is moved back until its far end is no
-    // higher than the lines' top (nor its near end below the axis).
-    Point at = Along(x0, y0, track, mfdGetXlBzOff() * skewWidth);
-    {
-        const double across = (w3 + w1 + (d2 + h4 + d3) * m1) * f2 * fx;
-        const double rise = across * std::sin(track - kPi / 2), climb = std::sin(track);
-        const double top = y0 + skewWidth * climb;
-        const double high = std::max(at.y, at.y + rise), low = std::min(at.y, at.y + rise);
-        if (climb > 1e-9 && high > top) at = Along(at, track, -(high - top) / climb);
-        else if (climb > 1e-9 && low < y0) at = Along(at, track, (y0 - low) / climb);
-    }
     // The lines' names and labels keep clear of where the chain crosses them.
     const double spacing = w3 / s * f2 * fx;
     const double cross1 = (at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track);
-    DrawTrackPair(x0, y0, spacing, skewWidth, track, 1, kLayer, 1, cross1, cross1 - spacing * std::cos(track));
+    DrawTrackPair(x0, y0, spacing, lineLength, track, 1, kLayer, 1, cross1, cross1 - spacing * std::cos(track));
     for (const double width : {w3, w1, (d2 + h4 + d3) * m1}) {
         const double length = width * f2 * fx;
         DimD(at.x, at.y, length, track - kPi / 2, fx, 0.0, nullptr, -1);

@@ -54,7 +54,6 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     Segment(xStrip, y, stripTop.x, stripTop.y, kPlate, 5);
     Segment(xEnd, y, front.x + plate, front.y, kDashed, 5);
 
-    mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
     // The title stands above the slope marks over the top edge.
     mfvDrawTitle(front.x + plate / 2, front.y + 3.6 * fy, texts::kPlanTitle);
     mfvDrawPdSy(stripTop.x + 0.6 * m, front.y + 3.2 * fy, 11, 1, kPi, m2);
@@ -108,10 +107,14 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     // wide as its span's share of the plate and stepped by its skew offset.
     const std::vector<double> shares = mfvSpanShares();
     double bx = xEnd - 0.5 * m, by = y;
+    m_beamChains.clear();
     for (int i = 0; i < n1; ++i) {
         const double share = shares[std::min<size_t>(i, shares.size() - 1)];
         mfvDrawHbl(bx, by, std::fabs(share / std::tan(a1)), share, beamWidth, i, kPlate, 5, bx, by);
     }
+    // The box walls after the back beam, whose height dimensions their
+    // section mark keeps clear of.
+    mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
 
     int count = static_cast<int>(heights.size());
     mfnTrimData(heights.data(), count);
@@ -145,7 +148,15 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     double cx = 0, cy = 0;
     mfvDrawFrame(start.x, start.y, box, d4 * fy, kPi / 2, kWalls, 4, cx, cy);
     mfvDrawDmSy(start.x - 5 * m, start.y, -1);
-    mfvDrawDmSy(start.x + box + 7 * m, start.y, 1);
+    // The rear mark stands 7 beyond the box, or beyond the height dimension
+    // of a back-beam piece that it would stand on.
+    double rear = start.x + box + 7 * m;
+    for (const BeamChain& chain : m_beamChains) {
+        const bool level = chain.bottom < start.y + 10 && chain.top > start.y - 2;
+        const bool onIt = (chain.x - rear) * f2 > -3 && (chain.x - rear) * f2 < 8.5;
+        if (level && onIt) rear = chain.x + 3 * f2;
+    }
+    mfvDrawDmSy(rear, start.y, 1);
 
     // Both side walls with the plate's metre beyond each.
     const double walls = RightWall() == d4 ? 2 * (d4 + 1) : d4 + RightWall() + 2;
@@ -199,6 +210,7 @@ void CDrawGrp::mfvDrawHbl(double x, double y, double step, double spanWidth, dou
     }
     for (const double t : {c, c + e, c + e + 0.2, c + e + 0.3}) Segment(x + t * m, y, x + t * m, top, layer, colour);
     DimD(outer, y, outer, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    m_beamChains.push_back({outer + 9.5 * f2, std::min(y, top), std::max(y, top)});
     if (span == n1 - 1) {
         Segment(x + c * m, top, outer, top, layer, colour);
         DimD(x + c * m, top, x + (c + e) * m, top, 0, fx, kBeamDims, nullptr, 1);
@@ -216,6 +228,7 @@ void CDrawGrp::mfvDrawHbl2(double x, double y, double step, double spanWidth, do
     const double outer = x + (e + 0.3) * m, top = y + d * fy;
     for (const double t : {0.0, e, e + 0.2, e + 0.3}) Segment(x + t * m, y, x + t * m, top, layer, colour);
     DimD(outer, y, outer, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    m_beamChains.push_back({outer + 9.5 * f2, std::min(y, top), std::max(y, top)});
     const double stepEnd = x - c * m;
     Segment(outer, top, stepEnd, top, layer, colour);
     if (span == n1 - 1) {

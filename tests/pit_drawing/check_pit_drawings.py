@@ -6,8 +6,7 @@ A sheet fails when its tag stream does not end with EOF, when it does not load, 
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
 a number that is not finite (sheet_check.py), when it carries a LAYER table entry (the
 sheet's layers come into being by use), when a label cannot be read (two texts whose boxes
-overlap, or a text over a dimension or extension line of "vosDimDist", sheet_check.py; the
-overlaps still known, named in STILL_OVERLAPPING, are let through on their sheets only), or
+overlap, or a text over a dimension or extension line of "vosDimDist", sheet_check.py), or
 when an expectation does not hold:
   texts        texts that must be among the TEXT entities (outer blanks not compared)
   layers       the layers the entities are on, exactly
@@ -31,15 +30,6 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
 import drawing_check  # noqa: E402
 import sheet_check  # noqa: E402
-
-# Overlaps not yet mended, by sheet name and the start of the problem's message: the line
-# plan's chain of widths, longer than its lines are high, dips below the axis through the axis
-# dimension; the plan's section mark "1" stands on a vertical line of the height chain.
-STILL_OVERLAPPING = {
-    "mirror_1_spans_5000_44_side_": "text '1176' lies over a dimension line at ",
-    "mirror_2_spans_9000_30_side_": "text '1124' lies over a dimension line at ",
-    "mirror_2_spans_5000_134_side_": "text '1' lies over a dimension line at ",
-}
 
 try:
     import ezdxf
@@ -135,9 +125,7 @@ def check(path, expected):
         problems.append("layer table entries %s" % extra)
     entities = list(doc.modelspace())
     texts = [e for e in entities if e.dxftype() == "TEXT"]
-    known = [mark for name, mark in STILL_OVERLAPPING.items() if pathlib.Path(path).name.startswith(name)]
-    problems += [p for p in sheet_check.label_problems(entities, ["vosDimDist"])
-                 if not any(p.startswith(mark) for mark in known)]
+    problems += sheet_check.label_problems(entities, ["vosDimDist"])
 
     present = {e.dxf.text.strip() for e in texts}
     for want in expected.get("texts", []):
