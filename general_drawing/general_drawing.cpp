@@ -65,9 +65,13 @@ constexpr double kDimTextHeight = 2.0;
 constexpr double kDimWidthFactor = 0.75;
 constexpr double kDimTextOffset = 0.5;
 constexpr double kDimTickReach = 1.0;
+// The writer centres a value this far before the middle of its line (after
+// it on a turned line).
+constexpr double kDimValueShift = 0.3;
 // A value beside its piece starts this far beyond the extension line,
-// clear of the tick.
+// clear of the tick, and keeps this far from the next value on the line.
 constexpr double kDimBesideGap = 1.2;
+constexpr double kDimValueClearance = 0.6;
 
 std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
 
@@ -104,7 +108,7 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     }
     line(0, 0, length, 0);
     const double width = DimValueWidth(value);
-    const double reach = kDimBesideGap + width + 0.3;
+    const double reach = kDimBesideGap + width + kDimValueShift;
     if (side > 0)
         line(length, 0, length + reach, 0);
     else
@@ -127,7 +131,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
     // not drawn, then beside the value of the next piece drawn, or beyond
     // the end of the run where the run allows it.
     auto space = [&](size_t i, double w, int dir) {
-        const double need = kDimBesideGap + w + 0.6;
+        const double need = kDimBesideGap + w + kDimValueClearance;
         double free = 0;
         for (long j = static_cast<long>(i) + dir; j >= 0 && j < static_cast<long>(n); j += dir) {
             const RunPiece& q = pieces[j];
@@ -137,9 +141,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
                 continue;
             }
             if (!ValueFits(q.length, q.value)) return false;
-            // Its own value is centred 0.3 before its middle, or after it on
-            // a turned line (the writer's offset).
-            const double middle = q.length / 2 + (turned ? 0.3 : -0.3);
+            const double middle = q.length / 2 + (turned ? kDimValueShift : -kDimValueShift);
             const double own = DimValueWidth(q.value);
             return free + (dir > 0 ? middle - own / 2 : q.length - middle - own / 2) >= need;
         }
