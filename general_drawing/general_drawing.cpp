@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/checked_number.h"
+#include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/title_block.h"
 
@@ -55,6 +56,120 @@ void GeneralDrawing::Dimension(Point start, double angleDeg, double length, doub
     m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
 }
 
+namespace {
+
+// The dimensions' text as the writer's Dim prints it at size 0.2: height 2,
+// width factor 0.75, its baseline 0.5 beside the dimension line; the ticks
+// reach 1 along the line from each end.
+constexpr double kDimTextHeight = 2.0;
+constexpr double kDimWidthFactor = 0.75;
+constexpr double kDimTextOffset = 0.5;
+constexpr double kDimTickReach = 1.0;
+// The writer centres a value this far before the middle of its line (after
+// it on a turned line).
+constexpr double kDimValueShift = 0.3;
+// A value beside its piece starts this far beyond the extension line,
+// clear of the tick, and keeps this far from the next value on the line.
+constexpr double kDimBesideGap = 1.2;
+constexpr double kDimValueClearance = 0.6;
+
+std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
+
+// The width of a value: a digit a little over half as wide as it is high.
+double DimValueWidth(double value) {
+    return static_cast<double>(DimValueText(value).size()) * 0.6 * kDimTextHeight * kDimWidthFactor;
+}
+
+// Whether the writer turns the value of a dimension in this direction by
+// half a turn, so that it reads from below or from the right.
+bool TurnedDimension(double angleDeg) {
+    return (angleDeg > 90.0 && angleDeg < 270.0) || (angleDeg > -270.0 && angleDeg < -90.0);
+}
+
+// Whether a value can be read over its piece, clear of the ticks at both ends.
+bool ValueFits(double length, double value) { return length >= DimValueWidth(value) + 2 * kDimTickReach; }
+
+}  // namespace
+
+void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length, double value, int side) {
+    if (std::fabs(value) < 0.5) return;
+    const double r = angleDeg * zum::core::kRadPerDegree;
+    const double c = std::cos(r), sn = std::sin(r);
+    // u along the dimension, v to its left.
+    auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
+    auto line = [&](double u1, double v1, double u2, double v2) {
+        const Point a = at(u1, v1), b = at(u2, v2);
+        m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
+    };
+    const double e = 2 * kDimTickReach, t = kDimTickReach;
+    for (double u : {0.0, length}) {
+        line(u, -e, u, e);
+        line(u - t, -t, u + t, t);
+    }
+    line(0, 0, length, 0);
+    const double width = DimValueWidth(value);
+    const double reach = kDimBesideGap + width + kDimValueShift;
+    if (side > 0)
+        line(length, 0, length + reach, 0);
+    else
+        line(-reach, 0, 0, 0);
+    const bool turned = TurnedDimension(angleDeg);
+    const double u = side > 0 ? length + kDimBesideGap + width / 2 : -(kDimBesideGap + width / 2);
+    const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);
+    m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
+                 DimValueText(value).c_str(), 1, "Dim", 0);
+}
+
+void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before,
+                                  bool after) {
+    const double r = angleDeg * zum::core::kRadPerDegree;
+    const size_t n = pieces.size();
+    const bool turned = TurnedDimension(angleDeg);
+    auto drawn = [&](size_t i) { return pieces[i].drawn && std::fabs(pieces[i].value) >= 0.5; };
+    // Whether a value of width w can stand beside piece i on its side dir
+    // (1: beyond its end, -1: before its start): over the gaps of pieces
+    // not drawn, then beside the value of the next piece drawn, or beyond
+    // the end of the run where the run allows it.
+    auto space = [&](size_t i, double w, int dir) {
+        const double need = kDimBesideGap + w + kDimValueClearance;
+        double free = 0;
+        for (long j = static_cast<long>(i) + dir; j >= 0 && j < static_cast<long>(n); j += dir) {
+            const RunPiece& q = pieces[j];
+            if (!drawn(j)) {
+                free += q.length;
+                if (free >= need) return true;
+                continue;
+            }
+            if (!ValueFits(q.length, q.value)) return false;
+            const double middle = q.length / 2 + (turned ? kDimValueShift : -kDimValueShift);
+            const double own = DimValueWidth(q.value);
+            return free + (dir > 0 ? middle - own / 2 : q.length - middle - own / 2) >= need;
+        }
+        return dir > 0 ? after : before;
+    };
+    double u = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const RunPiece& piece = pieces[i];
+        const Point from = {start.x + u * std::cos(r), start.y + u * std::sin(r)};
+        u += piece.length;
+        if (!drawn(i)) continue;
+        if (ValueFits(piece.length, piece.value)) {
+            Dimension(from, angleDeg, piece.length, piece.value);
+            continue;
+        }
+        const double w = DimValueWidth(piece.value);
+        int side = 0;
+        if (space(i, w, 1))
+            side = 1;
+        else if (space(i, w, -1))
+            side = -1;
+        if (side == 0)
+            Dimension(from, angleDeg, piece.length, piece.value);
+        else
+            DimensionBeside(from, angleDeg, piece.length, piece.value, side);
+    }
+}
+
 void GeneralDrawing::Shade(Points points, double spacing, double angleDeg) {
     std::vector<double> xs, ys;
     for (const Point& p : points) {
@@ -84,16 +199,19 @@ void GeneralDrawing::HorizontalChain(double x0, double sigma, double y, double v
         v += length;
     }
     if (sigma < 0) std::reverse(segments.begin(), segments.end());
-    for (const Segment& g : segments)
-        if (g.drawn) Dimension({g.left, y}, 0, g.length * s, g.length);
+    if (segments.empty()) return;
+    std::vector<RunPiece> run;
+    for (const Segment& g : segments) run.push_back({g.length * s, g.length, g.drawn});
+    DimensionRun({segments.front().left, y}, 0, run);
 }
 
 void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces) {
+    std::vector<RunPiece> run;
     for (const ChainPiece& piece : pieces) {
         const double length = std::fabs(piece.length);
-        if (piece.drawn) Dimension({x, y}, 90, length * drawScale, length);
-        y += length * drawScale;
+        run.push_back({length * drawScale, length, piece.drawn});
     }
+    DimensionRun({x, y}, 90, run);
 }
 
 void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {

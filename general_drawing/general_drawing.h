@@ -82,6 +82,12 @@ private:
         double length;
         bool drawn;
     };
+    // One piece of a run of dimensions: its paper length and the value it
+    // prints (a piece not drawn leaves a gap).
+    struct RunPiece {
+        double length, value;
+        bool drawn;
+    };
 
     void Pline(const Points& points, bool closed, const char* layer, int colour);
     void Line(Point a, Point b, const char* layer, int colour);
@@ -89,6 +95,18 @@ private:
               const char* layer, int colour);
     // A dimension of the given paper length printing value, size 0.2.
     void Dimension(Point start, double angleDeg, double length, double value);
+    // The same dimension with its value beside the piece instead of over it:
+    // beyond its end (side 1) or before its start (side -1), on the
+    // dimension line drawn on under it, as a value that does not fit
+    // between the ticks is written.
+    void DimensionBeside(Point start, double angleDeg, double length, double value, int side);
+    // Pieces laid end to end from start along one direction. A value too
+    // wide for its piece goes beside it: into the next or the previous
+    // piece where that has room beside its own value, else beyond the end
+    // of the run where the run may be passed there (before: before its
+    // first piece, after: beyond its last), else over its piece.
+    void DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before = true,
+                      bool after = true);
     void Shade(Points points, double spacing, double angleDeg);
 
     // A horizontal dimension between two paper x, drawn from the left one,
@@ -108,6 +126,9 @@ private:
     // running rightwards (sigma 1) or leftwards (-1); the front wall square to
     // the box or following the skew.
     void DrawHalfPlanWall(double xw, double yw, double sigma, bool squareFront);
+    // How far that wall's foundation reaches along the box from its joint
+    // end; its dimensions stand 100 (square front) or 150 beyond.
+    double HalfPlanWallLength(bool squareFront) const;
 
     void DrawTable(double x, double y, const std::vector<TableRow>& rows, const std::vector<int>& groupRules,
                    const Quantities& q);

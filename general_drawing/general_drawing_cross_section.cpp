@@ -80,12 +80,28 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         Dimension({P(ua), yd}, 0, length, stretched(ub) - stretched(ua));
     };
     auto vdim = [&](double xd, double from, double length) { Dimension({xd, from}, 90, length, length / s); };
+    // Pieces side by side on one line, from ua to ub each, left to right.
+    struct Span {
+        double ua, ub;
+        bool drawn;
+    };
+    auto hrun = [&](const std::vector<Span>& spans, double yd, bool before, bool after) {
+        std::vector<RunPiece> pieces;
+        for (const Span& p : spans) pieces.push_back({P(p.ub) - P(p.ua), stretched(p.ub) - stretched(p.ua), p.drawn});
+        DimensionRun({P(spans.front().ua), yd}, 0, pieces, before, after);
+    };
+    // A height whose value, too wide for it, goes above it.
+    auto upRun = [&](double xd, double from, double length) {
+        DimensionRun({xd, from}, 90, {{length, length / s, true}}, false, true);
+    };
 
     double u = 0;
+    std::vector<Span> widthSpans;
     for (double w : widths) {
-        hdim(u, u + w, Y - H * s / 2);
+        widthSpans.push_back({u, u + w, true});
         u += w;
     }
+    if (!widthSpans.empty()) hrun(widthSpans, Y - H * s / 2, true, true);
     CentreLinePattern(xc, Y + 180 * s, H + 320 * s, layer);
     if (unequalSpans) {
         Shade({{X, Y}, {xc, Y}, {xc, yt}, {X, yt}}, 25 * s, 45);
@@ -153,16 +169,17 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
                {P(c.uR), yt - c.h * s}, {P(c.uR), yp}, {P(c.uR - w4), yp}, {P(c.uR - w4 - h7), yb},
                {P(c.uL + w4 + h7), yb}, {P(c.uL + w4), yp}},
               true, layer, 5);
-        if (w4 > 1) hdim(c.uL, c.uL + w4, yp + 60 * s);
-        hdim(c.uL + w4, c.uL + w4 + h7, yp + 60 * s);
-        vdim(P(c.uL + w4 + h7) + 60 * s, yb, h7 * s);
+        // The platform and its slope at each bottom corner: a value too wide
+        // for its piece goes beside it into the cell, never into the wall.
+        const double yd = yp + 60 * s;
+        hrun({{c.uL, c.uL + w4, w4 > 1}, {c.uL + w4, c.uL + w4 + h7, true}}, yd, false, true);
+        upRun(P(c.uL + w4 + h7) + 60 * s, yb, h7 * s);
         hdim(c.uL, c.uL + run, yt - (c.h + 60) * s);
         vdim(P(c.uL + run) + 60 * s, yt - c.h * s, c.h * s);
         vdim(P(c.uR - run) - 60 * s, yt - c.h * s, c.h * s);
         hdim(c.uR - run, c.uR, yt - (c.h + 60) * s);
-        hdim(c.uR - w4 - h7, c.uR - w4, yp + 60 * s);
-        if (w4 > 1) hdim(c.uR - w4, c.uR, yp + 60 * s);
-        vdim(P(c.uR - w4 - h7) - 60 * s, yb, h7 * s);
+        hrun({{c.uR - w4 - h7, c.uR - w4, true}, {c.uR - w4, c.uR, w4 > 1}}, yd, true, false);
+        upRun(P(c.uR - w4 - h7) - 60 * s, yb, h7 * s);
     };
     // The cells left of the layers' label first, the others after it.
     const size_t firstCells = n1 == 4 ? 2 : 1;

@@ -207,13 +207,14 @@ void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
                at(ua + w4k, zFk + h7k)},
               true, layer, 5);
         // The bottom slab's bosses are dimensioned only where it has them.
+        // A value too wide for its piece goes beside it into the opening,
+        // never into the wall.
         if (h7k > 0) {
-            if (w4k > 1) hdim(ua, w4k, zFk + h7k + 60);
-            hdim(ua + w4k, h7k, zFk + h7k + 60);
-            hdim(ub - w4k - h7k, h7k, zFk + h7k + 60);
-            if (w4k > 1) hdim(ub - w4k, w4k, zFk + h7k + 60);
-            vdim(ua + w4k + h7k + 60, zFk, h7k);
-            vdim(ub - w4k - h7k - 60, zFk, h7k);
+            const double yd = y0 + (zFk + h7k + 60) * s;
+            DimensionRun({at(ua, 0).x, yd}, 0, {{w4k * s, w4k, w4k > 1}, {h7k * s, h7k, true}}, false, true);
+            DimensionRun({at(ub - w4k - h7k, 0).x, yd}, 0, {{h7k * s, h7k, true}, {w4k * s, w4k, w4k > 1}}, true, false);
+            DimensionRun(at(ua + w4k + h7k + 60, zFk), 90, {{h7k * s, h7k, true}}, false, true);
+            DimensionRun(at(ub - w4k - h7k - 60, zFk), 90, {{h7k * s, h7k, true}}, false, true);
         }
         hdim(ua, run, zUk - hk - 60);
         hdim(ub - run, run, zUk - hk - 60);

@@ -84,9 +84,12 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     const double eRear = a1 > 0 ? eL : eR, cRear = a1 > 0 ? cLu : cRu;
     const double cFront = a1 > 0 ? cRu : cLu;
 
-    // Where section 1-1 cuts: a mark beyond each retaining wall.
+    // Where section 1-1 cuts: a mark beyond each retaining wall, on the
+    // right beyond the wall's dimensions (a front wall that follows the skew
+    // reaches further and has its dimensions 50 further out).
     const double reach = l4 + l5 + w7;
-    for (const auto& [u, dir] : {std::pair{-reach + 120, -1.0}, std::pair{lb + reach + 120, 1.0}}) {
+    const double rightReach = a1 > 0 ? reach : HalfPlanWallLength(false) + 50;
+    for (const auto& [u, dir] : {std::pair{-reach + 120, -1.0}, std::pair{lb + rightReach + 120, 1.0}}) {
         const Point m = at(u, 0);
         Text({m.x, m.y + 0.5}, 3.5, 0, " 1", 1, layer, 5);
         const Point end = {m.x + 3 * dir, m.y}, top = {end.x, end.y + 6};

@@ -42,6 +42,12 @@ void GeneralDrawing::DrawHalfPlanRight(double& x, double& y) {
     if (!first) y -= w7 * drawScale;
 }
 
+double GeneralDrawing::HalfPlanWallLength(bool squareFront) const {
+    if (squareFront) return l4 + l5 + w7;
+    const double F = std::fabs(a1) * kRadPerDegree;
+    return l4 + l5 + l3 / std::tan(F) + w8 * std::cos(F) + w7 * std::sin(F);
+}
+
 void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool squareFront) {
     const double s = drawScale;
     const bool first = sigma < 0;
@@ -118,14 +124,13 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
         // Across the front wall, 100 back from its far end, from the heel to the toe.
         const double alpha = std::fabs(a1);
         const double angle = first ? 90 - alpha : alpha + 270;
-        const double r = angle * kRadPerDegree;
-        Point start = at(first ? f4 - 100 * e : f5 - 100 * e);
         const double pieces[] = {w8, h8 * p, w5, w7};
+        std::vector<RunPiece> run;
         for (int i = 0; i < 4; ++i) {
             const double length = std::fabs(pieces[first ? 3 - i : i]);
-            Dimension(start, angle, length * s, length);
-            start = {start.x + length * s * std::cos(r), start.y + length * s * std::sin(r)};
+            run.push_back({length * s, length, true});
         }
+        DimensionRun(at(first ? f4 - 100 * e : f5 - 100 * e), angle, run);
         // Along the heel of the front wall, 5 paper units outside it.
         const Uv heel = f5 - f6;
         const double heelLength = std::sqrt(heel.u * heel.u + heel.v * heel.v);

@@ -5,10 +5,9 @@ GBK), audits it and checks it against the expectations the test wrote beside it 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when its limits are not (-10, 10) to
 (800, 700), when an entity leaves the sheet frame or holds a number that is not finite
-(sheet_check.py), when the half plan's crossing angle ("60.00°") cannot be read (its estimated
-box overlaps another text, or it lies over a dimension or extension line of layer "Dim";
-sheet_check.label_problems: other labels of the sheet are not held to it yet), or when an
-expectation does not hold:
+(sheet_check.py), when a text cannot be read (its estimated box overlaps another text's, or it
+lies over a dimension or extension line of layer "Dim": sheet_check.label_problems), or when
+an expectation does not hold:
   layers      the layers the entities are on (as a set)
   texts       texts that must be among the drawing's TEXT entities
   quantities  the quantities of the main quantity table (its colour-2 texts), in order
@@ -23,7 +22,6 @@ Exits 77 (skipped) when this Python has no ezdxf.
 """
 import json
 import pathlib
-import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
@@ -50,7 +48,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
-    problems += [p for p in sheet_check.label_problems(entities, ["Dim"]) if re.search(r"'\d+\.\d\d°'", p)]
+    problems += sheet_check.label_problems(entities, ["Dim"])
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

@@ -119,3 +119,41 @@ TEST(HalfCrossSection, CellsWallsAndPlatforms) {
         EXPECT_EQ(dims[0] - dims[1], 2u * spans);
     }
 }
+
+// A platform and a slope of 10 cm at each bottom corner are 1 wide on paper,
+// too narrow for their values: the slope's value stands beside its piece
+// inside the cell, the platform's (with the wall behind it) stays over its
+// piece, and the slope's height prints above it. Square to the box, the
+// cells' inner faces stand at 106, 166, 171 and 231.
+TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
+    ViewRecorder dxf;
+    SheetData d = TwoSpans(90);
+    d.w4 = 10;
+    d.h7 = 10;
+    double x = 100, y = 300;
+    GeneralDrawing(d, dxf.Table()).DrawHalfCrossSection(x, y);
+    const double cells[][2] = {{106, 166}, {171, 231}};
+    int beside = 0, over = 0, above = 0;
+    for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
+        if (std::fabs(r->length - 1) > 1e-9 || std::fabs(r->value - 10) > 1e-9) continue;
+        if (!r->beside) {
+            ++over;
+            continue;
+        }
+        const zum::general_drawing::Point start = r->points[0], value = r->points[1];
+        if (std::fabs(r->angle - 90) < 1e-9) {
+            ++above;
+            EXPECT_GT(value.y, start.y + 1 + 1.2);
+            continue;
+        }
+        ++beside;
+        // Clear of its piece and of the ticks, and inside a cell.
+        EXPECT_TRUE(value.x > start.x + 1 + 1.2 || value.x < start.x - 1.2) << value.x;
+        bool inCell = false;
+        for (const auto& cell : cells) inCell = inCell || (value.x > cell[0] + 2 && value.x < cell[1] - 2);
+        EXPECT_TRUE(inCell) << value.x;
+    }
+    EXPECT_EQ(beside, 4);
+    EXPECT_EQ(over, 4);
+    EXPECT_EQ(above, 4);
+}

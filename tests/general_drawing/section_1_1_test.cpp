@@ -99,7 +99,7 @@ TEST(Section11, WithoutJacking) {
 }
 
 // The whole section at both signs of the angle: the joint dimensions print 3
-// and lie between the box and the walls, and the centre lines of the tracks
+// beside them and lie between the box and the walls, and the centre lines of the tracks
 // run at least one period even over a very low box.
 TEST(Section11, JointsAndCentreLines) {
     struct Case {
@@ -120,8 +120,10 @@ TEST(Section11, JointsAndCentreLines) {
 
         std::vector<double> joints;
         for (const Recorded* r : dxf.Of(Recorded::Dimension))
-            if (r->value == 3) {
-                EXPECT_NEAR(r->length, 0.3, 1e-12);
+            if (std::fabs(r->length - 0.3) < 1e-12) {
+                EXPECT_EQ(r->value, 3);
+                // Too narrow for its value, which stands beside it.
+                EXPECT_TRUE(r->beside);
                 joints.push_back(r->points[0].x);
             }
         ASSERT_EQ(joints.size(), 2u);

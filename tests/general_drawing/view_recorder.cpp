@@ -1,5 +1,8 @@
 #include "tests/general_drawing/view_recorder.h"
 
+#include <cmath>
+#include <string>
+
 #include "general_drawing/general_drawing_data.h"
 #include "platform/text_codec.h"
 
@@ -28,8 +31,32 @@ void RecordLine(double x1, double y1, double x2, double y2, const char* layer, i
     Push(r);
 }
 
+// The value of a dimension drawn from its parts closes it: the six lines
+// before it on layer "Dim" become one dimension.
+bool RecordDimensionFromParts(double x, double y, const char* text, const std::string& layer) {
+    auto& entities = g_recording->entities;
+    if (layer != "Dim" || entities.size() < 6) return false;
+    for (size_t i = entities.size() - 6; i < entities.size(); ++i)
+        if (entities[i].kind != Recorded::Line || entities[i].layer != "Dim") return false;
+    const Recorded line = entities[entities.size() - 2];
+    const zum::general_drawing::Point a = line.points[0], b = line.points[1];
+    Recorded r;
+    r.kind = Recorded::Dimension;
+    r.points = {a, {x, y}};
+    r.angle = std::atan2(b.y - a.y, b.x - a.x) / 0.017453292519943295;
+    if (r.angle < -1e-9) r.angle += 360;
+    r.length = std::hypot(b.x - a.x, b.y - a.y);
+    r.value = std::stod(text);
+    r.layer = "Dim";
+    r.beside = true;
+    entities.resize(entities.size() - 6);
+    Push(r);
+    return true;
+}
+
 void RecordText(double x, double y, double height, double rotation, double, const char* text, int justification,
                 const char* layer, int colour) {
+    if (RecordDimensionFromParts(x, y, text, platform::GbkToUtf8(layer))) return;
     Recorded r;
     r.kind = Recorded::Text;
     r.points = {{x, y}};

@@ -1,7 +1,10 @@
 #pragma once
 // An entry-point table that records what the general drawing writes instead
 // of writing DXF, so that tests can look at the entities of one view: layers
-// and texts back in UTF-8, coordinates as passed. (RecordingDxf of
+// and texts back in UTF-8, coordinates as passed. A dimension the drawing
+// draws from its parts (four lines for the ends, the dimension line, its
+// continuation under the value, and the value on layer "Dim") is recorded
+// as one dimension, as the writer's own are. (RecordingDxf of
 // tests/support records every call of the table as it was made; this one
 // keeps only the entities, as the geometry of a view.)
 #include <cstddef>
@@ -22,6 +25,9 @@ struct Recorded {
     double height = 0, rotation = 0;
     int justification = 0;
     double angle = 0, length = 0, value = 0;      // dimensions (angle also of a hatch)
+    // A dimension drawn from its parts with its value beside the piece: the
+    // value's point follows the start in points.
+    bool beside = false;
     double spacing = 0;                           // hatches
 };
 
