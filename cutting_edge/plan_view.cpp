@@ -605,6 +605,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             {d.l9, d.l9}, {d.fixedLength11000 / g.sA - d.l9 - d.l8, g.W / g.sA - d.l9 - d.l8}, {d.l8, d.l8}};
         const Pt start1 = F + (d.w9 + 1000) * s * g.n;
         const Pt start2 = F + (d.w9 + 1500) * s * g.n;
+        // The bars' chain has a line of its own beyond the other two; a
+        // square end has it alone, in the second's place.
+        const Pt start3 = g.square ? start2 : F + (d.w9 + 2000) * s * g.n;
         // The mirrored drawing has the same pieces, read from the far end;
         // a square end has only the bars from its two corners.
         const std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
@@ -613,13 +616,13 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
                 p.ChainFromEnd(start1, g.e, g.alongAngle, first);
                 p.ChainFromEnd(start2, g.e, g.alongAngle, second);
             }
-            p.ChainFromEnd(start2, g.e, g.alongAngle, third);
+            p.ChainFromEnd(start3, g.e, g.alongAngle, third);
         } else {
             if (!g.square) {
                 p.Chain(start1, g.e, g.alongAngle, first);
                 p.Chain(start2, g.e, g.alongAngle, second);
             }
-            p.Chain(start2, g.e, g.alongAngle, third);
+            p.Chain(start3, g.e, g.alongAngle, third);
         }
     }
 
@@ -638,9 +641,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         }
         const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
                           -(g.mw + 0.4 * d.fixedLength11000) * s);
-        // The leaders meet beyond the two dimension chains along the face
-        // (w9 + 1000 and w9 + 1500 out from it) and their texts.
-        const Pt G = P0 + (d.w9 + 1700) * s * g.n;
+        // The leaders meet beyond the dimension chains along the face
+        // (w9 + 1000 up to w9 + 2000 out from it) and their texts.
+        const Pt G = P0 + (d.w9 + 2200) * s * g.n;
         for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
             const Pt at = P0 + q * s * g.n;
             p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
