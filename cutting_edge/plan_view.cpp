@@ -382,7 +382,22 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
 
     // 10. Centre line of the box.
     const double yc = -(d.fixedLength11000 / 2 + d.d4) * s;
-    p.Text(p.P(2000 * s, yc + 40 * s), 4.5, 0, "框架桥中心线", kCentre);
+    {
+        // The centre line's name stands over its start, raised where the
+        // values of the dimensions across the other end's face (from where
+        // the line crosses that face, along the slab) would reach under it:
+        // a value stands up to 2.4 above its line.
+        const double xc = 2000 * s, half = 0.5 * LabelWidth("框架桥中心线", 4.5);
+        const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
+        const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
+        double rise = 40 * s;
+        const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
+        if (x0 <= x1) {
+            const double slope = g.cA / g.sA;
+            rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+        }
+        p.Text(p.P(xc, yc + rise), 4.5, 0, "框架桥中心线", kCentre);
+    }
     {
         const double T = g.all + (d.fixedLength11000 / 2 + d.d4) / g.tA + 1500;
         const int periods = T > 0 ? BoundedInt(std::ceil(T / 500), 0, kMaxPatternSteps) : 0;
@@ -800,6 +815,12 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         // The leaders go with the labels: none when the table counts no bar
         // of these marks (a square end).
         const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
+        // The leaders run 2100 up the face, but stop short of the centre
+        // line where a wide slab brings them near it: the labels (standing
+        // up to 500 above their end and 2.5 high) stay clear of the
+        // dimensions across the end faces there and of their values.
+        const double lastY = (S0 - (bars - 1) * d.s1 * s * g.e + (d.w9 / 3) * s * g.n).y;
+        const double reach = std::max(500.0, std::min(2100.0, (g.axisY - 15.5 - lastY) / (s * g.sA)));
         Pt E{};
         for (int i = 0; i < bars; ++i) {
             const Pt Si = S0 - i * d.s1 * s * g.e;
@@ -813,7 +834,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
                 bar(c2, returnEnd(c2, (d.edgeAnchorLen + d.w9 - 500) * s, back + 30 * s * g.e));
             }
             const Pt Li = Si + (d.w9 / 3) * s * g.n;
-            E = Li - 2100 * s * g.e;
+            E = Li - reach * s * g.e;
             if (labelled) p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
         }
         const int j = p.J(kLeft);
