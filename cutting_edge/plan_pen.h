@@ -6,6 +6,7 @@
 // the box's axis, a horizontal line of the sheet: the plan of the mirror
 // bridge with its cutting edge at the same end, drawn from the same
 // description with its texts kept readable.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/sheet_writer.h"
+#include "platform/format.h"
 
 namespace zum::cutting_edge {
 
@@ -35,6 +37,146 @@ struct WallBars {
 inline WallBars TailWallBars(double wall, double barDiameter, double spacing) {
     const int count = BoundedInt((wall - 62 - barDiameter) / spacing, -kMaxPatternSteps, kMaxPatternSteps) + 1;
     return {wall, (wall - (count - 1) * spacing) / 2};
+}
+
+// The writer's dimension (size 0.15): its value 2.0 high, width factor
+// 0.75, centred 0.225 back from the middle of the piece and 0.375 above its
+// line as read; extension lines 1.5 either side of the line, ticks 0.75.
+constexpr double kDimTextHeight = 2.0;
+constexpr double kDimWidthFactor = 0.75;
+constexpr double kDimValueBack = 0.225;
+constexpr double kDimValueUp = 0.375;
+constexpr double kDimStub = 1.5;
+constexpr double kDimTick = 0.75;
+// Rows of values beside a line: each the value's height and a gap higher.
+constexpr double kDimRowStep = 2.4;
+
+// The value of one piece of a dimension line, as read: the piece's middle,
+// the reading direction (the value's rotation, degrees) and the row and
+// shift along that line where it is written (row 0, shift 0: over its
+// piece, as the writer puts it).
+struct RunValue {
+    Pt middle;
+    double rotation;
+    double length;   // of the piece, paper units
+    double printed;
+    int row = 0;
+    double shift = 0;
+
+    static RunValue Of(Pt at, double angle, double length, double printed) {
+        const double r = angle * core::kRadPerDegree;
+        const Pt u{std::cos(r), std::sin(r)};
+        // Read from below or from the right: a line between 90 and 270
+        // degrees is read the other way round.
+        const double a = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
+        const bool turned = a > 90 && a < 270;
+        return {at + 0.5 * length * u, turned ? std::fmod(a + 180, 360.0) : a, length, printed};
+    }
+    Pt Along() const {
+        const double r = rotation * core::kRadPerDegree;
+        return {std::cos(r), std::sin(r)};
+    }
+    Pt Up() const { return {-Along().y, Along().x}; }
+    // Width of the value on the sheet: digits 0.6 of the height, as wide as
+    // the estimate the sheets are checked with.
+    double Width() const {
+        const std::string text = platform::StrFormat("%.0lf", printed);
+        return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(text.size());
+    }
+    // Whether the value stands between the extension lines of its piece
+    // with a little room at both ends.
+    bool Fits() const { return Width() + 2 * kDimValueBack + 0.3 <= length; }
+    // Where the value's centre stands on its baseline.
+    Pt Where() const {
+        return middle + (shift - kDimValueBack) * Along() + (kDimValueUp + row * kDimRowStep) * Up();
+    }
+};
+
+// Places the values of one dimension line (its pieces in order along it)
+// that do not fit their pieces, the way a drafter does: beside the piece
+// just outside one of its extension lines, on the side of its longer
+// neighbour (beyond the end of the line counting as longest), where that
+// place is clear of the other values and extension lines; otherwise in the
+// first row above the line (clear of the extension lines) where it stands
+// clear of the values already there within its own width of its piece, the
+// second row taking the nearest clear place.
+inline void ValuesBeside(std::vector<RunValue>& values) {
+    if (values.empty()) return;
+    constexpr double toLine = 0.5;   // from a value to an extension line
+    constexpr double toValue = 1.2;  // between two values of a row
+    constexpr int rows = 2;
+    const Pt u = values.front().Along();
+    // Positions along the line from the first piece's middle.
+    auto along = [&](const RunValue& v) {
+        return (v.middle.x - values.front().middle.x) * u.x + (v.middle.y - values.front().middle.y) * u.y;
+    };
+    const size_t n = values.size();
+    std::vector<double> lo(n), hi(n);
+    std::vector<std::vector<std::pair<double, double>>> taken(rows + 1);
+    std::vector<double> ends;
+    for (size_t i = 0; i < n; ++i) {
+        const double c = along(values[i]);
+        lo[i] = c - values[i].length / 2;
+        hi[i] = c + values[i].length / 2;
+        ends.push_back(lo[i]);
+        ends.push_back(hi[i]);
+        const double w = values[i].Width();
+        if (values[i].Fits()) taken[0].push_back({c - kDimValueBack - w / 2, c - kDimValueBack + w / 2});
+    }
+    // Clear of the values of the row and, on the line's own row, of the
+    // extension lines (a place just at the distance asked counts as clear).
+    constexpr double slack = 1e-6;
+    auto clear = [&](int row, double x, double w) {
+        for (const auto& [a, b] : taken[row])
+            if (x + w / 2 + toValue - slack > a && x - w / 2 - toValue + slack < b) return false;
+        if (row == 0)
+            for (double e : ends)
+                if (x + w / 2 + toLine - slack > e && x - w / 2 - toLine + slack < e) return false;
+        return true;
+    };
+    // Which way the line reads against the order of the pieces.
+    const bool reversed = n > 1 && along(values[1]) < 0;
+    auto neighbour = [&](size_t i, bool before) -> double {
+        const bool previous = before != reversed;
+        if (previous) return i == 0 ? 1e9 : values[i - 1].length;
+        return i + 1 == n ? 1e9 : values[i + 1].length;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        RunValue& v = values[i];
+        if (v.Fits()) continue;
+        const double c = along(v), w = v.Width();
+        // The value's centre as written lies kDimValueBack before the shift's point.
+        const double left = lo[i] - toLine - w / 2, right = hi[i] + toLine + w / 2;
+        std::vector<double> sides{left, right};
+        if (neighbour(i, false) > neighbour(i, true)) std::swap(sides[0], sides[1]);
+        bool placed = false;
+        for (double x : sides) {
+            if (clear(0, x, w)) {
+                v.shift = x - (c - kDimValueBack);
+                taken[0].push_back({x - w / 2, x + w / 2});
+                placed = true;
+                break;
+            }
+        }
+        for (int row = 1; row <= rows && !placed; ++row) {
+            const double home = c - kDimValueBack;
+            std::vector<double> candidates{home};
+            for (const auto& [a, b] : taken[row]) {
+                candidates.push_back(a - toValue - w / 2);
+                candidates.push_back(b + toValue + w / 2);
+            }
+            double best = 0;
+            bool found = false;
+            for (double x : candidates)
+                if (clear(row, x, w) && (!found || std::fabs(x - home) < std::fabs(best - home))) best = x, found = true;
+            if (found && (std::fabs(best - home) <= w || row == rows)) {
+                v.row = row;
+                v.shift = best - home;
+                taken[row].push_back({best - w / 2, best + w / 2});
+                placed = true;
+            }
+        }
+    }
 }
 
 class PlanPen {
@@ -76,23 +218,22 @@ public:
     // Reflected, a dimension is drawn from its far end back in the
     // reflected direction: a vertical one keeps its text on the same side.
     void Dim(Pt at, double angle, double length_mm, double printed) const {
-        if (m_reflect) {
-            const double r = angle * core::kRadPerDegree;
-            at = R(at + m_s * length_mm * Pt{std::cos(r), std::sin(r)});
-            angle = Turn(180 - angle);
-        }
-        m_w.Dim(at, angle, m_s * length_mm, printed);
+        const DimOnSheet dim = OnSheet(at, angle, length_mm, printed);
+        m_w.Dim(dim.at, dim.angle, dim.length, dim.printed);
     }
     // Pieces laid end to end from start along the unit direction dir, each
     // dimension drawn in the direction angle (degrees). A piece that comes
     // out shorter than nothing (a slab too narrow at a steep skew for the
     // run it measures) moves the next one back but is not dimensioned: a
     // printed length is never negative.
+    // A value too wide for its piece is written beside it (ValuesBeside).
     void Chain(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {
+        std::vector<DimOnSheet> run;
         for (const ChainPiece& piece : pieces) {
-            if (piece.shown && !(piece.printed < 0)) Dim(start, angle, piece.drawn, piece.printed);
+            if (piece.shown && !(piece.printed < 0)) run.push_back(OnSheet(start, angle, piece.drawn, piece.printed));
             start = start + m_s * piece.drawn * dir;
         }
+        WriteRun(run);
     }
     // A section mark on the outer face of the lower wall (y0 offset from the
     // origin): a stroke of 500 s along the face (toward -1 left, 1 right), one
@@ -136,6 +277,62 @@ public:
     static constexpr const char* kLayer = "平面图";
 
 private:
+    // A dimension as the sheet has it: from at in the direction angle
+    // (degrees), length paper units long.
+    struct DimOnSheet {
+        Pt at;
+        double angle;
+        double length;
+        double printed;
+    };
+    DimOnSheet OnSheet(Pt at, double angle, double length_mm, double printed) const {
+        if (m_reflect) {
+            const double r = angle * core::kRadPerDegree;
+            at = R(at + m_s * length_mm * Pt{std::cos(r), std::sin(r)});
+            angle = Turn(180 - angle);
+        }
+        return {at, angle, m_s * length_mm, printed};
+    }
+    // The pieces of one line. A value that fits its piece is written by the
+    // writer's dimension, centred over the piece; the others are placed by
+    // ValuesBeside and their dimensions drawn from their parts.
+    void WriteRun(const std::vector<DimOnSheet>& run) const {
+        std::vector<RunValue> values;
+        for (const DimOnSheet& dim : run) {
+            // A piece that prints as nothing is not dimensioned (the writer's rule).
+            if (std::fabs(dim.printed) < 0.5) continue;
+            values.push_back(RunValue::Of(dim.at, dim.angle, dim.length, dim.printed));
+        }
+        ValuesBeside(values);
+        size_t k = 0;
+        for (const DimOnSheet& dim : run) {
+            if (std::fabs(dim.printed) < 0.5) continue;
+            const RunValue& v = values[k++];
+            if (v.row == 0 && v.shift == 0) {
+                m_w.Dim(dim.at, dim.angle, dim.length, dim.printed);
+            } else {
+                DrawDimParts(dim.at, dim.angle, dim.length);
+                WriteDimValue(v);
+            }
+        }
+    }
+    // The lines of a dimension as the writer draws them: the dimension line
+    // and at each end an extension line across it with a 45-degree tick.
+    void DrawDimParts(Pt at, double angle, double length) const {
+        const double r = angle * core::kRadPerDegree;
+        const Pt u{std::cos(r), std::sin(r)}, v{-u.y, u.x};
+        for (const Pt end : {at, at + length * u}) {
+            m_w.Line(end - kDimStub * v, end + kDimStub * v, "Dim", 0);
+            m_w.Line(end - kDimTick * (u + v), end + kDimTick * (u + v), "Dim", 0);
+        }
+        m_w.Line(at, at + length * u, "Dim", 0);
+    }
+    void WriteDimValue(const RunValue& v) const {
+        const Pt at = v.Where();
+        m_w.Table().MyTEXT(at.x, at.y, kDimTextHeight, v.rotation, kDimWidthFactor,
+                           platform::StrFormat("%.0lf", v.printed).c_str(), kCentre, "Dim", 0);
+    }
+
     // A point as written: reflected in the axis where the pen reflects.
     Pt R(Pt p) const { return m_reflect ? Pt{p.x, 2 * m_axisY - p.y} : p; }
     // An angle in degrees brought to 0 up to 360 (a turn of -0 written as 0).

@@ -94,6 +94,35 @@ void DistributionLabels(const PlanPen& p, Pt G, Pt out, double rotation, const s
     p.Text(start - 3.3 * up, 2.5, rotation, lower, justification);
 }
 
+// The width of a label as the sheet's texts are estimated: a wide (CJK)
+// character as wide as the text is high, another 0.6 of that, times the
+// width factor 0.8.
+double LabelWidth(const std::string& text, double height) {
+    double width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        // Two-byte sequences stay below U+0800: narrow.
+        width += length >= 3 ? 1.0 : 0.6;
+        i += length;
+    }
+    return width * height * 0.8;
+}
+
+// The span in x of the part of a convex outline (plan offsets) that lies
+// between the heights lo and hi; empty (first > second) when none does.
+std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo, double hi) {
+    double x0 = 1e300, x1 = -1e300;
+    auto take = [&](double x) { x0 = std::min(x0, x), x1 = std::max(x1, x); };
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Pt a = outline[i], b = outline[(i + 1) % outline.size()];
+        if (a.y >= lo && a.y <= hi) take(a.x);
+        for (double y : {lo, hi})
+            if ((a.y - y) * (b.y - y) < 0) take(a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    return {x0, x1};
+}
+
 }  // namespace
 
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
@@ -353,7 +382,22 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
 
     // 10. Centre line of the box.
     const double yc = -(d.fixedLength11000 / 2 + d.d4) * s;
-    p.Text(p.P(2000 * s, yc + 40 * s), 4.5, 0, "框架桥中心线", kCentre);
+    {
+        // The centre line's name stands over its start, raised where the
+        // values of the dimensions across the other end's face (from where
+        // the line crosses that face, along the slab) would reach under it:
+        // a value stands up to 2.4 above its line.
+        const double xc = 2000 * s, half = 0.5 * LabelWidth("框架桥中心线", 4.5);
+        const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
+        const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
+        double rise = 40 * s;
+        const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
+        if (x0 <= x1) {
+            const double slope = g.cA / g.sA;
+            rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+        }
+        p.Text(p.P(xc, yc + rise), 4.5, 0, "框架桥中心线", kCentre);
+    }
     {
         const double T = g.all + (d.fixedLength11000 / 2 + d.d4) / g.tA + 1500;
         const int periods = T > 0 ? BoundedInt(std::ceil(T / 500), 0, kMaxPatternSteps) : 0;
@@ -481,6 +525,20 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         p.Text(M + p.V(80 * s, 80 * s), 2.5, 0, "1", p.J(kLeft));
     }
     const double xcOff = ((d.edgeAnchorLen + d.w9 + 1000) / g.sA + d.d4 / g.tA + g.L / g.sA + 2500) * s;
+    const double xfOff = ((d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA + 2500) * s;
+    // The labels of the positioned bars N204 to N206 at the obtuse corner,
+    // about the end of their leaders (mm).
+    struct OffsetLabel {
+        double dx, dy;
+        std::string text;
+    };
+    std::vector<OffsetLabel> positionedLabels;
+    if (count[5] > 0) positionedLabels.push_back({1300, 300, BarLabel("204", dia[5], "N", " S")});
+    if (count[5] > 0) positionedLabels.push_back({900, 200, CountLabel(count[5])});
+    if (count[6] > 0) positionedLabels.push_back({500, 100, BarLabel("205", dia[6], "N", " S")});
+    if (count[6] > 0) positionedLabels.push_back({100, 0, CountLabel(count[6])});
+    if (count[7] > 0) positionedLabels.push_back({-400, -100, BarLabel("206", dia[7], "N", " D")});
+    if (count[7] > 0) positionedLabels.push_back({-800, -200, CountLabel(count[7])});
     {
         const Pt a = Ra + 1600 * s * (-g.e), b = Ra + 1000 * s * (-g.e);
         p.Poly({p.P((g.L / g.sA + 2500) * s, 0), a, a - p.V(200 * s, 0), b + p.V(200 * s, 0), b, Ra, Ra + 500 * s * g.n,
@@ -489,21 +547,71 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
                1, 1);
     }
     {
-        const double xn = xcOff - 60 * s - ((d.edgeAnchorLen + d.w9) / g.sA - 1400) * s;
         // The cutting-edge end's tail-wall bars are N111 in the mirror
         // image as well: a bridge and its mirror have the same bars.
-        const char* mark = "111";
-        const double diameter = dia[23];
+        const std::string text = BarLabel("111", dia[23]);
+        const double width = LabelWidth(text, 2.5);
+        // The labels of N204 to N206 stand above the wall by the obtuse
+        // corner: the spans they take over the wall, from the bars up to
+        // above this label (all), and at the label's height (level).
+        std::vector<std::pair<double, double>> all, level;
+        const double lo = 220 * s - 0.8, hi = 220 * s + 2.5 + 0.8;
+        if (!g.square) {
+            const Pt el{g.cA, -g.sA}, nl{g.sA, g.cA};
+            const Pt E = Pt{xfOff + d.d4 / g.tA * s, -d.d4 * s} + (d.l9 - 1500) * s * el + (d.w9 / 5) * s * nl;
+            for (const OffsetLabel& l : positionedLabels) {
+                const Pt at = E + Pt{l.dx * s, l.dy * s};
+                const double length = LabelWidth(l.text, 2.5);
+                const std::vector<Pt> box{at, at + length * el, at + length * el + 2.5 * nl, at + 2.5 * nl};
+                all.push_back(SpanBetween(box, -g.mw * s, hi));
+                level.push_back(SpanBetween(box, lo, hi));
+            }
+        }
+        // The view's title stands over the wall's other end.
+        if (!g.reflect) level.push_back({(g.L / g.sA + 2000) * s, (g.L / g.sA + 2000) * s + 24});
+        // Moves the span [x0 - before, x0 + after] back along the wall until
+        // it is clear of the spans taken, 2.0 from each.
+        auto clearOf = [](const std::vector<std::pair<double, double>>& taken, double x0, double before, double after) {
+            for (size_t pass = 0; pass < taken.size(); ++pass)
+                for (const auto& [t0, t1] : taken)
+                    if (t0 <= t1 && x0 + after + 2.0 > t0 && x0 - before - 2.0 < t1) x0 = t0 - 2.0 - after;
+            return x0;
+        };
+        // The leader comes up from the bars 600 from their inner end and
+        // turns away from the cutting-edge face, its label written over it.
+        // Where that meets the labels of N204 to N206, the leader moves back
+        // along the bars (no nearer their end than 100); where those labels
+        // stand over the bars' end itself, the leader turns short of them
+        // and runs down to the bars, to 100 from their end.
+        const double barsEnd = xcOff - 60 * s - (d.edgeAnchorLen + d.w9 - 60) / g.sA * s;
+        double xv = barsEnd + 600 * s, xb = xv;
+        const double moved = clearOf(all, xv, 800 * s, 0);
+        if (moved >= barsEnd + 100 * s) {
+            xv = xb = moved;
+        } else {
+            xb = barsEnd + 100 * s;
+            xv = std::min(xb, clearOf(all, xb, 0, 0));
+        }
+        // The label goes over the leader turned away from the face, or else
+        // turned toward it (the view's title may stand in the way), or else
+        // along the leader turned away until it is clear.
+        auto clearAt = [&](double x0) { return clearOf(level, x0, 0, width) == x0; };
+        double xn = xv - 800 * s, shelf = xn;
+        if (!clearAt(xn)) {
+            if (clearAt(xv + 800 * s - width)) {
+                shelf = xv + 800 * s;
+                xn = shelf - width;
+            } else {
+                xn = shelf = clearOf(level, xn, 0, width);
+            }
+        }
         for (int i = 0; i < g.nw; ++i) {
             const double yi = -(g.mw + i * d.s17) * s;
             bar(p.P(xcOff - 60 * s, yi), p.P(xcOff - 60 * s - (d.edgeAnchorLen + d.w9 - 60) / g.sA * s, yi));
-            p.Poly(
-                {p.P(xn, 200 * s), p.P(xn - 800 * s, 200 * s), p.P(xn - 800 * s, yi), p.P(xn - 820 * s, yi + 60 * s)},
-                1);
-            p.Text(p.P(xn, 220 * s), 2.5, 0, BarLabel(mark, diameter), p.J(kRight));
+            p.Poly({p.P(shelf, 200 * s), p.P(xv, 200 * s), p.P(xb, yi), p.P(xb - 20 * s, yi + 60 * s)}, 1);
+            p.Text(p.P(xn, 220 * s), 2.5, 0, text, p.J(kLeft));
         }
     }
-    const double xfOff = ((d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA + 2500) * s;
     p.Poly({p.P(xfOff, 0), p.P(xfOff, 0) + (2 * d.d4 + d.fixedLength11000) * s * g.skew}, 7);
 
     // 19. Main bars of the cutting-edge end: positioned bars along the face
@@ -560,7 +668,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             p.Poly({at + p.V(-20 * s, -70 * s), at, E}, 1);
             if (m < 8) stroke(m * d.s1 + 60);
         }
-        const int j = g.mirror ? kCentre : kRight;
+        const int j = p.J(kRight);
         if (count[1] > 0) label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
         if (count[2] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
         if (count[3] > 0) label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
@@ -577,12 +685,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         p.Poly({a + tick, a, a - 1500 * s * g.e}, 1);
         p.Poly({b + tick, b, b - 1500 * s * g.e}, 1);
         const Pt E = a - 1500 * s * g.e;
-        if (count[5] > 0) label(E + p.V(1300 * s, 300 * s), BarLabel("204", dia[5], "N", " S"), p.J(kLeft));
-        if (count[5] > 0) label(E + p.V(900 * s, 200 * s), CountLabel(count[5]), p.J(kLeft));
-        if (count[6] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("205", dia[6], "N", " S"), p.J(kLeft));
-        if (count[6] > 0) label(E + p.V(100 * s, 0), CountLabel(count[6]), p.J(kLeft));
-        if (count[7] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("206", dia[7], "N", " D"), p.J(kLeft));
-        if (count[7] > 0) label(E + p.V(-800 * s, -200 * s), CountLabel(count[7]), p.J(kLeft));
+        for (const OffsetLabel& l : positionedLabels) label(E + p.V(l.dx * s, l.dy * s), l.text, p.J(kLeft));
     }
 
     // 20. Dimensions along the cutting-edge end's face.
@@ -605,6 +708,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             {d.l9, d.l9}, {d.fixedLength11000 / g.sA - d.l9 - d.l8, g.W / g.sA - d.l9 - d.l8}, {d.l8, d.l8}};
         const Pt start1 = F + (d.w9 + 1000) * s * g.n;
         const Pt start2 = F + (d.w9 + 1500) * s * g.n;
+        // The bars' chain has a line of its own beyond the other two; a
+        // square end has it alone, in the second's place.
+        const Pt start3 = g.square ? start2 : F + (d.w9 + 2000) * s * g.n;
         // The mirrored drawing has the same pieces, read from the far end;
         // a square end has only the bars from its two corners.
         const std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
@@ -613,13 +719,13 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
                 p.ChainFromEnd(start1, g.e, g.alongAngle, first);
                 p.ChainFromEnd(start2, g.e, g.alongAngle, second);
             }
-            p.ChainFromEnd(start2, g.e, g.alongAngle, third);
+            p.ChainFromEnd(start3, g.e, g.alongAngle, third);
         } else {
             if (!g.square) {
                 p.Chain(start1, g.e, g.alongAngle, first);
                 p.Chain(start2, g.e, g.alongAngle, second);
             }
-            p.Chain(start2, g.e, g.alongAngle, third);
+            p.Chain(start3, g.e, g.alongAngle, third);
         }
     }
 
@@ -638,9 +744,9 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         }
         const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
                           -(g.mw + 0.4 * d.fixedLength11000) * s);
-        // The leaders meet beyond the two dimension chains along the face
-        // (w9 + 1000 and w9 + 1500 out from it) and their texts.
-        const Pt G = P0 + (d.w9 + 1700) * s * g.n;
+        // The leaders meet beyond the dimension chains along the face
+        // (w9 + 1000 up to w9 + 2000 out from it) and their texts.
+        const Pt G = P0 + (d.w9 + 2200) * s * g.n;
         for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
             const Pt at = P0 + q * s * g.n;
             p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
@@ -709,6 +815,12 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
         // The leaders go with the labels: none when the table counts no bar
         // of these marks (a square end).
         const bool labelled = count[8] > 0 || count[9] > 0 || count[10] > 0 || count[11] > 0;
+        // The leaders run 2100 up the face, but stop short of the centre
+        // line where a wide slab brings them near it: the labels (standing
+        // up to 500 above their end and 2.5 high) stay clear of the
+        // dimensions across the end faces there and of their values.
+        const double lastY = (S0 - (bars - 1) * d.s1 * s * g.e + (d.w9 / 3) * s * g.n).y;
+        const double reach = std::max(500.0, std::min(2100.0, (g.axisY - 15.5 - lastY) / (s * g.sA)));
         Pt E{};
         for (int i = 0; i < bars; ++i) {
             const Pt Si = S0 - i * d.s1 * s * g.e;
@@ -722,10 +834,10 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const B
                 bar(c2, returnEnd(c2, (d.edgeAnchorLen + d.w9 - 500) * s, back + 30 * s * g.e));
             }
             const Pt Li = Si + (d.w9 / 3) * s * g.n;
-            E = Li - 2100 * s * g.e;
+            E = Li - reach * s * g.e;
             if (labelled) p.Poly({Li + p.V(-60 * s, 60 * s), Li, E}, 1);
         }
-        const int j = g.mirror ? kCentre : kLeft;
+        const int j = p.J(kLeft);
         if (count[8] > 0) label(E + p.V(1500 * s, 500 * s), BarLabel("207", dia[8], "N", " S"), j);
         if (count[8] > 0) label(E + p.V(1100 * s, 400 * s), CountLabel(count[8]), j);
         if (count[9] > 0) label(E + p.V(700 * s, 300 * s), BarLabel("208", dia[9], "N", " S"), j);

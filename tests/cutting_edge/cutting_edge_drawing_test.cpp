@@ -24,6 +24,7 @@
 #include "core/site_works_files.h"
 #include "core/struct_data_file.h"
 #include "cutting_edge/cutting_edge_drawing.h"
+#include "cutting_edge/plan_pen.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -891,3 +892,56 @@ TEST_F(CuttingEdgeDrawing, RunOnAWholeSpacingSplitsAlike) {
         }
     }
 }
+
+// The plan's dimension values that do not fit their pieces: along a
+// horizontal line of pieces (paper units), a value that fits stays over its
+// piece; a short piece at the end of the line has its value beyond the end;
+// two short pieces side by side have theirs outside, one on each side; the
+// middle one of three short pieces goes into the row above. No two values
+// of a row meet, and none in the line's own row reaches over an extension
+// line.
+TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
+    using zum::cutting_edge::RunValue;
+    struct Case {
+        const char* name;
+        std::vector<double> lengths;  // paper units; printed as 50 x length
+        std::vector<int> rows;        // expected row of each value
+        std::vector<int> sides;       // -1 before its piece, 1 after, 0 over it
+    };
+    const Case cases[] = {
+        {"fits", {20, 30}, {0, 0}, {0, 0}},
+        {"short at the start", {1.5, 30}, {0, 0}, {-1, 0}},
+        {"short at the end", {30, 1.5}, {0, 0}, {0, 1}},
+        {"two short", {30, 1.5, 1.5, 30}, {0, 0, 0, 0}, {0, -1, 1, 0}},
+        {"three short", {30, 1.5, 1.5, 1.5, 30}, {0, 0, 1, 0, 0}, {0, -1, 0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<RunValue> values;
+        double x = 0;
+        std::vector<std::pair<double, double>> pieces;
+        for (double length : c.lengths) {
+            values.push_back(RunValue::Of({x, 0}, 0, length, 50 * length));
+            pieces.push_back({x, x + length});
+            x += length;
+        }
+        zum::cutting_edge::ValuesBeside(values);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const RunValue& v = values[i];
+            const double centre = v.Where().x, w = v.Width();
+            EXPECT_EQ(v.row, c.rows[i]) << i;
+            const int side = centre + w / 2 <= pieces[i].first ? -1 : centre - w / 2 >= pieces[i].second ? 1 : 0;
+            EXPECT_EQ(side, c.sides[i]) << i;
+            EXPECT_NEAR(v.Where().y, 0.375 + 2.4 * v.row, 1e-9);
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                if (values[j].row != v.row) continue;
+                EXPECT_GE(std::fabs(values[j].Where().x - centre), (w + values[j].Width()) / 2) << i << "/" << j;
+            }
+            if (v.row == 0) {
+                for (const auto& [a, b] : pieces)
+                    for (double end : {a, b}) EXPECT_FALSE(centre - w / 2 < end && end < centre + w / 2) << i << " " << end;
+            }
+        }
+    }
+}
+
