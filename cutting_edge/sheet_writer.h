@@ -39,10 +39,27 @@ public:
     // A dimension from a point in a direction (degrees) of a drawn length,
     // printing a value; on the writer's layer "Dim".
     void Dim(Pt at, double angle, double length, double value) const;
+    // The same dimension drawn from its parts (an extension line and a tick
+    // at each end, the line) with its value, in Dim's height, width and
+    // layer, centred at `along` from its start instead of over the middle;
+    // otherSide sets the value across the line from Dim's side. For a
+    // piece too short to hold its value.
+    void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
+
+    // The value text of a dimension: its height, and its length along the
+    // line estimated at 0.6 of the height per figure in Dim's width factor.
+    static constexpr double kDimTextHeight = 2.0;
+    static double DimTextLength(double value);
+    // Dim centres its value this far back from the middle of the line.
+    static constexpr double kDimTextBack = 1.5 * 0.15;
 
 private:
     const DxfEntryPoints& m_dxf;
 };
+
+// The length of a text of the writer (width factor 0.8) estimated at 0.6 of
+// its height per character.
+double TextLength(const std::string& text, double height);
 
 // The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
 // 10 mm, φ at 10 mm and below; prefix "2N" for the paired bars of the plan
