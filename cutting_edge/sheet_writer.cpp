@@ -39,14 +39,12 @@ void SheetWriter::Circle(Pt centre, double radius, const std::string& layer, int
 void SheetWriter::Dim(Pt at, double angle, double length, double value) const {
     // A piece that prints as nothing is not dimensioned.
     if (std::fabs(value) < 0.5) return;
-    m_dxf.Dim(at.x, at.y, angle, length, value, 0.15);
+    m_dxf.Dim(at.x, at.y, angle, length, value, kDimSize);
 }
 
 namespace {
 
-// Dim's parts at size 0.15: extension lines of 10 sizes each side of the
-// line, ticks of 5, the value 2.5 sizes off the line in width factor 0.75.
-constexpr double kDimSize = 0.15;
+// The width factor of Dim's value.
 constexpr double kDimTextWidth = 0.75;
 
 std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }

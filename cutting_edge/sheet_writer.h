@@ -46,12 +46,15 @@ public:
     // piece too short to hold its value.
     void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
 
-    // The value text of a dimension: its height, and its length along the
-    // line estimated at 0.6 of the height per figure in Dim's width factor.
+    // Dim's size, which sets its extension lines (10 sizes each side of
+    // the line), ticks (5) and the value's place (2.5 off the line, 1.5
+    // back from the middle), and the height of its value.
+    static constexpr double kDimSize = 0.15;
     static constexpr double kDimTextHeight = 2.0;
+    static constexpr double kDimTextBack = 1.5 * kDimSize;
+    // The length of a dimension's value along the line, estimated at 0.6 of
+    // the height per figure in Dim's width factor.
     static double DimTextLength(double value);
-    // Dim centres its value this far back from the middle of the line.
-    static constexpr double kDimTextBack = 1.5 * 0.15;
 
 private:
     const DxfEntryPoints& m_dxf;

@@ -48,9 +48,8 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     auto level = [&](int i) { return -i * d.s9 - d.o14 / 2 - 31; };
     const double bottomBar = -H + d.o21 / 2 + 51;
 
-    // A label with the number of bars of its run 3 units below it; the
-    // right-hand layout sets the labels of the cutting-edge bars against
-    // the wall's cut end.
+    // A label beyond the wall's cut end with the number of bars of its run
+    // 3 units below it; the right-hand layout sets them against the cut end.
     auto countedAtCutEnd = [&](double v, const char* mark, int index, bool withCount) {
         if (!right) {
             p.Text({400, v}, {0, 0.5}, 2.5, BarLabel(mark, dia[index]), kCentre, 1);
@@ -133,10 +132,10 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         }
     }
     if (k >= 0) {
-        // N119 is labelled upright between the cutting edge's face and the
-        // height's dimensions, over the bottom slab's dimension: its leader
-        // turns up there with the label on one side and the count on the
-        // other, reading from the right like N118's above it.
+        // N119 is labelled upright in the room between the cutting edge's
+        // face and the height's dimensions, above the bottom slab's
+        // dimension: its leader turns up there with the label on one side
+        // and the count on the other, read from the right like N118 above.
         const std::string label = BarLabel("119", dia[31]);
         const double length = TextLength(label, 2.5) / s;
         const double face = Wc + 2000, leader = face + 240;
