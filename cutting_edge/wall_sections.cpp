@@ -110,25 +110,16 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
             countedAtCutEnd(yL, "114", 26, true);
             p.Poly({{-(Wc + 1910), yL}, {-(Wc + 1910), v}, {-(Wc + 1890), v - 80}}, 0, 1);
         } else if (i > m + k + 1) {
-            if (right) {
-                p.PolyPlaced({placed(2600, -H) + Pt{0, -5}, placed(2000, -H) + Pt{0, -5}, placed(2000, v),
-                              placed(1980, v - 80)},
-                             0, 1);
-                p.TextPlaced(placed(2450, -H) + Pt{0, -4.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
-                p.PolyPlaced({placed(Wc / 2 + 2600, -H) + Pt{0, -5}, placed(Wc / 2 + 2000, -H) + Pt{0, -5},
-                              placed(Wc / 2 + 2000, v), placed(Wc / 2 + 1980, v - 80)},
-                             0, 1);
-                p.TextPlaced(placed(Wc / 2 + 2450, -H) + Pt{0, -4.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
-            } else {
-                p.PolyPlaced({p.At({-1700, -H}, {0, -3}), p.At({-2000, -H}, {0, -3}), p.At({-2000, v}),
-                              p.At({-1980, v - 80})},
-                             0, 1);
-                p.Text({-1700, -H}, {0, -2.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
-                p.PolyPlaced({p.At({-(Wc / 2 + 2250), -H}, {0, -3}), p.At({-(Wc / 2 + 2500), -H}, {0, -3}),
-                              p.At({-(Wc / 2 + 2500), v}), p.At({-(Wc / 2 + 2480), v - 80})},
-                             0, 1);
-                p.Text({-(Wc / 2 + 2250), -H}, {0, -2.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
-            }
+            // Both labels read away from the cutting edge, each from its
+            // own leader, so that neither leader crosses the other label.
+            p.PolyPlaced({p.At({-1700, -H}, {0, -3}), p.At({-2000, -H}, {0, -3}), p.At({-2000, v}),
+                          p.At({-1980, v - 80})},
+                         0, 1);
+            p.Text({-1700, -H}, {0, -2.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
+            p.PolyPlaced({p.At({-(Wc / 2 + 2250), -H}, {0, -3}), p.At({-(Wc / 2 + 2500), -H}, {0, -3}),
+                          p.At({-(Wc / 2 + 2500), v}), p.At({-(Wc / 2 + 2480), v - 80})},
+                         0, 1);
+            p.Text({-(Wc / 2 + 2250), -H}, {0, -2.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
         }
     }
     if (k >= 0) {
