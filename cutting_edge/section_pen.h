@@ -4,6 +4,8 @@
 // point (X, Y); offsets (du, dv) are paper units added after scaling. The
 // mirrored layout (a right-hand cutting edge) turns every u and du into
 // -u and -du and swaps left and right justification.
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -59,20 +61,70 @@ public:
         m_w.Dim(At({m_m > 0 ? u : u + length, v}), 0, m_s * length, length);
     }
     void VDim(double u, double v, double length) const { m_w.Dim(At({u, v}), 90, m_s * length, length); }
-    void HChain(double u, double v, std::initializer_list<double> pieces) const {
+    void HChain(double u, double v, std::initializer_list<double> pieces) const { Chain(false, u, v, pieces); }
+    void VChain(double u, double v, std::initializer_list<double> pieces) const { Chain(true, u, v, pieces); }
+
+private:
+    // A chain's pieces on the sheet, left to right or bottom to top. Where
+    // the values of neighbouring pieces would run into each other, those of
+    // the run that do not fit their own piece go beside it, as a drafter
+    // sets them: the first before the run, the last after it, one between
+    // them over its piece and the next across the line from it.
+    void Chain(bool vertical, double u, double v, std::initializer_list<double> pieces) const {
+        struct Piece {
+            Pt at;            // the dimension's start on the sheet
+            double a, b;      // its ends along the line on the sheet
+            double value;
+            double along = 0;       // the value's middle, from the start
+            bool moved = false;     // drawn from its parts, the value at along
+            bool otherSide = false; // the value across the line from Dim's side
+            double Length() const { return SheetWriter::DimTextLength(value); }
+            double Centre() const { return (a + b) / 2 - SheetWriter::kDimTextBack; }
+        };
+        std::vector<Piece> drawn;
         for (double piece : pieces) {
-            if (!(piece < 0)) HDim(u, v, piece);
-            u += piece;
+            if (!(piece < 0) && std::fabs(piece) >= 0.5) {
+                const Pt at = vertical ? At({u, v}) : At({m_m > 0 ? u : u + piece, v});
+                const double a = vertical ? at.y : at.x;
+                drawn.push_back({at, a, a + m_s * piece, piece});
+            }
+            (vertical ? v : u) += piece;
         }
-    }
-    void VChain(double u, double v, std::initializer_list<double> pieces) const {
-        for (double piece : pieces) {
-            if (!(piece < 0)) VDim(u, v, piece);
-            v += piece;
+        std::sort(drawn.begin(), drawn.end(), [](const Piece& x, const Piece& y) { return x.a < y.a; });
+        const double gap = 0.4;
+        auto clash = [&](const Piece& x, const Piece& y) {
+            return x.Centre() + x.Length() / 2 + gap > y.Centre() - y.Length() / 2;
+        };
+        for (size_t first = 0; first < drawn.size();) {
+            size_t last = first;
+            while (last + 1 < drawn.size() && clash(drawn[last], drawn[last + 1])) ++last;
+            bool across = false;
+            for (size_t k = first; last > first && k <= last; ++k) {
+                Piece& q = drawn[k];
+                if (q.Length() + 2 * gap <= q.b - q.a) continue;
+                if (k == first) {
+                    q.moved = true;
+                    q.along = -gap - q.Length() / 2;
+                } else if (k == last) {
+                    q.moved = true;
+                    q.along = q.b - q.a + gap + q.Length() / 2;
+                } else {
+                    q.moved = q.otherSide = across;
+                    q.along = q.Centre() - q.a;
+                    across = !across;
+                }
+            }
+            first = last + 1;
+        }
+        for (const Piece& q : drawn) {
+            const double angle = vertical ? 90 : 0;
+            if (q.moved)
+                m_w.DimValueAt(q.at, angle, q.b - q.a, q.value, q.along, q.otherSide);
+            else
+                m_w.Dim(q.at, angle, q.b - q.a, q.value);
         }
     }
 
-private:
     const SheetWriter& m_w;
     std::string m_layer;
     Pt m_ref;

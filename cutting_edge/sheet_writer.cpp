@@ -1,5 +1,6 @@
 #include "cutting_edge/sheet_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -38,7 +39,49 @@ void SheetWriter::Circle(Pt centre, double radius, const std::string& layer, int
 void SheetWriter::Dim(Pt at, double angle, double length, double value) const {
     // A piece that prints as nothing is not dimensioned.
     if (std::fabs(value) < 0.5) return;
-    m_dxf.Dim(at.x, at.y, angle, length, value, 0.15);
+    m_dxf.Dim(at.x, at.y, angle, length, value, kDimSize);
+}
+
+namespace {
+
+// The width factor of Dim's value.
+constexpr double kDimTextWidth = 0.75;
+
+std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
+
+}  // namespace
+
+double SheetWriter::DimTextLength(double value) {
+    return 0.6 * kDimTextHeight * kDimTextWidth * static_cast<double>(DimValueText(value).size());
+}
+
+void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
+    if (std::fabs(value) < 0.5) return;
+    const double r = angle * std::acos(-1.0) / 180;
+    const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
+    auto world = [&](double u, double v) { return at + u * dir + v * left; };
+    for (double end : {0.0, length}) {
+        const Pt a = world(end, -10 * kDimSize), b = world(end, 10 * kDimSize);
+        m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
+        const Pt c = world(end - 5 * kDimSize, -5 * kDimSize), d = world(end + 5 * kDimSize, 5 * kDimSize);
+        m_dxf.LINE(c.x, c.y, d.x, d.y, "Dim", 0);
+    }
+    const Pt e = world(length, 0);
+    m_dxf.LINE(at.x, at.y, e.x, e.y, "Dim", 0);
+    // Read from below or from the right, as Dim writes it.
+    const bool turned = (angle > 90.0 && angle < 270.0) || (angle > -270.0 && angle < -90.0);
+    const double off = 2.5 * kDimSize;
+    double across = otherSide ? -(off + kDimTextHeight) : off;
+    if (turned) across = otherSide ? off + kDimTextHeight : -off;
+    const Pt t = world(along, across);
+    m_dxf.MyTEXT(t.x, t.y, kDimTextHeight, turned ? angle + 180.0 : angle, kDimTextWidth, DimValueText(value).c_str(),
+                 kCentre, "Dim", 0);
+}
+
+double TextLength(const std::string& text, double height) {
+    // Characters, not bytes: a continuation byte of UTF-8 starts none.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    return 0.6 * height * 0.8 * static_cast<double>(characters);
 }
 
 std::string BarLabel(const char* mark, double diameter, const char* prefix, const char* suffix) {

@@ -39,10 +39,30 @@ public:
     // A dimension from a point in a direction (degrees) of a drawn length,
     // printing a value; on the writer's layer "Dim".
     void Dim(Pt at, double angle, double length, double value) const;
+    // The same dimension drawn from its parts (an extension line and a tick
+    // at each end, the line) with its value, in Dim's height, width and
+    // layer, centred at `along` from its start instead of over the middle;
+    // otherSide sets the value across the line from Dim's side. For a
+    // piece too short to hold its value.
+    void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
+
+    // Dim's size, which sets its extension lines (10 sizes each side of
+    // the line), ticks (5) and the value's place (2.5 off the line, 1.5
+    // back from the middle), and the height of its value.
+    static constexpr double kDimSize = 0.15;
+    static constexpr double kDimTextHeight = 2.0;
+    static constexpr double kDimTextBack = 1.5 * kDimSize;
+    // The length of a dimension's value along the line, estimated at 0.6 of
+    // the height per figure in Dim's width factor.
+    static double DimTextLength(double value);
 
 private:
     const DxfEntryPoints& m_dxf;
 };
+
+// The length of a text of the writer (width factor 0.8) estimated at 0.6 of
+// its height per character.
+double TextLength(const std::string& text, double height);
 
 // The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
 // 10 mm, φ at 10 mm and below; prefix "2N" for the paired bars of the plan

@@ -220,23 +220,30 @@ void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirro
     int K = 0;
     while ((d.l8 + K * d.s1) / sinB < 3000) group(K++, false);
 
-    // Leaders of the last four groups to the labels beyond the slab stub.
+    // Leaders of the last four groups to the labels of the top bars beyond
+    // the slab stub, and of the bottom bars under the slab, inside the box,
+    // where no neighbouring view's dimensions come near them.
     const double land = -(d4 + 3500);
     const int last = std::max(K, 1) - 1;
+    const double landInside = place(std::max(last - 3, 0)) + 500;
     for (int j = last; j >= std::max(last - 3, 0); --j) {
         const double xj = place(j);
         auto leader = [&](Pt from, Pt knee, double v, double textV, const char* mark, int index, Pt offset = {}) {
             p.Poly({from, knee, {land, v}}, 0, 1);
             p.Text({land, textV}, offset, 2.5, BarLabel(mark, dia[index]), kRight, 1);
         };
+        auto bottomLeader = [&](const char* mark, int index) {
+            p.Poly({{xj, -d2 + 30}, {xj + 300, -d2 - 270}, {landInside, -d2 - 270}}, 0, 1);
+            p.Text({landInside, -d2 - 260}, {}, 2.5, BarLabel(mark, dia[index]), kLeft, 1);
+        };
         if (!fiveFive) {
             leader({xj, -30}, {xj - 300, 270}, 270, 280, "202", 3);
-            leader({xj, -d2 + 30}, {xj - 300, -d2 - 270}, -d2 - 270, -d2 - 260, "203", 4);
+            bottomLeader("203", 4);
             leader({xj - 30, -30}, {xj - 480, 420}, 420, 430, "201", 2);
             leader({xj + 30, -30}, {xj - 120, 120}, 120, 130, "200", 1);
         } else {
             leader({xj, -30}, {xj - 500, 470}, 470, 480, "215", 16);
-            leader({xj, -d2 + 30}, {xj - 300, -d2 - 270}, -d2 - 270, -d2 - 260, "219", 20);
+            bottomLeader("219", 20);
             if (mirror)
                 leader({xj + 30, -30}, {xj - 270, 270}, 270, 270, "218", 19, {0, 0.5});
             else

@@ -1,7 +1,9 @@
 // Sections II-II and III-III of the cutting-edge sheet: the end walls over
 // the full box height, the cutting edge with its fill wall at the
 // cutting-edge end and the tail wall at the other end, bars N111 to N123.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
@@ -46,13 +48,8 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     auto level = [&](int i) { return -i * d.s9 - d.o14 / 2 - 31; };
     const double bottomBar = -H + d.o21 / 2 + 51;
 
-    // A label with the number of bars of its run 3 units below it; the
-    // right-hand layout sets the labels of the cutting-edge bars against
-    // the wall's cut end.
-    auto counted = [&](Pt at, const char* mark, int index, int justification) {
-        p.Text(at, {0, 0.5}, 2.5, BarLabel(mark, dia[index]), justification, 1);
-        p.Text(at, {0, -3}, 2.5, CountLabel(count[index]), justification, 1);
-    };
+    // A label beyond the wall's cut end with the number of bars of its run
+    // 3 units below it; the right-hand layout sets them against the cut end.
     auto countedAtCutEnd = [&](double v, const char* mark, int index, bool withCount) {
         if (!right) {
             p.Text({400, v}, {0, 0.5}, 2.5, BarLabel(mark, dia[index]), kCentre, 1);
@@ -81,9 +78,13 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
     const double slabLevels = (m + 1) * d.s9 + d.o14 / 2 + 31;
     p.VDim(-(Wc + 2250), -slabLevels, slabLevels - d2);
     p.VDim(-(Wc + 2250), -d2, d2);
-    p.Poly({{-(Wc / 4 + 2250), 50}, {-(Wc / 4 + 2050), 50}, {-(Wc / 4 + 2050), level(0)}, {-(Wc / 4 + 2030), level(0) + 40}},
+    // N111 stands a row above N113, whose label would run into it, so that
+    // neither leader crosses the other's label.
+    const double row2 = 175;
+    p.Poly({{-(Wc / 4 + 2250), 50 + row2}, {-(Wc / 4 + 2050), 50 + row2}, {-(Wc / 4 + 2050), level(0)},
+            {-(Wc / 4 + 2030), level(0) + 40}},
            0, 1);
-    p.Text({-(Wc / 4 + 2050), 70}, {}, 2.5, BarLabel("111", dia[23]), kRight, 3);
+    p.Text({-(Wc / 4 + 2050), 70 + row2}, {}, 2.5, BarLabel("111", dia[23]), kRight, 3);
 
     const double stirrupV = -d.o14 / 2 - 12 * d.s9 - 31;
     const double yL = -(m + k + 2) * d.s9 - d.o14 / 2 + 29;
@@ -107,34 +108,32 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         } else if (i > m && i <= m + k + 1) {
             p.Poly({{400, yL}, {-2000, yL}, {-2000, v}, {-1980, v - 80}}, 0, 1);
             countedAtCutEnd(yL, "114", 26, true);
-            p.Poly({{-(Wc + 2250), yL}, {-(Wc + 1910), yL}, {-(Wc + 1910), v}, {-(Wc + 1890), v - 80}}, 0, 1);
-            if (right) {
-                p.TextPlaced(placed(Wc + 2250, yL) + Pt{0, 0.5}, 2.5, BarLabel("119", dia[31]), kCentre, 1);
-                p.TextPlaced(placed(Wc + 2250, yL) + Pt{0, -3}, 2.5, CountLabel(count[31]), kCentre, 1);
-            } else {
-                counted({-(Wc + 2250), yL}, "119", 31, kRight);
-            }
+            p.Poly({{-(Wc + 1910), yL}, {-(Wc + 1910), v}, {-(Wc + 1890), v - 80}}, 0, 1);
         } else if (i > m + k + 1) {
-            if (right) {
-                p.PolyPlaced({placed(2600, -H) + Pt{0, -5}, placed(2000, -H) + Pt{0, -5}, placed(2000, v),
-                              placed(1980, v - 80)},
-                             0, 1);
-                p.TextPlaced(placed(2450, -H) + Pt{0, -4.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
-                p.PolyPlaced({placed(Wc / 2 + 2600, -H) + Pt{0, -5}, placed(Wc / 2 + 2000, -H) + Pt{0, -5},
-                              placed(Wc / 2 + 2000, v), placed(Wc / 2 + 1980, v - 80)},
-                             0, 1);
-                p.TextPlaced(placed(Wc / 2 + 2450, -H) + Pt{0, -4.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
-            } else {
-                p.PolyPlaced({p.At({-1700, -H}, {0, -3}), p.At({-2000, -H}, {0, -3}), p.At({-2000, v}),
-                              p.At({-1980, v - 80})},
-                             0, 1);
-                p.Text({-1700, -H}, {0, -2.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
-                p.PolyPlaced({p.At({-(Wc / 2 + 2250), -H}, {0, -3}), p.At({-(Wc / 2 + 2500), -H}, {0, -3}),
-                              p.At({-(Wc / 2 + 2500), v}), p.At({-(Wc / 2 + 2480), v - 80})},
-                             0, 1);
-                p.Text({-(Wc / 2 + 2250), -H}, {0, -2.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
-            }
+            // Both labels read away from the cutting edge, each from its
+            // own leader, so that neither leader crosses the other label.
+            p.PolyPlaced({p.At({-1700, -H}, {0, -3}), p.At({-2000, -H}, {0, -3}), p.At({-2000, v}),
+                          p.At({-1980, v - 80})},
+                         0, 1);
+            p.Text({-1700, -H}, {0, -2.5}, 2.5, BarLabel("116", dia[28]), kLeft, 1);
+            p.PolyPlaced({p.At({-(Wc / 2 + 2250), -H}, {0, -3}), p.At({-(Wc / 2 + 2500), -H}, {0, -3}),
+                          p.At({-(Wc / 2 + 2500), v}), p.At({-(Wc / 2 + 2480), v - 80})},
+                         0, 1);
+            p.Text({-(Wc / 2 + 2250), -H}, {0, -2.5}, 2.5, BarLabel("120", dia[32]), kLeft, 1);
         }
+    }
+    if (k >= 0) {
+        // N119 is labelled upright in the room between the cutting edge's
+        // face and the height's dimensions, above the bottom slab's
+        // dimension: its leader turns up there with the label on one side
+        // and the count on the other, read from the right like N118 above.
+        const std::string label = BarLabel("119", dia[31]);
+        const double length = TextLength(label, 2.5) / s;
+        const double face = Wc + 2000, leader = face + 240;
+        const double v0 = std::max(yL, -H + d3 + 100);
+        p.Poly({{-(Wc + 1910), yL}, {-(Wc + 1910), v0}, {-leader, v0}, {-leader, v0 + length + 100}}, 0, 1);
+        p.TextPlaced(p.At({-(face + (right ? 215 : 265)), v0 + 50}), 2.5, label, kLeft, 1, 90);
+        p.TextPlaced(p.At({-(face + (right ? 390 : 90)), v0 + 50}), 2.5, CountLabel(count[31]), kLeft, 1, 90);
     }
     p.Poly({{0, bottomBar}, {-(Wc + 1940), bottomBar}}, 0, 5);
     p.VDim(-(Wc + 2250), -H, d3);

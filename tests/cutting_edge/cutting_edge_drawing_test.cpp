@@ -25,6 +25,8 @@
 #include "core/struct_data_file.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/plan_pen.h"
+#include "cutting_edge/section_pen.h"
+#include "cutting_edge/sheet_writer.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -806,6 +808,86 @@ TEST_F(CuttingEdgeDrawing, SectionsStandApart) {
                 }
         }
     }
+}
+
+namespace {
+
+// What a section's dimensions write through the table: LINE, TEXT and Dim.
+struct ChainCall {
+    std::string kind;
+    double x = 0, y = 0, h = 0, rotation = 0, value = 0;
+    std::string text;
+};
+std::vector<ChainCall> g_chainCalls;
+
+void ChainLine(double, double, double, double, const char* layer, int) {
+    g_chainCalls.push_back({"LINE", 0, 0, 0, 0, 0, layer});
+}
+void ChainText(double x, double y, double h, double rotation, double, const char* text, int, const char*, int) {
+    g_chainCalls.push_back({"TEXT", x, y, h, rotation, 0, text});
+}
+void ChainDim(double x, double y, double, double, double value, double) {
+    g_chainCalls.push_back({"DIM", x, y, 0, 0, value, ""});
+}
+
+}  // namespace
+
+// A chain of dimensions leaves the value of a piece that fits at Dim's
+// place; where the values of neighbouring short pieces would run into each
+// other (a figure is 0.6 x 2.0 x 0.75 = 0.9 long, a millimetre 0.02), the
+// run's first value goes before it and its last after it, 0.4 off the
+// pieces' ends, those between alternately at Dim's place and across the
+// line (its text 0.375 + 2.0 the other side), each drawn from its parts:
+// an extension line and a tick at each end and the line, all on "Dim".
+TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto texts = [](const char* text) {
+        std::vector<ChainCall> found;
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == text) found.push_back(c);
+        return found;
+    };
+    auto dims = [] {
+        std::vector<double> values;
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "DIM") values.push_back(c.value);
+        return values;
+    };
+
+    // Upwards from (100, 100): 57 and 56 over 1.14 and 1.12, then 6150 and 37.
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false).VChain(0, 0, {57, 56, 6150, 37});
+    EXPECT_EQ(dims(), (std::vector<double>{6150, 37}));
+    ASSERT_EQ(texts("57").size(), 1u);
+    ASSERT_EQ(texts("56").size(), 1u);
+    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 0.9, 1e-9);           // centred below the start
+    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 0.9, 1e-9);    // above the end of 56
+    for (const char* t : {"57", "56"}) {
+        EXPECT_NEAR(texts(t)[0].x, 100 - 0.375, 1e-9);
+        EXPECT_EQ(texts(t)[0].h, 2.0);
+        EXPECT_EQ(texts(t)[0].rotation, 90.0);
+    }
+    EXPECT_EQ(std::count_if(g_chainCalls.begin(), g_chainCalls.end(),
+                            [](const ChainCall& c) { return c.kind == "LINE" && c.text == "Dim"; }),
+              10);
+
+    // Mirrored, leftwards from (100, 100): 20, 25, 30, 35 and 1000, so that
+    // on the sheet the run reads 35, 30, 25, 20 left to right.
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "3-3截面", {100, 100}, 0.02, true).HChain(0, 0, {20, 25, 30, 35, 1000});
+    EXPECT_EQ(dims(), (std::vector<double>{1000, 30}));
+    ASSERT_EQ(texts("35").size(), 1u);
+    ASSERT_EQ(texts("25").size(), 1u);
+    ASSERT_EQ(texts("20").size(), 1u);
+    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 0.9, 1e-9);     // before the left end of 35
+    EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 0.9, 1e-9);           // after the right end of 20
+    EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
+    EXPECT_NEAR(texts("25")[0].y, 100 - 0.375 - 2.0, 1e-9);
+    EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
 }
 
 // Yes opens the drawing with the desktop; No leaves it written.
