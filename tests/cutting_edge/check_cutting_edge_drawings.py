@@ -4,11 +4,10 @@ audits it and checks it against the expectations the test wrote beside it (NAME.
 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
-a number that is not finite (sheet_check.py), when one of the plan's labels of the
-distribution bars N213/N214 cannot be read (its estimated box overlaps another text, or it lies
-over a dimension or extension line of layer "Dim"; sheet_check.label_problems: other labels
-of the sheet are not held to it yet), when a closed outline crosses itself, or when an
-expectation does not hold:
+a number that is not finite (sheet_check.py), when a label cannot be read (two texts whose
+estimated boxes overlap, or a text over a dimension or extension line of layer "Dim";
+sheet_check.label_problems), when a closed outline crosses itself, or when an expectation does
+not hold:
   layers     the layers the entities are on, as a set
   texts      texts that must be among the drawing's TEXT entities
   text_at    [[text, x, y], ...]: a TEXT of that content starts at (x, y)
@@ -38,9 +37,6 @@ except ImportError:
     sys.exit(77)
 
 TOLERANCE = 0.0015  # the writer rounds coordinates to three decimals
-# The labels that must be clear of other texts and of dimension lines: the plan's
-# distribution bars "N 213 Φ12 S" and "N 214 Φ12 D".
-HELD_LABELS = re.compile(r"'N 21[34] [Φφ]\d+ [SD]'")
 
 
 def near(a, b):
@@ -101,7 +97,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
-    problems += [p for p in sheet_check.label_problems(entities, ["Dim"]) if HELD_LABELS.search(p)]
+    problems += sheet_check.label_problems(entities, ["Dim"])
     problems += self_crossings(entities)
 
     if "layers" in expected:
