@@ -14,7 +14,6 @@
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/sheet_writer.h"
-#include "platform/format.h"
 
 namespace zum::cutting_edge {
 
@@ -39,15 +38,10 @@ inline WallBars TailWallBars(double wall, double barDiameter, double spacing) {
     return {wall, (wall - (count - 1) * spacing) / 2};
 }
 
-// The writer's dimension (size 0.15): its value 2.0 high, width factor
-// 0.75, centred 0.225 back from the middle of the piece and 0.375 above its
-// line as read; extension lines 1.5 either side of the line, ticks 0.75.
-constexpr double kDimTextHeight = 2.0;
-constexpr double kDimWidthFactor = 0.75;
-constexpr double kDimValueBack = 0.225;
-constexpr double kDimValueUp = 0.375;
-constexpr double kDimStub = 1.5;
-constexpr double kDimTick = 0.75;
+// The writer's dimension: its value centred back from the middle of the
+// piece and above its line as read.
+constexpr double kDimValueBack = SheetWriter::kDimTextBack;
+constexpr double kDimValueUp = SheetWriter::kDimTextUp;
 // Rows of values beside a line: each the value's height and a gap higher.
 constexpr double kDimRowStep = 2.4;
 
@@ -79,10 +73,7 @@ struct RunValue {
     Pt Up() const { return {-Along().y, Along().x}; }
     // Width of the value on the sheet: digits 0.6 of the height, as wide as
     // the estimate the sheets are checked with.
-    double Width() const {
-        const std::string text = platform::StrFormat("%.0lf", printed);
-        return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(text.size());
-    }
+    double Width() const { return SheetWriter::DimTextLength(printed); }
     // Whether the value stands between the extension lines of its piece
     // with a little room at both ends.
     bool Fits() const { return Width() + 2 * kDimValueBack + 0.3 <= length; }
@@ -311,28 +302,11 @@ private:
             if (v.row == 0 && v.shift == 0) {
                 m_w.Dim(dim.at, dim.angle, dim.length, dim.printed);
             } else {
-                DrawDimParts(dim.at, dim.angle, dim.length);
-                WriteDimValue(v);
+                m_w.DimParts(dim.at, dim.angle, dim.length);
+                m_w.DimValue(v.Where(), v.rotation, v.printed);
             }
         }
     }
-    // The lines of a dimension as the writer draws them: the dimension line
-    // and at each end an extension line across it with a 45-degree tick.
-    void DrawDimParts(Pt at, double angle, double length) const {
-        const double r = angle * core::kRadPerDegree;
-        const Pt u{std::cos(r), std::sin(r)}, v{-u.y, u.x};
-        for (const Pt end : {at, at + length * u}) {
-            m_w.Line(end - kDimStub * v, end + kDimStub * v, "Dim", 0);
-            m_w.Line(end - kDimTick * (u + v), end + kDimTick * (u + v), "Dim", 0);
-        }
-        m_w.Line(at, at + length * u, "Dim", 0);
-    }
-    void WriteDimValue(const RunValue& v) const {
-        const Pt at = v.Where();
-        m_w.Table().MyTEXT(at.x, at.y, kDimTextHeight, v.rotation, kDimWidthFactor,
-                           platform::StrFormat("%.0lf", v.printed).c_str(), kCentre, "Dim", 0);
-    }
-
     // A point as written: reflected in the axis where the pen reflects.
     Pt R(Pt p) const { return m_reflect ? Pt{p.x, 2 * m_axisY - p.y} : p; }
     // An angle in degrees brought to 0 up to 360 (a turn of -0 written as 0).

@@ -44,38 +44,39 @@ void SheetWriter::Dim(Pt at, double angle, double length, double value) const {
 
 namespace {
 
-// The width factor of Dim's value.
-constexpr double kDimTextWidth = 0.75;
-
 std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
 
 }  // namespace
 
 double SheetWriter::DimTextLength(double value) {
-    return 0.6 * kDimTextHeight * kDimTextWidth * static_cast<double>(DimValueText(value).size());
+    return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
 }
 
 void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
     if (std::fabs(value) < 0.5) return;
     const double r = angle * std::acos(-1.0) / 180;
     const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
-    auto world = [&](double u, double v) { return at + u * dir + v * left; };
-    for (double end : {0.0, length}) {
-        const Pt a = world(end, -10 * kDimSize), b = world(end, 10 * kDimSize);
-        m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
-        const Pt c = world(end - 5 * kDimSize, -5 * kDimSize), d = world(end + 5 * kDimSize, 5 * kDimSize);
-        m_dxf.LINE(c.x, c.y, d.x, d.y, "Dim", 0);
-    }
-    const Pt e = world(length, 0);
-    m_dxf.LINE(at.x, at.y, e.x, e.y, "Dim", 0);
+    DimParts(at, angle, length);
     // Read from below or from the right, as Dim writes it.
     const bool turned = (angle > 90.0 && angle < 270.0) || (angle > -270.0 && angle < -90.0);
-    const double off = 2.5 * kDimSize;
-    double across = otherSide ? -(off + kDimTextHeight) : off;
-    if (turned) across = otherSide ? off + kDimTextHeight : -off;
-    const Pt t = world(along, across);
-    m_dxf.MyTEXT(t.x, t.y, kDimTextHeight, turned ? angle + 180.0 : angle, kDimTextWidth, DimValueText(value).c_str(),
-                 kCentre, "Dim", 0);
+    double across = otherSide ? -(kDimTextUp + kDimTextHeight) : kDimTextUp;
+    if (turned) across = otherSide ? kDimTextUp + kDimTextHeight : -kDimTextUp;
+    DimValue(at + along * dir + across * left, turned ? angle + 180.0 : angle, value);
+}
+
+void SheetWriter::DimParts(Pt at, double angle, double length) const {
+    const double r = angle * std::acos(-1.0) / 180;
+    const Pt u{std::cos(r), std::sin(r)}, v{-u.y, u.x};
+    for (const Pt end : {at, at + length * u}) {
+        Line(end - kDimStub * v, end + kDimStub * v, "Dim", 0);
+        Line(end - kDimTick * (u + v), end + kDimTick * (u + v), "Dim", 0);
+    }
+    Line(at, at + length * u, "Dim", 0);
+}
+
+void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
+    m_dxf.MyTEXT(centre.x, centre.y, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value).c_str(), kCentre,
+                 "Dim", 0);
 }
 
 double TextLength(const std::string& text, double height) {

@@ -45,13 +45,23 @@ public:
     // otherSide sets the value across the line from Dim's side. For a
     // piece too short to hold its value.
     void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
+    // The lines of a dimension as Dim draws them: the dimension line and at
+    // each end an extension line across it with a 45-degree tick.
+    void DimParts(Pt at, double angle, double length) const;
+    // A dimension's value as Dim writes it, centred at centre on its
+    // baseline, turned by rotation (degrees).
+    void DimValue(Pt centre, double rotation, double value) const;
 
     // Dim's size, which sets its extension lines (10 sizes each side of
     // the line), ticks (5) and the value's place (2.5 off the line, 1.5
-    // back from the middle), and the height of its value.
+    // back from the middle), and the height and width factor of its value.
     static constexpr double kDimSize = 0.15;
     static constexpr double kDimTextHeight = 2.0;
+    static constexpr double kDimWidthFactor = 0.75;
     static constexpr double kDimTextBack = 1.5 * kDimSize;
+    static constexpr double kDimTextUp = 2.5 * kDimSize;
+    static constexpr double kDimStub = 10 * kDimSize;
+    static constexpr double kDimTick = 5 * kDimSize;
     // The length of a dimension's value along the line, estimated at 0.6 of
     // the height per figure in Dim's width factor.
     static double DimTextLength(double value);
