@@ -60,10 +60,8 @@ struct RunValue {
     static RunValue Of(Pt at, double angle, double length, double printed) {
         const double r = angle * core::kRadPerDegree;
         const Pt u{std::cos(r), std::sin(r)};
-        // Read from below or from the right: a line between 90 and 270
-        // degrees is read the other way round.
         const double a = std::fmod(std::fmod(angle, 360.0) + 360.0, 360.0);
-        const bool turned = a > 90 && a < 270;
+        const bool turned = DxfDimTextTurned(a);
         return {at + 0.5 * length * u, turned ? std::fmod(a + 180, 360.0) : a, length, printed};
     }
     Pt Along() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/angle_factors.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 
@@ -54,18 +55,17 @@ double SheetWriter::DimTextLength(double value) {
 
 void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
     if (std::fabs(value) < 0.5) return;
-    const double r = angle * std::acos(-1.0) / 180;
+    const double r = angle * core::kRadPerDegree;
     const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
     DimParts(at, angle, length);
-    // Read from below or from the right, as Dim writes it.
-    const bool turned = (angle > 90.0 && angle < 270.0) || (angle > -270.0 && angle < -90.0);
+    const bool turned = DxfDimTextTurned(angle);
     double across = otherSide ? -(kDimTextUp + kDimTextHeight) : kDimTextUp;
     if (turned) across = otherSide ? kDimTextUp + kDimTextHeight : -kDimTextUp;
     DimValue(at + along * dir + across * left, turned ? angle + 180.0 : angle, value);
 }
 
 void SheetWriter::DimParts(Pt at, double angle, double length) const {
-    const double r = angle * std::acos(-1.0) / 180;
+    const double r = angle * core::kRadPerDegree;
     const Pt u{std::cos(r), std::sin(r)}, v{-u.y, u.x};
     for (const Pt end : {at, at + length * u}) {
         Line(end - kDimStub * v, end + kDimStub * v, "Dim", 0);

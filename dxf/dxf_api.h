@@ -255,6 +255,14 @@ ZUM_DXF_API DxfBhTemplateFunc BhTemplate;
 
 #ifdef __cplusplus
 }
+
+// How the dimensions place their text, for a caller that draws a dimension
+// from its parts: read from below or from the right, a direction between 90
+// and 270 degrees (either way round) turns the text by half a turn.
+inline bool DxfDimTextTurned(double directionDeg)
+{
+    return (directionDeg > 90.0 && directionDeg < 270.0) || (directionDeg > -270.0 && directionDeg < -90.0);
+}
 #endif
 
 // Exports of each build (file libNAME.so):

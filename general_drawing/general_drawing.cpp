@@ -80,12 +80,6 @@ double DimValueWidth(double value) {
     return static_cast<double>(DimValueText(value).size()) * 0.6 * kDimTextHeight * kDimWidthFactor;
 }
 
-// Whether the writer turns the value of a dimension in this direction by
-// half a turn, so that it reads from below or from the right.
-bool TurnedDimension(double angleDeg) {
-    return (angleDeg > 90.0 && angleDeg < 270.0) || (angleDeg > -270.0 && angleDeg < -90.0);
-}
-
 // Whether a value can be read over its piece, clear of the ticks at both ends.
 bool ValueFits(double length, double value) { return length >= DimValueWidth(value) + 2 * kDimTickReach; }
 
@@ -113,7 +107,7 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
         line(length, 0, length + reach, 0);
     else
         line(-reach, 0, 0, 0);
-    const bool turned = TurnedDimension(angleDeg);
+    const bool turned = DxfDimTextTurned(angleDeg);
     const double u = side > 0 ? length + kDimBesideGap + width / 2 : -(kDimBesideGap + width / 2);
     const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);
     m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
@@ -124,7 +118,7 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
                                   bool after) {
     const double r = angleDeg * zum::core::kRadPerDegree;
     const size_t n = pieces.size();
-    const bool turned = TurnedDimension(angleDeg);
+    const bool turned = DxfDimTextTurned(angleDeg);
     auto drawn = [&](size_t i) { return pieces[i].drawn && std::fabs(pieces[i].value) >= 0.5; };
     // Whether a value of width w can stand beside piece i on its side dir
     // (1: beyond its end, -1: before its start): over the gaps of pieces

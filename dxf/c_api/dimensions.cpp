@@ -53,7 +53,7 @@ void drawDimension(double x, double y, double directionDeg, double length, doubl
     DimLine(x, y, length, 0.0, r, size);
     LINE(x, y, x + length * std::cos(r), y + length * std::sin(r), "Dim", 0);
 
-    const bool turned = (directionDeg > 90.0 && directionDeg < 270.0) || (directionDeg > -270.0 && directionDeg < -90.0);
+    const bool turned = DxfDimTextTurned(directionDeg);
     const double along = turned ? -style.along : style.along;
     const double across = turned ? -style.across : style.across;
     const double rotation = turned ? directionDeg + 180.0 : directionDeg;
