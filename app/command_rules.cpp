@@ -20,10 +20,14 @@ bool DocumentCommandEnabled(int id) {
             return projectOpen && CProjectSummary().m_valid == 1;
         case ID_EDIT_CUTTING_EDGE: case ID_CUTTING_EDGE_DRAWING: case ID_EDIT_PIT: case ID_PIT_DRAWING:
             return projectOpen && CProjectSummary().m_valid == 1 && HasGeneralDrawingData() == 1;
-        case ID_OBTUSE_BARS:
+        case ID_OBTUSE_BARS: {
             // Obtuse-corner bars for a skew of more than 15 degrees either way:
-            // below 75, or above 105, which is the mirror of its supplement.
-            return projectOpen && zum::core::AcuteSkew(CProjectSummary().AF) < 75;
+            // below 75, or above 105, which is the mirror of its supplement;
+            // not for structure data the analysis refuses.
+            if (!projectOpen) return false;
+            const CProjectSummary summary;
+            return summary.m_valid == 1 && zum::core::AcuteSkew(summary.AF) < 75;
+        }
         default:
             return true;
     }

@@ -58,7 +58,8 @@ bool CTopLoadDlg::OnInitDialog() {
                                       : -1;
     const std::string path = TopLoadFilePath();
     // A line that does not parse leaves the defaults, after saying so.
-    if (ReadTopLoadFile(path, m_load).faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, 1));
+    const DataFileStatus status = ReadTopLoadFile(path, m_load);
+    if (status.faultyLine) platform::AfxMessageBox(FaultyLineMessage(path, status));
     m_load.reinforcementMode = reinforcementMode;
     UpdateData(false);
     OnSelChangeDesignLoad();

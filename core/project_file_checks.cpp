@@ -178,7 +178,7 @@ DataFileCheck CheckBottomLoadFile(const std::string& path) {
     return check;
 }
 
-DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions) {
+DataFileStatus ReadMeshDivisionFile(const std::string& path, int spanCount, MeshDivisions& divisions) {
     DataFileStatus status;
     std::vector<std::string> lines;
     if (!ReadDataLines(path, lines)) return status;
@@ -190,18 +190,29 @@ DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divi
         status.detail = lines.empty() ? std::string(kLineMissingDetail) : NumberLineFault(lines[0], "dddd");
         return status;
     }
-    // Each count with the least the mesh-division dialog takes.
+    // Each count within what the mesh-division dialog takes, named by its label.
     const struct {
-        int lo;
+        int lo, hi;
         int& count;
-    } counts[] = {{4, read.width}, {5, read.wall}, {8, read.edgeSpan}, {0, read.middleSpan}};
-    for (int k = 0; k < 4; ++k)
-        if (!ToCheckedInt(v[k], counts[k].lo, kMaxDivisions, counts[k].count)) {
+        const char* name;
+    } counts[] = {{4, spanCount == 1 ? 13 : kMaxDivisions, read.width, "沿宽度方向分块数"},
+                  {5, kMaxDivisions, read.wall, "沿竖墙方向分块数"},
+                  {8, kMaxDivisions, read.edgeSpan, "边跨沿跨度方向分块数"},
+                  {0, kMaxDivisions, read.middleSpan, "中跨沿跨度方向分块数"}};
+    for (int k = 0; k < 4; ++k) {
+        // A middle span of three and four spans takes at least 8; 0 is a
+        // file stored for fewer spans, which the dialog fills from the edge
+        // span.
+        int lo = counts[k].lo;
+        if (k == 3 && spanCount >= 3 && v[k] != 0) lo = 8;
+        if (!ToCheckedInt(v[k], lo, counts[k].hi, counts[k].count)) {
             status.faultyLine = 1;
-            status.detail = OutOfRangeDetail(k + 1, v[k], ValueRange{static_cast<double>(counts[k].lo), kMaxDivisions,
-                                                                      false, false, "划分数"});
+            status.detail = OutOfRangeDetail(k + 1, v[k], ValueRange{static_cast<double>(lo),
+                                                                      static_cast<double>(counts[k].hi), false, false,
+                                                                      counts[k].name});
             return status;
         }
+    }
     divisions = read;
     return status;
 }

@@ -43,7 +43,10 @@ struct MeshDivisions {
     int edgeSpan = 9;
     int middleSpan = 10;
 };
-DataFileStatus ReadMeshDivisionFile(const std::string& path, MeshDivisions& divisions);
+// The counts held to what the mesh-division dialog takes for a frame of
+// spanCount spans (a middle span of at least 8 for three and four spans, or
+// 0 as stored for fewer spans; a width below 14 for one span).
+DataFileStatus ReadMeshDivisionFile(const std::string& path, int spanCount, MeshDivisions& divisions);
 
 // The first line (from 1) of lines, starting at index first, whose numbers
 // do not parse against kinds (one string per line, as ParseNumberLine), or

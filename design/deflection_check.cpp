@@ -266,8 +266,9 @@ int CDeflectionCheck::Run() {
     // The spans to check: the edge span (the left one of two unequal spans),
     // the middle span of three and four spans, the right span of two
     // unequal spans. The analysis gives the right span's mid-span stress in
-    // the middle span's place; results of an analysis that did not (0) get
-    // the right span's deflection checked alone.
+    // the middle span's place; where the middle or right span's stress is 0
+    // (an analysis that did not give it) that span's deflection is checked
+    // alone, without a crack check.
     struct Span {
         const char* name;
         double length, thickness, sigma, allowance;

@@ -243,7 +243,7 @@ void CFemModel::ApplyWidthRule() {
 bool CFemModel::LoadMeshDivisions() {
     const std::string path = MeshDivisionFilePath();
     MeshDivisions divisions;
-    const DataFileStatus status = ReadMeshDivisionFile(path, divisions);
+    const DataFileStatus status = ReadMeshDivisionFile(path, g_spanCount, divisions);
     meshDivisionFileDamaged = status.found && !status.Usable();
     if (meshDivisionFileDamaged) {
         platform::AfxMessageBox(FaultyLineMessage(path, status));

@@ -44,7 +44,7 @@ bool CMeshDivisionDlg::OnInitDialog() {
     // the file as it is, so that nothing the engineer did not confirm
     // replaces it.
     MeshDivisions stored{m_widthDivisions, m_wallDivisions, m_edgeSpanDivisions, m_middleSpanDivisions};
-    const DataFileStatus status = ReadMeshDivisionFile(MeshDivisionFilePath(), stored);
+    const DataFileStatus status = ReadMeshDivisionFile(MeshDivisionFilePath(), g_spanCount, stored);
     m_readFailed = status.found && !status.Usable();
     if (m_readFailed) platform::AfxMessageBox(FaultyLineMessage(MeshDivisionFilePath(), status));
     m_widthDivisions = stored.width;

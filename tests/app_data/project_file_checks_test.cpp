@@ -58,17 +58,22 @@ TEST(ProjectFileChecks, MeshDivisionFileRefusesCountsOutsideTheDialogsRange) {
     struct Case {
         const char* text;
         bool usable;
+        int spans = 3;
     };
+    // The dialog's span-count rules too: a middle span of at least 8 for
+    // three and four spans (0 as stored for fewer spans, which the dialog
+    // fills in), a width below 14 for one span.
     const Case cases[] = {
-        {"4,5,10,12", true}, {"13,5,8,0", true},   {"-1,5,10,0", false}, {"4,99999999999,10,0", false},
-        {"4,5,7,10", false}, {"4,5,10,141", false}, {"4,5,10", false},    {"4,5,10,nan", false},
-        {"", false},         {"4,5,10,1e308", false},
+        {"4,5,10,12", true},       {"13,5,8,8", true},        {"-1,5,10,8", false},      {"4,99999999999,10,8", false},
+        {"4,5,7,10", false},       {"4,5,10,141", false},     {"4,5,10", false},         {"4,5,10,nan", false},
+        {"", false},               {"4,5,10,1e308", false},   {"4,5,10,7", false},       {"4,5,10,1", false, 4},
+        {"4,5,10,0", true, 2},     {"14,5,10,0", true, 2},    {"14,5,10,0", false, 1},   {"13,5,10,0", true, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << c.text << " spans " << c.spans);
         project.Put(".dfs", c.text);
         MeshDivisions d;
-        const DataFileStatus status = ReadMeshDivisionFile(project.Base() + ".dfs", d);
+        const DataFileStatus status = ReadMeshDivisionFile(project.Base() + ".dfs", c.spans, d);
         EXPECT_TRUE(status.found);
         EXPECT_EQ(status.Usable(), c.usable);
         if (!c.usable) {
@@ -80,7 +85,7 @@ TEST(ProjectFileChecks, MeshDivisionFileRefusesCountsOutsideTheDialogsRange) {
     TempProject blocked(3);
     blocked.Block(".dfs");
     MeshDivisions d;
-    EXPECT_FALSE(ReadMeshDivisionFile(blocked.Base() + ".dfs", d).found);
+    EXPECT_FALSE(ReadMeshDivisionFile(blocked.Base() + ".dfs", 3, d).found);
 }
 
 // Load, material and structure files: a number that is not finite, far

@@ -4,6 +4,7 @@
 
 #include "app/top_load_dlg.h"
 #include "core/angle_factors.h"
+#include "core/load_files.h"
 #include "core/number_file.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
@@ -11,7 +12,6 @@
 #include "run_dialog.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
-#include "tests/support/refused_line.h"
 
 namespace {
 
@@ -286,8 +286,12 @@ TEST(TopLoadDlg, FaultsKeepTheDialogOpen) {
         project.Put(".pjs", OneSpanFile("Z0"));
         const std::string damaged = Crlf("1,2,1,2,2,1.00,1,2,1,0,2x0.00\n");
         project.Put(".hz", damaged);
+        // The refusal names the value that does not parse, as the analysis does.
+        TopLoadRecord record;
+        const DataFileStatus status = ReadTopLoadRecord(project.Base() + ".hz", record);
+        ASSERT_NE(status.detail.find("2x0.00"), std::string::npos) << status.detail;
         EXPECT_EQ(RunDialog<CTopLoadDlg>("dialog 197\nmessage " +
-                                         platform::ScriptQuote(RefusedLine(project.Base() + ".hz", 1)) +
+                                         platform::ScriptQuote(FaultyLineMessage(project.Base() + ".hz", status)) +
                                          "\nexpect-sel 1024 0\ncancel\n"),
                   platform::IDCANCEL);
         EXPECT_EQ(project.Bytes(".hz"), damaged);

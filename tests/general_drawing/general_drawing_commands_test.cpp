@@ -71,7 +71,8 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
 // Structure data the analysis refuses (a skew flatter than any box, a clear
 // height below nothing, walls that leave no span) do not reach the dialog:
 // the project summary refuses them by the same check, and the general
-// drawing's commands stay disabled.
+// drawing's commands stay disabled, as do the obtuse-corner bars (whose
+// skew of 5 degrees would otherwise ask for them).
 TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
     Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
@@ -103,7 +104,8 @@ TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
         if (c.message)
             Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\nmessage " + ScriptText(c.message) + "\ncancel\n");
         else
-            Run("expect-disabled ID_EDIT_GENERAL_DRAWING\nexpect-disabled ID_GENERAL_DRAWING\n");
+            Run("expect-disabled ID_EDIT_GENERAL_DRAWING\nexpect-disabled ID_GENERAL_DRAWING\n"
+                "expect-disabled ID_OBTUSE_BARS\n");
         EXPECT_EQ(Bytes(gt), stored);
     }
 }
