@@ -20,9 +20,7 @@ int CProjectSummary::Load() {
     // the analysis refuses (a field outside its range, a frame that does
     // not close), by the same check.
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    const DataFileCheck check = CheckStructDataFile(g_projectBasePath, unequal);
-    m_fault = check.message;
-    if (!check.Usable()) return 0;
+    if (!CheckStructDataFile(g_projectBasePath, unequal).Usable()) return 0;
     StructDataRecord r;
     if (!ReadStructData(g_projectBasePath, unequal, r).Usable()) return 0;
     AF = r.AF;

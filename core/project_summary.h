@@ -3,7 +3,6 @@
 // the rail to slab axis distance of the material file, for the commands'
 // enabling and for the defaults of the general drawing and the site works.
 // Built on the stack, read and destroyed within one function.
-#include <string>
 
 class CProjectSummary {
 public:
@@ -15,9 +14,6 @@ public:
     int Load();
 
     int m_valid = 0;      // 1: the values below can be used
-    // Why the structure file was refused, as the analysis says it (file,
-    // line, value and rule); empty when it was not, or is missing.
-    std::string m_fault;
     int m_spanCount = 0;  // g_spanCount when built
     int m_unequalSpans = 0;  // g_unequalSpans when built: two unequal spans
     double AF = 0;        // skew angle, degrees
