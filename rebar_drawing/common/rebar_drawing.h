@@ -13,7 +13,8 @@
 // in the project folder (span count + key + ".NST"); the later steps take
 // them from the members, never from the files. The project is read once
 // per drawing command, before the first step, into m_project; the steps
-// read it through the project members, which no step can change. What a
+// read it through the project members, which are read-only (only the
+// loader, and tests that set up a drawing, write m_project). What a
 // step derives from it (the skew in radians, the slab spacing along the
 // skew, the bottom boss in the place of a haunch) it keeps in its own
 // locals, or in a step result where a later step needs it.
