@@ -94,21 +94,6 @@ void DistributionLabels(const PlanPen& p, Pt G, Pt out, double rotation, const s
     p.Text(start - 3.3 * up, 2.5, rotation, lower, justification);
 }
 
-// The width of a label as the sheet's texts are estimated: a wide (CJK)
-// character as wide as the text is high, another 0.6 of that, times the
-// width factor 0.8.
-double LabelWidth(const std::string& text, double height) {
-    double width = 0;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        // Two-byte sequences stay below U+0800: narrow.
-        width += length >= 3 ? 1.0 : 0.6;
-        i += length;
-    }
-    return width * height * 0.8;
-}
-
 // The span in x of the part of a convex outline (plan offsets) that lies
 // between the heights lo and hi; empty (first > second) when none does.
 std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo, double hi) {
@@ -387,7 +372,7 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         // values of the dimensions across the other end's face (from where
         // the line crosses that face, along the slab) would reach under it:
         // a value stands up to 2.4 above its line.
-        const double xc = 2000 * s, half = 0.5 * LabelWidth("框架桥中心线", 4.5);
+        const double xc = 2000 * s, half = 0.5 * TextLength("框架桥中心线", 4.5);
         const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
         const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
         double rise = 40 * s;
@@ -550,7 +535,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         // The cutting-edge end's tail-wall bars are N111 in the mirror
         // image as well: a bridge and its mirror have the same bars.
         const std::string text = BarLabel("111", dia[23]);
-        const double width = LabelWidth(text, 2.5);
+        const double width = TextLength(text, 2.5);
         // The labels of N204 to N206 stand above the wall by the obtuse
         // corner: the spans they take over the wall, from the bars up to
         // above this label (all), and at the label's height (level).
@@ -561,7 +546,7 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             const Pt E = Pt{xfOff + d.d4 / g.tA * s, -d.d4 * s} + (d.l9 - 1500) * s * el + (d.w9 / 5) * s * nl;
             for (const OffsetLabel& l : positionedLabels) {
                 const Pt at = E + Pt{l.dx * s, l.dy * s};
-                const double length = LabelWidth(l.text, 2.5);
+                const double length = TextLength(l.text, 2.5);
                 const std::vector<Pt> box{at, at + length * el, at + length * el + 2.5 * nl, at + 2.5 * nl};
                 all.push_back(SpanBetween(box, -g.mw * s, hi));
                 level.push_back(SpanBetween(box, lo, hi));

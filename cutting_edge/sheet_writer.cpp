@@ -1,6 +1,5 @@
 #include "cutting_edge/sheet_writer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -80,9 +79,15 @@ void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
 }
 
 double TextLength(const std::string& text, double height) {
-    // Characters, not bytes: a continuation byte of UTF-8 starts none.
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    return 0.6 * height * 0.8 * static_cast<double>(characters);
+    double width = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        // Two-byte sequences stay below U+0800: narrow.
+        width += length >= 3 ? 1.0 : 0.6;
+        i += length;
+    }
+    return width * height * 0.8;
 }
 
 std::string BarLabel(const char* mark, double diameter, const char* prefix, const char* suffix) {

@@ -70,8 +70,9 @@ private:
     const DxfEntryPoints& m_dxf;
 };
 
-// The length of a text of the writer (width factor 0.8) estimated at 0.6 of
-// its height per character.
+// The length of a text of the writer (width factor 0.8) as the sheet's texts
+// are estimated: a wide (CJK) character as long as the text is high, any
+// other 0.6 of that.
 double TextLength(const std::string& text, double height);
 
 // The bar label "N 200 Φ12" (a mark with a prime: "N 213'Φ12"): Φ above
