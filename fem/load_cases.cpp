@@ -168,13 +168,16 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
         const double code = codes[i], length = lengths[i];
         const int node = static_cast<int>(code + 0.1);
         if (node < 1 || node > 999) continue;
-        // The edge moment turns each long edge outwards and down: along
-        // dw/dx at the first edge (positive lengths), against it at the
-        // second. Freedom 5 is the rotation about y, -dw/dx.
+        // The edge moment turns each long edge outwards and down, about the
+        // edge itself at every skew: the long edges run along
+        // (sin d, cos d), so the moment vector is -moment times that
+        // direction at the first edge (positive lengths) and +moment times
+        // it at the second. Freedom 5 is the rotation about y (-dw/dx),
+        // freedom 6 the rotation about x (dw/dy).
         const double moment = length < 0 ? -0.738 * std::fabs(length) : 0.738 * std::fabs(length);
         Freedom(load, node, 4) += -1.008 * std::fabs(length);
         Freedom(load, node, 5) += -moment * std::cos(skew);
-        Freedom(load, node, 6) += moment * std::sin(skew);
+        Freedom(load, node, 6) += -moment * std::sin(skew);
     }
 }
 

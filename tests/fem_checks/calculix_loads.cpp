@@ -1,10 +1,10 @@
 #include "tests/fem_checks/calculix_loads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/angle_factors.h"
 #include "platform/text_file.h"
 
 // Case 2: self-weight (2.5 t/m3) with the line load on the top slab, the
@@ -21,15 +21,23 @@ void DeadLoad(const AnalysedProject& p, CalculixModel& ccx) {
             ccx.AddPressure(static_cast<int>(e), q);
     }
     const std::vector<double> edges = WorkFileNumbers("DS33");
-    const double skew = p.model.skewDeviation * g_pi / 180.0;
-    for (size_t i = 1; i + 1 < edges.size() && i / 2 < static_cast<size_t>(edges[0]); i += 2) {
-        const int node = static_cast<int>(edges[i] + 0.1);
-        const double length = edges[i + 1];
-        // A moment turning the edge outwards and down: about -y at the edge
-        // x = 0 (positive lengths), about +y at the other.
+    const size_t entries = std::min(static_cast<size_t>(edges[0]), (edges.size() - 1) / 2);
+    if (entries < 2) return;
+    // The edge's direction from the node coordinates of its first and last
+    // entries (the first edge's, at width position 0; the second edge runs
+    // alongside it).
+    auto at = [&](size_t entry) { return p.model.nodes.at(static_cast<int>(edges[1 + 2 * entry] + 0.1) - 1); };
+    const NodeCoord start = at(0), end = at(entries / 2 - 1);
+    const double dx = end.x - start.x, dy = end.y - start.y, size = std::hypot(dx, dy);
+    for (size_t i = 0; i < entries; ++i) {
+        const int node = static_cast<int>(edges[1 + 2 * i] + 0.1);
+        const double length = edges[2 + 2 * i];
+        // A moment turning the edge outwards and down about the edge itself:
+        // against the edge's direction at the first edge (positive
+        // lengths), along it at the other.
         ccx.AddNodalLoad(node, 3, -1.008 * std::fabs(length));
-        ccx.AddNodalLoad(node, 5, -0.738 * length * std::cos(skew));
-        if (skew != 0.0) ccx.AddNodalLoad(node, 6, 0.738 * length * std::sin(skew));
+        ccx.AddNodalLoad(node, 4, -0.738 * length * dx / size);
+        ccx.AddNodalLoad(node, 5, -0.738 * length * dy / size);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -182,6 +183,85 @@ TEST(LoadCases, LoadVectorsBalanceTheAppliedLoads) {
                 if (onOther[node]) continue;
                 for (int place = 1; place <= 6; ++place) EXPECT_EQ(At(shrink, node, place), 0.0);
             }
+        }
+    }
+}
+
+// The track's loads along the top slab's two long edges, alone: the dead
+// load less that of the same frame with no edge entries. At every skew each
+// edge node carries 1.008 t/m down and 0.738 t m/m that turns the edge
+// outwards and down about the edge itself, with nothing about the edge's
+// normal in the slab's plane. The edge's direction, its outward normal and
+// each node's share of its length come from the mesh's node coordinates.
+TEST(LoadCases, DeadLoadTurnsTheLongEdgesAboutThemselvesAtEverySkew) {
+    for (const double angle : {90.0, 75.0, 60.0, 45.0, 30.0}) {
+        const FrameShape shape{1, angle, 4, 3, {6, 0, 0, 0}};
+        SCOPED_TRACE(Describe(shape));
+        TempProject project(shape.spans);
+        TestFrame frame(shape);
+        frame.WriteTables();
+        frame.WriteLoadFiles();
+        const std::vector<double> withEdges = RunStage5(frame)[1];
+        platform::WriteTextFile("DS33", "0,");
+        const std::vector<double> withoutEdges = RunStage5(frame)[1];
+        auto edgeLoad = [&](int node, int place) { return At(withEdges, node, place) - At(withoutEdges, node, place); };
+
+        const CFemModel& m = frame.model;
+        const int n = m.widthDivisions;
+        std::vector<int> rows;   // first node of each top-slab node row, along the spans
+        for (const CMeshStrip& strip : m.members[0].strips) rows.push_back(strip.firstNode);
+        rows.push_back(m.members[0].strips.back().elements[0].corners[1].number);
+        std::vector<bool> onEdge(m.nodeCount + 1, false);
+
+        for (const int side : {0, n}) {
+            SCOPED_TRACE(side == 0 ? "edge at width position 0" : "edge at the last width position");
+            auto point = [&](int node) {
+                const NodeCoord& c = frame.Node(node);
+                return std::array<double, 2>{c.x, c.y};
+            };
+            const std::array<double, 2> first = point(rows.front() + side), last = point(rows.back() + side);
+            const double edgeLength = std::hypot(last[0] - first[0], last[1] - first[1]);
+            const double t[2] = {(last[0] - first[0]) / edgeLength, (last[1] - first[1]) / edgeLength};
+            // Outwards: from the neighbouring node across the width to the
+            // edge node, square to the edge.
+            const std::array<double, 2> edge = point(rows.front() + side);
+            const std::array<double, 2> inner = point(rows.front() + (side == 0 ? 1 : n - 1));
+            double out[2] = {edge[0] - inner[0], edge[1] - inner[1]};
+            const double along = out[0] * t[0] + out[1] * t[1];
+            out[0] -= along * t[0];
+            out[1] -= along * t[1];
+            const double size = std::hypot(out[0], out[1]);
+            out[0] /= size;
+            out[1] /= size;
+            // The right-hand axis about which the outer side goes down:
+            // z x out.
+            const double down[2] = {-out[1], out[0]};
+
+            double total = 0.0;
+            for (size_t r = 0; r < rows.size(); ++r) {
+                const int node = rows[r] + side;
+                onEdge[node] = true;
+                double share = 0.0;
+                for (const size_t k : {r - 1, r + 1}) {
+                    if (k >= rows.size()) continue;   // r - 1 wraps below the first row
+                    const std::array<double, 2> p = point(node), q = point(rows[k] + side);
+                    share += 0.5 * std::hypot(q[0] - p[0], q[1] - p[1]);
+                }
+                // Moment vector (about x, about y): freedoms 6 and 5.
+                const double mx = edgeLoad(node, 6), my = edgeLoad(node, 5);
+                const double aboutEdge = mx * down[0] + my * down[1];
+                const double aboutNormal = mx * out[0] + my * out[1];
+                EXPECT_NEAR(aboutEdge, 0.738 * share, 1e-4) << "node " << node;
+                EXPECT_NEAR(aboutNormal, 0.0, 1e-4) << "node " << node;
+                EXPECT_NEAR(edgeLoad(node, 4), -1.008 * share, 1e-4) << "node " << node;
+                total += aboutEdge;
+            }
+            EXPECT_NEAR(total, 0.738 * edgeLength, 1e-4);
+            EXPECT_NEAR(edgeLength, m.spanLength[0], 1e-6);
+        }
+        for (int node = 1; node <= m.nodeCount; ++node) {
+            if (onEdge[node]) continue;
+            for (int place = 1; place <= 6; ++place) EXPECT_EQ(edgeLoad(node, place), 0.0) << "node " << node;
         }
     }
 }
