@@ -370,9 +370,13 @@ void CZumDoc::OnCuttingEdgeDrawing() {
 }
 
 void CZumDoc::OnRebarDrawings() {
-    // The envelope file of the analysis shows that the analysis has run.
+    // The envelope file of the analysis shows that the analysis has run;
+    // one that stands but cannot be read is named.
     if (!platform::TextFile("dgaga.abs", platform::TextFile::Mode::Read).IsOpen()) {
-        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
+        const std::string path = platform::ResolveCaseInsensitive("dgaga.abs");
+        const bool stands = platform::FileExists(path) || platform::DirectoryExists(path);
+        platform::AfxMessageBox(stands ? ReadFailedMessage(g_projectBasePath + "\\dgaga.abs")
+                                       : std::string(zum::fem::drawing::kAnalysisMissing));
         return;
     }
     if (ResultOutOfDate("dgaga.abs")) return;

@@ -8,13 +8,23 @@
 
 const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
 const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
+const char* const kDxfFileNotOpened = "无法打开AutoCAD Dxf文件!\n%s\n___查看是否已经被打开!";
 const char* const kDrawingNotStored =
     "图形没有生成：图形文件超过 32 MB（远大于任何图纸）或无法写入磁盘，\n原有的图形文件保持不变。\n请检查数据中的角度、间距和数量：\n%s";
 
+std::string DrawingFileHeldMessage(const std::string& path) {
+    return platform::StrFormat("此图形文件正被其他程序打开，\n%s\n 请关闭后重新出图！", platform::NativePath(path).c_str());
+}
+
+std::string DxfFileNotOpenedMessage(const std::string& path) {
+    return platform::StrFormat(kDxfFileNotOpened, platform::NativePath(path).c_str());
+}
+
 bool DrawingFileFree(const std::string& path) {
-    if (!platform::FileExists(path)) platform::WriteBinaryFile(path, "");
-    if (platform::CanOpenExclusively(path)) return true;
-    platform::AfxMessageBox(kDrawingFileHeld);
+    if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
+    // The writer refuses a file marked read-only, whoever runs the program.
+    if (platform::CanReplaceFile(path) && platform::CanOpenExclusively(path)) return true;
+    platform::AfxMessageBox(DrawingFileHeldMessage(path));
     return false;
 }
 

@@ -8,9 +8,19 @@
 
 extern const char* const kDrawingFileHeld;
 extern const char* const kOpenDrawingQuestion;
+// A drawing of the start-up writer (reinforcement, mesh and envelope
+// drawings) whose file cannot be opened: "%s" the file's path.
+extern const char* const kDxfFileNotOpened;
 
-// True when the drawing may be written to path; otherwise the engineer has
-// been told that another program holds it.
+// The messages of a drawing file that cannot be written, with its path as
+// the engineer finds it: another program holds it, it is marked read-only,
+// or a folder stands in its place.
+std::string DrawingFileHeldMessage(const std::string& path);
+std::string DxfFileNotOpenedMessage(const std::string& path);
+
+// True when the drawing may be written to path: no other program holds it
+// and it may be replaced (a file marked read-only may not). Otherwise the
+// engineer has been told, with the path.
 bool DrawingFileFree(const std::string& path);
 
 // Asks whether to open the finished drawing and opens it on Yes.

@@ -14,8 +14,9 @@ std::string CuttingEdgeDrawingName() { return platform::NativePath(CuttingEdgeDr
 SheetResult WriteCuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) {
     const std::string name = CuttingEdgeDrawingName();
     const std::string file = name + ".dxf";
-    if (!platform::FileExists(file)) platform::WriteBinaryFile(file, "");
-    if (!platform::CanOpenExclusively(file)) return SheetResult::FileHeld;
+    if (!platform::FileExists(file) && !platform::DirectoryExists(file)) platform::WriteBinaryFile(file, "");
+    // A file marked read-only is refused as the writer would refuse it.
+    if (!platform::CanReplaceFile(file) || !platform::CanOpenExclusively(file)) return SheetResult::FileHeld;
     DrawingWatch watch(file);
     if (!dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) return SheetResult::OpenFailed;
     watch.Opened();

@@ -12,7 +12,7 @@ namespace zum::cutting_edge {
 
 enum class SheetResult {
     Written,
-    FileHeld,     // another program holds the file, or it cannot be made
+    FileHeld,     // another program holds the file, it is read-only, or it cannot be made
     OpenFailed,   // the writer could not open it
     NotStored,    // the drawing was not put in place (too large, disk full); the engineer was told
 };

@@ -142,7 +142,13 @@ bool LoadWrittenDesign(RebarDesign& design, std::string* fault) {
     }
     design.ReadStructureData();
     design.SetDefaultDiameters();
-    design.ReloadEarlierDesign();
+    // A damaged design file would leave the defaults to be judged.
+    bool designDamaged = false;
+    const std::string told = design.ReloadEarlierDesign(false, &designDamaged);
+    if (designDamaged) {
+        if (fault) *fault = told;
+        return false;
+    }
     return true;
 }
 

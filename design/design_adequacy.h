@@ -58,13 +58,14 @@ bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& sh
 // Loads the design as written (the design files of the project folder, the
 // long frame's extra bars taken back) with the current required areas and
 // structure data. False when either area file, main or distribution bars,
-// is missing or damaged; fault (when given) then says which file and why.
+// is missing or damaged, or a file of the design is damaged; fault (when
+// given) then says which file and why.
 bool LoadWrittenDesign(RebarDesign& design, std::string* fault = nullptr);
 
 // What the drawing and the check make of the written design.
 struct DesignVerdict {
     enum Status {
-        kAreasUnread,     // ".abs" or ".bbs" missing or damaged: nothing to compare with
+        kAreasUnread,     // ".abs" or ".bbs" missing or damaged, or the design damaged: nothing to compare
         kSound,           // no section short
         kKept,            // short, every shortfall within what the engineer kept
         kShort,           // short beyond what was kept (or nothing was kept)
@@ -77,8 +78,8 @@ struct DesignVerdict {
     // With kShort: the message naming the line of a damaged record of kept
     // shortfalls, which then counts as keeping nothing; empty otherwise.
     std::string recordFault;
-    // With kAreasUnread: the message naming the area file that is missing
-    // or damaged.
+    // With kAreasUnread: the message naming the area or design file that is
+    // missing or damaged.
     std::string areaFault;
 };
 

@@ -90,19 +90,25 @@ void RebarDesign::SetDefaultDiameters() {
     m_diaDistOuter = m_diaDistInner = m_diaDistWall = distribution;
 }
 
-std::string RebarDesign::ReloadEarlierDesign() {
+std::string RebarDesign::ReloadEarlierDesign(bool flagRequired, bool* damaged) {
     // A damaged file of the earlier design is named and left out: the
     // dialog proposes its defaults, and OK writes a sound design over it.
     std::string fault;
+    if (damaged) *damaged = true;
     RebarDiameters diameters = *this;
     AuxCounts counts = m_auxCount;
     if (!ReadRebarDiameterFile(m_spanCount, diameters, &fault) && !fault.empty()) return fault;
-    if (!ReadAuxBarFile(m_spanCount, counts, &fault) && !fault.empty()) return fault;
+    const bool auxRead = ReadAuxBarFile(m_spanCount, counts, &fault);
+    if (!auxRead && !fault.empty()) return fault;
     // Without a sound long-frame flag the counts cannot be told from the
     // bars added for a long frame: read as 0, every reopening would add them
-    // once more.
-    const int longFrame = ReadLongFrameFlag(&fault);
+    // once more. The flag is written before the counts, so counts without
+    // it are as damaged as a damaged flag (where the span count has
+    // long-frame marks at all).
+    const int longFrame =
+        ReadLongFrameFlag(&fault, flagRequired && auxRead && !LongFrameMarks(m_spanCount).empty());
     if (!fault.empty()) return fault;
+    if (damaged) *damaged = false;
     static_cast<RebarDiameters&>(*this) = diameters;
     m_auxCount = counts;
     // The files of a long frame carry one more bar of some marks than the

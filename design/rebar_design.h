@@ -54,7 +54,11 @@ public:
     // above MaxAuxCount (a file written by hand or by another program) is
     // taken as MaxAuxCount, so that the lists show what the checks credit;
     // the message naming those marks comes back. Empty when all is well.
-    std::string ReloadEarlierDesign();
+    // With flagRequired (the dialog, whose OK writes the counts back with
+    // the long-frame bars added once more) counts without their long-frame
+    // file count as damaged. damaged, when given, tells whether the message
+    // is of a damaged file.
+    std::string ReloadEarlierDesign(bool flagRequired = false, bool* damaged = nullptr);
 
     // ---- bar geometry ----
 

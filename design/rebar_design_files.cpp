@@ -155,10 +155,15 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     return true;
 }
 
-int ReadLongFrameFlag(std::string* fault) {
+const char* const kLongFrameFlagMissing = "找不到数据文件：\n%s\n原有辅助钢筋的根数无法确认，没有读入。";
+
+int ReadLongFrameFlag(std::string* fault, bool required) {
     NumberFile file(LongFrameFlagFileName());
     int flag = 0;
-    if (!file.Found() && !file.Unreadable()) return 0;
+    if (!file.Found() && !file.Unreadable()) {
+        if (required && fault) *fault = StrFormat(kLongFrameFlagMissing, platform::NativePath(file.Path()).c_str());
+        return 0;
+    }
     if (!file.ReadLine({{flag, read_ranges::kFlag}}) || !file.AtEnd()) {
         if (fault) *fault = file.Message();
         return 0;

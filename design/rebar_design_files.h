@@ -72,8 +72,12 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault = nullp
 // A line of "%dfjs.txt": mark 22 to 53 and its count; false when it is none.
 bool ParseAuxBarWord(const std::string& word, int& mark, int& count);
 // The flag of the long-frame file; 0 when it is missing. A file that
-// cannot be read or holds no 0 or 1 gives 0 and its message in fault.
-int ReadLongFrameFlag(std::string* fault = nullptr);
+// cannot be read or holds no 0 or 1 gives 0 and its message in fault. With
+// required (an earlier auxiliary-bar file was read, whose counts hold the
+// long frame's extra bars by this flag) a missing file is a fault too:
+// kLongFrameFlagMissing.
+int ReadLongFrameFlag(std::string* fault = nullptr, bool required = false);
+extern const char* const kLongFrameFlagMissing;   // "%s": the file's path
 
 // What writing the design files came to.
 struct RebarDesignFilesResult {

@@ -62,10 +62,18 @@ std::vector<std::string> ResultFileSet::Paths() {
 }
 
 bool ResultFileSet::RemoveAll(std::string& failedPath) {
+    // A file marked read-only is not replaced, as no writer replaces it;
+    // a folder in a result's place cannot be.
     for (const std::string& path : Paths()) {
         const std::string native = platform::ResolveCaseInsensitive(path);
-        if (!platform::FileExists(native) && !platform::DirectoryExists(native)) continue;
-        if (!platform::RemoveFile(native)) {
+        if ((platform::FileExists(native) || platform::DirectoryExists(native)) && !platform::CanReplaceFile(native)) {
+            failedPath = path;
+            return false;
+        }
+    }
+    for (const std::string& path : Paths()) {
+        const std::string native = platform::ResolveCaseInsensitive(path);
+        if (platform::FileExists(native) && !platform::RemoveFile(native)) {
             failedPath = path;
             return false;
         }

@@ -66,7 +66,7 @@ public:
     // The paths of the five result files of the project open now.
     static std::vector<std::string> Paths();
     // Removes every one that exists; false with the path of the first that
-    // cannot be removed.
+    // cannot be removed or is marked read-only (then none is removed).
     static bool RemoveAll(std::string& failedPath);
 
     // Text in memory with "\n" line ends; CR LF on disk.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/number_file.h"
@@ -249,7 +250,9 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
     const bool moment = kind == Drawing::Moment;
     NumberFile file(kind == Drawing::DistributionArea ? "dgagb.abs" : "dgaga.abs");
     if (!file.Found()) {
-        platform::AfxMessageBox(zum::fem::drawing::kAnalysisMissing);
+        // One that stands but cannot be read is named.
+        platform::AfxMessageBox(file.Unreadable() ? ReadFailedMessage(g_projectBasePath + "\\" + file.Path())
+                                                  : std::string(zum::fem::drawing::kAnalysisMissing));
         return 0;
     }
     // The records are read before the drawing is opened, so that a damaged
@@ -273,7 +276,7 @@ int DrawEnvelope(CFemModel& m, Drawing kind) {
                                                  : zum::fem::drawing::Layer{"mj", 1, "CONTINUOUS"};
     if (!zum::fem::drawing::OpenDrawing(name, kEnvelopeViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, curveLayer, {"dash", 2, "DASHED"}})) {
-        platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
+        platform::AfxMessageBox(DxfFileNotOpenedMessage(name + ".dxf"));
         return 0;
     }
     watch.Opened();

@@ -33,6 +33,14 @@ const Stage kStages[] = {
     &CFemModel::DesignControlSections,
 };
 
+// Every file the stages write, in the order they write them. A run that
+// stops puts them back with the earlier results, so that no log or table
+// of the stopped run stands half-written beside those results.
+const char* const kStageFiles[] = {"dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33",
+                                   "dgaoa34", "wdg2", "dgeoe11", "wdg3",   "dgesk",  "wdg4",    "dgesb",
+                                   "dgeba", "wdg5",  "dgrw2",   "wdg6",    "wdg7",   "dgrw3",   "dgrw4",
+                                   "wdg8",  "dgrw5", "wdg9",    "dgrw6",   "wdg10"};
+
 // Reads up to count values into p[1 .. count]; false when the file ends
 // first or a value is no number of the table's kind.
 template <typename T>
@@ -81,11 +89,12 @@ void CFemModel::RunAnalysis() {
     if (progressDialog) progressDialog->SetProgressText(kAnalysisRunning);
     // The previous results go first: no result of an earlier run may pass
     // for this one's, and stage 10 writes them anew. They are kept aside
-    // with the record of the data they came from: a run that stops (its
-    // message names why) puts them back as they were, where the record tells
-    // every command whether they still fit the data.
+    // with the record of the data they came from and the stages' files: a
+    // run that stops (its message names why) puts them back as they were,
+    // where the record tells every command whether they still fit the data.
     std::vector<std::string> earlier = ResultFileSet::Paths();
     earlier.push_back(zum::core::AnalysisInputs::kRecordFile);
+    earlier.insert(earlier.end(), std::begin(kStageFiles), std::end(kStageFiles));
     KeptFiles kept(earlier);
     std::string failed;
     principalTensionWarning.clear();

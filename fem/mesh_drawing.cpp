@@ -54,7 +54,7 @@ void CFemModel::DrawMeshDxf() {
     if (!zum::fem::drawing::OpenDrawing(name, kMeshViewport,
                                   {{"0", 7, "CONTINUOUS"}, {"1", 7, "CONTINUOUS"}, {"Dim", 7, "CONTINUOUS"},
                                    {"dash", 2, "DASHED"}})) {
-        platform::AfxMessageBox(zum::fem::drawing::kDxfFileLocked);
+        platform::AfxMessageBox(DxfFileNotOpenedMessage(name + ".dxf"));
         return;
     }
     watch.Opened();

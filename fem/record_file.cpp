@@ -5,6 +5,7 @@
 
 #include "core/data_file_lines.h"
 #include "platform/file_system.h"
+#include "platform/text_file.h"
 
 // The records hold the doubles as they lie in memory; the files are only
 // ever exchanged between machines of the same, little-endian, kind.
@@ -13,7 +14,12 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "record files hold litt
 bool RecordFile::Create(const std::string& name) {
     Close();
     Name(name);
-    m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "w+b");
+    // The new file takes the name of the old one, which is never cut short
+    // in place: a run that stops puts back what the old file held (the
+    // analysis keeps a second name of it). A file marked read-only stays.
+    const std::string path = platform::ResolveCaseInsensitive(name);
+    if (!platform::CanReplaceFile(path) || (platform::FileExists(path) && !platform::RemoveFile(path))) return false;
+    m_file = std::fopen(path.c_str(), "w+b");
     m_records = 0;
     return m_file != nullptr;
 }

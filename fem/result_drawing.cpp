@@ -7,7 +7,6 @@
 
 namespace zum::fem::drawing {
 
-const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
 const char* const kAnalysisMissing = "需要首先进行有限元计算！";
 const char* const kEnvelopeDataInvalid = "数据生成有误！";
 const char* const kMeshDrawingDone = "网格图形文件已经生成，可以进入AutoCAD查看！";

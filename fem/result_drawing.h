@@ -11,7 +11,6 @@
 namespace zum::fem::drawing {
 
 // Messages of the result drawings.
-extern const char* const kDxfFileLocked;
 extern const char* const kAnalysisMissing;
 extern const char* const kEnvelopeDataInvalid;
 extern const char* const kMeshDrawingDone;

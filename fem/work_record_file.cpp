@@ -5,6 +5,7 @@
 
 #include "core/data_file_lines.h"
 
+#include "platform/file_system.h"
 #include "platform/text_file.h"
 
 // The records hold the doubles as they lie in memory; the files are only
@@ -14,6 +15,9 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "work files hold little
 bool WorkRecordFile::Create(const std::string& name) {
     Close();
     m_data.clear();
+    // As RecordFile::Create: the old file is replaced, never cut in place,
+    // and a file marked read-only stays.
+    if (!platform::CanReplaceFile(name) || (platform::FileExists(name) && !platform::RemoveFile(name))) return false;
     m_file = std::fopen(name.c_str(), "w+b");
     return m_file != nullptr;
 }

@@ -54,7 +54,7 @@ void WriteGeneralDrawing(const GeneralDrawingData& data, double drawScale, const
     if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
     DrawingWatch watch(path);
     if (!platform::CanOpenExclusively(path) || !dxf.open(-10.0, 10.0, 800.0, 700.0, name.c_str())) {
-        platform::AfxMessageBox(kDrawingFileHeld);
+        platform::AfxMessageBox(DrawingFileHeldMessage(path));
         return;
     }
     watch.Opened();

@@ -97,7 +97,12 @@ int CDrawGrp::DrawTable() {
     // stopped from outside goes first.
     if (platform::FileExists(name + ".part")) platform::RemoveFile(name + ".part");
     const unsigned long long before = platform::FileIdentity(name);
-    if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) return 0;
+    // A sheet the writer cannot open (marked read-only, a folder in its
+    // place) is named as a held one is.
+    if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) {
+        platform::AfxMessageBox(platform::StrFormat(texts::kDrawingHeldOpen, name.c_str()));
+        return 0;
+    }
     // A writer that records the sheet elsewhere leaves nothing to judge.
     const bool writing = platform::FileExists(name + ".part");
     mfvDrawTbl();

@@ -135,6 +135,8 @@ bool TextFile::Close() {
     return ok;
 }
 
+bool CanReplaceFile(const std::string& path) { return CanWrite(ResolveCaseInsensitive(path)); }
+
 bool ReadTextFile(const std::string& path, std::string& content) {
     std::string raw;
     if (!ReadBinaryFile(ResolveCaseInsensitive(path), raw)) return false;

@@ -57,6 +57,13 @@ bool WriteTextFilesTogether(const std::vector<std::pair<std::string, std::string
                             std::string* failedPath = nullptr);
 std::vector<std::string> SplitLines(const std::string& content);
 
+// True when a file may be written at path: a file there that this user may
+// change and that grants writing to someone (a file that grants nobody
+// writing is read-only for every user, as the Windows attribute is), or no
+// file there in a folder this user may write into. A folder in its place
+// may not be replaced.
+bool CanReplaceFile(const std::string& path);
+
 // Binary helpers: exact bytes, no line-end translation.
 bool ReadBinaryFile(const std::string& path, std::string& bytes);
 bool WriteBinaryFile(const std::string& path, const std::string& bytes);

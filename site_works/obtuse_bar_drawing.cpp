@@ -25,7 +25,7 @@ void CObtuseBarDrawing::GenerateDrawing() {
     if (!DrawingFileFree(path)) return;
     DrawingWatch watch(path);
     if (!m_dxf.open(-10, 10, 800, 700, name.c_str())) {
-        platform::AfxMessageBox(kDrawingFileHeld);
+        platform::AfxMessageBox(DrawingFileHeldMessage(path));
         return;
     }
     watch.Opened();

@@ -219,9 +219,9 @@ void CCuttingEdgeDlg::GenerateDrawing() {
     }
     switch (WriteCuttingEdgeSheet(*this, dxf)) {
         case SheetResult::FileHeld:
-            platform::AfxMessageBox(kDrawingFileHeld);
-            return;
         case SheetResult::OpenFailed:
+            platform::AfxMessageBox(DrawingFileHeldMessage(CuttingEdgeDrawingName() + ".dxf"));
+            return;
         case SheetResult::NotStored:
             return;
         case SheetResult::Written:

@@ -123,7 +123,7 @@ bool CRebarDesignDlg::OnInitDialog() {
     for (int i = 0; i < 5; ++i) m_labels[i] = zum::design::DiameterLabel(g_spanCount, 4 + i);
     SetWindowText(CaptionFor(g_spanCount));
     // A damaged earlier design, or counts cut to their limit, are told.
-    const std::string told = ReloadEarlierDesign();
+    const std::string told = ReloadEarlierDesign(true);
     if (!told.empty()) platform::AfxMessageBox(told, platform::MB_OK);
     FillTopSlabBarList();
     FillWallBarList();

@@ -20,7 +20,6 @@ namespace {
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 
-const char* const kDxfFileLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
 const char* const kStructureDataMissing = "结构尺寸数据不存在！";
 
 // The body of the active viewport entry of every reinforcement drawing.
@@ -108,7 +107,11 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // that now falls short.
     const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
     if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
-        RemoveOutdatedDrawingFiles(false, false);
+        // Only a design found short takes the earlier sheets with it. An
+        // area file or a record of kept shortfalls that cannot be read, or
+        // is damaged, tells nothing about them: they stay as they are.
+        if (verdict.status == zum::design::DesignVerdict::kShort && verdict.recordFault.empty())
+            RemoveOutdatedDrawingFiles(false, false);
         platform::AfxMessageBox(refusal);
         return;
     }
@@ -144,15 +147,22 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
     m_workFault.clear();
     m_workWriteFailed = false;
     // The longitudinal-bar layout exists only for bars laid square to a skew
-    // frame; the structure drawing is made whatever became of it, unless
-    // the layout refused the frame or a work file failed.
+    // frame; the structure drawing is made after it, unless the layout
+    // refused the frame, a work file failed or the layout sheet could not
+    // be written.
     const bool layoutSheet = m_slabLayout == "ZH" && m_AF != 90.0;
     // A run that fails for a reason outside the data (a drawing or work file
     // it cannot write) leaves the set as it found it: the files keep their
     // present content aside until the run is over, and nothing is removed
     // before the run has made its drawing or the data refused it.
     KeptFiles kept(EnterProjectFolder().empty() ? std::vector<std::string>() : DrawingSetFiles());
-    if (layoutSheet && !OpenDrawingDxf("zjt")) {
+    if (layoutSheet) {
+        // Without its layout sheet the structure drawing would count the
+        // slab bars of no layout: nothing is drawn and the set stays.
+        if (OpenDrawingDxf("zjt")) {
+            kept.PutBack();
+            return;
+        }
         (this->*generator.longBarSketch)();
         if (DropDrawingOnWorkFault("zjt", kept)) return;
         CloseDrawingDxf(1, "zjt");
@@ -160,6 +170,10 @@ void CRebarDrawing::RunSpanGenerator(const SpanGenerator& generator) {
         // would count the slab bars of a layout the program cannot make.
         if (m_refused) {
             RemoveOutdatedDrawingFiles(false, false);
+            return;
+        }
+        if (!m_drawingStored) {
+            kept.PutBack();
             return;
         }
     }
@@ -228,7 +242,8 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     if (!folder.empty()) m_drawingWatch.emplace(platform::NativePath(path) + ".dxf");
     if (folder.empty() || path.size() > kMaxDrawingPath ||
         !dxf.open(-15.0, -10.0, 830.0, 320.0, platform::NativePath(path).c_str())) {
-        platform::AfxMessageBox(kDxfFileLocked);
+        platform::AfxMessageBox(DxfFileNotOpenedMessage(folder.empty() ? g_projectBasePath + "\\" + std::to_string(g_spanCount) + name + ".dxf"
+                                                                       : path + ".dxf"));
         return true;
     }
     m_drawingWatch->Opened();

@@ -899,11 +899,12 @@ TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
 }
 
 // A drawing another program holds: here, one that a program has locked
-// (flock), or a folder in its place. The message, and the file as it was.
+// (flock), one marked read-only (once without a word), or a folder in its
+// place. The message naming it, and the file as it was.
 TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    const std::string held = std::string("message ") + ScriptText(kDrawingFileHeld) + "\n";
+    const std::string held = std::string("message ") + ScriptText(DrawingFileHeldMessage(File())) + "\n";
 
     platform::WriteBinaryFile(File(), "kept");
     const int fd = ::open(File().c_str(), O_RDONLY);
@@ -912,6 +913,11 @@ TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
     Generate(held);
     ::close(fd);
     std::string bytes;
+    platform::ReadBinaryFile(File(), bytes);
+    EXPECT_EQ(bytes, "kept");
+
+    std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
+    Generate(held);
     platform::ReadBinaryFile(File(), bytes);
     EXPECT_EQ(bytes, "kept");
 

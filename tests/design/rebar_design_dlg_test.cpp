@@ -3,7 +3,11 @@
 // distribution-bar check, the sketch sheet and the files written on close.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/data_file_lines.h"
+#include "design/aux_marks.h"
+#include "design/rebar_design_files.h"
 #include "design/ui/rebar_design_dlg.h"
 #include "design/ui/sketchfram_sheet.h"
 #include "platform/headless_host.h"
@@ -129,19 +133,52 @@ TEST_F(RebarDesignDlgTest, ReloadsTheEarlierDesign) {
     EXPECT_EQ(dlg.m_bottomCornerCount, 2);
 }
 
-// A damaged long-frame flag is named when the dialog opens and the earlier
-// counts are left out: read as 0, each reopening and OK of a long frame
-// would add its long-frame bars once more.
-TEST_F(RebarDesignDlgTest, DamagedLongFrameFlagIsNamed) {
-    Prepare(4, AllAreas(0));
-    platform::WriteTextFile("4fjs.txt", "G291\nG322\n");
-    project->WriteBeside(".fjg", "x");
-    Script("dialog 136\nmessage " + ScriptText(FaultyLineMessage(project->Base() + ".fjg", 1, "第1个数“x”不是数")) +
-           "\nexpect-items 1133 \"\"\ncancel\n");
-    CRebarDesignDlg dlg;
-    dlg.DoModal();
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_EQ(dlg.AuxCount(29), 0);
+// A long-frame flag that is missing, damaged or cannot be read beside an
+// earlier auxiliary-bar file is named when the dialog opens, and the
+// earlier counts are left out: read as 0, each reopening and OK of a long
+// frame would add its long-frame bars once more (a missing flag once turned
+// "G321" into "G322" on OK without a word), for every span count that has
+// long-frame marks.
+TEST_F(RebarDesignDlgTest, LongFrameFlagNotReadIsNamed) {
+    enum class Flag { Missing, Damaged, Folder };
+    for (int spans = 2; spans <= 4; ++spans) {
+        for (Flag flag : {Flag::Missing, Flag::Damaged, Flag::Folder}) {
+            SCOPED_TRACE(platform::StrFormat("%d spans, flag %d", spans, static_cast<int>(flag)));
+            Prepare(spans, AllAreas(0));
+            const int mark = zum::design::LongFrameMarks(spans).at(0);
+            platform::WriteTextFile(platform::StrFormat("%dfjs.txt", spans), platform::StrFormat("G%d1\n", mark));
+            const std::string path = project->Base() + ".fjg";
+            std::string message;
+            if (flag == Flag::Missing) {
+                message = platform::StrFormat(zum::design::kLongFrameFlagMissing, path.c_str());
+            } else if (flag == Flag::Damaged) {
+                project->WriteBeside(".fjg", "x");
+                message = FaultyLineMessage(path, 1, "第1个数“x”不是数");
+            } else {
+                std::filesystem::create_directory(path);
+                message = ReadFailedMessage(path);
+            }
+            Script("dialog 136\nmessage " + ScriptText(message) + "\ncancel\n");
+            CRebarDesignDlg dlg;
+            dlg.DoModal();
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_EQ(dlg.AuxCount(mark), 0);
+        }
+    }
+    // Without an earlier auxiliary-bar file, or for one span (no mark gets
+    // a long-frame bar), a missing flag changes nothing and says nothing.
+    for (int spans : {4, 1}) {
+        SCOPED_TRACE(spans);
+        Prepare(spans, AllAreas(0));
+        if (spans == 1) platform::WriteTextFile("1fjs.txt", "G221\n");
+        Script("dialog 136\ncancel\n");
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (spans == 1) {
+            EXPECT_EQ(dlg.AuxCount(22), 1);
+        }
+    }
 }
 
 // An earlier file with more bars of a mark than the design gives one (three
@@ -150,6 +187,7 @@ TEST_F(RebarDesignDlgTest, DamagedLongFrameFlagIsNamed) {
 TEST_F(RebarDesignDlgTest, CountAboveTheLimitIsCutOnOpening) {
     Prepare(3, AllAreas(0));
     platform::WriteTextFile("3fjs.txt", "G3011\n");
+    project->WriteBeside(".fjg", "0");
     Script("dialog 136\nmessage " +
            ScriptText("以下辅助钢筋的根数超过每号最多2根，已按2根计（确认后写回配筋文件）：\nG30：11根\n") +
            "\nexpect-items 1133 \"G30  2\"\ncancel\n");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -239,28 +240,32 @@ TEST_F(EnvelopeDrawing, FourSpanGroupsAndWalls) {
                         "]]}");
 }
 
-// What stops an envelope drawing, and what it leaves behind.
+// What stops an envelope drawing, and what it leaves behind. A file that
+// cannot be read or written is named by its path.
 TEST_F(EnvelopeDrawing, Failures) {
+    enum class Block { None, EnvelopeFolder, DrawingFolder, DrawingReadOnly };
     struct Case {
         const char* what;
         int count;            // announced
         size_t rows;          // written; 0 with count -1 writes no file
-        bool blocked;         // a folder where the drawing should go
+        Block block;
         bool emptyTable;
-        std::string message;
+        std::string message;  // empty: the message that names the blocked file
         bool outlineOnly;     // the drawing holds the tables and outline only
     };
     // A file damaged or short of the sections is refused before the drawing
     // is opened: no drawing is left, not even the outline.
     const Case cases[] = {
-        {"no analysis yet", -1, 0, false, false, zum::fem::drawing::kAnalysisMissing, false},
-        {"a record more than announced", 9, 10, false, false,
+        {"no analysis yet", -1, 0, Block::None, false, zum::fem::drawing::kAnalysisMissing, false},
+        {"envelope file unreadable", -1, 0, Block::EnvelopeFolder, false, "", false},
+        {"a record more than announced", 9, 10, Block::None, false,
          FaultyLineMessage("dgaga.abs", 11, kLineExtraDetail), false},
-        {"fewer records held than announced", 10, 9, false, false,
+        {"fewer records held than announced", 10, 9, Block::None, false,
          FaultyLineMessage("dgaga.abs", 11, kLineMissingDetail), false},
-        {"fewer records than sections", 5, 5, false, false, zum::fem::drawing::kEnvelopeDataInvalid, false},
-        {"drawing file blocked", 10, 10, true, false, zum::fem::drawing::kDxfFileLocked, false},
-        {"writer not bound", 10, 10, false, true, kDxfLibraryMissing, false},
+        {"fewer records than sections", 5, 5, Block::None, false, zum::fem::drawing::kEnvelopeDataInvalid, false},
+        {"drawing file blocked", 10, 10, Block::DrawingFolder, false, "", false},
+        {"drawing file read-only", 10, 10, Block::DrawingReadOnly, false, "", false},
+        {"writer not bound", 10, 10, Block::None, true, kDxfLibraryMissing, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -269,11 +274,22 @@ TEST_F(EnvelopeDrawing, Failures) {
         rows.resize(c.rows);
         if (c.count >= 0) WriteEnvelope("dgaga.abs", c.count, rows);
         const std::string drawing = MomentEnvelopeDrawingBaseName() + ".dxf";
-        if (c.blocked) std::filesystem::create_directory(drawing);
+        std::string message = c.message;
+        if (c.block == Block::EnvelopeFolder) {
+            std::filesystem::create_directory("dgaga.abs");
+            message = ReadFailedMessage(g_projectBasePath + "/dgaga.abs");
+        }
+        if (c.block == Block::DrawingFolder) std::filesystem::create_directory(drawing);
+        if (c.block == Block::DrawingReadOnly) {
+            platform::WriteBinaryFile(drawing, "earlier");
+            std::filesystem::permissions(drawing, std::filesystem::perms::owner_read);
+        }
+        if (c.block == Block::DrawingFolder || c.block == Block::DrawingReadOnly)
+            message = DxfFileNotOpenedMessage(drawing);
         const DxfEntryPoints bound = g_dxfEntryPoints;
         if (c.emptyTable) g_dxfEntryPoints = DxfEntryPoints{};
 
-        host.Script("message " + ScriptText(c.message) + "\n");
+        host.Script("message " + ScriptText(message) + "\n");
         EXPECT_EQ(sample.model.DrawMomentEnvelope(), 0);
         g_dxfEntryPoints = bound;
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -284,10 +300,18 @@ TEST_F(EnvelopeDrawing, Failures) {
             EXPECT_EQ(Only(all, "POLYLINE").size(), 3u);
             EXPECT_EQ(WithLineFeeds(bytes).substr(WithLineFeeds(bytes).size() - expected::kClose.size()),
                       expected::kClose);
-        } else if (!c.blocked) {
+        } else if (c.block == Block::DrawingReadOnly) {
+            EXPECT_EQ(FileBytes(drawing), "earlier");
+        } else if (c.block != Block::DrawingFolder) {
             EXPECT_FALSE(std::filesystem::exists(drawing));
         }
     }
+    // The distribution bars' envelope file that cannot be read is named too.
+    MeshedProject sample(1);
+    std::filesystem::create_directory("dgagb.abs");
+    host.Script("message " + ScriptText(ReadFailedMessage(g_projectBasePath + "/dgagb.abs")) + "\n");
+    EXPECT_EQ(sample.model.DrawAreaEnvelope(1), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
 }
 
 // A value the analysis cannot have written stops the drawing at its line,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
@@ -205,15 +206,22 @@ TEST_F(MeshDrawing, WallElevations) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(corners[2 + i], std::make_pair(3400.0 + i * 920.0, 615.0));
 }
 
-// A drawing file that cannot be created (a folder in its place) is
-// reported and nothing else happens; so is an entry table that start-up
-// could not fill.
+// A drawing file that cannot be created (a folder in its place, a file
+// marked read-only) is reported by its path and nothing else happens; so
+// is an entry table that start-up could not fill.
 TEST_F(MeshDrawing, Failures) {
     MeshedProject sample(1);
     std::filesystem::create_directory(Drawing());
-    host.Script("message " + ScriptText(zum::fem::drawing::kDxfFileLocked) + "\n");
+    host.Script("message " + ScriptText(DxfFileNotOpenedMessage(Drawing())) + "\n");
     sample.model.DrawMeshDxf();
     EXPECT_TRUE(host.Finished()) << host.Error();
+    std::filesystem::remove(Drawing());
+    platform::WriteBinaryFile(Drawing(), "earlier");
+    std::filesystem::permissions(Drawing(), std::filesystem::perms::owner_read);
+    host.Script("message " + ScriptText(DxfFileNotOpenedMessage(Drawing())) + "\n");
+    sample.model.DrawMeshDxf();
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(FileBytes(Drawing()), "earlier");
     std::filesystem::remove(Drawing());
 
     const DxfEntryPoints bound = g_dxfEntryPoints;

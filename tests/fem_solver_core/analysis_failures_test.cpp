@@ -27,6 +27,8 @@
 
 namespace {
 
+using platform::StrFormat;
+
 const char* const kResults[] = {".abs", ".bbs", ".cbs", "dgaga.abs", "dgagb.abs"};
 
 class AnalysisFailures : public testing::Test {
@@ -132,6 +134,71 @@ TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
     // Unblocked, the same project runs through.
     Run(kAnalysisFinished);
     EXPECT_EQ(ResultsLeft(), 5);
+}
+
+// A run that stops puts back every file it began to write, with the
+// earlier results and their record: after a complete run every such file is
+// given an earlier content of its own, then one file of the run is blocked
+// (a folder in its place, or a file marked read-only) and the run must
+// leave every other file byte for byte as it was. Once "wdg2" was left cut
+// short when "dgeoe11" could not be written. A result file marked
+// read-only is not replaced: the run stops at once, naming it.
+TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
+    Run(kAnalysisFinished);
+    const std::vector<std::string> runFiles = {
+        "dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33", "dgaoa34", "wdg2",
+        "dgeoe11", "wdg3", "dgesk",  "wdg4",    "dgesb",  "dgeba",   "wdg5",    "dgrw2",   "wdg6",
+        "wdg7",  "dgrw3", "dgrw4",   "wdg8",    "dgrw5",  "wdg9",    "dgrw6",   "wdg10",   "dginput",
+        ".abs",  ".bbs",  ".cbs",    "dgaga.abs", "dgagb.abs"};
+    for (const std::string& name : runFiles) project.Put(name, "earlier " + name);
+    enum class Block { Folder, ReadOnly };
+    struct Case {
+        const char* file;
+        Block block;
+        std::string message;
+    };
+    const std::string abs = g_projectBasePath + ".abs";
+    const Case cases[] = {
+        {"dgeoe11", Block::Folder, StrFormat(kWorkFileNotWritten, "dgeoe11")},
+        {"dgeoe11", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgeoe11")},
+        {"wdg1", Block::Folder, StrFormat(kWorkFileNotWritten, "wdg1")},
+        {"dgesb", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgesb")},
+        {"wdg6", Block::Folder, StrFormat(kWorkFileNotWritten, "wdg6")},
+        {"dgrw5", Block::Folder, StrFormat(kWorkFileNotWritten, "dgrw5")},
+        {"dgrw6", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgrw6")},
+        {"wdg10", Block::Folder, "无法写入文件wdg10,程序将中断！"},
+        {".abs", Block::ReadOnly, StrFormat(kResultNotRemoved, abs.c_str())},
+        {"dgagb.abs", Block::ReadOnly, StrFormat(kResultNotRemoved, "dgagb.abs")},
+    };
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.block == Block::Folder ? " folder" : " read-only"));
+        const std::string path = c.file[0] == '.' ? g_projectBasePath + c.file : std::string(c.file);
+        if (c.block == Block::Folder) {
+            project.Remove(c.file);
+            project.Block(c.file);
+        } else {
+            std::filesystem::permissions(path, readOnly);
+        }
+        EXPECT_EQ(Run(c.message), std::vector<std::string>{c.message});
+        for (const std::string& name : runFiles) {
+            if (name == c.file && c.block == Block::Folder) continue;
+            EXPECT_EQ(project.Bytes(name), "earlier " + name) << name;
+        }
+        if (c.block == Block::ReadOnly) {
+            EXPECT_EQ(std::filesystem::status(path).permissions(), readOnly);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(".")) {
+            EXPECT_TRUE(entry.path().extension() != ".zumkeep" && entry.path().extension() != ".zumtmp")
+                << entry.path();
+        }
+        if (c.block == Block::Folder)
+            std::filesystem::remove(path);
+        else
+            std::filesystem::permissions(path, readOnly | std::filesystem::perms::owner_write);
+        project.Put(c.file, std::string("earlier ") + c.file);
+    }
 }
 
 // Each stage, run alone after a complete run, stops with one message when a

@@ -356,7 +356,9 @@ TEST_F(Analysis, SymmetricLoadAndSoilReaction) {
 
 // The driver shows the progress window, runs the stages in order, stops at
 // the first that fails, closes the window, and says nothing more unless all
-// ten completed. A second run reuses the window and rewrites the files.
+// ten completed. A second run reuses the window. A run that stops leaves
+// the stages' files as it found them: none it made stays, and one there
+// before keeps its content.
 TEST_F(Analysis, DriverStopsAtTheFirstFailingStage) {
     TempProject project(1);
     platform::HeadlessHost host;
@@ -374,7 +376,7 @@ TEST_F(Analysis, DriverStopsAtTheFirstFailingStage) {
     model.RunAnalysis();
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(calls, (std::vector<std::string>{"create", "show", std::string("text ") + kAnalysisRunning, "close"}));
-    EXPECT_TRUE(project.Exists("wdg1"));
+    EXPECT_FALSE(project.Exists("wdg1"));
     EXPECT_FALSE(project.Exists("wdg2"));
 
     // Stages 1 to 4 run through; stage 5 stops the run, as these input
@@ -387,9 +389,9 @@ TEST_F(Analysis, DriverStopsAtTheFirstFailingStage) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_EQ(made, 1);
     EXPECT_EQ(calls, (std::vector<std::string>{"show", std::string("text ") + kAnalysisRunning, "close"}));
-    for (const char* name : {"wdg2", "wdg3", "wdg4", "dgeoe11", "dgesb", "dgeba"}) EXPECT_TRUE(project.Exists(name));
-    EXPECT_EQ(project.Bytes("dgesk").size() % 33800, 0u);
-    EXPECT_GT(project.Bytes("dgesk").size(), 0u);
+    for (const char* name : {"wdg1", "wdg2", "wdg3", "wdg4", "wdg5", "dgeoe11", "dgesb", "dgeba"})
+        EXPECT_FALSE(project.Exists(name)) << name;
+    EXPECT_EQ(project.Bytes("dgesk"), "stale");
 }
 
 // Without a progress window the analysis still runs.

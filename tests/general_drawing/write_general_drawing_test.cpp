@@ -259,7 +259,8 @@ TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
 
 // What stops the drawing, with its message; the drawing file is left as it
 // was. A file held by another program is one that cannot be opened for
-// writing (here a folder of that name) or that another open has locked.
+// writing (here a folder of that name, or a file marked read-only) or that
+// another open has locked; the message names it.
 TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
     const std::string broken = "应用系统被破坏，请重新安装,或与供应商联系！";
     struct Case {
@@ -271,8 +272,9 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
         // A span count the dialog would not write is refused at its line
         // (the message names the file of the project made below).
         {"no spans", {}},
-        {"a folder in the way", kDrawingFileHeld},
-        {"locked by another program", kDrawingFileHeld},
+        {"a folder in the way", {}},
+        {"marked read-only", {}},
+        {"locked by another program", {}},
         {"no writer library", broken},
     };
     for (const Case& c : cases) {
@@ -295,7 +297,10 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
             lock = ::open(p.Drawing().c_str(), O_RDONLY);
             ASSERT_EQ(::flock(lock, LOCK_EX), 0);
         }
-        const std::string message = what == "no spans" ? RefusedLine(SiteWorksFilePath("zum.GT"), 2) : c.message;
+        if (what == "marked read-only") std::filesystem::permissions(p.Drawing(), std::filesystem::perms::owner_read);
+        const std::string message = what == "no spans" ? RefusedLine(SiteWorksFilePath("zum.GT"), 2)
+                                    : c.message.empty() ? DrawingFileHeldMessage(p.Drawing())
+                                                        : c.message;
         Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n");
         if (what != "a folder in the way") {
             EXPECT_EQ(Bytes(p.Drawing()), "kept");

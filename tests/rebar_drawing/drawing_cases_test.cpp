@@ -6,6 +6,7 @@
 // refuses, and the bar counts after a change of the frame between two
 // drawings of one project.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -639,31 +640,121 @@ TEST(DrawingCases, EverySheetOfAKeptDesignAndNoneOfARefusedOne) {
 }
 
 // Without readable required areas nothing shows that a design provides
-// what the analysis requires: a missing ".abs" or ".bbs" is refused with
-// the file's name, a damaged one with its line, and no sheet is written.
-TEST(DrawingCases, RequiredAreasUnreadRefused) {
+// what the analysis requires: the drawing is refused with the file's name
+// (a damaged one with its line). A refusal because a file cannot be read or
+// is damaged loses nothing: the earlier sheets and ".NST" files of every
+// span count stay byte for byte, in all five span types. Only a design
+// found short (the last row) takes the sheets it no longer supports.
+TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
     BindWriterOnce();
-    struct Case {
-        const char* extension;
-        const char* text;   // nullptr: the file is removed
+    const char* const kKeys[] = {"ZS", "JGS", "N07", "HYB", "SK", "TTT", "N10",
+                                 "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
+    enum class Damage {
+        Folder, NoReadPermission, Missing, Empty, Cut, LineTooMany, NotANumber, OutOfRange, RecordDamaged, Short
     };
-    for (const Case c : {Case{".abs", nullptr}, Case{".bbs", nullptr}, Case{".abs", "0 0 0\n"}, Case{".bbs", "x\n"}}) {
-        SCOPED_TRACE(StrFormat("%s %s", c.extension, c.text ? "damaged" : "missing"));
-        OneSpanProject project;
-        Draw(50);
-        ASSERT_TRUE(std::filesystem::exists("1pjt.dxf"));
-        const std::string path = g_projectBasePath + c.extension;
-        if (c.text)
-            project.project.WriteBeside(c.extension, c.text);
-        else
-            project.project.Remove(c.extension);
-        const std::string message = c.text ? RefusedLine(path, 1)
-                                           : StrFormat(zum::design::kRequiredAreasMissing, path.c_str());
-        platform::HeadlessHost host;
-        host.Script("message " + ScriptText(message) + "\n");
-        CRebarDrawing dwg(g_projectBasePath);
-        dwg.DrawRebarStructure(50);
-        EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
-    }
+    struct Case {
+        const char* name;
+        const char* extension;
+        Damage damage;
+    };
+    const Case cases[] = {
+        {"abs folder", ".abs", Damage::Folder},         {"abs not readable", ".abs", Damage::NoReadPermission},
+        {"abs missing", ".abs", Damage::Missing},
+        {"abs empty", ".abs", Damage::Empty},           {"abs cut", ".abs", Damage::Cut},
+        {"abs line too many", ".abs", Damage::LineTooMany}, {"abs nan", ".abs", Damage::NotANumber},
+        {"abs out of range", ".abs", Damage::OutOfRange}, {"bbs folder", ".bbs", Damage::Folder},
+        {"bbs missing", ".bbs", Damage::Missing},       {"bbs nan", ".bbs", Damage::NotANumber},
+        {"kept record damaged", ".abs", Damage::RecordDamaged}, {"design short", ".abs", Damage::Short},
+    };
+    auto run = [&](const char* span, auto makeProject) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(span) + ": " + c.name);
+            // The superuser reads a file whatever its permissions.
+            if (c.damage == Damage::NoReadPermission && ::geteuid() == 0) continue;
+            auto project = makeProject();
+            std::vector<std::string> earlier;
+            for (int spans = 1; spans <= 4; ++spans) {
+                const std::string prefix = std::to_string(spans);
+                earlier.push_back(prefix + "zjt.dxf");
+                earlier.push_back(prefix + "pjt.dxf");
+                for (const char* key : kKeys) earlier.push_back(prefix + key + ".NST");
+            }
+            for (const std::string& name : earlier) platform::WriteBinaryFile(name, "earlier " + name);
+            const std::string path = g_projectBasePath + c.extension;
+            std::string sound = StageAreaText(AllAreas(0));
+            const size_t firstValue = sound.find(' ');
+            std::string message;   // the message expected, a script pattern
+            switch (c.damage) {
+                case Damage::Folder:
+                    project->project.Remove(c.extension);
+                    std::filesystem::create_directory(path);
+                    message = ScriptText(ReadFailedMessage(path));
+                    break;
+                case Damage::NoReadPermission:
+                    std::filesystem::permissions(path, std::filesystem::perms::none);
+                    message = ScriptText(ReadFailedMessage(path));
+                    break;
+                case Damage::Missing:
+                    project->project.Remove(c.extension);
+                    message = ScriptText(StrFormat(zum::design::kRequiredAreasMissing, path.c_str()));
+                    break;
+                case Damage::Empty:
+                    project->project.WriteBeside(c.extension, "");
+                    message = ScriptText(RefusedLine(path, 1));
+                    break;
+                case Damage::Cut:
+                    project->project.WriteBeside(c.extension, sound.substr(0, sound.find('\n') + 1));
+                    message = ScriptText(RefusedLine(path, 2));
+                    break;
+                case Damage::LineTooMany:
+                    project->project.WriteBeside(c.extension, sound + "0\n");
+                    message = ScriptText(RefusedLine(path, 11));
+                    break;
+                case Damage::NotANumber:
+                    project->project.WriteBeside(c.extension, "nan" + sound.substr(firstValue));
+                    message = ScriptText(RefusedLine(path, 1));
+                    break;
+                case Damage::OutOfRange:
+                    project->project.WriteBeside(c.extension, "2000000" + sound.substr(firstValue));
+                    message = ScriptText(RefusedLine(path, 1));
+                    break;
+                case Damage::RecordDamaged:
+                case Damage::Short: {
+                    zum::design::SectionValues required{};
+                    required[zum::design::SectionIndex('B', 1)] = 99999;
+                    project->project.WriteBeside(".abs", StageAreaText(required));
+                    if (c.damage == Damage::RecordDamaged) {
+                        const std::string record = StrFormat("%dshort.txt", g_spanCount);
+                        platform::WriteTextFile(record, "B1-1 M 4294967297\n");
+                        message = ScriptText(RefusedLine(record, 1));
+                    } else {
+                        message = "\"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\"";
+                    }
+                    break;
+                }
+            }
+            platform::HeadlessHost host;
+            host.Script("message " + message + "\n");
+            CRebarDrawing dwg(g_projectBasePath);
+            dwg.DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            for (const std::string& name : earlier) {
+                const bool ownSet = name[0] == '0' + g_spanCount;
+                std::string content;
+                if (c.damage == Damage::Short) {
+                    // The short design's own set goes; the other span
+                    // counts' sheets go too, as the data no longer make them.
+                    EXPECT_FALSE(std::filesystem::exists(name)) << name << (ownSet ? " (own set)" : "");
+                    continue;
+                }
+                EXPECT_TRUE(platform::ReadBinaryFile(name, content)) << name;
+                EXPECT_EQ(content, "earlier " + name);
+            }
+        }
+    };
+    run("one", [] { return std::make_unique<OneSpanProject>(); });
+    run("two", [] { return std::make_unique<TwoSpanProject>(); });
+    run("two_unequal", [] { return std::make_unique<TwoUnequalProject>(); });
+    run("three", [] { return std::make_unique<ThreeSpanProject>(); });
+    run("four", [] { return std::make_unique<FourSpanProject>(); });
 }

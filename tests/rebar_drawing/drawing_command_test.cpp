@@ -3,9 +3,11 @@
 // 161 and draws at that scale; and the scale dialog itself.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/analysis_inputs.h"
+#include "core/data_file_lines.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/file_system.h"
@@ -35,6 +37,12 @@ TEST_F(RebarDrawingCommand, NeedsTheAnalysisThenAsksTheScale) {
     // Without the analysis's envelope file: the message and nothing else.
     Run("command ID_REBAR_DRAWINGS\nmessage " + ScriptText("需要首先进行有限元计算！") + "\n");
     EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
+    // One that stands but cannot be read (a folder in its place) is named.
+    platform::CreateDirectory("dgaga.abs");
+    Run("command ID_REBAR_DRAWINGS\nmessage " + ScriptText(ReadFailedMessage(g_projectBasePath + "/dgaga.abs")) +
+        "\n");
+    EXPECT_FALSE(platform::FileExists("1pjt.dxf"));
+    std::filesystem::remove("dgaga.abs");
 
     // Cancel draws nothing. The envelope file stands for an analysis of the
     // data as they are, with required areas that every design provides.

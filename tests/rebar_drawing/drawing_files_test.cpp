@@ -23,7 +23,11 @@ using zum::rebar_drawing::BlockLibraryText;
 namespace {
 
 const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
-const char* const kLocked = "无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!";
+// The message of a drawing that cannot be opened, naming it (span count,
+// "zjt" or "pjt", in the project folder).
+std::string Locked(const std::string& name) {
+    return DxfFileNotOpenedMessage(g_projectBasePath + "/" + name);
+}
 
 std::string Answer(const char* button) { return "message " + ScriptText(kQuestion) + " " + button + "\n"; }
 
@@ -229,36 +233,28 @@ TEST(DrawingFiles, SpanCountsWithoutAGenerator) {
     }
 }
 
-// A drawing that cannot be created is reported; the layout drawing's
-// failure still lets the structure drawing be made, the structure
-// drawing's ends the command without a question and takes back the layout
-// drawing the command had made: a command that fails for a reason outside
-// the data leaves the folder as it found it.
+// A drawing that cannot be created is reported by its path, and the
+// command ends without a question: the structure drawing is not made
+// without its layout drawing (it would count the slab bars of no layout),
+// and a failed structure drawing takes back the layout drawing the command
+// had made. A command that fails for a reason outside the data leaves the
+// folder as it found it.
 TEST(DrawingFiles, FileThatCannotBeCreated) {
     BindWriterOnce();
     OneSpanFrame frame;
     frame.layout = "ZH";
     frame.AF = 75;
-    struct Case {
-        const char* blocked;
-        std::string script;
-        bool structureMade;
-    };
-    const Case cases[] = {
-        {"1zjt.dxf", "message " + ScriptText(kLocked) + "\n" + Answer("no"), true},
-        {"1pjt.dxf", "message " + ScriptText(kLocked) + "\n", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.blocked);
+    for (const char* blocked : {"1zjt.dxf", "1pjt.dxf"}) {
+        SCOPED_TRACE(blocked);
         OneSpanProject project(frame);
         // A folder of the drawing's name: the file cannot be opened for writing.
-        std::filesystem::create_directory(c.blocked);
+        std::filesystem::create_directory(blocked);
         platform::HeadlessHost host;
-        host.Script(c.script);
+        host.Script("message " + ScriptText(Locked(blocked)) + "\n");
         CRebarDrawing dwg(g_projectBasePath);
         dwg.DrawRebarStructure(50);
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_EQ(std::filesystem::is_regular_file("1pjt.dxf"), c.structureMade);
+        EXPECT_FALSE(std::filesystem::is_regular_file("1pjt.dxf"));
         EXPECT_FALSE(std::filesystem::is_regular_file("1zjt.dxf"));
     }
 }
@@ -269,8 +265,8 @@ TEST(DrawingFiles, OverlongPath) {
     OneSpanProject project;
     RecordingDxf rec;
     platform::HeadlessHost host;
-    host.Script("message " + ScriptText(kLocked) + "\n");
     g_projectBasePath += "/" + std::string(100, 'p');
+    host.Script("message " + ScriptText(Locked("1pjt.dxf")) + "\n");
     CRebarDrawing dwg(g_projectBasePath);
     EXPECT_TRUE(dwg.OpenDrawingDxf("pjt"));
     EXPECT_TRUE(host.Finished()) << host.Error();

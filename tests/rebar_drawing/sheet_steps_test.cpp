@@ -25,12 +25,28 @@ namespace {
 
 using platform::StrFormat;
 
+// The one-span drawing whose layout step only hands on given values, as
+// the layout step leaves them in the object (and in "1ZS.NST" when they are
+// its own), so that the structure drawing can be seen on values the layout
+// of no frame at hand would give.
+class GivenLayoutDrawing : public CRebarDrawing {
+public:
+    using CRebarDrawing::CRebarDrawing;
+    std::array<double, 6> given{};
+    bool ownValues = true;
+    void GiveLayout() {
+        if (ownValues) m_longBarValues = given;
+        m_longBarValuesWritten = ownValues;
+    }
+};
+
 // A whole structure drawing of a project, recorded.
 struct Drawn {
-    // zs: longitudinal-bar values in place of the layout drawing's, which
-    // cannot be made; when ownValues is set they are this drawing's own, as
-    // its layout step leaves them in the object and in "1ZS.NST", else they
-    // are a file an earlier drawing left (none when zs is empty).
+    // zs: longitudinal-bar values in place of those of the layout step;
+    // when ownValues is set they are this drawing's own, as its layout step
+    // leaves them in the object and in "1ZS.NST", else they are a file an
+    // earlier drawing left (none when zs is empty) and the layout step
+    // wrote none.
     // blockedFile: a folder of that name in the project folder, so that the
     // step writing it fails and the steps reading it find nothing.
     Drawn(const OneSpanFrame& frame, const RebarDesign& design, double scale, const std::string& zs = "",
@@ -38,19 +54,25 @@ struct Drawn {
         : project(frame, design), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
         if (!blockedFile.empty()) platform::CreateDirectory(blockedFile);
+        host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
         if (!zs.empty() || !ownValues) {
             if (!zs.empty()) platform::WriteTextFile("1ZS.NST", zs);
-            std::array<double, 6>& v = dwg.m_longBarValues;
+            std::array<double, 6>& v = dwg.given;
             if (ownValues) {
                 EXPECT_EQ(std::sscanf(zs.c_str(), "%lf,%lf,%lf,%lf,%lf,%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]),
                           6);
             }
-            dwg.m_longBarValuesWritten = ownValues;
-            rec.FailToOpen("1zjt");
-            host.Script("message " + ScriptText("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") + "\n");
+            dwg.ownValues = ownValues;
+            dwg.m_drawScale = scale;
+            dwg.LoadDrawingData();
+            dwg.RunSpanGenerator({static_cast<CRebarDrawing::Step>(&GivenLayoutDrawing::GiveLayout),
+                                  {&CRebarDrawing::DrawBarRacks1, &CRebarDrawing::CalcBars1,
+                                   &CRebarDrawing::DrawBarTable1, &CRebarDrawing::DrawFrameBars1,
+                                   &CRebarDrawing::DrawSections1, &CRebarDrawing::DrawNotes1,
+                                   &CRebarDrawing::DrawHaunchStirrups1}});
+        } else {
+            dwg.DrawRebarStructure(scale);
         }
-        host.Script("message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
-        dwg.DrawRebarStructure(scale);
         EXPECT_TRUE(host.Finished()) << host.Error();
     }
     // The calls of the structure drawing (after its open).
@@ -89,7 +111,7 @@ struct Drawn {
 
     OneSpanProject project;
     RecordingDxf rec;
-    CRebarDrawing dwg;
+    GivenLayoutDrawing dwg;
 };
 
 RebarDesign Design(std::vector<std::string> auxBars) {
@@ -272,7 +294,7 @@ TEST(OneSpanSheet, BarsOfNoLongBars) {
 }
 
 // A longitudinal-bar file that this drawing did not write (its layout
-// drawing could not be made) is not read: the distribution bars are
+// step wrote none) is not read: the distribution bars are
 // counted as for the other layouts, as when there is no file at all, never
 // as none.
 TEST(OneSpanSheet, LongBarFileOfAnEarlierDrawingIsNotRead) {

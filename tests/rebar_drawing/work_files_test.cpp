@@ -223,7 +223,8 @@ TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
 }
 
 // A drawing or work file that cannot be written, a folder in its place or
-// a file marked read-only, fails the command for a reason outside the data:
+// a file marked read-only, fails the command for a reason outside the data
+// (the layout sheet's too: the structure sheet is not made without it):
 // every drawing and work file of every span count stays as it was, also
 // those the run had written afresh before the failure (the layout drawing
 // and its values, the bar computation's files), and nothing of the run is
@@ -238,9 +239,9 @@ void RunUnwritableCases() {
         const char* key;  // after the span count: the file that cannot be written
         Fault fault;
     };
-    const Case cases[] = {{"SK.NST", Fault::Folder}, {"SK.NST", Fault::ReadOnly},
-                          {"JGS.NST", Fault::ReadOnly}, {"ZS.NST", Fault::Folder},
-                          {"pjt.dxf", Fault::ReadOnly}, {"pjt.dxf", Fault::Folder}};
+    const Case cases[] = {{"SK.NST", Fault::Folder},   {"SK.NST", Fault::ReadOnly}, {"JGS.NST", Fault::ReadOnly},
+                          {"ZS.NST", Fault::Folder},   {"pjt.dxf", Fault::ReadOnly}, {"pjt.dxf", Fault::Folder},
+                          {"zjt.dxf", Fault::ReadOnly}, {"zjt.dxf", Fault::Folder}};
     Frame frame;
     frame.AF = 60;
     frame.layout = "ZH";
@@ -265,9 +266,10 @@ void RunUnwritableCases() {
                                                      std::filesystem::perms::group_read |
                                                      std::filesystem::perms::others_read);
         }
-        const bool sheet = std::string(c.key) == "pjt.dxf";
+        // A sheet is named by its path; no other message follows.
+        const bool sheet = std::string(c.key).find(".dxf") != std::string::npos;
         const std::string message =
-            sheet ? std::string("无法打开AutoCAD Dxf文件!\n___查看是否已经被打开!") : WriteFailedMessage(target);
+            sheet ? DxfFileNotOpenedMessage(g_projectBasePath + "/" + target) : WriteFailedMessage(target);
         platform::HeadlessHost host;
         host.Script("message " + ScriptText(message) + "\n");
         CRebarDrawing dwg(g_projectBasePath);

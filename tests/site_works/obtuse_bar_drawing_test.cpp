@@ -396,7 +396,7 @@ TEST_F(ObtuseBarDrawingTest, HeldDrawingIsNotWritten) {
     Prepare(1, "150.00");
     const HeldFile held(Drawing());
     ASSERT_TRUE(held.Held());
-    Run("message " + ScriptText(kDrawingFileHeld) + "\n");
+    Run("message " + ScriptText(DrawingFileHeldMessage(Drawing())) + "\n");
     EXPECT_EQ(FileBytes(Drawing()), "");
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,12 +219,28 @@ TEST_F(WorkingPitCommand, LibraryFailureOffersNothing) {
     EXPECT_EQ(bytes, "an earlier drawing");
 }
 
+// A sheet held open elsewhere, marked read-only (once without a word) or
+// with a folder in its place is named and not drawn; it stays as it was.
 TEST_F(WorkingPitCommand, HeldDrawingIsNotWritten) {
-    const HeldFile held(Drawing());
-    ASSERT_TRUE(held.Held());
-    Run("message " + ScriptText(kDrawingFileHeld) + "\n");
-    EXPECT_EQ(log.made, 1);
+    {
+        const HeldFile held(Drawing());
+        ASSERT_TRUE(held.Held());
+        Run("message " + ScriptText(DrawingFileHeldMessage(Drawing())) + "\n");
+        EXPECT_EQ(log.made, 1);
+        EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "draw"), 0);
+    }
+    platform::RemoveFile(Drawing());
+    platform::WriteBinaryFile(Drawing(), "an earlier drawing");
+    std::filesystem::permissions(Drawing(), std::filesystem::perms::owner_read);
+    Run("message " + ScriptText(DrawingFileHeldMessage(Drawing())) + "\n");
+    std::string bytes;
+    platform::ReadBinaryFile(Drawing(), bytes);
+    EXPECT_EQ(bytes, "an earlier drawing");
+    platform::RemoveFile(Drawing());
+    std::filesystem::create_directory(Drawing());
+    Run("message " + ScriptText(DrawingFileHeldMessage(Drawing())) + "\n");
     EXPECT_EQ(std::count(log.calls.begin(), log.calls.end(), "draw"), 0);
+    std::filesystem::remove(Drawing());
 }
 
 TEST_F(WorkingPitCommand, RefusedWithoutUsableData) {
