@@ -67,7 +67,7 @@ const char* const kTextHowTo =
 namespace {
 
 // A word as a POSIX shell reads it back: as it is when it holds no
-// character the shell treats specially, else in single quotes.
+// character that means something to the shell, else in single quotes.
 std::string ShellWord(const std::string& word) {
     bool plain = !word.empty();
     for (const unsigned char c : word) {
