@@ -61,6 +61,15 @@ std::unique_ptr<platform::Dialog> MakeDimensionDialog(BridgeType type) {
     }
 }
 
+// The folder a path lies in ("/p/bridge" gives "/p"); empty for an empty
+// path or a bare name.
+std::string ParentFolderOf(const std::string& path) {
+    const std::string native = platform::NativePath(path);
+    const size_t slash = native.rfind('/');
+    if (slash == std::string::npos) return {};
+    return slash == 0 ? "/" : native.substr(0, slash);
+}
+
 }  // namespace
 
 CZumDoc::CZumDoc() {
@@ -149,6 +158,9 @@ bool CZumDoc::OnOpenDocument(const std::string& path) {
     g_projectBasePath = basePath;
     ApplyDocType();
     if (CZumView* view = ActiveView()) {
+        // Nothing of the project before stays in the model, also when this
+        // one's mesh cannot be made.
+        view->ClearMesh();
         view->SetMeshReady(view->RegenerateMesh(0));
         view->FitMeshExtents();
     }
@@ -165,6 +177,11 @@ void CZumDoc::OnNewProject() {
     request.filter = "地道桥项目(*.zum)|*.zum||";
     request.hideReadOnly = true;
     request.overwritePrompt = true;
+    // The dialog starts in the folder that holds the open project's
+    // document file, where projects lie side by side; the current folder is
+    // that project's own folder of work files, and a name typed there
+    // would put the new project inside it.
+    request.initialFolder = ParentFolderOf(g_projectBasePath);
     // Cancelled, or no folder: the open project stays open, document file
     // and title included.
     const auto keepOpenProject = [&] {
@@ -174,7 +191,9 @@ void CZumDoc::OnNewProject() {
         keepOpenProject();
         return;
     }
-    const std::string path = request.chosenPath;
+    // The path as the engineer will read it in the title, the recent files
+    // and the messages: absolute, without "." or "folder/..".
+    const std::string path = platform::AbsolutePath(request.chosenPath);
     const std::string basePath = BasePathFromFile(path);
     // The folder first: a project whose folder cannot be made changes
     // nothing, and the open project's values stay.
@@ -185,8 +204,11 @@ void CZumDoc::OnNewProject() {
     }
     g_projectBasePath = basePath;
     g_spanCount = 0;
-    // A new project has no type yet, also after a two-unequal-span project.
+    // A new project has no type yet, also after a two-unequal-span project,
+    // and no mesh: the view, the print and the mesh drawing show nothing of
+    // the project before.
     g_unequalSpans = 0;
+    if (CZumView* view = ActiveView()) view->ClearMesh();
     OnSpanSetup();
     DoSave(path);
     SetTitle(platform::FileTitleOf(path));

@@ -96,6 +96,16 @@ void CZumView::FitMeshExtents() {
     m_shownMember = m_meshReady ? ID_SHOW_TOP_SLAB : 0;
 }
 
+void CZumView::ClearMesh() {
+    CancelDrag();
+    m_model.Clear();
+    m_meshReady = 0;
+    m_shownMember = 0;
+    m_displayMode = ID_DISPLAY_FIT;
+    RefreshExtents();
+    Invalidate();
+}
+
 bool CZumView::MemberShown() const {
     if (m_shownMember < ID_SHOW_TOP_SLAB || m_shownMember > ID_SHOW_LAST_WALL) return false;
     // Walls beyond the span count do not exist: one wall more than spans.

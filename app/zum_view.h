@@ -32,6 +32,10 @@ public:
     // Takes the model's extents and returns the display to "fit" after a
     // project is opened, showing the top slab when the mesh is ready.
     void FitMeshExtents();
+    // Nothing of the project before: the model forgets its values and mesh,
+    // no member is shown, the mesh commands are disabled and the display
+    // fits. A new project stays so; an opened one then makes its own mesh.
+    void ClearMesh();
     // True when a member's mesh is drawn (one chosen that the span count has).
     bool MemberShown() const;
 

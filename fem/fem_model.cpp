@@ -30,6 +30,14 @@ void TrimLeadingBlanks(char* line) {
 
 CFemModel::CFemModel() = default;
 
+void CFemModel::Clear() {
+    CFemModel fresh;
+    fresh.makeProgressDisplay = std::move(makeProgressDisplay);
+    fresh.progressDialog = std::move(progressDialog);
+    fresh.loadVectorSolver = std::move(loadVectorSolver);
+    *this = std::move(fresh);
+}
+
 namespace {
 // False after telling the engineer which line of a data file is damaged.
 bool DataFileSound(const DataFileCheck& check) {

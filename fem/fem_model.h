@@ -61,6 +61,10 @@ public:
     // structure file) or when a control-section or solver file cannot be
     // written (the message names every such file).
     bool GenerateMesh(bool reset);
+    // Back to the model as constructed: no project's values and no mesh
+    // (a new project has none). The progress window and the factories set
+    // from outside stay.
+    void Clear();
     // The analysis inputs (core/analysis_inputs.h) from which the last mesh
     // generation wrote every solver input file; empty after one that stopped.
     // The analysis records them as the data its results come from.

@@ -223,7 +223,9 @@ std::string WrittenFilesStatus(const std::vector<std::string>& files, const std:
     text += StrFormat(kWrittenFilesStatus, static_cast<int>(files.size()));
     size_t said = 0;
     for (size_t f = 0; f < folders.size(); ++f) {
-        std::string part = (f == 0 ? "" : "；") + folders[f].first + " ";
+        // The folder ends in its '/', the first file's name follows it at
+        // once, so that the two read as that file's path.
+        std::string part = (f == 0 ? "" : "；") + folders[f].first;
         for (size_t i = 0; i < folders[f].second.size(); ++i) {
             const std::string name = (i == 0 ? "" : "、") + folders[f].second[i];
             if (text.size() + part.size() + name.size() > kWrittenFilesStatusLength) {

@@ -41,8 +41,6 @@ extern const char* const kWrittenFilesStatus;
 extern const char* const kMoreWrittenFiles;
 constexpr size_t kWrittenFilesStatusLength = 400;
 std::string WrittenFilesStatus(const std::vector<std::string>& files, const std::string& before);
-// The manual is there but nothing could show it; %s is its path.
-extern const char* const kHelpNotShownMessage;
 
 struct CommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, FileNothing };

@@ -31,8 +31,22 @@ std::string AbsolutePath(const std::string& path) {
         size_t slash = native.find('/', start);
         if (slash == std::string::npos) slash = native.size();
         const std::string part = native.substr(start, slash - start);
-        if (!part.empty() && part != ".") out += "/" + part;
         start = slash + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            // "folder/.." is the folder's parent when the folder is a real
+            // one; after a symbolic link, or a folder that is not there, the
+            // system resolves it, so it stays.
+            const size_t last = out.rfind('/');
+            const std::string name = last == std::string::npos ? std::string() : out.substr(last + 1);
+            struct stat st;
+            if (out.empty()) continue;   // "/.." is "/"
+            if (name != ".." && ::lstat(out.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                out.erase(last);
+                continue;
+            }
+        }
+        out += "/" + part;
     }
     return out.empty() ? "/" : out;
 }

@@ -10,8 +10,10 @@ namespace platform {
 std::string NativePath(const std::string& path);
 
 // The path made absolute against the current folder, with '\' as '/' and
-// "." components and doubled separators dropped; ".." is kept, so that a
-// path through a symbolic link names what the system would open. Paths the
+// "." components and doubled separators dropped; "folder/.." becomes the
+// folder's parent when the folder is a real one ("/p/bridge/../new.zum" is
+// "/p/new.zum"), and stays after a symbolic link or a folder that does not
+// exist, so that the path names what the system would open. Paths the
 // user names (command line, file dialogs, recent files, dropped files) pass
 // through it once where they enter the program: the program later makes the
 // project folder current, and a relative path would then point elsewhere.

@@ -505,7 +505,10 @@ int HeadlessHost::MessageBox(const std::string& text, unsigned style) {
 }
 
 bool HeadlessHost::FileDialog(FileDialogRequest& request) {
-    Log(StrFormat("file dialog %s %s", request.open ? "open" : "save", request.title.c_str()));
+    // Where the dialog starts, when the program says: a name typed into a
+    // real dialog lands there.
+    Log(StrFormat("file dialog %s %s%s%s", request.open ? "open" : "save", request.title.c_str(),
+                  request.initialFolder.empty() ? "" : " in ", request.initialFolder.c_str()));
     if (Failed()) return false;
     const ScriptStep* step = Peek();
     if (!step || step->verb != "file" || step->args.empty()) {
@@ -579,6 +582,9 @@ bool HeadlessHost::StartProgram(const std::vector<std::string>& argv) {
 
 bool HeadlessHost::OpenWithDesktop(const std::string& path) {
     Log("open: " + path);
+    if (!m_runOpener) return true;
+    const OpenerOutcome outcome = OpenWithDesktopOpener(path);
+    if (outcome != OpenerOutcome::Shown) MessageBox(OpenerOutcomeMessage(path, outcome), MB_ICONINFORMATION);
     return true;
 }
 

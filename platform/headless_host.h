@@ -52,6 +52,11 @@ public:
     std::vector<std::string> Messages() const;      // message box texts only
     // Echo each transcript line to standard output as it is written.
     void SetEcho(bool echo) { m_echo = echo; }
+    // Files opened with the desktop's opener are only logged ("open: PATH");
+    // with this set the opener is also run and followed to its end, and
+    // when it did not show the file the script gets the message the window
+    // host shows then (for tests of the opener's verdict).
+    void SetRunOpener(bool run) { m_runOpener = run; }
 
     // What the view drew at the last "paint" step, and drawn on the client
     // area outside painting (the rubber band).
@@ -105,6 +110,7 @@ private:
     std::string m_error;
     std::vector<std::string> m_transcript;
     bool m_echo = false;
+    bool m_runOpener = false;
     std::string m_scriptFolder;
     std::map<std::pair<TimerTarget*, int>, Timer> m_timers;
     long long m_clock = 0;

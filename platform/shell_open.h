@@ -15,12 +15,12 @@ namespace platform {
 // opener later on is reported by the host when the opener ends.
 bool ShellOpen(const std::string& path);
 
-// The message for a file the opener could not show: its path and how to
-// open it by hand, by the kind of file.
+// The message for a file that no program was found to show: its path and
+// how to open it by hand, by the kind of file (the manual, a drawing, a
+// text report). A drawing's names the command that draws it into a PDF.
 std::string FileNotShownMessage(const std::string& path);
-// Its forms: the manual (HTML), a drawing (DXF), a text file (the reports).
-extern const char* const kHelpNotShownMessage;
-extern const char* const kDrawingNotShownMessage;
-extern const char* const kTextNotShownMessage;
+// The same for a file whose program ended with an error, perhaps after it
+// had shown the file.
+std::string ViewerFailedMessage(const std::string& path);
 
 }  // namespace platform

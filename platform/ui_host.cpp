@@ -85,8 +85,17 @@ bool HasHost() { return g_host != nullptr; }
 
 namespace {
 
-// What the watcher process reports about the program it started.
-enum SpawnReport : char { kStarted = 's', kFinished = 'f', kFailed = 'x' };
+// What the watcher process reports about the program it started: still
+// running when the watcher stopped waiting, ended successfully, could not
+// be started, or ended with a failure (an exit status other than 0, or a
+// signal). The watcher's report is this byte and then, for a failed end,
+// the exit status (128 + the signal's number for a signal).
+enum SpawnReport : char { kStarted = 's', kFinished = 'f', kFailed = 'x', kEndedBadly = 'e' };
+
+struct SpawnResult {
+    SpawnReport report = kFailed;
+    int status = 0;   // of kEndedBadly
+};
 
 // Starts a program under a watcher process: the watcher starts it and waits
 // for it, for up to waitMs, or to its end when waitMs is negative, and then
@@ -113,21 +122,27 @@ bool StartWatched(const std::vector<std::string>& argv, int waitMs, int& reportF
         // zum may have ended when the report is written: no signal for that.
         ::signal(SIGPIPE, SIG_IGN);
         pid_t program = 0;
-        char result = kFailed;
+        char result[2] = {kFailed, 0};
         if (::posix_spawnp(&program, args[0], nullptr, nullptr, args.data(), environ) == 0) {
-            result = kStarted;
+            result[0] = kStarted;
             for (int waited = 0; waitMs < 0 || waited < waitMs; waited += 10) {
                 int status = 0;
                 if (::waitpid(program, &status, WNOHANG) == program) {
-                    result = WIFEXITED(status) && WEXITSTATUS(status) == 0 ? kFinished : kFailed;
+                    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+                        result[0] = kFinished;
+                    } else {
+                        result[0] = kEndedBadly;
+                        result[1] = static_cast<char>(WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                        : 128 + WTERMSIG(status));
+                    }
                     break;
                 }
                 const struct timespec step = {0, 10 * 1000 * 1000};
                 ::nanosleep(&step, nullptr);
             }
         }
-        ssize_t written = ::write(report[1], &result, 1);
-        ::_exit(written == 1 ? 0 : 1);
+        ssize_t written = ::write(report[1], result, sizeof result);
+        ::_exit(written == sizeof result ? 0 : 1);
     }
     ::close(report[1]);
     reportFd = report[0];
@@ -136,30 +151,39 @@ bool StartWatched(const std::vector<std::string>& argv, int waitMs, int& reportF
 }
 
 // Reads the watcher's report (waiting for it), closes the pipe and reaps
-// the watcher.
-SpawnReport ReapWatcher(int reportFd, pid_t watcher) {
-    char result = kFailed;
-    ssize_t got = 0;
-    do {
-        got = ::read(reportFd, &result, 1);
-    } while (got < 0 && errno == EINTR);
+// the watcher. A watcher that ended without its report counts as a program
+// that could not be started.
+SpawnResult ReapWatcher(int reportFd, pid_t watcher) {
+    unsigned char result[2] = {kFailed, 0};
+    size_t got = 0;
+    while (got < sizeof result) {
+        const ssize_t n = ::read(reportFd, result + got, sizeof result - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
     ::close(reportFd);
     int status = 0;
     while (::waitpid(watcher, &status, 0) < 0 && errno == EINTR) {
     }
-    return got == 1 ? static_cast<SpawnReport>(result) : kFailed;
+    if (got != sizeof result) return {};
+    return {static_cast<SpawnReport>(result[0]), result[1]};
 }
 
 // Starts a program that runs on its own; the result says whether it could
-// not be started (kFailed), ended successfully within waitMs (kFinished; an
-// unsuccessful end is kFailed) or still runs (kStarted).
+// not be started (kFailed), ended within waitMs (kFinished, or kEndedBadly)
+// or still runs (kStarted).
 SpawnReport SpawnDetached(const std::vector<std::string>& argv, int waitMs) {
     if (argv.empty()) return kFailed;
     int fd = -1;
     pid_t watcher = 0;
     if (!StartWatched(argv, waitMs, fd, watcher)) return kFailed;
-    return ReapWatcher(fd, watcher);
+    return ReapWatcher(fd, watcher).report;
 }
+
+// xdg-open's exit status when it found no program for the file ("no method
+// available"); every other failure comes after a program was found.
+constexpr int kOpenerFoundNothing = 3;
 
 }  // namespace
 
@@ -167,8 +191,10 @@ bool SpawnProgram(const std::vector<std::string>& argv) { return SpawnDetached(a
 
 // xdg-open hands the file to the desktop's viewer and usually ends at once;
 // without any viewer for the file it ends with a failure, which may take
-// many seconds under load. The watcher follows it to its end; an opener that
-// ends successfully, or runs on with the viewer it became, showed the file.
+// many seconds under load. Where it runs the viewer itself, it ends when
+// the viewer ends, with a failure when the viewer fails, also after it
+// showed the file. The watcher follows it to its end; an opener that ends
+// successfully, or runs on with the viewer it became, showed the file.
 OpenerWatch::OpenerWatch(const std::string& path) {
     int fd = -1;
     pid_t watcher = 0;
@@ -186,13 +212,30 @@ OpenerWatch::~OpenerWatch() {
     ::waitpid(m_watcher, &status, WNOHANG);
 }
 
-bool OpenerWatch::Succeeded() {
-    if (m_reportFd < 0) return m_finished;
-    m_finished = ReapWatcher(m_reportFd, m_watcher) == kFinished;
+OpenerOutcome OpenerWatch::Outcome() {
+    if (m_reportFd < 0) return m_outcome;
+    const SpawnResult result = ReapWatcher(m_reportFd, m_watcher);
     m_reportFd = -1;
-    return m_finished;
+    // Only an opener that could not be started, or that found no program
+    // for the file, leaves the file unshown for want of a program.
+    if (result.report == kFinished || result.report == kStarted)
+        m_outcome = OpenerOutcome::Shown;
+    else if (result.report == kEndedBadly && result.status != kOpenerFoundNothing)
+        m_outcome = OpenerOutcome::EndedWithError;
+    else
+        m_outcome = OpenerOutcome::NotFound;
+    return m_outcome;
 }
 
-bool OpenWithDesktopOpener(const std::string& path) { return OpenerWatch(path).Succeeded(); }
+OpenerOutcome OpenWithDesktopOpener(const std::string& path) { return OpenerWatch(path).Outcome(); }
+
+std::string OpenerOutcomeMessage(const std::string& path, OpenerOutcome outcome) {
+    switch (outcome) {
+        case OpenerOutcome::Shown: return {};
+        case OpenerOutcome::NotFound: return FileNotShownMessage(path);
+        case OpenerOutcome::EndedWithError: return ViewerFailedMessage(path);
+    }
+    return {};
+}
 
 }  // namespace platform

@@ -98,11 +98,17 @@ bool HasHost();
 // program could not be started.
 bool SpawnProgram(const std::vector<std::string>& argv);
 
+// How the desktop's opener ended: it showed the file (or runs on with the
+// viewer it became); it found no program for the file, or could not be
+// started itself; or a program it found ended with an error, which may
+// have shown the file first (a viewer that crashed).
+enum class OpenerOutcome { Shown, NotFound, EndedWithError };
+
 // The desktop's opener (xdg-open) started on a file and followed to its end
 // by a watcher process, without waiting here: ReportFd becomes readable when
-// the opener has ended, and Succeeded then tells whether it showed the file
-// (it waits for the end when called earlier). ReportFd is -1 when the opener
-// could not be started at all. Destroyed unread, it does not wait.
+// the opener has ended, and Outcome then tells how (it waits for the end
+// when called earlier). ReportFd is -1 when the opener could not be started
+// at all. Destroyed unread, it does not wait.
 class OpenerWatch {
 public:
     explicit OpenerWatch(const std::string& path);
@@ -110,16 +116,19 @@ public:
     OpenerWatch(const OpenerWatch&) = delete;
     OpenerWatch& operator=(const OpenerWatch&) = delete;
     int ReportFd() const { return m_reportFd; }
-    bool Succeeded();
+    OpenerOutcome Outcome();
 
 private:
     int m_reportFd = -1;
     int m_watcher = 0;
-    bool m_finished = false;
+    OpenerOutcome m_outcome = OpenerOutcome::NotFound;
 };
 
-// The opener followed to its end here: false when it could not be started
-// or found nothing to show the file with.
-bool OpenWithDesktopOpener(const std::string& path);
+// The opener followed to its end here.
+OpenerOutcome OpenWithDesktopOpener(const std::string& path);
+
+// The message for a file the opener did not show, by how it ended; empty
+// when it was shown.
+std::string OpenerOutcomeMessage(const std::string& path, OpenerOutcome outcome);
 
 }  // namespace platform

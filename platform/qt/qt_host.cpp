@@ -400,8 +400,8 @@ bool QtHost::PrintSetup() {
 bool QtHost::StartProgram(const std::vector<std::string>& argv) { return SpawnProgram(argv); }
 
 // The opener runs on while the window goes on; when it ends with a failure
-// (no viewer for the file, or a viewer that could not start), the message
-// names the file and says how to open it.
+// the message names the file and says how to open it: no program was found
+// for it, or the one found ended with an error (perhaps after showing it).
 bool QtHost::OpenWithDesktop(const std::string& path) {
     auto watch = std::make_unique<OpenerWatch>(path);
     if (watch->ReportFd() < 0) return false;
@@ -411,13 +411,14 @@ bool QtHost::OpenWithDesktop(const std::string& path) {
     QObject::connect(opening->notifier.get(), &QSocketNotifier::activated, opening->notifier.get(),
                      [this, opening] {
                          opening->notifier->setEnabled(false);
-                         const bool shown = opening->watch->Succeeded();
+                         const OpenerOutcome outcome = opening->watch->Outcome();
                          const std::string path = opening->path;
                          // The notifier is the sender: it is deleted once
                          // the event loop is back.
                          opening->notifier.release()->deleteLater();
                          m->openings.erase(opening);
-                         if (!shown) MessageBox(FileNotShownMessage(path), MB_ICONINFORMATION);
+                         if (outcome != OpenerOutcome::Shown)
+                             MessageBox(OpenerOutcomeMessage(path, outcome), MB_ICONINFORMATION);
                      });
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "core/site_works_files.h"
+#include "platform/application.h"
 #include "platform/command.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
@@ -129,11 +130,27 @@ TEST_F(CommandTable, StatusBarSaysWhenTheMeshIsMade) {
     Run(std::string("expect-status ") + platform::ScriptQuote(std::string(kMeshNotReadyStatus) + "*") + "\n");
     Run("command ID_BOTTOM_LOAD_DATA\ndialog 162\nok\nmessage 顶板荷载特性数据不存在！*\n");
     Run(std::string("expect-status ") +
-        platform::ScriptQuote(std::string(kMeshNotReadyStatus) + "*已写入 * 个文件：*/ status.dhz*") +
+        platform::ScriptQuote(std::string(kMeshNotReadyStatus) + "*已写入 * 个文件：*/status.dhz*") +
         "\n");
     Run("command ID_TOP_LOAD_DATA\ndialog 197\nok\n");
     Run(std::string("expect-status ") + platform::ScriptQuote(std::string(kMeshReadyStatus) + "*status.hz*") +
         "\nexpect-enabled ID_FEM_RUN\n");
+}
+
+// The files a command wrote, by folder: each folder once, ending in its
+// '/', with the first file's name right after it so that the two read as
+// its path, the others after "、"; the next folder after "；".
+TEST(WrittenFilesStatus, NamesEachFolderOnceBeforeItsFiles) {
+    struct Case {
+        std::vector<std::string> files;
+        std::string before, status;
+    };
+    for (const Case& c : {Case{{"/p/bridge.hz"}, "", "已写入 1 个文件：/p/bridge.hz"},
+                          Case{{"/p/bridge.hz", "/p/bridge/DS", "/p/bridge.cl"}, "好",
+                               "好　已写入 3 个文件：/p/bridge.hz、bridge.cl；/p/bridge/DS"}}) {
+        SCOPED_TRACE(c.status);
+        EXPECT_EQ(platform::WrittenFilesStatus(c.files, c.before), c.status);
+    }
 }
 
 // A script may give a command by its name or by its number: both run the

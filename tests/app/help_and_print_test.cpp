@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
 #include "app/zum_app.h"
+#include "app/zum_view.h"
 #include "core/project_paths.h"
 #include "platform/application.h"
 #include "platform/dialog_template.h"
@@ -212,4 +214,56 @@ TEST(Print, CommandLinePrintsTheTopSlab) {
     PageImage page;
     ASSERT_TRUE(Rasterize(pdf, page));
     EXPECT_GT(page.dark, 2000);
+}
+
+// A new project (Ctrl+N) has no mesh: the view, "显示全图" and the print
+// preview show nothing of the project before, not even when the top slab is
+// chosen, and the mesh commands stay disabled, so no mesh drawing of the
+// project before is written under the new name. The file dialog starts
+// beside the project before, not in its folder of work files, and a path
+// through ".." is named without it.
+TEST(Print, NewProjectShowsNothingOfTheProjectBefore) {
+    zum::resources::InstallResources();
+    TempProject project(1);
+    SampleProject().WriteTo(project);
+    ASSERT_TRUE(platform::WriteBinaryFile(DocumentFilePath(), std::string("\x01\0\0\0", 4)));
+    const std::string root = g_projectBasePath.substr(0, g_projectBasePath.rfind('/'));
+    platform::HeadlessHost host;
+    host.Script("wait 7000\nresize 600 400\n"
+                "expect-enabled ID_MESH_DRAWING\nexpect-checked ID_SHOW_TOP_SLAB\npaint\n"
+                "command ID_FILE_PRINT_PREVIEW\npreview " + root + "/before.pdf\n"
+                "command ID_FILE_NEW\nfile " + root + "/bridge/../n3.zum\ndialog 142\nclick 1068\nok\n"
+                "expect-title \"铁路ZumCAD系统 ZUM V5.5 - n3\"\n"
+                "expect-disabled ID_MESH_DRAWING\nexpect-disabled ID_FEM_RUN\nexpect-disabled ID_MESH_DIVISION\n"
+                "expect-unchecked ID_SHOW_TOP_SLAB\npaint\n"
+                "command ID_DISPLAY_FIT\nmessage " + platform::ScriptQuote(kNoMemberShown) + "\n"
+                "command ID_FILE_PRINT_PREVIEW\npreview " + root + "/after.pdf\n"
+                "command ID_SHOW_TOP_SLAB\nexpect-checked ID_SHOW_TOP_SLAB\npaint\n"
+                "exit\n");
+    CZumApp app;
+    EXPECT_EQ(app.Run({DocumentFilePath()}), 0);
+    // The new project goes with the test's folder; the next test starts
+    // without one.
+    g_projectBasePath.clear();
+    g_spanCount = 0;
+    ASSERT_TRUE(host.Finished()) << host.Error();
+    const std::vector<std::string>& transcript = host.Transcript();
+    std::vector<std::string> paints;
+    std::copy_if(transcript.begin(), transcript.end(), std::back_inserter(paints),
+                 [](const std::string& line) { return line.rfind("paint: ", 0) == 0; });
+    ASSERT_EQ(paints.size(), 3u);
+    EXPECT_NE(paints[0], "paint: 0 operations");
+    EXPECT_EQ(paints[1], "paint: 0 operations");
+    EXPECT_EQ(paints[2], "paint: 0 operations");
+    EXPECT_EQ(std::count(transcript.begin(), transcript.end(), "file dialog save 新建地道桥 in " + root), 1);
+    EXPECT_EQ(app.RecentFiles().front(), root + "/n3.zum");
+    EXPECT_TRUE(platform::DirectoryExists(root + "/n3"));
+    EXPECT_FALSE(platform::FileExists(root + "/n3wg.dxf"));
+
+    if (RunTool({"pdftoppm", "-v"}) < 0) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    PageImage before, after;
+    ASSERT_TRUE(Rasterize(root + "/before.pdf", before));
+    ASSERT_TRUE(Rasterize(root + "/after.pdf", after));
+    EXPECT_GT(before.dark, 2000);
+    EXPECT_EQ(after.dark, 0);
 }

@@ -116,17 +116,26 @@ TEST(Library, MapsDllNamesAndRefusesRelativePaths) {
 }
 
 // Paths that users name become absolute against the current folder, once:
-// "." and doubled separators go, '\' is a separator, ".." stays for the
-// system to resolve (a folder may be a symbolic link).
+// "." and doubled separators go, '\' is a separator, and "folder/.." goes
+// when the folder is a real one; after a symbolic link or a folder that is
+// not there, ".." stays for the system to resolve.
 TEST(FileSystem, AbsolutePathAgainstTheCurrentFolder) {
     zum::test::TempDir dir;
+    ASSERT_TRUE(platform::CreateDirectory(dir / "p"));
+    ASSERT_TRUE(platform::CreateDirectory(dir / "p/bridge"));
+    std::filesystem::create_directory_symlink(dir / "p/bridge", dir / "link");
     ASSERT_TRUE(platform::SetCurrentDirectory(dir.path()));
     const std::string cwd = platform::GetCurrentDirectory();
+    const std::string parent = cwd.substr(0, cwd.rfind('/'));
     struct Case {
         std::string path, absolute;
     };
     for (const Case& c : {Case{"bridge.zum", cwd + "/bridge.zum"}, Case{"./p/./bridge.zum", cwd + "/p/bridge.zum"},
-                          Case{"p\\bridge.zum", cwd + "/p/bridge.zum"}, Case{"../q/b.zum", cwd + "/../q/b.zum"},
+                          Case{"p\\bridge.zum", cwd + "/p/bridge.zum"}, Case{"../q/b.zum", parent + "/q/b.zum"},
+                          Case{cwd + "/p/bridge/../new2.zum", cwd + "/p/new2.zum"},
+                          Case{"p/bridge/../../b.zum", cwd + "/b.zum"},
+                          Case{"link/../b.zum", cwd + "/link/../b.zum"},
+                          Case{"gone/../b.zum", cwd + "/gone/../b.zum"}, Case{"/..", "/"},
                           Case{"/data//old.data/b.zum", "/data/old.data/b.zum"}, Case{"/", "/"}, Case{"", ""}}) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(platform::AbsolutePath(c.path), c.absolute);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/file_system.h"
 #include "platform/headless_host.h"
 #include "platform/message_box.h"
@@ -81,4 +87,58 @@ TEST(HeadlessHost, ShellOpenFromTheBaseReachesTheHost) {
     HeadlessHost host;
     EXPECT_TRUE(ShellOpen("/p/2pjt.dxf"));
     EXPECT_EQ(host.Transcript(), (std::vector<std::string>{"open: /p/2pjt.dxf"}));
+}
+
+// With the opener run for real: a viewer that showed the drawing and was
+// then killed by a signal ends in the message that it ended with an error;
+// an opener that cannot be started is the one case of "not found". Both
+// messages name the drawing and end in a command that draws it into a PDF,
+// with the script's absolute path, which can be run from any folder.
+TEST(HeadlessHost, OpenerVerdictIsSaid) {
+    zum::test::TempDir dir;
+    const std::string bin = dir / "bin";
+    ASSERT_TRUE(CreateDirectory(bin));
+    const auto script = [](const std::string& path, const std::string& body, bool executable) {
+        std::ofstream(path) << "#!/bin/sh\nexec 2>/dev/null\n" << body;
+        std::filesystem::permissions(path, executable ? std::filesystem::perms(0755) : std::filesystem::perms(0644));
+    };
+    // As xdg-open does, the stand-in runs the viewer and ends with status 4
+    // when the viewer fails.
+    script(bin + "/xdg-open", "\"${0%/*}/viewer\" \"$1\" || exit 4\n", true);
+    script(bin + "/viewer", "echo shown > \"$1.shown\"\nkill -KILL $$\n", true);
+    const std::string drawing = dir / "sheet 1.dxf";
+    std::ofstream(drawing) << "  0\nEOF\n";
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", bin.c_str(), 1);
+
+    HeadlessHost host;
+    host.SetRunOpener(true);
+    const std::string failed = ViewerFailedMessage(drawing);
+    host.Script("message " + ScriptQuote(failed) + "\n");
+    EXPECT_TRUE(ShellOpen(drawing));
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_TRUE(FileExists(drawing + ".shown"));
+
+    script(bin + "/xdg-open", "exit 0\n", false);
+    const std::string notFound = FileNotShownMessage(drawing);
+    host.Script("message " + ScriptQuote(notFound) + "\n");
+    ShellOpen(drawing);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    ::setenv("PATH", oldPath.c_str(), 1);
+
+    EXPECT_EQ(failed.rfind("打开图形的程序出错结束了。\n", 0), 0u) << failed;
+    EXPECT_EQ(notFound.rfind("没有找到可以打开图形的程序。\n", 0), 0u) << notFound;
+    for (const std::string& message : {failed, notFound}) {
+        SCOPED_TRACE(message);
+        EXPECT_NE(message.find("\n" + drawing + "\n"), std::string::npos);
+        // The last line: the script, then the drawing quoted for the shell.
+        const std::string last = message.substr(message.rfind('\n') + 1);
+        const std::string tail = " '" + drawing + "'";
+        ASSERT_EQ(last.rfind("  /", 0), 0u);
+        ASSERT_GT(last.size(), tail.size());
+        ASSERT_EQ(last.substr(last.size() - tail.size()), tail);
+        const std::string command = last.substr(2, last.size() - 2 - tail.size());
+        EXPECT_EQ(FileNameOf(command), "render-dxf");
+        EXPECT_EQ(::access(command.c_str(), X_OK), 0);
+    }
 }

@@ -45,14 +45,19 @@ void WriteProjectData() {
 struct Opener {
     const char* name;
     const char* script;   // the body of the stand-in for xdg-open
+    // The message for a file it did not show.
+    std::string (*message)(const std::string& path);
 };
 
-// Fails at once; fails seconds after the test lets it go on (the file
-// "release" beside it), which it does only once every command has returned:
-// a host that waited for the opener would never get there.
+// Finds no program (xdg-open's status 3); a program it found fails (status
+// 4), at once or seconds after the test lets it go on (the file "release"
+// beside it), which it does only once every command has returned: a host
+// that waited for the opener would never get there.
 const Opener kOpeners[] = {
-    {"FailsAtOnce", "exit 4\n"},
-    {"FailsLater", "while [ ! -e \"$(dirname \"$0\")/release\" ]; do sleep 0.1; done\nsleep 3\nexit 4\n"},
+    {"FindsNoProgram", "exit 3\n", platform::FileNotShownMessage},
+    {"FailsAtOnce", "exit 4\n", platform::ViewerFailedMessage},
+    {"FailsLater", "while [ ! -e \"$(dirname \"$0\")/release\" ]; do sleep 0.1; done\nsleep 3\nexit 4\n",
+     platform::ViewerFailedMessage},
 };
 
 class QtOpener : public testing::TestWithParam<Opener> {
@@ -101,14 +106,14 @@ TEST_P(QtOpener, EveryFailureNamesTheFile) {
     const std::string drawing = g_projectBasePath + "/1pjt.dxf";
     platform::WriteTextFile(drawing, "  0\nEOF\n");
 
-    std::vector<std::string> expected = {platform::FileNotShownMessage(platform::NativePath(InputReportFilePath())),
-                                         platform::FileNotShownMessage(platform::NativePath(report)),
-                                         platform::FileNotShownMessage(drawing)};
+    const auto message = GetParam().message;
+    std::vector<std::string> expected = {message(platform::NativePath(InputReportFilePath())),
+                                         message(platform::NativePath(report)), message(drawing)};
     app.ExecuteCommand(ID_INPUT_REPORT);
     app.ExecuteCommand(ID_RESULT_REPORT);
     OfferToOpenDrawing(drawing);
     if (QFileInfo::exists(QString::fromStdString(app.HelpFilePath()))) {
-        expected.push_back(platform::FileNotShownMessage(app.HelpFilePath()));
+        expected.push_back(message(app.HelpFilePath()));
         app.ExecuteCommand(platform::ID_HELP);
     }
     // Every command has returned; the openers may end now.
@@ -119,9 +124,7 @@ TEST_P(QtOpener, EveryFailureNamesTheFile) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), said); }, 60000));
     for (const std::string& text : expected) EXPECT_TRUE(said(text)) << text;
     // Each failure is said once.
-    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
-                            [](const std::string& m) { return m.rfind("没有找到", 0) == 0; }),
-              static_cast<long>(expected.size()));
+    for (const std::string& text : expected) EXPECT_EQ(std::count(messages.begin(), messages.end(), text), 1);
     // The message says how: the text reports are GBK text, the drawing has
     // the command that renders it, the manual a browser.
     EXPECT_NE(expected[0].find("GBK"), std::string::npos);

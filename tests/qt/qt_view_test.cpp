@@ -17,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_host.h"
+#include "platform/shell_open.h"
 #include "platform/view.h"
 #include "qt_test_support.h"
 #include "resources/resources.h"
@@ -260,5 +261,5 @@ TEST_F(QtView, HelpWithoutAViewerSaysWhereTheManualIs) {
     // when it ends.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.empty(); }, 60000));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], platform::StrFormat(platform::kHelpNotShownMessage, app.HelpFilePath().c_str()));
+    EXPECT_EQ(messages[0], platform::FileNotShownMessage(app.HelpFilePath()));
 }
