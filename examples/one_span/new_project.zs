@@ -120,9 +120,10 @@ message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_RJ.dxf
 
 # 配筋设计、计算: the bars the dialog offers leave the top slab's lower face,
-# the bottom slab's upper face and the side wall short of the required
-# areas. 22 mm bars N2, 18 mm vertical bars and 12 mm distribution bars on
-# every face, with one auxiliary bar G23 (top slab), G27
+# the bottom slab's faces and the side wall short of the required areas.
+# 18 mm main bars N1 and N3 to N5 (the bottom slab's lower face needs up to
+# 1885 mm²/m), 22 mm bars N2, 18 mm vertical bars and 12 mm distribution
+# bars on every face, with one auxiliary bar G23 (top slab), G27
 # (bottom slab) and G30 (side wall), cover every section, so "关闭" writes the
 # design without a question. Then 绘制配筋结构图 at 1:50: the reinforcement
 # drawing of the frame in the project folder.
@@ -133,6 +134,7 @@ set 1072 12
 set 1073 12
 set 1077 22
 set 1079 18
+set 1076 18
 click 1064
 dialog 147
 select 1133 G23
