@@ -3,7 +3,8 @@
 // mesh-division dialog admits (the four-span example with 6 elements
 // across, 5 per wall, 8 per edge span and 10 per middle span: 658 nodes,
 // 582 elements). Each stage's share of the time is a counter, and the
-// process's peak resident memory in MB.
+// process's peak resident memory in MB. Stage 10 of the largest mesh is
+// also timed alone, on the work files of one run of stages 1 to 9.
 //
 //   build/bin/analysis_benchmark
 #include <benchmark/benchmark.h>
