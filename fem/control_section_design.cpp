@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/bridge_type.h"
@@ -183,10 +185,17 @@ private:
     int m_blocks = 0;
 };
 
+bool Raised(int record) { return record == 2 || record == 4; }
+
 // One column of the report: the design of one layer with one diameter.
 struct Column {
     SectionDesignResult design;
     double principalTension = 0.0;   // τ as designed, before an overstress marks it
+    // The record whose stresses pass an allowable at the count, 0 when
+    // none does, with those stresses before the marker replaced them.
+    int overRecord = 0;
+    double overSteel = 0.0;
+    double overConcrete = 0.0;
     bool Valid() const { return design.steelStress < 1.0e7 && design.concreteStress < 1.0e7; }
 };
 
@@ -206,6 +215,9 @@ struct DiameterRow {
 
 struct FaceDesign {
     GoverningForces layer[2];   // main, distribution
+    // The forces of every record and group of each layer, each once; the
+    // count chosen for a diameter carries all of them.
+    std::vector<GoverningForces> forces[2];
     double maxShear = 0.0;
     int shearRecord = 0;
     std::vector<DiameterRow> rows;
@@ -287,6 +299,7 @@ private:
                     GoverningForces& gov = out.layer[l];
                     const int count = BarCount(r.barCount);
                     if (count >= gov.count) gov = {count, k, in.moment_tm, axial};
+                    AddForces(out.forces[l], {count, k, in.moment_tm, axial});
                     if (l == 0 && shear >= out.maxShear) {
                         out.maxShear = shear;
                         out.shearRecord = k;
@@ -294,6 +307,17 @@ private:
                 }
             }
         }
+    }
+
+    // Forces that differ from those listed only in a record of the same
+    // allowables need the same bars.
+    static void AddForces(std::vector<GoverningForces>& forces, const GoverningForces& f) {
+        for (const GoverningForces& g : forces)
+            if (SameDemand(f, g)) return;
+        forces.push_back(f);
+    }
+    static bool SameDemand(const GoverningForces& a, const GoverningForces& b) {
+        return Raised(a.record) == Raised(b.record) && a.moment == b.moment && a.axial == b.axial;
     }
 
     // Every diameter of the design data with the governing forces; the bar
@@ -307,28 +331,82 @@ private:
             const double dcm = 0.1 * row.diameter;
             const int fit = 2 * BarCount((AvailableWidth() - 2.0 * dcm) / (2.0 * dcm + 3.0) + 1.0);
             row.main = DesignLayer(Input(element, h - c - 0.5 * dcm, row.diameter, fit, true), out.layer[0],
-                                   out.maxShear);
+                                   out.forces[0], out.maxShear);
             row.distribution = DesignLayer(Input(element, h - c - 1.5 * dcm, row.diameter, fit, false),
-                                           out.layer[1], out.maxShear);
+                                           out.layer[1], out.forces[1], out.maxShear);
             out.rows.push_back(row);
         }
     }
 
-    // Stresses beyond their limit are marked with 10^9, which keeps the
+    // The governing record's design, at a count that every other record
+    // of the layer passes at its own allowables too: a record of the main
+    // forces may need more bars than a governing one of main plus
+    // additional forces, whose allowables are 1.3 times higher. The others
+    // are checked at the governing count, and the count searched on only
+    // from where one falls short. The stresses shown stay those of the
+    // governing record; stresses beyond their limit, its own or another
+    // record's at the largest count, are marked with 10^9, which keeps the
     // column from competing for the smallest area.
-    Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, double shear) const {
+    Column DesignLayer(SectionDesignInput in, const GoverningForces& gov, const std::vector<GoverningForces>& forces,
+                       double shear) const {
+        const SectionMaterials& m = m_data.materials;
         in.moment_tm = gov.moment;
         in.axialForce_t = gov.axial;
         in.shearForce_t = shear;
         in.record = gov.record;
-        Column column{CFemModel::DesignSection(in, m_data.materials)};
-        const SectionMaterials& m = m_data.materials;
-        const bool raised = gov.record == 2 || gov.record == 4;
+        Column column{CFemModel::DesignSection(in, m)};
+        const int designed = std::min(BarCount(column.design.barCount), std::max(in.maxCount, 1));
+        int count = designed;
+        // The records that fall short at the largest count, with their stresses.
+        std::vector<std::pair<int, SectionDesignResult>> fallShort;
+        for (bool again = true; again;) {
+            again = false;
+            fallShort.clear();
+            for (const GoverningForces& f : forces) {
+                if (SameDemand(f, gov)) continue;
+                SectionDesignInput check = in;
+                check.moment_tm = f.moment;
+                check.axialForce_t = f.axial;
+                check.record = f.record;
+                check.shearBars = false;
+                check.firstCount = count;
+                const SectionDesignResult r = CFemModel::DesignSection(check, m);
+                if (r.analysedCount > count) {
+                    count = r.analysedCount;
+                    again = true;
+                } else if (!r.accepted) {
+                    fallShort.emplace_back(f.record, r);
+                }
+            }
+        }
+        if (count != designed) {
+            in.firstCount = count;
+            column.design = CFemModel::DesignSection(in, m);
+        }
         SectionDesignResult& d = column.design;
         column.principalTension = d.shearStress;
-        if (d.steelStress > (raised ? m.raisedSteelAllowable : m.steelAllowable)) d.steelStress = kOverstressMarker;
-        if (d.concreteStress > (raised ? m.raisedConcreteAllowable : m.concreteAllowable))
-            d.concreteStress = kOverstressMarker;
+        // The record whose stresses pass their allowables furthest is kept
+        // for the message of an element that no diameter serves.
+        double worst = 1.0;
+        auto over = [&](int record, const SectionDesignResult& r) {
+            const bool raised = Raised(record);
+            const double steelLimit = raised ? m.raisedSteelAllowable : m.steelAllowable;
+            const double concreteLimit = raised ? m.raisedConcreteAllowable : m.concreteAllowable;
+            const bool steel = r.steelStress > steelLimit;
+            const bool concrete = r.concreteStress > concreteLimit;
+            const double ratio = std::max(r.steelStress / steelLimit, r.concreteStress / concreteLimit);
+            if ((steel || concrete) && ratio > worst) {
+                worst = ratio;
+                column.overRecord = record;
+                column.overSteel = r.steelStress;
+                column.overConcrete = r.concreteStress;
+            }
+            if (steel) d.steelStress = kOverstressMarker;
+            if (concrete) d.concreteStress = kOverstressMarker;
+        };
+        const SectionDesignResult own = d;
+        over(gov.record, own);
+        for (const auto& [record, r] : fallShort) over(record, r);
         if (d.shearStress > m_data.shearLimit) d.shearStress = kOverstressMarker;
         return column;
     }
@@ -353,7 +431,7 @@ public:
     }
     bool Close() {
         m_open = false;
-        std::fputs(platform::Utf8ToGbk(m_text).c_str(), m_file);
+        std::fputs(ToGbk(m_text).c_str(), m_file);
         m_text.clear();
         return m_file.Close();
     }
@@ -409,6 +487,29 @@ public:
     }
 
 private:
+    // The report is mostly figures: a run of ASCII is the same bytes in
+    // GBK and is copied; the few texts of Chinese between the figures are
+    // converted once each.
+    static std::string ToGbk(const std::string& utf8) {
+        std::string gbk;
+        gbk.reserve(utf8.size());
+        std::unordered_map<std::string, std::string> converted;
+        auto ascii = [&](size_t k) { return static_cast<unsigned char>(utf8[k]) < 0x80; };
+        for (size_t i = 0; i < utf8.size();) {
+            size_t j = i;
+            while (j < utf8.size() && ascii(j)) ++j;
+            gbk.append(utf8, i, j - i);
+            i = j;
+            while (j < utf8.size() && !ascii(j)) ++j;
+            if (j == i) continue;
+            const std::string run = utf8.substr(i, j - i);
+            auto found = converted.find(run);
+            if (found == converted.end()) found = converted.emplace(run, platform::Utf8ToGbk(run)).first;
+            gbk += found->second;
+            i = j;
+        }
+        return gbk;
+    }
     static std::string Item(const char* label, double value, const char* unit) {
         return platform::StrFormat("%s%.2lf%s,", label, value, unit);
     }
@@ -514,23 +615,102 @@ struct ElementAreas {
     double principalTension[2] = {0.0, 0.0};   // τ of the main bars of the smallest valid area
 };
 
+// A stress in MPa as the listing prints it, two decimals.
+double AsPrinted(double kgcm2) { return std::strtod(platform::StrFormat("%.2lf", 0.1 * kgcm2).c_str(), nullptr); }
+
 // The faces whose principal tension passes an allowable: without shear
 // bars ([σtp1]) the slab needs stirrups or bent bars, with them ([σtp3]) it
-// needs more depth. One line per section and face, stresses in MPa; empty
-// when none passes.
+// needs more depth. One line per section and face, stresses in MPa, a value
+// only where it passes its allowable as both are printed; empty when none
+// does. A face that no design counts holds 0.
 std::string PrincipalTensionExceedances(const std::vector<std::array<double, 2>>& tension, const DesignData& data) {
     std::string lines;
+    const double withBars = AsPrinted(data.shearLimit), withoutBars = AsPrinted(data.tensionNoShearBars);
     for (size_t i = 1; i < tension.size(); ++i)
         for (int face = 0; face < 2; ++face) {
-            const double t = tension[i][face];
-            const bool beyondShearBars = t > data.shearLimit;
-            if (!beyondShearBars && !(t > data.tensionNoShearBars)) continue;
-            lines += platform::StrFormat(
-                "第%d个控制截面%s 主拉应力 %.2lf MPa > %s %.2lf MPa\n", static_cast<int>(i), kFaceNames[face], 0.1 * t,
-                beyondShearBars ? "有箍筋、斜筋主拉力容许应力" : "无箍筋、斜筋主拉力容许应力",
-                0.1 * (beyondShearBars ? data.shearLimit : data.tensionNoShearBars));
+            const double t = AsPrinted(tension[i][face]);
+            const bool beyondShearBars = t > withBars;
+            if (!beyondShearBars && !(t > withoutBars)) continue;
+            lines += platform::StrFormat("第%d个控制截面%s 主拉应力 %.2lf MPa > %s %.2lf MPa\n", static_cast<int>(i),
+                                         kFaceNames[face], t,
+                                         beyondShearBars ? "有箍筋、斜筋主拉力容许应力" : "无箍筋、斜筋主拉力容许应力",
+                                         beyondShearBars ? withBars : withoutBars);
         }
     return lines;
+}
+
+// Where a section of the design data lies: the member and its element row
+// (-1 when the model does not say), and the faces its design counts.
+enum SectionMember { kTopSlab, kBottomSlab, kSideWall, kMiddleWall, kCentralWall, kRightSideWall };
+struct SectionPlace {
+    SectionMember member = kTopSlab;
+    int strip = -1;
+    bool face[2] = {true, true};
+};
+
+// The member's name in a message and the label of the structure dimension
+// dialog's edit that sets its thickness (the dialog of two unequal spans
+// labels its fields in its own way).
+struct MemberField {
+    const char* name;
+    const char* label;
+};
+
+MemberField ThicknessField(const SectionPlace& place, bool unequal, int leftSpanStrips, int spans) {
+    const bool rightSpan = unequal && place.strip >= leftSpanStrips;
+    switch (place.member) {
+    case kTopSlab:
+        if (unequal) return rightSpan ? MemberField{"右跨顶板", "顶板厚(D3)"} : MemberField{"左跨顶板", "顶板厚(D1)"};
+        return {"顶板", "框架顶板厚(D1)"};
+    case kBottomSlab:
+        if (unequal) return rightSpan ? MemberField{"右跨底板", "底板厚(D4)"} : MemberField{"左跨底板", "底板厚(D2)"};
+        return {"底板", "框架底板厚(D2)"};
+    case kSideWall:
+        return unequal ? MemberField{"左边墙", "框架左边墙斜厚(H1)"} : MemberField{"边墙", "框架边墙斜厚(H1)"};
+    case kMiddleWall:
+        return spans == 4 ? MemberField{"左、右中墙", "框架左(右)中墙斜厚(H2)"} : MemberField{"中墙", "框架中墙斜厚(H2)"};
+    case kCentralWall:
+        return {"中间中墙", "框架中墙斜厚(H3)"};
+    case kRightSideWall:
+        return {"右边墙", "框架右边墙斜厚(H3)"};
+    }
+    return {"", ""};
+}
+
+// What the engineer can change about an element no diameter serves: the
+// member's thickness, named by its dialog label, with the record and the
+// stress that passed its allowable at the largest bars; for skew slab bars
+// also their arrangement.
+std::string OverstressAdvice(const Column& worst, double diameter, const SectionPlace& place, double thickness_cm,
+                             const MemberField& field, bool unequal, bool skewBars, const SectionMaterials& m) {
+    std::string text = "\n\n";
+    text += place.strip >= 0 ? platform::StrFormat("该截面为%s第%d排单元，单元厚 %.0f cm。", field.name,
+                                                   place.strip + 1, thickness_cm)
+                             : platform::StrFormat("该截面在%s，单元厚 %.0f cm。", field.name, thickness_cm);
+    if (worst.overRecord != 0) {
+        const bool raised = Raised(worst.overRecord);
+        text += platform::StrFormat("第%d组内力（%s）下，最粗的 %.0f mm 钢筋 %.0f 根时", worst.overRecord,
+                                    raised ? "主力+附加力，容许应力×1.3" : "主力", diameter, worst.design.barCount);
+        const double steelLimit = raised ? m.raisedSteelAllowable : m.steelAllowable;
+        const double concreteLimit = raised ? m.raisedConcreteAllowable : m.concreteAllowable;
+        std::string stresses;
+        if (worst.overSteel > steelLimit)
+            stresses += platform::StrFormat("钢筋应力 %.2f MPa > 容许应力 %.2f MPa", 0.1 * worst.overSteel,
+                                            0.1 * steelLimit);
+        if (worst.overConcrete > concreteLimit) {
+            if (!stresses.empty()) stresses += "，";
+            stresses += worst.overConcrete >= 1.0e7
+                            ? platform::StrFormat("全截面受压，混凝土应力超过容许应力 %.2f MPa", 0.1 * concreteLimit)
+                            : platform::StrFormat("混凝土应力 %.2f MPa > 容许应力 %.2f MPa", 0.1 * worst.overConcrete,
+                                                  0.1 * concreteLimit);
+        }
+        text += stresses + "。";
+    }
+    text += std::string("\n请在“结构尺寸数据”中加大“") + field.label + "”，或核查荷载、材料数据。";
+    if (skewBars && (place.member == kTopSlab || place.member == kBottomSlab))
+        text += std::string("\n顶板、底板的钢筋现按“斜交(XE)”布置；布置方式也可选择，可在“结构尺寸数据”的“") +
+                (unequal ? "顶板底板受力筋布置方式" : "顶板底板构造筋布置方式") + "”中改选“正交(ZH)”或“零正交(Z0)”后重新计算。";
+    return text;
 }
 
 // A result file that cannot be stored stops the run; none of the result
@@ -612,8 +792,40 @@ int CFemModel::DesignControlSections() {
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其%s计入第%d个控制截面\n", extraNumber[x],
                                            member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", target));
     }
+    // Where each section lies. A slab's extra strip that is also one of
+    // its control sections is listed with the control section, and an
+    // extra strip by the faces that count only.
+    std::vector<SectionPlace> places(count + 1);
+    std::vector<int> listedAs(count + 1, 0);
+    for (int i = 1; i <= count; ++i) {
+        SectionPlace& p = places[i];
+        listedAs[i] = i;
+        if (i <= topControlCount) {
+            p.member = kTopSlab;
+            if (i <= static_cast<int>(topControlSections.size())) p.strip = topControlSections[i - 1];
+        } else if (i <= slabControls) {
+            p.member = kBottomSlab;
+            const int b = i - topControlCount;
+            if (b <= static_cast<int>(bottomControlSections.size())) p.strip = bottomControlSections[b - 1];
+        } else if (i > slabControls + slabExtras && i <= controls + slabExtras) {
+            const int c = i - slabControls - slabExtras - 1;
+            p.member = c / 3 == 0 ? kSideWall : c / 3 == 1 ? kMiddleWall : kCentralWall;
+            if (c % 3 < static_cast<int>(wallControlSections.size())) p.strip = wallControlSections[c % 3];
+        }
+    }
+    for (size_t x = 0; x < extras.size(); ++x) {
+        const ExtraSection& e = extras[x];
+        SectionPlace& p = places[extraNumber[x]];
+        p.member = e.member == 0 ? kTopSlab : e.member == 1 ? kBottomSlab : kRightSideWall;
+        p.strip = e.strip;
+        if (e.face != 0) p.face[2 - e.face] = false;
+        for (int c = 1; c <= slabControls && e.member < 2; ++c)
+            if (places[c].member == p.member && places[c].strip == p.strip) listedAs[extraNumber[x]] = c;
+    }
+
     std::vector<SectionExtremes> sections(count + 1);
-    // The largest principal tension of each section's faces.
+    // The largest principal tension of each section's faces, by the section
+    // they are listed with; faces that no design counts stay 0.
     std::vector<std::array<double, 2>> principalTension(count + 1, {0.0, 0.0});
     // Lower-face main area and steel stress of each section's first element.
     std::vector<double> firstArea(count + 1, 0.0), firstStress(count + 1, 0.0);
@@ -642,8 +854,10 @@ int CFemModel::DesignControlSections() {
             element.position = (i - 1) * across + j;
             report.Element(i, j);
             ElementAreas areas;
+            FaceDesign faces[2];
             for (int face = 1; face <= 2; ++face) {
-                const FaceDesign f = designer.DesignFace(element, face);
+                faces[face - 1] = designer.DesignFace(element, face);
+                const FaceDesign& f = faces[face - 1];
                 for (size_t r = 0; r < f.rows.size(); ++r) {
                     const DiameterRow& row = f.rows[r];
                     if (r == 0) {
@@ -667,10 +881,12 @@ int CFemModel::DesignControlSections() {
             // No diameter served this element: stop the analysis here.
             const char* failure = nullptr;
             int failedFace = 0;
+            bool failedMain = false;
             for (int face = 0; face < 2 && !failure; ++face) {
                 if (areas.main[face] > 1.0e7) {
                     failure = kMainOverstressed;
                     failedFace = face;
+                    failedMain = true;
                 }
             }
             for (int face = 0; face < 2 && !failure; ++face) {
@@ -680,15 +896,27 @@ int CFemModel::DesignControlSections() {
                 }
             }
             if (failure) {
+                // What the largest bars give, and what to change.
+                std::string advice;
+                const std::vector<DiameterRow>& rows = faces[failedFace].rows;
+                if (!rows.empty()) {
+                    const DiameterRow& last = rows.back();
+                    advice = OverstressAdvice(
+                        failedMain ? last.main : last.distribution, last.diameter, places[i], element.thickness,
+                        ThicknessField(places[i], layout.unequal, layout.d[0], g_spanCount), layout.unequal,
+                        rebarMode == 2, data.materials);
+                }
                 platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
-                                        platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure);
+                                        platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure + advice);
                 // The report keeps what was designed up to here; no result
                 // file is written.
                 report.Close();
                 return 0;
             }
             for (int face = 0; face < 2; ++face)
-                principalTension[i][face] = std::max(principalTension[i][face], areas.principalTension[face]);
+                if (places[i].face[face])
+                    principalTension[listedAs[i]][face] =
+                        std::max(principalTension[listedAs[i]][face], areas.principalTension[face]);
             extremes.main.face1Area = std::max(extremes.main.face1Area, areas.main[0]);
             extremes.main.face2Area = std::max(extremes.main.face2Area, areas.main[1]);
             extremes.distribution.face1Area = std::max(extremes.distribution.face1Area, areas.distribution[0]);

@@ -154,18 +154,27 @@ private:
             s.concrete = nk * m_e0 / ((h - x - a) * (h / 2.0 - a) * n * as / x + 50.0 * x * (h / 2.0 - x / 3.0));
             s.steel = n * s.concrete * (h0 - x) / x;
         }
+        // The shear stress at the neutral axis, where the bending stress is
+        // nil: V S1 / (Icr b), S1 the first moment of the compressed zone.
         const double s1 = b * x * (yc - x / 2.0);
+        const double t1 = m_vk * s1 / (icr * b);
+        if (tension) {
+            // The axial tension averaged over the whole transformed section
+            // adds to the shear at the neutral axis, as it does on the whole
+            // section in small-eccentricity tension; the cracked section's
+            // area is no section that the tension is spread over.
+            const double sm = m_nk / (2.0 * (b * h + n * as));
+            s.shear = sm + std::sqrt(sm * sm + t1 * t1);
+            return s;
+        }
+        // In compression the centroid of the cracked section lies in the
+        // compressed zone, where the normal stress is N / Acr: the largest
+        // shear there is eased by that compression.
         const double sMax = x <= yc ? s1 : b * yc * yc / 2.0;
         const double t0 = std::fabs(m_vk * sMax / (icr * b));
         const double sm = m_nk / (2.0 * acr);
         const double tp = std::fabs(std::sqrt(sm * sm + t0 * t0) + sm);
-        const double t1 = m_vk * s1 / (icr * b);
-        // In tension the axial stress adds to the principal tension as it
-        // takes from it in compression.
-        if (tension)
-            s.shear = std::max(tp, t1);
-        else
-            s.shear = x <= h ? std::max(tp, t1) : tp;
+        s.shear = x <= h ? std::max(tp, t1) : tp;
         return s;
     }
 
@@ -221,15 +230,17 @@ SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const
     const int maxCount = std::max(in.maxCount, 1);
     SectionDesignResult result;
     Stresses s;
-    int nb = 0;
+    int nb = std::clamp(in.firstCount, 1, maxCount) - 1;
     while (nb < maxCount) {
         ++nb;
         const double as = nb * barArea;
         s = layer.Analyse(as);
         if (!in.shearBars) s.shear = 0.0;
         result.crackIndicator = CrackIndicator(nb, maxCount, as, layer.BarOffset(), d, s.steel);
-        if (s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25) break;
+        result.accepted = s.steel <= steelLimit && s.concrete <= concreteLimit && result.crackIndicator <= 0.25;
+        if (result.accepted) break;
     }
+    result.analysedCount = nb;
     result.steelStress = s.steel;
     result.concreteStress = s.concrete;
     result.shearStress = s.shear;

@@ -32,6 +32,7 @@ struct SectionDesignInput {
     double width_cm = 100.0;        // b, a one-metre strip
     double diameter_mm = 0.0;
     int maxCount = 1;               // the largest bar count to try
+    int firstCount = 1;             // the smallest (a count known to fall short of another record)
     double tributaryLength_cm = 0.0;   // J, for the shear bars
     bool midSpan = false;           // the section is a mid-span section
     double bucklingLength_cm = 0.0; // l0 of a mid-span section
@@ -60,6 +61,8 @@ struct SectionDesignResult {
     double shearBarsByStirrup = 0.0;
     SectionState state = kPureBending;
     double crackIndicator = 0.0;    // w of the last analysed count
+    int analysedCount = 0;          // the count whose stresses these are
+    bool accepted = false;          // that count passes the stresses and w
     double area_mm2 = 0.0;          // barCount bars of the diameter, per metre width
 };
 

@@ -74,9 +74,9 @@ expect-file bridgewg.dxf
 # 有限元计算: the ten stages under the progress window; stage 10 designs
 # the control sections and writes the report and the required areas.
 command ID_FEM_RUN
-# The closing message names the sections whose principal tension passes
-# an allowable; they keep their steel.
-message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
+# No section's principal tension passes an allowable: the closing message
+# says only that the areas are computed.
+message "截面面积计算已经完成!"
 expect-file bridge.abs
 expect-file bridge.bbs
 expect-file bridge/wdg10
@@ -120,9 +120,10 @@ message 图形已生成，是否以AutoCAD方式打开查看 no
 expect-file bridge_RJ.dxf
 
 # 配筋设计、计算: the bars the dialog offers leave the top slab's lower face,
-# the bottom slab's upper face and the side wall short of the required
-# areas. 22 mm bars N2, 18 mm vertical bars and 12 mm distribution bars on
-# every face, with one auxiliary bar G23 (top slab), G27
+# the bottom slab's faces and the side wall short of the required areas.
+# 18 mm main bars N1 and N3 to N5 (the bottom slab's lower face needs up to
+# 1885 mm²/m), 22 mm bars N2, 18 mm vertical bars and 12 mm distribution
+# bars on every face, with one auxiliary bar G23 (top slab), G27
 # (bottom slab) and G30 (side wall), cover every section, so "关闭" writes the
 # design without a question. Then 绘制配筋结构图 at 1:50: the reinforcement
 # drawing of the frame in the project folder.
@@ -133,6 +134,7 @@ set 1072 12
 set 1073 12
 set 1077 22
 set 1079 18
+set 1076 18
 click 1064
 dialog 147
 select 1133 G23

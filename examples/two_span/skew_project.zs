@@ -45,7 +45,7 @@ command ID_FEM_RUN
 # an allowable; they keep their steel.
 message "截面面积计算已经完成!\n\n以下控制截面的主拉应力超过容许应力*"
 
-# The bar design: 25 mm bars N2 on the top slab's lower face, which need
+# The bar design: 28 mm bars N2 on the top slab's lower face, which need
 # no auxiliary bar; distribution bars of 16 mm (outer faces and walls) and
 # 18 mm (inner faces) for the distribution areas of the skew frame.
 command ID_REBAR_DESIGN
@@ -53,7 +53,7 @@ dialog 136
 set 1071 16
 set 1072 18
 set 1073 16
-set 1077 25
+set 1077 28
 click 1064
 dialog 147
 expect-items 1133 ""

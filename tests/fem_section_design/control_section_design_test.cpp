@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,10 +15,12 @@
 
 #include "core/data_file_lines.h"
 #include "fem/fem_model.h"
+#include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
+#include "resources/resources.h"
 #include "tests/fem_section_design/design_input_files.h"
 #include "tests/support/temp_project.h"
 #include "tests/support/refused_line.h"
@@ -72,7 +75,11 @@ DesignDataFile UniformFrame(int spans, int across) {
 // moments and 5 t of shear; the walls carry 20 and 30 t of compression.
 // Records 2 and 4 (with additional forces) are 10 % higher, and the second
 // element 10 % higher than the first. Fill 4.5 m (α = 1.15), skew 20°
-// (k = 0.7, reduced to 0.63 at section 1).
+// (k = 0.7, reduced to 0.63 at section 1). Where records 1 and 4 need the
+// same 22 mm bars (the crack width holds record 4 there), record 4 governs;
+// at other diameters record 1, 10 % lower at allowables 1.3 times lower,
+// sets the count: sections 2, 3, 4 and 7 and the side wall need more main
+// steel than record 4 alone would give.
 void WriteOneSpanSample() {
     DesignDataFile data;
     data.skewDeviation = 20.0;
@@ -115,12 +122,12 @@ TEST(ControlSectionDesign, OneSpanResultFiles) {
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_DOUBLE_EQ(model.skewDeviation, 20.0);
 
-    EXPECT_EQ(project.Bytes(".abs"), OnDisk("3121 1691 1129 925 0 0 0 0 0 0 0 0 \n"
-                                            "925 1129 1561 2301 0 0 0 0 0 0 0 0 \n"
+    EXPECT_EQ(project.Bytes(".abs"), OnDisk("3121 2048 1129 925 0 0 0 0 0 0 0 0 \n"
+                                            "925 1129 1821 2543 0 0 0 0 0 0 0 0 \n"
                                             "2258 1416 1171 0 0 0 0 0 \n"
-                                            "1171 1416 1561 0 0 0 0 0 \n"
-                                            "1129 925 1084 \n"
-                                            "925 925 925 \n"
+                                            "1171 1416 1770 0 0 0 0 0 \n"
+                                            "1311 925 1084 \n"
+                                            "925 925 1084 \n"
                                             "0 0 0\n"
                                             "0 0 0\n"
                                             "0 0 0\n"
@@ -140,15 +147,15 @@ TEST(ControlSectionDesign, OneSpanResultFiles) {
     EXPECT_EQ(project.Bytes("dgaga.abs"),
               OnDisk("10\n"
                      "  1,       34,       38,        3121,       -7,       -6,         925,\n"
-                     "  2,       25,       28,        1691,       -8,       -8,        1129,\n"
-                     "  3,       10,       11,        1129,      -25,      -23,        1561,\n"
-                     "  4,        4,        4,         925,      -35,      -29,        2301,\n"
+                     "  2,       25,       28,        2048,       -8,       -8,        1129,\n"
+                     "  3,       10,       11,        1129,      -25,      -23,        1821,\n"
+                     "  4,        4,        4,         925,      -35,      -29,        2543,\n"
                      "  5,       32,       32,        2258,       -6,       -5,        1171,\n"
                      "  6,       13,       14,        1416,      -11,      -10,        1416,\n"
-                     "  7,        3,        3,        1171,      -28,      -25,        1561,\n"
-                     "  8,       19,       21,        1129,      -14,      -13,         925,\n"
+                     "  7,        3,        3,        1171,      -28,      -25,        1770,\n"
+                     "  8,       19,       21,        1311,      -14,      -13,         925,\n"
                      "  9,        8,        8,         925,      -13,      -11,         925,\n"
-                     " 10,       15,       17,        1084,      -15,      -14,         925,\n"));
+                     " 10,       15,       17,        1084,      -15,      -14,        1084,\n"));
     EXPECT_EQ(project.Bytes("dgagb.abs"),
               OnDisk("10\n"
                      "  1,        6,        7,         718,       -1,       -1,         507,\n"
@@ -319,45 +326,203 @@ TEST(ControlSectionDesign, GoverningRecords) {
 }
 
 // An element that no diameter serves stops the run with the face, section
-// and element named. The report keeps what was written up to there; no
-// result file is written (the area files a run of this stage alone finds
-// stay as they were; the analysis driver removes them before stage 1).
+// and element named, and with what the engineer can change: the member and
+// the label of its thickness in the structure dimension dialog, the record
+// and the stress that passes its allowable with the largest bars. The
+// report keeps what was written up to there; no result file is written (the
+// area files a run of this stage alone finds stay as they were; the
+// analysis driver removes them before stage 1).
 TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
     struct Case {
+        int section;      // 2: top slab; 6: bottom slab; 9: the middle of the side wall
         EnvelopeComponent component;
         int group;
         double value;
-        const char* message;
+        int spans;
+        int rebarMode;
+        const char* message;   // the first part, the program's own text
+        const char* member;    // what the advice says
     };
+    const char* const kTop = "该截面在顶板，单元厚 80 cm。";
+    const char* const kTopField = "\n请在“结构尺寸数据”中加大“框架顶板厚(D1)”，或核查荷载、材料数据。";
     const Case cases[] = {
-        {kMY, 1, 500.0, "上缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据"},
-        {kMY, 2, -500.0, "下缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据"},
-        {kMX, 1, 500.0, "上缘第2个控制截面的第2个单元的构造筋筋应力超过容许应力！\n\n请核查数据"},
+        {2, kMY, 1, 500.0, 1, 1, "上缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据", kTop},
+        {2, kMY, 2, -500.0, 1, 1, "下缘第2个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据", kTop},
+        {2, kMX, 1, 500.0, 1, 1, "上缘第2个控制截面的第2个单元的构造筋筋应力超过容许应力！\n\n请核查数据", kTop},
+        {6, kMY, 2, -500.0, 1, 1, "下缘第6个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在底板，单元厚 80 cm。"},
+        {9, kMY, 1, 500.0, 1, 1, "上缘第9个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在边墙，单元厚 80 cm。"},
+        {15, kMY, 1, 500.0, 4, 1, "上缘第15个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在底板，单元厚 80 cm。"},
+        {24, kMY, 1, 500.0, 4, 1, "上缘第24个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在左、右中墙，单元厚 80 cm。"},
+        {27, kMY, 1, 500.0, 4, 1, "上缘第27个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在中间中墙，单元厚 80 cm。"},
+        // Skew slab bars: their arrangement is a choice too.
+        {6, kMY, 2, -500.0, 1, 2, "下缘第6个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在底板，单元厚 80 cm。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        TempProject project(1);
-        UniformFrame(1, 2).Write();
+        TempProject project(c.spans);
+        UniformFrame(c.spans, 2).Write();
         WriteBarDiameters();
         EnvelopeRecordsFile records;
-        for (int k = 1; k <= 4; ++k) records.Set(k, 4, c.group, c.component, c.value);
+        for (int k = 1; k <= 4; ++k) records.Set(k, 2 * c.section, c.group, c.component, c.value);
         records.Write();
         for (const char* name : {".abs", ".bbs", ".cbs"}) project.WriteBeside(name, "previous run\n");
 
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(c.message) + "\n");
-        CFemModel model = StageModel(1);
+        host.Script("message " + platform::ScriptQuote(std::string(c.message) + "*") + "\n");
+        CFemModel model = StageModel(c.spans);
+        model.rebarMode = c.rebarMode;
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
+        ASSERT_EQ(host.Messages().size(), 1u);
+        const std::string message = host.Messages()[0];
+        // The program's text, then the advice.
+        ASSERT_EQ(message.rfind(c.message, 0), 0u) << message;
+        const std::string advice = message.substr(std::strlen(c.message));
+        ASSERT_EQ(advice.rfind(std::string("\n\n") + c.member, 0), 0u) << advice;
+        // All four records carry the same forces: record 1 of the main
+        // forces passes its allowables furthest, with the largest bars.
+        const bool distribution = c.component == kMX;
+        double steel = 0.0, concrete = 0.0;
+        const std::string stresses = std::string(c.member) + "第1组内力（主力）下，最粗的 40 mm 钢筋 18 根时" +
+                                     "钢筋应力 %lf MPa > 容许应力 180.00 MPa，混凝土应力 %lf MPa > 容许应力 11.80 MPa。";
+        ASSERT_EQ(std::sscanf(advice.c_str() + 2, stresses.c_str(), &steel, &concrete), 2) << advice;
+        // 500 t*m on 18 bars of 40 mm in an 80 cm section: by the textbook,
+        // the steel and the concrete stress of the cracked section.
+        const double as = 18 * 12.566370614359172, b = 100.0, n = 15.0;
+        const double h0 = 80.0 - 3.5 - (distribution ? 6.0 : 2.0);
+        const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
+        const double z = h0 - x / 3;
+        EXPECT_NEAR(steel, 0.1 * 5e7 / (as * z), 0.01);
+        EXPECT_NEAR(concrete, 0.1 * 2 * 5e7 / (b * x * z), 0.01);
+        const std::string field = c.section == 2 ? kTopField
+                                  : c.section == 6 || c.section == 15
+                                      ? "\n请在“结构尺寸数据”中加大“框架底板厚(D2)”，或核查荷载、材料数据。"
+                                  : c.section == 9 ? "\n请在“结构尺寸数据”中加大“框架边墙斜厚(H1)”，或核查荷载、材料数据。"
+                                  : c.section == 24
+                                      ? "\n请在“结构尺寸数据”中加大“框架左(右)中墙斜厚(H2)”，或核查荷载、材料数据。"
+                                      : "\n请在“结构尺寸数据”中加大“框架中墙斜厚(H3)”，或核查荷载、材料数据。";
+        const size_t at = advice.find(field);
+        ASSERT_NE(at, std::string::npos) << advice;
+        const std::string rest = advice.substr(at + field.size());
+        EXPECT_EQ(rest, c.rebarMode == 2 ? "\n顶板、底板的钢筋现按“斜交(XE)”布置；布置方式也可选择，可在“结构尺寸数据”的“"
+                                           "顶板底板构造筋布置方式”中改选“正交(ZH)”或“零正交(Z0)”后重新计算。"
+                                         : "");
 
         for (const char* name : {".abs", ".bbs", ".cbs"}) EXPECT_EQ(project.Bytes(name), "previous run\r\n");
         EXPECT_FALSE(project.Exists("dgaga.abs"));
         EXPECT_FALSE(project.Exists("dgagb.abs"));
         const std::vector<std::string> report = ReportLines();
-        // Section 1 (two elements), then both elements of section 2.
-        ASSERT_EQ(report.size(), 4u + 4 * 34);
-        EXPECT_EQ(report[4 + 3 * 34], "--控制截面序号i = 2");
-        EXPECT_EQ(report[4 + 3 * 34 + 1], "----单元顺序号j = 2");
+        // The sections before, then both elements of the failing section.
+        ASSERT_EQ(report.size(), 4u + (2 * (c.section - 1) + 2) * 34);
+        EXPECT_EQ(report[4 + (2 * (c.section - 1) + 1) * 34], "--控制截面序号i = " + std::to_string(c.section));
+        EXPECT_EQ(report[4 + (2 * (c.section - 1) + 1) * 34 + 1], "----单元顺序号j = 2");
+    }
+}
+
+// The labels the stop names are those of the structure dimension dialogs.
+TEST(ControlSectionDesign, StopNamesTheDialogsLabels) {
+    zum::resources::InstallResources();
+    struct Field {
+        int dialog, edit;
+        const char* label;
+    };
+    const Field fields[] = {
+        {131, 1275, "框架顶板厚(D1)"},       {131, 1276, "框架底板厚(D2)"},     {131, 1328, "框架边墙斜厚(H1)"},
+        {130, 1329, "框架中墙斜厚(H2)"},     {148, 1329, "框架左(右)中墙斜厚(H2)"}, {148, 1330, "框架中墙斜厚(H3)"},
+        {119, 1275, "顶板厚(D1)"},           {119, 1276, "底板厚(D2)"},         {119, 1277, "顶板厚(D3)"},
+        {119, 1278, "底板厚(D4)"},           {119, 1328, "框架左边墙斜厚(H1)"}, {119, 1330, "框架右边墙斜厚(H3)"},
+        {131, 1040, "顶板底板构造筋布置方式"}, {119, 1040, "顶板底板受力筋布置方式"},
+    };
+    for (const Field& f : fields) EXPECT_EQ(platform::ControlLabel(f.dialog, f.edit), f.label) << f.dialog;
+}
+
+// The count chosen for each diameter carries every record at its own
+// allowables. Record 4 (main plus additional forces, allowables 1.3 times
+// higher) and record 1 (main forces) need the same 22 mm bars, as the crack
+// width governs both there; record 4 governs the tie as the later one.
+// Where the stresses govern, record 1 needs more bars than record 4 at some
+// diameters: the count is record 1's. Its stresses by the textbook (pure
+// bending of the cracked section) stay within [σs] and [σb] at every
+// diameter's count.
+TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
+    TempProject project(1);
+    UniformFrame(1, 1).Write();
+    WriteBarDiameters();
+    const double moment[4] = {-20.0, 0.0, 0.0, -22.0};
+    EnvelopeRecordsFile records;
+    for (int k = 1; k <= 4; ++k) records.Set(k, 1, 2, kMY, moment[k - 1]);
+    records.Write();
+    platform::HeadlessHost host;
+    CFemModel model = StageModel(1);
+    ASSERT_EQ(model.DesignControlSections(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    const std::vector<std::string> report = ReportLines();
+    // Section 1, element 1, lower face: the block and its eleven lines.
+    const size_t face = 4 + 2 + 16;
+    ASSERT_GT(report.size(), face + 16);
+    EXPECT_EQ(report[face + 2], "              剪力AQ=   0.00(kN), M1=4, M2=4, M3=4, M4=0, M5=0");
+    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    auto stresses = [](double d, int count, double moment_tm) {
+        const double as = count * 3.14159265358979323846 * d * d / 400, b = 100.0, n = 15.0;
+        const double h0 = 80.0 - 3.5 - 0.05 * d;
+        const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
+        const double z = h0 - x / 3;
+        const double mk = 1e5 * std::fabs(moment_tm);
+        return std::make_pair(mk / (as * z), 2 * mk / (b * x * z));
+    };
+    int setByRecord1 = 0;
+    for (int r = 0; r < 11; ++r) {
+        const std::string& line = report[face + 5 + r];
+        SCOPED_TRACE(line);
+        double steel = 0, concrete = 0, shear = 0, count = 0;
+        ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "), "%lf,%lf,%lf,%lf", &steel,
+                              &concrete, &shear, &count),
+                  4);
+        const int n = static_cast<int>(count);
+        const auto [s1, c1] = stresses(diameters[r], n, moment[0]);
+        EXPECT_LE(s1, 1800.0 * (1 + 1e-9));
+        EXPECT_LE(c1, 118.0 * (1 + 1e-9));
+        // The stresses shown are record 4's at that count.
+        const auto [s4, c4] = stresses(diameters[r], n, moment[3]);
+        EXPECT_NEAR(steel, 0.1 * s4, 0.006);
+        EXPECT_NEAR(concrete, 0.1 * c4, 0.006);
+        // One bar fewer passes record 4 but not record 1.
+        const auto [s1less, c1less] = stresses(diameters[r], n - 1, moment[0]);
+        const auto [s4less, c4less] = stresses(diameters[r], n - 1, moment[3]);
+        if ((s1less > 1800.0 || c1less > 118.0) && s4less <= 2340.0 && c4less <= 153.4) ++setByRecord1;
+    }
+    EXPECT_GT(setByRecord1, 0);
+}
+
+// A principal tension is listed only where it passes its allowable as both
+// are printed: 8.32 kg/cm² against [σtp1] = 8.3 prints 0.83 MPa against
+// 0.83 MPa and is not listed; 8.36 (0.84 MPa) is. One bar of 32 mm gives
+// the smallest area of a section without forces but the shear (the least
+// steel of 80 cm), whose principal tension is V / (b z).
+TEST(ControlSectionDesign, PrincipalTensionListedWhereItPassesAsPrinted) {
+    const double as = 3.14159265358979323846 * 3.2 * 3.2 / 4, b = 100.0, n = 15.0, h0 = 80.0 - 3.5 - 1.6;
+    const double x = n * as / b * (std::sqrt(1 + 2 * b * h0 / (n * as)) - 1);
+    const double z = h0 - x / 3;
+    for (double tau : {8.32, 8.36}) {
+        SCOPED_TRACE(tau);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k) records.Set(k, 1, 1, kQX, tau * b * z / 1000.0);
+        records.Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(1);
+        ASSERT_EQ(model.DesignControlSections(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(model.principalTensionWarning,
+                  tau < 8.35 ? "" : "第1个控制截面上缘/墙外侧 主拉应力 0.84 MPa > 无箍筋、斜筋主拉力容许应力 0.83 MPa\n");
     }
 }
 
@@ -371,7 +536,9 @@ TEST(ControlSectionDesign, ReportMarksOverstress) {
     for (int k = 1; k <= 4; ++k) records.Set(k, 1, 2, kMY, -500.0);
     records.Write();
     platform::HeadlessHost host;
-    host.Script("message " + platform::ScriptQuote("下缘第1个控制截面的第1个单元的受力筋应力超过容许应力！\n\n请核查数据") + "\n");
+    host.Script("message " +
+                platform::ScriptQuote("下缘第1个控制截面的第1个单元的受力筋应力超过容许应力！\n\n请核查数据\n\n该截面在顶板*") +
+                "\n");
     CFemModel model = StageModel(1);
     EXPECT_EQ(model.DesignControlSections(), 0);
     EXPECT_TRUE(host.Finished()) << host.Error();

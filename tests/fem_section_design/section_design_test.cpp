@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "fem/fem_model.h"
 
@@ -177,14 +178,14 @@ TEST(SectionDesign, CrackWidthFormulaByHand) {
     EXPECT_NEAR(two.crackIndicator, 0.1157, 1e-4);
 }
 
-// The principal tension of a section in tension takes its axial tension in,
-// as that of a compressed section takes its compression off: σ/2 +
-// sqrt((σ/2)² + τ0²), σ/2 the mean axial stress N / (2A). On the cracked
-// section (20 t*m with 10 t of tension, eight 20 mm bars, neutral axis by
-// equilibrium) A is the compressed concrete with the transformed bars and
-// τ0 the shear V S / (I b) at the larger of the first moments; on the whole
-// section (2 t*m with 30 t, inside the core) A is the transformed section.
-// Before, the tension went unseen: the cracked section gave τ1 alone.
+// The principal tension of a section in tension: the axial tension averaged
+// over the whole transformed section, σm = N / (2 A0) with A0 = b h + n As,
+// with the shear stress at the neutral axis of the cracked section,
+// τ1 = V S1 / (Icr b): σm + sqrt(σm² + τ1²). On the cracked section (20 t*m
+// with 10 t of tension, eight 20 mm bars, neutral axis by equilibrium) S1
+// is the compressed zone's first moment about the cracked section's
+// centroid; on the whole section (2 t*m with 30 t, inside the core) the
+// shear τ0 = V S / (I b) at the larger first moment.
 TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
     const double d = 20.0, h = 60.0;
     {
@@ -199,11 +200,9 @@ TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
         const double acr = kN * as + kB * x;
         const double yc = (kN * as * h0 + kB * x * x / 2) / acr;   // centroid depth
         const double icr = kB * x * x * x / 12 + kB * x * (yc - x / 2) * (yc - x / 2) + kN * as * (h0 - yc) * (h0 - yc);
-        const double s1 = kB * x * (yc - x / 2), s = x <= yc ? s1 : kB * yc * yc / 2;
-        const double tau0 = 1e4 * s / (icr * kB), sm = 1e4 / (2 * acr);
-        const double principal = sm + std::sqrt(sm * sm + tau0 * tau0);
-        EXPECT_NEAR(r.shearStress, std::max(principal, 1e4 * s1 / (icr * kB)), 2e-3 * principal);
-        EXPECT_GT(r.shearStress, 1e4 * s1 / (icr * kB) * 1.01);
+        const double tau1 = 1e4 * kB * x * (yc - x / 2) / (icr * kB);
+        const double sm = 1e4 / (2 * (kB * h + kN * as));
+        EXPECT_NEAR(r.shearStress, sm + std::sqrt(sm * sm + tau1 * tau1), 2e-3 * tau1);
     }
     {
         SectionDesignInput in = Layer(2.0, 30.0, d, 16);
@@ -216,6 +215,53 @@ TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
         const double s = std::max(kB * y0 * y0 / 2, kN * as * (y0 - a) + kB * (h - y0) * (h - y0) / 2);
         const double tau0 = 1e4 * s / (inertia * kB), sm = 3e4 / (2 * area);
         EXPECT_NEAR(r.shearStress, sm + std::sqrt(sm * sm + tau0 * tau0), 1e-9);
+    }
+}
+
+// The principal tension follows the forces without a jump where the
+// section changes from one state to the next: the moment swept in steps of
+// 0.01 t*m at a fixed axial and shear force, the bars fixed (11 of 12 mm in
+// a 70 cm slab, 4 cm cover); from one step to the next it changes by at
+// most 2 % and 0.005 MPa (pure bending leaves out an axial force of less
+// than M / 2000 cm). Before, the cracked section in tension took the mean
+// tension over the compressed zone alone: 0.40 MPa at 8.55 t*m (whole
+// section in tension) became 11.5 MPa at 8.60 t*m.
+TEST(SectionDesign, PrincipalTensionHasNoJumpAtAStateBoundary) {
+    SectionMaterials m = Materials();
+    m.cover_cm = 4.0;
+    struct Case {
+        const char* what;
+        double axial, shear, from, to;   // t, t, t*m
+        SectionState before, after;
+    };
+    const Case cases[] = {
+        {"whole section in tension to cracked", 28.2, 2.0, 8.0, 9.0, kSmallEccentricTension, kLargeEccentricTension},
+        {"whole section compressed to cracked", -28.2, 2.0, 1.0, 6.0, kSmallEccentricCompression,
+         kLargeEccentricCompression},
+        {"cracked in tension to bending (e0 = 2000 cm)", 0.5, 2.0, 9.5, 10.5, kLargeEccentricTension, kPureBending},
+        {"cracked in compression to bending", -0.5, 2.0, 9.5, 10.5, kLargeEccentricCompression, kPureBending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SectionDesignInput in = Layer(c.from, c.axial, 12.0, 11, 70.0);
+        in.effectiveDepth_cm = 70.0 - 4.0 - 0.6;
+        in.firstCount = 11;
+        in.shearForce_t = c.shear;
+        in.shearBars = true;
+        std::vector<SectionState> states;
+        double previous = -1.0;
+        for (double mo = c.from; mo <= c.to + 1e-9; mo += 0.01) {
+            in.moment_tm = mo;
+            const SectionDesignResult r = CFemModel::DesignSection(in, m);
+            ASSERT_EQ(r.analysedCount, 11);
+            if (states.empty() || states.back() != r.state) states.push_back(r.state);
+            SCOPED_TRACE(testing::Message() << "M = " << mo << " t*m, state " << r.state);
+            if (previous >= 0.0) {
+                EXPECT_NEAR(r.shearStress, previous, 0.02 * previous + 0.05);
+            }
+            previous = r.shearStress;
+        }
+        EXPECT_EQ(states, (std::vector<SectionState>{c.before, c.after}));
     }
 }
 

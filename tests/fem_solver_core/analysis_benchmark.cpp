@@ -3,7 +3,8 @@
 // mesh-division dialog admits (the four-span example with 6 elements
 // across, 5 per wall, 8 per edge span and 10 per middle span: 658 nodes,
 // 582 elements). Each stage's share of the time is a counter, and the
-// process's peak resident memory in MB.
+// process's peak resident memory in MB. Stage 10 of the largest mesh is
+// also timed alone, on the work files of one run of stages 1 to 9.
 //
 //   build/bin/analysis_benchmark
 #include <benchmark/benchmark.h>
@@ -96,11 +97,42 @@ void RunAnalysis(benchmark::State& state, const ProjectData& data) {
     g_spanCount = 0;
 }
 
+// Stage 10 alone, the control-section design, on the work files that
+// stages 1 to 9 left once.
+void DesignStage(benchmark::State& state, const ProjectData& data) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zum-bench-XXXXXX").string();
+    const std::string root = mkdtemp(pattern.data());
+    const std::filesystem::path previous = std::filesystem::current_path();
+    g_projectBasePath = root + "/bridge";
+    g_spanCount = data.spans;
+    g_unequalSpans = 0;
+    EnterProjectFolder();
+    platform::WriteTextFile(StructureFilePath(), data.structure);
+    platform::WriteTextFile(MaterialFilePath(), kMaterials);
+    platform::WriteTextFile(TopLoadFilePath(), data.topLoads);
+    platform::WriteTextFile(BottomLoadFilePath(), data.bottomLoads);
+    if (data.divisions) platform::WriteTextFile(MeshDivisionFilePath(), data.divisions);
+
+    CFemModel model;
+    if (!model.GenerateMesh(true)) state.SkipWithError("the mesh could not be generated");
+    for (int s = 0; s < 9; ++s)
+        if ((model.*kStages[s])() == 0) state.SkipWithError("a stage stopped the analysis");
+    for (auto _ : state)
+        if (model.DesignControlSections() == 0) state.SkipWithError("stage 10 stopped the analysis");
+
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(root);
+    g_projectBasePath.clear();
+    g_spanCount = 0;
+}
+
 void OneSpanExample(benchmark::State& state) { RunAnalysis(state, kOneSpan); }
 void FourSpanLargestMesh(benchmark::State& state) { RunAnalysis(state, kFourSpanLargest); }
+void FourSpanLargestMeshStage10(benchmark::State& state) { DesignStage(state, kFourSpanLargest); }
 
 BENCHMARK(OneSpanExample)->Unit(benchmark::kMillisecond);
 BENCHMARK(FourSpanLargestMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(FourSpanLargestMeshStage10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

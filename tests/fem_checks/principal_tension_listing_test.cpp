@@ -1,0 +1,109 @@
+// The list of faces whose principal tension passes an allowable, on whole
+// projects: one line per element strip and face. The strips designed
+// besides the control sections (each span's middle region) include strips
+// that are control sections too; such a strip is listed once, with its
+// control section, and an extra strip only by the face its design counts
+// (the sagging face: the top slab's lower face, the bottom slab's upper
+// face). Once the one-span sample listed the top slab's strip 3 twice, and
+// the extra strips' hogging faces, which their design does not use. The
+// allowable without shear bars is lowered here so that most faces are
+// listed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/text_codec.h"
+#include "tests/fem_checks/analysed_project.h"
+
+namespace {
+
+struct Extra {
+    int member;   // 0 top slab, 1 bottom slab, 2 a wall
+    int strip;    // 0-based
+    std::string face;   // the face counted, "上缘" or "下缘"; empty for both
+};
+
+struct Listed {
+    int section;
+    std::string face;   // "上缘/墙外侧" or "下缘/墙内侧"
+    double tension, allowable;
+};
+
+std::string Report() {
+    std::string gbk;
+    platform::ReadTextFile("wdg10", gbk);
+    return platform::GbkToUtf8(gbk);
+}
+
+}  // namespace
+
+TEST(PrincipalTensionListing, OneLinePerStripAndFace) {
+    for (int spans : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << spans << " spans");
+        SampleProject sample;
+        sample.structure = PlainStructure(spans);
+        // [σtp1] 0.5 kg/cm² (0.05 MPa) instead of 8.3.
+        sample.materials =
+            "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
+            "4.600000,1.460000,1800.000000,118.000000,0.500000\n"
+            "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n";
+        AnalysedProject p(spans, sample);
+        ASSERT_TRUE(p.completed) << p.host.Error();
+        const std::string report = Report();
+        std::istringstream in(report);
+        std::string line;
+        std::map<int, Extra> extras;
+        std::vector<Listed> listed;
+        bool listing = false;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            int number = 0, strip = 0, with = 0;
+            char member[64] = {}, face[64] = {};
+            if (std::sscanf(line.c_str(), "第%d个控制截面为%63[^第]第%d排单元，其%63[^计]计入第%d个控制截面", &number,
+                            member, &strip, face, &with) == 5) {
+                const std::string m = member;
+                extras[number] = {m == "顶板" ? 0 : m == "底板" ? 1 : 2, strip - 1,
+                                  std::string(face).rfind("上缘", 0) == 0   ? "上缘"
+                                  : std::string(face).rfind("下缘", 0) == 0 ? "下缘"
+                                                                           : ""};
+            }
+            if (line.rfind("主拉应力超过容许应力的控制截面", 0) == 0) listing = true;
+            Listed l{};
+            char faceName[64] = {};
+            if (listing && std::sscanf(line.c_str(), "第%d个控制截面%63s 主拉应力 %lf MPa > %*s %lf MPa", &l.section,
+                                       faceName, &l.tension, &l.allowable) == 4) {
+                l.face = faceName;
+                listed.push_back(l);
+            }
+        }
+        ASSERT_FALSE(extras.empty());
+        ASSERT_GT(listed.size(), 10u);
+        // The control sections' strips of each slab.
+        std::set<std::pair<int, int>> controlStrips;
+        for (int s : p.model.topControlSections) controlStrips.insert({0, s});
+        for (int s : p.model.bottomControlSections) controlStrips.insert({1, s});
+
+        std::set<std::pair<int, std::string>> seen;
+        int extrasListed = 0;
+        for (const Listed& l : listed) {
+            SCOPED_TRACE(testing::Message() << "section " << l.section << " " << l.face);
+            EXPECT_TRUE(seen.insert({l.section, l.face}).second);
+            EXPECT_GT(l.tension, l.allowable);
+            const auto e = extras.find(l.section);
+            if (e == extras.end()) continue;
+            ++extrasListed;
+            EXPECT_EQ(controlStrips.count({e->second.member, e->second.strip}), 0u);
+            if (!e->second.face.empty()) {
+                EXPECT_EQ(l.face.rfind(e->second.face, 0), 0u);
+            }
+        }
+        // Extra strips that are no control section are listed.
+        EXPECT_GT(extrasListed, 0);
+    }
+}
