@@ -219,6 +219,17 @@ int CFemModel::LoadStructureData() {
     return 1;
 }
 
+bool CFemModel::MirrorImageOfItself() const {
+    return !(g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans);
+}
+
+int CFemModel::InfluenceCaseCount() const {
+    const int strips = static_cast<int>(members[0].strips.size());
+    return loadingCase == 1 ? (strips + 2) / 2 : strips + 1;
+}
+
+int CFemModel::RightEarthPressureCase() const { return MirrorImageOfItself() ? 0 : 6 + InfluenceCaseCount(); }
+
 // The computational width: the fill spreads the load over the top slab's
 // thickness plus twice the fill height plus 2.5 m (a second line adds its
 // spacing when the two spreads overlap), but never wider than the skew

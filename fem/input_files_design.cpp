@@ -72,8 +72,10 @@ void WriteLoadPositions(FILE* f, const CFemModel& model, const InputFileLayout& 
 
 // Which output pairs belong to edge spans and side walls (1) and which to
 // middle spans and the middle and central walls (2), as triples of first
-// pair, last pair and type: one triple a run of sections of one kind.
-void WriteSpanTypes(FILE* f, const InputFileLayout& g, const std::vector<ExtraSection>& extras) {
+// pair, last pair and type: one triple a run of sections of one kind. The
+// middle wall of two unequal spans takes the shorter span's, whose dynamic
+// factor is the larger, whichever side that span lies on.
+void WriteSpanTypes(FILE* f, const CFemModel& model, const InputFileLayout& g, const std::vector<ExtraSection>& extras) {
     std::vector<std::pair<int, int>> runs;   // sections, type
     auto add = [&](int sections, int type) {
         if (sections > 0) runs.push_back({sections, type});
@@ -100,7 +102,7 @@ void WriteSpanTypes(FILE* f, const InputFileLayout& g, const std::vector<ExtraSe
     switch (g.s) {
     case 1: add(3, 1); break;
     case 2:
-    case 3: add(3, 1); add(3, 2); break;
+    case 3: add(3, 1); add(3, g.unequal && model.spanLength[0] <= model.spanLength[1] ? 1 : 2); break;
     default: add(3, 1); add(3, 2); add(3, 2); break;
     }
     addExtras(false);
@@ -322,7 +324,7 @@ std::vector<std::string> CFemModel::WriteDesignInputFiles() {
     WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); }, unwritten);
     WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); }, unwritten);
     const std::vector<ExtraSection> extras = g.Extras();
-    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g, extras); }, unwritten);
+    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, *this, g, extras); }, unwritten);
     WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g, extras); }, unwritten);
     WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); }, unwritten);
     WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); }, unwritten);
