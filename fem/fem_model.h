@@ -120,6 +120,8 @@ public:
     double H = 0.0;        // frame outline skew height
     double D1 = 0.0;       // top slab thickness
     double D2 = 0.0;       // bottom slab thickness
+    double D3 = 0.0;       // top slab of the right span of two unequal spans
+    double D4 = 0.0;       // bottom slab of the right span of two unequal spans
     double H1 = 0.0;       // side wall (left wall of two unequal spans)
     double H2 = 0.0;       // middle wall
     double H3 = 0.0;       // centre wall of four spans; right wall of two unequal spans

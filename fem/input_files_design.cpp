@@ -142,16 +142,23 @@ void WriteSectionSpacings(FILE* f, const CFemModel& model, const InputFileLayout
 // The thickness of the top-slab element on strip p (counted along the whole
 // slab) as the model's element groups give it: the first and second strip
 // from either end of a span carry the haunch as far as it reaches them (t1,
-// t2 in an edge span, tm1, tm2 in a middle span), the others the plain slab.
+// t2 in an edge span, tm1, tm2 in a middle span), the others the plain slab;
+// the right span of two unequal spans has its own slab and haunch.
 double TopStripThickness(const CFemModel& m, const zum::fem::solver_input::SectionThickness& t,
                          const InputFileLayout& g, int p) {
     int span = 0;
     while (span < g.s - 1 && p >= g.d[span]) p -= g.d[span++];
     const bool middle = g.s >= 3 && span > 0 && span < g.s - 1;
+    const bool right = g.unequal && span == 1;
     const int fromEnd = std::min(p, g.d[span] - 1 - p);
-    if (fromEnd == 0) return middle ? t.tm1 : t.t1;
-    if (fromEnd == 1) return middle ? t.tm2 : t.t2;
-    return m.D1;
+    if (fromEnd == 0) return middle ? t.tm1 : right ? t.rightT1 : t.t1;
+    if (fromEnd == 1) return middle ? t.tm2 : right ? t.rightT2 : t.t2;
+    return right ? m.D3 : m.D1;
+}
+
+// The bottom slab is plain; the right span of two unequal spans has its own.
+double BottomStripThickness(const CFemModel& m, const InputFileLayout& g, int p) {
+    return g.unequal && p >= g.d[0] ? m.D4 : m.D2;
 }
 
 // Design data: allowable stresses, cover, spacings, thicknesses and the
@@ -179,19 +186,19 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g,
     std::vector<double> top, bottom(g.bottomSections, m.D2), walls;
     for (int p : m.topControlSections) top.push_back(TopStripThickness(m, t, g, p));
     const double side = t.cs * m.H1, middle = t.cs * m.H2, central = t.cs * m.H3;
-    const double middleFirst = g.s == 2 ? t.middleTwoSpans : t.middleFirst;
+    const double middleFirst = g.unequal ? t.middleUnequal : g.s == 2 ? t.middleTwoSpans : t.middleFirst;
     // Side walls, middle walls, the central wall of four spans.
     const double firstRow[3] = {t.sideFirst, middleFirst, t.centralFirst};
     const double otherRows[3] = {side, middle, central};
     const int wallKinds = g.s == 1 ? 1 : g.s == 4 ? 3 : 2;
     for (int kind = 0; kind < wallKinds; ++kind)
         for (int p : m.wallControlSections) walls.push_back(p == 0 ? firstRow[kind] : otherRows[kind]);
-    // The extra strips of the slabs lie past the haunches; the right side
-    // wall of two unequal spans has a thickness of its own.
+    // The extra strips of the slabs at the thickness of their span; the
+    // right side wall of two unequal spans has a thickness of its own.
     std::vector<double> slabExtras, wallExtras;
     for (const ExtraSection& e : extras) {
-        if (e.member == 0) slabExtras.push_back(m.D1);
-        else if (e.member == 1) slabExtras.push_back(m.D2);
+        if (e.member == 0) slabExtras.push_back(TopStripThickness(m, t, g, e.strip));
+        else if (e.member == 1) slabExtras.push_back(BottomStripThickness(m, g, e.strip));
         else wallExtras.push_back(e.strip == 0 ? t.rightFirst : t.rightOther);
     }
     walls.insert(walls.end(), wallExtras.begin(), wallExtras.end());

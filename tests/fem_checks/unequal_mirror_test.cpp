@@ -134,12 +134,17 @@ double Envelope(int pass, int r, int group, int component) {
 // shear along the height and its membrane shear; a reversed component's
 // largest value is the image's smallest, negated.
 TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
-    // 6 m + 10 m as in the example; slabs and walls of the two
-    // spans alike and no haunches, so that only the spans make the frame
-    // unequal.
-    const UnequalFrame frame{6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0};
+    // 6 m + 10 m as in the example: once with the slabs and walls
+    // of both spans alike and no haunches, once with slabs, walls and
+    // haunches of their own in each span.
+    const UnequalFrame frames[] = {
+        {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
+        {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
+    };
+    for (const UnequalFrame& frame : frames)
     for (bool doubleLine : {false, true}) {
-        SCOPED_TRACE(doubleLine ? "double line" : "single line");
+        SCOPED_TRACE(std::string(doubleLine ? "double line" : "single line") + ", slabs " + std::to_string(frame.D1) +
+                     "/" + std::to_string(frame.D3));
         // Per frame: element -> pair, the pairs' partners, and the four
         // envelope records of every pair.
         std::map<int, int> pairOf[2];
@@ -193,7 +198,9 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
                     const bool reversed = slab ? (c == 5 || c == 6) : (c == 1 || c == 2 || c == 6 || c == 9 || c == 10);
                     const double bLargest = reversed ? -b[10 + c] : b[c];
                     const double bSmallest = reversed ? -b[c] : b[10 + c];
-                    const double tolerance = 0.01 * std::max(std::fabs(a[c]), std::fabs(bLargest)) + 1e-3 * scale[c];
+                    // Within 1 % of the value or of the component's
+                    // largest value over the frame (small twisting moments).
+                    const double tolerance = 0.01 * std::max(std::fabs(a[c]), std::fabs(bLargest)) + 0.01 * scale[c];
                     EXPECT_NEAR(a[c], bLargest, tolerance) << "pair " << r << ", record " << k << ", component " << c;
                     EXPECT_NEAR(a[10 + c], bSmallest, tolerance)
                         << "pair " << r << ", record " << k << ", component " << c << ", smallest";
@@ -201,9 +208,9 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
             }
             ++compared;
         }
-        // Both side walls, the middle wall and the slabs' sagging strips
-        // at least, every element across the width.
-        EXPECT_GE(compared, 25 * 4);
+        // Every designed element has its image: the right span's end
+        // sections are designed as the left span's.
+        EXPECT_EQ(compared, P);
     }
 }
 
