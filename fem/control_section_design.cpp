@@ -788,6 +788,9 @@ int CFemModel::DesignControlSections() {
         if (e.facesSwapped)
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其墙内侧、墙外侧计入第%d个控制截面的墙内侧、墙外侧\n",
                                            extraNumber[x], member, e.strip + 1, target));
+        else if (e.face == 0)
+            report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其上缘、下缘计入第%d个控制截面\n", extraNumber[x],
+                                           member, e.strip + 1, target));
         else
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其%s计入第%d个控制截面\n", extraNumber[x],
                                            member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", target));
@@ -940,7 +943,7 @@ int CFemModel::DesignControlSections() {
     if (manySpans && 9 <= count) middleGroup.push_back(9);
     for (size_t x = 0; x < extras.size(); ++x) {
         const ExtraSection& e = extras[x];
-        if (e.member != 0) continue;
+        if (e.member != 0 || !e.midSpan) continue;
         (e.spanType == 2 ? middleGroup : edgeGroup).push_back(extraNumber[x]);
     }
     auto governingStress = [&](const std::vector<int>& group) {

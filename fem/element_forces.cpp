@@ -141,9 +141,10 @@ int CFemModel::ComputeElementForces() {
     const bool skew = static_cast<int>(skewDeviation + 0.01) != 0;
     // The influence cases are those of "DS3": half the node rows of the top
     // slab for a single line, all of them otherwise; the horizontal case
-    // follows them.
-    const int strips = static_cast<int>(members[0].strips.size());
-    const int groups = loadingCase == 1 ? (strips + 2) / 2 : strips + 1;
+    // follows them, and on a frame that is no mirror image of itself the
+    // earth pressure with the surcharge on the right wall.
+    const int groups = InfluenceCaseCount();
+    const int cases = std::max(5 + groups, RightEarthPressureCase());
 
     std::vector<ShellElementData> data(elements + 1);
     for (int e = 1; e <= elements; ++e) data[e] = tables.Element(e);
@@ -155,7 +156,7 @@ int CFemModel::ComputeElementForces() {
     if (!membrane.Create("dgrw4")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
     std::vector<double> u(kDisplacementWords + 6 * 1000);
 
-    for (int c = 1; c <= 5 + groups; ++c) {
+    for (int c = 1; c <= cases; ++c) {
         if (!displacements.Read(c, u.data())) return StopOverUnreadRecords(displacements, "dgrw2");
         std::fprintf(log, "ju=%d\nww=\n", c);
         std::string text;
@@ -303,13 +304,19 @@ int CFemModel::CollectOutputForces() {
     };
 
     if (loadingCase == 2) {
-        // Double line: the influence positions cover the whole frame; the
-        // lines of both elements of each pair are kept, one per track.
+        // Double line: the influence positions cover the whole frame; a
+        // line is kept for each track. The second track stands on the
+        // partner element's line turned to this one, which is this
+        // element's own line read from the frame's other end; on a frame
+        // that is no mirror image of itself the partner lies in another
+        // span or wall, and both tracks stand on the element's own line.
+        const bool mirrored = MirrorImageOfItself();
         for (int j = 1; j <= 2; ++j) {
             for (int k = 1; k <= pairs; ++k) {
                 std::fill(record.begin(), record.end(), 0.0);
-                const int element = j == 1 ? ip[k] : jp[k];
-                for (int l = 1; l <= groups; ++l) place(k, element, first + l - 1, l, j);
+                const bool partner = j == 2 && mirrored;
+                const int element = partner ? jp[k] : ip[k];
+                for (int l = 1; l <= groups; ++l) place(k, element, first + l - 1, l, partner ? 2 : 1);
                 store(j == 1 ? k : pairs + k, element);
             }
         }

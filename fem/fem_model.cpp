@@ -159,6 +159,8 @@ int CFemModel::LoadStructureData() {
     H = dims.H * mm;
     D1 = dims.D1 * mm;
     D2 = dims.D2 * mm;
+    D3 = dims.D3 * mm;
+    D4 = dims.D4 * mm;
     H1 = dims.H1 * mm;
     H2 = dims.H2 * mm;
     H3 = dims.H3 * mm;
@@ -198,7 +200,9 @@ int CFemModel::LoadStructureData() {
     // half. It is loaded at every node row instead, as lanes are: one line
     // over the whole influence line, with nothing taken off.
     if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && loadingCase == 1) loadingCase = 3;
-    wallHeight = H - (D1 + D2) / 2;
+    // Axis to axis; the slabs of two unequal spans differ from span to
+    // span, and the walls stand between the mean of their axes.
+    wallHeight = H - (unequal ? (D1 + D2 + D3 + D4) / 4 : (D1 + D2) / 2);
 
     if (g_spanCount < 1 || g_spanCount > 4) {
         platform::AfxMessageBox(kSpanCountInvalid);
@@ -227,6 +231,17 @@ int CFemModel::LoadStructureData() {
     return 1;
 }
 
+bool CFemModel::MirrorImageOfItself() const {
+    return !(g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans);
+}
+
+int CFemModel::InfluenceCaseCount() const {
+    const int strips = static_cast<int>(members[0].strips.size());
+    return loadingCase == 1 ? (strips + 2) / 2 : strips + 1;
+}
+
+int CFemModel::RightEarthPressureCase() const { return MirrorImageOfItself() ? 0 : 6 + InfluenceCaseCount(); }
+
 // The computational width: the fill spreads the load over the top slab's
 // thickness plus twice the fill height plus 2.5 m (a second line adds its
 // spacing when the two spreads overlap), but never wider than the skew
@@ -234,14 +249,16 @@ int CFemModel::LoadStructureData() {
 void CFemModel::ApplyWidthRule() {
     const double h = fillHeight;
     const double skewWidth = skewDeviation == 0.0 ? B : B / std::cos(skewDeviation * g_pi / 180.0);
-    double width = D1 + 2 * h + 2.5;
+    // Two unequal spans spread the load through the mean of their top slabs.
+    const double slab = MirrorImageOfItself() ? D1 : (D1 + D3) / 2;
+    double width = slab + 2 * h + 2.5;
     if (loadingCase == 2) {
         if (2 * h + 0.5 >= lineSpacing)
             width += lineSpacing;
         else
             loadingCase = 1;
     }
-    const double check = h <= 8.0 ? D1 + 2 * h + 2.5 : (D1 / 2 + h - 8) * 2.5 + 18.5;
+    const double check = h <= 8.0 ? slab + 2 * h + 2.5 : (slab / 2 + h - 8) * 2.5 + 18.5;
     if (check > skewWidth) platform::AfxMessageBox(kWidthHint);
     modelWidth = width < skewWidth ? width : skewWidth;
 }

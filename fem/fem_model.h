@@ -124,6 +124,8 @@ public:
     double H = 0.0;        // frame outline skew height
     double D1 = 0.0;       // top slab thickness
     double D2 = 0.0;       // bottom slab thickness
+    double D3 = 0.0;       // top slab of the right span of two unequal spans
+    double D4 = 0.0;       // bottom slab of the right span of two unequal spans
     double H1 = 0.0;       // side wall (left wall of two unequal spans)
     double H2 = 0.0;       // middle wall
     double H3 = 0.0;       // centre wall of four spans; right wall of two unequal spans
@@ -312,6 +314,19 @@ public:
     // live-load envelopes. Each returns non-zero to let the analysis go on.
     int FormLoadVectors();
     int FormNodalLoadVectors();
+    // Whether the half-turn about the frame's vertical centre line carries
+    // the frame onto itself. Two unequal spans are no such image: there no
+    // section takes a result of its partner element, and the earth pressure
+    // with the surcharge on the right wall is a load case of its own,
+    // solved after the horizontal case.
+    bool MirrorImageOfItself() const;
+    // The number of the load case of the earth pressure with the surcharge
+    // on the right wall (the case after the horizontal one); 0 for a frame
+    // that is its own mirror image, which takes it from the partner element.
+    int RightEarthPressureCase() const;
+    // The unit-load cases of stage 6: half the top slab's node rows for a
+    // single line, all of them otherwise.
+    int InfluenceCaseCount() const;
     int ComputeElementForces();
     int CollectOutputForces();
     int ComputeLiveLoadEnvelopes();

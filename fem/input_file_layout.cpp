@@ -52,7 +52,32 @@ void AddSaggingStrips(const InputFileLayout& g, int member, std::vector<ExtraSec
     }
 }
 
+// The end sections of the right span of two unequal spans: each strip as far
+// from the right span's ends as the left span's end section lies from the
+// left span's ends (both spans have the same divisions).
+void AddRightSpanEnds(const InputFileLayout& g, const CFemModel& model, int member, std::vector<ExtraSection>& out) {
+    const std::vector<int>& rows = member == 0 ? model.topControlSections : model.bottomControlSections;
+    for (int section : InputFileLayout::EndSections(member)) {
+        ExtraSection e;
+        e.member = member;
+        e.mirrorMember = member;
+        if (section - 1 < static_cast<int>(rows.size())) e.mirrorStrip = rows[section - 1];
+        e.strip = g.S - 1 - e.mirrorStrip;
+        e.countsWith = (member == 0 ? 0 : g.topSections) + section;
+        e.face = 0;
+        e.spanType = 2;
+        out.push_back(e);
+    }
+}
+
 }  // namespace
+
+const std::vector<int>& InputFileLayout::EndSections(int member) {
+    // Two spans: top slab sections 1, 2 by the side wall and 6, 7 by the
+    // middle wall; bottom slab sections 1, 2 and 4, 5.
+    static const std::vector<int> top = {1, 2, 6, 7}, bottom = {1, 2, 4, 5};
+    return member == 0 ? top : bottom;
+}
 
 InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     n = model.widthDivisions;
@@ -74,6 +99,7 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
         AddSaggingStrips(*this, 1, slabs);
     }
     slabExtras = static_cast<int>(slabs.size());
+    if (unequal) slabExtras += static_cast<int>(EndSections(0).size() + EndSections(1).size());
     wallExtras = unequal ? 3 : 0;
     P = topSections + bottomSections + slabExtras;
     K = controlSections + slabExtras + wallExtras;
@@ -84,6 +110,10 @@ std::vector<ExtraSection> InputFileLayout::Extras() const {
     if (s < 1 || s > 4) return extras;
     AddSaggingStrips(*this, 0, extras);
     AddSaggingStrips(*this, 1, extras);
+    if (unequal) {
+        AddRightSpanEnds(*this, m_model, 0, extras);
+        AddRightSpanEnds(*this, m_model, 1, extras);
+    }
     if (unequal) {
         const std::vector<int>& rows = m_model.wallControlSections;
         for (int i = 0; i < static_cast<int>(rows.size()) && i < 3; ++i) {

@@ -72,8 +72,10 @@ void WriteLoadPositions(FILE* f, const CFemModel& model, const InputFileLayout& 
 
 // Which output pairs belong to edge spans and side walls (1) and which to
 // middle spans and the middle and central walls (2), as triples of first
-// pair, last pair and type: one triple a run of sections of one kind.
-void WriteSpanTypes(FILE* f, const InputFileLayout& g, const std::vector<ExtraSection>& extras) {
+// pair, last pair and type: one triple a run of sections of one kind. The
+// middle wall of two unequal spans takes the shorter span's, whose dynamic
+// factor is the larger, whichever side that span lies on.
+void WriteSpanTypes(FILE* f, const CFemModel& model, const InputFileLayout& g, const std::vector<ExtraSection>& extras) {
     std::vector<std::pair<int, int>> runs;   // sections, type
     auto add = [&](int sections, int type) {
         if (sections > 0) runs.push_back({sections, type});
@@ -100,7 +102,7 @@ void WriteSpanTypes(FILE* f, const InputFileLayout& g, const std::vector<ExtraSe
     switch (g.s) {
     case 1: add(3, 1); break;
     case 2:
-    case 3: add(3, 1); add(3, 2); break;
+    case 3: add(3, 1); add(3, g.unequal && model.spanLength[0] <= model.spanLength[1] ? 1 : 2); break;
     default: add(3, 1); add(3, 2); add(3, 2); break;
     }
     addExtras(false);
@@ -140,16 +142,23 @@ void WriteSectionSpacings(FILE* f, const CFemModel& model, const InputFileLayout
 // The thickness of the top-slab element on strip p (counted along the whole
 // slab) as the model's element groups give it: the first and second strip
 // from either end of a span carry the haunch as far as it reaches them (t1,
-// t2 in an edge span, tm1, tm2 in a middle span), the others the plain slab.
+// t2 in an edge span, tm1, tm2 in a middle span), the others the plain slab;
+// the right span of two unequal spans has its own slab and haunch.
 double TopStripThickness(const CFemModel& m, const zum::fem::solver_input::SectionThickness& t,
                          const InputFileLayout& g, int p) {
     int span = 0;
     while (span < g.s - 1 && p >= g.d[span]) p -= g.d[span++];
     const bool middle = g.s >= 3 && span > 0 && span < g.s - 1;
+    const bool right = g.unequal && span == 1;
     const int fromEnd = std::min(p, g.d[span] - 1 - p);
-    if (fromEnd == 0) return middle ? t.tm1 : t.t1;
-    if (fromEnd == 1) return middle ? t.tm2 : t.t2;
-    return m.D1;
+    if (fromEnd == 0) return middle ? t.tm1 : right ? t.rightT1 : t.t1;
+    if (fromEnd == 1) return middle ? t.tm2 : right ? t.rightT2 : t.t2;
+    return right ? m.D3 : m.D1;
+}
+
+// The bottom slab is plain; the right span of two unequal spans has its own.
+double BottomStripThickness(const CFemModel& m, const InputFileLayout& g, int p) {
+    return g.unequal && p >= g.d[0] ? m.D4 : m.D2;
 }
 
 // Design data: allowable stresses, cover, spacings, thicknesses and the
@@ -177,19 +186,19 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g,
     std::vector<double> top, bottom(g.bottomSections, m.D2), walls;
     for (int p : m.topControlSections) top.push_back(TopStripThickness(m, t, g, p));
     const double side = t.cs * m.H1, middle = t.cs * m.H2, central = t.cs * m.H3;
-    const double middleFirst = g.s == 2 ? t.middleTwoSpans : t.middleFirst;
+    const double middleFirst = g.unequal ? t.middleUnequal : g.s == 2 ? t.middleTwoSpans : t.middleFirst;
     // Side walls, middle walls, the central wall of four spans.
     const double firstRow[3] = {t.sideFirst, middleFirst, t.centralFirst};
     const double otherRows[3] = {side, middle, central};
     const int wallKinds = g.s == 1 ? 1 : g.s == 4 ? 3 : 2;
     for (int kind = 0; kind < wallKinds; ++kind)
         for (int p : m.wallControlSections) walls.push_back(p == 0 ? firstRow[kind] : otherRows[kind]);
-    // The extra strips of the slabs lie past the haunches; the right side
-    // wall of two unequal spans has a thickness of its own.
+    // The extra strips of the slabs at the thickness of their span; the
+    // right side wall of two unequal spans has a thickness of its own.
     std::vector<double> slabExtras, wallExtras;
     for (const ExtraSection& e : extras) {
-        if (e.member == 0) slabExtras.push_back(m.D1);
-        else if (e.member == 1) slabExtras.push_back(m.D2);
+        if (e.member == 0) slabExtras.push_back(TopStripThickness(m, t, g, e.strip));
+        else if (e.member == 1) slabExtras.push_back(BottomStripThickness(m, g, e.strip));
         else wallExtras.push_back(e.strip == 0 ? t.rightFirst : t.rightOther);
     }
     walls.insert(walls.end(), wallExtras.begin(), wallExtras.end());
@@ -322,7 +331,7 @@ std::vector<std::string> CFemModel::WriteDesignInputFiles() {
     WriteWorkFile("DS12", [&](FILE* f) { WriteOutputPairs(f, *this, g); }, unwritten);
     WriteWorkFile("DS21", [&](FILE* f) { WriteLoadPositions(f, *this, g); }, unwritten);
     const std::vector<ExtraSection> extras = g.Extras();
-    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, g, extras); }, unwritten);
+    WriteWorkFile("DS22", [&](FILE* f) { WriteSpanTypes(f, *this, g, extras); }, unwritten);
     WriteWorkFile("DS16", [&](FILE* f) { WriteDesignData(f, *this, g, extras); }, unwritten);
     WriteWorkFile("DS222", [&](FILE* f) { std::fputs(kSurcharge, f); }, unwritten);
     WriteWorkFile("DS15", [&](FILE* f) { std::fputs(kBarDiameters, f); }, unwritten);

@@ -141,22 +141,30 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
     const RecordPlan rec = RecordsFor(g.s);
     const int n = g.n;
     std::vector<AttributeGroup> groups;
-    // A slab span: thickened strips at both ends, plain in between.
+    // A slab span: thickened strips at both ends, plain in between. The
+    // right span of two unequal spans has slabs and a haunch of its own.
     for (int span = 0; span < g.s; ++span) {
         const bool middle = IsMiddleSpan(span, g.s);
-        const double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2;
+        const bool right = SecondSpanOwnRecords(g.s) && span == 1;
+        double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2, plain = model.D1;
+        if (right) {
+            first = t.rightT1;
+            second = t.rightT2;
+            plain = model.D3;
+        }
         const int r = TakesMiddleRecords(span, g.s) ? rec.topMiddle : rec.topEdge;
         groups.push_back({n, kTopSlabElement, first, r});
         groups.push_back({n, kTopSlabElement, second, r + 1});
-        groups.push_back({(g.d[span] - 4) * n, kTopSlabElement, model.D1, r + 2});
+        groups.push_back({(g.d[span] - 4) * n, kTopSlabElement, plain, r + 2});
         groups.push_back({n, kTopSlabElement, second, r + 1});
         groups.push_back({n, kTopSlabElement, first, r});
     }
     for (int span = 0; span < g.s; ++span) {
         const int r = TakesMiddleRecords(span, g.s) ? rec.bottomMiddle : rec.bottomEdge;
-        groups.push_back({n, kBottomSlabElement, model.D2, r});
-        groups.push_back({(g.d[span] - 2) * n, kBottomSlabElement, model.D2, r + 1});
-        groups.push_back({n, kBottomSlabElement, model.D2, r});
+        const double thickness = SecondSpanOwnRecords(g.s) && span == 1 ? model.D4 : model.D2;
+        groups.push_back({n, kBottomSlabElement, thickness, r});
+        groups.push_back({(g.d[span] - 2) * n, kBottomSlabElement, thickness, r + 1});
+        groups.push_back({n, kBottomSlabElement, thickness, r});
     }
     for (int wall = 0; wall <= g.s; ++wall) {
         double first = t.sideFirst, other = t.sideOther;
@@ -170,7 +178,7 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
             other = t.rightOther;
             r = rec.centralWall;
         } else if (wall > 0 && wall < g.s) {
-            first = g.s == 2 ? t.middleTwoSpans : t.middleFirst;
+            first = SecondSpanOwnRecords(g.s) ? t.middleUnequal : g.s == 2 ? t.middleTwoSpans : t.middleFirst;
             other = t.middleOther;
             r = rec.middleWall;
         }

@@ -171,8 +171,10 @@ struct Stretch {
 
 class LiveLoading {
 public:
-    LiveLoading(const LoadTable& table, double factor, int loadingCase, std::FILE* log)
-        : m_table(table), m_factor(factor), m_loadingCase(loadingCase), m_log(log) {}
+    // splitLastInterval: a line that changes sign in its last interval is
+    // cut there too (see Load).
+    LiveLoading(const LoadTable& table, double factor, int loadingCase, bool splitLastInterval, std::FILE* log)
+        : m_table(table), m_factor(factor), m_loadingCase(loadingCase), m_splitLast(splitLastInterval), m_log(log) {}
 
     // Loads the influence line y[1..n] at x[1..n] and adds its effects to acc.
     void Load(const std::vector<double>& x, const double* y, int n, double spanLength, bool firstTrack,
@@ -182,7 +184,14 @@ public:
         int number = 0;
         Stretch stretch{{x[1]}, {y[1]}};
         for (int k = 1; k <= n - 1; ++k) {
-            if (k < n - 1 && y[k] * y[k + 1] <= 0 && y[k] != 0) {
+            // The last interval is cut only where the frame is no mirror
+            // image of itself: there a line and its mirror image (the same
+            // section of the mirrored frame) must give the same effects,
+            // and a line cut in its first interval is cut in the mirror
+            // image's last. Frames that are their own mirror image keep
+            // their stretches as they have always been formed.
+            const bool cut = k < n - 1 || (m_splitLast && y[k + 1] != 0);
+            if (cut && y[k] * y[k + 1] <= 0 && y[k] != 0) {
                 // The line changes sign inside the interval: the stretch ends
                 // at the zero point, where the next one starts.
                 const double x0 = x[k] + (x[k + 1] - x[k]) * std::fabs(y[k]) / (std::fabs(y[k]) + std::fabs(y[k + 1]));
@@ -190,6 +199,7 @@ public:
                 stretch.y.push_back(0.0);
                 Close(stretch, ++number, firstTrack, acc);
                 stretch = Stretch{{x0, x[k + 1]}, {0.0, y[k + 1]}};
+                if (k == n - 1) Close(stretch, ++number, firstTrack, acc);
             } else {
                 stretch.x.push_back(x[k + 1]);
                 stretch.y.push_back(y[k + 1]);
@@ -290,6 +300,7 @@ private:
     const LoadTable& m_table;
     double m_factor;
     int m_loadingCase;
+    bool m_splitLast;
     std::FILE* m_log;
     double m_impact = 1.0;
 };
@@ -313,6 +324,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     platform::TextFile log;
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
     WorkRecordFile envelopes(kEnvelopeRecordReals);
+    const bool mirrored = MirrorImageOfItself();
 
     for (int pass = 1; pass <= 2; ++pass) {
         std::fprintf(log, "\nli=%d\n", pass);
@@ -344,7 +356,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         std::vector<double> line(kForceLineRecordWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);
-        LiveLoading loading(table, frame.factor, loadingCase, log);
+        LiveLoading loading(table, frame.factor, loadingCase, !mirrored, log);
 
         const int tracks = loadingCase == 2 ? 2 : 1;
         for (int track = 1; track <= tracks; ++track) {
@@ -419,20 +431,25 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
 
             // Dead load, earth pressure and shrinkage always; the bottom-slab
             // traffic only where it adds to the group. The second pass takes
-            // the earth pressure of the partner element, turned to this one.
+            // the earth pressure with the surcharge on the right wall: the
+            // partner element's earth pressure turned to this one, or on a
+            // frame that is no mirror image of itself the element's own
+            // under that case (the one after the horizontal case).
             double twist[kComponents + 1] = {};
             double shrinkage[kComponents + 1] = {};
             for (int loadCase : {2, 3, 4, 1}) {
-                const bool partner = pass == 2 && loadCase == 3;
+                const bool rightSurcharge = pass == 2 && loadCase == 3;
+                const bool partner = rightSurcharge && mirrored;
                 const int element = partner ? jp[r] : ip[r];
+                const int solved = rightSurcharge && !mirrored ? frame.horizontalCase + 1 : loadCase;
                 double f[kComponents + 1] = {};
-                forces.Read(loadCase, element, f);
+                forces.Read(solved, element, f);
                 if (partner) {
                     OrientForces(r, frame.slabPairs, f, 2);
                     OrientMembraneForces(r, frame.slabPairs, f + 6, 2);
                 }
                 if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
-                std::string text = platform::StrFormat("im=%4d,la=%6d,\ntk=", loadCase, element);
+                std::string text = platform::StrFormat("im=%4d,la=%6d,\ntk=", solved, element);
                 for (int i = 1; i <= 10; ++i) {
                     if (i == 7) text += "\ntl=";
                     platform::AppendFixed(text, f[i], 11, 4);

@@ -182,10 +182,12 @@ void DeadLoad(const ElementTables& tables, int elements, double lineLoad, int gr
 }
 
 // Case 3: earth pressure on the side walls, row by row from the top. The
-// left wall also carries the surcharge of the live load through the fill.
+// left wall also carries the surcharge of the live load through the fill;
+// with surchargeRight the right wall carries it instead (the mirror image of
+// case 3, a case of its own where the frame is no mirror image of itself).
 // A damaged "DS2" leaves its message in damaged and no load.
 void EarthPressure(const ElementTables& tables, ValueStreamFile& walls, const double* coefficients,
-                   std::vector<double>& load, std::string& damaged) {
+                   bool surchargeRight, std::vector<double>& load, std::string& damaged) {
     using namespace read_ranges;
     int rows = 0, perRow = 0, count = 0;
     bool sound = walls.Next({rows, kWallRowCount}) && walls.Next({perRow, kElementCount}) &&
@@ -219,7 +221,11 @@ void EarthPressure(const ElementTables& tables, ValueStreamFile& walls, const do
                 const int listed = side == 0 ? left[i] : right[i];
                 const int element = std::abs(listed);
                 if (element < 1 || element > kMaxElements) continue;
+                // The wall with the surcharge takes surcharge + |earth| into
+                // the frame, the other the earth pressure alone: along +y on
+                // the left wall, along -y on the right one.
                 double pressure = side == 0 ? surcharge + std::fabs(earth) : earth;
+                if (surchargeRight) pressure = side == 0 ? -earth : -(surcharge + std::fabs(earth));
                 if (listed < 0) pressure = 0.0;
                 AddPressureLoad(tables.Element(element), pressure, load);
             }
@@ -284,7 +290,13 @@ int CFemModel::FormLoadVectors() {
     ElementTables tables;
     std::vector<int> flags(4201);
     std::vector<double> load(kVectorSize);
-    for (int c = 1; c <= 4; ++c) {
+    // The four fixed cases, and on a frame that is no mirror image of itself
+    // the earth pressure with the surcharge on the right wall, numbered
+    // after the horizontal case of stage 6.
+    std::vector<int> cases = {1, 2, 3, 4};
+    const int rightEarthPressure = RightEarthPressureCase();
+    if (rightEarthPressure > 0) cases.push_back(rightEarthPressure);
+    for (int c : cases) {
         int capacity = 0, gravity = 0;
         if (!ReadModelHeader(capacity, &gravity)) return StopOverUnreadTable(kInputFileMissing, "DS");
         std::string unread;
@@ -308,7 +320,7 @@ int CFemModel::FormLoadVectors() {
             if (!walls.Found()) return Stop(kDs2Missing);
             if (!edges.Found()) return Stop(kDs33Missing);
             DeadLoad(tables, elements, lineLoad, gravity, skew, edges, load, damaged);
-        } else if (c == 3) {
+        } else if (c == 3 || c == rightEarthPressure) {
             ValueStreamFile walls("DS2"), surcharge("DS222");
             if (!walls.Found()) return Stop(kDs2Missing);
             if (!surcharge.Found()) return Stop(kDs222Missing);
@@ -319,7 +331,7 @@ int CFemModel::FormLoadVectors() {
             if (!(sound && surcharge.AtEnd()))
                 damaged = surcharge.Message();
             else
-                EarthPressure(tables, walls, coefficients, load, damaged);
+                EarthPressure(tables, walls, coefficients, c == rightEarthPressure, load, damaged);
         } else {
             Shrinkage(tables, elements, elasticModulus, poissonRatio, load);
         }

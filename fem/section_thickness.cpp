@@ -55,8 +55,15 @@ SectionThickness ComputeSectionThickness(const CFemModel& m) {
     t.middleFirst = RoundToCentimetre(t.g2 + t.middleOther + t.g1);
     t.centralOther = RoundToCentimetre(t.cs * m.H3);
     t.centralFirst = 2 * t.g2 + t.centralOther;
-    // The right side wall of two unequal spans (H3) with the side haunch.
-    t.rightFirst = RoundToCentimetre(t.cs * m.H3 + t.g1);
+    // Two unequal spans: the right span measured as the left one is, from
+    // its own side wall (H3); the right side wall and the middle wall
+    // widened by the haunch of the span beside them.
+    const double er = PartLength(m.spanLength[1] - m.H3, m.spanDivisions[1]);
+    t.rightT1 = RoundToCentimetre(m.D3 + SlabRise(m.A2, m.B2, er - m.H3 / 2));
+    t.rightT2 = RoundToCentimetre(m.D3 + SlabRise(m.A2, m.B2, 2 * er - m.H3 / 2));
+    t.gRight = WallWidening(t.cs, m.A2, m.B2, h - m.D3 / 2);
+    t.middleUnequal = RoundToCentimetre(t.g1 + t.gRight + t.middleOther);
+    t.rightFirst = RoundToCentimetre(t.cs * m.H3 + t.gRight);
     t.rightOther = RoundToCentimetre(t.cs * m.H3);
     return t;
 }

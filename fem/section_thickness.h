@@ -21,6 +21,11 @@ struct SectionThickness {
     double middleOther = 0.0;      // middle walls, other rows
     double centralFirst = 0.0;     // central wall of four spans, top row (not rounded)
     double centralOther = 0.0;     // central wall, other rows
+    // Two unequal spans: the right span has slabs (D3, D4) and a haunch
+    // (A2, B2) of its own, read at its own element length.
+    double rightT1 = 0.0, rightT2 = 0.0;   // top slab, first and second strip from either end of the right span
+    double gRight = 0.0;           // widening of a wall's top row by the right span's haunch
+    double middleUnequal = 0.0;    // the middle wall of two unequal spans, top row
     double rightFirst = 0.0;       // right side wall of two unequal spans (H3), top row
     double rightOther = 0.0;       // and its other rows
 };

@@ -15,10 +15,10 @@ constexpr struct {
     double R::*record;
 } kFields[] = {
     {&D::scale, &R::Scale}, {&D::skewAngle, &R::AF}, {&D::B, &R::B},   {&D::L, &R::L},   {&D::H, &R::H},
-    {&D::D1, &R::D1},       {&D::D2, &R::D2},        {&D::H1, &R::H1}, {&D::H2, &R::H2}, {&D::H3, &R::H3},
-    {&D::L1, &R::L1},       {&D::L2, &R::L2},        {&D::A1, &R::A1}, {&D::B1, &R::B1}, {&D::A2, &R::A2},
-    {&D::B2, &R::B2},       {&D::A3, &R::A3},        {&D::B3, &R::B3}, {&D::ZB, &R::ZB}, {&D::ZD, &R::ZD},
-    {&D::HC, &R::HC},
+    {&D::D1, &R::D1},       {&D::D2, &R::D2},        {&D::D3, &R::D3}, {&D::D4, &R::D4}, {&D::H1, &R::H1},
+    {&D::H2, &R::H2},       {&D::H3, &R::H3},        {&D::L1, &R::L1}, {&D::L2, &R::L2}, {&D::A1, &R::A1},
+    {&D::B1, &R::B1},       {&D::A2, &R::A2},        {&D::B2, &R::B2}, {&D::A3, &R::A3}, {&D::B3, &R::B3},
+    {&D::ZB, &R::ZB},       {&D::ZD, &R::ZD},        {&D::HC, &R::HC},
 };
 
 }  // namespace

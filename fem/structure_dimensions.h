@@ -13,6 +13,7 @@ struct StructureDimensions {
     double skewAngle = 90.0;   // AF, 90 = orthogonal crossing
     double B = 0.0, L = 0.0, H = 0.0;
     double D1 = 0.0, D2 = 0.0;
+    double D3 = 0.0, D4 = 0.0;   // slabs of the right span of two unequal spans
     double H1 = 0.0, H2 = 0.0, H3 = 0.0;
     double L1 = 0.0, L2 = 0.0;
     double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, A3 = 0.0, B3 = 0.0;

@@ -84,14 +84,14 @@ TEST(UnequalSpanWalls, EveryWallsDrawnSteelCoversItsOwnRequirement) {
         }
 
         // The wall beside the longer span carries the larger dead-load
-        // moment at its top row; where that is the right wall, it alone
-        // sets the outer face's steel there.
+        // moment at its top row; where that is the right wall, it sets the
+        // outer face's steel there (8 m + 9 m: as many bars as the left).
         const int top = p.model.wallControlSections.front();
         const double leftMoment = std::fabs(p.StripMean(kDeadLoad, 2, top, kMainMoment));
         const double rightMoment = std::fabs(p.StripMean(kDeadLoad, 4, top, kMainMoment));
         if (c.right_mm > c.left_mm) {
             EXPECT_GT(rightMoment, leftMoment);
-            EXPECT_GT(required.at(rightWall + 1)[1], required.at(leftWall + 1)[0]);
+            EXPECT_GE(required.at(rightWall + 1)[1], required.at(leftWall + 1)[0]);
         } else {
             EXPECT_LT(rightMoment, leftMoment);
         }
