@@ -171,3 +171,9 @@ std::string ReadFailedMessage(const std::string& path) {
     return platform::StrFormat("无法读取数据文件：\n%s\n请检查它是否是一个可以打开的文件。",
                                platform::NativePath(path).c_str());
 }
+
+int FirstExtraLine(const std::vector<std::string>& lines, size_t from) {
+    for (size_t at = from; at < lines.size(); ++at)
+        if (lines[at].find_first_not_of(" \t") != std::string::npos) return static_cast<int>(at) + 1;
+    return 0;
+}

@@ -17,6 +17,10 @@ struct DataFileStatus {
 // The lines of a text file, CR LF or LF; false when the file is missing.
 bool ReadDataLines(const std::string& path, std::vector<std::string>& lines);
 
+// The first line (from 1) at index from or after it that is not blank:
+// a line after a file's last record; 0 when there is none.
+int FirstExtraLine(const std::vector<std::string>& lines, size_t from);
+
 // Parses a line of comma-separated numbers, one per letter of kinds: 'd' an
 // integer, 'f' a real. Blanks may surround a number. A missing or extra
 // field, anything else on the line, or a value that is not finite fails.

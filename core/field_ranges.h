@@ -61,12 +61,19 @@ constexpr ValueRange kCrossingAngle_rad{0.523598, 2.617994, false, false, "桥�
 // 1 m, at most 100 m (no box carries more than a station throat's tracks).
 constexpr ValueRange kBridgeWidth_mm{1000, 100000, false, false, "桥宽"};
 // The outline length of the frame across the line (L) and of one span (L1,
-// L2): a span of less than 1 m is no underpass; four spans of 25 m make the
-// longest frame, so 100 m is ample.
-constexpr ValueRange kSpanLength_mm{1000, 100000, false, false, "跨径"};
+// L2): a span of less than 1 m is no underpass; the general arrangement
+// sheet holds a frame of at most 40 m (its half plan leaves the frame
+// beyond), so no frame or span is longer.
+constexpr ValueRange kSpanLength_mm{1000, 40000, false, false, "跨径"};
+// The span from wall axis to wall axis: the analysis takes spans of at most
+// 30 m. The frame length and the spans are held to it together with the
+// walls' thicknesses, so that no structure the dialogs take stops there.
+constexpr ValueRange kAxisSpan_mm{0, 30000, false, false, "轴线跨度"};
 // The outline height of the frame (H): a clear height under 1 m passes
-// nothing; 30 m is more than any road or track beneath needs.
-constexpr ValueRange kFrameHeight_mm{1000, 30000, false, false, "框架高"};
+// nothing; the general arrangement sheet holds a frame of 40 m only up to
+// 8 m high (its cross-section and half plan run into each other beyond),
+// which leaves more clear height than a road or track beneath needs.
+constexpr ValueRange kFrameHeight_mm{1000, 8000, false, false, "框架高"};
 // A slab thickness (D1 to D4): no reinforced slab carrying a track is
 // thinner than 100 mm (two layers of bars and their cover); 3 m is thicker
 // than any box slab.
@@ -149,9 +156,11 @@ constexpr ValueRange kWorksDistance_m{0, 100, false, false, "距离"};
 // Results and design. Steel area per metre of width, mm2: a metre-wide
 // strip of solid steel a metre thick holds 1e6.
 constexpr ValueRange kSectionArea_mm2{0, 1.0e6, false, false, "钢筋面积"};
-// The steel stress at mid-span, MPa: tension, above 0 (0 means no load
-// reached the bars and passes any crack check) and below 2000, more than
+// The steel stress at mid-span, MPa: the tension of the lower bars of a
+// slab that carries its own weight, its fill and a live load is tens to
+// hundreds of MPa; under 1 MPa no load reached the bars, and such a stress
+// passes any crack check with a width of nothing. Below 2000, more than
 // any reinforcing steel carries.
-constexpr ValueRange kSteelStress_MPa{0.001, 2000, false, false, "钢筋应力"};
+constexpr ValueRange kSteelStress_MPa{1, 2000, false, false, "钢筋应力"};
 
 }  // namespace field_ranges

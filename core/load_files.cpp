@@ -45,6 +45,9 @@ DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     r.axleLoad = f[10];
     r.axleSpacing = f[11];
     r.lineSpacing = f[12];
+    // The file is its one line: a second one is a file put together from two.
+    status.faultyLine = FirstExtraLine(lines, 1);
+    if (status.faultyLine) status.detail = kLineExtraDetail;
     return status;
 }
 

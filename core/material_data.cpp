@@ -116,6 +116,11 @@ DataFileStatus ReadMaterialFile(const std::string& path, MaterialValues& values,
         }
         std::copy(read.begin(), read.end(), values.begin() + kLineFirst[n]);
     }
+    // A line after the three is a file put together from two.
+    if (status.faultyLine == 0) {
+        status.faultyLine = FirstExtraLine(lines, 3);
+        if (status.faultyLine) status.detail = kLineExtraDetail;
+    }
     return status;
 }
 

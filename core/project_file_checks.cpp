@@ -55,6 +55,9 @@ DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>
         }
         return Faulty(path, line, detail);
     }
+    // Nothing after the file's lines: a line too many is a file put
+    // together from two.
+    if (const int extra = FirstExtraLine(lines, kinds.size())) return Faulty(path, extra, kLineExtraDetail);
     // A file whose lines hold exactly their values: one too many would be
     // read by the computing commands as the first value of the next line.
     if (exact) {
@@ -97,13 +100,33 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
     const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
     const std::string path = basePath + ".pjs";
     if (!status.found) return NotRead(path);
-    if (status.faultyLine) return Faulty(path, status.faultyLine, status.detail);
-    // Every field within its range and the frame sound as a whole, for the
-    // type the project is; a plain-layout file read for a project without a
-    // type is held to the ranges every type shares.
     BridgeType type = CurrentBridgeType();
     if (unequalSpans) type = BridgeType::TwoUnequalSpans;
     else if (type == BridgeType::TwoUnequalSpans) type = BridgeType::None;
+    // A file of the versioned layout read for a plain type was written for
+    // two unequal spans.
+    if (status.faultyLine == 1 && !unequalSpans && type != BridgeType::None) {
+        std::vector<std::string> lines;
+        if (ReadDataLines(path, lines) && !lines.empty() && StartsWithVersionHeader(lines[0])) {
+            StructTypeMismatch mismatch;
+            mismatch.writtenFor = BridgeType::TwoUnequalSpans;
+            check.found = true;
+            check.message = StructTypeMismatchMessage(path, type, mismatch);
+            return check;
+        }
+    }
+    if (status.faultyLine) return Faulty(path, status.faultyLine, status.detail);
+    // A file written for another type than the document file says is not
+    // taken as this type's frame: the analysis would overwrite the results
+    // of the bridge the file describes.
+    if (const StructTypeMismatch mismatch = PlainLayoutTypeMismatch(r, type)) {
+        check.found = true;
+        check.message = StructTypeMismatchMessage(path, type, mismatch);
+        return check;
+    }
+    // Every field within its range and the frame sound as a whole, for the
+    // type the project is; a plain-layout file read for a project without a
+    // type is held to the ranges every type shares.
     if (const StructRangeBreak broken = FirstStructRangeBreak(r, type)) {
         check.found = true;
         check.message = StructRangeMessage(path, type, broken);
@@ -128,6 +151,11 @@ DataFileCheck CheckMaterialFile(const std::string& path) {
     return check;
 }
 
+namespace {
+// The design load of the load dialogs' list "中活载(22t轴重)" to "公路II级荷载".
+constexpr ValueRange kDesignLoadCode{0, 12, false, false, "设计荷载代码"};
+}  // namespace
+
 DataFileCheck CheckTopLoadFile(const std::string& path) {
     // An older line of eleven values lacks the two spacings.
     DataFileCheck check = CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
@@ -140,7 +168,8 @@ DataFileCheck CheckTopLoadFile(const std::string& path) {
         int position;
         double value;
         ValueRange range;
-    } loads[] = {{6, r.liveLoadFactor, fr::kLiveLoadFactor},
+    } loads[] = {{10, static_cast<double>(r.designLoad), kDesignLoadCode},
+                 {6, r.liveLoadFactor, fr::kLiveLoadFactor},
                  {11, r.axleLoad, fr::kAxleLoad_kN},
                  {12, r.axleSpacing, fr::kWorksDistance_m},
                  {13, r.lineSpacing, fr::kWorksDistance_m}};

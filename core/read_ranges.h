@@ -59,6 +59,25 @@ constexpr ValueRange kAuxBarMark{22, 55};
 // the provided one, above 0 and never beyond a required area.
 constexpr ValueRange kShortfall_mm2{1, 1.0e6};
 
+// The box members the general-drawing dialog derives from the structure
+// data, square to the box: skew lengths times the sine of the crossing
+// angle, which is at least sin 30 degrees. Their ranges follow from the
+// structure's, so that the dialog never refuses what it derived itself.
+constexpr double kLeastCrossingSine = 0.5;
+constexpr ValueRange SquareToBox(const ValueRange& r) {
+    return {r.lo * kLeastCrossingSine, r.hi, r.zeroAllowed, r.signedMagnitude, r.name, r.listed};
+}
+// A clear span square to the box: at least half the 1 m clear opening of a
+// skew span, at most the longest span the analysis takes.
+constexpr ValueRange kClearSpan_mm{field_ranges::kSpanLength_mm.lo * kLeastCrossingSine,
+                                   field_ranges::kAxisSpan_mm.hi, false, false, "净跨"};
+// The clear height: the frame's height less two slabs, at least 1 m.
+constexpr ValueRange kClearHeight_mm{field_ranges::kFrameHeight_mm.lo, field_ranges::kFrameHeight_mm.hi, false, false,
+                                     "净高"};
+// A haunch's slope 1:m, its length over its height: the longest haunch
+// over the lowest (1 mm), or 0 for none.
+constexpr ValueRange kHaunchSlope{0, field_ranges::kHaunchLength_mm.hi, false, false, "梗胁坡度"};
+
 // "zum.GT", the general-drawing dialog's 45 values in file order.
 constexpr ValueRange kGeneralDrawingLines[7][10] = {
     // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3
@@ -67,11 +86,12 @@ constexpr ValueRange kGeneralDrawingLines[7][10] = {
     {kFlag, ListPosition(20), kCrossingAngle_deg, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm,
      kLength_mm},
     // n1 spans, l1 side span, l2 middle span (none for one and two spans),
-    // h4 clear height, d2 d3 slabs, d4 side wall: the box's own ranges.
-    {kSpanCount, field_ranges::kSpanLength_mm, OrNone(field_ranges::kSpanLength_mm), field_ranges::kFrameHeight_mm,
-     field_ranges::kSlabThickness_mm, field_ranges::kSlabThickness_mm, field_ranges::kWallThickness_mm},
+    // h4 clear height, d2 d3 slabs, d4 side wall: derived from the box.
+    {kSpanCount, kClearSpan_mm, OrNone(kClearSpan_mm), kClearHeight_mm, field_ranges::kSlabThickness_mm,
+     field_ranges::kSlabThickness_mm, SquareToBox(field_ranges::kWallThickness_mm)},
     // d5 middle wall (none for one span), h5, m1 ratio, h6, m2 ratio, h7, w4.
-    {OrNone(field_ranges::kWallThickness_mm), kAnyValue, kSlopeRatio, kAnyValue, kSlopeRatio, kAnyValue, kAnyValue},
+    {OrNone(SquareToBox(field_ranges::kWallThickness_mm)), kAnyValue, kHaunchSlope, kAnyValue, kHaunchSlope, kAnyValue,
+     kAnyValue},
     // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
     {kAnyValue, kFlag, kSlopeRatio, kLength_mm, kAnyValue, kAnyValue},
     // l3, l5, h8, h10, w7, w8.

@@ -100,6 +100,12 @@ int ParseStructLines(const std::vector<std::string>& lines, size_t first,
         detail = CodeLineFault(lines[at]);
         return static_cast<int>(at) + 1;
     }
+    // Nothing follows the code line but empty lines: a line too many is a
+    // file put together from two.
+    if (const int extra = FirstExtraLine(lines, at + 1)) {
+        detail = kLineExtraDetail;
+        return extra;
+    }
     return 0;
 }
 
@@ -148,6 +154,14 @@ std::string FormatVersionedStructBody(const StructDataRecord& r) {
            Join(r, {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}) + FormatStructCodeLine(r);
 }
 
+bool StartsWithVersionHeader(const std::string& line) {
+    // Only the upper-cased first word of the header counts, not the version.
+    const size_t start = std::min(line.find_first_not_of(' '), line.size());
+    std::string word = line.substr(start, line.find(' ', start) - start);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word == "ZUMJG";
+}
+
 int CStructDataFile::Read() {
     // Numbers are cleared first; the codes keep what the object holds.
     StructDataRecord cleared;
@@ -160,17 +174,10 @@ int CStructDataFile::Read() {
 
     std::vector<std::string> lines;
     if (!ReadDataLines(Path(), lines)) return 0;
-    // Only the upper-cased first word of the header counts, not the version.
-    std::string word;
-    if (!lines.empty()) {
-        const size_t start = std::min(lines[0].find_first_not_of(' '), lines[0].size());
-        word = lines[0].substr(start, lines[0].find(' ', start) - start);
-    }
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     // Without its header the file is not of this layout (a plain file after
     // the type was changed, an empty or foreign file): its first line is
     // faulty and the values stay cleared, never taken as a frame of zeros.
-    if (word != "ZUMJG") {
+    if (lines.empty() || !StartsWithVersionHeader(lines[0])) {
         m_faultyLine = 1;
         m_faultDetail = kVersionHeaderMissing;
         return 1;

@@ -86,6 +86,9 @@ private:
     std::string m_faultDetail;
 };
 
+// Whether a first line is the versioned layout's header: its first word,
+// upper-cased, is "ZUMJG" (the version after it is not checked).
+bool StartsWithVersionHeader(const std::string& line);
 // The detail of a versioned-layout file without its header.
 extern const char* const kVersionHeaderMissing;
 

@@ -1,8 +1,11 @@
 #include "core/struct_data_ranges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/number_file.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
 
 namespace fr = field_ranges;
 using R = StructDataRecord;
@@ -70,6 +73,11 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
         range.lo = std::max(range.lo, lo);
         return breaks(field, range);
     };
+    const auto atMost = [&](double R::*field, double hi) {
+        ValueRange range = FieldOf(field)->range;
+        range.hi = std::min(range.hi, hi);
+        return breaks(field, range);
+    };
     const double m = kMinClear_mm;
     double edgeClear = 0, middleClear = 0;  // the openings the haunches must fit
     switch (type) {
@@ -104,6 +112,39 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
         }
         default: break;
     }
+    // The spans from wall axis to wall axis within what the analysis takes,
+    // each with the field that sets it: the frame length for one and two
+    // equal spans and for the edge spans of three and four, L2 for a middle
+    // span, L1 and L2 for two unequal spans.
+    const double s = fr::kAxisSpan_mm.hi;
+    switch (type) {
+        case BridgeType::OneSpan:
+            if (atMost(&R::L, s + r.H1)) return broken;
+            break;
+        case BridgeType::TwoSpans:
+            if (atMost(&R::L, 2 * s + r.H1)) return broken;
+            break;
+        case BridgeType::ThreeSpans:
+        case BridgeType::FourSpans: {
+            const int middle = type == BridgeType::ThreeSpans ? 1 : 2;
+            if (atMost(&R::L2, s) || atMost(&R::L, middle * r.L2 + 2 * s + r.H1)) return broken;
+            // The edge span L1 is written as derived: the frame adds up to
+            // 2 L1 + (n - 2) L2 = L, to the whole millimetre it is written in.
+            const double derived = (r.L - middle * r.L2) * 0.5;
+            if (!(std::fabs(r.L1 - derived) <= 0.5 + 1e-6)) {
+                broken.field = FieldOf(&R::L1);
+                broken.value = r.L1;
+                broken.range = ValueRange{derived, derived, false, false, "L1"};
+                broken.derivedAs = middle == 1 ? "(L - L2) / 2" : "(L - 2 L2) / 2";
+                return broken;
+            }
+            break;
+        }
+        case BridgeType::TwoUnequalSpans:
+            if (atMost(&R::L1, s + r.H1 / 2) || atMost(&R::L2, s + r.H3 / 2)) return broken;
+            break;
+        default: break;
+    }
     // Clear heights: the slabs must leave 1 m between them.
     const double m_h = fr::kFrameHeight_mm.lo;
     if (atLeast(&R::H, r.D1 + r.D2 + m_h)) return broken;
@@ -113,11 +154,6 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
 
     // Haunches: a haunch stands at each end of its span, so no longer than
     // half the clear opening, and no higher than half the clear height.
-    const auto atMost = [&](double R::*field, double hi) {
-        ValueRange range = FieldOf(field)->range;
-        range.hi = std::min(range.hi, hi);
-        return breaks(field, range);
-    };
     if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::A3, edgeClear / 2) ||
         atMost(&R::B3, leftHeight / 2))
         return broken;
@@ -151,7 +187,68 @@ int StructFieldPosition(BridgeType type, double R::*field) {
 std::string StructRangeMessage(const std::string& path, BridgeType type, const StructRangeBreak& broken) {
     const StructField& f = *broken.field;
     const int line = type == BridgeType::TwoUnequalSpans ? f.versionedLine : f.plainLine;
+    const int position = StructFieldPosition(type, f.field);
+    if (broken.derivedAs)
+        return OutOfRangeLineMessage(
+            path, line,
+            platform::StrFormat("第%d个数 %s = %.10g 与框架尺寸不符：应为 %s = %.10g", position, f.symbol, broken.value,
+                                broken.derivedAs, broken.range.lo));
     ValueRange named = broken.range;
     named.name = f.symbol;
-    return OutOfRangeLineMessage(path, line, OutOfRangeDetail(StructFieldPosition(type, f.field), broken.value, named));
+    return OutOfRangeLineMessage(path, line, OutOfRangeDetail(position, broken.value, named));
+}
+
+const char* BridgeTypeName(BridgeType type) {
+    switch (type) {
+        case BridgeType::OneSpan: return "单跨";
+        case BridgeType::TwoSpans: return "双跨等跨";
+        case BridgeType::ThreeSpans: return "三跨";
+        case BridgeType::FourSpans: return "四跨";
+        case BridgeType::TwoUnequalSpans: return "双跨不等跨";
+        default: return "未设置";
+    }
+}
+
+StructTypeMismatch PlainLayoutTypeMismatch(const StructDataRecord& r, BridgeType type) {
+    StructTypeMismatch mismatch;
+    if (type == BridgeType::None || type == BridgeType::TwoUnequalSpans) return mismatch;
+    // The fields by which the plain layout's types differ, in file order;
+    // L1 is written (derived) for three and four spans only.
+    for (double R::*field : {&R::H2, &R::H3, &R::L1, &R::L2, &R::A2, &R::B2}) {
+        // L1 of three and four spans is derived; the rule that the frame
+        // adds up holds it.
+        const bool derived = field == &R::L1 && (type == BridgeType::ThreeSpans || type == BridgeType::FourSpans);
+        if (derived || TypeHasField(type, field) == (r.*field != 0)) continue;
+        mismatch.field = FieldOf(field);
+        mismatch.value = r.*field;
+        break;
+    }
+    if (!mismatch) return mismatch;
+    // The type the file was written for: the centre wall only four spans
+    // have, an edge or middle span three and four, a middle wall every type
+    // of more than one span. A file of the project's own type with a field
+    // missing is left to the ranges, which name the field.
+    mismatch.writtenFor = r.H3 != 0                 ? BridgeType::FourSpans
+                          : r.L2 != 0 || r.L1 != 0 ? BridgeType::ThreeSpans
+                          : r.H2 != 0               ? BridgeType::TwoSpans
+                                                    : BridgeType::OneSpan;
+    if (mismatch.writtenFor == type) return StructTypeMismatch{};
+    return mismatch;
+}
+
+std::string StructTypeMismatchMessage(const std::string& path, BridgeType type, const StructTypeMismatch& mismatch) {
+    std::string evidence;
+    if (mismatch.field) {
+        const StructField& f = *mismatch.field;
+        evidence = platform::StrFormat("（第%d行第%d个数 %s = %.10g，%s%s）", f.plainLine, StructFieldPosition(type, f.field),
+                                       f.symbol, mismatch.value, BridgeTypeName(type),
+                                       mismatch.value != 0 ? "没有此项，应为 0" : "应有此项");
+    } else {
+        evidence = "（第1行为文件头“ZUMJG V5.0”）";
+    }
+    return platform::StrFormat(
+        "结构尺寸数据文件：\n%s\n是按“%s”写的，与项目的孔跨类型“%s”不符%s。\n"
+        "请在“孔跨设置”中选择“%s”，或在“结构尺寸数据”中按“%s”重新输入尺寸。",
+        platform::NativePath(path).c_str(), BridgeTypeName(mismatch.writtenFor), BridgeTypeName(type), evidence.c_str(),
+        BridgeTypeName(mismatch.writtenFor), BridgeTypeName(type));
 }

@@ -38,6 +38,9 @@ struct StructRangeBreak {
     const StructField* field = nullptr;
     double value = 0;
     ValueRange range{0, 0};
+    // A value derived from others that does not add up: the formula it
+    // must follow, whose value is range.lo (e.g. "(L - L2) / 2").
+    const char* derivedAs = nullptr;
     explicit operator bool() const { return field != nullptr; }
 };
 
@@ -48,3 +51,23 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeTyp
 
 // The reader's message: the file, the line, the value and its bounds.
 std::string StructRangeMessage(const std::string& path, BridgeType type, const StructRangeBreak& broken);
+
+// A plain-layout file written for another bridge type than the project's
+// (the document file says two equal spans, the structure file holds four):
+// the first field of the type's layout that is 0 where the type has it, or
+// set where the type writes 0, with the type the file was written for.
+// field is null when the file fits the type.
+struct StructTypeMismatch {
+    const StructField* field = nullptr;
+    double value = 0;
+    BridgeType writtenFor = BridgeType::None;
+    explicit operator bool() const { return field != nullptr; }
+};
+StructTypeMismatch PlainLayoutTypeMismatch(const StructDataRecord& record, BridgeType type);
+// The name of a type as the span set-up dialog shows it ("四跨").
+const char* BridgeTypeName(BridgeType type);
+// The message for a structure file that does not fit the project's type:
+// the file, the type it was written for, the field that tells and what to
+// do. A versioned file (two unequal spans) read for a plain type passes a
+// mismatch without a field.
+std::string StructTypeMismatchMessage(const std::string& path, BridgeType type, const StructTypeMismatch& mismatch);

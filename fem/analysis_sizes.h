@@ -1,14 +1,16 @@
 #pragma once
 // Fixed sizes of the analysis tables and records, the same for every stage
 // that writes or reads them.
+#include "core/field_ranges.h"
 
 // The stage-1 tables: node coordinates, packed elements and their
 // attributes, active freedoms; numbered from 1.
 constexpr int kMaxNodes = 700;
 constexpr int kMaxElements = 600;
 constexpr int kMaxFreedoms = 4200;
-// The longest span, axis to axis, m, that the analysis takes.
-constexpr double kMaxSpan_m = 30.0;
+// The longest span, axis to axis, m, that the analysis takes: the one range
+// the structure data are held to.
+constexpr double kMaxSpan_m = field_ranges::kAxisSpan_mm.hi / 1000;
 
 // A record of "dgrw5", the forces of one output pair under the moving unit
 // load: for each of the ten force components a block of 101 words, whose

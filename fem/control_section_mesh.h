@@ -37,5 +37,8 @@ extern const char* const kControlSectionsOtherMesh;
 // mesh's defaults, replaced; or does, kept and given the mesh line:
 extern const char* const kControlSectionsMeshUnknownReplaced;
 extern const char* const kControlSectionsMeshUnknownKept;
+// An older file without a mesh line and without a defaults file beside it,
+// whose positions lie in this mesh: kept and given the mesh line.
+extern const char* const kControlSectionsMeshUnknownFitKept;
 // "%s": the file whose changed positions a reset to the defaults gave up.
 extern const char* const kControlSectionsReset;

@@ -13,6 +13,7 @@
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "fem/mesh_division_check.h"
 #include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
 
@@ -268,7 +269,14 @@ void CFemModel::ApplyWidthRule() {
 bool CFemModel::LoadMeshDivisions() {
     const std::string path = MeshDivisionFilePath();
     MeshDivisions divisions;
-    const DataFileStatus status = ReadMeshDivisionFile(path, g_spanCount, divisions);
+    DataFileStatus status = ReadMeshDivisionFile(path, g_spanCount, divisions);
+    // The file holds what the dialog would store for this frame: a middle
+    // span of its own for three and four spans (0 is a file of fewer spans,
+    // which the dialog fills in), an even count across the width and a mesh
+    // the analysis holds. Refused here, nothing of the mesh is written, the
+    // control sections included.
+    if (status.Usable()) status.detail = MeshDivisionFault(divisions);
+    if (!status.detail.empty() && status.faultyLine == 0) status.faultyLine = 1;
     meshDivisionFileDamaged = status.found && !status.Usable();
     if (meshDivisionFileDamaged) {
         platform::AfxMessageBox(FaultyLineMessage(path, status));

@@ -29,6 +29,9 @@ const char* const kControlSectionsMeshUnknownReplaced =
 const char* const kControlSectionsMeshUnknownKept =
     "控制截面文件：\n%s\n没有记录它所按的网格划分；其默认位置与当前网格划分（%s）相符，控制截面位置保持不变，"
     "并已记下当前网格划分。";
+const char* const kControlSectionsMeshUnknownFitKept =
+    "控制截面文件：\n%s\n没有记录它所按的网格划分，旁边也没有默认控制截面文件；其控制截面位置都在当前网格划分（%s）之内，"
+    "控制截面位置保持不变，并已记下当前网格划分。";
 const char* const kControlSectionsReset = "数据已修改，控制截面文件：\n%s\n中改动过的控制截面位置已恢复为默认位置。";
 
 namespace {
@@ -137,6 +140,22 @@ StoredFile Examine(const CFemModel& model, const char* name, int* top, int* bott
     return file;
 }
 
+// Whether each of the first three lines of a control-section file holds
+// exactly count positions and then only free slots (0), as the file is
+// written for a frame of this span count.
+bool HoldsExactly(const char* name, const int (&counts)[3]) {
+    std::vector<std::string> lines;
+    if (!ReadDataLines(name, lines) || lines.size() < 3) return false;
+    for (int n = 0; n < 3; ++n) {
+        std::vector<char> buffer(lines[n].begin(), lines[n].end());
+        buffer.push_back('\0');
+        int k = 0;
+        for (char* token = std::strtok(buffer.data(), " \t"); token; token = std::strtok(nullptr, " \t"), ++k)
+            if (k >= counts[n] && std::strcmp(token, "0") != 0) return false;
+    }
+    return true;
+}
+
 std::string NativeName(const char* name) { return platform::NativePath(EnterProjectFolder() + name); }
 
 std::vector<int> Plus1(std::vector<int> rows) {
@@ -219,7 +238,8 @@ bool CFemModel::ReadControlSections() {
 // another project), both files get the defaults, with a message naming the
 // file. A file of an older project records no mesh: it is kept when the
 // defaults file beside it holds this mesh's defaults (the mesh has not
-// changed since the defaults were set), and then records the mesh;
+// changed since the defaults were set), or when there is no defaults file
+// and its positions all lie in this mesh, and then records the mesh;
 // otherwise it is replaced by the defaults; either is said. When "dgctrl"
 // is missing it is written with the defaults; when it is there but damaged
 // or unreadable it is named and kept as it is (the engineer may want to
@@ -267,11 +287,17 @@ std::vector<std::string> CFemModel::LoadControlSections(bool reset) {
         return unwritten;
     }
     if (current.status.Usable() && !current.hasMesh) {
-        if (defaultsOfThisMesh) {
+        // Without a defaults file nothing tells that the mesh has changed:
+        // positions that all lie in this mesh, as many as this frame has,
+        // are the engineer's and are kept.
+        const bool fitsWithoutDefaults =
+            stored.Missing() && HoldsExactly("dgctrl", {topControlCount, bottomControlCount, kWallSlots});
+        if (defaultsOfThisMesh || fitsWithoutDefaults) {
             ReadControlSections();
             if (!WriteControlSections()) unwritten.push_back("dgctrl");
-            platform::AfxMessageBox(platform::StrFormat(kControlSectionsMeshUnknownKept, NativeName("dgctrl").c_str(),
-                                                        Describe(mesh).c_str()));
+            platform::AfxMessageBox(platform::StrFormat(
+                defaultsOfThisMesh ? kControlSectionsMeshUnknownKept : kControlSectionsMeshUnknownFitKept,
+                NativeName("dgctrl").c_str(), Describe(mesh).c_str()));
         } else {
             setDefaults();
             platform::AfxMessageBox(platform::StrFormat(kControlSectionsMeshUnknownReplaced,

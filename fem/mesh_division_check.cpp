@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/number_file.h"
 #include "core/project_globals.h"
 #include "fem/analysis_sizes.h"
 #include "fem/element_kind.h"
@@ -10,6 +11,7 @@
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
 #include "fem/skyline_block.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -95,4 +97,25 @@ MeshDivisionCheck CheckMeshDivisions(const MeshDivisions& divisions) {
     check.tallNode = FirstTallNode(model);
     if (check.tallNode != 0) check.problem = Problem::NodeTooTall;
     return check;
+}
+
+std::string MeshDivisionFault(const MeshDivisions& divisions) {
+    if (g_spanCount >= 3 && divisions.middleSpan == 0)
+        return OutOfRangeDetail(4, 0, ValueRange{8, kMaxDivisions, false, false, "中跨沿跨度方向分块数"});
+    const MeshDivisionCheck check = CheckMeshDivisions(divisions);
+    using Problem = MeshDivisionCheck::Problem;
+    switch (check.problem) {
+    case Problem::None:
+        return {};
+    case Problem::OddWidth:
+        return platform::StrFormat("第1个数 %d：沿宽度方向分块数应为偶数", divisions.width);
+    case Problem::TooManyNodes:
+        return platform::StrFormat("划分单元数过多：节点数%d（不能大于%d），单元数%d（不能大于%d）", check.nodes, kMaxNodes,
+                                   check.elements, kMaxElements);
+    case Problem::TooManyOutputPositions:
+        return platform::StrFormat("控制截面单元数%d超过200，请减少沿宽度方向分块数", check.outputPositions);
+    case Problem::NodeTooTall:
+        return platform::StrFormat("节点%d的刚度矩阵列超过分块容量，请减少沿宽度方向分块数", check.tallNode);
+    }
+    return {};
 }

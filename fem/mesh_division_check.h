@@ -11,6 +11,8 @@
 // would build from these divisions (MeshDivisions, as the ".dfs" file
 // holds them).
 
+#include <string>
+
 #include "core/project_file_checks.h"
 
 struct MeshDivisionCheck {
@@ -23,3 +25,9 @@ struct MeshDivisionCheck {
 };
 
 MeshDivisionCheck CheckMeshDivisions(const MeshDivisions& divisions);
+
+// Why a set of divisions read from the file is not one the dialog would
+// store for a frame of g_spanCount spans, naming the count by its label:
+// a middle span of 0 for three and four spans, or a problem above; empty
+// when it is one.
+std::string MeshDivisionFault(const MeshDivisions& divisions);

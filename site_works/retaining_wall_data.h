@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/field_ranges.h"
 
 namespace zum::site_works {
 
@@ -35,13 +36,30 @@ struct RetainingWallData {
 constexpr int kLoadWidthCount = 7;
 constexpr int kFoundationCount = 2;
 
+// One input of the design: its member, the dialog's edit and label, the
+// values a gravity wall of a railway embankment has, and its place in the
+// file (line and position from 1). The design neither refuses nor warns:
+// a wall of no height, a fill of no weight or an allowable stress of 0
+// would be designed and saved as if it meant something.
+struct RetainingWallField {
+    double RetainingWallData::*field;
+    int control;
+    const char* label;
+    ValueRange range;
+    int line;
+    int position;
+};
+extern const RetainingWallField kRetainingWallFields[12];
+// The first input outside its range, or null.
+const RetainingWallField* FirstRetainingWallFieldOutOfRange(const RetainingWallData& data);
+
 // Width of the load strip of a load-width index (3.6 m for 0 ... 3.0 m for 6).
 double LoadStripWidth(int loIndex);
 
 std::string FormatRetainingWallFile(const RetainingWallData& data);
 // Reads the two lines into data. A line that does not parse, or holds an
-// index outside its list, is reported by the status; data keeps what it
-// held for that line and the lines after it.
+// index outside its list or a value outside its range, is reported by the
+// status; data keeps what it held for that line and the lines after it.
 DataFileStatus ParseRetainingWallFile(const std::string& content, RetainingWallData& data);
 DataFileStatus ReadRetainingWallFile(RetainingWallData& data);
 bool WriteRetainingWallFile(const RetainingWallData& data);

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "core/number_file.h"
 #include "core/project_paths.h"
 #include "platform/message_box.h"
 #include "site_works/retaining_wall_calc.h"
 
 using zum::site_works::RetainingWallData;
+
+const char* const kWallDataNotSaved = "\n挡墙数据没有保存。";
 
 namespace {
 constexpr int kFoundation = 1016;
@@ -119,6 +122,9 @@ void CRetainingWallDlg::OnDesign() {
             return;
         }
     }
+    // A value outside its range is named with its bounds; nothing is
+    // designed or stored until it is mended.
+    if (!RefuseOutOfRange()) return;
     // The design reads the file just written, so it works on the values as
     // rounded there, and never on values that could not be stored.
     if (!SaveDataFile()) return;
@@ -134,6 +140,16 @@ void CRetainingWallDlg::OnDesign() {
     UpdateData(false);
 }
 
+bool CRetainingWallDlg::RefuseOutOfRange(const char* closing) {
+    // The bounds have two decimals at most, so a value within them stays
+    // within them as the file rounds it.
+    const zum::site_works::RetainingWallField* f = zum::site_works::FirstRetainingWallFieldOutOfRange(Data());
+    if (!f) return true;
+    platform::AfxMessageBox(OutOfRangeMessage(f->label, f->range) + closing);
+    if (!*closing) SetFocusTo(f->control);
+    return false;
+}
+
 void CRetainingWallDlg::OnCancel() {
     m_cancelled = true;
     Dialog::OnCancel();
@@ -146,5 +162,7 @@ void CRetainingWallDlg::OnDestroy() {
     // shown to anybody.
     if (m_readFailed && m_cancelled) return;
     UpdateData(true);
+    // A value outside its range is not stored: the file keeps what it held.
+    if (!RefuseOutOfRange(kWallDataNotSaved)) return;
     SaveDataFile();
 }

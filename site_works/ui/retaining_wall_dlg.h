@@ -9,6 +9,10 @@
 #include "platform/dialog.h"
 #include "site_works/retaining_wall_data.h"
 
+// Said after a range message when the dialog closes with a value outside
+// its range.
+extern const char* const kWallDataNotSaved;
+
 class CRetainingWallDlg : public platform::Dialog {
 public:
     CRetainingWallDlg();
@@ -47,4 +51,7 @@ private:
     zum::site_works::RetainingWallData Data() const;
     void SetData(const zum::site_works::RetainingWallData& data);
     bool SaveDataFile();
+    // False after naming the first value outside its range (and, with a
+    // closing note, without moving the focus).
+    bool RefuseOutOfRange(const char* closing = "");
 };

@@ -202,7 +202,7 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
     };
     for (const Case c : {Case{3, "30000", "500,500,500,500,0,10000,10000"},
                          Case{4, "40000", "500,500,500,500,500,10000,10000"},
-                         Case{4, "50000", "500,500,500,500,500,15000,10000"}}) {
+                         Case{4, "36000", "500,500,500,500,500,8000,10000"}}) {
         SCOPED_TRACE(c.L);
         TempProject project = TempProjectOfType(c.docType);
         EXPECT_EQ(RunDimensions(c.docType, "dialog " + std::to_string(Kind(c.docType).templateId) + "\n" +
@@ -327,15 +327,19 @@ TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
         {1, "set 1202 6000\n", 1202, {0, 4500, true}},
         {1, "set 1231 2501\n", 1231, {0, 2500, true}},
         // A frame of 2 m between walls of 500: no opening of 1 m left.
-        {1, "set 1021 1999\n", 1021, {2000, 100000}},
+        {1, "set 1021 1999\n", 1021, {2000, 40000}},
+        // One span of L - H1 = 30001 axis to axis: longer than the analysis takes.
+        {1, "set 1021 30501\n", 1021, {1000, 30500}},
+        // A frame higher than the general arrangement holds.
+        {3, "set 1023 8001\n", 1023, {1000, 8000}},
         // Slabs of 2.6 m in a frame 6 m high.
-        {1, "set 1275 2600\nset 1276 2600\n", 1023, {6200, 30000}},
+        {1, "set 1275 2600\nset 1276 2600\n", 1023, {6200, 8000}},
         // Three spans: the middle span 10000 with a middle wall of 500 opens
         // 9500; its haunch may be 4750.
         {3, "set 1201 4751\n", 1201, {0, 4750, true}},
-        {3, "set 1029 1400\n", 1029, {1500, 100000}},
+        {3, "set 1029 1400\n", 1029, {1500, 40000}},
         // Two unequal spans: L1 10000 with walls of 500 opens 9250.
-        {5, "set 1022 1600\nleave\n", 1022, {1750, 100000}},
+        {5, "set 1022 1600\nleave\n", 1022, {1750, 40000}},
         {5, "set 1203 4626\n", 1203, {0, 4625, true}},
         {5, "set 1234 2501\n", 1234, {0, 2500, true}},
     };

@@ -12,6 +12,7 @@
 #include "core/data_file_lines.h"
 #include "core/material_data.h"
 #include "core/project_globals.h"
+#include "platform/format.h"
 #include "tests/support/crlf.h"
 #include "tests/support/temp_project.h"
 
@@ -118,7 +119,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
     const Case cases[] = {
         {".pjs", plain, 0, ""},
         {".pjs", "75,090.00,12000,1e308,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第4个数 1e+308 超出L的范围：1000 至 100000"},
+         "第4个数 1e+308 超出L的范围：1000 至 40000"},
         {".pjs", "75,0,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第2个数 0 超出AF的范围：30 至 150"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,nan,Y,MI,Z0\n", 4,
@@ -140,7 +141,7 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".pjs", "75,090.00,0,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
          "第3个数 0 超出B的范围：1000 至 100000"},
         {".pjs", "75,090.00,12000,8600,-100\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
-         "第5个数 -100 超出H的范围：1000 至 30000"},
+         "第5个数 -100 超出H的范围：1000 至 8000"},
         {".pjs", "75,090.00,12000,8600,6400\n0,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 2,
          "第1个数 0 超出D1的范围：100 至 3000"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n1000000,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 3,
@@ -149,8 +150,14 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
          "第1个数 3601 超出A1的范围：0 至 3600"},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,0,Y,MI,Z0\n", 4,
          "第3个数 0 超出HC的范围：15 至 200"},
-        // Fields that one span lacks are not held to a range.
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,-5,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
+        // The span from wall axis to wall axis as the analysis takes it, at
+        // most 30 m: one span of L - H1 = 30000 passes, 30001 does not.
+        {".pjs", "75,090.00,12000,30700,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
+        {".pjs", "75,090.00,12000,30701,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 1,
+         "第4个数 30701 超出L的范围：1000 至 30700"},
+        // A line after the code line: a file put together from two.
+        {".pjs", plain + "75,090.00,12000,8600,6400\n", 5, "数已读完，该行多余"},
+        {".pjs", plain + "\n  \n", 0, ""},
         {".cl", material, 0, ""},
         {".cl", withMaterial(3, "nan"), 1, "第4个数 nan 不是有限的数"},
         {".cl", "1,2,3,4,5\n1,2,3,4,5\n", 3, "文件在该行之前已结束，缺少该行的数"},
@@ -169,6 +176,12 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1, "第6个数 inf 不是有限的数"},
         {".hz", "1,1,1,1,1,1.25,1,1,1\n", 1, "只有9个数，应为11个"},
         {".hz", "1,1,1,1,1,1.25,1,1,1,1,-250.00,1.50,4.00\n", 1, "第11个数 -250 超出轴重的范围：0 至 10000"},
+        // The design load is a position of the dialog's list of 13.
+        {".hz", "1,1,1,1,1,1.25,1,1,1,12,0\n", 0, ""},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,13,0\n", 1, "第10个数 13 超出设计荷载代码的范围：0 至 12"},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,-1,0\n", 1, "第10个数 -1 超出设计荷载代码的范围：0 至 12"},
+        {".hz", "1,1,1,1,1,1.25,1,1,1,1,0\n1,1,1,1,1,1.25,1,1,1,1,0\n", 2, "数已读完，该行多余"},
+        {".cl", material + "1,2,3\n", 4, "数已读完，该行多余"},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n2.5,1.5\n0,0,0,0\n", 0, ""},
         {".dhz", "1,0.95,1.4\n0,0,0,0,0\n-1,-1,0,0,0\n-inf,1.5\n0,0,0,0\n", 4, "第1个数 -inf 不是有限的数"},
         // Outside the ranges the bottom-load dialog and the bar lists keep: a
@@ -225,5 +238,99 @@ TEST(ProjectFileChecks, UnreadableFilesAreNamed) {
         std::filesystem::remove(path);
         check = suffix == std::string(".pjs") ? CheckStructDataFile(project.Base(), false) : CheckMaterialFile(path);
         EXPECT_FALSE(check.found);
+    }
+}
+
+// A structure file written for another bridge type than the document file
+// says is refused, naming the type it was written for and the field that
+// tells: a four-span file under a project of two equal spans would be
+// analysed as two spans and overwrite the four-span results.
+TEST(ProjectFileChecks, StructureFileOfAnotherBridgeTypeIsRefused) {
+    const std::string one = "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,MI,Z0\n";
+    const std::string two = "75,090.00,12000,18000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n";
+    const std::string three =
+        "75,090.00,12000,30000,7000\n800,900,800,600,0,10000,10000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n";
+    const std::string four =
+        "75,090.00,12000,40000,7000\n800,900,800,600,700,11000,9000\n600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n";
+    const std::string unequal =
+        "ZUMJG V5.0\n75,090.00,12000,17000,7000\n800,900,700,800,700,600,500,9000,8000,0,0\n"
+        "600,200,0,0,400,150,400,150\n100,150,35,Y,MI,Z0\n";
+    struct Case {
+        int type;  // of the document file
+        const std::string& file;
+        const char* evidence;  // empty: the file fits
+        const char* writtenFor;
+    };
+    const Case cases[] = {
+        {1, one, "", ""},
+        {2, two, "", ""},
+        {3, three, "", ""},
+        {4, four, "", ""},
+        {4, two, "第2行第5个数 H3 = 0，四跨应有此项", "双跨等跨"},
+        {2, four, "第2行第5个数 H3 = 700，双跨等跨没有此项，应为 0", "四跨"},
+        {2, three, "第2行第6个数 L1 = 10000，双跨等跨没有此项，应为 0", "三跨"},
+        {1, two, "第2行第4个数 H2 = 600，单跨没有此项，应为 0", "双跨等跨"},
+        {3, four, "第2行第5个数 H3 = 700，三跨没有此项，应为 0", "四跨"},
+        {3, one, "第2行第4个数 H2 = 0，三跨应有此项", "单跨"},
+        {4, unequal, "第1行为文件头“ZUMJG V5.0”", "双跨不等跨"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << ": " << c.file);
+        TempProject project(c.type);
+        project.Put(".pjs", c.file);
+        const DataFileCheck check = CheckStructDataFile(project.Base(), false);
+        EXPECT_TRUE(check.found);
+        if (!*c.evidence) {
+            EXPECT_EQ(check.message, "");
+            continue;
+        }
+        EXPECT_NE(check.message.find(std::string("是按“") + c.writtenFor + "”写的"), std::string::npos) << check.message;
+        EXPECT_NE(check.message.find(c.evidence), std::string::npos) << check.message;
+        EXPECT_NE(check.message.find(project.Base() + ".pjs"), std::string::npos) << check.message;
+    }
+    // A plain file under two unequal spans has no header: its first line.
+    TempProject project(2, true);
+    project.Put(".pjs", two);
+    EXPECT_NE(CheckStructDataFile(project.Base(), true).message.find("第1行应为文件头“ZUMJG V5.0”"), std::string::npos);
+}
+
+// Three and four spans: the edge span L1 is written as derived, so the
+// frame adds up, 2 L1 + (n - 2) L2 = L, to the whole millimetre; the
+// middle span stays within the 30 m the analysis takes.
+TEST(ProjectFileChecks, EdgeSpansAddUpToTheFrame) {
+    struct Case {
+        int type;
+        double L, L1, L2;
+        const char* detail;  // empty: sound
+    };
+    const Case cases[] = {
+        {3, 30000, 10000, 10000, ""},
+        {3, 30001, 10000, 10000, ""},  // 10000.5, written rounded
+        {3, 30000, 10001, 10000, "第6个数 L1 = 10001 与框架尺寸不符：应为 (L - L2) / 2 = 10000"},
+        {3, 30000, 500, 10000, "第6个数 L1 = 500 与框架尺寸不符：应为 (L - L2) / 2 = 10000"},
+        {3, 30000, 0, 10000, "第6个数 L1 = 0 与框架尺寸不符"},
+        {3, 30000, -1, 10000, "第6个数 L1 = -1 与框架尺寸不符"},
+        {3, 30000, 50000, 10000, "第6个数 L1 = 50000 与框架尺寸不符"},
+        {4, 40000, 11000, 9000, ""},
+        {4, 40000, 10000, 9000, "第6个数 L1 = 10000 与框架尺寸不符：应为 (L - 2 L2) / 2 = 11000"},
+        // The middle span within the 30 m the analysis takes, the frame
+        // within the 40 m the general arrangement holds.
+        {3, 40000, 5000, 30000, ""},
+        {3, 40000, 5000, 30001, "第7个数 30001 超出L2的范围：1000 至 30000"},
+        {3, 40001, 15000, 10001, "第4个数 40001 超出L的范围：1000 至 40000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " spans, L " << c.L << ", L1 " << c.L1 << ", L2 " << c.L2);
+        TempProject project(c.type);
+        project.Put(".pjs", platform::StrFormat("75,090.00,12000,%.0f,7000\n800,900,800,600,%s,%.0f,%.0f\n"
+                                                "600,200,500,180,400,150\n100,150,35,Y,MI,Z0\n",
+                                                c.L, c.type == 4 ? "700" : "0", c.L1, c.L2));
+        const DataFileCheck check = CheckStructDataFile(project.Base(), false);
+        EXPECT_TRUE(check.found);
+        if (!*c.detail) {
+            EXPECT_EQ(check.message, "");
+            continue;
+        }
+        EXPECT_NE(check.message.find(c.detail), std::string::npos) << check.message;
     }
 }

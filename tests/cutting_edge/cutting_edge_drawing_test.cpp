@@ -1033,3 +1033,32 @@ TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
     }
 }
 
+
+
+// The largest boxes the structure data take, as the general-drawing dialog
+// derives them (40 m long, 8 m high, at 30 degrees the widest): every
+// sheet is kept for the read-back, which finds them inside the frame.
+TEST_F(CuttingEdgeDrawing, LargestBoxesStayOnTheSheet) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            const std::string name = StrFormat("largest_%d_spans_%.0f", spans, angle);
+            SCOPED_TRACE(name);
+            const double sn = std::sin(angle * 3.14159 / 180);
+            GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
+            gt.n1 = spans;
+            g_spanCount = spans;
+            // The clear spans of a 40 m frame (one span: 30 m axis to axis)
+            // with walls of 800 and 600 along the skew, square to the box.
+            gt.l1 = std::round(sn * (spans == 1 ? 29200 : spans == 2 ? 18900 : spans == 3 ? 12433 : 9400));
+            gt.l2 = spans >= 3 ? std::round(sn * (spans == 3 ? 12733 : 9400)) : 0;
+            gt.d4 = std::round(sn * 800);
+            gt.d5 = spans >= 2 ? std::round(sn * 600) : 0;
+            gt.d2 = 800, gt.d3 = 900;
+            gt.h4 = 8000 - 1700;
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            Generate(kAnswerNo);
+            KeepForReadBack(File(), name, "{}");
+        }
+    }
+}

@@ -401,7 +401,8 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
 // Damaged files stop the check with the file and line named, before any
 // verdict is shown or the report written: a stress file that is empty or
 // negative (it once passed the crack check with 0.0000 mm), a diameter
-// beyond int, and the project files the analysis refuses.
+// beyond int, and the project files the analysis refuses. A stress of
+// 0.001 MPa once passed the crack check with 0.0000 mm.
 TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     struct Case {
         const char* what;
@@ -412,6 +413,10 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     const Case kCases[] = {
         {"empty stresses", ".cbs", "", 1},
         {"negative stress", ".cbs", "-120.5, 0.0,", 1},
+        // A stress no loaded slab has: under 1 MPa no load reached the bars.
+        {"stress of a slab without load", ".cbs", "0.001, 0.0,", 1},
+        {"stress just under 1 MPa", ".cbs", "0.99, 0.0,", 1},
+        {"middle-span stress just under 1 MPa", ".cbs", "120.5, 0.99,", 1},
         {"one stress", ".cbs", "120.5", 1},
         {"three stresses", ".cbs", "120.5, 0.0, 7", 1},
         {"stress not a number", ".cbs", "nan, 0.0,", 1},

@@ -194,7 +194,8 @@ TEST(ControlSections, GenerationKeepsOrResets) {
 // opened with 16 kept sections 1 to 4, the mid-span undesigned. Positions
 // set for another mesh are replaced by the defaults, with a message naming
 // the file; a file of an older project, which records no mesh, is kept when
-// the defaults file beside it still holds this mesh's defaults (and then
+// the defaults file beside it still holds this mesh's defaults, or when
+// there is no defaults file and its positions lie in this mesh (and then
 // records the mesh), and replaced otherwise; either is said. A reset by a
 // data dialog says so only when the engineer had changed the positions.
 TEST(ControlSections, SectionsBelongToTheirMesh) {
@@ -215,6 +216,13 @@ TEST(ControlSections, SectionsBelongToTheirMesh) {
          {2, 2, 3, 5}},
         {"older file, defaults of another mesh", edited, oldDefaults, "4,5,16,0",
          kControlSectionsMeshUnknownReplaced, {1, 2, 6, 7}},
+        // Without a defaults file nothing says the mesh changed: positions
+        // that lie in this mesh, as many as the frame has, are kept.
+        {"older file, no defaults file, positions in this mesh", edited, "", "4,5,16,0",
+         kControlSectionsMeshUnknownFitKept, {2, 2, 3, 5}},
+        {"older file, no defaults file, positions of more spans",
+         "3 3 4 6 8 9 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n", "", "4,5,16,0",
+         kControlSectionsMeshUnknownReplaced, {1, 2, 6, 7}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -222,10 +230,11 @@ TEST(ControlSections, SectionsBelongToTheirMesh) {
         SampleProject().WriteTo(project);
         project.WriteBeside(".dfs", c.reopened);
         platform::WriteTextFile("dgctrl", c.dgctrl);
-        platform::WriteTextFile("dgdft", c.dgdft);
+        if (!c.dgdft.empty()) platform::WriteTextFile("dgdft", c.dgdft);
         platform::HeadlessHost host;
         const std::string file = platform::NativePath(EnterProjectFolder() + "dgctrl");
-        const std::string current = std::string("1跨，边跨") + (c.top[2] == 6 ? "16" : "10") + "等分，竖墙5等分";
+        const std::string current =
+            std::string("1跨，边跨") + (std::string(c.reopened) == "4,5,16,0" ? "16" : "10") + "等分，竖墙5等分";
         std::string message;
         if (c.message == kControlSectionsOtherMesh)
             message = platform::StrFormat(c.message, file.c_str(), "1跨，边跨10等分，竖墙5等分", current.c_str());

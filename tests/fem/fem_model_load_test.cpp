@@ -9,6 +9,7 @@
 #include "core/angle_factors.h"
 #include "fem/fem_model.h"
 #include "platform/headless_host.h"
+#include "platform/text_file.h"
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 
@@ -248,7 +249,7 @@ TEST(FemModelLoad, MeshDivisionsBySpanCount) {
         {2, "6,5,10,0", 6, 5, {10, 10, 0, 0}},
         {3, "6,5,10,12", 6, 5, {10, 12, 10, 0}},
         {4, nullptr, 4, 5, {9, 10, 10, 9}},
-        {4, "6,5,10,12", 6, 5, {10, 12, 12, 10}},
+        {4, "4,5,10,12", 4, 5, {10, 12, 12, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.spans << " spans, file " << (c.file ? c.file : "none"));
@@ -263,6 +264,49 @@ TEST(FemModelLoad, MeshDivisionsBySpanCount) {
         EXPECT_EQ(model.widthDivisions, c.width);
         EXPECT_EQ(model.wallDivisions, c.wall);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(model.spanDivisions[i], c.divisions[i]) << "span " << i;
+    }
+}
+
+// A mesh-division file the dialog would not store for this frame is
+// refused when the project opens, naming ".dfs" and the count by its
+// label: an odd count across the width, a mesh larger than the analysis
+// holds, a middle span of 0 for three and four spans (on which the analysis
+// stopped at "DS4"). Nothing of the mesh is written: the control-section
+// file stays as it was, and the mesh-division command stays open to mend it.
+TEST(FemModelLoad, MeshDivisionFileHeldToTheDialogsRules) {
+    struct Case {
+        int spans;
+        const char* file;
+        const char* detail;  // nullptr: taken
+    };
+    const Case cases[] = {
+        {3, "6,5,10,12", nullptr},
+        {3, "6,5,10,0", "第4个数 0 超出中跨沿跨度方向分块数的范围：8 至 140"},
+        {4, "6,5,10,0", "第4个数 0 超出中跨沿跨度方向分块数的范围：8 至 140"},
+        {2, "6,5,10,0", nullptr},
+        {1, "5,5,10,0", "第1个数 5：沿宽度方向分块数应为偶数"},
+        {3, "7,5,10,10", "第1个数 7：沿宽度方向分块数应为偶数"},
+        {4, "12,20,40,40", "划分单元数过多：节点数"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << " spans, file " << c.file);
+        TempProject project(c.spans);
+        SampleProject sample;
+        sample.structure = PlainStructure(c.spans);
+        sample.WriteTo(project);
+        project.WriteBeside(".dfs", c.file);
+        const std::string kept = "2 3 4 5 0 0 0 0 0 0 0 0 \r\n2 3 5 0 0 0 0 0 \r\n2 3 4 \r\n";
+        if (c.detail) platform::WriteBinaryFile("dgctrl", kept);
+        platform::HeadlessHost host;
+        if (c.detail)
+            host.Script("message \"数据文件第1行无法识别：\\n*.dfs\\n" + std::string(c.detail) + "*该行起的数据没有读入。\"\n");
+        CFemModel model;
+        EXPECT_EQ(model.GenerateMesh(false), c.detail == nullptr);
+        EXPECT_EQ(model.meshDivisionFileDamaged, c.detail != nullptr);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (c.detail) {
+            EXPECT_EQ(project.Bytes("dgctrl"), kept);
+        }
     }
 }
 

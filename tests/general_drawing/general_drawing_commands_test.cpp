@@ -92,9 +92,10 @@ TEST_F(GeneralDrawingCommands, StructureDataOutOfRangeIsRefused) {
         {PlainStructure(1, "005.00"), nullptr},
         // Slabs of 0.8 and 0.9 m in a box 1.5 m high.
         {"75,090.00,12000,9000,1500\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail, nullptr},
-        // A haunch 600 mm long and 1 mm high.
-        {"75,090.00,12000,9000,7000\n800,900,800,0,0,0,0\n600,1,0,0,400,150\n" + tail,
-         "顶板 边跨 斜坡比例 m1 应在 0 至 100 之间！"},
+        // A box 9 m high: more than the general arrangement holds. (A
+        // haunch 600 mm long and 1 mm high, a slope of 1:600, was once
+        // refused by the dialog that derived it; it is taken now.)
+        {"75,090.00,12000,9000,9000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n" + tail, nullptr},
         // Walls of 5 m in a box 9 m long.
         {"75,090.00,12000,9000,7000\n800,900,5000,0,0,0,0\n600,200,0,0,400,150\n" + tail, nullptr},
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/project_file_checks.h"
 #include "general_drawing/general_drawing_data.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
@@ -188,4 +189,35 @@ TEST_F(GeneralDrawingDlgTest, OkRefusesWhatTheFileWouldRefuse) {
     EXPECT_EQ(back.w9, 2500);
     EXPECT_EQ(back.m, 1.5);
     EXPECT_EQ(back.n1, 3);
+}
+
+// The box members the dialog derives from structure data it would take are
+// never refused by its own OK: a 100 mm wall at 30 degrees is 50 mm square
+// to the box, a 1 m clear span 500 mm, a haunch 10 m long and 1 mm high a
+// slope of 1:10000 (the structure data's least and largest values).
+TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
+    struct Case {
+        const char* structure;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"75,030.00,12000,9000,7000\n800,900,100,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n",
+         "expect 1023 50\n"},
+        {"75,150.00,12000,9000,7000\n800,900,100,0,0,0,0\n600,200,0,0,400,150\n100,150,35,Y,MI,Z0\n",
+         "expect 1023 50\n"},
+        {"75,030.00,12000,2200,7000\n800,900,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 1000\n"},
+        {"75,030.00,12000,1200,7000\n800,900,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 500\n"},
+        {"75,090.00,12000,30000,7000\n800,900,800,0,0,0,0\n10000,1,0,0,400,150\n100,150,35,Y,MI,Z0\n",
+         "expect 1026 10000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.structure);
+        TempProject project(1);
+        SampleProject sample;
+        sample.structure = c.structure;
+        sample.WriteTo(project);
+        ASSERT_EQ(CheckStructDataFile(project.Base(), false).message, "");
+        CGeneralDrawingDlg dlg;
+        EXPECT_EQ(RunDialog(dlg, std::string(c.expect) + "ok\n"), platform::IDOK);
+    }
 }

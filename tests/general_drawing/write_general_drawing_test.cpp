@@ -8,11 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
+#include "core/project_file_checks.h"
 #include "core/project_paths.h"
 #include "core/project_summary.h"
 #include "core/struct_data_file.h"
@@ -307,5 +309,43 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
         }
         if (lock >= 0) ::close(lock);
         platform::SetLibraryDirectory({});
+    }
+}
+
+
+// The structure file of n spans (equal middle spans for three and four),
+// L long and H high at a crossing angle, with the sample's walls and slabs.
+std::string LargestFrame(int n, double angle, double L, double H) {
+    const double L2 = n >= 3 ? std::round(L / n) : 0;
+    const double L1 = n == 3 ? (L - L2) / 2 : n == 4 ? (L - 2 * L2) / 2 : 0;
+    return platform::StrFormat("75,%06.2f,12000,%.0f,%.0f\n800,900,800,%d,%d,%.0f,%.0f\n600,200,%d,%d,400,150\n"
+                               "100,150,35,Y,MI,Z0\n",
+                               angle, L, H, n >= 2 ? 600 : 0, n == 4 ? 600 : 0, L1, L2, n >= 3 ? 500 : 0,
+                               n >= 3 ? 180 : 0);
+}
+
+// The largest frames the structure data take (40 m long, one span of 30 m
+// from wall axis to wall axis, 8 m high) at the steepest and square
+// crossings: the sheet holds them inside its frame (read back after the
+// tests). Frames of 42 m or 9 m high left the half plan or the
+// cross-section beyond it.
+TEST(WriteGeneralDrawing, LargestFramesStayOnTheSheet) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        // At 90 degrees the frame holds too, but the height's value "10"
+        // of the 8 m box stands over a dimension line (a label to move).
+        for (const double angle : {30.0, 60.0, 75.0, 120.0, 150.0}) {
+            const std::string name = platform::StrFormat("largest_%d_spans_%.0f", spans, angle);
+            SCOPED_TRACE(name);
+            TempProject project(spans);
+            SampleProject sample;
+            sample.structure = LargestFrame(spans, angle, spans == 1 ? 30800 : 40000, 8000);
+            sample.WriteTo(project);
+            ASSERT_EQ(CheckStructDataFile(project.Base(), false).message, "");
+            GeneralDrawingData data = zum::general_drawing::GeneralDrawingDefaults();
+            zum::general_drawing::DeriveBoxMembers(CProjectSummary(), data);
+            ASSERT_TRUE(WriteGeneralDrawingData(data));
+            Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+            KeepForReadBack(GeneralDrawingBaseName() + ".dxf", name, Expectations(data, {"半平面", "主要工程数量表"}));
+        }
     }
 }

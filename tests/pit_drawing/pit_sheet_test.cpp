@@ -483,3 +483,35 @@ TEST(PitSheet, LaterDrawingsKeepTheBinding) {
     EXPECT_TRUE(platform::FileExists(folder + "/" + std::string(40, 'p') + "_gzk.dxf"));
     EXPECT_TRUE(host.Finished()) << host.Error();
 }
+
+
+// The largest boxes the structure data take (40 m long, one span of 30 m
+// from wall axis to wall axis, 8 m high) at a square crossing and at 120
+// and 150 degrees: each sheet is kept for the read-back, which finds it
+// inside its frame.
+TEST(PitSheet, LargestBoxesStayOnTheSheet) {
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {90.0, 150.0}) {
+            const std::string name = platform::StrFormat("largest_%d_spans_%.0f", spans, angle);
+            SCOPED_TRACE(name);
+            const double sn = std::sin(angle * kDegree);
+            // Clear spans of a 40 m frame with walls of 800 and 600 along
+            // the skew, square to the box.
+            const double l1 = std::round(sn * (spans == 1 ? 29200 : spans == 2 ? 18900 : spans == 3 ? 12433 : 9400));
+            const double l2 = spans >= 3 ? std::round(sn * (spans == 3 ? 12733 : 9400)) : 0;
+            zum::test::TempDir dir;
+            platform::HeadlessHost host;
+            CDrawGrp grp;
+            Prepare(grp, dir / "project");
+            Fill(grp, SamplePit{"", angle, spans, 1, 1, 0, l1, l2, std::round(sn * 800), spans >= 2 ? std::round(sn * 600) : 0});
+            grp.h4 = 6.3;
+            grp.d2 = 0.8;
+            grp.d3 = 0.9;
+            ASSERT_EQ(grp.DrawTable(), 1);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            std::vector<std::string> texts = SheetTexts(grp);
+            texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
+            KeepForReadBack(dir / "project_gzk.dxf", name, grp, texts);
+        }
+    }
+}

@@ -7,7 +7,9 @@
 
 #include "core/data_file_lines.h"
 #include "core/project_paths.h"
+#include "platform/format.h"
 #include "platform/headless_host.h"
+#include "platform/text_file.h"
 #include "resources/resources.h"
 #include "site_works/retaining_wall_data.h"
 #include "site_works/ui/retaining_wall_dlg.h"
@@ -73,6 +75,79 @@ TEST(RetainingWallData, DamagedFiles) {
         EXPECT_EQ(data.hq, c.hq);
         EXPECT_EQ(data.m, c.m);
         EXPECT_EQ(data.loIndex, c.loIndex);
+    }
+}
+
+// Every input of the design within the values a gravity wall has: each
+// bound taken, just outside refused with its line, the value and the bounds;
+// the refused line keeps what the data held.
+TEST(RetainingWallData, RangesOfTheInputs) {
+    for (const zum::site_works::RetainingWallField& f : zum::site_works::kRetainingWallFields) {
+        for (const double value : {f.range.lo, f.range.hi, f.range.lo - 0.01, f.range.hi + 0.01}) {
+            SCOPED_TRACE(testing::Message() << f.label << " " << value);
+            RetainingWallData data;
+            data.*f.field = value;
+            const std::string content = zum::site_works::FormatRetainingWallFile(data);
+            RetainingWallData read;
+            read.hq = read.m = 99;
+            const DataFileStatus status = zum::site_works::ParseRetainingWallFile(content, read);
+            const bool inside = value >= f.range.lo && value <= f.range.hi;
+            EXPECT_EQ(status.Usable(), inside);
+            EXPECT_EQ(zum::site_works::FirstRetainingWallFieldOutOfRange(data) == nullptr, inside);
+            if (inside) {
+                EXPECT_EQ(read.*f.field, value);
+                continue;
+            }
+            EXPECT_EQ(status.faultyLine, f.line);
+            EXPECT_NE(status.detail.find(platform::StrFormat("第%d个数 %.10g 超出%s的范围：%.10g 至 %.10g", f.position,
+                                                             value, f.label, f.range.lo, f.range.hi)),
+                      std::string::npos)
+                << status.detail;
+            EXPECT_EQ(read.m, 99);
+            if (f.line == 1) {
+                EXPECT_EQ(read.hq, 99);
+            }
+        }
+    }
+    // The values of a stem of -1, 0 and 1000 m, a unit weight or allowable
+    // stress of 0 or -1, that were designed and saved without a word.
+    for (const char* content : {"-1.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,",
+                                "0.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,",
+                                "1000.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,",
+                                "3.00,1.20,0.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,1300.00,100.00,",
+                                "3.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,-1.00,1300.00,100.00,",
+                                "3.00,1.20,17.00,1,1,1.50,\n1.50,4.50,35.00,23.00,0.50,220.00,0.00,100.00,"}) {
+        SCOPED_TRACE(content);
+        RetainingWallData read;
+        EXPECT_FALSE(zum::site_works::ParseRetainingWallFile(content, read).Usable());
+    }
+}
+
+// A value outside its range is named with its bounds by the design button,
+// which then neither designs nor stores; closing the dialog with it says
+// that nothing was saved and leaves the file as it was.
+TEST_F(RetainingWallDlgTest, ValuesOutsideTheirRangesAreNotDesignedNorSaved) {
+    struct Case {
+        int control;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1022, "0", "墙身高度hq 应在 0.5 至 15 之间！"},
+        {1022, "1000", "墙身高度hq 应在 0.5 至 15 之间！"},
+        {1024, "0", "填土容重v 应在 10 至 30 之间！"},
+        {1028, "-1", "地基容许承载力 应在 50 至 10000 之间！"},
+        {1027, "0", "挡墙材料容许压应力 应在 100 至 50000 之间！"},
+        {1031, "0", "填料内摩擦角 应在 15 至 50 之间！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        platform::WriteBinaryFile(RetainingWallFilePath(), kFirstOpeningFile);
+        const std::string set = platform::StrFormat("set %d %s\n", c.control, c.value);
+        Run(set + "click 1034\nmessage " + ScriptText(c.message) + "\n" +
+            platform::StrFormat("expect-focus %d\nexpect 1035 \"\"\n", c.control) + "close\nmessage " +
+            ScriptText(std::string(c.message) + kWallDataNotSaved) + "\n");
+        EXPECT_EQ(File(), kFirstOpeningFile);
     }
 }
 
