@@ -134,8 +134,9 @@ void CuttingEdgeSheet::DrawBarTable(double x0, double y0) {
              kTableLayer);
         ++k;
     }
+    // "总计:" runs 11 long in its height of 5: the value starts a unit after it.
     text({x0 + 25 + 35 * k, Y}, 5, "总计:", kTableLayer);
-    text({x0 + 35 + 35 * k, Y}, 2.5, StrFormat("Φ %.3lf kg φ %.3lf kg", coarse, fine), kTableLayer);
+    text({x0 + 37 + 35 * k, Y}, 2.5, StrFormat("Φ %.3lf kg φ %.3lf kg", coarse, fine), kTableLayer);
 
     for (double edge : {126.0, 146.0, 166.0, 186.0, 206.0, 226.0})
         w.Polyline({{x0 + edge, y0}, {x0 + edge, bL}}, 0, 0, kTableLayer, 1);

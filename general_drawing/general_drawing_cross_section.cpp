@@ -101,7 +101,9 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         widthSpans.push_back({u, u + w, true});
         u += w;
     }
-    if (!widthSpans.empty()) hrun(widthSpans, Y - H * s / 2, true, true);
+    // A value too wide for the last piece goes back over the cell, not
+    // beyond the right face, where the heights stand 40 cm off.
+    if (!widthSpans.empty()) hrun(widthSpans, Y - H * s / 2, true, false);
     CentreLinePattern(xc, Y + 180 * s, H + 320 * s, layer);
     if (unequalSpans) {
         Shade({{X, Y}, {xc, Y}, {xc, yt}, {X, yt}}, 25 * s, 45);

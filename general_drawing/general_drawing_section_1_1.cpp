@@ -195,12 +195,12 @@ void GeneralDrawing::DrawSection11Box(double& x, double& y) {
     vertical(xh, hF, h4);
     vertical(xh, hU, d2);
     if (f1 != 0) {
-        vertical(X(60), hT - d7, d7 - d6);
-        vertical(X(60), hT - d6, d6);
+        // Each cantilever's two thicknesses on one line: a value too wide
+        // for its piece goes below or above the pair, off the other value.
+        VerticalChain(X(60), y0 + (hT - d7) * s, {{d7 - d6, true}, {d6, true}});
         // The other cantilever's thickness stands right of its tip on paper.
         const double xo = X(u3) + 60 * s;
-        vertical(xo, hT - d9, d9 - d8);
-        vertical(xo, hT - d8, d8);
+        VerticalChain(xo, y0 + (hT - d9) * s, {{d9 - d8, true}, {d8, true}});
     }
 
     x += (L + 3) * s;

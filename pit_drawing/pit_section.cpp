@@ -188,8 +188,8 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     // over the pile's top instead.
     if (f2 == 1)
         DimT((plateEnd + rear) / 2, top - 2, kPi / 2, y0 + y1 * fy - top + 6, "C30混凝土后背梁", 0);
-    else
-        DimT((plateEnd + rear) / 2, top - 2, kPi / 4, 16, "C30混凝土后背梁", 0);
+    else  // a line higher than the steel plate's label, its underline clear of that text
+        DimT((plateEnd + rear) / 2, top - 2, kPi / 4, 20, "C30混凝土后背梁", 0);
 
     const double plateFace = plateEnd - 0.02 * m;
     const double steel[][2] = {{plateEnd, top}, {plateFace, top}, {plateFace, y0}};

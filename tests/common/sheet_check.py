@@ -135,12 +135,35 @@ def chain_problems(entities, wanted):
 
 # ---- Labels that can be read ----
 
+# Texts are boxed as CAD lays them out with the sheets' text styles (a small
+# font for single-byte characters, a big font for GBK's two-byte ones): a
+# character that GBK writes in two bytes (Chinese, and also Φ, φ, ° or ×)
+# takes a square cell as wide as the text is high, any other one 0.6 of that
+# (the writers' own estimate of a figure), all times the width factor; the
+# box reaches from the baseline to the text height.
+NARROW_WIDTH = 0.6
+# Tolerances, in text heights: two texts may overlap by up to twice
+# TEXT_OVERLAP of the smaller height (each box is shrunk by TEXT_OVERLAP on
+# every side), so that texts that only touch pass; a dimension or extension
+# line may run up to LINE_INSET of the height into a text's box (a baseline
+# set just above its line passes).
+TEXT_OVERLAP = 0.05
+LINE_INSET = 0.15
+
+
+def _full_width(c):
+    if ord(c) < 0x80:
+        return False
+    try:
+        return len(c.encode("gbk")) == 2
+    except UnicodeEncodeError:
+        return True
+
+
 def _text_width(text, height, width_factor):
-    """The width a TEXT takes on the sheet, estimated from its characters: a
-    Chinese character (and any other wide one) as wide as the text is high,
-    a Latin letter or digit a little over half of that."""
-    wide = sum(1 for c in text if ord(c) > 0x2000)
-    return (wide * 1.0 + (len(text) - wide) * 0.6) * height * width_factor
+    """The width a TEXT takes on the sheet, as CAD lays it out."""
+    wide = sum(1 for c in text if _full_width(c))
+    return (wide * 1.0 + (len(text) - wide) * NARROW_WIDTH) * height * width_factor
 
 
 def text_box(e):
@@ -253,8 +276,8 @@ def _meet(a, b):
 
 def label_problems(entities, dimension_layers, ignore=()):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
-    laid over a dimension or extension line. Boxes are shrunk by a tenth of
-    the smaller text height, so that texts that only touch pass. Texts on
+    laid over a dimension or extension line, with the tolerances
+    TEXT_OVERLAP and LINE_INSET. Texts on
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
     are left out."""
     boxes = []
@@ -284,7 +307,7 @@ def label_problems(entities, dimension_layers, ignore=()):
             f, other, g = boxes[j]
             if not _meet(extents[i], extents[j]):
                 continue
-            m = 0.1 * min(h, g)
+            m = TEXT_OVERLAP * min(h, g)
             a, b = _shrunk(box, m), _shrunk(other, m)
             if not _separated(a, b):
                 problems.append("texts %r and %r overlap at (%.1f, %.1f)" % (e.dxf.text, f.dxf.text, *box[0]))
@@ -296,7 +319,7 @@ def label_problems(entities, dimension_layers, ignore=()):
         for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
             strips.setdefault(strip, []).append(k)
     for (e, box, h), extent in zip(boxes, extents):
-        inner = _shrunk(box, 0.15 * h)
+        inner = _shrunk(box, LINE_INSET * h)
         near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
                        for k in strips.get(strip, ())})
         for a, b, line_extent in (lines[k] for k in near):

@@ -526,7 +526,9 @@ TEST_F(CuttingEdgeDrawing, SheetLayoutOfARightHandCuttingEdge) {
         EXPECT_NEAR(textAt(sub.text).second, bL - 8, 0.002) << sub.text;
     }
     EXPECT_NEAR(textAt("总计:").first, x0 + 25 + 35 * 4, 0.002);
-    EXPECT_NEAR(textAt("Φ 1748.191 kg φ 54.021 kg").first, x0 + 35 + 35 * 4, 0.002);
+    // The totals' value clear of "总计:" (two Chinese characters of 5 x 0.8
+    // and a colon, 11 long at most).
+    EXPECT_NEAR(textAt("Φ 1748.191 kg φ 54.021 kg").first, x0 + 37 + 35 * 4, 0.002);
     const auto table = Closed(entities, "钢筋数量表");
     ASSERT_EQ(table.size(), 2u);
     ExpectVertices(table[1], {{x0, 555}, {x0 + 256, 555}, {x0 + 256, 555 - 352}, {x0, 555 - 352}});

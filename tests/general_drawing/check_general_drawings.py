@@ -5,8 +5,10 @@ GBK), audits it and checks it against the expectations the test wrote beside it 
 A drawing fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when its limits are not (-10, 10) to
 (800, 700), when an entity leaves the sheet frame or holds a number that is not finite
-(sheet_check.py), when a text cannot be read (its estimated box overlaps another text's, or it
-lies over a dimension or extension line of layer "Dim": sheet_check.label_problems), or when
+(sheet_check.py), when a text cannot be read (its box as CAD lays it out overlaps another text's
+by more than sheet_check.TEXT_OVERLAP of the smaller height on each side, or a dimension or
+extension line of layer "Dim" runs more than sheet_check.LINE_INSET of its height into it:
+sheet_check.label_problems), or when
 an expectation does not hold:
   layers      the layers the entities are on (as a set)
   texts       texts that must be among the drawing's TEXT entities

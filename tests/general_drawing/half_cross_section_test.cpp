@@ -157,3 +157,53 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
     EXPECT_EQ(over, 4);
     EXPECT_EQ(above, 4);
 }
+
+// At the sharpest crossings (30 and 31 degrees and their mirrors 149 and
+// 150) the side wall of 70 across the skew is 35 or 36 square to the box,
+// too narrow for its value: the value of the right wall goes back over the
+// cell, clear of the heights 40 cm beyond the right face. Every value of the
+// view stays clear of every other, boxed as the sheet lays it out (height
+// 2, width factor 0.75, a digit 0.77 of the height wide: the advance of the
+// font the sheets are rendered in), boxes allowed to overlap by 0.1 of the
+// height (the read-back's tolerance).
+TEST(HalfCrossSection, WallValuesClearOfTheHeightsAtSharpCrossings) {
+    struct Box {
+        double x0, y0, x1, y1;
+        std::string text;
+    };
+    for (const double a1 : {30.0, 31.0, 149.0, 150.0}) {
+        SCOPED_TRACE(a1);
+        ViewRecorder dxf;
+        SheetData d = TwoSpans(a1);
+        d.d4 = std::round(70 * std::sin(a1 * 3.14159265358979 / 180));
+        double x = 100, y = 300;
+        GeneralDrawing(d, dxf.Table()).DrawHalfCrossSection(x, y);
+        std::vector<Box> boxes;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
+            const std::string text = std::to_string(static_cast<long>(std::lround(r->value)));
+            const double along = 0.77 * 2 * 0.75 * static_cast<double>(text.size());
+            const bool up = std::fabs(r->angle - 90) < 1e-9;
+            // The value's centre on its baseline, 0.5 off the line (left of
+            // an upward one), 0.3 before the middle unless it stands beside.
+            zum::general_drawing::Point c = r->beside ? r->points[1]
+                                            : up ? zum::general_drawing::Point{r->points[0].x - 0.5,
+                                                                              r->points[0].y + r->length / 2 - 0.3}
+                                                 : zum::general_drawing::Point{r->points[0].x + r->length / 2 - 0.3,
+                                                                              r->points[0].y + 0.5};
+            if (up)
+                boxes.push_back({c.x - 2, c.y - along / 2, c.x, c.y + along / 2, text});
+            else
+                boxes.push_back({c.x - along / 2, c.y, c.x + along / 2, c.y + 2, text});
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box& a = boxes[i];
+                const Box& b = boxes[j];
+                const double m = 0.1 * 2;
+                const bool apart = a.x1 - m <= b.x0 + m || b.x1 - m <= a.x0 + m || a.y1 - m <= b.y0 + m ||
+                                   b.y1 - m <= a.y0 + m;
+                EXPECT_TRUE(apart) << a.text << " at (" << a.x0 << ", " << a.y0 << ") and " << b.text << " at ("
+                                   << b.x0 << ", " << b.y0 << ")";
+            }
+    }
+}

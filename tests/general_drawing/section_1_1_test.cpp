@@ -139,3 +139,31 @@ TEST(Section11, JointsAndCentreLines) {
         EXPECT_EQ(centreDots, 2 * c.periods);
     }
 }
+
+// The cantilevers' thicknesses as the dialog proposes them (25 and 50 cm at
+// the cutting edge, 20 and 40 at the other end) leave pieces of 2 and 2.5
+// on paper, too short for their values (two figures of height 2, width
+// factor 0.75, 0.77 of the height each): the pair's values go below and
+// above it, never over each other.
+TEST(Section11, CantileverThicknessesKeepTheirValuesApart) {
+    for (int f2 : {0, 1}) {
+        SCOPED_TRACE(f2);
+        SheetData d = Section(f2);
+        d.d6 = 25, d.d7 = 50, d.d8 = 20, d.d9 = 40;
+        ViewRecorder dxf;
+        double x = 100, y = 300;
+        GeneralDrawing(d, dxf.Table()).DrawSection11Box(x, y);
+        std::vector<const Recorded*> pairs;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension))
+            if (std::fabs(r->angle - 90) < 1e-9 && (r->value == 25 || r->value == 20)) pairs.push_back(r);
+        ASSERT_EQ(pairs.size(), 4u);
+        for (const Recorded* r : pairs) {
+            ASSERT_TRUE(r->beside) << r->value;
+            for (const Recorded* o : pairs) {
+                if (o == r || std::fabs(o->points[0].x - r->points[0].x) > 1e-9) continue;
+                // Centres along the line at least one value's length apart.
+                EXPECT_GT(std::fabs(o->points[1].y - r->points[1].y), 0.77 * 2 * 0.75 * 2) << r->value;
+            }
+        }
+    }
+}

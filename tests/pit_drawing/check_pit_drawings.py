@@ -5,8 +5,10 @@ it and checks it against the expectations the test wrote beside it (NAME.json).
 A sheet fails when its tag stream does not end with EOF, when it does not load, when the
 audit reports an error or had to fix anything, when an entity leaves the sheet frame or holds
 a number that is not finite (sheet_check.py), when it carries a LAYER table entry (the
-sheet's layers come into being by use), when a label cannot be read (two texts whose boxes
-overlap, or a text over a dimension or extension line of "vosDimDist", sheet_check.py), or
+sheet's layers come into being by use), when a label cannot be read (two texts whose boxes,
+as CAD lays them out, overlap by more than sheet_check.TEXT_OVERLAP of the smaller height on
+each side, or a text that a dimension or extension line of "vosDimDist" runs into by more than
+sheet_check.LINE_INSET of its height; sheet_check.py), or
 when an expectation does not hold:
   texts        texts that must be among the TEXT entities (outer blanks not compared)
   layers       the layers the entities are on, exactly
