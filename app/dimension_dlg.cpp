@@ -9,7 +9,10 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 
-const char* const kAngleInputError = "角度输入有误";
+std::string AngleInputErrorMessage() {
+    const ValueRange& r = field_ranges::kCrossingAngle_deg;
+    return platform::StrFormat("角度输入有误：桥交角应在 %.10g 至 %.10g 度之间！", r.lo, r.hi);
+}
 
 namespace {
 
@@ -87,7 +90,7 @@ bool CDimensionDlg::OnInitDialog() {
 void CDimensionDlg::OnKillFocusAngle() {
     if (!UpdateData(true)) return;
     if (!field_ranges::kCrossingAngle_deg.Holds(m_data.AF)) {
-        platform::AfxMessageBox(kAngleInputError, platform::MB_OK);
+        platform::AfxMessageBox(AngleInputErrorMessage(), platform::MB_OK);
         SetFocusTo(kAngleEdit);
     }
     ResetContent(kArrangementCombo);

@@ -3,6 +3,8 @@
 // structure file when it opens and writes it, with its side copy, on OK;
 // no dimension stays in memory after the dialog closes. They differ only in
 // their templates (which edits they have) and in the type they write.
+#include <string>
+
 #include "core/bridge_type.h"
 #include "core/struct_data_file.h"
 #include "platform/dialog.h"
@@ -61,5 +63,6 @@ protected:
     void OnKillFocusL1();
 };
 
-// Text of the angle warning.
-extern const char* const kAngleInputError;
+// Text of the angle warning, which names the angle's range:
+// "角度输入有误：桥交角应在 30 至 150 度之间！".
+std::string AngleInputErrorMessage();

@@ -1,7 +1,8 @@
 // The bar quantity table "钢筋数量表" of the cutting-edge sheet: one row per
 // mark with its diameter, a sketch of the bar, its length or run of
 // lengths, count, total length and weights; subtotals per diameter and the
-// totals of the Φ and φ bars below. In paper units, not scaled.
+// totals of the Φ and φ bars below. A mark the box has no bar of has no row.
+// In paper units, not scaled.
 #include <cmath>
 
 #include "cutting_edge/cutting_edge_sheet.h"
@@ -96,8 +97,12 @@ void CuttingEdgeSheet::DrawBarTable(double x0, double y0) {
         else diameterWeight[m] = q.totalWeight[m];
     }
 
+    // A mark without bars has no row: a square box has no bars 204 to 212,
+    // 216 and 217 (and a slab too narrow for a bar none of its own). Its
+    // weight is 0, so the subtotals and totals are those of the rows shown.
     double b = y0;
     for (int i = 1; i <= kMarkCount; ++i) {
+        if (marks.count[i] <= 0) continue;
         const TableRow& row = kRows[i];
         b -= row.height;
         w.Line({x0, b}, {x0 + 256, b}, kTableLayer, 1);

@@ -39,6 +39,9 @@ public:
     void DrawPlanSkewNegLeft(double& x, double& y, const BarMarks& marks);
     void DrawPlanSkewPosLeft(double& x, double& y, const BarMarks& marks);
     void DrawPlanSkewNegRight(double& x, double& y, const BarMarks& marks);
+    // How much higher than y a plan drawn reflected stands, to keep the
+    // dimensions below its lower wall inside the frame.
+    double RaiseOfReflectedPlan(double y) const;
 
     // The bar quantity table; (x0, y0) is the left end of the body's top edge.
     void DrawBarTable(double x0, double y0);

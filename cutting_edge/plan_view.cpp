@@ -69,6 +69,14 @@ struct FirstPlan {
 
 namespace {
 
+// Under the angle of a crossing from 88 degrees on, which the plan draws square.
+const char* const kDrawnSquareNote = "平面按正交绘制";
+
+// The inner frame's bottom, and how far a dimension's ticks and value
+// reach below its line (the ticks 10 x 0.15 across it, with room to spare).
+constexpr double kFrameInnerBottom = 190;
+constexpr double kChainBelowLine = 2.5;
+
 // How far down the end face (mm) a slab edge drawn from start reaches to
 // its break symbol: 1600, or less where start stands so little above the
 // lower wall's outer face y0 (near a square crossing, over a wall thinner
@@ -133,12 +141,27 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     } else if (reflected && d.f2 == 1) {
         x = std::fabs(d.a1) >= 88 ? 100.0 : (2 * d.d4 + d.fixedLength11000) / tA * s + 100;
         y -= (d2 + 2900) * s;
+        y += RaiseOfReflectedPlan(y);
         DrawPlanSkewNegRight(x, y, marks);
     } else if (reflected && d.f2 == 0) {
         x = (slabs / sA + d.d4 / tA + 500) * s + 150;
         y -= (d2 + 2300) * s;
+        y += RaiseOfReflectedPlan(y);
         DrawPlanSkewPosLeft(x, y, marks);
     }
+}
+
+// Reflected, the dimensions along the cutting-edge end's face stand below
+// the lower wall, beyond the slab (w9 + 2000 from the face, a square end
+// w9 + 1500), and at a strong skew with a wide slab they would reach down
+// past the frame: the plan then stands as much higher as keeps their ticks
+// and values inside it (there is room under section I-I).
+double CuttingEdgeSheet::RaiseOfReflectedPlan(double y) const {
+    const double s = d.drawScale;
+    const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
+    const double reach = d.w9 + (std::fabs(d.a1) >= 88 ? 1500 : 2000);
+    const double lowest = y - (d.d4 + d.fixedLength11000) * s - reach * s * std::cos(A) - kChainBelowLine;
+    return lowest < kFrameInnerBottom + 1 ? kFrameInnerBottom + 1 - lowest : 0;
 }
 
 void CuttingEdgeSheet::DrawPlanSkewPosRight(double& x, double& y, const BarMarks& marks) {
@@ -393,14 +416,21 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         }
     }
 
-    // 11. The crossing angle.
+    // 11. The crossing angle, as entered. From 88 degrees on the plan is
+    // drawn square, without the angle's mark; an angle that is not 90 is
+    // printed all the same, as the other sheets print it, with a note
+    // under it that the plan is drawn square.
     const Pt Pc = p.P(((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s, yc);
+    const Pt half = p.V(-std::cos(g.A / 2), std::sin(g.A / 2));
+    const std::string angleText = platform::StrFormat("%.2lf°", d.enteredA1);
     if (!g.square) {
-        const Pt half = p.V(-std::cos(g.A / 2), std::sin(g.A / 2));
         const Pt apex = Pc + 600 * s * half;
         p.Poly({Pc - 600 * s * g.e, apex}, 1);
         p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
-        p.Text(Pc + 1000 * s * half, 2.5, 0, platform::StrFormat("%.2lf°", d.enteredA1), p.J(kLeft));
+        p.Text(Pc + 1000 * s * half, 2.5, 0, angleText, p.J(kLeft));
+    } else if (std::fabs(d.enteredA1) != 90) {
+        p.Text(Pc + 1000 * s * half, 2.5, 0, angleText, p.J(kLeft));
+        p.Text(Pc + 1000 * s * half + p.V(0, -3.5), 2.5, 0, kDrawnSquareNote, p.J(kLeft));
     }
 
     // 12. Dimensions across the end faces on the centre line.

@@ -100,10 +100,19 @@ expect-log "open: *bridge.jgc"
 command ID_RESULT_REPORT
 expect-log "open: *bridge/wdg10"
 
-# 编辑概图数据 and 生成概图图形: the general arrangement sheet from the
-# dialog's values derived from the structure data.
+# 编辑概图数据 and 生成概图图形: the general arrangement sheet. The box
+# and its walls come from the structure data; the widths across the tracks
+# are the engineer's: the outer tracks' centres 5 m apart and 6 m from the
+# road shoulders, so that the track bed of 17 m less the cantilever slabs
+# of 3 m (cutting-edge end) and 2 m (other end) leaves the box 12 m long,
+# the bridge's width B of the structure data and of the reinforcement sheet.
 command ID_EDIT_GENERAL_DRAWING
 dialog 205
+expect 1042 3000
+expect 1045 2000
+set 1170 6000
+set 1014 6000
+set 1015 5000
 ok
 expect-file bridge/zum.GT
 command ID_GENERAL_DRAWING

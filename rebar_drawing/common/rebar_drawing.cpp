@@ -1,5 +1,6 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -185,6 +186,22 @@ std::string CRebarDrawing::UnlistedDiameterMessage() const {
                                        FolderFilePath(platform::StrFormat("%ddss.txt", g_spanCount)).c_str());
     }
     return {};
+}
+
+std::vector<int> CRebarDrawing::TabledDiameters() const {
+    std::vector<int> tabled;
+    const int listed = std::min(m_diameterListCount, static_cast<int>(m_diameterList.size()));
+    const int rows = std::min(m_rowCount, static_cast<int>(m_schedule.size()));
+    for (int k = 0; k < listed; ++k) {
+        const int d = m_diameterList[k];
+        for (int i = 0; i < rows; ++i) {
+            if (m_schedule[i].diameter == d && m_schedule[i].weight > 0) {
+                tabled.push_back(d);
+                break;
+            }
+        }
+    }
+    return tabled;
 }
 
 void CRebarDrawing::MarkAuxBars(std::string line) {

@@ -236,6 +236,11 @@ public:
     double QuantityTableRaise2() const;
     double QuantityTableRaise2U() const;
     double QuantityTableRaise3() const;
+    // The diameters of the design's list that a bar of the schedule has
+    // (a row of some weight), largest first: the three- and four-span
+    // quantity tables give each a row of its sums, and none to a diameter
+    // no bar of the drawing has.
+    std::vector<int> TabledDiameters() const;
 
     // ---- Single span ---------------------------------------------------------
     void DrawLongBarSketch1();

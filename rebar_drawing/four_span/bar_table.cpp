@@ -82,7 +82,7 @@ double CRebarDrawing::QuantityTableRaise4() const {
     // The table hangs from 552 units: its header and total rows take 293,
     // each bar and diameter row 9. Its bottom keeps 2 units above the title
     // block in the sheet's lower right corner (44 units high with the border).
-    const double height = 9.0 * (m_diameterListCount + m_auxLineCount) + 293;
+    const double height = 9.0 * (static_cast<double>(TabledDiameters().size()) + m_auxLineCount) + 293;
     const double raise = QuantityTableRaise(552, height);
     // A table whose bottom stays at 175 units or lower has the notes at its
     // lower left, their heading's top 121 units high (127 for the layout
@@ -127,9 +127,12 @@ void CRebarDrawing::DrawBarTable4() {
     // Frame: the header, a row per bar and per diameter, two total rows.
     m_textAngle = 0;
     const double top = (552 + r) * u;
-    const int rows = m_diameterListCount + m_auxLineCount;
+    // A row of sums per diameter that a bar of the drawing has.
+    const std::vector<int> diameters = TabledDiameters();
+    const int diameterRows = static_cast<int>(diameters.size());
+    const int rows = diameterRows + m_auxLineCount;
     const double bottom = top - (9 * rows + 293) * u;
-    const double S = bottom + 9 * (m_diameterListCount + 2) * u;
+    const double S = bottom + 9 * (diameterRows + 2) * u;
     TableFrame frame;
     frame.title = {{x0 + 76 * u, (564 + r) * u, 7 * u, "钢筋数量表"}};
     if (m_countMode == "MI") frame.title.push_back({x0 + 116 * u, (564 + r) * u, 7 * u, "(每延米)"});
@@ -174,9 +177,7 @@ void CRebarDrawing::DrawBarTable4() {
     style.right = x0 + W;
     style.textHeight = 4 * u;
     style.totalFormat = "%.1lf";
-    QuantityTable table(
-        *this, style,
-        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, m_diameterListCount)));
+    QuantityTable table(*this, style, diameters);
     const double c = x0 + (181.5 + wide) * u;
     const double totalX = x0 + (119.5 + 4 * w1) * u;
     // One-digit diameters of the main bars stand further right.

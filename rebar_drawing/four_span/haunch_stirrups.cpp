@@ -65,9 +65,12 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     InsertBlock("GJ", X, Y, m_layer);
     text(X - 12 * u, Y - 12.5 * u, 2.5, "(" + Num(h1) + ")");
     text(X + 121 * u, Y - 12.5 * u, 2.5, "(" + Num(h2) + ")");
+    // The inner sizes stand in the block's bottom row, beside its "H0"
+    // (the row runs from 30 to 37.5 above the insertion point, under the
+    // row of the marks N21 to N25).
     const double sizes[] = {t1, t2, t3, t4, t5};
     const double columns[] = {14, 37, 60, 83, 106};
-    for (int i = 0; i < 5; ++i) text(X + columns[i] * u, Y + 35.1 * u, 4.5, Num(sizes[i]));
+    for (int i = 0; i < 5; ++i) text(X + columns[i] * u, Y + 31.8 * u, 4.5, Num(sizes[i]));
 
     // The ties in the haunches: neighbouring racks are staggered, so two
     // racks make a group; tie I of a haunch is shorter by the haunch slope

@@ -104,6 +104,8 @@ private:
     // The boss sizes as drawn (at least 5 units) and as written.
     double A3 = 0, B3 = 0;
     std::string a3Text, b3Text;
+    // A frame without a bottom boss (B3 = 0) has no boss dimensions.
+    bool boss = true;
     // The bend positions of the auxiliary bars ("4G31.NST") and the numbers
     // they are shown under ("4N31.NST": G31, G32, G34, G35, G38, G39, G41, G42).
     std::string g31a, g31b, g32a, g32b, g34, g35, g38, g39, g41, g42;
@@ -128,6 +130,7 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
     B3 = std::max(w.m_B3, 5 * u);
     a3Text = Num(a3);
     b3Text = Num(b3);
+    boss = b3 != 0;
 
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
@@ -228,6 +231,7 @@ void SectionDims4::BossRight(double x0, bool middleWall) {
         dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u);
         dim.Line(x0 + A3, y + u, x0 + A3, bt + 1.5 * u);
     }
+    if (!boss) return;
     const double xs = x0 + A3, y = bt + 5 * u;
     dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u);
     dim.Line(xs + B3, y + u, xs + B3, bb + 1.5 * u);
@@ -244,17 +248,19 @@ void SectionDims4::BossRight(double x0, bool middleWall) {
 
 void SectionDims4::BossLeft(double x0) {
     const double xL = x0 - A3 - B3 - 5 * u, xr = x0 - A3 - B3;
-    dim.Tick(xL, bb, 2);
-    dim.Line(xL, bb, xL, bt);
-    dim.Tick(xL, bt, 2);
-    if (B3 >= 10 * u)
-        dim.Text(xL - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
-    else
-        dim.Text(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text);
-    dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
-    dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
     const double y = bt + 5.5 * u;
-    dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u);
+    if (boss) {
+        dim.Tick(xL, bb, 2);
+        dim.Line(xL, bb, xL, bt);
+        dim.Tick(xL, bt, 2);
+        if (B3 >= 10 * u)
+            dim.Text(xL - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
+        else
+            dim.Text(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text);
+        dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
+        dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
+        dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u);
+    }
     if (A3 != 0) {
         dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
         const double ya = y + 5.5 * u;

@@ -86,16 +86,20 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
         c.Line(xa + bl, y3 + u, xa + bl, y3 + u - 9.5 * u);
     }
-    c.Horizontal(xa + bl, xa + bl + hb2, y4);
-    c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
-    c.Line(xa + bl + hb2, y4 + u, xa + bl + hb2, yBi + o + g);
-    double xv5 = xa + bl + hb2 + 7 * u;
-    c.Line(xa + bl + g, yBi + o + hb2, xv5 + g, yBi + o + hb2);
-    c.Vertical(xv5, yBi + o + hb2, yBi + o);
-    if (hb2 < 10 * u)
-        c.Text(xv5 + g, yBi + o + hb2 / 2 - g, Num(s.B3));
-    else
-        c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
+    // A frame without a bottom boss (B3 = 0) has no boss dimensions.
+    const bool boss = s.B3 != 0;
+    if (boss) {
+        c.Horizontal(xa + bl, xa + bl + hb2, y4);
+        c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
+        c.Line(xa + bl + hb2, y4 + u, xa + bl + hb2, yBi + o + g);
+        const double xv5 = xa + bl + hb2 + 7 * u;
+        c.Line(xa + bl + g, yBi + o + hb2, xv5 + g, yBi + o + hb2);
+        c.Vertical(xv5, yBi + o + hb2, yBi + o);
+        if (hb2 < 10 * u)
+            c.Text(xv5 + g, yBi + o + hb2 / 2 - g, Num(s.B3));
+        else
+            c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
+    }
 
     // The same chains at the right corner, when the cell is wide enough.
     if (s.Lc >= 110 * u) {
@@ -115,16 +119,18 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
             c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
             c.Line(xa - bl, y3 + u, xa - bl, y3 + u - 9.5 * u);
         }
-        c.Horizontal(xa - bl, xa - bl - hb2, y4);
-        c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
-        c.Line(xa - bl - hb2, y4 + u, xa - bl - hb2, yBi + o + g);
-        xv5 = xa - bl - hb2 - 5 * u;
-        c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
-        c.Vertical(xv5, yBi + o + hb2, yBi + o);
-        if (hb2 < 10 * u)
-            c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B3));
-        else
-            c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
+        if (boss) {
+            c.Horizontal(xa - bl, xa - bl - hb2, y4);
+            c.Text(hb2 < 10 * u ? xa - bl - 9 * u : xa - bl - hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
+            c.Line(xa - bl - hb2, y4 + u, xa - bl - hb2, yBi + o + g);
+            const double xv5 = xa - bl - hb2 - 5 * u;
+            c.Line(xa - bl - g, yBi + o + hb2, xv5 - g, yBi + o + hb2);
+            c.Vertical(xv5, yBi + o + hb2, yBi + o);
+            if (hb2 < 10 * u)
+                c.Text(xv5 - 9 * u, yBi + o + hb2 / 2 - g, Num(s.B3));
+            else
+                c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
+        }
     }
 
     // Centre line: long dash, gap, dot, gap.

@@ -62,7 +62,7 @@ bool OnEvenRacks(int n) { return n == 31 || n == 36 || n == 39 || n == 41 || n =
 double ThreeSpanTableHeight(const CRebarDrawing& d) {
     // The header, main and closing rows take 284 units, each diameter and
     // auxiliary row 9.
-    return 9.0 * (d.m_diameterListCount + d.m_auxLineCount + 1) + 275;
+    return 9.0 * (static_cast<double>(d.TabledDiameters().size()) + d.m_auxLineCount + 1) + 275;
 }
 
 double ThreeSpanTitleRaise(const CRebarDrawing& d) {
@@ -93,7 +93,9 @@ void CRebarDrawing::DrawBarTable3() {
     m_anchorX = X;
     m_anchorY = Y;
     const double W = (220 + 4 * (w1 + w2)) * u;
-    const int nd = m_diameterListCount;
+    // A row of sums per diameter that a bar of the drawing has.
+    const std::vector<int> diameters = TabledDiameters();
+    const int nd = static_cast<int>(diameters.size());
     const double B = Y - ThreeSpanTableHeight(*this) * u;   // the frame's lower edge
     const double Bs = B + 9 * (nd + 2) * u;               // top of the summary block
     auto text = [&](double x, double y, double height, const std::string& t) {
@@ -152,8 +154,7 @@ void CRebarDrawing::DrawBarTable3() {
     style.left = X;
     style.right = X + W;
     style.textHeight = 4 * u;
-    QuantityTable table(*this, style,
-                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    QuantityTable table(*this, style, diameters);
     const BarValueColumns mainColumns{X + 64.5 * u,           X + 66.3 * u, X + 77 * u, X + 101.5 * u,
                                       X + (125.5 + 4 * w1) * u, X + (155.5 + 8 * w1 + 4 * w2) * u};
     BarValueColumns auxColumns = mainColumns;

@@ -132,6 +132,8 @@ void SectionDims3::FilletRight(double x0, bool shortRight) {
         pen.Text(drawnA3 < 10 * c.u ? x0 + t : x0 + drawnA3 / 2 - 3.5 * c.u, y + t, Num(c.A3));
         pen.Line(x0 + drawnA3, y + c.u, x0 + drawnA3, c.yBi + g + drawnB3 + t);
     }
+    // A frame without a bottom boss (B3 = 0) has no boss dimensions.
+    if (c.B3 == 0) return;
     const double x1 = x0 + drawnA3;
     const double y = c.yBi + drawnB3 + 7 * c.u;
     pen.Horizontal(x1, x1 + drawnB3, y);
@@ -223,17 +225,19 @@ void SectionDims3::EdgeCell() {
     // The edge span's fillet at the middle wall, mirrored: toe on the left.
     if (roomy) {
         const double xt = c.xMl - g - drawnA3 - drawnB3;
-        const double x = xt - 5 * c.u;
-        pen.Vertical(x, c.yBi + g, c.yBi + g + drawnB3);
-        if (drawnB3 >= 10 * c.u)
-            pen.Text(x - c.u, c.yBi + g + drawnB3 / 2 - 3.5 * c.u, Num(c.B3), 90);
-        else
-            pen.Text(x - 8 * c.u, c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
-        pen.Line(x - t, c.yBi + g + drawnB3, c.xMl - g - drawnA3 - t, c.yBi + g + drawnB3);
-        pen.Line(xt, c.yBi + g + t, xt, c.yBi + g + t + drawnB3 + 5 * c.u);
-        const double y = c.yBi + drawnB3 + 7.5 * c.u;
-        pen.Horizontal(xt, xt + drawnB3, y);
-        pen.Text(drawnB3 < 10 * c.u ? xt + drawnB3 - 8 * c.u : xt + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+        if (c.B3 != 0) {
+            const double x = xt - 5 * c.u;
+            pen.Vertical(x, c.yBi + g, c.yBi + g + drawnB3);
+            if (drawnB3 >= 10 * c.u)
+                pen.Text(x - c.u, c.yBi + g + drawnB3 / 2 - 3.5 * c.u, Num(c.B3), 90);
+            else
+                pen.Text(x - 8 * c.u, c.yBi + g + drawnB3 / 2 - 1.3 * c.u, Num(c.B3));
+            pen.Line(x - t, c.yBi + g + drawnB3, c.xMl - g - drawnA3 - t, c.yBi + g + drawnB3);
+            pen.Line(xt, c.yBi + g + t, xt, c.yBi + g + t + drawnB3 + 5 * c.u);
+            const double y = c.yBi + drawnB3 + 7.5 * c.u;
+            pen.Horizontal(xt, xt + drawnB3, y);
+            pen.Text(drawnB3 < 10 * c.u ? xt + drawnB3 - 8 * c.u : xt + drawnB3 / 2 - 3.5 * c.u, y + t, Num(c.B3));
+        }
         if (drawnA3 != 0) {
             pen.Line(xt + drawnB3, c.yBi + drawnB3 + 4 * c.u, xt + drawnB3, c.yBi + drawnB3 + 14 * c.u);
             const double y2 = c.yBi + drawnB3 + 13 * c.u;

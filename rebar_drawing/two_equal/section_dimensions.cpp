@@ -85,6 +85,8 @@ private:
     const double Y3 = std::max(yB + s.h9 + g, yBi + 7 * u);
     const double c2 = Y3 - yBi - g;
     const bool boss = s.A3 != 0;
+    // A frame without a bottom boss (B3 = 0) has no chamfer dimensions.
+    const bool chamfer = s.B3 != 0;
     const double a = s.A3 > 0 && s.A3 < 5 * u ? 5 * u : s.A3;
     const double hb = s.B1 < 9 * u ? 5 * u : 8 * u;
     const double dL = s.xHT - xLi;
@@ -160,7 +162,7 @@ void SectionDims2::LeftCellHaunches() {
         pen.Line(xd + a, y + u, xd + a, Y3 + e);
         xd += a;
     }
-    {
+    if (chamfer) {
         const double y = Y3 + 5 * u;
         pen.Horizontal(xd, xd + c2, y, B3, c2 < 10 * u ? xd + e : xd + c2 / 2 - 3.5 * u, y + e);
         pen.Line(xd + c2, y + u, xd + c2, yBot + e);
@@ -208,6 +210,7 @@ void SectionDims2::RightCellHaunches() {
             pen.Line(xe - a, y + u, xe - a, Y3 + e);
             xe -= a;
         }
+        if (!chamfer) continue;
         const double y = Y3 + 5 * u;
         pen.Horizontal(xe, xe - c2, y, B3, c2 < 10 * u ? xe - 8.5 * u : xe - c2 / 2 - 3.5 * u, y + e);
         pen.Line(xe - c2, y + u, xe - c2, yBot + e);

@@ -305,6 +305,8 @@ void CRebarDrawing::DrawSectionOutline2U() {
             dims.Line(x0 + dir * run, yTop + 10 * u + t, x0 + dir * run, yTop + t);
             xs = x0 + dir * run;
         }
+        // A frame without a bottom boss (B = 0) has no chamfer dimensions.
+        if (B == 0) return;
         const double xe = xs + dir * height;
         across(xs, xe, yTop + 5 * u, B);
         dims.Line(xe, yTop + 5 * u, xe, yBf + t);

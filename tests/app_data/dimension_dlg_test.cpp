@@ -213,17 +213,21 @@ TEST(DimensionDlg, EdgeSpanDerivedOnOk) {
     }
 }
 
+// The warning of an angle outside its range names the range.
+const std::string kAngleWarning = "message " + platform::ScriptQuote("角度输入有误：桥交角应在 30 至 150 度之间！") + "\n";
+
 // An angle outside the crossing angle's range (30 to 150 degrees) is
 // warned about whenever the angle edit loses the focus and once on opening;
-// the focus returns to the edit. OK refuses it naming the field and its
-// bounds, and writes nothing.
+// the warning names the bounds and the focus returns to the edit. OK
+// refuses it naming the field and its bounds, and writes nothing.
 TEST(DimensionDlg, AngleOutsideItsRangeIsWarnedAndRefused) {
     TempProject project(1);
+    EXPECT_EQ(AngleInputErrorMessage(), "角度输入有误：桥交角应在 30 至 150 度之间！");
     const std::string refusal = OutOfRangeMessage("桥交角(轴线间夹角.度)", field_ranges::kCrossingAngle_deg);
     for (const char* angle : {"29", "151", "3", "175"}) {
         SCOPED_TRACE(angle);
         EXPECT_EQ(RunDimensions(1, "dialog 131\n" + SoundFrame(1) + "set 1012 " + angle +
-                                       "\nleave\nmessage 角度输入有误\nexpect-focus 1012\n"
+                                       "\nleave\n" + kAngleWarning + "expect-focus 1012\n"
                                        "expect-items 1040 \"零正交(Z0)|正交(ZH)|斜交(XE)\"\nenter\nmessage " +
                                        platform::ScriptQuote(refusal) + "\nexpect-focus 1012\nenter\nmessage " +
                                        platform::ScriptQuote(refusal) + "\nset 1012 30\nenter\n"),
@@ -233,7 +237,7 @@ TEST(DimensionDlg, AngleOutsideItsRangeIsWarnedAndRefused) {
     }
     // A file that holds such an angle warns on opening.
     project.Put(".pjs", Crlf("75,003.00,12000,10000,6000\n500,500,500,0,0,0,0\n10,0,0,0,0,0\n100,100,40,Y,Q,Z0\n"));
-    EXPECT_EQ(RunDimensions(1, "dialog 131\nmessage 角度输入有误\nexpect-focus 1012\nexpect 1012 3\ncancel\n"),
+    EXPECT_EQ(RunDimensions(1, "dialog 131\n" + kAngleWarning + "expect-focus 1012\nexpect 1012 3\ncancel\n"),
               platform::IDCANCEL);
 }
 
@@ -290,7 +294,7 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
                 std::string steps = "dialog " + std::to_string(k.templateId) + "\n" + SoundFrame(k.docType) + "set " +
                                     std::to_string(id) + " " + platform::StrFormat("%.10g", value) + "\n";
                 // The angle's own warning comes first when its edit loses the focus.
-                if (id == 1012) steps += "leave\nmessage 角度输入有误\nenter\n";
+                if (id == 1012) steps += "leave\n" + kAngleWarning + "enter\n";
                 else steps += "ok\n";
                 steps += "message " + platform::ScriptQuote(OutOfRangeMessage(label, f.range)) + "\nexpect-focus " +
                          std::to_string(id) + "\n";

@@ -149,10 +149,13 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
         {"obtuse-right", 120, 1, false, "120.00°", "2N 210 Φ12 D"},
         {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
-        {"square-obtuse-left", 91, 0, false, "", "N 218 Φ16 S"},
         // From 88 degrees on the plan counts the crossing square, whichever
-        // end has the cutting edge: no angle mark.
-        {"skew-89-left", 89, 0, false, "", "N 200 Φ16 S"},
+        // end has the cutting edge: no angle mark, but the angle as entered
+        // with the note that the plan is drawn square.
+        {"square-obtuse-left", 91, 0, false, "91.00°", "N 218 Φ16 S"},
+        {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
+        {"skew-89-right", 89, 1, false, "89.00°", "N 200 Φ16 S"},
+        {"square-obtuse-right", 91, 1, false, "91.00°", "N 200 Φ16 S"},
         {"simplified-right", 45, 1, true, "45.00°", "N 111 φ10"},
     };
     for (const Case& c : cases) {
@@ -176,6 +179,8 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         } else {
             for (const std::string& t : texts) EXPECT_FALSE(IsAngleText(t)) << t;
         }
+        const bool drawnSquare = std::fabs(c.a1 - 90) < 2 && c.a1 != 90;
+        EXPECT_EQ(Contains(texts, "平面按正交绘制"), drawnSquare);
 
         // The title block stands in the inner frame's bottom-right corner and
         // the table 470 from the outer frame's right side.
@@ -235,7 +240,8 @@ TEST_F(CuttingEdgeDrawing, BarSketchesAddUpToTheirLengths) {
 // crossing the runs at the acute corners (N207 to N212, N216, N217) have no
 // bars, at a strong skew with a narrow slab the positioned bars N204 to
 // N206 neither. Every label "N 2xx" of the plan names a mark whose table
-// row counts bars, and no count label reads "1--0".
+// row counts bars, no count label reads "1--0", and a mark without bars
+// has no row in the table.
 TEST_F(CuttingEdgeDrawing, GroupsWithoutBarsHaveNoLabel) {
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
     const std::regex markLabel("^2?N (2[0-9][0-9]) ");
@@ -259,7 +265,7 @@ TEST_F(CuttingEdgeDrawing, GroupsWithoutBarsHaveNoLabel) {
                         std::fabs(cell.Real(20) - name.Real(20) + 2) < 0.01)
                         tableCount[mark] = std::atoi(cell.Group(1).c_str());
             }
-            ASSERT_EQ(tableCount.count("207"), 1u);
+            ASSERT_EQ(tableCount.count("200"), 1u);
             std::set<std::string> labelled;
             for (const DrawingEntity& t : Only(entities, "TEXT", platform::Utf8ToGbk("平面图"))) {
                 const std::string text = platform::GbkToUtf8(t.Group(1));
@@ -267,9 +273,10 @@ TEST_F(CuttingEdgeDrawing, GroupsWithoutBarsHaveNoLabel) {
                 std::smatch m;
                 if (std::regex_search(text, m, markLabel)) labelled.insert(m[1]);
             }
-            for (const std::string& mark : labelled) EXPECT_GT(tableCount[mark], 0) << "N" << mark;
-            for (const auto& [mark, count] : tableCount)
-                if (count == 0) unlabelled.insert(mark);
+            for (const auto& [mark, count] : tableCount) EXPECT_GT(count, 0) << "row of N" << mark;
+            for (const std::string& mark : labelled) EXPECT_EQ(tableCount.count(mark), 1u) << "N" << mark;
+            for (int mark = 200; mark <= 221; ++mark)
+                if (tableCount.count(std::to_string(mark)) == 0) unlabelled.insert(std::to_string(mark));
         }
     }
     // The table has groups without bars in these cases: the test sees them.
@@ -534,6 +541,71 @@ TEST_F(CuttingEdgeDrawing, SheetLayoutOfARightHandCuttingEdge) {
     ExpectVertices(table[1], {{x0, 555}, {x0 + 256, 555}, {x0 + 256, 555 - 352}, {x0, 555 - 352}});
 }
 
+// A bar that does not exist has no row in the bar table: a box drawn
+// square (from 88 degrees on, the shipped example's 90 among them) has no
+// bars 204 to 212, 216 and 217, and the table lists the other 26 marks
+// without a count of 0, a length of 0 or a group "1 -- 0"; it ends as
+// much higher as those rows are high (8.5 each, 11.5 for the bent bars 207,
+// 208, 211 and 216). The totals are those of the rows shown: the Φ and φ
+// totals add up to the weights printed in the rows. At 60 degrees all 37
+// rows stand.
+TEST_F(CuttingEdgeDrawing, MarksWithoutBarsHaveNoRow) {
+    const std::set<std::string> absentWhenSquare = {"204", "205", "206", "207", "208", "209",
+                                                    "210", "211", "212", "216", "217"};
+    const std::set<std::string> tall = {"207", "208", "211", "213", "216", "118", "123", "213'"};
+    const char* const all[] = {"200", "201", "202", "203", "204", "205", "206", "207", "208", "209",
+                               "210", "211", "212", "213", "214", "215", "216", "217", "218", "219",
+                               "220", "221", "111", "112", "113", "114", "115", "116", "117", "118",
+                               "119", "120", "121", "122", "123", "213'", "214'"};
+    struct Case {
+        double angle;
+        int side;
+        bool square;
+    };
+    for (const Case c : {Case{60, 1, false}, Case{89, 0, true}, Case{89, 1, true}, Case{90, 1, true},
+                         Case{91, 0, true}, Case{91, 1, true}}) {
+        SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
+        ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(c.angle, c.side)));
+        ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+        Generate(kAnswerNo);
+        const auto entities = Entities();
+        const auto table = Closed(entities, "钢筋数量表");
+        ASSERT_EQ(table.size(), 2u);
+        const double x0 = table[1][0].first, y0 = table[1][0].second;
+        std::set<std::string> expected;
+        double height = 0;
+        for (const char* mark : all) {
+            if (c.square && absentWhenSquare.count(mark)) continue;
+            expected.insert(mark);
+            height += tall.count(mark) ? 11.5 : 8.5;
+        }
+        // The rows: a mark's name 8 right of the table's left side; its
+        // total weight 210 right of that side, 2 lower.
+        std::set<std::string> rows;
+        double weights = 0;
+        for (const DrawingEntity& name : Only(entities, "TEXT", "0")) {
+            if (std::fabs(name.Real(10) - x0 - 8) > 0.01) continue;
+            rows.insert(name.Group(1));
+            for (const DrawingEntity& cell : Only(entities, "TEXT", "0"))
+                if (std::fabs(cell.Real(10) - x0 - 210) < 0.01 && std::fabs(cell.Real(20) - name.Real(20) + 2) < 0.01)
+                    weights += std::atof(cell.Group(1).c_str());
+        }
+        EXPECT_EQ(rows, expected);
+        for (const std::string& t : Texts(entities)) {
+            EXPECT_NE(t, "1 -- 0");
+            EXPECT_NE(t.rfind("l = 0.0", 0), 0u) << t;
+        }
+        ExpectVertices(table[1], {{x0, y0}, {x0 + 256, y0}, {x0 + 256, y0 - height - 13.5}, {x0, y0 - height - 13.5}});
+        std::smatch m;
+        double coarse = -1, fine = -1;
+        for (const std::string& t : Texts(entities))
+            if (std::regex_match(t, m, std::regex("Φ ([0-9.]+) kg φ ([0-9.]+) kg")))
+                coarse = std::atof(m[1].str().c_str()), fine = std::atof(m[2].str().c_str());
+        ASSERT_GE(coarse, 0);
+        EXPECT_NEAR(coarse + fine, weights, 0.0005 * rows.size() + 0.001);
+    }
+}
+
 // A tall box (H + 1600) x 0.04 >= 400 sets II-II and III-III side by side at
 // H s / 2 + 390; a low one puts III-III 200 below II-II at H s + 203.
 TEST_F(CuttingEdgeDrawing, TallAndLowBoxes) {
@@ -588,6 +660,54 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                                 StrFormat(R"({"chains": [{"angle": 90, "values": ["%.0f"]}],
                                               "clear_of": [["平面图", "1-1截面"]]})",
                                           widths[spans - 1]));
+            }
+        }
+    }
+}
+
+// Inside the frame at every angle: with a wide slab at the cutting edge
+// (3000, as the general drawing's dialog offers it) and the cutting edge
+// on the right, the plan at 149 and 150 degrees is drawn reflected, and the
+// dimensions along the cutting-edge end's face stand w9 + 2000 below its
+// lower wall: 5000 x 0.02 x cos 30 = 87 units, which would put them down
+// to y = 166, under the frame (180, the inner one 190). The plan stands
+// higher: every point of the sheet lies within the frame, every dimension
+// within the inner frame. For one to four spans, and at 31 and 30 degrees
+// (the cutting edge on the left then has the reflected plan).
+TEST_F(CuttingEdgeDrawing, WideSlabAtStrongSkewStaysInTheFrame) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    for (int spans = 1; spans <= 4; ++spans) {
+        for (const double angle : {30.0, 31.0, 149.0, 150.0}) {
+            for (int side = 0; side <= 1; ++side) {
+                const std::string name = StrFormat("wide_slab_%d_spans_%.0f_side_%d", spans, angle, side);
+                SCOPED_TRACE(name);
+                GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
+                gt.n1 = spans;
+                g_spanCount = gt.n1;
+                gt.l1 = 5000, gt.l2 = 7000, gt.d5 = 500, gt.d4 = 700;
+                gt.w9 = 3000, gt.w10 = 2000;
+                ASSERT_TRUE(WriteGeneralDrawingData(gt));
+                Generate(kAnswerNo);
+                const auto entities = Entities();
+                const auto frames = Closed(entities, "title");
+                ASSERT_GE(frames.size(), 2u);
+                const double R = frames[1][2].first;
+                // Every point within the outer frame; the dimensions within the inner one.
+                for (const DrawingEntity& e : entities) {
+                    const std::string layer = platform::GbkToUtf8(e.layer);
+                    if (layer == "title") continue;
+                    std::vector<std::pair<double, double>> points = e.vertices;
+                    if (e.type == "LINE" || e.type == "TEXT" || e.type == "CIRCLE")
+                        points.push_back({e.Real(10), e.Real(20)});
+                    if (e.type == "LINE") points.push_back({e.Real(11), e.Real(21)});
+                    const double inset = layer == "Dim" ? 10 : 0;
+                    for (const auto& [px, py] : points) {
+                        EXPECT_GE(py, 180 + inset - 0.0015) << e.type << " on " << layer;
+                        EXPECT_LE(py, 600 - inset + 0.0015) << e.type << " on " << layer;
+                        EXPECT_GE(px, 10 + inset - 0.0015) << e.type << " on " << layer;
+                        EXPECT_LE(px, R + 10 - inset + 0.0015) << e.type << " on " << layer;
+                    }
+                }
             }
         }
     }

@@ -127,3 +127,33 @@ TEST(ExampleDesigns, ProvideTheRequiredAreaEverywhere) {
     g_spanCount = g_unequalSpans = 0;
     EXPECT_EQ(projects, scripts) << "every example leaves its project";
 }
+
+// One bridge on every sheet of an example: where an example enters the
+// general drawing's data of a jacked box, the track bed across the tracks
+// (w1 + w2 + w3) less the two cantilever slabs (w9, w10) is the box's
+// length, the bridge's width B of the structure data, which the
+// reinforcement sheet draws.
+TEST(ExampleDesigns, GeneralDrawingBoxIsTheStructuresBridge) {
+    const char* work = std::getenv("ZUM_EXAMPLES_WORK");
+    ASSERT_TRUE(work) << "ZUM_EXAMPLES_WORK names the examples' folder";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(work)) {
+        if (entry.path().extension() != ".zum") continue;
+        const fs::path base = entry.path().parent_path() / entry.path().stem();
+        if (!fs::exists(base / "zum.GT")) continue;
+        SCOPED_TRACE(base.string());
+        const std::vector<std::string> gt = Lines(Contents(base / "zum.GT"));
+        ASSERT_GE(gt.size(), 7u);
+        const std::vector<double> line1 = Numbers(gt[0]), line6 = Numbers(gt[5]);
+        ASSERT_EQ(line1.size(), 10u);
+        ASSERT_EQ(line6.size(), 4u);
+        ASSERT_NE(line1[0], 0) << "a jacked box";
+        const double w1 = line1[7], w2 = line1[8], w3 = line1[9], w9 = line6[0], w10 = line6[3];
+        const std::vector<std::string> structure = Lines(Contents(base.string() + ".pjs"));
+        const bool versioned = !structure.empty() && structure[0].rfind("ZUMJG", 0) == 0;
+        const double B = Numbers(structure.at(versioned ? 1 : 0)).at(2);
+        EXPECT_EQ(w1 + w2 + w3 - w9 - w10, B);
+        ++checked;
+    }
+    EXPECT_GE(checked, 1);
+}

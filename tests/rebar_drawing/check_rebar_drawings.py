@@ -12,8 +12,8 @@ stand after its text, when a line of the notes (the block under the heading "说
 "附注") is crossed by a line or overlaps a text of another view (the stirrup detail, a
 section, the quantity table, the title block, the sheet frames), every text measured in
 the SHX fonts and in a TrueType CJK font, whichever runs further, when the caption of the
-single-bar drawings lies under another entity, or when an expectation does
-not hold:
+single-bar drawings lies under another entity, when a dimension of the section (layer "B")
+prints 0 (a member the frame does not have), or when an expectation does not hold:
   layers        the names of the layer table, in order
   blocks        block names the BLOCKS section defines first, in this order
   defines       block names the BLOCKS section must define, in any order
@@ -395,6 +395,12 @@ def check(path, expected):
         problems.append("no notes block (heading \"说明\" or \"附注\") found")
     problems += notes_overlap(entities)[:5]
     problems += caption_clear(entities)
+    # A member the frame does not have (a bottom boss of height 0) is not dimensioned:
+    # no dimension of the section (layer "B") prints 0.
+    zeros = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.layer == "B" and e.dxf.text.strip() == "0"]
+    if zeros:
+        problems.append("%d dimensions of the section print 0, first at (%.0f, %.0f)"
+                        % (len(zeros), zeros[0].dxf.insert.x, zeros[0].dxf.insert.y))
 
     if "layers" in expected:
         got = [layer.dxf.name for layer in doc.layers if layer.dxf.name != "Defpoints"]

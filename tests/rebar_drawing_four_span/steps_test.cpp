@@ -182,16 +182,34 @@ TEST(FourSpanSteps, QuantityTable) {
     const auto shown = s.Texts("N29");
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](const DxfCall& c) { return c.numbers[0] == x0 + 3.5 * u; }),
               1);
-    // Seven distinct diameters and two auxiliary rows.
-    const double bottom = 552 * u - (9 * (7 + 2) + 293) * u;
+    // Seven distinct diameters, five of them the bars' (20 and 18 are those
+    // of auxiliary bars the design does not use), and two auxiliary rows.
+    const double bottom = 552 * u - (9 * (5 + 2) + 293) * u;
     EXPECT_EQ(File("4TYN.NST"), platform::StrFormat("%lf", bottom));
-    EXPECT_DOUBLE_EQ(s.dwg.m_tableY, bottom + 9 * (7 + 2) * u);
+    EXPECT_DOUBLE_EQ(s.dwg.m_tableY, bottom + 9 * (5 + 2) * u);
     // Steel content in whole kilograms, printed with ".0".
     const auto texts = s.rec.Texts();
     const auto content = std::find_if(texts.begin(), texts.end(),
                                       [](const std::string& t) { return t.rfind("钢筋含量: ", 0) == 0; });
     ASSERT_NE(content, texts.end());
     EXPECT_NE(content->find(".0kg/M"), std::string::npos);
+}
+
+// A diameter of the design that no bar of the drawing has gets no row of
+// sums: without auxiliary bars the design's list (25, 22, 20, 18, 16, 12,
+// 10) keeps 20 and 18 for auxiliary bars only, and the table sums the five
+// diameters of its bars, no row reading 0.00; it is as much shorter.
+TEST(FourSpanSteps, NoRowForADiameterWithoutBars) {
+    Steps s;
+    s.UpToTable();
+    const double x0 = 440 * u + kExtra;
+    std::vector<std::string> rows;
+    for (const DxfCall& c : s.rec.Calls("TEXT"))
+        if (c.numbers[0] == x0 + 24 * u) rows.push_back(c.text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"25", "22", "16", "12", "10"}));
+    EXPECT_TRUE(s.Texts("0.00").empty());
+    const double bottom = 552 * u - (9 * (5 + 0) + 293) * u;
+    EXPECT_EQ(File("4TYN.NST"), platform::StrFormat("%lf", bottom));
 }
 
 // Wide columns move the table's left edge left by 4 units each, so that
@@ -395,7 +413,10 @@ TEST(FourSpanSteps, StirrupDetail) {
         const auto t1 = s.Texts("750");
         ASSERT_FALSE(t1.empty());
         EXPECT_DOUBLE_EQ(t1[0].numbers[0], kExtra + 185 * u + 14 * u);
-        EXPECT_DOUBLE_EQ(t1[0].numbers[1], 140 * u + 35.1 * u);
+        // In the block's row "H0" (30 to 37.5 units above the insertion
+        // point), under the marks N21 to N25 (37.5 to 44.5), as on the
+        // three-span sheet.
+        EXPECT_DOUBLE_EQ(t1[0].numbers[1], 140 * u + 31.8 * u);
         // Three ties per edge haunch: I = 1 to 5 in a group of two racks, 20 ties.
         EXPECT_EQ(s.Texts("(I=1~5)").size(), 1u);
         EXPECT_EQ(s.Texts("=20").size(), 1u);

@@ -152,9 +152,10 @@ TEST(ThreeSpanSteps, QuantityTable) {
     ThreeSpanDesign design = Design({"G281", "G361"});
     design.line1[0] = 8;   // stirrups of 8 mm
     Drawn d(ThreeSpanFrame(), design);
-    // Seven diameters 25, 22, 20, 18, 16, 12, 8 and two auxiliary lines.
+    // Seven diameters 25, 22, 20, 18, 16, 12, 8, six of them the bars'
+    // (one of 20 and 18 only an unused auxiliary bar's), and two auxiliary lines.
     const double Y = 552 * u, X = 10000 + 398 * u;
-    const double B = Y - (275 + 9 * (7 + 2 + 1)) * u;
+    const double B = Y - (275 + 9 * (6 + 2 + 1)) * u;
     EXPECT_EQ(d.File("3TYN.NST"), platform::StrFormat("%lf", B));
     EXPECT_EQ(d.dwg.m_tableY, B);   // taken by the stirrup step
     const double base1 = Y - 23 * u + 2.5 * u;
@@ -182,6 +183,19 @@ TEST(ThreeSpanSteps, QuantityTable) {
     EXPECT_TRUE(d.HasTextAt("42M", X + 42 * u, B + 11 * u));
     EXPECT_TRUE(d.HasText(platform::StrFormat("钢筋含量:%.1lfkg/M", std::floor(std::floor(10 * T / 42.4125) / 10))));
     EXPECT_TRUE(d.HasText("每延米"));
+}
+
+// A diameter of the design that no bar of the drawing has gets no row of
+// sums: without auxiliary bars the list's 20 and 18 (auxiliary bars only)
+// have none, the five diameters of the bars have theirs, and no row reads
+// 0.00; the table is as much shorter.
+TEST(ThreeSpanSteps, NoRowForADiameterWithoutBars) {
+    Drawn d;
+    const double Y = 552 * u;
+    const double B = Y - (275 + 9 * (5 + 0 + 1)) * u;
+    EXPECT_EQ(d.File("3TYN.NST"), platform::StrFormat("%lf", B));
+    EXPECT_FALSE(d.HasText("0.00"));
+    EXPECT_EQ(d.Texts("Ф").size(), 5u);
 }
 
 // Widened columns move the table's left edge and the labels that follow the widening.
