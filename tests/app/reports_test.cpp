@@ -20,10 +20,15 @@
 namespace {
 
 // Data files of a project as the dialogs write them (structure file in the
-// plain layout; materials with the rail to slab axis distance given).
-void WriteProjectData(double railToSlabAxis) {
+// plain layout of the project's span count, with 0 where the type has no
+// such member and the edge spans of three and four derived from L and L2;
+// materials with the rail to slab axis distance given).
+void WriteProjectData(double railToSlabAxis, int kind = 1) {
+    const char* walls = kind == 1 ? "0,0,0,0" : kind == 2 ? "600,0,0,0" : kind == 3 ? "600,0,3300,2000" : "600,600,2300,2000";
     platform::WriteTextFile(StructureFilePath(),
-                            "75,090.00,12000,8600,6400\n700,800,700,600,600,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
+                            platform::StrFormat("75,090.00,12000,8600,6400\n700,800,700,%s\n600,300,0,0,0,0\n"
+                                                "100,100,40,Y,Q,ZH\n",
+                                                walls));
     platform::WriteTextFile(MaterialFilePath(),
                             platform::StrFormat("2000.000000,3300000.000000,0.200000,%f,0.267000\n"
                                                 "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
@@ -62,7 +67,7 @@ TEST_F(Reports, InputReportBySpanCount) {
         SCOPED_TRACE(c.kind);
         Run(platform::StrFormat("command ID_NEW_PROJECT\nfile r%d.zum\ndialog 142\nclick %d\nok\n", c.kind,
                                 1067 + c.kind));
-        WriteProjectData(20);
+        WriteProjectData(20, c.kind);
         Run("command ID_INPUT_REPORT\n");
         const auto lines = ReportLines();
         EXPECT_EQ(SectionLength(lines, "结构尺寸数据", "荷载特性数据"), c.structureLines + 3);
@@ -103,11 +108,11 @@ TEST_F(Reports, DamagedDataFilesRefusedAsByTheAnalysis) {
         const char* detail;
     };
     const Case cases[] = {
-        {StructureFilePath, "75,008.00,12000,8600,6400\n700,800,700,600,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+        {StructureFilePath, "75,008.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
          1, "第2个数 8 超出AF的范围：30 至 150"},
-        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,600,0,0,0\n9000,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
+        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n9000,300,0,0,0,0\n100,100,40,Y,Q,ZH\n",
          3, "第1个数 9000 超出A1的范围：0 至 3600"},
-        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,600,0,0,0\n600,300,0,0,0,0\n100,x,40,Y,Q,ZH\n", 4,
+        {StructureFilePath, "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,x,40,Y,Q,ZH\n", 4,
          "第2个数“x”不是数"},
         {MaterialFilePath, "2000,0,0.2,0.95,0.267\n4.6,1.46,1800,118,8.3\n4.2,22.5,15,1.4,15,1\n", 1,
          "第2个数 0 超出弹性模量的范围"},

@@ -150,6 +150,7 @@ ABSURD_CASES = [
     ("aux line count 99999", "fgs", ("field", 0, 0, "99999"), "rebar drawing", None),
 ]
 ABSURD_EXPECT = "无法识别"
+TYPE_MISMATCH = "与项目的孔跨类型"
 
 # The range tier: the command that reads each file of the range table.
 RANGE_COMMANDS = {
@@ -365,7 +366,11 @@ def run_case(zum, work, number, case):
             if SUCCESS.search(line):
                 problems.append("success after an absurd value: " + line)
                 break
-    if expected and expected not in stdout:
+    # A 0 in a member that tells the span types apart (a two-span file
+    # without its middle wall) makes the file one of another type: that is
+    # refused when the project opens, naming the field, as a type mismatch.
+    type_mismatch = case.absurd and case.key == "pjs" and TYPE_MISMATCH in stdout
+    if expected and expected not in stdout and not type_mismatch:
         problems.append("the transcript lacks " + expected)
     if not problems:
         if not KEEP:

@@ -536,8 +536,9 @@ TEST_F(AnalysisFailures, AMatrixOfNoFiniteNumbersStopsTheRun) {
 }
 
 // The mesh-division dialog refuses a node too tall for a block because
-// stage 1 would: on the same three-span mesh stage 1 stops at the node the
-// check names, and one wall division fewer passes both.
+// stage 1 would: on the same three-span mesh the check names the node stage 1
+// stops at, and opening the project refuses such a ".dfs" with that node;
+// one wall division fewer passes the check, the mesh and stage 1.
 TEST(MeshDivisionCheck, TallNodeAsStage1FindsIt) {
     for (const int wall : {12, 11}) {
         SCOPED_TRACE(wall);
@@ -548,16 +549,16 @@ TEST(MeshDivisionCheck, TallNodeAsStage1FindsIt) {
         project.WriteBeside(".dfs", "6," + std::to_string(wall) + ",8,8");
         const MeshDivisionCheck check = CheckMeshDivisions({6, wall, 8, 8});
         CFemModel model;
-        ASSERT_TRUE(model.GenerateMesh(true));
-        EXPECT_EQ(model.nodeCount, check.nodes);
-        EXPECT_EQ(model.elementCount, check.elements);
         platform::HeadlessHost host;
         if (wall == 12) {
             EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::NodeTooTall);
             EXPECT_EQ(check.tallNode, 281);
-            host.Script("message " + ScriptText(NodeTooLargeMessage(281)) + "\n");
-            EXPECT_EQ(model.NumberEquations(), 0);
+            host.Script("message \"*节点281的刚度矩阵列超过分块容量*\"\n");
+            EXPECT_FALSE(model.GenerateMesh(true));
         } else {
+            ASSERT_TRUE(model.GenerateMesh(true));
+            EXPECT_EQ(model.nodeCount, check.nodes);
+            EXPECT_EQ(model.elementCount, check.elements);
             EXPECT_EQ(check.problem, MeshDivisionCheck::Problem::None);
             EXPECT_EQ(model.NumberEquations(), 1);
         }

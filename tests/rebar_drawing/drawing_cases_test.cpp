@@ -40,6 +40,21 @@ using zum::rebar_drawing::kRebarDesignMissing;
 
 namespace {
 
+// The three-span frame written as the dimension dialog writes it for a
+// project of the given span count: one span has no middle wall, one and two
+// spans no middle span or its haunch (the file holds 0 there), four spans a
+// centre wall (H3) and a frame long enough for their edge spans' haunches.
+std::string PlainFrameText(ThreeSpanFrame frame, int spans) {
+    if (spans <= 2) frame.L1 = frame.L2 = frame.A2 = frame.B2 = 0;
+    if (spans == 1) frame.H2 = 0;
+    std::string structure = frame.Text();
+    if (spans == 4) {
+        structure.replace(structure.find(",600,0,"), 7, ",600,600,");
+        structure.replace(structure.find(",20000,"), 7, ",28000,");   // 2 L1 + 2 L2
+    }
+    return structure;
+}
+
 using platform::StrFormat;
 
 const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查看";
@@ -113,7 +128,7 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 TEST(DrawingCases, OneSpan) {
     OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain, topShort = plain, bothShort = plain;
     wide.L = 14000;
-    wide.H = 9000;
+    wide.H = 8000;
     // At 60 and 120 degrees: the top slab's lower face without long bars
     // (its bottom slab's short bars are "N20-3"), and both inner faces.
     topShort.B = 11200;
@@ -218,14 +233,7 @@ TEST(DrawingCases, RefusedWithoutTheirData) {
             frame.ZB = r.ZB;
             frame.ZD = r.ZD;
             TempProject project(spans);
-            // Four spans have a centre wall (H3) too, and a frame long enough
-            // for their edge spans' haunches.
-            std::string structure = frame.Text();
-            if (spans == 4) {
-                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
-                structure.replace(structure.find(",20000,"), 7, ",24000,");
-            }
-            project.WriteBeside(".pjs", structure);
+            project.WriteBeside(".pjs", PlainFrameText(frame, spans));
             if (r.design) Design().Write(spans);
             platform::HeadlessHost host;
             host.Script("message " + ScriptText(r.message ? r.message : RefusedLine(project.Base() + ".pjs", 4)) +
@@ -330,14 +338,7 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
             SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
             ThreeSpanFrame frame;
             TempProject project(spans);
-            // Four spans have a centre wall (H3) too, and a frame long enough
-            // for their edge spans' haunches.
-            std::string structure = frame.Text();
-            if (spans == 4) {
-                structure.replace(structure.find(",600,0,"), 7, ",600,600,");
-                structure.replace(structure.find(",20000,"), 7, ",24000,");
-            }
-            project.WriteBeside(".pjs", structure);
+            project.WriteBeside(".pjs", PlainFrameText(frame, spans));
             Design().Write(spans);
             const std::string file = StrFormat("%d", spans) + d.file;
             if (d.text)
@@ -392,7 +393,7 @@ TEST(DrawingCases, RefusedWhenDesignFilesDisagree) {
             SCOPED_TRACE(StrFormat("%d spans, %s", spans, d.name));
             ThreeSpanFrame frame;
             TempProject project(spans);
-            project.WriteBeside(".pjs", frame.Text());
+            project.WriteBeside(".pjs", PlainFrameText(frame, spans));
             const std::vector<std::string> bars = spans == 1 ? std::vector<std::string>{"G224", "G301"}
                                                              : std::vector<std::string>{"G312", "G361"};
             Design(bars).Write(spans);
@@ -462,7 +463,7 @@ TEST(DrawingCases, ZeroDiameterOfADrawnBarRefused) {
         SCOPED_TRACE(StrFormat("%d spans, diameter %d", c.spans, c.index + 1));
         ThreeSpanFrame frame;
         TempProject project(c.spans);
-        project.WriteBeside(".pjs", frame.Text());
+        project.WriteBeside(".pjs", PlainFrameText(frame, c.spans));
         RebarDesign design = Design(c.bars);
         std::vector<int>* lines[] = {&design.line1, &design.line2, &design.line3};
         const int line = c.index < 6 ? 0 : c.index < 9 ? 1 : 2;
