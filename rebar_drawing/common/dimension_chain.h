@@ -50,10 +50,12 @@ public:
     }
     void TickH(double x, double y) { Tick(x, y, kRising); }
     void TickV(double x, double y) { Tick(x, y, kFalling); }
-    // A text at (x, y) turned by angle degrees.
+    // A text at (x, y) turned by angle degrees. A value of 0 is a member
+    // the frame does not have (a haunch or boss left out): it is not
+    // written, and its ticks fall together on the outline.
     void Text(double x, double y, const std::string& text, double angle = 0) {
         w.m_textAngle = angle;
-        w.TextAt(x, y, text);
+        if (text != "0") w.TextAt(x, y, text);
         if (m_angle == ChainTextAngle::kReset) w.m_textAngle = 0;
     }
     // A length as the drawings write it: whole millimetres.

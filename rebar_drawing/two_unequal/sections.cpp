@@ -274,10 +274,7 @@ void CRebarDrawing::DrawSectionOutline2U() {
     DimensionChain dims(*this, ChainOrder::kLineFirst, ChainTextAngle::kKeep);
     // From x1 to x2 at y, its value u above the middle less shift; a run
     // shorter than 10 units has it beside its far end.
-    // A haunch or fillet the frame does not have (a value of 0) is not
-    // dimensioned: its lines fall on the outline.
     auto across = [&](double x1, double x2, double y, double value, double shift = 3) {
-        if (value == 0) return;
         const double tx = std::fabs(x2 - x1) < 10 * u ? std::max(x1, x2) + u : (x1 + x2) / 2 - shift * u;
         dims.Horizontal(x1, x2, y, Num(value), tx, y + u);
     };
@@ -285,7 +282,6 @@ void CRebarDrawing::DrawSectionOutline2U() {
     // it) or, when short, beside it (`beside` units).
     auto upright = [&](double x, double y1, double y2, double value, bool alongLine, double along = 1,
                        double beside = 1.5) {
-        if (value == 0) return;
         const double middle = (y1 + y2) / 2;
         if (alongLine)
             dims.Vertical(x, y1, y2, Num(value), x - along * u, middle - 3 * u, 90);
