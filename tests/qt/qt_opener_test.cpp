@@ -32,7 +32,7 @@ namespace {
 // The data files of a one-span project, enough for the input report.
 void WriteProjectData() {
     platform::WriteTextFile(StructureFilePath(),
-                            "75,090.00,12000,8600,6400\n700,800,700,600,0,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
+                            "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
     platform::WriteTextFile(MaterialFilePath(),
                             "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
                             "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
