@@ -121,7 +121,10 @@ TEST_P(QtOpener, EveryFailureNamesTheFile) {
     const auto said = [&](const std::string& text) {
         return std::find(messages.begin(), messages.end(), text) != messages.end();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), said); }, 60000));
+    // Well within the test's time limit, so that a message that never
+    // comes fails here, with the messages that came instead.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), said); }, 30000))
+        << testing::PrintToString(messages);
     for (const std::string& text : expected) EXPECT_TRUE(said(text)) << text;
     // Each failure is said once.
     for (const std::string& text : expected) EXPECT_EQ(std::count(messages.begin(), messages.end(), text), 1);
