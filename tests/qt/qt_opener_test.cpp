@@ -32,7 +32,7 @@ namespace {
 // The data files of a one-span project, enough for the input report.
 void WriteProjectData() {
     platform::WriteTextFile(StructureFilePath(),
-                            "75,090.00,12000,8600,6400\n700,800,700,600,0,0,2000\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
+                            "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,40,Y,Q,ZH\n");
     platform::WriteTextFile(MaterialFilePath(),
                             "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
                             "4.600000,1.460000,1800.000000,118.000000,8.300000\n"
@@ -121,7 +121,10 @@ TEST_P(QtOpener, EveryFailureNamesTheFile) {
     const auto said = [&](const std::string& text) {
         return std::find(messages.begin(), messages.end(), text) != messages.end();
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), said); }, 60000));
+    // Well within the test's time limit, so that a message that never
+    // comes fails here, with the messages that came instead.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(expected.begin(), expected.end(), said); }, 30000))
+        << testing::PrintToString(messages);
     for (const std::string& text : expected) EXPECT_TRUE(said(text)) << text;
     // Each failure is said once.
     for (const std::string& text : expected) EXPECT_EQ(std::count(messages.begin(), messages.end(), text), 1);
