@@ -53,19 +53,39 @@ const ProjectData kFourSpanLargest{
     "1,1,1,2,2,1.25,1,2,1,2,0.00,0.00,0.00\n",
     "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.71,0.00\n0,0.00,0,0.00\n", "6,5,8,10"};
 
-void RunAnalysis(benchmark::State& state, const ProjectData& data) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zum-bench-XXXXXX").string();
-    const std::string root = mkdtemp(pattern.data());
+// The project's data files in a temporary folder, made the current one
+// while the benchmark runs; removed afterwards.
+class BenchProject {
+public:
+    explicit BenchProject(const ProjectData& data) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zum-bench-XXXXXX").string();
+        root = mkdtemp(pattern.data());
+        g_projectBasePath = root + "/bridge";
+        g_spanCount = data.spans;
+        g_unequalSpans = 0;
+        EnterProjectFolder();
+        platform::WriteTextFile(StructureFilePath(), data.structure);
+        platform::WriteTextFile(MaterialFilePath(), kMaterials);
+        platform::WriteTextFile(TopLoadFilePath(), data.topLoads);
+        platform::WriteTextFile(BottomLoadFilePath(), data.bottomLoads);
+        if (data.divisions) platform::WriteTextFile(MeshDivisionFilePath(), data.divisions);
+    }
+    ~BenchProject() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(root);
+        g_projectBasePath.clear();
+        g_spanCount = 0;
+    }
+    BenchProject(const BenchProject&) = delete;
+    BenchProject& operator=(const BenchProject&) = delete;
+
+private:
+    std::string root;
     const std::filesystem::path previous = std::filesystem::current_path();
-    g_projectBasePath = root + "/bridge";
-    g_spanCount = data.spans;
-    g_unequalSpans = 0;
-    EnterProjectFolder();
-    platform::WriteTextFile(StructureFilePath(), data.structure);
-    platform::WriteTextFile(MaterialFilePath(), kMaterials);
-    platform::WriteTextFile(TopLoadFilePath(), data.topLoads);
-    platform::WriteTextFile(BottomLoadFilePath(), data.bottomLoads);
-    if (data.divisions) platform::WriteTextFile(MeshDivisionFilePath(), data.divisions);
+};
+
+void RunAnalysis(benchmark::State& state, const ProjectData& data) {
+    const BenchProject project(data);
 
     CFemModel model;
     if (!model.GenerateMesh(true)) state.SkipWithError("the mesh could not be generated");
@@ -90,28 +110,12 @@ void RunAnalysis(benchmark::State& state, const ProjectData& data) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = usage.ru_maxrss / 1024.0;
-
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(root);
-    g_projectBasePath.clear();
-    g_spanCount = 0;
 }
 
 // Stage 10 alone, the control-section design, on the work files that
 // stages 1 to 9 left once.
 void DesignStage(benchmark::State& state, const ProjectData& data) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zum-bench-XXXXXX").string();
-    const std::string root = mkdtemp(pattern.data());
-    const std::filesystem::path previous = std::filesystem::current_path();
-    g_projectBasePath = root + "/bridge";
-    g_spanCount = data.spans;
-    g_unequalSpans = 0;
-    EnterProjectFolder();
-    platform::WriteTextFile(StructureFilePath(), data.structure);
-    platform::WriteTextFile(MaterialFilePath(), kMaterials);
-    platform::WriteTextFile(TopLoadFilePath(), data.topLoads);
-    platform::WriteTextFile(BottomLoadFilePath(), data.bottomLoads);
-    if (data.divisions) platform::WriteTextFile(MeshDivisionFilePath(), data.divisions);
+    const BenchProject project(data);
 
     CFemModel model;
     if (!model.GenerateMesh(true)) state.SkipWithError("the mesh could not be generated");
@@ -119,11 +123,6 @@ void DesignStage(benchmark::State& state, const ProjectData& data) {
         if ((model.*kStages[s])() == 0) state.SkipWithError("a stage stopped the analysis");
     for (auto _ : state)
         if (model.DesignControlSections() == 0) state.SkipWithError("stage 10 stopped the analysis");
-
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(root);
-    g_projectBasePath.clear();
-    g_spanCount = 0;
 }
 
 void OneSpanExample(benchmark::State& state) { RunAnalysis(state, kOneSpan); }
