@@ -648,8 +648,6 @@ TEST(DrawingCases, EverySheetOfAKeptDesignAndNoneOfARefusedOne) {
 // found short (the last row) takes the sheets it no longer supports.
 TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
     BindWriterOnce();
-    const char* const kKeys[] = {"ZS", "JGS", "N07", "HYB", "SK", "TTT", "N10",
-                                 "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
     enum class Damage {
         Folder, NoReadPermission, Missing, Empty, Cut, LineTooMany, NotANumber, OutOfRange, RecordDamaged, Short
     };
@@ -673,14 +671,7 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
             // The superuser reads a file whatever its permissions.
             if (c.damage == Damage::NoReadPermission && ::geteuid() == 0) continue;
             auto project = makeProject();
-            std::vector<std::string> earlier;
-            for (int spans = 1; spans <= 4; ++spans) {
-                const std::string prefix = std::to_string(spans);
-                earlier.push_back(prefix + "zjt.dxf");
-                earlier.push_back(prefix + "pjt.dxf");
-                for (const char* key : kKeys) earlier.push_back(prefix + key + ".NST");
-            }
-            for (const std::string& name : earlier) platform::WriteBinaryFile(name, "earlier " + name);
+            const std::vector<std::string> earlier = WriteEarlierDrawingSet();
             const std::string path = g_projectBasePath + c.extension;
             std::string sound = StageAreaText(AllAreas(0));
             const size_t firstValue = sound.find(' ');

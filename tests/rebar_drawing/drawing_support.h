@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/dxf_entry_points.h"
 #include "platform/text_file.h"
@@ -32,4 +33,21 @@ inline void KeepForReadBack(const std::string& drawing, const std::string& name,
     const std::string base = std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + name;
     std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
     platform::WriteBinaryFile(base + ".json", json);
+}
+
+// The sheets and ".NST" work files of every span count, each written with
+// its own text ("earlier NAME"), so that a test can tell whether a refused
+// command left them as they were. Returns their names.
+inline std::vector<std::string> WriteEarlierDrawingSet() {
+    const char* const keys[] = {"ZS", "JGS", "N07", "HYB", "SK", "TTT", "N10",
+                                "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
+    std::vector<std::string> earlier;
+    for (int spans = 1; spans <= 4; ++spans) {
+        const std::string prefix = std::to_string(spans);
+        earlier.push_back(prefix + "zjt.dxf");
+        earlier.push_back(prefix + "pjt.dxf");
+        for (const char* key : keys) earlier.push_back(prefix + key + ".NST");
+    }
+    for (const std::string& name : earlier) platform::WriteBinaryFile(name, "earlier " + name);
+    return earlier;
 }

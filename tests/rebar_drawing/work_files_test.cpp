@@ -232,8 +232,6 @@ TEST(OneSpanWorkFiles, UnwritableFileStopsTheDrawing) {
 template <typename Frame>
 void RunUnwritableCases() {
     BindWriterOnce();
-    const char* const kKeys[] = {"ZS", "JGS", "N07", "HYB", "SK", "TTT", "N10",
-                                 "TYN", "G30", "N30", "GYB", "G31", "N31", "W3"};
     enum class Fault { Folder, ReadOnly };
     struct Case {
         const char* key;  // after the span count: the file that cannot be written
@@ -250,14 +248,7 @@ void RunUnwritableCases() {
         SCOPED_TRACE(target + (c.fault == Fault::Folder ? " folder" : " read-only"));
         SpanProject<Frame> project(frame);
         // The earlier set of every span count, each file with its own text.
-        std::vector<std::string> earlier;
-        for (int spans = 1; spans <= 4; ++spans) {
-            const std::string prefix = std::to_string(spans);
-            earlier.push_back(prefix + "zjt.dxf");
-            earlier.push_back(prefix + "pjt.dxf");
-            for (const char* key : kKeys) earlier.push_back(prefix + key + ".NST");
-        }
-        for (const std::string& name : earlier) platform::WriteBinaryFile(name, "earlier " + name);
+        const std::vector<std::string> earlier = WriteEarlierDrawingSet();
         if (c.fault == Fault::Folder) {
             std::filesystem::remove(target);
             std::filesystem::create_directory(target);
