@@ -52,12 +52,15 @@ void AddSaggingStrips(const InputFileLayout& g, int member, std::vector<ExtraSec
     }
 }
 
-// The end sections of the right span of two unequal spans: each strip as far
-// from the right span's ends as the left span's end section lies from the
-// left span's ends (both spans have the same divisions).
-void AddRightSpanEnds(const InputFileLayout& g, const CFemModel& model, int member, std::vector<ExtraSection>& out) {
+// The sections of the right span of two unequal spans: each strip as far
+// from the right span's ends as a control section of the left span lies
+// from the left span's ends (both spans have the same divisions). The
+// mirror image of the mid-span section is a mid-span section of the right
+// span.
+void AddRightSpanSections(const InputFileLayout& g, const CFemModel& model, int member, std::vector<ExtraSection>& out) {
     const std::vector<int>& rows = member == 0 ? model.topControlSections : model.bottomControlSections;
-    for (int section : InputFileLayout::EndSections(member)) {
+    const int midSpanSection = member == 0 ? 4 : 3;
+    for (int section : InputFileLayout::RightSpanSections(member)) {
         ExtraSection e;
         e.member = member;
         e.mirrorMember = member;
@@ -66,16 +69,20 @@ void AddRightSpanEnds(const InputFileLayout& g, const CFemModel& model, int memb
         e.countsWith = (member == 0 ? 0 : g.topSections) + section;
         e.face = 0;
         e.spanType = 2;
+        e.midSpan = section == midSpanSection;
         out.push_back(e);
     }
 }
 
 }  // namespace
 
-const std::vector<int>& InputFileLayout::EndSections(int member) {
-    // Two spans: top slab sections 1, 2 by the side wall and 6, 7 by the
-    // middle wall; bottom slab sections 1, 2 and 4, 5.
-    static const std::vector<int> top = {1, 2, 6, 7}, bottom = {1, 2, 4, 5};
+const std::vector<int>& InputFileLayout::RightSpanSections(int member) {
+    // Two spans: every control section of the left span, top slab 1 to 7
+    // and bottom slab 1 to 5. The right span shares the left span's bars,
+    // so each bar must cover both spans' requirements: at the ends, and in
+    // the middle region on both faces (the sagging strips take the sagging
+    // face alone).
+    static const std::vector<int> top = {1, 2, 3, 4, 5, 6, 7}, bottom = {1, 2, 3, 4, 5};
     return member == 0 ? top : bottom;
 }
 
@@ -99,7 +106,7 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
         AddSaggingStrips(*this, 1, slabs);
     }
     slabExtras = static_cast<int>(slabs.size());
-    if (unequal) slabExtras += static_cast<int>(EndSections(0).size() + EndSections(1).size());
+    if (unequal) slabExtras += static_cast<int>(RightSpanSections(0).size() + RightSpanSections(1).size());
     wallExtras = unequal ? 3 : 0;
     P = topSections + bottomSections + slabExtras;
     K = controlSections + slabExtras + wallExtras;
@@ -111,8 +118,8 @@ std::vector<ExtraSection> InputFileLayout::Extras() const {
     AddSaggingStrips(*this, 0, extras);
     AddSaggingStrips(*this, 1, extras);
     if (unequal) {
-        AddRightSpanEnds(*this, m_model, 0, extras);
-        AddRightSpanEnds(*this, m_model, 1, extras);
+        AddRightSpanSections(*this, m_model, 0, extras);
+        AddRightSpanSections(*this, m_model, 1, extras);
     }
     if (unequal) {
         const std::vector<int>& rows = m_model.wallControlSections;

@@ -25,11 +25,11 @@ namespace zum::fem::solver_input {
 //    wall's sections: the frame is no mirror image, so that wall carries
 //    moments of its own. Its face towards the frame's left end is its
 //    inner face, the side wall section's face 2.
-//  - The end sections of the right span of two unequal spans, top and
-//    bottom slab: the strips as far from the right span's ends as the
-//    left span's end sections lie from its ends, both faces, each counted
-//    with the left span's section it mirrors and designed at the right
-//    span's own thickness.
+//  - The sections of the right span of two unequal spans, top and bottom
+//    slab: the strips as far from the right span's ends as the left span's
+//    control sections lie from its ends, both faces, each counted with the
+//    left span's section it mirrors and designed at the right span's own
+//    thickness.
 struct ExtraSection {
     int member = 0;        // 0 top slab, 1 bottom slab, 2 + k wall k
     int strip = 0;
@@ -56,10 +56,10 @@ public:
     int topSections;      // control sections of the top slab
     int bottomSections;   // and of the bottom slab
     bool unequal;         // two unequal spans: no mirror image of itself
-    // The control sections (1-based) at the ends of the left span whose
-    // mirror images in the right span of two unequal spans are designed:
-    // top slab and bottom slab.
-    static const std::vector<int>& EndSections(int member);
+    // The control sections (1-based) of the left span whose mirror images
+    // in the right span of two unequal spans are designed: top slab and
+    // bottom slab.
+    static const std::vector<int>& RightSpanSections(int member);
     int controlSections;  // the control sections alone: top, bottom slab, walls
     int slabExtras;       // extra sections on the slabs (see ExtraSection)
     int wallExtras;       // extra sections on the walls

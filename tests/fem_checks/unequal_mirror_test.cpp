@@ -214,6 +214,41 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
     }
 }
 
+// The main-bar steel the design leaves for the drawing (".abs"), bar group
+// by bar group. The right span shares the left span's slab bars and the
+// right side wall the left one's, so a frame and its mirror image need the
+// same areas there; the middle wall's faces G (left) and H (right) change
+// places. Once the right span's middle region was not designed on its
+// hogging face: 6 m + 10 m drew the 10 m span with the 6 m span's
+// 1131 mm2/m at section 3's upper face, where its mirror image asked 1885.
+TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
+    const UnequalFrame frames[] = {
+        {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
+        {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
+    };
+    for (const UnequalFrame& frame : frames)
+    for (bool doubleLine : {false, true}) {
+        SCOPED_TRACE(std::string(doubleLine ? "double line" : "single line") + ", slabs " + std::to_string(frame.D1) +
+                     "/" + std::to_string(frame.D3));
+        std::vector<double> areas[2];
+        for (int image = 0; image < 2; ++image) {
+            SampleProject sample;
+            sample.structure = (image == 0 ? frame : frame.Mirrored()).Structure();
+            sample.topLoads = TopLoads(doubleLine);
+            sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.00,0.00\n0,0.00,0,0.00\n";
+            AnalysedProject p(2, sample, "", true);
+            ASSERT_TRUE(p.completed) << p.host.Error();
+            areas[image] = p.Areas(".abs");
+            ASSERT_EQ(areas[image].size(), 58u);
+        }
+        // The groups in file order: A1-A12, B1-B12, C1-C8, D1-D8, E, F, G,
+        // H, I, J (three each).
+        std::vector<double> mirrored = areas[1];
+        std::swap_ranges(mirrored.begin() + 46, mirrored.begin() + 49, mirrored.begin() + 49);
+        for (size_t i = 0; i < mirrored.size(); ++i) EXPECT_EQ(areas[0][i], mirrored[i]) << "value " << i + 1;
+    }
+}
+
 // The right side wall's top row of 6 m + 10 m (the example, slabs
 // and walls as there), its vertical bars' moment MY against the load model
 // stood on its own influence line by hand: under a double line both tracks
