@@ -109,10 +109,10 @@ void CRebarDrawing::CalcBars1() {
     rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), n);
     rows.hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
     d = m_dMainH;
-    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * Bend45Setback(d), L - 2 * (2 * Bend45Setback(d) + xTop),
-            h + r);
-    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d), L - 2 * (2 * Bend45Setback(d) + xBot),
-            h + r);
+    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
+            L - 2 * (2 * Bend45Setback(d) + xTop), h + r);
+    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
+            L - 2 * (2 * Bend45Setback(d) + xBot), h + r);
 
     m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))

@@ -326,7 +326,8 @@ void BarSchedule2::Ties() {
     rows.finish(RoundBar(StirrupHooks(d) + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
     const double wallHeight = (w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / (2 * w.m_ZD);
     rows.begin("N22", d);
-    rows.finish(RoundBar(StirrupHooks(d) + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
+    rows.finish(RoundBar(StirrupHooks(d) + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))),
+                2 * (RoundBar(wallHeight) + 1) * n);
     rows.begin("N23", d);
     rows.finish(RoundBar(StirrupHooks(d) + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
 }
