@@ -1,9 +1,13 @@
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/checked_number.h"
 #include "cutting_edge/bar_marks.h"
 
 #include <cmath>
 
+using zum::core::BarHook;
+using zum::core::Bend90ArcExact;
+using zum::core::StirrupHook;
 using zum::core::kRadPerDegreePi7;
 
 namespace zum::cutting_edge {
@@ -185,9 +189,9 @@ int SpacesIn(double length, double spacing) {
     return Whole(spaces + (spaces < 0 ? -1e-6 : 1e-6));
 }
 
-double HookAllowance(double diameter) { return Tr(4.25 * diameter + 0.5); }
+double HookAllowance(double diameter) { return Tr(BarHook(diameter) + 0.5); }
 
-double StirrupHookAllowance(double diameter) { return Tr(6.25 * diameter + 0.5); }
+double StirrupHookAllowance(double diameter) { return Tr(StirrupHook(diameter) + 0.5); }
 
 void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
     for (int i = 1; i <= kMarkCount; ++i) {
@@ -200,7 +204,7 @@ void ComputeBarLengths(const BarMarks& m, BarQuantities& q) {
         const double d = m.diameter[i];
         const double hook = HookAllowance(d);
         const double stirrupHook = StirrupHookAllowance(d);
-        const double bend = Tr(12 * d * 1.5707963267948966 + 500);
+        const double bend = Tr(Bend90ArcExact(d) + 500);
         const MarkForm& form = kForms[i];
         const double allowances = form.hooks * hook + form.stirrupHooks * stirrupHook + form.bends * bend;
         if (form.run) {

@@ -45,8 +45,8 @@ void CollectBarDiameters(const CuttingEdgeDesign& design, BarMarks& marks);
 // degrees and then has no bars of marks 204 to 212, 216 and 217.
 void ComputeBarCounts(const CuttingEdgeDesign& design, BarMarks& marks);
 
-// The table's quantities from the counts and lengths: hooks of 4.25 d,
-// stirrup hooks of 6.25 d, bends of a quarter turn on 12 d plus 500 mm;
+// The table's quantities from the counts and lengths: hooks, stirrup hooks
+// and bends of a quarter turn (plus 500 mm) by the bar bending rules;
 // a run is listed as one group of its mean length times half its bars.
 void ComputeBarLengths(const BarMarks& marks, BarQuantities& quantities);
 
@@ -56,8 +56,8 @@ void ComputeBarLengths(const BarMarks& marks, BarQuantities& quantities);
 // run at 45 degrees must split alike at both ends and on both sheets.
 int SpacesIn(double length, double spacing);
 
-// The hook allowance of a bar, 4.25 d, and of a stirrup, 6.25 d, in whole
-// millimetres rounded half up: the lengths add them and the bar sketches
+// The hook allowance of a bar (core::BarHook) and of a stirrup
+// (core::StirrupHook), in whole millimetres rounded half up: the lengths add them and the bar sketches
 // print them, so that a sketch adds up to its length.
 double HookAllowance(double diameter);
 double StirrupHookAllowance(double diameter);

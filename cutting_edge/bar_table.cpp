@@ -5,10 +5,13 @@
 // In paper units, not scaled.
 #include <cmath>
 
+#include "core/bar_bending.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "platform/format.h"
 
 using platform::StrFormat;
+using zum::core::Bend90ArcExact;
+using zum::core::BendRadius;
 
 namespace zum::cutting_edge {
 
@@ -187,8 +190,8 @@ void CuttingEdgeSheet::DrawBarSketch4(double x, double y, int shapeVariant, doub
                    kCellLayer, 5);
     w.Text({x + 2.5, y}, 2.5, 0, Number(HookAllowance(diameter)), kLeft, kCellLayer, 1);
     w.Text({x - 1, y}, 2.5, 90, "500", kLeft, kCellLayer, 1);
-    w.Text({x + 1, y + 3}, 2.5, 0, StrFormat("R=%.0lf", 12 * diameter), kLeft, kCellLayer, 1);
-    w.Text({x - 1, y + 4.5}, 2.5, 45, Number(12 * diameter * 1.5707963267948966), kLeft, kCellLayer, 1);
+    w.Text({x + 1, y + 3}, 2.5, 0, StrFormat("R=%.0lf", BendRadius(diameter)), kLeft, kCellLayer, 1);
+    w.Text({x - 1, y + 4.5}, 2.5, 45, Number(Bend90ArcExact(diameter)), kLeft, kCellLayer, 1);
     if (straightLength > 1) w.Text({x + 8.5, y + 7}, 2.5, 0, Number(straightLength), kLeft, kCellLayer, 1);
     if (shapeVariant == 1) {
         w.Text({x + 27, y}, 2.5, 90, "500", kLeft, kCellLayer, 1);

@@ -15,6 +15,7 @@
 
 namespace zum::cutting_edge {
 
+struct CuttingEndTop;
 struct FirstPlan;
 class PlanPen;
 
@@ -60,6 +61,12 @@ private:
     void DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
+    // The steps of the cutting-edge end's upper side and what they share.
+    CuttingEndTop LayOutCuttingEndTop(const FirstPlan& g, const BarMarks& marks) const;
+    void DrawCuttingEndOutline(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks);
+    void DrawCuttingEndMainBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks);
+    void DrawCuttingEndFaceDimensions(const FirstPlan& g, const CuttingEndTop& t);
+    void DrawCuttingEndSlabBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks);
     void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
 
     // Contents of the bar table.

@@ -515,21 +515,79 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     }
 }
 
+// The places the blocks of the cutting-edge end's upper side share: the
+// corner of its upper outline, the offsets of its tail wall and face, the
+// labels of the positioned bars N204 to N206, and where its main bars start
+// and how they divide the face (block 19).
+struct OffsetLabel {
+    double dx, dy;  // from the end of the leader, mm
+    std::string text;
+};
+struct CuttingEndTop {
+    Pt Ra;              // corner of the upper outline at the end's face
+    double xcOff;       // x of the upper outline's end, past the tail wall
+    double xfOff;       // x of the face line where it meets the upper side
+    std::vector<OffsetLabel> positionedLabels;
+    Pt F;               // the face's obtuse corner on the upper wall's inner face
+    double obtuseWall;  // the wall at that corner
+    double D;           // run of the positioned bars along the face
+    int c;              // spacings of the positioned bars
+    double rem;         // what of D the spacings leave
+};
+
 // Blocks 18 to 21: the cutting-edge end's upper side, its main bars, face
 // dimensions and distribution bars.
 void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks) {
+    const CuttingEndTop t = LayOutCuttingEndTop(g, marks);
+    DrawCuttingEndOutline(g, t, marks);
+    DrawCuttingEndMainBars(g, t, marks);
+    DrawCuttingEndFaceDimensions(g, t);
+    DrawCuttingEndSlabBars(g, t, marks);
+}
+
+CuttingEndTop CuttingEdgeSheet::LayOutCuttingEndTop(const FirstPlan& g, const BarMarks& marks) const {
     const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
     const auto& count = marks.count;
-    auto label = [&](Pt at, const std::string& text, int justification) {
-        p.Text(at, 2.5, g.barRot, text, justification);
-    };
-    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
+    CuttingEndTop t{};
+    t.Ra = g.P3 + (g.L + 500 * g.sA) * s * g.n;
+    t.xcOff = ((d.edgeAnchorLen + d.w9 + 1000) / g.sA + d.d4 / g.tA + g.L / g.sA + 2500) * s;
+    t.xfOff = ((d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA + 2500) * s;
+    // The labels of the positioned bars N204 to N206 at the obtuse corner,
+    // about the end of their leaders (mm).
+    auto& labels = t.positionedLabels;
+    if (count[5] > 0) labels.push_back({1300, 300, BarLabel("204", dia[5], "N", " S")});
+    if (count[5] > 0) labels.push_back({900, 200, CountLabel(count[5])});
+    if (count[6] > 0) labels.push_back({500, 100, BarLabel("205", dia[6], "N", " S")});
+    if (count[6] > 0) labels.push_back({100, 0, CountLabel(count[6])});
+    if (count[7] > 0) labels.push_back({-400, -100, BarLabel("206", dia[7], "N", " D")});
+    if (count[7] > 0) labels.push_back({-800, -200, CountLabel(count[7])});
+    // The main bars are counted from the obtuse corner's own wall, the
+    // upper one as described, as the bar table counts them.
+    t.F = p.P(t.xfOff + d.d4 / g.tA * s, -d.d4 * s);
+    t.obtuseWall = ObtuseCornerSide(d).wall;
+    t.D = d.w9 / g.tA - t.obtuseWall / g.sA - d.l9;
+    t.c = 0;
+    if (t.D > d.s1) {
+        t.c = BoundedInt(std::ceil((t.D - d.s1) / d.s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
+        if (t.c < 1) t.c = 1;
+    }
+    t.rem = t.D - t.c * d.s1;
+    return t;
+}
 
-    // 18. The cutting-edge end: mark of I-I, upper outline, tail-wall bars
-    // of its upper wall and its face line.
-    const Pt Ra = g.P3 + (g.L + 500 * g.sA) * s * g.n;
+// Block 18: the cutting-edge end's mark of I-I, upper outline, the
+// tail-wall bars of its upper wall and its face line.
+void CuttingEdgeSheet::DrawCuttingEndOutline(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks) {
+    const double s = d.drawScale;
+    const PlanPen p = PlanPenOf(g);
+    const auto& dia = marks.diameter;
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
+    const Pt& Ra = t.Ra;
+    const double xcOff = t.xcOff, xfOff = t.xfOff;
+    const std::vector<OffsetLabel>& positionedLabels = t.positionedLabels;
+
     {
         const Pt M = Ra + (d.edgeAnchorLen + d.w9 + 3000) * s * g.n;
         const Pt top = M + 500 * s * g.n;
@@ -539,21 +597,6 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         p.Poly({tip2, top + 240 * s * (-g.e) + p.V(30 * s, 0)}, 5);
         p.Text(M + p.V(80 * s, 80 * s), 2.5, 0, "1", p.J(kLeft));
     }
-    const double xcOff = ((d.edgeAnchorLen + d.w9 + 1000) / g.sA + d.d4 / g.tA + g.L / g.sA + 2500) * s;
-    const double xfOff = ((d.farAnchorLen + d.edgeAnchorLen + d.w10 + 2000) / g.sA + 2500) * s;
-    // The labels of the positioned bars N204 to N206 at the obtuse corner,
-    // about the end of their leaders (mm).
-    struct OffsetLabel {
-        double dx, dy;
-        std::string text;
-    };
-    std::vector<OffsetLabel> positionedLabels;
-    if (count[5] > 0) positionedLabels.push_back({1300, 300, BarLabel("204", dia[5], "N", " S")});
-    if (count[5] > 0) positionedLabels.push_back({900, 200, CountLabel(count[5])});
-    if (count[6] > 0) positionedLabels.push_back({500, 100, BarLabel("205", dia[6], "N", " S")});
-    if (count[6] > 0) positionedLabels.push_back({100, 0, CountLabel(count[6])});
-    if (count[7] > 0) positionedLabels.push_back({-400, -100, BarLabel("206", dia[7], "N", " D")});
-    if (count[7] > 0) positionedLabels.push_back({-800, -200, CountLabel(count[7])});
     {
         const Pt a = Ra + 1600 * s * (-g.e), b = Ra + 1000 * s * (-g.e);
         p.Poly({p.P((g.L / g.sA + 2500) * s, 0), a, a - p.V(200 * s, 0), b + p.V(200 * s, 0), b, Ra, Ra + 500 * s * g.n,
@@ -628,20 +671,24 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         }
     }
     p.Poly({p.P(xfOff, 0), p.P(xfOff, 0) + (2 * d.d4 + d.fixedLength11000) * s * g.skew}, 7);
+}
 
-    // 19. Main bars of the cutting-edge end: positioned bars along the face
-    // from the obtuse corner, then strokes every s1 from the last of them.
-    // They are counted from that corner's own wall, the upper one as
-    // described, as the bar table counts them.
-    const Pt F = p.P(xfOff + d.d4 / g.tA * s, -d.d4 * s);
-    const double obtuseWall = ObtuseCornerSide(d).wall;
-    const double D = d.w9 / g.tA - obtuseWall / g.sA - d.l9;
-    int c = 0;
-    if (D > d.s1) {
-        c = BoundedInt(std::ceil((D - d.s1) / d.s1 - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
-        if (c < 1) c = 1;
-    }
-    const double rem = D - c * d.s1;
+// Block 19: the main bars of the cutting-edge end, positioned bars along
+// the face from the obtuse corner, then strokes every s1 from the last of
+// them.
+void CuttingEdgeSheet::DrawCuttingEndMainBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks) {
+    const double s = d.drawScale;
+    const PlanPen p = PlanPenOf(g);
+    const auto& dia = marks.diameter;
+    const auto& count = marks.count;
+    auto label = [&](Pt at, const std::string& text, int justification) {
+        p.Text(at, 2.5, g.barRot, text, justification);
+    };
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
+    const Pt& F = t.F;
+    const int c = t.c;
+    const std::vector<OffsetLabel>& positionedLabels = t.positionedLabels;
+
     Pt Pt0 = F + d.l9 * s * g.e - d.edgeAnchorLen * s * g.n;   // turning point of the last positioned bar
     std::vector<Pt> positioned;
     for (int j = 0; j <= c; ++j) {
@@ -702,8 +749,15 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
         const Pt E = a - 1500 * s * g.e;
         for (const OffsetLabel& l : positionedLabels) label(E + p.V(l.dx * s, l.dy * s), l.text, p.J(kLeft));
     }
+}
 
-    // 20. Dimensions along the cutting-edge end's face.
+// Block 20: the dimensions along the cutting-edge end's face.
+void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const CuttingEndTop& t) {
+    const double s = d.drawScale;
+    const PlanPen p = PlanPenOf(g);
+    const Pt& F = t.F;
+    const double D = t.D, rem = t.rem, obtuseWall = t.obtuseWall;
+
     const double r211 = d.w9 / g.tA - d.s1 + d.l8 - (g.np - 1) * d.s1;
     {
         const double run = d.w9 / g.tA - obtuseWall / g.sA;
@@ -743,32 +797,38 @@ void CuttingEdgeSheet::DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarM
             p.Chain(start3, g.e, g.alongAngle, third);
         }
     }
+}
 
-    // 21. Distribution bars N213/N214 of the cutting-edge slab.
-    {
-        const Pt down = (2 * d.d4 + d.fixedLength11000 - 2 * g.mw) * s * g.skew;
-        for (int j = 0; j < 3; ++j) {
-            const Pt outer = p.P(xfOff + ((d.w9 - 60) / g.sA + g.mw / g.tA) * s - j * d.edgeDistSpacing / g.sA * s,
-                                 g.upperLine - g.Y);
-            bar(outer, outer + down);
-        }
-        for (int j = 0; j < 3; ++j) {
-            const Pt inner =
-                p.P(xfOff + (30 / g.sA + g.mw / g.tA) * s + j * d.edgeDistSpacing / g.sA * s, g.upperLine - g.Y);
-            bar(inner, inner + down);
-        }
-        const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
-                          -(g.mw + 0.4 * d.fixedLength11000) * s);
-        // The leaders meet beyond the dimension chains along the face
-        // (w9 + 1000 up to w9 + 2000 out from it) and their texts.
-        const Pt G = P0 + (d.w9 + 2200) * s * g.n;
-        for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
-            const Pt at = P0 + q * s * g.n;
-            p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
-        }
-        DistributionLabels(p, G, g.n, g.distRot, BarLabel("213", dia[14], "N", " S"),
-                           BarLabel("214", dia[15], "N", " D"));
+// Block 21: the distribution bars N213/N214 of the cutting-edge slab.
+void CuttingEdgeSheet::DrawCuttingEndSlabBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks) {
+    const double s = d.drawScale;
+    const PlanPen p = PlanPenOf(g);
+    const auto& dia = marks.diameter;
+    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
+    const double xfOff = t.xfOff;
+
+    const Pt down = (2 * d.d4 + d.fixedLength11000 - 2 * g.mw) * s * g.skew;
+    for (int j = 0; j < 3; ++j) {
+        const Pt outer = p.P(xfOff + ((d.w9 - 60) / g.sA + g.mw / g.tA) * s - j * d.edgeDistSpacing / g.sA * s,
+                             g.upperLine - g.Y);
+        bar(outer, outer + down);
     }
+    for (int j = 0; j < 3; ++j) {
+        const Pt inner =
+            p.P(xfOff + (30 / g.sA + g.mw / g.tA) * s + j * d.edgeDistSpacing / g.sA * s, g.upperLine - g.Y);
+        bar(inner, inner + down);
+    }
+    const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
+                      -(g.mw + 0.4 * d.fixedLength11000) * s);
+    // The leaders meet beyond the dimension chains along the face
+    // (w9 + 1000 up to w9 + 2000 out from it) and their texts.
+    const Pt G = P0 + (d.w9 + 2200) * s * g.n;
+    for (double q : {0.0, d.edgeDistSpacing, d.w9 - 90 - d.edgeDistSpacing, d.w9 - 90}) {
+        const Pt at = P0 + q * s * g.n;
+        p.Poly({G, at, at + p.V(60 * s, -20 * s)}, 1);
+    }
+    DistributionLabels(p, G, g.n, g.distRot, BarLabel("213", dia[14], "N", " S"),
+                       BarLabel("214", dia[15], "N", " D"));
 }
 
 // Blocks 22 to 25: the cutting-edge end's lower side and the bars at its

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/field_ranges.h"
 #include "core/bridge_type.h"
 #include "core/project_globals.h"
@@ -12,6 +13,8 @@
 #include "platform/format.h"
 
 namespace zum::design {
+
+using core::Bend45Setback;
 
 namespace {
 
@@ -135,7 +138,7 @@ void RebarDesign::ComputeBarGeometry() {
     const double half = m_spanCount >= 3 ? 0.5 : 1.0;
     a1 = g_pi * m_diaMain * m_diaMain * half;
     a2 = g_pi * m_diaN2 * m_diaN2 * half;
-    k = 4.97 * m_diaMain;
+    k = Bend45Setback(m_diaMain);
     if (m_spanCount == 1) {
         q1 = (s.L - 2 * (s.A1 + s.H1)) * 0.25;
         q3 = (s.L - 2 * s.H1 - 2 * (s.A3 + s.B3)) * 0.25;

@@ -720,61 +720,27 @@ int WriteFailed(const std::string& path) {
     return 0;
 }
 
-}  // namespace
+// The numbers of the sections in the design data and where each lies:
+// the slabs' control sections, the slabs' extra strips, the walls' control
+// sections, the walls' extra rows.
+struct SectionNumbers {
+    int count = 0;                     // sections in the design data
+    int controls = 0;                  // control sections among them
+    int slabControls = 0;              // the slabs' control sections
+    int slabExtras = 0;                // the slabs' extra strips
+    std::vector<int> control;          // control[c]: the number of control section c (1-based)
+    std::vector<int> extraNumber;      // the number of each extra strip, in the order of the extras
+    std::vector<SectionPlace> places;  // where each section lies, by number
+    std::vector<int> listedAs;         // the section each section's faces are listed with
+};
 
-int CFemModel::DesignControlSections() {
-    DesignReport report;
-    if (!report.Create()) return WriteFailed("wdg10");
-    DesignData data;
-    std::string damaged;
-    if (!ReadDesignData(data, damaged)) {
-        platform::AfxMessageBox(kDesignDataMissing, platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    if (!damaged.empty()) {
-        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    skewDeviation = data.skewDeviation;
-    int diameter[13];
-    if (!ReadBarDiameters(diameter, damaged)) {
-        platform::AfxMessageBox(kBarDiametersMissing);
-        return 0;
-    }
-    if (!damaged.empty()) {
-        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    report.Header(data);
-
-    EnvelopeRecords records;
-    if (!records.Read()) {
-        platform::AfxMessageBox(records.Fault().empty() ? std::string(kEnvelopesMissing) : records.Fault(),
-                                platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    const int count = data.sectionCount;
-    const int across = data.elementsAcross;
-    // The strips designed besides the control sections, when the design
-    // data are those of this mesh; each is counted with its control section.
-    const zum::fem::solver_input::InputFileLayout layout(*this);
-    std::vector<ExtraSection> extras;
-    if (count == layout.K) extras = layout.Extras();
-    const int controls = count - static_cast<int>(extras.size());
-    if (controls * across > kEnvelopePositions) {
-        platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    if (count * across > records.Positions()) {
-        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
-        return 0;
-    }
-    // Section numbers in the design data: the slabs' control sections, the
-    // slabs' extra strips, the walls' control sections, the walls' extra
-    // rows. control[c] is the number of control section c (1-based).
-    const int slabControls = topControlCount + bottomControlCount;
-    const int slabExtras = extras.empty() ? 0 : layout.slabExtras;
-    std::vector<int> control(controls + 1, 0), extraNumber;
+// Numbers the control sections and the extra strips, and tells the report
+// which control section each extra strip counts with.
+void NumberSections(const std::vector<ExtraSection>& extras, SectionNumbers& n, DesignReport& report) {
+    const int controls = n.controls, slabControls = n.slabControls, slabExtras = n.slabExtras;
+    std::vector<int>& control = n.control;
+    std::vector<int>& extraNumber = n.extraNumber;
+    control.assign(controls + 1, 0);
     for (int c = 1; c <= controls; ++c) control[c] = c <= slabControls ? c : c + slabExtras;
     {
         int slab = slabControls, wall = controls + slabExtras;
@@ -795,11 +761,22 @@ int CFemModel::DesignControlSections() {
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其%s计入第%d个控制截面\n", extraNumber[x],
                                            member, e.strip + 1, e.face == 1 ? "上缘" : "下缘", target));
     }
-    // Where each section lies. A slab's extra strip that is also one of
-    // its control sections is listed with the control section, and an
-    // extra strip by the faces that count only.
-    std::vector<SectionPlace> places(count + 1);
-    std::vector<int> listedAs(count + 1, 0);
+}
+
+// Where each section lies. A slab's extra strip that is also one of its
+// control sections is listed with the control section, and an extra strip
+// by the faces that count only.
+void PlaceSections(const CFemModel& model, const std::vector<ExtraSection>& extras, SectionNumbers& n) {
+    const int count = n.count, controls = n.controls, slabControls = n.slabControls, slabExtras = n.slabExtras;
+    const int topControlCount = model.topControlCount;
+    const std::vector<int>& topControlSections = model.topControlSections;
+    const std::vector<int>& bottomControlSections = model.bottomControlSections;
+    const std::vector<int>& wallControlSections = model.wallControlSections;
+    const std::vector<int>& extraNumber = n.extraNumber;
+    std::vector<SectionPlace>& places = n.places;
+    std::vector<int>& listedAs = n.listedAs;
+    places.assign(count + 1, SectionPlace{});
+    listedAs.assign(count + 1, 0);
     for (int i = 1; i <= count; ++i) {
         SectionPlace& p = places[i];
         listedAs[i] = i;
@@ -825,20 +802,39 @@ int CFemModel::DesignControlSections() {
         for (int c = 1; c <= slabControls && e.member < 2; ++c)
             if (places[c].member == p.member && places[c].strip == p.strip) listedAs[extraNumber[x]] = c;
     }
+}
 
-    std::vector<SectionExtremes> sections(count + 1);
-    // The largest principal tension of each section's faces, by the section
-    // they are listed with; faces that no design counts stay 0.
-    std::vector<std::array<double, 2>> principalTension(count + 1, {0.0, 0.0});
-    // Lower-face main area and steel stress of each section's first element.
-    std::vector<double> firstArea(count + 1, 0.0), firstStress(count + 1, 0.0);
+// What the element designs give each section: its extreme moments and
+// areas, the largest principal tension of its faces (by the section they
+// are listed with; faces that no design counts stay 0), and the lower-face
+// main area and steel stress of its first element.
+struct SectionResults {
+    std::vector<SectionExtremes> sections;
+    std::vector<std::array<double, 2>> principalTension;
+    std::vector<double> firstArea, firstStress;
+};
+
+// Designs both faces of every element of every section into the report.
+// An element that no diameter serves is told with what to change, and
+// stops the design: false, the report closed with what was designed.
+bool DesignElements(const CFemModel& model, const DesignData& data, const int (&diameter)[13],
+                    const EnvelopeRecords& records, const zum::fem::solver_input::InputFileLayout& layout,
+                    const SectionNumbers& n, DesignReport& report, SectionResults& results) {
+    const int count = n.count;
+    const int across = data.elementsAcross;
+    const int rebarMode = model.rebarMode;
+    const std::vector<SectionPlace>& places = n.places;
+    const std::vector<int>& listedAs = n.listedAs;
+    std::vector<SectionExtremes>& sections = results.sections;
+    std::vector<std::array<double, 2>>& principalTension = results.principalTension;
+    std::vector<double>& firstArea = results.firstArea;
+    std::vector<double>& firstStress = results.firstStress;
+    sections.assign(count + 1, SectionExtremes{});
+    principalTension.assign(count + 1, {0.0, 0.0});
+    firstArea.assign(count + 1, 0.0);
+    firstStress.assign(count + 1, 0.0);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
-    const double alpha = FillFactor(fillHeight);
-    const double skewReduction = data.skewDeviation > 15.0 ? 0.9 : 1.0;
-    const double distShare = DistributionFactor(data.skewDeviation);
-
-    MidspanSteelStressFile midspan;
     for (int i = 1; i <= count; ++i) {
         SectionExtremes& extremes = sections[i];
         ElementSection element;
@@ -914,7 +910,7 @@ int CFemModel::DesignControlSections() {
                 // The report keeps what was designed up to here; no result
                 // file is written.
                 report.Close();
-                return 0;
+                return false;
             }
             for (int face = 0; face < 2; ++face)
                 if (places[i].face[face])
@@ -931,11 +927,21 @@ int CFemModel::DesignControlSections() {
             }
         }
     }
-    // Mid-span lower-face stresses for the deflection check, from the first
-    // element across the width: of the edge span, and of the middle span or
-    // the right span of two unequal spans; each from the strip of the span
-    // that needs the most lower-face steel, the mid-span section or one of
-    // the strips designed besides it.
+    return true;
+}
+
+// Mid-span lower-face stresses for the deflection check, from the first
+// element across the width: of the edge span, and of the middle span or
+// the right span of two unequal spans; each from the strip of the span
+// that needs the most lower-face steel, the mid-span section or one of
+// the strips designed besides it.
+MidspanSteelStressFile MidspanStresses(const std::vector<ExtraSection>& extras, const SectionNumbers& n,
+                                       const SectionResults& results) {
+    const int count = n.count;
+    const std::vector<int>& extraNumber = n.extraNumber;
+    const std::vector<double>& firstArea = results.firstArea;
+    const std::vector<double>& firstStress = results.firstStress;
+    MidspanSteelStressFile midspan;
     const bool manySpans = g_spanCount == 3 || g_spanCount == 4;
     const int edgeSection = manySpans ? 3 : 4;
     std::vector<int> edgeGroup, middleGroup;
@@ -954,13 +960,82 @@ int CFemModel::DesignControlSections() {
     };
     midspan.edgeSpan_MPa = governingStress(edgeGroup);
     midspan.middleSpan_MPa = governingStress(middleGroup);
+    return midspan;
+}
 
+}  // namespace
+
+int CFemModel::DesignControlSections() {
+    DesignReport report;
+    if (!report.Create()) return WriteFailed("wdg10");
+    DesignData data;
+    std::string damaged;
+    if (!ReadDesignData(data, damaged)) {
+        platform::AfxMessageBox(kDesignDataMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    if (!damaged.empty()) {
+        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    skewDeviation = data.skewDeviation;
+    int diameter[13];
+    if (!ReadBarDiameters(diameter, damaged)) {
+        platform::AfxMessageBox(kBarDiametersMissing);
+        return 0;
+    }
+    if (!damaged.empty()) {
+        platform::AfxMessageBox(damaged, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    report.Header(data);
+
+    EnvelopeRecords records;
+    if (!records.Read()) {
+        platform::AfxMessageBox(records.Fault().empty() ? std::string(kEnvelopesMissing) : records.Fault(),
+                                platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    const int count = data.sectionCount;
+    const int across = data.elementsAcross;
+    // The strips designed besides the control sections, when the design
+    // data are those of this mesh; each is counted with its control section.
+    const zum::fem::solver_input::InputFileLayout layout(*this);
+    std::vector<ExtraSection> extras;
+    if (count == layout.K) extras = layout.Extras();
+    const int controls = count - static_cast<int>(extras.size());
+    if (controls * across > kEnvelopePositions) {
+        platform::AfxMessageBox(kTooManyPositions, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    if (count * across > records.Positions()) {
+        platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
+        return 0;
+    }
+    SectionNumbers numbers;
+    numbers.count = count;
+    numbers.controls = controls;
+    numbers.slabControls = topControlCount + bottomControlCount;
+    numbers.slabExtras = extras.empty() ? 0 : layout.slabExtras;
+    NumberSections(extras, numbers, report);
+    PlaceSections(*this, extras, numbers);
+
+    SectionResults designed;
+    if (!DesignElements(*this, data, diameter, records, layout, numbers, report, designed)) return 0;
+    const MidspanSteelStressFile midspan = MidspanStresses(extras, numbers, designed);
+
+    std::vector<SectionExtremes>& sections = designed.sections;
+    const std::vector<int>& control = numbers.control;
+    const std::vector<int>& extraNumber = numbers.extraNumber;
     for (size_t x = 0; x < extras.size(); ++x) {
         const ExtraSection& e = extras[x];
         if (e.countsWith >= 1 && e.countsWith <= controls)
             sections[control[e.countsWith]].CountWith(sections[extraNumber[x]], e.face, e.facesSwapped);
     }
 
+    const double alpha = FillFactor(fillHeight);
+    const double skewReduction = data.skewDeviation > 15.0 ? 0.9 : 1.0;
+    const double distShare = DistributionFactor(data.skewDeviation);
     EnvelopeFile mainEnvelope(controls), distEnvelope(controls);
     SectionAreaFile mainAreas, distAreas;
     for (int number = 1; number <= controls; ++number) {
@@ -976,7 +1051,7 @@ int CFemModel::DesignControlSections() {
 
     // The steel stays as designed; the faces whose principal tension passes
     // an allowable are named at the report's end and told after the run.
-    principalTensionWarning = PrincipalTensionExceedances(principalTension, data);
+    principalTensionWarning = PrincipalTensionExceedances(designed.principalTension, data);
     if (!principalTensionWarning.empty()) report.Put(std::string(kPrincipalTensionHeading) + principalTensionWarning);
     if (!report.Close()) return WriteFailed("wdg10");
     ResultFileSet results;

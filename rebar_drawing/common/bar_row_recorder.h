@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/bar_bending.h"
 #include "rebar_drawing/common/bar_schedule.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
@@ -40,10 +41,10 @@ public:
         row.total = count * single * 0.001;
         add();
     }
-    // A bar with a hook at each end: two hooks of 4.25d (dimension 1) and
-    // the length between (dimension 2).
+    // A bar with a hook at each end: two hooks (dimension 1, the bending
+    // rule's BarHook) and the length between (dimension 2).
     void hooked(const std::string& mark, double diameter, double between, double count) {
-        begin(mark, diameter, {4.25 * diameter, between});
+        begin(mark, diameter, {core::BarHook(diameter), between});
         finish(2 * dim(1) + dim(2), count);
     }
 

@@ -62,7 +62,6 @@ void CRebarDrawing::WritePjtBlocks1Long() {
 }
 
 void CRebarDrawing::WritePjtBlocks2() { WriteBlockText(LeadingLibrary("pjt2")); }
-void CRebarDrawing::WritePjtBlocks2UnequalA() { WriteBlockText(LeadingLibrary("pjt2ua")); }
 void CRebarDrawing::WritePjtBlocks2UnequalB() { WriteBlockText(LeadingLibrary("pjt2ub")); }
 void CRebarDrawing::WritePjtBlocks3() { WriteBlockText(LeadingLibrary("pjt3")); }
 void CRebarDrawing::WritePjtBlocks4() { WriteBlockText(LeadingLibrary("pjt4")); }

@@ -70,7 +70,7 @@ using zum::rebar_drawing::kDrawScaleNotPositive;
 using zum::rebar_drawing::kRebarDesignMissing;
 
 const char* CRebarDrawing::MissingDataMessage() const {
-    if (!(m_drawScale > 0)) return kDrawScaleNotPositive;
+    if (!(m_scale > 0)) return kDrawScaleNotPositive;
     if (m_dMainH <= 0 || m_dMainV <= 0) return kRebarDesignMissing;
     if (!(m_ZB > 0) || !(m_ZD > 0)) return kDistributionSpacingMissing;
     return nullptr;
@@ -85,7 +85,8 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;
     }
-    m_drawScale = scale;
+    // The drawing is made at the scale of the dialog, never at the file's.
+    m_scale = scale;
     m_bulges.fill(0);
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
@@ -280,10 +281,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
                 WritePjtBlocks1Long();
         }
         if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
-            if (m_L1 < 0)
-                WritePjtBlocks2UnequalA();
-            else if (m_L1 > 0)
-                WritePjtBlocks2UnequalB();
+            if (m_L1 > 0) WritePjtBlocks2UnequalB();
         } else if (g_spanCount == 2) {
             WritePjtBlocks2();
         }

@@ -45,8 +45,6 @@ void CRebarDrawing::LoadDrawingData() {
     // record, so that a missing file (or the lines after a damaged plain
     // one) leaves it as it is.
     ReadStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, m_project);
-    // The drawing is made at the scale of the dialog, never at the file's.
-    m_scale = m_drawScale;
 
     LoadDesignFiles();
 }

@@ -189,7 +189,6 @@ public:
     void WritePjtBlocks1();
     void WritePjtBlocks1Long();
     void WritePjtBlocks2();
-    void WritePjtBlocks2UnequalA();
     void WritePjtBlocks2UnequalB();
     void WritePjtBlocks3();
     void WritePjtBlocks4();
@@ -372,8 +371,8 @@ public:
         r.AF = 0;
         return r;
     }
-    // The drawing scale: always the one chosen for the drawing (m_drawScale),
-    // never the file's.
+    // The drawing scale: always the one chosen for the drawing, never the
+    // file's (m_project.Scale).
     double m_scale = 0;
     // The fields of m_project under the names the steps use, read-only.
     const double& m_AF = m_project.AF;
@@ -381,7 +380,6 @@ public:
     const double &m_D1 = m_project.D1, &m_D2 = m_project.D2, &m_D3 = m_project.D3, &m_D4 = m_project.D4;
     const double &m_H1 = m_project.H1, &m_H2 = m_project.H2, &m_H3 = m_project.H3;
     const double &m_L1 = m_project.L1, &m_L2 = m_project.L2;
-    const double &m_spare1 = m_project.reserved1, &m_spare2 = m_project.reserved2;
     const double &m_A1 = m_project.A1, &m_B1 = m_project.B1, &m_A2 = m_project.A2, &m_B2 = m_project.B2;
     const double &m_A3 = m_project.A3, &m_B3 = m_project.B3, &m_A4 = m_project.A4, &m_B4 = m_project.B4;
     const double &m_ZB = m_project.ZB, &m_ZD = m_project.ZD, &m_HC = m_project.HC;
@@ -428,7 +426,6 @@ public:
     const char* m_layer = "";
     double m_plineWidth = 0;
     std::array<double, 30> m_bulges{};
-    double m_drawScale = 0;
     double m_x = 0, m_y = 0, m_x2 = 0, m_y2 = 0;
     std::string m_text, m_text2, m_text3, m_text4;
     char m_buffer[100] = {};
@@ -510,7 +507,7 @@ public:
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();
-    void DrawSectionDims4(double a3, double b3);
+    void DrawSectionDims4();
     void DrawNotes4();
     void DrawHaunchStirrups4();
     void DrawLongBarSketch4();

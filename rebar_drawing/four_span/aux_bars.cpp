@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend90Arc;
 using zum::rebar_drawing::AuxBarCount;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
@@ -106,7 +110,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
             switch (bar.shape) {
                 case Shape::CornerTop:
                 case Shape::CornerBottom:
-                    dims[0] = 4.25 * d;
+                    dims[0] = BarHook(d);
                     if (bar.shape == Shape::CornerTop) {
                         dims[1] = m_B1 + m_D1 + 850 - 12 * d;
                         dims[2] = tS + 600 - 12 * d;
@@ -114,10 +118,10 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
                         dims[1] = m_B3 + m_D2 + 850 - 12 * d;
                         dims[2] = edge / 2 + bS - boss + 500 - 12 * d;
                     }
-                    row.length = RoundBar(18.8496 * d) + 2 * dims[0] + dims[2] + dims[1];
+                    row.length = RoundBar(Bend90Arc(d)) + 2 * dims[0] + dims[2] + dims[1];
                     break;
                 case Shape::Straight:
-                    dims[0] = 4.25 * d;
+                    dims[0] = BarHook(d);
                     dims[1] = bar.value;
                     row.length = 2 * dims[0] + dims[1];
                     break;
@@ -126,7 +130,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
                     dims[1] = 15 * d;
                     dims[2] = (bottom ? t2 : t1) * kIncline - 9.94 * d;
                     dims[3] = bar.value;
-                    row.length = 2 * (2 * 9.425 * d + dims[2] + dims[1]) + dims[3];
+                    row.length = 2 * (2 * Bend45Arc(d) + dims[2] + dims[1]) + dims[3];
                     break;
             }
             double e = 0;

@@ -11,12 +11,19 @@
 #include <cstdio>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
+
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend45Setback;
+using zum::core::Bend90Arc;
+using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
@@ -158,12 +165,12 @@ BarWork4 CRebarDrawing::PrepareBars4() {
     const double slabSt = m_slabStirrupSpacing;
     const double nT = RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4;
     v.slabTies = nT;
-    v.bottomTieTotal = (D2 - 2 * (HC - dT) + 13.07 * dT) * 2 * nT * R * 0.001;
+    v.bottomTieTotal = (D2 - 2 * (HC - dT) + StirrupHooks(dT)) * 2 * nT * R * 0.001;
     const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
     m_edgeHaunchStirrupCount = 2 * e1;
     m_middleHaunchStirrupCount = 2 * e2;
     const double nU = 2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8;
-    v.topTieTotal = ((D1 - 2 * (HC - dT) + 13.07 * dT) * nU + e2 * B2 + e1 * B1) * R * 0.001;
+    v.topTieTotal = ((D1 - 2 * (HC - dT) + StirrupHooks(dT)) * nU + e2 * B2 + e1 * B1) * R * 0.001;
     return v;
 }
 
@@ -223,7 +230,7 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
 
     double d = dH;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = B1 + D1 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
     bar.mark = " N1";
@@ -231,7 +238,7 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
 
     d = dN2;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = L - 2 * wc;
     bar.mark = " N2";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
@@ -240,9 +247,9 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     // each bend position, each bend an arc a and an incline.
     d = dH;
     bar.diameter = d;
-    const double b = 2 * 4.97 * d;
-    const double a = 9.425 * d;
-    dims[0] = 4.25 * d;
+    const double b = 2 * Bend45Setback(d);
+    const double a = Bend45Arc(d);
+    dims[0] = BarHook(d);
     dims[1] = tS - wc;
     dims[2] = t1 * kIncline - b;
     dims[3] = L1 - tS - (tE - t1) - 2 * (b + t1);
@@ -303,11 +310,11 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     bar.mark = " N7";
     rows.finish(2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
 
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = B3 + D2 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
     bar.mark = " N8";
-    rows.finish(2 * (RoundBar(18.8496 * d) + dims[0] + dims[1]) + dims[2], R);
+    rows.finish(2 * (RoundBar(Bend90Arc(d)) + dims[0] + dims[1]) + dims[2], R);
 }
 
 // Wall bars: the straight N9 and the N9' looped round the top corner.
@@ -319,16 +326,16 @@ void CRebarDrawing::AddWallMainBars4(const BarWork4& v, BarRowRecorder& rows) {
 
     const double d = m_dMainV;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = H - 2 * so;
     dims[2] = 0;
     bar.mark = " N9";
     rows.finish(2 * dims[0] + dims[1], 8 * R);
-    dims[0] = RoundBar(4.25 * d);
+    dims[0] = RoundBar(BarHook(d));
     dims[1] = H - so - si;
     dims[2] = A1 + H1 + 850 - 12 * d;
     bar.mark = "N91";
-    rows.finish(2 * RoundBar(18.8496 * d) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
+    rows.finish(2 * RoundBar(Bend90Arc(d)) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
 }
 
 // Haunch bars. N10 runs along both top haunches over the first middle
@@ -348,7 +355,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     double d = m_dHaunch;
     bar.diameter = d;
     const double rb = 12 * d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     {
         const double x = (H2 * m_haunchSlope2 + B2 - B1) / (m_haunchSlope1 + m_haunchSlope2);
         const double y = H2 - x;
@@ -371,7 +378,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
 
     {
         const double zr = (D1 - so - si / std::cos(a2)) / std::tan(a2) + H3 / 2 + A2;
-        dims[0] = 4.25 * d;
+        dims[0] = BarHook(d);
         dims[3] = zr / std::cos(a2);
         m_n11Reach = Truncated(zr);
         dims[1] = dims[3] - rb * std::tan(a2);
@@ -382,25 +389,25 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
 
     // Bars of the bottom bosses at the middle walls and the central wall.
     m_bossBarDepth = B3 + D2 - so - si;
-    dims[0] = 4.25 * d;
-    dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
+    dims[0] = BarHook(d);
+    dims[1] = m_bossBarDepth * 1.4142 - Bend45Setback(d);
     dims[2] = 2 * A3 + H2;
     bar.mark = "N12";
-    rows.finish(2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], 2 * R);
+    rows.finish(2 * (RoundBar(Bend45Arc(d)) + dims[0] + dims[1]) + dims[2], 2 * R);
     m_n12Reach = H2 / 2 + m_bossBarDepth + A3;
     write("%lf,%lf,", m_bossBarDepth, m_n12Reach);
-    dims[0] = 4.25 * d;
-    dims[1] = m_bossBarDepth * 1.4142 - 4.97 * d;
+    dims[0] = BarHook(d);
+    dims[1] = m_bossBarDepth * 1.4142 - Bend45Setback(d);
     dims[2] = 2 * A3 + H3;
     bar.mark = "N13";
-    rows.finish(2 * (RoundBar(9.425 * d) + dims[0] + dims[1]) + dims[2], R);
+    rows.finish(2 * (RoundBar(Bend45Arc(d)) + dims[0] + dims[1]) + dims[2], R);
     m_n13Reach = H3 / 2 + m_bossBarDepth + A3;
     write("%lf,", m_n13Reach);
 
     // Corner bars: N14 along the top haunch of the side wall, N15 to N17
     // across the bottom corners, N18 to N20 square to N14, each shorter by
     // four tenths of the haunch.
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = (A1 + H1 - wc) / c1 + (D1 - so) / s1 - si / (c1 * s1);
     bar.mark = "N14";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
@@ -410,7 +417,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     const double cornerBarReach = m_cornerBarReach;
     m_wallCornerDepth = H1 + B3 + D2 - so - 1.4142 * wc - si;
     m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = m_wallCornerDepth * 1.4142;
     bar.mark = "N15";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
@@ -418,7 +425,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
 
     d = m_dCorner;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     dims[1] = m_wallCornerThird * 1.414 + dH;
     bar.mark = "N16";
     rows.finish(2 * dims[0] + dims[1], 4 * R);
@@ -429,7 +436,7 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
 
     m_cornerBarStep = A1 * 0.04 * 10;
     for (const char* mark : {"N18", "N19", "N20"}) {
-        dims[0] = 4.25 * d;
+        dims[0] = BarHook(d);
         dims[1] = s1 * m_cornerBarReach + dH;
         bar.mark = mark;
         rows.finish(2 * dims[0] + dims[1], 2 * R);
@@ -472,7 +479,7 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
     dims[2] = ties[0].height - 6.25 * d;
     dims[3] = 3 * d;
     for (const Tie& tie : ties) {
-        bar.length = RoundBar(13.07 * d + tie.height);
+        bar.length = RoundBar(StirrupHooks(d) + tie.height);
         bar.count = tie.count;
         bar.total = &tie == ties ? v.topTieTotal : tie.count * bar.length * 0.001;
         bar.mark = tie.mark;
@@ -495,7 +502,7 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
     const double perWidth = v.perMetre ? 1000 / B : 1;
     double d = m_dDistOuter;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     if (v.squareToFrame) {
         dims[1] = B - 2 * HC - d - 2;
         bar.count = z[0];
@@ -513,7 +520,7 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
 
     d = m_dDistInner;
     bar.diameter = d;
-    dims[0] = 4.25 * d;
+    dims[0] = BarHook(d);
     {
         const double pi = B - 2 * HC - d - 2;
         if (v.squareToFrame) {

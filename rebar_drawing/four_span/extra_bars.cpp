@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/bar_mark.h"
 #include "platform/format.h"
 #include "rebar_drawing/four_span/bar_sketch4.h"
 
+using zum::core::Bend45Arc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
@@ -125,7 +127,7 @@ void ExtraBars4::Straight(double xm, bool hooksUp) {
 void ExtraBars4::TopBent(double xw, double a, double b) {
     const Bend45 bend(d, D2, u);
     const double v = bend.v, h = bend.h, m = bend.m;
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     Start({xw - a - h - D1, y});
     Run(D1);
     BendUp(bend);
@@ -158,7 +160,7 @@ void ExtraBars4::TopBent(double xw, double a, double b) {
 void ExtraBars4::BottomBent(int number, double xw, double a) {
     const Bend45 bend(d, D2, u);
     const double c = bend.c, e = bend.e, v = bend.v, h = bend.h, m = bend.m;
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     const double p0x = xw - a - h - D1;
     Start({p0x, y});
     Run(D1);

@@ -9,9 +9,11 @@
 #include <cstdio>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
+using zum::core::Bend45Arc;
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
@@ -138,7 +140,7 @@ void FrameBars4::TopStraight() {
 // middle walls and up over the first middle wall and the central wall.
 void FrameBars4::BentN3() {
     const Bend45 b(d, D2, u);
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     Start({x0, Y3 - D0});
     To({x0, Y3});
     Run(D1);
@@ -183,7 +185,7 @@ void FrameBars4::BentN3() {
 // under the first middle wall and the central wall.
 void FrameBars4::BentN4() {
     const Bend45 b(d, D2, u);
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     const double t2 = w.m_bottomLayerGap;
     Start({x0, Y5 + D0});
     To({x0, Y5});
@@ -226,7 +228,7 @@ void FrameBars4::BentN4() {
 // N5: the top slab's bar up over the first middle wall and the central wall.
 void FrameBars4::BentN5() {
     const Bend45 b(d, D2, u);
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     const double t1 = w.m_topLayerGap;
     Start({x0, Y2 + D0});
     To({x0, Y2});
@@ -263,7 +265,7 @@ void FrameBars4::BentN5() {
 // the central wall's.
 void FrameBars4::BentN6() {
     const Bend45 b(d, D2, u);
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     const double t2 = w.m_bottomLayerGap;
     Start({x0, Y6 - D0});
     To({x0, Y6});
@@ -297,7 +299,7 @@ void FrameBars4::BentN6() {
 // central wall's.
 void FrameBars4::BentN7() {
     const Bend45 b(d, D2, u);
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     Start({x0, Y1 - D0});
     To({x0, Y1});
     Run(D1);

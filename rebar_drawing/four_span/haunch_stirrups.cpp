@@ -9,12 +9,16 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi7;
+using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
@@ -38,7 +42,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
 
     // The stirrups of the detail are the ties of the schedule.
     const double d = m_dStirrup, HC = m_HC, sinAf = std::sin(m_afRad);
-    const double h1 = Truncated(5.75 * d), h2 = Truncated(7.32 * d), h = h1 + h2;
+    const double h1 = Truncated(StirrupHookShort(d)), h2 = Truncated(StirrupHookLong(d)), h = h1 + h2;
     const double t1 = Truncated(m_D1 - 2 * (HC - d)), t2 = Truncated(m_D2 - 2 * (HC - d));
     auto wallTie = [&](double thickness) { return Truncated(thickness - 2 * (HC / sinAf - d) + 0.5); };
     const double t3 = wallTie(m_H1), t4 = wallTie(m_H2), t5 = wallTie(m_H3);
@@ -89,7 +93,7 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
     auto rule = [&](double first, double step, double m) {
         y -= 5 * u;
-        text(xC + 5 * u, y, 3.5, "L(I)=H0(I)+13.07d");
+        text(xC + 5 * u, y, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
         y -= 5.5 * u;
         text(xC + 5 * u, y, 3.5, "   =" + Num(first) + "-" + Num(step) + "*I");
         text(xC + 55 * u, y, 3.5, "(I=1~" + Num(m) + ")");

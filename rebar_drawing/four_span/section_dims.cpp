@@ -47,7 +47,7 @@ struct Chain {
 // sets the text state and works out the places every block measures from.
 class SectionDims4 {
 public:
-    SectionDims4(CRebarDrawing& drawing, double a3, double b3);
+    explicit SectionDims4(CRebarDrawing& drawing);
 
     // The outer outline and the middle cell's outline at the section's end.
     void Outline();
@@ -121,16 +121,16 @@ private:
     double yo = 0, yt = 0;
 };
 
-SectionDims4::SectionDims4(CRebarDrawing& drawing, double a3, double b3)
+SectionDims4::SectionDims4(CRebarDrawing& drawing)
     : w(drawing), dim(drawing), u(drawing.m_scale) {
     w.m_layer = "B";
     w.m_plineWidth = 0;
     w.m_textHeight = 2.5 * u;
     A3 = w.m_A3 > 0 ? std::max(w.m_A3, 5 * u) : w.m_A3;
     B3 = std::max(w.m_B3, 5 * u);
-    a3Text = Num(a3);
-    b3Text = Num(b3);
-    boss = b3 != 0;
+    a3Text = Num(w.m_A3);
+    b3Text = Num(w.m_B3);
+    boss = w.m_B3 != 0;
 
     // The bend positions of the auxiliary bars and the numbers they are shown under.
     std::array<std::string, 10> bend;
@@ -646,8 +646,8 @@ void SectionDims4::BreakLine() {
 
 }  // namespace
 
-void CRebarDrawing::DrawSectionDims4(double a3, double b3) {
-    SectionDims4 dims(*this, a3, b3);
+void CRebarDrawing::DrawSectionDims4() {
+    SectionDims4 dims(*this);
     dims.Outline();
     dims.MiddleSpan();
     dims.EdgeSpan();

@@ -12,12 +12,14 @@
 #include <cstdio>
 #include <string>
 
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::Bend45Setback;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -63,9 +65,6 @@ public:
     void EdgeSpanBottomRows();
     // Rows 37 to 39: the side wall.
     void SideWallRows();
-
-    // The boss sizes as the section found them, for its dimensions.
-    double a3OnEntry = 0, b3OnEntry = 0;
 
 private:
     // A gap from a wall's bar line to a dot shorter than one spacing.
@@ -172,9 +171,6 @@ void Sections4::WallDots(double x, double top, int later, double elbowDx, double
 }
 
 void Sections4::Frame() {
-    a3OnEntry = w.m_A3;
-    b3OnEntry = w.m_B3;
-
     w.TakeFrameGeometry4();
     // The slab bars lie at the spacing the bar computation counted them by.
     ZB = w.m_slabLayout == "XE" ? w.m_skewSlabSpacing : w.m_ZB;
@@ -215,7 +211,7 @@ void Sections4::Frame() {
     w.m_bottomOuterY = oY - w.m_H + 2 * w.m_aOuter;
     w.m_bottomInnerY = w.m_bottomOuterY + t2;
     w.m_dotOffset = w.m_barPlacement == "N" || w.m_barPlacement == "n" ? -0.56 * u : 0.56 * u;
-    w.m_bendAllowance = 4.97 * w.m_dMainH;
+    w.m_bendAllowance = Bend45Setback(w.m_dMainH);
     w.m_midApexOffset = (w.m_B2 - w.m_B1 + slope2 * w.m_H2) / (slope1 + slope2);
     sideIn = w.m_sideWallInnerX;
     midX = w.m_midWallX;
@@ -829,5 +825,5 @@ void CRebarDrawing::DrawSections4() {
     section.EdgeSpanTopRows();
     section.EdgeSpanBottomRows();
     section.SideWallRows();
-    DrawSectionDims4(section.a3OnEntry, section.b3OnEntry);
+    DrawSectionDims4();
 }

@@ -8,12 +8,14 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
+using zum::core::Bend45Arc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kDegreePerRadPi4;
 
@@ -199,7 +201,7 @@ void FrameBars4::Boss(bool centreWall) {
 
     const double M = xs + p + c + D2 / 2;
     const double ya = yH + p + e + 1.2 * u;
-    const double a45 = 9.425 * d;
+    const double a45 = Bend45Arc(d);
     Number(last.x - 2 * u, yH - 3.7 * u, D0);
     Number(xs - 4 * u, yH - 3.7 * u, D0);
     Number(xs + p / 2 - 3.3 * u, yH + p / 2 - 1.4 * u, D1, 45);

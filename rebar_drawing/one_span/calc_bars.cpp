@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
@@ -15,6 +16,14 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
+
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend45ArcPi4;
+using zum::core::Bend45Setback;
+using zum::core::Bend90Arc;
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
@@ -91,19 +100,19 @@ void CRebarDrawing::CalcBars1() {
     auto dim = [&](int k) -> double& { return rows.dim(k); };
     // A bar with two 45-degree cranks (the bent bars of the slabs).
     auto cranked = [&](const char* mark, double d, double d2, double d3, double d4, double count) {
-        rows.begin(mark, d, {4.25 * d, d2, d3, d4});
-        rows.finish(2 * (2 * 9.425 * d + dim(1) + dim(2) + dim(3)) + dim(4), count);
+        rows.begin(mark, d, {BarHook(d), d2, d3, d4});
+        rows.finish(2 * (2 * Bend45Arc(d) + dim(1) + dim(2) + dim(3)) + dim(4), count);
     };
 
     double d = m_dMainH;
-    rows.begin(" N1", d, {4.25 * d, D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
-    rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+    rows.begin(" N1", d, {BarHook(d), D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), n);
     rows.hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
     d = m_dMainH;
-    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * 4.97 * d, L - 2 * (2 * 4.97 * d + xTop),
-            h + r);
-    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * 4.97 * d, L - 2 * (2 * 4.97 * d + xBot),
-            h + r);
+    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
+            L - 2 * (2 * Bend45Setback(d) + xTop), h + r);
+    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
+            L - 2 * (2 * Bend45Setback(d) + xBot), h + r);
 
     m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
@@ -111,12 +120,12 @@ void CRebarDrawing::CalcBars1() {
     if (!CloseWorkFile()) return;
     m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
-    rows.begin(" N5", d, {4.25 * d, B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
-    rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), n);
+    rows.begin(" N5", d, {BarHook(d), B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
+    rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), n);
 
     // Wall bars: short spans carry twice the straight N6 and no N6'.
     d = m_dMainV;
-    rows.begin(" N6", d, {4.25 * d, H - 2 * ao, 0});
+    rows.begin(" N6", d, {BarHook(d), H - 2 * ao, 0});
     if (L < 7000) {
         bar.length = 2 * dim(1) + dim(2);
         bar.count = 4 * n;
@@ -125,8 +134,8 @@ void CRebarDrawing::CalcBars1() {
     } else {
         rows.finish(2 * dim(1) + dim(2), 2 * n);
     }
-    rows.begin(" N61", d, {4.25 * d, H - 2 * ao, A1 + H1 + 350 - 12 * d});
-    rows.finish(2 * RoundBar(18.8496 * d) + 2 * RoundBar(4.25 * d) + 2 * dim(3) + dim(2), 2 * n);
+    rows.begin(" N61", d, {BarHook(d), H - 2 * ao, A1 + H1 + 350 - 12 * d});
+    rows.finish(2 * RoundBar(Bend90Arc(d)) + 2 * RoundBar(BarHook(d)) + 2 * dim(3) + dim(2), 2 * n);
 
     // Haunch and corner bars; the section step draws them as written to
     // "1N07.NST" (m_haunchReaches1).
@@ -148,7 +157,7 @@ void CRebarDrawing::CalcBars1() {
     // Stirrups (their dimensions repeat those of N15). The top-slab count
     // leaves out m stirrups per haunch, whose lengths the total still holds.
     d = m_dStirrup;
-    const double hooks = RoundBar(5.75 * d) + RoundBar(7.32 * d);
+    const double hooks = RoundBar(StirrupHookShort(d)) + RoundBar(StirrupHookLong(d));
     const double m = RoundBar(A1 / (2 * s));
     bar.mark = "N16";
     bar.diameter = d;
@@ -159,14 +168,14 @@ void CRebarDrawing::CalcBars1() {
     bar.mark = "N17";
     rows.finish(hooks + D2 - 2 * (HC - d), RoundBar(L0 / S - 1) * n);
     bar.mark = "N18";
-    rows.finish(RoundBar(5.75 * d) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(7.32 * d),
+    rows.finish(RoundBar(StirrupHookShort(d)) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(StirrupHookLong(d)),
                 2 * n * (RoundBar((H - D1 - D2 - B1 - B3) / (2 * ZD)) + 1));
 
     // Distribution bars, counted per metre of width in the mode "MI".
     const double perWidth = perMetre ? 1000 / B : 1;
     const bool squareToFrame = fromLayout;
     d = m_dDistOuter;
-    rows.begin("N19", d, {4.25 * d});
+    rows.begin("N19", d, {BarHook(d)});
     if (squareToFrame) {
         dim(2) = z[2] != 0 ? z[2] - 2 * dim(1) : B - 2 * HC - d - 2;
         bar.count = z[0];
@@ -182,7 +191,7 @@ void CRebarDrawing::CalcBars1() {
     rows.add();
 
     d = m_dDistInner;
-    rows.begin("N20", d, {4.25 * d});
+    rows.begin("N20", d, {BarHook(d)});
     if (squareToFrame) {
         bar.count = z[3];
         if (z[3] != 0) {
@@ -204,7 +213,7 @@ void CRebarDrawing::CalcBars1() {
     rows.add();
 
     d = m_dDistWall;
-    rows.begin("N21", d, {4.25 * d, RoundBar((B - 2 * HC - d - 2) / sinAf)});
+    rows.begin("N21", d, {BarHook(d), RoundBar((B - 2 * HC - d - 2) / sinAf)});
     const double haunchBars = 2 * RoundBar(A1 / sS) + 2 + (A3 > 0 ? 2 : 0);
     bar.length = 2 * dim(1) + dim(2);
     bar.count = 2 * (RoundBar((H - D1 - D2 - B1 - B3) / ZD) + RoundBar(H / ZD)) + haunchBars;
@@ -219,8 +228,8 @@ void CRebarDrawing::CalcBars1() {
         rows.add();
     };
     auto bentCorner = [&](const char* mark, double dd, double d2, double d3, double count) {
-        rows.begin(mark, dd, {4.25 * dd, d2, d3});
-        rows.finish(2 * RoundBar(9.4248 * dd) + 2 * dim(1) + dim(2) + dim(3), count);
+        rows.begin(mark, dd, {BarHook(dd), d2, d3});
+        rows.finish(2 * RoundBar(Bend45ArcPi4(dd)) + 2 * dim(1) + dim(2) + dim(3), count);
     };
     auto fieldBar = [](double q) { return 2 * (q + std::max(0.7 * q, 200.0)); };
 
@@ -235,8 +244,8 @@ void CRebarDrawing::CalcBars1() {
     if (present(24)) rows.hooked("G24", m_dAuxTopStraight, fieldBar(qTop), h + r); else skip("G24");
     d = m_dAuxTopBent;
     if (present(25))
-        cranked("G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * 4.97 * d,
-                L - 2 * (2 * 4.97 * d + xTop + tTop), h);
+        cranked("G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
+                L - 2 * (2 * Bend45Setback(d) + xTop + tTop), h);
     else
         skip("G25");
     d = m_dAuxBottomBent;
@@ -250,8 +259,8 @@ void CRebarDrawing::CalcBars1() {
     if (present(28)) rows.hooked("G28", m_dAuxBottomStraight, fieldBar(qBot), h + r); else skip("G28");
     d = m_dAuxBottomBent;
     if (present(29))
-        cranked("G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * 4.97 * d,
-                L - 2 * (2 * (4.97 * d + tBot) + xBot), h);
+        cranked("G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
+                L - 2 * (2 * (Bend45Setback(d) + tBot) + xBot), h);
     else
         skip("G29");
     d = m_dAuxOuterWall;
@@ -260,7 +269,7 @@ void CRebarDrawing::CalcBars1() {
     if (present(32)) {
         rows.hooked("G32", d, (H - D1 - D2 - B1 - B3) / 2 + B3 + D2 + 300, 2 * (h + r));
     } else {
-        dim(1) = 4.25 * bar.diameter;
+        dim(1) = BarHook(bar.diameter);
         skip("G32");
     }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/bar_mark.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -21,6 +22,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::Bend45Arc;
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
@@ -267,7 +269,7 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
             {xc + c1, Y(V - c2)}, {xc + c1 + sl, Y(c2)}, {xd, AY}, {xR, AY}, {xR, Y(b.d1)}},
            {{2, -t * m}, {4, t * m}, {6, t * m}, {8, -t * m}});
 
-    const std::string a45 = Num(9.425 * b.d);
+    const std::string a45 = Num(Bend45Arc(b.d));
     const double d4 = b.d4;
     // #[1] twice, rotated 90.
     const double y1 = bottom ? AY - 2 * u : AY - b.d1 - 2 * u;

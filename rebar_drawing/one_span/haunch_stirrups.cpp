@@ -5,13 +5,18 @@
 // its spacing chain.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
+using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
@@ -36,7 +41,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const bool skewBars = m_slabLayout == "XE";
     const double s = skewBars ? sXE : ZB;
     const int d = m_dStirrup;
-    const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
+    const double a = Truncated(StirrupHookShort(d)), b = Truncated(StirrupHookLong(d));
 
     // The stirrup block, then its hook allowances and stirrup heights.
     const bool tall = m_sheetHeight > 430 * u;
@@ -81,7 +86,7 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     text2(Xn, Yn, 5, "因相邻排架箍筋相错布置，故梗胁内");
     text2(Xn, Yn - 7 * u, 5, "箍筋数量均以两个排架为一计算组。");
     text2(Xn, Yn - 14 * u, 5, "斜梗胁内箍筋的长度计算如下：");
-    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, "L(I)=H0(I)+13.07d");
+    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
     text(Xn + 5 * u, Yn - 25 * u, 3.5, "   =" + Num(J) + "-" + Num(K) + "*I");
     text(Xn + 55 * u, Yn - 25 * u, 3.5, "(I=1~" + Num(m) + ")");
     text2(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数");

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
@@ -17,6 +18,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/one_span/section_geometry.h"
 
+using zum::core::Bend45Setback;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::BarPenStyle;
 using zum::rebar_drawing::Code;
@@ -205,7 +207,7 @@ bool Sections1::HaunchBars() {
 
 void Sections1::BentBars() {
     // The cranks of the bent bars, and of the auxiliary bent bars beside them.
-    const double t = 4.97 * w.m_dMainH;
+    const double t = Bend45Setback(w.m_dMainH);
     const double aT = s.H1 + s.A1 + 250 - s.cw + t;
     const double aB = s.H1 + (s.B3 + s.A3) + 250 - s.cw + t;
     bars.Bar(s.x0 + aT - w.m_topLayerGap, s.yT, s.x0 + aT, s.yTi);

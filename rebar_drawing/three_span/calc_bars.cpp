@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
@@ -22,6 +23,12 @@
 #include "rebar_drawing/three_span/aux_bar_words.h"
 
 namespace {
+
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend45Setback;
+using zum::core::Bend90Arc;
+using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
@@ -192,7 +199,7 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     m_middleHaunchAngle = v.middleAngle;
 
     // The ties of one rack and the top slab's tie metres.
-    auto tie = [&](double D) { return D - 2 * (c - d4) + 13.07 * d4; };
+    auto tie = [&](double D) { return D - 2 * (c - d4) + StirrupHooks(d4); };
     const double s24 = v.slabTiePitch;
     v.slabTies = RoundBar(Lm / s24) + 2 * RoundBar(Le / s24) - 3;
     v.topTieTotal =
@@ -203,8 +210,8 @@ BarWork3 CRebarDrawing::PrepareBars3() {
     v.topReach = A1 + H1 + 200;
     v.topEdgeReach = H2 / 2 + A1 + 200;
     v.topMiddleReach = H2 / 2 + A2 + 200;
-    v.crank = 4.97 * d0;
-    v.arc = 9.425 * d0;
+    v.crank = Bend45Setback(d0);
+    v.arc = Bend45Arc(d0);
     v.topLayers = D1 - o - i;
     v.halfRacks = v.cycles + CountOf((v.rest + 1) / 2);
     const double b = D2 - o - i;
@@ -223,7 +230,7 @@ void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
     const double B = m_B, D2 = m_D2;
     const double c = m_HC, d4 = m_dStirrup, d5 = m_dDistOuter;
     const double n = v.racks, nt = v.slabTies, s = v.slabSpacing;
-    const double Tb = (D2 - 2 * (c - d4) + 13.07 * d4) * nt * n * 0.001;
+    const double Tb = (D2 - 2 * (c - d4) + StirrupHooks(d4)) * nt * n * 0.001;
     const double wid5 = v.outerWidth;
     const std::array<double, 5>& z = v.z;
     double T25 = v.squareToFrame ? (wid5 + 8.5 * d5) * z[0] * 0.001 + z[1]
@@ -251,19 +258,19 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     rows.begin(" N1", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = B1 + D1 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    rows.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    rows.finish(2 * (RoundBar(Bend90Arc(d0)) + dim(2) + dim(1)) + dim(3), n);
 
     rows.begin(" N2", d1);
-    dim(1) = 4.25 * d1;
+    dim(1) = BarHook(d1);
     dim(2) = L - 2 * w;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
 
     rows.begin(" N3", d0);
     m_topSlabBarDistance = t;
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = p1 - w;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = L1 - p1 - p2 - 2 * (2 * e + t);
@@ -290,7 +297,7 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     CloseWorkFile();
 
     rows.begin(" N5", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = L1 - w - p2 - t - 2 * e;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = p2 + p3;
@@ -298,24 +305,24 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     rows.finish(2 * (4 * g + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), q);
 
     rows.begin(" N6", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = L1 - w + R + b;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (b + e) + R);
     rows.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), q);
 
     rows.begin(" N7", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = L1 - w + p3 + t;
     dim(3) = t * kOverCos45 - 2 * e;
     dim(4) = L2 - 2 * (2 * (t + e) + p3);
     rows.finish(2 * (2 * g + dim(2) + dim(3) + dim(1)) + dim(4), 2 * q + CountOf((r + 1) / 2));
 
     rows.begin(" N8", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = D2 + B3 + 750 - 12 * d0;
     dim(3) = L - 2 * (12 * d0 + w);
-    rows.finish(2 * (RoundBar(18.8496 * d0) + dim(2) + dim(1)) + dim(3), n);
+    rows.finish(2 * (RoundBar(Bend90Arc(d0)) + dim(2) + dim(1)) + dim(3), n);
 }
 
 // Vertical bars of the walls; N9' also bends into the top slab.
@@ -326,15 +333,15 @@ void CRebarDrawing::AddWallMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     rows.begin(" N9", d8);
-    dim(1) = 4.25 * d8;
+    dim(1) = BarHook(d8);
     dim(2) = H - 2 * o;
     rows.finish(2 * dim(1) + dim(2), 6 * n);
 
     rows.begin("N91", d8);
-    dim(1) = RoundBar(4.25 * d8);
+    dim(1) = RoundBar(BarHook(d8));
     dim(2) = H - 2 * o;
     dim(3) = A1 + H1 + 850 - 12 * d8;
-    rows.finish(2 * RoundBar(18.8496 * d8) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
+    rows.finish(2 * RoundBar(Bend90Arc(d8)) + 2 * (dim(3) + dim(1)) + dim(2), 2 * n);
 }
 
 // Haunch bars N10 to N13 and corner bars N14 to N20; their geometry goes
@@ -358,7 +365,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     const double kb = std::tan((a1 + a2) / 2) * 12 * d2;
     const double arc = RoundBar((a1 + a2) * 12 * d2);
     rows.begin("N10", d2);
-    dim(1) = 4.25 * d2;
+    dim(1) = BarHook(d2);
     dim(2) = u1 - kb;
     dim(3) = u2 - kb;
     dim(4) = u1;
@@ -373,10 +380,10 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
 
     const double hb = D2 + B3 - o - i;
     rows.begin("N11", d2);
-    dim(1) = 4.25 * d2;
-    dim(2) = 1.4142 * hb - 4.97 * d2;
+    dim(1) = BarHook(d2);
+    dim(2) = 1.4142 * hb - Bend45Setback(d2);
     dim(3) = 2 * A3 + H2;
-    rows.finish(2 * (dim(2) + RoundBar(9.425 * d2) + dim(1)) + dim(3), 2 * n);
+    rows.finish(2 * (dim(2) + RoundBar(Bend45Arc(d2)) + dim(1)) + dim(3), 2 * n);
     reach[2] = hb;
     reach[3] = H2 / 2 + hb + A3;
     write(StrFormat("%lf,%lf,", reach[2], reach[3]));
@@ -384,7 +391,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     const double l12 = (A1 + H1 - w) / cos1 + (D1 - o) / sin1 - i / (cos1 * sin1);
     double P = l12 * cos1;
     rows.begin("N12", d2);
-    dim(1) = 4.25 * d2;
+    dim(1) = BarHook(d2);
     dim(2) = l12;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     reach[4] = P;
@@ -393,7 +400,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
 
     const double c13 = H1 + D2 + B3 - o - 1.4142 * w - i;
     rows.begin("N13", d2);
-    dim(1) = 4.25 * d2;
+    dim(1) = BarHook(d2);
     dim(2) = 1.4142 * c13;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
 
@@ -401,7 +408,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     // and across the bottom corner bar N13.
     const double st = A1 * 0.3333333333333333;
     rows.begin("N14", d3);
-    dim(1) = 4.25 * d3;
+    dim(1) = BarHook(d3);
     dim(2) = sin1 * P + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     for (const char* mark : {"N15", "N16", "N17"}) {
@@ -415,7 +422,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
 
     const double c18 = RoundBar(c13 * 0.03333333333333333) * 10;
     rows.begin("N18", d3);
-    dim(1) = 4.25 * d3;
+    dim(1) = BarHook(d3);
     dim(2) = 1.414 * c18 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     rows.begin("N19", d3);
@@ -446,20 +453,20 @@ void CRebarDrawing::AddTies3(const BarWork3& v, BarRowRecorder& rows) {
     dim(2) = 4.5 * d4;
     dim(3) = hT - 6.25 * d4;
     dim(4) = 3 * d4;
-    bar.length = RoundBar(13.07 * d4 + hT);
+    bar.length = RoundBar(StirrupHooks(d4) + hT);
     bar.count = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -
                   2 * RoundBar(A2 / (2 * s)) - 1) *
                  n;
     bar.total = v.topTieTotal;
     rows.add();
     rows.begin("N22", d4);
-    rows.finish(RoundBar(13.07 * d4 + D2 - 2 * (c - d4)), v.slabTies * n);
+    rows.finish(RoundBar(StirrupHooks(d4) + D2 - 2 * (c - d4)), v.slabTies * n);
     rows.begin("N23", d4);
     const double hE = RoundBar(H1 - 2 * (c / sinT - d4));
-    rows.finish(RoundBar(13.07 * d4 + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
+    rows.finish(RoundBar(StirrupHooks(d4) + hE), 2 * RoundBar((H - D1 - D2 - B1 - B3) / sw2) * n);
     rows.begin("N24", d4);
     const double hM = RoundBar(H2 - 2 * (c / sinT - d4));
-    rows.finish(RoundBar(13.07 * d4 + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
+    rows.finish(RoundBar(StirrupHooks(d4) + hM), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * i) / sw2) * n);
 }
 
 // Distribution bars across the bridge, per metre of width in the mode "MI".
@@ -480,7 +487,7 @@ void CRebarDrawing::AddDistributionBars3(const BarWork3& v, BarRowRecorder& rows
     };
     const double wid5 = v.outerWidth;
     rows.begin("N25", d5);
-    dim(1) = 4.25 * d5;
+    dim(1) = BarHook(d5);
     if (v.squareToFrame) {
         dim(2) = wid5;
         bar.length = 2 * dim(1) + dim(2);
@@ -496,7 +503,7 @@ void CRebarDrawing::AddDistributionBars3(const BarWork3& v, BarRowRecorder& rows
 
     const double wid6 = B - 2 * c - d6 - 2;
     rows.begin("N26", d6);
-    dim(1) = 4.25 * d6;
+    dim(1) = BarHook(d6);
     if (v.squareToFrame) {
         bar.count = z[2];
         if (z[2] != 0) {
@@ -519,7 +526,7 @@ void CRebarDrawing::AddDistributionBars3(const BarWork3& v, BarRowRecorder& rows
 
     const double wid7 = B - 2 * c - d7 - 2;
     rows.begin("N27", d7);
-    dim(1) = 4.25 * d7;
+    dim(1) = BarHook(d7);
     dim(2) = Truncated(wid7 / sinT);
     const double cA = 2 * (2 * RoundBar(A1 / ss) + RoundBar(A2 / ss)) + 6 + (A3 > 0 ? 4 : 0);
     const double cB = 2 * RoundBar(H / sw) - 2;
@@ -578,23 +585,18 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
     // part dim4 between two 45-degree legs dim3 and two end legs dim2.
     auto cranks = [&](double d, double tt, double d4Value) {
         dim(2) = 15 * d;
-        dim(3) = tt * kOverCos45 - 2 * 4.97 * d;
+        dim(3) = tt * kOverCos45 - 2 * Bend45Setback(d);
         dim(4) = d4Value;
-        return 2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4);
-    };
-    auto hooked = [&](double d, double between, double count) {
-        dim(1) = 4.25 * d;
-        dim(2) = between;
-        rows.finish(2 * dim(1) + dim(2), count);
+        return 2 * (2 * Bend45Arc(d) + dim(2) + dim(3)) + dim(4);
     };
 
     aux(28, d9, [&](double G) {
-        dim(1) = 4.25 * d9;
+        dim(1) = BarHook(d9);
         dim(2) = B1 + D1 + 850 - 12 * d9;
         dim(3) = A1 + H1 + 800 - 12 * d9;
-        rows.finish(RoundBar(18.8496 * d9) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        rows.finish(RoundBar(Bend90Arc(d9)) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
-    aux(29, d10, [&](double G) { hooked(d10, Le - 2 * A1 + 700, countA(G)); });
+    aux(29, d10, [&](double G) { rows.hooked(bar.mark, d10, Le - 2 * A1 + 700, countA(G)); });
     aux(30, d9, [&](double G) { rows.finish(cranks(d9, t, p2 + p3 + t), countA(G)); });
     m_fileName = "3G30.NST";
     m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -605,14 +607,14 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
     m_g31EdgeReach = p2 - t;
     m_g31MiddleReach = p3 - t;
     write(StrFormat("%lf,%lf,", m_g31EdgeReach, m_g31MiddleReach));
-    aux(32, d10, [&](double G) { hooked(d10, Lm - 2 * A2 + 700, eA(G) + q * G); });
+    aux(32, d10, [&](double G) { rows.hooked(bar.mark, d10, Lm - 2 * A2 + 700, eA(G) + q * G); });
     aux(33, d11, [&](double G) {
-        dim(1) = 4.25 * d11;
+        dim(1) = BarHook(d11);
         dim(2) = D2 + B3 + 850 - 12 * d11;
         dim(3) = p4 + Qe + 600 - 12 * d11;
-        rows.finish(RoundBar(18.8496 * d11) + 2 * dim(1) + dim(2) + dim(3), countA(G));
+        rows.finish(RoundBar(Bend90Arc(d11)) + 2 * dim(1) + dim(2) + dim(3), countA(G));
     });
-    aux(34, d12, [&](double G) { hooked(d12, std::max(1.5 * Qe, 1000.0), countA(G)); });
+    aux(34, d12, [&](double G) { rows.hooked(bar.mark, d12, std::max(1.5 * Qe, 1000.0), countA(G)); });
     aux(35, d11, [&](double G) { rows.finish(cranks(d11, b, R + p5 + b + 150), countA(G)); });
     m_g35EdgeReach = p5 + b + 150;
     m_bottomMiddleReach = R;
@@ -621,13 +623,13 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
     m_g36Reach = p5 + 150;
     write(StrFormat("%lf", m_g36Reach));
     CloseWorkFile();
-    aux(37, d12, [&](double G) { hooked(d12, 2 * Qm + 700, eA(G) + q * G); });
-    aux(38, d13, [&](double G) { hooked(d13, H - o - i, countA(G)); });
-    aux(39, d13, [&](double G) { hooked(d13, H - o - i, countB(G)); });
-    aux(40, d14, [&](double G) { hooked(d14, H - o - i, countA(G)); });
-    aux(41, d14, [&](double G) { hooked(d14, H - o - i, countB(G)); });
-    aux(42, d14, [&](double G) { hooked(d14, B2 + D1 + 300, countB(G)); });
-    aux(43, d14, [&](double G) { hooked(d14, B2 + D1 + 300, countA(G)); });
-    aux(44, d14, [&](double G) { hooked(d14, D2 + B3 + 300, countB(G)); });
-    aux(45, d14, [&](double G) { hooked(d14, D2 + B3 + 300, countA(G)); });
+    aux(37, d12, [&](double G) { rows.hooked(bar.mark, d12, 2 * Qm + 700, eA(G) + q * G); });
+    aux(38, d13, [&](double G) { rows.hooked(bar.mark, d13, H - o - i, countA(G)); });
+    aux(39, d13, [&](double G) { rows.hooked(bar.mark, d13, H - o - i, countB(G)); });
+    aux(40, d14, [&](double G) { rows.hooked(bar.mark, d14, H - o - i, countA(G)); });
+    aux(41, d14, [&](double G) { rows.hooked(bar.mark, d14, H - o - i, countB(G)); });
+    aux(42, d14, [&](double G) { rows.hooked(bar.mark, d14, B2 + D1 + 300, countB(G)); });
+    aux(43, d14, [&](double G) { rows.hooked(bar.mark, d14, B2 + D1 + 300, countA(G)); });
+    aux(44, d14, [&](double G) { rows.hooked(bar.mark, d14, D2 + B3 + 300, countB(G)); });
+    aux(45, d14, [&](double G) { rows.hooked(bar.mark, d14, D2 + B3 + 300, countA(G)); });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -29,12 +30,12 @@ public:
 
     // The bend groups of a cranked bar: e the projection of its 45-degree
     // crank dim3, W the group's run and H its rise, their texts, and the
-    // bend allowance 9.425 d beside the bends.
+    // arc of the 45-degree bend (Bend45Arc) beside the bends.
     void BendGroups() {
         e = 0.707 * dim[3];
         W = 1.414 * R + e;
         H = 2 * (R - 0.707 * R) + e;
-        tB = platform::StrFormat("%.0lf", 9.425 * d);
+        tB = platform::StrFormat("%.0lf", zum::core::Bend45Arc(d));
         tH = platform::StrFormat("%.0lf", H);
         tS = platform::StrFormat("%.0lf", 1.4142 * H);
     }

@@ -10,12 +10,16 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi7;
+using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
@@ -53,7 +57,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
         m_textHeight = height * u;
         Text2At(x, y, t);
     };
-    const double a5 = Truncated(5.75 * ds), a7 = Truncated(7.32 * ds);
+    const double a5 = Truncated(StirrupHookShort(ds)), a7 = Truncated(StirrupHookLong(ds));
 
     // The stirrup block, its hook allowances and the inner heights of the
     // stirrups of the top slab, bottom slab, edge wall and middle wall.
@@ -89,7 +93,7 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     const double hooks = a7 + a5;
     const double qE = Truncated(HaunchSlope(m_A1, m_B1) * sp), qM = Truncated(HaunchSlope(m_A2, m_B2) * sp);
     auto rule = [&](double y, double h0, double step, double count, double groupCount) {
-        text(Rx + 5 * u, y, 3.5, "L(I)=H0(I)+13.07d");
+        text(Rx + 5 * u, y, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
         text(Rx + 5 * u, y - 5.5 * u, 3.5, StrFormat("   =%s-%s*I", Num(h0).c_str(), Num(step).c_str()));
         text(Rx + 55 * u, y - 5.5 * u, 3.5, "(I=1~" + Num(count) + ")");
         text2(Rx + 5 * u, y - 11.2 * u, 4.2, "每组排架的总根数");

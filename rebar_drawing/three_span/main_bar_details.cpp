@@ -7,10 +7,12 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::core::Bend45Setback;
 using zum::rebar_drawing::BarRow;
 
 using zum::core::kBulgeQuarterArc;
@@ -101,7 +103,7 @@ void CRebarDrawing::DrawBarDetail3_N3(const BarRow& bar) {
     p.Text(xW + c3 - 4 * u, Y - 4 * u, p.t[5]);
     p.Text(xC - 0.25 * dm[6] - 6 * u, Y - H + 1.5 * u, p.t[6] + "/2");
 
-    const double x1 = xW - r31e - Dt + 4.97 * p.d;
+    const double x1 = xW - r31e - Dt + Bend45Setback(p.d);
     p.Lines({{x1, Y}, {x1, Y - R}, {x1 - 0.707 * R, Y - R + 0.707 * R}});
     if (dm[5] < 42 * u)
         p.Text(x1 - 3.5 * u, Y - R - 3.5 * u, "R=" + p.tR);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -16,6 +17,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
+using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
 
 using zum::core::kBulgeQuarterArc;
@@ -189,7 +191,7 @@ void CRebarDrawing::DrawBarDetail3_N11(const BarRow& bar) {
     p.Text(p7x - 2 * u, y0 - 3.5 * u, p.t[1]);
     p.Text(x0 - 4 * u, y0 - 3.5 * u, p.t[1]);
     p.Text(x0 + 0.5 * e2 - 4 * u, y0 + 0.5 * e2 - 1.5 * u, p.t[2], 45);
-    const std::string tB = Num(9.425 * p.d);
+    const std::string tB = Num(Bend45Arc(p.d));
     double xLast;
     if (dm[3] > 10 * u) {
         p.Text(p3x - 4 * u, yt, tB);

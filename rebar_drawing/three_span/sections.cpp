@@ -11,12 +11,14 @@
 #include <utility>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
+using zum::core::Bend45Setback;
 using zum::core::kRadPerDegreePi7;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -59,7 +61,7 @@ void CRebarDrawing::DrawSections3() {
     c.Dt = m_topSlabBarDistance;
     c.Db = m_bottomSlabBarDistance;
     c.yT = m_anchorY - c.po;
-    c.a = m_dMainH * 4.97;
+    c.a = Bend45Setback(m_dMainH);
     m_plineWidth = 0.6 * u;
     m_textHeight = 2.5 * u;
     m_textAngle = 0;

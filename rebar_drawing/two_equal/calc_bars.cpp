@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
@@ -23,6 +24,12 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 
 namespace {
+
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend45Setback;
+using zum::core::Bend90Arc;
+using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
@@ -74,12 +81,12 @@ private:
     void bentMain(const char* mark, double d2, double d3, double d4_, double d5_, double count) {
         const double d = w.m_dMainH;
         rows.begin(mark, d);
-        dim(1) = 4.25 * d;
+        dim(1) = BarHook(d);
         dim(2) = d2;
         dim(3) = d3;
         dim(4) = d4_;
         dim(5) = d5_;
-        rows.finish(2 * (4 * 9.425 * d + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
+        rows.finish(2 * (4 * Bend45Arc(d) + 2 * dim(3) + dim(2) + dim(1) + dim(4)) + dim(5), count);
     }
     // A slab bar over the middle wall with its two cranks; it sets no hook.
     void bentAux(const char* mark, double d, double d3, double d4_, double count) {
@@ -87,15 +94,15 @@ private:
         dim(2) = 15 * d;
         dim(3) = d3;
         dim(4) = d4_;
-        rows.finish(2 * (2 * 9.425 * d + dim(2) + dim(3)) + dim(4), count);
+        rows.finish(2 * (2 * Bend45Arc(d) + dim(2) + dim(3)) + dim(4), count);
     }
     // A corner bar over the whole span, bent down at both ends.
     void fullCorner(const char* mark, double d, double d2, double d3, double count) {
         rows.begin(mark, d);
-        dim(1) = 4.25 * d;
+        dim(1) = BarHook(d);
         dim(2) = d2;
         dim(3) = d3;
-        rows.finish(2 * (RoundBar(18.8496 * d) + dim(1) + dim(2)) + dim(3), count);
+        rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), count);
     }
 
     // The drawing: the frame's sizes, spacings and bar diameters, and the
@@ -211,7 +218,7 @@ bool BarSchedule2::WriteTableWidening() {
     // a count of five digits, or a total of 10000 m or more.
     const double d4 = w.m_dStirrup, d5 = w.m_dDistOuter;
     const double c1 = 2 * RoundBar(L0 / S) * n;
-    const double tBotStirrups = (w.m_D2 - 2 * (w.m_HC - d4) + 13.07 * d4) * c1 * 0.001;
+    const double tBotStirrups = (w.m_D2 - 2 * (w.m_HC - d4) + StirrupHooks(d4)) * c1 * 0.001;
     tTopStirrups = (2 * RoundBar(L0 / S) * (w.m_D1 - 2 * w.m_HC + 15.07 * d4) + m2 * w.m_B1) * n * 0.001;
     double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1]
                                   : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
@@ -232,10 +239,10 @@ bool BarSchedule2::SlabMainBars() {
     fullCorner(" N1", d, w.m_D1 + w.m_B1 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
     rows.hooked(" N2", w.m_dMainN2, w.m_L - 2 * aw, 2 * n);
     d = w.m_dMainH;
-    const double inclineTop = kIncline * tTop - 2 * 4.97 * d;
-    const double inclineBot = kIncline * tBot - 2 * 4.97 * d;
-    const double fieldTop = w.m_L / 2 - yTop - mTop - 3 * tTop - 4 * 4.97 * d;
-    const double fieldBot = w.m_L / 2 - yBot - mBot - 3 * tBot - 4 * 4.97 * d;
+    const double inclineTop = kIncline * tTop - 2 * Bend45Setback(d);
+    const double inclineBot = kIncline * tBot - 2 * Bend45Setback(d);
+    const double fieldTop = w.m_L / 2 - yTop - mTop - 3 * tTop - 4 * Bend45Setback(d);
+    const double fieldBot = w.m_L / 2 - yBot - mBot - 3 * tBot - 4 * Bend45Setback(d);
     bentMain(" N3", yTop - aw, inclineTop, fieldTop, 2 * (mTop + tTop), h + r);
     bentMain(" N4", yBot - aw, inclineBot, fieldBot, 2 * (mBot + tBot), h + r);
 
@@ -255,10 +262,10 @@ void BarSchedule2::WallMainBars() {
     double d = w.m_dMainV;
     rows.hooked(" N7", d, w.m_H - ao - ai, 4 * n);
     rows.begin("N71", d);
-    dim(1) = 4.25 * d;
+    dim(1) = BarHook(d);
     dim(2) = w.m_H - ao - ai;
     dim(3) = w.m_A1 + w.m_H1 + 350 - 12 * d;
-    rows.finish(2 * Truncated(18.8496 * d) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
+    rows.finish(2 * Truncated(Bend90Arc(d)) + 2 * (dim(1) + dim(3)) + dim(2), 2 * n);
     d = w.m_dMainH;
     fullCorner(" N8", d, w.m_B3 + w.m_D2 + 750 - 12 * d, w.m_L - 2 * aw - 24 * d, n);
 }
@@ -276,14 +283,14 @@ bool BarSchedule2::HaunchAndCornerBars() {
     double d = w.m_dHaunch;
     const double P = w.m_B3 + w.m_D2 - 2 * ai;  // rise of the boss bar N9 over the middle wall
     rows.begin(" N9", d);
-    dim(1) = 4.25 * d;
-    dim(2) = 1.4142 * P - 4.97 * d;
-    dim(3) = w.m_H2 - 2 * (4.97 * d + ai - w.m_A3);
+    dim(1) = BarHook(d);
+    dim(2) = 1.4142 * P - Bend45Setback(d);
+    dim(3) = w.m_H2 - 2 * (Bend45Setback(d) + ai - w.m_A3);
     record("%.0lf,", P);
-    record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + 4.97 * d + P));
-    rows.finish(2 * (dim(1) + dim(2) + RoundBar(9.425 * d)) + dim(3), n);
+    record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + Bend45Setback(d) + P));
+    rows.finish(2 * (dim(1) + dim(2) + RoundBar(Bend45Arc(d))) + dim(3), n);
     rows.begin("N10", d);
-    dim(1) = 4.25 * d;
+    dim(1) = BarHook(d);
     dim(2) = x / cosT - 12 * d * HaunchSlope(w.m_A1, w.m_B1);
     dim(4) = x / cosT;
     rows.finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
@@ -311,24 +318,25 @@ void BarSchedule2::Ties() {
     // out the stirrups of the sloped haunches, whose lengths the total holds.
     double d = w.m_dStirrup;
     rows.begin("N20", d);
-    bar.length = RoundBar(13.07 * d + w.m_D1 - 2 * (w.m_HC - d));
+    bar.length = RoundBar(StirrupHooks(d) + w.m_D1 - 2 * (w.m_HC - d));
     bar.count = 2 * (RoundBar(L0 / S) - m2) * n;
     bar.total = tTopStirrups;
     rows.add();
     rows.begin("N21", d);
-    rows.finish(RoundBar(13.07 * d + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
+    rows.finish(RoundBar(StirrupHooks(d) + w.m_D2 - 2 * (w.m_HC - d)), 2 * (RoundBar(L0 / S) - 1) * n);
     const double wallHeight = (w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / (2 * w.m_ZD);
     rows.begin("N22", d);
-    rows.finish(RoundBar(13.07 * d + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))), 2 * (RoundBar(wallHeight) + 1) * n);
+    rows.finish(RoundBar(StirrupHooks(d) + RoundBar(w.m_H1 - 2 * (w.m_HC / sinAf - d))),
+                2 * (RoundBar(wallHeight) + 1) * n);
     rows.begin("N23", d);
-    rows.finish(RoundBar(13.07 * d + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
+    rows.finish(RoundBar(StirrupHooks(d) + RoundBar(w.m_H2 - 2 * (w.m_HC / sinAf - d))), RoundBar(wallHeight) * n);
 }
 
 void BarSchedule2::DistributionBars() {
     // Distribution bars, counted per metre of width in the mode "MI".
     double d = w.m_dDistOuter;
     rows.begin("N24", d);
-    dim(1) = 4.25 * d;
+    dim(1) = BarHook(d);
     if (squareToFrame) {
         dim(2) = Wo;
         bar.count = w.m_longBarValues2[0];
@@ -345,7 +353,7 @@ void BarSchedule2::DistributionBars() {
 
     d = w.m_dDistInner;
     rows.begin("N25", d);
-    dim(1) = 4.25 * d;
+    dim(1) = BarHook(d);
     if (squareToFrame) {
         bar.count = w.m_longBarValues2[2];
         if (w.m_longBarValues2[2] != 0) {
@@ -369,7 +377,7 @@ void BarSchedule2::DistributionBars() {
 
     d = w.m_dDistWall;
     rows.begin("N26", d);
-    dim(1) = 4.25 * d;
+    dim(1) = BarHook(d);
     dim(2) = RoundBar((w.m_B - 2 * w.m_HC - d - 2) / sinAf);
     const double haunchBars = 4 * RoundBar(w.m_A1 / sS) + 4 + (w.m_A3 > 0 ? 4 : 0);
     const double wallBars = 4 * RoundBar((w.m_H - w.m_D1 - w.m_D2 - w.m_B1 - w.m_B3) / w.m_ZD) + 4;
@@ -394,37 +402,37 @@ void BarSchedule2::AuxBars() {
     aux("G27", 27, [&] {
         const double dd = w.m_dAuxTopBent;
         rows.begin("G27", dd);
-        dim(1) = 4.25 * dd;
+        dim(1) = BarHook(dd);
         dim(2) = w.m_B1 + w.m_D1 + 850 - 12 * dd;
         dim(3) = w.m_A1 + w.m_H1 + 750 - 12 * dd;
-        rows.finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+        rows.finish(RoundBar(Bend90Arc(dd)) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
     aux("G28", 28, [&] { rows.hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
     aux("G29", 29, [&] {
         const double dd = w.m_dAuxTopBent;
-        bentAux("G29", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * (mTop - tTop), h);
+        bentAux("G29", dd, kIncline * tTop - 2 * Bend45Setback(dd), 2 * (mTop - tTop), h);
     });
     aux("G30", 30, [&] {
         const double dd = w.m_dAuxTopBent;
-        bentAux("G30", dd, kIncline * tTop - 2 * 4.97 * dd, 2 * mTop, h + r);
+        bentAux("G30", dd, kIncline * tTop - 2 * Bend45Setback(dd), 2 * mTop, h + r);
     });
     aux("G31", 31, [&] { rows.hooked("G31", w.m_dAuxTopStraight, 4 * qTop + 700, 2 * (h + r)); });
     aux("G32", 32, [&] {
         const double dd = w.m_dAuxBottomBent;
         rows.begin("G32", dd);
-        dim(1) = 4.25 * dd;
+        dim(1) = BarHook(dd);
         dim(2) = w.m_B3 + w.m_D2 + 850 - 12 * dd;
         dim(3) = w.m_B3 + w.m_A3 + w.m_H1 + 750 - 12 * dd;
-        rows.finish(RoundBar(18.8496 * dd) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
+        rows.finish(RoundBar(Bend90Arc(dd)) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
     aux("G33", 33, [&] { rows.hooked("G33", w.m_dAuxBottomStraight, std::max(1.5 * qBot, 1000.0), 2 * (h + r)); });
     aux("G34", 34, [&] {
         const double dd = w.m_dAuxBottomBent;
-        bentAux("G34", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * (mBot + tBot), h);
+        bentAux("G34", dd, kIncline * tBot - 2 * Bend45Setback(dd), 2 * (mBot + tBot), h);
     });
     aux("G35", 35, [&] {
         const double dd = w.m_dAuxBottomBent;
-        bentAux("G35", dd, kIncline * tBot - 2 * 4.97 * dd, 2 * mBot, h + r);
+        bentAux("G35", dd, kIncline * tBot - 2 * Bend45Setback(dd), 2 * mBot, h + r);
     });
     aux("G36", 36, [&] { rows.hooked("G36", w.m_dAuxBottomStraight, 2 * qBot + 700, 2 * h); });
     aux("G37", 37, [&] { rows.hooked("G37", w.m_dAuxOuterWall, w.m_H - ao - ai, 2 * (h + r)); });

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/counting.h"
@@ -21,7 +22,7 @@ public:
     double a(int k) const { return m_bar.dims[k - 1]; }
     double d() const { return m_bar.diameter; }
     double R() const { return 12 * m_bar.diameter; }
-    double A45() const { return Whole(9.425 * m_bar.diameter); }
+    double A45() const { return Whole(zum::core::Bend45Arc(m_bar.diameter)); }
     double A90() const { return Whole(zum::core::kRightAnglePi4 * R()); }
     // The mark a bar is labelled with: the schedule mark of a main bar, the
     // drawing number of an auxiliary bar.

@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <string>
 
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
+using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
@@ -30,7 +34,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     m_rackCount = nR;
     const double slope = HaunchSlope(m_A1, m_B1);
     const int d = m_dStirrup;
-    const double a = Truncated(5.75 * d), b = Truncated(7.32 * d);
+    const double a = Truncated(StirrupHookShort(d)), b = Truncated(StirrupHookLong(d));
     if (!TakeFrameAxes()) return;
     const double theta = m_afRad;
     const double e = m_aWall;    // the outermost longitudinal bar from each end of the frame
@@ -72,7 +76,7 @@ void CRebarDrawing::DrawHaunchStirrups2() {
     const double K = Truncated(slope * ZB);
     const double G = 4 * m;
     const double N = 2.0 * nR * m;
-    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, "L(I)=H0(I)+13.07d");
+    text(Xn + 5 * u, Yn - 19.5 * u, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
     text(Xn + 5 * u, Yn - 25 * u, 3.5, StrFormat("   =%.0lf-%s*I", J, Num(K).c_str()));
     text(Xn + 55 * u, Yn - 25 * u, 3.5, "(" + StrFormat("I=1~%.0lf", m) + ")");
     text(Xn + 5 * u, Yn - 31.2 * u, 4.2, "每组排架的总根数=" + Num(G));

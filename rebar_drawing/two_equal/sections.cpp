@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -18,6 +19,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
+using zum::core::Bend45Setback;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::PolylineFlag;
@@ -79,10 +81,10 @@ void CRebarDrawing::DrawSections2() {
     s.yTi = s.yT - s.gT;
     s.yBi = s.yB + s.gB;
     const double d = m_dMainH;
-    s.bT1 = s.H1 + s.A1 + 4.97 * d + 200;
-    s.bT2 = s.H2 / 2 + s.A1 + 4.97 * d + 200;
-    s.bB1 = s.H1 + s.A3 + s.B3 + 4.97 * d + 250;
-    s.bB2 = s.H2 / 2 + s.A3 + s.B3 + 4.97 * d + 250;
+    s.bT1 = s.H1 + s.A1 + Bend45Setback(d) + 200;
+    s.bT2 = s.H2 / 2 + s.A1 + Bend45Setback(d) + 200;
+    s.bB1 = s.H1 + s.A3 + s.B3 + Bend45Setback(d) + 250;
+    s.bB2 = s.H2 / 2 + s.A3 + s.B3 + Bend45Setback(d) + 250;
     m_anchorX = s.xL;
     m_anchorY = s.yT;
     m_refX = s.xR;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -15,6 +16,7 @@
 
 using zum::rebar_drawing::BarRow;
 
+using zum::core::Bend45Arc;
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
@@ -161,7 +163,7 @@ void CRebarDrawing::DrawBarDetail2U_G29G30(const BarRow& bar) {
     DrawHat(*this, h, 1);
     pen.Number(P[0] - 8 * u, Y - 2 * u, d2, 0);
     pen.Number(P[9] + 1.5 * u, Y - 2 * u, d2);
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     pen.Number(P[1] - 3 * u, Y - 4 * u, bend);
     pen.Number(P[8] - 4 * u, Y - 4 * u, bend);
     pen.Number(P[4] - 3 * u, T + 1.5 * u, bend);
@@ -195,7 +197,7 @@ void CRebarDrawing::DrawBarDetail2U_G34G35(const BarRow& bar) {
     DrawHat(*this, h, -1);
     pen.Number(P[0] - 8 * u, Y - u, d2, 0);
     pen.Number(P[9] + 1.5 * u, Y - u, d2);
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     pen.Number(P[1] - 3 * u, Y + 1.5 * u, bend);
     pen.Number(P[8] - 2 * u, Y + 1.5 * u, bend);
     pen.Number(P[5] - 2 * u, T - 4 * u, bend);

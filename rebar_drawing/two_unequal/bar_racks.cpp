@@ -21,30 +21,29 @@ using zum::rebar_drawing::PolylineFlag;
 namespace {
 
 // Where an auxiliary bar's overlay lies and where its labels go, in paper
-// units from the insertion point: one column for each of the two block
-// libraries (the racks of the one drawn for L1 < 0 lie differently).
+// units from the insertion point.
 struct AuxOverlay {
     int mark;
     int rack;  // 1 or 2
-    std::vector<std::pair<double, double>> labelsNegative, labelsPositive;
+    std::vector<std::pair<double, double>> labels;
 };
 
 const AuxOverlay kOverlays[] = {
-    {27, 1, {{8.35, 1.7}, {186.4, 1.7}}, {{8.55, 3.7}, {185, 3.7}}},
-    {28, 2, {{43.88, -18.42}, {135.25, -18.42}}, {{49.4, -19.26}, {155, -19.26}}},
-    {29, 2, {{80.3, -7.6}}, {{108.8, -8.2}}},
-    {30, 1, {{80.3, -7.6}}, {{108.8, -8.2}}},
-    {31, 1, {{37.9, -19.2}, {140.4, -19.2}}, {{49.4, -19.26}, {155, -19.26}}},
-    {32, 1, {{183.72, -66.1}, {7.82, -66.1}}, {{8.55, -67.27}, {185, -67.27}}},
-    {33, 1, {{37.9, -44.66}, {140.4, -44.66}}, {{49.4, -43.68}, {155, -43.68}}},
-    {34, 2, {}, {}},
-    {35, 1, {{80.3, -55.5}}, {{108.8, -55.95}}},
-    {36, 2, {{43.88, -44.66}, {135.25, -44.66}}, {{49.4, -43.68}, {155, -43.68}}},
-    {37, 1, {{18, -34.47}, {185.45, -34.47}}, {{18, -34.47}, {185.45, -34.47}}},
-    {38, 2, {{67.3, -21.7}}, {{95.1, -22.68}}},
-    {39, 1, {{67.3, -39.3}}, {{95.1, -40.9}}},
-    {40, 2, {{94.35, -21.7}}, {{121.65, -22.68}}},
-    {41, 1, {{94.35, -39.3}}, {{121.65, -40.9}}},
+    {27, 1, {{8.55, 3.7}, {185, 3.7}}},
+    {28, 2, {{49.4, -19.26}, {155, -19.26}}},
+    {29, 2, {{108.8, -8.2}}},
+    {30, 1, {{108.8, -8.2}}},
+    {31, 1, {{49.4, -19.26}, {155, -19.26}}},
+    {32, 1, {{8.55, -67.27}, {185, -67.27}}},
+    {33, 1, {{49.4, -43.68}, {155, -43.68}}},
+    {34, 2, {}},
+    {35, 1, {{108.8, -55.95}}},
+    {36, 2, {{49.4, -43.68}, {155, -43.68}}},
+    {37, 1, {{18, -34.47}, {185.45, -34.47}}},
+    {38, 2, {{95.1, -22.68}}},
+    {39, 1, {{95.1, -40.9}}},
+    {40, 2, {{121.65, -22.68}}},
+    {41, 1, {{121.65, -40.9}}},
 };
 
 // The auxiliary-bar file holds at most fifteen bars of this drawing.
@@ -56,7 +55,6 @@ void CRebarDrawing::DrawBarRacks2U() {
     BarPen pen(*this);
     const double u = m_scale;
     const double L = m_L;
-    const bool leftSpanNegative = m_L1 < 0;
 
     m_textAngle = 0;
     m_layer = "C";
@@ -76,7 +74,7 @@ void CRebarDrawing::DrawBarRacks2U() {
     // The racks with their numbers.
     const bool library = HasBlockLibrary2U(*this);
     if (library) InsertBlock("2K1", X0, y1, "C");
-    const double a = (leftSpanNegative ? 139 : 53.47) * u;
+    const double a = 53.47 * u;
     pen.Text(X0 + a, y1 - 32.2 * u, "①");
     pen.Text(X0 + a, y1 - 143.8 * u, "②");
     if (library) InsertBlock("2K2", X0, y2, "C");
@@ -98,7 +96,7 @@ void CRebarDrawing::DrawBarRacks2U() {
                 // The wall bar's labels stand along the wall.
                 const double angle = overlay.mark == 37 ? 90 : 0;
                 const std::string label = platform::StrFormat("N%d", shown);
-                for (const auto& at : leftSpanNegative ? overlay.labelsNegative : overlay.labelsPositive)
+                for (const auto& at : overlay.labels)
                     pen.Text(X0 + at.first * u, y + at.second * u, label, angle);
                 ++shown;
                 break;

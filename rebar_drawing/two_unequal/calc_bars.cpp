@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
@@ -23,6 +24,12 @@
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
+
+using zum::core::BarHook;
+using zum::core::Bend45Arc;
+using zum::core::Bend45Setback;
+using zum::core::Bend90Arc;
+using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
@@ -177,7 +184,7 @@ BarWork2U CRebarDrawing::PrepareBars2U() {
     v.slabTies = T;
     v.leftHaunchTies = TL;
     v.rightHaunchTies = TR;
-    v.bottomTieTotal = (D2 - 2 * (c - d4) + 13.07 * d4) * T * R * 0.001;
+    v.bottomTieTotal = (D2 - 2 * (c - d4) + StirrupHooks(d4)) * T * R * 0.001;
     v.topTieTotal = (T * (D1 - 2 * c + 15.07 * d4) + TL * B1 + TR * B2) * R * 0.001;
     v.outerWidth = B - 2 * c - d5 - 2;
 
@@ -240,11 +247,11 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     rows.begin(" N1", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = B1 + D1 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
     dim(8) = B2 + D1 + 250 - 12 * d0;
-    rows.finish(2 * (Truncated(18.8496 * d0) + dim(1)) + dim(2) + dim(3) + dim(8), R);
+    rows.finish(2 * (Truncated(Bend90Arc(d0)) + dim(1)) + dim(2) + dim(3) + dim(8), R);
     rows.hooked(" N2", d1, L - 2 * ew, 2 * R);
 
     // The bent bars: from the outer face over each wall, cranked at 45
@@ -253,17 +260,17 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     const BentReach2U& bottom = v.bottom;
     const double t1 = top.t, t2 = bottom.t;
     auto spanRuns = [&](const BentReach2U& k) {
-        dim(9) = L1 - k.a - k.m1 - 3 * k.t - 4 * 4.97 * d0;
-        dim(10) = L - L1 - k.b - k.m2 - 3 * k.t - 4 * 4.97 * d0;
-        dim(3) = kCrankSlant * k.t - 2 * 4.97 * d0;
+        dim(9) = L1 - k.a - k.m1 - 3 * k.t - 4 * Bend45Setback(d0);
+        dim(10) = L - L1 - k.b - k.m2 - 3 * k.t - 4 * Bend45Setback(d0);
+        dim(3) = kCrankSlant * k.t - 2 * Bend45Setback(d0);
     };
     auto bentLength = [&] {
-        return 2 * (2 * dim(3) + dim(1) + 4 * 9.425 * d0) + dim(2) + dim(5) + dim(8) + dim(9) + dim(10);
+        return 2 * (2 * dim(3) + dim(1) + 4 * Bend45Arc(d0)) + dim(2) + dim(5) + dim(8) + dim(9) + dim(10);
     };
     // The first bent bar of a slab: its top runs end at the crank.
     auto firstBent = [&](const char* mark, const BentReach2U& k) {
         rows.begin(mark, d0);
-        dim(1) = 4.25 * d0;
+        dim(1) = BarHook(d0);
         dim(2) = k.a - ew;
         dim(8) = k.b - ew;
         dim(5) = 2 * k.t + k.m1 + k.m2;
@@ -298,10 +305,10 @@ void CRebarDrawing::AddMainBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     secondBent(" N6", bottom);
     rows.hooked(" N7", d8, H - eo - ei, 6 * R);
     rows.begin(" N8", d0);
-    dim(1) = 4.25 * d0;
+    dim(1) = BarHook(d0);
     dim(2) = B3 + D2 + 250 - 12 * d0;
     dim(3) = L - 2 * ew - 24 * d0;
-    rows.finish(2 * (Truncated(18.8496 * d0) + dim(1) + dim(2)) + dim(3), R);
+    rows.finish(2 * (Truncated(Bend90Arc(d0)) + dim(1) + dim(2)) + dim(3), R);
 }
 
 // Haunch and corner bars; the section step draws them from "2N10.NST".
@@ -317,20 +324,20 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder&
     const double cosA1 = std::cos(a1), sinA1 = std::sin(a1), cosA2 = std::cos(a2), sinA2 = std::sin(a2);
     rows.begin(" N9", d2);
     hb.n9Height = B3 + D2 - 2 * ei;
-    dim(1) = 4.25 * d2;
-    dim(2) = 1.4142 * hb.n9Height - 4.97 * d2;
-    dim(3) = H2 - (4.97 * d2 + ei - A3) - (4.97 * d2 + ei - A4);
-    dim(9) = H2 / 2 - (4.97 * d2 + ei - A3);
-    dim(10) = H2 / 2 - (4.97 * d2 + ei - A4);
-    hb.n9LeftReach = Truncated(dim(9) + hb.n9Height + 4.97 * d2);
-    hb.n9RightReach = Truncated(dim(10) + hb.n9Height + 4.97 * d2);
-    rows.finish(2 * (dim(2) + dim(1) + Truncated(9.425 * d2)) + dim(3), R);
+    dim(1) = BarHook(d2);
+    dim(2) = 1.4142 * hb.n9Height - Bend45Setback(d2);
+    dim(3) = H2 - (Bend45Setback(d2) + ei - A3) - (Bend45Setback(d2) + ei - A4);
+    dim(9) = H2 / 2 - (Bend45Setback(d2) + ei - A3);
+    dim(10) = H2 / 2 - (Bend45Setback(d2) + ei - A4);
+    hb.n9LeftReach = Truncated(dim(9) + hb.n9Height + Bend45Setback(d2));
+    hb.n9RightReach = Truncated(dim(10) + hb.n9Height + Bend45Setback(d2));
+    rows.finish(2 * (dim(2) + dim(1) + Truncated(Bend45Arc(d2))) + dim(3), R);
 
     // N10 over the middle wall between the two top haunches.
     const double X1 = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
     const double X2 = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
     rows.begin("N10", d2);
-    dim(1) = 4.25 * d2;
+    dim(1) = BarHook(d2);
     dim(9) = X2 / cosA2;
     dim(10) = dim(9) - 12 * d2 * k1;
     dim(2) = dim(4) = X1 / cosA1 - 12 * d2 * k1;
@@ -398,18 +405,18 @@ void CRebarDrawing::AddTies2U(const BarWork2U& v, BarRowRecorder& rows) {
     const double hL = H - D1 - D2 - B1 - B3;
     const double hR = H - D1 - D2 - B2 - B4;
     rows.begin("N20", d4);
-    bar.length = Truncated(13.07 * d4 + D1 - 2 * (c - d4));
+    bar.length = Truncated(StirrupHooks(d4) + D1 - 2 * (c - d4));
     bar.count = (T - 2 * TL - 2 * TR) * R;
     bar.total = v.topTieTotal;
     rows.add();
     rows.begin("N21", d4);
-    rows.finish(Truncated(13.07 * d4 + D2 - 2 * (c - d4)), (T - 2) * R);
+    rows.finish(Truncated(StirrupHooks(d4) + D2 - 2 * (c - d4)), (T - 2) * R);
     rows.begin("N22", d4);
     dim(9) = Truncated(H3 - 2 * (c / sinT - d4));
-    rows.finish(Truncated(13.07 * d4 + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
+    rows.finish(Truncated(StirrupHooks(d4) + (Truncated(H1 - 2 * (c / sinT - d4)) + dim(9)) / 2),
                (Truncated(hR / sw2) + 1 + Truncated(hL / sw2) + 1) * R);
     rows.begin("N23", d4);
-    rows.finish(Truncated(13.07 * d4 + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
+    rows.finish(Truncated(StirrupHooks(d4) + Truncated(H2 - 2 * (c / sinT - d4))), Truncated(hL / sw2) * R);
 }
 
 // Distribution bars, their totals per metre of bridge in the mode "MI".
@@ -427,7 +434,7 @@ void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v, BarRowRecorder& ro
     const double hR = H - D1 - D2 - B2 - B4;
     const double perWidth = v.perMetre ? 1000 / B : 1;
     rows.begin("N24", d5);
-    dim(1) = 4.25 * d5;
+    dim(1) = BarHook(d5);
     if (v.laidSquare) {
         dim(2) = w5;
         bar.count = m_outerLongBarCount;
@@ -443,7 +450,7 @@ void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v, BarRowRecorder& ro
 
     const double w6 = B - 2 * c - d6 - 2;
     rows.begin("N25", d6);
-    dim(1) = 4.25 * d6;
+    dim(1) = BarHook(d6);
     if (v.laidSquare && m_innerLongBarCount == 0) {
         // No inner face has long bars: the middle bars stand for them.
         bar.count = 0;
@@ -464,7 +471,7 @@ void CRebarDrawing::AddDistributionBars2U(const BarWork2U& v, BarRowRecorder& ro
     rows.add();
 
     rows.begin("N26", d7);
-    dim(1) = 4.25 * d7;
+    dim(1) = BarHook(d7);
     dim(2) = Truncated((B - 2 * c - d7 - 2) / sinT);
     const double nH = 2 * Truncated((A1 + A2) / sTheta) + 4 + (A3 > 0 ? 2 : 0) + (A4 > 0 ? 2 : 0);
     const double nV = 2 * Truncated(H / sw) - 2;
@@ -501,17 +508,17 @@ void CRebarDrawing::AddAuxBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     auto corner = [&](const char* mark, double d, double rightLeg, double leftLeg, double rightRun, double leftRun,
                       double count) {
         rows.begin(mark, d);
-        dim(1) = 4.25 * d;
+        dim(1) = BarHook(d);
         dim(10) = rightLeg;
         dim(2) = (dim(10) + leftLeg) / 2;
         dim(9) = rightRun;
         dim(3) = (dim(9) + leftRun) / 2;
-        rows.finish(Truncated(18.8496 * d) + 2 * dim(1) + dim(3) + dim(2), count);
+        rows.finish(Truncated(Bend90Arc(d)) + 2 * dim(1) + dim(3) + dim(2), count);
     };
     // A straight bar of both spans with hooks; its run the mean of the two.
     auto field = [&](const char* mark, double d, double left, double right, double run, double count) {
         rows.begin(mark, d);
-        dim(1) = 4.25 * d;
+        dim(1) = BarHook(d);
         dim(2) = run;
         dim(9) = left;
         dim(10) = right;
@@ -521,9 +528,9 @@ void CRebarDrawing::AddAuxBars2U(const BarWork2U& v, BarRowRecorder& rows) {
     auto hat = [&](const char* mark, double d, double t, double middle, double count) {
         rows.begin(mark, d);
         dim(2) = 15 * d;
-        dim(3) = kCrankSlant * t - 2 * 4.97 * d;
+        dim(3) = kCrankSlant * t - 2 * Bend45Setback(d);
         dim(4) = middle;
-        rows.finish(2 * (2 * 9.425 * d + dim(3) + dim(2)) + dim(4), count);
+        rows.finish(2 * (2 * Bend45Arc(d) + dim(3) + dim(2)) + dim(4), count);
     };
     aux(27, [&] {
         corner("G27", d9, B2 + D1 + 350 - 12 * d9, B1 + D1 + 350 - 12 * d9, A2 + H3 + 250 - 12 * d9,

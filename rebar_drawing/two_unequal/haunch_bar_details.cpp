@@ -11,11 +11,13 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
+using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
 
 using zum::core::kBulgeEighthArc;
@@ -58,7 +60,7 @@ void CRebarDrawing::DrawBarDetail2U_N9(const BarRow& bar) {
         {{2, -kBulgeEighthArc}, {4, -kBulgeEighthArc}});
 
     const double c = x3;
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     const bool shortRun = d3 < 12 * u;
     pen.Number(x7 - 2 * u, y1 - 4 * u, d1, 0);
     pen.Number(x1 - 3.5 * u, y1 - 4 * u, d1, 0);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -16,7 +17,10 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::core::StirrupHookLong;
+using zum::core::StirrupHookShort;
 using zum::core::kRadPerDegreePi4;
+using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::Truncated;
@@ -36,7 +40,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_rackCount = Truncated(m_B * 0.008);
     const std::string sS = Num(s);
     const double d = m_dStirrup;
-    const double a5 = Truncated(5.75 * d), a7 = Truncated(7.32 * d), hook = a7 + a5;
+    const double a5 = Truncated(StirrupHookShort(d)), a7 = Truncated(StirrupHookLong(d)), hook = a7 + a5;
     m_skewSlabBarSpacing = Truncated(s / sinA);
     const bool alongSkew = m_slabLayout == "XE";
     const double groupSpacing = alongSkew ? m_skewSlabBarSpacing : s;
@@ -81,7 +85,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     const double dK = Truncated(HaunchSlope2U(m_A2, m_B2) * s);
     m_textHeight = 3.5 * u;
     y -= 5.5 * u;
-    pen.Text(X0 + 135 * u, y, "L(I)=H0(I)+H0(K)+13.07d");
+    pen.Text(X0 + 135 * u, y, std::string("L(I)=H0(I)+H0(K)+") + kStirrupHooksText);
     y -= 5.5 * u;
     pen.Text(X0 + 135 * u, y,
              StrFormat("   =%.0lf-%s*I-%.0lf*K", (hT + m_B1 + hook) + (hT + m_B2 + hook), Num(dI).c_str(), dK));

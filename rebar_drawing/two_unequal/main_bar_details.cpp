@@ -8,11 +8,13 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
 
+using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
 
 using zum::core::kBulgeEighthArc;
@@ -143,7 +145,7 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u,
              StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", bar.mark.c_str(), d, bar.length));
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     for (int i : {6, 13, 14, 5})
         if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u, Y - e - 4.2 * u, bend);
     pen.Number(P[2], Y + 1.5 * u, bend);
@@ -251,7 +253,7 @@ void CRebarDrawing::DrawBarDetail2U_N4(const BarRow& bar) {
     pen.Number(xR + 4 * u, Y - 2 * u, d1, 90);
     pen.Number(xL + d2 / 2 - 3 * u, Y + 1.5 * u, d2, 0);
     pen.Number(xR - d8 / 2 - 3 * u, Y + 1.5 * u, d8, 0);
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     pen.Number(P[2] - 3 * u, Y - 4 * u, bend);
     pen.Number(P[4], Y + ht + 1.5 * u, bend);
     pen.Number(P[6], Y + ht + 1.5 * u, bend);
@@ -312,7 +314,7 @@ void CRebarDrawing::DrawBarDetail2U_N6(const BarRow& bar) {
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
     pen.Text(xMid - 18 * u, Y + 1.5 * u, StrFormat("%sФ%.0lf    L=%.0lf", bar.mark.c_str(), d, bar.length));
-    const double bend = 9.425 * d;
+    const double bend = Bend45Arc(d);
     pen.Number(P[6] - 2.86 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[13] - 2 * u, Y + ht + 2.4 * u, bend);
     pen.Number(P[14] - 2.86 * u, Y + ht + 2.4 * u, bend);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/dxf_entry_points.h"
 #include "rebar_drawing/common/dimension_chain.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -23,6 +24,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
 
+using zum::core::Bend45Setback;
 using zum::core::kRadPerDegreePi4;
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::BarPen;
@@ -144,7 +146,7 @@ void CRebarDrawing::DrawSections2U() {
 
     // The cranks of the bent slab bars, each a 45-degree line from one bar
     // layer to the other; distances from the outer faces and the middle-wall axis.
-    const double dc = 4.97 * m_dMainH;
+    const double dc = Bend45Setback(m_dMainH);
     const double DL = dc + H1 + m_A1 + 200, DR = dc + H3 + m_A2 + 200;
     const double ML = dc + H2 / 2 + m_A1 + 200, MR = dc + H2 / 2 + m_A2 + 200;
     const double F3 = m_A3 + m_B3, F4 = m_A4 + m_B4;

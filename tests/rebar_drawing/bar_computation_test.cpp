@@ -24,7 +24,7 @@ namespace {
 struct Computed {
     explicit Computed(const OneSpanFrame& frame = OneSpanFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         dwg.CalcBars1();
     }
@@ -270,7 +270,7 @@ TEST(OneSpanBars, LongitudinalLayoutValues) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.values[0]);
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues = k.values;

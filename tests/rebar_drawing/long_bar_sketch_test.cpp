@@ -34,7 +34,7 @@ using platform::StrFormat;
 // The layout drawing of a project, recorded.
 struct Sketched {
     explicit Sketched(const OneSpanFrame& frame) : project(frame), dwg(g_projectBasePath) {
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         dwg.DrawLongBarSketch1();
     }

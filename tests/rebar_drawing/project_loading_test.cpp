@@ -37,7 +37,7 @@ TEST(ProjectLoading, PlainLayout) {
     frame.counting = "Q";
     OneSpanProject p(frame);
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.m_drawScale = 50;
+    dwg.m_scale = 50;
     dwg.LoadDrawingData();
     EXPECT_EQ(dwg.m_scale, 50);
     EXPECT_EQ(dwg.m_AF, 75);
@@ -58,7 +58,8 @@ TEST(ProjectLoading, PlainLayout) {
     EXPECT_EQ(dwg.m_countMode, "Q");
     EXPECT_EQ(dwg.m_slabLayout, "ZH");
     // Fields only the versioned layout has stay as they were.
-    for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.m_spare1, dwg.m_spare2}) EXPECT_EQ(v, 0);
+    for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.m_project.reserved1, dwg.m_project.reserved2})
+        EXPECT_EQ(v, 0);
 }
 
 // The versioned layout of two unequal spans keeps the haunch pairs where
@@ -70,7 +71,7 @@ TEST(ProjectLoading, VersionedLayoutKeepsHaunchPairsByMeaning) {
     project.WriteBeside(".pjs", "ZUMJG V5.0\n75,080.00,12000,20000,7000\n800,900,700,850,800,600,750,11000,9000,0,0\n"
                                 "601,201,602,202,603,203,604,204\n100,150,35,N,MI,XE\n");
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.m_drawScale = 100;
+    dwg.m_scale = 100;
     dwg.LoadDrawingData();
     EXPECT_EQ(dwg.m_scale, 100);
     EXPECT_EQ(dwg.m_AF, 80);

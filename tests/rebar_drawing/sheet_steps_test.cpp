@@ -63,7 +63,7 @@ struct Drawn {
                           6);
             }
             dwg.ownValues = ownValues;
-            dwg.m_drawScale = scale;
+            dwg.m_scale = scale;
             dwg.LoadDrawingData();
             dwg.RunSpanGenerator({static_cast<CRebarDrawing::Step>(&GivenLayoutDrawing::GiveLayout),
                                   {&CRebarDrawing::DrawBarRacks1, &CRebarDrawing::CalcBars1,

@@ -82,7 +82,7 @@ public:
     // Runs the steps of a generator with the damage after step `after`.
     void Run(std::vector<Step> steps, size_t after, Step sketch) {
         steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&DamagingDrawing::Damage));
-        m_drawScale = 50;
+        m_scale = 50;
         LoadDrawingData();
         RunSpanGenerator({sketch, steps});
     }
@@ -618,7 +618,7 @@ public:
     void Alter() { alter(*this); }
     void Run(std::vector<Step> steps, size_t after, Step sketch) {
         steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&AlteringDrawing::Alter));
-        m_drawScale = 50;
+        m_scale = 50;
         LoadDrawingData();
         RunSpanGenerator({sketch, steps});
     }

@@ -33,7 +33,7 @@ struct Computed {
         // As the layout step leaves them.
         std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues4.begin());
         dwg.m_longBarValuesWritten = !layoutValues.empty();
-        dwg.m_drawScale = 100;
+        dwg.m_scale = 100;
         dwg.LoadDrawingData();
         dwg.CalcBars4();
     }

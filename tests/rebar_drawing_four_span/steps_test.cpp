@@ -37,7 +37,7 @@ std::string File(const std::string& name) {
 struct Steps {
     explicit Steps(const FourSpanFrame& frame = FourSpanFrame(), const FourSpanDesign& design = FourSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
-        dwg.m_drawScale = u;
+        dwg.m_scale = u;
         dwg.LoadDrawingData();
     }
     // The steps of the structure drawing up to the one a test looks at.

@@ -34,7 +34,7 @@ struct Computed {
             std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues3.begin());
             dwg.m_longBarValuesWritten = true;
         }
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         dwg.CalcBars3();
     }
@@ -363,7 +363,7 @@ TEST(ThreeSpanBars, LeftoverLayoutValuesAreNotTaken) {
     ThreeSpanProject project(frame);
     platform::WriteTextFile("3ZS.NST", "100.00,20.50,50,30,0");
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.m_drawScale = 50;
+    dwg.m_scale = 50;
     dwg.LoadDrawingData();
     dwg.CalcBars3();
     const BarScheduleRow& n25 = dwg.m_schedule[25];

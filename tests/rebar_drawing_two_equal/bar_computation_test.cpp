@@ -18,7 +18,7 @@ namespace {
 struct Computed {
     explicit Computed(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         dwg.CalcBars2();
     }
@@ -267,7 +267,7 @@ TEST(TwoEqualBars, LongitudinalLayoutValues) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.values[2]);
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues2 = k.values;

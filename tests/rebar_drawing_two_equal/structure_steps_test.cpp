@@ -236,7 +236,7 @@ TEST(TwoEqualTable, Totals) {
 TEST(TwoEqualTable, WidenedColumns) {
     TwoSpanProject project(Frame(), TwoSpanDesign());
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.m_drawScale = 50;
+    dwg.m_scale = 50;
     dwg.LoadDrawingData();
     dwg.CalcBars2();
     RecordingDxf rec;
@@ -416,7 +416,7 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         TwoSpanProject project(Frame(c.layout, c.AF), design);
         RecordingDxf rec;
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.m_drawScale = u;
+        dwg.m_scale = u;
         dwg.LoadDrawingData();
         // The ties the section counted, the bottom of the quantity table.
         dwg.m_haunchTieCount = 3;
@@ -473,7 +473,7 @@ TEST(TwoEqualNotes, PlaceAndVariants) {
         frame.B = c.B;
         TwoSpanProject project(frame, TwoSpanDesign());
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.m_drawScale = u;
+        dwg.m_scale = u;
         dwg.LoadDrawingData();
         dwg.m_afRad = c.AF * 0.017453333333333335;
         dwg.m_tableY = c.tableBottom;

@@ -40,7 +40,7 @@ struct Computed {
             for (size_t i = 0; i < zs.size(); ++i) *kept[i] = zs[i];
             dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves them
         }
-        dwg.m_drawScale = 50;
+        dwg.m_scale = 50;
         dwg.LoadDrawingData();
         dwg.CalcBars2U();
     }

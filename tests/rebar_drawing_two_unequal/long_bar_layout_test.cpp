@@ -41,7 +41,7 @@ TwoUnequalFrame Skewed(double B, double AF = 60) {
 // The layout drawing of a project, recorded.
 struct Sketched {
     explicit Sketched(const TwoUnequalFrame& frame) : project(frame), dwg(g_projectBasePath) {
-        dwg.m_drawScale = S;
+        dwg.m_scale = S;
         dwg.LoadDrawingData();
         dwg.DrawLongBarSketch2U();
     }

@@ -28,7 +28,7 @@ constexpr double u = 50;
 struct Steps {
     explicit Steps(const TwoUnequalFrame& frame = TwoUnequalFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
-        dwg.m_drawScale = u;
+        dwg.m_scale = u;
         dwg.LoadDrawingData();
         dwg.m_bulges.fill(0);
     }

@@ -7,11 +7,9 @@ Run it from this folder after changing the drawings below:
 The records and the quantity-table icons are those of rebar_drawing/common/blocks/
 make_block_libraries.py; the blocks here are drawn in paper millimetres like those.
 
-  pjt2ua  structure drawing, L1 < 0: the marker XH, the stirrup detail GJ, the racks 2K1 and
-          2K2 (a short left cell), the overlays of the auxiliary bars G27 to G41 (layer 0, so
-          that they take the layer they are inserted on), the quantity-table icons
-  pjt2ub  structure drawing, L1 > 0: the same blocks in their own order, the racks with a
-          long left cell, no XH
+  pjt2ub  structure drawing: the racks 2K1 and 2K2, the overlays of the auxiliary bars G27 to
+          G41 (layer 0, so that they take the layer they are inserted on), the quantity-table
+          icons, the stirrup detail GJ
 The layout drawing's libraries zbr2 and zbd2 are those of the two equal spans
 (rebar_drawing/two_equal/blocks).
 """
@@ -114,14 +112,6 @@ def overlays(xm):
     return blocks
 
 
-def marker_xh():
-    b = Block("XH")
-    points = [(1.1 * x, 1.1 * y) for x, y in ((1, 0), (0.5, 0.87), (-0.5, 0.87), (-1, 0), (-0.5, -0.87),
-                                             (0.5, -0.87))]
-    b.pline(points, layer="T", closed=True)
-    return b
-
-
 # ---- Stirrup detail --------------------------------------------------------------------------
 # The four stirrups in columns 23 wide from x = 24, where the step writes the heights H0
 # (x = 26 + 23 i, y = 31.8).
@@ -157,20 +147,16 @@ def icons():
 
 def main():
     ic = icons()
-    for library, xm, with_marker in (("pjt2ua", 80.0, True), ("pjt2ub", 108.0, False)):
-        ov = overlays(xm)
-        racks = [rack("2K1", xm, ("N5", -2.8, -5.8), ("N4", -57.2, -54.2), False),
-                 rack("2K2", xm, ("N3", -2.8, -5.8), ("N6", -57.2, -54.2), True)]
-        tail = ([ic[n] for n in ("N1", "N8", "N2", "N3", "N4", "N5", "N6", "N7", "B40", "B37")] +
-                [ic["N%d" % k] for k in range(9, 27)] +
-                [ic[n] for n in ("B27", "B32", "B28", "B36", "B31", "B33", "B29", "B35", "B30", "B34")] +
-                [ic["X%d" % k] for k in range(11, 20)])
-        if with_marker:
-            order = ["G%d" % k for k in range(27, 39)] + ["G40", "G39", "G41"]
-            blocks = [marker_xh(), common.stirrup_detail(STIRRUPS)] + racks + [ov[n] for n in order] + tail
-        else:
-            blocks = racks + [ov["G%d" % k] for k in range(27, 42)] + tail + [common.stirrup_detail(STIRRUPS)]
-        common.write_library(library, blocks)
+    xm = 108.0
+    ov = overlays(xm)
+    racks = [rack("2K1", xm, ("N5", -2.8, -5.8), ("N4", -57.2, -54.2), False),
+             rack("2K2", xm, ("N3", -2.8, -5.8), ("N6", -57.2, -54.2), True)]
+    tail = ([ic[n] for n in ("N1", "N8", "N2", "N3", "N4", "N5", "N6", "N7", "B40", "B37")] +
+            [ic["N%d" % k] for k in range(9, 27)] +
+            [ic[n] for n in ("B27", "B32", "B28", "B36", "B31", "B33", "B29", "B35", "B30", "B34")] +
+            [ic["X%d" % k] for k in range(11, 20)])
+    blocks = racks + [ov["G%d" % k] for k in range(27, 42)] + tail + [common.stirrup_detail(STIRRUPS)]
+    common.write_library("pjt2ub", blocks)
 
 
 if __name__ == "__main__":
