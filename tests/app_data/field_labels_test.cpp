@@ -102,3 +102,34 @@ TEST(FieldLabels, TopLoadFieldsByTheLoadDialog) {
     // The live-load factor the dialog computes is shown nowhere.
     EXPECT_EQ(TopLoadLabel(6), nullptr);
 }
+
+// The site-works files' values by the labels of their dialogs; a value
+// without a label has a hidden control or a choice of radio buttons.
+TEST(FieldLabels, SiteWorksFieldsByTheirDialogs) {
+    struct Table {
+        int dialog;
+        const DialogFieldLabel* labels;
+        int count;  // entries, with the rows' unused ends (control 0)
+    };
+    const Table tables[] = {{kGeneralDrawingDialogId, &kGeneralDrawingLabels[0][0], 7 * 10},
+                            {kCuttingEdgeDialogId, &kCuttingEdgeLabels[0][0], 5 * 10},
+                            {kPitDialogId, kPitLabels, 10}};
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.dialog);
+        const platform::DialogTemplate* dialog = platform::FindDialogTemplate(t.dialog);
+        ASSERT_NE(dialog, nullptr);
+        for (int k = 0; k < t.count; ++k) {
+            const DialogFieldLabel& f = t.labels[k];
+            if (f.controlId == 0) continue;
+            SCOPED_TRACE(f.controlId);
+            const platform::ControlTemplate* control = nullptr;
+            for (const platform::ControlTemplate& c : dialog->controls)
+                if (c.id == f.controlId) control = &c;
+            ASSERT_NE(control, nullptr);
+            if (f.label)
+                EXPECT_EQ(f.label, platform::ControlLabel(t.dialog, f.controlId));
+            else
+                EXPECT_TRUE((control->style & platform::CS_HIDDEN) || control->kind == platform::ControlKind::RadioButton);
+        }
+    }
+}
