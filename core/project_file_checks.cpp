@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/checked_number.h"
+#include "core/field_labels.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/number_file.h"
@@ -175,7 +176,10 @@ DataFileCheck CheckTopLoadFile(const std::string& path) {
                  {13, r.lineSpacing, fr::kWorksDistance_m}};
     for (const auto& l : loads)
         if (!l.range.Holds(l.value)) {
-            check.message = OutOfRangeLineMessage(path, 1, OutOfRangeDetail(l.position, l.value, l.range));
+            // Named as the load dialog names the field.
+            ValueRange named = l.range;
+            if (const char* label = TopLoadLabel(l.position)) named.name = label;
+            check.message = OutOfRangeLineMessage(path, 1, OutOfRangeDetail(l.position, l.value, named));
             break;
         }
     return check;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "core/field_labels.h"
 #include "core/number_file.h"
 #include "core/read_ranges.h"
 #include "core/project_globals.h"
@@ -31,16 +32,21 @@ bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<R
     return !file.Failed();
 }
 
-// The fields of a line with the ranges of their row of a table.
+// The fields of a line with the ranges of their row of a table, each named
+// by its label in the dialog where it is typed.
 template <size_t N>
-std::vector<ReadField> Fields(const ValueRange (&ranges)[N], std::initializer_list<std::pair<int*, double*>> targets) {
+std::vector<ReadField> Fields(const ValueRange (&ranges)[N], const DialogFieldLabel (&labels)[N],
+                              std::initializer_list<std::pair<int*, double*>> targets) {
     std::vector<ReadField> fields;
     size_t k = 0;
     for (const auto& [integer, real] : targets) {
+        ValueRange range = ranges[k];
+        if (labels[k].label) range.name = labels[k].label;
+        ++k;
         if (integer)
-            fields.emplace_back(*integer, ranges[k++]);
+            fields.emplace_back(*integer, range);
         else
-            fields.emplace_back(*real, ranges[k++]);
+            fields.emplace_back(*real, range);
     }
     return fields;
 }
@@ -67,14 +73,14 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
     GeneralDrawingData read = d;
     using read_ranges::kGeneralDrawingLines;
     const std::vector<std::vector<ReadField>> lines = {
-        Fields(kGeneralDrawingLines[0], {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
+        Fields(kGeneralDrawingLines[0], kGeneralDrawingLabels[0], {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
                         R(read.w1), R(read.w2), R(read.w3)}),
-        Fields(kGeneralDrawingLines[1], {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}),
-        Fields(kGeneralDrawingLines[2], {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}),
-        Fields(kGeneralDrawingLines[3], {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}),
-        Fields(kGeneralDrawingLines[4], {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}),
-        Fields(kGeneralDrawingLines[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
-        Fields(kGeneralDrawingLines[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
+        Fields(kGeneralDrawingLines[1], kGeneralDrawingLabels[1], {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}),
+        Fields(kGeneralDrawingLines[2], kGeneralDrawingLabels[2], {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}),
+        Fields(kGeneralDrawingLines[3], kGeneralDrawingLabels[3], {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}),
+        Fields(kGeneralDrawingLines[4], kGeneralDrawingLabels[4], {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}),
+        Fields(kGeneralDrawingLines[5], kGeneralDrawingLabels[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
+        Fields(kGeneralDrawingLines[6], kGeneralDrawingLabels[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
     };
     const std::string path = SiteWorksFilePath("zum.GT");
     if (!ReadSiteWorksLines(path, lines, faultyLine, message)) return false;
@@ -84,6 +90,7 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
         if (faultyLine) *faultyLine = 2;
         ValueRange count = read_ranges::kSpanCount;
         count.lo = count.hi = g_spanCount;
+        count.name = kGeneralDrawingLabels[1][0].label;
         if (message) *message = OutOfRangeLineMessage(path, 2, OutOfRangeDetail(1, read.n1, count));
         return false;
     }
@@ -108,12 +115,12 @@ bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* messa
     CuttingEdgeData read = d;
     using read_ranges::kCuttingEdgeLines;
     const std::vector<std::vector<ReadField>> lines = {
-        Fields(kCuttingEdgeLines[0], {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}),
-        Fields(kCuttingEdgeLines[1], {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}),
-        Fields(kCuttingEdgeLines[2], {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
+        Fields(kCuttingEdgeLines[0], kCuttingEdgeLabels[0], {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}),
+        Fields(kCuttingEdgeLines[1], kCuttingEdgeLabels[1], {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}),
+        Fields(kCuttingEdgeLines[2], kCuttingEdgeLabels[2], {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
                         I(read.o97), I(read.o98), I(read.o99)}),
-        Fields(kCuttingEdgeLines[3], {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}),
-        Fields(kCuttingEdgeLines[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
+        Fields(kCuttingEdgeLines[3], kCuttingEdgeLabels[3], {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}),
+        Fields(kCuttingEdgeLines[4], kCuttingEdgeLabels[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
                        R(read.o27), I(read.scaleIndex)}),
     };
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine, message)) return false;
@@ -131,7 +138,7 @@ bool WritePitData(const PitData& d) {
 
 bool ReadPitData(PitData& d, int* faultyLine, std::string* message) {
     PitData read = d;
-    const std::vector<std::vector<ReadField>> lines = {Fields(read_ranges::kPitLine, {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
+    const std::vector<std::vector<ReadField>> lines = {Fields(read_ranges::kPitLine, kPitLabels, {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
                                                   R(read.b2), R(read.m1), R(read.m2), R(read.f)})};
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine, message)) return false;
     d = read;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/field_labels.h"
 #include "core/number_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -194,7 +195,7 @@ std::string StructRangeMessage(const std::string& path, BridgeType type, const S
             platform::StrFormat("第%d个数 %s = %.10g 与框架尺寸不符：应为 %s = %.10g", position, f.symbol, broken.value,
                                 broken.derivedAs, broken.range.lo));
     ValueRange named = broken.range;
-    named.name = f.symbol;
+    named.name = StructFieldLabel(type, f.field);
     return OutOfRangeLineMessage(path, line, OutOfRangeDetail(position, broken.value, named));
 }
 

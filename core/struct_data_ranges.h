@@ -49,7 +49,8 @@ struct StructRangeBreak {
 // every type has.
 StructRangeBreak FirstStructRangeBreak(const StructDataRecord& record, BridgeType type);
 
-// The reader's message: the file, the line, the value and its bounds.
+// The reader's message: the file, the line, the value and its bounds, the
+// field named by its label in the type's dimension dialog.
 std::string StructRangeMessage(const std::string& path, BridgeType type, const StructRangeBreak& broken);
 
 // A plain-layout file written for another bridge type than the project's

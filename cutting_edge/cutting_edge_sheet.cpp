@@ -59,7 +59,7 @@ void CuttingEdgeSheet::DrawSheet() {
 
 void CuttingEdgeSheet::DrawTitleBlock(double X, double Y) {
     const char* layer = "title";
-    DrawSheetTitleBlock(w.Table(), X, Y, {layer, "比    例  1 :  50", true, true});
+    DrawSheetTitleBlock(w.Table(), X, Y, {layer, "  1 :  50", {true, true}});
 
     w.Text({X - 185, Y + 341}, 6.0, 0, "说明:", kLeft, layer, 1);
     const char* notes[] = {

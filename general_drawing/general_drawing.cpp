@@ -302,7 +302,7 @@ void GeneralDrawing::DrawSheet() {
 }
 
 void GeneralDrawing::DrawTitleBlock(double x, double y) {
-    DrawSheetTitleBlock(m_dxf, x, y, {kTitleLayer, "比    例  1 : 100", false, false});
+    DrawSheetTitleBlock(m_dxf, x, y, {kTitleLayer, "  1 : 100", {false, false}});
 }
 
 }  // namespace zum::general_drawing

@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "rebar_drawing/common/title_block.h"
 
 using zum::pit_drawing::plane::kPi;
 namespace texts = zum::pit_drawing::texts;
@@ -175,36 +176,30 @@ void CDrawGrp::mfvDrawFrame(double right, double bottom, double left, double top
 
 // The title block in the lower right corner, 180 wide and 40 high:
 // signatures on the left, the institute in the middle, project number,
-// drawing number, scale, sheet and date on the right.
+// drawing number, scale, sheet and date on the right; open polylines in
+// colour 1, centred texts at width 0.7.
 void CDrawGrp::mfvDrawFd(double right, double bottom) {
-    const char* const layer = "vosFd";
-    const double r = right, b = bottom;
-    auto text = [&](double x, double y, double height, const std::string& t) {
-        WriteDwgText(x, y, height, 0, 0.7, t, 1, layer, 1);
-    };
-    const double xs[] = {r - 180, r - 180, r};
-    const double ys[] = {b, b + 40, b + 40};
-    std::copy(xs, xs + 3, m_dPtX);
-    std::copy(ys, ys + 3, m_dPtY);
-    WriteBuffer(3, 0, 0, layer, 1);
+    class Pen : public zum::rebar_drawing::TitleBlockPen {
+    public:
+        explicit Pen(CDrawGrp& grp) : m_grp(grp) {}
+        void Outline(const std::vector<double>& xs, const std::vector<double>& ys) override {
+            std::copy(xs.begin(), xs.end(), m_grp.m_dPtX);
+            std::copy(ys.begin(), ys.end(), m_grp.m_dPtY);
+            m_grp.WriteBuffer(static_cast<int>(xs.size()), 0, 0, kLayer, 1);
+        }
+        void Rule(double x1, double y1, double x2, double y2) override { m_grp.Segment(x1, y1, x2, y2, kLayer, 1); }
+        void Text(double x, double y, double height, const std::string& text) override {
+            WriteDwgText(x, y, height, 0, 0.7, text, 1, kLayer, 1);
+        }
 
-    const double row = 20.0 / 3;
-    for (double y = b + 40 - row; y > b + 1e-6; y -= row) Segment(r - 180, y, r - 130, y, layer, 1);
-    Segment(r - 150, b + 40, r - 150, b, layer, 1);
-    Segment(r - 130, b + 40, r - 130, b, layer, 1);
-    for (int k = 0; k < 6; ++k) text(r - 165, b + 40 - row + 1 - k * row, 4.5, texts::kSignatureRows[k]);
-
-    for (double y = b + 32; y > b + 1e-6; y -= 8) Segment(r, y, r - 50, y, layer, 1);
-    Segment(r - 50, b + 40, r - 50, b, layer, 1);
-    Segment(r - 30, b + 40, r - 30, b + 16, layer, 1);
-    for (int k = 0; k < 3; ++k) text(r - 40, b + 33 - 8 * k, 4.5, texts::kProjectFields[k]);
+    private:
+        const char* const kLayer = "vosFd";
+        CDrawGrp& m_grp;
+    } pen(*this);
     int year = 0, month = 0, day = 0;
     mfvGetCurTime(year, month, day);
-    text(r - 25, b + 9, 4.5, texts::kSheetNumber);
-    text(r - 25, b + 1, 4.5, platform::StrFormat(texts::kDateFormat, year, month, day));
-
-    text(r - 90, b + 30, 7.0, texts::kInstitute);
-    for (double y = b + 24; y > b + 1e-6; y -= 5) text(r - 90, y, 4.5, texts::kPlaceholder);
+    const std::string date = platform::StrFormat(texts::kDateFormat, year, month, day);
+    zum::rebar_drawing::DrawTitleBlock(pen, right, bottom, 1, zum::rebar_drawing::PitSheetTitleBlock(date));
 }
 
 void CDrawGrp::mfvDrawFuZh(double x, double y) {

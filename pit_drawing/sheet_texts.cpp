@@ -8,12 +8,7 @@ const char* const kDrawingHeldOpen = "请先关闭AutoCAD中打开的图形文�
 const char* const kDrawingNotStored =
     "图形没有生成：图形文件超过 32 MB（远大于任何图纸）或无法写入磁盘，\n原有的图形文件保持不变。\n请检查数据中的角度、间距和数量：\n%s";
 
-const char* const kSignatureRows[6] = {"设  计", "复  核", "专业设计负责人", "审  核", "审  定", "总（副总）工程师"};
-const char* const kProjectFields[3] = {"工程号", "图  号", "比  例"};
-const char* const kSheetNumber = "第  张共  张";
 const char* const kDateFormat = "%d年%02d月%02d日";
-const char* const kInstitute = "×××勘测设计院";
-const char* const kPlaceholder = "××××××";
 
 const char* const kNotes[6] = {
     "附注：",

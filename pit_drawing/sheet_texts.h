@@ -1,6 +1,6 @@
 #pragma once
-// The fixed texts of the working-pit sheet and of its messages: title block,
-// notes, view titles and the headings and items of both tables.
+// The fixed texts of the working-pit sheet and of its messages: the title
+// block's date, notes, view titles and the headings and items of both tables.
 namespace zum::pit_drawing::texts {
 
 // Messages.
@@ -9,13 +9,9 @@ extern const char* const kLibraryOutdated;
 extern const char* const kDrawingHeldOpen;   // "%s": the drawing's file name
 extern const char* const kDrawingNotStored;  // "%s": the drawing's file name
 
-// Title block: the signature rows, top to bottom, and the project fields.
-extern const char* const kSignatureRows[6];
-extern const char* const kProjectFields[3];
-extern const char* const kSheetNumber;
-extern const char* const kDateFormat;        // year, month, day
-extern const char* const kInstitute;
-extern const char* const kPlaceholder;
+// The title block's date (its words are those of every sheet's block,
+// rebar_drawing/common/title_block.h).
+extern const char* const kDateFormat;  // year, month, day
 
 // Notes, top to bottom; kNotes[2] takes the jacking force (kN) and stroke (m).
 extern const char* const kNotes[6];

@@ -58,8 +58,10 @@ std::string ControlLabel(int templateId, int controlId) {
         return OneBlankBetweenWords(control->text);
     const bool placed = control->x != 0 || control->y != 0 || control->cx != 0 || control->cy != 0;
     if (placed) {
-        // The nearest text to the left whose middle lies within the control's
-        // height; of two as near, the one closer to the control.
+        // Of the texts to the left whose middle lies within the control's
+        // height, the one nearest to the control, so that a label across the
+        // dialog in another group on about the same row does not name it; of
+        // two at the same place, the one whose middle is nearer.
         const int middle = control->y + control->cy / 2;
         const ControlTemplate* best = nullptr;
         int bestDistance = 0;
@@ -67,7 +69,7 @@ std::string ControlLabel(int templateId, int controlId) {
             if (&c == control || !HasText(c) || c.text.empty() || c.x >= control->x) continue;
             const int distance = std::abs(c.y + c.cy / 2 - middle);
             if (distance > control->cy) continue;
-            if (!best || distance < bestDistance || (distance == bestDistance && c.x > best->x))
+            if (!best || c.x > best->x || (c.x == best->x && distance < bestDistance))
                 best = &c, bestDistance = distance;
         }
         if (best) return OneBlankBetweenWords(best->text);

@@ -101,7 +101,7 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
 
 void CObtuseBarDrawing::DrawTitleBlock(double X, double Y) {
     const SheetPen pen(m_dxf, kObtuseBarLayer);
-    DrawSheetTitleBlock(m_dxf, X, Y, {kObtuseBarLayer, "比    例", false, true});
+    DrawSheetTitleBlock(m_dxf, X, Y, {kObtuseBarLayer, "", {false, true}});
 
     pen.Text({X - 149, Y + 105 + 1}, 3.5, "1.本图尺寸以毫米（mm）为单位。", 1);
     pen.Text({X - 149, Y + 105 - 6.66 + 1}, 3.5, "2.顶板底面及底板顶面短钢筋，均应伸入斜角内与钢筋捆固。", 1);

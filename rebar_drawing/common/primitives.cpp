@@ -11,6 +11,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/title_block.h"
 
 using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
@@ -186,36 +187,29 @@ void CRebarDrawing::DrawArcPolyline(const double* xs, const double* ys, int n, i
 }
 
 void CRebarDrawing::DrawTitleBlock(double u, double right) {
-    // 150 x 34 paper units; its right and bottom sides are the sheet's inner
-    // border, which the calling step draws.
+    // Its right and bottom sides are the sheet's inner border, which the
+    // calling step draws.
     const double x0 = right - 160 * u;
     const double y0 = 10 * u;
     m_anchorX = x0;
     m_anchorY = y0;
     m_titleBlockX = x0;
     m_titleBlockY = y0;
-    struct Segment {
-        double x1, y1, x2, y2;
-    };
-    const Segment lines[] = {
-        {0, 0, 0, 34},        {0, 34, 150, 34},     {0, 8, 50, 8},      {0, 16, 50, 16},
-        {0, 24, 150, 24},     {25, 0, 25, 24},      {50, 0, 50, 24},    {70, 24, 70, 34},
-        {90, 24, 90, 34},     {110, 6, 150, 6},     {110, 12, 150, 12}, {110, 18, 150, 18},
-        {125, 6, 125, 24},    {110, 0, 110, 24},
-    };
-    for (const Segment& l : lines)
-        WriteLine(x0 + l.x1 * u, y0 + l.y1 * u, x0 + l.x2 * u, y0 + l.y2 * u, m_layer, Code(Colour::White));
-    struct Label {
-        const char* text;
-        double x, y, height;
-    };
-    const Label labels[] = {
-        {"专业负责人", 4, 1.5, 3.5}, {"复  核", 4, 9.5, 4.5},   {"设  计", 4, 17.5, 4.5},
-        {"工程名称", 72, 27, 4},     {"图  号", 111, 19, 3.5},  {"比  例", 111, 13, 3.5},
-        {"示  意", 130, 13, 3.5},    {"日  期", 111, 7, 3.5},   {"第  张  共    张", 111, 1, 3.5},
-    };
-    for (const Label& l : labels)
-        WriteText(x0 + l.x * u, y0 + l.y * u, l.height * u, 0, l.text, m_layer, Code(Colour::ByLayer));
+    class Pen : public zum::rebar_drawing::TitleBlockPen {
+    public:
+        explicit Pen(CRebarDrawing& dwg) : m_dwg(dwg) {}
+        void Outline(const std::vector<double>&, const std::vector<double>&) override {}
+        void Rule(double x1, double y1, double x2, double y2) override {
+            m_dwg.WriteLine(x1, y1, x2, y2, m_dwg.m_layer, Code(Colour::White));
+        }
+        void Text(double x, double y, double height, const std::string& text) override {
+            m_dwg.WriteText(x, y, height, 0, text, m_dwg.m_layer, Code(Colour::ByLayer));
+        }
+
+    private:
+        CRebarDrawing& m_dwg;
+    } pen(*this);
+    zum::rebar_drawing::DrawTitleBlock(pen, x0, y0, u, zum::rebar_drawing::ReinforcementTitleBlock());
 }
 
 void IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {

@@ -256,12 +256,12 @@ TEST_F(SiteWorksFiles, BoxOfAnotherProjectIsRefused) {
     EXPECT_EQ(line, 2);
     EXPECT_NE(message.find("数据文件第2行无法识别"), std::string::npos) << message;
     EXPECT_NE(message.find("zum.GT"), std::string::npos) << message;
-    EXPECT_NE(message.find("第1个数 4 超出孔数的范围：1 至 1"), std::string::npos) << message;
+    EXPECT_NE(message.find("第1个数 4 超出孔数 n1的范围：1 至 1"), std::string::npos) << message;
     gt.n1 = 1;
     gt.a1 = 29.5;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     EXPECT_FALSE(ReadGeneralDrawingData(back, &line, &message));
-    EXPECT_NE(message.find("第3个数 29.5 超出桥交角(度)的范围：30 至 150"), std::string::npos) << message;
+    EXPECT_NE(message.find("第3个数 29.5 超出角度 a1的范围：30 至 150"), std::string::npos) << message;
     gt.a1 = 150;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     EXPECT_TRUE(ReadGeneralDrawingData(back, &line, &message));

@@ -1,0 +1,190 @@
+#include "core/field_labels.h"
+
+#include "core/struct_data_ranges.h"
+
+namespace {
+
+using R = StructDataRecord;
+
+// Each field's edit and its labels: in the dialogs of one, two, three and
+// four spans (four spans name the walls apart), and in the dialog of two
+// unequal spans; nullptr where that dialog does not show the field.
+struct FieldLabels {
+    double R::*field;
+    int controlId;
+    const char* regular;
+    const char* fourSpans;
+    const char* unequal;
+};
+
+const FieldLabels kFieldLabels[] = {
+    {&R::AF, 1012, "桥交角(轴线间夹角.度)", "桥交角(轴线间夹角.度)", "桥交角(轴线间夹角.度)"},
+    {&R::B, 1013, "正桥实际宽(B)", "正桥实际宽(B)", "正桥实际宽(B)"},
+    {&R::L, 1021, "框架轮廓斜长(L)", "框架轮廓斜长(L)", "框架轮廓斜长(L)"},
+    {&R::H, 1023, "框架轮廓高(H)", "框架轮廓高(H)", "框架轮廓斜高(H)"},
+    {&R::D1, 1275, "框架顶板厚(D1)", "框架顶板厚(D1)", "顶板厚(D1)"},
+    {&R::D2, 1276, "框架底板厚(D2)", "框架底板厚(D2)", "底板厚(D2)"},
+    {&R::D3, 1277, nullptr, nullptr, "顶板厚(D3)"},
+    {&R::D4, 1278, nullptr, nullptr, "底板厚(D4)"},
+    {&R::H1, 1328, "框架边墙斜厚(H1)", "框架边墙斜厚(H1)", "框架左边墙斜厚(H1)"},
+    {&R::H2, 1329, "框架中墙斜厚(H2)", "框架左(右)中墙斜厚(H2)", "框架中墙斜厚(H2)"},
+    {&R::H3, 1330, nullptr, "框架中墙斜厚(H3)", "框架右边墙斜厚(H3)"},
+    {&R::L1, 1022, nullptr, nullptr, "轮廓斜长(L1)"},
+    {&R::L2, 1029, "框架中跨斜长(L2)", "框架中跨斜长(L2)", "轮廓斜长(L2)"},
+    {&R::A1, 1200, "框架边跨顶板梗胁斜长(A1)", "框架边跨顶板梗胁斜长(A1)", "顶板梗胁长(A1)"},
+    {&R::B1, 1231, "框架边跨顶板梗胁高(B1)", "框架边跨顶板梗胁高(B1)", "顶板梗胁高(B1)"},
+    {&R::A2, 1201, "框架中跨顶板梗胁斜长(A2)", "框架中跨顶板梗胁斜长(A2)", "顶板梗胁长(A2)"},
+    {&R::B2, 1232, "框架中跨顶板梗胁高(B2)", "框架中跨顶板梗胁高(B2)", "顶板梗胁高(B2)"},
+    {&R::A3, 1202, "框架底板凸台斜长(A3)", "框架底板凸台斜长(A3)", "底板凸台斜长(A3)"},
+    {&R::B3, 1233, "框架底板凸台高(B3)", "框架底板凸台高(B3)", "底板凸台高(B3)"},
+    {&R::A4, 1203, nullptr, nullptr, "底板凸台斜长(A4)"},
+    {&R::B4, 1234, nullptr, nullptr, "底板凸台高(B4)"},
+    {&R::ZB, 1036, "板构造筋间距", "板构造筋间距", "板受力筋间距"},
+    {&R::ZD, 1037, "墙构造筋间距", "墙构造筋间距", "墙受力筋间距"},
+    {&R::HC, 1038, "净保护层厚", "净保护层厚", "净保护层厚"},
+};
+
+const FieldLabels* LabelsOf(double R::*field) {
+    for (const FieldLabels& f : kFieldLabels)
+        if (f.field == field) return &f;
+    return nullptr;
+}
+
+}  // namespace
+
+int DimensionDialogId(BridgeType type) {
+    switch (type) {
+        case BridgeType::OneSpan: return 131;
+        case BridgeType::TwoSpans: return 130;
+        case BridgeType::ThreeSpans: return 134;
+        case BridgeType::FourSpans: return 148;
+        case BridgeType::TwoUnequalSpans: return 119;
+        default: return 0;
+    }
+}
+
+int StructFieldControlId(double R::*field) {
+    const FieldLabels* f = LabelsOf(field);
+    return f ? f->controlId : 0;
+}
+
+const char* StructFieldLabel(BridgeType type, double R::*field) {
+    const FieldLabels* f = LabelsOf(field);
+    const char* label = !f                                  ? nullptr
+                        : type == BridgeType::TwoUnequalSpans ? f->unequal
+                        : type == BridgeType::FourSpans       ? f->fourSpans
+                                                              : f->regular;
+    if (label && TypeHasField(type, field)) return label;
+    for (const StructField& s : kStructFields)
+        if (s.field == field) return s.symbol;
+    return "";
+}
+
+const TopLoadFieldLabel kTopLoadFieldLabels[4] = {
+    {10, 1163, "设计荷载"},
+    {11, 1000, "轴重(集中荷载)(KN)"},
+    {12, 1001, "轴 距(m)"},
+    {13, 1002, "线间距(m)"},
+};
+
+const char* TopLoadLabel(int position) {
+    for (const TopLoadFieldLabel& f : kTopLoadFieldLabels)
+        if (f.position == position) return f.label;
+    return nullptr;
+}
+
+const DialogFieldLabel kGeneralDrawingLabels[7][10] = {
+    {{1000, "顶进法施工 f1"},
+     {1168, nullptr},  // the scale list, hidden: the drawing is 1:100
+     {1167, "角度 a1"},
+     {1166, "原地面高程 h1"},
+     {1165, "轨底高 左侧外线 h2"},
+     {1164, "轨底高 右侧外线 h3"},
+     {1012, "右侧轨底至箱顶距离 d1"},
+     {1170, "宽度 刃角端外线中心至路肩边缘 w1"},
+     {1014, "宽度 非刃角端外线中心至路肩边缘 w2"},
+     {1015, "宽度 左右侧外线中心距 w3"}},
+    {{1016, "孔数 n1"},
+     {1018, "跨径 边跨 l1"},
+     {1019, "跨径 中跨 l2"},
+     {1020, "净高 h4"},
+     {1021, "板厚 顶板 d2"},
+     {1022, "板厚 底板 d3"},
+     {1023, "墙厚 边墙 d4"}},
+    {{1024, "墙厚 中墙 d5"},
+     {1025, "加腋 顶板 边跨 高度 h5"},
+     {1026, "顶板 边跨 斜坡比例 m1"},
+     {1027, "顶板 中跨 高度 h6"},
+     {1028, "顶板 中跨 斜坡比例 m2"},
+     {1029, "底板 高度 h7"},
+     {1030, "底板 平台宽 w4"}},
+    {{1035, "挡墙顶面宽度 w5"},
+     {1070, nullptr},  // slope or length of the wing walls: radio buttons
+     {1171, "翼墙顶面坡度 1：m"},
+     {1033, "翼墙长度 l4"},
+     {1073, "墙背高宽比 1:p"},
+     {1031, "外撇角 a2"}},
+    {{1032, "前墙长度 l3"},
+     {1034, "直墙长度 l5"},
+     {1039, "前墙高度 h8"},
+     {1041, "基础厚度 h10"},
+     {1037, "前襟边 w7"},
+     {1038, "后襟边 w8"}},
+    {{1042, "悬臂板 刃角端 宽 w9"},
+     {1043, "悬臂板 刃角端 端部厚 d6"},
+     {1044, "悬臂板 刃角端 跟部厚 d7"},
+     {1045, "悬臂板 非刃角端 宽 w10"}},
+    {{1046, "悬臂板 非刃角端 端部厚 d8"},
+     {1047, "悬臂板 非刃角端 跟部厚 d9"},
+     {1003, nullptr},  // the cutting edge's side: radio buttons
+     {1049, nullptr},  // w11, derived by the drawing and hidden
+     {1050, "尾墙宽度 非刃角端 w12"}},
+};
+
+const DialogFieldLabel kCuttingEdgeLabels[5][10] = {
+    {{1024, "主体结构纵筋直径 o1"},
+     {1025, "间距 s1"},
+     {1026, "到锐角点距离 l8"},
+     {1027, "到钝角点距离 l9"},
+     {1028, "箱体侧面水平温度筋直径 o9"},
+     {1029, "间距 s9"}},
+    {{1069, "简化(构造界面，建议用户首选)"},
+     {1030, "悬臂板加强筋直径 o15"},
+     {1031, "加强筋伸进主体长度 l6"},
+     {1032, "温度筋直径 o16"},
+     {1033, "箍筋直径 o17"},
+     {1034, "钢筋间距 s2"}},
+    {{1090, "顶底面纵向分布筋 o90"},
+     {1106, "加筋伸进主体锚固长度 l91"},
+     {1107, "箍筋间距 s92"},
+     {1092, "上缘受拉筋 加筋1 o93"},
+     {1093, "加筋2 o94"},
+     {1094, "下缘受压筋 o95"},
+     {1095, "箍 筋 o96"},
+     {1097, "上缘受拉筋 加筋1 o97"},
+     {1100, "下缘受压筋 o98"},
+     {1101, "箍 筋 o99"}},
+    {{1052, "刃角 顶面水平筋 钢筋直径 o14"},
+     {1053, "钢筋间距 s8"},
+     {1054, "竖直筋 钢筋直径 o18"},
+     {1055, "钢筋间距 s12"},
+     {1056, "刃口筋 钢筋直径 o19"},
+     {1057, "钢筋间距 s13"}},
+    {{1058, "补墙 水平筋 上方钢筋直径 o20"},
+     {1059, "对应底板部分钢筋直径 o21"},
+     {1060, "竖直筋 钢筋直径 o22"},
+     {1061, "尾墙 顶面水平筋 钢筋直径 o23"},
+     {1062, "箍筋间距 s17"},
+     {1063, "竖直筋 钢筋直径 o26"},
+     {1064, "箍筋间距 s20"},
+     {1065, "箍筋直径 o27"},
+     {1004, nullptr}},  // the scale list, hidden
+};
+
+const DialogFieldLabel kPitLabels[10] = {
+    {1084, "后背梁类型 t1"},          {1087, "后背桩类型 t2"},
+    {1172, "轨底至箱顶高h1"},         {1076, "后背桩底板以上长 y1"},
+    {1077, "后背桩底板以下长 y2"},    {1078, "坑顶至路基坡角距离 b1"},
+    {1079, "尾墙边缘至路肩边缘距离 b2"}, {1080, "路基边坡比 m1"},
+    {1081, "基坑边坡比 m2"},          {1082, "最大顶力估算 f"},
+};

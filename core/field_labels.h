@@ -1,0 +1,54 @@
+#pragma once
+// The fields of the project files as the engineer reads them in the dialog
+// where each is typed ("框架顶板厚(D1)"), for the messages that refuse a value
+// read from a file: a reader names a field as its dialog names it, and as
+// the dialog's own messages do (runs of blanks made one). A value no dialog
+// shows keeps the name of its quantity or its symbol.
+#include "core/bridge_type.h"
+#include "core/struct_data_file.h"
+
+// The dimension dialog of a type: 131 one span, 130 two equal spans, 134
+// three, 148 four, 119 two unequal spans; 0 for None.
+int DimensionDialogId(BridgeType type);
+
+// The edit of a field in the dimension dialogs (1275 for D1); 0 for a field
+// no dialog shows.
+int StructFieldControlId(double StructDataRecord::*field);
+
+// The label of a field in the dialog of a type; a project without a type
+// reads the labels the regular dialogs share. Where the type's dialog does
+// not show the field (L1 of three and four spans, derived from L and L2),
+// the field's symbol.
+const char* StructFieldLabel(BridgeType type, double StructDataRecord::*field);
+
+// The top-load file (".hz"): the values of its line that dialog 197 shows,
+// by their position on the line (from 1); the live-load factor (6) the
+// dialog computes from the design load and shows nowhere.
+struct TopLoadFieldLabel {
+    int position;
+    int controlId;
+    const char* label;
+};
+extern const TopLoadFieldLabel kTopLoadFieldLabels[4];
+constexpr int kTopLoadDialogId = 197;
+// The label of the value at a position; nullptr for a value the dialog does
+// not show.
+const char* TopLoadLabel(int position);
+
+// The site-works files, line by line in file order: each value's control in
+// its dialog and the label there. A value whose control is hidden, or whose
+// control is a choice of radio buttons (each named by its own text), has no
+// label (nullptr) and keeps the name of its range.
+struct DialogFieldLabel {
+    int controlId;
+    const char* label;
+};
+// "zum.GT": dialog 205 (概图).
+constexpr int kGeneralDrawingDialogId = 205;
+extern const DialogFieldLabel kGeneralDrawingLabels[7][10];
+// "zum.RJ": dialog 207, the cutting-edge data.
+constexpr int kCuttingEdgeDialogId = 207;
+extern const DialogFieldLabel kCuttingEdgeLabels[5][10];
+// "zum.KJ": dialog 138, the working-pit data.
+constexpr int kPitDialogId = 138;
+extern const DialogFieldLabel kPitLabels[10];
