@@ -227,7 +227,11 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(words, listed);
     const double L = dwg.m_L;
     const int corner = dwg.m_dCorner;
-    dwg.m_project.L = 1;
+    // A record handed in is replaced by the file on a reload, and kept
+    // where the file is missing.
+    StructDataRecord edited = dwg.Project();
+    edited.L = 1;
+    dwg.SetProject(edited);
     dwg.LoadDrawingData();
     EXPECT_EQ(dwg.m_L, L);
     EXPECT_EQ(dwg.m_dCorner, corner);
@@ -235,7 +239,7 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
 
     p.project.Remove(".pjs");
     for (const char* name : {"1ddd.txt", "1dss.txt", "1fgs.txt", "1fjs.txt"}) platform::RemoveFile(name);
-    dwg.m_project.L = 1;
+    dwg.SetProject(edited);
     dwg.m_dCorner = 3;
     dwg.m_diameterListCount = 2;
     dwg.m_auxLineCount = 7;
