@@ -94,18 +94,11 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
     if (!topLoad.found) return finish(kTopLoadMissing);
-    // The line's fields from 1; field 6, the live-load factor, is not shown.
-    const int h[11] = {0,
-                       top.loadingPoints,
-                       top.loadingCase,
-                       top.structureChoice,
-                       top.shearMode,
-                       top.barCase,
-                       0,
-                       top.reinforcementMode,
-                       top.analysisMode,
-                       top.axialMode,
-                       top.designLoad};
+    // The line's integer fields by their position from 1, as the file's
+    // table orders them; field 6, the live-load factor, is not shown.
+    int h[11] = {};
+    for (size_t k = 0; k < 10; ++k)
+        if (kTopLoadFields[k].integer) h[k + 1] = top.*kTopLoadFields[k].integer;
     const double h11 = top.axleLoad;
     text += "荷载特性数据\n";
     text += StrFormat("%s  =  %s\n", "加载情况", h[2] == 1 ? "单线加载" : "双线加载");

@@ -19,10 +19,6 @@ int TopLoadPosition(double TopLoadRecord::*field) {
     return 0;
 }
 
-double TopLoadValue(const TopLoadRecord& r, const TopLoadField& field) {
-    return field.integer ? r.*field.integer : r.*field.real;
-}
-
 const char* TopLoadLineKinds() {
     static const std::string kinds = [] {
         std::string k;

@@ -71,8 +71,6 @@ inline constexpr size_t kOlderTopLoadFieldCount = 11;
 // The position (from 1) of a field on the line.
 int TopLoadPosition(int TopLoadRecord::*field);
 int TopLoadPosition(double TopLoadRecord::*field);
-// A field's value as a number.
-double TopLoadValue(const TopLoadRecord& record, const TopLoadField& field);
 
 // The number kinds of the line, as ParseNumberLine takes them.
 const char* TopLoadLineKinds();
