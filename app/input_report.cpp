@@ -70,13 +70,17 @@ std::string WriteInputReport() {
     // the same messages (file, line, value and rule), before anything is
     // written: the earlier report stays, and no report shows values the
     // analysis would not take.
+    // The structure and top-load files are read once, here, and reported
+    // from what was read.
+    StructDataRecord s;
+    TopLoadRecord top;
+    const DataFileCheck structure = ReadCheckedStructData(g_projectBasePath, g_unequalSpans == 1, s);
+    const DataFileCheck topLoad = ReadCheckedTopLoad(TopLoadFilePath(), top);
     for (const DataFileCheck& check :
-         {CheckStructDataFile(g_projectBasePath, g_unequalSpans == 1), CheckTopLoadFile(TopLoadFilePath()),
-          CheckMaterialFile(MaterialFilePath()), CheckBottomLoadFile(BottomLoadFilePath())})
+         {structure, topLoad, CheckMaterialFile(MaterialFilePath()), CheckBottomLoadFile(BottomLoadFilePath())})
         if (check.Damaged()) return check.message;
 
-    StructDataRecord s;
-    if (!ReadStructData(g_projectBasePath, g_unequalSpans == 1, s).found) return finish(kStructureMissing);
+    if (!structure.found) return finish(kStructureMissing);
     const double values[21] = {s.Scale, s.AF, s.B,  s.L,  s.H,  s.D1, s.D2, s.H1, s.H2, s.H3, s.L1,
                                s.L2,    s.A1, s.B1, s.A2, s.B2, s.A3, s.B3, s.ZB, s.ZD, s.HC};
     text += "结构尺寸数据\n";
@@ -89,21 +93,12 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "钢筋数量统计方式", s.countingCode == "MI" ? "每延米(MI)" : "全长(Q)");
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
-    TopLoadRecord top;
-    if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found)
-        return finish(kTopLoadMissing);
-    // The line's fields from 1; field 6, the live-load factor, is not shown.
-    const int h[11] = {0,
-                       top.loadingPoints,
-                       top.loadingCase,
-                       top.structureChoice,
-                       top.shearMode,
-                       top.barCase,
-                       0,
-                       top.reinforcementMode,
-                       top.analysisMode,
-                       top.axialMode,
-                       top.designLoad};
+    if (!topLoad.found) return finish(kTopLoadMissing);
+    // The line's integer fields by their position from 1, as the file's
+    // table orders them; field 6, the live-load factor, is not shown.
+    int h[11] = {};
+    for (size_t k = 0; k < 10; ++k)
+        if (kTopLoadFields[k].integer) h[k + 1] = top.*kTopLoadFields[k].integer;
     const double h11 = top.axleLoad;
     text += "荷载特性数据\n";
     text += StrFormat("%s  =  %s\n", "加载情况", h[2] == 1 ? "单线加载" : "双线加载");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/format.h"
 
 const char* const kAxleSpacingNotPositive = "特种轴重活载的轴距必须大于0！";
 const char* const kFrameLengthNotPositive = "框架轮廓斜长(L)必须大于0，请检查结构尺寸数据！";
@@ -39,10 +38,22 @@ DataFileStatus ReadTopLoadFile(const std::string& path, TopLoadData& data) {
 }
 
 std::string FormatTopLoadLine(const TopLoadData& d, double liveLoadFactor) {
-    return platform::StrFormat("%d,%d,%d,%d,%d,%.2lf,%d,%d,%d,%d,%.2lf,%.2lf,%.2lf\n", d.parity + 1, d.loadingCase + 1,
-                               d.structureKind + 1, d.shearMode + 1, d.barCase, liveLoadFactor, d.reinforcementMode + 1,
-                               d.analysisMode + 1, d.axialMode + 1, d.designLoad, d.axleLoad_kN, d.axleSpacing_m,
-                               d.lineSpacing_m);
+    // The dialog's list positions as the file's one-based codes.
+    TopLoadRecord f;
+    f.loadingPoints = d.parity + 1;
+    f.loadingCase = d.loadingCase + 1;
+    f.structureChoice = d.structureKind + 1;
+    f.shearMode = d.shearMode + 1;
+    f.barCase = d.barCase;
+    f.liveLoadFactor = liveLoadFactor;
+    f.reinforcementMode = d.reinforcementMode + 1;
+    f.analysisMode = d.analysisMode + 1;
+    f.axialMode = d.axialMode + 1;
+    f.designLoad = d.designLoad;
+    f.axleLoad = d.axleLoad_kN;
+    f.axleSpacing = d.axleSpacing_m;
+    f.lineSpacing = d.lineSpacing_m;
+    return FormatTopLoadRecord(f);
 }
 
 double ZkLoadFactor(double designSpan_mm, double railToSlabAxis_m) {

@@ -3,60 +3,74 @@
 #include <vector>
 
 #include "core/number_file.h"
+#include "platform/format.h"
 
-const char* const kTopLoadLineKinds = "dddddfddddfff";
 const char* const kBottomLoadLineKinds[5] = {"fff", "ddfff", "ddfff", "ff", "dfdf"};
+
+int TopLoadPosition(int TopLoadRecord::*field) {
+    for (size_t k = 0; k < kTopLoadFieldCount; ++k)
+        if (kTopLoadFields[k].integer == field) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+int TopLoadPosition(double TopLoadRecord::*field) {
+    for (size_t k = 0; k < kTopLoadFieldCount; ++k)
+        if (kTopLoadFields[k].real == field) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+const char* TopLoadLineKinds() {
+    static const std::string kinds = [] {
+        std::string k;
+        for (const TopLoadField& f : kTopLoadFields) k += f.Kind();
+        return k;
+    }();
+    return kinds.c_str();
+}
 
 std::string TopLoadLineFault(const std::string& line) {
     // The eleven values every line holds, then the two spacings a newer
     // line adds.
-    const std::string eleven(kTopLoadLineKinds, 11);
-    const std::string fault = NumberLineFault(line, eleven.c_str(), true);
-    return fault.empty() ? NumberLineFault(line + ",0,0", kTopLoadLineKinds, true) : fault;
+    const std::string older(TopLoadLineKinds(), kOlderTopLoadFieldCount);
+    const std::string fault = NumberLineFault(line, older.c_str(), true);
+    return fault.empty() ? NumberLineFault(line + ",0,0", TopLoadLineKinds(), true) : fault;
 }
 
-namespace {
-
-// The thirteen fields of a top-load line, in file order.
-constexpr const char* kTopLoadFields = "%d,%d,%d,%d,%d,%lf,%d,%d,%d,%d,%lf,%lf,%lf";
-
-DataFileStatus CheckedTopLoad(const std::string& path, TopLoadRecord& r) {
+DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r) {
     DataFileStatus status;
     std::vector<std::string> lines;
     if (!ReadDataLines(path, lines) || lines.empty()) return status;
     status.found = true;
     // ",0,0" supplies the two spacings that eleven-field lines lack.
     std::vector<double> f;
-    if (!ParseLeadingNumbers(lines[0] + ",0,0", kTopLoadLineKinds, f)) {
+    if (!ParseLeadingNumbers(lines[0] + ",0,0", TopLoadLineKinds(), f)) {
         status.faultyLine = 1;
         status.detail = TopLoadLineFault(lines[0]);
         return status;
     }
-    r.loadingPoints = static_cast<int>(f[0]);
-    r.loadingCase = static_cast<int>(f[1]);
-    r.structureChoice = static_cast<int>(f[2]);
-    r.shearMode = static_cast<int>(f[3]);
-    r.barCase = static_cast<int>(f[4]);
-    r.liveLoadFactor = f[5];
-    r.reinforcementMode = static_cast<int>(f[6]);
-    r.analysisMode = static_cast<int>(f[7]);
-    r.axialMode = static_cast<int>(f[8]);
-    r.designLoad = static_cast<int>(f[9]);
-    r.axleLoad = f[10];
-    r.axleSpacing = f[11];
-    r.lineSpacing = f[12];
+    for (size_t k = 0; k < kTopLoadFieldCount; ++k) {
+        const TopLoadField& field = kTopLoadFields[k];
+        if (field.integer)
+            r.*field.integer = static_cast<int>(f[k]);
+        else
+            r.*field.real = f[k];
+    }
     // The file is its one line: a second one is a file put together from two.
     status.faultyLine = FirstExtraLine(lines, 1);
     if (status.faultyLine) status.detail = kLineExtraDetail;
     return status;
 }
 
-// Scans the thirteen fields of a top-load line.
-int ScanTopLoad(ScanText& scan, TopLoadRecord& r) {
-    return scan.Scan(kTopLoadFields, {r.loadingPoints, r.loadingCase, r.structureChoice, r.shearMode, r.barCase,
-                                      r.liveLoadFactor, r.reinforcementMode, r.analysisMode, r.axialMode,
-                                      r.designLoad, r.axleLoad, r.axleSpacing, r.lineSpacing});
+std::string FormatTopLoadRecord(const TopLoadRecord& r) {
+    std::string line;
+    for (const TopLoadField& field : kTopLoadFields) {
+        if (!line.empty()) line += ',';
+        line += field.integer ? platform::StrFormat("%d", r.*field.integer) : platform::StrFormat("%.2lf", r.*field.real);
+    }
+    return line + "\n";
 }
+
+namespace {
 
 void SetSpanLoad(const std::vector<double>& f, SpanLoadRecord& load) {
     load.loadingCase = static_cast<int>(f[0]);
@@ -103,31 +117,6 @@ int ParseBottomLoadLines(const std::vector<std::string>& lines, BottomLoadRecord
 }
 
 }  // namespace
-
-DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r, LoadReadMode mode) {
-    if (mode == LoadReadMode::kLineChecked) return CheckedTopLoad(path, r);
-    DataFileStatus status;
-    ScanText scan;
-    if (!ScanText::Load(path, scan)) return status;
-    status.found = true;
-    if (mode == LoadReadMode::kScanned) {
-        ScanTopLoad(scan, r);
-        status.faultyLine = scan.RefusedLine();
-        return status;
-    }
-    // The first line whole, without its line end, given the two spacings an
-    // eleven-field line lacks. A long line (numbers written with many
-    // digits) is read to its end as the load dialog and the checks read it,
-    // never cut to other loads.
-    std::string line = scan.ReadLine(std::string::npos);
-    if (line.empty()) return status;
-    line = line.substr(0, line.find('\n')) + ",0,0";
-    ScanText first(line);
-    ScanTopLoad(first, r);
-    // The line is line 1 of the file.
-    status.faultyLine = first.RefusedLine();
-    return status;
-}
 
 DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& d, LoadReadMode mode) {
     DataFileStatus status;

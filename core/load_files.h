@@ -4,29 +4,25 @@
 // ".dhz", five lines of the bottom slab's loads. The load dialogs hold the
 // values as list positions (app/top_load_data.h, app/bottom_load_data.h);
 // the analysis, the deflection check and the input report take them as
-// stored. Each file has this one reader, in the mode its caller needs.
+// stored. Each file has this one reader.
+#include <cstddef>
 #include <string>
 
 #include "core/data_file_lines.h"
 
-// How a reader takes a load file. Sound files read the same in every mode.
+// How the bottom-load file is read. Sound files read the same in every mode.
 enum class LoadReadMode {
     // Line by line: every line must parse whole; the first one that does
-    // not ends the reading and is reported (the load dialogs). An empty
-    // top-load file counts as missing.
+    // not ends the reading and is reported (the load dialog, the checks).
     kLineChecked,
-    // As a stream, the way the input report, the deflection check and the
-    // analysis's bottom-load reading have always taken it: fields scanned
+    // As a stream, the way the analysis and the input report have always
+    // taken it: fields scanned
     // "%d" or "%lf" with a comma between them until one does not match;
     // the fields not reached keep what they held (ScanText,
     // core/number_file.h). The faulty line is reported only for a number
     // that is not finite or an integer beyond int: never taken, it ends the
     // reading there.
     kScanned,
-    // Top-load file only, the analysis's reading: the first line, to its
-    // line end however long, given ",0,0", scanned as one record (an older
-    // line of eleven fields gives 0 for the spacings).
-    kFirstLineScanned,
 };
 
 // The one line of ".hz", in file order.
@@ -46,14 +42,49 @@ struct TopLoadRecord {
     double lineSpacing = 0;     // absent from an older line of eleven fields
 };
 
+// One field of the top-load line: an integer ("%d") or a real ("%.2lf" as
+// written) of the record.
+struct TopLoadField {
+    int TopLoadRecord::*integer;
+    double TopLoadRecord::*real;
+    char Kind() const { return integer ? 'd' : 'f'; }
+};
+// The fields of the line in file order: the line is read, written and
+// checked from this table alone. An older line holds the first eleven.
+inline constexpr TopLoadField kTopLoadFields[] = {
+    {&TopLoadRecord::loadingPoints, nullptr},
+    {&TopLoadRecord::loadingCase, nullptr},
+    {&TopLoadRecord::structureChoice, nullptr},
+    {&TopLoadRecord::shearMode, nullptr},
+    {&TopLoadRecord::barCase, nullptr},
+    {nullptr, &TopLoadRecord::liveLoadFactor},
+    {&TopLoadRecord::reinforcementMode, nullptr},
+    {&TopLoadRecord::analysisMode, nullptr},
+    {&TopLoadRecord::axialMode, nullptr},
+    {&TopLoadRecord::designLoad, nullptr},
+    {nullptr, &TopLoadRecord::axleLoad},
+    {nullptr, &TopLoadRecord::axleSpacing},
+    {nullptr, &TopLoadRecord::lineSpacing},
+};
+inline constexpr size_t kTopLoadFieldCount = sizeof(kTopLoadFields) / sizeof(kTopLoadFields[0]);
+inline constexpr size_t kOlderTopLoadFieldCount = 11;
+// The position (from 1) of a field on the line.
+int TopLoadPosition(int TopLoadRecord::*field);
+int TopLoadPosition(double TopLoadRecord::*field);
+
 // The number kinds of the line, as ParseNumberLine takes them.
-extern const char* const kTopLoadLineKinds;
+const char* TopLoadLineKinds();
 // Which value of a top-load line is no number of its kind (an older line
 // of eleven values lacks the two spacings); empty when the line parses.
 std::string TopLoadLineFault(const std::string& line);
 
-DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record,
-                                 LoadReadMode mode = LoadReadMode::kLineChecked);
+// The one reader of ".hz", line by line: the first line must parse (an
+// older line of eleven fields gives 0 for the two spacings) and be the
+// file's only line; otherwise line 1 (or the line too many) is reported
+// and the record is left alone. An empty file counts as missing.
+DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record);
+// The line as stored, with its line end: integers "%d", reals "%.2lf".
+std::string FormatTopLoadRecord(const TopLoadRecord& record);
 
 // The load of the middle span (or the only span) or of the edge spans.
 struct SpanLoadRecord {
@@ -80,7 +111,6 @@ struct BottomLoadRecord {
 // The number kinds of the five lines, as ParseNumberLine takes them.
 extern const char* const kBottomLoadLineKinds[5];
 
-// kScanned reads lines 1 to 4 (line 5 belongs to the dialog);
-// kFirstLineScanned is not a mode of this file.
+// kScanned reads lines 1 to 4 (line 5 belongs to the dialog).
 DataFileStatus ReadBottomLoadRecord(const std::string& path, BottomLoadRecord& record,
                                     LoadReadMode mode = LoadReadMode::kLineChecked);

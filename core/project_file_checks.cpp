@@ -96,9 +96,19 @@ int FirstFaultyNumberLine(const std::vector<std::string>& lines, size_t first,
 }
 
 DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans) {
-    DataFileCheck check;
     StructDataRecord r;
+    return ReadCheckedStructData(basePath, unequalSpans, r);
+}
+
+DataFileCheck ReadCheckedStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& r) {
+    r = StructDataRecord{};
     const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
+    return CheckStructData(basePath, unequalSpans, status, r);
+}
+
+DataFileCheck CheckStructData(const std::string& basePath, bool unequalSpans, const DataFileStatus& status,
+                              const StructDataRecord& r) {
+    DataFileCheck check;
     const std::string path = basePath + ".pjs";
     if (!status.found) return NotRead(path);
     BridgeType type = CurrentBridgeType();
@@ -158,22 +168,28 @@ constexpr ValueRange kDesignLoadCode{0, 12, false, false, "设计荷载代码"};
 }  // namespace
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
+    TopLoadRecord r;
+    return ReadCheckedTopLoad(path, r);
+}
+
+DataFileCheck ReadCheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     // An older line of eleven values lacks the two spacings.
-    DataFileCheck check = CheckLines(path, {kTopLoadLineKinds}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
+    DataFileCheck check = CheckLines(path, {TopLoadLineKinds()}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
     if (!check.Usable()) return check;
     // The loads within the ranges of their fields (positions from 1).
-    TopLoadRecord r;
+    r = TopLoadRecord{};
     ReadTopLoadRecord(path, r);
     namespace fr = field_ranges;
+    using T = TopLoadRecord;
     const struct {
         int position;
         double value;
         ValueRange range;
-    } loads[] = {{10, static_cast<double>(r.designLoad), kDesignLoadCode},
-                 {6, r.liveLoadFactor, fr::kLiveLoadFactor},
-                 {11, r.axleLoad, fr::kAxleLoad_kN},
-                 {12, r.axleSpacing, fr::kWorksDistance_m},
-                 {13, r.lineSpacing, fr::kWorksDistance_m}};
+    } loads[] = {{TopLoadPosition(&T::designLoad), static_cast<double>(r.designLoad), kDesignLoadCode},
+                 {TopLoadPosition(&T::liveLoadFactor), r.liveLoadFactor, fr::kLiveLoadFactor},
+                 {TopLoadPosition(&T::axleLoad), r.axleLoad, fr::kAxleLoad_kN},
+                 {TopLoadPosition(&T::axleSpacing), r.axleSpacing, fr::kWorksDistance_m},
+                 {TopLoadPosition(&T::lineSpacing), r.lineSpacing, fr::kWorksDistance_m}};
     for (const auto& l : loads)
         if (!l.range.Holds(l.value)) {
             // Named as the load dialog names the field.

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/data_file_lines.h"
+#include "core/load_files.h"
+#include "core/struct_data_file.h"
 
 // The largest magnitude of a number in the top-load file. The structure
 // file's fields keep the ranges of struct_data_ranges.h, the material
@@ -25,8 +27,17 @@ struct DataFileCheck {
 };
 
 DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans);  // ".pjs"
+// The structure file read once for a command and checked as above: record
+// holds what was read (from a cleared record: AF 90, every other field 0),
+// to compute or draw from when the check is usable.
+DataFileCheck ReadCheckedStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record);
+// The same check of what ReadStructData gave from a cleared record.
+DataFileCheck CheckStructData(const std::string& basePath, bool unequalSpans, const DataFileStatus& status,
+                              const StructDataRecord& record);
 DataFileCheck CheckMaterialFile(const std::string& path);                            // ".cl"
 DataFileCheck CheckTopLoadFile(const std::string& path);                             // ".hz"
+// The top-load file read once for a command and checked as above.
+DataFileCheck ReadCheckedTopLoad(const std::string& path, TopLoadRecord& record);
 DataFileCheck CheckBottomLoadFile(const std::string& path);                          // ".dhz"
 
 // The mesh division file (".dfs"): one line "width,wall,edge span,middle

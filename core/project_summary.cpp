@@ -20,9 +20,8 @@ int CProjectSummary::Load() {
     // the analysis refuses (a field outside its range, a frame that does
     // not close), by the same check.
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    if (!CheckStructDataFile(g_projectBasePath, unequal).Usable()) return 0;
     StructDataRecord r;
-    if (!ReadStructData(g_projectBasePath, unequal, r).Usable()) return 0;
+    if (!ReadCheckedStructData(g_projectBasePath, unequal, r).Usable()) return 0;
     AF = r.AF;
     B = r.B;
     L = r.L;

@@ -15,13 +15,6 @@ using platform::StrFormat;
 
 const char* const kVersionHeaderMissing = "第1行应为文件头“ZUMJG V5.0”（两孔不等跨的结构尺寸）";
 
-bool StructDataRecord::AllFinite() const {
-    for (double v : {Scale,     AF,        B,  L,  H,  D1, D2, D3, D4, H1, H2, H3, L1, L2,
-                     reserved1, reserved2, A1, B1, A2, B2, A3, B3, A4, B4, ZB, ZD, HC})
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 int PlacementPosition(const std::string& code) { return code == "Y" ? 0 : 1; }
 int CountingPosition(const std::string& code) { return code == "MI" ? 0 : 1; }
 int ArrangementPosition(const std::string& code) { return code == "Z0" ? 0 : code == "ZH" ? 1 : 2; }
@@ -109,8 +102,22 @@ int ParseStructLines(const std::vector<std::string>& lines, size_t first,
     return 0;
 }
 
+// The lines of reals of each layout, field by field in file order: read
+// and written from these rows alone. Line 1 is written with the skew angle
+// as "%06.2lf" (FormatStructDataLine1); every other real as "%.0lf".
 using R = StructDataRecord;
+using NumberLines = std::vector<std::vector<double R::*>>;
 const std::vector<double R::*> kLine1 = {&R::Scale, &R::AF, &R::B, &R::L, &R::H};
+const NumberLines kPlainLines = {
+    kLine1,
+    {&R::D1, &R::D2, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2},
+    {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3},
+};
+const NumberLines kVersionedLines = {
+    kLine1,
+    {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2, &R::reserved1, &R::reserved2},
+    {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4},
+};
 
 std::string Join(const StructDataRecord& r, const std::vector<double R::*>& fields) {
     std::string out;
@@ -118,7 +125,22 @@ std::string Join(const StructDataRecord& r, const std::vector<double R::*>& fiel
     return out + "\n";
 }
 
+// Lines 2 and 3 of a layout as written.
+std::string JoinBody(const StructDataRecord& r, const NumberLines& lines) {
+    return Join(r, lines[1]) + Join(r, lines[2]);
+}
+
 }  // namespace
+
+bool StructDataRecord::AllFinite() const {
+    // The versioned layout holds every number of the record.
+    for (const auto& line : kVersionedLines)
+        for (double R::*field : line)
+            if (!std::isfinite(this->*field)) return false;
+    for (double v : {ZB, ZD, HC})
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 
 std::string FormatStructDataLine1(const StructDataRecord& r) {
     return StrFormat("%.0lf,%06.2lf,%.0lf,%.0lf,%.0lf\n", r.Scale, r.AF, r.B, r.L, r.H);
@@ -134,24 +156,16 @@ DataFileStatus ReadPlainStructData(const std::string& path, StructDataRecord& re
     std::vector<std::string> lines;
     if (!ReadDataLines(path, lines)) return status;
     status.found = true;
-    status.faultyLine = ParseStructLines(lines, 0,
-                                         {kLine1,
-                                          {&R::D1, &R::D2, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2},
-                                          {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3}},
-                                         record, status.detail);
+    status.faultyLine = ParseStructLines(lines, 0, kPlainLines, record, status.detail);
     return status;
 }
 
 std::string FormatPlainStructData(const StructDataRecord& r) {
-    return FormatStructDataLine1(r) + Join(r, {&R::D1, &R::D2, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2}) +
-           Join(r, {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3}) + FormatStructCodeLine(r);
+    return FormatStructDataLine1(r) + JoinBody(r, kPlainLines) + FormatStructCodeLine(r);
 }
 
 std::string FormatVersionedStructBody(const StructDataRecord& r) {
-    return FormatStructDataLine1(r) +
-           Join(r, {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2, &R::reserved1,
-                    &R::reserved2}) +
-           Join(r, {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}) + FormatStructCodeLine(r);
+    return FormatStructDataLine1(r) + JoinBody(r, kVersionedLines) + FormatStructCodeLine(r);
 }
 
 bool StartsWithVersionHeader(const std::string& line) {
@@ -182,12 +196,7 @@ int CStructDataFile::Read() {
         m_faultDetail = kVersionHeaderMissing;
         return 1;
     }
-    m_faultyLine = ParseStructLines(
-        lines, 1,
-        {kLine1,
-         {&R::D1, &R::D2, &R::D3, &R::D4, &R::H1, &R::H2, &R::H3, &R::L1, &R::L2, &R::reserved1, &R::reserved2},
-         {&R::A1, &R::B1, &R::A2, &R::B2, &R::A3, &R::B3, &R::A4, &R::B4}},
-        m_record, m_faultDetail);
+    m_faultyLine = ParseStructLines(lines, 1, kVersionedLines, m_record, m_faultDetail);
     return 1;
 }
 
@@ -195,99 +204,7 @@ int CStructDataFile::Write() {
     return WriteDataFile(Path(), "ZUMJG V5.0\n" + FormatVersionedStructBody(m_record)) ? 1 : 0;
 }
 
-namespace {
-
-// The next token of text from at, ended by any of the delimiters; leading
-// delimiters are skipped. Empty when the text is used up.
-std::string NextToken(const std::string& text, size_t& at, const char* delimiters) {
-    at = text.find_first_not_of(delimiters, at);
-    if (at == std::string::npos) {
-        at = text.size();
-        return {};
-    }
-    const size_t end = std::min(text.find_first_of(delimiters, at), text.size());
-    std::string token = text.substr(at, end - at);
-    at = end < text.size() ? end + 1 : end;
-    return token;
-}
-
-// The code line as a stream reader takes it: read into 50 characters, ZB,
-// ZD and HC, the placement and counting codes each ended by a comma or a
-// blank, the arrangement code up to a blank or the line end. A token that
-// is not there ends the reading; the fields after it keep what they held.
-// A number is its token's leading number (0 when there is none); one that
-// is not finite ends the reading too; the line is then returned as refused
-// (0 otherwise).
-int ScanCodeLine(ScanText& scan, StructDataRecord& r) {
-    const int lineNumber = scan.LineReached();
-    const std::string line = scan.ReadLine(50);
-    size_t at = 0;
-    for (double* number : {&r.ZB, &r.ZD, &r.HC}) {
-        const std::string token = NextToken(line, at, ", ");
-        if (token.empty()) return 0;
-        if (!LeadingFiniteNumber(token, *number)) return lineNumber;
-    }
-    for (std::string* code : {&r.placementCode, &r.countingCode}) {
-        const std::string token = NextToken(line, at, ", ");
-        if (token.empty()) return 0;
-        *code = token;
-    }
-    const std::string arrangement = NextToken(line, at, " \r\n");
-    if (!arrangement.empty()) r.arrangementCode = arrangement;
-    return 0;
-}
-
-int ScanCodeLine(ScanText& scan, StructDataRecord& r, StructReadMode mode) {
-    if (mode != StructReadMode::kScannedNumbersOnly) return ScanCodeLine(scan, r);
-    scan.Scan("%lf,%lf,%lf,", {r.ZB, r.ZD, r.HC});
-    return scan.RefusedLine();
-}
-
-// Whether the first token of the first line, read into 50 characters and
-// upper-cased, is the header word. The version after it is not checked.
-bool ScanVersionHeader(ScanText& scan) {
-    const std::string line = scan.ReadLine(50);
-    std::string word;
-    for (const char* p = line.c_str(); *p && *p != ' ' && *p != '\r' && *p != '\n'; ++p)
-        word += static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
-    return word == "ZUMJG";
-}
-
-DataFileStatus ScanStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& r,
-                              StructReadMode mode) {
-    DataFileStatus status;
-    ScanText scan;
-    if (!ScanText::Load(basePath + ".pjs", scan)) return status;
-    status.found = true;
-    if (unequalSpans) {
-        StructDataRecord cleared;
-        cleared.placementCode = r.placementCode;
-        cleared.countingCode = r.countingCode;
-        cleared.arrangementCode = r.arrangementCode;
-        r = cleared;
-        if (!ScanVersionHeader(scan)) {
-            status.faultyLine = 1;
-            return status;
-        }
-        scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {r.Scale, r.AF, r.B, r.L, r.H});
-        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n",
-                  {r.D1, r.D2, r.D3, r.D4, r.H1, r.H2, r.H3, r.L1, r.L2, r.reserved1, r.reserved2});
-        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3, r.A4, r.B4});
-    } else {
-        scan.Scan("%lf,%lf,%lf,%lf,%lf\n", {r.Scale, r.AF, r.B, r.L, r.H});
-        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", {r.D1, r.D2, r.H1, r.H2, r.H3, r.L1, r.L2});
-        scan.Scan("%lf,%lf,%lf,%lf,%lf,%lf\n", {r.A1, r.B1, r.A2, r.B2, r.A3, r.B3});
-    }
-    const int refusedCode = ScanCodeLine(scan, r, mode);
-    status.faultyLine = scan.RefusedLine() != 0 ? scan.RefusedLine() : refusedCode;
-    return status;
-}
-
-}  // namespace
-
-DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record,
-                              StructReadMode mode) {
-    if (mode != StructReadMode::kLineChecked) return ScanStructData(basePath, unequalSpans, record, mode);
+DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record) {
     if (!unequalSpans) return ReadPlainStructData(basePath + ".pjs", record);
     CStructDataFile file(basePath);
     DataFileStatus status;

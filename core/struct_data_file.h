@@ -92,31 +92,11 @@ bool StartsWithVersionHeader(const std::string& line);
 // The detail of a versioned-layout file without its header.
 extern const char* const kVersionHeaderMissing;
 
-// How a reader takes the numbers of the structure file. Sound files read
-// the same in every mode; they differ only on damaged bytes.
-enum class StructReadMode {
-    // Line by line: every line must parse whole; the first one that does
-    // not ends the reading and is reported (the dialogs, the reports, the
-    // checks before a command computes). The fields from that line on keep
-    // what they held (plain layout) or read as cleared: AF 90, the other
-    // numbers 0, the codes empty (versioned layout). A missing file leaves
-    // the record alone.
-    kLineChecked,
-    // As a stream, the way the analysis and the design have always taken
-    // it: each line of reals scanned "%lf,%lf,...\n" until a field does not
-    // match, the fields not reached keeping what they held; the header and
-    // the code line read into 50 characters, the code line split into
-    // tokens at commas and blanks. A missing file leaves the record alone;
-    // a versioned file is cleared (AF 90, codes kept) once it is found.
-    kScanned,
-    // kScanned, but the code line's three numbers are scanned
-    // "%lf,%lf,%lf," and its codes are not read (the finite-element model).
-    kScannedNumbersOnly,
-};
-
-// The structure data of the project at basePath in the layout of its type.
-// The scanned modes read what they can (ScanText, core/number_file.h); they
-// report a faulty line only for a number that is not finite, which they
-// never take and which ends the reading there.
-DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record,
-                              StructReadMode mode = StructReadMode::kLineChecked);
+// The structure data of the project at basePath in the layout of its type,
+// line by line: every line must parse whole; the first one that does not
+// ends the reading and is reported. The fields from that line on keep what
+// they held (plain layout) or read as cleared: AF 90, the other numbers 0,
+// the codes empty (versioned layout). A missing file leaves the record
+// alone. Every reader of ".pjs" takes it through here, the commands once per
+// command (and check what they read, core/project_file_checks.h).
+DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record);

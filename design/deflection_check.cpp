@@ -71,8 +71,10 @@ int CDeflectionCheck::LoadData() {
     // Damaged project files stop the check, as they stop the analysis: the
     // scanned reads below would take what they reach and report on it.
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    for (const DataFileCheck& check : {CheckStructDataFile(g_projectBasePath, unequal),
-                                       CheckMaterialFile(MaterialFilePath()), CheckTopLoadFile(TopLoadFilePath())})
+    TopLoadRecord top;
+    const DataFileCheck topLoad = ReadCheckedTopLoad(TopLoadFilePath(), top);
+    for (const DataFileCheck& check :
+         {CheckStructDataFile(g_projectBasePath, unequal), CheckMaterialFile(MaterialFilePath()), topLoad})
         if (check.Damaged()) {
             platform::AfxMessageBox(check.message);
             return 0;
@@ -102,17 +104,12 @@ int CDeflectionCheck::LoadData() {
     railToSlabAxis = std::min(railToSlabAxis, 15.0);
     hf = railToSlabAxis - h / 2;   // the edge span's; each span sets its own
 
-    {
-        TopLoadRecord top;
-        top.loadingCase = loadingCase;
-        top.liveLoadFactor = liveLoadFactor;
-        if (!ReadTopLoadRecord(TopLoadFilePath(), top, LoadReadMode::kScanned).found) {
-            platform::AfxMessageBox(kNoTopLoadData);
-            return 0;
-        }
-        loadingCase = top.loadingCase;
-        liveLoadFactor = top.liveLoadFactor;
+    if (!topLoad.found) {
+        platform::AfxMessageBox(kNoTopLoadData);
+        return 0;
     }
+    loadingCase = top.loadingCase;
+    liveLoadFactor = top.liveLoadFactor;
 
     {
         zum::design::RebarDiameters diameters;

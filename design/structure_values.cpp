@@ -31,7 +31,7 @@ bool ReadStructureValues(StructureValues& v) {
     record.countingCode = v.countingCode;
     record.arrangementCode = v.arrangementCode;
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    if (!ReadStructData(g_projectBasePath, unequal, record, StructReadMode::kScanned).found) return false;
+    if (!ReadStructData(g_projectBasePath, unequal, record).found) return false;
     for (const auto& f : kFields) v.*f.values = record.*f.record;
     v.placementCode = record.placementCode;
     v.countingCode = record.countingCode;

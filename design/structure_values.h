@@ -4,8 +4,7 @@
 // codes. The layout follows the bridge type: the plain four-line layout, or
 // the versioned layout of the two-unequal-span type ("ZUMJG V5.0" first),
 // of which the right span's D4, A4, B4 are not used here. The design's view
-// of the structure-data reader (core/struct_data_file.h) in its mode
-// StructReadMode::kScanned.
+// of the structure-data reader (core/struct_data_file.h).
 #include <string>
 
 namespace zum::design {
@@ -26,7 +25,7 @@ struct StructureValues {
 // Reads the project's structure file in the layout of its type. False when
 // the file is missing; values the file does not hold keep what they were.
 // A versioned file whose first word is not "ZUMJG" reads as cleared data:
-// AF 90, every other number 0, the codes unchanged.
+// AF 90, every other number 0, the codes empty.
 bool ReadStructureValues(StructureValues& values);
 
 }  // namespace zum::design

@@ -14,7 +14,6 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "fem/mesh_division_check.h"
-#include "fem/structure_dimensions.h"
 #include "platform/message_box.h"
 
 const char* const kTopLoadMissing = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
@@ -50,6 +49,9 @@ bool DataFileSound(const DataFileCheck& check) {
 
 bool CFemModel::GenerateMesh(bool reset) {
     meshInputs.clear();
+    structure = StructDataRecord{};
+    structureStatus =
+        ReadStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure);
     if (!LoadMaterialData()) return false;
     if (!LoadTopSlabOptions()) return false;
     if (!LoadStructureData()) return false;
@@ -116,14 +118,9 @@ bool CFemModel::LoadTopSlabOptions() {
     // load, axle load and axle spacing are not used here, nor the modes
     // that are fixed below.
     TopLoadRecord r;
-    r.loadingPoints = loadingPoints;
-    r.loadingCase = loadingCase;
-    r.barCase = barMode;
-    r.liveLoadFactor = liveLoadValue;
-    r.reinforcementMode = rebarMode;
-    r.lineSpacing = lineSpacing;
-    if (!DataFileSound(CheckTopLoadFile(TopLoadFilePath()))) return false;
-    if (!ReadTopLoadRecord(TopLoadFilePath(), r, LoadReadMode::kFirstLineScanned).found) {
+    const DataFileCheck top = ReadCheckedTopLoad(TopLoadFilePath(), r);
+    if (!DataFileSound(top)) return false;
+    if (!top.found) {
         platform::AfxMessageBox(kTopLoadMissing);
         return false;
     }
@@ -146,36 +143,27 @@ bool CFemModel::LoadTopSlabOptions() {
 
 int CFemModel::LoadStructureData() {
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    if (!DataFileSound(CheckStructDataFile(g_projectBasePath, unequal))) return 0;
-    StructureDimensions dims;
-    if (!ReadStructureDimensions(dims)) return 0;
-    const double angle = dims.skewAngle;
+    if (!DataFileSound(CheckStructData(g_projectBasePath, unequal, structureStatus, structure))) return 0;
+    if (!structureStatus.found) return 0;
+    const double angle = structure.AF;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
-    slabBarLayout = SlabBarLayoutOfCode(dims.arrangementCode);
+    slabBarLayout = SlabBarLayoutOfCode(structure.arrangementCode);
 
-    scale = dims.scale;
+    // The model's lengths in metres, from the record's millimetres.
+    using M = CFemModel;
+    using R = StructDataRecord;
+    static constexpr struct {
+        double M::*model;
+        double R::*record;
+    } kLengths[] = {
+        {&M::B, &R::B},   {&M::L, &R::L},   {&M::H, &R::H},   {&M::D1, &R::D1}, {&M::D2, &R::D2}, {&M::D3, &R::D3},
+        {&M::D4, &R::D4}, {&M::H1, &R::H1}, {&M::H2, &R::H2}, {&M::H3, &R::H3}, {&M::L1, &R::L1}, {&M::L2, &R::L2},
+        {&M::A1, &R::A1}, {&M::B1, &R::B1}, {&M::A2, &R::A2}, {&M::B2, &R::B2}, {&M::A3, &R::A3}, {&M::B3, &R::B3},
+        {&M::ZB, &R::ZB}, {&M::ZD, &R::ZD}, {&M::HC, &R::HC},
+    };
+    scale = structure.Scale;
     const double mm = 0.001;
-    B = dims.B * mm;
-    L = dims.L * mm;
-    H = dims.H * mm;
-    D1 = dims.D1 * mm;
-    D2 = dims.D2 * mm;
-    D3 = dims.D3 * mm;
-    D4 = dims.D4 * mm;
-    H1 = dims.H1 * mm;
-    H2 = dims.H2 * mm;
-    H3 = dims.H3 * mm;
-    L1 = dims.L1 * mm;
-    L2 = dims.L2 * mm;
-    A1 = dims.A1 * mm;
-    B1 = dims.B1 * mm;
-    A2 = dims.A2 * mm;
-    B2 = dims.B2 * mm;
-    A3 = dims.A3 * mm;
-    B3 = dims.B3 * mm;
-    ZB = dims.ZB * mm;
-    ZD = dims.ZD * mm;
-    HC = dims.HC * mm;
+    for (const auto& f : kLengths) this->*f.model = structure.*f.record * mm;
 
     // Axis-to-axis span lengths; spans that do not exist keep theirs.
     if (g_spanCount == 2 && unequal) {
@@ -293,9 +281,7 @@ int CFemModel::GetModelExtents(double& x, double& y, int kind) const {
     if (kind == 1) {
         x = 0.0;
         for (int i = 0; i < g_spanCount && i < 4; ++i) x += spanLength[i];
-        double angle = 90.0;
-        ReadSkewAngle(angle);
-        const double a = angle * g_pi / 180.0;
+        const double a = structure.AF * g_pi / 180.0;
         x += modelWidth * std::cos(a);
         y = modelWidth * std::sin(a);
     } else if (kind == 2) {

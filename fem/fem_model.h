@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/data_file_lines.h"
+#include "core/struct_data_file.h"
 #include "fem/member_mesh.h"
 #include "fem/progress_display.h"
 #include "fem/section_design.h"
@@ -117,6 +118,11 @@ public:
     // mesh-division dialog stays within reach so that it can be mended.
     bool meshDivisionFileDamaged = false;
     int wallDivisions = 6;
+    // The structure file as the last mesh generation read it, once, before
+    // anything else: millimetres and degrees as stored (from a cleared
+    // record: AF 90). The lengths below are taken from it in metres; the
+    // view's extents and the mesh drawing take the skew angle from it.
+    const StructDataRecord& Structure() const { return structure; }
     double L1 = 0.0;       // edge-span outline length; left span of two unequal spans
     double scale = 0.0;    // first number of the structure file, as read
     double B = 0.0;        // real orthogonal width of the bridge
@@ -353,4 +359,8 @@ private:
     bool LoadTopSlabOptions();
     void ApplyWidthRule();
     bool LoadMeshDivisions();
+    // What the mesh generation read from the structure file, and the record
+    // it read (see Structure()); written only there.
+    DataFileStatus structureStatus;
+    StructDataRecord structure;
 };

@@ -16,7 +16,6 @@
 #include "core/project_paths.h"
 #include "fem/fem_model.h"
 #include "fem/result_drawing.h"
-#include "fem/structure_dimensions.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
@@ -81,8 +80,7 @@ void CFemModel::DrawSlabMeshPlan() {
 
     // A skew crossing draws each plan as a parallelogram whose rows shift by
     // k over the width, whichever side the skew lies on.
-    double AF = 90.0;
-    ReadSkewAngle(AF);
+    const double AF = structure.AF;
     const double k = AF != 90.0 ? std::fabs(Ws / std::tan(AF * g_pi / 180.0)) : 0.0;
     const double dk = G != 0 ? k / G : 0.0;
     const double dw = G != 0 ? Ws / G : 0.0;

@@ -80,7 +80,11 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     if (!StartupEntryPointsReady()) return;
     // Nothing is drawn without sound structure data: a damaged file would
     // give a sheet of no structure, and a missing one a sheet of zeros.
-    const DataFileCheck structure = CheckStructDataFile(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans);
+    // The structure file is read here, once, and the drawing is made from
+    // what was read and checked.
+    StructDataRecord project;
+    const DataFileCheck structure =
+        ReadCheckedStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
     if (!structure.Usable()) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;
@@ -90,7 +94,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     m_bulges.fill(0);
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
-    LoadDrawingData();
+    TakeDrawingData(project);
     if (!m_designFault.empty()) {
         platform::AfxMessageBox(m_designFault);
         return;

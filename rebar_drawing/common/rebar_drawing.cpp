@@ -44,7 +44,13 @@ void CRebarDrawing::LoadDrawingData() {
     // of either layout as the file holds them. The reader starts from the
     // record, so that a missing file (or the lines after a damaged plain
     // one) leaves it as it is.
-    ReadStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, m_project);
+    StructDataRecord project = m_project;
+    ReadStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
+    TakeDrawingData(project);
+}
+
+void CRebarDrawing::TakeDrawingData(const StructDataRecord& project) {
+    SetProject(project);
 
     LoadDesignFiles();
 }

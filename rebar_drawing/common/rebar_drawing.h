@@ -12,9 +12,9 @@
 // next. The values one step hands on are also written to small ".NST" files
 // in the project folder (span count + key + ".NST"); the later steps take
 // them from the members, never from the files. The project is read once
-// per drawing command, before the first step, into m_project; the steps
-// read it through the project members, which are read-only (only the
-// loader, and tests that set up a drawing, write m_project). What a
+// per drawing command, before the first step: the command reads and checks
+// it and hands the record in (SetProject); the steps read it through
+// Project() and the project members, which are read-only. What a
 // step derives from it (the skew in radians, the slab spacing along the
 // skew, the bottom boss in the place of a haunch) it keeps in its own
 // locals, or in a step result where a later step needs it.
@@ -75,10 +75,19 @@ public:
     CRebarDrawing& operator=(const CRebarDrawing&) = delete;
 
     // ---- Project loading -------------------------------------------------
-    // Loads the structure file of the project's layout into m_project and
-    // the rebar design files; a missing file leaves the members it would
-    // fill alone. The drawing command calls it once, before any step.
+    // Loads the structure file of the project's layout (from the record the
+    // drawing holds: a missing file leaves it alone) and the rebar design
+    // files, as TakeDrawingData.
     void LoadDrawingData();
+    // Takes the structure data a command read once (or a test built) and
+    // loads the rebar design files; a missing design file leaves the
+    // members it would fill alone. The drawing command calls it once,
+    // before any step.
+    void TakeDrawingData(const StructDataRecord& project);
+    // The structure data the drawing is made from, and the one way to
+    // hand them in.
+    const StructDataRecord& Project() const { return m_project; }
+    void SetProject(const StructDataRecord& project) { m_project = project; }
     // The rebar design files alone; a damaged one (or a design without its
     // diameter list) leaves its message in m_designFault.
     void LoadDesignFiles();
@@ -365,12 +374,15 @@ public:
     // A2/B2 that of the middle (right) span, A3/B3 the bottom boss (of the
     // left span), A4/B4 the right span's bottom boss. The plain layout has
     // no D3, D4, A4, B4 and spare fields; they stay 0.
+private:
     StructDataRecord m_project = NothingLoaded();
     static StructDataRecord NothingLoaded() {
         StructDataRecord r;
         r.AF = 0;
         return r;
     }
+
+public:
     // The drawing scale: always the one chosen for the drawing, never the
     // file's (m_project.Scale).
     double m_scale = 0;

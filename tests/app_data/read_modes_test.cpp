@@ -1,9 +1,10 @@
-// The reading modes of the project files' readers: on sound files every
-// mode gives the same values; on damaged bytes the line-checked mode reports
-// the line and keeps none of it, while the scanned modes read up to the
-// first field that does not match and leave the fields not reached as the
-// caller preset them. The expected values are worked out by hand from the
-// bytes, field by field.
+// The readers of the project files. The structure and top-load files have
+// one reader each, line by line: a damaged line is reported and none of it
+// is taken. The material and bottom-load files keep a scanned mode beside
+// it: on sound files both give the same values; on damaged bytes the
+// scanned mode reads up to the first field that does not match and leaves
+// the fields not reached as the caller preset them. The expected values are
+// worked out by hand from the bytes, field by field.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,115 +42,76 @@ StructDataRecord Preset() {
     return r;
 }
 
-constexpr StructReadMode kAllModes[] = {StructReadMode::kLineChecked, StructReadMode::kScanned,
-                                        StructReadMode::kScannedNumbersOnly};
-
 }  // namespace
 
-TEST(StructReadModes, SoundFilesReadTheSameInEveryMode) {
+// A sound file gives every field of its layout, whatever the record held.
+TEST(StructReader, SoundFilesReadWhole) {
     for (const bool unequal : {false, true}) {
+        SCOPED_TRACE(unequal);
         TempProject project(unequal ? 2 : 1, unequal);
         project.Put(".pjs", Crlf(unequal ? kVersioned : kPlain));
-        StructDataRecord checked = Preset();
-        ASSERT_TRUE(ReadStructData(g_projectBasePath, unequal, checked).Usable());
-        for (const StructReadMode mode : kAllModes) {
-            SCOPED_TRACE(static_cast<int>(mode));
-            StructDataRecord r = Preset();
-            ASSERT_TRUE(ReadStructData(g_projectBasePath, unequal, r, mode).Usable());
-            for (double StructDataRecord::*f : {&StructDataRecord::AF, &StructDataRecord::L, &StructDataRecord::D1,
-                                                 &StructDataRecord::H3, &StructDataRecord::B3, &StructDataRecord::HC}) {
-                EXPECT_EQ(r.*f, checked.*f);
-            }
-            if (mode != StructReadMode::kScannedNumbersOnly) {
-                EXPECT_EQ(r.arrangementCode, checked.arrangementCode);
-            }
-        }
-        EXPECT_EQ(checked.AF, unequal ? 75.5 : 90);
-        EXPECT_EQ(checked.arrangementCode, unequal ? "XE" : "Z0");
+        StructDataRecord r = Preset();
+        ASSERT_TRUE(ReadStructData(g_projectBasePath, unequal, r).Usable());
+        EXPECT_EQ(r.AF, unequal ? 75.5 : 90);
+        EXPECT_EQ(r.L, unequal ? 15000 : 8000);
+        EXPECT_EQ(r.D1, 600);
+        EXPECT_EQ(r.H3, unequal ? 850 : 0);
+        EXPECT_EQ(r.B3, 100);
+        EXPECT_EQ(r.HC, 50);
+        EXPECT_EQ(r.arrangementCode, unequal ? "XE" : "Z0");
+        // The plain layout has no right span: those fields keep the preset.
+        EXPECT_EQ(r.D4, unequal ? 750 : -1);
     }
 }
 
-// A word in line 2: the checked reading stops there; the scanned readings
-// take line 2 up to the word, then the stream stands on the word, so that
-// line 3 reads nothing and the code line is what is left of line 2.
-TEST(StructReadModes, DamagedLineReadsUpToTheFaultInTheScannedModes) {
+// A word in line 2 ends the reading there: lines 2 to 4 are not taken.
+TEST(StructReader, DamagedLineEndsTheReading) {
     TempProject project(1);
     project.Put(".pjs", Crlf("75,090.00,12000,8000,6000\n600,700,800,x,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n"));
-
-    StructDataRecord checked = Preset();
-    const DataFileStatus status = ReadStructData(g_projectBasePath, false, checked);
+    StructDataRecord r = Preset();
+    const DataFileStatus status = ReadStructData(g_projectBasePath, false, r);
     EXPECT_EQ(status.faultyLine, 2);
-    EXPECT_EQ(checked.L, 8000);
-    EXPECT_EQ(checked.D1, -1);
-
-    StructDataRecord scanned = Preset();
-    EXPECT_EQ(ReadStructData(g_projectBasePath, false, scanned, StructReadMode::kScanned).faultyLine, 0);
-    EXPECT_EQ(scanned.L, 8000);
-    EXPECT_EQ(scanned.D1, 600);
-    EXPECT_EQ(scanned.H1, 800);
-    EXPECT_EQ(scanned.H2, -1);
-    EXPECT_EQ(scanned.A1, -1);
-    // The code line is "x,0,0,0": atof gives 0 for the word.
-    EXPECT_EQ(scanned.ZB, 0);
-    EXPECT_EQ(scanned.HC, 0);
-
-    StructDataRecord numbers = Preset();
-    ReadStructData(g_projectBasePath, false, numbers, StructReadMode::kScannedNumbersOnly);
-    EXPECT_EQ(numbers.H1, 800);
-    EXPECT_EQ(numbers.ZB, -1);  // "%lf" does not take the word
-    EXPECT_EQ(numbers.placementCode, "?");
+    EXPECT_EQ(r.L, 8000);
+    EXPECT_EQ(r.D1, -1);
+    EXPECT_EQ(r.A1, -1);
+    EXPECT_EQ(r.ZB, -1);
+    EXPECT_EQ(r.placementCode, "?");
 }
 
-// Blanks between the code line's fields: the checked reading and the token
-// split take them as separators; the model's "%lf,%lf,%lf," stops after ZB.
-TEST(StructReadModes, CodeLineWithBlanks) {
+// Blanks between the code line's fields separate them as commas do.
+TEST(StructReader, CodeLineWithBlanks) {
     TempProject project(1);
     project.Put(".pjs", Crlf("75,090.00,12000,8000,6000\n600,700,800,0,0,0,0\n300,300,0,0,300,100\n150 120 50 Y Q ZH\n"));
-    for (const StructReadMode mode : {StructReadMode::kLineChecked, StructReadMode::kScanned}) {
-        StructDataRecord r = Preset();
-        EXPECT_TRUE(ReadStructData(g_projectBasePath, false, r, mode).Usable());
-        EXPECT_EQ(r.ZD, 120);
-        EXPECT_EQ(r.HC, 50);
-        EXPECT_EQ(r.arrangementCode, "ZH");
-    }
     StructDataRecord r = Preset();
-    ReadStructData(g_projectBasePath, false, r, StructReadMode::kScannedNumbersOnly);
+    EXPECT_TRUE(ReadStructData(g_projectBasePath, false, r).Usable());
     EXPECT_EQ(r.ZB, 150);
-    EXPECT_EQ(r.ZD, -1);
+    EXPECT_EQ(r.ZD, 120);
+    EXPECT_EQ(r.HC, 50);
+    EXPECT_EQ(r.arrangementCode, "ZH");
 }
 
-// The header word: case does not matter in any mode; a blank before it is
-// skipped by the checked reading only, the scanned ones then read the file
-// as cleared (AF 90, every other number 0, codes kept).
-TEST(StructReadModes, VersionHeader) {
+// The header word: case does not matter, nor a blank before it.
+TEST(StructReader, VersionHeader) {
     TempProject project(2, true);
     std::string lower = kVersioned;
     lower.replace(0, 10, "zumjg v6.1");
-    project.Put(".pjs", Crlf(lower));
-    for (const StructReadMode mode : kAllModes) {
+    for (const std::string& text : {lower, std::string(" ") + kVersioned}) {
+        SCOPED_TRACE(text.substr(0, 11));
+        project.Put(".pjs", Crlf(text));
         StructDataRecord r = Preset();
-        ReadStructData(g_projectBasePath, true, r, mode);
+        EXPECT_TRUE(ReadStructData(g_projectBasePath, true, r).Usable());
         EXPECT_EQ(r.L, 15000);
     }
-
-    project.Put(".pjs", Crlf(std::string(" ") + kVersioned));
-    StructDataRecord checked = Preset();
-    ReadStructData(g_projectBasePath, true, checked);
-    EXPECT_EQ(checked.L, 15000);
-    StructDataRecord scanned = Preset();
-    EXPECT_TRUE(ReadStructData(g_projectBasePath, true, scanned, StructReadMode::kScanned).found);
-    EXPECT_EQ(scanned.AF, 90);
-    EXPECT_EQ(scanned.L, 0);
-    EXPECT_EQ(scanned.placementCode, "?");
 }
 
-// A missing file: not found, and the scanned modes leave the record alone.
-TEST(StructReadModes, MissingFileLeavesTheRecord) {
+// A missing file: not found, and the record is left alone.
+TEST(StructReader, MissingFileLeavesTheRecord) {
     for (const bool unequal : {false, true}) {
         TempProject project(unequal ? 2 : 1, unequal);
         StructDataRecord r = Preset();
-        EXPECT_FALSE(ReadStructData(g_projectBasePath, unequal, r, StructReadMode::kScanned).found);
+        EXPECT_FALSE(ReadStructData(g_projectBasePath, unequal, r).found);
         EXPECT_EQ(r.AF, -1);
+        EXPECT_EQ(r.placementCode, "?");
     }
 }
 
@@ -182,68 +144,84 @@ TEST(MaterialReadModes, SoundAndDamagedLines) {
     EXPECT_EQ(rail, 0.95);
 }
 
-TEST(TopLoadReadModes, ElevenAndThirteenFields) {
+TEST(TopLoadReader, ElevenAndThirteenFields) {
     TempProject project(1);
     project.Put(".hz", Crlf("1,2,1,2,2,1.22,1,2,1,3,27.50,1.50,4.00\n"));
-    for (const LoadReadMode mode : {LoadReadMode::kLineChecked, LoadReadMode::kScanned, LoadReadMode::kFirstLineScanned}) {
-        TopLoadRecord r;
-        ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r, mode).Usable());
-        EXPECT_EQ(r.loadingCase, 2);
-        EXPECT_EQ(r.liveLoadFactor, 1.22);
-        EXPECT_EQ(r.designLoad, 3);
-        EXPECT_EQ(r.lineSpacing, 4.0);
-    }
+    TopLoadRecord r;
+    ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r).Usable());
+    EXPECT_EQ(r.loadingCase, 2);
+    EXPECT_EQ(r.liveLoadFactor, 1.22);
+    EXPECT_EQ(r.designLoad, 3);
+    EXPECT_EQ(r.axleSpacing, 1.5);
+    EXPECT_EQ(r.lineSpacing, 4.0);
 
-    // An older line of eleven fields: the checked and the first-line
-    // readings give 0 for the spacings; the stream scan leaves them.
+    // An older line of eleven fields gives 0 for the spacings.
     project.Put(".hz", Crlf("1,2,1,2,2,1.22,1,2,1,3,27.50\n"));
-    const struct {
-        LoadReadMode mode;
-        double lineSpacing;
-    } cases[] = {{LoadReadMode::kLineChecked, 0}, {LoadReadMode::kFirstLineScanned, 0}, {LoadReadMode::kScanned, 7}};
-    for (const auto& c : cases) {
-        TopLoadRecord r;
-        r.lineSpacing = 7;
-        ReadTopLoadRecord(TopLoadFilePath(), r, c.mode);
-        EXPECT_EQ(r.axleLoad, 27.5);
-        EXPECT_EQ(r.lineSpacing, c.lineSpacing);
-    }
+    r = TopLoadRecord();
+    r.axleSpacing = r.lineSpacing = 7;
+    ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r).Usable());
+    EXPECT_EQ(r.axleLoad, 27.5);
+    EXPECT_EQ(r.axleSpacing, 0);
+    EXPECT_EQ(r.lineSpacing, 0);
+}
+
+// The line as stored: every field from the one table, in file order, and
+// read back as written.
+TEST(TopLoadReader, WrittenLineReadsBack) {
+    TopLoadRecord r;
+    r.loadingPoints = 2;
+    r.loadingCase = 1;
+    r.structureChoice = 1;
+    r.shearMode = 2;
+    r.barCase = 0;
+    r.liveLoadFactor = 1.136363636;
+    r.reinforcementMode = 1;
+    r.analysisMode = 2;
+    r.axialMode = 1;
+    r.designLoad = 2;
+    r.axleLoad = 250;
+    r.axleSpacing = 1.5;
+    r.lineSpacing = 4.25;
+    const std::string line = FormatTopLoadRecord(r);
+    EXPECT_EQ(line, "2,1,1,2,0,1.14,1,2,1,2,250.00,1.50,4.25\n");
+    EXPECT_EQ(std::string(TopLoadLineKinds()), "dddddfddddfff");
+    EXPECT_EQ(TopLoadPosition(&TopLoadRecord::designLoad), 10);
+    EXPECT_EQ(TopLoadPosition(&TopLoadRecord::liveLoadFactor), 6);
+    EXPECT_EQ(TopLoadPosition(&TopLoadRecord::lineSpacing), 13);
+
+    TempProject project(1);
+    project.Put(".hz", Crlf(line));
+    TopLoadRecord back;
+    ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), back).Usable());
+    EXPECT_EQ(FormatTopLoadRecord(back), line);
 }
 
 // A line longer than the 149 characters of the original buffer (numbers
-// written with many digits) is read whole by the analysis, as by the dialog
-// and the checks: cut, it gave the analysis other loads than the engineer's.
-TEST(TopLoadReadModes, LongLineReadWhole) {
+// written with many digits) is read whole: cut, it gave the analysis other
+// loads than the engineer's.
+TEST(TopLoadReader, LongLineReadWhole) {
     TempProject project(1);
     const std::string digits = "000000000000000000000000000000";
     const std::string line = "1,2,1,2,2,1.22" + digits + ",1,2,1,3,27.50" + digits + ",1.50" + digits + ",4.25" +
                              digits + digits + "\n";
     ASSERT_GT(line.size(), 150u);
     project.Put(".hz", Crlf(line));
-    for (const LoadReadMode mode : {LoadReadMode::kLineChecked, LoadReadMode::kScanned, LoadReadMode::kFirstLineScanned}) {
-        TopLoadRecord r;
-        ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r, mode).Usable());
-        EXPECT_EQ(r.axleLoad, 27.5);
-        EXPECT_EQ(r.axleSpacing, 1.5);
-        EXPECT_EQ(r.lineSpacing, 4.25);
-    }
+    TopLoadRecord r;
+    ASSERT_TRUE(ReadTopLoadRecord(TopLoadFilePath(), r).Usable());
+    EXPECT_EQ(r.axleLoad, 27.5);
+    EXPECT_EQ(r.axleSpacing, 1.5);
+    EXPECT_EQ(r.lineSpacing, 4.25);
 }
 
-// A line broken after a comma: the stream scan goes on over the line end,
-// the first-line reading stops there, the checked reading refuses the line.
-TEST(TopLoadReadModes, LineBrokenAfterAComma) {
+// A line broken after a comma: line 1 is refused and nothing is taken.
+TEST(TopLoadReader, LineBrokenAfterAComma) {
     TempProject project(1);
     project.Put(".hz", Crlf("1,2,1,2,2,\n1.22,1,2,1,3,27.50,1.50,4.00\n"));
-    TopLoadRecord scanned, firstLine, checked;
-    scanned.liveLoadFactor = firstLine.liveLoadFactor = checked.liveLoadFactor = -1;
-    ReadTopLoadRecord(TopLoadFilePath(), scanned, LoadReadMode::kScanned);
-    ReadTopLoadRecord(TopLoadFilePath(), firstLine, LoadReadMode::kFirstLineScanned);
-    EXPECT_EQ(ReadTopLoadRecord(TopLoadFilePath(), checked).faultyLine, 1);
-    EXPECT_EQ(scanned.liveLoadFactor, 1.22);
-    EXPECT_EQ(firstLine.barCase, 2);
-    EXPECT_EQ(firstLine.liveLoadFactor, -1);
-    EXPECT_EQ(checked.liveLoadFactor, -1);
-    EXPECT_EQ(checked.loadingCase, 0);
+    TopLoadRecord r;
+    r.liveLoadFactor = -1;
+    EXPECT_EQ(ReadTopLoadRecord(TopLoadFilePath(), r).faultyLine, 1);
+    EXPECT_EQ(r.liveLoadFactor, -1);
+    EXPECT_EQ(r.loadingCase, 0);
 }
 
 // The scanned reading takes lines 1 to 4; line 5 is the dialog's.

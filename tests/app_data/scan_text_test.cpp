@@ -96,32 +96,26 @@ TEST(ScannedRead, MaterialFileCases) {
     }
 }
 
-// The top-load line's integers: a fraction stops at its point, and an
-// integer beyond int (which the C scanner wraps to 1, or to -1 past long)
-// is refused.
-TEST(ScannedRead, TopLoadIntegers) {
+// The top-load line's integers, read by the one reader of the file: a
+// fraction, or an integer beyond int (which the C scanner wraps to 1, or to
+// -1 past long), refuses line 1 and nothing of it is taken.
+TEST(TopLoadReader, Integers) {
     struct Case {
         const char* what;
         const char* line;
-        LoadReadMode mode;
         int barCase, shearMode;
         double liveLoadFactor, lineSpacing;
         int faultyLine;
     };
-    const LoadReadMode scanned = LoadReadMode::kScanned, first = LoadReadMode::kFirstLineScanned;
     const Case cases[] = {
-        {"good", "1,2,1,2,0,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, 0, 2, 1.22, 4.0, 0},
-        {"good, first line", "1,2,1,2,0,1.22,1,2,1,3,27.50,1.50,4.00\n", first, 0, 2, 1.22, 4.0, 0},
-        {"eleven fields", "1,2,1,2,0,1.22,1,2,1,3,27.50\n", scanned, 0, 2, 1.22, -7, 0},
-        {"eleven fields, first line", "1,2,1,2,0,1.22,1,2,1,3,27.50\n", first, 0, 2, 1.22, 0, 0},
-        {"a fraction in an integer", "1,2,1,2,2.5,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, 2, 2, -7, -7, 0},
-        {"wraps to 1", "1,2,1,4294967297,0,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, -7, -7, -7, -7, 1},
-        {"wraps to 1, first line", "1,2,1,4294967297,0,1.22,1,2,1,3,27.50,1.50,4.00\n", first, -7, -7, -7, -7, 1},
-        {"beyond long", "1,2,1,2,99999999999999999999,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, -7, 2, -7, -7, 1},
-        {"the least int", "1,2,1,-2147483648,0,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, 0, INT_MIN, 1.22, 4.0,
-         0},
-        {"one below", "1,2,1,-2147483649,0,1.22,1,2,1,3,27.50,1.50,4.00\n", scanned, -7, -7, -7, -7, 1},
-        {"nan factor", "1,2,1,2,0,nan,1,2,1,3,27.50,1.50,4.00\n", scanned, 0, 2, -7, -7, 1},
+        {"good", "1,2,1,2,0,1.22,1,2,1,3,27.50,1.50,4.00\n", 0, 2, 1.22, 4.0, 0},
+        {"eleven fields", "1,2,1,2,0,1.22,1,2,1,3,27.50\n", 0, 2, 1.22, 0, 0},
+        {"a fraction in an integer", "1,2,1,2,2.5,1.22,1,2,1,3,27.50,1.50,4.00\n", -7, -7, -7, -7, 1},
+        {"wraps to 1", "1,2,1,4294967297,0,1.22,1,2,1,3,27.50,1.50,4.00\n", -7, -7, -7, -7, 1},
+        {"beyond long", "1,2,1,2,99999999999999999999,1.22,1,2,1,3,27.50,1.50,4.00\n", -7, -7, -7, -7, 1},
+        {"the least int", "1,2,1,-2147483648,0,1.22,1,2,1,3,27.50,1.50,4.00\n", 0, INT_MIN, 1.22, 4.0, 0},
+        {"one below", "1,2,1,-2147483649,0,1.22,1,2,1,3,27.50,1.50,4.00\n", -7, -7, -7, -7, 1},
+        {"nan factor", "1,2,1,2,0,nan,1,2,1,3,27.50,1.50,4.00\n", -7, -7, -7, -7, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +124,7 @@ TEST(ScannedRead, TopLoadIntegers) {
         TopLoadRecord r;
         r.barCase = r.shearMode = -7;
         r.liveLoadFactor = r.lineSpacing = -7;
-        const DataFileStatus status = ReadTopLoadRecord(TopLoadFilePath(), r, c.mode);
+        const DataFileStatus status = ReadTopLoadRecord(TopLoadFilePath(), r);
         EXPECT_TRUE(status.found);
         EXPECT_EQ(status.faultyLine, c.faultyLine);
         EXPECT_EQ(r.barCase, c.barCase);
@@ -181,31 +175,25 @@ TEST(ScannedRead, BottomLoadLines) {
     EXPECT_EQ(d.middleIntensity, -7);
 }
 
-// The structure file: a number that is not finite in a line of reals or in
-// the code line ends the reading there and names the line.
-TEST(ScannedRead, StructureFileRefusesNonFiniteNumbers) {
+// The structure file, read by its one reader: a number that is not finite,
+// or a word, in a line of reals or in the code line refuses that line, and
+// the reading ends there.
+TEST(StructReader, RefusesNonFiniteNumbersAndWords) {
     const std::string head = "75,090.00,12000,8000,6000\n";
     struct Case {
         const char* what;
         std::string bytes;
-        StructReadMode mode;
         double D2, A1, ZB;
         std::string arrangement;
         int faultyLine;
     };
-    const StructReadMode scanned = StructReadMode::kScanned, numbers = StructReadMode::kScannedNumbersOnly;
     const Case cases[] = {
-        {"good", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n", scanned, 700, 300, 150, "Z0",
-         0},
-        {"inf in line 2", head + "600,inf,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n", scanned, -1, -1, -1,
-         "?", 2},
-        {"nan in the code line", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\nnan,150,50,Y,Q,Z0\n", scanned, 700,
-         300, -1, "?", 4},
-        {"nan in the code line, numbers only", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\nnan,150,50,\n",
-         numbers, 700, 300, -1, "?", 4},
-        // A word in the code line reads as 0, as it always did.
-        {"a word in the code line", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\nx,150,50,Y,Q,Z0\n", scanned,
-         700, 300, 0, "Z0", 0},
+        {"good", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n", 700, 300, 150, "Z0", 0},
+        {"inf in line 2", head + "600,inf,800,0,0,0,0\n300,300,0,0,300,100\n150,150,50,Y,Q,Z0\n", -1, -1, -1, "?", 2},
+        {"nan in the code line", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\nnan,150,50,Y,Q,Z0\n", 700, 300,
+         -1, "?", 4},
+        {"a word in the code line", head + "600,700,800,0,0,0,0\n300,300,0,0,300,100\nx,150,50,Y,Q,Z0\n", 700, 300,
+         -1, "?", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,25 +202,25 @@ TEST(ScannedRead, StructureFileRefusesNonFiniteNumbers) {
         StructDataRecord r;
         r.D2 = r.A1 = r.ZB = -1;
         r.arrangementCode = "?";
-        const DataFileStatus status = ReadStructData(g_projectBasePath, false, r, c.mode);
+        const DataFileStatus status = ReadStructData(g_projectBasePath, false, r);
         EXPECT_TRUE(status.found);
         EXPECT_EQ(status.faultyLine, c.faultyLine);
         EXPECT_EQ(r.D2, c.D2);
         EXPECT_EQ(r.A1, c.A1);
         EXPECT_EQ(r.ZB, c.ZB);
-        if (c.mode == scanned) {
-            EXPECT_EQ(r.arrangementCode, c.arrangement);
-        }
+        EXPECT_EQ(r.arrangementCode, c.arrangement);
     }
 
-    // The versioned layout: the scan starts after the header line.
+    // The versioned layout: the record is cleared when the file is found,
+    // and the lines before the refused one are taken.
     TempProject project(2, true);
     project.Put(".pjs", Crlf("ZUMJG V5.0\n75,075.50,12000,15000,6000\n600,700,650,750,800,900,850,9000,6000,0,0\n"
                              "300,300,250,200,300,1e400,350,120\n150,150,50,N,MI,XE\n"));
     StructDataRecord r;
-    const DataFileStatus status = ReadStructData(g_projectBasePath, true, r, StructReadMode::kScanned);
+    r.A3 = r.ZB = -1;
+    const DataFileStatus status = ReadStructData(g_projectBasePath, true, r);
     EXPECT_EQ(status.faultyLine, 4);
-    EXPECT_EQ(r.A3, 300);
-    EXPECT_EQ(r.B3, 0);  // cleared when the file was found
+    EXPECT_EQ(r.D1, 600);
+    EXPECT_EQ(r.A3, 0);
     EXPECT_EQ(r.ZB, 0);
 }

@@ -147,20 +147,17 @@ TEST(StructDataFile, HeaderDecidesWhetherTheValuesAreRead) {
     }
 }
 
-// An empty file, or text of another kind, has no header: line 1 is faulty
-// in the checked and in the scanned reading.
+// An empty file, or text of another kind, has no header: line 1 is faulty.
 TEST(StructDataFile, FileWithoutHeaderIsRefused) {
     for (const char* text : {"", "\n\n", "\xBD\xE1\xB9\xB9\xB3\xDF\xB4\xE7\n1,2,3\n"}) {
         SCOPED_TRACE(text);
         TempProject project(2, true);
         project.Put(".pjs", text);
-        for (StructReadMode mode : {StructReadMode::kLineChecked, StructReadMode::kScanned}) {
-            StructDataRecord read;
-            const DataFileStatus status = ReadStructData(project.Base(), true, read, mode);
-            EXPECT_TRUE(status.found);
-            EXPECT_EQ(status.faultyLine, 1);
-            EXPECT_FALSE(status.Usable());
-        }
+        StructDataRecord read;
+        const DataFileStatus status = ReadStructData(project.Base(), true, read);
+        EXPECT_TRUE(status.found);
+        EXPECT_EQ(status.faultyLine, 1);
+        EXPECT_FALSE(status.Usable());
     }
 }
 

@@ -58,7 +58,7 @@ TEST(ProjectLoading, PlainLayout) {
     EXPECT_EQ(dwg.m_countMode, "Q");
     EXPECT_EQ(dwg.m_slabLayout, "ZH");
     // Fields only the versioned layout has stay as they were.
-    for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.m_project.reserved1, dwg.m_project.reserved2})
+    for (double v : {dwg.m_D3, dwg.m_D4, dwg.m_A4, dwg.m_B4, dwg.Project().reserved1, dwg.Project().reserved2})
         EXPECT_EQ(v, 0);
 }
 
@@ -228,7 +228,11 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(words, listed);
     const double L = dwg.m_L;
     const int corner = dwg.m_dCorner;
-    dwg.m_project.L = 1;
+    // A record handed in is replaced by the file on a reload, and kept
+    // where the file is missing.
+    StructDataRecord edited = dwg.Project();
+    edited.L = 1;
+    dwg.SetProject(edited);
     dwg.LoadDrawingData();
     EXPECT_EQ(dwg.m_L, L);
     EXPECT_EQ(dwg.m_dCorner, corner);
@@ -236,7 +240,7 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
 
     p.project.Remove(".pjs");
     for (const char* name : {"1ddd.txt", "1dss.txt", "1fgs.txt", "1fjs.txt"}) platform::RemoveFile(name);
-    dwg.m_project.L = 1;
+    dwg.SetProject(edited);
     dwg.m_dCorner = 3;
     dwg.m_diameterListCount = 2;
     dwg.m_auxLineCount = 7;
