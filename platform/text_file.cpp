@@ -14,9 +14,18 @@ namespace {
 std::string DropCarriageReturns(const std::string& raw) {
     std::string out;
     out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-        out += raw[i];
+    // Copied a stretch at a time, from one CR LF pair's CR to the next.
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    while (p < end) {
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
+        if (!cr) {
+            out.append(p, end - p);
+            break;
+        }
+        out.append(p, cr - p);
+        if (cr + 1 >= end || cr[1] != '\n') out += '\r';
+        p = cr + 1;
     }
     return out;
 }
