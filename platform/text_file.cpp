@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -30,17 +31,32 @@ std::string DropCarriageReturns(const std::string& raw) {
     return out;
 }
 
-// Appends size bytes of data to out, every line feed as CR LF.
-void AppendWithCarriageReturns(std::string& out, const char* data, size_t size) {
+// Appends size bytes of data to the last of pieces, every line feed as
+// CR LF. Where the last is full a new piece begins: the first just as large
+// as its data (most files are written in one go on closing), further ones
+// of at least kPieceBytes.
+const size_t kPieceBytes = size_t{1} << 20;
+void AppendWithCarriageReturns(std::vector<std::string>& pieces, const char* data, size_t size) {
     const char* const end = data + size;
+    size_t lines = 0;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) ++lines;
+    const size_t needed = size + lines;
+    if (pieces.empty() || pieces.back().capacity() - pieces.back().size() < needed) {
+        pieces.emplace_back();
+        pieces.back().reserve(pieces.size() == 1 ? needed : std::max(kPieceBytes, needed));
+    }
+    std::string& out = pieces.back();
+    size_t at = out.size();
+    out.resize(at + needed);
+    char* to = &out[at];
     for (const char* p = data; p < end;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (!nl) {
-            out.append(p, end - p);
-            break;
-        }
-        out.append(p, nl - p);
-        out.append("\r\n", 2);
+        const char* stop = nl ? nl : end;
+        std::memcpy(to, p, stop - p);
+        to += stop - p;
+        if (!nl) break;
+        *to++ = '\r';
+        *to++ = '\n';
         p = nl + 1;
     }
 }
@@ -64,11 +80,15 @@ std::string AddCarriageReturns(const char* data, size_t size) {
     return out;
 }
 
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
+// Writes pieces[0 .. count - 1] one after the other to a temporary beside
+// target, then renames it over target.
+bool ReplaceFile(const std::string& target, const std::string* pieces, size_t count) {
     const std::string tmp = target + ".zumtmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool written = true;
+    for (size_t i = 0; i < count; ++i)
+        written = written && std::fwrite(pieces[i].data(), 1, pieces[i].size(), f) == pieces[i].size();
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
@@ -77,6 +97,8 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
     NoteFileWritten(target);
     return true;
 }
+
+bool ReplaceFile(const std::string& target, const std::string& bytes) { return ReplaceFile(target, &bytes, 1); }
 
 // True when a file can be created or changed at this path. A file that
 // grants nobody writing is read-only, for every user, as the Windows
@@ -115,12 +137,12 @@ bool TextFile::Open(const std::string& path, Mode mode) {
         std::string raw;
         if (ReadBinaryFile(m_path, raw)) {
             const std::string text = DropCarriageReturns(raw);
-            m_written = AddCarriageReturns(text.data(), text.size());
+            m_written.push_back(AddCarriageReturns(text.data(), text.size()));
         }
     }
     cookie_io_functions_t io{};
     io.write = [](void* cookie, const char* data, size_t size) -> ssize_t {
-        AppendWithCarriageReturns(*static_cast<std::string*>(cookie), data, size);
+        AppendWithCarriageReturns(*static_cast<std::vector<std::string>*>(cookie), data, size);
         return static_cast<ssize_t>(size);
     };
     m_stream = fopencookie(&m_written, "w", io);
@@ -136,9 +158,8 @@ bool TextFile::Close() {
         m_readBuffer.clear();
     } else {
         ok = std::fclose(m_stream) == 0;
-        ok = ReplaceFile(m_path, m_written) && ok;
+        ok = ReplaceFile(m_path, m_written.data(), m_written.size()) && ok;
         m_written.clear();
-        m_written.shrink_to_fit();
     }
     m_stream = nullptr;
     return ok;
@@ -202,6 +223,14 @@ bool ReadBinaryFile(const std::string& path, std::string& bytes) {
     FILE* f = std::fopen(NativePath(path).c_str(), "rb");
     if (!f) return false;
     bytes.clear();
+    // A regular file is read into memory of its size at once; whatever it
+    // holds beyond that (a file still growing, or one that tells no size)
+    // is appended piece by piece.
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        bytes.resize(std::fread(&bytes[0], 1, bytes.size(), f));
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
