@@ -164,6 +164,8 @@ int CFemModel::ComputeElementForces() {
     WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
     if (!plate.Create("dgrw3")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
     if (!membrane.Create("dgrw4")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
+    plate.Reserve(cases * elements);
+    membrane.Reserve(cases * elements);
     std::vector<double> u(kDisplacementWords + 6 * 1000);
     // Each case's log, formatted in one piece.
     std::string text;
@@ -262,6 +264,7 @@ int CFemModel::CollectOutputForces() {
     if (!membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
     WorkRecordFile output(kForceLineRecordWords);
     if (!output.Create("dgrw5")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
+    output.Reserve((loadingCase == 2 ? 2 : 1) * std::clamp(pairs, 0, kMaxOutputPairs));
     // The first file that fails stops the stage, with one message, once
     // every pair has been gone through.
     const char* failure = nullptr;
