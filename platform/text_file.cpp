@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/file_system.h"
 
@@ -36,13 +37,46 @@ std::string DropCarriageReturns(const std::string& raw) {
 // as its data (most files are written in one go on closing), further ones
 // of at least kPieceBytes.
 const size_t kPieceBytes = size_t{1} << 20;
+
+// Pieces of kPieceBytes that closed files gave back, kept for the next
+// ones (up to kSparePieces of them): a long log is then written into memory
+// already in use instead of fresh pages, each of which costs the kernel a
+// fault. Held for the whole process, never freed.
+const size_t kSparePieces = 16;
+class SparePieces {
+public:
+    std::string Take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pieces.empty()) return {};
+        std::string piece = std::move(m_pieces.back());
+        m_pieces.pop_back();
+        return piece;
+    }
+    void Give(std::vector<std::string>& used) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (std::string& piece : used) {
+            if (piece.capacity() < kPieceBytes || m_pieces.size() >= kSparePieces) continue;
+            piece.clear();
+            m_pieces.push_back(std::move(piece));
+        }
+        used.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_pieces;
+};
+SparePieces& Spares() {
+    static SparePieces* const spares = new SparePieces;
+    return *spares;
+}
 void AppendWithCarriageReturns(std::vector<std::string>& pieces, const char* data, size_t size) {
     const char* const end = data + size;
     size_t lines = 0;
     for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) ++lines;
     const size_t needed = size + lines;
     if (pieces.empty() || pieces.back().capacity() - pieces.back().size() < needed) {
-        pieces.emplace_back();
+        pieces.push_back(pieces.empty() ? std::string() : Spares().Take());
         pieces.back().reserve(pieces.size() == 1 ? needed : std::max(kPieceBytes, needed));
     }
     std::string& out = pieces.back();
@@ -159,7 +193,7 @@ bool TextFile::Close() {
     } else {
         ok = std::fclose(m_stream) == 0;
         ok = ReplaceFile(m_path, m_written.data(), m_written.size()) && ok;
-        m_written.clear();
+        Spares().Give(m_written);
     }
     m_stream = nullptr;
     return ok;
