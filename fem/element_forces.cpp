@@ -35,7 +35,9 @@ struct Material {
 // Plate resultants (Mx, My, Mxy, Qx, Qy) at the element centre. Slab nodes
 // give w, theta_y, theta_x from freedoms 4, 5, 6; a wall, whose normal is
 // -y, from freedom 2 negated, freedom 3 and freedom 6.
-void PlateResultants(const ShellElementData& e, const std::vector<double>& u, const Material& m, double* r) {
+// inverse is the element's PlateInterpolationInverse.
+void PlateResultants(const ShellElementData& e, const double* inverse, const std::vector<double>& u, const Material& m,
+                     double* r) {
     double d[13] = {};
     for (int i = 0; i < 4; ++i) {
         const int n = e.nodes[i];
@@ -48,8 +50,6 @@ void PlateResultants(const ShellElementData& e, const std::vector<double>& u, co
         }
         d[3 * i + 3] = Displacement(u, n, 6);
     }
-    double inverse[13 * 13];
-    CFemModel::PlateInterpolationInverse(e.a, e.s, e.b, e.area, inverse);
     double al[13] = {};
     for (int i = 1; i <= 12; ++i)
         for (int j = 1; j <= 12; ++j) al[i] += inverse[13 * i + j] * d[j];
@@ -78,14 +78,14 @@ void PlateResultants(const ShellElementData& e, const std::vector<double>& u, co
 
 // Membrane forces (Nx, Ny, Nxy) at the element centre, from u and v:
 // freedoms 1 and 2 of a slab node, 1 and 4 of a wall node.
-void MembraneResultants(const ShellElementData& e, const std::vector<double>& u, const Material& m, double* r) {
+// inverse is the element's MembraneInterpolationInverse.
+void MembraneResultants(const ShellElementData& e, const double* inverse, const std::vector<double>& u,
+                        const Material& m, double* r) {
     double d[9] = {};
     for (int i = 0; i < 4; ++i) {
         d[2 * i + 1] = Displacement(u, e.nodes[i], 1);
         d[2 * i + 2] = Displacement(u, e.nodes[i], e.type == kWallElement ? 4 : 2);
     }
-    double inverse[9 * 9];
-    CFemModel::MembraneInterpolationInverse(e.a, e.s, e.b, inverse);
     double be[9] = {};
     for (int i = 1; i <= 8; ++i)
         for (int j = 1; j <= 8; ++j) be[i] += inverse[9 * i + j] * d[j];
@@ -148,29 +148,41 @@ int CFemModel::ComputeElementForces() {
 
     std::vector<ShellElementData> data(elements + 1);
     for (int e = 1; e <= elements; ++e) data[e] = tables.Element(e);
+    // The interpolation inverses depend on the element's shape alone:
+    // inverted once, used for every load case.
+    const int plateSize = 13 * 13, membraneSize = 9 * 9;
+    std::vector<double> plateInverses(static_cast<size_t>(plateSize) * (elements + 1));
+    std::vector<double> membraneInverses(static_cast<size_t>(membraneSize) * (elements + 1));
+    for (int e = 1; e <= elements; ++e) {
+        if (!IsElementKind(data[e].type)) continue;
+        PlateInterpolationInverse(data[e].a, data[e].s, data[e].b, data[e].area, &plateInverses[plateSize * e]);
+        MembraneInterpolationInverse(data[e].a, data[e].s, data[e].b, &membraneInverses[membraneSize * e]);
+    }
 
     WorkRecordFile displacements(kDisplacementWords);
     if (!displacements.Open("dgrw2")) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
     WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
     if (!plate.Create("dgrw3")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
     if (!membrane.Create("dgrw4")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
+    plate.Reserve(cases * elements);
+    membrane.Reserve(cases * elements);
     std::vector<double> u(kDisplacementWords + 6 * 1000);
+    // Each case's log, formatted in one piece.
+    std::string text;
 
     for (int c = 1; c <= cases; ++c) {
         if (!displacements.Read(c, u.data())) return StopOverUnreadRecords(displacements, "dgrw2");
-        std::fprintf(log, "ju=%d\nww=\n", c);
-        std::string text;
+        text.assign("ju=").append(std::to_string(c)).append("\nww=\n");
         for (int i = 1; i <= 60; ++i) {
             platform::AppendFixed(text, u[i], 19, 15);
             if (i % 6 == 0) text += '\n';
         }
-        std::fwrite(text.data(), 1, text.size(), log);
 
         for (bool slabs : {true, false}) {
             for (int e = 1; e <= elements; ++e) {
                 if (IsSlabElement(data[e].type) != slabs || !IsElementKind(data[e].type)) continue;
                 double r[5];
-                PlateResultants(data[e], u, material, r);
+                PlateResultants(data[e], &plateInverses[plateSize * e], u, material, r);
                 double q[kPlateWords] = {r[0], r[1], r[2], r[2], r[3], r[4]};
                 if (slabs && skew) {
                     SkewResultants(r[0], r[1], r[2], slabBarLayout, skewDeviation, q);
@@ -178,10 +190,11 @@ int CFemModel::ComputeElementForces() {
                 }
                 const int k = (c - 1) * elements + e;
                 if (!plate.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
-                std::string line = platform::StrFormat("nc=%d,tk=\n", k);
-                for (double v : q) platform::AppendFixed(line, v, 12, 6);
-                line += '\n';
-                std::fwrite(line.data(), 1, line.size(), log);
+                text += "nc=";
+                text += std::to_string(k);
+                text += ",tk=\n";
+                for (double v : q) platform::AppendFixed(text, v, 12, 6);
+                text += '\n';
             }
         }
 
@@ -189,7 +202,7 @@ int CFemModel::ComputeElementForces() {
             for (int e = 1; e <= elements; ++e) {
                 if (IsSlabElement(data[e].type) != slabs || !IsElementKind(data[e].type)) continue;
                 double r[3];
-                MembraneResultants(data[e], u, material, r);
+                MembraneResultants(data[e], &membraneInverses[membraneSize * e], u, material, r);
                 if (c == 4 && data[e].type != kBottomSlabElement) {
                     // The free shrinkage that the initial-strain load of
                     // case 4 held back: the whole of it in the top slab,
@@ -203,12 +216,14 @@ int CFemModel::ComputeElementForces() {
                 if (slabs && skew) SkewResultants(r[0], r[1], r[2], slabBarLayout, skewDeviation, q + 1);
                 const int k = (c - 1) * elements + e;
                 if (!membrane.Write(k, q)) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
-                std::string line = platform::StrFormat("nc=%d,tk4=\n", k);
-                for (int i = 1; i < kMembraneWords; ++i) platform::AppendFixed(line, q[i], 12, 6);
-                line += '\n';
-                std::fwrite(line.data(), 1, line.size(), log);
+                text += "nc=";
+                text += std::to_string(k);
+                text += ",tk4=\n";
+                for (int i = 1; i < kMembraneWords; ++i) platform::AppendFixed(text, q[i], 12, 6);
+                text += '\n';
             }
         }
+        std::fwrite(text.data(), 1, text.size(), log);
     }
     if (!plate.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
     if (!membrane.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
@@ -249,6 +264,7 @@ int CFemModel::CollectOutputForces() {
     if (!membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
     WorkRecordFile output(kForceLineRecordWords);
     if (!output.Create("dgrw5")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
+    output.Reserve((loadingCase == 2 ? 2 : 1) * std::clamp(pairs, 0, kMaxOutputPairs));
     // The first file that fails stops the stage, with one message, once
     // every pair has been gone through.
     const char* failure = nullptr;
@@ -260,6 +276,9 @@ int CFemModel::CollectOutputForces() {
         }
     };
     std::vector<double> record(kForceLineRecordWords);
+    // The log of one output element, its pairs' forces and its record,
+    // formatted in one piece.
+    std::string text;
 
     // Places the forces of one element under one case at a load position of
     // the record being filled; the second element of a pair is turned to the
@@ -270,7 +289,9 @@ int CFemModel::CollectOutputForces() {
         double n[kMembraneWords] = {};
         if (!plate.Read(index, q + 1)) fail(kWorkFileNotRead, "dgrw3");
         if (!membrane.Read(index, n)) fail(kWorkFileNotRead, "dgrw4");
-        std::string text = platform::StrFormat("ic=%d,tk=\n", index);
+        text += "ic=";
+        text += std::to_string(index);
+        text += ",tk=\n";
         for (int i = 1; i <= kPlateWords; ++i) {
             platform::AppendFixed(text, q[i], 10, 4);
             text += ',';
@@ -280,7 +301,6 @@ int CFemModel::CollectOutputForces() {
             platform::AppendFixed(text, n[i], 10, 4);
             text += ',';
         }
-        std::fwrite(text.data(), 1, text.size(), log);
         OrientForces(k, slabPairs, q, j);
         OrientMembraneForces(k, slabPairs, n, j);
         if (position < 1 || position > kForceLinePositions) return;
@@ -289,7 +309,11 @@ int CFemModel::CollectOutputForces() {
     };
     auto store = [&](int number, int element) {
         if (!output.Write(number, record.data())) fail(kWorkFileNotWritten, "dgrw5");
-        std::string text = platform::StrFormat("NC=%d,IP=%d\n", number, element);
+        text += "NC=";
+        text += std::to_string(number);
+        text += ",IP=";
+        text += std::to_string(element);
+        text += '\n';
         static const char* const kLabels[10] = {"MX=\n", "MY=\n", "MXY=\n", "MYX=\n", "QX=\n",
                                                 "QY=\n", "FX=\n", "FY=\n", "FXY=\n", "FYX=\n"};
         for (int b = 1; b <= 10; ++b) {
@@ -301,6 +325,7 @@ int CFemModel::CollectOutputForces() {
             }
         }
         std::fwrite(text.data(), 1, text.size(), log);
+        text.clear();
     };
 
     if (loadingCase == 2) {

@@ -164,6 +164,29 @@ struct ForceFiles {
     }
 };
 
+// The stage's log, gathered in memory and handed to the log file in large
+// pieces; what is gathered when the stage stops goes to the file too.
+class LogText {
+public:
+    explicit LogText(std::FILE* file) : m_file(file) {}
+    ~LogText() { Flush(); }
+    LogText(const LogText&) = delete;
+    LogText& operator=(const LogText&) = delete;
+
+    std::string& Text() { return m_text; }
+    void Flush() {
+        if (!m_text.empty()) std::fwrite(m_text.data(), 1, m_text.size(), m_file);
+        m_text.clear();
+    }
+    void FlushIfLarge() {
+        if (m_text.size() >= (1u << 16)) Flush();
+    }
+
+private:
+    std::FILE* m_file;
+    std::string m_text;
+};
+
 // One stretch of one sign of an influence line, as a polyline.
 struct Stretch {
     std::vector<double> x, y;
@@ -173,7 +196,7 @@ class LiveLoading {
 public:
     // splitLastInterval: a line that changes sign in its last interval is
     // cut there too (see Load).
-    LiveLoading(const LoadTable& table, double factor, int loadingCase, bool splitLastInterval, std::FILE* log)
+    LiveLoading(const LoadTable& table, double factor, int loadingCase, bool splitLastInterval, std::string& log)
         : m_table(table), m_factor(factor), m_loadingCase(loadingCase), m_splitLast(splitLastInterval), m_log(log) {}
 
     // Loads the influence line y[1..n] at x[1..n] and adds its effects to acc.
@@ -182,7 +205,10 @@ public:
         if (n < 2) return;
         m_impact = 1 + 12 / (30 + spanLength);
         int number = 0;
-        Stretch stretch{{x[1]}, {y[1]}};
+        // The stretch's points are kept from line to line.
+        Stretch& stretch = m_stretch;
+        stretch.x.assign(1, x[1]);
+        stretch.y.assign(1, y[1]);
         for (int k = 1; k <= n - 1; ++k) {
             // The last interval is cut only where the frame is no mirror
             // image of itself: there a line and its mirror image (the same
@@ -198,7 +224,8 @@ public:
                 stretch.x.push_back(x0);
                 stretch.y.push_back(0.0);
                 Close(stretch, ++number, firstTrack, acc);
-                stretch = Stretch{{x0, x[k + 1]}, {0.0, y[k + 1]}};
+                stretch.x.assign({x0, x[k + 1]});
+                stretch.y.assign({0.0, y[k + 1]});
                 if (k == n - 1) Close(stretch, ++number, firstTrack, acc);
             } else {
                 stretch.x.push_back(x[k + 1]);
@@ -235,7 +262,10 @@ private:
         const double K = EquivalentLoad(length, alpha);
         const double effect = m_impact * area * shape * K * m_factor;
         // "n=%4d, xx=%9.4lf, sa=%9.4lf, af=%7.3lf,pk1=%8.3lf,pf1=%9.3lf,pf2=%9.3lf,pf3=%9.3lf\n"
-        std::string text = platform::StrFormat("n=%4d, xx=", number);
+        std::string& text = m_log;
+        text += "n=";
+        platform::AppendInt(text, number, 4);
+        text += ", xx=";
         platform::AppendFixed(text, length, 9, 4);
         text += ", sa=";
         platform::AppendFixed(text, area, 9, 4);
@@ -250,7 +280,6 @@ private:
         text += ",pf3=";
         platform::AppendFixed(text, m_impact * area * shape * m_factor, 9, 3);
         text += '\n';
-        std::fwrite(text.data(), 1, text.size(), m_log);
 
         // Two tracks each carry nine tenths of their load. Three and four
         // lanes stand as one line on the whole influence line: their lane
@@ -281,7 +310,8 @@ private:
         const double y2 = t.value[q][j - 1] + ra * (t.value[q][j] - t.value[q][j - 1]);
         const double x1 = t.length[q - 1], x2 = t.length[q], xm = x2 - x1;
         // "x1=%.5lf,x2=%.5lf,xm=%.5lf,y1=%.5lf,y2=%.5lf,\n" then "xx[n]=%.5lf"
-        std::string text = "x1=";
+        std::string& text = m_log;
+        text += "x1=";
         platform::AppendFixed(text, x1, 0, 5);
         text += ",x2=";
         platform::AppendFixed(text, x2, 0, 5);
@@ -293,7 +323,6 @@ private:
         platform::AppendFixed(text, y2, 0, 5);
         text += ",\nxx[n]=";
         platform::AppendFixed(text, lambda, 0, 5);
-        std::fwrite(text.data(), 1, text.size(), m_log);
         return y1 + (std::min(lambda, x2) - x1) / xm * (y2 - y1);
     }
 
@@ -301,21 +330,20 @@ private:
     double m_factor;
     int m_loadingCase;
     bool m_splitLast;
-    std::FILE* m_log;
+    std::string& m_log;
     double m_impact = 1.0;
+    Stretch m_stretch;
 };
 
 // Each value as "%<width>.<precision>lf" followed by the separator,
 // perLine values a line, formatted in one piece.
-void LogValues(std::FILE* log, int width, int precision, const char* separator, const double* values, int count,
+void LogValues(std::string& text, int width, int precision, const char* separator, const double* values, int count,
                int perLine) {
-    std::string text;
     for (int i = 1; i <= count; ++i) {
         platform::AppendFixed(text, values[i - 1], width, precision);
         text += separator;
         if (i % perLine == 0) text += '\n';
     }
-    std::fwrite(text.data(), 1, text.size(), log);
 }
 
 }  // namespace
@@ -325,15 +353,17 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
     WorkRecordFile envelopes(kEnvelopeRecordReals);
     const bool mirrored = MirrorImageOfItself();
+    LogText logText(log);
+    std::string& out = logText.Text();
 
     for (int pass = 1; pass <= 2; ++pass) {
-        std::fprintf(log, "\nli=%d\n", pass);
+        out += "\nli=" + std::to_string(pass) + "\n";
         LoadPositions frame;
         std::string damagedPositions;
         if (!ReadLoadPositions(frame, damagedPositions)) return Stop(kDs21FileMissing);
         if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
-        std::fprintf(log, "aa=\n");
-        LogValues(log, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
+        out += "aa=\n";
+        LogValues(out, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
         LoadTable table;
         if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
         if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
@@ -356,7 +386,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         std::vector<double> line(kForceLineRecordWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);
-        LiveLoading loading(table, frame.factor, loadingCase, !mirrored, log);
+        LiveLoading loading(table, frame.factor, loadingCase, !mirrored, out);
 
         const int tracks = loadingCase == 2 ? 2 : 1;
         for (int track = 1; track <= tracks; ++track) {
@@ -366,11 +396,16 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
                 for (int i = 1; i <= kComponents; ++i) {
                     const double* y = &line[kForceLineBlockWords * i];
-                    std::fprintf(log, "m=%3d, i=%3d\ny=\n", r, i);
-                    LogValues(log, 9, 4, ",", y + 1, positions, 6);
-                    std::fprintf(log, "\n");
+                    out += "m=";
+                    platform::AppendInt(out, r, 3);
+                    out += ", i=";
+                    platform::AppendInt(out, i, 3);
+                    out += "\ny=\n";
+                    LogValues(out, 9, 4, ",", y + 1, positions, 6);
+                    out += '\n';
                     loading.Load(frame.x, y, positions, span, track == 1, accumulators(r, i));
                 }
+                logText.FlushIfLarge();
             }
             if (track == 1) {
                 // Braking: a tenth of the live load on the loaded length, as
@@ -397,12 +432,14 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 }
             }
             for (int r = 1; r <= pairs; ++r) {
-                std::string text = platform::StrFormat("ip=%5d\nak=\n", ip[r]);
+                out += "ip=";
+                platform::AppendInt(out, ip[r], 5);
+                out += "\nak=\n";
                 for (int i = 1; i <= kComponents; ++i) {
-                    for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(text, accumulators(r, i)[a], 12, 4);
-                    text += '\n';
+                    for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(out, accumulators(r, i)[a], 12, 4);
+                    out += '\n';
                 }
-                std::fwrite(text.data(), 1, text.size(), log);
+                logText.FlushIfLarge();
             }
         }
 
@@ -426,8 +463,8 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                     g2[i] = a[kNegativeEffect];
                 }
             }
-            std::fprintf(log, "m=%d\nfk=\n", r);
-            LogValues(log, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
+            out += "m=" + std::to_string(r) + "\nfk=\n";
+            LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
 
             // Dead load, earth pressure and shrinkage always; the bottom-slab
             // traffic only where it adds to the group. The second pass takes
@@ -449,13 +486,16 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                     OrientMembraneForces(r, frame.slabPairs, f + 6, 2);
                 }
                 if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
-                std::string text = platform::StrFormat("im=%4d,la=%6d,\ntk=", solved, element);
+                out += "im=";
+                platform::AppendInt(out, solved, 4);
+                out += ",la=";
+                platform::AppendInt(out, element, 6);
+                out += ",\ntk=";
                 for (int i = 1; i <= 10; ++i) {
-                    if (i == 7) text += "\ntl=";
-                    platform::AppendFixed(text, f[i], 11, 4);
-                    text += ',';
+                    if (i == 7) out += "\ntl=";
+                    platform::AppendFixed(out, f[i], 11, 4);
+                    out += ',';
                 }
-                std::fwrite(text.data(), 1, text.size(), log);
                 for (int i = 1; i <= kComponents; ++i) {
                     if (ByMagnitude(i)) {
                         twist[i] += f[i];
@@ -493,21 +533,27 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                     h2[i] = g2[i] - down - T;
                 }
             }
+            logText.FlushIfLarge();
         }
 
         // Both groups, "\nm=%4d " and twenty "%9.2lf" a pair.
-        std::string text = "nn=,fk=\n";
+        std::string& text = out;
+        text += "nn=,fk=\n";
         for (int r = 1; r <= pairs; ++r) {
-            text += platform::StrFormat("\nm=%4d ", r);
+            text += "\nm=";
+            platform::AppendInt(text, r, 4);
+            text += ' ';
             for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, mainForces[at(r) + i], 9, 2);
         }
         text += "\ngk=\n";
         for (int r = 1; r <= pairs; ++r) {
-            text += platform::StrFormat("\nm=%4d ", r);
+            text += "\nm=";
+            platform::AppendInt(text, r, 4);
+            text += ' ';
             for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, additional[at(r) + i], 9, 2);
         }
         text += '\n';
-        std::fwrite(text.data(), 1, text.size(), log);
+        logText.Flush();
         if (forces.unread)
             return StopOverUnreadRecords(forces.unread == std::string("dgrw3") ? forces.plate : forces.membrane,
                                          forces.unread);
@@ -522,5 +568,6 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         }
     }
     if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+    logText.Flush();
     return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg9");
 }

@@ -249,7 +249,8 @@ void LogVector(std::FILE* log, const std::vector<double>& load, int nodes) {
     for (int k = 1; k <= nodes; k += 2) {
         for (int node = k; node <= k + 1; ++node) {
             const double* d = &load[6 * (node - 1) + 1];
-            text += platform::StrFormat("%3d,", node);
+            platform::AppendInt(text, node, 3);
+            text += ',';
             for (int i = 0; i < 6; ++i) {
                 platform::AppendFixed(text, d[i], 10, 5);
                 text += ',';

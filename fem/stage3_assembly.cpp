@@ -82,6 +82,7 @@ int CFemModel::AssembleStiffness() {
     std::vector<double> k(kElementWords, 0.0);
     SkylineBlock block(capacity);
     int firstEquation = 1;
+    std::string text;   // one block's log, its memory kept from block to block
     for (int b = 1; b <= blocks; ++b) {
         block.Clear();
         const int firstNode = lastNodeOfBlock[b - 1] + 1, lastNode = lastNodeOfBlock[b];
@@ -115,7 +116,9 @@ int CFemModel::AssembleStiffness() {
         for (int q = firstEquation; q <= lastEquation; ++q) block.SetDiagonal(q, maxa[q] - lastAddressOfBlock[b - 1]);
         dgesk.WriteBlock(b, block);
         // The block's words "%12.2lf", six a line, formatted in one piece.
-        std::string text = platform::StrFormat("\nsk=%4d\n", b);
+        text.assign("\nsk=");
+        platform::AppendInt(text, b, 4);
+        text += '\n';
         for (int w = 1; w <= capacity; ++w) {
             platform::AppendFixed(text, block.Words()[w], 12, 2);
             if (w % 6 == 0) text += '\n';

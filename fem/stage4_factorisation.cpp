@@ -50,7 +50,7 @@ int CFemModel::FactorStiffness() {
     // Each block's words "%17.6lf,", four a line, formatted in one piece.
     std::string text;
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
-        text = platform::StrFormat("\nsk=%d\n", b);
+        text.assign("\nsk=").append(std::to_string(b)).append("\n");
         for (int i = 1; i <= capacity; ++i) {
             platform::AppendFixed(text, w.Words()[i], 17, 6);
             text += i % 4 == 0 ? ",\n" : ",";
@@ -132,7 +132,8 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     std::string text = platform::StrFormat("ib=%d\n---ww=%d\n", loadCase, skewSlabChoice);
     for (int node = 1; node <= nodes; ++node) {
         const double* d = &record[6 * node - 5];
-        text += platform::StrFormat("%3d,", node);
+        platform::AppendInt(text, node, 3);
+        text += ',';
         for (int i = 0; i < 6; ++i) {
             platform::AppendFixed(text, d[i], 16, 10);
             text += ',';

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
+#include <cmath>
 
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
@@ -40,6 +42,55 @@ std::vector<std::string> WorkFileTokens::FirstLine() const {
 }
 
 bool WorkFileTokens::Next(std::string& token) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!NextPlain(begin, end)) return false;
+    token.assign(begin, end);
+    return true;
+}
+
+namespace {
+
+// A value as the program writes it, "-?[0-9]+(.[0-9]+)?", read in place:
+// the same number strtod reads (both round correctly), with no copy of the
+// token. False for any other form, which the checked reader then judges.
+bool PlainReal(const char* begin, const char* end, double& value) {
+    const char* p = begin;
+    if (p < end && *p == '-') ++p;
+    const char* digits = p;
+    while (p < end && *p >= '0' && *p <= '9') ++p;
+    if (p == digits) return false;
+    if (p < end && *p == '.') {
+        const char* decimals = ++p;
+        while (p < end && *p >= '0' && *p <= '9') ++p;
+        if (p == decimals) return false;
+    }
+    if (p != end) return false;
+    double read = 0.0;
+    const std::from_chars_result r = std::from_chars(begin, end, read);
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(read)) return false;
+    value = read;
+    return true;
+}
+
+// An integer of at most nine digits, "-?[0-9]{1,9}", read in place.
+bool PlainInt(const char* begin, const char* end, int& value) {
+    const char* p = begin;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    if (p == end || end - p > 9) return false;
+    int read = 0;
+    for (; p < end; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        read = 10 * read + (*p - '0');
+    }
+    value = negative ? -read : read;
+    return true;
+}
+
+}  // namespace
+
+bool WorkFileTokens::NextPlain(const char*& begin, const char*& end) {
     while (m_pos < m_text.size() && IsSeparator(m_text[m_pos])) {
         if (m_text[m_pos] == '\n') ++m_line;
         ++m_pos;
@@ -47,20 +98,27 @@ bool WorkFileTokens::Next(std::string& token) {
     if (m_pos >= m_text.size()) return false;
     const size_t start = m_pos;
     while (m_pos < m_text.size() && !IsSeparator(m_text[m_pos])) ++m_pos;
-    token = m_text.substr(start, m_pos - start);
     m_tokenLine = m_line;
+    begin = m_text.data() + start;
+    end = m_text.data() + m_pos;
     return true;
 }
 
 bool WorkFileTokens::NextInt(int& value) {
-    std::string token;
-    if (!Next(token)) return Fail(LastLine(), kEndDetail);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!NextPlain(begin, end)) return Fail(LastLine(), kEndDetail);
+    if (PlainInt(begin, end, value)) return true;
+    const std::string token(begin, end);
     return Parse(token, value) || Fail(m_tokenLine, NumberTextFault(0, token, 'd'));
 }
 
 bool WorkFileTokens::NextReal(double& value) {
-    std::string token;
-    if (!Next(token)) return Fail(LastLine(), kEndDetail);
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    if (!NextPlain(begin, end)) return Fail(LastLine(), kEndDetail);
+    if (PlainReal(begin, end, value)) return true;
+    const std::string token(begin, end);
     return Parse(token, value) || Fail(m_tokenLine, NumberTextFault(0, token, 'f'));
 }
 

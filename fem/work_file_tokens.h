@@ -46,6 +46,9 @@ public:
     int LastLine() const;
 
 private:
+    // The next value's text, in place; false at the end of the file.
+    bool NextPlain(const char*& begin, const char*& end);
+
     std::string m_text;
     size_t m_pos = 0;
     int m_line = 1;  // the line m_pos stands on

@@ -69,6 +69,10 @@ bool WorkRecordFile::Read(int record, double* words) {
     return got == static_cast<size_t>(m_words);
 }
 
+void WorkRecordFile::Reserve(int records) {
+    if (records > 0) m_data.reserve(static_cast<size_t>(records) * m_words);
+}
+
 bool WorkRecordFile::Write(int record, const double* words) {
     if (!m_file || record < 1) return false;
     const size_t first = static_cast<size_t>(record - 1) * m_words;

@@ -40,6 +40,9 @@ public:
     // Writes record r from words[0 .. wordsPerRecord - 1]; records skipped
     // over on the way become zeros.
     bool Write(int record, const double* words);
+    // Makes room for records 1 .. records at once, for a writer that knows
+    // how many it writes: the file's memory is then not moved as it grows.
+    void Reserve(int records);
 
 private:
     std::FILE* m_file = nullptr;   // open while writing

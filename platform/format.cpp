@@ -4,7 +4,9 @@
 #include <clocale>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -31,7 +33,97 @@ void KeepCNumericLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 namespace platform {
 
+namespace {
+
+// "00", "01", .. "99": two digits at a time.
+struct DigitPairs {
+    char text[200];
+    DigitPairs() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+    }
+};
+const DigitPairs kDigitPairs;
+
+// Writes value rounded to precision decimals as to_chars and printf do
+// (round half to even on the exact binary value), right-aligned in width,
+// so that it ends just before end; returns where it begins. Integer
+// arithmetic on the value's 53-bit significand: value x 10^precision =
+// significand x 10^precision / 2^shift, divided and rounded exactly. Covers
+// the magnitudes below 2^52 and the precisions up to 17, whose product fits
+// 128 bits, and results below 2^64; null otherwise, for to_chars to write.
+// end has at least 64 + width bytes before it.
+char* ExactFixed(double value, int width, int precision, char* end) {
+    static const uint64_t kPowersOfTen[] = {
+        1ull,           10ull,           100ull,           1000ull,           10000ull,           100000ull,
+        1000000ull,     10000000ull,     100000000ull,     1000000000ull,     10000000000ull,     100000000000ull,
+        1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull,
+        100000000000000000ull};
+    if (precision < 0 || precision > 17) return nullptr;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+    // |value| = significand / 2^shift; at least 2^52 (or no finite number)
+    // is left to to_chars.
+    if (biased >= 1075) return nullptr;
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t significand = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;
+    // Below 2^53 x 10^17 < 2^110.
+    const unsigned __int128 scaled = static_cast<unsigned __int128>(significand) * kPowersOfTen[precision];
+    unsigned __int128 rounded = 0;
+    if (shift < 111) {
+        rounded = scaled >> shift;
+        const unsigned __int128 rest = scaled - (rounded << shift);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1u) != 0)) ++rounded;
+    }   // else below half a unit of the last decimal: zero
+    if ((rounded >> 64) != 0) return nullptr;
+    uint64_t left = static_cast<uint64_t>(rounded);
+    // The decimals from the right, then the whole part, then the sign.
+    char* p = end;
+    int decimals = precision;
+    for (; decimals >= 2; decimals -= 2) {
+        const uint64_t pair = left % 100;
+        left /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.text + 2 * pair, 2);
+    }
+    if (decimals == 1) {
+        *--p = static_cast<char>('0' + left % 10);
+        left /= 10;
+    }
+    if (precision > 0) *--p = '.';
+    while (left >= 100) {
+        const uint64_t pair = left % 100;
+        left /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.text + 2 * pair, 2);
+    }
+    if (left >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs.text + 2 * left, 2);
+    } else {
+        *--p = static_cast<char>('0' + left);
+    }
+    if ((bits >> 63) != 0) *--p = '-';
+    while (end - p < width) *--p = ' ';
+    return p;
+}
+
+}  // namespace
+
 void AppendFixed(std::string& out, double value, int width, int precision) {
+    if (width <= 64) {
+        char buffer[128];
+        char* const end = buffer + sizeof buffer;
+        if (const char* begin = ExactFixed(value, width, precision, end)) {
+            out.append(begin, static_cast<size_t>(end - begin));
+            return;
+        }
+    }
     char digits[512];
     int length = 0;
     if (std::isfinite(value)) {
@@ -40,6 +132,14 @@ void AppendFixed(std::string& out, double value, int width, int precision) {
         if (r.ec == std::errc()) length = static_cast<int>(r.ptr - digits);
     }
     if (length == 0) length = std::snprintf(digits, sizeof digits, "%*.*f", width, precision, value);
+    if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+    out.append(digits, static_cast<size_t>(length));
+}
+
+void AppendInt(std::string& out, long long value, int width) {
+    char digits[32];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    const int length = static_cast<int>(r.ptr - digits);
     if (length < width) out.append(static_cast<size_t>(width - length), ' ');
     out.append(digits, static_cast<size_t>(length));
 }

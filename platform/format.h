@@ -11,6 +11,8 @@ std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 
 // digits (correctly rounded) and the same right-aligned padding, without
 // printf's parsing: for logs that write hundreds of thousands of values.
 void AppendFixed(std::string& out, double value, int width, int precision);
+// Appends value as printf's "%<width>d" writes it.
+void AppendInt(std::string& out, long long value, int width);
 
 // Sets LC_NUMERIC to "C" again (a toolkit may change it at start-up).
 void KeepCNumericLocale();

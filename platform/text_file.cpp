@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/file_system.h"
 
@@ -14,24 +16,81 @@ namespace {
 std::string DropCarriageReturns(const std::string& raw) {
     std::string out;
     out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-        out += raw[i];
+    // Copied a stretch at a time, from one CR LF pair's CR to the next.
+    const char* p = raw.data();
+    const char* const end = p + raw.size();
+    while (p < end) {
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', end - p));
+        if (!cr) {
+            out.append(p, end - p);
+            break;
+        }
+        out.append(p, cr - p);
+        if (cr + 1 >= end || cr[1] != '\n') out += '\r';
+        p = cr + 1;
     }
     return out;
 }
 
-// Appends size bytes of data to out, every line feed as CR LF.
-void AppendWithCarriageReturns(std::string& out, const char* data, size_t size) {
+// Appends size bytes of data to the last of pieces, every line feed as
+// CR LF. Where the last is full a new piece begins: the first just as large
+// as its data (most files are written in one go on closing), further ones
+// of at least kPieceBytes.
+const size_t kPieceBytes = size_t{1} << 20;
+
+// Pieces of kPieceBytes that closed files gave back, kept for the next
+// ones (up to kSparePieces of them): a long log is then written into memory
+// already in use instead of fresh pages, each of which costs the kernel a
+// fault. Held for the whole process, never freed.
+const size_t kSparePieces = 16;
+class SparePieces {
+public:
+    std::string Take() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pieces.empty()) return {};
+        std::string piece = std::move(m_pieces.back());
+        m_pieces.pop_back();
+        return piece;
+    }
+    void Give(std::vector<std::string>& used) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (std::string& piece : used) {
+            if (piece.capacity() < kPieceBytes || m_pieces.size() >= kSparePieces) continue;
+            piece.clear();
+            m_pieces.push_back(std::move(piece));
+        }
+        used.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_pieces;
+};
+SparePieces& Spares() {
+    static SparePieces* const spares = new SparePieces;
+    return *spares;
+}
+void AppendWithCarriageReturns(std::vector<std::string>& pieces, const char* data, size_t size) {
     const char* const end = data + size;
+    size_t lines = 0;
+    for (const char* p = data; (p = static_cast<const char*>(std::memchr(p, '\n', end - p))) != nullptr; ++p) ++lines;
+    const size_t needed = size + lines;
+    if (pieces.empty() || pieces.back().capacity() - pieces.back().size() < needed) {
+        pieces.push_back(pieces.empty() ? std::string() : Spares().Take());
+        pieces.back().reserve(pieces.size() == 1 ? needed : std::max(kPieceBytes, needed));
+    }
+    std::string& out = pieces.back();
+    size_t at = out.size();
+    out.resize(at + needed);
+    char* to = &out[at];
     for (const char* p = data; p < end;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', end - p));
-        if (!nl) {
-            out.append(p, end - p);
-            break;
-        }
-        out.append(p, nl - p);
-        out.append("\r\n", 2);
+        const char* stop = nl ? nl : end;
+        std::memcpy(to, p, stop - p);
+        to += stop - p;
+        if (!nl) break;
+        *to++ = '\r';
+        *to++ = '\n';
         p = nl + 1;
     }
 }
@@ -55,11 +114,15 @@ std::string AddCarriageReturns(const char* data, size_t size) {
     return out;
 }
 
-bool ReplaceFile(const std::string& target, const std::string& bytes) {
+// Writes pieces[0 .. count - 1] one after the other to a temporary beside
+// target, then renames it over target.
+bool ReplaceFile(const std::string& target, const std::string* pieces, size_t count) {
     const std::string tmp = target + ".zumtmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool written = true;
+    for (size_t i = 0; i < count; ++i)
+        written = written && std::fwrite(pieces[i].data(), 1, pieces[i].size(), f) == pieces[i].size();
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(tmp.c_str(), target.c_str()) != 0) {
         ::unlink(tmp.c_str());
@@ -68,6 +131,8 @@ bool ReplaceFile(const std::string& target, const std::string& bytes) {
     NoteFileWritten(target);
     return true;
 }
+
+bool ReplaceFile(const std::string& target, const std::string& bytes) { return ReplaceFile(target, &bytes, 1); }
 
 // True when a file can be created or changed at this path. A file that
 // grants nobody writing is read-only, for every user, as the Windows
@@ -106,12 +171,12 @@ bool TextFile::Open(const std::string& path, Mode mode) {
         std::string raw;
         if (ReadBinaryFile(m_path, raw)) {
             const std::string text = DropCarriageReturns(raw);
-            m_written = AddCarriageReturns(text.data(), text.size());
+            m_written.push_back(AddCarriageReturns(text.data(), text.size()));
         }
     }
     cookie_io_functions_t io{};
     io.write = [](void* cookie, const char* data, size_t size) -> ssize_t {
-        AppendWithCarriageReturns(*static_cast<std::string*>(cookie), data, size);
+        AppendWithCarriageReturns(*static_cast<std::vector<std::string>*>(cookie), data, size);
         return static_cast<ssize_t>(size);
     };
     m_stream = fopencookie(&m_written, "w", io);
@@ -127,9 +192,8 @@ bool TextFile::Close() {
         m_readBuffer.clear();
     } else {
         ok = std::fclose(m_stream) == 0;
-        ok = ReplaceFile(m_path, m_written) && ok;
-        m_written.clear();
-        m_written.shrink_to_fit();
+        ok = ReplaceFile(m_path, m_written.data(), m_written.size()) && ok;
+        Spares().Give(m_written);
     }
     m_stream = nullptr;
     return ok;
@@ -193,6 +257,14 @@ bool ReadBinaryFile(const std::string& path, std::string& bytes) {
     FILE* f = std::fopen(NativePath(path).c_str(), "rb");
     if (!f) return false;
     bytes.clear();
+    // A regular file is read into memory of its size at once; whatever it
+    // holds beyond that (a file still growing, or one that tells no size)
+    // is appended piece by piece.
+    struct stat st;
+    if (::fstat(::fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        bytes.resize(static_cast<size_t>(st.st_size));
+        bytes.resize(std::fread(&bytes[0], 1, bytes.size(), f));
+    }
     char buf[65536];
     size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);

@@ -43,7 +43,9 @@ private:
     std::string m_readBuffer;
     // What is written, with CR LF line ends already: the stream hands its
     // buffer over in large pieces and each line feed gets its CR on the way.
-    std::string m_written;
+    // Held in pieces of a megabyte or more, so that a log of many megabytes
+    // is never copied over as it grows.
+    std::vector<std::string> m_written;
 };
 
 // Whole-file helpers with the same text-mode rules.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/format.h"
 
@@ -46,5 +47,29 @@ TEST(AppendFixed, SameDigitsAsPrintf) {
         std::string out;
         platform::AppendFixed(out, v, f[0], f[1]);
         ASSERT_EQ(out, Printf(v, f[0], f[1])) << v;
+    }
+}
+
+// The exact integer path of AppendFixed: every precision it takes, decimal
+// ties at each precision (odd multiples of half a unit that are exact in
+// binary), the ends of its range (2^52, results near 2^64, subnormal
+// numbers), and values at random over the whole range of magnitudes.
+TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
+    std::vector<double> values = {std::ldexp(1.0, 52), std::nextafter(std::ldexp(1.0, 52), 0.0),
+                                  std::ldexp(1.0, 53), 4.9406564584124654e-324, -2.2250738585072009e-308,
+                                  1.8446744073709551e19, 1.8446744073709551e17, 1.8446744073709552e2,
+                                  std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0)};
+    for (int k = 1; k <= 40; ++k)
+        for (int odd = 1; odd < 64; odd += 2) values.push_back(std::ldexp(static_cast<double>(odd), -k));
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-25, 22);
+    for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (int precision = 0; precision <= 18; ++precision) {
+        for (double v : values) {
+            std::string out;
+            platform::AppendFixed(out, v, 0, precision);
+            ASSERT_EQ(out, Printf(v, 0, precision)) << v << " %." << precision << "f";
+        }
     }
 }
