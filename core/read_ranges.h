@@ -78,28 +78,78 @@ constexpr ValueRange kClearHeight_mm{field_ranges::kFrameHeight_mm.lo, field_ran
 // over the lowest (1 mm), or 0 for none.
 constexpr ValueRange kHaunchSlope{0, field_ranges::kHaunchLength_mm.hi, false, false, "梗胁坡度"};
 
+// The site-works members of "zum.GT" that the structure data do not give:
+// the works around the box, in millimetres. Each range is one that the
+// general arrangement, cutting-edge and pit sheets draw inside their frames;
+// a value beyond it is no underpass's (a ground 10 km below the rails drew
+// a pit sheet of 600,000 units).
+// An elevation of the ground or of a rail bottom: no land lies 1 km below
+// the sea, no railway 6 km above it.
+constexpr ValueRange kElevation_mm{-1.0e6, 6.0e6, false, false, "高程"};
+// The left outer line's rail bottom (h2) lies within 10 m of the right
+// one's (h3): two lines over one box share a track bed, and the pit section
+// draws the one below the other by that difference.
+constexpr double kRailLevelSpread_mm = 10000;
+// The ground (h1) lies at most 30 m under the right rail bottom (the
+// highest embankment a box is jacked through) and at most 10 m above it (a
+// cutting): the pit section draws the ground beside the pit by it.
+constexpr double kGroundBelowRail_mm = 30000;
+constexpr double kGroundAboveRail_mm = 10000;
+// The right rail bottom to the box top (d1): the dialog takes it from the
+// rail bottom to top-slab axis of the material data, at most 30 m (0 for
+// rails on the box).
+constexpr ValueRange kRailToBoxTop_mm{0, field_ranges::kFillDepth_m.hi * 1000, false, false, "轨底至箱顶距离"};
+// An outer line's centre to the road-shoulder edge (w1, w2): at most 50 m
+// of track bed.
+constexpr ValueRange kLineToShoulder_mm{0, 50000, false, false, "外线中心至路肩边缘"};
+// The distance of the two outer lines' centres (w3): 0 for a single line,
+// at most the 100 m of the widest bridge.
+constexpr ValueRange kOuterLines_mm{0, field_ranges::kBridgeWidth_mm.hi, false, false, "外线中心距"};
+// The retaining and wing walls of the general arrangement: a wall's top
+// width, a toe (w5, w7, w8) or a foundation (h10) at most 5 m; a wall's
+// length (l3, l4, l5) at most 30 m and its height (h8) at most 10 m, more
+// than the 8 m of the highest frame with its fill; the slope 1:m of the
+// wing wall's coping at most 1:3 (the length it gives over the highest
+// frame stays within the 30 m of a wall), the back batter 1:p at most 1:2,
+// the flare a2 of the wing walls within a right angle either way.
+constexpr ValueRange kWallWidth_mm{0, 5000, false, false, "挡墙宽度"};
+constexpr ValueRange kWallLength_mm{0, 30000, false, false, "墙长"};
+constexpr ValueRange kWallHeight_mm{0, 10000, false, false, "墙高"};
+constexpr ValueRange kCopingSlope{0, 3, false, false, "翼墙顶面坡度"};
+constexpr ValueRange kBackBatter{0, 2, false, false, "墙背高宽比"};
+constexpr ValueRange kFlareAngle_deg{-90, 90, false, false, "外撇角"};
+// The cantilever slabs at the box's ends (w9, w10) and the tail walls (w11,
+// w12): at most 10 m; the slabs' thicknesses (d6 to d9) those of a slab,
+// or 0 at a sharp end.
+constexpr ValueRange kCantileverWidth_mm{0, 10000, false, false, "悬臂板宽"};
+constexpr ValueRange kCantileverThickness_mm{0, field_ranges::kSlabThickness_mm.hi, false, false, "悬臂板厚"};
+constexpr ValueRange kTailWall_mm{0, 10000, false, false, "尾墙宽度"};
+
 // "zum.GT", the general-drawing dialog's 45 values in file order.
 constexpr ValueRange kGeneralDrawingLines[7][10] = {
     // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3
     // rail bottoms, d1 rail to box top, w1 w2 outer lines to shoulders, w3
     // distance between the outer lines.
-    {kFlag, ListPosition(20), kCrossingAngle_deg, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm, kLevel_mm,
-     kLength_mm},
+    {kFlag, ListPosition(20), kCrossingAngle_deg, kElevation_mm, kElevation_mm, kElevation_mm, kRailToBoxTop_mm,
+     kLineToShoulder_mm, kLineToShoulder_mm, kOuterLines_mm},
     // n1 spans, l1 side span, l2 middle span (none for one and two spans),
     // h4 clear height, d2 d3 slabs, d4 side wall: derived from the box.
     {kSpanCount, kClearSpan_mm, OrNone(kClearSpan_mm), kClearHeight_mm, field_ranges::kSlabThickness_mm,
      field_ranges::kSlabThickness_mm, SquareToBox(field_ranges::kWallThickness_mm)},
-    // d5 middle wall (none for one span), h5, m1 ratio, h6, m2 ratio, h7, w4.
-    {OrNone(SquareToBox(field_ranges::kWallThickness_mm)), kAnyValue, kHaunchSlope, kAnyValue, kHaunchSlope, kAnyValue,
-     kAnyValue},
+    // d5 middle wall (none for one span), h5 haunch height and m1 its
+    // slope, h6 and m2 of the middle span, h7 bottom boss height, w4 its
+    // width: derived from the box's haunches.
+    {OrNone(SquareToBox(field_ranges::kWallThickness_mm)), field_ranges::kHaunchHeight_mm, kHaunchSlope,
+     field_ranges::kHaunchHeight_mm, kHaunchSlope, field_ranges::kHaunchHeight_mm,
+     SquareToBox(field_ranges::kHaunchLength_mm)},
     // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
-    {kAnyValue, kFlag, kSlopeRatio, kLength_mm, kAnyValue, kAnyValue},
+    {kWallWidth_mm, kFlag, kCopingSlope, kWallLength_mm, kBackBatter, kFlareAngle_deg},
     // l3, l5, h8, h10, w7, w8.
-    {kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue, kAnyValue},
+    {kWallLength_mm, kWallLength_mm, kWallHeight_mm, kWallWidth_mm, kWallWidth_mm, kWallWidth_mm},
     // w9 cantilever width, d6 d7 its thicknesses, w10 the other end's width.
-    {kLength_mm, kLength_mm, kLength_mm, kLength_mm},
+    {kCantileverWidth_mm, kCantileverThickness_mm, kCantileverThickness_mm, kCantileverWidth_mm},
     // d8 d9 the other end's thicknesses, f2 cutting-edge side, w11 w12 tail walls.
-    {kLength_mm, kLength_mm, kFlag, kLength_mm, kLength_mm},
+    {kCantileverThickness_mm, kCantileverThickness_mm, kFlag, kTailWall_mm, kTailWall_mm},
 };
 
 // "zum.RJ", the cutting-edge dialog's 37 values in file order.

@@ -94,8 +94,31 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
         if (message) *message = OutOfRangeLineMessage(path, 2, OutOfRangeDetail(1, read.n1, count));
         return false;
     }
+    ValueRange levels{};
+    if (const int position = GeneralDrawingLevelsFault(read, levels)) {
+        if (faultyLine) *faultyLine = 1;
+        const double value = position == 4 ? read.h1 : read.h2;
+        if (message) *message = OutOfRangeLineMessage(path, 1, OutOfRangeDetail(position, value, levels));
+        return false;
+    }
     d = read;
     return true;
+}
+
+int GeneralDrawingLevelsFault(const GeneralDrawingData& d, ValueRange& range) {
+    const ValueRange ground{d.h3 - read_ranges::kGroundBelowRail_mm, d.h3 + read_ranges::kGroundAboveRail_mm, false,
+                            false, "原地面高程"};
+    const ValueRange rail{d.h3 - read_ranges::kRailLevelSpread_mm, d.h3 + read_ranges::kRailLevelSpread_mm, false,
+                          false, "左侧外线轨底高"};
+    if (!ground.Holds(d.h1)) {
+        range = ground;
+        return 4;
+    }
+    if (!rail.Holds(d.h2)) {
+        range = rail;
+        return 5;
+    }
+    return 0;
 }
 
 bool WriteCuttingEdgeData(const CuttingEdgeData& d) {

@@ -6,6 +6,8 @@
 // separated by "," without blanks.
 #include <string>
 
+#include "core/field_ranges.h"
+
 // "zum.GT": general-drawing data, 45 fields on 7 lines; millimetres, degrees.
 struct GeneralDrawingData {
     int f1 = 0;            // 1: built by jacking
@@ -59,10 +61,17 @@ bool WritePitData(const PitData& data);
 // when given, becomes the first line that failed (0: missing or sound);
 // message, when given, the message for the engineer naming the file and the
 // line (and, for a value outside its range, the value and its bounds).
-// "zum.GT" also holds the span count of the open project's type.
+// "zum.GT" also holds the span count of the open project's type, and its
+// levels lie within GeneralDrawingLevelsFault's bounds of each other.
 bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadPitData(PitData& data, int* faultyLine = nullptr, std::string* message = nullptr);
+
+// The levels of line 1 of "zum.GT" against each other: the left rail bottom
+// h2 and the ground h1 within their bounds of the right rail bottom h3 (see
+// read_ranges.h). 0 when they fit; else the position of the first that does
+// not (4 for h1, 5 for h2), with its bounds in range.
+int GeneralDrawingLevelsFault(const GeneralDrawingData& data, ValueRange& range);
 
 // 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.
 int HasGeneralDrawingData();

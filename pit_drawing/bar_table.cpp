@@ -35,8 +35,10 @@ void CDrawGrp::mfvDrawTblGj(double x, double y, const char* layer, double textHe
 }
 
 void CDrawGrp::mfvDrawTblGj_Head(CDrawTable& table) {
-    // A row per bar mark, N5 one row per back-beam piece width.
-    std::vector<double> rows(9 + mfvBeamPieces().size(), 10);
+    // A row per bar mark, N5 one row per back-beam piece width; N7 and N8
+    // only where the skew leaves corner blocks (a bar that does not exist
+    // has no row); and the total line.
+    std::vector<double> rows((mfbHasCornerBlock() ? 9 : 7) + mfvBeamPieces().size(), 10);
     rows[0] = 12;
     table.mfvSetSize(rows, {15, 15, 50, 20, 20, 20});
     for (int c = 0; c < 6; ++c) table.mfvSetCellText(0, c, 1, 1, texts::kBarTableHeadings[c]);
@@ -128,15 +130,11 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
         return Fan{((share - 0.05) / t + 0.135) * 1000, (m_dN8Span / share + 0.135) * 1000, 1 + std::trunc(5 * share),
                    200 / t};
     };
+    // A (nearly) square crossing leaves no corner block: no N7 or N8 bar.
+    const bool corner = mfbHasCornerBlock();
     for (const int mark : {7, 8}) {
+        if (!corner) break;
         const int r = row(mark, "φ10");
-        if (!mfbHasCornerBlock()) {
-            table.mfvSetCellText(r, 2, 1, 1, texts::kNoCornerBlock);
-            table.mfvSetCellText(r, 3, 1, 1, "-");
-            table.mfvSetCellText(r, 4, 1, 1, "0");
-            table.mfvSetCellText(r, 5, 1, 1, "0.00");
-            continue;
-        }
         const Fan shown = fanOf(mark, widest);
         double cx = 0, cy = 0;
         table.mfvGetCellCenter(r, 2, cx, cy);
@@ -168,6 +166,6 @@ void CDrawGrp::mfvDrawTblGj_Content(CDrawTable& table) {
 
     m_dSteelI = totalI * kWeightPhi10;
     m_dSteelII = totalII * kWeightPhi16;
-    table.mfvSetCellText(rowOf(8) + 1, 0, 1, 6,
+    table.mfvSetCellText(rowOf(corner ? 8 : 6) + 1, 0, 1, 6,
                          platform::StrFormat(texts::kBarTableTotal, totalI, m_dSteelI, totalII, m_dSteelII));
 }

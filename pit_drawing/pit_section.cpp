@@ -185,11 +185,16 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     DimD(rear + 10 * f2, top, rear + 10 * f2, ya, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
     // With the cutting edge on the left the layer build-up stands before
     // the beam and its pile's dimensions behind it: the beam's label rises
-    // over the pile's top instead.
+    // over the pile's top instead. With the cutting edge on the right the
+    // box as cast stands just before the beam: the beam's and the steel
+    // plate's labels both rise over the pile's top, one above the other,
+    // and run backwards, away from the box's rear face. (A leader a
+    // thousandth off the vertical writes its label on the backward side.)
+    const double pileLabels = std::max(y0 + y1 * fy, top) + 6;
     if (f2 == 1)
-        DimT((plateEnd + rear) / 2, top - 2, kPi / 2, y0 + y1 * fy - top + 6, "C30混凝土后背梁", 0);
-    else  // a line higher than the steel plate's label, its underline clear of that text
-        DimT((plateEnd + rear) / 2, top - 2, kPi / 4, 20, "C30混凝土后背梁", 0);
+        DimT((plateEnd + rear) / 2, top - 2, kPi / 2, pileLabels - top, "C30混凝土后背梁", 0);
+    else
+        DimT((plateEnd + rear) / 2, top - 2, kPi / 2 + 0.002, pileLabels - top + 2, "C30混凝土后背梁", 0);
 
     const double plateFace = plateEnd - 0.02 * m;
     const double steel[][2] = {{plateEnd, top}, {plateFace, top}, {plateFace, y0}};
@@ -198,9 +203,13 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
         m_dPtY[i] = steel[i][1];
     }
     WriteBuffer(3, 0, 0, kUnder, 5);
-    // Behind the beam the boards' label stands over it; in front, the
-    // box's dimensions under it.
-    DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 4, f2 == 1 ? 8 : 12, "钢板20mm厚", 0);
+    // Behind the beam the boards' label stands over it; with the cutting
+    // edge on the right, one row above the beam's.
+    if (f2 == 1)
+        DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 4, 8, "钢板20mm厚", 0);
+    else
+        DimT((plateEnd + plateFace) / 2, top - 0.3 * fy, kPi / 2 + 0.002, pileLabels + 6 - (top - 0.3 * fy),
+             "钢板20mm厚", 0);
 
     // The back pile against the beam's rear face, boards behind it.
     const double pileRear = rear + 0.2 * m, pileTop = y0 + y1 * fy, pileFoot = y0 - y2 * fy;

@@ -20,50 +20,93 @@ namespace texts = zum::pit_drawing::texts;
 
 namespace {
 
-// The x extent of what is written while a KeptExtent lives: the line plan
-// and the plan lean with the skew, and at an obtuse crossing they can reach
-// past the margin that the layout gives them.
+// The extent of what is written while a KeptExtent lives.
 struct Extent {
-    double left = HUGE_VAL, right = -HUGE_VAL;
-    void Take(double x) {
-        if (!std::isfinite(x)) return;
+    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    void Take(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
         left = std::min(left, x);
         right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
     }
 };
 
-Extent* g_extent = nullptr;
-PexdwgEntries g_forward;   // the writer's own entries while the extent is kept
+// Two extents are kept: the plans' (the line plan and the plan lean with
+// the skew, and at an obtuse crossing they can reach past the margin that
+// the layout gives them), which takes the points the writer is given; and
+// the whole sheet's, which takes each text's box as CAD lays it out.
+Extent* g_plans = nullptr;
+Extent* g_sheet = nullptr;
+PexdwgEntries g_forward;   // the writer's own entries while an extent is kept
+
+void Take(double x, double y) {
+    if (g_plans) g_plans->Take(x, y);
+    if (g_sheet) g_sheet->Take(x, y);
+}
+
+// A text's box: each character GBK writes in two bytes takes a square as
+// wide as the text is high, any other 0.6 of that, both times the width
+// factor; the box reaches from the baseline to the text height, turned by
+// the rotation about the text point (the middle of the baseline for a
+// centred text, its right end for a right-justified one).
+void TakeTextBox(double x, double y, double height, double rotationDeg, double widthFactor, const char* text,
+                 int justification) {
+    if (justification == 3 || justification == 5) {   // the baseline's two ends
+        g_sheet->Take(x, y);
+        g_sheet->Take(height, rotationDeg);
+        return;
+    }
+    double cells = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+        if (*c >= 0x80 && c[1]) {
+            cells += 1.0;
+            ++c;
+        } else {
+            cells += 0.6;
+        }
+    }
+    const double width = cells * height * widthFactor;
+    const double from = justification == 1 || justification == 4 ? -width / 2 : justification == 2 ? -width : 0;
+    const double base = justification == 4 ? -height / 2 : 0;
+    const double r = rotationDeg * kPi / 180, c = std::cos(r), sn = std::sin(r);
+    for (const double u : {from, from + width})
+        for (const double v : {base, base + height}) g_sheet->Take(x + u * c - v * sn, y + u * sn + v * c);
+}
 
 void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
-    g_extent->Take(x1);
-    g_extent->Take(x2);
+    Take(x1, y1);
+    Take(x2, y2);
     g_forward.LINE(x1, y1, x2, y2, layer, colour);
 }
 void KeptPline(const double* xs, const double* ys, int count, int flag, double width, const char* layer, int colour) {
-    for (int i = 0; i < count; ++i) g_extent->Take(xs[i]);
+    for (int i = 0; i < count; ++i) Take(xs[i], ys[i]);
     g_forward.PLINE(xs, ys, count, flag, width, layer, colour);
 }
 void KeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
               int justification, const char* layer, int colour) {
-    g_extent->Take(x);
+    if (g_plans) g_plans->Take(x, y);
+    if (g_sheet) TakeTextBox(x, y, height, rotation, widthFactor, text, justification);
     g_forward.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 void KeptCircle(double x, double y, double radius, const char* layer, int colour) {
-    g_extent->Take(x - radius);
-    g_extent->Take(x + radius);
+    Take(x - radius, y - radius);
+    Take(x + radius, y + radius);
     g_forward.CIRCLE(x, y, radius, layer, colour);
 }
 void KeptArc(double x, double y, double radius, double from, double to, const char* layer, int colour) {
-    g_extent->Take(x - radius);
-    g_extent->Take(x + radius);
+    Take(x - radius, y - radius);
+    Take(x + radius, y + radius);
     g_forward.ARC(x, y, radius, from, to, layer, colour);
 }
 
+// Keeps the extent of what is written while it lives, the plans' or the
+// whole sheet's; the two may be kept at once.
 class KeptExtent {
 public:
-    explicit KeptExtent(Extent& extent) {
-        g_extent = &extent;
+    KeptExtent(Extent& extent, Extent*& slot) : m_slot(slot) {
+        slot = &extent;
+        if (g_plans && g_sheet) return;   // the other one has put the hooks in
         g_forward = g_dwgEntries;
         g_dwgEntries.LINE = KeptLine;
         g_dwgEntries.PLINE = KeptPline;
@@ -72,12 +115,19 @@ public:
         g_dwgEntries.ARC = KeptArc;
     }
     ~KeptExtent() {
-        g_dwgEntries = g_forward;
-        g_extent = nullptr;
+        m_slot = nullptr;
+        if (!g_plans && !g_sheet) g_dwgEntries = g_forward;
     }
     KeptExtent(const KeptExtent&) = delete;
     KeptExtent& operator=(const KeptExtent&) = delete;
+
+private:
+    Extent*& m_slot;
 };
+
+// What the frame keeps clear around the sheet's extent when that reaches
+// past the frame the layout gives.
+const double kFrameClearance = 5;
 
 }  // namespace
 
@@ -122,9 +172,10 @@ void CDrawGrp::mfvDrawTbl() {
     const double length = mfdCalcDbLong(), width = mfdCalcDbWidth();
 
     double xa = 0, ya = 0, ox = 0, oy = 0;
-    Extent plans;
+    Extent sheet, plans;
+    const KeptExtent keptSheet(sheet, g_sheet);
     {
-        const KeptExtent kept(plans);
+        const KeptExtent kept(plans, g_plans);
         mfvDrawXL(x0, y0, xa, ya);
         mfvDrawPm(xa, ya, ox, oy);
     }
@@ -133,8 +184,8 @@ void CDrawGrp::mfvDrawTbl() {
     const double x = std::max(length * m_dXFactor1 * 3 + 50, 800.0);
     const double plateHeight = width * m_dYFactor1;
     const double margin = (400 - plateHeight) / 2;
-    const double top = margin > 0 ? y0 + plateHeight + margin : y0 + plateHeight + 50;
-    const double bottom = margin > 0 ? y0 - margin : y0 - 50;
+    double top = margin > 0 ? y0 + plateHeight + margin : y0 + plateHeight + 50;
+    double bottom = margin > 0 ? y0 - margin : y0 - 50;
     double left = f2 == -1 ? x0 - x - 30 : x0 - 30;
     double right = f2 == -1 ? x0 + x + 200 : x0 + 2 * x + 100;
     if (std::fabs(a1) > kPi / 2) {
@@ -160,6 +211,15 @@ void CDrawGrp::mfvDrawTbl() {
     mfvDrawTblGj(right - 370, bottom + 180, "vosTblgj", 3.5);
     mfvDrawTblGch(right - 170, top - 30, "vosTblgch", 3.5);
     mfvDrawFuZh(right - 170, bottom + 180);
+    // The layout's frame holds the sheet of an ordinary box. A wide plate
+    // (the plan's title over a top margin of a few units), a tall box at a
+    // strong skew (the line plan over the top) or a deep section reach past
+    // it: the frame then takes in the whole drawing, and the title block
+    // stays in its lower right corner.
+    if (sheet.left - kFrameClearance < left) left = sheet.left - kFrameClearance;
+    if (sheet.right + kFrameClearance > right) right = sheet.right + kFrameClearance;
+    if (sheet.bottom - kFrameClearance < bottom) bottom = sheet.bottom - kFrameClearance;
+    if (sheet.top + kFrameClearance > top) top = sheet.top + kFrameClearance;
     mfvDrawFd(right, bottom);
     mfvDrawFrame(right, bottom, left, top);
 }

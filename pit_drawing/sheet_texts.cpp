@@ -30,7 +30,6 @@ const char* const kTopBarsTitle = "滑板顶面钢筋布置示意图";
 const char* const kBarTableTitle = "钢筋数量表";
 const char* const kBarTableHeadings[6] = {"编号", "直径(mm)", "图 式", "每根长(mm)", "根组数", "总长(m)"};
 const char* const kBarTableTotal = "总计 φ10  %.2lfm %.1lfkg  Φ16 %.2lfm %.1lf kg";
-const char* const kNoCornerBlock = "无三角块";
 
 const char* const kWorksTableTitle = "工程数量表";
 const char* const kWorksTableHeadings[4] = {"编号", "项 目", "单位", "数量"};

@@ -29,8 +29,6 @@ extern const char* const kTopBarsTitle;
 extern const char* const kBarTableTitle;
 extern const char* const kBarTableHeadings[6];
 extern const char* const kBarTableTotal;     // φ10 m and kg, Φ16 m and kg
-// The shape cell of N7 and N8 when a (nearly) square crossing leaves no corner block.
-extern const char* const kNoCornerBlock;
 
 // Works quantity table: its rows in order, the unit either a text or a power
 // of metres drawn with a raised exponent.

@@ -12,13 +12,21 @@ using zum::test::WriteBytes;
 namespace {
 class SiteWorksFiles : public ::testing::Test {
 protected:
+    // No project type is open: "zum.GT" may hold any span count. A test
+    // run before may have left one open.
     void SetUp() override {
         g_projectBasePath = dir / "bridge";
         platform::CreateDirectory(g_projectBasePath);
+        openSpanCount = g_spanCount;
+        g_spanCount = 0;
     }
-    void TearDown() override { g_projectBasePath.clear(); }
+    void TearDown() override {
+        g_projectBasePath.clear();
+        g_spanCount = openSpanCount;
+    }
     std::string File(const char* name) { return dir / ("bridge/" + std::string(name)); }
     TempDir dir;
+    int openSpanCount = 0;
 };
 
 // The box of a one-span bridge square to the line, as the general-drawing
@@ -32,6 +40,9 @@ GeneralDrawingData SoundGeneralDrawing() {
     gt.d2 = 700;
     gt.d3 = 800;
     gt.d4 = 700;
+    gt.d1 = 800;
+    gt.w1 = 3000;
+    gt.w2 = 3000;
     return gt;
 }
 
@@ -196,6 +207,16 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
         {"spacing 20 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s9 = 20; }, "zum.RJ", 1},
         {"diameter 7", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o9 = 7; }, "zum.RJ", 1},
         {"diameter 39", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o26 = 39; }, "zum.RJ", 5},
+        // Site-works lengths beyond what the sheets hold: a shoulder 10 km
+        // from its line, a rail 10 m over the box, a cantilever slab of
+        // 20 m, a ground 40 m under the rails, rails 11 m apart in height.
+        {"shoulder 10 km", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.w1 = 1.0e7; }, "zum.GT", 1},
+        {"rail to box top 31 m", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.d1 = 31000; }, "zum.GT", 1},
+        {"cantilever 20 m", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.w9 = 20000; }, "zum.GT", 6},
+        {"ground 40 m under the rail", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.h1 = g.h3 - 40000; },
+         "zum.GT", 1},
+        {"left rail 11 m higher", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.h2 = g.h3 + 11000; },
+         "zum.GT", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,6 +252,19 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
             EXPECT_EQ(kjBack.f, -5);
         }
     }
+    // The levels are held against the right rail bottom: the message names
+    // the value and the bounds it must keep.
+    GeneralDrawingData gt = SoundGeneralDrawing();
+    gt.h3 = 725270, gt.h2 = 725140, gt.h1 = 684000;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    std::string message;
+    EXPECT_FALSE(ReadGeneralDrawingData(gt, nullptr, &message));
+    EXPECT_NE(message.find("684000"), std::string::npos) << message;
+    EXPECT_NE(message.find("695270 至 735270"), std::string::npos) << message;
+    gt.h1 = 695270;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_TRUE(ReadGeneralDrawingData(gt, nullptr, &message)) << message;
+
     // A line with one value too many no longer shifts the later values.
     WriteBytes(File("zum.KJ"), "0,0,0.5,4.5,3.2,1.0,1.5,1.5,1.5,2000,7");
     int line = 0;

@@ -12,11 +12,13 @@ sheet_check.LINE_INSET of its height; sheet_check.py), or
 when an expectation does not hold:
   texts        texts that must be among the TEXT entities (outer blanks not compared)
   layers       the layers the entities are on, exactly
-  frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame");
-               the left side may stand further out where the plans need the room
-  bar_table    top-left corner of the bar quantity table: marks N1 to N8 in order (N5 may
-               take a row per back-beam piece), every row's total its count times its
-               length (a row of 0 bars totals 0.00), the total line the sums per diameter
+  frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame") as
+               the layout gives it; each side may stand further out where the drawing needs the
+               room, and then every text's box (as CAD lays it out) lies inside the inner frame
+  bar_table    top-left corner of the bar quantity table: marks N1 to N8 in order, or N1 to N6
+               where no corner block has N7 and N8 bars (N5 may take a row per back-beam
+               piece), no row without bars, every row's total its count times its
+               length, the total line the sums per diameter
                and their weights at 0.6165 and 1.57824 kg/m
   works_table  top-left corner of the works quantity table: its steel row must repeat the
                weights of the bar table's total line
@@ -96,14 +98,16 @@ def check_bar_table(texts, corner):
         if diameter not in sums:
             problems.append("bar table row %d reads %r %r" % (row, mark, diameter))
             continue
-        if (table.get((row, 4)), table.get((row, 5))) == ("0", "0.00"):
-            continue  # a mark without bars (no corner block at a square crossing)
+        if table.get((row, 4)) == "0" or table.get((row, 5)) == "0.00":
+            problems.append("bar %s: a row without bars" % mark)
+            continue
         each, count, total = (float(table[(row, c)]) for c in (3, 4, 5))
         # Each length is printed to the millimetre, the total to the centimetre.
         if abs(total - count * each / 1000) > count * 0.5 / 1000 + 0.005:
             problems.append("bar %s: %g x %g mm is not %g m" % (mark, count, each, total))
         sums[diameter] += total
-    if order != ["N%d" % i for i in range(1, 9)]:
+    # N7 and N8 have rows only where the skew leaves corner blocks.
+    if order not in (["N%d" % i for i in range(1, 9)], ["N%d" % i for i in range(1, 7)]):
         problems.append("bar table marks %s" % order)
     line = totals[0][1]
     phi10, kg10, phi16, kg16 = (float(v) for v in line.groups())
@@ -149,9 +153,26 @@ def check(path, expected):
             ys = [v.dxf.location.y for v in frames[0].vertices]
             got = [min(xs), min(ys), max(xs), max(ys)]
             want = list(expected["frame"])
-            want[0] = min(want[0], got[0])  # the left side may stand further out, to hold the plans
+            # Each side may stand further out, to hold the drawing.
+            want = [min(want[0], got[0]), min(want[1], got[1]), max(want[2], got[2]), max(want[3], got[3])]
             if any(abs(a - b) > TOLERANCE for a, b in zip(got, want)):
                 problems.append("frame %s, expected %s" % (got, expected["frame"]))
+            # The title block stands in the frame's lower right corner.
+            corner = [e for e in entities if e.dxftype() == "POLYLINE" and e.dxf.layer == "vosFd"]
+            if corner:
+                xs = [v.dxf.location.x for v in corner[0].vertices]
+                ys = [v.dxf.location.y for v in corner[0].vertices]
+                if abs(max(xs) - got[2]) > TOLERANCE or abs(min(ys) - got[1]) > TOLERANCE:
+                    problems.append("title block at (%.1f, %.1f), frame corner (%.1f, %.1f)"
+                                    % (max(xs), min(ys), got[2], got[1]))
+            outside = []
+            for e in texts:
+                box = sheet_check.text_box(e)
+                if box and any(x < got[0] - TOLERANCE or x > got[2] + TOLERANCE or y < got[1] - TOLERANCE
+                               or y > got[3] + TOLERANCE for x, y in box):
+                    outside.append(e.dxf.text)
+            if outside:
+                problems.append("%d texts leave the inner frame, first %r" % (len(outside), outside[0]))
 
     weights = None
     if "bar_table" in expected:

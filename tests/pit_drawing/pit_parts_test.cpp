@@ -319,7 +319,8 @@ TEST(PitDrawingDetails, TriangleBlockOfTheDefaultPlate) {
 // A square crossing (90 degrees less the thousandth the pit command takes
 // off) leaves no corner block: its leg along the axis, 7.1 / tan a1 =
 // 0.0001 m, cannot hold a bar. Nothing of the detail is drawn, and the bar
-// table counts no N7 or N8 bars instead of a fan 11459156 mm apart.
+// table has no N7 or N8 rows (rather than a fan 11459156 mm apart, or rows
+// of 0 bars).
 TEST(PitDrawingDetails, SquareCrossingHasNoCornerBlock) {
     RecordingWriter writer;
     Probe p;
@@ -331,9 +332,17 @@ TEST(PitDrawingDetails, SquareCrossingHasNoCornerBlock) {
     EXPECT_EQ(p.m_dN7Span, 0);
     EXPECT_EQ(p.m_dN8Span, 0);
 
+    // The bar table has no row for a bar that does not exist; the total
+    // line follows N6.
     p.mfvDrawTblGj(0, 0, "vosTblgj", 3.5);
-    EXPECT_EQ(TextsNamed(writer, "无三角块").size(), 2u);
-    for (const auto& e : writer.OfKind("TEXT")) EXPECT_EQ(e.text.find("△"), std::string::npos) << e.text;
+    EXPECT_TRUE(TextsNamed(writer, "N7").empty());
+    EXPECT_TRUE(TextsNamed(writer, "N8").empty());
+    ASSERT_EQ(TextsNamed(writer, "N6").size(), 1u);
+    for (const auto& e : writer.OfKind("TEXT")) {
+        EXPECT_EQ(e.text.find("△"), std::string::npos) << e.text;
+        EXPECT_NE(e.text, "0") << "a row without bars";
+        EXPECT_NE(e.text, "0.00") << "a row without bars";
+    }
     EXPECT_TRUE(std::isfinite(p.m_dSteelI));
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,15 +202,14 @@ std::vector<std::string> FixedTexts() {
 // has legs of W / n1 across and W / n1 / |tan a1| along the axis; when the
 // second cannot hold two N7 bars, the first 0.05 from the corner and the
 // next 0.2 further (a square or nearly square crossing), the block's detail
-// is left out and the bar table says so.
+// is left out and the bar table has no rows for N7 and N8.
 bool HasCornerBlock(const CDrawGrp& g) { return FactsOf(g).width / g.n1 / std::fabs(std::tan(g.a1)) >= 0.25; }
 
 std::vector<std::string> SheetTexts(const CDrawGrp& g) {
     std::vector<std::string> texts = FixedTexts();
     if (HasCornerBlock(g)) return texts;
-    for (const char* detail : {"滑板三角块配筋（1：100）", "N7φ10@20", "N8φ10@20"})
+    for (const char* detail : {"滑板三角块配筋（1：100）", "N7φ10@20", "N8φ10@20", "N7", "N8"})
         texts.erase(std::find(texts.begin(), texts.end(), detail));
-    texts.push_back("无三角块");
     return texts;
 }
 
@@ -514,4 +514,92 @@ TEST(PitSheet, LargestBoxesStayOnTheSheet) {
             KeepForReadBack(dir / "project_gzk.dxf", name, grp, texts);
         }
     }
+}
+
+// The corners of what the general-drawing and pit data admit, handed over
+// by the pit command's own conversion: a frame's outline 1 to 40 m long
+// along the skew and 1 to 8 m high at 30 to 150 degrees, and the site works
+// at the bounds of their ranges. Each sheet is kept for the read-back, which
+// finds every entity and every text's box inside the frame and the title
+// block in its lower right corner, and every label readable. The cases
+// that once left the frame: a slide plate 360 to 400 units wide (the plan's
+// title stood above a top margin of a few units), and a short tall box at
+// 30 or 150 degrees (the line plan stood above the frame); rails 30 m above
+// the box, the ground 10 m above or 30 m under the rails.
+TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
+    struct Case {
+        const char* name;
+        double angle;
+        int spans;
+        double outline, height;   // the frame's outline along the skew, mm
+        std::function<void(GeneralDrawingData&, PitData&)> works;
+    };
+    const auto none = [](GeneralDrawingData&, PitData&) {};
+    const Case cases[] = {
+        {"wide_plate_105", 105, 4, 34000, 6000, none},
+        {"short_tall_30", 30, 1, 12000, 8000, none},
+        {"short_tall_150", 150, 1, 12000, 8000, none},
+        {"deep_fill_high_ground_60", 60, 2, 20000, 8000,
+         [](GeneralDrawingData& g, PitData&) { g.d1 = 30000, g.h1 = g.h3 + 10000, g.h2 = g.h3 - 10000; }},
+        {"low_ground_high_left_rail_120", 120, 3, 30000, 8000,
+         [](GeneralDrawingData& g, PitData&) { g.h1 = g.h3 - 30000, g.h2 = g.h3 + 10000; }},
+        {"largest_end_members_45", 45, 1, 20000, 8000,
+         [](GeneralDrawingData& g, PitData&) {
+             g.w9 = g.w10 = g.w12 = 10000, g.d6 = g.d7 = g.d8 = g.d9 = 3000;
+             g.w1 = g.w2 = 15000;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (int side = 0; side <= 1; ++side) {
+            const std::string name = platform::StrFormat("admitted_%s_side_%d", c.name, side);
+            SCOPED_TRACE(name);
+            // The box members as the general-drawing dialog derives them
+            // from the structure data: walls of 800 and 600 along the skew,
+            // slabs of 700 and 800, square to the box.
+            const double sn = std::sin(c.angle * kDegree);
+            const double edgeWall = std::min(800.0, (c.outline - 1000) / 2), middleWall = 600;
+            const double clear = c.outline - 2 * edgeWall - (c.spans - 1) * middleWall;
+            const double slab = std::min(700.0, (c.height - 1000) / 2);
+            GeneralDrawingData gt;
+            gt.f1 = 1;
+            gt.a1 = c.angle;
+            gt.h1 = 718540, gt.h2 = 725140, gt.h3 = 725270, gt.d1 = 800;
+            gt.w1 = 6000, gt.w2 = 6000, gt.w3 = 5000;
+            gt.n1 = c.spans;
+            g_spanCount = gt.n1;
+            gt.l1 = std::round(sn * clear / c.spans);
+            gt.l2 = c.spans >= 3 ? gt.l1 : 0;
+            gt.h4 = c.height - 2 * slab, gt.d2 = slab, gt.d3 = slab;
+            gt.d4 = std::round(sn * edgeWall), gt.d5 = c.spans >= 2 ? std::round(sn * middleWall) : 0;
+            gt.w9 = 3000, gt.d6 = 250, gt.d7 = 500, gt.w10 = 2000, gt.d8 = 200, gt.d9 = 400, gt.w12 = 100;
+            gt.f2 = side;
+            PitData kj;
+            c.works(gt, kj);
+            zum::test::TempDir dir;
+            // What the file of these values reads back as: the data are
+            // inside their ranges.
+            g_projectBasePath = dir / "project";
+            ASSERT_TRUE(platform::CreateDirectory(g_projectBasePath));
+            ASSERT_TRUE(WriteGeneralDrawingData(gt));
+            ASSERT_TRUE(WritePitData(kj));
+            std::string message;
+            ASSERT_TRUE(ReadGeneralDrawingData(gt, nullptr, &message)) << message;
+            ASSERT_TRUE(ReadPitData(kj, nullptr, &message)) << message;
+            g_projectBasePath.clear();
+
+            platform::HeadlessHost host;
+            zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+            sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, {}));
+            sheet.SetOrgXY(100, 100);
+            sheet.SetScale2(50);
+            sheet.SetScale1(100);
+            sheet.SetFilePath(dir / "project");
+            ASSERT_EQ(sheet.DrawTable(), 1);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            std::vector<std::string> texts = SheetTexts(sheet.Object());
+            texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
+            KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+        }
+    }
+    g_spanCount = 0;
 }

@@ -68,7 +68,7 @@ GeneralDrawingData SampleGeneralDrawing() {
     GeneralDrawingData gt;
     gt.f1 = 1;
     gt.a1 = 135;
-    gt.h1 = 718540;
+    gt.h1 = 718540, gt.h2 = 725140, gt.h3 = 725270;   // the ground under the rails
     gt.n1 = 3;
     g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
     gt.l1 = 5000;
