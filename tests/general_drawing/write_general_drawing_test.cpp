@@ -18,6 +18,7 @@
 #include "core/project_paths.h"
 #include "core/project_summary.h"
 #include "core/struct_data_file.h"
+#include "general_drawing/chain_values.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -187,9 +188,11 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
 // millimetres and the sheet prints them in centimetres: the entrance
 // elevation's chain over the whole portal (wall, spans and middle walls,
 // wall) and, from two spans on, the half plan's chain from the box's centre
-// line out to the side wall.
+// line out to the side wall. Each chain's values are shared out so that
+// they add up to its whole length rounded (ChainValues, whose rule
+// chain_values_test.cpp holds); the read-back finds them in this order on
+// one line and adds them up to that total, taken here from the members.
 std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing::RightSpanData& right = {}) {
-    auto cm = [](double mm) { return Quoted(platform::StrFormat("%.0lf", mm * 0.1)); };
     std::vector<double> portal = {d.d4, d.l1};
     for (int span = 2; span <= d.n1; ++span) {
         portal.push_back(d.d5);
@@ -203,10 +206,18 @@ std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing:
         case 4: half = {d.d5 / 2, d.l2, d.d5, d.l1, d.d4}; break;
         default: break;
     }
-    auto chain = [&](int angle, const std::vector<double>& values) {
+    auto chain = [&](int angle, const std::vector<double>& millimetres) {
+        std::vector<double> centimetres;
+        double total = 0;
+        for (double mm : millimetres) {
+            centimetres.push_back(mm * 0.1);
+            total += mm;
+        }
         std::string list;
-        for (double v : values) list += (list.empty() ? "" : ", ") + cm(v);
-        return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list + "]}";
+        for (double v : zum::general_drawing::ChainValues(centimetres))
+            list += (list.empty() ? "" : ", ") + Quoted(platform::StrFormat("%.0lf", v));
+        return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list +
+               "], \"total\": " + platform::StrFormat("%.0lf", std::nearbyint(std::round(total * 1e5) * 1e-6)) + "}";
     };
     return "[" + chain(0, portal) + (half.empty() ? "" : ", " + chain(90, half)) + "]";
 }
