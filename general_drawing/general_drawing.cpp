@@ -206,13 +206,13 @@ void GeneralDrawing::HorizontalChain(double x0, double sigma, double y, double v
     DimensionRun({segments.front().left, y}, 0, run);
 }
 
-void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces) {
+void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after) {
     std::vector<RunPiece> run;
     for (const ChainPiece& piece : pieces) {
         const double length = std::fabs(piece.length);
         run.push_back({length * drawScale, length, piece.drawn});
     }
-    DimensionRun({x, y}, 90, run);
+    DimensionRun({x, y}, 90, run, true, after);
 }
 
 void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {

@@ -222,15 +222,19 @@ std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing:
     return "[" + chain(0, portal) + (half.empty() ? "" : ", " + chain(90, half)) + "]";
 }
 
-// Every crossing angle that the views treat apart (skew, nearly square,
-// square, just past square, obtuse, each obtuse one the mirror of an acute
-// one), with the cutting edge at either end, for one to four spans and two
-// unequal spans: each sheet is written whole and kept for the read-back,
-// which finds every entity inside the frame, every number finite, and the
-// spans printed across the box (each of two unequal spans its own).
+// Every crossing angle that the views treat apart (the steepest and just
+// inside them, skew, nearly square, square, just past square, obtuse, each
+// obtuse one the mirror of an acute one), with the cutting edge at either
+// end, for one to four spans and two unequal spans: each sheet is written
+// whole and kept for the read-back, which finds every entity inside the
+// frame, every number finite, every label clear of the others and of the
+// dimension lines (at 30, 31, 149 and 150 degrees the dimensions across the
+// tracks reached over the half plan's caption and the values of its tail
+// walls and haunch), and the spans printed across the box (each of two
+// unequal spans its own), adding up to the whole width.
 TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
-    const char* const angles[] = {"045.00", "060.00", "075.00", "089.00", "090.00",
-                                  "091.00", "105.00", "120.00", "135.00"};
+    const char* const angles[] = {"030.00", "031.00", "045.00", "060.00", "075.00", "089.00", "090.00",
+                                  "091.00", "105.00", "120.00", "135.00", "149.00", "150.00"};
     for (int kind = 1; kind <= 5; ++kind) {
         const bool unequal = kind == 5;
         const int spans = unequal ? 2 : kind;
@@ -338,13 +342,13 @@ std::string LargestFrame(int n, double angle, double L, double H) {
 // The largest frames the structure data take (40 m long, one span of 30 m
 // from wall axis to wall axis, 8 m high) at the steepest and square
 // crossings: the sheet holds them inside its frame (read back after the
-// tests). Frames of 42 m or 9 m high left the half plan or the
-// cross-section beyond it.
+// tests), every label clear. Frames of 42 m or 9 m high left the half plan
+// or the cross-section beyond it; at 90 degrees the retaining wall's heel
+// "10", set above the chain of its base, stood on the chain along the wall
+// of the 8 m box (it now goes below the chain's end there).
 TEST(WriteGeneralDrawing, LargestFramesStayOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
-        // At 90 degrees the frame holds too, but the height's value "10"
-        // of the 8 m box stands over a dimension line (a label to move).
-        for (const double angle : {30.0, 60.0, 75.0, 120.0, 150.0}) {
+        for (const double angle : {30.0, 60.0, 75.0, 90.0, 120.0, 150.0}) {
             const std::string name = platform::StrFormat("largest_%d_spans_%.0f", spans, angle);
             SCOPED_TRACE(name);
             TempProject project(spans);
