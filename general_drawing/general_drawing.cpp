@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/checked_number.h"
+#include "general_drawing/chain_values.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/title_block.h"
@@ -114,8 +115,14 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
                  DimValueText(value).c_str(), 1, "Dim", 0);
 }
 
-void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before,
+void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& run, bool before,
                                   bool after) {
+    // The values printed add up to the run's whole length.
+    std::vector<RunPiece> pieces = run;
+    std::vector<double> lengths;
+    for (const RunPiece& piece : run) lengths.push_back(piece.value);
+    const std::vector<double> values = ChainValues(lengths);
+    for (size_t i = 0; i < pieces.size(); ++i) pieces[i].value = values[i];
     const double r = angleDeg * zum::core::kRadPerDegree;
     const size_t n = pieces.size();
     const bool turned = DxfDimTextTurned(angleDeg);
@@ -199,13 +206,13 @@ void GeneralDrawing::HorizontalChain(double x0, double sigma, double y, double v
     DimensionRun({segments.front().left, y}, 0, run);
 }
 
-void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces) {
+void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after) {
     std::vector<RunPiece> run;
     for (const ChainPiece& piece : pieces) {
         const double length = std::fabs(piece.length);
         run.push_back({length * drawScale, length, piece.drawn});
     }
-    DimensionRun({x, y}, 90, run);
+    DimensionRun({x, y}, 90, run, true, after);
 }
 
 void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {

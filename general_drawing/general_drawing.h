@@ -117,7 +117,9 @@ private:
     // x is x0 + sigma * v * s, written from the left end on paper (so a frame
     // running leftwards writes them in reverse); vertically upwards from y.
     void HorizontalChain(double x0, double sigma, double y, double v, const std::vector<ChainPiece>& pieces);
-    void VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces);
+    // after false keeps a value that does not fit its piece from going
+    // beyond the chain's upper end.
+    void VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after = true);
     // The dash pattern of a centre line, downwards from top (paper) while
     // the length drawn stays below bound (centimetres).
     void CentreLinePattern(double x, double top, double bound, const char* layer);

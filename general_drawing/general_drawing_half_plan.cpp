@@ -1,8 +1,11 @@
 // The half plan: the crossing seen from above, cut along the box's centre
 // line, with the tracks crossing the box at the crossing angle and a
 // retaining wall in plan at each end (general_drawing_half_plan_walls.cpp).
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
@@ -12,6 +15,63 @@
 using zum::core::kRadPerDegree;
 
 namespace zum::general_drawing {
+
+namespace {
+
+// A dimension's value as the writer sets it at size 0.2 (height 2, width
+// factor 0.75, baseline 0.5 beside the line, centred 0.3 before the middle),
+// as wide as the renderer lays its figures out (0.77 of the height). A value
+// beside its piece starts 1.2 beyond the extension line.
+constexpr double kDimValueHeight = 2.0;
+constexpr double kDimValueOffset = 0.5;
+constexpr double kDimValueBack = 0.3;
+constexpr double kDimValueBesideGap = 1.2;
+// How far a label keeps from a line that would run through it.
+constexpr double kLabelClearance = 0.3;
+
+double RenderedValueWidth(double value) {
+    return static_cast<double>(platform::StrFormat("%.0lf", value).size()) * 0.772 * kDimValueHeight * 0.75;
+}
+
+// Where along a dimension of the given paper length its value is centred:
+// over the piece (side 0), beyond its end (1) or before its start (-1), as
+// the value beside a piece is placed by the writers' reckoning of its width.
+double ValueCentre(double length, double value, int side) {
+    const double placed = static_cast<double>(platform::StrFormat("%.0lf", value).size()) * 0.6 * kDimValueHeight * 0.75;
+    if (side == 0) return length / 2 - kDimValueBack;
+    return side > 0 ? length + kDimValueBesideGap + placed / 2 : -(kDimValueBesideGap + placed / 2);
+}
+
+// Whether the segment a-b comes within margin of the box of the given width
+// and height whose corner is at corner, turned by angleDeg about it.
+bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double width, double height, double margin) {
+    const double r = angleDeg * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    auto local = [&](Point p) {
+        const double dx = p.x - corner.x, dy = p.y - corner.y;
+        return Point{dx * c + dy * sn, -dx * sn + dy * c};
+    };
+    const Point p = local(a), q = local(b);
+    // The part of the segment inside the widened box (Liang and Barsky).
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double edges[4][2] = {{-dx, p.x + margin}, {dx, width + margin - p.x}, {-dy, p.y + margin},
+                                {dy, height + margin - p.y}};
+    for (const auto& [den, num] : edges) {
+        if (den == 0) {
+            if (num < 0) return false;
+            continue;
+        }
+        const double t = num / den;
+        if (den < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void GeneralDrawing::DrawHalfPlan(double& x, double& y) {
     if (a1 > 0) {
@@ -39,11 +99,9 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     const double x0 = x, y0 = y;
     const char* const layer = kHalfPlanLayer;
 
-    const double xt = x0 + (3 + lw / 2 + (a1 > 0 ? 1 : 2) * (w11 + w12)) * s;
+    // The caption over the middle of the box (drawn first, below).
+    const double xCaption = x0 + (3 + lw / 2 + (a1 > 0 ? 1 : 2) * (w11 + w12)) * s;
     const double yt = y0 + d4 * s + 5;
-    Line({xt, yt}, {xt + 12, yt}, layer, 7);
-    Line({xt, yt + 10 * s}, {xt + 12, yt + 10 * s}, layer, 5);
-    Text({xt, yt + 20 * s}, 3.5, 0, "半平面", 0, layer, 7);
 
     if (f1 == 0) w9 = w10 = w11 = w12 = 0;
     // The cutting edge's values (w1, w9, w11) go to the left end when f2 is
@@ -84,6 +142,67 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     const double eRear = a1 > 0 ? eL : eR, cRear = a1 > 0 ? cLu : cRu;
     const double cFront = a1 > 0 ? cRu : cLu;
 
+    // The chain stands halfway between the first cantilever line and the
+    // first track. Near a square crossing the dimensions across the tracks
+    // lie almost along the centre line, and their text between the
+    // cantilever line and the track would sit on the chain: the chain then
+    // crosses them a quarter of the way from the first track to the second.
+    double shift = a1 > 0 ? (cL + wL) / 2 : (wR + cR) / 2;   // from the end face's point on the centre line
+    // Measured along the dimensions across the tracks, the chain lies this
+    // far beyond the text it would meet.
+    if ((shift / sinA - shift) * s < 4) shift = ((a1 > 0 ? wL : wR) + w3 / 4) * sinA;
+    const double uc = a1 > 0 ? depth(eL, hw).x + shift : depth(eR, hw).x - shift;
+    // The dimensions across the tracks, from the centre line outwards; near
+    // the steepest crossings they reach over the caption and the short
+    // dimensions of the tail walls and the haunch, which then move clear.
+    const double across = 90 - kappa * alpha;   // the direction across the tracks
+    std::vector<std::pair<Point, Point>> acrossLines;
+    auto acrossLine = [&](double u0, double length) {
+        if (std::fabs(length) < 0.5) return;
+        const Point a = P(u0, hw);
+        const double r = across * kRadPerDegree;
+        acrossLines.push_back({a, {a.x + length * s * std::cos(r), a.y + length * s * std::sin(r)}});
+    };
+    if (a1 > 0) {
+        if (f1 != 0) acrossLine(eL, cL);
+        acrossLine(cLu, wL - cL);
+        acrossLine(tLu, w3);
+        acrossLine(tRu, wR - cR);
+        if (f1 != 0) acrossLine(cRu, cR);
+    } else {
+        if (f1 != 0) acrossLine(eR, cR);
+        acrossLine(cRu, wR - cR);
+        acrossLine(tRu, w3);
+        acrossLine(tLu, wL - cL);
+        if (f1 != 0) acrossLine(cLu, cL);
+    }
+    // The chain across the box from its centre line, from two spans on.
+    if (n1 >= 2) acrossLines.push_back({at(uc, -hw), at(uc, d4)});
+    auto clear = [&](Point corner, double angleDeg, double width, double height) {
+        for (const auto& [a, b] : acrossLines)
+            if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
+        return true;
+    };
+    // A dimension's value over its piece: its box from the dimension's start.
+    auto valueClear = [&](Point start, double angleDeg, double value, double u) {
+        const double r = angleDeg * kRadPerDegree;
+        const double w = RenderedValueWidth(value);
+        const double along = u - w / 2;
+        return clear({start.x + along * std::cos(r) - kDimValueOffset * std::sin(r),
+                      start.y + along * std::sin(r) + kDimValueOffset * std::cos(r)},
+                     angleDeg, w, kDimValueHeight);
+    };
+
+    // The caption: over the middle of the box where no dimension across the
+    // tracks reaches it, else the nearest place along the box that is clear.
+    double xt = xCaption;
+    for (int k = 1; k <= 20 && !clear({xt, yt}, 0, 12, 20 * s + 3.5); ++k)
+        xt = xCaption + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) * 6.0;
+    if (!clear({xt, yt}, 0, 12, 20 * s + 3.5)) xt = xCaption;
+    Line({xt, yt}, {xt + 12, yt}, layer, 7);
+    Line({xt, yt + 10 * s}, {xt + 12, yt + 10 * s}, layer, 5);
+    Text({xt, yt + 20 * s}, 3.5, 0, "半平面", 0, layer, 7);
+
     // Where section 1-1 cuts: a mark beyond each retaining wall, on the
     // right beyond the wall's dimensions (a front wall that follows the skew
     // reaches further and has its dimensions 50 further out).
@@ -113,7 +232,6 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     auto trackLine = [&](double t) {
         Pline({P(t, hw + 100), P(t, hw), P(t, -(d4 + 100))}, false, kTrackLineLayer, 1);
     };
-    const double across = 90 - kappa * alpha;   // the direction across the tracks
     auto acrossDim = [&](double u0, double length) { Dimension(P(u0, hw), across, length * s, length); };
 
     trackLine(a1 > 0 ? tLu : tRu);
@@ -165,8 +283,26 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
         if (f1 != 0) acrossDim(cLu, cL);
     }
     if (f1 != 0) {
-        Dimension(at(0, -60), 0, tL * s, tL);
-        Dimension(at(eR, -60), 0, tR * s, tR);
+        // The tail walls 60 inside the side wall, each value over its piece,
+        // or beside it (outwards first), or nearer the side wall or deeper,
+        // where a dimension across the tracks runs through the value.
+        for (const auto& [u0, length, outwards] : {std::tuple{0.0, tL, -1}, std::tuple{eR, tR, 1}}) {
+            double v = -60;
+            int side = 0;
+            bool found = false;
+            for (const double other : {-60.0, -45.0, -75.0, -30.0, -90.0}) {
+                for (const int beside : {0, outwards, -outwards})
+                    if (valueClear(at(u0, other), 0, length, ValueCentre(length * s, length, beside))) {
+                        v = other, side = beside, found = true;
+                        break;
+                    }
+                if (found) break;
+            }
+            if (side == 0)
+                Dimension(at(u0, v), 0, length * s, length);
+            else
+                DimensionBeside(at(u0, v), 0, length * s, length, side);
+        }
     }
 
     // Hidden lines run from the rear end towards the other: dashes of 40,
@@ -178,7 +314,18 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     };
     dashed({eRear, 0}, lw);
     Pline({at(cRear, 0), P(cRear, hw)}, false, layer, 2);
-    Dimension(P(cRear, h5 * m1), 90, h5 * m1 * s, h5 * m1);
+    // The haunch: its value beside it, below or above, where a dimension
+    // across the tracks runs through it over the piece.
+    {
+        const Point from = P(cRear, h5 * m1);
+        const double length = h5 * m1 * s, value = h5 * m1;
+        if (valueClear(from, 90, value, ValueCentre(length, value, 0)))
+            Dimension(from, 90, length, value);
+        else if (valueClear(from, 90, value, ValueCentre(length, value, -1)))
+            DimensionBeside(from, 90, length, value, -1);
+        else
+            DimensionBeside(from, 90, length, value, 1);
+    }
     dashed(depth(cRear, h5 * m1), hiddenLength);
     Pline({at(cFront, 0), P(cFront, hw)}, false, layer, 2);
 
@@ -192,16 +339,6 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
 
     // Faces under the top slab, and the chain across the box to its centre line.
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
-    // The chain stands halfway between the first cantilever line and the
-    // first track. Near a square crossing the dimensions across the tracks
-    // lie almost along the centre line, and their text between the
-    // cantilever line and the track would sit on the chain: the chain then
-    // crosses them a quarter of the way from the first track to the second.
-    double shift = a1 > 0 ? (cL + wL) / 2 : (wR + cR) / 2;   // from the end face's point on the centre line
-    // Measured along the dimensions across the tracks, the chain lies this
-    // far beyond the text it would meet.
-    if ((shift / sinA - shift) * s < 4) shift = ((a1 > 0 ? wL : wR) + w3 / 4) * sinA;
-    const double uc = a1 > 0 ? depth(eL, hw).x + shift : depth(eR, hw).x - shift;
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
         VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);
     };

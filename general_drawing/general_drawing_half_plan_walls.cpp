@@ -3,10 +3,12 @@
 // end, on a foundation with a toe w7 towards the road and a heel w8 behind,
 // under a coping that overhangs the front face by 5 cm. The Left piece's
 // front wall stands square to the box, the Right piece's follows the skew.
+#include <algorithm>
 #include <cmath>
 
 #include "core/angle_factors.h"
 #include "general_drawing/general_drawing.h"
+#include "platform/format.h"
 
 using zum::core::kRadPerDegree;
 
@@ -92,6 +94,14 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
     auto Y = [&](double v) { return yw + v * s; };
     auto shown = [&](double length) { return s * std::fabs(length) > 1; };
 
+    // Whether the value of the wall's base chain (toe side, base, heel),
+    // set beyond its upper end, stays clear of the chain along the wall
+    // whose line stands at v (a high wall's heel leaves it no room there).
+    auto roomAbove = [&](double v) {
+        const double top = 5 + std::fabs(w7 - 5) + w5 + h9 * p + w8;
+        const double figures = static_cast<double>(platform::StrFormat("%.0lf", w8).size());
+        return Y(top) + 1.2 + figures * 0.772 * 2 * 0.75 + 0.3 < Y(v);
+    };
     // Dimensions first, then the outlines.
     const double tanBl4 = l4 * std::tan(B);
     HorizontalChain(xw, sigma, Y(-100), 0, {{f4.u, true}});
@@ -103,7 +113,8 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
         VerticalChain(X(f4.u + 100), Y(0), {{f4.v, true}});
         VerticalChain(X(f4.u + 50), Y(0),
                       {{w7, true}, {tanBl4, shown(tanBl4)}, {front * tau, true}, {l3 - front * tau, true}, {w8, true}});
-        VerticalChain(X(first ? 20 : 50), Y(5 + std::fabs(w7 - 5)), {{w5, true}, {h9 * p, true}, {w8, true}});
+        VerticalChain(X(first ? 20 : 50), Y(5 + std::fabs(w7 - 5)), {{w5, true}, {h9 * p, true}, {w8, true}},
+                      roomAbove(std::min(f4.v + 50, f4.v + 100)));
         if (shown(f6.v - f7.v)) Dimension(at({f7.u + 25, f7.v}), 90, (f6.v - f7.v) * s, std::fabs(f6.v - f7.v));
         Dimension(at({f5.u - 50, f6.v}), 90, (f5.v - f6.v) * s, f5.v - f6.v);
     } else {
@@ -119,7 +130,8 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
             else
                 Dimension(at({f7.u + 25, f7.v}), 270, (f7.v - f6.v) * s, std::fabs(f6.v - f7.v));
         }
-        VerticalChain(X(first ? 25 : 50), Y(5 + std::fabs(w7 - 5)), {{w5, true}, {h9 * p, true}, {w8, true}});
+        VerticalChain(X(first ? 25 : 50), Y(5 + std::fabs(w7 - 5)), {{w5, true}, {h9 * p, true}, {w8, true}},
+                      roomAbove(f5.v + 50));
 
         // Across the front wall, 100 back from its far end, from the heel to the toe.
         const double alpha = std::fabs(a1);

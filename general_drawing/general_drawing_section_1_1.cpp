@@ -2,9 +2,11 @@
 // lengthwise with the tracks above it; at each end a retaining wall is seen
 // in elevation, 3 cm (the joint) away from the box. Heights are centimetres
 // above the underside of the wall foundations, the anchor's y.
+#include <algorithm>
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "general_drawing/chain_values.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
@@ -170,22 +172,24 @@ void GeneralDrawing::DrawSection11Box(double& x, double& y) {
     Line({xm - 12, yC + 190 * s + 5}, {xm, yC + 190 * s + 5}, layer, 5);
     Text({xm - 12, yC + 200 * s + 5}, 3, 0, "1-1 截面", 0, layer, 7);
 
-    auto dim = [&](double ua, double ub, double h) { HorizontalDim(X(ua), X(ub), y0 + h * s); };
-    dim(0, L, hB - 140);
-    dim(w11, uA, hT + 180);
-    dim(uA, uB, hT + 180);
-    dim(uB, u3, hT + 180);
-    if (f1 != 0) {
-        dim(0, w11, hT + 140);
-        dim(w11, u1, hT + 140);
-        dim(u2, u3, hT + 140);
-        dim(u3, L, hT + 140);
-    }
-    if (f1 != 0) dim(0, u1, hB - 100);
-    dim(u1, uA, hB - 100);
-    dim(uA, uB, hB - 100);
-    dim(uB, u2, hB - 100);
-    if (f1 != 0) dim(u2, L, hB - 100);
+    // Chains along the box at height h: the pieces between the points u
+    // (ascending), those drawn each with its value over it. The values add
+    // up to the chain's whole length.
+    auto chain = [&](const std::vector<double>& u, const std::vector<bool>& drawn, double h) {
+        std::vector<double> lengths;
+        for (size_t i = 0; i + 1 < u.size(); ++i) lengths.push_back(std::fabs(X(u[i + 1]) - X(u[i])) / s);
+        const std::vector<double> values = ChainValues(lengths);
+        for (size_t i = 0; i + 1 < u.size(); ++i) {
+            if (!drawn[i]) continue;
+            const double xa = X(u[i]), xb = X(u[i + 1]);
+            Dimension({std::min(xa, xb), y0 + h * s}, 0, std::fabs(xb - xa), values[i]);
+        }
+    };
+    const bool jacked = f1 != 0;
+    chain({0, L}, {true}, hB - 140);
+    chain({w11, uA, uB, u3}, {true, true, true}, hT + 180);
+    if (jacked) chain({0, w11, u1, u2, u3, L}, {true, true, false, true, true}, hT + 140);
+    chain({0, u1, uA, uB, u2, L}, {jacked, true, true, true, jacked}, hB - 100);
 
     auto vertical = [&](double xv, double from, double length) {
         Dimension({xv, y0 + from * s}, 90, length * s, length);

@@ -121,11 +121,15 @@ def _in_order(values, got):
 
 def chain_problems(entities, wanted):
     """Each wanted chain {"angle": 0 or 90, "values": [...]} must be printed
-    by dimensions on one line, in this order along it."""
+    by dimensions on one line, in this order along it; with "total", its
+    values must add up to that whole length."""
     chains = dimension_chains(entities)
     problems = []
     for want in wanted:
         values, angle = want["values"], want["angle"]
+        if "total" in want and sum(int(v) for v in values) != want["total"]:
+            problems.append("chain %s adds up to %d, not to its whole length %d"
+                            % (values, sum(int(v) for v in values), want["total"]))
         found = any(key[0] == angle and _in_order(values, got) for key, got in chains.items())
         if not found:
             near = [got for key, got in chains.items() if key[0] == angle and len(got) >= len(values) - 1]
@@ -135,13 +139,39 @@ def chain_problems(entities, wanted):
 
 # ---- Labels that can be read ----
 
-# Texts are boxed as CAD lays them out with the sheets' text styles (a small
-# font for single-byte characters, a big font for GBK's two-byte ones): a
-# character that GBK writes in two bytes (Chinese, and also Φ, φ, ° or ×)
-# takes a square cell as wide as the text is high, any other one 0.6 of that
-# (the writers' own estimate of a figure), all times the width factor; the
-# box reaches from the baseline to the text height.
-NARROW_WIDTH = 0.6
+# Texts are boxed as scripts/render-dxf lays them out with the sheets' text
+# styles (a small font for single-byte characters, a big font for GBK's
+# two-byte ones): a character that GBK writes in two bytes (Chinese, and
+# also Φ, φ or ×) takes a square cell as wide as the text is high; any other
+# one advances by its own width in the renderer's font (WenQuanYi Micro Hei)
+# with its capitals as high as the text, all times the width factor; the box
+# reaches from the baseline to the text height. A figure takes 0.77 of the
+# height (the writers' own layout reckons 0.6). NARROW_WIDTHS holds the
+# widths of the printable ASCII characters and of the symbols the drawing
+# add-on makes of %%d, %%p and %%c; any other narrow character is taken as
+# wide as a figure.
+FIGURE_WIDTH = 0.772
+NARROW_WIDTHS = {}
+for _width, _chars in (
+        (0.317, "'"), (0.35, ","), (0.362, "ijl"), (0.364, " "), (0.375, ".:;"), (0.377, "!"), (0.38, "J"),
+        (0.421, "()"), (0.425, "[]"), (0.451, "-"), (0.461, "f"), (0.475, "It"), (0.496, "{}"), (0.523, "/\\"),
+        (0.559, "r"), (0.563, '"'), (0.576, "_"), (0.596, "?"), (0.6, "\u00b0"), (0.618, "z"), (0.632, "s"),
+        (0.648, "c"), (0.671, "v"), (0.685, "y"), (0.688, "FL"), (0.695, "k"), (0.7, "x"), (0.726, "g"),
+        (0.727, "ST"), (0.738, "Y"), (0.739, "E"), (0.743, "a"), (0.746, "^"), (0.75, "e"), (0.755, "Z"),
+        (0.766, "X"), (FIGURE_WIDTH, "$*+0123456789<=>|~\u00b1"), (0.795, "V"), (0.807, "P"), (0.808, "`o"),
+        (0.811, "K"), (0.821, "bdpq"), (0.825, "hnu"), (0.826, "R"), (0.845, "C"), (0.852, "A"), (0.87, "B"),
+        (0.905, "#"), (0.958, "D"), (0.966, "G"), (0.978, "U"), (0.982, "H"), (0.984, "&"), (1.021, "N"),
+        (1.038, "Q"), (1.04, "O\u00d8"), (1.045, "w"), (1.156, "%"), (1.213, "@"), (1.219, "M"), (1.238, "W"),
+        (1.255, "m")):
+    for _c in _chars:
+        NARROW_WIDTHS[_c] = _width
+# The flat estimate the checks used before, every narrow character 0.6 of
+# the height: a check that cannot yet hold the rendered widths passes it as
+# narrow_width to label_problems, saying why.
+WRITERS_NARROW_WIDTH = 0.6
+# What the drawing add-on makes of the control codes.
+_CONTROL_CODES = (("%%d", "\u00b0"), ("%%D", "\u00b0"), ("%%p", "\u00b1"), ("%%P", "\u00b1"),
+                  ("%%c", "\u00d8"), ("%%C", "\u00d8"))
 # Tolerances, in text heights: two texts may overlap by up to twice
 # TEXT_OVERLAP of the smaller height (each box is shrunk by TEXT_OVERLAP on
 # every side), so that texts that only touch pass; a dimension or extension
@@ -152,7 +182,7 @@ LINE_INSET = 0.15
 
 
 def _full_width(c):
-    if ord(c) < 0x80:
+    if ord(c) < 0x80 or c in "\u00b0\u00b1\u00d8":
         return False
     try:
         return len(c.encode("gbk")) == 2
@@ -160,20 +190,34 @@ def _full_width(c):
         return True
 
 
-def _text_width(text, height, width_factor):
-    """The width a TEXT takes on the sheet, as CAD lays it out."""
-    wide = sum(1 for c in text if _full_width(c))
-    return (wide * 1.0 + (len(text) - wide) * NARROW_WIDTH) * height * width_factor
+def printed_text(text):
+    """The text as it prints, the control codes %%d, %%p and %%c made symbols."""
+    for code, symbol in _CONTROL_CODES:
+        text = text.replace(code, symbol)
+    return text
 
 
-def text_box(e):
+def text_width(text, height, width_factor, narrow_width=None):
+    """The width a TEXT takes on the sheet, as the renderer lays it out;
+    with narrow_width, every narrow character that wide (in text heights)."""
+    text = printed_text(text)
+    units = 0.0
+    for c in text:
+        if _full_width(c):
+            units += 1.0
+        else:
+            units += narrow_width if narrow_width is not None else NARROW_WIDTHS.get(c, FIGURE_WIDTH)
+    return units * height * width_factor
+
+
+def text_box(e, narrow_width=None):
     """The corners of a TEXT entity's box (baseline to cap height), turned
     by its rotation about its alignment point, or None for an empty text."""
     text = e.dxf.text.strip()
     if not text:
         return None
     h = e.dxf.get("height", 1.0)
-    width = _text_width(e.dxf.text, h, e.dxf.get("width", 1.0))
+    width = text_width(e.dxf.text, h, e.dxf.get("width", 1.0), narrow_width)
     halign = e.dxf.get("halign", 0)
     if halign in (1, 2, 4) and e.dxf.hasattr("align_point"):
         p = e.dxf.align_point
@@ -274,12 +318,13 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
-def label_problems(entities, dimension_layers, ignore=()):
+def label_problems(entities, dimension_layers, ignore=(), narrow_width=None):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
     laid over a dimension or extension line, with the tolerances
     TEXT_OVERLAP and LINE_INSET. Texts on
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
-    are left out."""
+    are left out. narrow_width, when given, replaces the rendered widths of
+    narrow characters (see WRITERS_NARROW_WIDTH)."""
     boxes = []
     seen = set()
     for e in entities:
@@ -292,7 +337,7 @@ def label_problems(entities, dimension_layers, ignore=()):
         if key in seen:
             continue
         seen.add(key)
-        box = text_box(e)
+        box = text_box(e, narrow_width)
         if box and all(math.isfinite(c) for p in box for c in p):
             boxes.append((e, box, e.dxf.get("height", 1.0)))
     problems = []

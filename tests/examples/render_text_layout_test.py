@@ -15,7 +15,10 @@ drawn into a PNG and the ink found around each text is measured against the
 box computed here from the text height, the width factor and (for Latin
 characters) the advance widths that the font file gives. The same sheet
 drawn into a PDF keeps its texts as text: pdftotext finds them (that part is
-left out when poppler's pdftotext is not installed).
+left out when poppler's pdftotext is not installed). The read-back checks
+of the drawings (tests/common/sheet_check.py) box each text as wide as the
+renderer sets it: with the font their table of widths was taken from, each
+case's width there is the width computed here from the font file.
 
 Usage: /usr/bin/python3 render_text_layout_test.py SOURCE OUT
 SOURCE is the source tree, OUT a folder for the sheet and its pages.
@@ -58,6 +61,10 @@ CASES = [
     ("半箱身横截面", 3.0, 0.8, 0, 90.0, (90.0, 10.0)),
     ("1154", 2.5, 0.8, 1, 90.0, (180.0, 30.0)),
 ]
+
+
+# Every printable ASCII character, for the widths of the read-back checks.
+LATIN = "".join(chr(c) for c in range(0x20, 0x7f))
 
 
 def load_renderer(source):
@@ -167,6 +174,19 @@ def main():
             problems.append("%s: ink %s, box %s (out by %.2f, in by %.2f; allowed %.2f and %.2f)"
                             % (label, tuple(round(v, 2) for v in got), tuple(round(v, 2) for v in want),
                                out_by, in_by, OUT_BY * height, IN_BY * height))
+
+    sys.path.insert(0, str(source / "tests" / "common"))
+    import sheet_check
+    if pathlib.Path(font).name == "wqy-microhei.ttc":
+        for case in CASES + [(LATIN, 2.0, 0.75, 0, 0.0, (0.0, 0.0))]:
+            text, height, factor = case[:3]
+            a0, a1, _, _ = expected_box(case, widths)
+            checked = sheet_check.text_width(text, height, factor)
+            if abs(checked - (a1 - a0)) > 0.002 * height * len(text):
+                problems.append("the read-back checks box %r %.3f wide, the renderer sets it %.3f wide"
+                                % (text, checked, a1 - a0))
+    else:
+        print("the renderer chose %s: the read-back checks' widths are not compared" % font)
 
     pdftotext = shutil.which("pdftotext")
     if pdftotext:

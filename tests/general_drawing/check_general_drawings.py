@@ -16,8 +16,9 @@ an expectation does not hold:
   counts      {entity type: number} over the whole drawing
   frames      x of the outer and the inner frame's left sides (the first two polylines
               on layer "title")
-  chains      [{"angle": 0 or 90, "values": [...]}]: dimensions printed in this order
-              on one line, such as the spans across the box (optional)
+  chains      [{"angle": 0 or 90, "values": [...], "total": n}]: dimensions printed in
+              this order on one line, such as the spans across the box, adding up to
+              total where it is given (optional)
 
 Usage: /usr/bin/python3 check_general_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.

@@ -272,12 +272,13 @@ TEST(HalfPlanWalls, NoFlare) {
                 g.DrawHalfPlanRight(x, y);
             counts[flare] = dxf.Of(Recorded::Dimension).size();
             if (!squareFront && !flare) {
-                // Two vertical dimensions from the toe line up to the far end (329.136).
+                // Two vertical dimensions from the toe line up to the far end
+                // (329.136, printing 329).
                 const auto dims = dxf.Of(Recorded::Dimension);
                 EXPECT_EQ(std::count_if(dims.begin(), dims.end(),
                                         [](const Recorded* r) {
                                             return r->angle == 90 && std::fabs(r->points[0].y - 297) < 1e-9 &&
-                                                   std::fabs(r->value - 329.136) < 1e-3;
+                                                   std::fabs(r->length - 32.9136) < 1e-4 && r->value == 329;
                                         }),
                           2);
             }

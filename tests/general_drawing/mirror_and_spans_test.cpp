@@ -161,6 +161,77 @@ std::vector<std::string> SheetFaults(const ViewRecorder& dxf) {
     return faults;
 }
 
+// A dimension as a piece of a line: its direction (turned to point right,
+// or up), the line's offset and where it starts and ends along it (paper).
+struct Piece {
+    double angle, offset, from, to;
+    std::string printed;
+    Point start;   // on paper, where the piece starts
+};
+
+Piece PieceOf(const Recorded& r) {
+    const double t = r.angle * M_PI / 180;
+    double dx = std::cos(t), dy = std::sin(t);
+    Point a = r.points[0];
+    if (dx < -1e-9 || (std::fabs(dx) <= 1e-9 && dy < 0)) {
+        a = {a.x + r.length * dx, a.y + r.length * dy};
+        dx = -dx, dy = -dy;
+    }
+    const double from = a.x * dx + a.y * dy;
+    return {std::atan2(dy, dx), a.x * dy - a.y * dx, from, from + r.length, Printed(r.value), a};
+}
+
+// Every chain of two or more dimensions laid end to end on one line that
+// has an overall dimension beside it (alone on a parallel line, from the
+// same start to the same end): the chains whose printed values do not add up to
+// the overall one's, as "a + b + ... = sum against overall from (x, y)"
+// (where the chain starts on paper). count receives
+// the number of chains checked.
+std::vector<std::string> ChainsOffTheirOverall(const ViewRecorder& dxf, int& count) {
+    constexpr double kSame = 1e-5;
+    std::vector<Piece> pieces;
+    for (const Recorded* r : dxf.Of(Recorded::Dimension)) pieces.push_back(PieceOf(*r));
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
+        if (std::fabs(a.angle - b.angle) > kSame) return a.angle < b.angle;
+        if (std::fabs(a.offset - b.offset) > kSame) return a.offset < b.offset;
+        return a.from < b.from;
+    });
+    std::vector<std::string> off;
+    for (size_t i = 0; i < pieces.size();) {
+        size_t end = i + 1;
+        auto sameLine = [&](const Piece& a, const Piece& b) {
+            return std::fabs(a.angle - b.angle) <= kSame && std::fabs(a.offset - b.offset) <= kSame;
+        };
+        while (end < pieces.size() && sameLine(pieces[i], pieces[end]) &&
+               std::fabs(pieces[end].from - pieces[end - 1].to) <= kSame)
+            ++end;
+        if (end - i >= 2) {
+            const Piece& first = pieces[i];
+            const Piece& last = pieces[end - 1];
+            for (size_t o = 0; o < pieces.size(); ++o) {
+                const Piece& overall = pieces[o];
+                const bool alone = (o == 0 || !sameLine(pieces[o - 1], overall)) &&
+                                   (o + 1 == pieces.size() || !sameLine(pieces[o + 1], overall));
+                if (!alone || std::fabs(overall.angle - first.angle) > kSame || std::fabs(overall.offset - first.offset) <= kSame ||
+                    std::fabs(overall.from - first.from) > kSame || std::fabs(overall.to - last.to) > kSame)
+                    continue;
+                ++count;
+                long sum = 0;
+                std::string terms;
+                for (size_t k = i; k < end; ++k) {
+                    sum += std::stol(pieces[k].printed);
+                    terms += (k > i ? " + " : "") + pieces[k].printed;
+                }
+                if (std::to_string(sum) != overall.printed)
+                    off.push_back(terms + " = " + std::to_string(sum) + " against " + overall.printed + " from (" +
+                                  Printed(first.start.x) + ", " + Printed(first.start.y) + ")");
+            }
+        }
+        i = end;
+    }
+    return off;
+}
+
 // The bounds of the accepted range and just inside them, 45 and 75 where a
 // truncation lands on a whole length, and both sides of square.
 const double kAcute[] = {30, 31, 44, 45, 46, 60, 75, 89};
@@ -204,6 +275,27 @@ TEST(MirrorAndSpans, ObtuseCrossingIsTheMirrorOfItsSupplement) {
                 EXPECT_TRUE(has(texts(obtuse), platform::StrFormat(note.c_str(), 180 - angle)));
                 EXPECT_TRUE(has(texts(obtuse), platform::StrFormat("%.2lf°", 180 - angle)));
             }
+}
+
+// Every whole angle from 30 to 150 degrees, one to four spans and two
+// unequal spans, the cutting edge at either end: each chain of dimensions
+// that has an overall dimension beside it prints values that add up to it
+// (each piece rounded on its own, 80 chains of these sheets missed by a
+// unit, such as 346 + 462 + 115 + 231 = 1154 under 1155 at 60 degrees).
+TEST(MirrorAndSpans, EveryChainAddsUpToItsOverallDimension) {
+    int checked = 0;
+    for (int kind = 1; kind <= kUnequal; ++kind)
+        for (int angle = 30; angle <= 150; ++angle)
+            for (int end = 0; end <= 1; ++end) {
+                SCOPED_TRACE(testing::Message() << "span kind " << kind << " at " << angle << ", end " << end);
+                Drawn drawn;
+                Draw(Sheet(kind, angle, end), drawn);
+                int count = 0;
+                EXPECT_EQ(ChainsOffTheirOverall(drawn.dxf, count), std::vector<std::string>{});
+                EXPECT_GE(count, 6);
+                checked += count;
+            }
+    RecordProperty("chains", checked);
 }
 
 // The mirror image leans the other way: at 120 degrees the end faces of the

@@ -87,7 +87,9 @@ TEST(Section11, WithoutJacking) {
         EXPECT_EQ(dxf.Of(Recorded::Dimension).size(), c.dimensions);
         const double S = std::sin(60 * 0.017444444444444446);
         const double length = 1000 / S + (c.f1 ? d.w11 + d.w12 : 0);
-        EXPECT_NEAR(dxf.DimensionValues().front(), length, 1e-9);
+        // The overall length over its whole piece, printed to the centimetre.
+        EXPECT_EQ(dxf.DimensionValues().front(), std::nearbyint(length));
+        EXPECT_NEAR(dxf.Of(Recorded::Dimension).front()->length, length * 0.1, 1e-9);
         EXPECT_NEAR(x, 100 + (length + 3) * 0.1, 1e-9);
         if (c.f1 == 0) {
             EXPECT_EQ(g.w9, 0);

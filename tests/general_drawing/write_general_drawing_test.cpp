@@ -18,6 +18,7 @@
 #include "core/project_paths.h"
 #include "core/project_summary.h"
 #include "core/struct_data_file.h"
+#include "general_drawing/chain_values.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -187,9 +188,11 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
 // millimetres and the sheet prints them in centimetres: the entrance
 // elevation's chain over the whole portal (wall, spans and middle walls,
 // wall) and, from two spans on, the half plan's chain from the box's centre
-// line out to the side wall.
+// line out to the side wall. Each chain's values are shared out so that
+// they add up to its whole length rounded (ChainValues, whose rule
+// chain_values_test.cpp holds); the read-back finds them in this order on
+// one line and adds them up to that total, taken here from the members.
 std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing::RightSpanData& right = {}) {
-    auto cm = [](double mm) { return Quoted(platform::StrFormat("%.0lf", mm * 0.1)); };
     std::vector<double> portal = {d.d4, d.l1};
     for (int span = 2; span <= d.n1; ++span) {
         portal.push_back(d.d5);
@@ -203,23 +206,35 @@ std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing:
         case 4: half = {d.d5 / 2, d.l2, d.d5, d.l1, d.d4}; break;
         default: break;
     }
-    auto chain = [&](int angle, const std::vector<double>& values) {
+    auto chain = [&](int angle, const std::vector<double>& millimetres) {
+        std::vector<double> centimetres;
+        double total = 0;
+        for (double mm : millimetres) {
+            centimetres.push_back(mm * 0.1);
+            total += mm;
+        }
         std::string list;
-        for (double v : values) list += (list.empty() ? "" : ", ") + cm(v);
-        return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list + "]}";
+        for (double v : zum::general_drawing::ChainValues(centimetres))
+            list += (list.empty() ? "" : ", ") + Quoted(platform::StrFormat("%.0lf", v));
+        return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list +
+               "], \"total\": " + platform::StrFormat("%.0lf", std::nearbyint(std::round(total * 1e5) * 1e-6)) + "}";
     };
     return "[" + chain(0, portal) + (half.empty() ? "" : ", " + chain(90, half)) + "]";
 }
 
-// Every crossing angle that the views treat apart (skew, nearly square,
-// square, just past square, obtuse, each obtuse one the mirror of an acute
-// one), with the cutting edge at either end, for one to four spans and two
-// unequal spans: each sheet is written whole and kept for the read-back,
-// which finds every entity inside the frame, every number finite, and the
-// spans printed across the box (each of two unequal spans its own).
+// Every crossing angle that the views treat apart (the steepest and just
+// inside them, skew, nearly square, square, just past square, obtuse, each
+// obtuse one the mirror of an acute one), with the cutting edge at either
+// end, for one to four spans and two unequal spans: each sheet is written
+// whole and kept for the read-back, which finds every entity inside the
+// frame, every number finite, every label clear of the others and of the
+// dimension lines (at 30, 31, 149 and 150 degrees the dimensions across the
+// tracks reached over the half plan's caption and the values of its tail
+// walls and haunch), and the spans printed across the box (each of two
+// unequal spans its own), adding up to the whole width.
 TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
-    const char* const angles[] = {"045.00", "060.00", "075.00", "089.00", "090.00",
-                                  "091.00", "105.00", "120.00", "135.00"};
+    const char* const angles[] = {"030.00", "031.00", "045.00", "060.00", "075.00", "089.00", "090.00",
+                                  "091.00", "105.00", "120.00", "135.00", "149.00", "150.00"};
     for (int kind = 1; kind <= 5; ++kind) {
         const bool unequal = kind == 5;
         const int spans = unequal ? 2 : kind;
@@ -327,13 +342,13 @@ std::string LargestFrame(int n, double angle, double L, double H) {
 // The largest frames the structure data take (40 m long, one span of 30 m
 // from wall axis to wall axis, 8 m high) at the steepest and square
 // crossings: the sheet holds them inside its frame (read back after the
-// tests). Frames of 42 m or 9 m high left the half plan or the
-// cross-section beyond it.
+// tests), every label clear. Frames of 42 m or 9 m high left the half plan
+// or the cross-section beyond it; at 90 degrees the retaining wall's heel
+// "10", set above the chain of its base, stood on the chain along the wall
+// of the 8 m box (it now goes below the chain's end there).
 TEST(WriteGeneralDrawing, LargestFramesStayOnTheSheet) {
     for (int spans = 1; spans <= 4; ++spans) {
-        // At 90 degrees the frame holds too, but the height's value "10"
-        // of the 8 m box stands over a dimension line (a label to move).
-        for (const double angle : {30.0, 60.0, 75.0, 120.0, 150.0}) {
+        for (const double angle : {30.0, 60.0, 75.0, 90.0, 120.0, 150.0}) {
             const std::string name = platform::StrFormat("largest_%d_spans_%.0f", spans, angle);
             SCOPED_TRACE(name);
             TempProject project(spans);

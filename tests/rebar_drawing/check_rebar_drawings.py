@@ -22,9 +22,8 @@ prints 0 (a member the frame does not have), or when an expectation does not hol
   absent        texts that must not be among them
   sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
                 it the largest such frame is the sheet); every entity of the model space
-                lies on the sheet (a text with the width its characters
-                take: a Chinese character its height, another one 0.6 of it, times its width
-                factor)
+                lies on the sheet (a text with the width scripts/render-dxf sets it in:
+                sheet_check.text_width)
 
 Usage: /usr/bin/python3 check_rebar_drawings.py FOLDER
 Exits 77 (skipped) when this Python has no ezdxf.
@@ -37,6 +36,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
 import drawing_check  # noqa: E402
+import sheet_check  # noqa: E402
 
 try:
     import ezdxf
@@ -72,8 +72,7 @@ def non_finite(tags):
 
 
 def text_width(e):
-    chars = sum(1.0 if ord(c) > 0x2e7f else 0.6 for c in e.dxf.text)
-    return chars * e.dxf.height * e.dxf.get("width", 1.0)
+    return sheet_check.text_width(e.dxf.text, e.dxf.height, e.dxf.get("width", 1.0))
 
 
 def entity_points(e):
