@@ -107,9 +107,9 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
 
 int GeneralDrawingLevelsFault(const GeneralDrawingData& d, ValueRange& range) {
     const ValueRange ground{d.h3 - read_ranges::kGroundBelowRail_mm, d.h3 + read_ranges::kGroundAboveRail_mm, false,
-                            false, "原地面高程"};
+                            false, kGeneralDrawingLabels[0][3].label};
     const ValueRange rail{d.h3 - read_ranges::kRailLevelSpread_mm, d.h3 + read_ranges::kRailLevelSpread_mm, false,
-                          false, "左侧外线轨底高"};
+                          false, kGeneralDrawingLabels[0][4].label};
     if (!ground.Holds(d.h1)) {
         range = ground;
         return 4;

@@ -106,6 +106,14 @@ void CGeneralDrawingDlg::OnOK() {
         SetFocusTo(refused->controlId);
         return;
     }
+    // The levels against each other, as the file's reader holds them.
+    ValueRange levels{};
+    if (const int position = GeneralDrawingLevelsFault(d, levels)) {
+        const int id = position == 4 ? 1166 : 1165;
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), levels));
+        SetFocusTo(id);
+        return;
+    }
     EndDialog(platform::IDOK);
 }
 

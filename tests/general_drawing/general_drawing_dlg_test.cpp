@@ -182,6 +182,21 @@ TEST_F(GeneralDrawingDlgTest, OkRefusesWhatTheFileWouldRefuse) {
                                      "\nexpect-focus " + id + "\ncancel\n"),
                   platform::IDCANCEL);
     }
+    // The levels against the right rail bottom h3, as the file's reader
+    // holds them: the ground at most 30 m below and 10 m above, the left
+    // rail bottom within 10 m.
+    const Case levels[] = {
+        {1166, "694999", "原地面高程 h1 应在 695000 至 735000 之间！"},
+        {1165, "735001", "轨底高 左侧外线 h2 应在 715000 至 735000 之间！"},
+    };
+    for (const Case& c : levels) {
+        SCOPED_TRACE(c.message);
+        CGeneralDrawingDlg dlg;
+        const std::string id = std::to_string(c.id);
+        EXPECT_EQ(RunDialog(dlg, "set 1164 725000\nset 1165 725000\nset 1166 720000\nset " + id + " " + c.value +
+                                     "\nok\nmessage " + ScriptText(c.message) + "\nexpect-focus " + id + "\ncancel\n"),
+                  platform::IDCANCEL);
+    }
     CGeneralDrawingDlg dlg;
     ASSERT_EQ(RunDialog(dlg, "set 1042 2500\nset 1171 1.5\nok\n"), platform::IDOK);
     ASSERT_TRUE(WriteGeneralDrawingData(dlg.m_data));
