@@ -14,8 +14,12 @@ namespace read_ranges {
 // Shared bounds.
 // Any length of one box frame or its works, in millimetres: 100 m.
 constexpr ValueRange kLength_mm{0, 1.0e5};
-// An elevation or a signed offset, millimetres: within 10 km of the datum.
-constexpr ValueRange kLevel_mm{-1.0e7, 1.0e7};
+// The first or last main bar's distance from a corner of the slab, along
+// the bars' grid: within the largest bar spacing either way, as the dialog
+// derives it (the remainder of a division by the spacing, with the sign of
+// the skew shift). A bar farther off leaves the bar counts of the sheet
+// without sense.
+constexpr ValueRange kCornerOffset_mm{-1000, 1000};
 // A value with no physical bound of its own, as the site-works files were
 // always bounded: no number of a drawing exceeds a million units.
 constexpr ValueRange kAnyValue{-1.0e6, 1.0e6};
@@ -161,9 +165,8 @@ constexpr ValueRange kStirrupSpacingOrNone_mm = field_ranges::kBarSpacingOrNone_
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
 constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
 constexpr ValueRange kCuttingEdgeLines[5][10] = {
-    // o1 main bar, s1 its spacing, l8 l9 to the corners (offsets, either
-    // sign), o9 side bars, s9.
-    {kBarDiameter_mm, kBarSpacing_mm, kLevel_mm, kLevel_mm, kBarDiameter_mm, kBarSpacing_mm},
+    // o1 main bar, s1 its spacing, l8 l9 to the corners, o9 side bars, s9.
+    {kBarDiameter_mm, kBarSpacing_mm, kCornerOffset_mm, kCornerOffset_mm, kBarDiameter_mm, kBarSpacing_mm},
     // simplified flag, o15, l6, o16, o17, s2.
     {kFlag, kBarDiameter_mm, kLength_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm},
     // o90 list, l91 anchorage, s92 stirrup spacing, o93 to o99 lists.

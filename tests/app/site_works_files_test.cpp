@@ -207,6 +207,10 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
         {"spacing 20 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s9 = 20; }, "zum.RJ", 1},
         {"diameter 7", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o9 = 7; }, "zum.RJ", 1},
         {"diameter 39", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o26 = 39; }, "zum.RJ", 5},
+        // The first and last main bars farther from their corners than the
+        // largest spacing.
+        {"first bar 1001 mm off", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.l8 = 1001; }, "zum.RJ", 1},
+        {"last bar 1001 mm off", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.l9 = -1001; }, "zum.RJ", 1},
         // Site-works lengths beyond what the sheets hold: a shoulder 10 km
         // from its line, a rail 10 m over the box, a cantilever slab of
         // 20 m, a ground 40 m under the rails, rails 11 m apart in height.
