@@ -69,9 +69,8 @@ struct RunValue {
         return {std::cos(r), std::sin(r)};
     }
     Pt Up() const { return {-Along().y, Along().x}; }
-    // Width of the value on the sheet: digits 0.6 of the height, as wide as
-    // the estimate the sheets are checked with.
-    double Width() const { return SheetWriter::DimTextLength(printed); }
+    // Width of the value as the sheet prints it.
+    double Width() const { return SheetWriter::DimTextWidth(printed); }
     // Whether the value stands between the extension lines of its piece
     // with a little room at both ends.
     bool Fits() const { return Width() + 2 * kDimValueBack + 0.3 <= length; }
@@ -92,6 +91,10 @@ struct RunValue {
 inline void ValuesBeside(std::vector<RunValue>& values) {
     if (values.empty()) return;
     constexpr double toLine = 0.5;   // from a value to an extension line
+    // The tick at an end leans forward as the value reads: above the line
+    // it reaches kDimTick past the end, and a value after that end keeps
+    // clear of its tip.
+    constexpr double toTick = std::max(toLine, SheetWriter::kDimTick);
     constexpr double toValue = 1.2;  // between two values of a row
     constexpr int rows = 2;
     const Pt u = values.front().Along();
@@ -120,7 +123,7 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
             if (x + w / 2 + toValue - slack > a && x - w / 2 - toValue + slack < b) return false;
         if (row == 0)
             for (double e : ends)
-                if (x + w / 2 + toLine - slack > e && x - w / 2 - toLine + slack < e) return false;
+                if (x + w / 2 + toLine - slack > e && x - w / 2 - toTick + slack < e) return false;
         return true;
     };
     // Which way the line reads against the order of the pieces.
@@ -135,7 +138,7 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
         if (v.Fits()) continue;
         const double c = along(v), w = v.Width();
         // The value's centre as written lies kDimValueBack before the shift's point.
-        const double left = lo[i] - toLine - w / 2, right = hi[i] + toLine + w / 2;
+        const double left = lo[i] - toLine - w / 2, right = hi[i] + toTick + w / 2;
         std::vector<double> sides{left, right};
         if (neighbour(i, false) > neighbour(i, true)) std::swap(sides[0], sides[1]);
         bool placed = false;

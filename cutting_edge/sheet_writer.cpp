@@ -52,6 +52,10 @@ double SheetWriter::DimTextLength(double value) {
     return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
 }
 
+double SheetWriter::DimTextWidth(double value) {
+    return 0.772 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
+}
+
 void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
     if (std::fabs(value) < 0.5) return;
     const double r = angle * core::kRadPerDegree;

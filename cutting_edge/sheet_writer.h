@@ -65,6 +65,9 @@ public:
     // The length of a dimension's value along the line, estimated at 0.6 of
     // the height per figure in Dim's width factor.
     static double DimTextLength(double value);
+    // The width of a dimension's value as the sheet prints it: each figure
+    // 0.772 of the height in Dim's width factor.
+    static double DimTextWidth(double value);
 
 private:
     const DxfEntryPoints& m_dxf;

@@ -98,12 +98,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
-    # Figures boxed as wide as the renderer sets them (0.77 of the height)
-    # find dimension values of this sheet standing on a neighbouring
-    # dimension's line ("75", "18", "11", "65", "34" at 60, 120 and 135
-    # degrees) that the writers' own reckoning (0.6) keeps clear; until the
-    # sheet places them by the rendered width, it is held to that reckoning.
-    problems += sheet_check.label_problems(entities, ["Dim"], narrow_width=sheet_check.WRITERS_NARROW_WIDTH)
+    problems += sheet_check.label_problems(entities, ["Dim"])
     problems += self_crossings(entities)
 
     if "layers" in expected:

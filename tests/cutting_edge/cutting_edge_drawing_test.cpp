@@ -1108,8 +1108,10 @@ TEST_F(CuttingEdgeDrawing, RunOnAWholeSpacingSplitsAlike) {
 // piece; a short piece at the end of the line has its value beyond the end;
 // two short pieces side by side have theirs outside, one on each side; the
 // middle one of three short pieces goes into the row above. No two values
-// of a row meet, and none in the line's own row reaches over an extension
-// line.
+// of a row meet, none in the line's own row reaches over an extension
+// line, and one after an end stands clear of the tip of its tick, which
+// leans forward 0.75 past the end above the line. Widths as printed:
+// figures 0.772 of the height 2 in the width factor 0.75.
 TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
     using zum::cutting_edge::RunValue;
     struct Case {
@@ -1147,9 +1149,13 @@ TEST(PlanDimensionValues, ShortPiecesHaveTheirValuesBeside) {
                 if (values[j].row != v.row) continue;
                 EXPECT_GE(std::fabs(values[j].Where().x - centre), (w + values[j].Width()) / 2) << i << "/" << j;
             }
+            EXPECT_NEAR(w, 0.772 * 2 * 0.75 * std::to_string(std::lround(v.printed)).size(), 1e-9);
             if (v.row == 0) {
                 for (const auto& [a, b] : pieces)
-                    for (double end : {a, b}) EXPECT_FALSE(centre - w / 2 < end && end < centre + w / 2) << i << " " << end;
+                    for (double end : {a, b}) {
+                        EXPECT_FALSE(centre - w / 2 < end && end < centre + w / 2) << i << " " << end;
+                        EXPECT_FALSE(end <= centre - w / 2 && centre - w / 2 < end + 0.75 - 1e-9) << i << " " << end;
+                    }
             }
         }
     }
