@@ -78,6 +78,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     Point labelCell = lowerPiers;
     double labelBay = 0;
     bool cellFound = false;
+    std::vector<Point> middleCells(bays.size());
     double column = xStrip;
     for (size_t b = 0; b < bays.size(); ++b) {
         column += 0.5 * m;
@@ -90,6 +91,7 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
                 heights.push_back(p.y);
                 heights.push_back(corner.y);
             }
+            if (r == gaps / 2) middleCells[b] = p;
             if (b == labelColumn && r == gaps / 2) {
                 labelCell = p;
                 labelBay = bays[b];
@@ -127,9 +129,42 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     for (int i = 0; i + 1 < count; ++i) DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
 
     if (cellFound) {
-        const Point transverse = Along(labelCell.x - 0.25 * m, labelCell.y, skew, clear / (2 * s) * fy);
+        // Where the chain of heights runs through the labels of that cell,
+        // they move to the nearest column whose cell keeps them clear of it:
+        // the transverse beam's label reaches from its beam 5 and a label's
+        // width (about 13) across the bays, the longitudinal beam's from the
+        // cell's middle up and to the right.
+        const auto transverseAt = [&](const Point& cell) {
+            return Along(cell.x - 0.25 * m, cell.y, skew, clear / (2 * s) * fy);
+        };
+        const auto longitudinalAt = [&](const Point& cell, double bay) {
+            return Along(cell.x + 0.5 * bay * m, cell.y, skew, -0.25 / s * fy);
+        };
+        const auto clearOfChain = [&](size_t b) {
+            const double beam = transverseAt(middleCells[b]).x, reach = (f2 == 1 ? 1 : -1) * 20.0;
+            const double left = std::min(beam, beam + reach), right = std::max(beam, beam + reach);
+            const double middle = longitudinalAt(middleCells[b], bays[b]).x;
+            const bool onTransverse = chainX > left - 4 && chainX < right + 4;
+            const bool onLongitudinal = chainX > middle - 4 && chainX < middle + 20;
+            return !onTransverse && !onLongitudinal;
+        };
+        if (!clearOfChain(labelColumn)) {
+            for (size_t step = 1; step < bays.size(); ++step) {
+                const size_t below = labelColumn >= step ? labelColumn - step : bays.size();
+                const size_t above = labelColumn + step;
+                const size_t found = below < bays.size() && clearOfChain(below) ? below
+                                     : above < bays.size() && clearOfChain(above) ? above
+                                                                                  : bays.size();
+                if (found < bays.size()) {
+                    labelCell = middleCells[found];
+                    labelBay = bays[found];
+                    break;
+                }
+            }
+        }
+        const Point transverse = transverseAt(labelCell);
         DimT(transverse.x, transverse.y, f2 == 1 ? 0 : kPi, 5, "横梁", 1);
-        const Point longitudinal = Along(labelCell.x + 0.5 * labelBay * m, labelCell.y, skew, -0.25 / s * fy);
+        const Point longitudinal = longitudinalAt(labelCell, labelBay);
         DimT(longitudinal.x, longitudinal.y, kPi / 4, 5, "纵梁", 1);
     } else {
         DimT(labelCell.x - 1.5 * m, labelCell.y + 0.22 * fy, kPi / 4, 5, "纵梁", 1);

@@ -96,9 +96,12 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     if (j7 <= k7)
         DimT2(n7[j7 - 1].x, n7[j7 - 1].y, f2 == -1 ? 0 : kPi, j7 * 0.2 * fx + 10, "N7φ10@20", j7, 0.2 * fx);
     const double last7 = n7[k7 - 1].x;
-    DimD(rx, y, n7[0].x, y, 0, fx, 9.5, nullptr, -1);
+    // The short end pieces have their values beside them on the outside,
+    // clear of the bar field's "nX20=" in the middle: the first towards the
+    // right-angle corner, the last towards the acute corner.
+    WriteDimension(rx, y, n7[0].x, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, 35.0 * f2);
     DimD(n7[0].x, y, last7, y, 0, fx, 9.5, Spaces(k7 - 1).c_str(), -1);
-    DimD(last7, y, acute, y, 0, fx, 9.5, nullptr, -1);
+    WriteDimension(last7, y, acute, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, -35.0 * f2);
     m_dN7Span = std::fabs(last7 + 0.2 * m - acute) / (100 * m_dScale1);
 
     outX = acute;
@@ -163,7 +166,20 @@ void CDrawGrp::mfvDrawHbJm(double x, double y, double& outX, double& outY) {
         dotY.insert(dotY.end(), {rowY[i] + dy, rowY[i] + dy});
     }
     mfvDrawPoint(dotX.data(), dotY.data(), 2 * rows, 0.1, 5, layer);
-    DimT(dotX.data(), dotY.data(), 2 * rows, 3 * kPi / 2, ties * 0.2 * gy, "N5Φ16", 3);
+    // Each pair is drawn to its apex on one vertical a bar space inside the
+    // right leg; the vertical runs down to the lowest pair, and from there
+    // the leader leaves the section under its right face, where the label
+    // stands clear of the bottom chains' extension lines and values.
+    const double apexX = sx1 - 0.2 * gx;
+    for (int i = 0; i + 1 < 2 * rows; i += 2) {
+        g_dwgEntries.LINE(dotX[i], dotY[i], apexX, dotY[i], "vosDimText", 1);
+        g_dwgEntries.LINE(dotX[i + 1], dotY[i + 1], apexX, dotY[i + 1], "vosDimText", 1);
+    }
+    const double lowest = dotY.front();
+    Segment(apexX, dotY.back(), apexX, lowest, "vosDimText", 1);
+    const Point labelEnd{right + 4, y - 5.5};
+    DimT(apexX, lowest, 2 * kPi + std::atan2(labelEnd.y - lowest, labelEnd.x - apexX),
+         std::hypot(labelEnd.x - apexX, labelEnd.y - lowest), "N5Φ16", 0);
 
     // At the front face: the steel plate down to the slide-plate top, the
     // slide plate 0.2 thick over the anchor beams, cut 2.4 out.

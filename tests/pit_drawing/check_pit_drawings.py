@@ -131,12 +131,7 @@ def check(path, expected):
         problems.append("layer table entries %s" % extra)
     entities = list(doc.modelspace())
     texts = [e for e in entities if e.dxftype() == "TEXT"]
-    # Figures boxed as wide as the renderer sets them (0.77 of the height)
-    # find the plate plan's " N5Φ16" on a dimension line and the pitch
-    # chains' "4", "5", "19" on their "8X20=160"/"9X20=180" that the
-    # writers' own reckoning (0.6) keeps clear; until the sheet places them
-    # by the rendered width, it is held to that reckoning.
-    problems += sheet_check.label_problems(entities, ["vosDimDist"], narrow_width=sheet_check.WRITERS_NARROW_WIDTH)
+    problems += sheet_check.label_problems(entities, ["vosDimDist"])
 
     present = {e.dxf.text.strip() for e in texts}
     for want in expected.get("texts", []):

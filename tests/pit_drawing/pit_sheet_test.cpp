@@ -537,6 +537,11 @@ TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
     const auto none = [](GeneralDrawingData&, PitData&) {};
     const Case cases[] = {
         {"wide_plate_105", 105, 4, 34000, 6000, none},
+        // Plates 36 to 40 m long, where the chain of heights in the plan
+        // once ran through the beams' labels "横梁" and "纵梁".
+        {"long_plate_75", 75, 3, 36000, 6000, none},
+        {"long_plate_90", 90, 2, 36000, 6000, none},
+        {"long_plate_120", 120, 4, 40000, 6000, none},
         {"short_tall_30", 30, 1, 12000, 8000, none},
         {"short_tall_150", 150, 1, 12000, 8000, none},
         {"deep_fill_high_ground_60", 60, 2, 20000, 8000,
