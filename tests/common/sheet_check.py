@@ -165,10 +165,6 @@ for _width, _chars in (
         (1.255, "m")):
     for _c in _chars:
         NARROW_WIDTHS[_c] = _width
-# The flat estimate the checks used before, every narrow character 0.6 of
-# the height: a check that cannot yet hold the rendered widths passes it as
-# narrow_width to label_problems, saying why.
-WRITERS_NARROW_WIDTH = 0.6
 # What the drawing add-on makes of the control codes.
 _CONTROL_CODES = (("%%d", "\u00b0"), ("%%D", "\u00b0"), ("%%p", "\u00b1"), ("%%P", "\u00b1"),
                   ("%%c", "\u00d8"), ("%%C", "\u00d8"))
@@ -197,27 +193,26 @@ def printed_text(text):
     return text
 
 
-def text_width(text, height, width_factor, narrow_width=None):
-    """The width a TEXT takes on the sheet, as the renderer lays it out;
-    with narrow_width, every narrow character that wide (in text heights)."""
+def text_width(text, height, width_factor):
+    """The width a TEXT takes on the sheet, as the renderer lays it out."""
     text = printed_text(text)
     units = 0.0
     for c in text:
         if _full_width(c):
             units += 1.0
         else:
-            units += narrow_width if narrow_width is not None else NARROW_WIDTHS.get(c, FIGURE_WIDTH)
+            units += NARROW_WIDTHS.get(c, FIGURE_WIDTH)
     return units * height * width_factor
 
 
-def text_box(e, narrow_width=None):
+def text_box(e):
     """The corners of a TEXT entity's box (baseline to cap height), turned
     by its rotation about its alignment point, or None for an empty text."""
     text = e.dxf.text.strip()
     if not text:
         return None
     h = e.dxf.get("height", 1.0)
-    width = text_width(e.dxf.text, h, e.dxf.get("width", 1.0), narrow_width)
+    width = text_width(e.dxf.text, h, e.dxf.get("width", 1.0))
     halign = e.dxf.get("halign", 0)
     if halign in (1, 2, 4) and e.dxf.hasattr("align_point"):
         p = e.dxf.align_point
@@ -318,13 +313,12 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
-def label_problems(entities, dimension_layers, ignore=(), narrow_width=None):
+def label_problems(entities, dimension_layers, ignore=()):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
     laid over a dimension or extension line, with the tolerances
     TEXT_OVERLAP and LINE_INSET. Texts on
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
-    are left out. narrow_width, when given, replaces the rendered widths of
-    narrow characters (see WRITERS_NARROW_WIDTH)."""
+    are left out."""
     boxes = []
     seen = set()
     for e in entities:
@@ -337,7 +331,7 @@ def label_problems(entities, dimension_layers, ignore=(), narrow_width=None):
         if key in seen:
             continue
         seen.add(key)
-        box = text_box(e, narrow_width)
+        box = text_box(e)
         if box and all(math.isfinite(c) for p in box for c in p):
             boxes.append((e, box, e.dxf.get("height", 1.0)))
     problems = []
