@@ -14,8 +14,6 @@ SOURCE is the source tree, WORK the folder the examples test left its
 projects in, OUT a folder for the pages. Exits 77 (skipped) when this Python
 has no ezdxf or matplotlib.
 """
-import importlib.machinery
-import importlib.util
 import pathlib
 import sys
 
@@ -34,15 +32,6 @@ DPI = 150
 # (The sheets space some words out: "设  计".)
 NOTES_HEADINGS = ("附注", "说明")
 TITLE_BLOCK_WORDS = ("工程名称", "设计", "复核", "专业负责人")
-
-
-def load_renderer(source):
-    path = str(source / "scripts" / "render-dxf")
-    loader = importlib.machinery.SourceFileLoader("render_dxf", path)
-    spec = importlib.util.spec_from_loader("render_dxf", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
 
 
 def texts(doc):
@@ -86,6 +75,8 @@ def grey(path):
 def main():
     source, work, out = (pathlib.Path(a) for a in sys.argv[1:4])
     out.mkdir(parents=True, exist_ok=True)
+    sys.path.insert(0, str(source / "tests" / "common"))
+    from renderer import load_renderer
     render = load_renderer(source)
     problems = []
     for name in SHEETS:

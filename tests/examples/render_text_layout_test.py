@@ -24,8 +24,6 @@ Usage: /usr/bin/python3 render_text_layout_test.py SOURCE OUT
 SOURCE is the source tree, OUT a folder for the sheet and its pages.
 Exits 77 (skipped) when this Python has no ezdxf or matplotlib.
 """
-import importlib.machinery
-import importlib.util
 import pathlib
 import shutil
 import subprocess
@@ -65,15 +63,6 @@ CASES = [
 
 # Every printable ASCII character, for the widths of the read-back checks.
 LATIN = "".join(chr(c) for c in range(0x20, 0x7f))
-
-
-def load_renderer(source):
-    path = str(source / "scripts" / "render-dxf")
-    loader = importlib.machinery.SourceFileLoader("render_dxf", path)
-    spec = importlib.util.spec_from_loader("render_dxf", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
-    return module
 
 
 def write_sheet(path):
@@ -142,6 +131,8 @@ def ink(grey, box):
 def main():
     source, out = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
     out.mkdir(parents=True, exist_ok=True)
+    sys.path.insert(0, str(source / "tests" / "common"))
+    from renderer import load_renderer
     render = load_renderer(source)
     sheet = out / "text_layout.dxf"
     write_sheet(sheet)
