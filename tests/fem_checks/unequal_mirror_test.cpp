@@ -49,6 +49,25 @@ std::string TopLoads(bool doubleLine) {
     return doubleLine ? "1,2,1,2,2,1.00,1,2,1,0,0.00,0.00,2.00\n" : "1,1,1,2,2,1.00,1,2,1,0,0.00,0.00,0.00\n";
 }
 
+// 6 m + 10 m as in the example: once with the slabs and walls of
+// both spans alike and no haunches, once with slabs, walls and haunches of
+// their own in each span.
+const UnequalFrame kMirroredFrames[] = {
+    {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
+    {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
+};
+
+// The project of a frame or of its mirror image. The bottom-slab traffic
+// stands in the right span only, as the load data give it for two spans:
+// not part of the mirror image, so it is left off.
+SampleProject MirrorSample(const UnequalFrame& frame, bool mirrored, bool doubleLine) {
+    SampleProject sample;
+    sample.structure = (mirrored ? frame.Mirrored() : frame).Structure();
+    sample.topLoads = TopLoads(doubleLine);
+    sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.00,0.00\n0,0.00,0,0.00\n";
+    return sample;
+}
+
 // The railway load model as equivalent uniform loads: K (t/m) by loaded
 // length and by the vertex's place along the loaded length (0 at an end,
 // 0.5 in the middle), from the table the analysis is given ("DSDK1").
@@ -134,14 +153,7 @@ double Envelope(int pass, int r, int group, int component) {
 // shear along the height and its membrane shear; a reversed component's
 // largest value is the image's smallest, negated.
 TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
-    // 6 m + 10 m as in the example: once with the slabs and walls
-    // of both spans alike and no haunches, once with slabs, walls and
-    // haunches of their own in each span.
-    const UnequalFrame frames[] = {
-        {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
-        {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
-    };
-    for (const UnequalFrame& frame : frames)
+    for (const UnequalFrame& frame : kMirroredFrames)
     for (bool doubleLine : {false, true}) {
         SCOPED_TRACE(std::string(doubleLine ? "double line" : "single line") + ", slabs " + std::to_string(frame.D1) +
                      "/" + std::to_string(frame.D3));
@@ -152,13 +164,7 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
         int P = 0, slabPairs = 0;
         std::vector<std::vector<std::vector<double>>> records[2];   // [pair][record 1..4][21 values]
         for (int image = 0; image < 2; ++image) {
-            SampleProject sample;
-            sample.structure = (image == 0 ? frame : frame.Mirrored()).Structure();
-            sample.topLoads = TopLoads(doubleLine);
-            // The bottom-slab traffic stands in the right span only, as the
-            // load data give it for two spans: not part of the mirror image.
-            sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.00,0.00\n0,0.00,0,0.00\n";
-            AnalysedProject p(2, sample, "", true);
+            AnalysedProject p(2, MirrorSample(frame, image == 1, doubleLine), "", true);
             ASSERT_TRUE(p.completed) << p.host.Error();
             ASSERT_EQ(p.model.loadingCase, doubleLine ? 2 : 3);
             const std::vector<double> pairs = WorkFileNumbers("DS12");
@@ -222,21 +228,13 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
 // hogging face: 6 m + 10 m drew the 10 m span with the 6 m span's
 // 1131 mm2/m at section 3's upper face, where its mirror image asked 1885.
 TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
-    const UnequalFrame frames[] = {
-        {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
-        {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
-    };
-    for (const UnequalFrame& frame : frames)
+    for (const UnequalFrame& frame : kMirroredFrames)
     for (bool doubleLine : {false, true}) {
         SCOPED_TRACE(std::string(doubleLine ? "double line" : "single line") + ", slabs " + std::to_string(frame.D1) +
                      "/" + std::to_string(frame.D3));
         std::vector<double> areas[2];
         for (int image = 0; image < 2; ++image) {
-            SampleProject sample;
-            sample.structure = (image == 0 ? frame : frame.Mirrored()).Structure();
-            sample.topLoads = TopLoads(doubleLine);
-            sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.00,0.00\n0,0.00,0,0.00\n";
-            AnalysedProject p(2, sample, "", true);
+            AnalysedProject p(2, MirrorSample(frame, image == 1, doubleLine), "", true);
             ASSERT_TRUE(p.completed) << p.host.Error();
             areas[image] = p.Areas(".abs");
             ASSERT_EQ(areas[image].size(), 58u);
