@@ -21,6 +21,7 @@
 #include "fem/progress_display.h"
 #include "fem/section_design.h"
 #include "fem/skew_resultants.h"
+#include "fem/skyline_solver.h"
 #include "platform/painter.h"
 
 // Removes the leading blanks (spaces only) of a zero-terminated line in place.
@@ -315,6 +316,25 @@ public:
     // Where stages 5 and 6 hand each load vector they form; when empty, to
     // SolveLoadVector. A check of the load vectors alone puts its own here.
     std::function<void(double* f, int loadCase, int blockCapacity, std::FILE* log)> loadVectorSolver;
+    // While a stage of load cases runs, the first SolveLoadVector keeps the
+    // factor it read for the stage's later load cases; the factor goes with
+    // the stage. Outside such a stage every solution reads the files.
+    class FactorKeptForStage {
+    public:
+        explicit FactorKeptForStage(CFemModel& model) : m_model(model) {
+            m_model.stageFactor.reset();
+            m_model.keepStageFactor = true;
+        }
+        ~FactorKeptForStage() {
+            m_model.stageFactor.reset();
+            m_model.keepStageFactor = false;
+        }
+        FactorKeptForStage(const FactorKeptForStage&) = delete;
+        FactorKeptForStage& operator=(const FactorKeptForStage&) = delete;
+
+    private:
+        CFemModel& m_model;
+    };
 
     // Stages 5 to 9: load cases, element forces, output forces and the
     // live-load envelopes. Each returns non-zero to let the analysis go on.
@@ -363,4 +383,19 @@ private:
     // it read (see Structure()); written only there.
     DataFileStatus structureStatus;
     StructDataRecord structure;
+
+    // The factor of the stiffness matrix as the first solution of a stage
+    // read it, every read checked: the block table ("dgaoa34"), the active
+    // freedoms ("dgaoa22"), the pivots ("dgeba") and the blocks of "dgesb".
+    // Nothing writes those files while the stage runs, so its later load
+    // cases solve with what was read instead of reading them again.
+    struct LoadCaseFactor {
+        int capacity = 0;
+        SkylineBlockTable table;
+        std::vector<int> flags;
+        std::vector<double> pivots;
+        std::vector<SkylineBlock> blocks;   // 1 .. table.Blocks(), attached
+    };
+    std::unique_ptr<LoadCaseFactor> stageFactor;
+    bool keepStageFactor = false;
 };

@@ -355,6 +355,10 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     const bool mirrored = MirrorImageOfItself();
     LogText logText(log);
     std::string& out = logText.Text();
+    // The element forces and the influence lines, read once for both passes:
+    // a record that could not be read in the first stops the stage there.
+    ForceFiles forces;
+    WorkRecordFile lines(kForceLineRecordWords);
 
     for (int pass = 1; pass <= 2; ++pass) {
         out += "\nli=" + std::to_string(pass) + "\n";
@@ -378,12 +382,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
         const int positions = std::min(frame.count, kForceLinePositions);
 
-        ForceFiles forces;
         forces.elements = frame.elements;
-        if (!forces.plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
-        if (!forces.membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
-        WorkRecordFile lines(kForceLineRecordWords);
-        if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
+        if (pass == 1) {
+            if (!forces.plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
+            if (!forces.membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
+            if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
+        }
         std::vector<double> line(kForceLineRecordWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);
         LiveLoading loading(table, frame.factor, loadingCase, !mirrored, out);

@@ -286,6 +286,7 @@ void CFemModel::CompactToEquations(double* vector, const int* flags, int n) {
 }
 
 int CFemModel::FormLoadVectors() {
+    const FactorKeptForStage factor(*this);
     platform::TextFile log;
     if (!log.Open("wdg5", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg5");
     ElementTables tables;
@@ -346,6 +347,7 @@ int CFemModel::FormLoadVectors() {
 }
 
 int CFemModel::FormNodalLoadVectors() {
+    const FactorKeptForStage factor(*this);
     platform::TextFile log;
     if (!log.Open("wdg6", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg6");
     int capacity = 0;

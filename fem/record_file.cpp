@@ -28,7 +28,36 @@ bool RecordFile::OpenRead(const std::string& name) {
     Close();
     Name(name);
     m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "rb");
-    return m_file != nullptr && CountRecords();
+    if (m_file == nullptr || !CountRecords()) return false;
+    ReadWhole();
+    return true;
+}
+
+void RecordFile::ReadWhole() {
+    const size_t words = static_cast<size_t>(m_records) * m_words;
+    if (words == 0 || std::fseek(m_file, 0, SEEK_SET) != 0) return;
+    m_held.resize(words);
+    // What cannot be read now is read record by record, as it is asked for.
+    if (std::fread(m_held.data(), sizeof(double), words, m_file) != words) {
+        m_held.clear();
+        return;
+    }
+    m_isHeld.assign(m_records, true);
+}
+
+const double* RecordFile::Held(int record) const {
+    const size_t r = static_cast<size_t>(record - 1);
+    return r < m_isHeld.size() && m_isHeld[r] ? &m_held[r * m_words] : nullptr;
+}
+
+void RecordFile::Hold(int record, const double* words) {
+    const size_t r = static_cast<size_t>(record - 1);
+    if (m_isHeld.size() <= r) {
+        m_isHeld.resize(r + 1, false);
+        m_held.resize((r + 1) * m_words);
+    }
+    std::copy(words, words + m_words, &m_held[r * m_words]);
+    m_isHeld[r] = true;
 }
 
 bool RecordFile::OpenUpdate(const std::string& name) {
@@ -47,6 +76,8 @@ bool RecordFile::CountRecords() {
 }
 
 bool RecordFile::Close() {
+    m_held.clear();
+    m_isHeld.clear();
     if (!m_file) return false;
     const bool ok = std::fclose(m_file) == 0;
     m_file = nullptr;
@@ -56,9 +87,11 @@ bool RecordFile::Close() {
 int RecordFile::RecordCount() const { return m_file ? m_records : 0; }
 
 bool RecordFile::Read(int record, double* words) {
-    bool ok = m_file && record >= 1 && record <= m_records &&
-              std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
-              std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+    const double* held = m_file && record >= 1 && record <= m_records ? Held(record) : nullptr;
+    if (held) std::copy(held, held + m_words, words);
+    bool ok = held || (m_file && record >= 1 && record <= m_records &&
+                       std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
+                       std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words));
     // A word that is no finite number comes from a damaged file or from a
     // computation gone wrong; either way no later result could be trusted.
     if (ok && !std::all_of(words, words + m_words, [](double w) { return std::isfinite(w); })) {
@@ -96,5 +129,6 @@ bool RecordFile::Write(int record, const double* words) {
         std::fwrite(words, sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
         return false;
     m_records = std::max(m_records, record);
+    Hold(record, words);
     return true;
 }

@@ -3,6 +3,11 @@
 // starts at byte (r - 1) x record size; every double is stored as its
 // little-endian IEEE bytes, whatever the machine. The file is named bare and
 // lies in the current directory (the project folder).
+//
+// A file opened for reading is read whole at once, and every record written
+// is kept as written: reading such a record again takes it from memory
+// instead of seeking and reading the disk (the factorisation reads each
+// earlier block of the factor many times).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -48,8 +53,14 @@ private:
     long RecordBytes() const { return 8L * m_words; }
     bool CountRecords();
     void Name(const std::string& name);
+    // Record r's words in memory, or null when they are not held.
+    const double* Held(int record) const;
+    void Hold(int record, const double* words);
+    void ReadWhole();
     int m_words;
     int m_records = 0;   // whole records in the file
+    std::vector<double> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
+    std::vector<bool> m_isHeld;
     std::FILE* m_file = nullptr;
     std::string m_name;   // as opened
     int m_damagedRecord = 0;

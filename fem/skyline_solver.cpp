@@ -76,8 +76,13 @@ std::vector<double> FactorSkyline(const SkylineBlockTable& table, SkylineBlockSt
     return pivots;
 }
 
-void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, const std::vector<double>& pivots,
-                  std::vector<double>& f) {
+namespace {
+
+// The forward and back substitution; block(b) gives block b of the factor,
+// attached to its equations and filled, valid until the next call.
+template <class BlockOf>
+void Substitute(const SkylineBlockTable& table, const std::vector<double>& pivots, std::vector<double>& f,
+                BlockOf block) {
     const int n = table.Equations();
     if (n <= 0) return;
     int a = n;
@@ -87,16 +92,14 @@ void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, con
             break;
         }
     }
-    SkylineBlock block(table.capacity);
 
     // L^T y = f: rows before the first load stay zero.
     for (int b = 1; b <= table.Blocks(); ++b) {
         if (table.Last(b) <= a) continue;
-        block.Attach(table.First(b), table.Last(b));
-        factor.ReadBlock(b, block);
-        for (int i = std::max(block.First(), a + 1); i <= block.Last(); ++i) {
+        const SkylineBlock& w = block(b);
+        for (int i = std::max(w.First(), a + 1); i <= w.Last(); ++i) {
             double sum = 0.0;
-            for (int k = std::max(block.Top(i), a); k < i; ++k) sum += block.Term(k, i) * f[k];
+            for (int k = std::max(w.Top(i), a); k < i; ++k) sum += w.Term(k, i) * f[k];
             f[i] -= sum;
         }
     }
@@ -105,11 +108,27 @@ void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, con
 
     // L u = D^-1 y, column by column from the last.
     for (int b = table.Blocks(); b >= 1; --b) {
-        block.Attach(table.First(b), table.Last(b));
-        factor.ReadBlock(b, block);
-        for (int e = block.Last(); e >= block.First(); --e) {
+        const SkylineBlock& w = block(b);
+        for (int e = w.Last(); e >= w.First(); --e) {
             const double fe = f[e];
-            for (int i = block.Top(e); i < e; ++i) f[i] -= block.Term(i, e) * fe;
+            for (int i = w.Top(e); i < e; ++i) f[i] -= w.Term(i, e) * fe;
         }
     }
+}
+
+}  // namespace
+
+void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, const std::vector<double>& pivots,
+                  std::vector<double>& f) {
+    SkylineBlock block(table.capacity);
+    Substitute(table, pivots, f, [&](int b) -> const SkylineBlock& {
+        block.Attach(table.First(b), table.Last(b));
+        factor.ReadBlock(b, block);
+        return block;
+    });
+}
+
+void SolveSkyline(const SkylineBlockTable& table, const std::vector<SkylineBlock>& blocks,
+                  const std::vector<double>& pivots, std::vector<double>& f) {
+    Substitute(table, pivots, f, [&](int b) -> const SkylineBlock& { return blocks[b]; });
 }

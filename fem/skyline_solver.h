@@ -45,3 +45,7 @@ std::vector<double> FactorSkyline(const SkylineBlockTable& table, SkylineBlockSt
 // wholly before the first loaded equation are not read.
 void SolveSkyline(const SkylineBlockTable& table, SkylineBlockStore& factor, const std::vector<double>& pivots,
                   std::vector<double>& f);
+// The same with the factor's blocks in memory: blocks[b] for b = 1 ..
+// Blocks(), each attached to its equations (entry 0 is not used).
+void SolveSkyline(const SkylineBlockTable& table, const std::vector<SkylineBlock>& blocks,
+                  const std::vector<double>& pivots, std::vector<double>& f);

@@ -2,6 +2,7 @@
 // with the pivots in "dgeba"; and the solution of one load case with them.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,27 @@
 namespace {
 
 int ValidCapacity(int capacity) { return capacity >= 1 && capacity <= kBlockCapacity ? capacity : kBlockCapacity; }
+
+// The factor's file, keeping a copy of every block read through it.
+class KeepingBlockStore : public SkylineBlockStore {
+public:
+    KeepingBlockStore(SkylineBlockFile& file, std::vector<SkylineBlock>& kept)
+        : m_file(file), m_kept(kept), m_read(kept.size(), false) {}
+    bool ReadBlock(int b, SkylineBlock& block) override {
+        const bool ok = m_file.ReadBlock(b, block);
+        m_kept[b] = block;
+        m_read[b] = true;
+        return ok;
+    }
+    bool WriteBlock(int b, const SkylineBlock& block) override { return m_file.WriteBlock(b, block); }
+    // Whether every block 1 .. was read.
+    bool KeptEvery() const { return std::all_of(m_read.begin() + 1, m_read.end(), [](bool r) { return r; }); }
+
+private:
+    SkylineBlockFile& m_file;
+    std::vector<SkylineBlock>& m_kept;
+    std::vector<bool> m_read;
+};
 
 }  // namespace
 
@@ -93,28 +115,42 @@ int CFemModel::FactorStiffness() {
 }
 
 bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std::FILE* log) {
-    std::vector<int> equationsPerBlock(kMaxNodes + 1, 0), flags(kMaxFreedoms + 1, 0);
-    int equations = 0, blocks = 0;
     const int capacity = ValidCapacity(blockCapacity);
-    if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr, capacity))
-        return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
-    if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
-    const SkylineBlockTable table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
-    const int n = table.Equations();
-
-    std::vector<double> pivots(std::max(n, kMaxFreedoms) + 1, 0.0);
-    {
+    std::unique_ptr<LoadCaseFactor> read;
+    if (!stageFactor || stageFactor->capacity != capacity) {
+        read = std::make_unique<LoadCaseFactor>();
+        read->capacity = capacity;
+        std::vector<int> equationsPerBlock(kMaxNodes + 1, 0);
+        read->flags.assign(kMaxFreedoms + 1, 0);
+        int equations = 0, blocks = 0;
+        if (!ReadBlockTable(equations, blocks, equationsPerBlock.data(), nullptr, nullptr, nullptr, capacity))
+            return StopOverUnreadTable(kWorkFileNotRead, "dgaoa34");
+        if (!ReadActiveDofs(read->flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
+        read->table = SkylineBlockTable::FromCounts(equationsPerBlock, blocks, capacity);
+        read->pivots.assign(std::max(read->table.Equations(), kMaxFreedoms) + 1, 0.0);
         WorkFileTokens dgeba;
         if (!dgeba.Open("dgeba")) return StopOverWorkFile(kWorkFileNotRead, "dgeba");
         for (int e = 1; e <= kMaxFreedoms; ++e)
-            if (!dgeba.NextReal(pivots[e])) return StopOverDamagedFile(FaultyLineMessage("dgeba", dgeba.FaultyLine(), dgeba.FaultDetail()));
+            if (!dgeba.NextReal(read->pivots[e]))
+                return StopOverDamagedFile(FaultyLineMessage("dgeba", dgeba.FaultyLine(), dgeba.FaultDetail()));
     }
+    const LoadCaseFactor& factor = read ? *read : *stageFactor;
+    const int n = factor.table.Equations();
     std::vector<double> u(f, f + n + 1);
-    SkylineBlockFile dgesb;
-    if (!dgesb.File().OpenRead("dgesb")) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
-    SolveSkyline(table, dgesb, pivots, u);
-    if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
+    if (read) {
+        // The back substitution reads every block: a copy of each is kept.
+        SkylineBlockFile dgesb;
+        if (!dgesb.File().OpenRead("dgesb")) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
+        read->blocks.assign(factor.table.Blocks() + 1, SkylineBlock(capacity));
+        KeepingBlockStore keeping(dgesb, read->blocks);
+        SolveSkyline(factor.table, keeping, factor.pivots, u);
+        if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
+        if (keepStageFactor && keeping.KeptEvery()) stageFactor = std::move(read);
+    } else {
+        SolveSkyline(factor.table, factor.blocks, factor.pivots, u);
+    }
     std::copy(u.begin() + 1, u.end(), f + 1);
+    const std::vector<int>& flags = factor.flags;
 
     // Nodal displacements: suppressed freedoms are 0.
     const int nodes = std::clamp(nodeCount, 0, kMaxNodes);

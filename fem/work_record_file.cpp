@@ -24,10 +24,23 @@ bool WorkRecordFile::Create(const std::string& name) {
 
 bool WorkRecordFile::Open(const std::string& name) {
     Close();
-    std::string bytes;
-    if (!platform::ReadBinaryFile(name, bytes)) return false;
-    m_data.assign(bytes.size() / sizeof(double), 0.0);
-    std::copy(bytes.data(), bytes.data() + m_data.size() * sizeof(double), reinterpret_cast<char*>(m_data.data()));
+    // Read straight into the doubles; bytes after the last whole double are
+    // no record's.
+    std::FILE* file = std::fopen(platform::NativePath(name).c_str(), "rb");
+    if (!file) return false;
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (read && size >= static_cast<long>(sizeof(double))) {
+        m_data.resize(static_cast<size_t>(size) / sizeof(double));
+        m_data.resize(std::fread(m_data.data(), sizeof(double), m_data.size(), file));
+    }
+    read = read && !std::ferror(file);
+    std::fclose(file);
+    if (!read) {
+        m_data.clear();
+        return false;
+    }
     m_reading = true;
     m_name = name;
     m_damagedRecord = 0;
