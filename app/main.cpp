@@ -7,6 +7,7 @@
 #include "app/zum_app.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
+#include "platform/process_memory.h"
 #ifdef ZUM_WITH_QT_HOST
 #include "platform/qt/qt_host.h"
 #endif
@@ -29,6 +30,7 @@ CZumApp theApp;
 
 int main(int argc, char** argv) {
     platform::KeepCNumericLocale();
+    platform::KeepFreedMemory();
     std::vector<std::string> args;
     std::string script;
     for (int i = 1; i < argc; ++i) {

@@ -75,9 +75,15 @@ bool RecordFile::CountRecords() {
     return true;
 }
 
+void RecordFile::KeepWritten(int records) {
+    m_keepWritten = true;
+    if (records > 0) m_held.reserve(static_cast<size_t>(records) * m_words);
+}
+
 bool RecordFile::Close() {
     m_held.clear();
     m_isHeld.clear();
+    m_keepWritten = false;
     if (!m_file) return false;
     const bool ok = std::fclose(m_file) == 0;
     m_file = nullptr;
@@ -129,6 +135,6 @@ bool RecordFile::Write(int record, const double* words) {
         std::fwrite(words, sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
         return false;
     m_records = std::max(m_records, record);
-    Hold(record, words);
+    if (m_keepWritten) Hold(record, words);
     return true;
 }

@@ -4,13 +4,14 @@
 // little-endian IEEE bytes, whatever the machine. The file is named bare and
 // lies in the current directory (the project folder).
 //
-// A file opened for reading is read whole at once, and every record written
-// is kept as written: reading such a record again takes it from memory
-// instead of seeking and reading the disk (the factorisation reads each
-// earlier block of the factor many times).
+// A file opened for reading is read whole at once; a writer that reads its
+// records back can have them kept in memory as it writes them (see
+// KeepWritten). Reading a record held so takes no seek and no disk read.
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "fem/unset_allocator.h"
 
 class RecordFile {
 public:
@@ -48,6 +49,10 @@ public:
     // with zeros first. What is written reaches the disk at the latest on
     // Close, whose result says whether it did.
     bool Write(int record, const double* words);
+    // Keeps every record written from now on in memory too, with room for
+    // `records` of them made at once: the factorisation reads each earlier
+    // block of the factor many times while it writes the later ones.
+    void KeepWritten(int records);
 
 private:
     long RecordBytes() const { return 8L * m_words; }
@@ -59,8 +64,9 @@ private:
     void ReadWhole();
     int m_words;
     int m_records = 0;   // whole records in the file
-    std::vector<double> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
+    std::vector<double, UnsetAllocator<double>> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
     std::vector<bool> m_isHeld;
+    bool m_keepWritten = false;
     std::FILE* m_file = nullptr;
     std::string m_name;   // as opened
     int m_damagedRecord = 0;

@@ -2,6 +2,7 @@
 // equation numbers, the skyline and the blocks of the out-of-core solver.
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "fem/analysis_messages.h"
@@ -23,13 +24,26 @@ double PackElement(int k1, int k2, int k3, int k4) {
     return k1 + k2 * 1.0e-3 + k3 * 1.0e-6 + k4 * 1.0e-9 + 1.0e-10;
 }
 
-// Writes count values with a format, a line break after every perLine.
-template <typename T>
-void WriteTable(std::FILE* file, const char* format, const T* values, int count, int perLine) {
+// Writes values[1 .. count], each "%<width>.<precision>lf" (or "%<width>d")
+// and then `after`, a line break after every perLine, formatted in one piece.
+void WriteTable(std::FILE* file, int width, int precision, const char* after, const double* values, int count,
+                int perLine) {
+    std::string text;
     for (int i = 1; i <= count; ++i) {
-        std::fprintf(file, format, values[i]);
-        if (i % perLine == 0) std::fputs("\n", file);
+        platform::AppendFixed(text, values[i], width, precision);
+        text += after;
+        if (i % perLine == 0) text += '\n';
     }
+    std::fwrite(text.data(), 1, text.size(), file);
+}
+void WriteTable(std::FILE* file, int width, const char* after, const int* values, int count, int perLine) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) {
+        platform::AppendInt(text, values[i], width);
+        text += after;
+        if (i % perLine == 0) text += '\n';
+    }
+    std::fwrite(text.data(), 1, text.size(), file);
 }
 
 bool ReportUnwritten(platform::TextFile& file, const char* name) {
@@ -164,13 +178,13 @@ int CFemModel::NumberEquations() {
 
     platform::TextFile dgaoa11;
     if (dgaoa11.Open("dgaoa11", platform::TextFile::Mode::Write))
-        WriteTable(dgaoa11.Stream(), "%26.15lf", packed.data(), kMaxElements, 3);
+        WriteTable(dgaoa11.Stream(), 26, 15, "", packed.data(), kMaxElements, 3);
     if (!ReportUnwritten(dgaoa11, "dgaoa11")) return 0;
 
     platform::TextFile dgaoa01;
     if (dgaoa01.Open("dgaoa01", platform::TextFile::Mode::Write)) {
-        for (const std::vector<double>* c : {&x, &y, &z}) WriteTable(dgaoa01.Stream(), "%17.6lf", c->data(), kMaxNodes, 4);
-        WriteTable(dgaoa01.Stream(), "%17.5lf", attribute.data(), kMaxElements, 4);
+        for (const std::vector<double>* c : {&x, &y, &z}) WriteTable(dgaoa01.Stream(), 17, 6, "", c->data(), kMaxNodes, 4);
+        WriteTable(dgaoa01.Stream(), 17, 5, "", attribute.data(), kMaxElements, 4);
     }
     if (!ReportUnwritten(dgaoa01, "dgaoa01")) return 0;
 
@@ -240,10 +254,10 @@ int CFemModel::NumberEquations() {
     if (!ReportUnwritten(dgncnn, "dgncnn")) return 0;
 
     std::fputs("ncnn=\n", log);
-    WriteTable(log.Stream(), "%4d,", flags.data(), freedoms, 30);
+    WriteTable(log.Stream(), 4, ",", flags.data(), freedoms, 30);
     platform::TextFile dgaoa22;
     if (dgaoa22.Open("dgaoa22", platform::TextFile::Mode::Write))
-        WriteTable(dgaoa22.Stream(), "%6d,", flags.data(), kMaxFreedoms, 6);
+        WriteTable(dgaoa22.Stream(), 6, ",", flags.data(), kMaxFreedoms, 6);
     if (!ReportUnwritten(dgaoa22, "dgaoa22")) return 0;
 
     const EquationNumbering numbering = NumberFreedoms(nodes, flags, rows);
@@ -265,7 +279,7 @@ int CFemModel::NumberEquations() {
     std::copy(numbering.maxa.begin(), numbering.maxa.end(), maxa.begin());
     platform::TextFile dgaoa33;
     if (dgaoa33.Open("dgaoa33", platform::TextFile::Mode::Write))
-        WriteTable(dgaoa33.Stream(), "%13d", maxa.data(), kMaxFreedoms, 6);
+        WriteTable(dgaoa33.Stream(), 13, "", maxa.data(), kMaxFreedoms, 6);
     if (!ReportUnwritten(dgaoa33, "dgaoa33")) return 0;
 
     // The block table is one stream of fields, six a line.
@@ -276,7 +290,7 @@ int CFemModel::NumberEquations() {
     for (int b = 1; b <= blocks.Blocks(); ++b) stream.push_back(blocks.lastAddress[b]);
     platform::TextFile dgaoa34;
     if (dgaoa34.Open("dgaoa34", platform::TextFile::Mode::Write))
-        WriteTable(dgaoa34.Stream(), "%13d", stream.data(), static_cast<int>(stream.size()) - 1, 6);
+        WriteTable(dgaoa34.Stream(), 13, "", stream.data(), static_cast<int>(stream.size()) - 1, 6);
     if (!ReportUnwritten(dgaoa34, "dgaoa34")) return 0;
 
     return ReportUnwritten(log, "wdg1") ? 1 : 0;

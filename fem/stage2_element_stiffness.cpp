@@ -87,6 +87,7 @@ int CFemModel::FormElementStiffness() {
     }
     std::vector<double> local(kRecordWords), global(kRecordWords), t(kRecordWords), work(kRecordWords);
     WallTransformation(t.data());
+    std::string text;   // one element's log, its memory kept from element to element
     for (int i = 1; i <= count; ++i) {
         // A number may carry a minus sign.
         const int element = std::abs(list[i]);
@@ -114,11 +115,14 @@ int CFemModel::FormElementStiffness() {
             return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");
         }
         std::fprintf(log, type == kWallElement ? "\nmdis=%d\nsk2=\n" : "\nmdis=%d\n", record);
+        // "%15.6lf,", four a line, formatted in one piece.
+        text.clear();
         for (int r = 1; r <= kShell; ++r)
             for (int c = 1; c <= kShell; ++c) {
-                std::fprintf(log, "%15.6lf,", global[(kShell + 1) * r + c]);
-                if (c % 4 == 0) std::fputs("\n", log);
+                platform::AppendFixed(text, global[(kShell + 1) * r + c], 15, 6);
+                text += c % 4 == 0 ? ",\n" : ",";
             }
+        std::fwrite(text.data(), 1, text.size(), log);
     }
     if (!records.Close()) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgeoe11");

@@ -69,6 +69,7 @@ int CFemModel::FactorStiffness() {
     if (!dgesb.File().Create("dgesb")) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
+    dgesb.File().KeepWritten(blocks);
     // Each block's words "%17.6lf,", four a line, formatted in one piece.
     std::string text;
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {
@@ -90,10 +91,13 @@ int CFemModel::FactorStiffness() {
 
     platform::TextFile dgeba;
     if (dgeba.Open("dgeba", platform::TextFile::Mode::Write)) {
+        // "%17.6lf", four a line, formatted in one piece.
+        std::string text;
         for (int e = 1; e <= kMaxFreedoms; ++e) {
-            std::fprintf(dgeba, "%17.6lf", e < static_cast<int>(pivots.size()) ? pivots[e] : 0.0);
-            if (e % 4 == 0) std::fputs("\n", dgeba);
+            platform::AppendFixed(text, e < static_cast<int>(pivots.size()) ? pivots[e] : 0.0, 17, 6);
+            if (e % 4 == 0) text += '\n';
         }
+        std::fwrite(text.data(), 1, text.size(), dgeba);
     }
     if (!dgeba.Close()) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgeba");

@@ -8,31 +8,10 @@
 // open: opening reads it at once, writing fills the memory, and closing
 // stores it at once. The bytes on disk are the same as record by record.
 #include <cstdio>
-#include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
-// Gives new doubles no value of their own: a file read whole fills them at
-// once, instead of after a pass that sets them to zero.
-template <class T>
-struct UnsetAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnsetAllocator<U>;
-    };
-    UnsetAllocator() = default;
-    template <class U>
-    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
-    template <class U>
-    void construct(U* p) noexcept {
-        ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
+#include "fem/unset_allocator.h"
 
 class WorkRecordFile {
 public:

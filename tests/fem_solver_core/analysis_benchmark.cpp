@@ -18,6 +18,7 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "fem/fem_model.h"
+#include "platform/process_memory.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -85,6 +86,7 @@ private:
 };
 
 void RunAnalysis(benchmark::State& state, const ProjectData& data) {
+    platform::KeepFreedMemory();   // as zum's start-up does
     const BenchProject project(data);
 
     CFemModel model;
@@ -115,6 +117,7 @@ void RunAnalysis(benchmark::State& state, const ProjectData& data) {
 // Stage 10 alone, the control-section design, on the work files that
 // stages 1 to 9 left once.
 void DesignStage(benchmark::State& state, const ProjectData& data) {
+    platform::KeepFreedMemory();
     const BenchProject project(data);
 
     CFemModel model;
