@@ -359,18 +359,26 @@ private:
         int count = designed;
         // The records that fall short at the largest count, with their stresses.
         std::vector<std::pair<int, SectionDesignResult>> fallShort;
+        // Each record's check with the count it started from: a record
+        // checked again from the same count, after another record raised
+        // the count, gives the same result and is not designed again.
+        std::vector<std::pair<int, SectionDesignResult>> checked(forces.size(), {-1, SectionDesignResult{}});
         for (bool again = true; again;) {
             again = false;
             fallShort.clear();
-            for (const GoverningForces& f : forces) {
+            for (size_t i = 0; i < forces.size(); ++i) {
+                const GoverningForces& f = forces[i];
                 if (SameDemand(f, gov)) continue;
-                SectionDesignInput check = in;
-                check.moment_tm = f.moment;
-                check.axialForce_t = f.axial;
-                check.record = f.record;
-                check.shearBars = false;
-                check.firstCount = count;
-                const SectionDesignResult r = CFemModel::DesignSection(check, m);
+                if (checked[i].first != count) {
+                    SectionDesignInput check = in;
+                    check.moment_tm = f.moment;
+                    check.axialForce_t = f.axial;
+                    check.record = f.record;
+                    check.shearBars = false;
+                    check.firstCount = count;
+                    checked[i] = {count, CFemModel::DesignSection(check, m)};
+                }
+                const SectionDesignResult& r = checked[i].second;
                 if (r.analysedCount > count) {
                     count = r.analysedCount;
                     again = true;

@@ -116,6 +116,14 @@ char* ExactFixed(double value, int width, int precision, char* end) {
 }  // namespace
 
 void AppendFixed(std::string& out, double value, int width, int precision) {
+    // Zero, a fifth of what the analysis logs, is written as it stands.
+    if (value == 0.0 && !std::signbit(value) && precision >= 0 && precision <= 17) {
+        static const char kZero[] = "0.00000000000000000";
+        const int length = precision == 0 ? 1 : precision + 2;
+        if (length < width) out.append(static_cast<size_t>(width - length), ' ');
+        out.append(kZero, static_cast<size_t>(length));
+        return;
+    }
     if (width <= 64) {
         char buffer[128];
         char* const end = buffer + sizeof buffer;

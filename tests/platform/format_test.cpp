@@ -58,7 +58,7 @@ TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
     std::vector<double> values = {std::ldexp(1.0, 52), std::nextafter(std::ldexp(1.0, 52), 0.0),
                                   std::ldexp(1.0, 53), 4.9406564584124654e-324, -2.2250738585072009e-308,
                                   1.8446744073709551e19, 1.8446744073709551e17, 1.8446744073709552e2,
-                                  std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0)};
+                                  std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0), 0.0, -0.0};
     for (int k = 1; k <= 40; ++k)
         for (int odd = 1; odd < 64; odd += 2) values.push_back(std::ldexp(static_cast<double>(odd), -k));
     std::mt19937_64 random(20261215);
@@ -70,6 +70,13 @@ TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
             std::string out;
             platform::AppendFixed(out, v, 0, precision);
             ASSERT_EQ(out, Printf(v, 0, precision)) << v << " %." << precision << "f";
+        }
+        for (int width : {1, 9, 17, 30}) {
+            for (double v : {0.0, -0.0, 1.5, -1234.5678}) {
+                std::string out;
+                platform::AppendFixed(out, v, width, precision);
+                ASSERT_EQ(out, Printf(v, width, precision)) << v << " %" << width << "." << precision << "f";
+            }
         }
     }
 }
