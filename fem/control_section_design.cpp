@@ -455,9 +455,13 @@ public:
         Put("\n");
     }
 
+    // "--控制截面序号i = %d\n----单元顺序号j = %d\n"
     void Element(int section, int element) {
-        Put(platform::StrFormat("--控制截面序号i = %d\n", section));
-        Put(platform::StrFormat("----单元顺序号j = %d\n", element));
+        m_text += "--控制截面序号i = ";
+        platform::AppendInt(m_text, section, 0);
+        m_text += "\n----单元顺序号j = ";
+        platform::AppendInt(m_text, element, 0);
+        m_text += '\n';
     }
 
     // The governing forces in kN and kN*m, the section states of the first
@@ -473,10 +477,19 @@ public:
         Put(Item(" X方向轴力FX=", 10.0 * d.axial, "(kN)"));
         Put("\n");
         const DiameterRow& first = f.rows.front();
-        Put(platform::StrFormat("              剪力AQ=%7.2lf(kN), M1=%d, M2=%d, M3=%d, M4=%d, M5=%d\n",
-                                10.0 * f.maxShear, m.record, d.record, f.shearRecord,
-                                static_cast<int>(first.main.design.state),
-                                static_cast<int>(first.distribution.design.state)));
+        // "              剪力AQ=%7.2lf(kN), M1=%d, M2=%d, M3=%d, M4=%d, M5=%d\n"
+        m_text += "              剪力AQ=";
+        platform::AppendFixed(m_text, 10.0 * f.maxShear, 7, 2);
+        m_text += "(kN)";
+        const int numbers[5] = {m.record, d.record, f.shearRecord, static_cast<int>(first.main.design.state),
+                                static_cast<int>(first.distribution.design.state)};
+        for (int k = 0; k < 5; ++k) {
+            m_text += ", M";
+            m_text += static_cast<char>('1' + k);
+            m_text += '=';
+            platform::AppendInt(m_text, numbers[k], 0);
+        }
+        m_text += '\n';
         Put("钢筋直径     钢筋应力 砼应力 剪应力 主筋根 箍筋根 斜筋根 主筋面积       钢筋应力 砼应力 剪应力 主筋根 "
             "箍筋根 斜筋根  主筋面积\n");
         Put(" (mm)         (Mp)     (Mp)   (Mp)  数(根) 数(根) 数(根)   (mm2)         (Mp)     (Mp)   (Mp)  数(根) "
@@ -518,8 +531,11 @@ private:
         }
         return gbk;
     }
+    // "%s%.2lf%s,"
     static std::string Item(const char* label, double value, const char* unit) {
-        return platform::StrFormat("%s%.2lf%s,", label, value, unit);
+        std::string item = label;
+        platform::AppendFixed(item, value, 0, 2);
+        return item.append(unit).append(",");
     }
     // "%6.2lf,%6.2lf,%6.2lf,%5.0lf,%5.0lf,%7.0lf,%9.2lf, "
     void AppendColumn(const SectionDesignResult& d) {
