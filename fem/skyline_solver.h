@@ -1,9 +1,12 @@
 #pragma once
 // Out-of-core solution of K u = f for a symmetric skyline matrix kept in
 // blocks (fem/skyline_block.h): K = L^T D L by the active-column (Crout)
-// method, one block of columns at a time. At most two blocks are in memory:
-// the block being factorised and one earlier, already factorised block.
-// The pivots D stay in memory (one value per equation).
+// method, one block of columns at a time. The factorisation works on two
+// blocks at once: the block being factorised and one earlier, already
+// factorised block, which the store gives back (the analysis's store keeps
+// the factor it writes in memory too). The pivots D stay in memory (one
+// value per equation). The solution reads the blocks from a store, or takes
+// them from memory when a stage solves several load cases with one factor.
 #include <functional>
 #include <vector>
 
