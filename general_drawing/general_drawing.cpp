@@ -1,4 +1,5 @@
 #include "core/angle_factors.h"
+#include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 
 #include <algorithm>
@@ -58,28 +59,6 @@ void GeneralDrawing::Dimension(Point start, double angleDeg, double length, doub
 }
 
 namespace {
-
-// The dimensions' text as the writer's Dim prints it at size 0.2: height 2,
-// width factor 0.75, its baseline 0.5 beside the dimension line; the ticks
-// reach 1 along the line from each end.
-constexpr double kDimTextHeight = 2.0;
-constexpr double kDimWidthFactor = 0.75;
-constexpr double kDimTextOffset = 0.5;
-constexpr double kDimTickReach = 1.0;
-// The writer centres a value this far before the middle of its line (after
-// it on a turned line).
-constexpr double kDimValueShift = 0.3;
-// A value beside its piece starts this far beyond the extension line,
-// clear of the tick, and keeps this far from the next value on the line.
-constexpr double kDimBesideGap = 1.2;
-constexpr double kDimValueClearance = 0.6;
-
-std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
-
-// The width of a value: a digit a little over half as wide as it is high.
-double DimValueWidth(double value) {
-    return static_cast<double>(DimValueText(value).size()) * 0.6 * kDimTextHeight * kDimWidthFactor;
-}
 
 // Whether a value can be read over its piece, clear of the ticks at both ends.
 bool ValueFits(double length, double value) { return length >= DimValueWidth(value) + 2 * kDimTickReach; }

@@ -9,6 +9,7 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
@@ -18,28 +19,16 @@ namespace zum::general_drawing {
 
 namespace {
 
-// A dimension's value as the writer sets it at size 0.2 (height 2, width
-// factor 0.75, baseline 0.5 beside the line, centred 0.3 before the middle),
-// as wide as the renderer lays its figures out (0.77 of the height). A value
-// beside its piece starts 1.2 beyond the extension line.
-constexpr double kDimValueHeight = 2.0;
-constexpr double kDimValueOffset = 0.5;
-constexpr double kDimValueBack = 0.3;
-constexpr double kDimValueBesideGap = 1.2;
 // How far a label keeps from a line that would run through it.
 constexpr double kLabelClearance = 0.3;
-
-double RenderedValueWidth(double value) {
-    return static_cast<double>(platform::StrFormat("%.0lf", value).size()) * 0.772 * kDimValueHeight * 0.75;
-}
 
 // Where along a dimension of the given paper length its value is centred:
 // over the piece (side 0), beyond its end (1) or before its start (-1), as
 // the value beside a piece is placed by the writers' reckoning of its width.
 double ValueCentre(double length, double value, int side) {
-    const double placed = static_cast<double>(platform::StrFormat("%.0lf", value).size()) * 0.6 * kDimValueHeight * 0.75;
-    if (side == 0) return length / 2 - kDimValueBack;
-    return side > 0 ? length + kDimValueBesideGap + placed / 2 : -(kDimValueBesideGap + placed / 2);
+    const double placed = DimValueWidth(value);
+    if (side == 0) return length / 2 - kDimValueShift;
+    return side > 0 ? length + kDimBesideGap + placed / 2 : -(kDimBesideGap + placed / 2);
 }
 
 // Whether the segment a-b comes within margin of the box of the given width
@@ -186,11 +175,11 @@ void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
     // A dimension's value over its piece: its box from the dimension's start.
     auto valueClear = [&](Point start, double angleDeg, double value, double u) {
         const double r = angleDeg * kRadPerDegree;
-        const double w = RenderedValueWidth(value);
+        const double w = RenderedDimValueWidth(value);
         const double along = u - w / 2;
-        return clear({start.x + along * std::cos(r) - kDimValueOffset * std::sin(r),
-                      start.y + along * std::sin(r) + kDimValueOffset * std::cos(r)},
-                     angleDeg, w, kDimValueHeight);
+        return clear({start.x + along * std::cos(r) - kDimTextOffset * std::sin(r),
+                      start.y + along * std::sin(r) + kDimTextOffset * std::cos(r)},
+                     angleDeg, w, kDimTextHeight);
     };
 
     // The caption: over the middle of the box where no dimension across the

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
+#include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
-#include "platform/format.h"
 
 using zum::core::kRadPerDegree;
 
@@ -99,8 +99,7 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
     // whose line stands at v (a high wall's heel leaves it no room there).
     auto roomAbove = [&](double v) {
         const double top = 5 + std::fabs(w7 - 5) + w5 + h9 * p + w8;
-        const double figures = static_cast<double>(platform::StrFormat("%.0lf", w8).size());
-        return Y(top) + 1.2 + figures * 0.772 * 2 * 0.75 + 0.3 < Y(v);
+        return Y(top) + kDimBesideGap + RenderedDimValueWidth(w8) + kDimValueShift < Y(v);
     };
     // Dimensions first, then the outlines.
     const double tanBl4 = l4 * std::tan(B);
