@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "fem/unset_allocator.h"
-
 class RecordFile {
 public:
     explicit RecordFile(int recordWords) : m_words(recordWords) {}
@@ -64,7 +62,7 @@ private:
     void ReadWhole();
     int m_words;
     int m_records = 0;   // whole records in the file
-    std::vector<double, UnsetAllocator<double>> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
+    std::vector<double> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
     std::vector<bool> m_isHeld;
     bool m_keepWritten = false;
     std::FILE* m_file = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "core/data_file_lines.h"
 
@@ -14,7 +15,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "work files hold little
 
 bool WorkRecordFile::Create(const std::string& name) {
     Close();
-    m_data.clear();
+    m_bytes.clear();
     // As RecordFile::Create: the old file is replaced, never cut in place,
     // and a file marked read-only stays.
     if (!platform::CanReplaceFile(name) || (platform::FileExists(name) && !platform::RemoveFile(name))) return false;
@@ -24,21 +25,8 @@ bool WorkRecordFile::Create(const std::string& name) {
 
 bool WorkRecordFile::Open(const std::string& name) {
     Close();
-    // Read straight into the doubles; bytes after the last whole double are
-    // no record's.
-    std::FILE* file = std::fopen(platform::NativePath(name).c_str(), "rb");
-    if (!file) return false;
-    long size = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-    bool read = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (read && size >= static_cast<long>(sizeof(double))) {
-        m_data.resize(static_cast<size_t>(size) / sizeof(double));
-        m_data.resize(std::fread(m_data.data(), sizeof(double), m_data.size(), file));
-    }
-    read = read && !std::ferror(file);
-    std::fclose(file);
-    if (!read) {
-        m_data.clear();
+    if (!platform::ReadBinaryFile(name, m_bytes)) {
+        m_bytes.clear();
         return false;
     }
     m_reading = true;
@@ -54,27 +42,26 @@ std::string WorkRecordFile::Fault() const {
 bool WorkRecordFile::Close() {
     if (m_reading) {
         m_reading = false;
-        m_data.clear();
+        m_bytes.clear();
         return true;
     }
     if (!m_file) return false;
-    // An empty record set writes nothing (its data() may be null, which
-    // fwrite must not be given).
-    const bool written =
-        m_data.empty() || std::fwrite(m_data.data(), sizeof(double), m_data.size(), m_file) == m_data.size();
+    const bool written = std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file) == m_bytes.size();
     const bool closed = std::fclose(m_file) == 0;
     m_file = nullptr;
-    m_data.clear();
+    m_bytes.clear();
     return written && closed;
 }
 
 bool WorkRecordFile::Read(int record, double* words) {
     std::fill(words, words + m_words, 0.0);
     if (!IsOpen() || record < 1) return false;
+    // Bytes after the last whole double are no record's.
+    const size_t held = m_bytes.size() / sizeof(double);
     const size_t first = static_cast<size_t>(record - 1) * m_words;
-    if (first >= m_data.size()) return false;
-    const size_t got = std::min(m_data.size() - first, static_cast<size_t>(m_words));
-    std::copy(m_data.begin() + first, m_data.begin() + first + got, words);
+    if (first >= held) return false;
+    const size_t got = std::min(held - first, static_cast<size_t>(m_words));
+    std::memcpy(words, m_bytes.data() + first * sizeof(double), got * sizeof(double));
     if (!std::all_of(words, words + got, [](double w) { return std::isfinite(w); })) {
         if (m_damagedRecord == 0) m_damagedRecord = record;
         return false;
@@ -83,13 +70,14 @@ bool WorkRecordFile::Read(int record, double* words) {
 }
 
 void WorkRecordFile::Reserve(int records) {
-    if (records > 0) m_data.reserve(static_cast<size_t>(records) * m_words);
+    if (records > 0) m_bytes.reserve(static_cast<size_t>(records) * m_words * sizeof(double));
 }
 
 bool WorkRecordFile::Write(int record, const double* words) {
     if (!m_file || record < 1) return false;
-    const size_t first = static_cast<size_t>(record - 1) * m_words;
-    if (m_data.size() < first + m_words) m_data.resize(first + m_words, 0.0);
-    std::copy(words, words + m_words, m_data.begin() + first);
+    const size_t first = static_cast<size_t>(record - 1) * m_words * sizeof(double);
+    const size_t bytes = static_cast<size_t>(m_words) * sizeof(double);
+    if (m_bytes.size() < first + bytes) m_bytes.resize(first + bytes, '\0');
+    std::memcpy(&m_bytes[first], words, bytes);
     return true;
 }

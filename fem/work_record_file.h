@@ -9,9 +9,6 @@
 // stores it at once. The bytes on disk are the same as record by record.
 #include <cstdio>
 #include <string>
-#include <vector>
-
-#include "fem/unset_allocator.h"
 
 class WorkRecordFile {
 public:
@@ -49,7 +46,7 @@ public:
 private:
     std::FILE* m_file = nullptr;   // open while writing
     bool m_reading = false;
-    std::vector<double, UnsetAllocator<double>> m_data;    // the whole file
+    std::string m_bytes;           // the whole file, its doubles as they lie on disk
     int m_words;
     std::string m_name;            // as opened for reading
     int m_damagedRecord = 0;
