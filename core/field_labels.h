@@ -29,7 +29,7 @@ struct TopLoadFieldLabel {
     int controlId;
     const char* label;
 };
-extern const TopLoadFieldLabel kTopLoadFieldLabels[4];
+extern const TopLoadFieldLabel kTopLoadFieldLabels[5];
 constexpr int kTopLoadDialogId = 197;
 // The label of the value at a position; nullptr for a value the dialog does
 // not show.

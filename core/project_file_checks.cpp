@@ -165,6 +165,18 @@ DataFileCheck CheckMaterialFile(const std::string& path) {
 namespace {
 // The design load of the load dialogs' list "中活载(22t轴重)" to "公路II级荷载".
 constexpr ValueRange kDesignLoadCode{0, 12, false, false, "设计荷载代码"};
+// The option codes of the line, each a list position + 1 as the dialog
+// writes it (the bar case unshifted), named as the dialog's lists are
+// labelled (all but the loading case hidden). The reinforcement mode is 0
+// when the dialog could not read the structure data, which decides it.
+constexpr ValueRange kLoadingPointsCode{1, 2, false, false, "单线全跨加载点数"};
+constexpr ValueRange kLoadingCaseCode{1, 4, false, false, "加载情况"};
+constexpr ValueRange kStructureCode{1, 2, false, false, "斜板与框构计算选择"};
+constexpr ValueRange kShearModeCode{1, 2, false, false, "剪力计算方式"};
+constexpr ValueRange kBarCaseCode{0, 2, false, false, "计算单筋和双筋情况"};
+constexpr ValueRange kReinforcementCode{0, 2, false, false, "配筋计算方式"};
+constexpr ValueRange kAnalysisModeCode{1, 2, false, false, "有限元计算方式"};
+constexpr ValueRange kAxialModeCode{1, 2, false, false, "轴力计算方式"};
 }  // namespace
 
 DataFileCheck CheckTopLoadFile(const std::string& path) {
@@ -176,7 +188,8 @@ DataFileCheck ReadCheckedTopLoad(const std::string& path, TopLoadRecord& r) {
     // An older line of eleven values lacks the two spacings.
     DataFileCheck check = CheckLines(path, {TopLoadLineKinds()}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
     if (!check.Usable()) return check;
-    // The loads within the ranges of their fields (positions from 1).
+    // The option codes and the loads within the ranges of their fields
+    // (positions from 1), in the order of the line.
     r = TopLoadRecord{};
     ReadTopLoadRecord(path, r);
     namespace fr = field_ranges;
@@ -185,7 +198,16 @@ DataFileCheck ReadCheckedTopLoad(const std::string& path, TopLoadRecord& r) {
         int position;
         double value;
         ValueRange range;
-    } loads[] = {{TopLoadPosition(&T::designLoad), static_cast<double>(r.designLoad), kDesignLoadCode},
+    } loads[] = {{TopLoadPosition(&T::loadingPoints), static_cast<double>(r.loadingPoints), kLoadingPointsCode},
+                 {TopLoadPosition(&T::loadingCase), static_cast<double>(r.loadingCase), kLoadingCaseCode},
+                 {TopLoadPosition(&T::structureChoice), static_cast<double>(r.structureChoice), kStructureCode},
+                 {TopLoadPosition(&T::shearMode), static_cast<double>(r.shearMode), kShearModeCode},
+                 {TopLoadPosition(&T::barCase), static_cast<double>(r.barCase), kBarCaseCode},
+                 {TopLoadPosition(&T::reinforcementMode), static_cast<double>(r.reinforcementMode),
+                  kReinforcementCode},
+                 {TopLoadPosition(&T::analysisMode), static_cast<double>(r.analysisMode), kAnalysisModeCode},
+                 {TopLoadPosition(&T::axialMode), static_cast<double>(r.axialMode), kAxialModeCode},
+                 {TopLoadPosition(&T::designLoad), static_cast<double>(r.designLoad), kDesignLoadCode},
                  {TopLoadPosition(&T::liveLoadFactor), r.liveLoadFactor, fr::kLiveLoadFactor},
                  {TopLoadPosition(&T::axleLoad), r.axleLoad, fr::kAxleLoad_kN},
                  {TopLoadPosition(&T::axleSpacing), r.axleSpacing, fr::kWorksDistance_m},
