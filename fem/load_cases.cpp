@@ -298,18 +298,16 @@ int CFemModel::FormLoadVectors() {
     std::vector<int> cases = {1, 2, 3, 4};
     const int rightEarthPressure = RightEarthPressureCase();
     if (rightEarthPressure > 0) cases.push_back(rightEarthPressure);
-    // The model's tables, read and checked for the first case; nothing
-    // writes them while the stage runs, so the later cases use them as read.
+    // The model's tables, read and checked once: nothing writes them while
+    // the stage runs, so every case uses them as read.
     int capacity = 0, gravity = 0;
-    bool tablesRead = false;
+    if (!ReadModelHeader(capacity, &gravity)) return StopOverUnreadTable(kInputFileMissing, "DS");
+    {
+        std::string unread;
+        if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
+    }
+    if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
     for (int c : cases) {
-        if (!tablesRead) {
-            if (!ReadModelHeader(capacity, &gravity)) return StopOverUnreadTable(kInputFileMissing, "DS");
-            std::string unread;
-            if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
-            if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
-            tablesRead = true;
-        }
         const int nodes = std::min(nodeCount, kMaxNodes);
         const int elements = std::min(elementCount, kMaxElements);
         std::fprintf(log, "np6,np=%d,%d\n", 6 * nodeCount, nodeCount);

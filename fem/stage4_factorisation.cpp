@@ -142,14 +142,19 @@ bool CFemModel::SolveLoadVector(double* f, int loadCase, int blockCapacity, std:
     const int n = factor.table.Equations();
     std::vector<double> u(f, f + n + 1);
     if (read) {
-        // The back substitution reads every block: a copy of each is kept.
         SkylineBlockFile dgesb;
         if (!dgesb.File().OpenRead("dgesb")) return StopOverWorkFile(kWorkFileNotRead, "dgesb");
-        read->blocks.assign(factor.table.Blocks() + 1, SkylineBlock(capacity));
-        KeepingBlockStore keeping(dgesb, read->blocks);
-        SolveSkyline(factor.table, keeping, factor.pivots, u);
-        if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
-        if (keepStageFactor && keeping.KeptEvery()) stageFactor = std::move(read);
+        if (keepStageFactor) {
+            // The back substitution reads every block: a copy of each is kept.
+            read->blocks.assign(factor.table.Blocks() + 1, SkylineBlock(capacity));
+            KeepingBlockStore keeping(dgesb, read->blocks);
+            SolveSkyline(factor.table, keeping, factor.pivots, u);
+            if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
+            if (keeping.KeptEvery()) stageFactor = std::move(read);
+        } else {
+            SolveSkyline(factor.table, dgesb, factor.pivots, u);
+            if (!dgesb.AllRead()) return StopOverUnreadRecords(dgesb.File(), "dgesb");
+        }
     } else {
         SolveSkyline(factor.table, factor.blocks, factor.pivots, u);
     }

@@ -36,16 +36,18 @@ namespace platform {
 namespace {
 
 // "00", "01", .. "99": two digits at a time.
+// Set at compile time, so that a number formatted while other files are
+// still being initialised finds them ready.
 struct DigitPairs {
-    char text[200];
-    DigitPairs() {
+    char text[200]{};
+    constexpr DigitPairs() {
         for (int i = 0; i < 100; ++i) {
             text[2 * i] = static_cast<char>('0' + i / 10);
             text[2 * i + 1] = static_cast<char>('0' + i % 10);
         }
     }
 };
-const DigitPairs kDigitPairs;
+constexpr DigitPairs kDigitPairs;
 
 // Writes value rounded to precision decimals as to_chars and printf do
 // (round half to even on the exact binary value), right-aligned in width,

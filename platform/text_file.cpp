@@ -55,7 +55,11 @@ public:
     void Give(std::vector<std::string>& used) {
         std::lock_guard<std::mutex> lock(m_mutex);
         for (std::string& piece : used) {
-            if (piece.capacity() < kPieceBytes || m_pieces.size() >= kSparePieces) continue;
+            // A piece grown past its size (an appended file's old text) is
+            // not kept.
+            if (piece.capacity() < kPieceBytes || piece.capacity() > 2 * kPieceBytes ||
+                m_pieces.size() >= kSparePieces)
+                continue;
             piece.clear();
             m_pieces.push_back(std::move(piece));
         }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/data_file_lines.h"
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/record_file.h"
@@ -102,15 +104,21 @@ TEST(FactorStiffness, SolvesLoadCasesThroughTheWorkFiles) {
         EXPECT_GT(lastPivot, 0.0);
         EXPECT_NE(pivots.find(platform::StrFormat("%17.6lf", lastPivot)), std::string::npos);
 
-        platform::TextFile log;
-        ASSERT_TRUE(log.Open("wdg5", platform::TextFile::Mode::Write));
-        for (int loadCase = 1; loadCase <= 3; ++loadCase) {
+        auto loadOf = [n](int loadCase) {
             std::vector<double> load(n);
             for (int i = 0; i < n; ++i) load[i] = loadCase == 2 ? 0.0 : std::cos(loadCase * (i + 1.0)) * 100.0;
             if (loadCase == 3) std::fill(load.begin(), load.begin() + n / 2, 0.0);
+            return load;
+        };
+        std::vector<std::vector<double>> solutions(4);
+        platform::TextFile log;
+        ASSERT_TRUE(log.Open("wdg5", platform::TextFile::Mode::Write));
+        for (int loadCase = 1; loadCase <= 3; ++loadCase) {
+            const std::vector<double> load = loadOf(loadCase);
             std::vector<double> f(n + 1, 0.0);
             std::copy(load.begin(), load.end(), f.begin() + 1);
             model.SolveLoadVector(f.data(), loadCase, c.capacity, log);
+            solutions[loadCase] = f;
             const std::vector<double> expected = DenseSolve(c.matrix.k, load);
             const std::vector<double> record = Record("dgrw2", loadCase);
             for (int i = 0; i < n; ++i) {
@@ -128,7 +136,60 @@ TEST(FactorStiffness, SolvesLoadCasesThroughTheWorkFiles) {
         std::vector<double> f(n + 1, 0.0);
         model.SolveLoadVector(f.data(), 1, c.capacity, nullptr);
         EXPECT_EQ(project.Bytes("dgrw2").size(), 33800u);
+
+        // Within a stage the later load cases solve with the factor the first
+        // one read, bit for bit as from the files: a factor damaged after the
+        // first case is not read again. The stage over, the next solution
+        // reads the files and finds the damage.
+        const std::string factor = project.Bytes("dgesb");
+        {
+            const CFemModel::FactorKeptForStage stage(model);
+            for (int loadCase = 1; loadCase <= 3; ++loadCase) {
+                const std::vector<double> load = loadOf(loadCase);
+                std::fill(f.begin(), f.end(), 0.0);
+                std::copy(load.begin(), load.end(), f.begin() + 1);
+                EXPECT_TRUE(model.SolveLoadVector(f.data(), loadCase, c.capacity, nullptr));
+                EXPECT_EQ(f, solutions[loadCase]) << "load case " << loadCase;
+                if (loadCase == 1) {
+                    ASSERT_TRUE(platform::WriteBinaryFile("dgesb", std::string(factor.size(), '\xff')));
+                }
+            }
+        }
+        platform::HeadlessHost damaged;
+        damaged.Script("lenient\n");
+        EXPECT_FALSE(model.SolveLoadVector(f.data(), 1, c.capacity, nullptr));
+        ASSERT_EQ(damaged.Messages().size(), 1u);
+        EXPECT_EQ(damaged.Messages()[0], FaultyLineMessage("dgesb", 1));
     }
+}
+
+// What a record file holds in memory, read back whole or as written, is
+// checked as a read from the disk is: a word that is no finite number makes
+// the record damaged.
+TEST(RecordFile, HeldRecordsAreCheckedAsReadFromDisk) {
+    TempProject project(1);
+    std::vector<double> sound(5, 1.5), damaged(5, 2.0), words(5);
+    damaged[3] = std::nan("");
+    RecordFile file(5);
+    ASSERT_TRUE(file.Create("held"));
+    file.KeepWritten(3);
+    ASSERT_TRUE(file.Write(1, sound.data()));
+    ASSERT_TRUE(file.Write(2, damaged.data()));
+    EXPECT_TRUE(file.Read(1, words.data()));
+    EXPECT_EQ(words, sound);
+    EXPECT_FALSE(file.Read(2, words.data()));
+    EXPECT_EQ(file.DamagedRecord(), 2);
+    EXPECT_EQ(words, std::vector<double>(5, 0.0));
+    EXPECT_FALSE(file.Read(3, words.data()));
+    ASSERT_TRUE(file.Close());
+
+    ASSERT_TRUE(file.OpenRead("held"));
+    EXPECT_EQ(file.RecordCount(), 2);
+    EXPECT_TRUE(file.Read(1, words.data()));
+    EXPECT_EQ(words, sound);
+    EXPECT_FALSE(file.Read(2, words.data()));
+    EXPECT_EQ(file.DamagedRecord(), 2);
+    EXPECT_FALSE(file.Read(3, words.data()));
 }
 
 // Suppressed freedoms take no equation: the record carries 0 for them and

@@ -80,3 +80,17 @@ TEST(AppendFixed, SameDigitsAsPrintfAtEveryPrecision) {
         }
     }
 }
+
+// AppendInt writes "%*lld": the sign, padding to the width, a number wider
+// than its width whole, and the ends of the range.
+TEST(AppendInt, SameAsPrintf) {
+    for (long long v : {0LL, 7LL, -7LL, 123456LL, -123456LL, 9223372036854775807LL, -9223372036854775807LL - 1}) {
+        for (int width : {0, 1, 3, 5, 13, 25}) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%*lld", width, v);
+            std::string out = "x";
+            platform::AppendInt(out, v, width);
+            EXPECT_EQ(out, std::string("x") + expected) << v << " %" << width << "d";
+        }
+    }
+}
