@@ -3,6 +3,7 @@
 // arrangement at size 0.2, and the widths the sheet reckons with it.
 #include <string>
 
+#include "core/text_extent.h"
 #include "platform/format.h"
 
 namespace zum::general_drawing {
@@ -29,10 +30,9 @@ inline double DimValueWidth(double value) {
     return static_cast<double>(DimValueText(value).size()) * 0.6 * kDimTextHeight * kDimWidthFactor;
 }
 
-// The width the renderer lays the value out at (0.772 of the height a
-// figure), for telling whether it stays clear of other lines and labels.
+// The width the renderer lays the value out at, for telling whether it stays clear of other lines and labels.
 inline double RenderedDimValueWidth(double value) {
-    return static_cast<double>(DimValueText(value).size()) * 0.772 * kDimTextHeight * kDimWidthFactor;
+    return static_cast<double>(DimValueText(value).size()) * zum::core::kRenderedFigureWidth * kDimTextHeight * kDimWidthFactor;
 }
 
 }  // namespace zum::general_drawing

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/text_extent.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -46,9 +47,9 @@ void Take(double x, double y) {
 }
 
 // A text's box: each character GBK writes in two bytes takes a square as
-// wide as the text is high, any other 0.6 of that, both times the width
-// factor; the box reaches from the baseline to the text height, turned by
-// the rotation about the text point (the middle of the baseline for a
+// wide as the text is high, any other the width of a rendered figure, both
+// times the width factor; the box reaches from the baseline to the text
+// height, turned by the rotation about the text point (the middle of the baseline for a
 // centred text, its right end for a right-justified one).
 void TakeTextBox(double x, double y, double height, double rotationDeg, double widthFactor, const char* text,
                  int justification) {
@@ -63,7 +64,7 @@ void TakeTextBox(double x, double y, double height, double rotationDeg, double w
             cells += 1.0;
             ++c;
         } else {
-            cells += 0.6;
+            cells += zum::core::kRenderedFigureWidth;
         }
     }
     const double width = cells * height * widthFactor;
