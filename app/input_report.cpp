@@ -94,24 +94,20 @@ std::string WriteInputReport() {
     text += StrFormat("%s  =  %s\n", "受力筋放置", s.placementCode == "Y" ? "主筋外(Y)" : "主筋内(N)");
 
     if (!topLoad.found) return finish(kTopLoadMissing);
-    // The line's integer fields by their position from 1, as the file's
-    // table orders them; field 6, the live-load factor, is not shown.
-    int h[11] = {};
-    for (size_t k = 0; k < 10; ++k)
-        if (kTopLoadFields[k].integer) h[k + 1] = top.*kTopLoadFields[k].integer;
-    const double h11 = top.axleLoad;
+    // Field 6 of the line, the live-load factor, is not shown.
     text += "荷载特性数据\n";
-    text += StrFormat("%s  =  %s\n", "加载情况", h[2] == 1 ? "单线加载" : "双线加载");
-    text += StrFormat("%s  =  %s\n", "设计荷载", h[10] >= 0 && h[10] <= 12 ? kDesignLoads[h[10]] : "");
-    text += StrFormat("%s  =  %.4lf\n", "输入轴重(吨)", h11);
-    text += StrFormat("%s  =  %s\n", "轴力计算方式", h[9] == 1 ? "算弯矩及轴力" : "只算轴力");
-    text += StrFormat("%s  =  %s\n", "剪力计算方式", h[4] == 1 ? "不算剪力" : "剪力");
-    text += StrFormat("%s  =  %s\n", "斜板与框构计算选择", h[3] == 1 ? "框构" : "斜板");
-    text += StrFormat("%s  =  %s\n", "单线全跨加载点数", h[1] == 1 ? "奇数" : "偶数");
-    text += StrFormat("%s  =  %s\n", "有限元计算方式", h[8] == 1 ? "按节点计算" : "按单元计算");
+    text += StrFormat("%s  =  %s\n", "加载情况", top.loadingCase == 1 ? "单线加载" : "双线加载");
+    text += StrFormat("%s  =  %s\n", "设计荷载",
+                      top.designLoad >= 0 && top.designLoad <= 12 ? kDesignLoads[top.designLoad] : "");
+    text += StrFormat("%s  =  %.4lf\n", "输入轴重(吨)", top.axleLoad);
+    text += StrFormat("%s  =  %s\n", "轴力计算方式", top.axialMode == 1 ? "算弯矩及轴力" : "只算轴力");
+    text += StrFormat("%s  =  %s\n", "剪力计算方式", top.shearMode == 1 ? "不算剪力" : "剪力");
+    text += StrFormat("%s  =  %s\n", "斜板与框构计算选择", top.structureChoice == 1 ? "框构" : "斜板");
+    text += StrFormat("%s  =  %s\n", "单线全跨加载点数", top.loadingPoints == 1 ? "奇数" : "偶数");
+    text += StrFormat("%s  =  %s\n", "有限元计算方式", top.analysisMode == 1 ? "按节点计算" : "按单元计算");
     text += StrFormat("%s  =  %s\n", "计算单筋和双筋情况",
-                      h[5] == 0 ? "计算单筋" : h[5] == 1 ? "计算单筋和双筋" : "计算双筋");
-    text += StrFormat("%s  =  %s\n", "配筋计算方式", h[7] == 1 ? "按正交配筋" : "按斜交配筋");
+                      top.barCase == 0 ? "计算单筋" : top.barCase == 1 ? "计算单筋和双筋" : "计算双筋");
+    text += StrFormat("%s  =  %s\n", "配筋计算方式", top.reinforcementMode == 1 ? "按正交配筋" : "按斜交配筋");
 
     MaterialValues cl{};
     if (!ReadMaterialFile(MaterialFilePath(), cl, MaterialReadMode::kScanned).found)

@@ -19,7 +19,7 @@ constexpr ValueRange kLength_mm{0, 1.0e5};
 // derives it (the remainder of a division by the spacing, with the sign of
 // the skew shift). A bar farther off leaves the bar counts of the sheet
 // without sense.
-constexpr ValueRange kCornerOffset_mm{-1000, 1000};
+constexpr ValueRange kCornerOffset_mm{-field_ranges::kBarSpacing_mm.hi, field_ranges::kBarSpacing_mm.hi};
 // A value with no physical bound of its own, as the site-works files were
 // always bounded: no number of a drawing exceeds a million units.
 constexpr ValueRange kAnyValue{-1.0e6, 1.0e6};

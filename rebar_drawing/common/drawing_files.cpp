@@ -14,6 +14,7 @@
 #include "platform/shell_open.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
                 WritePjtBlocks1Long();
         }
         if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
-            if (m_L1 > 0) WritePjtBlocks2UnequalB();
+            if (HasBlockLibrary2U(*this)) WritePjtBlocks2UnequalB();
         } else if (g_spanCount == 2) {
             WritePjtBlocks2();
         }

@@ -4,4 +4,4 @@
 
 double HaunchSlope2U(double A, double B) { return A > 0 && B > 0 ? B / A : 1; }
 
-bool HasBlockLibrary2U(const CRebarDrawing& dwg) { return dwg.m_L1 != 0; }
+bool HasBlockLibrary2U(const CRebarDrawing& dwg) { return dwg.m_L1 > 0; }

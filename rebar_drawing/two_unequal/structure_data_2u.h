@@ -13,6 +13,7 @@ class CRebarDrawing;
 double HaunchSlope2U(double A, double B);
 
 // The structure drawing carries the block library of two unequal spans
-// (racks, overlays, icons, stirrup detail) only for a left span other than
-// 0; without it the steps insert none of its blocks.
+// (racks, overlays, icons, stirrup detail) only for a left span longer than
+// 0 (the library is written for such a span alone); without it the steps
+// insert none of its blocks.
 bool HasBlockLibrary2U(const CRebarDrawing& dwg);
