@@ -167,30 +167,16 @@ void CDrawGrp::DimT(const double* xs, const double* ys, int n, double angle, dou
     if (n < 1) return;
     double checked = angle;
     if (check == 1) CheckAngle(checked);
-    if (type == 1 || type == 2) {
-        DimT(xs[0], ys[0], angle, length, text, 0, 1, 0, check);
-        const Point e = Along(xs[0], ys[0], checked, length);
-        for (int i = type == 1 ? 1 : 0; i < n; ++i) {
-            if (type == 1) {
-                g_dwgEntries.LINE(e.x, e.y, xs[i], ys[i], kLabelLayer, 1);
-            } else {
-                const Point t = Along(xs[i], ys[i], checked + kTickAngle, 1.2);
-                Segment(xs[i], ys[i], t.x, t.y, kLabelLayer, 1);
-            }
+    DimT(xs[0], ys[0], angle, length, text, 0, 1, 0, check);
+    const Point e = Along(xs[0], ys[0], checked, length);
+    for (int i = type == 1 ? 1 : 0; i < n; ++i) {
+        if (type == 1) {
+            g_dwgEntries.LINE(e.x, e.y, xs[i], ys[i], kLabelLayer, 1);
+        } else {
+            const Point t = Along(xs[i], ys[i], checked + kTickAngle, 1.2);
+            Segment(xs[i], ys[i], t.x, t.y, kLabelLayer, 1);
         }
-        return;
     }
-    // Bars in pairs, each pair drawn to its apex on one vertical, and one
-    // leader down (or up) that vertical through all the apexes.
-    const double apexX = (xs[0] + (n > 1 ? xs[1] : xs[0])) / 2 +
-                         (angle > 0 && angle < kPi ? 1 : -1) * (n > 2 ? std::fabs(ys[0] - ys[2]) : 0.0);
-    double apexY = ys[0];
-    for (int i = 0; i + 1 < n; i += 2) {
-        apexY = ys[i];
-        g_dwgEntries.LINE(xs[i], ys[i], apexX, apexY, kLabelLayer, 1);
-        g_dwgEntries.LINE(xs[i + 1], ys[i + 1], apexX, apexY, kLabelLayer, 1);
-    }
-    DimT(apexX, apexY, angle, std::fabs(apexY - ys[0]) + 10, text, 0, 1, 0, check);
 }
 
 void CDrawGrp::DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,

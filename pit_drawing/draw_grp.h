@@ -184,7 +184,9 @@ protected:
               double spacing = 0, int check = 0);
     // A 25-unit leader with its text written along it.
     void DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer);
-    // One label for several bars.
+    // One label for several bars: the leader from the first, and a line
+    // from its end to each further bar (type 1) or a tick at every bar
+    // (type 2).
     void DimT(const double* xs, const double* ys, int n, double angle, double length, const char* text, int type,
               int check = 0);
     // The labelled leader over a row of n bars.
