@@ -778,6 +778,10 @@ void NumberSections(const std::vector<ExtraSection>& extras, SectionNumbers& n, 
         if (e.facesSwapped)
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其墙内侧、墙外侧计入第%d个控制截面的墙内侧、墙外侧\n",
                                            extraNumber[x], member, e.strip + 1, target));
+        else if (e.face == 0 && e.alsoCountsWith >= 1 && e.alsoCountsWith <= controls)
+            report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其上缘、下缘计入第%d个控制截面，%s亦计入第%d个控制截面\n",
+                                           extraNumber[x], member, e.strip + 1, target,
+                                           e.alsoFace == 1 ? "上缘" : "下缘", control[e.alsoCountsWith]));
         else if (e.face == 0)
             report.Put(platform::StrFormat("第%d个控制截面为%s第%d排单元，其上缘、下缘计入第%d个控制截面\n", extraNumber[x],
                                            member, e.strip + 1, target));
@@ -859,6 +863,10 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
     firstStress.assign(count + 1, 0.0);
 
     const ControlSectionDesigner designer(data, diameter, records, rebarMode);
+    // The slab bars lie along the skew ("XE") where the structure data say
+    // so and the frame is skew, as the element forces take them.
+    const bool skewSlabBars =
+        model.slabBarLayout == SlabBarLayout::AlongSkew && static_cast<int>(data.skewDeviation + 0.01) != 0;
     for (int i = 1; i <= count; ++i) {
         SectionExtremes& extremes = sections[i];
         ElementSection element;
@@ -927,7 +935,7 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
                     advice = OverstressAdvice(
                         failedMain ? last.main : last.distribution, last.diameter, places[i], element.thickness,
                         ThicknessField(places[i], layout.unequal, layout.d[0], g_spanCount), layout.unequal,
-                        rebarMode == 2, data.materials);
+                        skewSlabBars, data.materials);
                 }
                 platform::AfxMessageBox(std::string(kFaceWords[failedFace]) +
                                         platform::StrFormat("第%d个控制截面的第%d个单元的", i, j) + failure + advice);
@@ -1055,6 +1063,8 @@ int CFemModel::DesignControlSections() {
         const ExtraSection& e = extras[x];
         if (e.countsWith >= 1 && e.countsWith <= controls)
             sections[control[e.countsWith]].CountWith(sections[extraNumber[x]], e.face, e.facesSwapped);
+        if (e.alsoCountsWith >= 1 && e.alsoCountsWith <= controls)
+            sections[control[e.alsoCountsWith]].CountWith(sections[extraNumber[x]], e.alsoFace, false);
     }
 
     const double alpha = FillFactor(fillHeight);

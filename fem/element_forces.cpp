@@ -142,9 +142,9 @@ int CFemModel::ComputeElementForces() {
     // The influence cases are those of "DS3": half the node rows of the top
     // slab for a single line, all of them otherwise; the horizontal case
     // follows them, and on a frame that is no mirror image of itself the
-    // earth pressure with the surcharge on the right wall.
-    const int groups = InfluenceCaseCount();
-    const int cases = std::max(5 + groups, RightEarthPressureCase());
+    // earth pressure with the surcharge on the right wall, then the traffic
+    // under each span after the first.
+    const int cases = LastLoadCase();
 
     std::vector<ShellElementData> data(elements + 1);
     for (int e = 1; e <= elements; ++e) data[e] = tables.Element(e);

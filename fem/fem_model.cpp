@@ -1,5 +1,6 @@
 #include "fem/fem_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -230,6 +231,17 @@ int CFemModel::InfluenceCaseCount() const {
 }
 
 int CFemModel::RightEarthPressureCase() const { return MirrorImageOfItself() ? 0 : 6 + InfluenceCaseCount(); }
+
+std::vector<int> CFemModel::BottomTrafficCases() const {
+    std::vector<int> cases = {1};
+    int next = 6 + InfluenceCaseCount() + (RightEarthPressureCase() > 0 ? 1 : 0);
+    for (int span = 1; span < std::clamp(g_spanCount, 1, 4); ++span) cases.push_back(next++);
+    return cases;
+}
+
+int CFemModel::LastLoadCase() const {
+    return std::max({5 + InfluenceCaseCount(), RightEarthPressureCase(), BottomTrafficCases().back()});
+}
 
 // The computational width: the fill spreads the load over the top slab's
 // thickness plus twice the fill height plus 2.5 m (a second line adds its

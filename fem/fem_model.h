@@ -350,6 +350,13 @@ public:
     // on the right wall (the case after the horizontal one); 0 for a frame
     // that is its own mirror image, which takes it from the partner element.
     int RightEarthPressureCase() const;
+    // The bottom-slab traffic stands under every span, each span a load case
+    // of its own, in the order of "DS6" (middle spans first, then the side
+    // spans): the first is case 1, the others follow the cases after the
+    // horizontal one. One entry for one span.
+    std::vector<int> BottomTrafficCases() const;
+    // The last load case that stages 5 and 6 solve.
+    int LastLoadCase() const;
     // The unit-load cases of stage 6: half the top slab's node rows for a
     // single line, all of them otherwise.
     int InfluenceCaseCount() const;

@@ -100,14 +100,8 @@ InputFileLayout::InputFileLayout(const CFemModel& model) : m_model(model) {
     topSections = TopSections(s);
     bottomSections = BottomSections(s);
     controlSections = topSections + bottomSections + WallSections(s);
-    std::vector<ExtraSection> slabs;
-    if (s >= 1 && s <= 4) {
-        AddSaggingStrips(*this, 0, slabs);
-        AddSaggingStrips(*this, 1, slabs);
-    }
-    slabExtras = static_cast<int>(slabs.size());
-    if (unequal) slabExtras += static_cast<int>(RightSpanSections(0).size() + RightSpanSections(1).size());
-    wallExtras = unequal ? 3 : 0;
+    slabExtras = wallExtras = 0;
+    for (const ExtraSection& e : Extras()) ++(e.member < 2 ? slabExtras : wallExtras);
     P = topSections + bottomSections + slabExtras;
     K = controlSections + slabExtras + wallExtras;
 }
@@ -118,8 +112,23 @@ std::vector<ExtraSection> InputFileLayout::Extras() const {
     AddSaggingStrips(*this, 0, extras);
     AddSaggingStrips(*this, 1, extras);
     if (unequal) {
-        AddRightSpanSections(*this, m_model, 0, extras);
-        AddRightSpanSections(*this, m_model, 1, extras);
+        std::vector<ExtraSection> right;
+        AddRightSpanSections(*this, m_model, 0, right);
+        AddRightSpanSections(*this, m_model, 1, right);
+        // A right-span section on a sagging strip: the strip is designed
+        // once, as the right-span section, and its sagging face counts with
+        // the mid-span section too.
+        for (ExtraSection& r : right) {
+            for (auto sag = extras.begin(); sag != extras.end(); ++sag) {
+                if (sag->member != r.member || sag->strip != r.strip) continue;
+                r.alsoCountsWith = sag->countsWith;
+                r.alsoFace = sag->face;
+                r.midSpan = true;
+                extras.erase(sag);
+                break;
+            }
+        }
+        extras.insert(extras.end(), right.begin(), right.end());
     }
     if (unequal) {
         const std::vector<int>& rows = m_model.wallControlSections;

@@ -29,7 +29,9 @@ namespace zum::fem::solver_input {
 //    slab: the strips as far from the right span's ends as the left span's
 //    control sections lie from its ends, both faces, each counted with the
 //    left span's section it mirrors and designed at the right span's own
-//    thickness.
+//    thickness. A strip that is also a sagging strip of the right span is
+//    designed once, here, and its sagging face counts with the mid-span
+//    section as well.
 struct ExtraSection {
     int member = 0;        // 0 top slab, 1 bottom slab, 2 + k wall k
     int strip = 0;
@@ -38,6 +40,8 @@ struct ExtraSection {
     int countsWith = 0;    // the control section (1-based, control sections alone) that takes it in
     int face = 0;          // the face taken in: 1 or 2, 0 for both
     bool facesSwapped = false;   // its face 1 is the control section's face 2
+    int alsoCountsWith = 0;      // a second control section that takes in one face (0: none)
+    int alsoFace = 0;            // that face, 1 or 2
     int spanType = 1;      // 1 edge span or side wall, 2 middle span (the right span of two unequal spans)
     bool midSpan = false;  // designed with the buckling length of its span (or of the wall)
 };

@@ -227,7 +227,9 @@ void WriteRepresentatives(FILE* f, const InputFileLayout& g) {
     for (int e : elements) std::fprintf(f, ",%d", e);
 }
 
-// The bottom-slab elements off the walls' strips, middle spans first.
+// The bottom-slab elements off the walls' strips, middle spans first. The
+// load data give two spans one intensity, for the road under either span:
+// the left span, listed with the side spans, takes it too.
 void WriteBottomLoads(FILE* f, const CFemModel& model, const InputFileLayout& g) {
     const int n = g.n;
     int middle = 0;
@@ -252,7 +254,8 @@ void WriteBottomLoads(FILE* f, const CFemModel& model, const InputFileLayout& g)
     }
     int total = 0;
     for (int span = 0; span < g.s; ++span) total += (g.d[span] - 2) * n;
-    std::fprintf(f, "%d,%.2lf,%.2lf,%d\n", middle, model.midSpanLoad, model.sideSpanLoad, total);
+    const double side = g.s == 2 ? model.midSpanLoad : model.sideSpanLoad;
+    std::fprintf(f, "%d,%.2lf,%.2lf,%d\n", middle, model.midSpanLoad, side, total);
     for (int span : order) {
         const int first = g.FirstStrip(span);
         for (int k = first + 1; k < first + g.d[span] - 1; ++k)

@@ -353,6 +353,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
     WorkRecordFile envelopes(kEnvelopeRecordReals);
     const bool mirrored = MirrorImageOfItself();
+    const std::vector<int> trafficCases = BottomTrafficCases();
     LogText logText(log);
     std::string& out = logText.Text();
     // The element forces and the influence lines, read once for both passes:
@@ -471,14 +472,26 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
             LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
 
             // Dead load, earth pressure and shrinkage always; the bottom-slab
-            // traffic only where it adds to the group. The second pass takes
-            // the earth pressure with the surcharge on the right wall: the
-            // partner element's earth pressure turned to this one, or on a
-            // frame that is no mirror image of itself the element's own
-            // under that case (the one after the horizontal case).
+            // traffic of each span only where it adds to the group, so that
+            // the road under one span, under another or under all of them is
+            // covered. The second pass takes the earth pressure with the
+            // surcharge on the right wall: the partner element's earth
+            // pressure turned to this one, or on a frame that is no mirror
+            // image of itself the element's own under that case (the one
+            // after the horizontal case).
             double twist[kComponents + 1] = {};
             double shrinkage[kComponents + 1] = {};
-            for (int loadCase : {2, 3, 4, 1}) {
+            std::vector<int> order = {2, 3, 4};
+            order.insert(order.end(), trafficCases.begin(), trafficCases.end());
+            // The sign of each group before the traffic: every span's
+            // traffic is held against the same value, whatever the order.
+            double before1[kComponents + 1] = {}, before2[kComponents + 1] = {};
+            for (int loadCase : order) {
+                const bool traffic = std::find(trafficCases.begin(), trafficCases.end(), loadCase) != trafficCases.end();
+                if (loadCase == trafficCases.front()) {
+                    std::copy(g1, g1 + kComponents + 1, before1);
+                    std::copy(g2, g2 + kComponents + 1, before2);
+                }
                 const bool rightSurcharge = pass == 2 && loadCase == 3;
                 const bool partner = rightSurcharge && mirrored;
                 const int element = partner ? jp[r] : ip[r];
@@ -503,12 +516,12 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
                 for (int i = 1; i <= kComponents; ++i) {
                     if (ByMagnitude(i)) {
                         twist[i] += f[i];
-                    } else if (loadCase != 1) {
+                    } else if (!traffic) {
                         g1[i] += f[i];
                         g2[i] += f[i];
                     } else {
-                        if ((f[i] > 0 && g1[i] > 0) || (f[i] < 0 && g1[i] < 0)) g1[i] += f[i];
-                        if ((f[i] > 0 && g2[i] > 0) || (f[i] < 0 && g2[i] < 0)) g2[i] += f[i];
+                        if ((f[i] > 0 && before1[i] > 0) || (f[i] < 0 && before1[i] < 0)) g1[i] += f[i];
+                        if ((f[i] > 0 && before2[i] > 0) || (f[i] < 0 && before2[i] < 0)) g2[i] += f[i];
                     }
                 }
             }

@@ -11,6 +11,7 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/data_file_lines.h"
 #include "core/read_ranges.h"
 #include "fem/analysis_messages.h"
 #include "fem/analysis_sizes.h"
@@ -111,11 +112,18 @@ double SurchargeCoefficient(const double* coefficients, double d) {
     return coefficients[j] + (d - j) * (coefficients[j + 1] - coefficients[j]);
 }
 
-// Case 1: the bottom-slab traffic load of "DS6". The first k listed
-// elements carry p1 (the middle spans), the rest p2 (the side spans).
-// False when the file is missing; a damaged one leaves its message in
-// damaged and no load.
-bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load, std::string& damaged) {
+// The bottom-slab traffic of "DS6", one load a span. The first k listed
+// elements are the middle spans and carry p1, the rest the side spans with
+// p2 (none when both counts are equal). Each group holds its spans in turn,
+// of equal division: the two middle spans of four spans, the two side
+// spans of three and four. False when the file is missing; a damaged one
+// leaves its message in damaged and no load.
+struct SpanTraffic {
+    double pressure = 0.0;
+    std::vector<int> elements;
+};
+
+bool ReadBottomTraffic(int spans, std::vector<SpanTraffic>& traffic, std::string& damaged) {
     using namespace read_ranges;
     ValueStreamFile file("DS6");
     if (!file.Found()) return false;
@@ -129,13 +137,28 @@ bool BottomSlabLoad(const ElementTables& tables, std::vector<double>& load, std:
         damaged = file.Message();
         return true;
     }
-    if (count == middle) p2 = 0.0;
+    const int middleSpans = spans == 4 ? 2 : 1;
+    const int sideSpans = spans - middleSpans;
+    const int side = count - std::min(middle, count);
+    // The counts of the first line must share out over the spans.
+    if (middle > count || middle % middleSpans != 0 || (sideSpans == 0 ? side != 0 : side % sideSpans != 0)) {
+        damaged = FaultyLineMessage("DS6", 1);
+        return true;
+    }
+    traffic.assign(spans, SpanTraffic{});
     for (int i = 0; i < count; ++i) {
-        const int element = elements[i];
-        if (element > kMaxElements) continue;
-        AddPressureLoad(tables.Element(element), i < middle ? p1 : p2, load);
+        const bool inMiddle = i < middle;
+        const int span = inMiddle ? i / (middle / middleSpans) : middleSpans + (i - middle) / (side / sideSpans);
+        traffic[span].pressure = inMiddle ? p1 : p2;
+        traffic[span].elements.push_back(elements[i]);
     }
     return true;
+}
+
+// The traffic of one span as a pressure on its elements.
+void BottomSlabLoad(const ElementTables& tables, const SpanTraffic& span, std::vector<double>& load) {
+    for (int element : span.elements)
+        if (element <= kMaxElements) AddPressureLoad(tables.Element(element), span.pressure, load);
 }
 
 // Case 2: self-weight (unit weight 2.5 t/m3) with the line load on the top
@@ -292,12 +315,15 @@ int CFemModel::FormLoadVectors() {
     ElementTables tables;
     std::vector<int> flags(4201);
     std::vector<double> load(kVectorSize);
-    // The four fixed cases, and on a frame that is no mirror image of itself
-    // the earth pressure with the surcharge on the right wall, numbered
-    // after the horizontal case of stage 6.
+    // The four fixed cases, case 1 the traffic under the first span of
+    // "DS6"; numbered after the horizontal case of stage 6, on a frame that
+    // is no mirror image of itself the earth pressure with the surcharge on
+    // the right wall, then the traffic under each further span.
     std::vector<int> cases = {1, 2, 3, 4};
     const int rightEarthPressure = RightEarthPressureCase();
     if (rightEarthPressure > 0) cases.push_back(rightEarthPressure);
+    const std::vector<int> trafficCases = BottomTrafficCases();
+    cases.insert(cases.end(), trafficCases.begin() + 1, trafficCases.end());
     // The model's tables, read and checked once: nothing writes them while
     // the stage runs, so every case uses them as read.
     int capacity = 0, gravity = 0;
@@ -307,6 +333,12 @@ int CFemModel::FormLoadVectors() {
         if (!tables.Read(*this, unread)) return StopOverUnreadTable(kWorkFileNotRead, unread);
     }
     if (!ReadActiveDofs(flags.data())) return StopOverUnreadTable(kWorkFileNotRead, "dgaoa22");
+    std::vector<SpanTraffic> traffic;
+    {
+        std::string damaged;
+        if (!ReadBottomTraffic(static_cast<int>(trafficCases.size()), traffic, damaged)) return Stop(kDs6Missing);
+        if (!damaged.empty()) return Stop(damaged.c_str());
+    }
     for (int c : cases) {
         const int nodes = std::min(nodeCount, kMaxNodes);
         const int elements = std::min(elementCount, kMaxElements);
@@ -319,8 +351,9 @@ int CFemModel::FormLoadVectors() {
 
         // A damaged input stops the stage with the file and the line.
         std::string damaged;
-        if (c == 1) {
-            if (!BottomSlabLoad(tables, load, damaged)) return Stop(kDs6Missing);
+        const auto trafficCase = std::find(trafficCases.begin(), trafficCases.end(), c);
+        if (trafficCase != trafficCases.end()) {
+            BottomSlabLoad(tables, traffic[trafficCase - trafficCases.begin()], load);
         } else if (c == 2) {
             ValueStreamFile walls("DS2"), edges("DS33");
             if (!walls.Found()) return Stop(kDs2Missing);

@@ -246,6 +246,14 @@ SectionDesignResult CFemModel::DesignSection(const SectionDesignInput& in, const
     result.shearStress = s.shear;
     result.state = s.state;
     result.barCount = std::max(static_cast<double>(nb), minCount);
+    // The section is given at least the least steel. The steel and concrete
+    // stresses stay those of the count the search accepted, which decided
+    // the bars; the principal tension, and the shear bars it calls for, are
+    // those of the bars the section is given.
+    if (in.shearBars && result.barCount > nb) {
+        s.shear = layer.Analyse(result.barCount * barArea).shear;
+        result.shearStress = s.shear;
+    }
 
     // Shear bars where the shear stress exceeds what the concrete carries:
     // bent-up bars of the main diameter over the tributary length, and

@@ -55,7 +55,7 @@ constexpr double kOverstressMarker = 1.0e9;
 struct SectionDesignResult {
     double steelStress = 0.0;       // σs of the last analysed count
     double concreteStress = 0.0;    // σc
-    double shearStress = 0.0;       // τ
+    double shearStress = 0.0;       // τ of the bars given (barCount)
     double barCount = 0.0;          // at least the count for 0.15 % of b*h
     double shearBarsByMainDiameter = 0.0;
     double shearBarsByStirrup = 0.0;

@@ -5,7 +5,9 @@
 // control section, and an extra strip only by the face its design counts
 // (the sagging face: the top slab's lower face, the bottom slab's upper
 // face). Once the one-span sample listed the top slab's strip 3 twice, and
-// the extra strips' hogging faces, which their design does not use. The
+// the extra strips' hogging faces, which their design does not use; and two
+// unequal spans designed and listed the right span's middle strips twice,
+// as sagging strips and as the sections of the right span. The
 // allowable without shear bars is lowered here so that most faces are
 // listed.
 #include <gtest/gtest.h>
@@ -44,16 +46,25 @@ std::string Report() {
 }  // namespace
 
 TEST(PrincipalTensionListing, OneLinePerStripAndFace) {
-    for (int spans : {1, 3}) {
-        SCOPED_TRACE(testing::Message() << spans << " spans");
+    struct Frame {
+        int spans;
+        bool unequal;
+    };
+    for (const Frame frame : {Frame{1, false}, Frame{2, false}, Frame{2, true}, Frame{3, false}}) {
+        const int spans = frame.spans;
+        SCOPED_TRACE(testing::Message() << spans << " spans" << (frame.unequal ? ", unequal" : ""));
         SampleProject sample;
-        sample.structure = PlainStructure(spans);
+        // Two unequal spans of 6 m and 10 m, slabs and walls of their own.
+        sample.structure = frame.unequal ? "ZUMJG V5.0\n75,090.00,12000,16000,7000\n"
+                                           "800,900,700,800,800,600,700,6000,10000,0,0\n"
+                                           "600,200,500,180,400,150,350,140\n100,150,35,Y,MI,Z0\n"
+                                         : PlainStructure(spans);
         // [σtp1] 0.5 kg/cm² (0.05 MPa) instead of 8.3.
         sample.materials =
             "2000.000000,3300000.000000,0.200000,0.950000,0.267000\n"
             "4.600000,1.460000,1800.000000,118.000000,0.500000\n"
             "4.200000,22.500000,15.000000,1.400000,15.000000,1.000000\n";
-        AnalysedProject p(spans, sample);
+        AnalysedProject p(spans, sample, "", frame.unequal);
         ASSERT_TRUE(p.completed) << p.host.Error();
         const std::string report = Report();
         std::istringstream in(report);
@@ -67,11 +78,14 @@ TEST(PrincipalTensionListing, OneLinePerStripAndFace) {
             char member[64] = {}, face[64] = {};
             if (std::sscanf(line.c_str(), "第%d个控制截面为%63[^第]第%d排单元，其%63[^计]计入第%d个控制截面", &number,
                             member, &strip, face, &with) == 5) {
-                const std::string m = member;
+                const std::string m = member, f = face;
+                // "上缘、下缘" (or a wall's two faces) counts both.
+                const bool both = f.find("、") != std::string::npos;
                 extras[number] = {m == "顶板" ? 0 : m == "底板" ? 1 : 2, strip - 1,
-                                  std::string(face).rfind("上缘", 0) == 0   ? "上缘"
-                                  : std::string(face).rfind("下缘", 0) == 0 ? "下缘"
-                                                                           : ""};
+                                  both                         ? ""
+                                  : f.rfind("上缘", 0) == 0   ? "上缘"
+                                  : f.rfind("下缘", 0) == 0   ? "下缘"
+                                                               : ""};
             }
             if (line.rfind("主拉应力超过容许应力的控制截面", 0) == 0) listing = true;
             Listed l{};
@@ -89,11 +103,23 @@ TEST(PrincipalTensionListing, OneLinePerStripAndFace) {
         for (int s : p.model.topControlSections) controlStrips.insert({0, s});
         for (int s : p.model.bottomControlSections) controlStrips.insert({1, s});
 
+        // Each slab strip is listed once a face, whatever number it is
+        // designed under.
+        const int slabControls = p.model.topControlCount + p.model.bottomControlCount;
+        auto slabStrip = [&](int section) -> std::pair<int, int> {
+            if (section <= p.model.topControlCount) return {0, p.model.topControlSections[section - 1]};
+            if (section <= slabControls) return {1, p.model.bottomControlSections[section - p.model.topControlCount - 1]};
+            const auto e = extras.find(section);
+            if (e != extras.end() && e->second.member < 2) return {e->second.member, e->second.strip};
+            return {-1, section};
+        };
         std::set<std::pair<int, std::string>> seen;
+        std::set<std::pair<std::pair<int, int>, std::string>> seenStrips;
         int extrasListed = 0;
         for (const Listed& l : listed) {
             SCOPED_TRACE(testing::Message() << "section " << l.section << " " << l.face);
             EXPECT_TRUE(seen.insert({l.section, l.face}).second);
+            EXPECT_TRUE(seenStrips.insert({slabStrip(l.section), l.face}).second);
             EXPECT_GT(l.tension, l.allowable);
             const auto e = extras.find(l.section);
             if (e == extras.end()) continue;

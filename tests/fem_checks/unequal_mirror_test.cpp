@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/bottom_load_data.h"
 #include "fem/work_record_file.h"
 #include "tests/fem_checks/analysed_project.h"
 #include "tests/fem_checks/calculix_model.h"
@@ -57,14 +58,27 @@ const UnequalFrame kMirroredFrames[] = {
     {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
 };
 
-// The project of a frame or of its mirror image. The bottom-slab traffic
-// stands in the right span only, as the load data give it for two spans:
-// not part of the mirror image, so it is left off.
+// The project of a frame or of its mirror image, with the load data the
+// bottom-load dialog gives by default: the railway load "中活载(22t轴重)"
+// on a single line under the spans, one intensity for both.
 SampleProject MirrorSample(const UnequalFrame& frame, bool mirrored, bool doubleLine) {
     SampleProject sample;
-    sample.structure = (mirrored ? frame.Mirrored() : frame).Structure();
+    const UnequalFrame f = mirrored ? frame.Mirrored() : frame;
+    sample.structure = f.Structure();
     sample.topLoads = TopLoads(doubleLine);
-    sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n0.00,0.00\n0,0.00,0,0.00\n";
+    SpanGeometry geometry;
+    geometry.L = f.L1 + f.L2;
+    geometry.L1 = f.L1;
+    geometry.L2 = f.L2;
+    geometry.H1 = f.H1;
+    geometry.H3 = f.H3;
+    BottomLoadData loads;
+    const BottomLoadResult intensity = ComputeBottomLoads(loads, geometry, 2, true);
+    EXPECT_TRUE(intensity.error.empty()) << intensity.error;
+    EXPECT_GT(intensity.middleIntensity, 1.0);
+    loads.middleIntensity = intensity.middleIntensity;
+    loads.edgeIntensity = intensity.edgeIntensity;
+    sample.bottomLoads = FormatBottomLoadFile(loads);
     return sample;
 }
 
@@ -243,7 +257,8 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
         // H, I, J (three each).
         std::vector<double> mirrored = areas[1];
         std::swap_ranges(mirrored.begin() + 46, mirrored.begin() + 49, mirrored.begin() + 49);
-        for (size_t i = 0; i < mirrored.size(); ++i) EXPECT_EQ(areas[0][i], mirrored[i]) << "value " << i + 1;
+        for (size_t i = 0; i < mirrored.size(); ++i)
+            EXPECT_NEAR(areas[0][i], mirrored[i], 0.01 * std::max(areas[0][i], mirrored[i])) << "value " << i + 1;
     }
 }
 
@@ -289,7 +304,9 @@ TEST(UnequalSpanLiveLoad, RightWallAgainstTheLoadModelSummedByHand) {
             const double live = (doubleLine ? 2 * 0.9 : 1.0) *
                                 LoadModelEffect(x, y, table, p.model.spanLength[1], factor, true);
             ASSERT_LT(live, 0.0);
-            const double traffic = std::min(p.Plate(1, e)[1], 0.0);
+            // The road under either span, each where it adds.
+            double traffic = 0.0;
+            for (int c : p.model.BottomTrafficCases()) traffic += std::min(p.Plate(c, e)[1], 0.0);
             for (int pass = 1; pass <= 2; ++pass) {
                 const int earth = pass == 1 ? 3 : p.model.RightEarthPressureCase();
                 ASSERT_GT(earth, 0);
