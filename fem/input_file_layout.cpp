@@ -121,8 +121,10 @@ std::vector<ExtraSection> InputFileLayout::Extras() const {
         for (ExtraSection& r : right) {
             for (auto sag = extras.begin(); sag != extras.end(); ++sag) {
                 if (sag->member != r.member || sag->strip != r.strip) continue;
-                r.alsoCountsWith = sag->countsWith;
-                r.alsoFace = sag->face;
+                if (sag->countsWith != r.countsWith) {
+                    r.alsoCountsWith = sag->countsWith;
+                    r.alsoFace = sag->face;
+                }
                 r.midSpan = true;
                 extras.erase(sag);
                 break;

@@ -133,3 +133,31 @@ TEST(PrincipalTensionListing, OneLinePerStripAndFace) {
         EXPECT_GT(extrasListed, 0);
     }
 }
+
+// Two unequal spans of 10 m and 6 m under a double line, the slabs of the
+// 10 m span the thinner: the top slab at section 5 needs no more than the
+// least steel, which its principal tension is worked out with. Once the
+// listing gave the one bar of the first trial count, 3.09 MPa beyond the
+// allowable with shear bars (2.25), and told the engineer to thicken a
+// slab that needs shear bars only.
+TEST(PrincipalTensionListing, TheLeastSteelNeedsShearBarsOnly) {
+    SampleProject sample;
+    sample.structure = "ZUMJG V5.0\n75,090.00,11000,16000,6200\n650,750,700,800,700,600,700,10000,6000,0,0\n"
+                       "500,250,500,250,0,0,0,0\n100,100,40,Y,Q,Z0\n";
+    sample.topLoads = "1,2,1,2,2,1.62,1,2,1,2,0.00,0.00,0.00\n";
+    sample.bottomLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n2.58,0.00\n0,0.00,0,0.00\n";
+    AnalysedProject p(2, sample, "", true);
+    ASSERT_TRUE(p.completed) << p.host.Error();
+    ASSERT_EQ(p.model.loadingCase, 2);
+    const std::string report = Report();
+    const size_t listing = report.find("主拉应力超过容许应力的控制截面");
+    ASSERT_NE(listing, std::string::npos);
+    const std::string lines = report.substr(listing);
+    EXPECT_EQ(lines.find("有箍筋、斜筋主拉力容许应力"), std::string::npos) << lines;
+    double tension = 0.0;
+    const size_t at = lines.find("第5个控制截面上缘");
+    ASSERT_NE(at, std::string::npos) << lines;
+    ASSERT_EQ(std::sscanf(lines.c_str() + at, "第5个控制截面上缘/墙外侧 主拉应力 %lf MPa", &tension), 1);
+    EXPECT_GT(tension, 0.83);
+    EXPECT_LT(tension, 2.25);
+}

@@ -342,6 +342,9 @@ TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
         int rebarMode;
         const char* message;   // the first part, the program's own text
         const char* member;    // what the advice says
+        // The slab bars' arrangement of the structure data, and the skew.
+        SlabBarLayout layout = SlabBarLayout::SquareToWalls;
+        double skew = 0.0;
     };
     const char* const kTop = "该截面在顶板，单元厚 80 cm。";
     const char* const kTopField = "\n请在“结构尺寸数据”中加大“框架顶板厚(D1)”，或核查荷载、材料数据。";
@@ -359,14 +362,23 @@ TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
          "该截面在左、右中墙，单元厚 80 cm。"},
         {27, kMY, 1, 500.0, 4, 1, "上缘第27个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
          "该截面在中间中墙，单元厚 80 cm。"},
-        // Skew slab bars: their arrangement is a choice too.
+        // Slab bars along the skew ("XE" in the structure data): their
+        // arrangement is a choice too, whatever the top-load file's
+        // reinforcement mode says; square to the walls ("Z0") it is not
+        // named, though that mode says skew.
+        {6, kMY, 2, -500.0, 1, 1, "下缘第6个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在底板，单元厚 80 cm。", SlabBarLayout::AlongSkew, 30.0},
         {6, kMY, 2, -500.0, 1, 2, "下缘第6个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
-         "该截面在底板，单元厚 80 cm。"},
+         "该截面在底板，单元厚 80 cm。", SlabBarLayout::SquareToWalls, 30.0},
+        {6, kMY, 2, -500.0, 1, 2, "下缘第6个控制截面的第2个单元的受力筋应力超过容许应力！\n\n请核查数据",
+         "该截面在底板，单元厚 80 cm。", SlabBarLayout::AlongSkew, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         TempProject project(c.spans);
-        UniformFrame(c.spans, 2).Write();
+        DesignDataFile data = UniformFrame(c.spans, 2);
+        data.skewDeviation = c.skew;
+        data.Write();
         WriteBarDiameters();
         EnvelopeRecordsFile records;
         for (int k = 1; k <= 4; ++k) records.Set(k, 2 * c.section, c.group, c.component, c.value);
@@ -377,6 +389,7 @@ TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
         host.Script("message " + platform::ScriptQuote(std::string(c.message) + "*") + "\n");
         CFemModel model = StageModel(c.spans);
         model.rebarMode = c.rebarMode;
+        model.slabBarLayout = c.layout;
         EXPECT_EQ(model.DesignControlSections(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
         ASSERT_EQ(host.Messages().size(), 1u);
@@ -410,7 +423,7 @@ TEST(ControlSectionDesign, StopsAtAnElementNoDiameterServes) {
         const size_t at = advice.find(field);
         ASSERT_NE(at, std::string::npos) << advice;
         const std::string rest = advice.substr(at + field.size());
-        EXPECT_EQ(rest, c.rebarMode == 2 ? "\n顶板、底板的钢筋现按“斜交(XE)”布置；布置方式也可选择，可在“结构尺寸数据”的“"
+        EXPECT_EQ(rest, c.layout == SlabBarLayout::AlongSkew && c.skew >= 1.0 ? "\n顶板、底板的钢筋现按“斜交(XE)”布置；布置方式也可选择，可在“结构尺寸数据”的“"
                                            "顶板底板构造筋布置方式”中改选“正交(ZH)”或“零正交(Z0)”后重新计算。"
                                          : "");
 

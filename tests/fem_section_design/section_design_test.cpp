@@ -269,7 +269,8 @@ TEST(SectionDesign, PrincipalTensionHasNoJumpAtAStateBoundary) {
 TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
     const double d = 20.0, h = 60.0, h0 = 55.5, a = Offset(d);
     // Compression 100 t at 2 cm: one bar passes; the 0.15 % minimum (9 cm2,
-    // three 20 mm bars) is reported with the one bar's stresses.
+    // three 20 mm bars) is reported with the one bar's steel and concrete
+    // stresses, and the principal tension of the three bars it is given.
     {
         SectionDesignInput in = Layer(2.0, -100.0, d, 16);
         in.shearForce_t = 10.0;
@@ -282,9 +283,11 @@ TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
         EXPECT_NEAR(r.concreteStress, 1e5 / area + 2e5 * y0 / inertia, 1e-9);
         EXPECT_NEAR(r.steelStress, kN * (1e5 / area + 2e5 * (y0 - a) / inertia), 1e-9);
         // Principal tension: mean compression N/2A0 against the shear stress
-        // V S / (I b) at the larger first moment of the area.
-        const double s = std::max(kB * y0 * y0 / 2, kN * as * (y0 - a) + kB * (h - y0) * (h - y0) / 2);
-        const double tau0 = 1e4 * s / (inertia * kB), sm = 1e5 / (2 * area);
+        // V S / (I b) at the larger first moment of the area, three bars.
+        const double as3 = 3 * as;
+        const auto [area3, y3, inertia3] = Transformed(as3, h, h0);
+        const double s = std::max(kB * y3 * y3 / 2, kN * as3 * (y3 - a) + kB * (h - y3) * (h - y3) / 2);
+        const double tau0 = 1e4 * s / (inertia3 * kB), sm = 1e5 / (2 * area3);
         EXPECT_NEAR(r.shearStress, std::sqrt(sm * sm + tau0 * tau0) - sm, 1e-9);
     }
     // Tension 30 t at 6.7 cm stays inside the core: the bars alone carry it.
@@ -372,6 +375,29 @@ TEST(SectionDesign, ShearBars) {
         EXPECT_EQ(r.shearBarsByMainDiameter, c.expectBars ? bent : 0.0);
         EXPECT_EQ(r.shearBarsByStirrup, c.expectBars ? stirrups : 0.0);
     }
+}
+
+// A small moment that one bar carries, and much shear: the section is given
+// the least steel, 0.15 % of b h (three 20 mm bars), and its principal
+// tension and shear bars are those of the three bars, while the steel
+// stress stays that of the count that passed. Once the listing took the
+// one bar's principal tension and told the engineer to thicken a slab that
+// needed shear bars only.
+TEST(SectionDesign, LeastSteelGivesThePrincipalTension) {
+    SectionDesignInput in = Layer(1.0, 0.0, 20.0, 16);
+    in.shearForce_t = 30.0;
+    in.shearBars = true;
+    in.tributaryLength_cm = 100.0;
+    const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+    ASSERT_LT(r.analysedCount, 3);
+    EXPECT_EQ(r.barCount, 3.0);
+    const Textbook passed = Cracked(1e5, 0.0, r.analysedCount * BarArea(20.0), 60.0, 55.5, Offset(20.0));
+    EXPECT_NEAR(r.steelStress, passed.steel, 1e-6 * passed.steel);
+    const Textbook given = Cracked(1e5, 0.0, 3 * BarArea(20.0), 60.0, 55.5, Offset(20.0));
+    const double tau = 3e4 / (kB * (55.5 - given.x / 3));
+    EXPECT_NEAR(r.shearStress, tau, 1e-6 * tau);
+    EXPECT_EQ(r.shearBarsByMainDiameter, std::trunc(tau / 2 * 100.0 * kB / (kPi * 400 * 1800 * 0.003535) + 0.5));
+    EXPECT_EQ(r.shearBarsByStirrup, std::trunc(tau / 2 * 20 * kB / (1800 * kPi / 4) + 0.5));
 }
 
 // The least steel: 0.15 % of b h even when the largest count to try is

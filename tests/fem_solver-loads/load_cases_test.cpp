@@ -39,19 +39,27 @@ const FrameShape kFrames[] = {
 // Sums are compared to a millionth of their size.
 double Tolerance(double size) { return 1e-6 * (1 + std::fabs(size)); }
 
-// The load vectors of the four fixed cases, freedom order.
+// The load vectors of the four fixed cases, freedom order; the first is
+// the bottom-slab traffic of all spans together, each span being solved as
+// a case of its own: case 1 and those after the influence and braking
+// cases.
 std::vector<std::vector<double>> RunStage5(TestFrame& frame) {
     SolvedCases().clear();
     platform::HeadlessHost host;
     EXPECT_EQ(frame.model.FormLoadVectors(), 1);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    std::vector<std::vector<double>> loads;
-    for (const SolvedCase& c : SolvedCases()) {
-        EXPECT_EQ(c.loadCase, static_cast<int>(loads.size()) + 1);
-        loads.push_back(c.load);
+    std::vector<int> expected = {1, 2, 3, 4};
+    const std::vector<int> traffic = frame.model.BottomTrafficCases();
+    expected.insert(expected.end(), traffic.begin() + 1, traffic.end());
+    std::vector<std::vector<double>> loads(4, std::vector<double>(6 * frame.model.nodeCount + 1, 0.0));
+    EXPECT_EQ(SolvedCases().size(), expected.size());
+    for (size_t i = 0; i < SolvedCases().size() && i < expected.size(); ++i) {
+        const SolvedCase& c = SolvedCases()[i];
+        EXPECT_EQ(c.loadCase, expected[i]);
+        std::vector<double>& load = loads[i < 4 ? i : 0];
+        if (i < 4) load.assign(c.load.size(), 0.0);
+        for (size_t k = 0; k < c.load.size() && k < load.size(); ++k) load[k] += c.load[k];
     }
-    EXPECT_EQ(loads.size(), 4u);
-    loads.resize(4, std::vector<double>(6 * frame.model.nodeCount + 1, 0.0));
     return loads;
 }
 
@@ -73,7 +81,8 @@ std::vector<std::pair<int, double>> BottomSlabPressures(const TestFrame& frame) 
     std::vector<std::pair<int, double>> list;
     int strip = 0;
     for (int span = 0; span < s; ++span) {
-        const bool middle = s == 1 || span == 1 || (s == 4 && span == 2);
+        // Two spans take the one intensity under either span.
+        const bool middle = s <= 2 || span == 1 || (s == 4 && span == 2);
         for (int k = 0; k < m.spanDivisions[span]; ++k, ++strip) {
             if (k == 0 || k == m.spanDivisions[span] - 1) continue;
             for (int e : frame.StripElements(1, strip)) list.push_back({e, middle ? m.midSpanLoad : m.sideSpanLoad});

@@ -123,8 +123,8 @@ void WriteStageOneTables(const std::vector<NodeCoord>& nodes, const std::vector<
 }
 
 void WriteDisplacements(const std::vector<std::vector<double>>& cases, const CFemModel& model) {
-    const int strips = static_cast<int>(model.members[0].strips.size());
-    const size_t read = 5 + (model.loadingCase == 1 ? (strips + 2) / 2 : strips + 1);
+    // Every case that stage 7 reads.
+    const size_t read = static_cast<size_t>(model.LastLoadCase());
     std::string bytes;
     for (size_t c = 0; c < std::max(cases.size(), read); ++c) {
         std::vector<double> record(4225, 0.0);
@@ -163,8 +163,9 @@ void TestFrame::WriteLoadFiles() const {
             lines += "\n";
         }
     }
-    platform::WriteTextFile("DS6", StrFormat("%d,%.2lf,%.2lf,%d\n", middleCount, m.midSpanLoad, m.sideSpanLoad,
-                                             total) +
+    // Two spans carry the one intensity under both.
+    const double sideLoad = s == 2 ? m.midSpanLoad : m.sideSpanLoad;
+    platform::WriteTextFile("DS6", StrFormat("%d,%.2lf,%.2lf,%d\n", middleCount, m.midSpanLoad, sideLoad, total) +
                                        lines);
 
     // "DS2": the two side walls row by row from the top.
