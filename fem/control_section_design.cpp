@@ -9,10 +9,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +26,7 @@
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
 #include "fem/input_file_layout.h"
+#include "fem/record_file.h"
 #include "fem/value_stream_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -148,19 +147,16 @@ enum Component { MX, MY, MXY, MYX, QX, QY, FX, FY, FXY, FYX };
 class EnvelopeRecords {
 public:
     bool Read() {
-        std::string bytes;
-        if (!platform::ReadBinaryFile(platform::ResolveCaseInsensitive("dgrw6"), bytes)) return false;
-        m_blocks = static_cast<int>(bytes.size() / (kRecords * kEnvelopeRecordReals * sizeof(double)));
+        RecordFile file(kEnvelopeRecordReals);
+        if (!file.OpenRead("dgrw6")) return false;
+        m_blocks = file.RecordCount() / kRecords;
         if (m_blocks < 1) return false;
         m_reals.resize(static_cast<size_t>(m_blocks) * kRecords * kEnvelopeRecordReals);
-        for (size_t r = 0; r < m_reals.size(); ++r) {
-            std::uint64_t bits = 0;
-            for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(bytes[8 * r + b]);
-            std::memcpy(&m_reals[r], &bits, sizeof bits);
+        for (int r = 1; r <= m_blocks * kRecords; ++r) {
             // A force that is no finite number is damage: it would be
             // designed as a section's force. The record stands for the line.
-            if (!std::isfinite(m_reals[r])) {
-                m_fault = FaultyLineMessage("dgrw6", static_cast<int>(r / kEnvelopeRecordReals) + 1);
+            if (!file.Read(r, &m_reals[static_cast<size_t>(r - 1) * kEnvelopeRecordReals])) {
+                m_fault = file.Fault();
                 return false;
             }
         }

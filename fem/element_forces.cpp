@@ -13,7 +13,7 @@
 #include "fem/fem_model.h"
 #include "fem/output_pairs_file.h"
 #include "fem/skew_resultants.h"
-#include "fem/work_record_file.h"
+#include "fem/record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -159,9 +159,9 @@ int CFemModel::ComputeElementForces() {
         MembraneInterpolationInverse(data[e].a, data[e].s, data[e].b, &membraneInverses[membraneSize * e]);
     }
 
-    WorkRecordFile displacements(kDisplacementWords);
-    if (!displacements.Open("dgrw2")) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
-    WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
+    RecordFile displacements(kDisplacementWords);
+    if (!displacements.OpenRead("dgrw2")) return StopOverWorkFile(kWorkFileNotRead, "dgrw2");
+    RecordFile plate(kPlateWords), membrane(kMembraneWords);
     if (!plate.Create("dgrw3")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw3");
     if (!membrane.Create("dgrw4")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw4");
     plate.Reserve(cases * elements);
@@ -259,10 +259,10 @@ int CFemModel::CollectOutputForces() {
     }
     std::fprintf(log, "\n");
 
-    WorkRecordFile plate(kPlateWords), membrane(kMembraneWords);
-    if (!plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
-    if (!membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
-    WorkRecordFile output(kForceLineRecordWords);
+    RecordFile plate(kPlateWords), membrane(kMembraneWords);
+    if (!plate.OpenRead("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
+    if (!membrane.OpenRead("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
+    RecordFile output(kForceLineRecordWords);
     if (!output.Create("dgrw5")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw5");
     output.Reserve((loadingCase == 2 ? 2 : 1) * std::clamp(pairs, 0, kMaxOutputPairs));
     // The first file that fails stops the stage, with one message, once

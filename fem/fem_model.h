@@ -50,7 +50,6 @@ extern const char* const kControlSectionFileUnreadable;
 // "%s": the files, one a line, that a mesh generation could not write.
 extern const char* const kInputFilesNotWritten;
 
-class WorkRecordFile;
 class RecordFile;
 
 class CFemModel {
@@ -273,7 +272,6 @@ public:
     int StopOverUnreadTable(const char* format, const std::string& name) const;
     // Stops a stage over a record file that did not read: the message
     // naming its damaged record, else the file that could not be read.
-    int StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const;
     int StopOverUnreadRecords(const RecordFile& file, const std::string& name) const;
     static void ClearReals(int n, double* p);
     static void ClearInts(int n, int* p);

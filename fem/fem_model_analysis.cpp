@@ -15,7 +15,6 @@
 #include "fem/record_file.h"
 #include "fem/skyline_block.h"
 #include "fem/work_file_tokens.h"
-#include "fem/work_record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
@@ -73,10 +72,6 @@ int TableRead(bool read, const WorkFileTokens& file, const char* name, std::stri
 
 int CFemModel::StopOverUnreadTable(const char* format, const std::string& name) const {
     return workFileFault.empty() ? StopOverWorkFile(format, name) : StopOverDamagedFile(workFileFault);
-}
-
-int CFemModel::StopOverUnreadRecords(const WorkRecordFile& file, const std::string& name) const {
-    return file.Fault().empty() ? StopOverWorkFile(kWorkFileNotRead, name) : StopOverDamagedFile(file.Fault());
 }
 
 int CFemModel::StopOverUnreadRecords(const RecordFile& file, const std::string& name) const {

@@ -18,7 +18,7 @@
 #include "fem/fem_model.h"
 #include "fem/output_pairs_file.h"
 #include "fem/value_stream_file.h"
-#include "fem/work_record_file.h"
+#include "fem/record_file.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
@@ -150,8 +150,8 @@ bool ReadSpanTypes(std::vector<int>& type, std::string& damaged) {
 // The ten force components of one element under one case: the six plate
 // values of "dgrw3", then doubles 2 to 5 of "dgrw4".
 struct ForceFiles {
-    WorkRecordFile plate{6};
-    WorkRecordFile membrane{5};
+    RecordFile plate{6};
+    RecordFile membrane{5};
     int elements = 0;
     const char* unread = nullptr;   // the first file a record could not be read from
 
@@ -351,7 +351,7 @@ void LogValues(std::string& text, int width, int precision, const char* separato
 int CFemModel::ComputeLiveLoadEnvelopes() {
     platform::TextFile log;
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
-    WorkRecordFile envelopes(kEnvelopeRecordReals);
+    RecordFile envelopes(kEnvelopeRecordReals);
     const bool mirrored = MirrorImageOfItself();
     const std::vector<int> trafficCases = BottomTrafficCases();
     LogText logText(log);
@@ -359,7 +359,7 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     // The element forces and the influence lines, read once for both passes:
     // a record that could not be read in the first stops the stage there.
     ForceFiles forces;
-    WorkRecordFile lines(kForceLineRecordWords);
+    RecordFile lines(kForceLineRecordWords);
 
     for (int pass = 1; pass <= 2; ++pass) {
         out += "\nli=" + std::to_string(pass) + "\n";
@@ -385,9 +385,9 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
 
         forces.elements = frame.elements;
         if (pass == 1) {
-            if (!forces.plate.Open("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
-            if (!forces.membrane.Open("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
-            if (!lines.Open("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
+            if (!forces.plate.OpenRead("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
+            if (!forces.membrane.OpenRead("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
+            if (!lines.OpenRead("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         }
         std::vector<double> line(kForceLineRecordWords);
         std::vector<int> ip(pairs + 1), jp(pairs + 1);

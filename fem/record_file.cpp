@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "core/data_file_lines.h"
 #include "platform/file_system.h"
@@ -13,91 +15,99 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "record files hold litt
 
 bool RecordFile::Create(const std::string& name) {
     Close();
-    Name(name);
+    m_name = name;
+    m_damagedRecord = 0;
     // The new file takes the name of the old one, which is never cut short
     // in place: a run that stops puts back what the old file held (the
     // analysis keeps a second name of it). A file marked read-only stays.
     const std::string path = platform::ResolveCaseInsensitive(name);
     if (!platform::CanReplaceFile(path) || (platform::FileExists(path) && !platform::RemoveFile(path))) return false;
-    m_file = std::fopen(path.c_str(), "w+b");
-    m_records = 0;
-    return m_file != nullptr;
+    m_file = std::fopen(path.c_str(), "wb");
+    if (!m_file) return false;
+    m_mode = Mode::Writing;
+    return true;
 }
 
 bool RecordFile::OpenRead(const std::string& name) {
     Close();
-    Name(name);
-    m_file = std::fopen(platform::ResolveCaseInsensitive(name).c_str(), "rb");
-    if (m_file == nullptr || !CountRecords()) return false;
-    ReadWhole();
+    m_name = name;
+    m_damagedRecord = 0;
+    // A folder in the file's place opens, but holds no records.
+    const std::string path = platform::ResolveCaseInsensitive(name);
+    if (platform::DirectoryExists(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    // The whole file at once, into memory that is not cleared first.
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    bool ok = size >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
+    if (ok && size > 0) {
+        Grow(static_cast<size_t>(size));
+        ok = std::fread(m_bytes.get(), 1, static_cast<size_t>(size), file) == static_cast<size_t>(size);
+    }
+    ok = ok && !std::ferror(file);
+    std::fclose(file);
+    if (!ok) {
+        m_bytes.reset();
+        m_capacity = 0;
+        return false;
+    }
+    m_size = static_cast<size_t>(size);
+    m_records = static_cast<int>(m_size / RecordBytes());
+    m_mode = Mode::Reading;
     return true;
-}
-
-void RecordFile::ReadWhole() {
-    const size_t words = static_cast<size_t>(m_records) * m_words;
-    if (words == 0 || std::fseek(m_file, 0, SEEK_SET) != 0) return;
-    m_held.resize(words);
-    // What cannot be read now is read record by record, as it is asked for.
-    if (std::fread(m_held.data(), sizeof(double), words, m_file) != words) {
-        m_held.clear();
-        return;
-    }
-    m_isHeld.assign(m_records, true);
-}
-
-const double* RecordFile::Held(int record) const {
-    const size_t r = static_cast<size_t>(record - 1);
-    return r < m_isHeld.size() && m_isHeld[r] ? &m_held[r * m_words] : nullptr;
-}
-
-void RecordFile::Hold(int record, const double* words) {
-    const size_t r = static_cast<size_t>(record - 1);
-    if (m_isHeld.size() <= r) {
-        m_isHeld.resize(r + 1, false);
-        m_held.resize((r + 1) * m_words);
-    }
-    std::copy(words, words + m_words, &m_held[r * m_words]);
-    m_isHeld[r] = true;
 }
 
 bool RecordFile::OpenUpdate(const std::string& name) {
     Close();
-    Name(name);
+    m_name = name;
+    m_damagedRecord = 0;
     const std::string path = platform::ResolveCaseInsensitive(name);
     m_file = std::fopen(path.c_str(), "r+b");
     if (!m_file) m_file = std::fopen(path.c_str(), "w+b");
-    return m_file != nullptr && CountRecords();
-}
-
-bool RecordFile::CountRecords() {
+    if (!m_file) return false;
+    m_mode = Mode::Updating;
     if (std::fseek(m_file, 0, SEEK_END) != 0) return false;
-    m_records = static_cast<int>(std::ftell(m_file) / RecordBytes());
+    m_records = static_cast<int>(std::ftell(m_file) / static_cast<long>(RecordBytes()));
     return true;
 }
 
-void RecordFile::KeepWritten(int records) {
-    m_keepWritten = true;
-    if (records > 0) m_held.reserve(static_cast<size_t>(records) * m_words);
+void RecordFile::Grow(size_t bytes) {
+    if (bytes <= m_capacity) return;
+    const size_t capacity = std::max(bytes, 2 * m_capacity);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (m_size > 0) std::memcpy(grown.get(), m_bytes.get(), m_size);
+    m_bytes = std::move(grown);
+    m_capacity = capacity;
+}
+
+void RecordFile::Reserve(int records) {
+    if (records > 0 && m_mode == Mode::Writing) Grow(static_cast<size_t>(records) * RecordBytes());
 }
 
 bool RecordFile::Close() {
-    m_held.clear();
-    m_isHeld.clear();
-    m_keepWritten = false;
-    if (!m_file) return false;
-    const bool ok = std::fclose(m_file) == 0;
-    m_file = nullptr;
+    const Mode mode = m_mode;
+    bool ok = mode == Mode::Reading;
+    if (m_file) {
+        const bool written = mode != Mode::Writing || std::fwrite(m_bytes.get(), 1, m_size, m_file) == m_size;
+        ok = std::fclose(m_file) == 0 && written;
+        m_file = nullptr;
+    }
+    m_mode = Mode::Closed;
+    m_bytes.reset();
+    m_size = m_capacity = 0;
+    m_records = 0;
     return ok;
 }
 
-int RecordFile::RecordCount() const { return m_file ? m_records : 0; }
-
 bool RecordFile::Read(int record, double* words) {
-    const double* held = m_file && record >= 1 && record <= m_records ? Held(record) : nullptr;
-    if (held) std::copy(held, held + m_words, words);
-    bool ok = held || (m_file && record >= 1 && record <= m_records &&
-                       std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) == 0 &&
-                       std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words));
+    bool ok = record >= 1 && record <= m_records;
+    if (ok && m_mode == Mode::Updating) {
+        ok = std::fseek(m_file, static_cast<long>((record - 1) * RecordBytes()), SEEK_SET) == 0 &&
+             std::fread(words, sizeof(double), m_words, m_file) == static_cast<size_t>(m_words);
+    } else if (ok) {
+        std::memcpy(words, m_bytes.get() + (record - 1) * RecordBytes(), RecordBytes());
+    }
     // A word that is no finite number comes from a damaged file or from a
     // computation gone wrong; either way no later result could be trusted.
     if (ok && !std::all_of(words, words + m_words, [](double w) { return std::isfinite(w); })) {
@@ -116,25 +126,30 @@ std::string RecordFile::Fault() const {
     return m_damagedRecord == 0 ? std::string() : FaultyLineMessage(m_name, m_damagedRecord);
 }
 
-void RecordFile::Name(const std::string& name) {
-    m_name = name;
-    m_damagedRecord = 0;
-}
-
 bool RecordFile::Write(int record, const double* words) {
-    if (!m_file || record < 1) return false;
+    if (record < 1) return false;
+    const size_t first = (record - 1) * RecordBytes();
+    if (m_mode == Mode::Writing) {
+        Grow(first + RecordBytes());
+        // Records skipped over become zeros.
+        if (m_size < first) std::memset(m_bytes.get() + m_size, 0, first - m_size);
+        std::memcpy(m_bytes.get() + first, words, RecordBytes());
+        m_size = std::max(m_size, first + RecordBytes());
+        m_records = std::max(m_records, record);
+        return true;
+    }
+    if (m_mode != Mode::Updating) return false;
     if (m_records < record - 1) {
         // Seeking past the end is not portable: write the gap out.
         const std::vector<double> zeros(m_words, 0.0);
-        if (std::fseek(m_file, m_records * RecordBytes(), SEEK_SET) != 0) return false;
+        if (std::fseek(m_file, static_cast<long>(m_records * RecordBytes()), SEEK_SET) != 0) return false;
         for (; m_records < record - 1; ++m_records)
             if (std::fwrite(zeros.data(), sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
                 return false;
     }
-    if (std::fseek(m_file, (record - 1) * RecordBytes(), SEEK_SET) != 0 ||
+    if (std::fseek(m_file, static_cast<long>(first), SEEK_SET) != 0 ||
         std::fwrite(words, sizeof(double), m_words, m_file) != static_cast<size_t>(m_words))
         return false;
     m_records = std::max(m_records, record);
-    if (m_keepWritten) Hold(record, words);
     return true;
 }

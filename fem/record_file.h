@@ -1,15 +1,22 @@
 #pragma once
-// A binary work file of fixed-size records of doubles: record r (from 1)
-// starts at byte (r - 1) x record size; every double is stored as its
-// little-endian IEEE bytes, whatever the machine. The file is named bare and
-// lies in the current directory (the project folder).
+// A binary work file of the analysis: fixed-size records of little-endian
+// IEEE doubles, record r (counted from 1) at byte (r - 1) x record size.
+// Work files are opened bare-named in the project folder.
 //
-// A file opened for reading is read whole at once; a writer that reads its
-// records back can have them kept in memory as it writes them (see
-// KeepWritten). Reading a record held so takes no seek and no disk read.
+// The stages go through these files record by record, tens of thousands of
+// small records a stage, so a file is held whole in memory while it is open:
+// opening for reading reads it at once, writing a new file fills the memory
+// (whose records read back from there) and closing stores it at once. The
+// bytes on disk are the same as record by record. A file opened for update
+// ("dgrw2", one record more a load case) is written record by record.
+//
+// Every reader of a work file of records goes through here, with one rule:
+// only whole records are read; a record beyond them, or one holding a word
+// that is no finite number, reads as zeros and fails, and the first damaged
+// record is named.
 #include <cstdio>
+#include <memory>
 #include <string>
-#include <vector>
 
 class RecordFile {
 public:
@@ -20,19 +27,21 @@ public:
 
     // A new, empty file for writing and reading; an older one is replaced.
     bool Create(const std::string& name);
-    // An existing file for reading only.
+    // An existing file for reading only; false when it cannot be read.
     bool OpenRead(const std::string& name);
-    // An existing file for reading and writing; created when missing.
+    // An existing file for writing records in place; created when missing.
     bool OpenUpdate(const std::string& name);
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_mode != Mode::Closed; }
+    // Stores what was written; false when it could not be stored (or the
+    // file was not open).
     bool Close();
 
     int RecordWords() const { return m_words; }
     // Whole records in the file.
-    int RecordCount() const;
+    int RecordCount() const { return m_records; }
     // Reads record r into words[0 .. RecordWords() - 1]; false (and all zero)
-    // when the record lies beyond the end of the file, and so when a word of
-    // it is no finite number, which DamagedRecord then names.
+    // when the record lies beyond the whole records of the file, and when a
+    // word of it is no finite number, which DamagedRecord then names.
     bool Read(int record, double* words);
     // The first record read that held a word not a finite number (or that a
     // reader refused through MarkDamaged), 0 while none did.
@@ -43,29 +52,27 @@ public:
     // The message naming the file and its first damaged record (a record is
     // the line of the table the file holds), or empty.
     std::string Fault() const;
-    // Writes record r; records between the end of the file and r are filled
-    // with zeros first. What is written reaches the disk at the latest on
-    // Close, whose result says whether it did.
+    // Writes record r from words[0 .. RecordWords() - 1]; records skipped
+    // over on the way become zeros.
     bool Write(int record, const double* words);
-    // Keeps every record written from now on in memory too, with room for
-    // `records` of them made at once: the factorisation reads each earlier
-    // block of the factor many times while it writes the later ones.
-    void KeepWritten(int records);
+    // Makes room for records 1 .. records at once, for a writer that knows
+    // how many it writes: the file's memory is then not moved as it grows.
+    void Reserve(int records);
 
 private:
-    long RecordBytes() const { return 8L * m_words; }
-    bool CountRecords();
-    void Name(const std::string& name);
-    // Record r's words in memory, or null when they are not held.
-    const double* Held(int record) const;
-    void Hold(int record, const double* words);
-    void ReadWhole();
+    enum class Mode { Closed, Reading, Writing, Updating };
+    size_t RecordBytes() const { return sizeof(double) * static_cast<size_t>(m_words); }
+    // Room for at least `bytes` in memory, the bytes held kept; what is
+    // added is not cleared.
+    void Grow(size_t bytes);
+
     int m_words;
-    int m_records = 0;   // whole records in the file
-    std::vector<double> m_held;   // record r at (r - 1) x m_words, when m_isHeld[r - 1]
-    std::vector<bool> m_isHeld;
-    bool m_keepWritten = false;
-    std::FILE* m_file = nullptr;
-    std::string m_name;   // as opened
+    Mode m_mode = Mode::Closed;
+    std::FILE* m_file = nullptr;       // open while writing or updating
+    std::unique_ptr<char[]> m_bytes;   // the whole file, its doubles as they lie on disk
+    size_t m_size = 0;                 // bytes of the file held
+    size_t m_capacity = 0;             // room in m_bytes
+    int m_records = 0;                 // whole records in the file
+    std::string m_name;                // as opened
     int m_damagedRecord = 0;
 };

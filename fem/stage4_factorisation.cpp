@@ -69,7 +69,7 @@ int CFemModel::FactorStiffness() {
     if (!dgesb.File().Create("dgesb")) {
         return StopOverWorkFile(kWorkFileNotWritten, "dgesb");
     }
-    dgesb.File().KeepWritten(blocks);
+    dgesb.File().Reserve(blocks);
     // Each block's words "%17.6lf,", four a line, formatted in one piece.
     std::string text;
     const std::vector<double> pivots = FactorSkyline(table, dgesk, dgesb, [&](int b, const SkylineBlock& w) {

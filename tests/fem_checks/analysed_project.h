@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "fem/fem_model.h"
-#include "fem/work_record_file.h"
+#include "fem/record_file.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "tests/support/sample_project.h"
@@ -83,16 +83,16 @@ public:
     // under a load case, as stage 7 keeps them.
     std::vector<double> Plate(int loadCase, int element) const {
         std::vector<double> q(6, 0.0);
-        WorkRecordFile file(6);
-        EXPECT_TRUE(file.Open("dgrw3"));
+        RecordFile file(6);
+        EXPECT_TRUE(file.OpenRead("dgrw3"));
         file.Read((loadCase - 1) * model.elementCount + element, q.data());
         return q;
     }
     // The membrane resultants (Nx, Ny, Nxy, Nxy).
     std::vector<double> Membrane(int loadCase, int element) const {
         std::vector<double> n(5, 0.0);
-        WorkRecordFile file(5);
-        EXPECT_TRUE(file.Open("dgrw4"));
+        RecordFile file(5);
+        EXPECT_TRUE(file.OpenRead("dgrw4"));
         file.Read((loadCase - 1) * model.elementCount + element, n.data());
         return {n[1], n[2], n[3], n[4]};
     }
@@ -100,8 +100,8 @@ public:
     // at the load positions 1 .. count.
     std::vector<double> InfluenceLine(int record, int component, int count) const {
         std::vector<double> words(1111, 0.0);
-        WorkRecordFile file(1111);
-        EXPECT_TRUE(file.Open("dgrw5"));
+        RecordFile file(1111);
+        EXPECT_TRUE(file.OpenRead("dgrw5"));
         file.Read(record, words.data());
         return std::vector<double>(words.begin() + 101 * component + 1, words.begin() + 101 * component + 1 + count);
     }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "fem/work_record_file.h"
+#include "fem/record_file.h"
 #include "tests/fem_checks/analysed_project.h"
 #include "tests/fem_checks/calculix_model.h"
 
@@ -31,8 +31,8 @@ std::string BottomLoads(double middle, double side) {
 // The four envelope records of "dgrw6", whole.
 std::vector<std::vector<double>> EnvelopeRecords() {
     std::vector<std::vector<double>> records(5, std::vector<double>(4221, 0.0));
-    WorkRecordFile file(4221);
-    EXPECT_TRUE(file.Open("dgrw6"));
+    RecordFile file(4221);
+    EXPECT_TRUE(file.OpenRead("dgrw6"));
     for (int k = 1; k <= 4; ++k) EXPECT_TRUE(file.Read(k, records[k].data()));
     return records;
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/bottom_load_data.h"
-#include "fem/work_record_file.h"
+#include "fem/record_file.h"
 #include "tests/fem_checks/analysed_project.h"
 #include "tests/fem_checks/calculix_model.h"
 
@@ -150,8 +150,8 @@ double LoadModelEffect(const std::vector<double>& x, const std::vector<double>& 
 // Component i (1 MX ... 10 FYX) of group 1 (largest) or 2 (smallest) of
 // output pair r in envelope record 1 (first pass) or 3 (second pass).
 double Envelope(int pass, int r, int group, int component) {
-    WorkRecordFile file(4221);
-    EXPECT_TRUE(file.Open("dgrw6"));
+    RecordFile file(4221);
+    EXPECT_TRUE(file.OpenRead("dgrw6"));
     std::vector<double> record(4221, 0.0);
     const int block = (r - 1) / 200, position = (r - 1) % 200 + 1;
     EXPECT_TRUE(file.Read(4 * block + 2 * pass - 1, record.data()));
@@ -186,8 +186,8 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageCarryTheSameForces) {
             slabPairs = static_cast<int>(pairs[5]);
             if (image == 0) partner.assign(P + 1, 0);
             records[image].assign(P + 1, std::vector<std::vector<double>>(5));
-            WorkRecordFile file(4221);
-            ASSERT_TRUE(file.Open("dgrw6"));
+            RecordFile file(4221);
+            ASSERT_TRUE(file.OpenRead("dgrw6"));
             std::vector<double> record(4221, 0.0);
             for (int r = 1; r <= P; ++r) {
                 pairOf[image][static_cast<int>(pairs[7 + 2 * (r - 1)])] = r;

@@ -12,6 +12,7 @@
 #include "fem/analysis_messages.h"
 #include "fem/fem_model.h"
 #include "fem/record_file.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -163,16 +164,17 @@ TEST(FactorStiffness, SolvesLoadCasesThroughTheWorkFiles) {
     }
 }
 
-// What a record file holds in memory, read back whole or as written, is
-// checked as a read from the disk is: a word that is no finite number makes
-// the record damaged.
-TEST(RecordFile, HeldRecordsAreCheckedAsReadFromDisk) {
+// Every work file of records reads by one rule, as written, read back
+// whole or updated in place: only whole records are read, and a word that is
+// no finite number makes the record damaged; either reads as zeros and
+// fails. Bytes after the last whole record (a file cut short) are no record.
+TEST(RecordFile, OneRuleForEveryRead) {
     TempProject project(1);
     std::vector<double> sound(5, 1.5), damaged(5, 2.0), words(5);
     damaged[3] = std::nan("");
     RecordFile file(5);
     ASSERT_TRUE(file.Create("held"));
-    file.KeepWritten(3);
+    file.Reserve(3);
     ASSERT_TRUE(file.Write(1, sound.data()));
     ASSERT_TRUE(file.Write(2, damaged.data()));
     EXPECT_TRUE(file.Read(1, words.data()));
@@ -190,6 +192,35 @@ TEST(RecordFile, HeldRecordsAreCheckedAsReadFromDisk) {
     EXPECT_FALSE(file.Read(2, words.data()));
     EXPECT_EQ(file.DamagedRecord(), 2);
     EXPECT_FALSE(file.Read(3, words.data()));
+    EXPECT_EQ(file.Fault(), FaultyLineMessage("held", 2));
+    ASSERT_TRUE(file.Close());
+
+    // Updated in place: record 4 after the two, record 3 written as zeros
+    // on the way; then the file cut within record 4.
+    ASSERT_TRUE(file.OpenUpdate("held"));
+    ASSERT_TRUE(file.Write(4, sound.data()));
+    ASSERT_TRUE(file.Close());
+    ASSERT_TRUE(file.OpenRead("held"));
+    EXPECT_EQ(file.RecordCount(), 4);
+    EXPECT_TRUE(file.Read(3, words.data()));
+    EXPECT_EQ(words, std::vector<double>(5, 0.0));
+    EXPECT_TRUE(file.Read(4, words.data()));
+    EXPECT_EQ(words, sound);
+    ASSERT_TRUE(file.Close());
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadBinaryFile("held", bytes));
+    ASSERT_TRUE(platform::WriteBinaryFile("held", bytes.substr(0, bytes.size() - 8)));
+    ASSERT_TRUE(file.OpenRead("held"));
+    EXPECT_EQ(file.RecordCount(), 3);
+    words.assign(5, 7.0);
+    EXPECT_FALSE(file.Read(4, words.data()));
+    EXPECT_EQ(words, std::vector<double>(5, 0.0));
+    EXPECT_EQ(file.DamagedRecord(), 0);
+
+    // A folder in the file's place cannot be read.
+    ASSERT_TRUE(platform::RemoveFile("held"));
+    ASSERT_TRUE(platform::CreateDirectory("held"));
+    EXPECT_FALSE(file.OpenRead("held"));
 }
 
 // Suppressed freedoms take no equation: the record carries 0 for them and
