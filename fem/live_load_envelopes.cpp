@@ -346,14 +346,259 @@ void LogValues(std::string& text, int width, int precision, const char* separato
     }
 }
 
+// What one pass of the stage reads before it loads the lines: the load
+// positions, the table of equivalent loads and the span type of each pair.
+struct PassInputs {
+    LoadPositions frame;
+    LoadTable table;
+    int pairs = 0;
+    std::vector<int> spanType;
+};
+
+// Reads the inputs of a pass and logs the positions; the stop message when
+// a file is missing or damaged, else empty.
+std::string ReadPassInputs(PassInputs& in, std::string& out) {
+    std::string damaged;
+    if (!ReadLoadPositions(in.frame, damaged)) return kDs21FileMissing;
+    if (!damaged.empty()) return damaged;
+    out += "aa=\n";
+    LogValues(out, 9, 3, ", ", in.frame.x.data() + 1, in.frame.count, 6);
+    if (!ReadLoadTable(in.table, damaged)) return kDk1Missing;
+    if (!damaged.empty()) return damaged;
+    // Every pair of "DS12" (the file holds no more than that); a record of
+    // "dgrw6" holds 200 of them, further ones go to further records.
+    in.pairs = std::clamp(in.frame.pairs, 0, kMaxOutputPairs);
+    in.spanType.assign(in.pairs + 1, 1);
+    if (!ReadSpanTypes(in.spanType, damaged)) return kDs22Missing;
+    return damaged;
+}
+
+// The accumulators of every pair and component.
+class Accumulators {
+public:
+    explicit Accumulators(int pairs) : m_values((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0) {}
+    double* At(int r, int i) { return &m_values[(r * (kComponents + 1) + i) * kAccumulators]; }
+
+private:
+    std::vector<double> m_values;
+};
+
+// The pairs of "DS12": each output element and its partner.
+struct OutputPairs {
+    std::vector<int> ip, jp;
+};
+
+// Braking: a tenth of the live load on the loaded length, as the horizontal
+// case's force of 0.1 times K x length. Reads the pairs of "DS12" too; the
+// stop message when it is missing, damaged or holds fewer pairs than
+// "DS21", else empty.
+std::string ApplyBraking(const PassInputs& in, ForceFiles& forces, Accumulators& acc, OutputPairs& pairs) {
+    OutputPairsFile pairFile;
+    std::string damaged;
+    const PairsFileRead read = ReadOutputPairsFile(pairFile, damaged);
+    if (read == PairsFileRead::Missing) return kDs12Missing;
+    if (read == PairsFileRead::Damaged) return damaged;
+    if (pairFile.Pairs() < in.pairs) return FaultyLineMessage("DS12", 1);
+    for (int r = 1; r <= in.pairs; ++r) {
+        pairs.ip[r] = pairFile.element[r];
+        pairs.jp[r] = pairFile.mirror[r];
+    }
+    for (int r = 1; r <= in.pairs; ++r) {
+        double h[kComponents + 1] = {};
+        forces.Read(in.frame.horizontalCase, pairs.ip[r], h);
+        for (int i = 1; i <= kComponents; ++i) {
+            acc.At(r, i)[kPositiveBraking] *= std::fabs(h[i]);
+            acc.At(r, i)[kNegativeBraking] *= std::fabs(h[i]);
+        }
+    }
+    return {};
+}
+
+// How loading the lines ended: done, stopped over a file with a message, or
+// at a record of the lines that could not be read.
+enum class Loaded { Done, Stopped, LineUnread };
+
+// The live load stood on every influence line of every pair, track by
+// track, with braking after the first track; the accumulators logged after
+// each track. A stop leaves its message in stop.
+Loaded LoadInfluenceLines(const PassInputs& in, int loadingCase, bool mirrored, RecordFile& lines,
+                          ForceFiles& forces, Accumulators& acc, OutputPairs& pairs, LogText& logText,
+                          std::string& stop) {
+    std::string& out = logText.Text();
+    const int positions = std::min(in.frame.count, kForceLinePositions);
+    std::vector<double> line(kForceLineRecordWords);
+    LiveLoading loading(in.table, in.frame.factor, loadingCase, !mirrored, out);
+    const int tracks = loadingCase == 2 ? 2 : 1;
+    for (int track = 1; track <= tracks; ++track) {
+        for (int r = 1; r <= in.pairs; ++r) {
+            if (!lines.Read(track == 1 ? r : in.frame.pairs + r, line.data())) return Loaded::LineUnread;
+            const double span = in.spanType[r] == 2 ? in.frame.middleSpan : in.frame.edgeSpan;
+            for (int i = 1; i <= kComponents; ++i) {
+                const double* y = &line[kForceLineBlockWords * i];
+                out += "m=";
+                platform::AppendInt(out, r, 3);
+                out += ", i=";
+                platform::AppendInt(out, i, 3);
+                out += "\ny=\n";
+                LogValues(out, 9, 4, ",", y + 1, positions, 6);
+                out += '\n';
+                loading.Load(in.frame.x, y, positions, span, track == 1, acc.At(r, i));
+            }
+            logText.FlushIfLarge();
+        }
+        if (track == 1) {
+            stop = ApplyBraking(in, forces, acc, pairs);
+            if (!stop.empty()) return Loaded::Stopped;
+        }
+        for (int r = 1; r <= in.pairs; ++r) {
+            out += "ip=";
+            platform::AppendInt(out, pairs.ip[r], 5);
+            out += "\nak=\n";
+            for (int i = 1; i <= kComponents; ++i) {
+                for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(out, acc.At(r, i)[a], 12, 4);
+                out += '\n';
+            }
+            logText.FlushIfLarge();
+        }
+    }
+    return Loaded::Done;
+}
+
+// The cases that the envelopes add to the live load, as the pass takes
+// them: which pass, the partner rule, the case numbers.
+struct FixedCases {
+    int pass = 1;
+    bool mirrored = true;
+    int horizontalCase = 0;
+    int slabPairs = 0;
+    double temperatureDifference = 0.0;
+    std::vector<int> traffic;   // the bottom-slab traffic of each span
+};
+
+// Pair r's two groups of the main forces (g1 largest, g2 smallest, from the
+// live load) with the fixed cases added, and of the main plus additional
+// forces (h1, h2).
+void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces, Accumulators& acc, double* g1,
+                 double* g2, double* h1, double* h2, std::string& out) {
+    for (int i = 1; i <= kComponents; ++i) {
+        const double* a = acc.At(r, i);
+        if (ByMagnitude(i)) {
+            const double m = std::max(std::fabs(a[kPositiveEffect]), std::fabs(a[kNegativeEffect]));
+            g1[i] = m;
+            g2[i] = -m;
+        } else {
+            g1[i] = a[kPositiveEffect];
+            g2[i] = a[kNegativeEffect];
+        }
+    }
+    out += "m=" + std::to_string(r) + "\nfk=\n";
+    LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
+
+    // Dead load, earth pressure and shrinkage always; the bottom-slab
+    // traffic of each span only where it adds to the group, so that the
+    // road under one span, under another or under all of them is covered.
+    // The second pass takes the earth pressure with the surcharge on the
+    // right wall: the partner element's earth pressure turned to this one,
+    // or on a frame that is no mirror image of itself the element's own
+    // under that case (the one after the horizontal case).
+    double twist[kComponents + 1] = {};
+    double shrinkage[kComponents + 1] = {};
+    std::vector<int> order = {2, 3, 4};
+    order.insert(order.end(), c.traffic.begin(), c.traffic.end());
+    // The sign of each group before the traffic: every span's traffic is
+    // held against the same value, whatever the order.
+    double before1[kComponents + 1] = {}, before2[kComponents + 1] = {};
+    for (int loadCase : order) {
+        const bool traffic = std::find(c.traffic.begin(), c.traffic.end(), loadCase) != c.traffic.end();
+        if (loadCase == c.traffic.front()) {
+            std::copy(g1, g1 + kComponents + 1, before1);
+            std::copy(g2, g2 + kComponents + 1, before2);
+        }
+        const bool rightSurcharge = c.pass == 2 && loadCase == 3;
+        const bool partner = rightSurcharge && c.mirrored;
+        const int element = partner ? jp : ip;
+        const int solved = rightSurcharge && !c.mirrored ? c.horizontalCase + 1 : loadCase;
+        double f[kComponents + 1] = {};
+        forces.Read(solved, element, f);
+        if (partner) {
+            CFemModel::OrientForces(r, c.slabPairs, f, 2);
+            CFemModel::OrientMembraneForces(r, c.slabPairs, f + 6, 2);
+        }
+        if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
+        out += "im=";
+        platform::AppendInt(out, solved, 4);
+        out += ",la=";
+        platform::AppendInt(out, element, 6);
+        out += ",\ntk=";
+        for (int i = 1; i <= 10; ++i) {
+            if (i == 7) out += "\ntl=";
+            platform::AppendFixed(out, f[i], 11, 4);
+            out += ',';
+        }
+        for (int i = 1; i <= kComponents; ++i) {
+            if (ByMagnitude(i)) {
+                twist[i] += f[i];
+            } else if (!traffic) {
+                g1[i] += f[i];
+                g2[i] += f[i];
+            } else {
+                if ((f[i] > 0 && before1[i] > 0) || (f[i] < 0 && before1[i] < 0)) g1[i] += f[i];
+                if ((f[i] > 0 && before2[i] > 0) || (f[i] < 0 && before2[i] < 0)) g2[i] += f[i];
+            }
+        }
+    }
+    for (int i = 1; i <= kComponents; ++i) {
+        if (!ByMagnitude(i)) continue;
+        g1[i] += std::fabs(twist[i]);
+        g2[i] -= std::fabs(twist[i]);
+    }
+
+    // Main plus additional forces: braking and temperature (the shrinkage
+    // forces scaled by the temperature difference / 15).
+    for (int i = 1; i <= kComponents; ++i) {
+        const double up = acc.At(r, i)[kPositiveBraking];
+        const double down = acc.At(r, i)[kNegativeBraking];
+        const double T = std::fabs(shrinkage[i] * c.temperatureDifference / 15);
+        if (ByMagnitude(i)) {
+            h1[i] = g1[i] + (g1[i] >= 0 ? 1 : -1) * (up + T);
+            h2[i] = g2[i] + (g2[i] > 0 ? 1 : -1) * (down + T);
+        } else if (i == 7 || i == 8) {
+            h1[i] = g1[i] + up + T;
+            h2[i] = g2[i] - down + T;
+        } else {
+            h1[i] = g1[i] + up + T;
+            h2[i] = g2[i] - down - T;
+        }
+    }
+}
+
+// Pair r in its block's records: position 1 .. 200 of block (r - 1) / 200.
+size_t EnvelopeAt(int r) {
+    return static_cast<size_t>((r - 1) / kEnvelopePositions) * kEnvelopeRecordReals +
+           21 * ((r - 1) % kEnvelopePositions + 1);
+}
+
+// Both groups of every pair, "\nm=%4d " and twenty "%9.2lf" a pair.
+void LogEnvelopes(std::string& text, const char* heading, const std::vector<double>& records, int pairs) {
+    text += heading;
+    for (int r = 1; r <= pairs; ++r) {
+        text += "\nm=";
+        platform::AppendInt(text, r, 4);
+        text += ' ';
+        for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, records[EnvelopeAt(r) + i], 9, 2);
+    }
+}
+
 }  // namespace
 
 int CFemModel::ComputeLiveLoadEnvelopes() {
     platform::TextFile log;
     if (!log.Open("wdg9", platform::TextFile::Mode::Write)) return StopOverWorkFile(kWorkFileNotWritten, "wdg9");
     RecordFile envelopes(kEnvelopeRecordReals);
-    const bool mirrored = MirrorImageOfItself();
-    const std::vector<int> trafficCases = BottomTrafficCases();
+    FixedCases fixed;
+    fixed.mirrored = MirrorImageOfItself();
+    fixed.traffic = BottomTrafficCases();
+    fixed.temperatureDifference = temperatureDifference;
     LogText logText(log);
     std::string& out = logText.Text();
     // The element forces and the influence lines, read once for both passes:
@@ -363,213 +608,39 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
 
     for (int pass = 1; pass <= 2; ++pass) {
         out += "\nli=" + std::to_string(pass) + "\n";
-        LoadPositions frame;
-        std::string damagedPositions;
-        if (!ReadLoadPositions(frame, damagedPositions)) return Stop(kDs21FileMissing);
-        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
-        out += "aa=\n";
-        LogValues(out, 9, 3, ", ", frame.x.data() + 1, frame.count, 6);
-        LoadTable table;
-        if (!ReadLoadTable(table, damagedPositions)) return Stop(kDk1Missing);
-        if (!damagedPositions.empty()) return Stop(damagedPositions.c_str());
-        // Every pair of "DS12" (the file holds no more than that); a record
-        // of "dgrw6" holds 200 of them, further ones go to further records.
-        const int pairs = std::clamp(frame.pairs, 0, kMaxOutputPairs);
-        std::vector<int> spanType(pairs + 1, 1);
-        std::string damaged;
-        if (!ReadSpanTypes(spanType, damaged)) return Stop(kDs22Missing);
-        if (!damaged.empty()) return Stop(damaged.c_str());
-        std::vector<double> acc((pairs + 1) * (kComponents + 1) * kAccumulators, 0.0);
-        auto accumulators = [&](int r, int i) { return &acc[(r * (kComponents + 1) + i) * kAccumulators]; };
-        const int positions = std::min(frame.count, kForceLinePositions);
-
-        forces.elements = frame.elements;
+        PassInputs in;
+        const std::string damagedInput = ReadPassInputs(in, out);
+        if (!damagedInput.empty()) return Stop(damagedInput.c_str());
+        const int pairs = in.pairs;
+        forces.elements = in.frame.elements;
         if (pass == 1) {
             if (!forces.plate.OpenRead("dgrw3")) return StopOverWorkFile(kWorkFileNotRead, "dgrw3");
             if (!forces.membrane.OpenRead("dgrw4")) return StopOverWorkFile(kWorkFileNotRead, "dgrw4");
             if (!lines.OpenRead("dgrw5")) return StopOverWorkFile(kWorkFileNotRead, "dgrw5");
         }
-        std::vector<double> line(kForceLineRecordWords);
-        std::vector<int> ip(pairs + 1), jp(pairs + 1);
-        LiveLoading loading(table, frame.factor, loadingCase, !mirrored, out);
 
-        const int tracks = loadingCase == 2 ? 2 : 1;
-        for (int track = 1; track <= tracks; ++track) {
-            for (int r = 1; r <= pairs; ++r) {
-                if (!lines.Read(track == 1 ? r : frame.pairs + r, line.data()))
-                    return StopOverUnreadRecords(lines, "dgrw5");
-                const double span = spanType[r] == 2 ? frame.middleSpan : frame.edgeSpan;
-                for (int i = 1; i <= kComponents; ++i) {
-                    const double* y = &line[kForceLineBlockWords * i];
-                    out += "m=";
-                    platform::AppendInt(out, r, 3);
-                    out += ", i=";
-                    platform::AppendInt(out, i, 3);
-                    out += "\ny=\n";
-                    LogValues(out, 9, 4, ",", y + 1, positions, 6);
-                    out += '\n';
-                    loading.Load(frame.x, y, positions, span, track == 1, accumulators(r, i));
-                }
-                logText.FlushIfLarge();
-            }
-            if (track == 1) {
-                // Braking: a tenth of the live load on the loaded length, as
-                // the horizontal case's force of 0.1 times K x length.
-                OutputPairsFile pairFile;
-                std::string damaged;
-                const PairsFileRead read = ReadOutputPairsFile(pairFile, damaged);
-                if (read == PairsFileRead::Missing) return Stop(kDs12Missing);
-                if (read == PairsFileRead::Damaged) return Stop(damaged.c_str());
-                // The pairs of "DS21" are those of "DS12": a file that holds
-                // fewer stops the stage.
-                if (pairFile.Pairs() < pairs) return Stop(FaultyLineMessage("DS12", 1).c_str());
-                for (int r = 1; r <= pairs; ++r) {
-                    ip[r] = pairFile.element[r];
-                    jp[r] = pairFile.mirror[r];
-                }
-                for (int r = 1; r <= pairs; ++r) {
-                    double h[kComponents + 1] = {};
-                    forces.Read(frame.horizontalCase, ip[r], h);
-                    for (int i = 1; i <= kComponents; ++i) {
-                        accumulators(r, i)[kPositiveBraking] *= std::fabs(h[i]);
-                        accumulators(r, i)[kNegativeBraking] *= std::fabs(h[i]);
-                    }
-                }
-            }
-            for (int r = 1; r <= pairs; ++r) {
-                out += "ip=";
-                platform::AppendInt(out, ip[r], 5);
-                out += "\nak=\n";
-                for (int i = 1; i <= kComponents; ++i) {
-                    for (int a = 0; a < kAccumulators; ++a) platform::AppendFixed(out, accumulators(r, i)[a], 12, 4);
-                    out += '\n';
-                }
-                logText.FlushIfLarge();
-            }
-        }
+        Accumulators acc(pairs);
+        OutputPairs output{std::vector<int>(pairs + 1), std::vector<int>(pairs + 1)};
+        std::string stop;
+        const Loaded loaded =
+            LoadInfluenceLines(in, loadingCase, fixed.mirrored, lines, forces, acc, output, logText, stop);
+        if (loaded == Loaded::LineUnread) return StopOverUnreadRecords(lines, "dgrw5");
+        if (loaded == Loaded::Stopped) return Stop(stop.c_str());
 
+        fixed.pass = pass;
+        fixed.horizontalCase = in.frame.horizontalCase;
+        fixed.slabPairs = in.frame.slabPairs;
         const int blocks = EnvelopeBlocks(pairs);
         std::vector<double> mainForces(blocks * kEnvelopeRecordReals, 0.0), additional(mainForces.size(), 0.0);
-        // Pair r in its block's record: position 1 .. 200 of block (r - 1) / 200.
-        auto at = [](int r) {
-            return (r - 1) / kEnvelopePositions * kEnvelopeRecordReals + 21 * ((r - 1) % kEnvelopePositions + 1);
-        };
         for (int r = 1; r <= pairs; ++r) {
-            double* g1 = &mainForces[at(r)];       // g1[i]: largest value of component i
-            double* g2 = &mainForces[at(r) + 10];  // g2[i]: smallest value
-            for (int i = 1; i <= kComponents; ++i) {
-                const double* a = accumulators(r, i);
-                if (ByMagnitude(i)) {
-                    const double m = std::max(std::fabs(a[kPositiveEffect]), std::fabs(a[kNegativeEffect]));
-                    g1[i] = m;
-                    g2[i] = -m;
-                } else {
-                    g1[i] = a[kPositiveEffect];
-                    g2[i] = a[kNegativeEffect];
-                }
-            }
-            out += "m=" + std::to_string(r) + "\nfk=\n";
-            LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
-
-            // Dead load, earth pressure and shrinkage always; the bottom-slab
-            // traffic of each span only where it adds to the group, so that
-            // the road under one span, under another or under all of them is
-            // covered. The second pass takes the earth pressure with the
-            // surcharge on the right wall: the partner element's earth
-            // pressure turned to this one, or on a frame that is no mirror
-            // image of itself the element's own under that case (the one
-            // after the horizontal case).
-            double twist[kComponents + 1] = {};
-            double shrinkage[kComponents + 1] = {};
-            std::vector<int> order = {2, 3, 4};
-            order.insert(order.end(), trafficCases.begin(), trafficCases.end());
-            // The sign of each group before the traffic: every span's
-            // traffic is held against the same value, whatever the order.
-            double before1[kComponents + 1] = {}, before2[kComponents + 1] = {};
-            for (int loadCase : order) {
-                const bool traffic = std::find(trafficCases.begin(), trafficCases.end(), loadCase) != trafficCases.end();
-                if (loadCase == trafficCases.front()) {
-                    std::copy(g1, g1 + kComponents + 1, before1);
-                    std::copy(g2, g2 + kComponents + 1, before2);
-                }
-                const bool rightSurcharge = pass == 2 && loadCase == 3;
-                const bool partner = rightSurcharge && mirrored;
-                const int element = partner ? jp[r] : ip[r];
-                const int solved = rightSurcharge && !mirrored ? frame.horizontalCase + 1 : loadCase;
-                double f[kComponents + 1] = {};
-                forces.Read(solved, element, f);
-                if (partner) {
-                    OrientForces(r, frame.slabPairs, f, 2);
-                    OrientMembraneForces(r, frame.slabPairs, f + 6, 2);
-                }
-                if (loadCase == 4) std::copy(f, f + kComponents + 1, shrinkage);
-                out += "im=";
-                platform::AppendInt(out, solved, 4);
-                out += ",la=";
-                platform::AppendInt(out, element, 6);
-                out += ",\ntk=";
-                for (int i = 1; i <= 10; ++i) {
-                    if (i == 7) out += "\ntl=";
-                    platform::AppendFixed(out, f[i], 11, 4);
-                    out += ',';
-                }
-                for (int i = 1; i <= kComponents; ++i) {
-                    if (ByMagnitude(i)) {
-                        twist[i] += f[i];
-                    } else if (!traffic) {
-                        g1[i] += f[i];
-                        g2[i] += f[i];
-                    } else {
-                        if ((f[i] > 0 && before1[i] > 0) || (f[i] < 0 && before1[i] < 0)) g1[i] += f[i];
-                        if ((f[i] > 0 && before2[i] > 0) || (f[i] < 0 && before2[i] < 0)) g2[i] += f[i];
-                    }
-                }
-            }
-            for (int i = 1; i <= kComponents; ++i) {
-                if (!ByMagnitude(i)) continue;
-                g1[i] += std::fabs(twist[i]);
-                g2[i] -= std::fabs(twist[i]);
-            }
-
-            // Main plus additional forces: braking and temperature (the
-            // shrinkage forces scaled by the temperature difference / 15).
-            double* h1 = &additional[at(r)];
-            double* h2 = &additional[at(r) + 10];
-            for (int i = 1; i <= kComponents; ++i) {
-                const double up = accumulators(r, i)[kPositiveBraking];
-                const double down = accumulators(r, i)[kNegativeBraking];
-                const double T = std::fabs(shrinkage[i] * temperatureDifference / 15);
-                if (ByMagnitude(i)) {
-                    h1[i] = g1[i] + (g1[i] >= 0 ? 1 : -1) * (up + T);
-                    h2[i] = g2[i] + (g2[i] > 0 ? 1 : -1) * (down + T);
-                } else if (i == 7 || i == 8) {
-                    h1[i] = g1[i] + up + T;
-                    h2[i] = g2[i] - down + T;
-                } else {
-                    h1[i] = g1[i] + up + T;
-                    h2[i] = g2[i] - down - T;
-                }
-            }
+            CombinePair(r, output.ip[r], output.jp[r], fixed, forces, acc, &mainForces[EnvelopeAt(r)],
+                        &mainForces[EnvelopeAt(r) + 10], &additional[EnvelopeAt(r)], &additional[EnvelopeAt(r) + 10],
+                        out);
             logText.FlushIfLarge();
         }
-
-        // Both groups, "\nm=%4d " and twenty "%9.2lf" a pair.
-        std::string& text = out;
-        text += "nn=,fk=\n";
-        for (int r = 1; r <= pairs; ++r) {
-            text += "\nm=";
-            platform::AppendInt(text, r, 4);
-            text += ' ';
-            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, mainForces[at(r) + i], 9, 2);
-        }
-        text += "\ngk=\n";
-        for (int r = 1; r <= pairs; ++r) {
-            text += "\nm=";
-            platform::AppendInt(text, r, 4);
-            text += ' ';
-            for (int i = 1; i <= 2 * kComponents; ++i) platform::AppendFixed(text, additional[at(r) + i], 9, 2);
-        }
-        text += '\n';
+        LogEnvelopes(out, "nn=,fk=\n", mainForces, pairs);
+        LogEnvelopes(out, "\ngk=\n", additional, pairs);
+        out += '\n';
         logText.Flush();
         if (forces.unread)
             return StopOverUnreadRecords(forces.unread == std::string("dgrw3") ? forces.plate : forces.membrane,
