@@ -1,10 +1,14 @@
 // zum: the program. With --script FILE it runs headless, driven by a script;
-// otherwise it opens its windows.
+// otherwise it opens its windows. The windows are the program zum_window,
+// built from this file with the window host: zum hands a run without a
+// script over to it, so that a headless run loads no window library (tens
+// of them, whose loading took longer than opening a project).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/zum_app.h"
+#include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/process_memory.h"
@@ -56,6 +60,15 @@ int main(int argc, char** argv) {
                      "zum: there is no display to open windows on; run a script instead:\n"
                      "  zum --script FILE [PROJECT.zum]   (see docs/headless-scripts.md)\n");
 #else
+        // The window program beside this one, with the same arguments.
+        const std::string windows = platform::ExecutableDirectory() + "/zum_window";
+        if (platform::FileExists(windows)) {
+            std::vector<std::string> all = {windows};
+            all.insert(all.end(), argv + 1, argv + argc);
+            platform::RunInstead(windows, all);
+            std::fprintf(stderr, "zum: %s cannot be started\n", windows.c_str());
+            return 2;
+        }
         std::fprintf(stderr,
                      "zum: this build has no window host; run a script instead:\n"
                      "  zum --script FILE [PROJECT.zum]   (see docs/headless-scripts.md)\n");

@@ -177,6 +177,13 @@ std::string ExecutableDirectory() {
     return slash == std::string::npos ? "." : p.substr(0, slash);
 }
 
+void RunInstead(const std::string& path, const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(path.c_str(), args.data());
+}
+
 namespace {
 std::string& ConfigOverride() {
     static std::string dir;

@@ -60,6 +60,10 @@ std::string ResolveCaseInsensitive(const std::string& path);
 
 // Folder of the running executable (no trailing '/').
 std::string ExecutableDirectory();
+// Runs the program at path in place of this process, with argv (argv[0]
+// first), the environment as it is. Returns only when the program cannot
+// be run.
+void RunInstead(const std::string& path, const std::vector<std::string>& argv);
 
 // Per-user configuration folder, created on demand. It stands in for the
 // Windows system directory, where the program kept its ini file.
