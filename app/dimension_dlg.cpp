@@ -1,6 +1,7 @@
 #include "app/dimension_dlg.h"
 
 #include "app/dimension_data.h"
+#include "core/field_labels.h"
 #include "core/project_globals.h"
 #include "core/number_file.h"
 #include "core/project_paths.h"
@@ -22,25 +23,6 @@ constexpr int kArrangementCombo = 1040;
 constexpr int kCountingCombo = 1041;
 constexpr int kPlacementCombo = 1042;
 
-// Edits of the dimension dialogs; each dialog has those its type needs.
-struct DimensionEdit {
-    int id;
-    double StructDataRecord::*field;
-};
-using R = StructDataRecord;
-constexpr DimensionEdit kEdits[] = {
-    {1012, &R::AF}, {1013, &R::B},  {1021, &R::L},  {1023, &R::H},  {1275, &R::D1}, {1276, &R::D2},
-    {1277, &R::D3}, {1278, &R::D4}, {1328, &R::H1}, {1329, &R::H2}, {1330, &R::H3}, {1022, &R::L1},
-    {1029, &R::L2}, {1200, &R::A1}, {1231, &R::B1}, {1201, &R::A2}, {1232, &R::B2}, {1202, &R::A3},
-    {1233, &R::B3}, {1203, &R::A4}, {1234, &R::B4}, {1036, &R::ZB}, {1037, &R::ZD}, {1038, &R::HC},
-};
-
-int ControlOf(double StructDataRecord::*field) {
-    for (const DimensionEdit& e : kEdits)
-        if (e.field == field) return e.id;
-    return 0;
-}
-
 // The label the dialog shows beside an edit: the text before it in the template.
 std::string LabelOf(int templateId, int editId) {
     const platform::DialogTemplate* t = platform::FindDialogTemplate(templateId);
@@ -60,8 +42,9 @@ CDimensionDlg::CDimensionDlg(int templateId, BridgeType type) : Dialog(templateI
 }
 
 void CDimensionDlg::DoDataExchange(platform::DataExchange& dx) {
-    for (const DimensionEdit& e : kEdits)
-        if (HasControl(e.id)) dx.Real(e.id, m_data.*e.field);
+    // Each dialog has the edits its type needs.
+    for (const StructFieldLabels& e : kStructFieldLabels)
+        if (HasControl(e.controlId)) dx.Real(e.controlId, m_data.*e.field);
     dx.ComboIndex(kArrangementCombo, m_arrangement);
     dx.ComboIndex(kCountingCombo, m_counting);
     dx.ComboIndex(kPlacementCombo, m_placement);
@@ -120,7 +103,7 @@ void CDimensionDlg::OnOK() {
     // field, and a forgotten one would stop the analysis much later at a
     // singular stiffness matrix or a message about a work file.
     if (const StructRangeBreak broken = FirstStructRangeBreak(record, m_docType)) {
-        const int id = ControlOf(broken.field->field);
+        const int id = StructFieldControlId(broken.field->field);
         platform::AfxMessageBox(OutOfRangeMessage(LabelOf(TemplateId(), id), broken.range));
         SetFocusTo(id);
         return;

@@ -6,18 +6,11 @@ namespace {
 
 using R = StructDataRecord;
 
-// Each field's edit and its labels: in the dialogs of one, two, three and
-// four spans (four spans name the walls apart), and in the dialog of two
-// unequal spans; nullptr where that dialog does not show the field.
-struct FieldLabels {
-    double R::*field;
-    int controlId;
-    const char* regular;
-    const char* fourSpans;
-    const char* unequal;
-};
+using FieldLabels = StructFieldLabels;
 
-const FieldLabels kFieldLabels[] = {
+}  // namespace
+
+const StructFieldLabels kStructFieldLabels[24] = {
     {&R::AF, 1012, "桥交角(轴线间夹角.度)", "桥交角(轴线间夹角.度)", "桥交角(轴线间夹角.度)"},
     {&R::B, 1013, "正桥实际宽(B)", "正桥实际宽(B)", "正桥实际宽(B)"},
     {&R::L, 1021, "框架轮廓斜长(L)", "框架轮廓斜长(L)", "框架轮廓斜长(L)"},
@@ -44,13 +37,21 @@ const FieldLabels kFieldLabels[] = {
     {&R::HC, 1038, "净保护层厚", "净保护层厚", "净保护层厚"},
 };
 
+namespace {
+
 const FieldLabels* LabelsOf(double R::*field) {
-    for (const FieldLabels& f : kFieldLabels)
+    for (const FieldLabels& f : kStructFieldLabels)
         if (f.field == field) return &f;
     return nullptr;
 }
 
 }  // namespace
+
+const StructFieldLabels* StructFieldLabelsOfControl(int controlId) {
+    for (const FieldLabels& f : kStructFieldLabels)
+        if (f.controlId == controlId) return &f;
+    return nullptr;
+}
 
 int DimensionDialogId(BridgeType type) {
     switch (type) {

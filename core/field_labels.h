@@ -11,6 +11,22 @@
 // three, 148 four, 119 two unequal spans; 0 for None.
 int DimensionDialogId(BridgeType type);
 
+// Each field of the dimension dialogs, in the order the regular dialogs show
+// them: its edit, and its labels in the dialogs of one to four spans (the
+// dialog of four spans names the walls apart) and in the dialog of two
+// unequal spans; nullptr where that dialog does not show the field. The
+// dialogs, their templates and the messages all take the fields from here.
+struct StructFieldLabels {
+    double StructDataRecord::*field;
+    int controlId;
+    const char* regular;
+    const char* fourSpans;
+    const char* unequal;
+};
+extern const StructFieldLabels kStructFieldLabels[24];
+// The labels of the field with an edit; nullptr for an edit of no field.
+const StructFieldLabels* StructFieldLabelsOfControl(int controlId);
+
 // The edit of a field in the dimension dialogs (1275 for D1); 0 for a field
 // no dialog shows.
 int StructFieldControlId(double StructDataRecord::*field);

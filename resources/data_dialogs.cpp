@@ -3,6 +3,8 @@
 // dimension dialogs' sketch bitmaps.
 #include <vector>
 
+#include "core/field_labels.h"
+#include "core/struct_data_ranges.h"
 #include "platform/dialog_template.h"
 #include "resources/control_builders.h"
 #include "resources/resources.h"
@@ -34,61 +36,21 @@ void Add(std::vector<ControlTemplate>& controls, std::initializer_list<ControlTe
 // dialog 119 (two unequal spans) has labels of its own.
 enum DimensionDialog { kOneSpan, kTwoSpans, kThreeSpans, kFourSpans, kTwoUnequal };
 
-struct DimensionRow {
-    int id;
-    const char* label;         // dialogs 131, 130, 134 and 148
-    const char* unequalLabel;  // dialog 119
-    bool in[5];                // present in 131, 130, 134, 148, 119
-};
-
-const char* FourSpanLabel(int id, const char* label) {
-    if (id == 1329) return "框架左(右)中墙斜厚(H2)";
-    if (id == 1330) return "框架中墙斜厚(H3)";
-    return label;
-}
-
-// Rows in the order the regular dialogs show them.
-const DimensionRow kDimensionRows[] = {
-    {1012, "桥交角(轴线间夹角.度)", "桥交角(轴线间夹角.度)", {1, 1, 1, 1, 1}},
-    {1013, "正桥实际宽(B)", "正桥实际宽(B)", {1, 1, 1, 1, 1}},
-    {1021, "框架轮廓斜长(L)", "框架轮廓斜长(L)", {1, 1, 1, 1, 1}},
-    {1023, "框架轮廓高(H)", "框架轮廓斜高(H)", {1, 1, 1, 1, 1}},
-    {1275, "框架顶板厚(D1)", "顶板厚(D1)", {1, 1, 1, 1, 1}},
-    {1276, "框架底板厚(D2)", "底板厚(D2)", {1, 1, 1, 1, 1}},
-    {1277, "", "顶板厚(D3)", {0, 0, 0, 0, 1}},
-    {1278, "", "底板厚(D4)", {0, 0, 0, 0, 1}},
-    {1328, "框架边墙斜厚(H1)", "框架左边墙斜厚(H1)", {1, 1, 1, 1, 1}},
-    {1329, "框架中墙斜厚(H2)", "框架中墙斜厚(H2)", {0, 1, 1, 1, 1}},
-    {1330, "", "框架右边墙斜厚(H3)", {0, 0, 0, 1, 1}},
-    {1022, "", "轮廓斜长(L1)", {0, 0, 0, 0, 1}},
-    {1029, "框架中跨斜长(L2)", "轮廓斜长(L2)", {0, 0, 1, 1, 1}},
-    {1200, "框架边跨顶板梗胁斜长(A1)", "顶板梗胁长(A1)", {1, 1, 1, 1, 1}},
-    {1231, "框架边跨顶板梗胁高(B1)", "顶板梗胁高(B1)", {1, 1, 1, 1, 1}},
-    {1201, "框架中跨顶板梗胁斜长(A2)", "顶板梗胁长(A2)", {0, 0, 1, 1, 1}},
-    {1232, "框架中跨顶板梗胁高(B2)", "顶板梗胁高(B2)", {0, 0, 1, 1, 1}},
-    {1202, "框架底板凸台斜长(A3)", "底板凸台斜长(A3)", {1, 1, 1, 1, 1}},
-    {1233, "框架底板凸台高(B3)", "底板凸台高(B3)", {1, 1, 1, 1, 1}},
-    {1203, "", "底板凸台斜长(A4)", {0, 0, 0, 0, 1}},
-    {1234, "", "底板凸台高(B4)", {0, 0, 0, 0, 1}},
-    {1036, "板构造筋间距", "板受力筋间距", {1, 1, 1, 1, 1}},
-    {1037, "墙构造筋间距", "墙受力筋间距", {1, 1, 1, 1, 1}},
-    {1038, "净保护层厚", "净保护层厚", {1, 1, 1, 1, 1}},
-};
-
-const DimensionRow& Row(int id) {
-    for (const DimensionRow& r : kDimensionRows)
-        if (r.id == id) return r;
-    return kDimensionRows[0];
+BridgeType TypeOf(DimensionDialog kind) {
+    static const BridgeType kTypes[] = {BridgeType::OneSpan, BridgeType::TwoSpans, BridgeType::ThreeSpans,
+                                        BridgeType::FourSpans, BridgeType::TwoUnequalSpans};
+    return kTypes[kind];
 }
 
 void AddEdit(std::vector<ControlTemplate>& controls, DimensionDialog kind, int id) {
-    const DimensionRow& r = Row(id);
-    const char* label = kind == kTwoUnequal  ? r.unequalLabel
-                        : kind == kFourSpans ? FourSpanLabel(id, r.label)
-                                             : r.label;
+    const StructFieldLabels* field = StructFieldLabelsOfControl(id);
+    if (!field) return;
+    const char* label = kind == kTwoUnequal  ? field->unequal
+                        : kind == kFourSpans ? field->fourSpans
+                                             : field->regular;
     // The right span of two unequal spans follows from L and L1.
     const unsigned style = kind == kTwoUnequal && id == 1029 ? unsigned{platform::CS_READONLY} : 0u;
-    Add(controls, {Label(label), Edit(id, style)});
+    Add(controls, {Label(label ? label : ""), Edit(id, style)});
 }
 
 void RegisterDimensionDialog(int id, const char* caption, DimensionDialog kind, int bitmap, const char* sketchTitle) {
@@ -104,8 +66,8 @@ void RegisterDimensionDialog(int id, const char* caption, DimensionDialog kind, 
         for (int edit : {1277, 1278, 1330, 1029, 1201, 1232, 1203, 1234}) AddEdit(controls, kind, edit);
         for (int edit : {1036, 1037, 1038}) AddEdit(controls, kind, edit);
     } else {
-        for (const DimensionRow& r : kDimensionRows)
-            if (r.in[kind]) AddEdit(controls, kind, r.id);
+        for (const StructFieldLabels& f : kStructFieldLabels)
+            if (TypeHasField(TypeOf(kind), f.field)) AddEdit(controls, kind, f.controlId);
     }
     const bool unequal = kind == kTwoUnequal;
     Add(controls, {
