@@ -89,7 +89,8 @@ bool RecordFile::Close() {
     const Mode mode = m_mode;
     bool ok = mode == Mode::Reading;
     if (m_file) {
-        const bool written = mode != Mode::Writing || std::fwrite(m_bytes.get(), 1, m_size, m_file) == m_size;
+        const bool written =
+            mode != Mode::Writing || m_size == 0 || std::fwrite(m_bytes.get(), 1, m_size, m_file) == m_size;
         ok = std::fclose(m_file) == 0 && written;
         m_file = nullptr;
     }
