@@ -127,7 +127,8 @@ constexpr ValueRange kOuterLines_mm{0, field_ranges::kBridgeWidth_mm.hi, false, 
 // The retaining and wing walls of the general arrangement: a wall's top
 // width, a toe (w5, w7, w8) or a foundation (h10) at most 5 m; a wall's
 // length (l3, l4, l5) at most 30 m and its height (h8) at most 10 m, more
-// than the 8 m of the highest frame with its fill; the slope 1:m of the
+// than the 8 m of the highest frame with its fill (the front wall is held
+// besides to the top of the box it stands beside); the slope 1:m of the
 // wing wall's coping at most 1:3 (the length it gives over the highest
 // frame stays within the 30 m of a wall), the back batter 1:p at most 1:2.
 // The wing walls flare (a2) at most 60 degrees either way from the line of

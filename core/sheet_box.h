@@ -1,9 +1,10 @@
 #pragma once
-// The box a sheet's drawing takes (the box alone needs no library: the
-// working-pit library keeps its own sheet's box with it), for a frame that must hold the whole
-// drawing: a drawing of walls 30 m long, 30 m of fill over the box or a
-// tall box of thick members reaches past the frame its layout gives for an
-// ordinary bridge, and the frame then grows to take it in.
+// The box a sheet's drawing takes, for a frame that must hold the whole
+// drawing: walls 30 m long, 30 m of fill over the box or a tall box of
+// thick members reach past the frame the layout gives an ordinary bridge,
+// and the frame then grows to take them in. The box and the frame's rule
+// need no library (the working-pit library keeps its own sheet's box with
+// them); the table that keeps a box as a drawing is written is zum_core's.
 #include <algorithm>
 #include <cmath>
 

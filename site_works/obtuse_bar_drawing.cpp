@@ -82,24 +82,26 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
     // strong skew leans further left than the frame's fixed left side.
     zum::core::SheetBox plans;
     const DxfEntryPoints writer = m_dxf;
-    const zum::core::SheetBoxTable kept(writer, plans);
-    m_dxf = kept.Table();
-    if (angle < 0) {
-        DrawOuterFaceBars1(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
-        DrawInnerFaceBars1(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
-        if (middle) {
-            DrawOuterFaceBars1(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
-            DrawInnerFaceBars1(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+    {
+        const zum::core::SheetBoxTable kept(writer, plans);
+        m_dxf = kept.Table();
+        if (angle < 0) {
+            DrawOuterFaceBars1(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+            DrawInnerFaceBars1(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+            if (middle) {
+                DrawOuterFaceBars1(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+                DrawInnerFaceBars1(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+            }
+        } else {
+            DrawOuterFaceBars2(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+            DrawInnerFaceBars2(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+            if (middle) {
+                DrawOuterFaceBars2(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+                DrawInnerFaceBars2(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+            }
         }
-    } else {
-        DrawOuterFaceBars2(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
-        DrawInnerFaceBars2(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
-        if (middle) {
-            DrawOuterFaceBars2(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
-            DrawInnerFaceBars2(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
-        }
+        m_dxf = writer;
     }
-    m_dxf = writer;
     DrawShortBarTable(tableX, tableY, spans, dia[0], dia[1], dia[2], dia[3], n18, n19, n20, n21);
 
     // The frame, 297 high, ends 180 right of the table; plans that reach

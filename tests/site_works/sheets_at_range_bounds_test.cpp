@@ -41,7 +41,7 @@ enum Sheet { kGeneral = 1, kCuttingEdge = 2, kPit = 4 };
 // Values that go to their bounds together, in one drawing: the cutting
 // edge's bar diameters, which size its labels and shift its bars by half a
 // diameter, and its lists of cantilever bars, which only choose diameters.
-enum Together { kAlone = 0, kDiameters = 8, kLists = 16 };
+enum Together { kDiameters = 8, kLists = 16 };
 
 // One value of a site-works file: its line and place in the file (from 0),
 // its member and the sheets that draw with it.
@@ -214,8 +214,8 @@ protected:
             EXPECT_TRUE(off.framed);
             EXPECT_EQ(off.points, 0) << off.first;
             // A sheet whose frame grew is read back by ezdxf too, after the
-            // tests, against its frame.
-            if (off.left < kind.left || off.bottom < kind.bottom || off.top > kind.top) {
+            // tests, against its frame (those of one of the two sweeps).
+            if (keepGrown && (off.left < kind.left || off.bottom < kind.bottom || off.top > kind.top)) {
                 std::string kept = prefix + "-" + name;
                 for (char& c : kept)
                     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
@@ -278,6 +278,7 @@ protected:
     RJ rj;
     KJ kj;
     std::string prefix;
+    bool keepGrown = true;
     int drawn = 0;
 };
 
@@ -294,6 +295,7 @@ TEST_F(SheetsAtRangeBounds, OneSpan) {
 TEST_F(SheetsAtRangeBounds, FourSpans) {
     MakeProject(4, "75,090.00,10000,30000,6000\n700,800,700,600,600,8000,7000\n500,250,500,250,0,0\n"
                    "100,100,40,Y,Q,Z0\n");
+    keepGrown = false;
     SweepEveryField();
     EXPECT_GT(drawn, 140);
 }
