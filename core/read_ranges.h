@@ -7,6 +7,9 @@
 // without end, divide by nothing or fill the disk. The physical fields
 // (lengths of the frame, bars, materials, loads, the crossing angle) take
 // their one range from field_ranges.h.
+#include <algorithm>
+#include <cmath>
+
 #include "core/field_ranges.h"
 
 namespace read_ranges {
@@ -81,12 +84,24 @@ constexpr ValueRange kClearHeight_mm{field_ranges::kFrameHeight_mm.lo, field_ran
 // A haunch's slope 1:m, its length over its height: the longest haunch
 // over the lowest (1 mm), or 0 for none.
 constexpr ValueRange kHaunchSlope{0, field_ranges::kHaunchLength_mm.hi, false, false, "梗胁坡度"};
+// With its height h5 (h6), a haunch's slope m1 (m2) runs the haunch at most
+// half the clear span l1 (l2) it stands in, as the structure data hold it
+// (a haunch stands at each end of its span). The slope the dialog derives
+// is rounded to three decimals and the span to whole millimetres, which the
+// bound allows for. A haunch without height, or a span the box does not
+// have, leaves the slope its own range.
+inline double HaunchSlopeLimit(double span_mm, double height_mm) {
+    if (height_mm <= 0 || span_mm <= 0) return kHaunchSlope.hi;
+    const double slope = (span_mm + 1) / 2 / height_mm + 0.0005;
+    return std::min(kHaunchSlope.hi, std::ceil(slope * 1000) / 1000);
+}
 
 // The site-works members of "zum.GT" that the structure data do not give:
 // the works around the box, in millimetres. Each range is one that the
-// general arrangement, cutting-edge and pit sheets draw inside their frames;
-// a value beyond it is no underpass's (a ground 10 km below the rails drew
-// a pit sheet of 600,000 units).
+// general arrangement, cutting-edge and pit sheets draw, each inside its
+// frame (the frames grow with what the views take); a value beyond it is
+// no underpass's (a ground 10 km below the rails drew a pit sheet of
+// 600,000 units).
 // An elevation of the ground or of a rail bottom: no land lies 1 km below
 // the sea, no railway 6 km above it.
 constexpr ValueRange kElevation_mm{-1.0e6, 6.0e6, false, false, "高程"};
@@ -112,16 +127,20 @@ constexpr ValueRange kOuterLines_mm{0, field_ranges::kBridgeWidth_mm.hi, false, 
 // The retaining and wing walls of the general arrangement: a wall's top
 // width, a toe (w5, w7, w8) or a foundation (h10) at most 5 m; a wall's
 // length (l3, l4, l5) at most 30 m and its height (h8) at most 10 m, more
-// than the 8 m of the highest frame with its fill; the slope 1:m of the
+// than the 8 m of the highest frame with its fill (the front wall is held
+// besides to the top of the box it stands beside); the slope 1:m of the
 // wing wall's coping at most 1:3 (the length it gives over the highest
-// frame stays within the 30 m of a wall), the back batter 1:p at most 1:2,
-// the flare a2 of the wing walls within a right angle either way.
+// frame stays within the 30 m of a wall), the back batter 1:p at most 1:2.
+// The wing walls flare (a2) at most 60 degrees either way from the line of
+// the side walls (30 to 45 are usual): at 90 a wing wall would stand square
+// to the box, which the sheet cannot draw, and nearer 90 its end runs tens
+// of metres out into the road.
 constexpr ValueRange kWallWidth_mm{0, 5000, false, false, "挡墙宽度"};
 constexpr ValueRange kWallLength_mm{0, 30000, false, false, "墙长"};
 constexpr ValueRange kWallHeight_mm{0, 10000, false, false, "墙高"};
 constexpr ValueRange kCopingSlope{0, 3, false, false, "翼墙顶面坡度"};
 constexpr ValueRange kBackBatter{0, 2, false, false, "墙背高宽比"};
-constexpr ValueRange kFlareAngle_deg{-90, 90, false, false, "外撇角"};
+constexpr ValueRange kFlareAngle_deg{-60, 60, false, false, "外撇角"};
 // The cantilever slabs at the box's ends (w9, w10) and the tail walls (w11,
 // w12): at most 10 m; the slabs' thicknesses (d6 to d9) those of a slab,
 // or 0 at a sharp end.

@@ -94,31 +94,46 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
         if (message) *message = OutOfRangeLineMessage(path, 2, OutOfRangeDetail(1, read.n1, count));
         return false;
     }
-    ValueRange levels{};
-    if (const int position = GeneralDrawingLevelsFault(read, levels)) {
-        if (faultyLine) *faultyLine = 1;
-        const double value = position == 4 ? read.h1 : read.h2;
-        if (message) *message = OutOfRangeLineMessage(path, 1, OutOfRangeDetail(position, value, levels));
+    if (const GeneralDrawingRelationFault fault = CheckGeneralDrawingRelations(read); fault.line != 0) {
+        if (faultyLine) *faultyLine = fault.line;
+        if (message)
+            *message = OutOfRangeLineMessage(path, fault.line, OutOfRangeDetail(fault.position, fault.value, fault.range));
         return false;
     }
     d = read;
     return true;
 }
 
-int GeneralDrawingLevelsFault(const GeneralDrawingData& d, ValueRange& range) {
-    const ValueRange ground{d.h3 - read_ranges::kGroundBelowRail_mm, d.h3 + read_ranges::kGroundAboveRail_mm, false,
-                            false, kGeneralDrawingLabels[0][3].label};
-    const ValueRange rail{d.h3 - read_ranges::kRailLevelSpread_mm, d.h3 + read_ranges::kRailLevelSpread_mm, false,
-                          false, kGeneralDrawingLabels[0][4].label};
-    if (!ground.Holds(d.h1)) {
-        range = ground;
-        return 4;
+GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingData& d) {
+    using namespace read_ranges;
+    struct Relation {
+        int line, position;
+        double value;
+        ValueRange range;
+    };
+    const Relation relations[] = {
+        {1, 4, d.h1, {d.h3 - kGroundBelowRail_mm, d.h3 + kGroundAboveRail_mm}},
+        {1, 5, d.h2, {d.h3 - kRailLevelSpread_mm, d.h3 + kRailLevelSpread_mm}},
+        {3, 3, d.m1, {0, HaunchSlopeLimit(d.l1, d.h5)}},
+        {3, 5, d.m2, {0, HaunchSlopeLimit(d.l2, d.h6)}},
+        // The front wall stands no higher than the top of the box, where the
+        // straight wall beside it ends: the wing wall's coping falls from the
+        // one to the other (given by its slope, the wing wall is that fall
+        // times m long), and a front wall above the box would turn the wing
+        // wall back into the straight wall.
+        {5, 3, d.h8, {0, d.h4 + d.d2}},
+    };
+    GeneralDrawingRelationFault fault;
+    for (const Relation& r : relations) {
+        if (r.range.Holds(r.value)) continue;
+        fault.line = r.line;
+        fault.position = r.position;
+        fault.value = r.value;
+        fault.range = r.range;
+        fault.range.name = kGeneralDrawingLabels[r.line - 1][r.position - 1].label;
+        break;
     }
-    if (!rail.Holds(d.h2)) {
-        range = rail;
-        return 5;
-    }
-    return 0;
+    return fault;
 }
 
 bool WriteCuttingEdgeData(const CuttingEdgeData& d) {

@@ -62,16 +62,23 @@ bool WritePitData(const PitData& data);
 // message, when given, the message for the engineer naming the file and the
 // line (and, for a value outside its range, the value and its bounds).
 // "zum.GT" also holds the span count of the open project's type, and its
-// levels lie within GeneralDrawingLevelsFault's bounds of each other.
+// values keep their bounds against each other (CheckGeneralDrawingRelations).
 bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadPitData(PitData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 
-// The levels of line 1 of "zum.GT" against each other: the left rail bottom
-// h2 and the ground h1 within their bounds of the right rail bottom h3 (see
-// read_ranges.h). 0 when they fit; else the position of the first that does
-// not (4 for h1, 5 for h2), with its bounds in range.
-int GeneralDrawingLevelsFault(const GeneralDrawingData& data, ValueRange& range);
+// A value of "zum.GT" outside its bounds against the other values (see
+// read_ranges.h): the ground h1 and the left rail bottom h2 against the
+// right rail bottom h3, the haunches' slopes m1 and m2 against their spans,
+// the front wall h8 against the box. line and position (1-based) name it in
+// the file, range holds its bounds named by its label; line 0 when every
+// value keeps them.
+struct GeneralDrawingRelationFault {
+    int line = 0, position = 0;
+    double value = 0;
+    ValueRange range{};
+};
+GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingData& data);
 
 // 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.
 int HasGeneralDrawingData();

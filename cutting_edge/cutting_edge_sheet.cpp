@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/sheet_box.h"
 #include "rebar_drawing/common/title_block.h"
 
 using zum::core::kRadPerDegreePi7;
@@ -12,6 +13,28 @@ using zum::rebar_drawing::DrawSheetTitleBlock;
 namespace zum::cutting_edge {
 
 void CuttingEdgeSheet::DrawSheet() {
+    // The views, with the box they take kept.
+    core::SheetBox views;
+    double x = 0;
+    {
+        const core::SheetBoxTable kept(w.Table(), views);
+        x = CuttingEdgeSheet(d, kept.Table()).DrawViews();
+    }
+    // The inner frame starts at fixed places, and its right side follows the
+    // views with the bar table 460 left of it; the title block stands in the
+    // lower right corner with the notes over it. Views that reach past it (a
+    // tall box of thick members, bars spaced wide) move the frames out to
+    // take them in, and the bar table clear of them.
+    const core::FrameSides frame = core::TakeIn({30, 190, x + 520 - 460, 590}, views);
+    const double left = frame.left, bottom = frame.bottom, top = frame.top, R = frame.right + 460;
+    DrawTitleBlock(R, bottom);
+    w.Polyline({{left, top}, {left, bottom}, {R, bottom}, {R, top}}, 1, 1.2, "title", 5);
+    w.Polyline({{left - 20, top + 10}, {left - 20, bottom - 10}, {R + 10, bottom - 10}, {R + 10, top + 10}}, 1, 0,
+               "title", 2);
+    DrawBarTable(R + 10 - 470, 600 - 45);
+}
+
+double CuttingEdgeSheet::DrawViews() {
     const double s = d.drawScale;
     const BarMarks marks = ComputeBarMarks(d);
     double x = 0, y = 0;
@@ -50,11 +73,7 @@ void CuttingEdgeSheet::DrawSheet() {
         DrawSection55(x5, y2, marks);
     }
 
-    const double R = x + 520;
-    DrawTitleBlock(R, 190);
-    w.Polyline({{30, 590}, {30, 190}, {R, 190}, {R, 590}}, 1, 1.2, "title", 5);
-    w.Polyline({{10, 600}, {10, 180}, {R + 10, 180}, {R + 10, 600}}, 1, 0, "title", 2);
-    DrawBarTable(R + 10 - 470, 600 - 45);
+    return x;
 }
 
 void CuttingEdgeSheet::DrawTitleBlock(double X, double Y) {

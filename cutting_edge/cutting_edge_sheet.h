@@ -25,6 +25,10 @@ public:
 
     // The whole sheet, between the writer's open and close.
     void DrawSheet();
+    // Section I-I, the plan and sections II-II to V-V as the layout places
+    // them; returns the sheet origin's x that the last of them leaves, from
+    // which the frames, the title block and the bar table are placed.
+    double DrawViews();
     // Title block and notes; (x, y) is the block's bottom-right corner.
     void DrawTitleBlock(double x, double y);
 

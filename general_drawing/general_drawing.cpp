@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/checked_number.h"
+#include "core/sheet_box.h"
 #include "general_drawing/chain_values.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
@@ -215,6 +216,35 @@ void GeneralDrawing::DrawSheet() {
     SheetData entered = *this;
     if (entered.f1 == 0) entered.w9 = entered.w10 = entered.w11 = entered.w11r = entered.w12 = 0;
 
+    // The views, drawn by a copy that changes its members as the views
+    // expect, with the box they take kept.
+    core::SheetBox views;
+    double right = 0;   // right end of the views as the layout places them
+    {
+        const core::SheetBoxTable kept(m_dxf, views);
+        right = GeneralDrawing(*this, kept.Table()).DrawViews();
+    }
+    // The inner frame starts at fixed places, and its right side follows the
+    // views with the quantity table 110 right of their right end. Views that
+    // reach past it (walls 30 m long, 30 m of fill over the box, spans of
+    // 30 m) move the frames out to take them in, and the table clear of
+    // them; the title block stays in the lower right corner.
+    const core::FrameSides frame = core::TakeIn({100, 190, right + 110, 590}, views);
+    const double left = frame.left, bottom = frame.bottom, top = frame.top;
+    right = frame.right - 110;
+    Pline({{left - 20, top + 10}, {left - 20, bottom - 10}, {right + 360, bottom - 10}, {right + 360, top + 10}},
+          true, kTitleLayer, 1);
+    Pline({{left, top}, {left, bottom}, {right + 350, bottom}, {right + 350, top}}, true, kTitleLayer, 5);
+
+    const Quantities q = GeneralDrawing(entered, m_dxf).ComputeQuantities();
+    if (f1 != 0)
+        DrawQuantityTableJacked(right + 110, 559, q);
+    else
+        DrawQuantityTable(right + 110, 559, q);
+    DrawTitleBlock(right + 350, bottom);
+}
+
+double GeneralDrawing::DrawViews() {
     const double s = drawScale;
     const double u = 20 * s;
     // The layout uses pi taken as 3.14 for the crossing angle.
@@ -222,7 +252,7 @@ void GeneralDrawing::DrawSheet() {
     const double r0 = std::sqrt(w7 * w7 + w8 * w8);
     const double boxHeight = d3 + h4 + d2;
     double x = 0, y = 0;
-    double right = 0;       // right end of the views
+    double right = 0;       // where the entrance elevation ends
     double crossX = 0;      // left end of the half cross-section
     if (a1 > 0) {
         const double phi = std::atan(w7 / w8) - theta;
@@ -273,18 +303,9 @@ void GeneralDrawing::DrawSheet() {
     }
     x = crossX;
     DrawHalfCrossSection(x, y);
-    right = std::max(right, crossX);
-
-    // The frames start at fixed places; their right sides follow the views.
-    Pline({{80, 600}, {80, 180}, {right + 360, 180}, {right + 360, 600}}, true, kTitleLayer, 1);
-    Pline({{100, 590}, {100, 190}, {right + 350, 190}, {right + 350, 590}}, true, kTitleLayer, 5);
-
-    const Quantities q = GeneralDrawing(entered, m_dxf).ComputeQuantities();
-    if (f1 != 0)
-        DrawQuantityTableJacked(right + 110, 559, q);
-    else
-        DrawQuantityTable(right + 110, 559, q);
-    DrawTitleBlock(right + 350, 190);
+    // The layout reckons the views to end where the elevation ends or the
+    // half cross-section begins, whichever lies further right.
+    return std::max(right, crossX);
 }
 
 void GeneralDrawing::DrawTitleBlock(double x, double y) {

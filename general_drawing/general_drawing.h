@@ -47,6 +47,10 @@ public:
 
     // The four views, the frames, the quantity table and the title block.
     void DrawSheet();
+    // The four views as the layout places them; returns their right end,
+    // from which the quantity table and the title block are placed. The
+    // views change members as they draw (see above).
+    double DrawViews();
 
     // View groups and their pieces. x, y is the anchor in paper units; each
     // piece starts from the anchor the one before it left. The groups draw

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/text_extent.h"
+#include "core/sheet_box.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -22,16 +22,7 @@ namespace texts = zum::pit_drawing::texts;
 namespace {
 
 // The extent of what is written while a KeptExtent lives.
-struct Extent {
-    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
-    void Take(double x, double y) {
-        if (!std::isfinite(x) || !std::isfinite(y)) return;
-        left = std::min(left, x);
-        right = std::max(right, x);
-        bottom = std::min(bottom, y);
-        top = std::max(top, y);
-    }
-};
+using Extent = zum::core::SheetBox;
 
 // Two extents are kept: the plans' (the line plan and the plan lean with
 // the skew, and at an obtuse crossing they can reach past the margin that
@@ -46,35 +37,6 @@ void Take(double x, double y) {
     if (g_sheet) g_sheet->Take(x, y);
 }
 
-// A text's box: each character GBK writes in two bytes takes a square as
-// wide as the text is high, any other the width of a rendered figure, both
-// times the width factor; the box reaches from the baseline to the text
-// height, turned by the rotation about the text point (the middle of the baseline for a
-// centred text, its right end for a right-justified one).
-void TakeTextBox(double x, double y, double height, double rotationDeg, double widthFactor, const char* text,
-                 int justification) {
-    if (justification == 3 || justification == 5) {   // the baseline's two ends
-        g_sheet->Take(x, y);
-        g_sheet->Take(height, rotationDeg);
-        return;
-    }
-    double cells = 0;
-    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
-        if (*c >= 0x80 && c[1]) {
-            cells += 1.0;
-            ++c;
-        } else {
-            cells += zum::core::kRenderedFigureWidth;
-        }
-    }
-    const double width = cells * height * widthFactor;
-    const double from = justification == 1 || justification == 4 ? -width / 2 : justification == 2 ? -width : 0;
-    const double base = justification == 4 ? -height / 2 : 0;
-    const double r = rotationDeg * kPi / 180, c = std::cos(r), sn = std::sin(r);
-    for (const double u : {from, from + width})
-        for (const double v : {base, base + height}) g_sheet->Take(x + u * c - v * sn, y + u * sn + v * c);
-}
-
 void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
     Take(x1, y1);
     Take(x2, y2);
@@ -87,7 +49,7 @@ void KeptPline(const double* xs, const double* ys, int count, int flag, double w
 void KeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
               int justification, const char* layer, int colour) {
     if (g_plans) g_plans->Take(x, y);
-    if (g_sheet) TakeTextBox(x, y, height, rotation, widthFactor, text, justification);
+    if (g_sheet) g_sheet->TakeText(x, y, height, rotation, widthFactor, text, justification);
     g_forward.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 void KeptCircle(double x, double y, double radius, const char* layer, int colour) {

@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "core/drawing_file.h"
+#include "core/sheet_box.h"
 #include "design/design_adequacy.h"
 #include "site_works/obtuse_corner_geometry.h"
 #include "rebar_drawing/common/title_block.h"
@@ -77,26 +78,39 @@ void CObtuseBarDrawing::DrawSheet(double angle, int spans, double width, double 
     BarLengths n18, n19, n20, n21;
     const double skew = std::fabs(angle);
     const int* dia = shortBarDiameter;
-    if (angle < 0) {
-        DrawOuterFaceBars1(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
-        DrawInnerFaceBars1(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
-        if (middle) {
-            DrawOuterFaceBars1(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
-            DrawInnerFaceBars1(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+    // The plans are drawn with the box they take kept: a long zone at a
+    // strong skew leans further left than the frame's fixed left side.
+    zum::core::SheetBox plans;
+    const DxfEntryPoints writer = m_dxf;
+    {
+        const zum::core::SheetBoxTable kept(writer, plans);
+        m_dxf = kept.Table();
+        if (angle < 0) {
+            DrawOuterFaceBars1(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+            DrawInnerFaceBars1(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+            if (middle) {
+                DrawOuterFaceBars1(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+                DrawInnerFaceBars1(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+            }
+        } else {
+            DrawOuterFaceBars2(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
+            DrawInnerFaceBars2(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
+            if (middle) {
+                DrawOuterFaceBars2(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
+                DrawInnerFaceBars2(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
+            }
         }
-    } else {
-        DrawOuterFaceBars2(s, edgeX, upperY, 18, dia[0], skew, A, cover, barSpacing, n18);
-        DrawInnerFaceBars2(s, edgeX, lowerY, 19, dia[1], skew, A, cover, barSpacing, n19);
-        if (middle) {
-            DrawOuterFaceBars2(s, middleX, upperY, 20, dia[2], skew, M, cover, barSpacing, n20);
-            DrawInnerFaceBars2(s, middleX, lowerY, 21, dia[3], skew, M, cover, barSpacing, n21);
-        }
+        m_dxf = writer;
     }
     DrawShortBarTable(tableX, tableY, spans, dia[0], dia[1], dia[2], dia[3], n18, n19, n20, n21);
 
-    const double right = tableX + 180;
-    SheetPen(m_dxf, kObtuseBarLayer).Polyline({{-90, -40}, {-90, 257}, {right, 257}, {right, -40}}, 1, 1);
-    DrawTitleBlock(right, -40);
+    // The frame, 297 high, ends 180 right of the table; plans that reach
+    // past it move it out to take them in, the title block staying in its
+    // lower right corner.
+    const zum::core::FrameSides f = zum::core::TakeIn({-90, -40, tableX + 180, 257}, plans);
+    SheetPen(m_dxf, kObtuseBarLayer)
+        .Polyline({{f.left, f.bottom}, {f.left, f.top}, {f.right, f.top}, {f.right, f.bottom}}, 1, 1);
+    DrawTitleBlock(f.right, f.bottom);
 }
 
 void CObtuseBarDrawing::DrawTitleBlock(double X, double Y) {

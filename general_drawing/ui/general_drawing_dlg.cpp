@@ -106,11 +106,10 @@ void CGeneralDrawingDlg::OnOK() {
         SetFocusTo(refused->controlId);
         return;
     }
-    // The levels against each other, as the file's reader holds them.
-    ValueRange levels{};
-    if (const int position = GeneralDrawingLevelsFault(d, levels)) {
-        const int id = position == 4 ? 1166 : 1165;
-        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), levels));
+    // The values against each other, as the file's reader holds them.
+    if (const GeneralDrawingRelationFault fault = CheckGeneralDrawingRelations(d); fault.line != 0) {
+        const int id = lines[fault.line - 1][fault.position - 1].id;
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
         SetFocusTo(id);
         return;
     }

@@ -221,6 +221,17 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
          "zum.GT", 1},
         {"left rail 11 m higher", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.h2 = g.h3 + 11000; },
          "zum.GT", 1},
+        // Values no sheet draws: wing walls flaring square to the box, a
+        // haunch running far past its span, a front wall above the box.
+        {"wing walls flaring 90 degrees", [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.a2 = 90; },
+         "zum.GT", 4},
+        {"haunch 300 mm high at 1:10000",
+         [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.h5 = 300, g.m1 = 10000; }, "zum.GT", 3},
+        {"middle haunch 300 mm high at 1:10000",
+         [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.l2 = 6000, g.h6 = 300, g.m2 = 10000; }, "zum.GT",
+         3},
+        {"front wall 1 mm over the box",
+         [](GeneralDrawingData& g, CuttingEdgeData&, PitData&) { g.h8 = g.h4 + g.d2 + 1; }, "zum.GT", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -266,6 +277,23 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
     EXPECT_NE(message.find("684000"), std::string::npos) << message;
     EXPECT_NE(message.find("695270 至 735270"), std::string::npos) << message;
     gt.h1 = 695270;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_TRUE(ReadGeneralDrawingData(gt, nullptr, &message)) << message;
+
+    // A haunch runs at most half its clear span: 300 mm high in a span of
+    // 8000 mm its slope is at most (8000 + 1) / 2 / 300, with the rounding
+    // of the derived slope and span allowed for, 13.336. So does the
+    // structure data's haunch, from which the dialog derives the slope.
+    gt.h5 = 300, gt.m1 = 13.337;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_FALSE(ReadGeneralDrawingData(gt, nullptr, &message));
+    EXPECT_NE(message.find("13.337"), std::string::npos) << message;
+    EXPECT_NE(message.find("0 至 13.336"), std::string::npos) << message;
+    gt.m1 = 13.336;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    EXPECT_TRUE(ReadGeneralDrawingData(gt, nullptr, &message)) << message;
+    // The front wall no higher than the box's top, 5700 above its floor.
+    gt.h8 = 5700;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     EXPECT_TRUE(ReadGeneralDrawingData(gt, nullptr, &message)) << message;
 

@@ -173,6 +173,11 @@ TEST_F(GeneralDrawingDlgTest, OkRefusesWhatTheFileWouldRefuse) {
         // The site works' lengths: those the sheets hold.
         {1170, "50001", "宽度 刃角端外线中心至路肩边缘 w1 应在 0 至 50000 之间！"},
         {1032, "30001", "前墙长度 l3 应在 0 至 30000 之间！"},
+        // Wing walls flare at most 60 degrees either way.
+        {1031, "61", "外撇角 a2 应在 -60 至 60 之间！"},
+        {1031, "-90", "外撇角 a2 应在 -60 至 60 之间！"},
+        // The front wall stands no higher than the box's top, h4 + d2.
+        {1039, "6101", "前墙高度 h8 应在 0 至 6100 之间！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -227,6 +232,10 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
         {"75,030.00,12000,1200,7000\n800,900,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n", "expect 1018 500\n"},
         {"75,090.00,12000,30000,7000\n800,900,800,0,0,0,0\n10000,1,0,0,400,150\n100,150,35,Y,MI,Z0\n",
          "expect 1026 10000\n"},
+        // A haunch half its clear span long (7400 / 2 along the skew), its
+        // slope rounded up to three decimals: within the bound its run keeps.
+        {"75,030.00,12000,9000,7000\n800,900,800,0,0,0,0\n3700,7,0,0,400,150\n100,150,35,Y,MI,Z0\n",
+         "expect 1018 3700\nexpect 1025 7\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.structure);
@@ -238,4 +247,16 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
         CGeneralDrawingDlg dlg;
         EXPECT_EQ(RunDialog(dlg, std::string(c.expect) + "ok\n"), platform::IDOK);
     }
+    // The smallest frame, 2.4 m long and 1.2 m high with members of 100 mm:
+    // the front wall offered (2500) stands over the box's top, 1100 above
+    // its floor; OK names the bound, and takes a front wall no higher.
+    TempProject project(1);
+    SampleProject sample;
+    sample.structure = "75,090.00,12000,2400,1200\n100,100,100,0,0,0,0\n0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n";
+    sample.WriteTo(project);
+    ASSERT_EQ(CheckStructDataFile(project.Base(), false).message, "");
+    CGeneralDrawingDlg dlg;
+    EXPECT_EQ(RunDialog(dlg, "ok\nmessage " + ScriptText("前墙高度 h8 应在 0 至 1100 之间！") +
+                                 "\nexpect-focus 1039\nset 1039 1100\nok\n"),
+              platform::IDOK);
 }

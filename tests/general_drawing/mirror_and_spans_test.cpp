@@ -134,11 +134,15 @@ std::string SelfCrossing(const std::vector<Point>& p) {
 // printed negative, an outline that crosses itself.
 std::vector<std::string> SheetFaults(const ViewRecorder& dxf) {
     std::vector<std::string> faults;
-    double right = 0;
+    // The outer frame, the first of the title layer's outlines in colour 1.
+    double left = 0, bottom = 0, right = 0, top = 0;
     for (const Recorded* r : dxf.Of(Recorded::Polyline, zum::general_drawing::kTitleLayer))
-        if (r->colour == 1) right = std::max(right, r->points[2].x);
+        if (r->colour == 1) {
+            left = r->points[0].x, top = r->points[0].y, bottom = r->points[1].y, right = r->points[2].x;
+            break;
+        }
     auto inside = [&](Point p) {
-        return p.x >= 80 - 1e-6 && p.x <= right + 1e-6 && p.y >= 180 - 1e-6 && p.y <= 600 + 1e-6;
+        return p.x >= left - 1e-6 && p.x <= right + 1e-6 && p.y >= bottom - 1e-6 && p.y <= top + 1e-6;
     };
     for (const Recorded& r : dxf.entities) {
         std::vector<Point> points = r.points;

@@ -60,6 +60,50 @@ TEST(SheetLayout, FramesTableAndTitleFollowTheViews) {
     }
 }
 
+// Views that reach past the frames the layout gives move the frames out to
+// take them in: 30 m of fill puts the rail levels over the top, front walls
+// 30 m long the half plan under the bottom, a box as wide as the widest
+// track bed and 5 m of foundation section 1-1 over the top. Every point
+// drawn then lies inside the outer frame, the title block keeps to the inner
+// frame's lower right corner and the quantity table to 110 right of the
+// views' right end; the ordinary sheet keeps its frames where the layout
+// puts them.
+TEST(SheetLayout, FramesGrowToHoldTheViews) {
+    struct Case {
+        const char* what;
+        void (*change)(SheetData&);
+        bool grows;
+    };
+    const Case cases[] = {
+        {"ordinary", [](SheetData&) {}, false},
+        {"30 m of fill", [](SheetData& d) { d.d1 = 3000; }, true},
+        {"front walls of 30 m", [](SheetData& d) { d.l3 = 3000; }, true},
+        {"foundations of 5 m", [](SheetData& d) { d.h10 = 500; }, true},
+    };
+    for (const double a1 : {60.0, -60.0})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << a1);
+            SheetData d = SampleSheet(a1);
+            c.change(d);
+            ViewRecorder dxf;
+            const Sheet s = DrawSheet(d, dxf);
+            const auto frames = dxf.Of(Recorded::Polyline, kTitleLayer);
+            const auto& outer = frames[0]->points;
+            const auto& inner = frames[1]->points;
+            const double left = outer[0].x, top = outer[0].y, bottom = outer[1].y, right = outer[2].x;
+            EXPECT_EQ(left == 80 && bottom == 180 && top == 600, !c.grows);
+            EXPECT_NEAR(inner[0].x, left + 20, 1e-9);
+            EXPECT_NEAR(inner[1].y, bottom + 10, 1e-9);
+            EXPECT_NEAR(s.tableLeft, s.right + 110, 1e-9);
+            EXPECT_NEAR(s.titleRight, s.right + 350, 1e-9);
+            EXPECT_NEAR(frames[2]->points[0].y, inner[1].y, 1e-9);   // the title block's lower right corner
+            for (const Recorded& r : dxf.entities)
+                for (const zum::general_drawing::Point& p : r.points)
+                    EXPECT_TRUE(p.x >= left && p.x <= right && p.y >= bottom && p.y <= top)
+                        << r.layer << " at " << p.x << ", " << p.y;
+        }
+}
+
 // The title block in the inner frame's lower right corner.
 TEST(SheetLayout, TitleBlock) {
     ViewRecorder dxf;

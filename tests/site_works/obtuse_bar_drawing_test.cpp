@@ -23,6 +23,7 @@
 #include "core/drawing_file.h"
 #include "site_works/obtuse_bar_command.h"
 #include "tests/common/printed_numbers.h"
+#include "tests/common/sheet_frame.h"
 #include "tests/design/design_project.h"
 #include "tests/fem_drawings/drawing_test_support.h"
 #include "tests/support/refused_line.h"
@@ -389,6 +390,43 @@ TEST_F(ObtuseBarDrawingTest, MirrorCrossingsPrintTheSameNumbers) {
             }
         }
     }
+}
+
+// The longest zones at the strongest skew, both ways of leaning: a span of
+// 30.7 m (zone 10233 mm) or four spans of a frame 40 m long, 1 m or 100 m
+// wide, 8 m high, at 30 and 150 degrees. The plans lean past the frame's
+// side at -90 (by 14 units at 30 degrees): the frame moves out to hold
+// them, with the title block in its lower right corner.
+TEST_F(ObtuseBarDrawingTest, LongZonesAtTheStrongestSkewStayInTheFrame) {
+    struct Case {
+        const char* name;
+        int spans;
+        const char* rest;   // the structure file after its skew
+    };
+    const Case cases[] = {
+        {"1span-12m", 1, ",12000,30700,8000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n"},
+        {"1span-1m", 1, ",1000,30700,8000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n"},
+        {"1span-100m", 1, ",100000,30700,8000\n800,900,800,0,0,0,0\n600,200,0,0,400,150\n"},
+        {"4span-100m", 4, ",100000,40000,8000\n800,900,800,600,700,11000,9000\n600,200,500,180,400,150\n"},
+    };
+    for (const Case& c : cases)
+        for (const char* skew : {"030.00", "150.00"}) {
+            const std::string name = platform::StrFormat("obtuse-long-%s-%s", c.name, skew);
+            SCOPED_TRACE(name);
+            Prepare(c.spans, skew);
+            project->WriteBeside(".pjs", std::string("75,") + skew + c.rest + "100,150,35,Y,MI,Z0\n");
+            Run(OfferAnswered("no"));
+            const auto all = ReadEntities(FileBytes(Drawing()));
+            const OffTheSheet off = PointsOffTheSheet(all);
+            EXPECT_EQ(off.points, 0) << off.first;
+            std::vector<std::pair<double, double>> block;
+            for (const DrawingEntity& p : Only(all, "POLYLINE", kLayer))
+                if (p.colour == 5) block = p.vertices;
+            ASSERT_EQ(block.size(), 4u);
+            EXPECT_NEAR(block[0].first, off.right, 0.0015);
+            EXPECT_NEAR(block[0].second, off.bottom, 0.0015);
+            KeepForReadBack(Drawing(), name, "{}");
+        }
 }
 
 // A drawing held open elsewhere is left as it is; nothing is offered.
