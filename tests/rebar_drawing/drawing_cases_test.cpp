@@ -359,6 +359,48 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
     }
 }
 
+// A slab thinner than the cover and bars of both its faces would have its
+// two layers of bars cross (a 100 mm slab with 35 mm cover once stopped the
+// drawing at its own "1JGS.NST" as a damaged work file): the drawing is
+// refused naming the slab by its label and thickness, and the earlier sheet
+// stays. Each face needs 12.5 + 12 + 35 + 1 = 60.5 mm to the axis of its
+// 25 mm main bars (half the bar, the 12 mm distribution bar, the cover and
+// 1 mm of play): a slab of 120 mm is refused, one of 125 mm draws.
+TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
+    BindWriterOnce();
+    // label null: drawn.
+    auto run = [](const char* label, int thickness, auto makeProject) {
+        SCOPED_TRACE(StrFormat("%s %d", label ? label : "drawn", thickness));
+        auto project = makeProject(thickness);
+        const std::string drawing = StrFormat("%dpjt.dxf", g_spanCount);
+        platform::WriteBinaryFile(drawing, "earlier");
+        platform::HeadlessHost host;
+        host.Script(label ? "message " + ScriptText(StrFormat("%s %d mm 放不下上下两层受力筋*", label, thickness)) + "\n"
+                          : "message " + ScriptText(kQuestion) + " no\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        std::string content;
+        ASSERT_TRUE(platform::ReadBinaryFile(drawing, content));
+        EXPECT_EQ(content == "earlier", label != nullptr);
+        if (!label) KeepForReadBack(drawing, StrFormat("slab_of_%d_mm", thickness), "{}");
+    };
+    auto oneSpan = [](int d1) {
+        OneSpanFrame frame;
+        frame.D1 = d1;
+        return std::make_unique<OneSpanProject>(frame);
+    };
+    auto rightSpan = [](int d3) {
+        TwoUnequalFrame frame;
+        frame.D3 = d3;
+        return std::make_unique<TwoUnequalProject>(frame);
+    };
+    run("框架顶板厚(D1)", 100, oneSpan);
+    run("框架顶板厚(D1)", 120, oneSpan);
+    run(nullptr, 125, oneSpan);
+    run("顶板厚(D3)", 100, rightSpan);
+}
+
 // The files the rebar design writes together must agree, or the sheet
 // would leave out bars the design chose (or their weight): a count of
 // auxiliary bars that is missing, unreadable, 0 or other than the marks, a
