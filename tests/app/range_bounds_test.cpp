@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -54,52 +55,42 @@ struct SpanKind {
     R example;
 };
 
-R Frame(double AF, double B, double L, double H, double D1, double D2, double H1, double A1, double B1) {
+// A square frame with the bundled examples' cover, spacings and codes and
+// the given dimensions.
+R Example(std::initializer_list<std::pair<double R::*, double>> values) {
     R r;
     r.Scale = 75;
-    r.AF = AF;
-    r.B = B;
-    r.L = L;
-    r.H = H;
-    r.D1 = D1;
-    r.D2 = D2;
-    r.H1 = H1;
-    r.A1 = A1;
-    r.B1 = B1;
+    r.AF = 90;
     r.ZB = r.ZD = 100;
     r.HC = 40;
     r.placementCode = "Y";
     r.countingCode = "MI";
     r.arrangementCode = "Z0";
+    for (const auto& [field, value] : values) r.*field = value;
     return r;
 }
 
 // The frames of the bundled examples, square.
 std::vector<SpanKind> Kinds() {
-    SpanKind one{"one span", BridgeType::OneSpan, 1068, 131, Frame(90, 12000, 8600, 6400, 700, 800, 700, 600, 300)};
-    SpanKind two{"two equal spans", BridgeType::TwoSpans, 1069, 130,
-                 Frame(90, 12000, 16000, 6400, 700, 800, 700, 600, 300)};
-    two.example.H2 = 600;
-    SpanKind three{"three spans", BridgeType::ThreeSpans, 1070, 134,
-                   Frame(90, 10000, 24000, 6000, 700, 800, 700, 500, 250)};
-    three.example.H2 = 600;
-    three.example.L2 = 8000;
-    three.example.A2 = 500;
-    three.example.B2 = 250;
-    SpanKind four{"four spans", BridgeType::FourSpans, 1071, 148, three.example};
-    four.example.L = 30000;
-    four.example.L2 = 7000;
-    four.example.H3 = 600;
-    SpanKind unequal{"two unequal spans", BridgeType::TwoUnequalSpans, 1072, 119,
-                     Frame(90, 11000, 17000, 6200, 700, 800, 700, 500, 250)};
-    unequal.example.D3 = 650;
-    unequal.example.D4 = 750;
-    unequal.example.H2 = 600;
-    unequal.example.H3 = 700;
-    unequal.example.L1 = 9000;
-    unequal.example.A2 = 500;
-    unequal.example.B2 = 250;
-    return {one, two, unequal, three, four};
+    return {
+        {"one span", BridgeType::OneSpan, 1068, 131,
+         Example({{&R::B, 12000}, {&R::L, 8600}, {&R::H, 6400}, {&R::D1, 700}, {&R::D2, 800}, {&R::H1, 700},
+                  {&R::A1, 600}, {&R::B1, 300}})},
+        {"two equal spans", BridgeType::TwoSpans, 1069, 130,
+         Example({{&R::B, 12000}, {&R::L, 16000}, {&R::H, 6400}, {&R::D1, 700}, {&R::D2, 800}, {&R::H1, 700},
+                  {&R::H2, 600}, {&R::A1, 600}, {&R::B1, 300}})},
+        {"two unequal spans", BridgeType::TwoUnequalSpans, 1072, 119,
+         Example({{&R::B, 11000}, {&R::L, 17000}, {&R::L1, 9000}, {&R::H, 6200}, {&R::D1, 700}, {&R::D2, 800},
+                  {&R::D3, 650}, {&R::D4, 750}, {&R::H1, 700}, {&R::H2, 600}, {&R::H3, 700}, {&R::A1, 500},
+                  {&R::B1, 250}, {&R::A2, 500}, {&R::B2, 250}})},
+        {"three spans", BridgeType::ThreeSpans, 1070, 134,
+         Example({{&R::B, 10000}, {&R::L, 24000}, {&R::L2, 8000}, {&R::H, 6000}, {&R::D1, 700}, {&R::D2, 800},
+                  {&R::H1, 700}, {&R::H2, 600}, {&R::A1, 500}, {&R::B1, 250}, {&R::A2, 500}, {&R::B2, 250}})},
+        {"four spans", BridgeType::FourSpans, 1071, 148,
+         Example({{&R::B, 10000}, {&R::L, 30000}, {&R::L2, 7000}, {&R::H, 6000}, {&R::D1, 700}, {&R::D2, 800},
+                  {&R::H1, 700}, {&R::H2, 600}, {&R::H3, 600}, {&R::A1, 500}, {&R::B1, 250}, {&R::A2, 500},
+                  {&R::B2, 250}})},
+    };
 }
 
 // The edit of each field in the dimension dialogs.
