@@ -42,6 +42,7 @@
 const char* const kProjectFolderError = "无法建立项目文件夹：\n%s";
 const char* const kInvalidDocTypeError = "项目文件已损坏：地道桥类型%d不存在。";
 const char* const kNoProjectOpen = "请先新建项目或打开项目！";
+const char* const kAutoCadNotStarted = "无法启动路径设置中的AutoCAD程序：\n%s\n请选择\"文件\"->\"路径设置...\"改正它。";
 const char* const kResultReportStale = "最近一次有限元计算没有完成，\n计算结果输出不是这次计算的结果！";
 const char* const kSpanTypeNotSet = "孔跨数据应为1跨到4跨！";
 const char* const kMeshReadyStatus = "有限元网格已生成。下一步：“设计计算”→“有限元计算”";
@@ -359,7 +360,12 @@ void CZumDoc::OnAutoCad() {
     }
     // The program and the drawing as two arguments, never one shell line.
     const std::string drawing = platform::NativePath(folder + platform::StrFormat("%dpjt.dxf", g_spanCount));
-    platform::Host().StartProgram({program, drawing});
+    // A program that cannot be started is said, with the drawing and how to
+    // open it otherwise, as when the desktop finds no program for a file.
+    if (!platform::Host().StartProgram({program, drawing}))
+        platform::AfxMessageBox(platform::StrFormat(kAutoCadNotStarted, program.c_str()) + "\n" +
+                                    platform::FileNotShownMessage(drawing),
+                                platform::MB_ICONINFORMATION);
 }
 
 void CZumDoc::OnPathSettings() {

@@ -79,6 +79,8 @@ extern const char* const kProjectFolderError;
 extern const char* const kInvalidDocTypeError;
 extern const char* const kNoProjectOpen;
 extern const char* const kResultReportStale;
+// "AutoCAD" with a program path that cannot be started: %s the path.
+extern const char* const kAutoCadNotStarted;
 // The structure-data command while the span type is not set.
 extern const char* const kSpanTypeNotSet;
 // The status bar after a confirmed data dialog: the mesh is made, or not yet.

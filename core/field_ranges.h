@@ -53,9 +53,6 @@ namespace field_ranges {
 // analysis overstresses the top slab's bars and the site sheets leave their
 // frames, and at 0 or 180 the box has no width.
 constexpr ValueRange kCrossingAngle_deg{30, 150, false, false, "桥交角(度)"};
-// The same range in radians, as the reinforcement drawing's work files keep
-// the angle (written with six decimals: a little room at each end).
-constexpr ValueRange kCrossingAngle_rad{0.523598, 2.617994, false, false, "桥交角(弧度)"};
 
 // The actual width of the bridge along the line (B): at least one track's
 // 1 m, at most 100 m (no box carries more than a station throat's tracks).

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angle_factors.h"
 #include "core/field_ranges.h"
 
 namespace read_ranges {
@@ -209,8 +210,20 @@ constexpr ValueRange kPitLine[10] = {
 // The work files (".NST") the steps of a reinforcement drawing hand on to
 // each other within one run: the writer is the program itself, so a value
 // outside these bounds means a damaged file or a computation gone wrong.
-// A skew in radians: the crossing angle's one range.
-constexpr ValueRange kWorkSkew_rad = field_ranges::kCrossingAngle_rad;
+// A value carried on from a range of the project data is read against that
+// range as the steps compute and write it: converted as they convert it,
+// and widened by half the last of the six decimals "%lf" writes, so that no
+// value the program wrote itself is refused on reading it back.
+constexpr double kWorkRounding = 0.5e-6;
+constexpr ValueRange WithWriterRounding(const ValueRange& r) {
+    return {r.lo - kWorkRounding, r.hi + kWorkRounding, r.zeroAllowed, r.signedMagnitude, r.name, r.listed};
+}
+// A skew in radians: the crossing angle's one range, converted with pi taken
+// as 3.1416, as the bar computations write it (150 degrees give 2.618000,
+// beyond 150 degrees in exact radians, 2.617994), or exactly.
+constexpr ValueRange kWorkSkew_rad =
+    WithWriterRounding({field_ranges::kCrossingAngle_deg.lo * zum::core::kRadPerDegree,
+               field_ranges::kCrossingAngle_deg.hi * zum::core::kRadPerDegreePi4, false, false, "桥交角(弧度)"});
 // A haunch slope angle in radians: 0 to a right angle.
 constexpr ValueRange kWorkHaunchAngle_rad{0, 1.5708};
 // A cover or a bar-layer distance, millimetres: within one slab thickness.

@@ -89,7 +89,12 @@ std::string FormatShortDesignKept(const std::vector<SectionShortfall>& shortfall
 bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std::string* fault) {
     kept.clear();
     NumberFile file(ShortDesignKeptFileName(spanCount));
-    if (!file.Found()) return false;
+    // Only a record that is not there keeps nothing by intent; one that
+    // stands but cannot be read is as damaged as a garbled one.
+    if (!file.Found()) {
+        if (file.Unreadable() && fault) *fault = file.Message();
+        return false;
+    }
     std::vector<SectionShortfall> read;
     std::vector<std::string> words;
     // A line is a section name, M or D and the shortfall; a line that is
@@ -116,6 +121,9 @@ bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std
         s.kind = words[1] == "M" ? SteelKind::Main : SteelKind::Distribution;
         read.push_back(s);
     }
+    // The record is written only for a shortfall kept: one without a line
+    // was cut before its first.
+    if (read.empty() && !file.Failed()) file.FailLastLine(kLineMissingDetail);
     if (file.Failed()) {
         if (fault) *fault = file.Message();
         return false;

@@ -48,9 +48,10 @@ std::string ShortfallLines(const std::vector<SectionShortfall>& shortfalls);
 std::string ShortDesignKeptFileName(int spanCount);
 std::string FormatShortDesignKept(const std::vector<SectionShortfall>& shortfalls);
 // The shortfalls the file records; false when there is no file, and false
-// with the message naming the file and line in fault when a line is not a
-// record of a section, its kind (M or D) and a shortfall (kept is then
-// empty: a damaged record keeps nothing).
+// with the message naming the file (and line) in fault when something
+// stands at its name that cannot be read, when it holds no record, or when
+// a line is not a record of a section, its kind (M or D) and a shortfall
+// (kept is then empty: a damaged record keeps nothing).
 bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std::string* fault = nullptr);
 // Writes the record for a kept design, or removes it for a sound one.
 bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& shortfalls);
@@ -75,8 +76,8 @@ struct DesignVerdict {
     // Provided and required main-bar area of every section, for callers
     // that work with the steel actually chosen.
     SectionValues provided{}, required{};
-    // With kShort: the message naming the line of a damaged record of kept
-    // shortfalls, which then counts as keeping nothing; empty otherwise.
+    // With kShort: the message naming a damaged or unreadable record of
+    // kept shortfalls, which then counts as keeping nothing; empty otherwise.
     std::string recordFault;
     // With kAreasUnread: the message naming the area or design file that is
     // missing or damaged.

@@ -107,7 +107,10 @@ std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCoun
 
 bool ReadRebarDiameterFile(int spanCount, RebarDiameters& d, std::string* fault) {
     NumberFile file(FolderPath(RebarDiameterFileName(spanCount)));
-    if (!file.Found()) return false;
+    if (!file.Found()) {
+        if (file.Unreadable() && fault) *fault = file.Message();
+        return false;
+    }
     // A diameter may be 0 where the span count has no such bar.
     const ValueRange r = read_ranges::kBarDiameterOrNone_mm;
     RebarDiameters read = d;
@@ -136,7 +139,10 @@ bool ParseAuxBarWord(const std::string& word, int& mark, int& count) {
 
 bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     NumberFile file(FolderPath(AuxBarFileName(spanCount)));
-    if (!file.Found()) return false;
+    if (!file.Found()) {
+        if (file.Unreadable() && fault) *fault = file.Message();
+        return false;
+    }
     AuxCounts read = counts;
     std::string word;
     while (file.HasMoreLines() && file.ReadWord(word)) {

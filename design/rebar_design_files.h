@@ -63,8 +63,10 @@ std::string FormatAuxBarFile(const AuxCounts& counts);
 std::vector<int> DistinctDiameters(const RebarDiameters& diameters, int spanCount);
 
 // Readers of an earlier design, all or nothing: false when the file is
-// missing or damaged (a diameter not 0 and not from 6 to 40 mm, a line short
-// or long); fault (when given) then names the file and line of the damage.
+// missing, cannot be read or is damaged (a diameter not 0 and not from 6 to
+// 40 mm, a line short or long); fault (when given) then names the file that
+// cannot be read, or the file and line of the damage. Only a missing file
+// leaves fault as it was.
 bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters, std::string* fault = nullptr);
 // Sets the count of every mark the file names ("G45" followed by the
 // count); a line that is no such mark and count is damage.

@@ -15,6 +15,8 @@
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "fem/mesh_division_check.h"
+#include "fem/section_thickness.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 
 const char* const kTopLoadMissing = "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
@@ -22,6 +24,9 @@ const char* const kMaterialMissing = "材料特性的数据不存在！\n必须�
 const char* const kBottomLoadMissing = "底板荷载特性的数据不存在！\n必须输入，方可进行有限元计算、生成文件！";
 const char* const kWidthHint = "提示：请确认实际正宽B与填土高的关系是否合理";
 const char* const kSpanCountInvalid = "孔跨数据应为1跨到4跨！";
+const char* const kWallRowTooThick =
+    "墙（%s）顶部第1排单元连同其旁的顶板梗胁厚 %.2f m，有限元计算的单元厚度须小于 10 m，网格没有生成。\n"
+    "请在“结构尺寸数据”中减小墙厚，或减小顶板梗胁的斜长、高。";
 
 void TrimLeadingBlanks(char* line) {
     size_t blanks = 0;
@@ -217,6 +222,15 @@ int CFemModel::LoadStructureData() {
         d[3] = d[0];
         d[2] = d[1];
         break;
+    }
+
+    // A wall's top row thicker than the analysis keeps would come back from
+    // its own work file as damaged: said here, with what to change.
+    const zum::fem::solver_input::ThickWallRow thick = zum::fem::solver_input::TooThickWallRow(
+        zum::fem::solver_input::ComputeSectionThickness(*this), g_spanCount, unequal);
+    if (thick.wall) {
+        platform::AfxMessageBox(platform::StrFormat(kWallRowTooThick, thick.wall, thick.thickness));
+        return 0;
     }
     return 1;
 }

@@ -41,6 +41,9 @@ extern const char* const kMaterialMissing;
 extern const char* const kBottomLoadMissing;
 extern const char* const kWidthHint;
 extern const char* const kSpanCountInvalid;
+// A wall's top row with its haunches 10 m thick or more: "%s" the wall's
+// thickness symbol, "%.2f" the row's thickness (m).
+extern const char* const kWallRowTooThick;
 
 // Said after a damaged control-section file was named: the run goes on
 // with the default positions and the file is left for the engineer.

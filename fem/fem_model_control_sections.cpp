@@ -120,7 +120,7 @@ struct StoredFile {
         if (unreadable)
             return platform::StrFormat(kControlSectionFileUnreadable,
                                        platform::NativePath(EnterProjectFolder() + name).c_str());
-        if (status.found && !status.Usable()) return FaultyLineMessage(EnterProjectFolder() + name, status.faultyLine);
+        if (status.found && !status.Usable()) return FaultyLineMessage(EnterProjectFolder() + name, status);
         return {};
     }
 };
@@ -212,8 +212,14 @@ DataFileStatus CFemModel::ReadControlSectionFile(const char* name, int* top, int
     for (int n = 0; n < 3; ++n) {
         if (n >= static_cast<int>(lines.size()) || !ParsePositions(lines[n], counts[n], limits[n], targets[n])) {
             status.faultyLine = n + 1;
-            break;
+            return status;
         }
+    }
+    // Nothing follows the mesh line: a line more is damage, as in every
+    // other data file, not something to pass over.
+    if (const int extra = FirstExtraLine(lines, kMeshLine)) {
+        status.faultyLine = extra;
+        status.detail = kLineExtraDetail;
     }
     return status;
 }

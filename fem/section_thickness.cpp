@@ -1,6 +1,8 @@
 #include "fem/section_thickness.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/angle_factors.h"
 #include "fem/fem_model.h"
@@ -20,10 +22,13 @@ double SlabRise(double length, double rise, double x) {
 }
 
 // Width a haunch adds to a wall at depth y below the slab's face, square
-// to the skew.
+// to the skew: its length at the face, nothing below its rise. A wall row
+// whose middle lies within the slab (a row shorter than half the slab) is
+// widened by the haunch's length, no more: taken on beyond the face, the
+// slope gave a 3 m wall with a 10 m haunch a first row 18 m thick.
 double WallWidening(double cs, double length, double rise, double y) {
     if (!HasHaunch(length, rise)) return 0.0;
-    return Positive(cs * length * (rise - y) / rise);
+    return Positive(cs * length * (rise - std::max(y, 0.0)) / rise);
 }
 
 }  // namespace
@@ -66,6 +71,23 @@ SectionThickness ComputeSectionThickness(const CFemModel& m) {
     t.rightFirst = RoundToCentimetre(t.cs * m.H3 + t.gRight);
     t.rightOther = RoundToCentimetre(t.cs * m.H3);
     return t;
+}
+
+ThickWallRow TooThickWallRow(const SectionThickness& t, int spans, bool unequal) {
+    // The top rows as "DS9" gives them, wall by wall kind.
+    std::vector<ThickWallRow> rows = {{"H1", t.sideFirst}};
+    if (unequal) {
+        rows.push_back({"H2", t.middleUnequal});
+        rows.push_back({"H3", t.rightFirst});
+    } else if (spans == 2) {
+        rows.push_back({"H2", t.middleTwoSpans});
+    } else if (spans >= 3) {
+        rows.push_back({"H2", t.middleFirst});
+        if (spans == 4) rows.push_back({"H3", t.centralFirst});
+    }
+    for (const ThickWallRow& row : rows)
+        if (std::floor(row.thickness * 100 + 1e-6) >= 1000) return row;
+    return {};
 }
 
 }  // namespace zum::fem::solver_input

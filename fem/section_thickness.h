@@ -32,6 +32,18 @@ struct SectionThickness {
 
 SectionThickness ComputeSectionThickness(const CFemModel& model);
 
+// The first wall whose top row, widened by the haunches beside it, is 10 m
+// thick or more: the symbol of the wall's thickness ("H1", "H2", "H3") and
+// the row's thickness (m). The analysis keeps an element's thickness in
+// whole centimetres beside its kind in one number of "DS9", which holds
+// less than 10 m. Slabs stay thinner (3 m with a 5 m haunch at most). A
+// null wall when every wall is thinner.
+struct ThickWallRow {
+    const char* wall = nullptr;
+    double thickness = 0.0;
+};
+ThickWallRow TooThickWallRow(const SectionThickness& t, int spans, bool unequal);
+
 // x rounded to whole centimetres (x metres times 100, plus 0.5, truncated).
 double RoundToCentimetre(double x);
 

@@ -577,7 +577,7 @@ bool HeadlessHost::StartProgram(const std::vector<std::string>& argv) {
     std::string line;
     for (const auto& a : argv) line += (line.empty() ? "" : " ") + a;
     Log("run: " + line);
-    return true;
+    return !m_runPrograms || SpawnProgram(argv);
 }
 
 bool HeadlessHost::OpenWithDesktop(const std::string& path) {

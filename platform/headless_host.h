@@ -57,6 +57,10 @@ public:
     // when it did not show the file the script gets the message the window
     // host shows then (for tests of the opener's verdict).
     void SetRunOpener(bool run) { m_runOpener = run; }
+    // Outside programs are only logged ("run: ARGS"); with this set they are
+    // also started, and one that cannot be started is reported to the
+    // program as the window host reports it.
+    void SetRunPrograms(bool run) { m_runPrograms = run; }
 
     // What the view drew at the last "paint" step, and drawn on the client
     // area outside painting (the rubber band).
@@ -111,6 +115,7 @@ private:
     std::vector<std::string> m_transcript;
     bool m_echo = false;
     bool m_runOpener = false;
+    bool m_runPrograms = false;
     std::string m_scriptFolder;
     std::map<std::pair<TimerTarget*, int>, Timer> m_timers;
     long long m_clock = 0;

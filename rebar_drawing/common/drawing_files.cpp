@@ -5,6 +5,7 @@
 #include "core/bridge_type.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
+#include "core/field_labels.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "design/design_adequacy.h"
@@ -12,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/shell_open.h"
+#include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/structure_data_2u.h"
@@ -61,6 +63,9 @@ const char* const kAuxCountWord = "数量为 %d";
 const char* const kAuxMarksWord = "有 %d 个编号";
 const char* const kFileMissingWord = "文件不存在";
 const char* const kFileUnreadableWord = "文件无法读取";
+const char* const kSlabTooThin =
+    "%s %.10g mm 放不下上下两层受力筋：保护层和钢筋共需 %.10g mm（外侧 %.10g mm，内侧 %.10g mm），"
+    "两层钢筋将相交，无法绘制配筋图。\n请加大板厚，或减小保护层厚度、钢筋直径。";
 const char* const kDiameterNotListed =
     "钢筋直径与直径表不一致，无法绘制配筋图：\n%s 中的直径 %d mm\n不在 %s 的直径表中。\n请重新进行“配筋设计、计算”。";
 
@@ -75,6 +80,24 @@ const char* CRebarDrawing::MissingDataMessage() const {
     if (m_dMainH <= 0 || m_dMainV <= 0) return kRebarDesignMissing;
     if (!(m_ZB > 0) || !(m_ZD > 0)) return kDistributionSpacingMissing;
     return nullptr;
+}
+
+std::string CRebarDrawing::SlabTooThinMessage() const {
+    using zum::rebar_drawing::BarAxisRule;
+    const BridgeType type = CurrentBridgeType();
+    const BarAxisRule& rule = type == BridgeType::TwoUnequalSpans ? zum::rebar_drawing::kBarAxesUnequalSpans
+                              : g_spanCount >= 3                   ? zum::rebar_drawing::kBarAxesThreeFourSpans
+                                                                   : zum::rebar_drawing::kBarAxesOneTwoSpans;
+    // The slab faces' distances do not depend on the skew.
+    const zum::rebar_drawing::BarAxisDistances axes = BarAxes(1.0, rule);
+    const double needed = axes.outer + axes.inner;
+    std::vector<double StructDataRecord::*> slabs = {&StructDataRecord::D1, &StructDataRecord::D2};
+    if (type == BridgeType::TwoUnequalSpans) slabs.insert(slabs.end(), {&StructDataRecord::D3, &StructDataRecord::D4});
+    for (double StructDataRecord::*slab : slabs)
+        if (m_project.*slab < needed)
+            return platform::StrFormat(zum::rebar_drawing::kSlabTooThin, StructFieldLabel(type, slab),
+                                       m_project.*slab, needed, axes.outer, axes.inner);
+    return {};
 }
 
 void CRebarDrawing::DrawRebarStructure(double scale) {
@@ -103,6 +126,10 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // No drawing is made of data that are not there: a sheet of zeros or of
     // negative bar counts would be announced as a finished drawing.
     if (const char* message = MissingDataMessage()) {
+        platform::AfxMessageBox(message);
+        return;
+    }
+    if (const std::string message = SlabTooThinMessage(); !message.empty()) {
         platform::AfxMessageBox(message);
         return;
     }

@@ -68,6 +68,9 @@ void CRebarDrawing::LoadDesignFiles() {
     m_fileName = platform::StrFormat("%dddd.txt", g_spanCount);
     NumberFile diameters(FolderFilePath(m_fileName));
     const bool designed = diameters.Found();
+    // A design file that stands but cannot be read is named as such: the
+    // design was made, and "design first" would send the engineer astray.
+    if (diameters.Unreadable()) fail(diameters);
     if (designed) {
         // A diameter may be 0 where the span count has no such bar.
         const ValueRange r = kBarDiameterOrNone_mm;
@@ -102,6 +105,8 @@ void CRebarDrawing::LoadDesignFiles() {
         } else {
             fail(list);
         }
+    } else if (list.Unreadable()) {
+        fail(list);
     } else if (designed && m_designFault.empty()) {
         m_designFault = kRebarDesignMissing;
     }

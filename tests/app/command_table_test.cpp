@@ -171,8 +171,9 @@ TEST_F(CommandTable, ScriptGivesACommandByNameOrByNumber) {
          "expect-disabled ID_STRUCTURE_DATA\nexpect-enabled ID_NEW_PROJECT\nexpect-disabled ID_TOOLBAR_UNUSED\n"
          "expect-enabled ID_FILE_OPEN\n"},
         {"command 32798\nfile one.zum\ndialog 142\nclick 1068\nok\n", nullptr},
-        {"command 42785\ndialog 195\ncancel\nexpect-enabled 42789\n",
-         "command ID_MATERIAL_DATA\ndialog 195\ncancel\nexpect-enabled ID_MAIN_BAR_AREAS\n"},
+        // No structure data: the steel-area sheets are greyed.
+        {"command 42785\ndialog 195\ncancel\nexpect-disabled 42789\n",
+         "command ID_MATERIAL_DATA\ndialog 195\ncancel\nexpect-disabled ID_MAIN_BAR_AREAS\n"},
         // No data, no mesh: "显示全图" says that nothing is shown.
         {"command 32818\nmessage 没有显示构件的网格。*\nexpect-unchecked 32818\ncommand 32819\nexpect-checked 32819\n",
          "command ID_DISPLAY_FIT\nmessage 没有显示构件的网格。*\nexpect-unchecked ID_DISPLAY_FIT\n"

@@ -7,12 +7,14 @@
 #include "app/analysis_results.h"
 #include "app/input_report.h"
 #include "app/path_set_dlg.h"
+#include "app/zum_doc.h"
 #include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/ini_file.h"
+#include "platform/shell_open.h"
 #include "platform/text_codec.h"
 #include "platform/text_file.h"
 #include "tests/app/started_program.h"
@@ -165,7 +167,9 @@ TEST_F(Reports, NeverShowStaleText) {
 
 // AutoCAD starts with the drawing of the span count as its one argument;
 // without a path set it asks for one. The path dialog stores the path and
-// leaves the project folder current.
+// leaves the project folder current. A program that cannot be started (one
+// that does not exist, a file that is no program) is said with the drawing
+// and how to open it otherwise; it once ended in nothing.
 TEST_F(Reports, AutoCadAndPathSettings) {
     Run("command ID_AUTOCAD\nmessage \"请选择\\\"文件\\\"->\\\"路径设置...\\\"\"\n");
     Run("command ID_NEW_PROJECT\nfile p.zum\ndialog 142\nclick 1070\nok\n");
@@ -174,5 +178,22 @@ TEST_F(Reports, AutoCadAndPathSettings) {
     EXPECT_EQ(ReadAutoCadPath(), "/opt/Auto CAD/acad");
     EXPECT_EQ(platform::GetCurrentDirectory(), g_projectBasePath);
     Run("command ID_AUTOCAD\n");
-    EXPECT_EQ(host.Transcript().back(), "run: /opt/Auto CAD/acad " + g_projectBasePath + "/3pjt.dxf");
+    const std::string drawing = g_projectBasePath + "/3pjt.dxf";
+    EXPECT_EQ(host.Transcript().back(), "run: /opt/Auto CAD/acad " + drawing);
+
+    host.SetRunPrograms(true);
+    const std::string notAProgram = g_projectBasePath + "/notes.txt";
+    platform::WriteTextFile(notAProgram, "no program\n");
+    for (const std::string& program : {std::string("/opt/Auto CAD/acad"), notAProgram}) {
+        SCOPED_TRACE(program);
+        ASSERT_TRUE(platform::WritePrivateProfileString("CONFIG", "AutoCAD", program, CadIniPath()));
+        Run("command ID_AUTOCAD\nmessage " +
+            platform::ScriptQuote(platform::StrFormat(kAutoCadNotStarted, program.c_str()) + "\n" +
+                                  platform::FileNotShownMessage(drawing)) +
+            "\n");
+    }
+    // A program that starts says nothing.
+    ASSERT_TRUE(platform::WritePrivateProfileString("CONFIG", "AutoCAD", "/bin/true", CadIniPath()));
+    Run("command ID_AUTOCAD\n");
+    EXPECT_EQ(host.Transcript().back(), "run: /bin/true " + drawing);
 }

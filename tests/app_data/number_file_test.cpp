@@ -153,8 +153,10 @@ TEST(NumberFile, ReadsCountedValuesOfOneKind) {
 
 // The ranges with a special rule: a zero that means "left empty", the one
 // range of the crossing angle (30 to 150 degrees, both bounds in, in
-// degrees and in the radians of the work files), and a diameter that must
-// be a size of the diameter list.
+// degrees and in the radians of the work files, exact or as the bar
+// computations write them with pi taken as 3.1416 to six decimals: 150
+// degrees were once refused as 2.618), and a diameter that must be a size
+// of the diameter list.
 TEST(NumberFile, RangesWithZeroAngleAndListedDiameter) {
     EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0));
     EXPECT_FALSE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0.01));
@@ -162,6 +164,7 @@ TEST(NumberFile, RangesWithZeroAngleAndListedDiameter) {
     for (double a : {30.0, 45.0, 90.0, 135.0, 150.0}) {
         EXPECT_TRUE(read_ranges::kCrossingAngle_deg.Holds(a)) << a;
         EXPECT_TRUE(read_ranges::kWorkSkew_rad.Holds(std::round(a * M_PI / 180 * 1e6) / 1e6)) << a;
+        EXPECT_TRUE(read_ranges::kWorkSkew_rad.Holds(std::round(a * 3.1416 / 180 * 1e6) / 1e6)) << a;
     }
     for (double a : {-45.0, 0.000001, 8.0, 29.99, 150.01, 172.0, 180.0}) {
         EXPECT_FALSE(read_ranges::kCrossingAngle_deg.Holds(a)) << a;

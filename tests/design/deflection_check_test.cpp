@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/data_file_lines.h"
 #include "core/project_globals.h"
@@ -364,15 +365,22 @@ TEST(DeflectionCheck, EdgesOfTheFormulas) {
 // 120.5 x 4260 / 2840 = 180.75 MPa, with mu = 28.40 / (1666.667 x 0.8):
 // w = ((0.4 x 18 + 8) / sqrt(mu) + 80) x 180.75 x K2 x 0.8 / 175000 = 0.209959 mm,
 // which fails; the report says the design was kept.
+// Only a record that is not there keeps nothing; an empty one, or one that
+// cannot be read, is refused by its name.
 TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
+    enum class Record { None, Text, Folder };
     struct Case {
-        const char* kept;   // the record beside the design, null for none
+        Record record;
+        const char* kept;   // the record's text
         bool checked;
     };
-    const std::string refused =
-        "message " + platform::ScriptQuote(platform::StrFormat(zum::design::kDesignShortRefused, "B4-4 受力筋 少 1420"));
-    for (const Case c : {Case{nullptr, false}, Case{"B4-4 M 1000\n", false}, Case{"B4-4 M 1420\n", true}}) {
-        SCOPED_TRACE(c.kept ? c.kept : "no record");
+    const std::string shortLines =
+        platform::StrFormat(zum::design::kDesignShortRefused, "B4-4 受力筋 少 1420");
+    const Case cases[] = {{Record::None, "", false}, {Record::Text, "B4-4 M 1000\n", false},
+                          {Record::Text, "", false}, {Record::Folder, "", false},
+                          {Record::Text, "B4-4 M 1420\n", true}};
+    for (const Case c : cases) {
+        SCOPED_TRACE(c.record == Record::None ? "no record" : c.record == Record::Folder ? "a folder" : c.kept);
         TempProject project(1);
         SampleProject().WriteTo(project);
         platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
@@ -381,9 +389,14 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
         required[zum::design::SectionIndex('B', 4)] = 4260;
         project.WriteBeside(".abs", StageAreaText(required));
         project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-        if (c.kept) platform::WriteTextFile("1short.txt", c.kept);
+        if (c.record == Record::Text) platform::WriteTextFile("1short.txt", c.kept);
+        if (c.record == Record::Folder) std::filesystem::create_directory("1short.txt");
+        const std::string refused = c.record == Record::Folder ? ReadFailedMessage("1short.txt")
+                                    : c.record == Record::Text && !*c.kept ? RefusedLine("1short.txt", 1)
+                                                                          : shortLines;
         platform::HeadlessHost host;
-        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算不合格！\n" : refused + "\n");
+        host.Script(c.checked ? "message 边跨挠度检算合格！\nmessage 边跨裂缝检算不合格！\n"
+                              : "message " + platform::ScriptQuote(refused) + "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), c.checked ? 1 : 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
@@ -402,7 +415,10 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
 // verdict is shown or the report written: a stress file that is empty or
 // negative (it once passed the crack check with 0.0000 mm), a diameter
 // beyond int, and the project files the analysis refuses. A stress of
-// 0.001 MPa once passed the crack check with 0.0000 mm.
+// 0.001 MPa once passed the crack check with 0.0000 mm. A design file with
+// a folder in its place is named as one that cannot be read (line 0): the
+// diameters were once taken for "no design yet", the auxiliary marks for
+// none at all and so for a design short of steel.
 TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     struct Case {
         const char* what;
@@ -426,6 +442,8 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
         {"structure unreadable", ".pjs", "garbage\n", 1},
         {"materials with nan", ".cl", "1,2,3,nan,5\n1,2,3,4,5\n1,2,3,4,5,6\n", 1},
         {"top loads with inf", ".hz", "1,1,1,1,1,inf,1,1,1,1,0\n", 1},
+        {"diameters a folder", "1ddd.txt", nullptr, 0},
+        {"auxiliary marks a folder", "1fjs.txt", nullptr, 0},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
@@ -440,12 +458,17 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
             project.WriteBeside(c.file, c.text);
             path = g_projectBasePath + c.file;
         } else {
-            platform::WriteTextFile(c.file, c.text);
+            std::filesystem::remove(c.file);
+            if (c.text)
+                platform::WriteTextFile(c.file, c.text);
+            else
+                std::filesystem::create_directory(c.file);
             // A file of the project folder is named by its path.
             path = project.Base() + "/" + c.file;
         }
         platform::HeadlessHost host;
-        host.Script("message " + platform::ScriptQuote(RefusedLine(path, c.line)) + "\n");
+        host.Script("message " +
+                    platform::ScriptQuote(c.line == 0 ? ReadFailedMessage(path) : RefusedLine(path, c.line)) + "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();

@@ -1,6 +1,7 @@
 // The document's commands of the reinforcement design, played through the
-// program: the steel-area sheets and the rebar design dialog need an open
-// project; the design dialog needs the analysis' areas.
+// program: the rebar design dialog needs an open project and the analysis'
+// areas; the steel-area sheets need the structure data too (without them
+// the sheets once ended in nothing), and are greyed until they are there.
 #include "app/analysis_results.h"
 #include "core/analysis_inputs.h"
 #include "core/project_paths.h"
@@ -13,9 +14,10 @@ TEST_F(DesignCommands, SheetsAndDesignDialog) {
     Run("expect-disabled ID_MAIN_BAR_AREAS\nexpect-disabled ID_DISTRIBUTION_BAR_AREAS\n"
         "expect-disabled ID_REBAR_DESIGN\n"
         "command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1069\nok\n"
-        "expect-enabled ID_MAIN_BAR_AREAS\nexpect-enabled ID_DISTRIBUTION_BAR_AREAS\nexpect-enabled ID_REBAR_DESIGN\n");
+        "expect-disabled ID_MAIN_BAR_AREAS\nexpect-disabled ID_DISTRIBUTION_BAR_AREAS\nexpect-enabled ID_REBAR_DESIGN\n");
     ASSERT_EQ(g_spanCount, 2);
     platform::WriteTextFile(StructureFilePath(), PlainStructure(2));
+    Run("expect-enabled ID_MAIN_BAR_AREAS\nexpect-enabled ID_DISTRIBUTION_BAR_AREAS\n");
 
     Run("command ID_REBAR_DESIGN\nmessage 先进行有限元计算，再来配筋！\n");
 

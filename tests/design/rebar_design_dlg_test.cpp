@@ -181,6 +181,22 @@ TEST_F(RebarDesignDlgTest, LongFrameFlagNotReadIsNamed) {
     }
 }
 
+// An earlier diameter or auxiliary-bar file with a folder in its place is
+// named as a file that cannot be read when the dialog opens (it was once
+// taken for no earlier design, without a word), and the defaults are shown.
+TEST_F(RebarDesignDlgTest, EarlierDesignFileNotReadableIsNamed) {
+    for (const char* name : {"1ddd.txt", "1fjs.txt"}) {
+        SCOPED_TRACE(name);
+        Prepare(1, AllAreas(0));
+        std::filesystem::remove(name);
+        std::filesystem::create_directory(name);
+        Script("dialog 136\nmessage " + ScriptText(ReadFailedMessage(project->Base() + "/" + name)) + "\ncancel\n");
+        CRebarDesignDlg dlg;
+        dlg.DoModal();
+        EXPECT_TRUE(host.Finished()) << host.Error();
+    }
+}
+
 // An earlier file with more bars of a mark than the design gives one (three
 // spans: two) is read as two bars, said so when the dialog opens, and listed
 // as what the checks credit.

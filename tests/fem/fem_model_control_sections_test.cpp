@@ -309,9 +309,10 @@ TEST(ControlSections, UnreadableFileIsReportedAndKept) {
 }
 
 // A damaged or out-of-range "dgctrl" or "dgdft" (a position 0, -1 or beyond
-// the mesh, a word, a line missing) is named with its line when the mesh is
-// generated; the file stays as it was, and this run uses the defaults.
-// Positions beyond the mesh were once analysed to a success message.
+// the mesh, a word, a line missing, a line after the mesh line) is named with
+// its line when the mesh is generated; the file stays as it was, and this run
+// uses the defaults. Positions beyond the mesh were once analysed to a
+// success message; a line too many was once passed over without a word.
 TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
     struct Case {
         const char* file;
@@ -331,6 +332,9 @@ TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
         {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n-1,5,10,0\n", 4},
         {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,ten,0\n", 4},
         {"dgdft", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10\n", 4},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10,0\n2 3 4\n", 5},
+        {"dgctrl", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10,0\n\n \n0\n", 7},
+        {"dgdft", "2 3 4 5 0 0 0 0 0 0 0 0 \n2 3 5 0 0 0 0 0 \n2 3 4 \n1,5,10,0\nx\n", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.text);

@@ -3,11 +3,14 @@
 // 3 x 3, under the dead load, the earth pressure and the shrinkage formed
 // by their formulas, and the width-averaged moments at the control sections
 // (every wall's among them) agree with the element forces of the analysis
-// ("dgrw3") to 2 % of the case's largest moment.
+// ("dgrw3") to 2 % of the case's largest moment. ccx solves on one thread
+// whatever the environment of the test asks, so that a test run with one
+// test per processor does not run many ccx threads on each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -27,6 +30,37 @@ struct Section {
     int member, strip;
 };
 
+// An environment variable set for the life of the object, then put back.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const char* value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        m_had = std::getenv(name) != nullptr;
+        setenv(name, value, 1);
+    }
+    ~EnvironmentSetting() {
+        if (m_had)
+            setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            unsetenv(m_name.c_str());
+    }
+
+private:
+    std::string m_name, m_old;
+    bool m_had = false;
+};
+
+// The thread counts ccx reports in its log ("Using up to 8 cpu(s) for ...").
+std::vector<int> ThreadCounts(const std::string& log) {
+    std::vector<int> counts;
+    std::istringstream in(log);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line))
+        if (std::sscanf(line.c_str(), " Using up to %d cpu(s)", &n) == 1) counts.push_back(n);
+    return counts;
+}
+
 }  // namespace
 
 class CalculixCrossCheck : public testing::TestWithParam<int> {};
@@ -38,6 +72,8 @@ TEST_P(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
     AnalysedProject p(spans, sample);
     ASSERT_TRUE(p.completed) << p.host.Error();
     CalculixModel ccx(p.model, 3);
+    // An environment that would give ccx eight threads.
+    const EnvironmentSetting threads("OMP_NUM_THREADS", "8");
 
     std::vector<Section> sections;
     for (int k : p.model.topControlSections) sections.push_back({"top slab", 0, k});
@@ -52,7 +88,13 @@ TEST_P(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
     for (const Case c : {Case{2, "dead load"}, Case{3, "earth pressure"}, Case{4, "shrinkage"}}) {
         SCOPED_TRACE(c.name);
         ApplyLoadCase(c.loadCase, p, ccx);
-        ASSERT_TRUE(ccx.Solve("case" + std::to_string(c.loadCase))) << ccx.Error();
+        const std::string job = "case" + std::to_string(c.loadCase);
+        ASSERT_TRUE(ccx.Solve(job)) << ccx.Error();
+        std::string log;
+        ASSERT_TRUE(platform::ReadBinaryFile(job + ".log", log));
+        const std::vector<int> counts = ThreadCounts(log);
+        EXPECT_FALSE(counts.empty()) << log;
+        for (int n : counts) EXPECT_EQ(n, 1) << log;
 
         std::vector<double> zum, independent;
         double largest = 0.0;

@@ -16,6 +16,34 @@
 
 extern char** environ;
 
+namespace {
+
+// The settings that leave ccx one thread: OpenMP's, and each of its own
+// thread counts (the stiffness, the equation solver, the results, and the
+// count of processors it would otherwise take from the machine). ctest runs
+// one test per processor; a ccx that takes every processor for itself then
+// runs many times slower than alone.
+const char* const kOneThread[] = {"OMP_NUM_THREADS",         "CCX_NPROC_STIFFNESS", "CCX_NPROC_EQUATION_SOLVER",
+                                  "CCX_NPROC_RESULTS",       "CCX_NPROC_CFD",       "CCX_NPROC_SENS",
+                                  "CCX_NPROC_VIEWFACTOR",    "CCX_NPROC_INTERPOLSTATE", "NUMBER_OF_CPUS",
+                                  "OPENBLAS_NUM_THREADS"};
+
+// The environment of ccx: this process's, with every thread count above set
+// to 1 in place of what it held.
+std::vector<std::string> OneThreadEnvironment() {
+    std::vector<std::string> entries;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool replaced = false;
+        for (const char* name : kOneThread) replaced = replaced || entry.rfind(std::string(name) + "=", 0) == 0;
+        if (!replaced) entries.push_back(entry);
+    }
+    for (const char* name : kOneThread) entries.push_back(std::string(name) + "=1");
+    return entries;
+}
+
+}  // namespace
+
 std::vector<double> WorkFileNumbers(const std::string& name) {
     std::string text;
     platform::ReadBinaryFile(name, text);
@@ -213,7 +241,7 @@ bool CalculixModel::Solve(const std::string& name) {
     m_nodalLoads.clear();
     m_freeStrain.clear();
 
-    // ccx, from its argument vector, its output into a log.
+    // ccx, from its argument vector, on one thread, its output into a log.
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const std::string log = name + ".log";
@@ -221,8 +249,12 @@ bool CalculixModel::Solve(const std::string& name) {
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     std::string program = "ccx", flag = "-i", job = name;
     char* argv[] = {program.data(), flag.data(), job.data(), nullptr};
+    std::vector<std::string> environment = OneThreadEnvironment();
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, "ccx", &actions, nullptr, argv, environ);
+    const int spawned = posix_spawnp(&pid, "ccx", &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         m_error = "ccx cannot be started (Debian package calculix-ccx)";

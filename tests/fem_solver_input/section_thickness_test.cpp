@@ -67,6 +67,60 @@ TEST(SectionThickness, HaunchedStrips) {
     EXPECT_DOUBLE_EQ(high.t1, 1.15);
 }
 
+// A wall row whose middle lies within the slab (a 3 m slab over rows of
+// 1.1 m: 0.4 m above the slab's face) is widened by the haunch's length
+// and no more; the slope taken on above the face once gave 1.2 x 0.7 / 0.3
+// = 2.8 m, and a 3 m wall with a 10 m haunch a row 18 m thick.
+TEST(SectionThickness, WallRowWithinTheSlab) {
+    CFemModel m = Frame(1.2, 0.3, 1.0, 0.3);
+    m.D1 = 3.0;
+    const SectionThickness t = ComputeSectionThickness(m);
+    EXPECT_DOUBLE_EQ(t.g1, 1.2);
+    EXPECT_DOUBLE_EQ(t.g2, 1.0);
+    EXPECT_DOUBLE_EQ(t.sideFirst, 2.0);
+    EXPECT_DOUBLE_EQ(t.middleTwoSpans, 3.0);
+    EXPECT_DOUBLE_EQ(t.middleFirst, 2.8);
+}
+
+// A wall's top row with the haunches beside it must stay under the 10 m an
+// element's thickness can take in "DS9" (else the analysis read 10.18 m
+// back as an element of a fifth kind and refused its own file). Rows of
+// 1.1 m, 0.35 m of slab above: a haunch rising 3 m widens its wall by 3/4
+// of its length (2.25 / 3).
+TEST(SectionThickness, WallRowTooThickForTheAnalysis) {
+    using zum::fem::solver_input::TooThickWallRow;
+    struct Case {
+        double a1, a2;    // haunch lengths (both rise 3 m)
+        int spans;
+        bool unequal;
+        const char* wall;  // the wall named, or null
+        double thickness;
+    };
+    const Case cases[] = {
+        {10.0, 0.0, 1, false, nullptr, 0},        // 0.8 + 7.5
+        {12.5, 0.0, 1, false, "H1", 10.18},       // 0.8 + 9.375, rounded
+        {10.0, 0.0, 2, false, "H2", 15.6},        // 0.6 + 2 x 7.5
+        {10.0, 10.0, 3, false, "H2", 15.6},       // 7.5 + 0.6 + 7.5
+        {0.0, 10.0, 4, false, "H3", 15.7},        // the middle walls 8.1; the central 0.7 + 2 x 7.5
+        {0.0, 12.0, 2, true, nullptr, 0},         // the middle wall 0.6 + 9, the right side wall 0.7 + 9
+        {0.0, 12.48, 2, true, "H3", 10.06},       // the middle wall 0.6 + 9.36, the right side wall 0.7 + 9.36
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spans << (c.unequal ? " unequal" : "") << " spans, A1 " << c.a1
+                                        << ", A2 " << c.a2);
+        CFemModel m = Frame(c.a1, 3.0, c.a2, 3.0);
+        m.D3 = 0.7;
+        const auto row = TooThickWallRow(ComputeSectionThickness(m), c.spans, c.unequal);
+        if (!c.wall) {
+            EXPECT_EQ(row.wall, nullptr);
+            continue;
+        }
+        ASSERT_NE(row.wall, nullptr);
+        EXPECT_STREQ(row.wall, c.wall);
+        EXPECT_NEAR(row.thickness, c.thickness, 0.006);
+    }
+}
+
 // A haunch shorter than the first strip's distance leaves the slab plain.
 TEST(SectionThickness, ShortHaunch) {
     const SectionThickness t = ComputeSectionThickness(Frame(0.5, 0.3, 0.5, 0.3));

@@ -359,6 +359,48 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
     }
 }
 
+// A slab thinner than the cover and bars of both its faces would have its
+// two layers of bars cross (a 100 mm slab with 35 mm cover once stopped the
+// drawing at its own "1JGS.NST" as a damaged work file): the drawing is
+// refused naming the slab by its label and thickness, and the earlier sheet
+// stays. Each face needs 12.5 + 12 + 35 + 1 = 60.5 mm to the axis of its
+// 25 mm main bars (half the bar, the 12 mm distribution bar, the cover and
+// 1 mm of play): a slab of 120 mm is refused, one of 125 mm draws.
+TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
+    BindWriterOnce();
+    // label null: drawn.
+    auto run = [](const char* label, int thickness, auto makeProject) {
+        SCOPED_TRACE(StrFormat("%s %d", label ? label : "drawn", thickness));
+        auto project = makeProject(thickness);
+        const std::string drawing = StrFormat("%dpjt.dxf", g_spanCount);
+        platform::WriteBinaryFile(drawing, "earlier");
+        platform::HeadlessHost host;
+        host.Script(label ? "message " + ScriptText(StrFormat("%s %d mm 放不下上下两层受力筋*", label, thickness)) + "\n"
+                          : "message " + ScriptText(kQuestion) + " no\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        std::string content;
+        ASSERT_TRUE(platform::ReadBinaryFile(drawing, content));
+        EXPECT_EQ(content == "earlier", label != nullptr);
+        if (!label) KeepForReadBack(drawing, StrFormat("slab_of_%d_mm", thickness), "{}");
+    };
+    auto oneSpan = [](int d1) {
+        OneSpanFrame frame;
+        frame.D1 = d1;
+        return std::make_unique<OneSpanProject>(frame);
+    };
+    auto rightSpan = [](int d3) {
+        TwoUnequalFrame frame;
+        frame.D3 = d3;
+        return std::make_unique<TwoUnequalProject>(frame);
+    };
+    run("框架顶板厚(D1)", 100, oneSpan);
+    run("框架顶板厚(D1)", 120, oneSpan);
+    run(nullptr, 125, oneSpan);
+    run("顶板厚(D3)", 100, rightSpan);
+}
+
 // The files the rebar design writes together must agree, or the sheet
 // would leave out bars the design chose (or their weight): a count of
 // auxiliary bars that is missing, unreadable, 0 or other than the marks, a
@@ -642,18 +684,19 @@ TEST(DrawingCases, EverySheetOfAKeptDesignAndNoneOfARefusedOne) {
 
 // Without readable required areas nothing shows that a design provides
 // what the analysis requires: the drawing is refused with the file's name
-// (a damaged one with its line). A refusal because a file cannot be read or
-// is damaged loses nothing: the earlier sheets and ".NST" files of every
-// span count stay byte for byte, in all five span types. Only a design
-// found short (the last row) takes the sheets it no longer supports.
+// (a damaged one with its line). The same holds for the record of kept
+// shortfalls of a short design and for the design's own files: only a
+// record that is not there keeps nothing, and a design file that stands
+// but cannot be read is no design missing. A refusal because a file cannot
+// be read or is damaged loses nothing: the earlier sheets and ".NST" files
+// of every span count stay byte for byte, in all five span types. Only a
+// design found short (the last row) takes the sheets it no longer supports.
 TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
     BindWriterOnce();
-    enum class Damage {
-        Folder, NoReadPermission, Missing, Empty, Cut, LineTooMany, NotANumber, OutOfRange, RecordDamaged, Short
-    };
+    enum class Damage { Folder, NoReadPermission, Missing, Empty, Cut, LineTooMany, NotANumber, OutOfRange, Garbled };
     struct Case {
         const char* name;
-        const char* extension;
+        const char* file;  // an extension beside the folder, or a name after the span count in it
         Damage damage;
     };
     const Case cases[] = {
@@ -663,7 +706,13 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
         {"abs line too many", ".abs", Damage::LineTooMany}, {"abs nan", ".abs", Damage::NotANumber},
         {"abs out of range", ".abs", Damage::OutOfRange}, {"bbs folder", ".bbs", Damage::Folder},
         {"bbs missing", ".bbs", Damage::Missing},       {"bbs nan", ".bbs", Damage::NotANumber},
-        {"kept record damaged", ".abs", Damage::RecordDamaged}, {"design short", ".abs", Damage::Short},
+        {"kept record garbled", "short.txt", Damage::Garbled}, {"kept record empty", "short.txt", Damage::Empty},
+        {"kept record folder", "short.txt", Damage::Folder},
+        {"kept record not readable", "short.txt", Damage::NoReadPermission},
+        {"diameters folder", "ddd.txt", Damage::Folder}, {"diameters not readable", "ddd.txt", Damage::NoReadPermission},
+        {"diameter list folder", "dss.txt", Damage::Folder},
+        {"diameter list not readable", "dss.txt", Damage::NoReadPermission},
+        {"design short", "short.txt", Damage::Missing},
     };
     auto run = [&](const char* span, auto makeProject) {
         for (const Case& c : cases) {
@@ -672,58 +721,70 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
             if (c.damage == Damage::NoReadPermission && ::geteuid() == 0) continue;
             auto project = makeProject();
             const std::vector<std::string> earlier = WriteEarlierDrawingSet();
-            const std::string path = g_projectBasePath + c.extension;
+            const bool beside = c.file[0] == '.';
+            const bool record = std::string(c.file) == "short.txt";
+            // The record is read for a design found short: B1 asks for more
+            // than any design gives.
+            if (record) {
+                zum::design::SectionValues required{};
+                required[zum::design::SectionIndex('B', 1)] = 99999;
+                project->project.WriteBeside(".abs", StageAreaText(required));
+            }
+            // The record is named as the design names it, in the project
+            // folder; the design files by their full path.
+            const std::string inFolder = StrFormat("%d", g_spanCount) + c.file;
+            const std::string path = beside ? g_projectBasePath + c.file
+                                     : record ? inFolder
+                                              : platform::GetCurrentDirectory() + "/" + inFolder;
+            auto put = [&](const std::string& text) {
+                if (beside)
+                    project->project.WriteBeside(c.file, text);
+                else
+                    platform::WriteTextFile(inFolder, text);
+            };
             std::string sound = StageAreaText(AllAreas(0));
             const size_t firstValue = sound.find(' ');
             std::string message;   // the message expected, a script pattern
             switch (c.damage) {
                 case Damage::Folder:
-                    project->project.Remove(c.extension);
+                    std::filesystem::remove(path);
                     std::filesystem::create_directory(path);
                     message = ScriptText(ReadFailedMessage(path));
                     break;
                 case Damage::NoReadPermission:
+                    if (record) put("B1-1 M 999999\n");
                     std::filesystem::permissions(path, std::filesystem::perms::none);
                     message = ScriptText(ReadFailedMessage(path));
                     break;
                 case Damage::Missing:
-                    project->project.Remove(c.extension);
-                    message = ScriptText(StrFormat(zum::design::kRequiredAreasMissing, path.c_str()));
+                    std::filesystem::remove(path);
+                    message = record ? "\"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\""
+                                     : ScriptText(StrFormat(zum::design::kRequiredAreasMissing, path.c_str()));
                     break;
                 case Damage::Empty:
-                    project->project.WriteBeside(c.extension, "");
+                    put("");
                     message = ScriptText(RefusedLine(path, 1));
                     break;
                 case Damage::Cut:
-                    project->project.WriteBeside(c.extension, sound.substr(0, sound.find('\n') + 1));
+                    put(sound.substr(0, sound.find('\n') + 1));
                     message = ScriptText(RefusedLine(path, 2));
                     break;
                 case Damage::LineTooMany:
-                    project->project.WriteBeside(c.extension, sound + "0\n");
+                    put(sound + "0\n");
                     message = ScriptText(RefusedLine(path, 11));
                     break;
                 case Damage::NotANumber:
-                    project->project.WriteBeside(c.extension, "nan" + sound.substr(firstValue));
+                    put("nan" + sound.substr(firstValue));
                     message = ScriptText(RefusedLine(path, 1));
                     break;
                 case Damage::OutOfRange:
-                    project->project.WriteBeside(c.extension, "2000000" + sound.substr(firstValue));
+                    put("2000000" + sound.substr(firstValue));
                     message = ScriptText(RefusedLine(path, 1));
                     break;
-                case Damage::RecordDamaged:
-                case Damage::Short: {
-                    zum::design::SectionValues required{};
-                    required[zum::design::SectionIndex('B', 1)] = 99999;
-                    project->project.WriteBeside(".abs", StageAreaText(required));
-                    if (c.damage == Damage::RecordDamaged) {
-                        const std::string record = StrFormat("%dshort.txt", g_spanCount);
-                        platform::WriteTextFile(record, "B1-1 M 4294967297\n");
-                        message = ScriptText(RefusedLine(record, 1));
-                    } else {
-                        message = "\"配筋设计的钢筋面积小于有限元计算所需面积*B1-1 受力筋 少 *\"";
-                    }
+                case Damage::Garbled:
+                    put("B1-1 M 4294967297\n");
+                    message = ScriptText(RefusedLine(path, 1));
                     break;
-                }
             }
             platform::HeadlessHost host;
             host.Script("message " + message + "\n");
@@ -733,7 +794,7 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
             for (const std::string& name : earlier) {
                 const bool ownSet = name[0] == '0' + g_spanCount;
                 std::string content;
-                if (c.damage == Damage::Short) {
+                if (record && c.damage == Damage::Missing) {
                     // The short design's own set goes; the other span
                     // counts' sheets go too, as the data no longer make them.
                     EXPECT_FALSE(std::filesystem::exists(name)) << name << (ownSet ? " (own set)" : "");

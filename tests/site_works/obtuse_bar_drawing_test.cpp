@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -465,8 +466,10 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
 // The obtuse-corner bars strengthen a frame whose design the analysis must
 // pass: without a readable ".abs" or ".bbs", or with a section short that
 // the engineer did not keep, the command refuses, names the file or the
-// shortfall, and the earlier sheet goes. A shortfall kept knowingly is
-// drawn with its note as the third.
+// shortfall, and the earlier sheet goes. A record of kept shortfalls that
+// is empty or cannot be read is named and the sheet stays (it once went as
+// for a shortfall kept by nobody). A shortfall kept knowingly is drawn with
+// its note as the third.
 TEST_F(ObtuseBarDrawingTest, DesignGate) {
     Prepare(1, "150.00");
     Run(OfferAnswered("no"));
@@ -498,6 +501,26 @@ TEST_F(ObtuseBarDrawingTest, DesignGate) {
     ASSERT_EQ(verdict.status, zum::design::DesignVerdict::kShort);
     Run("message " + ScriptText(zum::design::RefusalMessage(verdict)) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
+
+    // A record of the kept shortfalls that is empty or cannot be read is
+    // named, and the sheet stays.
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in place of the record" : "an empty record");
+        Prepare(1, "150.00");
+        Run(OfferAnswered("no"));
+        project->WriteBeside(".abs", StageAreaText(required));
+        const std::string record = zum::design::ShortDesignKeptFileName(1);
+        if (folder)
+            std::filesystem::create_directory(record);
+        else
+            platform::WriteTextFile(record, "");
+        Run("message " + ScriptText(folder ? ReadFailedMessage(record) : RefusedLine(record, 1)) + "\n");
+        EXPECT_TRUE(platform::FileExists(Drawing()));
+        std::filesystem::remove(record);
+        // A short design without a record: the sheet goes.
+        Run("message " + ScriptText(zum::design::RefusalMessage(verdict)) + "\n");
+        EXPECT_FALSE(platform::FileExists(Drawing()));
+    }
 
     ASSERT_TRUE(zum::design::WriteShortDesignKept(1, verdict.shortfalls));
     Run(OfferAnswered("no"));
