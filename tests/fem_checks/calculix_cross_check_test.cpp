@@ -115,3 +115,66 @@ TEST_P(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAndThreeSpans, CalculixCrossCheck, testing::Values(1, 3));
+
+// The road under the bottom slab of two spans, each span a load case of its
+// own: each case's width-averaged moments at the bottom slab's and the
+// walls' control sections against CalculiX loaded on that span alone.
+TEST(CalculixCrossCheck, EachSpansTrafficOfTheTwoSpanFrame) {
+    SampleProject sample;
+    sample.structure = PlainStructure(2);
+    AnalysedProject p(2, sample);
+    ASSERT_TRUE(p.completed) << p.host.Error();
+    CalculixModel ccx(p.model, 3);
+    // "DS6": the counts and intensities, then the elements of each span in
+    // the order of the cases, right span first.
+    const std::vector<double> ds6 = WorkFileNumbers("DS6");
+    ASSERT_GE(ds6.size(), 4u);
+    const int middle = static_cast<int>(ds6[0]), total = static_cast<int>(ds6[3]);
+    ASSERT_EQ(static_cast<int>(ds6.size()), 4 + total);
+    const std::vector<int> cases = p.model.BottomTrafficCases();
+    ASSERT_EQ(cases.size(), 2u);
+    std::vector<Section> sections;
+    for (int k : p.model.bottomControlSections) sections.push_back({"bottom slab", 1, k});
+    for (int wall = 0; wall <= 2; ++wall)
+        for (int k : p.model.wallControlSections) sections.push_back({"wall", 2 + wall, k});
+    for (size_t span = 0; span < cases.size(); ++span) {
+        SCOPED_TRACE("case " + std::to_string(cases[span]));
+        const int first = span == 0 ? 0 : middle, last = span == 0 ? middle : total;
+        // The analysis's pressure is negative downward; CalculiX's pushes
+        // a slab down when positive.
+        for (int i = first; i < last; ++i)
+            ccx.AddPressure(static_cast<int>(ds6[4 + i]), span == 0 ? -ds6[1] : -ds6[2]);
+        ASSERT_TRUE(ccx.Solve("traffic" + std::to_string(span))) << ccx.Error();
+        double largest = 0.0;
+        std::vector<double> zum, independent;
+        for (const Section& s : sections) {
+            const std::vector<int> strip = p.Strip(s.member, s.strip);
+            double mean = 0.0;
+            for (int e : strip) mean += ccx.My(e) / strip.size();
+            zum.push_back(p.StripMean(cases[span], s.member, s.strip, 1));
+            independent.push_back(mean);
+            largest = std::max(largest, std::fabs(mean));
+        }
+        ASSERT_GT(largest, 1.0);
+        for (size_t i = 0; i < sections.size(); ++i)
+            EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
+                << sections[i].name << " " << sections[i].member << " strip " << sections[i].strip;
+    }
+}
+
+// The mesh undivided, one shell a plate element: CalculiX takes the soil
+// springs of every node (a spring of a whole-number stiffness was once
+// written as no spring data, and ccx gave no result).
+TEST(CalculixCrossCheck, TheUndividedMeshSolves) {
+    SampleProject sample;
+    sample.structure = PlainStructure(4);
+    AnalysedProject p(4, sample);
+    ASSERT_TRUE(p.completed) << p.host.Error();
+    CalculixModel ccx(p.model, 1);
+    ApplyLoadCase(2, p, ccx);
+    ASSERT_TRUE(ccx.Solve("undivided")) << ccx.Error();
+    const std::vector<int> strip = p.Strip(1, p.model.bottomControlSections.front());
+    double mean = 0.0;
+    for (int e : strip) mean += ccx.My(e) / strip.size();
+    EXPECT_NE(mean, 0.0);
+}

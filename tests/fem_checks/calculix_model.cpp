@@ -218,7 +218,9 @@ bool CalculixModel::Solve(const std::string& name) {
     int spring = 0;
     for (const auto& [node, stiffness] : m_springs) {
         inp << "*ELEMENT, TYPE=SPRING1, ELSET=K" << ++spring << "\n" << next++ << ", " << node << "\n";
-        inp << "*SPRING, ELSET=K" << spring << "\n3\n" << stiffness << "\n";
+        // A stiffness written as a whole number ("1785") is no spring data
+        // to ccx: it is written with its point.
+        inp << "*SPRING, ELSET=K" << spring << "\n3\n" << std::showpoint << stiffness << std::noshowpoint << "\n";
     }
     inp << "*BOUNDARY\n";
     for (const auto& [node, dof] : m_supports) inp << node << ", " << dof << ", " << dof << "\n";
