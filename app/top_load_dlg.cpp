@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/field_labels.h"
 #include "core/material_data.h"
 #include "core/number_file.h"
 #include "core/project_globals.h"
@@ -15,17 +16,17 @@ const char* const kNoStructureDataForLoads = "请先输入结构数据文件！"
 namespace {
 constexpr int kBarCase = 1030;
 constexpr int kParity = 1033;
-constexpr int kLoadingCase = 1024;
+constexpr int kLoadingCase = TopLoadControlId(kTopLoadLoadingCase);
 constexpr int kStructureKind = 1032;
 constexpr int kShearMode = 1027;
 constexpr int kReinforcementMode = 1031;
 constexpr int kAnalysisMode = 1028;
 constexpr int kAxialMode = 1025;
-constexpr int kAxleLoad = 1000;
-constexpr int kDesignLoad = 1163;
-constexpr int kAxleSpacing = 1001;
+constexpr int kAxleLoad = TopLoadControlId(kTopLoadAxleLoad);
+constexpr int kDesignLoad = TopLoadControlId(kTopLoadDesignLoad);
+constexpr int kAxleSpacing = TopLoadControlId(kTopLoadAxleSpacing);
 constexpr int kAxleSpacingLabel = 1164;
-constexpr int kLineSpacing = 1002;
+constexpr int kLineSpacing = TopLoadControlId(kTopLoadLineSpacing);
 constexpr int kLineSpacingLabel = 1165;
 constexpr int kDoubleLine = 1;  // "双线加载（双车道）"
 }  // namespace

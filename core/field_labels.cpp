@@ -81,14 +81,6 @@ const char* StructFieldLabel(BridgeType type, double R::*field) {
     return "";
 }
 
-const TopLoadFieldLabel kTopLoadFieldLabels[5] = {
-    {2, 1024, "加载情况"},
-    {10, 1163, "设计荷载"},
-    {11, 1000, "轴重(集中荷载)(KN)"},
-    {12, 1001, "轴 距(m)"},
-    {13, 1002, "线间距(m)"},
-};
-
 const char* TopLoadLabel(int position) {
     for (const TopLoadFieldLabel& f : kTopLoadFieldLabels)
         if (f.position == position) return f.label;

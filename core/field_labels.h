@@ -45,7 +45,28 @@ struct TopLoadFieldLabel {
     int controlId;
     const char* label;
 };
-extern const TopLoadFieldLabel kTopLoadFieldLabels[5];
+// Positions on the line of the values the dialog shows.
+enum TopLoadPosition {
+    kTopLoadLoadingCase = 2,
+    kTopLoadDesignLoad = 10,
+    kTopLoadAxleLoad = 11,
+    kTopLoadAxleSpacing = 12,
+    kTopLoadLineSpacing = 13,
+};
+inline constexpr TopLoadFieldLabel kTopLoadFieldLabels[5] = {
+    {kTopLoadLoadingCase, 1024, "加载情况"},
+    {kTopLoadDesignLoad, 1163, "设计荷载"},
+    {kTopLoadAxleLoad, 1000, "轴重(集中荷载)(KN)"},
+    {kTopLoadAxleSpacing, 1001, "轴 距(m)"},
+    {kTopLoadLineSpacing, 1002, "线间距(m)"},
+};
+// The control of the value at a position; 0 for a value the dialog does
+// not show.
+constexpr int TopLoadControlId(int position) {
+    for (const TopLoadFieldLabel& f : kTopLoadFieldLabels)
+        if (f.position == position) return f.controlId;
+    return 0;
+}
 constexpr int kTopLoadDialogId = 197;
 // The label of the value at a position; nullptr for a value the dialog does
 // not show.

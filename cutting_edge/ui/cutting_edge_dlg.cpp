@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/number_file.h"
@@ -23,24 +24,39 @@ const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整（�
 
 namespace {
 
-// The edits of the dialog and their members.
+// The real values of "zum.RJ" line by line in file order, as members of the
+// dialog's design; null where the file holds a whole number (the input
+// mode, the diameter lists, the scale), exchanged in controls of their own.
+using D = CuttingEdgeDesign;
+const std::vector<std::vector<double D::*>> kFileReals = {
+    {&D::o1, &D::s1, &D::l8, &D::l9, &D::o9, &D::s9},
+    {nullptr, &D::o15, &D::l6, &D::o16, &D::o17, &D::s2},
+    {nullptr, &D::l91, &D::s92},
+    {&D::o14, &D::s8, &D::o18, &D::s12, &D::o19, &D::s13},
+    {&D::o20, &D::o21, &D::o22, &D::o23, &D::s17, &D::o26, &D::s20, &D::o27},
+};
+
+// The edits of the steel the cantilever slabs need, which the dialog
+// computes and shows and the file does not hold.
 struct RealField {
     int id;
-    double CuttingEdgeDesign::*member;
+    double D::*member;
 };
-const RealField kRealFields[] = {
-    {1024, &CuttingEdgeDesign::o1},       {1025, &CuttingEdgeDesign::s1},       {1026, &CuttingEdgeDesign::l8},
-    {1027, &CuttingEdgeDesign::l9},       {1028, &CuttingEdgeDesign::o9},       {1029, &CuttingEdgeDesign::s9},
-    {1030, &CuttingEdgeDesign::o15},      {1031, &CuttingEdgeDesign::l6},       {1032, &CuttingEdgeDesign::o16},
-    {1033, &CuttingEdgeDesign::o17},      {1034, &CuttingEdgeDesign::s2},       {1052, &CuttingEdgeDesign::o14},
-    {1053, &CuttingEdgeDesign::s8},       {1054, &CuttingEdgeDesign::o18},      {1055, &CuttingEdgeDesign::s12},
-    {1056, &CuttingEdgeDesign::o19},      {1057, &CuttingEdgeDesign::s13},      {1058, &CuttingEdgeDesign::o20},
-    {1059, &CuttingEdgeDesign::o21},      {1060, &CuttingEdgeDesign::o22},      {1061, &CuttingEdgeDesign::o23},
-    {1062, &CuttingEdgeDesign::s17},      {1063, &CuttingEdgeDesign::o26},      {1064, &CuttingEdgeDesign::s20},
-    {1065, &CuttingEdgeDesign::o27},      {1096, &CuttingEdgeDesign::needAg1},  {1098, &CuttingEdgeDesign::needAgp1},
-    {1099, &CuttingEdgeDesign::needAk1},  {1102, &CuttingEdgeDesign::needAg2},  {1103, &CuttingEdgeDesign::needAgp2},
-    {1104, &CuttingEdgeDesign::needAk2},  {1106, &CuttingEdgeDesign::l91},      {1107, &CuttingEdgeDesign::s92},
+const RealField kNeededSteel[] = {
+    {1096, &D::needAg1}, {1098, &D::needAgp1}, {1099, &D::needAk1},
+    {1102, &D::needAg2}, {1103, &D::needAgp2}, {1104, &D::needAk2},
 };
+
+// Every real edit of the dialog with its member: the file's values in the
+// controls their labels stand for, then the needed steel.
+std::vector<RealField> RealFields() {
+    std::vector<RealField> fields;
+    for (size_t line = 0; line < kFileReals.size(); ++line)
+        for (size_t k = 0; k < kFileReals[line].size(); ++k)
+            if (kFileReals[line][k]) fields.push_back({kCuttingEdgeLabels[line][k].controlId, kFileReals[line][k]});
+    for (const RealField& f : kNeededSteel) fields.push_back(f);
+    return fields;
+}
 
 // The diameter lists and the list position each stores.
 struct DiameterCombo {
@@ -73,7 +89,7 @@ void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
     // The mode first: a value that does not parse stops the exchange, and
     // the enabled controls must still follow the check box.
     dx.Check(1069, simplified);
-    for (const RealField& field : kRealFields) dx.Real(field.id, this->*field.member);
+    for (const RealField& field : RealFields()) dx.Real(field.id, this->*field.member);
 }
 
 bool CCuttingEdgeDlg::OnInitDialog() {
@@ -104,7 +120,7 @@ bool CCuttingEdgeDlg::OnInitDialog() {
 void CCuttingEdgeDlg::OnOK() {
     if (!UpdateData(true)) return;
     // "inf" or "nan" would be written into "zum.RJ" and stop its reading there.
-    for (const RealField& field : kRealFields) {
+    for (const RealField& field : RealFields()) {
         if (!std::isfinite(this->*field.member)) {
             platform::AfxMessageBox(kNonFiniteValueMessage);
             return;
@@ -113,24 +129,19 @@ void CCuttingEdgeDlg::OnOK() {
     // Nothing the next read of "zum.RJ" would refuse: the controls of its
     // values, line by line in file order.
     const CuttingEdgeData d = CuttingEdgeFileRecord(*this);
-    const struct {
-        int id;
-        double value;
-    } lines[5][10] = {
-        {{1024, d.o1}, {1025, d.s1}, {1026, d.l8}, {1027, d.l9}, {1028, d.o9}, {1029, d.s9}},
-        {{1069, double(d.simplified)}, {1030, d.o15}, {1031, d.l6}, {1032, d.o16}, {1033, d.o17}, {1034, d.s2}},
-        {{1090, double(d.o90)}, {1106, d.l91}, {1107, d.s92}, {1092, double(d.o93)}, {1093, double(d.o94)},
-         {1094, double(d.o95)}, {1095, double(d.o96)}, {1097, double(d.o97)}, {1100, double(d.o98)},
-         {1101, double(d.o99)}},
-        {{1052, d.o14}, {1053, d.s8}, {1054, d.o18}, {1055, d.s12}, {1056, d.o19}, {1057, d.s13}},
-        {{1058, d.o20}, {1059, d.o21}, {1060, d.o22}, {1061, d.o23}, {1062, d.s17}, {1063, d.o26}, {1064, d.s20},
-         {1065, d.o27}, {1004, double(d.scaleIndex)}},
+    const std::vector<double> lines[5] = {
+        {d.o1, d.s1, d.l8, d.l9, d.o9, d.s9},
+        {double(d.simplified), d.o15, d.l6, d.o16, d.o17, d.s2},
+        {double(d.o90), d.l91, d.s92, double(d.o93), double(d.o94), double(d.o95), double(d.o96), double(d.o97),
+         double(d.o98), double(d.o99)},
+        {d.o14, d.s8, d.o18, d.s12, d.o19, d.s13},
+        {d.o20, d.o21, d.o22, d.o23, d.s17, d.o26, d.s20, d.o27, double(d.scaleIndex)},
     };
-    const int counts[5] = {6, 6, 10, 6, 9};
     std::vector<RangedValue> values;
     for (int line = 0; line < 5; ++line)
-        for (int k = 0; k < counts[line]; ++k)
-            values.push_back({lines[line][k].id, lines[line][k].value, read_ranges::kCuttingEdgeLines[line][k]});
+        for (size_t k = 0; k < lines[line].size(); ++k)
+            values.push_back(
+                {kCuttingEdgeLabels[line][k].controlId, lines[line][k], read_ranges::kCuttingEdgeLines[line][k]});
     if (const RangedValue* refused = FirstOutOfRange(values)) {
         platform::AfxMessageBox(
             OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));

@@ -1,5 +1,6 @@
 #include "general_drawing/ui/general_drawing_dlg.h"
 
+#include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/read_ranges.h"
@@ -31,20 +32,35 @@ CGeneralDrawingDlg::CGeneralDrawingDlg() : Dialog(205), m_data(zum::general_draw
     OnKillFocus(kSpanCount, [this] { OnKillfocusSpanCount(); });
 }
 
+namespace {
+
+// The values of "zum.GT" line by line in file order; the whole numbers
+// (jacking, scale, span count, wing mode, cutting-edge side) as null, the
+// dialog exchanging them in controls of their own.
+std::vector<std::vector<double*>> FileReals(GeneralDrawingData& d) {
+    return {
+        {nullptr, nullptr, &d.a1, &d.h1, &d.h2, &d.h3, &d.d1, &d.w1, &d.w2, &d.w3},
+        {nullptr, &d.l1, &d.l2, &d.h4, &d.d2, &d.d3, &d.d4},
+        {&d.d5, &d.h5, &d.m1, &d.h6, &d.m2, &d.h7, &d.w4},
+        {&d.w5, nullptr, &d.m, &d.l4, &d.p, &d.a2},
+        {&d.l3, &d.l5, &d.h8, &d.h10, &d.w7, &d.w8},
+        {&d.w9, &d.d6, &d.d7, &d.w10},
+        {&d.d8, &d.d9, nullptr, &d.w11, &d.w12},
+    };
+}
+
+}  // namespace
+
 void CGeneralDrawingDlg::DoDataExchange(platform::DataExchange& dx) {
     GeneralDrawingData& d = m_data;
-    const struct {
-        int id;
-        double& value;
-    } reals[] = {
-        {1167, d.a1}, {1031, d.a2}, {1012, d.d1}, {1021, d.d2}, {1022, d.d3}, {1023, d.d4}, {1024, d.d5},
-        {1043, d.d6}, {1044, d.d7}, {1046, d.d8}, {1047, d.d9}, {1166, d.h1}, {1041, d.h10}, {1165, d.h2},
-        {1164, d.h3}, {1020, d.h4}, {1025, d.h5}, {1027, d.h6}, {1029, d.h7}, {1039, d.h8}, {1040, h9},
-        {1018, d.l1}, {1019, d.l2}, {1032, d.l3}, {1033, d.l4}, {1034, d.l5}, {1026, d.m1}, {1028, d.m2},
-        {1170, d.w1}, {1045, d.w10}, {1049, d.w11}, {1050, d.w12}, {1014, d.w2}, {1015, d.w3}, {1030, d.w4},
-        {1035, d.w5}, {1036, w6}, {1037, d.w7}, {1038, d.w8}, {1042, d.w9}, {1171, d.m}, {1073, d.p},
-    };
-    for (const auto& r : reals) dx.Real(r.id, r.value);
+    // Each value of the file in the control its label stands for; two
+    // values of the dialog's own besides.
+    const std::vector<std::vector<double*>> reals = FileReals(d);
+    for (size_t line = 0; line < reals.size(); ++line)
+        for (size_t k = 0; k < reals[line].size(); ++k)
+            if (reals[line][k]) dx.Real(kGeneralDrawingLabels[line][k].controlId, *reals[line][k]);
+    dx.Real(1040, h9);
+    dx.Real(1036, w6);
     dx.Int(kSpanCount, d.n1);
     dx.Check(kJacking, d.f1);
     dx.Radio(1003, d.f2);
@@ -80,25 +96,19 @@ bool CGeneralDrawingDlg::OnInitDialog() {
 void CGeneralDrawingDlg::OnOK() {
     if (!UpdateData(true)) return;
     // The controls of the values of "zum.GT", line by line in file order.
-    const GeneralDrawingData& d = m_data;
-    const struct {
-        int id;
-        double value;
-    } lines[7][10] = {
-        {{kJacking, double(d.f1)}, {kScaleList, double(d.scaleIndex)}, {1167, d.a1}, {1166, d.h1}, {1165, d.h2},
-         {1164, d.h3}, {1012, d.d1}, {1170, d.w1}, {1014, d.w2}, {1015, d.w3}},
-        {{kSpanCount, double(d.n1)}, {1018, d.l1}, {1019, d.l2}, {1020, d.h4}, {1021, d.d2}, {1022, d.d3}, {1023, d.d4}},
-        {{1024, d.d5}, {1025, d.h5}, {1026, d.m1}, {1027, d.h6}, {1028, d.m2}, {1029, d.h7}, {1030, d.w4}},
-        {{1035, d.w5}, {kWingSlope, double(d.wingMode)}, {kSlopeEdit, d.m}, {kLengthEdit, d.l4}, {1073, d.p}, {1031, d.a2}},
-        {{1032, d.l3}, {1034, d.l5}, {1039, d.h8}, {1041, d.h10}, {1037, d.w7}, {1038, d.w8}},
-        {{1042, d.w9}, {1043, d.d6}, {1044, d.d7}, {1045, d.w10}},
-        {{1046, d.d8}, {1047, d.d9}, {1003, double(d.f2)}, {1049, d.w11}, {1050, d.w12}},
-    };
-    const int counts[7] = {10, 7, 7, 6, 6, 4, 5};
+    GeneralDrawingData& d = m_data;
+    const std::vector<std::vector<double*>> reals = FileReals(d);
+    const double wholes[7][10] = {{double(d.f1), double(d.scaleIndex)}, {double(d.n1)}, {}, {0, double(d.wingMode)},
+                                  {}, {}, {0, 0, double(d.f2)}};
+    std::vector<double> lines[7];
+    for (int line = 0; line < 7; ++line)
+        for (size_t k = 0; k < reals[line].size(); ++k)
+            lines[line].push_back(reals[line][k] ? *reals[line][k] : wholes[line][k]);
     std::vector<RangedValue> values;
     for (int line = 0; line < 7; ++line)
-        for (int k = 0; k < counts[line]; ++k)
-            values.push_back({lines[line][k].id, lines[line][k].value, read_ranges::kGeneralDrawingLines[line][k]});
+        for (size_t k = 0; k < lines[line].size(); ++k)
+            values.push_back(
+                {kGeneralDrawingLabels[line][k].controlId, lines[line][k], read_ranges::kGeneralDrawingLines[line][k]});
     // The box drawn is the project's: its span count is the type's.
     if (g_spanCount >= 1 && g_spanCount <= 4) values[10].range.lo = values[10].range.hi = g_spanCount;
     if (const RangedValue* refused = FirstOutOfRange(values)) {
@@ -108,7 +118,7 @@ void CGeneralDrawingDlg::OnOK() {
     }
     // The values against each other, as the file's reader holds them.
     if (const GeneralDrawingRelationFault fault = CheckGeneralDrawingRelations(d); fault.line != 0) {
-        const int id = lines[fault.line - 1][fault.position - 1].id;
+        const int id = kGeneralDrawingLabels[fault.line - 1][fault.position - 1].controlId;
         platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
         SetFocusTo(id);
         return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
 #include "core/read_ranges.h"
@@ -72,10 +73,9 @@ void CPitDataDlg::OnOK() {
     // Nothing the next read of "zum.KJ" would refuse: the controls of its
     // values in file order.
     const PitData d = Record();
-    const int ids[10] = {kBeamType, kPileType, kRailHeight, 1076, 1077, 1078, 1079, 1080, 1081, 1082};
     const double fileValues[10] = {double(d.t1), double(d.t2), d.h1, d.y1, d.y2, d.b1, d.b2, d.m1, d.m2, d.f};
     std::vector<RangedValue> values;
-    for (int k = 0; k < 10; ++k) values.push_back({ids[k], fileValues[k], read_ranges::kPitLine[k]});
+    for (int k = 0; k < 10; ++k) values.push_back({kPitLabels[k].controlId, fileValues[k], read_ranges::kPitLine[k]});
     if (const RangedValue* refused = FirstOutOfRange(values)) {
         platform::AfxMessageBox(
             OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
