@@ -9,9 +9,12 @@
 const char* const kResultsOutOfDate =
     "计算结果与当前的结构、材料、荷载、网格划分或控制截面数据不符，已经过时！\n请重新进行有限元计算。";
 
-bool ResultOutOfDate(const std::string& path) {
-    if (!platform::FileExists(platform::ResolveCaseInsensitive(path))) return false;
-    if (zum::core::AnalysisInputs::RecordedIsCurrent()) return false;
+bool ResultOutOfDate(const std::string& path) { return ResultsOutOfDate({path}); }
+
+bool ResultsOutOfDate(const std::vector<std::string>& paths) {
+    bool any = false;
+    for (const std::string& path : paths) any = any || platform::FileExists(platform::ResolveCaseInsensitive(path));
+    if (!any || zum::core::AnalysisInputs::RecordedIsCurrent()) return false;
     platform::AfxMessageBox(kResultsOutOfDate);
     return true;
 }

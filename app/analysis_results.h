@@ -4,6 +4,7 @@
 // those they were computed from (core/analysis_inputs.h). Every command
 // that presents a result asks here first.
 #include <string>
+#include <vector>
 
 // Said instead of presenting results that do not belong to the data.
 extern const char* const kResultsOutOfDate;
@@ -14,3 +15,6 @@ extern const char* const kResultsOutOfDate;
 // when the result is current, and when it is missing: the command then says
 // in its own words that the analysis is needed.
 bool ResultOutOfDate(const std::string& path);
+// The same for a command that presents several results: the project's data
+// are compared once, when any of the files is there.
+bool ResultsOutOfDate(const std::vector<std::string>& paths);

@@ -290,7 +290,7 @@ void CZumDoc::OnDataCommand(int id) {
 }
 
 void CZumDoc::OnRebarDesign() {
-    if (ResultOutOfDate(MainBarAreaFilePath()) || ResultOutOfDate(DistributionAreaFilePath())) return;
+    if (ResultsOutOfDate({MainBarAreaFilePath(), DistributionAreaFilePath()})) return;
     // The dialog has told the user already when there are no areas to design.
     CRebarDesignDlg dlg;
     if (dlg.m_areaState != 0) dlg.DoModal();

@@ -37,9 +37,14 @@ std::string TopLoadLineFault(const std::string& line) {
 }
 
 DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& r) {
-    DataFileStatus status;
     std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines) || lines.empty()) return status;
+    if (!ReadDataLines(path, lines)) return DataFileStatus{};
+    return ReadTopLoadLines(lines, r);
+}
+
+DataFileStatus ReadTopLoadLines(const std::vector<std::string>& lines, TopLoadRecord& r) {
+    DataFileStatus status;
+    if (lines.empty()) return status;
     status.found = true;
     // ",0,0" supplies the two spacings that eleven-field lines lack.
     std::vector<double> f;

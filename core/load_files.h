@@ -83,6 +83,8 @@ std::string TopLoadLineFault(const std::string& line);
 // file's only line; otherwise line 1 (or the line too many) is reported
 // and the record is left alone. An empty file counts as missing.
 DataFileStatus ReadTopLoadRecord(const std::string& path, TopLoadRecord& record);
+// The same from the file's lines, read already.
+DataFileStatus ReadTopLoadLines(const std::vector<std::string>& lines, TopLoadRecord& record);
 // The line as stored, with its line end: integers "%d", reals "%.2lf".
 std::string FormatTopLoadRecord(const TopLoadRecord& record);
 

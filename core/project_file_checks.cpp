@@ -38,12 +38,11 @@ DataFileCheck Faulty(const std::string& path, int line, const std::string& detai
 
 // appendToFirst supplies values an older first line lacks; firstLineFault
 // then names the fault of the line as it stands.
-DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>& kinds, double limit,
-                         const std::string& appendToFirst = {}, bool exact = false,
-                         std::string (*firstLineFault)(const std::string&) = nullptr) {
+// The check of lines read from the file at path.
+DataFileCheck CheckDataLines(const std::string& path, std::vector<std::string> lines,
+                             const std::vector<const char*>& kinds, double limit, const std::string& appendToFirst,
+                             bool exact, std::string (*firstLineFault)(const std::string&)) {
     DataFileCheck check;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return NotRead(path);
     check.found = true;
     const std::string firstLine = lines.empty() ? std::string() : lines[0];
     if (!lines.empty()) lines[0] += appendToFirst;
@@ -69,6 +68,14 @@ DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>
         }
     }
     return check;
+}
+
+DataFileCheck CheckLines(const std::string& path, const std::vector<const char*>& kinds, double limit,
+                         const std::string& appendToFirst = {}, bool exact = false,
+                         std::string (*firstLineFault)(const std::string&) = nullptr) {
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return NotRead(path);
+    return CheckDataLines(path, std::move(lines), kinds, limit, appendToFirst, exact, firstLineFault);
 }
 
 }  // namespace
@@ -185,13 +192,17 @@ DataFileCheck CheckTopLoadFile(const std::string& path) {
 }
 
 DataFileCheck ReadCheckedTopLoad(const std::string& path, TopLoadRecord& r) {
+    // The file read once, checked, then taken.
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return NotRead(path);
     // An older line of eleven values lacks the two spacings.
-    DataFileCheck check = CheckLines(path, {TopLoadLineKinds()}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
+    DataFileCheck check =
+        CheckDataLines(path, lines, {TopLoadLineKinds()}, kMaxDataMagnitude, ",0,0", false, TopLoadLineFault);
     if (!check.Usable()) return check;
     // The option codes and the loads within the ranges of their fields
     // (positions from 1), in the order of the line.
     r = TopLoadRecord{};
-    ReadTopLoadRecord(path, r);
+    ReadTopLoadLines(lines, r);
     namespace fr = field_ranges;
     using T = TopLoadRecord;
     const struct {

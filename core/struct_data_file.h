@@ -40,6 +40,14 @@ struct StructDataRecord {
     bool AllFinite() const;
 };
 
+// The record of a computation or drawing made before any structure data are
+// read: every value 0, the skew angle too, the codes empty.
+inline StructDataRecord NoStructureData() {
+    StructDataRecord none;
+    none.AF = 0;
+    return none;
+}
+
 // Codes and the list positions of the dimension dialogs.
 int PlacementPosition(const std::string& code);    // "Y" 0, anything else 1
 int CountingPosition(const std::string& code);     // "MI" 0, anything else 1

@@ -14,7 +14,6 @@
 #include "core/project_paths.h"
 #include "design/design_adequacy.h"
 #include "design/rebar_design_files.h"
-#include "design/structure_values.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -73,15 +72,17 @@ int CDeflectionCheck::LoadData() {
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
     TopLoadRecord top;
     const DataFileCheck topLoad = ReadCheckedTopLoad(TopLoadFilePath(), top);
-    for (const DataFileCheck& check :
-         {CheckStructDataFile(g_projectBasePath, unequal), CheckMaterialFile(MaterialFilePath()), topLoad})
+    // The structure file read once, checked, and kept for the design's
+    // verdict.
+    StructDataRecord& structure = m_structure;
+    structure = StructDataRecord{};
+    const DataFileCheck structureCheck = ReadCheckedStructData(g_projectBasePath, unequal, structure);
+    for (const DataFileCheck& check : {structureCheck, CheckMaterialFile(MaterialFilePath()), topLoad})
         if (check.Damaged()) {
             platform::AfxMessageBox(check.message);
             return 0;
         }
-    zum::design::StructureValues structure;
-    if (!zum::design::ReadStructureValues(structure))
-        return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
+    if (!structureCheck.found) return MissingInput(StructureFilePath(), zum::design::kStructureDataFirst);
     h = hEdge = structure.D1 * 0.001;
     if (g_spanCount >= 3 || unequal)
         Ledge = structure.L1 * 0.001;   // two unequal spans: the left span
@@ -224,7 +225,7 @@ int CDeflectionCheck::CheckCrackWidth() {
 
 bool CDeflectionCheck::JudgeDesign() {
     using zum::design::DesignVerdict;
-    const DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    const DesignVerdict verdict = zum::design::JudgeWrittenDesign(&m_structure);
     if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
         platform::AfxMessageBox(refusal);
         return false;

@@ -8,6 +8,8 @@
 // steel areas in mm² per metre of width.
 #include <string>
 
+#include "core/struct_data_file.h"
+
 class CDeflectionCheck {
 public:
     CDeflectionCheck();
@@ -75,6 +77,9 @@ private:
     bool JudgeDesign();
     // Says why the data cannot be checked; 0.
     int Refuse(const std::string& what);
+
+    // The structure data as LoadData read and checked them.
+    StructDataRecord m_structure;
 };
 
 // Messages of the check.

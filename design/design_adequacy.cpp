@@ -138,7 +138,7 @@ bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& sh
     return platform::WriteTextFile(name, FormatShortDesignKept(shortfalls));
 }
 
-bool LoadWrittenDesign(RebarDesign& design, std::string* fault) {
+bool LoadWrittenDesign(RebarDesign& design, std::string* fault, const StructDataRecord* structure) {
     // Both area files are needed: without one a design cannot be shown to
     // provide what the analysis requires, and counts as nothing to pass.
     std::string damaged;
@@ -148,7 +148,10 @@ bool LoadWrittenDesign(RebarDesign& design, std::string* fault) {
         if (fault) *fault = damaged.empty() ? StrFormat(kRequiredAreasMissing, missing.c_str()) : damaged;
         return false;
     }
-    design.ReadStructureData();
+    if (structure)
+        design.TakeStructureData(*structure);
+    else
+        design.ReadStructureData();
     design.SetDefaultDiameters();
     // A damaged design file would leave the defaults to be judged.
     bool designDamaged = false;
@@ -170,10 +173,10 @@ bool ShortfallsKept(const std::vector<SectionShortfall>& shortfalls, const std::
     return true;
 }
 
-DesignVerdict JudgeWrittenDesign() {
+DesignVerdict JudgeWrittenDesign(const StructDataRecord* structure) {
     DesignVerdict verdict;
     RebarDesign design;
-    if (!LoadWrittenDesign(design, &verdict.areaFault)) return verdict;
+    if (!LoadWrittenDesign(design, &verdict.areaFault, structure)) return verdict;
     verdict.provided = ProvidedMainAreas(design);
     verdict.required = design.m_required;
     verdict.shortfalls = Shortfalls(design);

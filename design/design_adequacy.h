@@ -58,10 +58,12 @@ bool WriteShortDesignKept(int spanCount, const std::vector<SectionShortfall>& sh
 
 // Loads the design as written (the design files of the project folder, the
 // long frame's extra bars taken back) with the current required areas and
-// structure data. False when either area file, main or distribution bars,
+// structure data: those a command has read and checked already (structure),
+// else read here. False when either area file, main or distribution bars,
 // is missing or damaged, or a file of the design is damaged; fault (when
 // given) then says which file and why.
-bool LoadWrittenDesign(RebarDesign& design, std::string* fault = nullptr);
+bool LoadWrittenDesign(RebarDesign& design, std::string* fault = nullptr,
+                       const StructDataRecord* structure = nullptr);
 
 // What the drawing and the check make of the written design.
 struct DesignVerdict {
@@ -84,8 +86,9 @@ struct DesignVerdict {
     std::string areaFault;
 };
 
-// Compares the written design with the current required areas.
-DesignVerdict JudgeWrittenDesign();
+// Compares the written design with the current required areas, on the
+// structure data a command has read already (else read here).
+DesignVerdict JudgeWrittenDesign(const StructDataRecord* structure = nullptr);
 
 // Why the drawings and the deflection and crack-width check refuse the
 // written design: the area file that cannot be read, the damaged record of

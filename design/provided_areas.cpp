@@ -182,7 +182,7 @@ void SetColumn(std::array<double, kProvidedCount>& provided, char column, int sp
 }  // namespace
 
 void RebarDesign::SetGroupBase(MemberGroup group) {
-    const StructureValues& s = m_structure;
+    const StructDataRecord& s = m_structure;
     const int spans = m_spanCount;
     const auto P = [this](char column, int n) -> double& { return m_provided[SectionIndex(column, n)]; };
     if (group == MemberGroup::Walls) {

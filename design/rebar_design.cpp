@@ -7,6 +7,7 @@
 #include "core/bar_bending.h"
 #include "core/field_ranges.h"
 #include "core/bridge_type.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
 #include "design/design_math.h"
@@ -70,7 +71,17 @@ int RebarDesign::ReadRequiredAreas(std::string* fault) {
 
 bool RebarDesign::ReadStructureData() {
     // A missing versioned file is no error here: its values stay zero.
-    return ReadStructureValues(m_structure) || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+    StructDataRecord read;
+    const bool found = ReadCheckedStructData(g_projectBasePath, unequal, read).found;
+    if (found) m_structure = read;
+    m_hasStructure = found || unequal;
+    return m_hasStructure;
+}
+
+void RebarDesign::TakeStructureData(const StructDataRecord& structure) {
+    m_structure = structure;
+    m_hasStructure = true;
 }
 
 void RebarDesign::SetDefaultDiameters() {
@@ -133,7 +144,7 @@ std::string RebarDesign::ReloadEarlierDesign(bool flagRequired, bool* damaged) {
 }
 
 void RebarDesign::ComputeBarGeometry() {
-    const StructureValues& s = m_structure;
+    const StructDataRecord& s = m_structure;
     // Three and four spans place the basic bars in pairs of half the count.
     const double half = m_spanCount >= 3 ? 0.5 : 1.0;
     a1 = g_pi * m_diaMain * m_diaMain * half;

@@ -12,7 +12,7 @@
 #include "design/rebar_design_files.h"
 #include "design/section_area_file.h"
 #include "design/sections.h"
-#include "design/structure_values.h"
+#include "core/struct_data_file.h"
 
 namespace zum::design {
 
@@ -42,9 +42,12 @@ public:
     // distribution-bar file is, 1 when both were read. A damaged file gives
     // 0 and its message in fault (when given).
     int ReadRequiredAreas(std::string* fault = nullptr);
-    // Fills m_structure; false when the plain structure file is missing (the
-    // values then stay zero).
+    // Fills m_structure through the checked reader; false when the plain
+    // structure file is missing (the values then stay zero). A missing
+    // versioned file of two unequal spans is no error here.
     bool ReadStructureData();
+    // Takes the structure data a command has read and checked already.
+    void TakeStructureData(const StructDataRecord& structure);
     // The default diameters of the span count, the distribution bars by the
     // skew of m_structure.
     void SetDefaultDiameters();
@@ -128,7 +131,9 @@ public:
     SectionValues m_requiredDist{};   // distribution bars, ".bbs", whole mm²
     int m_areaState = 0;
 
-    StructureValues m_structure;
+    // Without structure data every value is 0, the skew angle too.
+    StructDataRecord m_structure = NoStructureData();
+    bool m_hasStructure = false;   // m_structure holds the project's data
 
     AuxCounts m_auxCount{};
 

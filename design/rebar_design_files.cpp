@@ -6,7 +6,6 @@
 #include "core/number_file.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
-#include "design/structure_values.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
@@ -24,15 +23,6 @@ bool Write(const std::string& path, const std::string& text, RebarDesignFilesRes
     result.status = RebarDesignFilesResult::kWriteFailed;
     result.failedFile = path;
     return false;
-}
-
-// The frame length L of the structure data; false when the plain file is
-// missing. A missing versioned file gives 0.
-bool ReadFrameLength(double& length) {
-    StructureValues values;
-    const bool found = ReadStructureValues(values);
-    length = found ? values.L : 0;
-    return found || CurrentBridgeType() == BridgeType::TwoUnequalSpans;
 }
 
 // A design file of the project folder (the current folder) by the path the
@@ -177,19 +167,19 @@ int ReadLongFrameFlag(std::string* fault, bool required) {
     return flag;
 }
 
-RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount) {
+RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount,
+                                             const StructDataRecord* structure) {
     RebarDesignFilesResult result;
     if (!Write(RebarDiameterFileName(spanCount), FormatRebarDiameterFile(diameters), result) ||
         !Write(RebarDiameterListFileName(spanCount), FormatRebarDiameterList(DistinctDiameters(diameters, spanCount)),
                result))
         return result;
 
-    double length = 0;
-    if (!ReadFrameLength(length)) {
+    if (!structure) {
         result.status = RebarDesignFilesResult::kNoStructureData;
         return result;
     }
-    const int longFrame = length > kLongFrame_mm ? 1 : 0;
+    const int longFrame = structure->L > kLongFrame_mm ? 1 : 0;
     if (!Write(LongFrameFlagFileName(), StrFormat("%d", longFrame), result)) return result;
     // The drawings of a long frame get one more bar of these marks; the
     // section checks never counted it, and the dialog takes it back on reading.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/struct_data_file.h"
 #include "design/aux_marks.h"
 
 namespace zum::design {
@@ -89,11 +90,13 @@ struct RebarDesignFilesResult {
 };
 
 // Writes the five files in order: the diameters and their list, then the
-// frame-length flag from the structure data, then the auxiliary bars with one
-// more bar on the long-frame marks when the flag is 1. Missing plain
-// structure data stop the writing after the first two files. A file that
-// cannot be written stops the writing there: the files after it keep their
-// earlier contents rather than a bar list written without its flag.
-RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount);
+// frame-length flag from the structure data the design was made on, then
+// the auxiliary bars with one more bar on the long-frame marks when the
+// flag is 1. Without structure data (null) the writing stops after the first
+// two files. A file that cannot be written stops the writing there: the
+// files after it keep their earlier contents rather than a bar list written
+// without its flag.
+RebarDesignFilesResult WriteRebarDesignFiles(const RebarDiameters& diameters, AuxCounts counts, int spanCount,
+                                             const StructDataRecord* structure);
 
 }  // namespace zum::design

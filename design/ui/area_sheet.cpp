@@ -4,7 +4,9 @@
 #include "core/project_paths.h"
 #include "design/design_math.h"
 #include "design/section_area_file.h"
-#include "design/structure_values.h"
+#include "core/bridge_type.h"
+#include "core/project_file_checks.h"
+#include "core/project_globals.h"
 #include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -93,8 +95,9 @@ void RunSteelAreaSheet(int commandId) {
         {"单跨构造筋截面面积", "双跨构造筋截面面积", "三跨构造筋截面面积", "四跨构造筋截面面积"}};
     if (g_spanCount >= 1 && g_spanCount <= 4) sheet.SetTitle(kTitles[mainBars ? 0 : 1][g_spanCount - 1]);
 
-    StructureValues structure;
-    if (!ReadStructureValues(structure)) return;
+    StructDataRecord structure;
+    if (!ReadCheckedStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure).found)
+        return;
     // Distribution-bar areas are shown at the skew factor and stored without it.
     const double factor = DistributionFactor(SkewDeviation(structure.AF));
 

@@ -255,7 +255,9 @@ void CRebarDesignDlg::OnOK() {
                                 platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
             platform::IDYES)
         return;
-    const auto result = zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount);
+    // The structure data the dialog read when it opened.
+    const auto result =
+        zum::design::WriteRebarDesignFiles(*this, m_auxCount, m_spanCount, m_hasStructure ? &m_structure : nullptr);
     switch (result.status) {
         case zum::design::RebarDesignFilesResult::kNoStructureData:
             platform::AfxMessageBox(kEnterStructureDataFirst, platform::MB_OK);

@@ -383,12 +383,7 @@ public:
     // left span), A4/B4 the right span's bottom boss. The plain layout has
     // no D3, D4, A4, B4 and spare fields; they stay 0.
 private:
-    StructDataRecord m_project = NothingLoaded();
-    static StructDataRecord NothingLoaded() {
-        StructDataRecord r;
-        r.AF = 0;
-        return r;
-    }
+    StructDataRecord m_project = NoStructureData();
 
 public:
     // The drawing scale: always the one chosen for the drawing, never the

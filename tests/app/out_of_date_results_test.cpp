@@ -13,6 +13,7 @@
 #include "core/analysis_inputs.h"
 #include "core/project_globals.h"
 #include "core/project_paths.h"
+#include "design/rebar_design.h"
 #include "design/rebar_design_files.h"
 #include "fem/control_section_mesh.h"
 #include "fem/fem_model.h"
@@ -80,7 +81,9 @@ TEST_F(OutOfDateResults, ConcreteModulusChangedAfterTheAnalysis) {
     std::array<int, 15> forty;
     forty.fill(40);
     bars.SetValues(forty);
-    ASSERT_EQ(zum::design::WriteRebarDesignFiles(bars, zum::design::AuxCounts{}, 1).status,
+    zum::design::RebarDesign design;
+    ASSERT_TRUE(design.ReadStructureData());
+    ASSERT_EQ(zum::design::WriteRebarDesignFiles(bars, zum::design::AuxCounts{}, 1, &design.m_structure).status,
               zum::design::RebarDesignFilesResult::kWritten);
     Run("command ID_DEFLECTION_REPORT\nmessage 边跨挠度检算合格！\nmessage 边跨裂缝检算合格！\n");
     platform::RemoveFile(DeflectionReportPath());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/data_file_lines.h"
+#include "design/rebar_design.h"
 #include "design/rebar_design_files.h"
 #include "platform/file_system.h"
 #include "tests/design/design_project.h"
@@ -35,6 +36,13 @@ std::string StructureOfLength(int spans, const char* length) {
     const size_t first = text.find(',', text.find(',', text.find(',') + 1) + 1) + 1;
     text.replace(first, text.find(',', first) - first, length);
     return text;
+}
+
+// Writes the files on the structure data as the design dialog reads them
+// when it opens: none when the plain file is missing.
+RebarDesignFilesResult WriteFiles(const RebarDiameters& diameters, AuxCounts counts, int spans) {
+    RebarDesign design;
+    return WriteRebarDesignFiles(diameters, counts, spans, design.ReadStructureData() ? &design.m_structure : nullptr);
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ TEST(RebarDesignFiles, DiameterList) {
 TEST(RebarDesignFiles, OneSpanDefaultsOfAShortFrame) {
     TempProject project(1);
     project.WriteBeside(".pjs", StructureOfLength(1, "6000"));
-    const auto result = WriteRebarDesignFiles(Diameters(kOneSpanDefaults), AuxCounts{}, 1);
+    const auto result = WriteFiles(Diameters(kOneSpanDefaults), AuxCounts{}, 1);
     EXPECT_EQ(result.status, RebarDesignFilesResult::kWritten);
     EXPECT_EQ(project.Bytes("1ddd.txt"), "8, 10, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 14\r\n");
     EXPECT_EQ(project.Bytes("1dss.txt"), "5\r\n18, 16, 14, 10, 8\r\n");
@@ -109,7 +117,7 @@ TEST(RebarDesignFiles, LongFramesAndMarkOrder) {
                                             "600,200,600,200,400,150,400,150\n100,150,35,Y,MI,Z0\n");
         else
             project.WriteBeside(".pjs", StructureOfLength(c.spans, c.length));
-        const auto result = WriteRebarDesignFiles(Diameters(kThreeSpanDefaults), c.counts, c.spans);
+        const auto result = WriteFiles(Diameters(kThreeSpanDefaults), c.counts, c.spans);
         EXPECT_EQ(result.status, RebarDesignFilesResult::kWritten);
         EXPECT_EQ(project.Bytes(".fjg"), c.flag);
         EXPECT_EQ(project.Bytes(AuxBarCountFileName(c.spans)), c.countFile);
@@ -124,7 +132,7 @@ TEST(RebarDesignFiles, MissingStructureData) {
         TempProject project(2);
         project.WriteBeside(".fjg", "1");
         platform::WriteTextFile("2fjs.txt", "G301\n");
-        const auto result = WriteRebarDesignFiles(Diameters(kThreeSpanDefaults), Counts({{31, 1}}), 2);
+        const auto result = WriteFiles(Diameters(kThreeSpanDefaults), Counts({{31, 1}}), 2);
         EXPECT_EQ(result.status, RebarDesignFilesResult::kNoStructureData);
         EXPECT_TRUE(project.Exists("2ddd.txt"));
         EXPECT_TRUE(project.Exists("2dss.txt"));
@@ -133,7 +141,7 @@ TEST(RebarDesignFiles, MissingStructureData) {
         EXPECT_EQ(project.Bytes(".fjg"), "1");
     }
     TempProject project(2, true);
-    const auto result = WriteRebarDesignFiles(Diameters(kThreeSpanDefaults), AuxCounts{}, 2);
+    const auto result = WriteFiles(Diameters(kThreeSpanDefaults), AuxCounts{}, 2);
     EXPECT_EQ(result.status, RebarDesignFilesResult::kWritten);
     EXPECT_EQ(project.Bytes(".fjg"), "0");
 }
@@ -143,7 +151,7 @@ TEST(RebarDesignFiles, UnwritableFileStopsTheWriting) {
     TempProject project(1);
     project.WriteBeside(".pjs", StructureOfLength(1, "9000"));
     std::filesystem::create_directory("1fgs.txt");   // in the way of the count file
-    const auto result = WriteRebarDesignFiles(Diameters(kOneSpanDefaults), Counts({{22, 1}}), 1);
+    const auto result = WriteFiles(Diameters(kOneSpanDefaults), Counts({{22, 1}}), 1);
     EXPECT_EQ(result.status, RebarDesignFilesResult::kWriteFailed);
     EXPECT_EQ(result.failedFile, "1fgs.txt");
     EXPECT_EQ(project.Bytes(".fjg"), "1");
