@@ -356,7 +356,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     const double r = d.w10 / g.tA + d.l8 - (nb - 1) * d.s1;
     {
         const Pt start1 = p.P((d.d4 / g.tA + 2000 - 500 * g.sA) * s, -(d.d4 + 500 * g.cA) * s);
-        const std::vector<ChainPiece> first = {
+        std::vector<ChainPiece> first = {
             {r, r, !g.square},
             {d.w10 / g.tA - r - d.s1 + d.l8, d.w10 / g.tA - r - d.s1 + d.l8, !g.square},
             {d.s1 - d.l8, d.s1 - d.l8, !g.square},
@@ -364,8 +364,11 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             {d.fixedLength11000 / g.sA - d.l8 - d.l9, g.W / g.sA - d.l8 - d.l9, false},
             {d.l9, d.l9, true}};
         const Pt start2 = p.P((d.d4 / g.tA + 2000 - 1000 * g.sA) * s, -(d.d4 + 1000 * g.cA) * s);
-        const std::vector<ChainPiece> second = {{d.w10 / g.tA, d.w10 / g.tA, !g.square},
-                                                {d.fixedLength11000 / g.sA, g.W / g.sA, true}};
+        std::vector<ChainPiece> second = {{d.w10 / g.tA, d.w10 / g.tA, !g.square},
+                                          {d.fixedLength11000 / g.sA, g.W / g.sA, true}};
+        // Both start on the face's far corner line: what the one prints
+        // over a stretch the other bounds too, the other prints as well.
+        ShareChainValues({&first, &second});
         if (g.mirror) {
             p.ChainFromEnd(start1, g.e, g.alongAngle, first);
             p.ChainFromEnd(start2, g.e, g.alongAngle, second);
@@ -763,7 +766,7 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
         const double run = d.w9 / g.tA - obtuseWall / g.sA;
         const double middle = d.fixedLength11000 / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
         const double middleW = g.W / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
-        const std::vector<ChainPiece> first = {{d.l9, d.l9},
+        std::vector<ChainPiece> first = {{d.l9, d.l9},
                                                {D - rem, D - rem},
                                                {rem, rem},
                                                {d.s1 - rem, d.s1 - rem},
@@ -773,7 +776,7 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
                                                {d.s1 - d.l8, d.s1 - d.l8},
                                                {d.w9 / g.tA - (d.s1 - d.l8 + r211), d.w9 / g.tA - (d.s1 - d.l8 + r211)},
                                                {r211, r211}};
-        const std::vector<ChainPiece> third = {
+        std::vector<ChainPiece> third = {
             {d.l9, d.l9}, {d.fixedLength11000 / g.sA - d.l9 - d.l8, g.W / g.sA - d.l9 - d.l8}, {d.l8, d.l8}};
         const Pt start1 = F + (d.w9 + 1000) * s * g.n;
         const Pt start2 = F + (d.w9 + 1500) * s * g.n;
@@ -782,7 +785,10 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
         const Pt start3 = g.square ? start2 : F + (d.w9 + 2000) * s * g.n;
         // The mirrored drawing has the same pieces, read from the far end;
         // a square end has only the bars from its two corners.
-        const std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
+        std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
+        // The three start on one line across the face: what one prints over
+        // a stretch another bounds too, the other prints as well.
+        if (!g.square) ShareChainValues({&first, &second, &third});
         if (g.mirror) {
             if (!g.square) {
                 p.ChainFromEnd(start1, g.e, g.alongAngle, first);

@@ -445,7 +445,9 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
 // are counted from the wall at its obtuse corner, their run w9 / tan -
 // wall / sin: 60 with the cutting edge on the right, and its mirror 120 on
 // the left, have that corner at the top wall, the left one: 866.03 -
-// 699.75 = 166 and 13682 / sin - 166.28 = 15632; the other two cases are
+// 699.75 = 166.28 and 13682 / sin - 166.28 = 15632.22, printed 15633, as
+// 166 + 15633 is the 15799 that the chains beside it print for the whole
+// face (25 + 15699 + 75); the other two cases are
 // those bridges mirrored in their own axes, drawn reflected, with the
 // corner at the bottom wall, the right one: 866.03 - 499.99 = 366 and
 // 15433. Sections II-II to V-V are marked at the acute corner, at the
@@ -475,9 +477,9 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
         const char* run = c.obtuseAtLeftWall ? "166" : "366";
         const char* otherRun = c.obtuseAtLeftWall ? "366" : "166";
         EXPECT_GE(skewed.count(run), 1u);
-        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15632" : "15433"), 1u);
+        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15633" : "15433"), 1u);
         EXPECT_EQ(skewed.count(otherRun), 0u);
-        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15632"), 0u);
+        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15633"), 0u);
         const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
         EXPECT_GE(fourFour.count(c.obtuseAtLeftWall ? "800" : "600"), 1u);
         EXPECT_EQ(fourFour.count(c.obtuseAtLeftWall ? "600" : "800"), 0u);
@@ -743,14 +745,20 @@ TEST_F(CuttingEdgeDrawing, WideSlabAtStrongSkewStaysInTheFrame) {
 // obtuse corner): the skewed width 5000 / sin = 5773.50. Along the other
 // end's face the bars N216/N217, int((1200 / tan + 75) / 150) + 1 = 6 of
 // them, leave r = 692.82 + 75 - 750 = 17.82 to the wall: 18, 600, 75, 75,
-// then 25 at the obtuse corner; 1200 / tan = 693 and 5774 beside them.
+// then 25 at the obtuse corner; beside them 1200 / tan and the skewed
+// width, 692.82 + 5773.50 = 6466.32, print 693 and 5773 (the chain rule:
+// each rounded down, the unit left to the larger fraction).
 // Along the cutting-edge end's face the slab edge meets the wall's outer
 // face at 1500 / tan - 600 / sin = 866.03 - 692.82 = 173.21; from 25, no
 // whole step of 150 fits (148.21), so 25, 0, 148, 150 - 148.21 = 2, then
-// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021, 577.35 - 75 = 502, 75,
-// 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
-// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173 and 5600;
-// and 25, 5674, 75. Across the faces 1200, 1000 and 1000, 1500. One value
+// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021.15, 577.35 - 75 = 502.35,
+// 75, 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
+// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173.21 and
+// 5600.29; and 25, 5673.50, 75. The three chains print alike what they
+// all bound: the whole face 5773.50 prints 5774 in each (173 + 5601 and 25
+// + 5674 + 75), and its part before the last 75 prints 5699 in both that
+// bound it (25 + 148 + 2 + 5021 + 503 and 25 + 5674). Across the faces
+// 1200, 1000 and 1000, 1500. One value
 // of the table: mark 214 of one span at 60 and at 120 runs over the clear
 // width and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 /
 // 0.8660254) = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0.
@@ -813,9 +821,9 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
     const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
     auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
     auto inPlan = [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; };
-    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5774", "1200", "1000",
-                                               "1000", "1500", "25",  "148",  "2",    "5021", "502",  "75",
-                                               "75",  "750", "41",   "173",  "5600", "25",   "5674", "75"};
+    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5773", "1200", "1000",
+                                               "1000", "1500", "25",  "148",  "2",    "5021", "503",  "75",
+                                               "75",  "750", "41",   "173",  "5601", "25",   "5674", "75"};
     for (const Spans& sp : spanCases) {
         // The bounds of the accepted range, just inside them, and the
         // angles where a run's truncation lands on a whole spacing.
