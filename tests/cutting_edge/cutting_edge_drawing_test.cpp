@@ -140,7 +140,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         double a1;
         int f2;
         bool simplified;
-        const char* angleText;   // the plan's angle mark; empty where it has none
+        const char* angleText;   // the angle the plan prints
         const char* label;       // a bar label of the arrangement
     };
     const Case cases[] = {
@@ -148,10 +148,11 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"obtuse-left", 120, 0, false, "120.00°", "N 204 Φ14 S"},
         {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
         {"obtuse-right", 120, 1, false, "120.00°", "2N 210 Φ12 D"},
-        {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
-        // From 88 degrees on the plan counts the crossing square, whichever
-        // end has the cutting edge: no angle mark, but the angle as entered
-        // with the note that the plan is drawn square.
+        {"square-right", 90, 1, false, "90.00°", "N 200 Φ16 S"},
+        // From 88 degrees on the plan counts the crossing square and is drawn
+        // square, whichever end has the cutting edge: no angle mark, but the
+        // angle as entered (90 as the other sheets print it) and, where it is
+        // not 90, the note that the plan is drawn square.
         {"square-obtuse-left", 91, 0, false, "91.00°", "N 218 Φ16 S"},
         {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
         {"skew-89-right", 89, 1, false, "89.00°", "N 200 Φ16 S"},
@@ -174,11 +175,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         for (const char* t : {"I-I截面", "II-II截面", "III-III截面", "IV-IV截面", "V-V截面", "平面图", "框架桥中心线",
                               "钢筋数量表", "说明:", "6、箍筋为大梅花形布置。", "213'", "214'", c.label})
             EXPECT_TRUE(Contains(texts, t)) << t;
-        if (*c.angleText) {
-            EXPECT_TRUE(Contains(texts, c.angleText));
-        } else {
-            for (const std::string& t : texts) EXPECT_FALSE(IsAngleText(t)) << t;
-        }
+        EXPECT_TRUE(Contains(texts, c.angleText));
         const bool drawnSquare = std::fabs(c.a1 - 90) < 2 && c.a1 != 90;
         EXPECT_EQ(Contains(texts, "平面按正交绘制"), drawnSquare);
 
