@@ -148,7 +148,11 @@ void CRebarDrawing::DrawBarDetail2_N7(const BarRow& bar) {
 void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
-    const double xB = m_refX + m_anchorX - 22.2 * u, yb = m_anchorY;
+    // Beyond the section's chains on its right (the frame height's line
+    // stands 25 units out, its extension lines 26.5): its height value 6.5
+    // and its bend R left of its face keep a unit clear of them.
+    const double xB = std::max({m_refX + m_anchorX - 22.2 * u, m_refX + 34 * u, m_refX + 27.5 * u + R});
+    const double yb = m_anchorY;
     const double xe = xB + a3 / 2;
     p.ArcBar({{xe, yb + a1}, {xe, yb}, {xB, yb}, {xB - R, yb + R}, {xB - R, yb + a2 - R}, {xB, yb + a2}, {xe, yb + a2},
               {xe, yb + a2 - a1}},
