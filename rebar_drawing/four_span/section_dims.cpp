@@ -22,15 +22,16 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/common/row_mark.h"
 #include "rebar_drawing/four_span/n10_chain.h"
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::ClearOfLines;
+using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
-using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
 
@@ -44,26 +45,6 @@ struct Chain {
     double leftDx, rightDx, markDx;
 };
 
-// Where a text of width w that would start at x stands clear of the upright
-// lines at xs (by gap): there, or else just beside the nearest of them
-// where it keeps clear of all and within lo to hi; where no place does, at x.
-double ClearOfLines(double x, double w, const std::vector<double>& xs, double gap, double lo, double hi) {
-    auto clear = [&](double at) {
-        for (const double line : xs)
-            if (line > at - gap && line < at + w + gap) return false;
-        return true;
-    };
-    if (clear(x)) return x;
-    double best = x;
-    bool found = false;
-    for (const double line : xs)
-        for (const double at : {line - gap - w, line + gap})
-            if (at >= lo + gap && at + w <= hi - gap && clear(at) && (!found || std::fabs(at - x) < std::fabs(best - x))) {
-                best = at;
-                found = true;
-            }
-    return best;
-}
 
 // The dimensions of the section, one block a step: the outline with the
 // haunch and boss dimensions, the axis lines, then the chains below, left
@@ -404,12 +385,10 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
         dim.Line(axis - c.reach, y, axis + c.reach, y);
         dim.Tick(axis + c.reach, y, 1);
         dim.Tick(axis, y, 1);
-        dim.Text(ClearOfLines(axis - c.reach / 2 + c.leftDx * u, TextRunTrueType(c.left, h), below, 0.5 * u,
-                              axis - c.reach, axis),
-                 y + u, c.left);
-        dim.Text(ClearOfLines(axis + c.reach / 2 + c.rightDx * u, TextRunTrueType(c.right, h), below, 0.5 * u, axis,
-                              axis + c.reach),
-                 y + u, c.right);
+        dim.Text(ClearOfLines(axis - c.reach / 2 + c.leftDx * u, c.left, below, axis - c.reach, axis, h, u), y + u,
+                 c.left);
+        dim.Text(ClearOfLines(axis + c.reach / 2 + c.rightDx * u, c.right, below, axis, axis + c.reach, h, u), y + u,
+                 c.right);
         dim.Text(axis + c.markDx * u, y + 1.5 * u, c.mark);
         lastLine = y;
     }
@@ -592,29 +571,13 @@ void SectionDims4::ChainsAbove() {
         dim.Horizontal(left, right, y, leftText, leftX, y + u);
         dim.Tick(axis, y, 1);
         dim.Text(rightX, y + u, rightText);
-        // The mark keeps its place by the axis where it stands clear of both
-        // values and of the upright lines through its row (the chain's own
-        // ends, the axis, the N10 chain's ends), else it follows the right
-        // value, else it stands beyond the chain's right end or before its
-        // left one.
+        // The mark keeps clear of the values and of the upright lines through
+        // its row (the chain's ends, the axis, the N10 chain's ends).
         const std::string label = "(" + mark + ")";
-        const double h = w.m_textHeight, run = TextRunTrueType(label, h), gap = 0.5 * u;
-        const double leftRun = TextRunTrueType(leftText, h), rightRun = TextRunTrueType(rightText, h);
         const N10Chain n10 = N10ChainOf(w, midX);
-        auto clear = [&](double x) {
-            for (const double line : {left, right, axis, n10.left, n10.right})
-                if (line > x - gap && line < x + run + gap) return false;
-            for (const auto& [at, width] : {std::pair{leftX, leftRun}, std::pair{rightX, rightRun}})
-                if (x < at + width + gap && x + run + gap > at) return false;
-            return true;
-        };
-        double at = markX;
-        for (const double x : {markX, rightX + rightRun + u, right + gap, left - gap - run})
-            if (clear(x)) {
-                at = x;
-                break;
-            }
-        dim.Text(at, y + markDy, label);
+        dim.Text(MarkOnRow(label, markX, left, right, {{leftX, leftText}, {rightX, rightText}},
+                           {left, right, axis, n10.left, n10.right}, w.m_textHeight, u),
+                 y + markDy, label);
     };
     {
         const double tE = w.m_topBendWall2Edge, tM = w.m_topBendWall2Mid;
