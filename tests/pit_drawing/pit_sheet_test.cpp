@@ -353,6 +353,60 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
     }
 }
 
+// The examples' boxes with the general drawing's and the pit's default data
+// (tracks 4000 apart and 3000 from each road shoulder, cantilever slabs
+// 3000 and 2000), at the angles and ends where their labels ran into
+// lines: four spans (skew spans 7000 and 6400, walls 700 and 600) with the
+// cutting edge on the right at 45 degrees (the guide piers' label towards
+// the back beam's dimensions) and 120 (the chains of heights through the
+// back beam's staircase), on the left at 31 (the box walls' chain in the
+// staircase) and 90 (the transverse beam's label on the walls' chain);
+// three spans (7000 and 7400) at 150 degrees (the chain across the lines
+// over the angle's value); two spans of 7000 with the cutting edge on the
+// right at 75 (the beams' labels on the walls' chain). Square to the box
+// the spans, walls and slabs are the skew lengths times the sine, to the
+// millimetre. Each sheet is kept for the read-back and its label check.
+TEST(PitSheet, ExampleBoxesAtCrowdedAngles) {
+    struct Case {
+        int spans;
+        double l1, l2, h4;   // skew lengths, clear height
+        double angle;
+        int side;
+    };
+    const Case cases[] = {{4, 7000, 6400, 4500, 45, 1}, {4, 7000, 6400, 4500, 120, 1}, {4, 7000, 6400, 4500, 31, 0},
+                          {4, 7000, 6400, 4500, 90, 0}, {3, 7000, 7400, 4500, 150, 0}, {2, 7000, 0, 4900, 75, 1}};
+    for (const Case& c : cases) {
+        const std::string name = platform::StrFormat("example_%d_spans_%.0f_side_%d", c.spans, c.angle, c.side);
+        SCOPED_TRACE(name);
+        const double sine = std::sin(c.angle * kDegree);
+        auto square = [&](double skew) { return std::floor(skew * sine + 1e-9); };
+        GeneralDrawingData gt;
+        gt.f1 = 1;
+        gt.a1 = c.angle;
+        gt.h1 = 4000, gt.h2 = 4500, gt.h3 = 4500, gt.d1 = 950;
+        gt.w1 = 3000, gt.w2 = 3000, gt.w3 = 4000;
+        gt.n1 = c.spans, gt.l1 = square(c.l1), gt.l2 = square(c.l2);
+        g_spanCount = gt.n1;
+        gt.h4 = c.h4, gt.d2 = 700, gt.d3 = 800, gt.d4 = square(700), gt.d5 = square(600);
+        gt.w9 = 3000, gt.d6 = 250, gt.d7 = 500, gt.w10 = 2000, gt.d8 = 200, gt.d9 = 400;
+        gt.f2 = c.side;
+        gt.w12 = 100;
+        zum::test::TempDir dir;
+        platform::HeadlessHost host;
+        zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+        sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, PitData{}));
+        sheet.SetOrgXY(100, 100);
+        sheet.SetScale2(50);
+        sheet.SetScale1(100);
+        sheet.SetFilePath(dir / "project");
+        ASSERT_EQ(sheet.DrawTable(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        std::vector<std::string> texts = SheetTexts(sheet.Object());
+        texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
+        KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+    }
+}
+
 // A drawing held open by a viewer is neither replaced nor touched; the
 // message comes from inside the library and reaches the program's host.
 TEST(PitSheet, DrawingHeldOpenElsewhere) {
