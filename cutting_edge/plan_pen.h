@@ -14,6 +14,7 @@
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
 #include "cutting_edge/sheet_writer.h"
+#include "general_drawing/chain_values.h"
 
 namespace zum::cutting_edge {
 
@@ -25,6 +26,40 @@ struct ChainPiece {
     double printed;
     bool shown = true;
 };
+
+// The pieces with the values the chain rule prints (ChainValues): each run
+// of pieces drawn one after another adds up to its whole length rounded.
+inline std::vector<ChainPiece> ByChainRule(std::vector<ChainPiece> pieces) {
+    auto drawn = [](const ChainPiece& piece) { return piece.shown && !(piece.printed < 0); };
+    for (size_t i = 0; i < pieces.size();) {
+        if (!drawn(pieces[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        std::vector<double> lengths;
+        for (; end < pieces.size() && drawn(pieces[end]); ++end) lengths.push_back(pieces[end].printed);
+        const std::vector<double> values = general_drawing::ChainValues(lengths);
+        for (size_t k = i; k < end; ++k) pieces[k].printed = values[k - i];
+        i = end;
+    }
+    return pieces;
+}
+
+// Chains along one face, each described from the same place on the face:
+// their values by the chain rule for several chains at once
+// (ChainSetValues), so that wherever two of them bound the same stretch of
+// the face they print the same sum over it.
+inline void ShareChainValues(const std::vector<std::vector<ChainPiece>*>& chains) {
+    std::vector<std::vector<double>> lengths;
+    for (const std::vector<ChainPiece>* chain : chains) {
+        lengths.emplace_back();
+        for (const ChainPiece& piece : *chain) lengths.back().push_back(piece.printed);
+    }
+    const std::vector<std::vector<double>> values = general_drawing::ChainSetValues(lengths);
+    for (size_t c = 0; c < chains.size(); ++c)
+        for (size_t i = 0; i < chains[c]->size(); ++i) (*chains[c])[i].printed = values[c][i];
+}
 
 // A side wall across the plan: its thickness and the margin from its outer
 // face to its outermost tail-wall bar. The bars (diameter barDiameter, at
@@ -219,9 +254,10 @@ public:
     // run it measures) moves the next one back but is not dimensioned: a
     // printed length is never negative.
     // A value too wide for its piece is written beside it (ValuesBeside).
+    // The values printed are the chain rule's (ByChainRule).
     void Chain(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {
         std::vector<DimOnSheet> run;
-        for (const ChainPiece& piece : pieces) {
+        for (const ChainPiece& piece : ByChainRule(pieces)) {
             if (piece.shown && !(piece.printed < 0)) run.push_back(OnSheet(start, angle, piece.drawn, piece.printed));
             start = start + m_s * piece.drawn * dir;
         }
@@ -258,11 +294,13 @@ public:
                {inner, upper.thickness - 2 * mu},
                {m, mu}});
     }
-    // The same chain read from its far end back to start.
+    // The same chain read from its far end back to start, with the values
+    // it prints read forwards.
     void ChainFromEnd(Pt start, Pt dir, double angle, const std::vector<ChainPiece>& pieces) const {
         double total = 0;
         for (const ChainPiece& piece : pieces) total += piece.drawn;
-        std::vector<ChainPiece> reversed(pieces.rbegin(), pieces.rend());
+        const std::vector<ChainPiece> valued = ByChainRule(pieces);
+        std::vector<ChainPiece> reversed(valued.rbegin(), valued.rend());
         Chain(start + m_s * total * dir, -dir, angle, reversed);
     }
 

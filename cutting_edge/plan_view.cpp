@@ -37,7 +37,7 @@ struct FirstPlan {
     double axisY;       // sheet y of that line
     double X;           // origin of the plan on the sheet
     double Y;
-    double angle;       // crossing angle, degrees (its magnitude)
+    double angle;       // the angle the plan is drawn at, degrees (PlanAngle)
     double A;           // the same in radians
     double sA;          // its sine, cosine and tangent
     double cA;
@@ -71,6 +71,13 @@ namespace {
 
 // Under the angle of a crossing from 88 degrees on, which the plan draws square.
 const char* const kDrawnSquareNote = "平面按正交绘制";
+
+// The angle the plan is drawn at (degrees): the crossing's acute angle, or
+// 90 from 88 degrees on, where the plan is drawn square, as its note says.
+double PlanAngle(const CuttingEdgeDesign& d) {
+    const double angle = std::fabs(d.a1);
+    return angle >= 88 ? 90.0 : angle;
+}
 
 // The inner frame's bottom, and how far a dimension's ticks and value
 // reach below its line (the ticks 10 x 0.15 across it, with room to spare).
@@ -120,7 +127,7 @@ std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo,
 
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
-    const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
+    const double A = PlanAngle(d) * core::kRadPerDegreePi7;
     const double sA = std::sin(A), tA = std::tan(A);
     const double slabs = d.edgeAnchorLen + d.farAnchorLen + d.w9 + d.w10 + 2000;
     // Below section I-I, as deep as the top slab it cuts.
@@ -158,7 +165,7 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
 // and values inside it (there is room under section I-I).
 double CuttingEdgeSheet::RaiseOfReflectedPlan(double y) const {
     const double s = d.drawScale;
-    const double A = std::fabs(d.a1) * core::kRadPerDegreePi7;
+    const double A = PlanAngle(d) * core::kRadPerDegreePi7;
     const double reach = d.w9 + (std::fabs(d.a1) >= 88 ? 1500 : 2000);
     const double lowest = y - (d.d4 + d.fixedLength11000) * s - reach * s * std::cos(A) - kChainBelowLine;
     return lowest < kFrameInnerBottom + 1 ? kFrameInnerBottom + 1 - lowest : 0;
@@ -180,7 +187,7 @@ void CuttingEdgeSheet::DrawPlanSkewNegLeft(double& x, double& y, const BarMarks&
 // this sheet has always had them, under section I-I, and the plan ends on
 // the right where it did.
 void CuttingEdgeSheet::DrawPlanSkewPosLeft(double& x, double& y, const BarMarks& marks) {
-    const double tA = std::tan(std::fabs(d.a1) * core::kRadPerDegreePi7);
+    const double tA = std::tan(PlanAngle(d) * core::kRadPerDegreePi7);
     x += (2 * d.d4 + d.fixedLength11000) / tA * d.drawScale;
     DrawPlanFirstArrangement(x, y, marks, true, true);
 }
@@ -188,7 +195,7 @@ void CuttingEdgeSheet::DrawPlanSkewPosLeft(double& x, double& y, const BarMarks&
 // The bridge at a negative angle with the cutting edge on the right: the
 // plan of the positive angle reflected in the box's axis, as above.
 void CuttingEdgeSheet::DrawPlanSkewNegRight(double& x, double& y, const BarMarks& marks) {
-    const double tA = std::tan(std::fabs(d.a1) * core::kRadPerDegreePi7);
+    const double tA = std::tan(PlanAngle(d) * core::kRadPerDegreePi7);
     x -= (2 * d.d4 + d.fixedLength11000) / tA * d.drawScale;
     DrawPlanFirstArrangement(x, y, marks, false, true);
 }
@@ -219,13 +226,13 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     const PlanPen p(w, {x, y}, s, mirror);
     g.X = x;
     g.Y = y;
-    g.angle = std::fabs(d.a1);
+    g.angle = PlanAngle(d);
     // One conversion for both arrangements, the bar table's.
     g.A = g.angle * core::kRadPerDegreePi7;
     g.sA = std::sin(g.A);
     g.cA = std::cos(g.A);
     g.tA = std::tan(g.A);
-    g.square = g.angle >= 88;
+    g.square = std::fabs(d.a1) >= 88;
     g.W = ClearWidth(d);
     g.L = d.farAnchorLen + d.w10 + 1000;
     g.nw = BoundedInt((d.d4 - 62 - d.o23) / d.s17, -kMaxPatternSteps, kMaxPatternSteps) + 1;
@@ -356,7 +363,7 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     const double r = d.w10 / g.tA + d.l8 - (nb - 1) * d.s1;
     {
         const Pt start1 = p.P((d.d4 / g.tA + 2000 - 500 * g.sA) * s, -(d.d4 + 500 * g.cA) * s);
-        const std::vector<ChainPiece> first = {
+        std::vector<ChainPiece> first = {
             {r, r, !g.square},
             {d.w10 / g.tA - r - d.s1 + d.l8, d.w10 / g.tA - r - d.s1 + d.l8, !g.square},
             {d.s1 - d.l8, d.s1 - d.l8, !g.square},
@@ -364,8 +371,11 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             {d.fixedLength11000 / g.sA - d.l8 - d.l9, g.W / g.sA - d.l8 - d.l9, false},
             {d.l9, d.l9, true}};
         const Pt start2 = p.P((d.d4 / g.tA + 2000 - 1000 * g.sA) * s, -(d.d4 + 1000 * g.cA) * s);
-        const std::vector<ChainPiece> second = {{d.w10 / g.tA, d.w10 / g.tA, !g.square},
-                                                {d.fixedLength11000 / g.sA, g.W / g.sA, true}};
+        std::vector<ChainPiece> second = {{d.w10 / g.tA, d.w10 / g.tA, !g.square},
+                                          {d.fixedLength11000 / g.sA, g.W / g.sA, true}};
+        // Both start on the face's far corner line: what the one prints
+        // over a stretch the other bounds too, the other prints as well.
+        ShareChainValues({&first, &second});
         if (g.mirror) {
             p.ChainFromEnd(start1, g.e, g.alongAngle, first);
             p.ChainFromEnd(start2, g.e, g.alongAngle, second);
@@ -417,9 +427,9 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     }
 
     // 11. The crossing angle, as entered. From 88 degrees on the plan is
-    // drawn square, without the angle's mark; an angle that is not 90 is
-    // printed all the same, as the other sheets print it, with a note
-    // under it that the plan is drawn square.
+    // drawn square, without the angle's mark; the angle is printed all the
+    // same, as the other sheets print it (90 as "90.00°"), and one that is
+    // not 90 with a note under it that the plan is drawn square.
     const Pt Pc = p.P(((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s, yc);
     const Pt half = p.V(-std::cos(g.A / 2), std::sin(g.A / 2));
     const std::string angleText = platform::StrFormat("%.2lf°", d.enteredA1);
@@ -428,9 +438,9 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         p.Poly({Pc - 600 * s * g.e, apex}, 1);
         p.Poly({apex, Pc - p.V(600 * s, 0)}, 1);
         p.Text(Pc + 1000 * s * half, 2.5, 0, angleText, p.J(kLeft));
-    } else if (std::fabs(d.enteredA1) != 90) {
+    } else {
         p.Text(Pc + 1000 * s * half, 2.5, 0, angleText, p.J(kLeft));
-        p.Text(Pc + 1000 * s * half + p.V(0, -3.5), 2.5, 0, kDrawnSquareNote, p.J(kLeft));
+        if (std::fabs(d.enteredA1) != 90) p.Text(Pc + 1000 * s * half + p.V(0, -3.5), 2.5, 0, kDrawnSquareNote, p.J(kLeft));
     }
 
     // 12. Dimensions across the end faces on the centre line.
@@ -713,7 +723,7 @@ void CuttingEdgeSheet::DrawCuttingEndMainBars(const FirstPlan& g, const CuttingE
     }
     // Above 88 degrees the mirrored drawing starts its strokes from a fixed
     // point of the face instead.
-    if (g.mirror && g.angle > 88)
+    if (g.mirror && std::fabs(d.a1) > 88)
         Pt0 = p.P(((d.farAnchorLen + d.w10 + 2000) / g.sA + 2500) * s, -(d.l9 + d.d4 - d.s1) * s);
     {
         const double strokeLength = (d.edgeAnchorLen + d.w9 - (g.mirror ? 60 : 30)) * s;
@@ -763,7 +773,7 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
         const double run = d.w9 / g.tA - obtuseWall / g.sA;
         const double middle = d.fixedLength11000 / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
         const double middleW = g.W / g.sA - (run + d.s1 - rem + d.edgeAnchorLen / g.tA);
-        const std::vector<ChainPiece> first = {{d.l9, d.l9},
+        std::vector<ChainPiece> first = {{d.l9, d.l9},
                                                {D - rem, D - rem},
                                                {rem, rem},
                                                {d.s1 - rem, d.s1 - rem},
@@ -773,7 +783,7 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
                                                {d.s1 - d.l8, d.s1 - d.l8},
                                                {d.w9 / g.tA - (d.s1 - d.l8 + r211), d.w9 / g.tA - (d.s1 - d.l8 + r211)},
                                                {r211, r211}};
-        const std::vector<ChainPiece> third = {
+        std::vector<ChainPiece> third = {
             {d.l9, d.l9}, {d.fixedLength11000 / g.sA - d.l9 - d.l8, g.W / g.sA - d.l9 - d.l8}, {d.l8, d.l8}};
         const Pt start1 = F + (d.w9 + 1000) * s * g.n;
         const Pt start2 = F + (d.w9 + 1500) * s * g.n;
@@ -782,7 +792,10 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
         const Pt start3 = g.square ? start2 : F + (d.w9 + 2000) * s * g.n;
         // The mirrored drawing has the same pieces, read from the far end;
         // a square end has only the bars from its two corners.
-        const std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
+        std::vector<ChainPiece> second = {{run, run}, {d.fixedLength11000 / g.sA - run, g.W / g.sA - run}};
+        // The three start on one line across the face: what one prints over
+        // a stretch another bounds too, the other prints as well.
+        if (!g.square) ShareChainValues({&first, &second, &third});
         if (g.mirror) {
             if (!g.square) {
                 p.ChainFromEnd(start1, g.e, g.alongAngle, first);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cutting_edge/sheet_writer.h"
+#include "general_drawing/chain_values.h"
 
 namespace zum::cutting_edge {
 
@@ -69,8 +70,21 @@ private:
     // the values of neighbouring pieces would run into each other, those of
     // the run that do not fit their own piece go beside it, as a drafter
     // sets them: the first before the run, the last after it, one between
-    // them over its piece and the next across the line from it.
-    void Chain(bool vertical, double u, double v, std::initializer_list<double> pieces) const {
+    // them over its piece and the next across the line from it. Each run of
+    // pieces drawn one after another prints the chain rule's values
+    // (ChainValues), which add up to its whole length rounded.
+    void Chain(bool vertical, double u, double v, std::initializer_list<double> lengths) const {
+        std::vector<double> pieces(lengths);
+        auto drawnPiece = [](double piece) { return !(piece < 0) && std::fabs(piece) >= 0.5; };
+        std::vector<double> values(pieces);
+        for (size_t i = 0; i < pieces.size();) {
+            size_t end = i;
+            while (end < pieces.size() && drawnPiece(pieces[end])) ++end;
+            const std::vector<double> run(pieces.begin() + static_cast<long>(i), pieces.begin() + static_cast<long>(end));
+            const std::vector<double> printed = general_drawing::ChainValues(run);
+            std::copy(printed.begin(), printed.end(), values.begin() + static_cast<long>(i));
+            i = end == i ? i + 1 : end;
+        }
         struct Piece {
             Pt at;            // the dimension's start on the sheet
             double a, b;      // its ends along the line on the sheet
@@ -82,11 +96,12 @@ private:
             double Centre() const { return (a + b) / 2 - SheetWriter::kDimTextBack; }
         };
         std::vector<Piece> drawn;
-        for (double piece : pieces) {
-            if (!(piece < 0) && std::fabs(piece) >= 0.5) {
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const double piece = pieces[i];
+            if (drawnPiece(piece)) {
                 const Pt at = vertical ? At({u, v}) : At({m_m > 0 ? u : u + piece, v});
                 const double a = vertical ? at.y : at.x;
-                drawn.push_back({at, a, a + m_s * piece, piece});
+                drawn.push_back({at, a, a + m_s * piece, values[i]});
             }
             (vertical ? v : u) += piece;
         }

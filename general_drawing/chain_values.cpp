@@ -126,4 +126,45 @@ std::vector<double> ChainValues(const std::vector<double>& lengths) {
     return values;
 }
 
+std::vector<std::vector<double>> ChainSetValues(const std::vector<std::vector<double>>& chains) {
+    std::vector<std::vector<double>> values(chains.size());
+    // Every chain's boundaries, in millionths from the common origin.
+    std::vector<std::vector<std::int64_t>> places(chains.size());
+    std::vector<std::int64_t> all;
+    for (size_t c = 0; c < chains.size(); ++c) {
+        std::int64_t at = 0;
+        places[c].push_back(at);
+        for (double length : chains[c]) {
+            if (!std::isfinite(length) || std::fabs(length) > 1e12) {
+                // Nothing to share out: each chain on its own.
+                for (size_t k = 0; k < chains.size(); ++k) values[k] = ChainValues(chains[k]);
+                return values;
+            }
+            places[c].push_back(at += Micro(length));
+        }
+        all.insert(all.end(), places[c].begin(), places[c].end());
+    }
+    // One boundary for places within the noise of their computation.
+    std::sort(all.begin(), all.end());
+    std::vector<std::int64_t> bounds;
+    for (std::int64_t q : all)
+        if (bounds.empty() || q - bounds.back() > 2) bounds.push_back(q);
+    std::vector<double> between;
+    for (size_t i = 0; i + 1 < bounds.size(); ++i)
+        between.push_back(static_cast<double>(bounds[i + 1] - bounds[i]) / static_cast<double>(kUnit));
+    const std::vector<double> shared = ChainValues(between);
+    // The printed place of every boundary, from the first.
+    std::vector<double> printedAt(bounds.size(), 0.0);
+    for (size_t i = 0; i < shared.size(); ++i) printedAt[i + 1] = printedAt[i] + shared[i];
+    auto printedPlace = [&](std::int64_t q) {
+        // The boundary a place was taken into lies at or below it.
+        const size_t i = static_cast<size_t>(std::upper_bound(bounds.begin(), bounds.end(), q) - bounds.begin()) - 1;
+        return printedAt[i];
+    };
+    for (size_t c = 0; c < chains.size(); ++c)
+        for (size_t i = 0; i < chains[c].size(); ++i)
+            values[c].push_back(printedPlace(places[c][i + 1]) - printedPlace(places[c][i]));
+    return values;
+}
+
 }  // namespace zum::general_drawing

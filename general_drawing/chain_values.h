@@ -38,4 +38,16 @@ namespace zum::general_drawing {
 // taking a unit left over (within two).
 std::vector<double> ChainValues(const std::vector<double>& lengths);
 
+// The values of several chains along one line at once, each given as its
+// pieces laid end to end from one common origin (the chains beside each
+// other along a face, a chain and the overall length beside it). Every
+// place where a piece of any chain begins or ends is a boundary; the rule
+// above rounds the pieces between all boundaries of all chains, read along
+// the line, and each piece prints the sum of those between its two ends.
+// Wherever two chains have the same two boundaries they print the same sum
+// between them, and a chain alone prints what ChainValues gives it. A piece
+// of negative length (it moves the next one back) takes the difference of
+// its ends' places, negative too.
+std::vector<std::vector<double>> ChainSetValues(const std::vector<std::vector<double>>& chains);
+
 }  // namespace zum::general_drawing

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "general_drawing/chain_values.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -55,10 +56,21 @@ std::vector<std::string> Characters(const std::string& text) {
 
 // ---- Linear dimensions ----
 
+namespace {
+
+// The length a dimension prints, in centimetres, measured on the sheet;
+// taken to a millionth first, so that the same length drawn leftwards or
+// rightwards (a bridge and its mirror) prints alike when it lies on a half.
+double Measured(double distance, double factor) { return std::round(distance / factor * 100 * 1e6) / 1e6; }
+
+}  // namespace
+
 void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
-                              const char* text, double normal, double textShift, double shortShift) {
+                              const char* text, double normal, double textShift, double shortShift, double printed) {
     // A piece that prints as nothing is not dimensioned.
-    if (std::fabs(factor) >= 0.001 && std::hypot(x2 - x1, y2 - y1) / std::fabs(factor) * 100 < 0.5) return;
+    if (printed >= 0 ? printed < 0.5
+                     : std::fabs(factor) >= 0.001 && std::hypot(x2 - x1, y2 - y1) / std::fabs(factor) * 100 < 0.5)
+        return;
     if (std::fabs(offset) > 0.001) {
         const Point a = Along(x1, y1, normal, 1.5), b = Along(x1, y1, normal, offset);
         Segment(a.x, a.y, b.x, b.y, kDimLayer, 1);
@@ -74,10 +86,7 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
     // only its caller's text (factor 0) is never moved by 35 / factor.
     if (distance < 3 && std::fabs(factor) >= 0.001) at = Along(at, normal + kPi / 2, shortShift / factor);
 
-    // The value is measured on the sheet; taken to a millionth first, so
-    // that the same length drawn leftwards or rightwards (a bridge and its
-    // mirror) prints alike when it lies on a half.
-    const double measured = std::round(distance / factor * 100 * 1e6) / 1e6;
+    const double measured = printed >= 0 ? printed : Measured(distance, factor);
     std::string value;
     if (!text)
         value = platform::StrFormat("%.0lf", measured);
@@ -95,9 +104,27 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
 
 void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                     const char* text, int side, int p, int q) {
+    DimFormA(x1, y1, x2, y2, angle, factor, offset, text, side, p, q, -1);
+}
+
+void CDrawGrp::DimFormA(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+                        const char* text, int side, int p, int q, double printed) {
     double shift = p * q == 1 ? 0.8 : -3.3;
     if (side == 1) shift = -shift;
-    WriteDimension(x1, y1, x2, y2, angle, factor, offset, text, angle + side * q * kPi / 2, shift, 35);
+    WriteDimension(x1, y1, x2, y2, angle, factor, offset, text, angle + side * q * kPi / 2, shift, 35, printed);
+}
+
+void CDrawGrp::DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor,
+                        double offset, int side, int p, int q) {
+    std::vector<double> lengths;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        lengths.push_back(Measured(std::hypot(points[i + 1].first - points[i].first,
+                                              points[i + 1].second - points[i].second),
+                                   factor));
+    const std::vector<double> values = zum::general_drawing::ChainValues(lengths);
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+        DimFormA(points[i].first, points[i].second, points[i + 1].first, points[i + 1].second, angle, factor, offset,
+                 nullptr, side, p, q, values[i]);
 }
 
 void CDrawGrp::DimD(double x1, double y1, double x2, double y2, double angle, double factor, double offset, int side,

@@ -179,6 +179,12 @@ protected:
               const char* text, int p = 1, int q = 1);
     void DimD(double x, double y, double length, double angle, double factor, double offset, const char* text,
               int side, int p = 1, int q = 1);
+    // A run of form-A dimensions from point to point, in order. The values
+    // add up to the run's whole length as an overall dimension of it prints
+    // that length: the chain rule (general_drawing/chain_values.h) shares
+    // them out.
+    void DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor, double offset,
+                  int side, int p = 1, int q = 1);
     // The labelled leader.
     void DimT(double x, double y, double angle, double length, const char* text, int tick, int count = 1,
               double spacing = 0, int check = 0);
@@ -242,6 +248,16 @@ protected:
         double x, bottom, top;
     };
     std::vector<BeamChain> m_beamChains;
+    // Where the back beam's staircase with its dimensions begins, seen from
+    // the plate's front, once the plan has drawn it: the plan's chains of
+    // heights (the cells', the box walls') stand before it, clear of its
+    // pieces' dimensions.
+    bool m_stairDrawn = false;
+    double m_stairFront = 0;
+    double ChainBeforeStair(double x) const;
+    // Where the box walls' chain of heights stands, for walls drawn from
+    // (x, y) in the direction given (mfvDrawMl).
+    double WallsChainX(double x, double y, double direction) const;
 
     // ---- Section 1-1 ----
     void mfvDrawDm(double x, double y, double& outX, double& outY);
@@ -275,7 +291,12 @@ private:
     void Segment(double x1, double y1, double x2, double y2, const char* layer, int colour, double width = 0);
     // What both forms of DimD draw: extension lines, dimension line, ticks
     // and the value, with the text moved by -textShift along the normal and,
-    // for a short distance, by shortShift across it.
+    // for a short distance, by shortShift across it. The value is the
+    // distance measured, or printed where that is given (not below 0).
     void WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
-                        const char* text, double normal, double textShift, double shortShift);
+                        const char* text, double normal, double textShift, double shortShift,
+                        double printed = -1);
+    // Form A printing the given value (below 0: the distance measured).
+    void DimFormA(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
+                  const char* text, int side, int p, int q, double printed);
 };

@@ -3,6 +3,8 @@
 // and the widths along and across the lines. Scale 1, layer "vosXL".
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/plane.h"
@@ -54,6 +56,12 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
             at = Along(at, track, (y0 - far.y) / climb);
             lineLength = std::max(skewWidth, (at.y - y0) / climb + 5);
         }
+        // Nor does it cross the skew angle's mark at the origin: the arc of
+        // 8 with the angle's value beyond it, about 12.5 out, and the
+        // chain's own values beside its line.
+        const double kClearOfAngle = 17;
+        if ((at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track) < kClearOfAngle)
+            at = Along(x0, y0, track, kClearOfAngle);
     }
     const double shoulder = x0 + (w3 + w1) / s * f2 * fx;
     const Point shoulderEnd = Along(shoulder, y0, track, lineLength);
@@ -63,19 +71,18 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
 
     // Along the axis: between the lines, line to shoulder, embankment slope.
     const double xLine = x0 + w3 / s * f2 * fx, xShoulder = xLine + w1 / s * f2 * fx;
-    DimD(x0, y0, xLine, y0, 0, fx, 9.5, nullptr, -1);
-    DimD(xLine, y0, xShoulder, y0, 0, fx, 9.5, nullptr, -1);
-    DimD(xShoulder, y0, xA, y0, 0, fx, 9.5, nullptr, -1);
+    DimChain({{x0, y0}, {xLine, y0}, {xShoulder, y0}, {xA, y0}}, 0, fx, 9.5, -1);
 
     // The lines' names and labels keep clear of where the chain crosses them.
     const double spacing = w3 / s * f2 * fx;
     const double cross1 = (at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track);
     DrawTrackPair(x0, y0, spacing, lineLength, track, 1, kLayer, 1, cross1, cross1 - spacing * std::cos(track));
+    std::vector<std::pair<double, double>> across{{at.x, at.y}};
     for (const double width : {w3, w1, (d2 + h4 + d3) * m1}) {
-        const double length = width * f2 * fx;
-        DimD(at.x, at.y, length, track - kPi / 2, fx, 0.0, nullptr, -1);
-        at = Along(at, track - kPi / 2, length);
+        at = Along(at, track - kPi / 2, width * f2 * fx);
+        across.push_back({at.x, at.y});
     }
+    DimChain(across, track - kPi / 2, fx, 0.0, -1);
 }
 
 // The two outer lines, named along their length, with the "××" label of

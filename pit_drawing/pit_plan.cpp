@@ -42,13 +42,11 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     yEnd = y;
     Segment(x, y, xEnd, y, kPlate, 5);
     const double xStrip = x + 2 / s * m;
-    DimD(x, y, xStrip, y, 0, fx, 9.5, nullptr, -1);
-    DimD(xStrip, y, xEnd, y, 0, fx, 9.5, nullptr, -1);
+    DimChain({{x, y}, {xStrip, y}, {xEnd, y}}, 0, fx, 9.5, -1);
     const Point front = Along(x, y, skew, skewWidth);
     Segment(x, y, front.x, front.y, kPlate, 5);
     Segment(front.x, front.y, front.x + plate, front.y, kPlate, 5);
-    DimD(front.x, front.y, front.x + 2 / s * m, front.y, 0, fx, 9.5, nullptr, 1);
-    DimD(front.x + 2 / s * m, front.y, front.x + plate, front.y, 0, fx, 9.5, nullptr, 1);
+    DimChain({{front.x, front.y}, {front.x + 2 / s * m, front.y}, {front.x + plate, front.y}}, 0, fx, 9.5, 1);
 
     const Point stripTop = Along(xStrip, y, skew, skewWidth);
     Segment(xStrip, y, stripTop.x, stripTop.y, kPlate, 5);
@@ -114,39 +112,56 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
         const double share = shares[std::min<size_t>(i, shares.size() - 1)];
         mfvDrawHbl(bx, by, std::fabs(share / std::tan(a1)), share, beamWidth, i, kPlate, 5, bx, by);
     }
+    // An acute skew steps the pieces rearwards from the plate's end, an
+    // obtuse one forwards over the plate, to the last piece's step.
+    m_stairFront = a1 > kPi / 2 ? bx : xEnd - 0.5 * m;
+    m_stairDrawn = true;
     // The box walls after the back beam, whose height dimensions their
     // section mark keeps clear of.
     mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
 
     int count = static_cast<int>(heights.size());
     mfnTrimData(heights.data(), count);
-    double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m;
+    double chainX = ChainBeforeStair(x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m);
     // Where the box walls' chain of heights (drawn by mfvDrawMl from the
-    // strip's top) falls close by, this chain keeps 15 beside it.
-    const double tail = ((w3 + w2 + w1 - w9) / s + w12) * m;
-    const double wallsChain = stripTop.x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
+    // strip's top) falls close by, this chain keeps 15 beside it, before it
+    // when that side is the staircase's.
+    const double wallsChain = WallsChainX(stripTop.x, stripTop.y, skew + kPi);
     if (std::fabs(chainX - wallsChain) < 15) chainX = wallsChain + (chainX >= wallsChain ? 15 : -15);
-    for (int i = 0; i + 1 < count; ++i) DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
+    if (ChainBeforeStair(chainX) != chainX) chainX = wallsChain - 15 * f2;
+    std::vector<std::pair<double, double>> cells;
+    for (int i = 0; i < count; ++i) cells.push_back({chainX, heights[i]});
+    DimChain(cells, kPi / 2, fy, 0.0, -1);
 
     if (cellFound) {
-        // Where the chain of heights runs through the labels of that cell,
-        // they move to the nearest column whose cell keeps them clear of it:
-        // the transverse beam's label reaches from its beam 5 and a label's
-        // width (about 13) across the bays, the longitudinal beam's from the
-        // cell's middle up and to the right.
+        // Where a chain of heights runs through the labels of that cell (the
+        // cells' chain, the box walls' or a back-beam piece's at its
+        // height), they move to the nearest column whose cell keeps them
+        // clear of it: the transverse beam's label reaches from its beam 5
+        // and a label's width (about 13) across the bays, the longitudinal
+        // beam's from the cell's middle up and to the right.
         const auto transverseAt = [&](const Point& cell) {
             return Along(cell.x - 0.25 * m, cell.y, skew, clear / (2 * s) * fy);
         };
         const auto longitudinalAt = [&](const Point& cell, double bay) {
             return Along(cell.x + 0.5 * bay * m, cell.y, skew, -0.25 / s * fy);
         };
+        const auto chainsAt = [&](double labelY) {
+            std::vector<double> xs{chainX, wallsChain};
+            for (const BeamChain& chain : m_beamChains)
+                if (labelY > chain.bottom - 6 && labelY < chain.top + 6) xs.push_back(chain.x);
+            return xs;
+        };
         const auto clearOfChain = [&](size_t b) {
-            const double beam = transverseAt(middleCells[b]).x, reach = (f2 == 1 ? 1 : -1) * 20.0;
+            const Point transverse = transverseAt(middleCells[b]);
+            const double beam = transverse.x, reach = (f2 == 1 ? 1 : -1) * 20.0;
             const double left = std::min(beam, beam + reach), right = std::max(beam, beam + reach);
-            const double middle = longitudinalAt(middleCells[b], bays[b]).x;
-            const bool onTransverse = chainX > left - 4 && chainX < right + 4;
-            const bool onLongitudinal = chainX > middle - 4 && chainX < middle + 20;
-            return !onTransverse && !onLongitudinal;
+            const Point longitudinal = longitudinalAt(middleCells[b], bays[b]);
+            for (const double x : chainsAt(transverse.y))
+                if (x > left - 4 && x < right + 4) return false;
+            for (const double x : chainsAt(longitudinal.y))
+                if (x > longitudinal.x - 4 && x < longitudinal.x + 20) return false;
+            return true;
         };
         if (!clearOfChain(labelColumn)) {
             for (size_t step = 1; step < bays.size(); ++step) {
@@ -218,9 +233,29 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     }
     heights.push_back(end.y);
     heights.push_back(end.y - RightWall() * fy);
-    const double chainX = x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail;
-    for (size_t i = 0; i + 1 < heights.size(); ++i)
-        DimD(chainX, heights[i], chainX, heights[i + 1], kPi / 2, fy, 0.0, nullptr, -1);
+    const double chainX = WallsChainX(x, y, direction);
+    std::vector<std::pair<double, double>> chain;
+    for (const double h : heights) chain.push_back({chainX, h});
+    DimChain(chain, kPi / 2, fy, 0.0, -1);
+}
+
+double CDrawGrp::WallsChainX(double x, double y, double direction) const {
+    const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
+    const double tail = ((w3 + w2 + w1 - w9) / s + w12) * m;
+    double chainX = ChainBeforeStair(x + (std::fabs(a1) > kPi / 2 ? 0.8 : 0.25) * tail);
+    // Clear of the section mark before the walls' front (5 m before it, its
+    // legs 6 further), whose digit stands over the top wall.
+    const double wallsFront = Along(x + 1 / s * m, y, direction, (d4 + 1) / s * fy).x;
+    const double markRear = wallsFront - 5 * m, markFront = markRear - 6 * f2, margin = 5;
+    if ((chainX - markFront) * f2 > -margin && (chainX - markRear) * f2 < margin) chainX = markFront - margin * f2;
+    return chainX;
+}
+
+double CDrawGrp::ChainBeforeStair(double x) const {
+    // The chain's values stand up to about 4 beside its line.
+    const double margin = 8;
+    if (m_stairDrawn && (x - m_stairFront) * f2 > -margin) return m_stairFront - margin * f2;
+    return x;
 }
 
 // One span of the back beam for an acute skew: a step along x, the beam's
@@ -293,14 +328,16 @@ void CDrawGrp::mfvDrawHbz(double x, double y, double length, int, const char* la
         mfvDrawGz(px, markY, layer, colour);
 }
 
-// Up to five rail guide piers 3 m apart along the box, and their label.
+// Up to five rail guide piers 3 m apart along the box, and their label,
+// whose leader runs from the last pier back over the row, away from the back
+// beam (mirrored with the view).
 void CDrawGrp::mfvDrawDxd(double x, double y, int labelSide) {
     const double s = std::sin(a1), fx = m_dXFactor1, fy = m_dYFactor1, m = f2 * fx;
     const int k = std::min(5, BoundedInt(((w3 + w2 + w1 - w9) / s + w12 + w11) / 3, -kMaxPatternSteps, 5));
     for (int i = 0; i < k; ++i) mfvDrawGz(x + 3 * i * m, y, kPiers, 5);
     const double lastX = x + 3 * (k - 1) * m;
-    if (labelSide == 1)
-        DimT(lastX, y + 0.23 * fy, 3 * kPi / 4, 26, "钢轨导向墩@300", 0);   // above the edge's dimensions
-    else
-        DimT(lastX, y - 0.1 * fy, 5 * kPi / 4, 29, "钢轨导向墩@300", 0);   // below the edge's dimensions
+    if (labelSide == 1)   // above the edge's dimensions
+        DimT(lastX, y + 0.23 * fy, f2 == 1 ? 3 * kPi / 4 : kPi / 4, 26, "钢轨导向墩@300", 0);
+    else   // below the edge's dimensions
+        DimT(lastX, y - 0.1 * fy, f2 == 1 ? 5 * kPi / 4 : 7 * kPi / 4, 29, "钢轨导向墩@300", 0);
 }

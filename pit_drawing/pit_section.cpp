@@ -43,8 +43,7 @@ void CDrawGrp::mfvDrawDm(double x, double y, double& outX, double& outY) {
     const double startX = x - (3 / s + o2) * m, startY = y - o3 * fy;
     double chainX = 0, chainY = 0;
     mfvDrawDmHb(startX, startY, chainX, chainY);
-    DimD(startX, startY, startX + 2 / s * m, startY, 0, fx, 9.5, nullptr, 1);
-    DimD(startX + 2 / s * m, startY, startX + 3 / s * m, startY, 0, fx, 9.5, nullptr, 1);
+    DimChain({{startX, startY}, {startX + 2 / s * m, startY}, {startX + 3 / s * m, startY}}, 0, fx, 9.5, 1);
     DimD(chainX, startY, x, startY, 0, fx, 9.5, nullptr, 1);
     mfvDrawTitle(x - o1 * m / 2, y + 1.7 * fy, platform::StrFormat(texts::kSectionTitle, m_dScale1).c_str());
 
@@ -76,9 +75,7 @@ void CDrawGrp::mfvDrawDm(double x, double y, double& outX, double& outY) {
         mfvDrawGcTxt(rail.x + 10, rail.y, rail.elevation, "轨底");
     }
     const double chainY2 = leftY + 4;
-    DimD(placed, chainY2, nearLine, chainY2, 0, fx, 9.5, nullptr, 1);
-    DimD(nearLine, chainY2, farLine, chainY2, 0, fx, 9.5, nullptr, 1);
-    DimD(farLine, chainY2, placed - o1 * m, chainY2, 0, fx, 9.5, nullptr, 1);
+    DimChain({{placed, chainY2}, {nearLine, chainY2}, {farLine, chainY2}, {placed - o1 * m, chainY2}}, 0, fx, 9.5, 1);
 
     outX = frontX;
     outY = frontY;
@@ -167,7 +164,9 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
 
     int count = static_cast<int>(edges.size());
     mfnTrimData(edges.data(), count);
-    for (int i = 0; i + 1 < count; ++i) DimD(edges[i], ya, edges[i + 1], ya, 0, fx, 9.5, nullptr, -1);
+    std::vector<std::pair<double, double>> beams;
+    for (int i = 0; i < count; ++i) beams.push_back({edges[i], ya});
+    DimChain(beams, 0, fx, 9.5, -1);
     DimD(edges[0], ya - 8, edges[count - 1], ya - 8, 0, fx, 7.5, nullptr, -1);
     chainEndX = edges[count - 1];
     chainEndY = y0;
@@ -178,8 +177,7 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     const double rear = plateEnd + beamWidth * m, top = ya + beamHeight * fy;
     HatchedOutline({plateEnd, rear, rear, plateEnd}, {ya, ya, top, top}, kUnder, 5);
     DimD(plateEnd, ya, rear, ya, 0, fx, 9.5, nullptr, -1);
-    DimD(rear, top, rear, y0, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
-    DimD(rear, y0, rear, ya, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
+    DimChain({{rear, top}, {rear, y0}, {rear, ya}}, kPi / 2, fy, 9.5, 1, 1, -f2);
     // The overall height stands clear of the extension lines of the two
     // parts before it.
     DimD(rear + 10 * f2, top, rear + 10 * f2, ya, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
@@ -226,8 +224,7 @@ void CDrawGrp::mfvDrawDmHb(double x0, double y0, double& chainEndX, double& chai
     // Measured from beyond the beam's own dimensions, so that the pile's
     // extension lines at the slide-plate top do not run through them.
     const double pileDims = rear + 18 * f2;
-    DimD(pileDims, y0, pileDims, pileTop, kPi / 2, fy, 6.0, nullptr, 1, 1, -f2);
-    DimD(pileDims, pileFoot, pileDims, y0, kPi / 2, fy, 6.0, nullptr, 1, 1, -f2);
+    DimChain({{pileDims, pileFoot}, {pileDims, y0}, {pileDims, pileTop}}, kPi / 2, fy, 6.0, 1, 1, -f2);
     DimD(rear + 22.5 * f2, pileFoot, rear + 22.5 * f2, pileTop, kPi / 2, fy, 7.5, nullptr, 1, 1, -f2);
 
     const double boards = pileRear + 0.1 * m;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_extent.h"
 #include "platform/text_codec.h"
 
 namespace zum::rebar_drawing {
@@ -28,6 +29,20 @@ inline double TextRunTrueType(const std::string& utf8, double height) {
         i += length;
     }
     return characters * height * 0.8;
+}
+
+// The run of a text as a sheet is rendered: a Chinese character as wide as
+// the text is high, any other character as a figure (core's rendered
+// figure width), times the width factor 0.8.
+inline double RenderedRun(const std::string& utf8, double height) {
+    double width = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        width += length >= 3 ? 1.0 : zum::core::kRenderedFigureWidth;
+        i += length;
+    }
+    return width * height * 0.8;
 }
 
 // Splits a text into lines whose TrueType run keeps within `width` (the

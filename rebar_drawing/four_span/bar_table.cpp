@@ -202,7 +202,8 @@ void CRebarDrawing::DrawBarTable4() {
         } else if (i == 5 || i == 6) {
             racks(row, {{"④", 4}});
         } else if (i == 7) {
-            racks(row, {{"①", 5}, {"③", 13.2}, {"②", 13.2}});
+            // N7's three racks, each in its own place as in the rows below.
+            racks(row, {{"①", 5}, {"②", 13.2}, {"③", 22.2}});
         } else if (i < 27) {
             racks(row, {{"①", 5}, {"②", 13.2}, {"③", 22.2}, {"④", 31.2}});
         }

@@ -5,6 +5,7 @@
 // G31, G32, G34, G35, the bent bottom-slab bars G38, G39, G41, G42 and the
 // wall bars G43 to G53. The numbers shown for the bent bars go to
 // m_bentAuxShown4 (and "4N31.NST") for the section's dimension chains.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -144,8 +145,14 @@ void ExtraBars4::TopBent(double xw, double a, double b) {
     Number(xw + b - 3 * u, y + v + 1.2 * u, a45);
     Number(xw - a - h / 2 - 3.3 * u, y + v / 2 - 1.5 * u, D2, 45);
     Number(xw + b + h / 2 - 1.5 * u, y + v / 2 + 3.3 * u, D2, -45);
-    Label(xw - a + D3 / 2 - 15 * u, y + v + 1.2 * u, S, 7.5, 2.7);
-    Number(xw - a + D3 / 2 - 4 * u, y + v - 3.7 * u, D3);
+    // The upper run's length stands over it between the bends' arcs where
+    // it has room there, else under it past the bend's radius; the label a
+    // row above the arcs.
+    Label(xw - a + D3 / 2 - 15 * u, y + v + 4.9 * u, S, 7.5, 2.7);
+    if (D3 >= 16 * u)
+        Number(xw - a + D3 / 2 - 4 * u, y + v + 1.2 * u, D3);
+    else
+        Number(std::max(xw - a + D3 / 2 - 4 * u, xw - a + 10 * u), y + v - 3.7 * u, D3);
     RadiusMark({xw - a, y + v}, r, true, false);
     const Point4 A{xw + b + 2 * u, y - 2 * u};
     Lines({A, {A.x - m, A.y + m}, {A.x - m, A.y}, A});

@@ -67,8 +67,8 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     m_anchorY = 140 * u;
     const double X = m_anchorX, Y = m_anchorY;
     InsertBlock("GJ", X, Y, m_layer);
-    text(X - 12 * u, Y - 12.5 * u, 2.5, "(" + Num(h1) + ")");
-    text(X + 121 * u, Y - 12.5 * u, 2.5, "(" + Num(h2) + ")");
+    text(X - 18.5 * u, Y - 14 * u, 2.5, "(" + Num(h1) + ")");
+    text(X + 126 * u, Y - 14 * u, 2.5, "(" + Num(h2) + ")");
     // The inner sizes stand in the block's bottom row, beside its "H0"
     // (the row runs from 30 to 37.5 above the insertion point, under the
     // row of the marks N21 to N25).

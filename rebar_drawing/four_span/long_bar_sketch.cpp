@@ -135,7 +135,9 @@ void Texts(CRebarDrawing& w, const std::vector<At>& points, const std::string& t
     const double u = w.m_scale;
     w.m_textHeight = 2.5 * u;
     w.m_textAngle = angle;
-    for (const At& p : points) w.TextAt(w.m_anchorX + p.x * u, w.m_anchorY + p.y * u, text);
+    // A length of 0 (a boss the frame does not have) is not dimensioned.
+    if (text != "0")
+        for (const At& p : points) w.TextAt(w.m_anchorX + p.x * u, w.m_anchorY + p.y * u, text);
     w.m_textAngle = 0;
 }
 

@@ -22,11 +22,15 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/four_span/n10_chain.h"
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::ClearOfLines;
+using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::Truncated;
@@ -40,6 +44,7 @@ struct Chain {
     std::string left, right, mark;
     double leftDx, rightDx, markDx;
 };
+
 
 // The dimensions of the section, one block a step: the outline with the
 // haunch and boss dimensions, the axis lines, then the chains below, left
@@ -362,8 +367,16 @@ void SectionDims4::Covers(double face, double bar, double barRight, double faceR
 void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
     int k = 0;
     double lastLine = yo;
+    const double h = w.m_textHeight;
     for (const Chain& c : chains) {
         ++k;
+        // The extension lines of the rows below rise through this row: its
+        // values keep clear of them within their own pieces.
+        std::vector<double> below;
+        for (size_t j = static_cast<size_t>(k); j < chains.size(); ++j) {
+            below.push_back(axis - chains[j].reach);
+            below.push_back(axis + chains[j].reach);
+        }
         const double y = Level(k);
         if (k > 1) dim.Line(axis, lastLine + u, axis, lastLine - 1.5 * u);
         dim.Line(axis - c.reach, yo - 1.5 * u, axis - c.reach, y - u);
@@ -372,8 +385,10 @@ void SectionDims4::WallChains(double axis, const std::vector<Chain>& chains) {
         dim.Line(axis - c.reach, y, axis + c.reach, y);
         dim.Tick(axis + c.reach, y, 1);
         dim.Tick(axis, y, 1);
-        dim.Text(axis - c.reach / 2 + c.leftDx * u, y + u, c.left);
-        dim.Text(axis + c.reach / 2 + c.rightDx * u, y + u, c.right);
+        dim.Text(ClearOfLines(axis - c.reach / 2 + c.leftDx * u, c.left, below, axis - c.reach, axis, h, u), y + u,
+                 c.left);
+        dim.Text(ClearOfLines(axis + c.reach / 2 + c.rightDx * u, c.right, below, axis, axis + c.reach, h, u), y + u,
+                 c.right);
         dim.Text(axis + c.markDx * u, y + 1.5 * u, c.mark);
         lastLine = y;
     }
@@ -517,8 +532,10 @@ void SectionDims4::ChainsAbove() {
         const double step = w.m_cornerBarStep;
         dim.Line(oX, yt + 1.5 * u, oX, yt + 8.5 * u);
         dim.Line(oX + 2 * step, yt + 1.5 * u, oX + 2 * step, yt + 8.5 * u);
+        // The value is wider than its two steps: it stands over the ends of
+        // their extension lines, which run 1.5 past the line.
         dim.Horizontal(oX, oX + 2 * step, yt + 7 * u, platform::StrFormat("2@%.0lf", step), oX + step - 6 * u,
-                       yt + 7 * u + u);
+                       yt + 8.5 * u);
     }
     {
         // The first middle wall's axis: dash, dot, dash, dot, dash upwards.
@@ -534,8 +551,8 @@ void SectionDims4::ChainsAbove() {
     }
     const double H2 = w.m_H2;
     {
-        const double xa = midX - H2 / 2 + w.m_midApexOffset;
-        const double left = xa - w.m_n10EdgeReach, right = xa + w.m_n10MidReach, y = above(3);
+        const N10Chain n10 = N10ChainOf(w, midX);
+        const double left = n10.left, right = n10.right, y = above(3);
         dim.Line(left, yt + 1.5 * u, left, y + u);
         dim.Line(right, yt + 1.5 * u, right, y + u);
         const double l = w.m_n10EdgeReach - w.m_midApexOffset + H2 / 2,
@@ -554,7 +571,13 @@ void SectionDims4::ChainsAbove() {
         dim.Horizontal(left, right, y, leftText, leftX, y + u);
         dim.Tick(axis, y, 1);
         dim.Text(rightX, y + u, rightText);
-        dim.Text(markX, y + markDy, "(" + mark + ")");
+        // The mark keeps clear of the values and of the upright lines through
+        // its row (the chain's ends, the axis, the N10 chain's ends).
+        const std::string label = "(" + mark + ")";
+        const N10Chain n10 = N10ChainOf(w, midX);
+        dim.Text(MarkOnRow(label, markX, left, right, {{leftX, leftText}, {rightX, rightText}},
+                           {left, right, axis, n10.left, n10.right}, w.m_textHeight, u),
+                 y + markDy, label);
     };
     {
         const double tE = w.m_topBendWall2Edge, tM = w.m_topBendWall2Mid;

@@ -18,6 +18,8 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
+#include "rebar_drawing/four_span/n10_chain.h"
 
 using zum::core::Bend45Setback;
 using zum::rebar_drawing::BarPen;
@@ -26,6 +28,7 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -353,8 +356,29 @@ void Sections4::RightMiddleSpanRows() {
     rightOfMid = 0;
     rightOfSide = 0;
     leftOfMid = 0;
-    {   // Row 1: top slab, outer dots.
-        const int index = CountOf((xRight - midR - w.m_A2) / ZB) - 4;
+    {   // Row 1: top slab, outer dots. The spacing label's text keeps clear
+        // of the extension lines of the N10 chain above the section: it
+        // takes the dot nearest its own whose text does.
+        const std::string label = StrFormat("N26 @%.0lf", ZB);
+        const N10Chain n10 = N10ChainOf(w, midX);
+        const double run = TextRunTrueType(label, w.m_textHeight);
+        auto clear = [&](int i) {
+            const double tx = xg - i * ZB + 4 * u;
+            for (const double line : {n10.left, n10.right})
+                if (line > tx - 0.5 * u && line < tx + run + 0.5 * u) return false;
+            return true;
+        };
+        int index = CountOf((xRight - midR - w.m_A2) / ZB) - 4;
+        for (int step = 1; !clear(index) && step <= nL + nR; ++step) {
+            if (index - step >= 0 && clear(index - step)) {
+                index -= step;
+                break;
+            }
+            if (index + step <= nL + nR && clear(index + step)) {
+                index += step;
+                break;
+            }
+        }
         double x = xg;
         for (int i = 0; i <= nL + nR; ++i) {
             x = xg - i * ZB;
@@ -364,8 +388,7 @@ void Sections4::RightMiddleSpanRows() {
             if (Beside(x - midR)) rightOfMid = x;
             if (Beside(x - sideIn)) rightOfSide = x;
             if (Beside(midL - x)) leftOfMid = x;
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u,
-                                             StrFormat("N26 @%.0lf", ZB));
+            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u, label);
         }
         e[1] = x;
     }

@@ -274,17 +274,20 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     // #[1] twice, rotated 90.
     const double y1 = bottom ? AY - 2 * u : AY - b.d1 - 2 * u;
     DimTwice(x0 - 1.5 * u, y1, xR + 4.5 * u, y1, b.d1, 90);
-    // #[2] twice.
+    // #[2] twice. Under the bottom form's left leg it stands a row below
+    // the bar, clear of the leg's own value #[1] beside the leg; the bend
+    // length beside it keeps to its row.
+    const double underLeft = AY - 5.5 * u;
     if (!bottom)
         DimTwice(x0 + b.d2 / 2 - (auxiliary ? 7 : 6) * u, AY + 1.5 * u, xR - b.d2 / 2 - 2 * u, AY + 1.5 * u, b.d2);
     else
-        DimTwice(x0 + b.d2 / 2 - 6 * u, AY - 4.5 * u, xR - b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
+        DimTwice(x0 + b.d2 / 2 - 6 * u, underLeft, xR - b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
     // The 45-degree bend length at the outer bends, then at the inner ones.
     if (!bottom) {
         Text(xa - 5 * u, AY + 1.5 * u, a45);
         Again(xR - b.d2 - (auxiliary ? 5 : 3) * u, AY + 1.5 * u, 0);
     } else {
-        Text(xa - (auxiliary ? 4 : 2) * u, AY - 4.5 * u, a45);
+        Text(xa - (auxiliary ? 4 : 2) * u, underLeft, a45);
         Again(xR - b.d2 - (auxiliary ? 6 : 4) * u, AY - 4.5 * u, 0);
     }
     if (auxiliary || d4 >= 50 * u) {

@@ -65,8 +65,8 @@ void CRebarDrawing::DrawHaunchStirrups1() {
         m_textHeight = height * u;
         Text2At(x, y, t);
     };
-    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a) + ")");
-    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, "(" + Num(b) + ")");
+    text(X0 - 18.5 * u, Y0 - 14 * u, 2.5, "(" + Num(a) + ")");
+    text(X0 + 126 * u, Y0 - 14 * u, 2.5, "(" + Num(b) + ")");
     text(X0 + 35.7 * u, Y0 + 31.8 * u, 4.5, Num(hT));
     text(X0 + 58.7 * u, Y0 + 31.8 * u, 4.5, Num(hB));
     text(X0 + 81.7 * u, Y0 + 31.8 * u, 4.5, Num(hW));

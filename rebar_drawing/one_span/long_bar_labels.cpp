@@ -105,7 +105,9 @@ void WriteLongBarViewLabels(CRebarDrawing& dwg, LongBarFace face, bool hasLongBa
                             double anchorY, const LongBarViewTexts& texts) {
     const double u = dwg.m_scale;
     const PlanLabels& plan = PlanOf(face, hasLongBars, obtuse);
+    // A length of 0 (a boss the frame does not have) is not dimensioned.
     auto text = [&](double x, double y, double height, const std::string& t) {
+        if (t == "0") return;
         dwg.m_textHeight = height * u;
         dwg.TextAt((anchorX + x) * u, (anchorY + y) * u, t);
     };

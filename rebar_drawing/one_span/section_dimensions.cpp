@@ -233,7 +233,8 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     c.Line(x, yB, x, yT);
     c.TickV(x, yT);
     c.TickV(x, s.yL);
-    c.Text(x - u, s.yL - 5 * u, Num(yT - s.yL), 90);
+    // The value of the short piece above yL stands below it, clear of yL's line.
+    c.Text(x - u, s.yL - 6 * u, Num(yT - s.yL), 90);
     c.Text(x - u, yT - s.H / 2 - 19 * u,
            StrFormat("N21 @%.0lfX%s=%s   ", s.ZD, StrFormat("%d", s.nO).c_str(), Num(s.nO * s.ZD).c_str()), 90);
     c.Text(x - 1.5 * u, yB + 1.7 * u, Num(s.y0 - yB), 90);

@@ -141,7 +141,9 @@ void CRebarDrawing::DrawBarDetail3_G30G31(const BarRow& bar) {
         p.Text(x0 + dm[2] + u3, Y + u4, p.t[3], 45);
         p.Text(xW - r31e - 2 * u, Y + H + 1.5 * u, p.tB);
         p.Text(xW + r31m - 3 * u, Y + H + 1.5 * u, p.tB);
-        p.MarkLine(xm - 16 * u, dm[4] <= 45 * u ? Y - 3 * u : Y + H + 1.5 * u, m_shownMark);
+        // Over a short raised run the label stands a row above the bends'
+        // arcs (under it, it would run into the slope triangle).
+        p.MarkLine(xm - 16 * u, dm[4] <= 45 * u ? Y + H + 5 * u : Y + H + 1.5 * u, m_shownMark);
         p.Text(xm - 4 * u, Y + H - 4 * u, p.t[4]);
         p.Text(xW + r31m + u1, Y + u2, p.t[3], -45);
         p.Text(xW + r31m + W - 4 * u, Y - 4 * u, p.tB);

@@ -10,6 +10,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 class DetailBar3 : public zum::rebar_drawing::BarPen {
 public:
@@ -41,6 +42,12 @@ public:
     }
 
     std::string DiameterAndLength() const { return platform::StrFormat("Ф%.0lf  L=%.0lf", d, length); }
+    // How far after a mark's start the text that follows it on its line
+    // starts: gap paper units as the layout has it, or past the mark as a
+    // reader's font sets it, whichever is further.
+    double AfterMark(const std::string& mark, double gap) const {
+        return std::max(gap * u, zum::rebar_drawing::TextRunTrueType(mark, w.m_textHeight) + u);
+    }
     // The mark followed, gap paper units to its right, by diameter and single length.
     void MarkLine(double x, double y, const std::string& mark, double gap = 10) const {
         Text(x, y, mark);

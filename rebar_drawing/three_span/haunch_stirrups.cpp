@@ -65,8 +65,8 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     m_anchorX = X0;
     m_anchorY = Y0;
     InsertBlock("GJ", X0, Y0, "C");
-    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a5) + ")");
-    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, "(" + Num(a7) + ")");
+    text(X0 - 18.5 * u, Y0 - 14 * u, 2.5, "(" + Num(a5) + ")");
+    text(X0 + 126 * u, Y0 - 14 * u, 2.5, "(" + Num(a7) + ")");
     const double hT = Truncated(m_D1 - 2 * (c - ds));
     const double hB = Truncated(m_D2 - 2 * (c - ds));
     const double hW = Truncated(m_H1 - 2 * (c / std::sin(theta) - ds) + 0.5);

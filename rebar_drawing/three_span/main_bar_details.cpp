@@ -19,6 +19,7 @@ using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
 using zum::rebar_drawing::BarOutline;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 using platform::StrFormat;
@@ -156,7 +157,13 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     p.Text(xA + dm[2] + W + 0.5 * dm[4], Y + H + 1.5 * u, p.t[4]);
     p.Text(xW + c4 - 5 * u, Y + 1.5 * u, p.t[5]);
     p.MarkLine(xW + c4 - 20 * u, Y - 4 * u, bar.mark);
-    p.Text(xC - 0.25 * dm[6] - 6 * u, Y + H + 1.5 * u, p.t[6] + "/2");
+    // The half run to the centre line stands over it, or under it where the
+    // run is too short to keep it clear of the last bend's arc.
+    {
+        const double x = xC - 0.25 * dm[6] - 6 * u, arc = xW + 2 * Db + r35m + W - 2 * u;
+        const bool onArc = x < arc + TextRunTrueType(p.tB, m_textHeight) + 0.5 * u;
+        p.Text(x, onArc ? Y + H - 4 * u : Y + H + 1.5 * u, p.t[6] + "/2");
+    }
 
     const double x3 = xA + dm[2] + W + dm[4];
     p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
@@ -202,7 +209,16 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
     p.Text(xW + r30m + W - 2 * u, Y - 4 * u, p.tB);
     if (H >= 9 * u) p.Text(xA + dm[2] + 0.5 * W - 3.5 * u, Y + 0.5 * H - 1.4 * u, p.t[3], 45);
     p.Text(xW + r30m + 0.5 * W - 1.3 * u, Y + 0.5 * H + 3.4 * u, p.t[3], -45);
-    p.MarkLine(xW + c3 - 18 * u, Y + H + 1.5 * u, bar.mark);
+    // The label stands over the raised run between the bends' arcs, or a row
+    // higher where it would run into them.
+    {
+        const double h = m_textHeight, x = xW + c3 - 18 * u;
+        const double end = x + 10 * u + TextRunTrueType(p.DiameterAndLength(), h);
+        const double arc1 = xW - r31e - Dt - 2 * u, arc2 = xW + r30m - 3 * u - (H < 9 * u ? u : 0);
+        const double arcRun = TextRunTrueType(p.tB, h);
+        const bool onArc = (x < arc1 + arcRun + 0.5 * u && end > arc1) || (x < arc2 + arcRun + 0.5 * u && end > arc2);
+        p.MarkLine(x, Y + H + (onArc ? 5 : 1.5) * u, bar.mark);
+    }
     p.Text(xW + c3 - 3 * u, Y + H - 4 * u, p.t[4]);
     p.Text(xC - 0.25 * dm[5] - 8 * u, Y + 1.5 * u, p.t[5] + "/2");
 
@@ -240,7 +256,13 @@ void CRebarDrawing::DrawBarDetail3_N6(const BarRow& bar) {
     p.Text(x6 + W - 2 * u, Y + H + 1.5 * u, p.tB);
     p.MarkLine(xA + 0.5 * dm[2] - 18 * u, Y + 1.5 * u, bar.mark);
     p.Text(x6 + 0.5 * W - 3.5 * u, Y + 0.5 * H - 0.9 * u, p.t[3], 45);
-    p.Text(xC - 0.25 * dm[4] - 5 * u, Y + H + 1.5 * u, p.t[4] + "/2");
+    // The half run to the centre line stands over it, or under it where the
+    // run is too short to keep it clear of the bend's arc.
+    {
+        const double x = xC - 0.25 * dm[4] - 5 * u, arc = x6 + W - 2 * u;
+        const bool onArc = x < arc + TextRunTrueType(p.tB, m_textHeight) + 0.5 * u;
+        p.Text(x, onArc ? Y + H - 4 * u : Y + H + 1.5 * u, p.t[4] + "/2");
+    }
 
     p.Lines({{x6, Y}, {x6, Y + R}, {x6 + 0.707 * R, Y + R - 0.707 * R}});
     p.Text(x6 - 13 * u, Y + 1.5 * u, "R=" + p.tR);
@@ -271,7 +293,7 @@ void CRebarDrawing::DrawBarDetail3_N7(const BarRow& bar) {
     p.Text(xA - 1.5 * u, Y - dm[1] - 2 * u, p.t[1], 90);
     p.Text(m_detailX5 + 20 * u, Y - 4 * u, p.t[2]);
     p.Text(xA + 0.5 * dm[2] - 12 * u, Y + 1.5 * u, bar.mark);
-    p.Text(xA + 0.5 * dm[2] - 9.3 * u, Y + 1.5 * u, "  " + p.DiameterAndLength());
+    p.Text(xA + 0.5 * dm[2] - 12 * u + p.AfterMark(bar.mark, 2.7), Y + 1.5 * u, "  " + p.DiameterAndLength());
     p.Text(x7 - 3 * u - (low ? 2 * u : 0), Y + 1.5 * u, p.tB);
     p.Text(x7 + 0.5 * W - 1.3 * u - (low ? u : 0), Y - 0.5 * H + 4.4 * u, p.t[3], -45);
     p.Text(x7 + W - 3 * u, Y - H - 4 * u, p.tB);

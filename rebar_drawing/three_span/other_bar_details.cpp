@@ -311,6 +311,6 @@ void CRebarDrawing::DrawBarDetail3_N25to27(const BarRow& bar) {
     p.Text(x - dm[1] - 2 * u, Y4 + 1.5 * u, p.t[1]);
     const double ym = Y4 - 0.5 * (Y4 - yb);
     p.Text(x - 1.5 * u, ym - 16 * u, bar.mark, 90);
-    p.Text(x - 1.5 * u, ym - 13.3 * u, "   " + p.DiameterAndLength(), 90);
+    p.Text(x - 1.5 * u, ym - 16 * u + p.AfterMark(bar.mark, 2.7), "   " + p.DiameterAndLength(), 90);
     p.Text(x + 4 * u, ym - 6 * u, p.t[2], 90);
 }

@@ -18,6 +18,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/row_mark.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -25,6 +26,7 @@ using zum::rebar_drawing::ChainOrder;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 
@@ -254,7 +256,11 @@ void SectionDims3::BarRow(int k, double left, double right, const std::string& m
     for (double x : {c.xM - left, c.xM, c.xM + right}) pen.TickH(x, y);
     pen.Text(c.xM - left / 2 - 4 * c.u, y + c.u, Num(left));
     pen.Text(c.xM + right / 2 - 4 * c.u, y + c.u, Num(right));
-    if (!mark.empty()) pen.Text(c.xM + 2 * c.u, y + c.u, "(" + mark + ")");
+    if (!mark.empty())
+        pen.Text(MarkOnRow("(" + mark + ")", c.xM + 2 * c.u, c.xM - left, c.xM + right,
+                           {{c.xM - left / 2 - 4 * c.u, Num(left)}, {c.xM + right / 2 - 4 * c.u, Num(right)}},
+                           {c.xM - left, c.xM, c.xM + right}, dwg.m_textHeight, c.u),
+                 y + c.u, "(" + mark + ")");
     pen.Line(c.xM - left, above, c.xM - left, y - t);
     pen.Line(c.xM + right, above, c.xM + right, y - t);
 }
@@ -400,7 +406,9 @@ void SectionDims3::AuxRow(int k, double left, double right, double leftText, dou
     for (double x : {left, c.xM, right}) pen.TickH(x, y);
     pen.Text(leftAt, y + c.u, Num(leftText));
     pen.Text(rightAt, y + c.u, Num(rightText));
-    pen.Text(c.xM + 2 * c.u, y + c.u, "(" + mark + ")");
+    pen.Text(MarkOnRow("(" + mark + ")", c.xM + 2 * c.u, left, right, {{leftAt, Num(leftText)}, {rightAt, Num(rightText)}},
+                       {left, c.xM, right}, dwg.m_textHeight, c.u),
+             y + c.u, "(" + mark + ")");
     pen.Line(left, yTop + t, left, y + t);
     pen.Line(right, yTop + t, right, y + t);
 }
@@ -410,7 +418,9 @@ void SectionDims3::ChainsAbove() {
         const double y = Above(1);
         pen.Line(c.xO, yTop + t, c.xO, yTop + t + r);
         pen.Horizontal(c.xO, c.xO + 3 * c.q[7], y);
-        pen.Text(c.xO + 1.5 * c.q[7] - 6 * c.u, y + c.u, StrFormat("3@%.0lf", c.q[7]));
+        // The value, which may be wider than its three spacings, stands over
+        // the ends of their extension lines, which run t past the line.
+        pen.Text(c.xO + 1.5 * c.q[7] - 6 * c.u, y + t, StrFormat("3@%.0lf", c.q[7]));
         pen.Line(c.xO + 3 * c.q[7], y + t, c.xO + 3 * c.q[7], yTop + t);
     }
     {

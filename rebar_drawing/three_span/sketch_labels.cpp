@@ -15,6 +15,8 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
     const double u = dwg.m_scale;
     const double previousHeight = dwg.m_textHeight;
     for (const SketchLabel& l : labels) {
+        // A length of 0 (a boss the frame does not have) is not dimensioned.
+        if (l.text == "0") continue;
         double x = l.x;
         // Upright texts read along the y axis, so only their x mirrors.
         if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - platform::GbkByteLength(l.text) * kByteWidth * l.height / 2.5

@@ -1,6 +1,7 @@
 // The single-bar drawings of the auxiliary bars of the two-cell frame,
 // labelled with the numbers they are drawn under. Most stand in the column
 // at the foot of the sheet; the wall bars beside N7 and in the lower left corner.
+#include <algorithm>
 #include <string>
 
 #include "core/bar_mark.h"
@@ -70,8 +71,14 @@ void CRebarDrawing::DrawBarDetail2_G29G30(const BarRow& bar) {
     p.Number(x0 + a2 + w / 2 - 4 * u + a4, y + h / 2 - u, a3, 45);
     p.Number(x0 + a2 + w / 2 - 4 * u, y + h / 2 - u, a3, 45);
     p.Number(x0 + a2 + a4 + w + w / 2 - u, y + h / 2 + 3 * u, a3, -45);
-    p.Number(xM - 4 * u, y + h - 4 * u, a4);
-    p.Label(xM - 16 * u, y + h + 2.5 * u, p.Length(), 18);
+    // The upper run's length stands over it beside the bend's arc where it
+    // has room there, else under it past the bend's radius; the label a row
+    // above the arc.
+    if (a4 >= 16 * u)
+        p.Number(xM - 4 * u, y + h + 1.5 * u, a4);
+    else
+        p.Number(std::max(xM - 4 * u, x4 + 10 * u), y + h - 4 * u, a4);
+    p.Label(xM - 16 * u, y + h + 5 * u, p.Length(), 18);
     p.Lines({{x4, y + h}, {x4, y + h - R}, {x4 - c, y + h - R + c}});
     p.Radius(x4 + 1.5 * u, y + h - 4 * u);
     p.SlopeTriangle(xM + a4 / 2 + u, y - 5 * u, k, h);

@@ -53,8 +53,8 @@ void CRebarDrawing::DrawHaunchStirrups2() {
         m_textHeight = height * u;
         TextAt(x, y, t);
     };
-    text(X0 - 12 * u, Y0 - 12.5 * u, 2.5, StrFormat("(%0.lf)", a));
-    text(X0 + 121 * u, Y0 - 12.5 * u, 2.5, StrFormat("(%0.lf)", b));
+    text(X0 - 18.5 * u, Y0 - 14 * u, 2.5, StrFormat("(%0.lf)", a));
+    text(X0 + 126 * u, Y0 - 14 * u, 2.5, StrFormat("(%0.lf)", b));
     const double hT = Truncated(m_D1 - 2 * (HC - d));
     text(X0 + 26 * u, Y0 + 31.8 * u, 4.5, Num(hT));
     text(X0 + 49 * u, Y0 + 31.8 * u, 4.5, Num(Truncated(m_D2 - 2 * (HC - d))));

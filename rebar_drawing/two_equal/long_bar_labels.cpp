@@ -94,7 +94,9 @@ void WriteTwoSpanPlanLabels(CRebarDrawing& dwg, TwoSpanPlan plan, bool obtuse, d
                             const TwoSpanPlanTexts& texts) {
     const double u = dwg.m_scale;
     const PlanPlaces& places = PlacesOf(plan, obtuse);
+    // A length of 0 (a boss the frame does not have) is not dimensioned.
     auto put = [&](At at, double height, const std::string& text) {
+        if (text == "0") return;
         dwg.m_textHeight = height * u;
         dwg.TextAt((anchorX + at.x) * u, (anchorY + at.y) * u, text);
     };

@@ -148,7 +148,12 @@ void CRebarDrawing::DrawBarDetail2_N7(const BarRow& bar) {
 void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2), a3 = p.a(3), R = p.R();
-    const double xB = m_refX + m_anchorX - 22.2 * u, yb = m_anchorY;
+    // Beyond the section's chains on its right (the frame height's line
+    // stands 25 units out, its extension lines 26.5): its height value,
+    // upright left of its face (the bend R left of its end), keeps a unit
+    // clear of them.
+    const double xB = std::max({m_refX + m_anchorX - 22.2 * u, m_refX + 34 * u, m_refX + 30 * u + R});
+    const double yb = m_anchorY;
     const double xe = xB + a3 / 2;
     p.ArcBar({{xe, yb + a1}, {xe, yb}, {xB, yb}, {xB - R, yb + R}, {xB - R, yb + a2 - R}, {xB, yb + a2}, {xe, yb + a2},
               {xe, yb + a2 - a1}},
@@ -161,7 +166,9 @@ void CRebarDrawing::DrawBarDetail2_N71(const BarRow& bar) {
     p.Text(xB + 2 * u, yl, "N7'", 90);
     p.Text(xB + 2 * u, yl + 9 * u, platform::StrFormat("Ф%.0lf", p.d()), 90);
     p.Text(xB + 2 * u, yl + 19 * u, p.Length(), 90);
-    p.Number(xB - 4 * u, yb + a2 / 2 - 6 * u, a2, 90);
+    // Its height upright left of its face, which a large bend radius puts
+    // further out than 4 units.
+    p.Number(std::min(xB - 4 * u, xB - R - u), yb + a2 / 2 - 6 * u, a2, 90);
     p.Radius(xB + 2 * R, yb + R);
     p.Radius(xB + R, yb + a2 - R);
     p.ArcBar({{xB - R, yb + R}, {xB, yb + R}, {xB, yb}}, {}, 0, Colour::White);

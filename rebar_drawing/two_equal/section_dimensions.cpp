@@ -19,6 +19,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/row_mark.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -28,6 +29,7 @@ using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::MarkOnRow;
 
 namespace {
 
@@ -69,6 +71,14 @@ private:
     // long one; likewise the boss heights beside the drawn chamfer.
     void HaunchHeight(double x, double m, bool leftOfLine);
     void BossHeight(double x, bool leftOfLine);
+    // Where the mark of a bar whose chain reaches half each side of the
+    // middle wall's axis starts: beside the axis, clear of the line and of
+    // both halves' value (the same text, at leftX and rightX).
+    double MarkBesideAxis(double half, const std::string& mark, double leftX, double rightX,
+                          const std::string& value) const {
+        return MarkOnRow(mark, s.xC + u, s.xC - half, s.xC + half, {{leftX, value}, {rightX, value}},
+                         {s.xC - half, s.xC, s.xC + half}, dwg.m_textHeight, u);
+    }
 
     CRebarDrawing& dwg;
     const TwoSpanSection& s;
@@ -319,7 +329,8 @@ void SectionDims2::MiddleBarsBelow() {
         pen.Line(xC - half, y, xC + half, y);
         pen.Text(xC - half / 2 - 6 * u, y + u, bar.half);
         pen.Text(xC + half / 2 - 2 * u, y + u, bar.half);
-        pen.Text(xC - 5 * u, y + 1.5 * u, "(" + bar.number + ")");
+        pen.Text(MarkBesideAxis(half, "(" + bar.number + ")", xC - half / 2 - 6 * u, xC + half / 2 - 2 * u, bar.half),
+                 y + 1.5 * u, "(" + bar.number + ")");
         pen.TickH(xC, y);
         pen.TickH(xC + half, y);
         pen.Line(xC + half, y + 7 * u, xC + half, y - e);
@@ -500,7 +511,8 @@ void SectionDims2::ChainsAbove() {
         pen.Line(xC - half, y, xC + half, y);
         pen.Text(xC - half / 2 - 6 * u, y + u, bar.half);
         pen.Text(xC + half / 2 - 2 * u, y + u, bar.half);
-        pen.Text(xC - 5 * u, y + 1.5 * u, "(" + bar.number + ")");
+        pen.Text(MarkBesideAxis(half, "(" + bar.number + ")", xC - half / 2 - 6 * u, xC + half / 2 - 2 * u, bar.half),
+                 y + 1.5 * u, "(" + bar.number + ")");
         pen.TickH(xC, y);
         pen.TickH(xC + half, y);
         pen.Line(xC + half, y + e, xC + half, yFoot);

@@ -3,6 +3,7 @@
 // sheet's layout gave it. One drawing stands for the bar of both spans:
 // where the spans differ, a text gives the left and the right span's value
 // separated by a comma.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -170,8 +171,14 @@ void CRebarDrawing::DrawBarDetail2U_G29G30(const BarRow& bar) {
     if (d4 >= 40 * u) pen.Number(P[5] - 3 * u, T + 1.5 * u, bend);
     pen.Number(P[3] - 0.3535 * d3 - 4 * u, Y + ht / 2 - u, d3, 45);
     pen.Number(P[6] + 0.3535 * d3 - u, Y + ht / 2 + 3 * u, d3, -45);
-    pen.Number(xF - 4 * u, T - 4 * u, d4, 0);
-    LabelGroup(pen, *this, bar, xF - 16 * u, d4 < 40 * u ? T + 2.5 * u : T + 1.5 * u, 8 * u, 18 * u);
+    // The upper run's length stands over it beside the bends' arcs where it
+    // has room there, else under it past the bend's radius; the label a row
+    // above the arcs.
+    if (d4 >= 16 * u)
+        pen.Number(xF - 4 * u, T + 1.5 * u, d4, 0);
+    else
+        pen.Number(std::max(xF - 4 * u, P[4] + 10 * u), T - 4 * u, d4, 0);
+    LabelGroup(pen, *this, bar, xF - 16 * u, T + 5 * u, 8 * u, 18 * u);
     pen.Lines({{P[4], T}, {P[4], T - R}, {P[4] - 0.707 * R, T - 0.293 * R}});
     if (g30 && d4 < 45 * u)
         pen.Text(P[4] - 0.5 * u, T - 7 * u, "R=" + m_bendRadiusText);

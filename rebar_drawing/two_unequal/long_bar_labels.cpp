@@ -31,7 +31,10 @@ public:
         : w(dwg), sheet(sheet), u(sheet.u), x0(sheet.originX), y0(y), layer(layer) {}
 
     // A number, a run of equal spacings ("22X200") or the bar size ("12@200").
-    void Value(double value, At at) { Text(at, Num(value), 2.5); }
+    // A length of 0 (a boss the frame does not have) is not dimensioned.
+    void Value(double value, At at) {
+        if (Num(value) != "0") Text(at, Num(value), 2.5);
+    }
     void Group(double count, At at) { Text(at, Num(count) + "X" + Num(sheet.sp), 2.5); }
     void Diameter(At at) { Text(at, StrFormat("%d@%s", sheet.dOut, Num(sheet.sp).c_str()), 2.5); }
     void Digit(const std::string& digit, At at) { Text(at, digit, 2.5); }

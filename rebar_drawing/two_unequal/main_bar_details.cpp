@@ -13,6 +13,8 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
+#include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::Bend45Arc;
 using zum::rebar_drawing::BarRow;
@@ -24,7 +26,9 @@ using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
+using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -135,17 +139,28 @@ void DrawTopBentDetail(CRebarDrawing& w, const BarRow& bar, double Y, bool secon
     pen.Number(xR + 4.48 * u, Y - 5.3 * u, d1, 90);
     pen.Number(xL + d2 / 2 - 5.35 * u, Y + 1.5 * u, d2, 0);
     pen.Number(xR - d8 / 2 - 5.3 * u, Y + 1.5 * u, d8, 0);
-    pen.Number(P[2] + 2.7 * u, Y + 0.2 * u, d3, -45);
-    pen.Number(P[10] + 2.7 * u, Y + 0.2 * u, d3, -45);
+    // Each crank's length down its slope, a unit further along it than the
+    // bend's arc above it reaches.
+    pen.Number(P[2] + 3.7 * u, Y - 0.8 * u, d3, -45);
+    pen.Number(P[10] + 3.7 * u, Y - 0.8 * u, d3, -45);
     pen.Number(P[9] - 9.6 * u, Y - 6.48 * u, d3, 45);
     pen.Number(P[17] - 9.6 * u, Y - 6.48 * u, d3, 45);
     pen.Number((P[2] + P[9]) / 2 - 5.3 * u, Y - e + 1.5 * u, d9, 0);
     pen.Number((P[10] + P[17]) / 2, Y - e + 1.5 * u, d10, 0);
     const double xMid = xM + (d12 - d11) / 2;
     pen.Number(xMid - 4.6 * u, Y - 3.7 * u, d5);
-    pen.Text(xMid - 18 * u, Y + 1.5 * u,
-             StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", bar.mark.c_str(), d, bar.length));
     const double bend = Bend45Arc(d);
+    // The label over the run across the middle wall, or a row higher where
+    // that run is too short to keep it clear of the bends' arcs at its ends.
+    {
+        const std::string label =
+            StrFormat(second ? "%sФ%.0lf    L=%.0lf" : "%sФ%.0lf   L= %.0lf", bar.mark.c_str(), d, bar.length);
+        const double h = w.m_textHeight, x = xMid - 18 * u, end = x + TextRunTrueType(label, h);
+        const double arcRun = TextRunTrueType(Num(bend), h);
+        const bool onArc = (x < P[9] - 1.8 * u + arcRun + 0.5 * u && end > P[9] - 1.8 * u) ||
+                           (x < P[10] + arcRun + 0.5 * u && end > P[10]);
+        pen.Text(x, onArc ? Y + 5 * u : Y + 1.5 * u, label);
+    }
     for (int i : {6, 13, 14, 5})
         if (!(second && i == 13)) pen.Number(P[i] - 2.86 * u, Y - e - 4.2 * u, bend);
     pen.Number(P[2], Y + 1.5 * u, bend);

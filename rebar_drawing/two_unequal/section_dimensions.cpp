@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/format.h"
 #include "platform/text_codec.h"
@@ -18,11 +19,14 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/row_mark.h"
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DimensionChain;
+using zum::rebar_drawing::ClearOfLines;
+using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 
@@ -70,30 +74,47 @@ void CRebarDrawing::DrawSectionDims2U() {
             }
         }
     }
-    // The number a bar is shown under, in brackets u above y, when it has one.
-    auto markText = [&](double x, double y, const std::string& mark) {
-        if (!mark.empty()) ch.Text(x, y + u, "(" + mark + ")");
+    // The number a bar is shown under, in brackets u above y, when it has
+    // one: beside the middle wall's axis (a line from below the section to
+    // above it) on the row of the bar's chain, clear of the axis, of the
+    // chain's ends (reach each side) and of its values (the same text at
+    // leftX and rightX).
+    auto markText = [&](double reach, double leftX, double rightX, const std::string& value, double y,
+                        const std::string& mark) {
+        if (mark.empty()) return;
+        ch.Text(MarkOnRow("(" + mark + ")", xM + u, xM - reach, xM + reach, {{leftX, value}, {rightX, value}},
+                          {xM - reach, xM, xM + reach}, m_textHeight, u),
+                y + u, "(" + mark + ")");
     };
     const bool g29 = AuxBarPresent(29), g30 = AuxBarPresent(30), g34 = AuxBarPresent(34), g35 = AuxBarPresent(35);
 
     // ---- Below the section ----------------------------------------------------
     const double y0 = yB - g - t;
     // The middle block under the middle wall: the reach of N9 and of the
-    // bent bottom auxiliary bars, a row each.
+    // bent bottom auxiliary bars, a row each. The covers' lines at the
+    // walls' faces and the rows' extension lines run down through the rows
+    // from under the section: each row's values keep clear of them.
+    const double xLi = S.xLi, xMl = S.xMl, xMr = S.xMr, xRi = S.xRi;
+    std::vector<double> through{xLi + g, xMl - g, xMr + g, xRi - g};
+    if (g34 || g35) through.insert(through.end(), {xM - S.NL, xM + S.NL});
+    if (g34) through.insert(through.end(), {xM - S.NL - S.lB, xM + S.NL + S.lB});
+    auto value = [&](double x, double left, double right, double yr, const std::string& text) {
+        ch.Text(ClearOfLines(x, text, through, left, right, m_textHeight, u), yr + u, text);
+    };
     double y = y0;
     auto reachNL = [&](double yr) {
         ch.Across(yr, {xM - S.NL, xM, xM + S.NL});
         ch.Line(xM - S.NL, y0, xM - S.NL, yr - t);
         ch.Line(xM + S.NL, y0, xM + S.NL, yr - t);
-        ch.Text(xM - S.NL / 2 - 6 * u, yr + u, Num(S.NL));
-        ch.Text(xM + S.NL / 2 - 2 * u, yr + u, Num(S.NL));
-        markText(xM - 5 * u, yr - 0.5 * u, mark35);
+        value(xM - S.NL / 2 - 6 * u, xM - S.NL, xM, yr, Num(S.NL));
+        value(xM + S.NL / 2 - 2 * u, xM, xM + S.NL, yr, Num(S.NL));
+        markText(S.NL, xM - S.NL / 2 - 6 * u, xM + S.NL / 2 - 2 * u, Num(S.NL), yr - 0.5 * u, mark35);
     };
     if (g34 && g35) reachNL(y -= r);
     y -= r;
     ch.Across(y, {xM - hb.n9LeftReach, xM, xM + hb.n9RightReach});
-    ch.Text(xM - hb.n9LeftReach / 2 - 4 * u, y + u, Num(hb.n9LeftReach));
-    ch.Text(xM + hb.n9RightReach / 2 - 4 * u, y + u, Num(hb.n9RightReach));
+    value(xM - hb.n9LeftReach / 2 - 4 * u, xM - hb.n9LeftReach, xM, y, Num(hb.n9LeftReach));
+    value(xM + hb.n9RightReach / 2 - 4 * u, xM, xM + hb.n9RightReach, y, Num(hb.n9RightReach));
     if (g35 && !g34) reachNL(y -= r);
     if (g34) {
         y -= r;
@@ -101,9 +122,9 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Across(y, {xM - reach, xM, xM + reach});
         ch.Line(xM - reach, y0, xM - reach, y - t);
         ch.Line(xM + reach, y0, xM + reach, y - t);
-        ch.Text(xM - reach / 2 - 6 * u, y + u, len34);
-        ch.Text(xM + reach / 2 - 2 * u, y + u, len34);
-        markText(xM - 5 * u, y - 0.5 * u, mark34);
+        value(xM - reach / 2 - 6 * u, xM - reach, xM, y, len34);
+        value(xM + reach / 2 - 2 * u, xM, xM + reach, y, len34);
+        markText(reach, xM - reach / 2 - 6 * u, xM + reach / 2 - 2 * u, len34, y - 0.5 * u, mark34);
     }
     // The thickness chain below the middle block, the overall length below it.
     const double yC = std::min(y0 - 3 * r, y - r), yL = yC - r;
@@ -111,7 +132,7 @@ void CRebarDrawing::DrawSectionDims2U() {
     // The corner bars: their leg and where the bars square to them start.
     ch.Line(xL, y0, xL, yC - t);
     ch.Across(y0 - 2 * r, {xL, xL + hb.n11Leg});
-    ch.Text(xL + hb.n11Leg / 2 - 4 * u, y0 - 2 * r + u, Num(hb.n11Leg));
+    value(xL + hb.n11Leg / 2 - 4 * u, xL, xL + hb.n11Leg, y0 - 2 * r, Num(hb.n11Leg));
     ch.Line(xL + hb.n11Leg, y0 - 2 * r, xL + hb.n11Leg, y0 - 2 * r + 7 * u);
     const std::string e1 = StrFormat("%.1lf", S.e1);
     if (S.e1 < 8 * u) {
@@ -120,12 +141,12 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Text(xL + S.e1 + 1.5 * u, y0 - r + u, e1);
     } else {
         ch.Across(y0 - r, {xL, xL + S.e1});
-        ch.Text(xL + S.e1 / 2 - 3.2 * u, y0 - r + u, e1);
+        value(xL + S.e1 / 2 - 3.2 * u, xL, xL + S.e1, y0 - r, e1);
     }
     ch.Line(xL + S.e1, y0 - r, xL + S.e1, y0);
     ch.Line(xR, y0, xR, yC - t);
     ch.Across(y0 - 2 * r, {xR - hb.x11Leg, xR});
-    ch.Text(xR - hb.x11Leg / 2 - 4 * u, y0 - 2 * r + u, Num(hb.x11Leg));
+    value(xR - hb.x11Leg / 2 - 4 * u, xR - hb.x11Leg, xR, y0 - 2 * r, Num(hb.x11Leg));
     ch.Line(xR - hb.x11Leg, y0 - 2 * r, xR - hb.x11Leg, y0 - 2 * r + 7 * u);
     const std::string e2 = StrFormat("%.1lf", S.e2);
     ch.Across(y0 - r, {xR - S.e2, xR});
@@ -133,28 +154,32 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Line(xR - S.e2, y0 - r, xR - S.e2 - 8 * u, y0 - r);
         ch.Text(xR - S.e2 - 8 * u - Width(e2, u) + 2 * u, y0 - r + u, e2);
     } else {
-        ch.Text(xR - S.e2 / 2 - 3.2 * u, y0 - r + u, e2);
+        value(xR - S.e2 / 2 - 3.2 * u, xR - S.e2, xR, y0 - r, e2);
     }
     ch.Line(xR - S.e2, y0 - r, xR - S.e2, y0);
 
     // Covers, wall thicknesses and clear spans; the covers' texts stand
     // outside their short dimension (below the chain inside the frame).
-    const double xLi = S.xLi, xMl = S.xMl, xMr = S.xMr, xRi = S.xRi;
     ch.Across(yC, {xL - g, xL, xLi, xLi + g, xMl - g, xMl, xMr, xMr + g, xRi - g, xRi, xR, xR + g});
     for (double x : {xL - g, xR + g}) ch.Line(x, y0, x, yL - t);
     for (double x : {xLi + g, xMl - g, xMr + g, xRi - g}) ch.Line(x, y0, x, yC - t);
     const std::string cw = Num(S.cw);
     ch.Text(xL - g - Width(cw, u), yC + u, cw);
     ch.Text(xR + g + u, yC + u, cw);
+    // Below the chain clear of the ends of the walls' lines, which run t
+    // past it.
     for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2})
-        ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u + u, cw);
+        ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u, cw);
     ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(m_H1));
     ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(m_leftClearSpan));
-    ch.Text(xM - 3 * u, yC + u, Num(m_H2));
+    // The middle wall's thickness stands right of the wall's axis, which
+    // runs down through its row and the overall length's; that one stands
+    // in the middle of the right span, clear of the covers above it.
+    ch.Text(xM + 0.5 * u, yC + u, Num(m_H2));
     ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(m_rightClearSpan));
     ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(m_H3));
     ch.Across(yL, {xR + g, xL - g});
-    ch.Text(xM - 5 * u, yL + u, Num(m_L));
+    ch.Text((xMr + xRi) / 2 - 5 * u, yL + u, Num(m_L));
 
     // The middle-wall axis, dash-dotted from below the section to above it.
     {
@@ -231,13 +256,13 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Across(yS, {xM - S.MR, xM, xM + S.MR});
         ch.Text(xM - S.MR / 2 - 6 * u, yS + u, Num(S.MR));
         ch.Text(xM + S.MR / 2 - 2 * u, yS + u, Num(S.MR));
-        markText(xM - 5 * u, yS - 0.5 * u, mark30);
+        markText(S.MR, xM - S.MR / 2 - 6 * u, xM + S.MR / 2 - 2 * u, Num(S.MR), yS - 0.5 * u, mark30);
     }
     if (g29) {
         const double y29 = yT + g + t, reach = S.MR - S.lT;
         ch.Across(y29, {xM - reach, xM, xM + reach});
         ch.Text(xM - reach / 2 - 6 * u, y29 + u, len29);
         ch.Text(xM + reach / 2 - 2 * u, y29 + u, len29);
-        markText(xM - 5 * u, y29 - 0.5 * u, mark29);
+        markText(reach, xM - reach / 2 - 6 * u, xM + reach / 2 - 2 * u, len29, y29 - 0.5 * u, mark29);
     }
 }

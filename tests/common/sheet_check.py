@@ -287,18 +287,67 @@ def _segments(e):
     return []
 
 
-def dimension_lines(entities, layers):
+# A tick or stub is matched to the point it marks when its middle lies
+# within TICK_MATCH of it: the writers round coordinates to three decimals,
+# so a tick's middle, taken from its rounded ends, may lie up to about
+# 0.0015 off the rounded end it marks.
+TICK_MATCH = 0.005
+
+
+def _on_segment(p, a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    length2 = dx * dx + dy * dy
+    t = 0.0 if length2 == 0 else min(1.0, max(0.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / length2))
+    return math.hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy) <= TICK_MATCH
+
+
+def _crossing(a, b, c, d):
+    """Whether two segments of some length are not parallel."""
+    ux, uy, vx, vy = b[0] - a[0], b[1] - a[1], d[0] - c[0], d[1] - c[1]
+    lu, lv = math.hypot(ux, uy), math.hypot(vx, vy)
+    return lu > 0 and lv > 0 and abs(ux * vy - uy * vx) > 1e-3 * lu * lv
+
+
+def dimension_lines(entities, layers, carried=False):
     """The dimension and extension lines on the dimension layers: every
-    segment there except the ticks and stubs, which are centred on an end of
-    another segment."""
+    segment there except the ticks and stubs, which cross another segment
+    with their middle on an end of it (within TICK_MATCH).
+
+    carried: for layers that also hold leaders and outlines (the
+    reinforcement sheets), where a tick marks any point of its line and an
+    extension line may run on past the dimension line: a tick is a segment
+    across a longer one with its middle on it, and the lines are those that
+    carry a tick."""
     segments = [seg for e in entities if e.dxf.layer in layers for seg in _segments(e)]
-    ends = {(round(x, 2), round(y, 2)) for a, b in segments for x, y in (a, b)}
-    lines = []
-    for a, b in segments:
-        middle = (round((a[0] + b[0]) / 2, 2), round((a[1] + b[1]) / 2, 2))
-        if middle not in ends:
-            lines.append((a, b))
-    return lines
+    cell = 4 * STRIP
+    grid = {}
+
+    def cells(a, b):
+        x0, x1 = sorted((a[0], b[0]))
+        y0, y1 = sorted((a[1], b[1]))
+        return [(i, j) for i in range(math.floor((x0 - TICK_MATCH) / cell), math.floor((x1 + TICK_MATCH) / cell) + 1)
+                for j in range(math.floor((y0 - TICK_MATCH) / cell), math.floor((y1 + TICK_MATCH) / cell) + 1)]
+
+    for k, (a, b) in enumerate(segments):
+        for c in (cells(a, b) if carried else set(cells(a, a) + cells(b, b))):
+            grid.setdefault(c, []).append(k)
+    ticks, carriers = set(), set()
+    for k, (a, b) in enumerate(segments):
+        middle = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        for o in grid.get((math.floor(middle[0] / cell), math.floor(middle[1] / cell)), ()):
+            c, d = segments[o]
+            if o == k or not _crossing(a, b, c, d):
+                continue
+            if carried:
+                if math.hypot(d[0] - c[0], d[1] - c[1]) > length and _on_segment(middle, c, d):
+                    ticks.add(k)
+                    carriers.add(o)
+            elif math.hypot(middle[0] - c[0], middle[1] - c[1]) <= TICK_MATCH or \
+                    math.hypot(middle[0] - d[0], middle[1] - d[1]) <= TICK_MATCH:
+                ticks.add(k)
+                break
+    return [seg for k, seg in enumerate(segments) if k not in ticks and (not carried or k in carriers)]
 
 
 STRIP = 20.0  # width of the strips the lines are filed under
@@ -313,10 +362,10 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
-def label_problems(entities, dimension_layers, ignore=()):
+def label_problems(entities, dimension_layers, ignore=(), carried=False):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
-    laid over a dimension or extension line, with the tolerances
-    TEXT_OVERLAP and LINE_INSET. Texts on
+    laid over a dimension or extension line (dimension_lines, with carried
+    as given), with the tolerances TEXT_OVERLAP and LINE_INSET. Texts on
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
     are left out."""
     boxes = []
@@ -350,7 +399,7 @@ def label_problems(entities, dimension_layers, ignore=()):
             a, b = _shrunk(box, m), _shrunk(other, m)
             if not _separated(a, b):
                 problems.append("texts %r and %r overlap at (%.1f, %.1f)" % (e.dxf.text, f.dxf.text, *box[0]))
-    lines = [(a, b, _extent([a, b])) for a, b in dimension_lines(entities, dimension_layers)]
+    lines = [(a, b, _extent([a, b])) for a, b in dimension_lines(entities, dimension_layers, carried)]
     # Each line is filed under the strips of the sheet (STRIP wide) its
     # extent spans; a text is tested against the lines of its own strips.
     strips = {}

@@ -140,7 +140,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         double a1;
         int f2;
         bool simplified;
-        const char* angleText;   // the plan's angle mark; empty where it has none
+        const char* angleText;   // the angle the plan prints
         const char* label;       // a bar label of the arrangement
     };
     const Case cases[] = {
@@ -148,10 +148,11 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         {"obtuse-left", 120, 0, false, "120.00°", "N 204 Φ14 S"},
         {"positive-left", 60, 0, false, "60.00°", "2N 211 Φ14 S"},
         {"obtuse-right", 120, 1, false, "120.00°", "2N 210 Φ12 D"},
-        {"square-right", 90, 1, false, "", "N 200 Φ16 S"},
-        // From 88 degrees on the plan counts the crossing square, whichever
-        // end has the cutting edge: no angle mark, but the angle as entered
-        // with the note that the plan is drawn square.
+        {"square-right", 90, 1, false, "90.00°", "N 200 Φ16 S"},
+        // From 88 degrees on the plan counts the crossing square and is drawn
+        // square, whichever end has the cutting edge: no angle mark, but the
+        // angle as entered (90 as the other sheets print it) and, where it is
+        // not 90, the note that the plan is drawn square.
         {"square-obtuse-left", 91, 0, false, "91.00°", "N 218 Φ16 S"},
         {"skew-89-left", 89, 0, false, "89.00°", "N 200 Φ16 S"},
         {"skew-89-right", 89, 1, false, "89.00°", "N 200 Φ16 S"},
@@ -174,11 +175,7 @@ TEST_F(CuttingEdgeDrawing, EveryArrangement) {
         for (const char* t : {"I-I截面", "II-II截面", "III-III截面", "IV-IV截面", "V-V截面", "平面图", "框架桥中心线",
                               "钢筋数量表", "说明:", "6、箍筋为大梅花形布置。", "213'", "214'", c.label})
             EXPECT_TRUE(Contains(texts, t)) << t;
-        if (*c.angleText) {
-            EXPECT_TRUE(Contains(texts, c.angleText));
-        } else {
-            for (const std::string& t : texts) EXPECT_FALSE(IsAngleText(t)) << t;
-        }
+        EXPECT_TRUE(Contains(texts, c.angleText));
         const bool drawnSquare = std::fabs(c.a1 - 90) < 2 && c.a1 != 90;
         EXPECT_EQ(Contains(texts, "平面按正交绘制"), drawnSquare);
 
@@ -445,7 +442,9 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
 // are counted from the wall at its obtuse corner, their run w9 / tan -
 // wall / sin: 60 with the cutting edge on the right, and its mirror 120 on
 // the left, have that corner at the top wall, the left one: 866.03 -
-// 699.75 = 166 and 13682 / sin - 166.28 = 15632; the other two cases are
+// 699.75 = 166.28 and 13682 / sin - 166.28 = 15632.22, printed 15633, as
+// 166 + 15633 is the 15799 that the chains beside it print for the whole
+// face (25 + 15699 + 75); the other two cases are
 // those bridges mirrored in their own axes, drawn reflected, with the
 // corner at the bottom wall, the right one: 866.03 - 499.99 = 366 and
 // 15433. Sections II-II to V-V are marked at the acute corner, at the
@@ -475,9 +474,9 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
         const char* run = c.obtuseAtLeftWall ? "166" : "366";
         const char* otherRun = c.obtuseAtLeftWall ? "366" : "166";
         EXPECT_GE(skewed.count(run), 1u);
-        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15632" : "15433"), 1u);
+        EXPECT_GE(skewed.count(c.obtuseAtLeftWall ? "15633" : "15433"), 1u);
         EXPECT_EQ(skewed.count(otherRun), 0u);
-        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15632"), 0u);
+        EXPECT_EQ(skewed.count(c.obtuseAtLeftWall ? "15433" : "15633"), 0u);
         const auto fourFour = DimensionsOfView(entities, "4-4截面", 12);
         EXPECT_GE(fourFour.count(c.obtuseAtLeftWall ? "800" : "600"), 1u);
         EXPECT_EQ(fourFour.count(c.obtuseAtLeftWall ? "600" : "800"), 0u);
@@ -743,14 +742,20 @@ TEST_F(CuttingEdgeDrawing, WideSlabAtStrongSkewStaysInTheFrame) {
 // obtuse corner): the skewed width 5000 / sin = 5773.50. Along the other
 // end's face the bars N216/N217, int((1200 / tan + 75) / 150) + 1 = 6 of
 // them, leave r = 692.82 + 75 - 750 = 17.82 to the wall: 18, 600, 75, 75,
-// then 25 at the obtuse corner; 1200 / tan = 693 and 5774 beside them.
+// then 25 at the obtuse corner; beside them 1200 / tan and the skewed
+// width, 692.82 + 5773.50 = 6466.32, print 693 and 5773 (the chain rule:
+// each rounded down, the unit left to the larger fraction).
 // Along the cutting-edge end's face the slab edge meets the wall's outer
 // face at 1500 / tan - 600 / sin = 866.03 - 692.82 = 173.21; from 25, no
 // whole step of 150 fits (148.21), so 25, 0, 148, 150 - 148.21 = 2, then
-// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021, 577.35 - 75 = 502, 75,
-// 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
-// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173 and 5600;
-// and 25, 5674, 75. Across the faces 1200, 1000 and 1000, 1500. One value
+// 5773.50 - (173.21 + 1.79 + 1000 / tan) = 5021.15, 577.35 - 75 = 502.35,
+// 75, 75, the pairs N211/N212 (int((866.03 - 150 + 75) / 150) + 1 = 6) over
+// 750 and 866.03 - 75 - 750 = 41 to the slab's end; then 173.21 and
+// 5600.29; and 25, 5673.50, 75. The three chains print alike what they
+// all bound: the whole face 5773.50 prints 5774 in each (173 + 5601 and 25
+// + 5674 + 75), and its part before the last 75 prints 5699 in both that
+// bound it (25 + 148 + 2 + 5021 + 503 and 25 + 5674). Across the faces
+// 1200, 1000 and 1000, 1500. One value
 // of the table: mark 214 of one span at 60 and at 120 runs over the clear
 // width and both walls, tr((5000 - 60 + 2 x 600) / sin 60) = tr(6140 /
 // 0.8660254) = 7089, plus two hooks of 4.25 x 12 = 51: 7191.0.
@@ -813,9 +818,9 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
     const std::set<std::string> views = {"1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "钢筋数量表", "0"};
     auto inViews = [&](const std::string& layer) { return views.count(platform::GbkToUtf8(layer)) > 0; };
     auto inPlan = [](const std::string& layer) { return platform::GbkToUtf8(layer) == "平面图"; };
-    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5774", "1200", "1000",
-                                               "1000", "1500", "25",  "148",  "2",    "5021", "502",  "75",
-                                               "75",  "750", "41",   "173",  "5600", "25",   "5674", "75"};
+    const std::multiset<std::string> byHand = {"18",  "600", "75",   "75",   "25",   "693",  "5773", "1200", "1000",
+                                               "1000", "1500", "25",  "148",  "2",    "5021", "503",  "75",
+                                               "75",  "750", "41",   "173",  "5601", "25",   "5674", "75"};
     for (const Spans& sp : spanCases) {
         // The bounds of the accepted range, just inside them, and the
         // angles where a run's truncation lands on a whole spacing.

@@ -14,6 +14,8 @@ for script in "$source_dir"/examples/*/*.zs; do
   "$zum" --script "$script" > "$work/$(basename "$script").log"
 done
 /usr/bin/python3 "$source_dir/tests/common/audit_drawings.py" "$work"
+# Every label of the examples' sheets can be read.
+/usr/bin/python3 "$source_dir/tests/examples/check_example_sheets.py" "$work"
 # Readers that are not told the encoding find the Chinese texts through the
 # code page each drawing declares.
 /usr/bin/python3 "$source_dir/tests/common/check_declared_encoding.py" "$work"

@@ -118,3 +118,68 @@ TEST(ChainValues, HoldTheRuleForAnyChain) {
         }
     }
 }
+
+// Several chains along one line from one origin, as the chains along a
+// face of the cutting edge: wherever two of them have the same two
+// boundaries they print the same sum between them, and a chain alone
+// prints what ChainValues gives it. The face of 5000 / sin 60 = 5773.50
+// with the bars' chain 25 | 5673.50 | 75 beside the slab's 173.21 |
+// 5600.29: each alone would print 25 + 5674 + 75 = 5774 against 173 + 5600
+// = 5773; together the stretches between their boundaries, 25 | 148.21 |
+// 5525.29 | 75, print 25 + 148 + 5526 + 75 (the unit to the larger
+// fraction), and both chains 5774.
+TEST(ChainValues, ChainsAlongOneLinePrintAlikeWhatTheyShare) {
+    using zum::general_drawing::ChainSetValues;
+    const std::vector<std::vector<double>> face = ChainSetValues({{25, 5673.5, 75}, {173.21, 5600.29}});
+    EXPECT_EQ(face, (std::vector<std::vector<double>>{{25, 5674, 75}, {173, 5601}}));
+    const double sin60 = std::sqrt(3.0) / 2;
+    const std::vector<double> tracks = {300 / sin60, 400 / sin60, 100 / sin60, 200 / sin60};
+    const std::vector<std::vector<double>> withOverall = ChainSetValues({tracks, {1000 / sin60}});
+    EXPECT_EQ(withOverall[0], ChainValues(tracks));
+    EXPECT_EQ(withOverall[1], std::vector<double>{1155});
+
+    std::uint32_t seed = 777;
+    auto next = [&](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    for (int round = 0; round < 2000; ++round) {
+        // Boundaries in tenths from the origin; each chain takes some of them.
+        std::vector<double> places{0};
+        for (int i = 0, n = 2 + next(8); i < n; ++i) places.push_back(places.back() + 0.1 * (1 + next(40)) + next(3) * 100);
+        std::vector<std::vector<size_t>> taken;
+        std::vector<std::vector<double>> chains;
+        for (int c = 0, n = 1 + next(3); c < n; ++c) {
+            std::vector<size_t> bounds{0};
+            for (size_t i = 1; i < places.size(); ++i)
+                if (next(2) == 1 || i + 1 == places.size()) bounds.push_back(i);
+            std::vector<double> pieces;
+            for (size_t i = 1; i < bounds.size(); ++i) pieces.push_back(places[bounds[i]] - places[bounds[i - 1]]);
+            taken.push_back(bounds);
+            chains.push_back(pieces);
+        }
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << chains.size() << " chains");
+        const std::vector<std::vector<double>> printed = ChainSetValues(chains);
+        ASSERT_EQ(printed.size(), chains.size());
+        // The printed place of each boundary of each chain, from the origin.
+        std::vector<std::vector<double>> at(chains.size());
+        for (size_t c = 0; c < chains.size(); ++c) {
+            ASSERT_EQ(printed[c].size(), chains[c].size());
+            at[c].push_back(0);
+            for (double v : printed[c]) {
+                EXPECT_EQ(v, std::floor(v));
+                at[c].push_back(at[c].back() + v);
+            }
+        }
+        for (size_t a = 0; a < chains.size(); ++a)
+            for (size_t b = a + 1; b < chains.size(); ++b)
+                for (size_t i = 0; i < taken[a].size(); ++i)
+                    for (size_t j = 0; j < taken[b].size(); ++j)
+                        if (taken[a][i] == taken[b][j]) {
+                            EXPECT_EQ(at[a][i], at[b][j]) << "boundary " << taken[a][i];
+                        }
+        if (chains.size() == 1) {
+            EXPECT_EQ(printed[0], ChainValues(chains[0]));
+        }
+    }
+}

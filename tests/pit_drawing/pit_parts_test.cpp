@@ -12,7 +12,9 @@
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/draw_table.h"
 #include "platform/format.h"
+#include "tests/common/dimension_runs.h"
 #include "tests/pit_drawing/recording_writer.h"
+#include "tests/pit_drawing/sample_pit.h"
 
 namespace {
 
@@ -569,25 +571,35 @@ TEST(PitDrawingDetails, SingleSpanPlan) {
 }
 
 // Up to five guide piers 3 m apart; a box shorter than 3 m has none, and
-// its label stands one step before the row.
+// its label stands one step before the row. The label's leader runs from
+// the last pier back over the row, away from the back beam behind it, with
+// either cutting edge: the text reaches from the leader's end towards the
+// row's start.
 TEST(PitDrawingDetails, GuidePiers) {
     struct Case {
         double tailWall;   // the box is this long on a square crossing without outer-line widths
         int piers;
     };
-    for (const Case c : {Case{2, 0}, Case{9.5, 3}, Case{40, 5}}) {
-        RecordingWriter writer;
-        Probe p;
-        SquarePlate(p, 10);
-        p.w11 = c.tailWall;
-        p.mfvDrawDxd(100, 50, 1);
-        EXPECT_EQ(writer.OnLayer("vosDxd").size(), 3u * c.piers) << c.tailWall;
-        const auto label = writer.OnLayer("vosDimText");
-        ASSERT_FALSE(label.empty());
-        EXPECT_NEAR(label[0].xs[0], 100 + 3 * (c.piers - 1) * p.f2 * 10, 1e-9) << c.tailWall;
-        EXPECT_NEAR(label[0].ys[0], 50 + 0.23 * 10, 1e-9);
-        EXPECT_EQ(TextsNamed(writer, "钢轨导向墩@300 ").size(), 1u);
-    }
+    for (const int side : {1, -1})
+        for (const Case c : {Case{2, 0}, Case{9.5, 3}, Case{40, 5}}) {
+            SCOPED_TRACE(testing::Message() << "f2 " << side << ", tail wall " << c.tailWall);
+            RecordingWriter writer;
+            Probe p;
+            SquarePlate(p, 10);
+            p.f2 = side;
+            p.w11 = c.tailWall;
+            p.mfvDrawDxd(100, 50, 1);
+            EXPECT_EQ(writer.OnLayer("vosDxd").size(), 3u * c.piers);
+            const auto label = writer.OnLayer("vosDimText");
+            ASSERT_EQ(label.size(), 3u);   // leader, underline, text
+            const double lastPier = 100 + 3 * (c.piers - 1) * side * 10;
+            EXPECT_NEAR(label[0].xs[0], lastPier, 1e-9);
+            EXPECT_NEAR(label[0].ys[0], 50 + 0.23 * 10, 1e-9);
+            EXPECT_LT((label[0].xs[1] - lastPier) * side, 0);   // back over the row
+            EXPECT_LT((label[1].xs[1] - label[1].xs[0]) * side, 0);
+            EXPECT_EQ(label[2].text, side == 1 ? "钢轨导向墩@300 " : " 钢轨导向墩@300");
+            EXPECT_EQ(label[2].justification, side == 1 ? 2 : 0);
+        }
 }
 
 // A cutting edge on the other side mirrors the plan about its start: the
@@ -682,4 +694,61 @@ TEST(PitDrawingTables, TableMergesCellsAndDrawsItsTitle) {
     ASSERT_EQ(underlines.size(), 2u);
     EXPECT_NEAR(underlines[0].xs[1] - underlines[0].xs[0], 24, 1e-9);
     EXPECT_EQ(underlines[0].width, 0.2);
+}
+
+namespace {
+
+// The dimensions of a recorded sheet: each value the dimension layer prints
+// as a bare number, with the dimension line written just before it.
+std::vector<DimensionPiece> DimensionPieces(const std::vector<RecordedEntity>& entities) {
+    std::vector<DimensionPiece> pieces;
+    const RecordedEntity* line = nullptr;
+    for (const RecordedEntity& e : entities) {
+        if (e.layer != "vosDimDist") continue;
+        if ((e.kind == "PLINE" || e.kind == "LINE") && e.xs.size() == 2) line = &e;
+        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        if (e.kind == "TEXT" && number && line)
+            pieces.push_back({line->xs[0], line->ys[0], line->xs[1], line->ys[1], std::stol(e.text)});
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// One rule for every dimension run of the sheet: at every whole crossing
+// angle the sheets accept, for one to four spans and two unequal spans
+// (9000 and 6000 with walls of 600 and 450), the cutting edge at either end,
+// pieces that a chain and its overall dimension (or two chains) both bound
+// print the same sum: the beams and bays of section 1-1 (50 + 300 + ... +
+// 221 + 50) add up to the overall 1291 under them.
+TEST(PitDrawingDimensions, EveryRunAddsUpAtEveryAngle) {
+    const SamplePit kinds[] = {{"", 0, 1, 0, 0, 0, 5000, 7000, 600, 500},
+                               {"", 0, 2, 0, 0, 0, 5000, 7000, 600, 500},
+                               {"", 0, 3, 0, 0, 0, 5000, 7000, 600, 500},
+                               {"", 0, 4, 0, 0, 0, 5000, 7000, 600, 500},
+                               {"", 0, 2, 0, 0, 0, 9000, 0, 600, 500, 6000, 450}};
+    int compared = 0;
+    for (const SamplePit& kind : kinds)
+        for (int angle = 30; angle <= 150; ++angle)
+            for (int side = 0; side <= 1; ++side) {
+                SCOPED_TRACE(testing::Message() << kind.spans << " spans" << (kind.rightSpan_mm > 0 ? " unequal" : "")
+                                                << " at " << angle << ", side " << side);
+                Probe p;
+                p.SetOrgXY(100, 100);
+                p.SetScale2(50);
+                p.SetScale1(100);
+                SamplePit sample = kind;
+                sample.angle_deg = angle;
+                sample.side = side;
+                Fill(p, sample);
+                RecordingWriter writer;
+                p.mfvDrawTbl();
+                const RunCheck check = RunsThatDisagree(DimensionPieces(writer.Entities()), 30);
+                EXPECT_EQ(check.faults, std::vector<std::string>{});
+                compared += check.compared;
+            }
+    RecordProperty("compared", compared);
+    EXPECT_GT(compared, 4 * 1210);
 }

@@ -27,6 +27,7 @@
 #include "site_works/working_pit_drawing.h"
 #include "tests/common/printed_numbers.h"
 #include "tests/common/temp_dir.h"
+#include "tests/pit_drawing/sample_pit.h"
 #include "tests/support/script_text.h"
 #include "core/project_globals.h"
 
@@ -35,65 +36,11 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kDegree = 0.017453292519943295;
 
-// The design values the pit command hands over for one sample project: the
-// general-drawing data in millimetres and degrees, the pit data in metres.
-struct SamplePit {
-    const char* name;
-    double angle_deg;
-    int spans;
-    int side;        // 0 left, 1 right, as the general-drawing data stores it
-    int beamIndex;   // 0 "1.4*0.7", 1 "2.0*1.2"
-    int pileIndex;   // 0 rail, 1 I-beam
-    double l1_mm, l2_mm, d4_mm, d5_mm;
-};
-
 const SamplePit kSamples[] = {
     {"two_spans_right_acute", 60, 2, 1, 0, 1, 6000, 6000, 600, 600},
     {"one_span_left_obtuse", -75, 1, 0, 1, 0, 8000, 0, 700, 0},
     {"three_spans_right_square", 90, 3, 1, 1, 1, 5000, 7000, 500, 500},
 };
-
-// Fills the members as the pit command does: every design member written
-// directly, the angle 0.001 degree off 0 or 180, whichever is nearer, and
-// w11 from the wall thickness and the acute angle.
-void Fill(CDrawGrp& grp, const SamplePit& s) {
-    const double turned = s.angle_deg < 0 ? s.angle_deg + 180 : s.angle_deg;
-    grp.a1 = (turned > 90 ? s.angle_deg + 0.001 : s.angle_deg - 0.001) * kDegree;
-    grp.h1 = 718540 * 0.001;
-    grp.h2 = 725140 * 0.001;
-    grp.h3 = 725270 * 0.001;
-    grp.d1 = 800 * 0.001;
-    grp.w1 = 8166 * 0.001;
-    grp.w2 = 7797 * 0.001;
-    grp.w3 = 8552 * 0.001;
-    grp.n1 = s.spans;
-    grp.l1 = s.l1_mm * 0.001;
-    grp.l2 = s.l2_mm * 0.001;
-    grp.h4 = 5690 * 0.001;
-    grp.d2 = 850 * 0.001;
-    grp.d3 = 950 * 0.001;
-    grp.d4 = s.d4_mm * 0.001;
-    grp.d5 = s.d5_mm * 0.001;
-    grp.w9 = 4300 * 0.001;
-    grp.d6 = 400 * 0.001;
-    grp.d7 = 700 * 0.001;
-    grp.w10 = 1500 * 0.001;
-    grp.d8 = 350 * 0.001;
-    grp.d9 = 500 * 0.001;
-    grp.f2 = s.side == 1 ? -1 : 1;
-    const double angle = zum::core::AcuteSkew(s.angle_deg);
-    grp.w11 = angle > 89 ? 0 : grp.d4 / std::tan(angle * 0.01745329277777778);
-    grp.w12 = 0;
-    grp.t1 = s.beamIndex == 1 ? 1 : 2;
-    grp.t2 = s.pileIndex == 1 ? 2 : 1;
-    grp.y1 = 4.5;
-    grp.y2 = 3.2;
-    grp.b1 = 1.0;
-    grp.b2 = 4.834;
-    grp.m1 = 1.5;
-    grp.m2 = 1.5;
-    grp.f = 2000;
-}
 
 void Prepare(CDrawGrp& grp, const std::string& basePath) {
     grp.SetOrgXY(100, 100);
@@ -403,6 +350,60 @@ TEST(PitSheet, MirrorCrossingsPrintTheSameNumbers) {
                 EXPECT_NEAR(steel[0][1], steel[1][1], 1e-6);
             }
         }
+    }
+}
+
+// The examples' boxes with the general drawing's and the pit's default data
+// (tracks 4000 apart and 3000 from each road shoulder, cantilever slabs
+// 3000 and 2000), at the angles and ends where their labels ran into
+// lines: four spans (skew spans 7000 and 6400, walls 700 and 600) with the
+// cutting edge on the right at 45 degrees (the guide piers' label towards
+// the back beam's dimensions) and 120 (the chains of heights through the
+// back beam's staircase), on the left at 31 (the box walls' chain in the
+// staircase) and 90 (the transverse beam's label on the walls' chain);
+// three spans (7000 and 7400) at 150 degrees (the chain across the lines
+// over the angle's value); two spans of 7000 with the cutting edge on the
+// right at 75 (the beams' labels on the walls' chain). Square to the box
+// the spans, walls and slabs are the skew lengths times the sine, to the
+// millimetre. Each sheet is kept for the read-back and its label check.
+TEST(PitSheet, ExampleBoxesAtCrowdedAngles) {
+    struct Case {
+        int spans;
+        double l1, l2, h4;   // skew lengths, clear height
+        double angle;
+        int side;
+    };
+    const Case cases[] = {{4, 7000, 6400, 4500, 45, 1}, {4, 7000, 6400, 4500, 120, 1}, {4, 7000, 6400, 4500, 31, 0},
+                          {4, 7000, 6400, 4500, 90, 0}, {3, 7000, 7400, 4500, 150, 0}, {2, 7000, 0, 4900, 75, 1}};
+    for (const Case& c : cases) {
+        const std::string name = platform::StrFormat("example_%d_spans_%.0f_side_%d", c.spans, c.angle, c.side);
+        SCOPED_TRACE(name);
+        const double sine = std::sin(c.angle * kDegree);
+        auto square = [&](double skew) { return std::floor(skew * sine + 1e-9); };
+        GeneralDrawingData gt;
+        gt.f1 = 1;
+        gt.a1 = c.angle;
+        gt.h1 = 4000, gt.h2 = 4500, gt.h3 = 4500, gt.d1 = 950;
+        gt.w1 = 3000, gt.w2 = 3000, gt.w3 = 4000;
+        gt.n1 = c.spans, gt.l1 = square(c.l1), gt.l2 = square(c.l2);
+        g_spanCount = gt.n1;
+        gt.h4 = c.h4, gt.d2 = 700, gt.d3 = 800, gt.d4 = square(700), gt.d5 = square(600);
+        gt.w9 = 3000, gt.d6 = 250, gt.d7 = 500, gt.w10 = 2000, gt.d8 = 200, gt.d9 = 400;
+        gt.f2 = c.side;
+        gt.w12 = 100;
+        zum::test::TempDir dir;
+        platform::HeadlessHost host;
+        zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+        sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, PitData{}));
+        sheet.SetOrgXY(100, 100);
+        sheet.SetScale2(50);
+        sheet.SetScale1(100);
+        sheet.SetFilePath(dir / "project");
+        ASSERT_EQ(sheet.DrawTable(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        std::vector<std::string> texts = SheetTexts(sheet.Object());
+        texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
+        KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
     }
 }
 

@@ -33,7 +33,9 @@ constexpr double kDegree = 0.017453333333333335;
 
 // The layout drawing (and the structure drawing after it) of a project, recorded.
 struct Sketched {
-    explicit Sketched(double AF, const std::string& refusal = "") : project(Frame(AF)), dwg(g_projectBasePath) {
+    explicit Sketched(double AF, const std::string& refusal = "") : Sketched(Frame(AF), refusal) {}
+    explicit Sketched(const ThreeSpanFrame& frame, const std::string& refusal = "")
+        : project(frame), dwg(g_projectBasePath) {
         platform::HeadlessHost host;
         // A refusal ends the command: no structure drawing, no question.
         if (!refusal.empty())
@@ -117,6 +119,18 @@ TEST(ThreeSpanLongBars, ValuesForTheBarComputation) {
     EXPECT_EQ(s.dwg.m_schedule[26].count, 104);
     // The outer plan shows a face's long bars.
     EXPECT_TRUE(s.HasText("( 85 根)"));
+}
+
+// The bottom slab's plans dimension the bosses at its inner corners (A3 +
+// B3 = 300 for the sample); a frame without bosses prints no length of 0
+// in their place (six of them, a row of "0"), nor anywhere else.
+TEST(ThreeSpanLongBars, FrameWithoutBossesPrintsNoZeroLength) {
+    EXPECT_TRUE(Sketched(80).HasText("300"));
+    ThreeSpanFrame frame = Sketched::Frame(80);
+    frame.A3 = frame.B3 = 0;
+    const Sketched bare(frame);
+    EXPECT_FALSE(bare.Layout("TEXT").empty());
+    EXPECT_FALSE(bare.HasText("0"));
 }
 
 // A skew above 90 degrees draws the mirror plans with the same values.

@@ -320,7 +320,8 @@ def skew_sketch(name, shear):
         y = yb + 3.6 + i * 5
         t = (y - yb) / (yt - yb)
         b.line(x0 + shear * t, y, x1 + shear * t, y, layer="C")
-    b.text(x1 + shear + 3, -14, 2.5, "主筋排架")
+    # The racks' name stands over their spacing, clear of the top edge's gap.
+    b.text(x1 + shear + 3, -26, 2.5, "主筋排架")
     b.text(x1 + shear + 3, -30, 2.5, "每延米")
     b.text(x1 + shear + 3, -34, 2.5, "7@125")
     b.text(x1 + shear + 3, -49, 2.5, "62.5")

@@ -71,7 +71,8 @@ def rack(name, number, bent):
         marks += [("N5", 140, -11, 140, -5.8), ("N6", 140, -50, 140, -54.2)]
     for text, tx, ty, ax, ay in marks:
         mark(b, text, tx, ty, ax, ay)
-    b.dim(30, 60, -66, "125")
+    # The racks' spacing, a row under the mark N8 below the frame.
+    b.dim(30, 60, -69, "125")
     b.circle(150, -30, 5, layer="T")
     b.text(148.2, -33.5, 7, number)
     return b
