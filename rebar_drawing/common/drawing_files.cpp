@@ -106,9 +106,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // give a sheet of no structure, and a missing one a sheet of zeros.
     // The structure file is read here, once, and the drawing is made from
     // what was read and checked.
-    StructDataRecord project;
-    const DataFileCheck structure =
-        ReadCheckedStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
+    const DataFileCheck structure = LoadCheckedProject();
     if (!structure.Usable()) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;
@@ -118,7 +116,6 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     m_bulges.fill(0);
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
-    TakeDrawingData(project);
     if (!m_designFault.empty()) {
         platform::AfxMessageBox(m_designFault);
         return;
