@@ -16,7 +16,6 @@
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -310,7 +309,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
                 WritePjtBlocks1Long();
         }
         if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
-            if (HasBlockLibrary2U(*this)) WritePjtBlocks2UnequalB();
+            WritePjtBlocks2UnequalB();
         } else if (g_spanCount == 2) {
             WritePjtBlocks2();
         }
