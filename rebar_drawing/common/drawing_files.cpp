@@ -16,7 +16,6 @@
 #include "rebar_drawing/common/bar_axes.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 namespace {
 
@@ -106,9 +105,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // give a sheet of no structure, and a missing one a sheet of zeros.
     // The structure file is read here, once, and the drawing is made from
     // what was read and checked.
-    StructDataRecord project;
-    const DataFileCheck structure =
-        ReadCheckedStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
+    const DataFileCheck structure = LoadCheckedProject();
     if (!structure.Usable()) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;
@@ -118,7 +115,6 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     m_bulges.fill(0);
     // Only the span counts 1 to 4 have a generator; another draws nothing.
     if (g_spanCount < 1 || g_spanCount > 4) return;
-    TakeDrawingData(project);
     if (!m_designFault.empty()) {
         platform::AfxMessageBox(m_designFault);
         return;
@@ -313,7 +309,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
                 WritePjtBlocks1Long();
         }
         if (CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
-            if (HasBlockLibrary2U(*this)) WritePjtBlocks2UnequalB();
+            WritePjtBlocks2UnequalB();
         } else if (g_spanCount == 2) {
             WritePjtBlocks2();
         }

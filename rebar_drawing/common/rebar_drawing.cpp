@@ -9,8 +9,8 @@
 #include "core/bridge_type.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
-#include "core/struct_data_file.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 
@@ -39,14 +39,14 @@ CRebarDrawing::CRebarDrawing(std::string basePath) : m_basePath(std::move(basePa
 
 CRebarDrawing::~CRebarDrawing() = default;
 
-void CRebarDrawing::LoadDrawingData() {
+DataFileCheck CRebarDrawing::LoadCheckedProject() {
     // Structure data in the layout of the project's type, the haunch pairs
-    // of either layout as the file holds them. The reader starts from the
-    // record, so that a missing file (or the lines after a damaged plain
-    // one) leaves it as it is.
-    StructDataRecord project = m_project;
-    ReadStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
-    TakeDrawingData(project);
+    // of either layout as the file holds them.
+    StructDataRecord project;
+    const DataFileCheck check =
+        ReadCheckedStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
+    if (check.Usable()) TakeDrawingData(project);
+    return check;
 }
 
 void CRebarDrawing::TakeDrawingData(const StructDataRecord& project) {

@@ -33,6 +33,7 @@
 #include "core/drawing_file.h"
 #include "core/kept_files.h"
 #include "core/number_file.h"
+#include "core/project_file_checks.h"
 #include "core/struct_data_file.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/bar_axes.h"
@@ -78,10 +79,11 @@ public:
     CRebarDrawing& operator=(const CRebarDrawing&) = delete;
 
     // ---- Project loading -------------------------------------------------
-    // Loads the structure file of the project's layout (from the record the
-    // drawing holds: a missing file leaves it alone) and the rebar design
-    // files, as TakeDrawingData.
-    void LoadDrawingData();
+    // Reads the structure file of the project's layout once and checks it;
+    // a usable one is taken with the rebar design files (TakeDrawingData).
+    // A missing or damaged file leaves the drawing as it was, and the check
+    // says which.
+    DataFileCheck LoadCheckedProject();
     // Takes the structure data a command read once (or a test built) and
     // loads the rebar design files; a missing design file leaves the
     // members it would fill alone. The drawing command calls it once,
@@ -328,7 +330,7 @@ public:
     // many as the file holds. False when the file is missing.
     bool ReadAuxBarList(const std::string& fileName, std::vector<std::string>& words);
     // The words of the design's auxiliary-bar file (span count + "fjs.txt")
-    // as LoadDrawingData read them, in the file's order; false when it found
+    // as LoadDesignFiles read them, in the file's order; false when it found
     // no such file.
     bool AuxBarWords(std::vector<std::string>& words) const {
         words = m_auxWords;
@@ -376,7 +378,7 @@ public:
     platform::TextFile m_file;
 
     // ---- Project data (millimetres, degrees) ------------------------------
-    // The structure data as LoadDrawingData read them, in the fields of the
+    // The structure data as TakeDrawingData took them, in the fields of the
     // file; every field 0 until then. The haunch pairs keep the file's
     // meaning in both layouts: A1/B1 the top haunch of the edge (left) span,
     // A2/B2 that of the middle (right) span, A3/B3 the bottom boss (of the
@@ -442,7 +444,7 @@ public:
     double m_plineWidth = 0;
     std::array<double, 30> m_bulges{};
     double m_x = 0, m_y = 0, m_x2 = 0, m_y2 = 0;
-    std::string m_text, m_text2, m_text3, m_text4;
+    std::string m_text, m_text2;
     char m_buffer[100] = {};
     std::array<double, 30> m_xs{}, m_ys{};
 

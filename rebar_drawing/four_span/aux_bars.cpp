@@ -16,6 +16,7 @@
 
 using zum::core::BarHook;
 using zum::core::Bend45Arc;
+using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
 using zum::rebar_drawing::AuxBarCount;
 using zum::rebar_drawing::BarRow;
@@ -128,7 +129,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
                 case Shape::Bent:
                     // No end hooks: the bar keeps the hook value of the row before.
                     dims[1] = 15 * d;
-                    dims[2] = (bottom ? t2 : t1) * kIncline - 9.94 * d;
+                    dims[2] = (bottom ? t2 : t1) * kIncline - 2 * Bend45Setback(d);
                     dims[3] = bar.value;
                     row.length = 2 * (2 * Bend45Arc(d) + dims[2] + dims[1]) + dims[3];
                     break;

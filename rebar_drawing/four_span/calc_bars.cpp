@@ -23,9 +23,12 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
+using zum::core::Bend90ArcPi7;
+using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::TieHookBends;
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::BarAxisDistances;
@@ -185,10 +188,10 @@ void CRebarDrawing::WriteTableWidening4(const BarWork4& v) {
     double outerTotal;
     const double p = B - 2 * HC - dSo - 2;
     if (v.squareToFrame) {
-        outerTotal = (8.5 * dSo + p) * z[0] * 0.001 + z[1];
+        outerTotal = (DistributionBarHooks(dSo) + p) * z[0] * 0.001 + z[1];
     } else {
         const double nS = 2 * RoundBar(L / ZB) - 4;
-        outerTotal = (Truncated(p / v.sinAf) + 8.5 * dSo) * nS * 0.001;
+        outerTotal = (Truncated(p / v.sinAf) + DistributionBarHooks(dSo)) * nS * 0.001;
     }
     if (v.perMetre) outerTotal *= 1000 / B;
     const bool totalWide = v.bottomTieTotal >= 10000 || v.topTieTotal >= 10000 || outerTotal >= 10000;
@@ -234,7 +237,7 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     dims[1] = B1 + D1 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
     bar.mark = " N1";
-    rows.finish(2 * (RoundBar(18.8495556 * d) + dims[0] + dims[1]) + dims[2], R);
+    rows.finish(2 * (RoundBar(Bend90ArcPi7(d)) + dims[0] + dims[1]) + dims[2], R);
 
     d = dN2;
     bar.diameter = d;
@@ -476,7 +479,7 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
         {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
     };
     dims[1] = 4.5 * d;
-    dims[2] = ties[0].height - 6.25 * d;
+    dims[2] = ties[0].height - TieHookBends(d);
     dims[3] = 3 * d;
     for (const Tie& tie : ties) {
         bar.length = RoundBar(StirrupHooks(d) + tie.height);

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 
+using zum::core::DistributionBarHooks;
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
@@ -45,13 +47,13 @@ struct Zone {
         longBars = test >= -spacing;
         spaceCount = Truncated((c + skewOffset) / spacing - 2);
         endGap = ((c + skewOffset) - spaceCount * spacing) * 0.5;
-        firstLength = tanA * endGap + 8.5 * d + 35 - barStep;
+        firstLength = tanA * endGap + DistributionBarHooks(d) + 35 - barStep;
         const double limit = longBars ? skewOffset : c;
         shortCount = Truncated((limit - endGap) / spacing - 1);
         middleSpaces = spaceCount - 2 * shortCount;
         middleCount = middleSpaces + 1;
         remainder = (limit - endGap) - shortCount * spacing;
-        noLongLength = longBars ? 0 : tanA * c + 8.5 * d + 70;
+        noLongLength = longBars ? 0 : tanA * c + DistributionBarHooks(d) + 70;
     }
     double test;
     bool longBars;
@@ -225,7 +227,7 @@ void CRebarDrawing::DrawLongBarSketch4() {
     const double longSpaces = spaceCount - 2 * shortCount;
     const double longCount = longSpaces + 1;
     const double remainder = shortCount * ZB + endGap - so;
-    const double firstLength = tanA * (endGap - m_H1 + 100) - 50 + 8.5 * dOuter - m_barStep;
+    const double firstLength = tanA * (endGap - m_H1 + 100) - 50 + DistributionBarHooks(dOuter) - m_barStep;
     m_gradedCount = shortCount;
     m_gradedFirst = firstLength;
     m_gradedFactor = 4;

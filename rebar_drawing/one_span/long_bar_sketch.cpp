@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -20,6 +21,7 @@
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
+using zum::core::DistributionBarHooks;
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::Code;
@@ -108,7 +110,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const double e0 = (c + L - n * ZB) / 2;
     const double e1 = (Lw - n * ZB) / 2;
     const double k = outerHasLong ? Trunc((c - e1) / ZB + 0.5) : Trunc((Lw - c - e1) / ZB + 0.5);
-    const double L1 = 8.5 * dO + p - 50 - s;
+    const double L1 = DistributionBarHooks(dO) + p - 50 - s;
     const double outerTotal = 4 * ShortBars(k, L1, s);
     const double Lm = outerHasLong ? 0 : (k + 1) * s + L1;
     LongBarViewTexts outer{Num(e0), Num(k), Num(n - 2 * k), Num(n - 2 * k + 1), dO, ZB, StrFormat("%.0lf", H1),
@@ -186,14 +188,14 @@ void CRebarDrawing::DrawLongBarSketch1() {
         const double W1 = c + Lc - 2 * haunch;
         f.n = Trunc(W1 / ZB - 2);
         f.e = (W1 - f.n * ZB) / 2;
-        f.L1 = t * f.e + 8.5 * dI + 35 - s;
+        f.L1 = t * f.e + DistributionBarHooks(dI) + 35 - s;
         f.k = hasLong ? Trunc((c - f.e) / ZB) : Trunc((Lc - 2 * haunch - f.e) / ZB);
         f.Lf = 0;
         if (hasLong) {
             innerTotal += 2 * ShortBars(f.k, f.L1, s);
             innerLong += f.n - 2 * f.k + 1;
         } else {
-            f.Lf = (Lc - 2 * haunch) * t + 8.5 * dI + 70;
+            f.Lf = (Lc - 2 * haunch) * t + DistributionBarHooks(dI) + 70;
             innerTotal += 2 * ShortBars(f.k, f.L1, s) + f.Lf * (f.n - 2 * f.k + 1);
             lfLast = f.Lf;
         }

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/detail_bar.h"
 
 using zum::rebar_drawing::BarRow;
 
+using zum::core::Bend45Setback;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
 
@@ -122,7 +124,7 @@ void CRebarDrawing::DrawBarDetail3_G30G31(const BarRow& bar) {
     const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
     const bool g30 = bar.mark == "G30";
     const double Y = p.Layout(g30 ? 14 : 15);
-    const double x0 = xW - (dm[2] + (g30 ? m_g30EdgeReach : m_g31EdgeReach) + Dt + 9.94 * p.d);
+    const double x0 = xW - (dm[2] + (g30 ? m_g30EdgeReach : m_g31EdgeReach) + Dt + 2 * Bend45Setback(p.d));
 
     BarOutline o;
     o.To(x0, Y);
@@ -186,7 +188,7 @@ void CRebarDrawing::DrawBarDetail3_G35G36(const BarRow& bar) {
     const double u1 = 0.5 * W - 1.3 * u, u2 = 0.5 * H + 3.4 * u, u3 = 0.5 * W - 3.5 * u, u4 = 0.5 * H - 1.4 * u;
     const bool g35 = bar.mark == "G35";
     const double Y = p.Layout(g35 ? 19 : 20);
-    const double x0 = xW - (dm[2] + (g35 ? m_g35EdgeReach : m_g36Reach) + Db + 9.94 * p.d);
+    const double x0 = xW - (dm[2] + (g35 ? m_g35EdgeReach : m_g36Reach) + Db + 2 * Bend45Setback(p.d));
 
     BarOutline o;
     o.To(x0, Y);

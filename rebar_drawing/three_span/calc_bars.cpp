@@ -28,9 +28,11 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
+using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
+using zum::core::TieHookBends;
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::AuxBarCount;
@@ -233,8 +235,9 @@ void CRebarDrawing::WriteTableWidening3(const BarWork3& v) {
     const double Tb = (D2 - 2 * (c - d4) + StirrupHooks(d4)) * nt * n * 0.001;
     const double wid5 = v.outerWidth;
     const std::array<double, 5>& z = v.z;
-    double T25 = v.squareToFrame ? (wid5 + 8.5 * d5) * z[0] * 0.001 + z[1]
-                                 : (Truncated(wid5 / v.sinSkew) + 8.5 * d5) * (2 * RoundBar(m_L / s) - 4) * 0.001;
+    double T25 = v.squareToFrame ? (wid5 + DistributionBarHooks(d5)) * z[0] * 0.001 + z[1]
+                                 : (Truncated(wid5 / v.sinSkew) + DistributionBarHooks(d5)) *
+                                       (2 * RoundBar(m_L / s) - 4) * 0.001;
     if (v.perMetre) T25 = T25 * 1000 / B;
     const bool countWidening = nt * n > 9999;
     const bool lengthWidening = Tb >= 10000 || v.topTieTotal >= 10000 || T25 >= 10000;
@@ -451,7 +454,7 @@ void CRebarDrawing::AddTies3(const BarWork3& v, BarRowRecorder& rows) {
     const double hT = D1 - 2 * (c - d4);
     rows.begin("N21", d4);
     dim(2) = 4.5 * d4;
-    dim(3) = hT - 6.25 * d4;
+    dim(3) = hT - TieHookBends(d4);
     dim(4) = 3 * d4;
     bar.length = RoundBar(StirrupHooks(d4) + hT);
     bar.count = (2 * RoundBar(Le / s24) - 4 * RoundBar(A1 / (2 * s)) + RoundBar(Lm / s24) -

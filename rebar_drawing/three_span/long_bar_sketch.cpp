@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
@@ -21,6 +22,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
+using zum::core::DistributionBarHooks;
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
@@ -112,7 +114,7 @@ void CRebarDrawing::DrawLongBarSketch3() {
     m_outerLongBarCount = Nout - 2 * nout + 1;
     const double rout = nout * sp + eout - Bt;
     // Bar V of a series is tan(a) (aout + (V - 1) sp) + 8.5 d - 50.
-    const double Fout = ta * aout - 50 + 8.5 * d - step;
+    const double Fout = ta * aout - 50 + DistributionBarHooks(d) - step;
     m_shortBarLengthTotal = 0;
     AddGradedBarLength3(nout, 0, Fout, step, 4);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
@@ -18,6 +19,7 @@
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
+using zum::core::DistributionBarHooks;
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
@@ -42,12 +44,12 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double Le = m_edgeClearSpan - 2 * F3;
     const double Ne = Truncated((Le + Bt) / sp - 2);
     const double ee = ((Le + Bt) - Ne * sp) * 0.5;
-    const double Fe = ta * ee + 8.5 * d + 35 - step;
+    const double Fe = ta * ee + DistributionBarHooks(d) + 35 - step;
     const double Ue = edgeShort ? Le : Bt;
     const double ne = Truncated((Ue - ee) / sp - 1);
     const double Ke = Ne - 2 * ne + 1;
     const double ge = (Ue - ee) - ne * sp;
-    const double Ge = ta * Le + 8.5 * d + 70;
+    const double Ge = ta * Le + DistributionBarHooks(d) + 70;
     AddGradedBarLength3(ne, 0, Fe, step, 4);
     if (edgeShort)
         m_shortBarLengthTotal += 2 * Ke * Ge;
@@ -58,12 +60,12 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double Lm = m_middleClearSpan - 2 * F3;
     const double Nm = Truncated((Lm + Bt) / sp - 1);
     const double em = ((Lm + Bt) - Nm * sp) * 0.5;
-    const double Fm = ta * em + 8.5 * d + 35 - step;
+    const double Fm = ta * em + DistributionBarHooks(d) + 35 - step;
     const double Um = middleShort ? Lm : Bt;
     const double nm = Truncated((Um - em) / sp - 1);
     const double Km = Nm - 2 * nm + 1;
     const double gm = (Um - em) - nm * sp;
-    const double Gm = ta * Lm + 8.5 * d + 70;
+    const double Gm = ta * Lm + DistributionBarHooks(d) + 70;
     AddGradedBarLength3(nm, 0, Fm, step, 2);
     if (middleShort) {
         m_innerMiddleBarLength = Gm;

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/bar_bending.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/three_span/sketch_labels.h"
 
+using zum::core::DistributionBarHooks;
 using zum::rebar_drawing::Truncated;
 
 // The outer faces' margin and the first row's mark come along with the
@@ -31,12 +33,12 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double Le = m_edgeClearSpan - 2 * m_A1;
     const double Ne = Truncated((Le + Bt) / sp - 2);
     const double ee = Truncated(((Le + Bt) - Ne * sp + 1) * 0.5);
-    const double Fe = Truncated(ta * ee + 8.5 * d + 35 - step);
+    const double Fe = Truncated(ta * ee + DistributionBarHooks(d) + 35 - step);
     const double Ue = edgeShort ? Le : Bt;
     const double ne = Truncated((Ue - ee) / sp - 1);
     const double Ke = Ne - 2 * ne + 1;
     const double ge = Truncated((Ue - ee) - sp * ne);
-    const double Ge = Truncated(ta * Le + 8.5 * d + 70);
+    const double Ge = Truncated(ta * Le + DistributionBarHooks(d) + 70);
     AddGradedBarLength3(ne, sum0, Fe, step, 4);
     if (edgeShort)
         m_shortBarLengthTotal += 2 * Ke * Ge;
@@ -48,13 +50,13 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double Lm = middleClearSpan - 2 * m_A2;
     const double Nm = Truncated((Lm + Bt) / sp - 1);
     const double em = Truncated(((Lm + Bt) - Nm * sp) * 0.5);
-    const double Fm = Truncated(ta * em + 8.5 * d + 35 - step);
+    const double Fm = Truncated(ta * em + DistributionBarHooks(d) + 35 - step);
     const double Um = middleShort ? Lm : Bt;
     const double nm = Truncated((Um - em) / sp - 1);
     *counter = nm;
     const double Km = Nm - 2 * nm + 1;
     const double gm = Truncated((Um - em) - nm * sp);
-    const double Gm = Truncated(ta * Lm + 8.5 * d + 70);
+    const double Gm = Truncated(ta * Lm + DistributionBarHooks(d) + 70);
     if (middleShort) {
         m_innerMiddleBarLength = Gm;
         m_shortBarLengthTotal += Km * Gm;

@@ -29,6 +29,7 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
+using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
@@ -220,8 +221,9 @@ bool BarSchedule2::WriteTableWidening() {
     const double c1 = 2 * RoundBar(L0 / S) * n;
     const double tBotStirrups = (w.m_D2 - 2 * (w.m_HC - d4) + StirrupHooks(d4)) * c1 * 0.001;
     tTopStirrups = (2 * RoundBar(L0 / S) * (w.m_D1 - 2 * w.m_HC + 15.07 * d4) + m2 * w.m_B1) * n * 0.001;
-    double tOuter = squareToFrame ? (2 * 8.5 * d5 + Wo) * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1]
-                                  : (2 * 8.5 * d5 + Truncated(Wo / sinAf)) * co * 0.001;
+    double tOuter = squareToFrame
+                        ? (2 * DistributionBarHooks(d5) + Wo) * w.m_longBarValues2[0] * 0.001 + w.m_longBarValues2[1]
+                        : (2 * DistributionBarHooks(d5) + Truncated(Wo / sinAf)) * co * 0.001;
     tOuter *= perWidth;
     const bool wideCount = c1 > 9999;
     const bool wideTotal = tBotStirrups >= 10000 || tTopStirrups >= 10000 || tOuter >= 10000;

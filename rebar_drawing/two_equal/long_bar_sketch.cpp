@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/counting.h"
@@ -23,6 +24,7 @@
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
 
+using zum::core::DistributionBarHooks;
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
@@ -114,7 +116,7 @@ void CRebarDrawing::DrawLongBarSketch2() {
     const double e0 = (L + c - n * ZB) / 2;
     const double e1 = e0 - H1 + 100;
     const double k = Truncated((c - e1) / ZB);
-    const double L1 = t * e1 - 50 + 8.5 * dO - s;
+    const double L1 = t * e1 - 50 + DistributionBarHooks(dO) - s;
     outerTotal += 4 * ShortBars(k, L1, s);
     TwoSpanPlanTexts outer;
     outer.edge = Num(e0);
@@ -192,13 +194,13 @@ void CRebarDrawing::DrawLongBarSketch2() {
         const double field = Lc - 2 * haunch + c;
         f.n = Truncated(field / ZB - 2);
         f.e0 = (field - f.n * ZB) / 2;
-        f.L1 = t * f.e0 + 8.5 * dI - s + 35;
+        f.L1 = t * f.e0 + DistributionBarHooks(dI) - s + 35;
         f.k = hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB);
         if (hasLong) {
             innerLong += 2 * (f.n - 2 * f.k + 1);   // two cells
             innerTotal += 4 * ShortBars(f.k, f.L1, s);
         } else {
-            f.Lf = (Lc - 2 * haunch) * t + 8.5 * dI + 70;
+            f.Lf = (Lc - 2 * haunch) * t + DistributionBarHooks(dI) + 70;
             lfLast = f.Lf;
             innerTotal += 4 * ShortBars(f.k, f.L1, s) + 2 * f.Lf * (f.n - 2 * f.k + 1);
         }

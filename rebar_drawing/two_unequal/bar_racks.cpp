@@ -11,7 +11,6 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/bar_pen.h"
-#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
@@ -72,12 +71,11 @@ void CRebarDrawing::DrawBarRacks2U() {
     m_anchorY = y1;
 
     // The racks with their numbers.
-    const bool library = HasBlockLibrary2U(*this);
-    if (library) InsertBlock("2K1", X0, y1, "C");
+    InsertBlock("2K1", X0, y1, "C");
     const double a = 53.47 * u;
     pen.Text(X0 + a, y1 - 32.2 * u, "①");
     pen.Text(X0 + a, y1 - 143.8 * u, "②");
-    if (library) InsertBlock("2K2", X0, y2, "C");
+    InsertBlock("2K2", X0, y2, "C");
 
     // The auxiliary bars of the design, numbered on from N27.
     m_textHeight = 3 * u;
@@ -92,7 +90,7 @@ void CRebarDrawing::DrawBarRacks2U() {
             for (const AuxOverlay& overlay : kOverlays) {
                 if (mark != platform::StrFormat("G%d", overlay.mark)) continue;
                 const double y = overlay.rack == 1 ? y1 : y2;
-                if (library) InsertBlock(mark, X0, y, "F");
+                InsertBlock(mark, X0, y, "F");
                 // The wall bar's labels stand along the wall.
                 const double angle = overlay.mark == 37 ? 90 : 0;
                 const std::string label = platform::StrFormat("N%d", shown);

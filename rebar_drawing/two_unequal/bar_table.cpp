@@ -20,7 +20,6 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
-#include "rebar_drawing/two_unequal/structure_data_2u.h"
 
 using zum::rebar_drawing::TextRunTrueType;
 
@@ -146,13 +145,12 @@ void CRebarDrawing::DrawBarTable2U() {
     BarValueColumns auxColumns = mainColumns;
     auxColumns.smallDiameter = auxColumns.diameter;
     const double xr = X(weightEnd);
-    const bool library = HasBlockLibrary2U(*this);
     double yT = y0 - 14 * u;
     for (int i = 0; i < kMainRows; ++i, yT -= 10 * u) {
         const BarScheduleRow& bar = m_schedule[i];
         QuantityRow row(yT - 10 * u, yT - 7 * u, bar.mark, X(1.5));
         row.Values(bar, mainColumns);
-        if (library) row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * u);
+        row.Icon(IconOf(bar.mark), X(16.5), yT - 10 * u);
         const Racks racks = RacksOf(bar.mark);
         if (racks == Racks::First || racks == Racks::Both) row.Rack("①", xr + 5.5 * u);
         if (racks == Racks::Second) row.Rack("②", xr + 4.8 * u);
@@ -172,7 +170,7 @@ void CRebarDrawing::DrawBarTable2U() {
             QuantityRow row(yT - 10 * u, yT - 7 * u, StrFormat("N%d", k), X(3.5));
             row.rule = yT - 10 * u != yS;
             row.Values(m_schedule[index], auxColumns);
-            if (library) row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * u);
+            row.Icon(nn > 37 ? "B40" : StrFormat("B%d", nn), X(16.5), yT - 10 * u);
             row.Rack(InSecondRack(nn) ? "②" : "①", xr + 5.5 * u);
             table.BarRow(row);
         }

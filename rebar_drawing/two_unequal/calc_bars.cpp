@@ -29,6 +29,7 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45Setback;
 using zum::core::Bend90Arc;
+using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
 // Skew angles in degrees turn to radians with pi taken as 3.1416.
@@ -220,8 +221,8 @@ void CRebarDrawing::WriteTableWidening2U(const BarWork2U& v) {
     const bool countWide = T * R > 9999;
     bool lengthWide = v.bottomTieTotal >= 10000 || v.topTieTotal >= 10000;
     double outerTotal = v.laidSquare
-                            ? (2 * 8.5 * d5 + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
-                            : (2 * 8.5 * d5 + Truncated(w5 / v.sinSkew)) * v.outerCount * 0.001;
+                            ? (2 * DistributionBarHooks(d5) + w5) * m_outerLongBarCount * 0.001 + m_outerShortBarTotal
+                            : (2 * DistributionBarHooks(d5) + Truncated(w5 / v.sinSkew)) * v.outerCount * 0.001;
     if (v.perMetre) outerTotal = outerTotal * 1000 / B;
     lengthWide = lengthWide || outerTotal >= 10000;
     const double haunchTieCount = (2 * TR + 2 * TL) * R;

@@ -58,7 +58,7 @@ void CRebarDrawing::DrawHaunchStirrups2U() {
     m_layer = "C";
     const bool squareToFrame = m_slabLayout == "ZH";
     const double X0 = 165 * u + L - 11.6 * u, Y0 = squareToFrame ? 272 * u : 302 * u;
-    if (HasBlockLibrary2U(*this)) InsertBlock("GJ", X0, Y0, m_layer);
+    InsertBlock("GJ", X0, Y0, m_layer);
     pen.Text(X0 - 18.5 * u, Y0 - 14 * u, StrFormat("(%.0lf)", a5));
     pen.Text(X0 + 126 * u, Y0 - 14 * u, StrFormat("(%.0lf)", a7));
     m_textHeight = 4.5 * u;

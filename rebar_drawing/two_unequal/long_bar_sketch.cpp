@@ -12,12 +12,14 @@
 #include <string>
 
 #include "core/angle_factors.h"
+#include "core/bar_bending.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 
+using zum::core::DistributionBarHooks;
 using zum::core::kHalfTurnPi4;
 using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::AsWritten;
@@ -44,9 +46,9 @@ FaceBars2U InnerFace(double X, double field, double Bt, double sp, double t, dou
     f.n = Truncated(X / sp - 2.0);
     f.e = (X - f.n * sp) * 0.5;
     f.k = f.hasLong ? Truncated((Bt - f.e) / sp) : Truncated((field - f.e) / sp);
-    f.F = f.e * t + 8.5 * d + 35 - step;
+    f.F = f.e * t + DistributionBarHooks(d) + 35 - step;
     f.c = f.n - 2 * f.k + 1;
-    f.Lm = field * t + 8.5 * d + 70;
+    f.Lm = field * t + DistributionBarHooks(d) + 70;
     return f;
 }
 
@@ -141,7 +143,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     outer.e = Truncated((Bt + L - outer.n * sp + 1) * 0.5);
     const double e1 = outer.e - H1 + 100;
     outer.k = Truncated((Bt - e1) / sp + 0.5);
-    outer.F = Truncated(t * e1 - 50 + 8.5 * dOut - step + 0.5);
+    outer.F = Truncated(t * e1 - 50 + DistributionBarHooks(dOut) - step + 0.5);
     outer.c = outer.n - 2 * outer.k + 1;
     // Inner faces between the haunches (top slab) or fillets (bottom slab);
     // the table's height depends on which of them keep long bars.

@@ -5,15 +5,7 @@
 // the bottom fillets of the left and right span), as the versioned
 // structure file does.
 
-class CRebarDrawing;
-
 // The slope B / A of a top haunch. A span without one (no length or no
 // height) has 45-degree corner bars where the haunch bars would be, so its
 // missing haunch counts as the slope 1.
 double HaunchSlope2U(double A, double B);
-
-// The structure drawing carries the block library of two unequal spans
-// (racks, overlays, icons, stirrup detail) only for a left span longer than
-// 0 (the library is written for such a span alone); without it the steps
-// insert none of its blocks.
-bool HasBlockLibrary2U(const CRebarDrawing& dwg);

@@ -25,7 +25,7 @@ struct Computed {
     explicit Computed(const OneSpanFrame& frame = OneSpanFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.CalcBars1();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -142,9 +142,9 @@ TEST(OneSpanBars, RackCounts) {
     };
     const Case cases[] = {
         {"MI", 3000, {{" N1", 8}, {" N3", 4}, {"G23", 4}, {"G24", 4}, {"G30", 8}, {"G22", 8}}},
-        {"Q", 620, {{" N1", 4}, {" N3", 2}, {"G23", 2}, {"G24", 2}, {"G30", 4}, {"G22", 4}}},
-        {"Q", 625, {{" N1", 5}, {" N3", 3}, {" N4", 3}, {"G24", 3}, {"G28", 3}, {"G23", 2}, {"G25", 2},
-                    {"G27", 2}, {"G29", 2}, {"G30", 4}, {"G22", 6}, {"G26", 6}, {"G31", 6}, {"G32", 6}}},
+        {"Q", 1120, {{" N1", 8}, {" N3", 4}, {"G23", 4}, {"G24", 4}, {"G30", 8}, {"G22", 8}}},
+        {"Q", 1125, {{" N1", 9}, {" N3", 5}, {" N4", 5}, {"G24", 5}, {"G28", 5}, {"G23", 4}, {"G25", 4},
+                     {"G27", 4}, {"G29", 4}, {"G30", 8}, {"G22", 10}, {"G26", 10}, {"G31", 10}, {"G32", 10}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.B);
@@ -271,7 +271,7 @@ TEST(OneSpanBars, LongitudinalLayoutValues) {
         SCOPED_TRACE(k.values[0]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues = k.values;
         dwg.m_longBarValuesWritten = true;

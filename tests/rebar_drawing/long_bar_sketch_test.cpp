@@ -35,7 +35,7 @@ using platform::StrFormat;
 struct Sketched {
     explicit Sketched(const OneSpanFrame& frame) : project(frame), dwg(g_projectBasePath) {
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.DrawLongBarSketch1();
     }
     std::vector<std::string> Inserts() const {

@@ -38,7 +38,7 @@ TEST(ProjectLoading, PlainLayout) {
     OneSpanProject p(frame);
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_scale = 50;
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     EXPECT_EQ(dwg.m_scale, 50);
     EXPECT_EQ(dwg.m_AF, 75);
     EXPECT_EQ(dwg.m_B, 12000);
@@ -72,7 +72,7 @@ TEST(ProjectLoading, VersionedLayoutKeepsHaunchPairsByMeaning) {
                                 "601,201,602,202,603,203,604,204\n100,150,35,N,MI,XE\n");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_scale = 100;
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     EXPECT_EQ(dwg.m_scale, 100);
     EXPECT_EQ(dwg.m_AF, 80);
     EXPECT_EQ(dwg.m_D3, 700);
@@ -90,13 +90,16 @@ TEST(ProjectLoading, VersionedLayoutKeepsHaunchPairsByMeaning) {
     EXPECT_EQ(dwg.m_barPlacement, "N");
     EXPECT_EQ(dwg.m_slabLayout, "XE");
 
-    // A plain file under the unequal type reads as cleared values.
+    // A plain file under the unequal type is refused, naming the file, and
+    // the drawing keeps what it had.
     project.WriteBeside(".pjs", "75,080.00,12000,20000,7000\n800,900,800,600,0,0,0\n600,200,0,0,400,150\n"
                                 "100,150,35,Y,MI,Z0\n");
-    dwg.LoadDrawingData();
-    EXPECT_EQ(dwg.m_AF, 90);
-    EXPECT_EQ(dwg.m_L, 0);
-    EXPECT_EQ(dwg.m_slabLayout, "");
+    const DataFileCheck check = dwg.LoadCheckedProject();
+    EXPECT_TRUE(check.Damaged());
+    EXPECT_NE(check.message.find(".pjs"), std::string::npos) << check.message;
+    EXPECT_EQ(dwg.m_AF, 80);
+    EXPECT_EQ(dwg.m_L2, 9000);
+    EXPECT_EQ(dwg.m_slabLayout, "XE");
     EXPECT_EQ(dwg.m_scale, 100);
 }
 
@@ -108,7 +111,7 @@ TEST(ProjectLoading, Diameters) {
     design.line3 = {18, 16, 14, 12, 28, 32};
     OneSpanProject p(OneSpanFrame(), design);
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     const int got[] = {dwg.m_dStirrup,        dwg.m_dDistOuter,      dwg.m_dDistInner,     dwg.m_dDistWall,
                        dwg.m_dHaunch,         dwg.m_dCorner,         dwg.m_dMainH,         dwg.m_dMainN2,
                        dwg.m_dMainV,          dwg.m_dAuxTopBent,     dwg.m_dAuxTopStraight, dwg.m_dAuxBottomBent,
@@ -144,7 +147,7 @@ TEST(ProjectLoading, DiameterList) {
         SCOPED_TRACE(c.text);
         platform::WriteTextFile("1dss.txt", c.text);
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         ASSERT_EQ(dwg.m_diameterListCount, static_cast<int>(c.list.size()));
         for (size_t i = 0; i < c.list.size(); ++i) EXPECT_EQ(dwg.m_diameterList[i], c.list[i]);
         // A list taken that lacks a diameter of the design disagrees with it:
@@ -155,7 +158,7 @@ TEST(ProjectLoading, DiameterList) {
     // A design without its list is no design to draw from.
     platform::RemoveFile("1dss.txt");
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     EXPECT_EQ(dwg.m_designFault, kRebarDesignMissing);
 }
 
@@ -183,7 +186,7 @@ TEST(ProjectLoading, AuxiliaryBarFlags) {
         platform::WriteTextFile("1fgs.txt", std::to_string(c.count) + "\n");
         platform::WriteTextFile("1fjs.txt", c.lines);
         CRebarDrawing dwg(g_projectBasePath);
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         EXPECT_EQ(dwg.m_auxLineCount, c.count);
         EXPECT_EQ(MarkedBars(dwg), c.marks);
     }
@@ -212,14 +215,15 @@ TEST(ProjectLoading, ListedMarksGiveTheirNumbers) {
 }
 
 // Flags only accumulate; loading twice with the same files changes nothing;
-// a missing file leaves its members as they were.
+// a missing design file leaves its members as they were, a missing
+// structure file the whole drawing.
 TEST(ProjectLoading, ReloadAndMissingFiles) {
     RebarDesign design;
     design.auxBars = {"G224", "G301"};
     OneSpanProject p(OneSpanFrame(), design);
     CRebarDrawing dwg(g_projectBasePath);
     dwg.MarkAuxBars("G32");
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
     // The steps take the list's words from the load, in the file's order.
     const std::vector<std::string> listed = {"G224", "G301"};
@@ -228,29 +232,36 @@ TEST(ProjectLoading, ReloadAndMissingFiles) {
     EXPECT_EQ(words, listed);
     const double L = dwg.m_L;
     const int corner = dwg.m_dCorner;
-    // A record handed in is replaced by the file on a reload, and kept
-    // where the file is missing.
+    // A record handed in is replaced by the file on a reload.
     StructDataRecord edited = dwg.Project();
     edited.L = 1;
     dwg.SetProject(edited);
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     EXPECT_EQ(dwg.m_L, L);
     EXPECT_EQ(dwg.m_dCorner, corner);
     EXPECT_EQ(MarkedBars(dwg), (std::vector<int>{22, 30, 32}));
 
-    p.project.Remove(".pjs");
     for (const char* name : {"1ddd.txt", "1dss.txt", "1fgs.txt", "1fjs.txt"}) platform::RemoveFile(name);
-    dwg.SetProject(edited);
     dwg.m_dCorner = 3;
     dwg.m_diameterListCount = 2;
     dwg.m_auxLineCount = 7;
-    dwg.LoadDrawingData();
-    EXPECT_EQ(dwg.m_L, 1);
+    LoadProject(dwg);
+    EXPECT_EQ(dwg.m_L, L);
     EXPECT_EQ(dwg.m_dCorner, 3);
     EXPECT_EQ(dwg.m_diameterListCount, 2);
     EXPECT_EQ(dwg.m_auxLineCount, 7);
     EXPECT_TRUE(dwg.AuxBarWords(words));
     EXPECT_EQ(words, listed);
     EXPECT_EQ(dwg.m_fileName, "1fjs.txt");
+
+    // Without the structure file nothing is taken: the record handed in
+    // and the design members stay.
+    p.project.Remove(".pjs");
+    dwg.SetProject(edited);
+    const DataFileCheck check = dwg.LoadCheckedProject();
+    EXPECT_FALSE(check.found);
+    EXPECT_EQ(dwg.m_L, 1);
+    EXPECT_EQ(dwg.m_dCorner, 3);
+    EXPECT_EQ(dwg.m_auxLineCount, 7);
 }
 

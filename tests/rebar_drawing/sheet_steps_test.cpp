@@ -64,7 +64,7 @@ struct Drawn {
             }
             dwg.ownValues = ownValues;
             dwg.m_scale = scale;
-            dwg.LoadDrawingData();
+            LoadProject(dwg);
             dwg.RunSpanGenerator({static_cast<CRebarDrawing::Step>(&GivenLayoutDrawing::GiveLayout),
                                   {&CRebarDrawing::DrawBarRacks1, &CRebarDrawing::CalcBars1,
                                    &CRebarDrawing::DrawBarTable1, &CRebarDrawing::DrawFrameBars1,

@@ -7,6 +7,10 @@
 // and names SpanProject<Frame> after the span. Beside them the required
 // areas of an analysis that asks for no steel, so that every design passes
 // the comparison the drawing makes first.
+#include <gtest/gtest.h>
+
+#include "core/project_file_checks.h"
+#include "rebar_drawing/common/rebar_drawing.h"
 #include "tests/design/design_project.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/temp_project.h"
@@ -23,3 +27,11 @@ public:
     }
     TempProject project;
 };
+
+// Loads the project into the drawing as the drawing command does: the
+// structure file read and checked once, then taken with the rebar design
+// files. A test's structure file must pass the check.
+inline void LoadProject(CRebarDrawing& dwg) {
+    const DataFileCheck check = dwg.LoadCheckedProject();
+    ASSERT_TRUE(check.Usable()) << (check.found ? check.message : "no structure file");
+}

@@ -63,6 +63,9 @@ std::string Line(const std::vector<std::string>& fields) {
     return line;
 }
 
+// The `after` of a damage between the layout drawing and the first step.
+constexpr size_t kAfterSketch = static_cast<size_t>(-1);
+
 // The one-span drawing with one more step: after the step at index
 // `after` it damages the work file that step (or an earlier one) wrote.
 class DamagingDrawing : public CRebarDrawing {
@@ -81,9 +84,10 @@ public:
     }
     // Runs the steps of a generator with the damage after step `after`.
     void Run(std::vector<Step> steps, size_t after, Step sketch) {
-        steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&DamagingDrawing::Damage));
+        const size_t at = after == kAfterSketch ? 0 : after + 1;
+        steps.insert(steps.begin() + static_cast<long>(at), static_cast<Step>(&DamagingDrawing::Damage));
         m_scale = 50;
-        LoadDrawingData();
+        LoadProject(*this);
         RunSpanGenerator({sketch, steps});
     }
     void Run(size_t after) {
@@ -416,8 +420,8 @@ void RunHandedCases(const std::vector<CRebarDrawing::Step>& steps, CRebarDrawing
 using Drawing = CRebarDrawing;
 
 const std::vector<CRebarDrawing::Step> kTwoEqualSteps = {
-    &Drawing::LoadDrawingData, &Drawing::CalcBars2,     &Drawing::DrawBarRacks2,       &Drawing::DrawFrameBars2,
-    &Drawing::DrawBarTable2,   &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2,
+    &Drawing::CalcBars2,     &Drawing::DrawBarRacks2,       &Drawing::DrawFrameBars2, &Drawing::DrawBarTable2,
+    &Drawing::DrawSections2, &Drawing::DrawHaunchStirrups2, &Drawing::DrawNotes2,
 };
 const std::vector<CRebarDrawing::Step> kTwoUnequalSteps = {
     &Drawing::CalcBars2U,    &Drawing::DrawBarRacks2U,       &Drawing::DrawFrameBars2U, &Drawing::DrawBarTable2U,
@@ -430,13 +434,13 @@ const std::vector<CRebarDrawing::Step> kTwoUnequalSteps = {
 TEST(TwoEqualSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                    {
-                                       {"2TTT.NST", 1, Unchanged(), 0},
-                                       {"2TTT.NST", 1, Replace(0, 0, "2"), 0},
-                                       {"2TTT.NST", 1, Shorter(0), 0},
-                                       {"2N10.NST", 1, Replace(0, 7, "1e300"), 0},
-                                       {"2N10.NST", 1, Unchanged(), 0, true},
-                                       {"2TYN.NST", 4, ExtraLine(), 0},
-                                       {"2SK.NST", 5, Replace(0, 0, "-3"), 0},
+                                       {"2TTT.NST", 0, Unchanged(), 0},
+                                       {"2TTT.NST", 0, Replace(0, 0, "2"), 0},
+                                       {"2TTT.NST", 0, Shorter(0), 0},
+                                       {"2N10.NST", 0, Replace(0, 7, "1e300"), 0},
+                                       {"2N10.NST", 0, Unchanged(), 0, true},
+                                       {"2TYN.NST", 3, ExtraLine(), 0},
+                                       {"2SK.NST", 4, Replace(0, 0, "-3"), 0},
                                    },
                                    "work_files_2");
 }
@@ -460,10 +464,10 @@ struct SkewTwoUnequalProject : TwoUnequalProject {
 TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                    {
-                                       {"2JGS.NST", 1, Unchanged(), 0},
-                                       {"2JGS.NST", 1, Replace(0, 0, "nan"), 0},
-                                       {"2JGS.NST", 1, Replace(0, 0, "90"), 0},
-                                       {"2HYB.NST", 3, Replace(0, 0, "inf"), 0},
+                                       {"2JGS.NST", 0, Unchanged(), 0},
+                                       {"2JGS.NST", 0, Replace(0, 0, "nan"), 0},
+                                       {"2JGS.NST", 0, Replace(0, 0, "90"), 0},
+                                       {"2HYB.NST", 2, Replace(0, 0, "inf"), 0},
                                    });
     RunHandedCases<TwoUnequalProject>(kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
                                       {
@@ -478,37 +482,35 @@ TEST(TwoSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
                                           {"2TYN.NST", 3, Unchanged(), 0, true},
                                       });
     // The layout drawing's file damaged before the bar computation.
-    std::vector<CRebarDrawing::Step> steps = kTwoUnequalSteps;
-    steps.insert(steps.begin(), &Drawing::LoadDrawingData);
-    RunHandedCases<SkewTwoUnequalProject>(steps, &Drawing::DrawLongBarSketch2U,
+    RunHandedCases<SkewTwoUnequalProject>(kTwoUnequalSteps, &Drawing::DrawLongBarSketch2U,
                                           {
-                                              {"2ZS.NST", 0, Unchanged(), 0},
-                                              {"2ZS.NST", 0, Replace(0, 1, "nan"), 0},
-                                              {"2ZS.NST", 0, Unchanged(), 0, true},
+                                              {"2ZS.NST", kAfterSketch, Unchanged(), 0},
+                                              {"2ZS.NST", kAfterSketch, Replace(0, 1, "nan"), 0},
+                                              {"2ZS.NST", kAfterSketch, Unchanged(), 0, true},
                                           });
 }
 
 const std::vector<CRebarDrawing::Step> kThreeSpanSteps = {
-    &Drawing::LoadDrawingData, &Drawing::CalcBars3,      &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,
-    &Drawing::DrawFrameBars3,  &Drawing::DrawSections3,  &Drawing::DrawNotes3,    &Drawing::DrawHaunchStirrups3,
+    &Drawing::CalcBars3,     &Drawing::DrawBarRacks3, &Drawing::DrawBarTable3,       &Drawing::DrawFrameBars3,
+    &Drawing::DrawSections3, &Drawing::DrawNotes3,    &Drawing::DrawHaunchStirrups3,
 };
 
 // No step of three spans reads a work file back.
 TEST(ThreeSpanWorkFiles, LaterStepsTakeTheValuesNotTheFiles) {
     RunHandedCases<ThreeSpanProject>(kThreeSpanSteps, &Drawing::DrawLongBarSketch3,
                                      {
-                                         {"3N10.NST", 1, Unchanged(), 0},
-                                         {"3N10.NST", 1, Longer(0), 0},
-                                         {"3G30.NST", 1, Replace(0, 6, "nan"), 0},
-                                         {"3TTT.NST", 1, Replace(0, 2, "inf"), 0},
-                                         {"3GYB.NST", 2, Shorter(0), 0},
-                                         {"3GYB.NST", 2, Replace(0, 30, "abc"), 0},
-                                         {"3GYB.NST", 2, Unchanged(), 0, true},
-                                         {"3TYN.NST", 3, ExtraLine(), 0},
-                                         {"3N30.NST", 4, Replace(0, 0, "nan"), 0},
-                                         {"3N30.NST", 4, Longer(0), 0},
-                                         {"3SK.NST", 5, Replace(0, 1, "-0.5"), 0},
-                                         {"3SK.NST", 5, Unchanged(), 0, true},
+                                         {"3N10.NST", 0, Unchanged(), 0},
+                                         {"3N10.NST", 0, Longer(0), 0},
+                                         {"3G30.NST", 0, Replace(0, 6, "nan"), 0},
+                                         {"3TTT.NST", 0, Replace(0, 2, "inf"), 0},
+                                         {"3GYB.NST", 1, Shorter(0), 0},
+                                         {"3GYB.NST", 1, Replace(0, 30, "abc"), 0},
+                                         {"3GYB.NST", 1, Unchanged(), 0, true},
+                                         {"3TYN.NST", 2, ExtraLine(), 0},
+                                         {"3N30.NST", 3, Replace(0, 0, "nan"), 0},
+                                         {"3N30.NST", 3, Longer(0), 0},
+                                         {"3SK.NST", 4, Replace(0, 1, "-0.5"), 0},
+                                         {"3SK.NST", 4, Unchanged(), 0, true},
                                      });
 }
 
@@ -619,7 +621,7 @@ public:
     void Run(std::vector<Step> steps, size_t after, Step sketch) {
         steps.insert(steps.begin() + static_cast<long>(after) + 1, static_cast<Step>(&AlteringDrawing::Alter));
         m_scale = 50;
-        LoadDrawingData();
+        LoadProject(*this);
         RunSpanGenerator({sketch, steps});
     }
 };
@@ -674,13 +676,13 @@ TEST(WorkValues, ValueOutOfItsFileRuleStopsTheDrawing) {
         });
     RunAlteredCases<TwoSpanProject>(kTwoEqualSteps, &Drawing::DrawLongBarSketch2,
                                     {
-                                        {"2TTT.NST", 1, [](CRebarDrawing& w) { w.m_tableWidening2[0] = 2; }, 1,
+                                        {"2TTT.NST", 0, [](CRebarDrawing& w) { w.m_tableWidening2[0] = 2; }, 1,
                                          "第1个数 2 超出"},
-                                        {"2N10.NST", 1, [](CRebarDrawing& w) { w.m_haunchReaches2[7] = 1e300; }, 1,
+                                        {"2N10.NST", 0, [](CRebarDrawing& w) { w.m_haunchReaches2[7] = 1e300; }, 1,
                                          "个数 1e+300 超出"},
-                                        {"2TYN.NST", 4, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1,
+                                        {"2TYN.NST", 3, [=](CRebarDrawing& w) { w.m_quantityTableBottom = nan; }, 1,
                                          "第1个数 nan 不是有限的数"},
-                                        {"2SK.NST", 5, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1,
+                                        {"2SK.NST", 4, [](CRebarDrawing& w) { w.m_haunchTieCount = -3; }, 1,
                                          "第1个数 -3 超出"},
                                     });
     RunAlteredCases<FourSpanProject>(

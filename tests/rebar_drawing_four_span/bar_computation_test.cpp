@@ -34,7 +34,7 @@ struct Computed {
         std::copy(layoutValues.begin(), layoutValues.end(), dwg.m_layoutValues4.begin());
         dwg.m_longBarValuesWritten = !layoutValues.empty();
         dwg.m_scale = 100;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.CalcBars4();
     }
     const BarScheduleRow& Row(const std::string& mark) const {

@@ -38,7 +38,7 @@ struct Steps {
     explicit Steps(const FourSpanFrame& frame = FourSpanFrame(), const FourSpanDesign& design = FourSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_scale = u;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
     }
     // The steps of the structure drawing up to the one a test looks at.
     void UpToRacks() {
@@ -361,7 +361,7 @@ TEST(FourSpanSteps, Notes) {
         frame.layout = k.layout;
         frame.B = 12400;
         Steps s(frame);
-        s.dwg.LoadDrawingData();
+        LoadProject(s.dwg);
         s.dwg.m_afRad = 60 * 0.017453333333333335;
         s.dwg.m_quantityTableBottom = k.tableBottom;   // as the quantity table leaves it
         s.dwg.DrawNotes4();
@@ -486,7 +486,7 @@ TEST(FourSpanSteps, LayoutDrawing) {
         frame.layout = "ZH";
         frame.B = k.B;
         Steps s(frame);
-        s.dwg.LoadDrawingData();
+        LoadProject(s.dwg);
         s.dwg.DrawLongBarSketch4();
         EXPECT_EQ(s.Inserts("ZT1").size(), 1u);
         EXPECT_EQ(s.Inserts(k.top).size(), 1u);
@@ -530,7 +530,7 @@ TEST(FourSpanSteps, LayoutDrawingOfEitherSkew) {
         frame.AF = angles[i];
         frame.layout = "ZH";
         Steps s(frame);
-        s.dwg.LoadDrawingData();
+        LoadProject(s.dwg);
         s.dwg.DrawLongBarSketch4();
         texts[i] = s.rec.Texts();
         files[i] = {File("4ZS.NST")};
@@ -552,7 +552,7 @@ TEST(FourSpanSteps, NoLayoutDrawing) {
         frame.layout = k.layout;
         frame.AF = k.AF;
         Steps s(frame);
-        s.dwg.LoadDrawingData();
+        LoadProject(s.dwg);
         s.dwg.DrawLongBarSketch4();
         EXPECT_TRUE(s.rec.Calls().empty());
         EXPECT_FALSE(s.project.project.Exists("4ZS.NST"));

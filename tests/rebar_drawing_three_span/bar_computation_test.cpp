@@ -35,7 +35,7 @@ struct Computed {
             dwg.m_longBarValuesWritten = true;
         }
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.CalcBars3();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -364,7 +364,7 @@ TEST(ThreeSpanBars, LeftoverLayoutValuesAreNotTaken) {
     platform::WriteTextFile("3ZS.NST", "100.00,20.50,50,30,0");
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_scale = 50;
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     dwg.CalcBars3();
     const BarScheduleRow& n25 = dwg.m_schedule[25];
     const BarScheduleRow& n26 = dwg.m_schedule[26];

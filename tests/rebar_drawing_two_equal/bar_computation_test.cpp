@@ -19,7 +19,7 @@ struct Computed {
     explicit Computed(const TwoSpanFrame& frame = TwoSpanFrame(), const TwoSpanDesign& design = TwoSpanDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.CalcBars2();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -165,9 +165,9 @@ TEST(TwoEqualBars, RackCounts) {
     };
     const Case cases[] = {
         {"MI", 3000, {{" N1", 8}, {" N3", 4}, {" N5", 4}, {"G28", 8}, {"G27", 8}, {"G39", 4}}},
-        {"Q", 625, {{" N1", 5}, {" N3", 3}, {" N4", 3}, {"G30", 3}, {"G35", 3}, {"G39", 3}, {"G41", 3},
-                    {" N5", 2}, {" N6", 2}, {"G29", 2}, {"G34", 2}, {"G38", 2}, {"G40", 2},
-                    {"G28", 4}, {"G36", 4}, {"G27", 6}, {"G31", 6}, {"G32", 6}, {"G33", 6}, {"G37", 6}}},
+        {"Q", 1125, {{" N1", 9}, {" N3", 5}, {" N4", 5}, {"G30", 5}, {"G35", 5}, {"G39", 5}, {"G41", 5},
+                     {" N5", 4}, {" N6", 4}, {"G29", 4}, {"G34", 4}, {"G38", 4}, {"G40", 4},
+                     {"G28", 8}, {"G36", 8}, {"G27", 10}, {"G31", 10}, {"G32", 10}, {"G33", 10}, {"G37", 10}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.B);
@@ -268,7 +268,7 @@ TEST(TwoEqualBars, LongitudinalLayoutValues) {
         SCOPED_TRACE(k.values[2]);
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         // As the layout step of this drawing leaves them.
         dwg.m_longBarValues2 = k.values;
         dwg.m_longBarValuesWritten = true;

@@ -32,7 +32,7 @@ using platform::StrFormat;
 struct Sketched {
     explicit Sketched(const TwoSpanFrame& frame) : project(frame), dwg(g_projectBasePath) {
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.DrawLongBarSketch2();
     }
     std::vector<std::string> Inserts() const {

@@ -237,7 +237,7 @@ TEST(TwoEqualTable, WidenedColumns) {
     TwoSpanProject project(Frame(), TwoSpanDesign());
     CRebarDrawing dwg(g_projectBasePath);
     dwg.m_scale = 50;
-    dwg.LoadDrawingData();
+    LoadProject(dwg);
     dwg.CalcBars2();
     RecordingDxf rec;
     dwg.m_tableWidening2 = {1, 0, 32};
@@ -417,7 +417,7 @@ TEST(TwoEqualStirrups, DetailAndSketch) {
         RecordingDxf rec;
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_scale = u;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         // The ties the section counted, the bottom of the quantity table.
         dwg.m_haunchTieCount = 3;
         dwg.m_quantityTableBottom = c.tableBottom;
@@ -474,7 +474,7 @@ TEST(TwoEqualNotes, PlaceAndVariants) {
         TwoSpanProject project(frame, TwoSpanDesign());
         CRebarDrawing dwg(g_projectBasePath);
         dwg.m_scale = u;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.m_afRad = c.AF * 0.017453333333333335;
         dwg.m_tableY = c.tableBottom;
         dwg.m_textAngle = 0;

@@ -41,7 +41,7 @@ struct Computed {
             dwg.m_longBarValuesWritten = true;   // as the layout step of this drawing leaves them
         }
         dwg.m_scale = 50;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.CalcBars2U();
     }
     const BarScheduleRow& Row(const std::string& mark) const {
@@ -205,7 +205,7 @@ TEST(TwoUnequalBars, HaunchBarFile) {
     EXPECT_EQ(file.substr(file.size() - 21), "260.000000,200.000000");
     EXPECT_EQ(std::count(file.begin(), file.end(), ','), 14);
 
-    frame.A1 = 3000;
+    frame.A1 = 2700;
     Computed capped(frame);
     EXPECT_DOUBLE_EQ(capped.dwg.m_haunchBars2U.n16Step, 800);
 }

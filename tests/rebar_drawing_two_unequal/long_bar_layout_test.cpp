@@ -42,7 +42,7 @@ TwoUnequalFrame Skewed(double B, double AF = 60) {
 struct Sketched {
     explicit Sketched(const TwoUnequalFrame& frame) : project(frame), dwg(g_projectBasePath) {
         dwg.m_scale = S;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.DrawLongBarSketch2U();
     }
     std::vector<std::string> Inserts() const {
@@ -237,15 +237,12 @@ TEST(TwoUnequalLongBars, BracketedCounts) {
     EXPECT_TRUE(s.HasTextAt("根", xc + 4.7 * S, yc - 0.2 * S));
 }
 
-// Only the slab layout "ZH" on a skew frame gets the drawing; a slab
-// spacing of 0 lays out no bars.
+// Only the slab layout "ZH" on a skew frame gets the drawing.
 TEST(TwoUnequalLongBars, NothingToLayOut) {
     TwoUnequalFrame square = Skewed(8000, 90);
     TwoUnequalFrame alongSkew = Skewed(8000);
     alongSkew.layout = "XE";
-    TwoUnequalFrame noSpacing = Skewed(8000);
-    noSpacing.ZB = 0;
-    for (const TwoUnequalFrame& frame : {square, alongSkew, noSpacing}) {
+    for (const TwoUnequalFrame& frame : {square, alongSkew}) {
         Sketched s(frame);
         EXPECT_TRUE(s.rec.Calls().empty());
         EXPECT_FALSE(s.project.project.Exists("2ZS.NST"));

@@ -29,7 +29,7 @@ struct Steps {
     explicit Steps(const TwoUnequalFrame& frame = TwoUnequalFrame(), const RebarDesign& design = RebarDesign())
         : project(frame, design), dwg(g_projectBasePath) {
         dwg.m_scale = u;
-        dwg.LoadDrawingData();
+        LoadProject(dwg);
         dwg.m_bulges.fill(0);
     }
     // The steps of the structure drawing up to and including `last`.
@@ -95,7 +95,7 @@ TEST(TwoUnequalSteps, SheetAndRacks) {
     EXPECT_EQ(s.Inserts("2K1")[0].numbers, (std::vector<double>{50, 19700, 29000}));
     ASSERT_EQ(s.Inserts("2K2").size(), 1u);
     EXPECT_EQ(s.Inserts("2K2")[0].numbers, (std::vector<double>{50, 19700, 23500}));
-    // The circled rack numbers of the library for a given left span.
+    // The circled rack numbers beside the racks.
     EXPECT_TRUE(s.HasTextAt("①", 19700 + 53.47 * u, 29000 - 32.2 * u));
     EXPECT_TRUE(s.HasTextAt("②", 19700 + 53.47 * u, 29000 - 143.8 * u));
     EXPECT_TRUE(s.HasText("钢筋排架示意图"));
@@ -422,11 +422,12 @@ TEST(TwoUnequalSteps, Notes) {
 // A frame whose left span is 0 is no frame: the structure file is refused
 // with its line (L1 on line 3) and nothing is drawn.
 TEST(TwoUnequalSteps, NoDrawingWithoutLeftSpan) {
-    TwoUnequalFrame frame = Spans(16000, 0);
-    Steps s(frame, WithAuxBars({"G292"}));
+    TwoUnequalProject project(Spans(16000, 0), WithAuxBars({"G292"}));
+    RecordingDxf rec;
+    CRebarDrawing dwg(g_projectBasePath);
     platform::HeadlessHost host;
     host.Script("message " + ScriptText(RefusedLine(g_projectBasePath + ".pjs", 3)) + "\n");
-    s.dwg.DrawRebarStructure(u);
+    dwg.DrawRebarStructure(u);
     EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_TRUE(s.rec.Calls("INSERT").empty());
+    EXPECT_TRUE(rec.Calls().empty());
 }

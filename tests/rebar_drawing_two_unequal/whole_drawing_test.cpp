@@ -41,7 +41,7 @@ struct Expected {
     }
 };
 
-// The library of frames whose left span is given (L1 > 0), in its order.
+// The block library of two unequal spans, in its order.
 std::vector<std::string> LibraryOrder() {
     std::vector<std::string> names = {"2K1", "2K2"};
     for (int k = 27; k <= 41; ++k) names.push_back(platform::StrFormat("G%d", k));

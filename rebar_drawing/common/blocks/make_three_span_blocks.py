@@ -310,7 +310,8 @@ def label_slots():
 
 
 def hook_detail():
-    """XG: a bar's end with its standard 90-degree hook."""
+    """XG: a bar's end with its standard 90-degree hook, marked with what the hooks at both
+    ends add to a distribution bar (DistributionBarHooks of core/bar_bending.h)."""
     b = Block("XG")
     b.pline([(0, 0), (20, 0), (20, 6)])
     b.text(21.5, 1.5, 2.5, "90%%D", layer="T")
