@@ -134,7 +134,7 @@ void CRebarDrawing::DrawRebarStructure(double scale) {
     // readable required areas nothing shows that the design is enough. The
     // sheets of an earlier run go with a refusal: they may show the steel
     // that now falls short.
-    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign(&project);
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign(&Project());
     if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
         // Only a design found short takes the earlier sheets with it. An
         // area file or a record of kept shortfalls that cannot be read, or
