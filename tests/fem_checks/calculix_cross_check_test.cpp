@@ -30,6 +30,28 @@ struct Section {
     int member, strip;
 };
 
+// The width-averaged moment My of every section's strip, the analysis's
+// under a load case against CalculiX's last solution: within 2 % of the
+// case's largest moment.
+void ExpectTheSameStripMoments(const AnalysedProject& p, const CalculixModel& ccx, const std::vector<Section>& sections,
+                               int loadCase) {
+    std::vector<double> zum, independent;
+    double largest = 0.0;
+    for (const Section& s : sections) {
+        const std::vector<int> strip = p.Strip(s.member, s.strip);
+        double mean = 0.0;
+        for (int e : strip) mean += ccx.My(e) / strip.size();
+        zum.push_back(p.StripMean(loadCase, s.member, s.strip, 1));
+        independent.push_back(mean);
+        largest = std::max(largest, std::fabs(mean));
+    }
+    ASSERT_GT(largest, 1.0);
+    for (size_t i = 0; i < sections.size(); ++i)
+        EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
+            << sections[i].name << " " << sections[i].member << " strip " << sections[i].strip << ": zum " << zum[i]
+            << ", CalculiX " << independent[i];
+}
+
 // An environment variable set for the life of the object, then put back.
 class EnvironmentSetting {
 public:
@@ -96,21 +118,7 @@ TEST_P(CalculixCrossCheck, ControlSectionMomentsOfTheSampleFrame) {
         EXPECT_FALSE(counts.empty()) << log;
         for (int n : counts) EXPECT_EQ(n, 1) << log;
 
-        std::vector<double> zum, independent;
-        double largest = 0.0;
-        for (const Section& s : sections) {
-            const std::vector<int> strip = p.Strip(s.member, s.strip);
-            double mean = 0.0;
-            for (int e : strip) mean += ccx.My(e) / strip.size();
-            zum.push_back(p.StripMean(c.loadCase, s.member, s.strip, 1));
-            independent.push_back(mean);
-            largest = std::max(largest, std::fabs(mean));
-        }
-        ASSERT_GT(largest, 1.0);
-        for (size_t i = 0; i < sections.size(); ++i)
-            EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
-                << sections[i].name << " " << sections[i].member << " strip " << sections[i].strip << ": zum " << zum[i] << ", CalculiX "
-                << independent[i];
+        ExpectTheSameStripMoments(p, ccx, sections, c.loadCase);
     }
 }
 
@@ -145,20 +153,7 @@ TEST(CalculixCrossCheck, EachSpansTrafficOfTheTwoSpanFrame) {
         for (int i = first; i < last; ++i)
             ccx.AddPressure(static_cast<int>(ds6[4 + i]), span == 0 ? -ds6[1] : -ds6[2]);
         ASSERT_TRUE(ccx.Solve("traffic" + std::to_string(span))) << ccx.Error();
-        double largest = 0.0;
-        std::vector<double> zum, independent;
-        for (const Section& s : sections) {
-            const std::vector<int> strip = p.Strip(s.member, s.strip);
-            double mean = 0.0;
-            for (int e : strip) mean += ccx.My(e) / strip.size();
-            zum.push_back(p.StripMean(cases[span], s.member, s.strip, 1));
-            independent.push_back(mean);
-            largest = std::max(largest, std::fabs(mean));
-        }
-        ASSERT_GT(largest, 1.0);
-        for (size_t i = 0; i < sections.size(); ++i)
-            EXPECT_NEAR(zum[i], independent[i], 0.02 * largest)
-                << sections[i].name << " " << sections[i].member << " strip " << sections[i].strip;
+        ExpectTheSameStripMoments(p, ccx, sections, cases[span]);
     }
 }
 
