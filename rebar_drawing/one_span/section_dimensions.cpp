@@ -30,44 +30,83 @@ using platform::StrFormat;
 // Width of a text in paper units of 3u per byte.
 double Run(const std::string& text, double u) { return 3 * u * platform::GbkByteLength(text); }
 
-}  // namespace
+// The outlines and dimension chains of the section, one block a step. The
+// members are the places and texts every block measures from.
+class SectionDims1 {
+public:
+    SectionDims1(CRebarDrawing& drawing, const OneSpanSection& section);
 
-void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
+    // The frame's outline and the cell's inside it, with the haunches and
+    // the bottom boss.
+    void Outline();
+    // The haunch and boss chains of the left cell corner, then the same at
+    // the right corner when the cell is wide enough.
+    void LeftCornerChains();
+    void RightCornerChains();
+    // The centre line of the section.
+    void CentreLine();
+    // Below the section: the haunch stirrup spacing and leg, the covers, the
+    // walls and clear span, the overall length.
+    void ChainsBelow();
+    // Left and right of the section: the heights, slab thicknesses, covers
+    // and the wall's distribution bars, texts upright.
+    void ChainsLeft();
+    void ChainsRight();
+    // Above the section: the haunch stirrup spacing at both ends and the
+    // haunch bar's extent.
+    void ChainsAbove();
+
+private:
+    CRebarDrawing& dwg;
+    const OneSpanSection& s;
     const double u = s.u;
     const double o = 2 * u, g = 1.5 * u;
     const double tH = std::tan(s.theta / 2) * o;
     const double tV = std::tan((kRightAnglePi4 - s.theta) / 2) * o;
     const double hb2 = s.B3 >= 5 * u ? s.B3 : 5 * u;
     double bl = s.A3 >= 5 * u ? s.A3 : 5 * u;
-    if (s.A3 == 0) bl = 0;
     const double x0 = s.x0, xR = s.xR, yT = s.yT, yB = s.yB, yTi = s.yTi, yBi = s.yBi;
     const double xLWi = s.xLWi, xRWi = s.xRWi;
     const std::string cwText = Num(s.cw), ctText = Num(s.ct), ciText = Num(s.ci);
     const double w = (2.5 * platform::GbkByteLength(cwText) + 2) * u;
-    DimensionChain c(*this);
+    // The bottom haunch bar's leg and its stirrup spacing, as the chains write them.
+    const std::string sb = Num(s.sb), cb = Num(s.cb);
+    DimensionChain c{dwg};
+    // The haunch height, the row of its width and the rows of the boss's
+    // length and chamfer, shared by the chains of both corners.
+    const double d = (yTi - o) - (s.yHR - tV);
+    const double ya = s.yHR - tV - 6 * u;
+    const double y3 = yBi + hb2 + 12 * u, y4 = yBi + hb2 + 7 * u;
+    // A frame without a bottom boss (B3 = 0) has no boss dimensions.
+    const bool boss = s.B3 != 0;
+};
 
-    // Outlines.
-    m_layer = "B";
-    m_plineWidth = 0;
-    WritePolyline({{x0 - o, yT + o}, {xR + o, yT + o}, {xR + o, yB - o}, {x0 - o, yB - o}, {x0 - o, yT + o}},
-                  Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
+SectionDims1::SectionDims1(CRebarDrawing& drawing, const OneSpanSection& section) : dwg(drawing), s(section) {
+    if (s.A3 == 0) bl = 0;
+}
+
+void SectionDims1::Outline() {
+    dwg.m_layer = "B";
+    dwg.m_plineWidth = 0;
+    dwg.WritePolyline({{x0 - o, yT + o}, {xR + o, yT + o}, {xR + o, yB - o}, {x0 - o, yB - o}, {x0 - o, yT + o}},
+                      Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     const std::pair<double, double> p0{s.xHL + tH, yTi - o};
     const std::pair<double, double> p1{s.xHR - tH, yTi - o}, p2{xRWi - o, s.yHR - tV},
         p3{xRWi - o, yBi + o + hb2};
     if (s.A3 == 0) {
         const double p5x = xLWi + o + hb2;
-        WritePolyline({p0, p1, p2, p3, {p3.first - hb2, yBi + o}, {p5x, yBi + o}, {p5x - hb2, yBi + o + hb2},
-                       {p5x - hb2, s.yHR - tV}, p0},
-                      Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
+        dwg.WritePolyline({p0, p1, p2, p3, {p3.first - hb2, yBi + o}, {p5x, yBi + o}, {p5x - hb2, yBi + o + hb2},
+                           {p5x - hb2, s.yHR - tV}, p0},
+                          Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     } else {
         const double p4x = p3.first - bl, p6x = xLWi + o + hb2 + bl;
-        WritePolyline({p0, p1, p2, p3, {p4x, p3.second}, {p4x - hb2, yBi + o}, {p6x, yBi + o},
-                       {p6x - hb2, yBi + o + hb2}, {xLWi + o, yBi + o + hb2}, {xLWi + o, s.yHR - tV}, p0},
-                      Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
+        dwg.WritePolyline({p0, p1, p2, p3, {p4x, p3.second}, {p4x - hb2, yBi + o}, {p6x, yBi + o},
+                           {p6x - hb2, yBi + o + hb2}, {xLWi + o, yBi + o + hb2}, {xLWi + o, s.yHR - tV}, p0},
+                          Code(PolylineFlag::Open), 0, "B", Code(Colour::ByLayer));
     }
+}
 
-    // Haunch and boss chains of the left cell corner.
-    const double d = (yTi - o) - (s.yHR - tV);
+void SectionDims1::LeftCornerChains() {
     double xv = s.xHL + tH + 7 * u;
     c.Line(xLWi + o + g, s.yHR - tV, xv + g, s.yHR - tV);
     c.Vertical(xv, s.yHR - tV, yTi - o);
@@ -75,19 +114,15 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         c.Text(xv + g, yTi - o - d / 2 - g, Num(s.B1));
     else
         c.Text(xv - u, s.yHR - tV + d / 2 - 3.5 * u, Num(s.B1), 90);
-    double ya = s.yHR - tV - 6 * u;
     c.Line(s.xHL + tH, yTi - o - g, s.xHL + tH, ya - g);
     c.Horizontal(s.xHL + tH, xLWi + o, ya);
     c.Text((s.xHL + tH + xLWi + o) / 2 - 4 * u, ya + u, Num(s.A1));
     double xa = xLWi + o;
-    const double y3 = yBi + hb2 + 12 * u, y4 = yBi + hb2 + 7 * u;
     if (s.A3 != 0) {
         c.Horizontal(xa, xa + bl, y3);
         c.Text(bl < 10 * u ? xa + g : xa + bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
         c.Line(xa + bl, y3 + u, xa + bl, y3 + u - 9.5 * u);
     }
-    // A frame without a bottom boss (B3 = 0) has no boss dimensions.
-    const bool boss = s.B3 != 0;
     if (boss) {
         c.Horizontal(xa + bl, xa + bl + hb2, y4);
         c.Text(hb2 < 10 * u ? xa + bl + g : xa + bl + hb2 / 2 - 3.5 * u, y4 + g, Num(s.B3));
@@ -100,10 +135,11 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         else
             c.Text(xv5 - u, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
     }
+}
 
-    // The same chains at the right corner, when the cell is wide enough.
+void SectionDims1::RightCornerChains() {
     if (s.Lc >= 110 * u) {
-        xv = s.xHR - tH - 5 * u;
+        const double xv = s.xHR - tH - 5 * u;
         c.Line(xRWi - o - g, s.yHR - tV, xv - g, s.yHR - tV);
         c.Vertical(xv, s.yHR - tV, yTi - o);
         if (d < 10 * u)
@@ -113,7 +149,7 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         c.Line(s.xHR - tH, yTi - o - g, s.xHR - tH, ya - g);
         c.Horizontal(s.xHR - tH, xRWi - o, ya);
         c.Text((s.xHR - tH + xRWi - o) / 2 - 4 * u, ya + u, Num(s.A1));
-        xa = xRWi - o;
+        const double xa = xRWi - o;
         if (s.A3 != 0) {
             c.Horizontal(xa, xa - bl, y3);
             c.Text(bl < 10 * u ? xRWi - o - 9 * u : xa - bl / 2 - 3.5 * u, y3 + g, Num(s.A3));
@@ -132,7 +168,9 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
                 c.Text(xv5 - g, yBi + o + hb2 / 2 - 3.5 * u, Num(s.B3), 90);
         }
     }
+}
 
+void SectionDims1::CentreLine() {
     // Centre line: long dash, gap, dot, gap.
     double y = yT + 5 * u;
     const int dashes = CountOf((14 * u + s.H) / (22 * u)) - 1;
@@ -143,12 +181,11 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         y -= 3 * u;
     }
     c.Line(s.xc, y, s.xc, yB - 5 * u);
+}
 
-    // Bottom chains: haunch stirrup spacing and leg, covers, walls and clear
-    // span, overall length.
+void SectionDims1::ChainsBelow() {
     const double yb = yB - o - g;
-    const std::string sb = Num(s.sb), cb = Num(s.cb);
-    y = yB - o - 7 * u;
+    double y = yB - o - 7 * u;
     c.Horizontal(x0, x0 + s.sb, y);
     if (s.sb < 9 * u) {
         c.Line(x0 + s.sb, y, x0 + s.sb + 9 * u, y);
@@ -210,8 +247,9 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     c.Line(xRWi - o - w, y, xRWi + 3 * u, y);
     c.Text(xRWi - o - w, y + u, cwText);
     c.Line(xRWi, y - g, xRWi, y - g + 7 * u);
+}
 
-    // Left side chains, texts upright.
+void SectionDims1::ChainsLeft() {
     const double xo = x0 - o;
     double x = xo - 28 * u;
     c.Vertical(x, yT + o, yB - o);
@@ -256,10 +294,11 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     c.Text(x - u, yT - s.bt / 2 - 4 * u, Num(s.bt), 90);
     c.Text(x - u, yT + 3.5 * u, ctText, 90);
     c.Line(x - g, yT - s.bt, xo - g, yT - s.bt);
+}
 
-    // Right side chains.
+void SectionDims1::ChainsRight() {
     const double xq = xR + o;
-    x = xq + 24 * u;
+    double x = xq + 24 * u;
     c.Vertical(x, yB - o, yT + o);
     c.Text(x - u, yB - o + s.H / 2 - 4 * u, Num(s.H), 90);
     c.Line(xq + g, yB - o, xq + 25.5 * u, yB - o);
@@ -293,10 +332,11 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
     c.Text(x - u, yB - o - Run(ctText, u), ctText, 90);
     c.Line(x + g, yBi, xq + g, yBi);
     c.Line(x + g, yB, xq + g, yB);
+}
 
-    // Top chains: the haunch stirrup spacing at both ends and the haunch bar's extent.
+void SectionDims1::ChainsAbove() {
     const std::string stirrups = StrFormat("3@%.0lf", s.st);
-    y = yT + o + 6 * u;
+    double y = yT + o + 6 * u;
     c.Line(xR, yT + o + g, xR, yT + o + g + 6 * u);
     c.Horizontal(xR, xR - 3 * s.st, y);
     c.Line(xR - 3 * s.st, y + g, xR - 3 * s.st, yT + o + g);
@@ -316,4 +356,18 @@ void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
         c.Text(x0 + g, y + g, stirrups);
     else
         c.Text(x0 + 1.5 * s.st - 6.5 * u, y + g - 0.5 * u, stirrups);
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionDimensions1(const OneSpanSection& s) {
+    SectionDims1 dims(*this, s);
+    dims.Outline();
+    dims.LeftCornerChains();
+    dims.RightCornerChains();
+    dims.CentreLine();
+    dims.ChainsBelow();
+    dims.ChainsLeft();
+    dims.ChainsRight();
+    dims.ChainsAbove();
 }

@@ -37,58 +37,95 @@ using platform::StrFormat;
 // Room a cover text takes beside its short dimension.
 double Width(const std::string& text, double u) { return (2.5 * platform::GbkByteLength(text) + 1) * u; }
 
-}  // namespace
+// The chains around the section, one side a step. The members are the
+// places every side measures from and the numbers the sheet shows the bent
+// auxiliary bars under.
+class SectionDims2U {
+public:
+    explicit SectionDims2U(CRebarDrawing& drawing);
 
-void CRebarDrawing::DrawSectionDims2U() {
-    const Section2U& S = m_section2U;
-    const HaunchBars2U& hb = m_haunchBars2U;
-    const double u = S.u, g = 2 * u, t = 1.5 * u, r = 7 * u;
-    const double xL = S.xL, xR = S.xR, xM = S.xM, yT = S.yT, yB = S.yB;
-    DimensionChain ch(*this);
+    // The bent auxiliary bars over and under the middle wall: the numbers
+    // the sheet shows them under, and G29's legs in the top haunches.
+    void AuxBarMarks();
+    // Below the section: the reaches under the middle wall, the corner bars,
+    // the covers, wall thicknesses and clear spans, the overall length.
+    void ChainsBelow();
+    // The middle-wall axis, dash-dotted from below the section to above it.
+    void MiddleWallAxis();
+    // Left of the section: the covers and corner bars, the outer wall's
+    // distribution bars, the overall height.
+    void ChainsLeft();
+    // Right of the section: the covers, the slab thicknesses, the top
+    // corner bar's rise, the overall height.
+    void ChainsRight();
+    // Above the section: the steps of the bars square to the top haunch
+    // bars, the reaches over the middle wall.
+    void ChainsAbove();
 
-    // The bent auxiliary bars over and under the middle wall, with the
-    // numbers the sheet shows them under.
-    std::string mark29, mark30, mark34, mark35;
-    const std::string len29 = Num(S.MR - S.lT), len34 = Num(S.NL + S.lB);
-    std::vector<std::string> tokens;
-    if (AuxBarWords(tokens)) {
-        for (size_t t = 0; t < tokens.size(); ++t) {
-            const std::string tag = tokens[t].substr(0, 3);
-            const std::string shown = StrFormat("N%d", 27 + static_cast<int>(t));
-            if (tag == "G29") {
-                mark29 = shown;
-                WritePolyline({{xM - (S.MR - S.lT), yT}, {xM - S.MR, S.yTi}}, Code(PolylineFlag::Open), m_plineWidth,
-                              m_layer, Code(Colour::ByLayer));
-                WritePolyline({{xM + (S.MR - S.lT), yT}, {xM + S.MR, S.yTi}}, Code(PolylineFlag::Open), m_plineWidth,
-                              m_layer, Code(Colour::ByLayer));
-            } else if (tag == "G30") {
-                m_auxBarPresent[30 - 22] = 1;
-                mark30 = shown;
-            } else if (tag == "G34") {
-                m_auxBarPresent[34 - 22] = 1;
-                mark34 = shown;
-            } else if (tag == "G35") {
-                m_auxBarPresent[35 - 22] = 1;
-                mark35 = shown;
-                break;
-            }
-        }
-    }
+private:
     // The number a bar is shown under, in brackets u above y, when it has
     // one: beside the middle wall's axis (a line from below the section to
     // above it) on the row of the bar's chain, clear of the axis, of the
     // chain's ends (reach each side) and of its values (the same text at
     // leftX and rightX).
-    auto markText = [&](double reach, double leftX, double rightX, const std::string& value, double y,
-                        const std::string& mark) {
+    void markText(double reach, double leftX, double rightX, const std::string& value, double y,
+                  const std::string& mark) {
         if (mark.empty()) return;
         ch.Text(MarkOnRow("(" + mark + ")", xM + u, xM - reach, xM + reach, {{leftX, value}, {rightX, value}},
-                          {xM - reach, xM, xM + reach}, m_textHeight, u),
+                          {xM - reach, xM, xM + reach}, dwg.m_textHeight, u),
                 y + u, "(" + mark + ")");
-    };
-    const bool g29 = AuxBarPresent(29), g30 = AuxBarPresent(30), g34 = AuxBarPresent(34), g35 = AuxBarPresent(35);
+    }
 
-    // ---- Below the section ----------------------------------------------------
+    CRebarDrawing& dwg;
+    const CRebarDrawing::Section2U& S = dwg.m_section2U;
+    const CRebarDrawing::HaunchBars2U& hb = dwg.m_haunchBars2U;
+    const double u = S.u, g = 2 * u, t = 1.5 * u, r = 7 * u;
+    const double xL = S.xL, xR = S.xR, xM = S.xM, yT = S.yT, yB = S.yB;
+    DimensionChain ch{dwg};
+    // The outer faces' cover, left and right of the section.
+    const std::string co = Num(S.co);
+    // The numbers the sheet shows the bent auxiliary bars under (empty for
+    // a bar without one), and the texts of their reaches.
+    std::string mark29, mark30, mark34, mark35;
+    const std::string len29 = Num(S.MR - S.lT), len34 = Num(S.NL + S.lB);
+    // The bars of the design over and under the middle wall.
+    bool g29 = false, g30 = false, g34 = false, g35 = false;
+};
+
+SectionDims2U::SectionDims2U(CRebarDrawing& drawing) : dwg(drawing) {}
+
+void SectionDims2U::AuxBarMarks() {
+    std::vector<std::string> tokens;
+    if (dwg.AuxBarWords(tokens)) {
+        for (size_t t = 0; t < tokens.size(); ++t) {
+            const std::string tag = tokens[t].substr(0, 3);
+            const std::string shown = StrFormat("N%d", 27 + static_cast<int>(t));
+            if (tag == "G29") {
+                mark29 = shown;
+                dwg.WritePolyline({{xM - (S.MR - S.lT), yT}, {xM - S.MR, S.yTi}}, Code(PolylineFlag::Open),
+                                  dwg.m_plineWidth, dwg.m_layer, Code(Colour::ByLayer));
+                dwg.WritePolyline({{xM + (S.MR - S.lT), yT}, {xM + S.MR, S.yTi}}, Code(PolylineFlag::Open),
+                                  dwg.m_plineWidth, dwg.m_layer, Code(Colour::ByLayer));
+            } else if (tag == "G30") {
+                dwg.m_auxBarPresent[30 - 22] = 1;
+                mark30 = shown;
+            } else if (tag == "G34") {
+                dwg.m_auxBarPresent[34 - 22] = 1;
+                mark34 = shown;
+            } else if (tag == "G35") {
+                dwg.m_auxBarPresent[35 - 22] = 1;
+                mark35 = shown;
+                break;
+            }
+        }
+    }
+    g29 = dwg.AuxBarPresent(29);
+    g30 = dwg.AuxBarPresent(30);
+    g34 = dwg.AuxBarPresent(34);
+    g35 = dwg.AuxBarPresent(35);
+}
+
+void SectionDims2U::ChainsBelow() {
     const double y0 = yB - g - t;
     // The middle block under the middle wall: the reach of N9 and of the
     // bent bottom auxiliary bars, a row each. The covers' lines at the
@@ -99,7 +136,7 @@ void CRebarDrawing::DrawSectionDims2U() {
     if (g34 || g35) through.insert(through.end(), {xM - S.NL, xM + S.NL});
     if (g34) through.insert(through.end(), {xM - S.NL - S.lB, xM + S.NL + S.lB});
     auto value = [&](double x, double left, double right, double yr, const std::string& text) {
-        ch.Text(ClearOfLines(x, text, through, left, right, m_textHeight, u), yr + u, text);
+        ch.Text(ClearOfLines(x, text, through, left, right, dwg.m_textHeight, u), yr + u, text);
     };
     double y = y0;
     auto reachNL = [&](double yr) {
@@ -170,35 +207,34 @@ void CRebarDrawing::DrawSectionDims2U() {
     // past it.
     for (double x : {xLi + g / 2, xMl - g / 2, xMr + g / 2, xRi - g / 2})
         ch.Text(x - Width(cw, u) / 2, yC - 4.5 * u, cw);
-    ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(m_H1));
-    ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(m_leftClearSpan));
+    ch.Text((xL + xLi) / 2 - 3 * u, yC + u, Num(dwg.m_H1));
+    ch.Text((xLi + xMl) / 2 - 3 * u, yC + u, Num(dwg.m_leftClearSpan));
     // The middle wall's thickness stands right of the wall's axis, which
     // runs down through its row and the overall length's; that one stands
     // in the middle of the right span, clear of the covers above it.
-    ch.Text(xM + 0.5 * u, yC + u, Num(m_H2));
-    ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(m_rightClearSpan));
-    ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(m_H3));
+    ch.Text(xM + 0.5 * u, yC + u, Num(dwg.m_H2));
+    ch.Text((xMr + xRi) / 2 - 3 * u, yC + u, Num(dwg.m_rightClearSpan));
+    ch.Text((xRi + xR) / 2 - 3 * u, yC + u, Num(dwg.m_H3));
     ch.Across(yL, {xR + g, xL - g});
-    ch.Text((xMr + xRi) / 2 - 5 * u, yL + u, Num(m_L));
+    ch.Text((xMr + xRi) / 2 - 5 * u, yL + u, Num(dwg.m_L));
+}
 
-    // The middle-wall axis, dash-dotted from below the section to above it.
-    {
-        double ya = yB - g - 21 * u;
-        ch.Line(xM, ya, xM, ya + 14 * u);
-        ya += 14 * u;
-        const int dashes = std::max(0, CountOf(m_H / (23 * u)));
-        for (int k = 1; k <= dashes; ++k) {
-            ch.Line(xM, ya + 2 * u, xM, ya + 2.5 * u);
-            ch.Line(xM, ya + 4.5 * u, xM, ya + 23.5 * u);
-            ya += 23.5 * u;
-        }
+void SectionDims2U::MiddleWallAxis() {
+    double ya = yB - g - 21 * u;
+    ch.Line(xM, ya, xM, ya + 14 * u);
+    ya += 14 * u;
+    const int dashes = std::max(0, CountOf(dwg.m_H / (23 * u)));
+    for (int k = 1; k <= dashes; ++k) {
         ch.Line(xM, ya + 2 * u, xM, ya + 2.5 * u);
-        if (ya + 4.5 * u < yT + 23.5 * u) ch.Line(xM, ya + 4.5 * u, xM, yT + 23.5 * u);
+        ch.Line(xM, ya + 4.5 * u, xM, ya + 23.5 * u);
+        ya += 23.5 * u;
     }
+    ch.Line(xM, ya + 2 * u, xM, ya + 2.5 * u);
+    if (ya + 4.5 * u < yT + 23.5 * u) ch.Line(xM, ya + 4.5 * u, xM, yT + 23.5 * u);
+}
 
-    // ---- Left of the section -----------------------------------------------------
+void SectionDims2U::ChainsLeft() {
     const double cx1 = xL - g - t - r, cx2 = cx1 - r, cx3 = cx2 - r;
-    const std::string co = Num(S.co);
     ch.Line(xL - g - t, yB - g, cx3 - t, yB - g);
     ch.Line(xL - g - t, yT + g, cx3 - t, yT + g);
     ch.Line(xL - t, yB, cx2 - t, yB);
@@ -211,14 +247,15 @@ void CRebarDrawing::DrawSectionDims2U() {
     ch.Text(cx1 - u, yT - hb.n15Rise / 2 - 4 * u, Num(hb.n15Rise), 90);
     // The outer wall's distribution bars: their pitch, count and span.
     ch.Upright(cx2, {yB, S.leftWallFirstDotY, S.leftWallTopDotY, yT});
-    ch.Text(cx2 - u, yB + m_H / 2 - 18 * u,
+    ch.Text(cx2 - u, yB + dwg.m_H / 2 - 18 * u,
             StrFormat("N26 @%.0lfX%s=%s", S.w, S.wallDotCountText.c_str(), S.wallDotSpanText.c_str()), 90);
     ch.Text(cx2 - u, S.leftWallTopDotY - 8 * u, Num(yT - S.leftWallTopDotY), 90);
     ch.Text(cx2 - u, S.leftWallFirstDotY - 8 * u, Num(S.leftWallFirstDotY - yB), 90);
     ch.Upright(cx3, {yB - g, yT + g});
-    ch.Text(cx3 - u, (yB + yT) / 2 - 3 * u, Num(m_H), 90);
+    ch.Text(cx3 - u, (yB + yT) / 2 - 3 * u, Num(dwg.m_H), 90);
+}
 
-    // ---- Right of the section -------------------------------------------------------
+void SectionDims2U::ChainsRight() {
     const double rx1 = xR + g + t + r, rx2 = rx1 + r, rx3 = rx2 + r, rx4 = rx3 + r;
     const std::string ci = Num(S.ci);
     ch.Line(xR + g + t, yT + g, rx4 + t, yT + g);
@@ -230,15 +267,16 @@ void CRebarDrawing::DrawSectionDims2U() {
     ch.Text(rx1 - u, S.yBi + g + u, ci, 90);
     ch.Text(rx1 - u, yB - g - Width(co, u), co, 90);
     ch.Upright(rx2, {yT + g, S.yTi - g});
-    ch.Text(rx2 - u, (yT + S.yTi) / 2 - 3.5 * u, Num(m_D1), 90);
+    ch.Text(rx2 - u, (yT + S.yTi) / 2 - 3.5 * u, Num(dwg.m_D1), 90);
     ch.Upright(rx2, {S.yBi + g, yB - g});
-    ch.Text(rx2 - u, (yB + S.yBi) / 2 - 3.5 * u, Num(m_D2), 90);
+    ch.Text(rx2 - u, (yB + S.yBi) / 2 - 3.5 * u, Num(dwg.m_D2), 90);
     ch.Upright(rx3, {yT, yT - hb.x15Rise});
     ch.Text(rx3 - u, yT - hb.x15Rise / 2 - 4 * u, Num(hb.x15Rise), 90);
     ch.Upright(rx4, {yB - g, yT + g});
-    ch.Text(rx4 - u, (yB + yT) / 2 - 3 * u, Num(m_H), 90);
+    ch.Text(rx4 - u, (yB + yT) / 2 - 3 * u, Num(dwg.m_H), 90);
+}
 
-    // ---- Above the section ------------------------------------------------------------
+void SectionDims2U::ChainsAbove() {
     // The steps of the bars square to the top haunch bars, three each.
     const double yS = yT + 9.5 * u;
     ch.Across(yS, {xL, xL + hb.n16Step, xL + 2 * hb.n16Step, xL + 3 * hb.n16Step});
@@ -265,4 +303,16 @@ void CRebarDrawing::DrawSectionDims2U() {
         ch.Text(xM + reach / 2 - 2 * u, y29 + u, len29);
         markText(reach, xM - reach / 2 - 6 * u, xM + reach / 2 - 2 * u, len29, y29 - 0.5 * u, mark29);
     }
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawSectionDims2U() {
+    SectionDims2U dims(*this);
+    dims.AuxBarMarks();
+    dims.ChainsBelow();
+    dims.MiddleWallAxis();
+    dims.ChainsLeft();
+    dims.ChainsRight();
+    dims.ChainsAbove();
 }
