@@ -135,6 +135,8 @@ private:
     // How far that wall's foundation reaches along the box from its joint
     // end; its dimensions stand 100 (square front) or 150 beyond.
     double HalfPlanWallLength(bool squareFront) const;
+    // The box of the half plan, drawn a piece at a time by DrawHalfPlanBox.
+    class HalfPlanBox;
 
     void DrawTable(double x, double y, const std::vector<TableRow>& rows, const std::vector<int>& groupRules,
                    const Quantities& q);
