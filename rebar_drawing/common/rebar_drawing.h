@@ -40,7 +40,9 @@
 #include "rebar_drawing/common/bar_schedule.h"
 
 struct OneSpanSection;
+struct BarWork1;
 struct BarWork3;
+struct BottomFace3;
 struct BarWork4;
 struct BarWork2U;
 
@@ -875,6 +877,30 @@ private:
 
     // The outlines and dimension chains of the single-span section.
     void DrawSectionDimensions1(const OneSpanSection& section);
+    // The steps of the single-span bar computation in order, on the frame's
+    // working values; a step that writes a work file returns false when the
+    // file fails, and the computation stops.
+    BarWork1 PrepareBars1();
+    bool AddSlabMainBars1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddWallMainBars1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+    bool AddHaunchAndCornerBars1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddStirrups1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddDistributionBars1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+    void AddAuxBars1(const BarWork1& v, zum::rebar_drawing::BarRowRecorder& rows);
+
+    // The parts of the three-span layout sheet after the bottom slab's
+    // upper face is laid out: its plan's labels, its rows of the short-bar
+    // table, and the sheet's notes.
+    void WriteBottomFaceLabels3(const BottomFace3& face);
+    void AddBottomFaceRows3(const BottomFace3& face);
+    void DrawLongBarNotes3();
+
+    // The parts of the four-span bar-rack sheet after its racks and
+    // frames: the layout of the single-bar drawings, the places of the wall
+    // bars' drawings, and the layout to "4GYB.NST".
+    void LayOutBarDetails4();
+    void PlaceWallBarDetails4();
+    void WriteSheetLayout4();
 };
 
 // The last intersection worked out by IntersectLines.

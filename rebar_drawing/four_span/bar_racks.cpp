@@ -133,9 +133,18 @@ void CRebarDrawing::DrawBarRacks4() {
     WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
     DrawTitleBlock(m_scale, m_sheetWidth);
 
-    // The single-bar drawings below the caption: eight rows of main bars
-    // from the top, the row of N9 and, from the bottom edge up, the area of
-    // the auxiliary bars, whose tallest column sets its height.
+    LayOutBarDetails4();
+    PlaceWallBarDetails4();
+    WriteSheetLayout4();
+}
+
+// The single-bar drawings below the caption: eight rows of main bars from
+// the top, the row of N9 and, from the bottom edge up, the area of the
+// auxiliary bars, whose tallest column sets its height; the levels of
+// the slab bars G29 to G42 in that area.
+void CRebarDrawing::LayOutBarDetails4() {
+    const double u = m_scale;
+    const double H = m_sheetHeight;
     auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
     const double B1 = m_B1, D1 = m_D1, B3 = m_B3, D2 = m_D2;
     const double h29 = f(29) * (12 * u + B1 + D1 + 250), h36 = f(36) * (12 * u + B3 + D2 + 250);
@@ -193,9 +202,13 @@ void CRebarDrawing::DrawBarRacks4() {
     at(38) = f(39) * g + 18 * u + D2 + h39;
     at(41) = f(42) * g + 18 * u + D2 + h42;
     for (int mark = 29; mark <= 42; ++mark) m_auxOffset[mark - 29] = f(mark) != 0 ? at(mark) : 0;
+}
 
-    // The x of the wall bars: the outer and middle wall bars share the
-    // bottom row with N9; the bars at the slabs stand in a row of their own.
+// The x of the wall bars: the outer and middle wall bars share the bottom
+// row with N9; the bars at the slabs stand in a row of their own.
+void CRebarDrawing::PlaceWallBarDetails4() {
+    const double u = m_scale;
+    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
     m_auxSlot.fill(0);
     auto slot = [this](int mark) -> double& { return m_auxSlot[mark - 43]; };
     const int bottomMarks[] = {43, 44, 45, 46, 51};
@@ -252,7 +265,11 @@ void CRebarDrawing::DrawBarRacks4() {
         for (int i = 0; i < 6; ++i)
             if (f(pairMarks[i]) != 0) slot(pairMarks[i]) = places[i] * u;
     }
+}
 
+// The layout to "4GYB.NST", and in the members as the file holds it.
+void CRebarDrawing::WriteSheetLayout4() {
+    const std::array<double, 8>& y = m_detailRowY;
     m_fileName = "4GYB.NST";
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write)) {
         const std::array<double, 14>& o = m_auxOffset;

@@ -37,11 +37,38 @@ using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
 using zum::rebar_drawing::kBarAxesOneTwoSpans;
 
+// A bar with two 45-degree cranks (the bent bars of the slabs).
+void Cranked(BarRowRecorder& rows, const char* mark, double d, double d2, double d3, double d4, double count) {
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
+    rows.begin(mark, d, {BarHook(d), d2, d3, d4});
+    rows.finish(2 * (2 * Bend45Arc(d) + dim(1) + dim(2) + dim(3)) + dim(4), count);
+}
+
 }  // namespace
 
-void CRebarDrawing::CalcBars1() {
-    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1;
-    const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3, HC = m_HC, ZD = m_ZD;
+// The working values of the single-span schedule, worked out once before
+// the rows (mm and radians).
+struct BarWork1 {
+    bool perMetre;        // quantities per metre of width (count mode "MI")
+    double L0;            // clear span
+    int n, h, r;          // bar racks; the alternating bars take h and h + r of them
+    double af, theta;     // the skew and the haunch angle
+    double sinAf;
+    double sS, s, S;      // slab spacing along the skew; of the slab bars; stirrup pitch
+    double aw, ao, ai;    // bar axes from the wall face, the outer and the inner slab faces
+    double tTop, tBot;    // gaps of the top and bottom slab's bar layers
+    double xTop, xBot;    // where the bent slab bars bend, from the outer wall faces
+    double qTop, qBot;    // a quarter of the top and bottom slab between the haunches
+    double cosT, sinT;
+    double Z, E;          // the haunch bar; the bottom corner reach
+    bool fromLayout;      // the distribution bars' counts from the layout drawing
+};
+
+// The frame's working values; the skew, haunch angle, rack count, bar axes
+// and layer gaps also go to the members the later steps read.
+BarWork1 CRebarDrawing::PrepareBars1() {
+    const double L = m_L, B = m_B, D1 = m_D1, D2 = m_D2, H1 = m_H1;
+    const double A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3;
     const bool perMetre = m_countMode == "MI";
     const double L0 = L - 2 * H1;
     // One bar rack per 125 mm of the counted width.
@@ -75,6 +102,12 @@ void CRebarDrawing::CalcBars1() {
     const double cosT = std::cos(theta), sinT = std::sin(theta);
     const double Z = (A1 + H1 - aw) / cosT + (D1 - ao) / sinT - ai / (cosT * sinT);   // haunch bar
     const double E = H1 + B3 + D2 - aw - 2.5 * ai;                                   // bottom corner reach
+    return {perMetre, L0, n, h, r, af, theta, sinAf, sS, s, S, aw, ao, ai, tTop, tBot, xTop, xBot, qTop, qBot,
+            cosT, sinT, Z, E, false};
+}
+
+void CRebarDrawing::CalcBars1() {
+    BarWork1 v = PrepareBars1();
 
     // The long-bar counts and short-bar totals of the longitudinal-bar
     // layout, when this drawing's layout step wrote them; otherwise (a
@@ -90,41 +123,59 @@ void CRebarDrawing::CalcBars1() {
         m_longBarValues = z;
         fromLayout = true;
     }
-    const std::array<double, 6> z = m_longBarValues;
+    v.fromLayout = fromLayout;
 
-    // The rows, built one at a time; dim(k) is dimension k (from 1) of the
-    // row being built.
+    // The rows, built one at a time, each starting from the one before.
     m_rowCount = 0;
     BarRowRecorder rows(*this);
-    BarRow& bar = rows.row;
+    if (!AddSlabMainBars1(v, rows)) return;
+    AddWallMainBars1(v, rows);
+    if (!AddHaunchAndCornerBars1(v, rows)) return;
+    AddStirrups1(v, rows);
+    AddDistributionBars1(v, rows);
+    AddAuxBars1(v, rows);
+}
+
+// N1 to N5, the main bars of the slabs; the frame's angles, axis distances
+// and layer gaps ("1JGS.NST") between N4 and N5.
+bool CRebarDrawing::AddSlabMainBars1(const BarWork1& v, BarRowRecorder& rows) {
+    const double L = m_L, D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3;
+    const int n = v.n, h = v.h, r = v.r;
+    const double af = v.af, theta = v.theta, aw = v.aw, ao = v.ao, ai = v.ai, tTop = v.tTop, tBot = v.tBot;
+    const double xTop = v.xTop, xBot = v.xBot;
     auto dim = [&](int k) -> double& { return rows.dim(k); };
-    // A bar with two 45-degree cranks (the bent bars of the slabs).
-    auto cranked = [&](const char* mark, double d, double d2, double d3, double d4, double count) {
-        rows.begin(mark, d, {BarHook(d), d2, d3, d4});
-        rows.finish(2 * (2 * Bend45Arc(d) + dim(1) + dim(2) + dim(3)) + dim(4), count);
-    };
 
     double d = m_dMainH;
     rows.begin(" N1", d, {BarHook(d), D1 + B1 + 750 - 12 * d, L - 2 * aw - 24 * d});
     rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), n);
     rows.hooked(" N2", m_dMainN2, L - 2 * aw, 2 * n);
     d = m_dMainH;
-    cranked(" N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
+    Cranked(rows, " N3", d, xTop - aw - tTop, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
             L - 2 * (2 * Bend45Setback(d) + xTop), h + r);
-    cranked(" N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
+    Cranked(rows, " N4", d, xBot - aw - tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
             L - 2 * (2 * Bend45Setback(d) + xBot), h + r);
 
     m_fileName = platform::StrFormat("%dJGS.NST", g_spanCount);
     if (m_file.Open(m_fileName, platform::TextFile::Mode::Write))
         std::fprintf(m_file, "%lf,%lf,%lf,%lf,%lf,%lf,%lf\n", af, theta, aw, ao, ai, tTop, tBot);
-    if (!CloseWorkFile()) return;
+    if (!CloseWorkFile()) return false;
     m_frameAxes = {af, theta, aw, ao, ai, tTop, tBot};
 
     rows.begin(" N5", d, {BarHook(d), B3 + D2 + 750 - 12 * d, L - 2 * aw - 24 * d});
     rows.finish(2 * (RoundBar(Bend90Arc(d)) + dim(1) + dim(2)) + dim(3), n);
+    return true;
+}
+
+// N6 and N6', the bars of the walls.
+void CRebarDrawing::AddWallMainBars1(const BarWork1& v, BarRowRecorder& rows) {
+    const double L = m_L, H = m_H, A1 = m_A1, H1 = m_H1;
+    const int n = v.n;
+    const double ao = v.ao;
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
 
     // Wall bars: short spans carry twice the straight N6 and no N6'.
-    d = m_dMainV;
+    const double d = m_dMainV;
     rows.begin(" N6", d, {BarHook(d), H - 2 * ao, 0});
     if (L < 7000) {
         bar.length = 2 * dim(1) + dim(2);
@@ -136,9 +187,15 @@ void CRebarDrawing::CalcBars1() {
     }
     rows.begin(" N61", d, {BarHook(d), H - 2 * ao, A1 + H1 + 350 - 12 * d});
     rows.finish(2 * RoundBar(Bend90Arc(d)) + 2 * RoundBar(BarHook(d)) + 2 * dim(3) + dim(2), 2 * n);
+}
 
-    // Haunch and corner bars; the section step draws them as written to
-    // "1N07.NST" (m_haunchReaches1).
+// N7 to N15, the haunch and corner bars; the section step draws them as
+// written to "1N07.NST" (m_haunchReaches1).
+bool CRebarDrawing::AddHaunchAndCornerBars1(const BarWork1& v, BarRowRecorder& rows) {
+    const double A1 = m_A1;
+    const int n = v.n;
+    const double cosT = v.cosT, sinT = v.sinT, Z = v.Z, E = v.E;
+
     rows.hooked(" N7", m_dHaunch, Z, 2 * n);
     m_fileName = platform::StrFormat("%dN07.NST", g_spanCount);
     const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
@@ -151,12 +208,21 @@ void CRebarDrawing::CalcBars1() {
     rows.hooked("N14", m_dCorner, 0.707 * E + m_dMainH, 2 * n);
     rows.hooked("N15", m_dCorner, 1.4142 * (E / 3) + m_dMainH, 2 * n);
     if (haunchFile) std::fprintf(m_file, "%lf,%lf\n", E, E / 3);
-    if (!CloseWorkFile()) return;
+    if (!CloseWorkFile()) return false;
     m_haunchReaches1 = {Z * cosT, Truncated(Z * sinT), A1 / 3, E, E / 3};
+    return true;
+}
+
+// N16 to N18, the stirrups of the slabs and the ties of the walls.
+void CRebarDrawing::AddStirrups1(const BarWork1& v, BarRowRecorder& rows) {
+    const double H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, A1 = m_A1, B1 = m_B1, B3 = m_B3, HC = m_HC, ZD = m_ZD;
+    const int n = v.n;
+    const double L0 = v.L0, sinAf = v.sinAf, s = v.s, S = v.S;
+    BarRow& bar = rows.row;
 
     // Stirrups (their dimensions repeat those of N15). The top-slab count
     // leaves out m stirrups per haunch, whose lengths the total still holds.
-    d = m_dStirrup;
+    const double d = m_dStirrup;
     const double hooks = RoundBar(StirrupHookShort(d)) + RoundBar(StirrupHookLong(d));
     const double m = RoundBar(A1 / (2 * s));
     bar.mark = "N16";
@@ -170,11 +236,22 @@ void CRebarDrawing::CalcBars1() {
     bar.mark = "N18";
     rows.finish(RoundBar(StirrupHookShort(d)) + RoundBar(H1 - 2 * (HC / sinAf - d)) + RoundBar(StirrupHookLong(d)),
                 2 * n * (RoundBar((H - D1 - D2 - B1 - B3) / (2 * ZD)) + 1));
+}
 
-    // Distribution bars, counted per metre of width in the mode "MI".
+// N19 to N21, the distribution bars, counted per metre of width in the
+// mode "MI".
+void CRebarDrawing::AddDistributionBars1(const BarWork1& v, BarRowRecorder& rows) {
+    const double L = m_L, B = m_B, H = m_H, D1 = m_D1, D2 = m_D2, A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3;
+    const double HC = m_HC, ZD = m_ZD;
+    const bool perMetre = v.perMetre, fromLayout = v.fromLayout;
+    const double L0 = v.L0, sinAf = v.sinAf, sS = v.sS, s = v.s, aw = v.aw;
+    const std::array<double, 6> z = m_longBarValues;
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
+
     const double perWidth = perMetre ? 1000 / B : 1;
     const bool squareToFrame = fromLayout;
-    d = m_dDistOuter;
+    double d = m_dDistOuter;
     rows.begin("N19", d, {BarHook(d)});
     if (squareToFrame) {
         dim(2) = z[2] != 0 ? z[2] - 2 * dim(1) : B - 2 * HC - d - 2;
@@ -219,9 +296,19 @@ void CRebarDrawing::CalcBars1() {
     bar.count = 2 * (RoundBar((H - D1 - D2 - B1 - B3) / ZD) + RoundBar(H / ZD)) + haunchBars;
     bar.total = bar.length * bar.count * 0.001 * perWidth;
     rows.add();
+}
 
-    // Auxiliary bars: a row for every mark; an absent bar carries the row
-    // before over, except for the diameters of G22 and G26 and the hook of G32.
+// G22 to G32, the auxiliary bars: a row for every mark; an absent bar
+// carries the row before over, except for the diameters of G22 and G26 and
+// the hook of G32.
+void CRebarDrawing::AddAuxBars1(const BarWork1& v, BarRowRecorder& rows) {
+    const double L = m_L, H = m_H, D1 = m_D1, D2 = m_D2, H1 = m_H1, A1 = m_A1, B1 = m_B1, A3 = m_A3, B3 = m_B3;
+    const int h = v.h, r = v.r;
+    const double aw = v.aw, ao = v.ao, tTop = v.tTop, tBot = v.tBot;
+    const double xTop = v.xTop, xBot = v.xBot, qTop = v.qTop, qBot = v.qBot;
+    BarRow& bar = rows.row;
+    auto dim = [&](int k) -> double& { return rows.dim(k); };
+
     auto present = [this](int mark) { return AuxBarPresent(mark); };
     auto skip = [&](const char* mark) {
         bar.mark = mark;
@@ -233,7 +320,7 @@ void CRebarDrawing::CalcBars1() {
     };
     auto fieldBar = [](double q) { return 2 * (q + std::max(0.7 * q, 200.0)); };
 
-    d = m_dAuxTopBent;
+    double d = m_dAuxTopBent;
     if (present(22)) {
         bentCorner("G22", d, D1 + B1 + 850 - 12 * d, A1 + H1 + 850 - 12 * d, 2 * (h + r));
     } else {
@@ -244,7 +331,7 @@ void CRebarDrawing::CalcBars1() {
     if (present(24)) rows.hooked("G24", m_dAuxTopStraight, fieldBar(qTop), h + r); else skip("G24");
     d = m_dAuxTopBent;
     if (present(25))
-        cranked("G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
+        Cranked(rows, "G25", d, xTop - aw, 1.4144271570014144 * tTop - 2 * Bend45Setback(d),
                 L - 2 * (2 * Bend45Setback(d) + xTop + tTop), h);
     else
         skip("G25");
@@ -259,7 +346,7 @@ void CRebarDrawing::CalcBars1() {
     if (present(28)) rows.hooked("G28", m_dAuxBottomStraight, fieldBar(qBot), h + r); else skip("G28");
     d = m_dAuxBottomBent;
     if (present(29))
-        cranked("G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
+        Cranked(rows, "G29", d, xBot - aw + tBot, 1.4144271570014144 * tBot - 2 * Bend45Setback(d),
                 L - 2 * (2 * (Bend45Setback(d) + tBot) + xBot), h);
     else
         skip("G29");

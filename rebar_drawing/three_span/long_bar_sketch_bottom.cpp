@@ -29,9 +29,22 @@ namespace {
 std::string BottomCount(double n) { return platform::StrFormat("(%.0lf根)", n); }
 }  // namespace
 
+// The bar fields of the bottom slab's upper face that its labels and rows
+// show, in an edge span (e) and the middle span (m): the edge distance e,
+// the first graded short bar F, the short bars n of one end, the gap g
+// beyond them, the long or substitute bars K, the substitute bar G (the
+// middle span's bar spaces Nm); an edge span without long bars is short.
+// With them the plan block drawn and the top face's spans without long bars.
+struct BottomFace3 {
+    bool edgeShort;
+    double ee, Fe, ne, Ke, ge, Ge;
+    double Nm, em, Fm, nm, Km, gm, Gm;
+    bool zt3, zt5;
+    bool topEdge, topMiddle;
+};
+
 // The mark argument names the first row of the table; this face marks its own rows.
 void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
-    using platform::StrFormat;
     const double u = m_scale, sp = m_ZB, Bt = m_skewOffset, ta = std::tan(m_sketchAngle);
     const double step = m_gradedStep, d = m_sketchBarDiameter, F3 = m_A3 + m_B3;
     const double t = m_longBarThreshold;
@@ -83,11 +96,24 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     m_layoutValues3[3] = AsWritten(m_shortBarLengthTotal, 0);
     m_layoutValues3[4] = AsWritten(m_innerMiddleBarLength, 0);
 
-    // The labels on the plan, by the plan and its mirror drawing.
+    // The plan block of this face and the spans of the top face without long bars.
     const std::string& block = m_sketchBlockName;
-    const bool obtuse = m_AF > 90;
     const bool zt3 = block == "ZT3", zt5 = block == "ZT5";
     const bool topEdge = m_topEdgeLongBarReach < t, topMiddle = m_topMiddleLongBarReach < t;
+    const BottomFace3 face{edgeShort, ee, Fe, ne, Ke, ge, Ge, Nm, em, Fm, nm, Km, gm, Gm, zt3, zt5, topEdge,
+                           topMiddle};
+    WriteBottomFaceLabels3(face);
+    AddBottomFaceRows3(face);
+    DrawLongBarNotes3();
+}
+
+// The labels on the plan, by the plan and its mirror drawing.
+void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
+    const double sp = m_ZB, d = m_sketchBarDiameter, F3 = m_A3 + m_B3;
+    const double ne = face.ne, ge = face.ge, Ke = face.Ke, ee = face.ee;
+    const double Nm = face.Nm, nm = face.nm, Km = face.Km, em = face.em, gm = face.gm;
+    const bool zt3 = face.zt3, zt5 = face.zt5, topEdge = face.topEdge, topMiddle = face.topMiddle;
+    const bool obtuse = m_AF > 90;
     std::vector<SketchLabel> l;
     auto add = [&l](double x, double y, const std::string& text, double height = 2.5) {
         l.push_back({x, y, text, 0, height});
@@ -161,8 +187,16 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     add(117, -70.5, SketchNumber(m_middleClearSpan));
     l.push_back({obtuse ? -7 : 284.3, -30, SketchNumber(m_B), 90, 2.5, true});
     WriteSketchLabels(*this, l, obtuse);
+}
 
-    // The table's rows of this face.
+// The table's rows of this face.
+void CRebarDrawing::AddBottomFaceRows3(const BottomFace3& face) {
+    using platform::StrFormat;
+    const double u = m_scale;
+    const std::string& block = m_sketchBlockName;
+    const double Fe = face.Fe, Ge = face.Ge, ne = face.ne, Ke = face.Ke;
+    const double Fm = face.Fm, Gm = face.Gm, nm = face.nm, Km = face.Km;
+    const bool edgeShort = face.edgeShort, zt5 = face.zt5, topEdge = face.topEdge, topMiddle = face.topMiddle;
     auto row = [&](const char* rowMark, const std::string& count, double length, const std::string& range) {
         m_shortTableRowTop -= 18 * u;
         m_rowCountText = count;
@@ -191,8 +225,11 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
         row(topEdge ? "N26-4" : "N26-3", edgeCount, Fe, SketchNumber(ne));
         row(topEdge ? "N26-5" : "N26-4", middleCount, Fm, SketchNumber(nm));
     }
+}
 
-    // The notes of the sheet.
+// The notes of the sheet.
+void CRebarDrawing::DrawLongBarNotes3() {
+    const double u = m_scale;
     const double Ox = 400 * u, Oy = 100 * u;
     m_anchorX = Ox;
     m_anchorY = Oy;

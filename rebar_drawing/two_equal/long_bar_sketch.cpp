@@ -59,59 +59,92 @@ struct InnerFace {
     double Lf = 0;   // the equal bars, when the face has no long bars
 };
 
-}  // namespace
+// The layout sheet, one part a step. The members are the frame's values
+// every part draws from and what a part leaves for the later ones.
+class LongBarSheet2 {
+public:
+    explicit LongBarSheet2(CRebarDrawing& drawing) : w(drawing) {}
 
-void CRebarDrawing::DrawLongBarSketch2() {
-    double outerTotal = 0, innerTotal = 0, innerLong = 0, lfLast = 0;
-    if (m_slabLayout != "ZH" || m_AF == 90.0) return;
+    // Whether the top face of the top slab would get no long bar.
+    bool TopFaceWithoutLongBars() const { return L - 2 * H1 + 200 - c < -ZB; }
+    // The A2 sheet with its frames and title block.
+    void Frames();
+    // The outer faces: both faces alike, two acute corners each; opens
+    // "2ZS.NST" for the values.
+    void OuterFaces();
+    // The short-bar table's frame and head.
+    void TableHead();
+    // The outer faces' row of the table and their long-bar count and
+    // short-bar total.
+    void OuterRow();
+    // The inner faces of the slabs with their rows, and their values; false
+    // when the values could not be stored, which stops the drawing.
+    bool InnerFaces();
+    // The notes; the fourth when no inner face has long bars.
+    void Notes();
 
-    const double u = m_scale;
-    const double AF = m_AF, B = m_B, L = m_L, H1 = m_H1, H2 = m_H2, A1 = m_A1, ZB = m_ZB;
+private:
+    double P(double v) const { return v * u; }
+    void text(double x, double y, double height, const std::string& t_) {
+        w.m_textHeight = height * u;
+        w.TextAt(P(x), P(y), t_);
+    }
+    // A row of the short-bar table under the one before.
+    void row(const std::string& mark, const std::string& count, const std::string& length, const std::string& range);
+
+    CRebarDrawing& w;
+    const double u = w.m_scale;
+    const double AF = w.m_AF, B = w.m_B, L = w.m_L, H1 = w.m_H1, H2 = w.m_H2, A1 = w.m_A1, ZB = w.m_ZB;
     const bool obtuse = AF > 90;
     const double alpha = obtuse ? kHalfTurnPi4 - AF * kRadPerDegreePi4 : AF * kRadPerDegreePi4;
     const double t = std::tan(alpha);
     const double c = B / t;     // offset of the skew end over the width
     const double s = t * ZB;    // length step of the short bars
-
-    if (L - 2 * H1 + 200 - c < -ZB) {
-        m_text = std::string("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n") +
-                 "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n" +
-                 "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n" + "详情请看用户手册中有关部分。";
-        Refuse(m_text);
-        return;
-    }
-
-    const double Ab = m_A3 + m_B3;   // the bottom boss's extent
+    const double Ab = w.m_A3 + w.m_B3;   // the bottom boss's extent
     const std::string zbText = Num(ZB);
     const double Lc = Truncated((L - 2 * H1 - H2) * 0.5);
     const std::string sText = Num(s);
-    const int dO = m_dDistOuter, dI = m_dDistInner;
-    auto P = [u](double v) { return v * u; };
-
-    // A2 sheet with its frames and title block.
-    const double W = 594 * u, H = 420 * u;
-    m_sheetWidth = W;
-    m_sheetHeight = H;
-    WritePolyline({{P(25), P(10)}, {P(25), H - P(10)}, {W - P(10), H - P(10)}, {W - P(10), P(10)}, {P(25), P(10)}},
-                  Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
-    m_plineWidth = 0;
-    m_layer = "X";
-    WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
-    DrawTitleBlock(u, W);
-
+    const int dO = w.m_dDistOuter, dI = w.m_dDistInner;
     const bool topHasLong = Lc - 2 * A1 - c >= -ZB;
     const bool bottomHasLong = Lc - 2 * Ab - c >= -ZB;
+    const double ax = obtuse ? 76 : 60;   // the plans' x on the sheet
+    // The short-bar table's upper left corner.
+    const double tx = 365, ty = 350;
+    // "2ZS.NST" is open for the values.
+    bool zsOpen = false;
+    // The outer faces' bar spaces, short bars per acute corner and first
+    // short bar, for their row of the table and their values.
+    struct {
+        double n, k, L1;
+    } outerBars{};
+    // The top of the table's next row, and whether it is the first.
+    double r = ty - 10;
+    bool firstRow = true;
+    // The long-bar counts and short-bar totals of the faces.
+    double outerTotal = 0, innerTotal = 0, innerLong = 0, lfLast = 0;
+};
 
-    // The outer faces: both faces alike, two acute corners each.
-    const double ax = obtuse ? 76 : 60;
-    m_layer = "T";
-    m_fileName = StrFormat("%dZS.NST", g_spanCount);
-    const bool zsOpen = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
-    m_anchorX = P(ax);
-    m_anchorY = P(360);
-    InsertBlock("ZB1", P(ax), P(360), "T");
-    m_textHeight = 2.5 * u;
-    m_textAngle = 0;
+void LongBarSheet2::Frames() {
+    const double W = 594 * u, H = 420 * u;
+    w.m_sheetWidth = W;
+    w.m_sheetHeight = H;
+    w.WritePolyline({{P(25), P(10)}, {P(25), H - P(10)}, {W - P(10), H - P(10)}, {W - P(10), P(10)}, {P(25), P(10)}},
+                    Code(PolylineFlag::Open), 0.6 * u, "C", Code(Colour::ByLayer));
+    w.m_plineWidth = 0;
+    w.m_layer = "X";
+    w.WritePolyline({{0, 0}, {0, H}, {W, H}, {W, 0}, {0, 0}}, Code(PolylineFlag::Open), 0, "X", Code(Colour::ByLayer));
+    w.DrawTitleBlock(u, W);
+}
+
+void LongBarSheet2::OuterFaces() {
+    w.m_layer = "T";
+    w.m_fileName = StrFormat("%dZS.NST", g_spanCount);
+    zsOpen = w.m_file.Open(w.m_fileName, platform::TextFile::Mode::Write);
+    w.m_anchorX = P(ax);
+    w.m_anchorY = P(360);
+    w.InsertBlock("ZB1", P(ax), P(360), "T");
+    w.m_textHeight = 2.5 * u;
+    w.m_textAngle = 0;
     const double n = Truncated((L + c - 2 * H1 + 200) / ZB) - 2;
     const double e0 = (L + c - n * ZB) / 2;
     const double e1 = e0 - H1 + 100;
@@ -129,65 +162,65 @@ void CRebarDrawing::DrawLongBarSketch2() {
     outer.H1 = Num(H1);
     outer.H2 = Num(H2);
     outer.B = Num(B);
-    WriteTwoSpanPlanLabels(*this, TwoSpanPlan::Outer, obtuse, ax, 360, outer);
+    WriteTwoSpanPlanLabels(w, TwoSpanPlan::Outer, obtuse, ax, 360, outer);
+    outerBars = {n, k, L1};
+}
 
-    // The short-bar table: head, then one row per group of short or equal bars.
-    const double tx = 365, ty = 350;
-    auto text = [&](double x, double y, double height, const std::string& t_) {
-        m_textHeight = height * u;
-        TextAt(P(x), P(y), t_);
-    };
+void LongBarSheet2::TableHead() {
     const double yb = ty - 64 - 18 * ((topHasLong ? 0 : 1) + (bottomHasLong ? 0 : 1));
-    m_tableY = P(yb);
+    w.m_tableY = P(yb);
     TableFrame frame = LayoutShortBarFrame(u, tx, ty, yb);
     frame.title = {{P(tx + 80), P(ty + 14), 6 * u, "短钢筋计算表"}};
     frame.ruleFrom = {P(tx + 80), P(ty + 12)};
     frame.ruleTo = {P(tx + 117.5), P(ty + 12)};
-    DrawTableFrame(*this, frame);
+    DrawTableFrame(w, frame);
+}
 
-    double r = ty - 10;
-    bool firstRow = true;
-    auto row = [&](const std::string& mark, const std::string& count, const std::string& length,
-                   const std::string& range) {
-        if (!firstRow) r -= 18;
-        firstRow = false;
-        text(tx + 5, r - 6.8, 4.6, mark);
-        text(tx + 35, r - 7, 5, "根数=" + count + "根");
-        text(tx + 35, r - 16, 5, "长度");
-        if (!topHasLong && mark == "N25-2") {
-            text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
-        } else if (!bottomHasLong && mark == "N25-4") {
-            text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
-        } else {
-            text(tx + 47, r - 15.7, 4.4, "L(V)=" + length + "+" + sText + "*V");
-            text(tx + 110, r - 15.7, 4.4, "(V=1~" + range + ")");
-        }
-        // The remark cell of a face without long bars spans its two rows.
-        if (mark == "N24-1") {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
-            text(tx + 155, r - 7, 5, "顶板顶面及底板底面");
-        } else if ((mark == "N25-1" && !topHasLong) || (mark == "N25-3" && !bottomHasLong)) {
-            WriteLine(P(tx), P(r - 18), P(tx + 150), P(r - 18), "X", Code(Colour::White));
-            text(tx + 155, r - 7, 5, mark == "N25-3" ? "底板顶面" : "顶板底面");
-        } else {
-            WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
-            if (mark == "N25-1")
-                text(tx + 155, r - 7, 5, "顶板底面");
-            else if (mark != "N25-4" && !(mark == "N25-2" && !topHasLong))
-                text(tx + 155, r - 7, 5, "底板顶面");
-        }
-    };
+void LongBarSheet2::row(const std::string& mark, const std::string& count, const std::string& length,
+                        const std::string& range) {
+    if (!firstRow) r -= 18;
+    firstRow = false;
+    text(tx + 5, r - 6.8, 4.6, mark);
+    text(tx + 35, r - 7, 5, "根数=" + count + "根");
+    text(tx + 35, r - 16, 5, "长度");
+    if (!topHasLong && mark == "N25-2") {
+        text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
+    } else if (!bottomHasLong && mark == "N25-4") {
+        text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
+    } else {
+        text(tx + 47, r - 15.7, 4.4, "L(V)=" + length + "+" + sText + "*V");
+        text(tx + 110, r - 15.7, 4.4, "(V=1~" + range + ")");
+    }
+    // The remark cell of a face without long bars spans its two rows.
+    if (mark == "N24-1") {
+        w.WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
+        text(tx + 155, r - 7, 5, "顶板顶面及底板底面");
+    } else if ((mark == "N25-1" && !topHasLong) || (mark == "N25-3" && !bottomHasLong)) {
+        w.WriteLine(P(tx), P(r - 18), P(tx + 150), P(r - 18), "X", Code(Colour::White));
+        text(tx + 155, r - 7, 5, mark == "N25-3" ? "底板顶面" : "顶板底面");
+    } else {
+        w.WriteLine(P(tx), P(r - 18), P(tx + 205), P(r - 18), "X", Code(Colour::White));
+        if (mark == "N25-1")
+            text(tx + 155, r - 7, 5, "顶板底面");
+        else if (mark != "N25-4" && !(mark == "N25-2" && !topHasLong))
+            text(tx + 155, r - 7, 5, "底板顶面");
+    }
+}
+
+void LongBarSheet2::OuterRow() {
+    const double n = outerBars.n, k = outerBars.k, L1 = outerBars.L1;
     row("N24-1", Num(k) + "X4=" + Num(4 * k), Num(L1), Num(k));
     if (zsOpen) {
-        std::fprintf(m_file, "%.0lf,", 2 * (n - 2 * k + 1));
-        std::fprintf(m_file, "%.2lf,", outerTotal * 0.001);
+        std::fprintf(w.m_file, "%.0lf,", 2 * (n - 2 * k + 1));
+        std::fprintf(w.m_file, "%.2lf,", outerTotal * 0.001);
     }
-    m_longBarValues2[0] = AsWritten(2 * (n - 2 * k + 1), 0);
-    m_longBarValues2[1] = AsWritten(outerTotal * 0.001, 2);
+    w.m_longBarValues2[0] = AsWritten(2 * (n - 2 * k + 1), 0);
+    w.m_longBarValues2[1] = AsWritten(outerTotal * 0.001, 2);
+}
 
-    // The inner faces of the slabs, between the haunches and between the bosses.
-    InsertBlock(topHasLong ? "ZB2" : "ZB4", P(ax), P(225), "C");
-    InsertBlock(bottomHasLong ? "ZB3" : "ZB5", P(ax), P(100), "C");
+bool LongBarSheet2::InnerFaces() {
+    w.InsertBlock(topHasLong ? "ZB2" : "ZB4", P(ax), P(225), "C");
+    w.InsertBlock(bottomHasLong ? "ZB3" : "ZB5", P(ax), P(100), "C");
     innerTotal = 0;
     auto innerFace = [&](double haunch, bool hasLong) {
         InnerFace f;
@@ -225,32 +258,34 @@ void CRebarDrawing::DrawLongBarSketch2() {
         return Num(f.n - 2 * f.k + 1) + "X2=" + Num(2 * (f.n - 2 * f.k + 1));
     };
 
-    m_textHeight = 2.5 * u;
+    w.m_textHeight = 2.5 * u;
     const InnerFace top = innerFace(A1, topHasLong);
-    WriteTwoSpanPlanLabels(*this, topHasLong ? TwoSpanPlan::TopLong : TwoSpanPlan::TopEqual, obtuse, ax, 225,
+    WriteTwoSpanPlanLabels(w, topHasLong ? TwoSpanPlan::TopLong : TwoSpanPlan::TopEqual, obtuse, ax, 225,
                            planTexts(top, A1, ""));
     row("N25-1", Num(top.k) + "X4=" + Num(4 * top.k), Num(top.L1), Num(top.k));
     if (!topHasLong) row("N25-2", equalBars(top), Num(top.Lf), "");
 
-    m_textHeight = 2.5 * u;
+    w.m_textHeight = 2.5 * u;
     const InnerFace bottom = innerFace(Ab, bottomHasLong);
     innerTotal *= 0.001;
-    if (zsOpen) std::fprintf(m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
-    m_longBarValues2[2] = AsWritten(innerLong, 0);
-    m_longBarValues2[3] = AsWritten(innerTotal, 2);
-    m_longBarValues2[4] = AsWritten(lfLast, 0);
+    if (zsOpen) std::fprintf(w.m_file, "%.0lf,%.2lf,%.0lf", innerLong, innerTotal, lfLast);
+    w.m_longBarValues2[2] = AsWritten(innerLong, 0);
+    w.m_longBarValues2[3] = AsWritten(innerTotal, 2);
+    w.m_longBarValues2[4] = AsWritten(lfLast, 0);
     // A layout whose values were not stored stops the drawing.
-    m_longBarValuesWritten = CloseWorkFile();
-    if (!m_longBarValuesWritten) return;
-    WriteTwoSpanPlanLabels(*this, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
+    w.m_longBarValuesWritten = w.CloseWorkFile();
+    if (!w.m_longBarValuesWritten) return false;
+    WriteTwoSpanPlanLabels(w, bottomHasLong ? TwoSpanPlan::BottomLong : TwoSpanPlan::BottomEqual, obtuse, ax,
                            100, planTexts(bottom, Ab, topHasLong ? "2" : "3"));
     row(topHasLong ? "N25-2" : "N25-3", Num(bottom.k) + "X4=" + Num(4 * bottom.k), Num(bottom.L1), Num(bottom.k));
     if (!bottomHasLong) row("N25-4", equalBars(bottom), Num(bottom.Lf), "");
+    return true;
+}
 
-    // Notes; the fourth when no inner face has long bars.
+void LongBarSheet2::Notes() {
     const double nx = 360, ny = 140;
-    m_anchorX = P(nx);
-    m_anchorY = P(ny);
+    w.m_anchorX = P(nx);
+    w.m_anchorY = P(ny);
     text(nx + 45, ny + 10, 7, "说   明");
     const char* const notes[] = {"本图尺寸以毫米(mm)为单位。", "顶板底面及底板顶面短钢筋，均应伸入斜角内与(N26)钢筋捆固。",
                                  "所有钢筋两端均带90D标准弯钩。"};
@@ -286,5 +321,25 @@ void CRebarDrawing::DrawLongBarSketch2() {
         nextY = y3 - 7;
     }
     // A design kept short of the required steel says so on every sheet.
-    if (const std::string kept = KeptShortNote(innerLong == 0 ? 5 : 4); !kept.empty()) text(nx, nextY, 5, kept);
+    if (const std::string kept = w.KeptShortNote(innerLong == 0 ? 5 : 4); !kept.empty()) text(nx, nextY, 5, kept);
+}
+
+}  // namespace
+
+void CRebarDrawing::DrawLongBarSketch2() {
+    if (m_slabLayout != "ZH" || m_AF == 90.0) return;
+    LongBarSheet2 sheet(*this);
+    if (sheet.TopFaceWithoutLongBars()) {
+        m_text = std::string("因顶板顶面出现无长钢筋的情况，本程序无法处理!\n 用户须重新设计桥的参数，较简单的办法是;\n") +
+                 "将结构数据中的纵筋布置方式改为斜交(XE)即可。\n" +
+                 "另一种解决办法是;重新设计桥正宽(Ｂ)和斜交角(AF)，\n" + "详情请看用户手册中有关部分。";
+        Refuse(m_text);
+        return;
+    }
+    sheet.Frames();
+    sheet.OuterFaces();
+    sheet.TableHead();
+    sheet.OuterRow();
+    if (!sheet.InnerFaces()) return;
+    sheet.Notes();
 }
