@@ -88,16 +88,16 @@ std::vector<DimensionRow> OneSpanDimensions(const CFemModel& m, double u) {
     const double chain = -D2 / 2 - u / 2;
     const double haunch = H - D1 - D2 / 2;   // inner face of the top slab
     return {
-        {m.L, -h, -D2 / 2 - 0.8 * u, L - h, -D2 / 2 - 0.8 * u},
-        {m.H, -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
-        {m.H1, -h, chain, h, chain},
-        {m.H1, L - h, chain, L - 3 * h, chain},
-        {m.D1, L / 2 - H1, haunch, L / 2 - H1, H - D2 / 2},
-        {m.D2, L / 2 - H1, -D2 / 2, L / 2 - H1, D2 / 2},
-        {m.A1, h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
-        {m.B1, h + A1 + u / 2, haunch, h + A1 + u / 2, haunch - B1},
-        {m.A3, h, D2 / 2 + B3 + u / 2, h + A3, D2 / 2 + B3 + u / 2},
-        {m.B3, h + A3 + A1 / 2, D2 / 2, h + A3 + A1 / 2, D2 / 2 + B3},
+        {m.L(), -h, -D2 / 2 - 0.8 * u, L - h, -D2 / 2 - 0.8 * u},
+        {m.H(), -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
+        {m.H1(), -h, chain, h, chain},
+        {m.H1(), L - h, chain, L - 3 * h, chain},
+        {m.D1(), L / 2 - H1, haunch, L / 2 - H1, H - D2 / 2},
+        {m.D2(), L / 2 - H1, -D2 / 2, L / 2 - H1, D2 / 2},
+        {m.A1(), h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
+        {m.B1(), h + A1 + u / 2, haunch, h + A1 + u / 2, haunch - B1},
+        {m.A3(), h, D2 / 2 + B3 + u / 2, h + A3, D2 / 2 + B3 + u / 2},
+        {m.B3(), h + A3 + A1 / 2, D2 / 2, h + A3 + A1 / 2, D2 / 2 + B3},
     };
 }
 
@@ -110,27 +110,27 @@ std::vector<DimensionRow> TwoSpanDimensions(const CFemModel& m, double u) {
                  A3 = s.A3, B3 = s.B3;
     const double S2 = s.L2;
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
-    const double V1 = unequal ? m.L1 : (m.L - m.L2) / 2;
-    const double V2 = unequal ? m.L2 : (m.L - m.L2) / 2;
+    const double V1 = unequal ? m.L1() : (m.L() - m.L2()) / 2;
+    const double V2 = unequal ? m.L2() : (m.L() - m.L2()) / 2;
     const double h = H1 / 2;
     const double chain = -D2 / 2 - u / 2;
     const double haunch = H - D1 - D2 / 2;
     return {
-        {m.B1, h + A1 + u, haunch, h + A1 + u, haunch - B1},
-        {m.A3, h, D2 + B3 + u / 2, h + A3, D2 + B3 + u / 2},
-        {m.A1, h, D2 / 2 + A1 + B3, h + A1, D2 / 2 + A1 + B3},
-        {m.B3, h + A3 + B3 + u / 2, D2 / 2 + B3, h + A3 + B3 + u / 2, D2 / 2},
-        {m.H1, -h, chain, h, chain},
-        {V1 - m.H1 - m.H2 / 2, h, chain, L1 - h - H2 / 2, chain},
-        {m.H2, L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
-        {V2 - m.H1 - m.H2 / 2, L1 - h + H2 / 2, chain, L1 + S2 - 3 * h, chain},
-        {m.H1, L1 + S2 - 3 * h, chain, L1 + S2 - h, chain},
-        {m.L, -h, -D2 / 2 - 0.8 * u, L - h, -D2 / 2 - 0.8 * u},
-        {m.H, -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
+        {m.B1(), h + A1 + u, haunch, h + A1 + u, haunch - B1},
+        {m.A3(), h, D2 + B3 + u / 2, h + A3, D2 + B3 + u / 2},
+        {m.A1(), h, D2 / 2 + A1 + B3, h + A1, D2 / 2 + A1 + B3},
+        {m.B3(), h + A3 + B3 + u / 2, D2 / 2 + B3, h + A3 + B3 + u / 2, D2 / 2},
+        {m.H1(), -h, chain, h, chain},
+        {V1 - m.H1() - m.H2() / 2, h, chain, L1 - h - H2 / 2, chain},
+        {m.H2(), L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
+        {V2 - m.H1() - m.H2() / 2, L1 - h + H2 / 2, chain, L1 + S2 - 3 * h, chain},
+        {m.H1(), L1 + S2 - 3 * h, chain, L1 + S2 - h, chain},
+        {m.L(), -h, -D2 / 2 - 0.8 * u, L - h, -D2 / 2 - 0.8 * u},
+        {m.H(), -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
         {V1, -h, H + D2 / 2, L1 - h, H + D2 / 2},
         {V2, L1 - h, H + D2 / 2, L1 + S2 - h, H + D2 / 2},
-        {m.D1, h + A1 + u / 2, H - D2 / 2, h + A1 + u / 2, haunch},
-        {m.D2, h + A1 + u / 2, -D2 / 2, h + A1 + u / 2, D2 / 2},
+        {m.D1(), h + A1 + u / 2, H - D2 / 2, h + A1 + u / 2, haunch},
+        {m.D2(), h + A1 + u / 2, -D2 / 2, h + A1 + u / 2, D2 / 2},
     };
 }
 
@@ -140,34 +140,34 @@ std::vector<DimensionRow> ThreeSpanDimensions(const CFemModel& m, double u) {
     const Scaled& s = m.scaled;
     const double L = s.L, H = s.H, D1 = s.D1, D2 = s.D2, H1 = s.H1, H2 = s.H2, L1 = s.L1, L2 = s.L2, A1 = s.A1,
                  B1 = s.B1, A3 = s.A3, B3 = s.B3;
-    const double side = (m.L - m.L2) / 2;
+    const double side = (m.L() - m.L2()) / 2;
     const double h = H1 / 2;
     const double chain = -D2 / 2 - u / 2;
     const double haunch = H - D1 - D2 / 2;
     const double wall = L1 - h + H2 / 2;   // left face of the middle span
     return {
-        {m.A1, h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
-        {m.B1, h + A1 + u / 2, haunch - B1, h + A1 + u / 2, haunch},
-        {m.A3, h, D2 / 2 + B3 + u / 2, h + A3, D2 / 2 + B3 + u / 2},
-        {m.B3, h + A3 + B3 + u / 2, D2 / 2 + B3, h + A3 + B3 + u / 2, D2 / 2},
-        {m.A2, wall, haunch - B1 - u / 2, wall + A1, haunch - B1 - u / 2},
-        {m.B2, wall + A1 + u / 2, haunch - B1, wall + A1 + u / 2, haunch},
-        {m.A3, wall, D2 / 2 + B3 + u / 2, wall + A3, D2 / 2 + B3 + u / 2},
-        {m.B3, L1 - h + 3 * H2 / 2 + A3 + B3 + u / 2, D2 / 2 + B3, L1 - h + 3 * H2 / 2 + A3 + B3 + u / 2, D2 / 2},
-        {m.H1, -h, chain, h, chain},
-        {side - m.H1 - m.H2 / 2, h, chain, L1 - h - H2 / 2, chain},
-        {m.H2, L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
-        {m.L2 - m.H2, L1 - h + H2 / 2, chain, L1 + L2 - h - H2 / 2, chain},
-        {m.H2, L1 + L2 - h - H2 / 2, chain, L1 + L2 - h + H2 / 2, chain},
-        {side - m.H1 - m.H2 / 2, L1 + L2 - h + H2 / 2, chain, 2 * L1 + L2 - 3 * h, chain},
-        {m.H1, 2 * L1 + L2 - 3 * h, chain, 2 * L1 + L2 - h, chain},
-        {m.L, -h, -3 * D2 / 2 - u / 2, L - h, -3 * D2 / 2 - u / 2},
-        {m.H, -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
+        {m.A1(), h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
+        {m.B1(), h + A1 + u / 2, haunch - B1, h + A1 + u / 2, haunch},
+        {m.A3(), h, D2 / 2 + B3 + u / 2, h + A3, D2 / 2 + B3 + u / 2},
+        {m.B3(), h + A3 + B3 + u / 2, D2 / 2 + B3, h + A3 + B3 + u / 2, D2 / 2},
+        {m.A2(), wall, haunch - B1 - u / 2, wall + A1, haunch - B1 - u / 2},
+        {m.B2(), wall + A1 + u / 2, haunch - B1, wall + A1 + u / 2, haunch},
+        {m.A3(), wall, D2 / 2 + B3 + u / 2, wall + A3, D2 / 2 + B3 + u / 2},
+        {m.B3(), L1 - h + 3 * H2 / 2 + A3 + B3 + u / 2, D2 / 2 + B3, L1 - h + 3 * H2 / 2 + A3 + B3 + u / 2, D2 / 2},
+        {m.H1(), -h, chain, h, chain},
+        {side - m.H1() - m.H2() / 2, h, chain, L1 - h - H2 / 2, chain},
+        {m.H2(), L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
+        {m.L2() - m.H2(), L1 - h + H2 / 2, chain, L1 + L2 - h - H2 / 2, chain},
+        {m.H2(), L1 + L2 - h - H2 / 2, chain, L1 + L2 - h + H2 / 2, chain},
+        {side - m.H1() - m.H2() / 2, L1 + L2 - h + H2 / 2, chain, 2 * L1 + L2 - 3 * h, chain},
+        {m.H1(), 2 * L1 + L2 - 3 * h, chain, 2 * L1 + L2 - h, chain},
+        {m.L(), -h, -3 * D2 / 2 - u / 2, L - h, -3 * D2 / 2 - u / 2},
+        {m.H(), -h - u / 2, -D2 / 2, -h - u / 2, H - D2 / 2},
         {side, -h, H + D2, L1 - h, H + D2},
-        {m.L2, L1 - h, H + D2, L1 + L2 - h, H + D2},
+        {m.L2(), L1 - h, H + D2, L1 + L2 - h, H + D2},
         {side, L1 + L2 - h, H + D2, 2 * L1 + L2 - h, H + D2},
-        {m.D2, L1 - H2 / 2 - u / 2, -D2 / 2, L1 - H2 / 2 - u / 2, D2 / 2},
-        {m.D1, L / 2 + h, haunch, L / 2 + h, H - D2 / 2},
+        {m.D2(), L1 - H2 / 2 - u / 2, -D2 / 2, L1 - H2 / 2 - u / 2, D2 / 2},
+        {m.D1(), L / 2 + h, haunch, L / 2 + h, H - D2 / 2},
     };
 }
 
@@ -177,38 +177,38 @@ std::vector<DimensionRow> FourSpanDimensions(const CFemModel& m, double u) {
     const Scaled& s = m.scaled;
     const double L = s.L, H = s.H, D1 = s.D1, D2 = s.D2, H1 = s.H1, H2 = s.H2, H3 = s.H3, L1 = s.L1, L2 = s.L2,
                  A1 = s.A1, B1 = s.B1, A3 = s.A3, B3 = s.B3;
-    const double side = (m.L - 2 * m.L2) / 2;
-    const double inner = m.L2 - m.H2 / 2 - m.H3 / 2;
+    const double side = (m.L() - 2 * m.L2()) / 2;
+    const double inner = m.L2() - m.H2() / 2 - m.H3() / 2;
     const double h = H1 / 2;
     const double chain = -D2 / 2 - u / 2;
     const double haunch = H - D1 - D2 / 2;
     const double wall = L1 - h + H2 / 2;
     const double top = H + D1 - D2 / 2;
     return {
-        {m.B1, h + A1 + B3, haunch, h + A1 + B3, haunch - B1},
-        {m.A1, h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
-        {m.A3, h, D2 / 2 + B3 + 5, h + A3, D2 / 2 + B3 + 5},
-        {m.B3, h + A3 + 2 * B3, D2 / 2, h + A3 + 2 * B3, D2 / 2 + B3},
-        {m.B3, wall + A1 + 2 * B3, D2 / 2, wall + A1 + 2 * B3, D2 / 2 + B3},
-        {m.A3, wall, D2 / 2 + 2 * B3, wall + A3, D2 / 2 + 2 * B3},
-        {m.A2, wall, haunch - 2 * B1, wall + A1, haunch - 2 * B1},
-        {m.B2, wall + A1 + A3, haunch, wall + A1 + A3, haunch - B1},
-        {m.D2, L1 + h + H2 + u / 2, -D2 / 2, L1 + h + H2 + u / 2, D2 / 2},
-        {m.D1, L / 2 - H1, haunch, L / 2 - H1, H - D2 / 2},
-        {m.H1, -h, chain, h, chain},
-        {side - m.H1 - m.H2 / 2, h, chain, L1 - h - H2 / 2, chain},
-        {m.H2, L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
+        {m.B1(), h + A1 + B3, haunch, h + A1 + B3, haunch - B1},
+        {m.A1(), h, haunch - B1 - u / 2, h + A1, haunch - B1 - u / 2},
+        {m.A3(), h, D2 / 2 + B3 + 5, h + A3, D2 / 2 + B3 + 5},
+        {m.B3(), h + A3 + 2 * B3, D2 / 2, h + A3 + 2 * B3, D2 / 2 + B3},
+        {m.B3(), wall + A1 + 2 * B3, D2 / 2, wall + A1 + 2 * B3, D2 / 2 + B3},
+        {m.A3(), wall, D2 / 2 + 2 * B3, wall + A3, D2 / 2 + 2 * B3},
+        {m.A2(), wall, haunch - 2 * B1, wall + A1, haunch - 2 * B1},
+        {m.B2(), wall + A1 + A3, haunch, wall + A1 + A3, haunch - B1},
+        {m.D2(), L1 + h + H2 + u / 2, -D2 / 2, L1 + h + H2 + u / 2, D2 / 2},
+        {m.D1(), L / 2 - H1, haunch, L / 2 - H1, H - D2 / 2},
+        {m.H1(), -h, chain, h, chain},
+        {side - m.H1() - m.H2() / 2, h, chain, L1 - h - H2 / 2, chain},
+        {m.H2(), L1 - h - H2 / 2, chain, L1 - h + H2 / 2, chain},
         {inner, L1 - h + H2 / 2, chain, L1 + L2 - h - H3 / 2, chain},
-        {m.H3, L1 + L2 - h - H3 / 2, chain, L1 + L2 - h + H3 / 2, chain},
+        {m.H3(), L1 + L2 - h - H3 / 2, chain, L1 + L2 - h + H3 / 2, chain},
         {inner, L1 + L2 - h + H3 / 2, chain, L1 + 2 * L2 - h - H2 / 2, chain},
-        {m.H2, L1 + 2 * L2 - h - H2 / 2, chain, L1 + 2 * L2 - h + H2 / 2, chain},
-        {side - m.H1 - m.H2 / 2, L1 + 2 * L2 - h + H2 / 2, chain, 2 * L1 + 2 * L2 - 3 * h, chain},
-        {m.H1, 2 * L1 + 2 * L2 - 3 * h, chain, 2 * L1 + 2 * L2 - h, chain},
-        {m.L, -h, -4 * D2, L - h, -4 * D2},
-        {m.H, -3 * h, -D2 / 2, -3 * h, H - D2 / 2},
+        {m.H2(), L1 + 2 * L2 - h - H2 / 2, chain, L1 + 2 * L2 - h + H2 / 2, chain},
+        {side - m.H1() - m.H2() / 2, L1 + 2 * L2 - h + H2 / 2, chain, 2 * L1 + 2 * L2 - 3 * h, chain},
+        {m.H1(), 2 * L1 + 2 * L2 - 3 * h, chain, 2 * L1 + 2 * L2 - h, chain},
+        {m.L(), -h, -4 * D2, L - h, -4 * D2},
+        {m.H(), -3 * h, -D2 / 2, -3 * h, H - D2 / 2},
         {side, -h, top, L1 - h, top},
-        {m.L2, L1 - h, top, L1 + L2 - h, top},
-        {m.L2, L1 + L2 - h, top, L1 + 2 * L2 - h, top},
+        {m.L2(), L1 - h, top, L1 + L2 - h, top},
+        {m.L2(), L1 + L2 - h, top, L1 + 2 * L2 - h, top},
         {side, L1 + 2 * L2 - h, top, 2 * L1 + 2 * L2 - h, top},
     };
 }
@@ -217,8 +217,9 @@ std::vector<DimensionRow> FourSpanDimensions(const CFemModel& m, double u) {
 
 void CFemModel::DrawBoxOutline(int withDimensions) {
     const double u = drawScale;
-    scaled = {L1 * u, modelWidth * u, L * u, H * u, D1 * u, D2 * u, H1 * u, H2 * u, H3 * u, L2 * u,
-              A1 * u, B1 * u, A2 * u, B2 * u, A3 * u, B3 * u, ZB * u, ZD * u, HC * u};
+    scaled = {L1() * u, modelWidth * u, L() * u,  H() * u,  D1() * u, D2() * u, H1() * u,
+              H2() * u, H3() * u,         L2() * u, A1() * u, B1() * u, A2() * u, B2() * u,
+              A3() * u, B3() * u,         ZB() * u, ZD() * u, HC() * u};
     // The structure data hold the outline length and the middle span of
     // three spans, and no second span for two equal ones.
     if (g_spanCount == 3) scaled.L1 = (scaled.L - scaled.L2) / 2;

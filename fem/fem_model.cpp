@@ -147,6 +147,18 @@ bool CFemModel::LoadTopSlabOptions() {
     return true;
 }
 
+void CFemModel::TakeStructure(const StructDataRecord& record) {
+    structure = record;
+    structureSpans = g_spanCount;
+    structureUnequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
+}
+
+double CFemModel::L1() const {
+    if (structureSpans == 1) return L();
+    if (structureSpans == 2 && !structureUnequal) return L() / 2;
+    return Metres(structure.L1);
+}
+
 int CFemModel::LoadStructureData() {
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
     if (!DataFileSound(CheckStructData(g_projectBasePath, unequal, structureStatus, structure))) return 0;
@@ -155,38 +167,24 @@ int CFemModel::LoadStructureData() {
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
     slabBarLayout = SlabBarLayoutOfCode(structure.arrangementCode);
 
-    // The model's lengths in metres, from the record's millimetres.
-    using M = CFemModel;
-    using R = StructDataRecord;
-    static constexpr struct {
-        double M::*model;
-        double R::*record;
-    } kLengths[] = {
-        {&M::B, &R::B},   {&M::L, &R::L},   {&M::H, &R::H},   {&M::D1, &R::D1}, {&M::D2, &R::D2}, {&M::D3, &R::D3},
-        {&M::D4, &R::D4}, {&M::H1, &R::H1}, {&M::H2, &R::H2}, {&M::H3, &R::H3}, {&M::L1, &R::L1}, {&M::L2, &R::L2},
-        {&M::A1, &R::A1}, {&M::B1, &R::B1}, {&M::A2, &R::A2}, {&M::B2, &R::B2}, {&M::A3, &R::A3}, {&M::B3, &R::B3},
-        {&M::ZB, &R::ZB}, {&M::ZD, &R::ZD}, {&M::HC, &R::HC},
-    };
     scale = structure.Scale;
-    const double mm = 0.001;
-    for (const auto& f : kLengths) this->*f.model = structure.*f.record * mm;
+    structureSpans = g_spanCount;
+    structureUnequal = unequal;
 
     // Axis-to-axis span lengths; spans that do not exist keep theirs.
     if (g_spanCount == 2 && unequal) {
-        spanLength[0] = L1 - H1 / 2;
-        spanLength[1] = L2 - H3 / 2;
+        spanLength[0] = L1() - H1() / 2;
+        spanLength[1] = L2() - H3() / 2;
     } else if (g_spanCount == 1) {
-        L1 = L;
-        spanLength[0] = spanLength[1] = L - H1;
+        spanLength[0] = spanLength[1] = L() - H1();
     } else if (g_spanCount == 2) {
-        L1 = L / 2;
-        spanLength[0] = spanLength[1] = L / 2 - H1 / 2;
+        spanLength[0] = spanLength[1] = L() / 2 - H1() / 2;
     } else if (g_spanCount == 3) {
-        spanLength[0] = spanLength[2] = L1 - H1 / 2;
-        spanLength[1] = L2;
+        spanLength[0] = spanLength[2] = L1() - H1() / 2;
+        spanLength[1] = L2();
     } else if (g_spanCount == 4) {
-        spanLength[0] = spanLength[3] = L1 - H1 / 2;
-        spanLength[1] = spanLength[2] = L2;
+        spanLength[0] = spanLength[3] = L1() - H1() / 2;
+        spanLength[1] = spanLength[2] = L2();
     }
 
     ApplyWidthRule();
@@ -197,7 +195,7 @@ int CFemModel::LoadStructureData() {
     if (CurrentBridgeType() == BridgeType::TwoUnequalSpans && loadingCase == 1) loadingCase = 3;
     // Axis to axis; the slabs of two unequal spans differ from span to
     // span, and the walls stand between the mean of their axes.
-    wallHeight = H - (unequal ? (D1 + D2 + D3 + D4) / 4 : (D1 + D2) / 2);
+    wallHeight = H() - (unequal ? (D1() + D2() + D3() + D4()) / 4 : (D1() + D2()) / 2);
 
     if (g_spanCount < 1 || g_spanCount > 4) {
         platform::AfxMessageBox(kSpanCountInvalid);
@@ -263,9 +261,9 @@ int CFemModel::LastLoadCase() const {
 // width of the bridge.
 void CFemModel::ApplyWidthRule() {
     const double h = fillHeight;
-    const double skewWidth = skewDeviation == 0.0 ? B : B / std::cos(skewDeviation * g_pi / 180.0);
+    const double skewWidth = skewDeviation == 0.0 ? B() : B() / std::cos(skewDeviation * g_pi / 180.0);
     // Two unequal spans spread the load through the mean of their top slabs.
-    const double slab = MirrorImageOfItself() ? D1 : (D1 + D3) / 2;
+    const double slab = MirrorImageOfItself() ? D1() : (D1() + D3()) / 2;
     double width = slab + 2 * h + 2.5;
     if (loadingCase == 2) {
         if (2 * h + 0.5 >= lineSpacing)

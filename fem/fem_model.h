@@ -123,24 +123,40 @@ public:
     int wallDivisions = 6;
     // The structure file as the last mesh generation read it, once, before
     // anything else: millimetres and degrees as stored (from a cleared
-    // record: AF 90). The lengths below are taken from it in metres; the
-    // view's extents and the mesh drawing take the skew angle from it.
+    // record: AF 90). The model's lengths below are that record's in
+    // metres; the view's extents and the mesh drawing take the skew angle
+    // from it.
     const StructDataRecord& Structure() const { return structure; }
-    double L1 = 0.0;       // edge-span outline length; left span of two unequal spans
+    // Takes a record as the mesh generation takes the one it read, for the
+    // span count and type of the project; frames built in memory use it.
+    void TakeStructure(const StructDataRecord& record);
     double scale = 0.0;    // first number of the structure file, as read
-    double B = 0.0;        // real orthogonal width of the bridge
-    double L = 0.0;        // frame outline skew length
-    double H = 0.0;        // frame outline skew height
-    double D1 = 0.0;       // top slab thickness
-    double D2 = 0.0;       // bottom slab thickness
-    double D3 = 0.0;       // top slab of the right span of two unequal spans
-    double D4 = 0.0;       // bottom slab of the right span of two unequal spans
-    double H1 = 0.0;       // side wall (left wall of two unequal spans)
-    double H2 = 0.0;       // middle wall
-    double H3 = 0.0;       // centre wall of four spans; right wall of two unequal spans
-    double L2 = 0.0;       // middle span; right span of two unequal spans
-    double A1 = 0.0, B1 = 0.0, A2 = 0.0, B2 = 0.0, A3 = 0.0, B3 = 0.0;   // haunches and boss
-    double ZB = 0.0, ZD = 0.0, HC = 0.0;   // slab and wall bar spacing, net cover
+    // Edge-span outline length; left span of two unequal spans. One span
+    // takes the whole outline and two equal spans half of it, whatever the
+    // record holds there.
+    double L1() const;
+    double B() const { return Metres(structure.B); }     // real orthogonal width of the bridge
+    double L() const { return Metres(structure.L); }     // frame outline skew length
+    double H() const { return Metres(structure.H); }     // frame outline skew height
+    double D1() const { return Metres(structure.D1); }   // top slab thickness
+    double D2() const { return Metres(structure.D2); }   // bottom slab thickness
+    double D3() const { return Metres(structure.D3); }   // top slab of the right span of two unequal spans
+    double D4() const { return Metres(structure.D4); }   // bottom slab of the right span of two unequal spans
+    double H1() const { return Metres(structure.H1); }   // side wall (left wall of two unequal spans)
+    double H2() const { return Metres(structure.H2); }   // middle wall
+    double H3() const { return Metres(structure.H3); }   // centre wall of four spans; right wall of two unequal spans
+    double L2() const { return Metres(structure.L2); }   // middle span; right span of two unequal spans
+    // Haunches and boss.
+    double A1() const { return Metres(structure.A1); }
+    double B1() const { return Metres(structure.B1); }
+    double A2() const { return Metres(structure.A2); }
+    double B2() const { return Metres(structure.B2); }
+    double A3() const { return Metres(structure.A3); }
+    double B3() const { return Metres(structure.B3); }
+    // Slab and wall bar spacing, net cover.
+    double ZB() const { return Metres(structure.ZB); }
+    double ZD() const { return Metres(structure.ZD); }
+    double HC() const { return Metres(structure.HC); }
     int analysisOptions[6] = {};
     int barMode = 0;
     int loadingPoints = 0;
@@ -391,6 +407,10 @@ private:
     // it read (see Structure()); written only there.
     DataFileStatus structureStatus;
     StructDataRecord structure;
+    // The span count and type the record was taken for (see L1()).
+    int structureSpans = 0;
+    bool structureUnequal = false;
+    static double Metres(double millimetres) { return millimetres * 0.001; }
 
     // The factor of the stiffness matrix as the first solution of a stage
     // read it, every read checked: the block table ("dgaoa34"), the active

@@ -153,12 +153,12 @@ double TopStripThickness(const CFemModel& m, const zum::fem::solver_input::Secti
     const int fromEnd = std::min(p, g.d[span] - 1 - p);
     if (fromEnd == 0) return middle ? t.tm1 : right ? t.rightT1 : t.t1;
     if (fromEnd == 1) return middle ? t.tm2 : right ? t.rightT2 : t.t2;
-    return right ? m.D3 : m.D1;
+    return right ? m.D3() : m.D1();
 }
 
 // The bottom slab is plain; the right span of two unequal spans has its own.
 double BottomStripThickness(const CFemModel& m, const InputFileLayout& g, int p) {
-    return g.unequal && p >= g.d[0] ? m.D4 : m.D2;
+    return g.unequal && p >= g.d[0] ? m.D4() : m.D2();
 }
 
 // Design data: allowable stresses, cover, spacings, thicknesses and the
@@ -168,7 +168,7 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g,
     const CFemModel& m = model;
     std::fprintf(f, "%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,%d,%d,\n", m.steelAllowable,
                  m.concreteAllowable, m.tensionNoStirrups, m.tensionConcrete, m.tensionWithStirrups, m.modularRatio,
-                 m.skewDeviation, m.HC * 100, m.stirrupDiameter, 100, g.K * g.n);
+                 m.skewDeviation, m.HC() * 100, m.stirrupDiameter, 100, g.K * g.n);
     std::fprintf(f, "%d,%d,%d,%d,%.1lf,%.1lf,%.1lf,%.1lf,%.1lf,\n", g.K, g.n, 2, 12, 1.3 * m.steelAllowable,
                  1.3 * m.concreteAllowable, m.tensionNoStirrups, m.tensionConcrete, m.tensionWithStirrups);
     WriteSectionSpacings(f, m, g, m.topControlSections, 5);
@@ -183,9 +183,9 @@ void WriteDesignData(FILE* f, const CFemModel& model, const InputFileLayout& g,
     // Each section is designed with the thickness of the element it lies
     // on, as the model gives it, wherever the engineer has put it.
     const zum::fem::solver_input::SectionThickness t = zum::fem::solver_input::ComputeSectionThickness(m);
-    std::vector<double> top, bottom(g.bottomSections, m.D2), walls;
+    std::vector<double> top, bottom(g.bottomSections, m.D2()), walls;
     for (int p : m.topControlSections) top.push_back(TopStripThickness(m, t, g, p));
-    const double side = t.cs * m.H1, middle = t.cs * m.H2, central = t.cs * m.H3;
+    const double side = t.cs * m.H1(), middle = t.cs * m.H2(), central = t.cs * m.H3();
     const double middleFirst = g.unequal ? t.middleUnequal : g.s == 2 ? t.middleTwoSpans : t.middleFirst;
     // Side walls, middle walls, the central wall of four spans.
     const double firstRow[3] = {t.sideFirst, middleFirst, t.centralFirst};

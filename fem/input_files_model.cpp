@@ -146,11 +146,11 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
     for (int span = 0; span < g.s; ++span) {
         const bool middle = IsMiddleSpan(span, g.s);
         const bool right = SecondSpanOwnRecords(g.s) && span == 1;
-        double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2, plain = model.D1;
+        double first = middle ? t.tm1 : t.t1, second = middle ? t.tm2 : t.t2, plain = model.D1();
         if (right) {
             first = t.rightT1;
             second = t.rightT2;
-            plain = model.D3;
+            plain = model.D3();
         }
         const int r = TakesMiddleRecords(span, g.s) ? rec.topMiddle : rec.topEdge;
         groups.push_back({n, kTopSlabElement, first, r});
@@ -161,7 +161,7 @@ std::vector<AttributeGroup> AttributeGroups(const CFemModel& model, const InputF
     }
     for (int span = 0; span < g.s; ++span) {
         const int r = TakesMiddleRecords(span, g.s) ? rec.bottomMiddle : rec.bottomEdge;
-        const double thickness = SecondSpanOwnRecords(g.s) && span == 1 ? model.D4 : model.D2;
+        const double thickness = SecondSpanOwnRecords(g.s) && span == 1 ? model.D4() : model.D2();
         groups.push_back({n, kBottomSlabElement, thickness, r});
         groups.push_back({(g.d[span] - 2) * n, kBottomSlabElement, thickness, r + 1});
         groups.push_back({n, kBottomSlabElement, thickness, r});

@@ -59,7 +59,7 @@ void CFemModel::DrawMeshDxf() {
     watch.Opened();
     drawScale = 100;
     DrawBoxOutline(1);
-    zum::fem::drawing::WriteText(100 * L + 40, -10, 20, 0, "说明：图中尺寸数据单位为毫米", 0, "txt", 3);
+    zum::fem::drawing::WriteText(100 * L() + 40, -10, 20, 0, "说明：图中尺寸数据单位为毫米", 0, "txt", 3);
     DrawSlabMeshPlan();
     g_dxfEntryPoints.CLODWG();
     if (!watch.Stored()) return;
@@ -143,7 +143,7 @@ void CFemModel::DrawSlabMeshPlan() {
             DrawDimension(xs, yp + u / 2, xs + u * Ss, yp + u / 2, "0", Ss, 0, Divisions(ns, Ss).c_str());
             xs += u * Ss;
         }
-        DrawDimension(x0, yp + u, x0 + T, yp + u, "0", L - H1, 0, "");
+        DrawDimension(x0, yp + u, x0 + T, yp + u, "0", L() - H1(), 0, "");
         DrawDimension(x0 - u / 2, yp, x0 - u / 2, yp - Ws, "0", modelWidth, 0, Divisions(G, modelWidth).c_str());
     }
 

@@ -42,34 +42,34 @@ SectionThickness ComputeSectionThickness(const CFemModel& m) {
     t.cs = std::cos(m.skewDeviation * g_pi / 180.0);
     const double h = PartLength(m.wallHeight, m.wallDivisions);
 
-    const double e0 = PartLength(m.spanLength[0] - m.H1, m.spanDivisions[0]);
-    t.t1 = RoundToCentimetre(m.D1 + SlabRise(m.A1, m.B1, e0 - m.H1 / 2));
-    t.t2 = RoundToCentimetre(m.D1 + SlabRise(m.A1, m.B1, 2 * e0 - m.H1 / 2));
+    const double e0 = PartLength(m.spanLength[0] - m.H1(), m.spanDivisions[0]);
+    t.t1 = RoundToCentimetre(m.D1() + SlabRise(m.A1(), m.B1(), e0 - m.H1() / 2));
+    t.t2 = RoundToCentimetre(m.D1() + SlabRise(m.A1(), m.B1(), 2 * e0 - m.H1() / 2));
 
-    t.middleOther = RoundToCentimetre(t.cs * m.H2);
+    t.middleOther = RoundToCentimetre(t.cs * m.H2());
     const double e1 = PartLength(m.spanLength[1], m.spanDivisions[1]);
-    t.tm1 = RoundToCentimetre(m.D1 + SlabRise(m.A2, m.B2, e1 - t.middleOther / 2));
-    t.tm2 = RoundToCentimetre(m.D1 + SlabRise(m.A2, m.B2, 2 * e1 - t.middleOther / 2));
+    t.tm1 = RoundToCentimetre(m.D1() + SlabRise(m.A2(), m.B2(), e1 - t.middleOther / 2));
+    t.tm2 = RoundToCentimetre(m.D1() + SlabRise(m.A2(), m.B2(), 2 * e1 - t.middleOther / 2));
 
-    t.g1 = WallWidening(t.cs, m.A1, m.B1, h - m.D1 / 2);
-    t.g2 = WallWidening(t.cs, m.A2, m.B2, h - m.D1 / 2);
+    t.g1 = WallWidening(t.cs, m.A1(), m.B1(), h - m.D1() / 2);
+    t.g2 = WallWidening(t.cs, m.A2(), m.B2(), h - m.D1() / 2);
 
-    t.sideFirst = RoundToCentimetre(t.cs * m.H1 + t.g1);
-    t.sideOther = RoundToCentimetre(t.cs * m.H1);
+    t.sideFirst = RoundToCentimetre(t.cs * m.H1() + t.g1);
+    t.sideOther = RoundToCentimetre(t.cs * m.H1());
     t.middleTwoSpans = RoundToCentimetre(2 * t.g1 + t.middleOther);
     t.middleFirst = RoundToCentimetre(t.g2 + t.middleOther + t.g1);
-    t.centralOther = RoundToCentimetre(t.cs * m.H3);
+    t.centralOther = RoundToCentimetre(t.cs * m.H3());
     t.centralFirst = 2 * t.g2 + t.centralOther;
     // Two unequal spans: the right span measured as the left one is, from
     // its own side wall (H3); the right side wall and the middle wall
     // widened by the haunch of the span beside them.
-    const double er = PartLength(m.spanLength[1] - m.H3, m.spanDivisions[1]);
-    t.rightT1 = RoundToCentimetre(m.D3 + SlabRise(m.A2, m.B2, er - m.H3 / 2));
-    t.rightT2 = RoundToCentimetre(m.D3 + SlabRise(m.A2, m.B2, 2 * er - m.H3 / 2));
-    t.gRight = WallWidening(t.cs, m.A2, m.B2, h - m.D3 / 2);
+    const double er = PartLength(m.spanLength[1] - m.H3(), m.spanDivisions[1]);
+    t.rightT1 = RoundToCentimetre(m.D3() + SlabRise(m.A2(), m.B2(), er - m.H3() / 2));
+    t.rightT2 = RoundToCentimetre(m.D3() + SlabRise(m.A2(), m.B2(), 2 * er - m.H3() / 2));
+    t.gRight = WallWidening(t.cs, m.A2(), m.B2(), h - m.D3() / 2);
     t.middleUnequal = RoundToCentimetre(t.g1 + t.gRight + t.middleOther);
-    t.rightFirst = RoundToCentimetre(t.cs * m.H3 + t.gRight);
-    t.rightOther = RoundToCentimetre(t.cs * m.H3);
+    t.rightFirst = RoundToCentimetre(t.cs * m.H3() + t.gRight);
+    t.rightOther = RoundToCentimetre(t.cs * m.H3());
     return t;
 }
 

@@ -48,13 +48,13 @@ TEST(FemModelLoad, ReadsTheSampleProjectInMetres) {
     EXPECT_EQ(model.barMode, 2);
 
     EXPECT_DOUBLE_EQ(model.scale, 75.0);
-    EXPECT_DOUBLE_EQ(model.B, 12.0);
-    EXPECT_DOUBLE_EQ(model.D1, 0.8);
-    EXPECT_DOUBLE_EQ(model.A1, 0.6);
-    EXPECT_DOUBLE_EQ(model.B3, 0.15);
-    EXPECT_DOUBLE_EQ(model.HC, 0.035);
+    EXPECT_DOUBLE_EQ(model.B(), 12.0);
+    EXPECT_DOUBLE_EQ(model.D1(), 0.8);
+    EXPECT_DOUBLE_EQ(model.A1(), 0.6);
+    EXPECT_DOUBLE_EQ(model.B3(), 0.15);
+    EXPECT_DOUBLE_EQ(model.HC(), 0.035);
     EXPECT_DOUBLE_EQ(model.skewDeviation, 0.0);
-    EXPECT_DOUBLE_EQ(model.L1, 9.0);
+    EXPECT_DOUBLE_EQ(model.L1(), 9.0);
     EXPECT_DOUBLE_EQ(model.spanLength[0], 8.2);
     EXPECT_DOUBLE_EQ(model.spanLength[1], 8.2);
     // 0.8 + 2 x 0.95 + 2.5, narrower than the bridge.
@@ -99,10 +99,10 @@ TEST(FemModelLoad, SpanLengthsByBridgeKind) {
         CFemModel model;
         ASSERT_TRUE(model.GenerateMesh(false)) << host.Error();
         EXPECT_TRUE(host.Finished()) << host.Error();
-        EXPECT_NEAR(model.L1, c.L1, 1e-12);
+        EXPECT_NEAR(model.L1(), c.L1, 1e-12);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(model.spanLength[i], c.lengths[i], 1e-12) << "span " << i;
-        EXPECT_NEAR(model.D1, 0.8, 1e-12);
-        EXPECT_NEAR(model.H1, 0.8, 1e-12);
+        EXPECT_NEAR(model.D1(), 0.8, 1e-12);
+        EXPECT_NEAR(model.H1(), 0.8, 1e-12);
     }
 }
 
@@ -120,14 +120,14 @@ TEST(FemModelLoad, VersionedStructureFile) {
     CFemModel model;
     ASSERT_TRUE(model.GenerateMesh(false)) << host.Error();
     EXPECT_DOUBLE_EQ(model.skewDeviation, 30.0);
-    EXPECT_DOUBLE_EQ(model.D2, 0.9);
-    EXPECT_DOUBLE_EQ(model.H2, 0.6);
-    EXPECT_DOUBLE_EQ(model.H3, 0.7);
-    EXPECT_DOUBLE_EQ(model.A2, 0.5);
-    EXPECT_DOUBLE_EQ(model.B2, 0.18);
-    EXPECT_DOUBLE_EQ(model.A3, 0.4);
-    EXPECT_DOUBLE_EQ(model.B3, 0.15);
-    EXPECT_DOUBLE_EQ(model.ZD, 0.15);
+    EXPECT_DOUBLE_EQ(model.D2(), 0.9);
+    EXPECT_DOUBLE_EQ(model.H2(), 0.6);
+    EXPECT_DOUBLE_EQ(model.H3(), 0.7);
+    EXPECT_DOUBLE_EQ(model.A2(), 0.5);
+    EXPECT_DOUBLE_EQ(model.B2(), 0.18);
+    EXPECT_DOUBLE_EQ(model.A3(), 0.4);
+    EXPECT_DOUBLE_EQ(model.B3(), 0.15);
+    EXPECT_DOUBLE_EQ(model.ZD(), 0.15);
     EXPECT_EQ(model.spanDivisions[1], model.spanDivisions[0]);
 }
 
@@ -337,7 +337,7 @@ TEST(FemModelLoad, ZeroSizesGiveNoNaN) {
         CFemModel model;
         ASSERT_TRUE(model.GenerateMesh(true));
         ASSERT_TRUE(model.WriteNodeFile());
-        for (double v : {model.A1, model.B1, model.A2, model.B2, model.A3, model.B3, model.modelWidth,
+        for (double v : {model.A1(), model.B1(), model.A2(), model.B2(), model.A3(), model.B3(), model.modelWidth,
                          model.wallHeight, model.spanLength[0], model.skewDeviation})
             EXPECT_TRUE(std::isfinite(v));
         for (const NodeCoord& n : model.nodes) {

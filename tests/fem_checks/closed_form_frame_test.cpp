@@ -62,9 +62,9 @@ TEST(ClosedFormFrame, DeadLoadMomentsFollowSlopeDeflection) {
     const double L = m.spanLength[0], h = m.wallHeight;
     // Self-weight and line load of the top slab, the two edge loads of
     // 1.008 t/m spread over the width; the soil carries everything evenly.
-    const double qTop = 2.5 * m.D1 + m.lineLoad + 2 * 1.008 / m.modelWidth;
-    const double qBottom = qTop + 2 * 2.5 * m.H1 * h / L;
-    const Corners c = SlopeDeflection(L, h, m.D1, m.D2, m.H1, qTop, qBottom);
+    const double qTop = 2.5 * m.D1() + m.lineLoad + 2 * 1.008 / m.modelWidth;
+    const double qBottom = qTop + 2 * 2.5 * m.H1() * h / L;
+    const Corners c = SlopeDeflection(L, h, m.D1(), m.D2(), m.H1(), qTop, qBottom);
 
     const int S = m.spanDivisions[0], w = m.wallDivisions;
     const double e = L / S;

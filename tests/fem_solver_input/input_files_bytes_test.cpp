@@ -33,12 +33,14 @@ void SmallFrame(CFemModel& m) {
     m.modelWidth = 4.0;
     m.wallHeight = 4.0;
     m.skewDeviation = 0.0;
-    m.D1 = 0.5;
-    m.D2 = 0.6;
-    m.H1 = 0.4;
-    m.A1 = 2.4;
-    m.B1 = 2.4;
-    m.HC = 0.035;
+    StructDataRecord r;   // millimetres
+    r.D1 = 500;
+    r.D2 = 600;
+    r.H1 = 400;
+    r.A1 = 2400;
+    r.B1 = 2400;
+    r.HC = 35;
+    m.TakeStructure(r);
     m.elasticModulus = 3300000.0;
     m.soilCoefficient = 2000.0;
     m.poissonRatio = 0.2;

@@ -177,7 +177,7 @@ TEST(SolverInputConsistency, ElementsAndAttributes) {
             const double f = (a - type) * 1000;
             const double thickness = static_cast<int>(f) * 0.01;
             const int record = static_cast<int>((f - static_cast<int>(f)) * 100 + 0.1);
-            EXPECT_GE(thickness, member == 1 ? m.D2 - 1e-9 : 0.3) << "element " << e;
+            EXPECT_GE(thickness, member == 1 ? m.D2() - 1e-9 : 0.3) << "element " << e;
             ASSERT_GE(record, 1);
             ASSERT_LE(record, ds5[0]);
             EXPECT_EQ(attribute[ds5[record]], a) << "element " << e << " record " << record;

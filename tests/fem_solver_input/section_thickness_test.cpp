@@ -22,14 +22,16 @@ CFemModel Frame(double a1, double b1, double a2, double b2) {
     m.spanDivisions[1] = 10;
     m.wallDivisions = 5;
     m.wallHeight = 5.5;
-    m.D1 = 0.7;
-    m.H1 = 0.8;
-    m.H2 = 0.6;
-    m.H3 = 0.7;
-    m.A1 = a1;
-    m.B1 = b1;
-    m.A2 = a2;
-    m.B2 = b2;
+    StructDataRecord r;   // millimetres
+    r.D1 = 700;
+    r.H1 = 800;
+    r.H2 = 600;
+    r.H3 = 700;
+    r.A1 = a1 * 1000;
+    r.B1 = b1 * 1000;
+    r.A2 = a2 * 1000;
+    r.B2 = b2 * 1000;
+    m.TakeStructure(r);
     return m;
 }
 
@@ -73,7 +75,9 @@ TEST(SectionThickness, HaunchedStrips) {
 // = 2.8 m, and a 3 m wall with a 10 m haunch a row 18 m thick.
 TEST(SectionThickness, WallRowWithinTheSlab) {
     CFemModel m = Frame(1.2, 0.3, 1.0, 0.3);
-    m.D1 = 3.0;
+    StructDataRecord r = m.Structure();
+    r.D1 = 3000;
+    m.TakeStructure(r);
     const SectionThickness t = ComputeSectionThickness(m);
     EXPECT_DOUBLE_EQ(t.g1, 1.2);
     EXPECT_DOUBLE_EQ(t.g2, 1.0);
@@ -109,7 +113,9 @@ TEST(SectionThickness, WallRowTooThickForTheAnalysis) {
         SCOPED_TRACE(testing::Message() << c.spans << (c.unequal ? " unequal" : "") << " spans, A1 " << c.a1
                                         << ", A2 " << c.a2);
         CFemModel m = Frame(c.a1, 3.0, c.a2, 3.0);
-        m.D3 = 0.7;
+        StructDataRecord r = m.Structure();
+        r.D3 = 700;
+        m.TakeStructure(r);
         const auto row = TooThickWallRow(ComputeSectionThickness(m), c.spans, c.unequal);
         if (!c.wall) {
             EXPECT_EQ(row.wall, nullptr);
