@@ -11,10 +11,23 @@ const char* const kResultsOutOfDate =
 
 bool ResultOutOfDate(const std::string& path) { return ResultsOutOfDate({path}); }
 
-bool ResultsOutOfDate(const std::vector<std::string>& paths) {
+namespace {
+
+// inputs null: the project's files read now.
+bool OutOfDate(const std::vector<std::string>& paths, const zum::core::ProjectInputs* inputs) {
     bool any = false;
     for (const std::string& path : paths) any = any || platform::FileExists(platform::ResolveCaseInsensitive(path));
-    if (!any || zum::core::AnalysisInputs::RecordedIsCurrent()) return false;
+    if (!any) return false;
+    using zum::core::AnalysisInputs;
+    if (inputs ? AnalysisInputs::RecordedIsCurrent(*inputs) : AnalysisInputs::RecordedIsCurrent()) return false;
     platform::AfxMessageBox(kResultsOutOfDate);
     return true;
+}
+
+}  // namespace
+
+bool ResultsOutOfDate(const std::vector<std::string>& paths) { return OutOfDate(paths, nullptr); }
+
+bool ResultsOutOfDate(const std::vector<std::string>& paths, const zum::core::ProjectInputs& inputs) {
+    return OutOfDate(paths, &inputs);
 }

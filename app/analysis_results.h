@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis_inputs.h"
+
 // Said instead of presenting results that do not belong to the data.
 extern const char* const kResultsOutOfDate;
 
@@ -18,3 +20,6 @@ bool ResultOutOfDate(const std::string& path);
 // The same for a command that presents several results: the project's data
 // are compared once, when any of the files is there.
 bool ResultsOutOfDate(const std::vector<std::string>& paths);
+// The same against the inputs as the command read them, once: it then works
+// on the structure data of the same bytes.
+bool ResultsOutOfDate(const std::vector<std::string>& paths, const zum::core::ProjectInputs& inputs);

@@ -290,9 +290,12 @@ void CZumDoc::OnDataCommand(int id) {
 }
 
 void CZumDoc::OnRebarDesign() {
-    if (ResultsOutOfDate({MainBarAreaFilePath(), DistributionAreaFilePath()})) return;
+    // The project's files are read once: the check for current results and
+    // the design take the structure data of the same bytes.
+    const zum::core::ProjectInputs inputs = zum::core::ProjectInputs::Read();
+    if (ResultsOutOfDate({MainBarAreaFilePath(), DistributionAreaFilePath()}, inputs)) return;
     // The dialog has told the user already when there are no areas to design.
-    CRebarDesignDlg dlg;
+    CRebarDesignDlg dlg(&inputs);
     if (dlg.m_areaState != 0) dlg.DoModal();
 }
 
@@ -338,9 +341,10 @@ void CZumDoc::OnDeflectionReport() {
         return;
     }
     // The mid-span steel stresses come from the analysis.
-    if (ResultOutOfDate(MidspanSteelStressFilePath())) return;
+    const zum::core::ProjectInputs inputs = zum::core::ProjectInputs::Read();
+    if (ResultsOutOfDate({MidspanSteelStressFilePath()}, inputs)) return;
     CDeflectionCheck check;
-    if (check.Run()) platform::ShellOpen(platform::NativePath(DeflectionReportPath()));
+    if (check.Run(&inputs)) platform::ShellOpen(platform::NativePath(DeflectionReportPath()));
 }
 
 void CZumDoc::OnAutoCad() {
@@ -407,11 +411,12 @@ void CZumDoc::OnRebarDrawings() {
                                        : std::string(zum::fem::drawing::kAnalysisMissing));
         return;
     }
-    if (ResultOutOfDate("dgaga.abs")) return;
+    const zum::core::ProjectInputs inputs = zum::core::ProjectInputs::Read();
+    if (ResultsOutOfDate({"dgaga.abs"}, inputs)) return;
     CDrawScaleDlg dlg;
     if (dlg.DoModal() != platform::IDOK) return;
     CRebarDrawing drawing(g_projectBasePath);
-    drawing.DrawRebarStructure(dlg.m_scale);
+    drawing.DrawRebarStructure(dlg.m_scale, &inputs);
 }
 
 void CZumDoc::OnEditPit() {

@@ -14,11 +14,11 @@ namespace {
 
 // One line for a file: its name, then its size and hash, "-" when it is
 // missing, "?" when it is there but cannot be read (the results then never
-// pass for current, whatever the file holds).
-std::string FileLine(const std::string& name, const std::string& path) {
+// pass for current, whatever the file holds). bytes gets what was read.
+std::string FileLine(const std::string& name, const std::string& path, std::string& bytes, bool& read) {
     const std::string native = platform::ResolveCaseInsensitive(path);
-    std::string bytes;
-    if (platform::ReadBinaryFile(native, bytes))
+    read = platform::ReadBinaryFile(native, bytes);
+    if (read)
         return platform::StrFormat("%s %zu %016llx\n", name.c_str(), bytes.size(), AnalysisInputs::Hash(bytes));
     const bool present = platform::FileExists(native) || platform::DirectoryExists(native);
     return name + (present ? " ?\n" : " -\n");
@@ -35,18 +35,32 @@ unsigned long long AnalysisInputs::Hash(const std::string& bytes) {
     return h;
 }
 
-std::string AnalysisInputs::OfProject() {
-    std::string text = platform::StrFormat("type %d %d\n", g_spanCount, g_unequalSpans);
+ProjectInputs ProjectInputs::Read() {
+    ProjectInputs inputs;
+    std::string& text = inputs.m_text;
+    text = platform::StrFormat("type %d %d\n", g_spanCount, g_unequalSpans);
     const struct {
         const char* name;
         std::string path;
+        bool structure;   // kept as text for the command's structure data
     } files[] = {
-        {".pjs", StructureFilePath()},  {".cl", MaterialFilePath()},       {".hz", TopLoadFilePath()},
-        {".dhz", BottomLoadFilePath()}, {".dfs", MeshDivisionFilePath()}, {"dgctrl", "dgctrl"},
+        {".pjs", StructureFilePath(), true},      {".cl", MaterialFilePath(), false},
+        {".hz", TopLoadFilePath(), false},        {".dhz", BottomLoadFilePath(), false},
+        {".dfs", MeshDivisionFilePath(), false}, {"dgctrl", "dgctrl", false},
     };
-    for (const auto& f : files) text += FileLine(f.name, f.path);
-    return text;
+    for (const auto& f : files) {
+        std::string bytes;
+        bool read = false;
+        text += FileLine(f.name, f.path, bytes, read);
+        if (f.structure && read) {
+            inputs.m_structure = platform::DropCarriageReturns(bytes);
+            inputs.m_structureRead = true;
+        }
+    }
+    return inputs;
 }
+
+std::string AnalysisInputs::OfProject() { return ProjectInputs::Read().Text(); }
 
 bool AnalysisInputs::Record(const std::string& text) { return platform::WriteTextFile(kRecordFile, text); }
 
@@ -56,9 +70,11 @@ std::string AnalysisInputs::Recorded() {
     return text;
 }
 
-bool AnalysisInputs::RecordedIsCurrent() {
+bool AnalysisInputs::RecordedIsCurrent() { return RecordedIsCurrent(ProjectInputs::Read()); }
+
+bool AnalysisInputs::RecordedIsCurrent(const ProjectInputs& inputs) {
     const std::string recorded = Recorded();
-    return !recorded.empty() && recorded == OfProject();
+    return !recorded.empty() && recorded == inputs.Text();
 }
 
 }  // namespace zum::core

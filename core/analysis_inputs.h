@@ -18,6 +18,25 @@
 
 namespace zum::core {
 
+// The input files as one command reads them, once: the text above, and the
+// structure file's text, from which the command takes its structure data
+// (ReadCheckedStructData), so that the data it checks for being current and
+// the data it works on are the same bytes.
+class ProjectInputs {
+public:
+    // Reads the files of the project open now.
+    static ProjectInputs Read();
+    const std::string& Text() const { return m_text; }
+    // The structure file's text with its carriage returns dropped; null
+    // when the file is missing or cannot be read.
+    const std::string* StructureText() const { return m_structureRead ? &m_structure : nullptr; }
+
+private:
+    std::string m_text;
+    std::string m_structure;
+    bool m_structureRead = false;
+};
+
 class AnalysisInputs {
 public:
     // The work file in the project folder that holds the text.
@@ -30,8 +49,10 @@ public:
     static bool Record(const std::string& text);
     // The stored text; empty when there is none.
     static std::string Recorded();
-    // True when "dginput" holds the text of the project as it is now.
+    // True when "dginput" holds the text of the project as it is now, or
+    // as a command read it.
     static bool RecordedIsCurrent();
+    static bool RecordedIsCurrent(const ProjectInputs& inputs);
     // FNV-1a, 64 bits, of bytes (Fowler, Noll and Vo).
     static unsigned long long Hash(const std::string& bytes);
 };

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/analysis_inputs.h"
 #include "core/checked_number.h"
 #include "core/field_labels.h"
 #include "core/load_files.h"
@@ -110,6 +111,15 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
 DataFileCheck ReadCheckedStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& r) {
     r = StructDataRecord{};
     const DataFileStatus status = ReadStructData(basePath, unequalSpans, r);
+    return CheckStructData(basePath, unequalSpans, status, r);
+}
+
+DataFileCheck ReadCheckedStructData(const zum::core::ProjectInputs* inputs, const std::string& basePath,
+                                    bool unequalSpans, StructDataRecord& r) {
+    if (!inputs) return ReadCheckedStructData(basePath, unequalSpans, r);
+    r = StructDataRecord{};
+    const std::string* text = inputs->StructureText();
+    const DataFileStatus status = text ? StructDataFromText(*text, unequalSpans, r) : DataFileStatus{};
     return CheckStructData(basePath, unequalSpans, status, r);
 }
 

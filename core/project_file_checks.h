@@ -11,6 +11,10 @@
 #include "core/load_files.h"
 #include "core/struct_data_file.h"
 
+namespace zum::core {
+class ProjectInputs;
+}
+
 // The largest magnitude of a number in the top-load file. The structure
 // file's fields keep the ranges of struct_data_ranges.h, the material
 // file's those of field_ranges.h.
@@ -31,6 +35,10 @@ DataFileCheck CheckStructDataFile(const std::string& basePath, bool unequalSpans
 // holds what was read (from a cleared record: AF 90, every other field 0),
 // to compute or draw from when the check is usable.
 DataFileCheck ReadCheckedStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record);
+// The same of the structure file as a command read it once with its check
+// for current results (core/analysis_inputs.h); null inputs read the file.
+DataFileCheck ReadCheckedStructData(const zum::core::ProjectInputs* inputs, const std::string& basePath,
+                                    bool unequalSpans, StructDataRecord& record);
 // The same check of what ReadStructData gave from a cleared record.
 DataFileCheck CheckStructData(const std::string& basePath, bool unequalSpans, const DataFileStatus& status,
                               const StructDataRecord& record);

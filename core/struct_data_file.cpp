@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/number_file.h"
@@ -151,13 +152,52 @@ std::string FormatStructCodeLine(const StructDataRecord& r) {
                      r.arrangementCode.c_str());
 }
 
-DataFileStatus ReadPlainStructData(const std::string& path, StructDataRecord& record) {
+namespace {
+
+// AF 90 and every other number 0; the codes stay.
+void ClearNumbers(StructDataRecord& record) {
+    StructDataRecord cleared;
+    cleared.placementCode = std::move(record.placementCode);
+    cleared.countingCode = std::move(record.countingCode);
+    cleared.arrangementCode = std::move(record.arrangementCode);
+    record = std::move(cleared);
+}
+
+// The versioned layout's lines into record: its numbers cleared first, its
+// codes kept until read. Without its header the file is not of this layout
+// (a plain file after the type was changed, an empty or foreign file): its
+// first line is faulty and the values stay cleared, never taken as a frame
+// of zeros. Returns the first faulty line, 0 when all parsed.
+int ParseVersionedLines(const std::vector<std::string>& lines, StructDataRecord& record, std::string& detail) {
+    ClearNumbers(record);
+    detail.clear();
+    if (lines.empty() || !StartsWithVersionHeader(lines[0])) {
+        detail = kVersionHeaderMissing;
+        return 1;
+    }
+    return ParseStructLines(lines, 1, kVersionedLines, record, detail);
+}
+
+DataFileStatus StructDataFromLines(const std::vector<std::string>& lines, bool unequalSpans,
+                                   StructDataRecord& record) {
     DataFileStatus status;
-    std::vector<std::string> lines;
-    if (!ReadDataLines(path, lines)) return status;
     status.found = true;
-    status.faultyLine = ParseStructLines(lines, 0, kPlainLines, record, status.detail);
+    if (!unequalSpans) {
+        status.faultyLine = ParseStructLines(lines, 0, kPlainLines, record, status.detail);
+        return status;
+    }
+    StructDataRecord versioned;   // the codes empty too
+    status.faultyLine = ParseVersionedLines(lines, versioned, status.detail);
+    record = versioned;
     return status;
+}
+
+}  // namespace
+
+DataFileStatus ReadPlainStructData(const std::string& path, StructDataRecord& record) {
+    std::vector<std::string> lines;
+    if (!ReadDataLines(path, lines)) return {};
+    return StructDataFromLines(lines, false, record);
 }
 
 std::string FormatPlainStructData(const StructDataRecord& r) {
@@ -178,25 +218,12 @@ bool StartsWithVersionHeader(const std::string& line) {
 
 int CStructDataFile::Read() {
     // Numbers are cleared first; the codes keep what the object holds.
-    StructDataRecord cleared;
-    cleared.placementCode = m_record.placementCode;
-    cleared.countingCode = m_record.countingCode;
-    cleared.arrangementCode = m_record.arrangementCode;
-    m_record = cleared;
+    ClearNumbers(m_record);
     m_faultyLine = 0;
     m_faultDetail.clear();
-
     std::vector<std::string> lines;
     if (!ReadDataLines(Path(), lines)) return 0;
-    // Without its header the file is not of this layout (a plain file after
-    // the type was changed, an empty or foreign file): its first line is
-    // faulty and the values stay cleared, never taken as a frame of zeros.
-    if (lines.empty() || !StartsWithVersionHeader(lines[0])) {
-        m_faultyLine = 1;
-        m_faultDetail = kVersionHeaderMissing;
-        return 1;
-    }
-    m_faultyLine = ParseStructLines(lines, 1, kVersionedLines, m_record, m_faultDetail);
+    m_faultyLine = ParseVersionedLines(lines, m_record, m_faultDetail);
     return 1;
 }
 
@@ -205,12 +232,11 @@ int CStructDataFile::Write() {
 }
 
 DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record) {
-    if (!unequalSpans) return ReadPlainStructData(basePath + ".pjs", record);
-    CStructDataFile file(basePath);
-    DataFileStatus status;
-    status.found = file.Read() == 1;
-    status.faultyLine = file.FaultyLine();
-    status.detail = file.FaultDetail();
-    if (status.found) file.Get(record);
-    return status;
+    std::vector<std::string> lines;
+    if (!ReadDataLines(basePath + ".pjs", lines)) return {};
+    return StructDataFromLines(lines, unequalSpans, record);
+}
+
+DataFileStatus StructDataFromText(const std::string& text, bool unequalSpans, StructDataRecord& record) {
+    return StructDataFromLines(platform::SplitLines(text), unequalSpans, record);
 }

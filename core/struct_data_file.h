@@ -108,3 +108,6 @@ extern const char* const kVersionHeaderMissing;
 // alone. Every reader of ".pjs" takes it through here, the commands once per
 // command (and check what they read, core/project_file_checks.h).
 DataFileStatus ReadStructData(const std::string& basePath, bool unequalSpans, StructDataRecord& record);
+// The same from the file's text as read (carriage returns dropped, see
+// ProjectInputs in core/analysis_inputs.h); found is always true.
+DataFileStatus StructDataFromText(const std::string& text, bool unequalSpans, StructDataRecord& record);

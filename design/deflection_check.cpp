@@ -66,7 +66,7 @@ CDeflectionCheck::CDeflectionCheck() = default;
 
 CDeflectionCheck::~CDeflectionCheck() = default;
 
-int CDeflectionCheck::LoadData() {
+int CDeflectionCheck::LoadData(const zum::core::ProjectInputs* inputs) {
     // Damaged project files stop the check, as they stop the analysis: the
     // scanned reads below would take what they reach and report on it.
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
@@ -76,7 +76,7 @@ int CDeflectionCheck::LoadData() {
     // verdict.
     StructDataRecord& structure = m_structure;
     structure = StructDataRecord{};
-    const DataFileCheck structureCheck = ReadCheckedStructData(g_projectBasePath, unequal, structure);
+    const DataFileCheck structureCheck = ReadCheckedStructData(inputs, g_projectBasePath, unequal, structure);
     for (const DataFileCheck& check : {structureCheck, CheckMaterialFile(MaterialFilePath()), topLoad})
         if (check.Damaged()) {
             platform::AfxMessageBox(check.message);
@@ -257,8 +257,8 @@ bool CDeflectionCheck::ComputeSpan(double span, double thickness, double sigma, 
     return std::isfinite(f) && std::isfinite(w) && std::isfinite(qe);
 }
 
-int CDeflectionCheck::Run() {
-    if (!LoadData()) return 0;
+int CDeflectionCheck::Run(const zum::core::ProjectInputs* inputs) {
+    if (!LoadData(inputs)) return 0;
     if (!JudgeDesign()) return 0;
 
     // The spans to check: the edge span (the left one of two unequal spans),

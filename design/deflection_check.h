@@ -8,6 +8,7 @@
 // steel areas in mm² per metre of width.
 #include <string>
 
+#include "core/analysis_inputs.h"
 #include "core/struct_data_file.h"
 
 class CDeflectionCheck {
@@ -20,11 +21,12 @@ public:
     // finite result (a slab thickness, span or N2 diameter that is not
     // positive; said in a message, nothing written) or the report could not
     // be created.
-    int Run();
+    // With inputs, the structure file as the command read it.
+    int Run(const zum::core::ProjectInputs* inputs = nullptr);
     // Reads the structure, material and top-slab load data, the N2 bar
     // diameter of the rebar design and the mid-span steel stresses; 1 when
     // all were there.
-    int LoadData();
+    int LoadData(const zum::core::ProjectInputs* inputs = nullptr);
     // qe: the largest mid-span moment of a simply supported span Lspan under
     // the railway live load, as an equivalent uniform load.
     void PrepareSpanValues();

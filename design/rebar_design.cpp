@@ -69,11 +69,11 @@ int RebarDesign::ReadRequiredAreas(std::string* fault) {
     return 1;
 }
 
-bool RebarDesign::ReadStructureData() {
+bool RebarDesign::ReadStructureData(const zum::core::ProjectInputs* inputs) {
     // A missing versioned file is no error here: its values stay zero.
     const bool unequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
     StructDataRecord read;
-    const bool found = ReadCheckedStructData(g_projectBasePath, unequal, read).found;
+    const bool found = ReadCheckedStructData(inputs, g_projectBasePath, unequal, read).found;
     if (found) m_structure = read;
     m_hasStructure = found || unequal;
     return m_hasStructure;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysis_inputs.h"
 #include "design/rebar_design_files.h"
 #include "design/section_area_file.h"
 #include "design/sections.h"
@@ -42,10 +43,11 @@ public:
     // distribution-bar file is, 1 when both were read. A damaged file gives
     // 0 and its message in fault (when given).
     int ReadRequiredAreas(std::string* fault = nullptr);
-    // Fills m_structure through the checked reader; false when the plain
-    // structure file is missing (the values then stay zero). A missing
-    // versioned file of two unequal spans is no error here.
-    bool ReadStructureData();
+    // Fills m_structure through the checked reader, from the structure
+    // file as the command read it when inputs are given; false when the
+    // plain structure file is missing (the values then stay zero). A
+    // missing versioned file of two unequal spans is no error here.
+    bool ReadStructureData(const zum::core::ProjectInputs* inputs = nullptr);
     // Takes the structure data a command has read and checked already.
     void TakeStructureData(const StructDataRecord& structure);
     // The default diameters of the span count, the distribution bars by the

@@ -11,7 +11,6 @@
 #include "platform/file_system.h"
 
 namespace platform {
-namespace {
 
 std::string DropCarriageReturns(const std::string& raw) {
     std::string out;
@@ -31,6 +30,8 @@ std::string DropCarriageReturns(const std::string& raw) {
     }
     return out;
 }
+
+namespace {
 
 // Appends size bytes of data to the last of pieces, every line feed as
 // CR LF. Where the last is full a new piece begins: the first just as large

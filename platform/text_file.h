@@ -48,6 +48,9 @@ private:
     std::vector<std::string> m_written;
 };
 
+// A file's bytes as the text readers take them: the carriage return of
+// every CR LF pair dropped, a lone one kept.
+std::string DropCarriageReturns(const std::string& raw);
 // Whole-file helpers with the same text-mode rules.
 bool ReadTextFile(const std::string& path, std::string& content);
 bool WriteTextFile(const std::string& path, const std::string& content);

@@ -76,7 +76,7 @@ std::string Joined(const std::vector<T>& items, const char* separator, Format fo
 
 }  // namespace
 
-CRebarDesignDlg::CRebarDesignDlg() : Dialog(136) {
+CRebarDesignDlg::CRebarDesignDlg(const zum::core::ProjectInputs* inputs) : Dialog(136) {
     OnClicked(1064, [this] { OnTopSlabBars(); });
     OnClicked(1065, [this] { OnBottomSlabBars(); });
     OnClicked(1066, [this] { OnWallBars(); });
@@ -95,7 +95,7 @@ CRebarDesignDlg::CRebarDesignDlg() : Dialog(136) {
             platform::AfxMessageBox(fault);
         return;
     }
-    if (!ReadStructureData()) platform::AfxMessageBox(kNoStructureDimensions, platform::MB_ICONINFORMATION);
+    if (!ReadStructureData(inputs)) platform::AfxMessageBox(kNoStructureDimensions, platform::MB_ICONINFORMATION);
     SetDefaultDiameters();
 }
 

@@ -19,8 +19,9 @@ class CRebarDesignDlg : public platform::Dialog, public zum::design::RebarDesign
 public:
     // Reads the required areas and the structure data and sets the default
     // diameters. When the main-bar areas are missing (m_areaState 0) it says
-    // so and stops: the caller then does not show the dialog.
-    CRebarDesignDlg();
+    // so and stops: the caller then does not show the dialog. The structure
+    // data are those of inputs when the command read them already.
+    explicit CRebarDesignDlg(const zum::core::ProjectInputs* inputs = nullptr);
 
     // 1 when the basic main diameters 1076 and 1077 are both non-zero, else
     // 0 after a message, with the focus on the one that is zero.

@@ -99,13 +99,14 @@ std::string CRebarDrawing::SlabTooThinMessage() const {
     return {};
 }
 
-void CRebarDrawing::DrawRebarStructure(double scale) {
+void CRebarDrawing::DrawRebarStructure(double scale, const zum::core::ProjectInputs* inputs) {
     if (!StartupEntryPointsReady()) return;
     // Nothing is drawn without sound structure data: a damaged file would
     // give a sheet of no structure, and a missing one a sheet of zeros.
-    // The structure file is read here, once, and the drawing is made from
-    // what was read and checked.
-    const DataFileCheck structure = LoadCheckedProject();
+    // The structure file is read once, here or by the command with its
+    // check for current results, and the drawing is made from what was
+    // read and checked.
+    const DataFileCheck structure = LoadCheckedProject(inputs);
     if (!structure.Usable()) {
         platform::AfxMessageBox(structure.found ? structure.message : std::string(kStructureDataMissing));
         return;

@@ -39,12 +39,12 @@ CRebarDrawing::CRebarDrawing(std::string basePath) : m_basePath(std::move(basePa
 
 CRebarDrawing::~CRebarDrawing() = default;
 
-DataFileCheck CRebarDrawing::LoadCheckedProject() {
+DataFileCheck CRebarDrawing::LoadCheckedProject(const zum::core::ProjectInputs* inputs) {
     // Structure data in the layout of the project's type, the haunch pairs
     // of either layout as the file holds them.
     StructDataRecord project;
     const DataFileCheck check =
-        ReadCheckedStructData(m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
+        ReadCheckedStructData(inputs, m_basePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, project);
     if (check.Usable()) TakeDrawingData(project);
     return check;
 }

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/analysis_inputs.h"
 #include "core/drawing_file.h"
 #include "core/kept_files.h"
 #include "core/number_file.h"
@@ -85,7 +86,7 @@ public:
     // a usable one is taken with the rebar design files (TakeDrawingData).
     // A missing or damaged file leaves the drawing as it was, and the check
     // says which.
-    DataFileCheck LoadCheckedProject();
+    DataFileCheck LoadCheckedProject(const zum::core::ProjectInputs* inputs = nullptr);
     // Takes the structure data a command read once (or a test built) and
     // loads the rebar design files; a missing design file leaves the
     // members it would fill alone. The drawing command calls it once,
@@ -117,7 +118,8 @@ public:
     // ---- The command road ------------------------------------------------
     // Draws the reinforcement drawing(s) of the project at 1:scale; refuses
     // with a message when the data it needs are missing.
-    void DrawRebarStructure(double scale);
+    // With inputs, the structure file as the command read it.
+    void DrawRebarStructure(double scale, const zum::core::ProjectInputs* inputs = nullptr);
     // The message that refuses the drawing after loading: a scale that is
     // not positive, no rebar design, distribution-bar spacings ZB or ZD
     // that are not positive. Null when the drawing can be made.

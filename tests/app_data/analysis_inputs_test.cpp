@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/project_file_checks.h"
 #include "core/project_globals.h"
 #include "tests/support/sample_project.h"
 
@@ -131,4 +132,49 @@ TEST(AnalysisInputs, RecordFollowsTheData) {
     EXPECT_FALSE(AnalysisInputs::RecordedIsCurrent());
     project.Put(".cl", materials);
     EXPECT_TRUE(AnalysisInputs::RecordedIsCurrent());
+}
+
+// A command reads the structure file once, with its check for current
+// results, and works on the record of those bytes: the same record, fault
+// and message as a read of the file gives, whatever the file holds, and
+// still that record after the file has changed on disk.
+TEST(ProjectInputs, TheStructureDataOfTheBytesTheCheckRead) {
+    struct Case {
+        const char* what;
+        bool unequal;
+        const char* pjs;   // null: no file; "" with block: a folder in its place
+        bool block;
+    };
+    const Case cases[] = {
+        {"plain, CR LF", false, "75,090.00,12000,8000,6000\r\n600,700,800,0,0,0,0\r\n300,300,0,0,300,100\r\n"
+                                "150,150,50,Y,Q,Z0\r\n", false},
+        {"plain, line 2 cut", false, "75,090.00,12000,8000,6000\n600,700\n", false},
+        {"versioned", true, "ZUMJG V5.0\r\n75,075.50,12000,15000,6000\r\n600,700,650,750,800,900,850,9000,6000,0,0\r\n"
+                            "300,300,250,200,300,100,350,120\r\n150,150,50,N,MI,XE\r\n", false},
+        {"versioned without its header", true, "75,090.00,12000,8000,6000\n", false},
+        {"empty", false, "", false},
+        {"missing", false, nullptr, false},
+        {"a folder in its place", false, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(c.unequal ? 2 : 1, c.unequal);
+        if (c.pjs) project.Put(".pjs", c.pjs);
+        if (c.block) project.Block(".pjs");
+        const zum::core::ProjectInputs inputs = zum::core::ProjectInputs::Read();
+        EXPECT_EQ(inputs.StructureText() != nullptr, c.pjs != nullptr);
+        StructDataRecord fromFile, fromInputs;
+        const DataFileCheck file = ReadCheckedStructData(project.Base(), c.unequal, fromFile);
+        const DataFileCheck read = ReadCheckedStructData(&inputs, project.Base(), c.unequal, fromInputs);
+        EXPECT_EQ(read.found, file.found);
+        EXPECT_EQ(read.message, file.message);
+        EXPECT_EQ(FormatVersionedStructBody(fromInputs), FormatVersionedStructBody(fromFile));
+        EXPECT_EQ(fromInputs.Scale, fromFile.Scale);
+        if (!c.pjs) continue;
+        // Changed after the command read it: the command keeps what it read.
+        project.Put(".pjs", "1,2,3\n");
+        StructDataRecord again;
+        ReadCheckedStructData(&inputs, project.Base(), c.unequal, again);
+        EXPECT_EQ(FormatVersionedStructBody(again), FormatVersionedStructBody(fromFile));
+    }
 }
