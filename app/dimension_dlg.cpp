@@ -6,7 +6,6 @@
 #include "core/number_file.h"
 #include "core/project_paths.h"
 #include "core/struct_data_ranges.h"
-#include "platform/dialog_template.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
 
@@ -22,18 +21,6 @@ constexpr int kL1Edit = 1022;
 constexpr int kArrangementCombo = 1040;
 constexpr int kCountingCombo = 1041;
 constexpr int kPlacementCombo = 1042;
-
-// The label the dialog shows beside an edit: the text before it in the template.
-std::string LabelOf(int templateId, int editId) {
-    const platform::DialogTemplate* t = platform::FindDialogTemplate(templateId);
-    if (!t) return {};
-    std::string label;
-    for (const platform::ControlTemplate& c : t->controls) {
-        if (c.id == editId) return label;
-        if (c.kind == platform::ControlKind::Static) label = c.text;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -104,7 +91,7 @@ void CDimensionDlg::OnOK() {
     // singular stiffness matrix or a message about a work file.
     if (const StructRangeBreak broken = FirstStructRangeBreak(record, m_docType)) {
         const int id = StructFieldControlId(broken.field->field);
-        platform::AfxMessageBox(OutOfRangeMessage(LabelOf(TemplateId(), id), broken.range));
+        platform::AfxMessageBox(OutOfRangeMessage(StructFieldLabel(m_docType, broken.field->field), broken.range));
         SetFocusTo(id);
         return;
     }

@@ -6,8 +6,6 @@ namespace {
 
 using R = StructDataRecord;
 
-using FieldLabels = StructFieldLabels;
-
 }  // namespace
 
 const StructFieldLabels kStructFieldLabels[24] = {
@@ -39,8 +37,8 @@ const StructFieldLabels kStructFieldLabels[24] = {
 
 namespace {
 
-const FieldLabels* LabelsOf(double R::*field) {
-    for (const FieldLabels& f : kStructFieldLabels)
+const StructFieldLabels* LabelsOf(double R::*field) {
+    for (const StructFieldLabels& f : kStructFieldLabels)
         if (f.field == field) return &f;
     return nullptr;
 }
@@ -48,7 +46,7 @@ const FieldLabels* LabelsOf(double R::*field) {
 }  // namespace
 
 const StructFieldLabels* StructFieldLabelsOfControl(int controlId) {
-    for (const FieldLabels& f : kStructFieldLabels)
+    for (const StructFieldLabels& f : kStructFieldLabels)
         if (f.controlId == controlId) return &f;
     return nullptr;
 }
@@ -65,12 +63,12 @@ int DimensionDialogId(BridgeType type) {
 }
 
 int StructFieldControlId(double R::*field) {
-    const FieldLabels* f = LabelsOf(field);
+    const StructFieldLabels* f = LabelsOf(field);
     return f ? f->controlId : 0;
 }
 
 const char* StructFieldLabel(BridgeType type, double R::*field) {
-    const FieldLabels* f = LabelsOf(field);
+    const StructFieldLabels* f = LabelsOf(field);
     const char* label = !f                                  ? nullptr
                         : type == BridgeType::TwoUnequalSpans ? f->unequal
                         : type == BridgeType::FourSpans       ? f->fourSpans

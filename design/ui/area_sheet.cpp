@@ -95,9 +95,13 @@ void RunSteelAreaSheet(int commandId) {
         {"单跨构造筋截面面积", "双跨构造筋截面面积", "三跨构造筋截面面积", "四跨构造筋截面面积"}};
     if (g_spanCount >= 1 && g_spanCount <= 4) sheet.SetTitle(kTitles[mainBars ? 0 : 1][g_spanCount - 1]);
 
+    // The skew of a damaged structure file would scale the areas shown and
+    // stored by a factor of no frame: the file is named instead.
     StructDataRecord structure;
-    if (!ReadCheckedStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure).found)
-        return;
+    const DataFileCheck check =
+        ReadCheckedStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure);
+    if (check.Damaged()) platform::AfxMessageBox(check.message);
+    if (!check.Usable()) return;
     // Distribution-bar areas are shown at the skew factor and stored without it.
     const double factor = DistributionFactor(SkewDeviation(structure.AF));
 

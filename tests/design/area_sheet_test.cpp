@@ -153,8 +153,8 @@ TEST_F(AreaSheetTest, SideFileOfEachSpanCount) {
     }
 }
 
-// Cancel writes nothing; without structure data nothing is shown; without
-// an area file the sheet shows zeros and OK creates the file.
+// Cancel writes nothing; without structure data, or with damaged ones,
+// nothing is shown; without an area file the sheet shows zeros and OK creates the file.
 TEST_F(AreaSheetTest, CancelMissingStructureAndMissingAreas) {
     Prepare(1);
     const std::string stage = StageAreaText(Numbered());
@@ -166,6 +166,12 @@ TEST_F(AreaSheetTest, CancelMissingStructureAndMissingAreas) {
 
     project->Remove(".pjs");
     Run(ID_MAIN_BAR_AREAS, "");
+    EXPECT_EQ(project->Bytes(".abs"), before);
+
+    // A damaged structure file (a skew of no frame) is named, and no area is
+    // shown or scaled by it.
+    project->WriteBeside(".pjs", PlainStructure(1, "010.00"));
+    Run(ID_MAIN_BAR_AREAS, "message *.pjs*\n");
     EXPECT_EQ(project->Bytes(".abs"), before);
 
     project->WriteBeside(".pjs", PlainStructure(1));
