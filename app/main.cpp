@@ -3,7 +3,9 @@
 // built from this file with the window host: zum hands a run without a
 // script over to it, so that a headless run loads no window library (tens
 // of them, whose loading took longer than opening a project).
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,7 +68,7 @@ int main(int argc, char** argv) {
             std::vector<std::string> all = {windows};
             all.insert(all.end(), argv + 1, argv + argc);
             platform::RunInstead(windows, all);
-            std::fprintf(stderr, "zum: %s cannot be started\n", windows.c_str());
+            std::fprintf(stderr, "zum: %s cannot be started: %s\n", windows.c_str(), std::strerror(errno));
             return 2;
         }
         std::fprintf(stderr,

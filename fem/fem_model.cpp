@@ -149,13 +149,11 @@ bool CFemModel::LoadTopSlabOptions() {
 
 void CFemModel::TakeStructure(const StructDataRecord& record) {
     structure = record;
-    structureSpans = g_spanCount;
-    structureUnequal = CurrentBridgeType() == BridgeType::TwoUnequalSpans;
 }
 
 double CFemModel::L1() const {
-    if (structureSpans == 1) return L();
-    if (structureSpans == 2 && !structureUnequal) return L() / 2;
+    if (g_spanCount == 1) return L();
+    if (g_spanCount == 2 && CurrentBridgeType() != BridgeType::TwoUnequalSpans) return L() / 2;
     return Metres(structure.L1);
 }
 
@@ -166,10 +164,6 @@ int CFemModel::LoadStructureData() {
     const double angle = structure.AF;
     skewDeviation = angle <= 90.0 ? 90.0 - angle : angle - 90.0;
     slabBarLayout = SlabBarLayoutOfCode(structure.arrangementCode);
-
-    scale = structure.Scale;
-    structureSpans = g_spanCount;
-    structureUnequal = unequal;
 
     // Axis-to-axis span lengths; spans that do not exist keep theirs.
     if (g_spanCount == 2 && unequal) {

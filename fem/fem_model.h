@@ -127,10 +127,9 @@ public:
     // metres; the view's extents and the mesh drawing take the skew angle
     // from it.
     const StructDataRecord& Structure() const { return structure; }
-    // Takes a record as the mesh generation takes the one it read, for the
-    // span count and type of the project; frames built in memory use it.
+    // Takes a record as the mesh generation takes the one it read; frames
+    // built in memory use it.
     void TakeStructure(const StructDataRecord& record);
-    double scale = 0.0;    // first number of the structure file, as read
     // Edge-span outline length; left span of two unequal spans. One span
     // takes the whole outline and two equal spans half of it, whatever the
     // record holds there.
@@ -407,9 +406,6 @@ private:
     // it read (see Structure()); written only there.
     DataFileStatus structureStatus;
     StructDataRecord structure;
-    // The span count and type the record was taken for (see L1()).
-    int structureSpans = 0;
-    bool structureUnequal = false;
     static double Metres(double millimetres) { return millimetres * 0.001; }
 
     // The factor of the stiffness matrix as the first solution of a stage

@@ -129,10 +129,9 @@ bool TakesMiddleRecords(int span, int spans) {
 }
 
 // The packed attribute keeps whole centimetres of thickness: a finer digit
-// would run into the record number, so the thickness is cut to the
-// centimetre first, as the reader of the value takes it.
+// would run into the record number.
 double PackedAttribute(ElementKind type, double thickness, int record) {
-    const double centimetres = std::floor(thickness * 100 + 1e-6);
+    const double centimetres = zum::fem::solver_input::AttributeCentimetres(thickness);
     return type + centimetres * 0.001 + record * 0.00001;
 }
 

@@ -24,14 +24,16 @@ double SlabRise(double length, double rise, double x) {
 // Width a haunch adds to a wall at depth y below the slab's face, square
 // to the skew: its length at the face, nothing below its rise. A wall row
 // whose middle lies within the slab (a row shorter than half the slab) is
-// widened by the haunch's length, no more: taken on beyond the face, the
-// slope gave a 3 m wall with a 10 m haunch a first row 18 m thick.
+// widened by the haunch's length, no more: the slope stops at the face,
+// where the haunch ends.
 double WallWidening(double cs, double length, double rise, double y) {
     if (!HasHaunch(length, rise)) return 0.0;
     return Positive(cs * length * (rise - std::max(y, 0.0)) / rise);
 }
 
 }  // namespace
+
+double AttributeCentimetres(double thickness) { return std::floor(thickness * 100 + 1e-6); }
 
 double RoundToCentimetre(double x) { return static_cast<long long>(x * 100 + 0.5) / 100.0; }
 
@@ -86,7 +88,7 @@ ThickWallRow TooThickWallRow(const SectionThickness& t, int spans, bool unequal)
         if (spans == 4) rows.push_back({"H3", t.centralFirst});
     }
     for (const ThickWallRow& row : rows)
-        if (std::floor(row.thickness * 100 + 1e-6) >= 1000) return row;
+        if (AttributeCentimetres(row.thickness) >= 1000) return row;
     return {};
 }
 

@@ -44,6 +44,10 @@ struct ThickWallRow {
 };
 ThickWallRow TooThickWallRow(const SectionThickness& t, int spans, bool unequal);
 
+// The whole centimetres of an element's thickness (metres) that "DS9" keeps
+// beside its kind: cut, not rounded, as the reader of the value takes it.
+double AttributeCentimetres(double thickness);
+
 // x rounded to whole centimetres (x metres times 100, plus 0.5, truncated).
 double RoundToCentimetre(double x);
 

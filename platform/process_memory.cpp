@@ -32,7 +32,7 @@ void KeepFreedMemory() {
     void* volatile grow = std::malloc(1024 * 1024);
     const std::uintptr_t after = reinterpret_cast<std::uintptr_t>(sbrk(0));
     std::free(grow);
-    mallopt(M_TOP_PAD, 128 * 1024);
+    mallopt(M_TOP_PAD, 128 * 1024);   // the C library's own padding again
     const std::uintptr_t first = (before + kLargePage - 1) & ~(kLargePage - 1);
     const std::uintptr_t last = after & ~(kLargePage - 1);
     // Where the system has no large pages for the asking, nothing changes.

@@ -47,7 +47,7 @@ TEST(FemModelLoad, ReadsTheSampleProjectInMetres) {
     EXPECT_EQ(model.loadingCase, 1);
     EXPECT_EQ(model.barMode, 2);
 
-    EXPECT_DOUBLE_EQ(model.scale, 75.0);
+    EXPECT_DOUBLE_EQ(model.Structure().Scale, 75.0);
     EXPECT_DOUBLE_EQ(model.B(), 12.0);
     EXPECT_DOUBLE_EQ(model.D1(), 0.8);
     EXPECT_DOUBLE_EQ(model.A1(), 0.6);

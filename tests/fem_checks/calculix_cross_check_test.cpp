@@ -158,8 +158,8 @@ TEST(CalculixCrossCheck, EachSpansTrafficOfTheTwoSpanFrame) {
 }
 
 // The mesh undivided, one shell a plate element: CalculiX takes the soil
-// springs of every node (a spring of a whole-number stiffness was once
-// written as no spring data, and ccx gave no result).
+// springs of every node, a spring of a whole-number stiffness too (written
+// without its point, ccx takes it for no spring data and gives no result).
 TEST(CalculixCrossCheck, TheUndividedMeshSolves) {
     SampleProject sample;
     sample.structure = PlainStructure(4);

@@ -71,8 +71,8 @@ TEST(SectionThickness, HaunchedStrips) {
 
 // A wall row whose middle lies within the slab (a 3 m slab over rows of
 // 1.1 m: 0.4 m above the slab's face) is widened by the haunch's length
-// and no more; the slope taken on above the face once gave 1.2 x 0.7 / 0.3
-// = 2.8 m, and a 3 m wall with a 10 m haunch a row 18 m thick.
+// and no more: the slope taken on above the face would give 1.2 x 0.7 /
+// 0.3 = 2.8 m, and a 3 m wall with a 10 m haunch a row 18 m thick.
 TEST(SectionThickness, WallRowWithinTheSlab) {
     CFemModel m = Frame(1.2, 0.3, 1.0, 0.3);
     StructDataRecord r = m.Structure();
@@ -87,8 +87,8 @@ TEST(SectionThickness, WallRowWithinTheSlab) {
 }
 
 // A wall's top row with the haunches beside it must stay under the 10 m an
-// element's thickness can take in "DS9" (else the analysis read 10.18 m
-// back as an element of a fifth kind and refused its own file). Rows of
+// element's thickness can take in "DS9" (else the analysis would read
+// 10.18 m back as an element of a fifth kind and refuse its own file). Rows of
 // 1.1 m, 0.35 m of slab above: a haunch rising 3 m widens its wall by 3/4
 // of its length (2.25 / 3).
 TEST(SectionThickness, WallRowTooThickForTheAnalysis) {
