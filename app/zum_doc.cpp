@@ -268,10 +268,15 @@ void CZumDoc::OnDataCommand(int id) {
         case ID_DISTRIBUTION_BAR_AREAS:
             // The steel-area sheets write their own file and leave the mesh
             // alone. Areas of an analysis of other data are not offered for
-            // editing.
-            if (ResultOutOfDate(id == ID_MAIN_BAR_AREAS ? MainBarAreaFilePath() : DistributionAreaFilePath()))
-                return;
-            RunSteelAreaSheet(id);
+            // editing; the sheet shows them at the skew of the structure
+            // data of the same bytes.
+            {
+                const zum::core::ProjectInputs inputs = zum::core::ProjectInputs::Read();
+                if (ResultsOutOfDate({id == ID_MAIN_BAR_AREAS ? MainBarAreaFilePath() : DistributionAreaFilePath()},
+                                     inputs))
+                    return;
+                RunSteelAreaSheet(id, &inputs);
+            }
             return;
         default:
             break;

@@ -72,31 +72,32 @@ void DrawObtuseCornerBars() {
         platform::AfxMessageBox(kNoRebarDesign);
         return;
     }
+    // Structure data that stand but break a range (or cannot be read) draw
+    // no bars: the message names the file and the value, as the analysis
+    // says it. Without structure data the angle is 0 and the zone would
+    // have no shape: the sines and tangents of the drawing divide by it.
+    // Neither touches an earlier sheet.
+    StructDataRecord structure;
+    const DataFileCheck check =
+        ReadCheckedStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure);
+    if (check.Damaged()) {
+        platform::AfxMessageBox(check.message);
+        return;
+    }
+    if (summary.m_valid != 1 || summary.AF == 0) {
+        platform::AfxMessageBox(kNoSkewStructure);
+        return;
+    }
     // The bars strengthen a frame whose design must provide what the
     // analysis requires, unless the engineer kept it short knowingly; an
     // earlier sheet of a design refused now goes with the refusal. A record
     // of kept shortfalls that is damaged or cannot be read tells nothing
     // about that sheet: it stays.
-    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+    const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign(&structure);
     if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
         const std::string earlier = platform::ResolveCaseInsensitive(g_projectBasePath + "_jqj.dxf");
         if (verdict.recordFault.empty() && platform::FileExists(earlier)) platform::RemoveFile(earlier);
         platform::AfxMessageBox(refusal);
-        return;
-    }
-    // Structure data that stand but break a range (or cannot be read) draw
-    // no bars: the message names the file and the value, as the analysis
-    // says it.
-    const DataFileCheck structure =
-        CheckStructDataFile(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans);
-    if (structure.found && !structure.message.empty()) {
-        platform::AfxMessageBox(structure.message);
-        return;
-    }
-    // Without structure data the angle is 0 and the zone would have no
-    // shape: the sines and tangents of the drawing divide by it.
-    if (summary.m_valid != 1 || summary.AF == 0) {
-        platform::AfxMessageBox(kNoSkewStructure);
         return;
     }
     CObtuseBarDrawing drawing;

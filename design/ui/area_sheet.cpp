@@ -86,7 +86,7 @@ bool CAreaSheet::OnInitDialog() {
     return true;
 }
 
-void RunSteelAreaSheet(int commandId) {
+void RunSteelAreaSheet(int commandId, const zum::core::ProjectInputs* inputs) {
     const bool mainBars = commandId == ID_MAIN_BAR_AREAS;
     const std::string path = (mainBars ? MainBarAreaFilePath() : DistributionAreaFilePath());
     CAreaSheet sheet;
@@ -99,7 +99,7 @@ void RunSteelAreaSheet(int commandId) {
     // stored by a factor of no frame: the file is named instead.
     StructDataRecord structure;
     const DataFileCheck check =
-        ReadCheckedStructData(g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure);
+        ReadCheckedStructData(inputs, g_projectBasePath, CurrentBridgeType() == BridgeType::TwoUnequalSpans, structure);
     if (check.Damaged()) platform::AfxMessageBox(check.message);
     if (!check.Usable()) return;
     // Distribution-bar areas are shown at the skew factor and stored without it.

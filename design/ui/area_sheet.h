@@ -6,6 +6,7 @@
 // ".bbs") run it.
 #include <vector>
 
+#include "core/analysis_inputs.h"
 #include "platform/property_sheet.h"
 
 // A page of areas: one edit per control section, the values in the order of
@@ -70,8 +71,9 @@ public:
 // The steel-area command for ID_MAIN_BAR_AREAS or ID_DISTRIBUTION_BAR_AREAS:
 // reads the area file into the sheet, runs it and writes the file back on
 // OK (for the main bars also the side file "%dabs.txt"). Nothing is shown
-// without structure data.
-void RunSteelAreaSheet(int commandId);
+// without structure data, or with damaged ones (named). With inputs, the
+// structure file as the command read it.
+void RunSteelAreaSheet(int commandId, const zum::core::ProjectInputs* inputs = nullptr);
 
 namespace zum::design {
 extern const char* const kAreaFileNotWritten;

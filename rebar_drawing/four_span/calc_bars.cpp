@@ -27,8 +27,8 @@ using zum::core::Bend90ArcPi7;
 using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
-// Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::TieHookBends;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::BarAxisDistances;

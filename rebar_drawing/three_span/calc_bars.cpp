@@ -31,8 +31,8 @@ using zum::core::Bend90Arc;
 using zum::core::DistributionBarHooks;
 using zum::core::StirrupHooks;
 
-// Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::TieHookBends;
+// Skew angles in degrees turn to radians with pi taken as 3.1416.
 using zum::core::kRadPerDegreePi4;
 
 using zum::rebar_drawing::AuxBarCount;

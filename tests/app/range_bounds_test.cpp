@@ -10,11 +10,11 @@
 // crack-width check, with the highest allowable stresses. An analysis that
 // stops at a section no bar can design has said why; the design and the
 // drawing are then made from areas of nothing. No command may refuse a
-// file zum wrote (150 degrees once came back from "1JGS.NST" as 2.618
-// radians, beyond the 2.617994 it was read against; a 3 m wall with its
-// 10 m haunch once stopped the analysis at its own "DS9" as a wall 18 m
-// thick, which is now 13 m and said before the analysis; a 100 mm slab
-// with 40 mm cover the drawing at "1JGS.NST"), and every frame gets its
+// file zum wrote (150 degrees come back from "1JGS.NST" as 2.618 radians,
+// beyond 2.617994 in exact radians; a 3 m wall with its 10 m haunch gives
+// a first wall row of 13 m, which "DS9" cannot hold and the mesh
+// generation says; a 100 mm slab with 40 mm cover cannot take its two bar
+// layers, which the drawing says), and every frame gets its
 // reinforcement drawing unless a step says why it cannot be made; every
 // drawing is read back (check_bound_drawings.py).
 #include <gtest/gtest.h>

@@ -155,7 +155,7 @@ TEST(NumberFile, ReadsCountedValuesOfOneKind) {
 // range of the crossing angle (30 to 150 degrees, both bounds in, in
 // degrees and in the radians of the work files, exact or as the bar
 // computations write them with pi taken as 3.1416 to six decimals: 150
-// degrees were once refused as 2.618), and a diameter that must be a size
+// degrees as 2.618), and a diameter that must be a size
 // of the diameter list.
 TEST(NumberFile, RangesWithZeroAngleAndListedDiameter) {
     EXPECT_TRUE(read_ranges::kStirrupSpacingOrNone_mm.Holds(0));

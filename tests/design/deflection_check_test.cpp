@@ -413,12 +413,12 @@ TEST(DeflectionCheck, ShortDesignIsRefusedUnlessKept) {
 
 // Damaged files stop the check with the file and line named, before any
 // verdict is shown or the report written: a stress file that is empty or
-// negative (it once passed the crack check with 0.0000 mm), a diameter
-// beyond int, and the project files the analysis refuses. A stress of
-// 0.001 MPa once passed the crack check with 0.0000 mm. A design file with
-// a folder in its place is named as one that cannot be read (line 0): the
-// diameters were once taken for "no design yet", the auxiliary marks for
-// none at all and so for a design short of steel.
+// negative (never a crack width of 0.0000 mm), a diameter beyond int, and
+// the project files the analysis refuses. A stress of 0.001 MPa is no
+// crack width of 0.0000 mm either. A design file with a folder in its
+// place is named as one that cannot be read (line 0): neither "no design
+// yet" for the diameters nor "none at all" for the auxiliary marks, which
+// would read as a design short of steel.
 TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     struct Case {
         const char* what;

@@ -182,8 +182,8 @@ TEST_F(RebarDesignDlgTest, LongFrameFlagNotReadIsNamed) {
 }
 
 // An earlier diameter or auxiliary-bar file with a folder in its place is
-// named as a file that cannot be read when the dialog opens (it was once
-// taken for no earlier design, without a word), and the defaults are shown.
+// named as a file that cannot be read when the dialog opens (not taken for
+// no earlier design without a word), and the defaults are shown.
 TEST_F(RebarDesignDlgTest, EarlierDesignFileNotReadableIsNamed) {
     for (const char* name : {"1ddd.txt", "1fjs.txt"}) {
         SCOPED_TRACE(name);

@@ -311,8 +311,8 @@ TEST(ControlSections, UnreadableFileIsReportedAndKept) {
 // A damaged or out-of-range "dgctrl" or "dgdft" (a position 0, -1 or beyond
 // the mesh, a word, a line missing, a line after the mesh line) is named with
 // its line when the mesh is generated; the file stays as it was, and this run
-// uses the defaults. Positions beyond the mesh were once analysed to a
-// success message; a line too many was once passed over without a word.
+// uses the defaults: positions beyond the mesh are never analysed to a
+// success message, and a line too many is never passed over in silence.
 TEST(ControlSections, DamagedFileIsReportedKeptAndTheDefaultsUsed) {
     struct Case {
         const char* file;

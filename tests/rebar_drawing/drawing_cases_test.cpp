@@ -360,7 +360,7 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
 }
 
 // A slab thinner than the cover and bars of both its faces would have its
-// two layers of bars cross (a 100 mm slab with 35 mm cover once stopped the
+// two layers of bars cross (a 100 mm slab with 35 mm cover would stop the
 // drawing at its own "1JGS.NST" as a damaged work file): the drawing is
 // refused naming the slab by its label and thickness, and the earlier sheet
 // stays. Each face needs 12.5 + 12 + 35 + 1 = 60.5 mm to the axis of its

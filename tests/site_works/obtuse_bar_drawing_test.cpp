@@ -457,18 +457,20 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
     Prepare(1, "150.00");
     project->Remove(".cl");
     Run("message " + ScriptText(zum::site_works::kNoSkewStructure) + "\n");
-    // An angle outside its range is named with the file.
+    // An angle outside its range is named with the file, and an earlier
+    // sheet stays: nothing was drawn in its place.
     Prepare(1, "000.00");
+    ASSERT_TRUE(platform::WriteTextFile(Drawing(), "earlier\n"));
     Run("message " + ScriptText(RefusedLine(project->Base() + ".pjs", 1)) + "\n");
-    EXPECT_FALSE(platform::FileExists(Drawing()));
+    EXPECT_TRUE(platform::FileExists(Drawing()));
 }
 
 // The obtuse-corner bars strengthen a frame whose design the analysis must
 // pass: without a readable ".abs" or ".bbs", or with a section short that
 // the engineer did not keep, the command refuses, names the file or the
 // shortfall, and the earlier sheet goes. A record of kept shortfalls that
-// is empty or cannot be read is named and the sheet stays (it once went as
-// for a shortfall kept by nobody). A shortfall kept knowingly is drawn with
+// is empty or cannot be read is named and the sheet stays (it is no
+// shortfall kept by nobody). A shortfall kept knowingly is drawn with
 // its note as the third.
 TEST_F(ObtuseBarDrawingTest, DesignGate) {
     Prepare(1, "150.00");
