@@ -227,7 +227,9 @@ FirstPlan CuttingEdgeSheet::LayOutFirstPlan(double x, double y, bool mirror, boo
     g.X = x;
     g.Y = y;
     g.angle = PlanAngle(d);
-    // One conversion for both arrangements, the bar table's.
+    // One conversion of degrees for both arrangements, the bar table's; the
+    // plan's angle is 90 where the plan is drawn square (PlanAngle), while
+    // the bar table keeps the crossing's own.
     g.A = g.angle * core::kRadPerDegreePi7;
     g.sA = std::sin(g.A);
     g.cA = std::cos(g.A);

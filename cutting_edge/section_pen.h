@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cutting_edge/sheet_writer.h"
-#include "general_drawing/chain_values.h"
+#include "cutting_edge/chain_pieces.h"
 
 namespace zum::cutting_edge {
 
@@ -71,20 +71,18 @@ private:
     // the run that do not fit their own piece go beside it, as a drafter
     // sets them: the first before the run, the last after it, one between
     // them over its piece and the next across the line from it. Each run of
-    // pieces drawn one after another prints the chain rule's values
-    // (ChainValues), which add up to its whole length rounded.
+    // pieces one after another prints the chain rule's values (ByChainRule),
+    // which add up to its whole length rounded.
     void Chain(bool vertical, double u, double v, std::initializer_list<double> lengths) const {
-        std::vector<double> pieces(lengths);
-        auto drawnPiece = [](double piece) { return !(piece < 0) && std::fabs(piece) >= 0.5; };
-        std::vector<double> values(pieces);
-        for (size_t i = 0; i < pieces.size();) {
-            size_t end = i;
-            while (end < pieces.size() && drawnPiece(pieces[end])) ++end;
-            const std::vector<double> run(pieces.begin() + static_cast<long>(i), pieces.begin() + static_cast<long>(end));
-            const std::vector<double> printed = general_drawing::ChainValues(run);
-            std::copy(printed.begin(), printed.end(), values.begin() + static_cast<long>(i));
-            i = end == i ? i + 1 : end;
-        }
+        const std::vector<double> pieces(lengths);
+        std::vector<ChainPiece> chain;
+        for (double piece : pieces) chain.push_back({piece, piece});
+        chain = ByChainRule(chain);
+        // A piece too short to print a unit is not dimensioned; its length
+        // stays in the values of the run it stands in.
+        std::vector<double> values;
+        for (const ChainPiece& piece : chain) values.push_back(piece.printed);
+        auto drawnPiece = [&](size_t i) { return !(pieces[i] < 0) && values[i] != 0; };
         struct Piece {
             Pt at;            // the dimension's start on the sheet
             double a, b;      // its ends along the line on the sheet
@@ -98,7 +96,7 @@ private:
         std::vector<Piece> drawn;
         for (size_t i = 0; i < pieces.size(); ++i) {
             const double piece = pieces[i];
-            if (drawnPiece(piece)) {
+            if (drawnPiece(i)) {
                 const Pt at = vertical ? At({u, v}) : At({m_m > 0 ? u : u + piece, v});
                 const double a = vertical ? at.y : at.x;
                 drawn.push_back({at, a, a + m_s * piece, values[i]});

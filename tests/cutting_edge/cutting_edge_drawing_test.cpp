@@ -1015,6 +1015,13 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
     EXPECT_NEAR(texts("25")[0].y, 100 - 0.375 - 2.0, 1e-9);
     EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
+
+    // A piece too short to print a unit is not dimensioned, and its length
+    // stays in the run: 1000.4 + 0.3 + 2000.4 prints 1000 and 2001, the
+    // 3001 of the whole.
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 1, false).HChain(0, 0, {1000.4, 0.3, 2000.4});
+    EXPECT_EQ(dims(), (std::vector<double>{1000, 2001}));
 }
 
 // Yes opens the drawing with the desktop; No leaves it written.
