@@ -184,6 +184,24 @@ void KeepForReadBack(const std::string& drawing, const std::string& name, const 
     platform::WriteBinaryFile(base + ".json", json);
 }
 
+// Draws the pit sheet of a design into dir at the tests' origin and
+// scales, and keeps it for the read-back with its texts and its width.
+void DrawAndKeep(const zum::site_works::PitSheetDesign& design, const zum::test::TempDir& dir,
+                 const std::string& name) {
+    platform::HeadlessHost host;
+    zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+    sheet.SetDesign(design);
+    sheet.SetOrgXY(100, 100);
+    sheet.SetScale2(50);
+    sheet.SetScale1(100);
+    sheet.SetFilePath(dir / "project");
+    ASSERT_EQ(sheet.DrawTable(), 1);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    std::vector<std::string> texts = SheetTexts(sheet.Object());
+    texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
+    KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+}
+
 std::string FileBytes(const std::string& path) {
     std::string bytes;
     platform::ReadBinaryFile(path, bytes);
@@ -392,18 +410,7 @@ TEST(PitSheet, ExampleBoxesAtCrowdedAngles) {
         gt.f2 = c.side;
         gt.w12 = 100;
         zum::test::TempDir dir;
-        platform::HeadlessHost host;
-        zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
-        sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, PitData{}));
-        sheet.SetOrgXY(100, 100);
-        sheet.SetScale2(50);
-        sheet.SetScale1(100);
-        sheet.SetFilePath(dir / "project");
-        ASSERT_EQ(sheet.DrawTable(), 1);
-        EXPECT_TRUE(host.Finished()) << host.Error();
-        std::vector<std::string> texts = SheetTexts(sheet.Object());
-        texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
-        KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+        DrawAndKeep(zum::site_works::PitSheetDesignFrom(gt, PitData{}), dir, name);
     }
 }
 
@@ -593,18 +600,7 @@ TEST(PitSheet, AdmittedSizesStayOnTheSheet) {
             ASSERT_TRUE(ReadPitData(kj, nullptr, &message)) << message;
             g_projectBasePath.clear();
 
-            platform::HeadlessHost host;
-            zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
-            sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, {}));
-            sheet.SetOrgXY(100, 100);
-            sheet.SetScale2(50);
-            sheet.SetScale1(100);
-            sheet.SetFilePath(dir / "project");
-            ASSERT_EQ(sheet.DrawTable(), 1);
-            EXPECT_TRUE(host.Finished()) << host.Error();
-            std::vector<std::string> texts = SheetTexts(sheet.Object());
-            texts.push_back(platform::StrFormat("%.0lf", FactsOf(sheet.Object()).width * 100));
-            KeepForReadBack(dir / "project_gzk.dxf", name, sheet.Object(), texts);
+            DrawAndKeep(zum::site_works::PitSheetDesignFrom(gt, kj, {}), dir, name);
         }
     }
     g_spanCount = 0;
