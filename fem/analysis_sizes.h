@@ -31,6 +31,20 @@ constexpr int kEnvelopeRecordReals = 21 * (kEnvelopePositions + 1);   // 4221
 constexpr int EnvelopeBlocks(int positions) {
     return positions <= kEnvelopePositions ? 1 : (positions + kEnvelopePositions - 1) / kEnvelopePositions;
 }
+// A record of "dgrw7", the combinations that the envelopes of one element
+// position stand for: word 0 the number of subsets of the spans' bottom-slab
+// traffic (1, 2, 4, 8 or 16: every span loaded or empty), then for each of
+// the four envelope records, each group (1 largest, 2 smallest) and each
+// subset (bit s set: span s + 1 loaded) the ten force components of that
+// combination. Record e belongs to position e of "dgrw6".
+constexpr int kMaxTrafficSpans = 4;
+constexpr int kMaxTrafficSubsets = 1 << kMaxTrafficSpans;
+constexpr int kCombinationRecordWords = 1 + 4 * 2 * kMaxTrafficSubsets * 10;   // 1281
+// Word of component c (1 .. 10) of record k (1 .. 4), group g (1, 2) and
+// subset t in a "dgrw7" record.
+constexpr int CombinationWord(int k, int g, int t, int c) {
+    return 1 + (((k - 1) * 2 + (g - 1)) * kMaxTrafficSubsets + t) * 10 + (c - 1);
+}
 // Output pairs the stages after the solution take at most: every element
 // of a slab strip and a wall row of the largest mesh, twice over.
 constexpr int kMaxOutputPairs = 2 * 600;

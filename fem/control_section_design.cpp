@@ -47,6 +47,7 @@ int BarCount(double v) { return BoundedInt(v, -kMaxBarsAcross, kMaxBarsAcross); 
 const char* const kBarDiametersMissing = "DS15文件不存在！";
 const char* const kDesignDataMissing = "缺少数据文件DS16,程序将中断！";
 const char* const kEnvelopesMissing = "缺少数据文件dgrw6,程序将中断！";
+const char* const kCombinationsMissing = "缺少数据文件dgrw7,程序将中断！";
 const char* const kTooManyPositions = "控制截面单元数超过200,程序将中断！";
 const char* const kCannotWrite = "无法写入文件%s,程序将中断！";
 const char* const kMainOverstressed = "受力筋应力超过容许应力！\n\n请核查数据";
@@ -181,6 +182,45 @@ private:
     int m_blocks = 0;
 };
 
+// The combinations of stage 9, "dgrw7": for each element position, the
+// forces of every record and group with every subset of the spans'
+// bottom-slab traffic (fem/analysis_sizes.h).
+class CombinationRecords {
+public:
+    // False when the file is missing, holds fewer than positions records,
+    // or a record is damaged (Fault names it).
+    bool Read(int positions) {
+        RecordFile file(kCombinationRecordWords);
+        if (!file.OpenRead("dgrw7")) return false;
+        if (file.RecordCount() < positions) return false;
+        m_words.resize(static_cast<size_t>(positions) * kCombinationRecordWords);
+        for (int r = 1; r <= positions; ++r) {
+            double* words = &m_words[static_cast<size_t>(r - 1) * kCombinationRecordWords];
+            const double subsets = file.Read(r, words) ? words[0] : 0.0;
+            bool known = false;
+            for (int n = 1; n <= kMaxTrafficSubsets; n *= 2) known = known || subsets == n;
+            if (!known) {
+                file.MarkDamaged(r);
+                m_fault = file.Fault();
+                return false;
+            }
+        }
+        return true;
+    }
+    const std::string& Fault() const { return m_fault; }
+    int Subsets(int position) const {
+        return static_cast<int>(m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords]);
+    }
+    // Component c (MX .. FYX) of record k, group g and subset t.
+    double Force(int position, int k, int g, int t, int c) const {
+        return m_words[static_cast<size_t>(position - 1) * kCombinationRecordWords + CombinationWord(k, g, t, c + 1)];
+    }
+
+private:
+    std::vector<double> m_words;
+    std::string m_fault;
+};
+
 bool Raised(int record) { return record == 2 || record == 4; }
 
 // One column of the report: the design of one layer with one diameter.
@@ -192,6 +232,11 @@ struct Column {
     int overRecord = 0;
     double overSteel = 0.0;
     double overConcrete = 0.0;
+    // The combination whose check raised the count last, when one of the
+    // spans' traffic subsets did (subset -1: none did).
+    int raisedRecord = 0;
+    int raisedGroup = 0;
+    int raisedSubset = -1;
     bool Valid() const { return design.steelStress < 1.0e7 && design.concreteStress < 1.0e7; }
 };
 
@@ -201,6 +246,10 @@ struct GoverningForces {
     int record = 0;
     double moment = 0.0;
     double axial = 0.0;
+    // A combination of "dgrw7": its group and subset of the spans'
+    // traffic; subset -1 for the envelopes' own forces.
+    int group = 0;
+    int subset = -1;
 };
 
 struct DiameterRow {
@@ -232,8 +281,9 @@ struct ElementSection {
 class ControlSectionDesigner {
 public:
     ControlSectionDesigner(const DesignData& data, const int (&diameter)[13], const EnvelopeRecords& records,
-                           int rebarMode)
-        : m_data(data), m_diameter(diameter), m_records(records), m_rebarMode(rebarMode) {}
+                           const CombinationRecords& combinations, int rebarMode)
+        : m_data(data), m_diameter(diameter), m_records(records), m_combinations(combinations),
+          m_rebarMode(rebarMode) {}
 
     double AvailableWidth() const { return m_data.width - m_data.materials.cover_cm; }
 
@@ -303,6 +353,29 @@ private:
                 }
             }
         }
+        AddCombinations(e, face, out);
+    }
+
+    // The envelopes pair the largest moment with the axial force of either
+    // group, but the section's stresses do not grow with the forces
+    // everywhere: a moment and axial force inside the envelopes can need
+    // more bars than their corners. Every combination of the face's group
+    // (each record, each subset of the spans' road loaded) is checked too,
+    // its moment with its own axial force.
+    void AddCombinations(int e, int face, FaceDesign& out) const {
+        const double sign = face == 1 ? 1.0 : -1.0;
+        for (int k = 1; k <= kRecords; ++k) {
+            for (int t = 0; t < m_combinations.Subsets(e); ++t) {
+                auto force = [&](Component comp) { return m_combinations.Force(e, k, face, t, comp); };
+                const double twist = m_rebarMode == 1 ? force(MYX) : force(MXY);
+                GoverningForces main{0, k, force(MY) + sign * std::fabs(force(MYX)),
+                                     force(FY) + std::fabs(m_rebarMode == 1 ? force(FXY) : force(FYX)), face, t};
+                GoverningForces distribution{0, k, force(MX) + sign * std::fabs(twist),
+                                             force(FX) + std::fabs(force(FXY)), face, t};
+                AddForces(out.forces[0], main);
+                AddForces(out.forces[1], distribution);
+            }
+        }
     }
 
     // Forces that differ from those listed only in a record of the same
@@ -359,6 +432,7 @@ private:
         // checked again from the same count, after another record raised
         // the count, gives the same result and is not designed again.
         std::vector<std::pair<int, SectionDesignResult>> checked(forces.size(), {-1, SectionDesignResult{}});
+        int raisedBy = -1;
         for (bool again = true; again;) {
             again = false;
             fallShort.clear();
@@ -377,6 +451,7 @@ private:
                 const SectionDesignResult& r = checked[i].second;
                 if (r.analysedCount > count) {
                     count = r.analysedCount;
+                    raisedBy = static_cast<int>(i);
                     again = true;
                 } else if (!r.accepted) {
                     fallShort.emplace_back(f.record, r);
@@ -386,6 +461,11 @@ private:
         if (count != designed) {
             in.firstCount = count;
             column.design = CFemModel::DesignSection(in, m);
+            if (raisedBy >= 0 && forces[raisedBy].subset >= 0) {
+                column.raisedRecord = forces[raisedBy].record;
+                column.raisedGroup = forces[raisedBy].group;
+                column.raisedSubset = forces[raisedBy].subset;
+            }
         }
         SectionDesignResult& d = column.design;
         column.principalTension = d.shearStress;
@@ -418,6 +498,7 @@ private:
     const DesignData& m_data;
     const int (&m_diameter)[13];
     const EnvelopeRecords& m_records;
+    const CombinationRecords& m_combinations;
     int m_rebarMode;
 };
 
@@ -501,6 +582,23 @@ public:
         m_text += "构造筋 ";
         AppendColumn(row.distribution.design);
         m_text += '\n';
+    }
+
+    // Under a diameter's line, the combination that raised its count:
+    // the record, the group and the load cases of the spans whose road
+    // was loaded.
+    void RaisedBy(const DiameterRow& row, const std::vector<int>& trafficCases) {
+        const Column* columns[2] = {&row.main, &row.distribution};
+        const char* layers[2] = {"受力筋", "构造筋"};
+        for (int l = 0; l < 2; ++l) {
+            const Column& c = *columns[l];
+            if (c.raisedSubset < 0) continue;
+            std::string loaded;
+            for (size_t s = 0; s < trafficCases.size(); ++s)
+                if (c.raisedSubset & (1 << s)) loaded += (loaded.empty() ? "" : ",") + std::to_string(trafficCases[s]);
+            m_text += platform::StrFormat("      %s根数由组合提高: 第%d记录, 第%d组, 底板荷载工况: %s\n", layers[l],
+                                          c.raisedRecord, c.raisedGroup, loaded.empty() ? "无" : loaded.c_str());
+        }
     }
 
 private:
@@ -842,8 +940,9 @@ struct SectionResults {
 // An element that no diameter serves is told with what to change, and
 // stops the design: false, the report closed with what was designed.
 bool DesignElements(const CFemModel& model, const DesignData& data, const int (&diameter)[13],
-                    const EnvelopeRecords& records, const zum::fem::solver_input::InputFileLayout& layout,
-                    const SectionNumbers& n, DesignReport& report, SectionResults& results) {
+                    const EnvelopeRecords& records, const CombinationRecords& combinations,
+                    const zum::fem::solver_input::InputFileLayout& layout, const SectionNumbers& n,
+                    DesignReport& report, SectionResults& results) {
     const int count = n.count;
     const int across = data.elementsAcross;
     const int rebarMode = model.rebarMode;
@@ -858,7 +957,8 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
     firstArea.assign(count + 1, 0.0);
     firstStress.assign(count + 1, 0.0);
 
-    const ControlSectionDesigner designer(data, diameter, records, rebarMode);
+    const ControlSectionDesigner designer(data, diameter, records, combinations, rebarMode);
+    const std::vector<int> trafficCases = model.BottomTrafficCases();
     // The slab bars lie along the skew ("XE") where the structure data say
     // so and the frame is skew, as the element forces take them.
     const bool skewSlabBars =
@@ -892,6 +992,7 @@ bool DesignElements(const CFemModel& model, const DesignData& data, const int (&
                         extremes.AddMoments(face, f.layer[0].moment, f.layer[1].moment);
                     }
                     report.DiameterLine(row);
+                    report.RaisedBy(row, trafficCases);
                     if (row.main.Valid()) {
                         if (row.main.design.area_mm2 < areas.main[face - 1])
                             areas.principalTension[face - 1] = row.main.principalTension;
@@ -1040,6 +1141,13 @@ int CFemModel::DesignControlSections() {
         platform::AfxMessageBox(kEnvelopesMissing, platform::MB_ICONINFORMATION);
         return 0;
     }
+    CombinationRecords combinations;
+    if (!combinations.Read(count * across)) {
+        platform::AfxMessageBox(combinations.Fault().empty() ? std::string(kCombinationsMissing)
+                                                             : combinations.Fault(),
+                                platform::MB_ICONINFORMATION);
+        return 0;
+    }
     SectionNumbers numbers;
     numbers.count = count;
     numbers.controls = controls;
@@ -1049,7 +1157,7 @@ int CFemModel::DesignControlSections() {
     PlaceSections(*this, extras, numbers);
 
     SectionResults designed;
-    if (!DesignElements(*this, data, diameter, records, layout, numbers, report, designed)) return 0;
+    if (!DesignElements(*this, data, diameter, records, combinations, layout, numbers, report, designed)) return 0;
     const MidspanSteelStressFile midspan = MidspanStresses(extras, numbers, designed);
 
     std::vector<SectionExtremes>& sections = designed.sections;

@@ -38,7 +38,7 @@ const Stage kStages[] = {
 const char* const kStageFiles[] = {"dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33",
                                    "dgaoa34", "wdg2", "dgeoe11", "wdg3",   "dgesk",  "wdg4",    "dgesb",
                                    "dgeba", "wdg5",  "dgrw2",   "wdg6",    "wdg7",   "dgrw3",   "dgrw4",
-                                   "wdg8",  "dgrw5", "wdg9",    "dgrw6",   "wdg10"};
+                                   "wdg8",  "dgrw5", "wdg9",    "dgrw6",   "dgrw7",   "wdg10"};
 
 // Reads up to count values into p[1 .. count]; false when the file ends
 // first or a value is no number of the table's kind.

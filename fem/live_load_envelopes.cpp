@@ -5,6 +5,7 @@
 // intensity factor; the largest and smallest effects are combined with the
 // permanent cases, the bottom-slab traffic, braking and temperature.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -475,11 +476,40 @@ struct FixedCases {
     std::vector<int> traffic;   // the bottom-slab traffic of each span
 };
 
+// Main plus additional forces of one group from the main forces g:
+// braking (up or down, the scaled sums of K x length) and temperature (the
+// shrinkage forces scaled by the temperature difference / 15) move each
+// component away from zero or in the direction of its group.
+void AddAdditionalForces(int group, const double* g, const double* braking, const double* temperature, double* h) {
+    for (int i = 1; i <= kComponents; ++i) {
+        const double T = temperature[i];
+        if (ByMagnitude(i)) {
+            const bool up = group == 1 ? g[i] >= 0 : g[i] > 0;
+            h[i] = g[i] + (up ? 1 : -1) * (braking[i] + T);
+        } else if (i == 7 || i == 8) {
+            h[i] = group == 1 ? g[i] + braking[i] + T : g[i] - braking[i] + T;
+        } else {
+            h[i] = group == 1 ? g[i] + braking[i] + T : g[i] - braking[i] - T;
+        }
+    }
+}
+
+// The sum of the traffic of the spans in subset t (bit s: span s + 1).
+double SubsetSum(const std::vector<std::array<double, kComponents + 1>>& traffic, int t, int i) {
+    double sum = 0.0;
+    for (size_t s = 0; s < traffic.size(); ++s)
+        if (t & (1 << s)) sum += traffic[s][i];
+    return sum;
+}
+
 // Pair r's two groups of the main forces (g1 largest, g2 smallest, from the
 // live load) with the fixed cases added, and of the main plus additional
-// forces (h1, h2).
+// forces (h1, h2). The combinations these groups stand for, every span's
+// road loaded or empty, go to combinations: words of records 2 x pass - 1
+// and 2 x pass of a "dgrw7" record.
 void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces, Accumulators& acc, double* g1,
-                 double* g2, double* h1, double* h2, std::string& out) {
+                 double* g2, double* h1, double* h2, double* combinations, std::string& out) {
+    double live1[kComponents + 1] = {}, live2[kComponents + 1] = {};
     for (int i = 1; i <= kComponents; ++i) {
         const double* a = acc.At(r, i);
         if (ByMagnitude(i)) {
@@ -491,6 +521,8 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
             g2[i] = a[kNegativeEffect];
         }
     }
+    std::copy(g1, g1 + kComponents + 1, live1);
+    std::copy(g2, g2 + kComponents + 1, live2);
     out += "m=" + std::to_string(r) + "\nfk=\n";
     LogValues(out, 9, 3, ",", g1 + 1, 2 * kComponents, 4);
 
@@ -501,15 +533,17 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
     // right wall: the partner element's earth pressure turned to this one,
     // or on a frame that is no mirror image of itself the element's own
     // under that case (the one after the horizontal case).
-    double twist[kComponents + 1] = {};
+    double fixedTwist[kComponents + 1] = {};
+    double fixed[kComponents + 1] = {};
     double shrinkage[kComponents + 1] = {};
+    std::vector<std::array<double, kComponents + 1>> traffic;
     std::vector<int> order = {2, 3, 4};
     order.insert(order.end(), c.traffic.begin(), c.traffic.end());
     // The sign of each group before the traffic: every span's traffic is
     // held against the same value, whatever the order.
     double before1[kComponents + 1] = {}, before2[kComponents + 1] = {};
     for (int loadCase : order) {
-        const bool traffic = std::find(c.traffic.begin(), c.traffic.end(), loadCase) != c.traffic.end();
+        const bool isTraffic = std::find(c.traffic.begin(), c.traffic.end(), loadCase) != c.traffic.end();
         if (loadCase == c.traffic.front()) {
             std::copy(g1, g1 + kComponents + 1, before1);
             std::copy(g2, g2 + kComponents + 1, before2);
@@ -535,39 +569,66 @@ void CombinePair(int r, int ip, int jp, const FixedCases& c, ForceFiles& forces,
             platform::AppendFixed(out, f[i], 11, 4);
             out += ',';
         }
+        if (isTraffic) {
+            traffic.emplace_back();
+            std::copy(f, f + kComponents + 1, traffic.back().begin());
+        }
         for (int i = 1; i <= kComponents; ++i) {
             if (ByMagnitude(i)) {
-                twist[i] += f[i];
-            } else if (!traffic) {
+                if (!isTraffic) fixedTwist[i] += f[i];
+            } else if (!isTraffic) {
                 g1[i] += f[i];
                 g2[i] += f[i];
+                fixed[i] += f[i];
             } else {
                 if ((f[i] > 0 && before1[i] > 0) || (f[i] < 0 && before1[i] < 0)) g1[i] += f[i];
                 if ((f[i] > 0 && before2[i] > 0) || (f[i] < 0 && before2[i] < 0)) g2[i] += f[i];
             }
         }
     }
+    // Twisting moments and membrane shears count by magnitude: each span's
+    // road may stand or not, so the groups take the largest magnitude of
+    // the fixed cases with any subset of the spans' traffic; one span's
+    // traffic never cancels another's.
+    const int subsets = 1 << traffic.size();
     for (int i = 1; i <= kComponents; ++i) {
         if (!ByMagnitude(i)) continue;
-        g1[i] += std::fabs(twist[i]);
-        g2[i] -= std::fabs(twist[i]);
+        double largest = 0.0;
+        for (int t = 0; t < subsets; ++t) largest = std::max(largest, std::fabs(fixedTwist[i] + SubsetSum(traffic, t, i)));
+        g1[i] += largest;
+        g2[i] -= largest;
     }
 
-    // Main plus additional forces: braking and temperature (the shrinkage
-    // forces scaled by the temperature difference / 15).
+    // Main plus additional forces.
+    double up[kComponents + 1] = {}, down[kComponents + 1] = {}, temperature[kComponents + 1] = {};
     for (int i = 1; i <= kComponents; ++i) {
-        const double up = acc.At(r, i)[kPositiveBraking];
-        const double down = acc.At(r, i)[kNegativeBraking];
-        const double T = std::fabs(shrinkage[i] * c.temperatureDifference / 15);
-        if (ByMagnitude(i)) {
-            h1[i] = g1[i] + (g1[i] >= 0 ? 1 : -1) * (up + T);
-            h2[i] = g2[i] + (g2[i] > 0 ? 1 : -1) * (down + T);
-        } else if (i == 7 || i == 8) {
-            h1[i] = g1[i] + up + T;
-            h2[i] = g2[i] - down + T;
-        } else {
-            h1[i] = g1[i] + up + T;
-            h2[i] = g2[i] - down - T;
+        up[i] = acc.At(r, i)[kPositiveBraking];
+        down[i] = acc.At(r, i)[kNegativeBraking];
+        temperature[i] = std::fabs(shrinkage[i] * c.temperatureDifference / 15);
+    }
+    AddAdditionalForces(1, g1, up, temperature, h1);
+    AddAdditionalForces(2, g2, down, temperature, h2);
+
+    // Each combination: the live-load group, the fixed cases and the
+    // traffic of the spans of one subset, M and N taken together.
+    combinations[0] = subsets;
+    for (int group = 1; group <= 2; ++group) {
+        const double* live = group == 1 ? live1 : live2;
+        for (int t = 0; t < subsets; ++t) {
+            double g[kComponents + 1] = {}, h[kComponents + 1] = {};
+            for (int i = 1; i <= kComponents; ++i) {
+                if (ByMagnitude(i)) {
+                    const double twist = std::fabs(fixedTwist[i] + SubsetSum(traffic, t, i));
+                    g[i] = group == 1 ? live[i] + twist : live[i] - twist;
+                } else {
+                    g[i] = live[i] + fixed[i] + SubsetSum(traffic, t, i);
+                }
+            }
+            AddAdditionalForces(group, g, group == 1 ? up : down, temperature, h);
+            for (int i = 1; i <= kComponents; ++i) {
+                combinations[CombinationWord(2 * c.pass - 1, group, t, i)] = g[i];
+                combinations[CombinationWord(2 * c.pass, group, t, i)] = h[i];
+            }
         }
     }
 }
@@ -605,6 +666,8 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
     // a record that could not be read in the first stops the stage there.
     ForceFiles forces;
     RecordFile lines(kForceLineRecordWords);
+    // The combinations of every pair, both passes, for "dgrw7".
+    std::vector<double> combinations;
 
     for (int pass = 1; pass <= 2; ++pass) {
         out += "\nli=" + std::to_string(pass) + "\n";
@@ -632,10 +695,11 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         fixed.slabPairs = in.frame.slabPairs;
         const int blocks = EnvelopeBlocks(pairs);
         std::vector<double> mainForces(blocks * kEnvelopeRecordReals, 0.0), additional(mainForces.size(), 0.0);
+        combinations.resize(static_cast<size_t>(pairs) * kCombinationRecordWords, 0.0);
         for (int r = 1; r <= pairs; ++r) {
             CombinePair(r, output.ip[r], output.jp[r], fixed, forces, acc, &mainForces[EnvelopeAt(r)],
                         &mainForces[EnvelopeAt(r) + 10], &additional[EnvelopeAt(r)], &additional[EnvelopeAt(r) + 10],
-                        out);
+                        &combinations[static_cast<size_t>(r - 1) * kCombinationRecordWords], out);
             logText.FlushIfLarge();
         }
         LogEnvelopes(out, "nn=,fk=\n", mainForces, pairs);
@@ -656,6 +720,14 @@ int CFemModel::ComputeLiveLoadEnvelopes() {
         }
     }
     if (!envelopes.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw6");
+    RecordFile combined(kCombinationRecordWords);
+    if (!combined.Create("dgrw7")) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
+    const int pairs = static_cast<int>(combinations.size() / kCombinationRecordWords);
+    combined.Reserve(pairs);
+    for (int r = 1; r <= pairs; ++r)
+        if (!combined.Write(r, &combinations[static_cast<size_t>(r - 1) * kCombinationRecordWords]))
+            return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
+    if (!combined.Close()) return StopOverWorkFile(kWorkFileNotWritten, "dgrw7");
     logText.Flush();
     return log.Close() ? 1 : StopOverWorkFile(kWorkFileNotWritten, "wdg9");
 }

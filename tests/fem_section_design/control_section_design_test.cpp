@@ -513,6 +513,103 @@ TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
     EXPECT_GT(setByRecord1, 0);
 }
 
+// A moment and axial force inside the envelopes can need more bars than
+// the envelopes' corners: at 50 cm, M -17 t*m needs ten 22 mm bars with
+// 44 t of tension and eleven with 84 t, but thirteen with 81.5 t, where the
+// section passes from the cracked to the uncracked state in tension. With
+// that combination (the road of one span loaded) written beside the
+// envelopes, each diameter's count of the lower face carries it, and the
+// report names the combination that raised the count; with the envelopes
+// alone some diameters' counts do not.
+TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
+    const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
+    SectionMaterials m;
+    m.steelAllowable = 1800.0;
+    m.concreteAllowable = 118.0;
+    m.raisedSteelAllowable = 2340.0;
+    m.raisedConcreteAllowable = 153.4;
+    m.shearThreshold = 4.2;
+    m.modularRatio = 15.0;
+    m.cover_cm = 3.5;
+    m.stirrupDiameter_cm = 1.0;
+    m.elasticModulus = 3300000.0;
+    // Whether count bars of diameter d carry M and N at the allowables of
+    // record 1.
+    auto carries = [&](double d, int count, double moment, double axial) {
+        SectionDesignInput in;
+        in.moment_tm = moment;
+        in.axialForce_t = axial;
+        in.thickness_cm = 50.0;
+        in.effectiveDepth_cm = 50.0 - 3.5 - 0.05 * d;
+        in.diameter_mm = d;
+        in.firstCount = count;
+        in.maxCount = count;
+        in.record = 1;
+        return CFemModel::DesignSection(in, m).accepted;
+    };
+    for (bool combination : {false, true}) {
+        SCOPED_TRACE(combination ? "with the combination" : "the envelopes alone");
+        TempProject project(1);
+        DesignDataFile data = UniformFrame(1, 1);
+        data.thicknesses.assign(data.thicknesses.size(), 50.0);
+        data.Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile records;
+        for (int k = 1; k <= 4; ++k) {
+            records.Set(k, 1, 1, kMY, 2.0);
+            records.Set(k, 1, 1, kFY, 84.0);
+            records.Set(k, 1, 2, kMY, -17.0);
+            records.Set(k, 1, 2, kFY, 44.0);
+        }
+        if (combination) {
+            records.SetCombination(1, 1, 2, 1, kMY, -17.0);
+            records.SetCombination(1, 1, 2, 1, kFY, 81.5);
+        }
+        records.Write();
+        platform::HeadlessHost host;
+        CFemModel model = StageModel(1);
+        ASSERT_EQ(model.DesignControlSections(), 1);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        // Section 1, element 1, lower face: its diameter lines.
+        const std::vector<std::string> report = ReportLines();
+        size_t at = 0;
+        while (at < report.size() && report[at].rfind("下缘", 0) != 0) ++at;
+        ASSERT_LT(at, report.size());
+        int row = 0, valid = 0, short_ = 0, named = 0;
+        for (size_t l = at; l < report.size() && row < 11; ++l) {
+            const std::string& line = report[l];
+            if (line.find("根数由组合提高") != std::string::npos) {
+                EXPECT_EQ(line, "      受力筋根数由组合提高: 第1记录, 第2组, 底板荷载工况: 1");
+                ++named;
+            }
+            if (line.rfind("FI=", 0) != 0) continue;
+            SCOPED_TRACE(line);
+            double steel = 0, concrete = 0, shear = 0, count = 0;
+            ASSERT_EQ(std::sscanf(line.c_str() + line.find("受力筋 ") + std::strlen("受力筋 "), "%lf,%lf,%lf,%lf",
+                                  &steel, &concrete, &shear, &count),
+                      4);
+            const double d = diameters[row++];
+            const int n = static_cast<int>(count);
+            // A diameter that cannot serve (12 mm: its stresses marked) is
+            // no candidate.
+            if (steel >= 1e7) continue;
+            ++valid;
+            EXPECT_TRUE(carries(d, n, -17.0, 44.0));
+            EXPECT_TRUE(carries(d, n, -17.0, 84.0));
+            if (!carries(d, n, -17.0, 81.5)) ++short_;
+        }
+        EXPECT_EQ(row, 11);
+        EXPECT_GE(valid, 9);
+        if (combination) {
+            EXPECT_EQ(short_, 0);
+            EXPECT_GT(named, 0);
+        } else {
+            EXPECT_GT(short_, 0);
+            EXPECT_EQ(named, 0);
+        }
+    }
+}
+
 // A principal tension is listed only where it passes its allowable as both
 // are printed: 8.32 kg/cm² against [σtp1] = 8.3 prints 0.83 MPa against
 // 0.83 MPa and is not listed; 8.36 (0.84 MPa) is. One bar of 32 mm gives
@@ -575,6 +672,7 @@ TEST(ControlSectionDesign, MissingInputs) {
         {"DS15", "DS15文件不存在！"},
         {"DS16", "缺少数据文件DS16,程序将中断！"},
         {"dgrw6", "缺少数据文件dgrw6,程序将中断！"},
+        {"dgrw7", "缺少数据文件dgrw7,程序将中断！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);

@@ -82,17 +82,56 @@ public:
         m_reals[(record - 1) * kReals + real] = value;
     }
 
-    // Little-endian IEEE doubles whatever the host.
+    // A component of the combination of record k, group g and subset t
+    // (t >= 1: a way of loading the spans' road; subset 0 is the envelope
+    // itself) at a position; the other components of that combination are 0.
+    void SetCombination(int record, int position, int group, int subset, EnvelopeComponent c, double value) {
+        m_combinations.push_back({record, position, group, subset, c, value});
+        while (m_subsets <= subset) m_subsets *= 2;
+    }
+
+    // Little-endian IEEE doubles whatever the host. Beside the envelopes,
+    // the combinations "dgrw7": a frame whose envelopes are its only
+    // combinations unless the test set more (subset 0, none of the road
+    // loaded, each record and group as the envelope gives it).
     void Write() const {
+        platform::WriteBinaryFile("dgrw6", Bytes(m_reals));
+        constexpr int kWords = 1281, kSubsets = 16;
+        auto word = [](int k, int g, int t, int c) { return 1 + (((k - 1) * 2 + (g - 1)) * kSubsets + t) * 10 + c; };
+        std::vector<double> combinations(200 * kWords, 0.0);
+        for (int e = 1; e <= 200; ++e) {
+            double* words = &combinations[(e - 1) * kWords];
+            words[0] = m_subsets;
+            for (int k = 1; k <= 4; ++k)
+                for (int g = 1; g <= 2; ++g)
+                    for (int c = 0; c < 10; ++c)
+                        words[word(k, g, 0, c)] = m_reals[(k - 1) * kReals + 21 * e + 10 * (g - 1) + c + 1];
+        }
+        for (const Combination& c : m_combinations)
+            combinations[(c.position - 1) * kWords + word(c.record, c.group, c.subset, c.component)] = c.value;
+        platform::WriteBinaryFile("dgrw7", Bytes(combinations));
+    }
+
+private:
+    static std::string Bytes(const std::vector<double>& values) {
         std::string bytes;
-        for (double v : m_reals) {
+        for (double v : values) {
             std::uint64_t bits;
             std::memcpy(&bits, &v, sizeof bits);
             for (int b = 0; b < 8; ++b) bytes += static_cast<char>((bits >> (8 * b)) & 0xFF);
         }
-        platform::WriteBinaryFile("dgrw6", bytes);
+        return bytes;
     }
 
+public:
+
 private:
+    struct Combination {
+        int record, position, group, subset;
+        EnvelopeComponent component;
+        double value;
+    };
     std::vector<double> m_reals;
+    std::vector<Combination> m_combinations;
+    int m_subsets = 1;
 };

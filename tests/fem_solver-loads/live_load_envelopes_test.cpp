@@ -15,6 +15,7 @@
 
 #include "core/angle_factors.h"
 #include "core/data_file_lines.h"
+#include "core/project_globals.h"
 #include "fem/fem_model.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
@@ -69,8 +70,10 @@ struct EnvelopeInput {
         }
         platform::WriteBinaryFile("dgrw5", bytes);
 
+        int cases = horizontalCase;
+        for (const auto& entry : forces) cases = std::max(cases, entry.first.first);
         std::string plate, membrane;
-        for (int c = 1; c <= horizontalCase; ++c)
+        for (int c = 1; c <= cases; ++c)
             for (int e = 1; e <= Elements(); ++e) {
                 Components f{};
                 const auto found = forces.find({c, e});
@@ -101,6 +104,18 @@ Envelope ReadEnvelope(int record, int r) {
         e.smallest[i] = words[21 * r + 10 + i];
     }
     return e;
+}
+
+// Component i of record k, group g and subset t of the combinations of
+// pair r ("dgrw7"); word 0 of the record, the number of subsets, for i = 0.
+double Combination(int r, int k, int g, int t, int i) {
+    std::string bytes;
+    platform::ReadBinaryFile("dgrw7", bytes);
+    const size_t word = i == 0 ? 0 : 1 + (((k - 1) * 2 + (g - 1)) * 16 + t) * 10 + (i - 1);
+    const size_t at = (static_cast<size_t>(r - 1) * 1281 + word) * sizeof(double);
+    double value = std::nan("");
+    if (bytes.size() >= at + sizeof value) std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
 }
 
 void RunStage9(CFemModel& model) {
@@ -337,7 +352,9 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
             const double fixed = 1.0 + e3 + 0.5;
             double g1, g2;
             if (i == 3 || i == 4 || i == 9 || i == 10) {
-                const double S = std::fabs(fixed + traffic[i]);
+                // The road may stand or not: its twist never eases the
+                // fixed cases' one.
+                const double S = std::max(std::fabs(fixed), std::fabs(fixed + traffic[i]));
                 g1 = S;
                 g2 = -S;
                 EXPECT_NEAR(more.largest[i], g1 + braking + T, 1e-9);
@@ -352,8 +369,66 @@ TEST(LiveLoadEnvelopes, CombinationWithFixedCasesByHand) {
             }
             EXPECT_NEAR(main.largest[i], g1, 1e-9);
             EXPECT_NEAR(main.smallest[i], g2, 1e-9);
+            // The combinations behind the groups: the road empty, then
+            // loaded, each with its own twist; with the additional forces
+            // in the record after.
+            for (int t = 0; t < 2; ++t) {
+                const double sum = fixed + (t == 1 ? traffic[i] : 0.0);
+                const bool twist = i == 3 || i == 4 || i == 9 || i == 10;
+                const double c1 = twist ? std::fabs(sum) : sum;
+                const double c2 = twist ? -std::fabs(sum) : sum;
+                EXPECT_NEAR(Combination(1, 2 * pass - 1, 1, t, i), c1, 1e-9) << "subset " << t;
+                EXPECT_NEAR(Combination(1, 2 * pass - 1, 2, t, i), c2, 1e-9) << "subset " << t;
+                EXPECT_NEAR(Combination(1, 2 * pass, 1, t, i), c1 + (c1 >= 0 || !twist ? 1 : -1) * (braking + T), 1e-9)
+                    << "subset " << t;
+            }
         }
     }
+    EXPECT_EQ(Combination(1, 1, 1, 0, 0), 2.0);
+}
+
+// Two spans, each span's road a case of its own (cases 1 and 7), one
+// pulling a component up by 3, the other down by 3, over a dead load of 1.
+// Summed, the two would cancel the twist to the dead load's 1; but either
+// span may stand empty, so the twist is the largest over the four ways of
+// loading the road: 4 with the first span alone. Components taken by sign
+// add the span that has the group's sign. Every way of loading is written
+// out as a combination of its own.
+TEST(LiveLoadEnvelopes, EachSpansRoadLoadedOrEmpty) {
+    TempProject project(2);
+    const int spans = g_spanCount;
+    g_spanCount = 2;
+    EnvelopeInput input;
+    input.x = {0, 5, 10};
+    input.lines = {Line({0, 0, 0})};
+    input.horizontalCase = 6;
+    Components dead{}, left{}, right{};
+    for (int i = 1; i <= 10; ++i) {
+        dead[i] = 1.0;
+        left[i] = 3.0;
+        right[i] = -3.0;
+    }
+    input.forces = {{{1, 1}, left}, {{2, 1}, dead}, {{7, 1}, right}};
+    input.Write();
+    CFemModel model;
+    model.loadingCase = 1;
+    ASSERT_EQ(model.BottomTrafficCases(), (std::vector<int>{1, 7}));
+    RunStage9(model);
+    g_spanCount = spans;
+
+    const Envelope main = ReadEnvelope(1, 1);
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE("component " + std::to_string(i));
+        const bool twist = i == 3 || i == 4 || i == 9 || i == 10;
+        EXPECT_NEAR(main.largest[i], 4.0, 1e-12);
+        EXPECT_NEAR(main.smallest[i], twist ? -4.0 : 4.0, 1e-12);
+        for (int t = 0; t < 4; ++t) {
+            const double sum = 1.0 + (t & 1 ? 3.0 : 0.0) + (t & 2 ? -3.0 : 0.0);
+            EXPECT_NEAR(Combination(1, 1, 1, t, i), twist ? std::fabs(sum) : sum, 1e-12) << "subset " << t;
+            EXPECT_NEAR(Combination(1, 1, 2, t, i), twist ? -std::fabs(sum) : sum, 1e-12) << "subset " << t;
+        }
+    }
+    EXPECT_EQ(Combination(1, 1, 1, 0, 0), 4.0);
 }
 
 TEST(LiveLoadEnvelopes, MissingFileStopsStage9) {
