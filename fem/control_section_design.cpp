@@ -246,8 +246,9 @@ struct GoverningForces {
     int record = 0;
     double moment = 0.0;
     double axial = 0.0;
-    // A combination of "dgrw7": its group and subset of the spans'
-    // traffic; subset -1 for the envelopes' own forces.
+    // A combination of "dgrw7": the group of its axial force and its
+    // subset of the spans' traffic; subset -1 for the envelopes' own
+    // forces.
     int group = 0;
     int subset = -1;
 };
@@ -357,23 +358,28 @@ private:
     }
 
     // The envelopes pair the largest moment with the axial force of either
-    // group, but the section's stresses do not grow with the forces
-    // everywhere: a moment and axial force inside the envelopes can need
-    // more bars than their corners. Every combination of the face's group
-    // (each record, each subset of the spans' road loaded) is checked too,
-    // its moment with its own axial force.
+    // group over every way of loading the spans' road at once, but the
+    // section's stresses do not grow with the forces everywhere: a moment
+    // and axial force inside the envelopes can need more bars than their
+    // corners. So every way of loading the road (each subset of the spans'
+    // traffic) is checked on its own too, for each record: the face
+    // group's moment with the axial force of either group of the same
+    // subset, as the envelopes pair them (a frame and its mirror image,
+    // whose walls swap faces and groups, so get the same bars).
     void AddCombinations(int e, int face, FaceDesign& out) const {
         const double sign = face == 1 ? 1.0 : -1.0;
         for (int k = 1; k <= kRecords; ++k) {
             for (int t = 0; t < m_combinations.Subsets(e); ++t) {
-                auto force = [&](Component comp) { return m_combinations.Force(e, k, face, t, comp); };
-                const double twist = m_rebarMode == 1 ? force(MYX) : force(MXY);
-                GoverningForces main{0, k, force(MY) + sign * std::fabs(force(MYX)),
-                                     force(FY) + std::fabs(m_rebarMode == 1 ? force(FXY) : force(FYX)), face, t};
-                GoverningForces distribution{0, k, force(MX) + sign * std::fabs(twist),
-                                             force(FX) + std::fabs(force(FXY)), face, t};
-                AddForces(out.forces[0], main);
-                AddForces(out.forces[1], distribution);
+                auto own = [&](Component comp) { return m_combinations.Force(e, k, face, t, comp); };
+                const double twist = m_rebarMode == 1 ? own(MYX) : own(MXY);
+                const double mainMoment = own(MY) + sign * std::fabs(own(MYX));
+                const double distMoment = own(MX) + sign * std::fabs(twist);
+                for (int g = 1; g <= 2; ++g) {
+                    auto any = [&](Component comp) { return m_combinations.Force(e, k, g, t, comp); };
+                    const double mainAxial = any(FY) + std::fabs(m_rebarMode == 1 ? any(FXY) : any(FYX));
+                    AddForces(out.forces[0], {0, k, mainMoment, mainAxial, g, t});
+                    AddForces(out.forces[1], {0, k, distMoment, any(FX) + std::fabs(any(FXY)), g, t});
+                }
             }
         }
     }
@@ -585,8 +591,8 @@ public:
     }
 
     // Under a diameter's line, the combination that raised its count:
-    // the record, the group and the load cases of the spans whose road
-    // was loaded.
+    // the record, the group its axial force was taken from and the load
+    // cases of the spans whose road was loaded.
     void RaisedBy(const DiameterRow& row, const std::vector<int>& trafficCases) {
         const Column* columns[2] = {&row.main, &row.distribution};
         const char* layers[2] = {"受力筋", "构造筋"};
@@ -596,8 +602,9 @@ public:
             std::string loaded;
             for (size_t s = 0; s < trafficCases.size(); ++s)
                 if (c.raisedSubset & (1 << s)) loaded += (loaded.empty() ? "" : ",") + std::to_string(trafficCases[s]);
-            m_text += platform::StrFormat("      %s根数由组合提高: 第%d记录, 第%d组, 底板荷载工况: %s\n", layers[l],
-                                          c.raisedRecord, c.raisedGroup, loaded.empty() ? "无" : loaded.c_str());
+            m_text += platform::StrFormat("      %s根数由组合提高: 第%d组内力, 轴力取%s值, 底板荷载工况: %s\n",
+                                          layers[l], c.raisedRecord, c.raisedGroup == 1 ? "最大" : "最小",
+                                          loaded.empty() ? "无" : loaded.c_str());
         }
     }
 

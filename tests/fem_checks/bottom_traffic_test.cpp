@@ -101,6 +101,8 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
         std::vector<int> cases, ip;
         int pairs = 0;
         std::vector<std::vector<std::vector<double>>> traffic;   // [case][pair][component 1..10]
+        std::vector<std::vector<double>> fixed;                  // [pair][component]: cases 2, 3, 4 summed
+        std::vector<std::vector<double>> combinations;          // "dgrw7", [pair][word]
         for (int loaded = 0; loaded < 2; ++loaded) {
             sample.bottomLoads = BottomLoads(loaded ? 1.67 : 0.0, 0.0);
             AnalysedProject p(2, sample, "", unequal);
@@ -112,6 +114,20 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
             const std::vector<double> ds12 = WorkFileNumbers("DS12");
             pairs = static_cast<int>(ds12[4]);
             ASSERT_LE(pairs, 200);
+            fixed.assign(pairs + 1, std::vector<double>(11, 0.0));
+            combinations.assign(pairs + 1, std::vector<double>(1281, 0.0));
+            RecordFile combined(1281);
+            EXPECT_TRUE(combined.OpenRead("dgrw7"));
+            for (int r = 1; r <= pairs; ++r) {
+                EXPECT_TRUE(combined.Read(r, combinations[r].data()));
+                const int element = static_cast<int>(ds12[7 + 2 * (r - 1)]);
+                for (int c = 2; c <= 4; ++c) {
+                    const std::vector<double> plate = p.Plate(c, element);
+                    const std::vector<double> membrane = p.Membrane(c, element);
+                    for (int i = 1; i <= 6; ++i) fixed[r][i] += plate[i - 1];
+                    for (int i = 7; i <= 10; ++i) fixed[r][i] += membrane[i - 7];
+                }
+            }
             for (const int c : cases) {
                 traffic.emplace_back(pairs + 1);
                 for (int r = 1; r <= pairs; ++r) {
@@ -157,5 +173,44 @@ TEST(BottomTraffic, EnvelopesAddEachSpanWhereItAdds) {
         // where only one span's does.
         EXPECT_GT(both, 0);
         EXPECT_GT(oneAlone, 0);
+
+        // Twisting moments and membrane shears count by magnitude: each
+        // span's road loaded or empty, the groups take the largest
+        // magnitude of the fixed cases' sum F with the traffic of any
+        // subset of the spans, so one span's traffic never cancels
+        // another's (without the traffic the groups hold |F|). And every
+        // subset is a combination of its own in "dgrw7": the live load and
+        // the fixed cases (the envelope without traffic) with that subset's
+        // traffic, each component by sign, the twists by magnitude.
+        int narrowedBefore = 0;
+        for (int r = 1; r <= pairs; ++r) {
+            ASSERT_EQ(combinations[r][0], 4.0);
+            for (int i = 1; i <= 10; ++i) {
+                const bool twist = i == 3 || i == 4 || i == 9 || i == 10;
+                const double F = fixed[r][i];
+                double largest = 0.0;
+                for (int t = 0; t < 4; ++t) {
+                    const double sum = (t & 1 ? traffic[0][r][i] : 0.0) + (t & 2 ? traffic[1][r][i] : 0.0);
+                    largest = std::max(largest, std::fabs(F + sum));
+                    for (int group = 0; group < 2; ++group) {
+                        const double base = without[1][21 * r + 10 * group + i];
+                        const double expected =
+                            twist ? base + (group == 0 ? 1 : -1) * (std::fabs(F + sum) - std::fabs(F)) : base + sum;
+                        const double actual = combinations[r][1 + (group * 16 + t) * 10 + i - 1];
+                        EXPECT_NEAR(actual, expected, 1e-9 * std::max(1.0, std::fabs(expected)))
+                            << "pair " << r << ", group " << group + 1 << ", subset " << t << ", component " << i;
+                    }
+                }
+                if (!twist) continue;
+                const double expected = without[1][21 * r + i] - std::fabs(F) + largest;
+                EXPECT_NEAR(with[1][21 * r + i], expected, 1e-9 * std::max(1.0, expected)) << "pair " << r << ", " << i;
+                EXPECT_NEAR(with[1][21 * r + 10 + i], -expected, 1e-9 * std::max(1.0, expected));
+                const double summed = std::fabs(F + traffic[0][r][i] + traffic[1][r][i]);
+                if (summed < largest - 1e-6) ++narrowedBefore;
+            }
+        }
+        // Places where the summed traffic of both spans gave less than one
+        // span alone occur.
+        EXPECT_GT(narrowedBefore, 0);
     }
 }

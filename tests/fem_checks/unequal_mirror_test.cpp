@@ -56,6 +56,8 @@ std::string TopLoads(bool doubleLine) {
 const UnequalFrame kMirroredFrames[] = {
     {6000, 10000, 800, 900, 800, 900, 800, 800, 0, 0, 0, 0, 0, 0, 0, 0},
     {6000, 10000, 700, 800, 650, 750, 700, 800, 600, 200, 500, 180, 400, 150, 350, 140},
+    // The bundled example's spans, slabs, walls and haunches: 9 m + 8 m.
+    {9000, 8000, 700, 800, 650, 750, 700, 700, 500, 250, 500, 250, 0, 0, 0, 0},
 };
 
 // The project of a frame or of its mirror image, with the load data the
@@ -257,8 +259,20 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
         // H, I, J (three each).
         std::vector<double> mirrored = areas[1];
         std::swap_ranges(mirrored.begin() + 46, mirrored.begin() + 49, mirrored.begin() + 49);
-        for (size_t i = 0; i < mirrored.size(); ++i)
-            EXPECT_NEAR(areas[0][i], mirrored[i], 0.01 * std::max(areas[0][i], mirrored[i])) << "value " << i + 1;
+        // The images' forces agree within 1 %, not exactly (the test
+        // above). Where a face sits on an allowable, one bar may serve one
+        // image and not the other: four 16 mm bars of the middle wall of
+        // 6 m + 10 m under a double line hold the crack width at 0.2492 in
+        // one image and pass it in the other, whose face takes eight 12 mm
+        // bars (905 mm2/m against 804). So each value agrees within 1 % or
+        // within a bar of 16 mm, and no more than one value a frame by a bar.
+        int byABar = 0;
+        for (size_t i = 0; i < mirrored.size(); ++i) {
+            const double larger = std::max(areas[0][i], mirrored[i]);
+            EXPECT_NEAR(areas[0][i], mirrored[i], std::max(0.01 * larger, 202.0)) << "value " << i + 1;
+            if (std::fabs(areas[0][i] - mirrored[i]) > 0.01 * larger) ++byABar;
+        }
+        EXPECT_LE(byABar, 1);
     }
 }
 
@@ -319,4 +333,3 @@ TEST(UnequalSpanLiveLoad, RightWallAgainstTheLoadModelSummedByHand) {
         }
     }
 }
-

@@ -579,7 +579,7 @@ TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
         for (size_t l = at; l < report.size() && row < 11; ++l) {
             const std::string& line = report[l];
             if (line.find("根数由组合提高") != std::string::npos) {
-                EXPECT_EQ(line, "      受力筋根数由组合提高: 第1记录, 第2组, 底板荷载工况: 1");
+                EXPECT_EQ(line, "      受力筋根数由组合提高: 第1组内力, 轴力取最小值, 底板荷载工况: 1");
                 ++named;
             }
             if (line.rfind("FI=", 0) != 0) continue;
