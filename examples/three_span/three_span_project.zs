@@ -36,6 +36,9 @@ message "底板荷载特性的数据不存在！\n必须输入，方可进行有
 
 command ID_BOTTOM_LOAD_DATA
 dialog 162
+# The side spans carry a road of their own: one lane of "公路1级荷载".
+select 1026 0
+select 1166 10
 ok
 message "顶板荷载特性数据不存在！\n必须输入，方可进行有限元计算、生成文件！"
 
