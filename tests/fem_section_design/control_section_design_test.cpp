@@ -714,6 +714,31 @@ TEST(ControlSectionDesign, DamagedEnvelopeRecords) {
     }
 }
 
+// A combinations record whose count of subsets is no count of the spans'
+// road (1, 2, 4, 8 or 16), or holds a word that is no finite number, stops
+// the stage with "dgrw7" and its record before any result file exists.
+TEST(ControlSectionDesign, DamagedCombinationRecords) {
+    const double bad[] = {3.0, 0.0, 32.0, std::nan("")};
+    for (int record = 1; record <= 4; ++record) {
+        SCOPED_TRACE(record);
+        TempProject project(1);
+        UniformFrame(1, 1).Write();
+        WriteBarDiameters();
+        EnvelopeRecordsFile().Write();
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadBinaryFile("dgrw7", bytes));
+        std::memcpy(&bytes[static_cast<size_t>(record - 1) * 1281 * sizeof(double)], &bad[record - 1], sizeof(double));
+        ASSERT_TRUE(platform::WriteBinaryFile("dgrw7", bytes));
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(RefusedLine("dgrw7", record)) + "\n");
+        CFemModel model = StageModel(1);
+        EXPECT_EQ(model.DesignControlSections(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists("dgaga.abs"));
+        EXPECT_FALSE(project.Exists(".abs"));
+    }
+}
+
 // A damaged "DS16" stops the stage with the file and the line before any
 // result file exists: a value that is not a number or not finite, a section
 // count or diameter out of its range, a value too many, a file cut short.

@@ -112,7 +112,7 @@ TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
     const char* const kWorkFiles[] = {"dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33",
                                       "dgaoa34", "wdg2", "dgeoe11", "wdg3",   "dgesk",  "wdg4",    "dgesb",
                                       "dgeba", "wdg5",  "dgrw2",   "wdg6",    "wdg7",   "dgrw3",   "dgrw4",
-                                      "wdg8",  "dgrw5", "wdg9",    "dgrw6"};
+                                      "wdg8",  "dgrw5", "wdg9",    "dgrw6",   "dgrw7"};
     struct Case {
         std::string blocked;   // in the project folder, or beside it with a leading '.'
         std::string message;
@@ -151,7 +151,7 @@ TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
     const std::vector<std::string> runFiles = {
         "dgzb",  "wdg1",  "dgaoa11", "dgaoa01", "dgncnn", "dgaoa22", "dgaoa33", "dgaoa34", "wdg2",
         "dgeoe11", "wdg3", "dgesk",  "wdg4",    "dgesb",  "dgeba",   "wdg5",    "dgrw2",   "wdg6",
-        "wdg7",  "dgrw3", "dgrw4",   "wdg8",    "dgrw5",  "wdg9",    "dgrw6",   "wdg10",   "dginput",
+        "wdg7",  "dgrw3", "dgrw4",   "wdg8",    "dgrw5",  "wdg9",    "dgrw6",   "dgrw7",   "wdg10",   "dginput",
         ".abs",  ".bbs",  ".cbs",    "dgaga.abs", "dgagb.abs"};
     for (const std::string& name : runFiles) project.Put(name, "earlier " + name);
     enum class Block { Folder, ReadOnly };
@@ -169,6 +169,7 @@ TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
         {"wdg6", Block::Folder, StrFormat(kWorkFileNotWritten, "wdg6")},
         {"dgrw5", Block::Folder, StrFormat(kWorkFileNotWritten, "dgrw5")},
         {"dgrw6", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgrw6")},
+        {"dgrw7", Block::Folder, StrFormat(kWorkFileNotWritten, "dgrw7")},
         {"wdg10", Block::Folder, "无法写入文件wdg10,程序将中断！"},
         {".abs", Block::ReadOnly, StrFormat(kResultNotRemoved, abs.c_str())},
         {"dgagb.abs", Block::ReadOnly, StrFormat(kResultNotRemoved, "dgagb.abs")},
