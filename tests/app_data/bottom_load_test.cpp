@@ -123,13 +123,7 @@ TEST(BottomLoadData, TwoUnequalSpansEachTheirOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SpanGeometry g;
-        g.AF = c.AF;
-        g.L = c.L1 + c.L2;
-        g.L1 = c.L1;
-        g.L2 = c.L2;
-        g.H1 = c.H1;
-        g.H3 = c.H3;
+        const SpanGeometry g{c.AF, c.L1 + c.L2, c.L1, c.L2, c.H1, c.H3};
         BottomLoadData d;
         d.middle = c.load;
         const double road = 0.1 * 1200 * (c.load.loadingCase == 1 ? 0.9 : 1.0) / 10;
