@@ -18,48 +18,15 @@ bool BottomLoadData::AllFinite() const {
 
 namespace {
 
-// Lane factor of a loading case.
-double LaneFactor(int loadingCase) {
-    if (loadingCase == 1) return 0.9;
-    if (loadingCase == 2 || loadingCase == 3) return 0.75;
-    return 1.0;
-}
-
-// Load P (kN) spread over l (m) of a design load.
-void LoadPair(const SpanLoad& load, double& P, double& l) {
-    switch (load.designLoad) {
-        case 0: P = 1200, l = 10; break;
-        case 1:
-        case 2: P = 1256, l = 10; break;
-        case 3: P = load.axleLoad_kN, l = 10; break;
-        case 4: P = 180, l = 9; break;
-        case 5: P = 280, l = 9; break;
-        case 6: P = 300, l = 7; break;
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11: P = 520, l = 10; break;
-        default: P = 0, l = 1;
-    }
-}
-
-double Intensity(const SpanLoad& load, double span_m) {
-    double P = 0, l = 1;
-    LoadPair(load, P, l);
-    double q = load.designLoad == kPedestrians ? 0.6 : 0.1 * P * LaneFactor(load.loadingCase) / l / span_m;
-    if (load.soil) q += 1.8 * load.soilThickness_m;
-    return q;
+SpanLoadRecord RecordOf(const SpanLoad& l) {
+    return SpanLoadRecord{l.loadingCase, l.designLoad, l.axleLoad_kN, l.axleSpacing_m, l.lineSpacing_m,
+                          l.soil,        l.soilThickness_m};
 }
 
 }  // namespace
 
 DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data) {
     // Lines up to a faulty one are kept: the record starts from the data.
-    const auto toRecord = [](const SpanLoad& l) {
-        return SpanLoadRecord{l.loadingCase, l.designLoad, l.axleLoad_kN, l.axleSpacing_m, l.lineSpacing_m,
-                              l.soil,        l.soilThickness_m};
-    };
     const auto fromRecord = [](const SpanLoadRecord& r) {
         return SpanLoad{r.loadingCase, r.designLoad, r.axleLoad, r.axleSpacing, r.lineSpacing, r.soil, r.soilThickness};
     };
@@ -67,8 +34,8 @@ DataFileStatus ReadBottomLoadFile(const std::string& path, BottomLoadData& data)
     r.stirrupDiameter = data.stirrupDiameter_cm;
     r.railToSlabAxis = data.railToSlabAxis_m;
     r.lineLoad = data.lineLoad;
-    r.middle = toRecord(data.middle);
-    r.edge = toRecord(data.edge);
+    r.middle = RecordOf(data.middle);
+    r.edge = RecordOf(data.edge);
     const DataFileStatus status = ReadBottomLoadRecord(path, r);
     if (!status.found) return status;
     data.stirrupDiameter_cm = r.stirrupDiameter;
@@ -102,11 +69,16 @@ BottomLoadResult ComputeBottomLoads(const BottomLoadData& data, const SpanGeomet
         r.error = kMiddleSpanNotPositive;
         return r;
     }
+    if (spans.leftSpanOwn && data.middle.designLoad != kPedestrians && !(spans.edge_m > 0)) {
+        r.error = kMiddleSpanNotPositive;
+        return r;
+    }
     if (spans.hasEdgeSpans && data.edge.designLoad != kPedestrians && !(spans.edge_m > 0)) {
         r.error = kEdgeSpanNotPositive;
         return r;
     }
-    r.middleIntensity = Intensity(data.middle, spans.middle_m);
-    if (spans.hasEdgeSpans) r.edgeIntensity = Intensity(data.edge, spans.edge_m);
+    r.middleIntensity = BottomSlabIntensity(RecordOf(data.middle), spans.middle_m);
+    if (spans.leftSpanOwn) r.edgeIntensity = BottomSlabIntensity(RecordOf(data.middle), spans.edge_m);
+    if (spans.hasEdgeSpans) r.edgeIntensity = BottomSlabIntensity(RecordOf(data.edge), spans.edge_m);
     return r;
 }

@@ -5,6 +5,7 @@
 // slab, and the uniform intensities (t/m2) computed from them.
 #include <string>
 
+#include "core/bottom_slab_intensity.h"
 #include "core/data_file_lines.h"
 #include "core/load_files.h"
 #include "core/span_geometry.h"
@@ -27,17 +28,10 @@ struct BottomLoadData {
     double lineLoad = 1.4;
     SpanLoad middle;
     SpanLoad edge{-1, -1, 0, 0, 0, 0, 0};
-    double middleIntensity = 0;  // t/m2
-    double edgeIntensity = 0;
+    double middleIntensity = 0;  // t/m2; the right span of two unequal spans
+    double edgeIntensity = 0;    // the edge spans; the left span of two unequal spans
 
     bool AllFinite() const;
-};
-
-// Design loads of the bottom slab that the computation singles out.
-enum BottomDesignLoad : int {
-    kBottomSpecialAxleLoad = 2,   // "特种轴重活载"
-    kBottomConcentratedLoad = 3,  // "集中荷载"
-    kPedestrians = 12,            // "孔跨内行人"
 };
 
 // Reads the five lines; a loading case below 1 (single line, or none) reads
@@ -51,8 +45,10 @@ struct BottomLoadResult {
     std::string error;  // not empty: a span is not positive
 };
 // Uniform intensity of each span's load: 0.1 x P x lane factor / l / span,
-// 0.6 for pedestrians, plus 1.8 t/m3 of soil fill; the edge spans only on
-// three and four spans.
+// 0.6 for pedestrians, plus 1.8 t/m3 of soil fill. The edge spans of three
+// and four spans take the edge-span load; each of two unequal spans takes
+// the middle-span load over its own span (the right one in the middle
+// slot, the left one in the edge slot).
 BottomLoadResult ComputeBottomLoads(const BottomLoadData& data, const SpanGeometry& geometry, int spanCount,
                                     bool unequalSpans);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/bottom_slab_intensity.h"
+#include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
 #include "core/project_file_checks.h"
@@ -121,7 +123,20 @@ std::string WriteInputReport() {
     BottomLoadRecord bottom;
     if (!ReadBottomLoadRecord(BottomLoadFilePath(), bottom, LoadReadMode::kScanned).found)
         return finish(kBottomLoadMissing);
-    const double b11 = bottom.stirrupDiameter, b41 = bottom.middleIntensity, b42 = bottom.edgeIntensity;
+    const double b11 = bottom.stirrupDiameter;
+    // Each span's intensity as the analysis loads it: two unequal spans each
+    // take their own, the left one in the middle span's line, the right one
+    // in the edge spans'.
+    const char* firstLabel = "中孔汽车及填土均布荷载强度(t/m2)";
+    const char* secondLabel = "边孔汽车及填土均布荷载强度(t/m2)";
+    double first = bottom.middleIntensity, second = bottom.edgeIntensity;
+    if (g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
+        const UnequalSpanIntensities own = UnequalSpanIntensitiesOf(bottom, SpanGeometryOf(s));
+        firstLabel = "左孔汽车及填土均布荷载强度(t/m2)";
+        secondLabel = "右孔汽车及填土均布荷载强度(t/m2)";
+        first = own.left;
+        second = own.right;
+    }
     const struct {
         const char* label;
         double value;
@@ -131,10 +146,10 @@ std::string WriteInputReport() {
         {"无箍筋、斜筋主拉力容许应力(kg/cm2)", c2[5]},
         {"由混凝土承受的主拉力容许应力(kg/cm2)", c3[1]},
         {"有箍筋、斜筋主拉力容许应力(kg/cm2)", c3[2]},
-        {"中孔汽车及填土均布荷载强度(t/m2)", b41},
+        {firstLabel, first},
         {"建筑物所在地温差(度)", c3[3]},
         {"钢筋与混凝土弹性模量之比", c3[5]},
-        {"边孔汽车及填土均布荷载强度(t/m2)", b42},
+        {secondLabel, second},
         {"地基土的抗力系数(t/m4)", c1[1]},
         {"轨底至顶板轴线距离(m)", c1[4]},
         {"混凝土弹性模量(t/m2)", c1[2]},

@@ -35,7 +35,9 @@ BottomSlabSpans BottomSlabSpansOf(const SpanGeometry& g, int spanCount, bool une
     if (spanCount == 1) {
         spans.middle_m = s * (g.L - g.H1) * 0.001;
     } else if (spanCount == 2 && unequalSpans) {
-        spans.middle_m = std::max(s * (g.L1 * 0.5 - g.H1 * 0.5), s * (g.L2 * 0.5 - g.H3 * 0.5)) * 0.001;
+        spans.leftSpanOwn = true;
+        spans.middle_m = s * (g.L2 * 0.5 - g.H3 * 0.5) * 0.001;
+        spans.edge_m = s * (g.L1 * 0.5 - g.H1 * 0.5) * 0.001;
     } else if (spanCount == 2) {
         spans.middle_m = s * (g.L * 0.5 - g.H1 * 0.5) * 0.001;
     } else if (spanCount == 3 || spanCount == 4) {

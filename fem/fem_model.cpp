@@ -8,6 +8,7 @@
 
 #include "core/analysis_inputs.h"
 #include "core/angle_factors.h"
+#include "core/bottom_slab_intensity.h"
 #include "core/bridge_type.h"
 #include "core/load_files.h"
 #include "core/material_data.h"
@@ -116,6 +117,14 @@ int CFemModel::LoadMaterialData() {
     stirrupDiameter = loads.stirrupDiameter;
     midSpanLoad = -loads.middleIntensity;
     sideSpanLoad = -loads.edgeIntensity;
+    // Each of two unequal spans carries its own intensity: the right span
+    // the middle one, the left span the edge one (an older file's are
+    // worked out from the structure read above).
+    if (g_spanCount == 2 && CurrentBridgeType() == BridgeType::TwoUnequalSpans) {
+        const UnequalSpanIntensities own = UnequalSpanIntensitiesOf(loads, SpanGeometryOf(structure));
+        midSpanLoad = -own.right;
+        sideSpanLoad = -own.left;
+    }
     return 1;
 }
 

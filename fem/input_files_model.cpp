@@ -226,9 +226,10 @@ void WriteRepresentatives(FILE* f, const InputFileLayout& g) {
     for (int e : elements) std::fprintf(f, ",%d", e);
 }
 
-// The bottom-slab elements off the walls' strips, middle spans first. The
-// load data give two spans one intensity, for the road under either span:
-// the left span, listed with the side spans, takes it too.
+// The bottom-slab elements off the walls' strips, middle spans first. Two
+// equal spans take one intensity under either span: the left span, listed
+// with the side spans, takes it too. Of two unequal spans each takes its
+// own, the left span the side spans' place.
 void WriteBottomLoads(FILE* f, const CFemModel& model, const InputFileLayout& g) {
     const int n = g.n;
     int middle = 0;
@@ -253,7 +254,7 @@ void WriteBottomLoads(FILE* f, const CFemModel& model, const InputFileLayout& g)
     }
     int total = 0;
     for (int span = 0; span < g.s; ++span) total += (g.d[span] - 2) * n;
-    const double side = g.s == 2 ? model.midSpanLoad : model.sideSpanLoad;
+    const double side = g.s == 2 && !g.unequal ? model.midSpanLoad : model.sideSpanLoad;
     std::fprintf(f, "%d,%.2lf,%.2lf,%d\n", middle, model.midSpanLoad, side, total);
     for (int span : order) {
         const int first = g.FirstStrip(span);

@@ -83,6 +83,47 @@ TEST_F(Reports, InputReportBySpanCount) {
     }
 }
 
+// The report gives the intensity each span is analysed with: one span and
+// two equal spans the middle span's and 0 for edge spans, as stored; two
+// unequal spans the left span's and the right span's, named so, also from
+// an older file that held one intensity for both (16 + 6 m, walls 0.7 m).
+TEST_F(Reports, InputReportBottomSlabIntensities) {
+    const char* const kLoads = "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n%s\n0,0.00,0,0.00\n";
+    const char* const kUnequal = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n800,900,800,900,700,600,700,16000,6000,0,0\n"
+                                 "0,0,0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n";
+    struct Case {
+        int kind;  // the bridge type button from 1068
+        const char* intensities;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {1, "1.52,0.00", "中孔汽车及填土均布荷载强度(t/m2)  =  1.5200", "边孔汽车及填土均布荷载强度(t/m2)  =  0.0000"},
+        {2, "1.52,0.00", "中孔汽车及填土均布荷载强度(t/m2)  =  1.5200", "边孔汽车及填土均布荷载强度(t/m2)  =  0.0000"},
+        {3, "1.20,1.25", "中孔汽车及填土均布荷载强度(t/m2)  =  1.2000", "边孔汽车及填土均布荷载强度(t/m2)  =  1.2500"},
+        {5, "4.53,1.57", "左孔汽车及填土均布荷载强度(t/m2)  =  1.5700", "右孔汽车及填土均布荷载强度(t/m2)  =  4.5300"},
+        {5, "1.57,0.00", "左孔汽车及填土均布荷载强度(t/m2)  =  1.5700", "右孔汽车及填土均布荷载强度(t/m2)  =  4.5297"},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.intensities);
+        Run(platform::StrFormat("command ID_NEW_PROJECT\nfile b%d.zum\ndialog 142\nclick %d\nok\n", ++run,
+                                1067 + c.kind));
+        WriteProjectData(0.95, c.kind == 5 ? 1 : c.kind);
+        if (c.kind == 5) platform::WriteTextFile(StructureFilePath(), kUnequal);
+        platform::WriteTextFile(BottomLoadFilePath(), platform::StrFormat(kLoads, c.intensities));
+        Run("command ID_INPUT_REPORT\n");
+        const auto lines = ReportLines();
+        const auto first = std::find(lines.begin(), lines.end(), c.first);
+        const auto second = std::find(lines.begin(), lines.end(), c.second);
+        ASSERT_NE(first, lines.end());
+        ASSERT_NE(second, lines.end());
+        // In their places in the material section, three lines apart.
+        EXPECT_EQ(second - first, 3);
+        EXPECT_EQ(*(first - 1), "有箍筋、斜筋主拉力容许应力(kg/cm2)  =  22.5000");
+    }
+}
+
 // A missing data file is named, the report is not shown; without a project
 // nothing is written at all.
 TEST_F(Reports, MissingDataFiles) {

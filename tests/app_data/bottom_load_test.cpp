@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "app/bottom_load_dlg.h"
 #include "core/number_file.h"
 #include "platform/dialog_template.h"
@@ -70,8 +74,9 @@ TEST(BottomLoadData, MiddleSpanIntensity) {
     }
 }
 
-// Spans by span count: the only span, the larger of two unequal spans, the
-// middle and edge spans of three and four spans.
+// Spans by span count: the only span, the half span of two equal spans, the
+// right and the left span of two unequal spans, the middle and edge spans of
+// three and four spans.
 TEST(BottomLoadData, SpansBySpanCount) {
     SpanGeometry g = Geometry(30000, 10000);
     g.L1 = 14000;
@@ -80,21 +85,116 @@ TEST(BottomLoadData, SpansBySpanCount) {
         int spanCount;
         bool unequal;
         double middle, edge;
-        bool edges;
+        bool edges, left;
     };
-    for (const Case c : {Case{1, false, 29.2, 0, false}, Case{2, false, 14.6, 0, false}, Case{2, true, 6.6, 0, false},
-                         Case{3, false, 10, 9.6, true}, Case{4, false, 10, 4.6, true}}) {
+    for (const Case c : {Case{1, false, 29.2, 0, false, false}, Case{2, false, 14.6, 0, false, false},
+                         Case{2, true, 4.7, 6.6, false, true}, Case{3, false, 10, 9.6, true, false},
+                         Case{4, false, 10, 4.6, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.spanCount << " " << c.unequal);
         const BottomSlabSpans s = BottomSlabSpansOf(g, c.spanCount, c.unequal);
         EXPECT_NEAR(s.middle_m, c.middle, 1e-9);
         EXPECT_NEAR(s.edge_m, c.edge, 1e-9);
         EXPECT_EQ(s.hasEdgeSpans, c.edges);
+        EXPECT_EQ(s.leftSpanOwn, c.left);
     }
     BottomLoadData d;
     d.edge = Load(0, 0);
     const BottomLoadResult r = ComputeBottomLoads(d, g, 3, false);
     EXPECT_NEAR(r.middleIntensity, 1.2, 1e-12);
     EXPECT_NEAR(r.edgeIntensity, 0.1 * 1200 / 10 / 9.6, 1e-12);
+}
+
+// Each of two unequal spans takes the middle-span load over its own half
+// span: the right span in the middle slot, the left in the edge slot. The
+// longer span keeps the one intensity both were once given (that of the
+// larger half span); the shorter takes its own, never less.
+TEST(BottomLoadData, TwoUnequalSpansEachTheirOwn) {
+    struct Case {
+        const char* what;
+        double L1, L2, H1, H3, AF;
+        SpanLoad load;
+        double left, right;  // clear half spans, m
+    };
+    const Case cases[] = {
+        {"16 + 6 m", 16000, 6000, 700, 700, 90, Load(0, 0), 7.65, 2.65},
+        {"6 + 16 m, the mirror image", 6000, 16000, 700, 700, 90, Load(0, 0), 2.65, 7.65},
+        {"9 + 8 m, walls of their own", 9000, 8000, 700, 600, 90, Load(0, 0), 4.15, 3.7},
+        {"9 + 8 m at 60 degrees, double line", 9000, 8000, 700, 700, 60, Load(1, 0), 4.15, 3.65},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SpanGeometry g{c.AF, c.L1 + c.L2, c.L1, c.L2, c.H1, c.H3};
+        BottomLoadData d;
+        d.middle = c.load;
+        const double road = 0.1 * 1200 * (c.load.loadingCase == 1 ? 0.9 : 1.0) / 10;
+        const double skew = std::sin(c.AF * 3.1415927 / 180);
+        const BottomLoadResult r = ComputeBottomLoads(d, g, 2, true);
+        EXPECT_EQ(r.error, "");
+        EXPECT_NEAR(r.edgeIntensity, road / (skew * c.left), 1e-9);
+        EXPECT_NEAR(r.middleIntensity, road / (skew * c.right), 1e-9);
+        // The longer span's is the intensity of the larger half span.
+        const double longer = road / (skew * std::max(c.left, c.right));
+        EXPECT_NEAR(std::min(r.edgeIntensity, r.middleIntensity), longer, 1e-9);
+    }
+    // 16 + 6 m as the file stores it: 1.57 under the 16 m span, 4.53 under the 6 m.
+    SpanGeometry g;
+    g.L = 22000, g.L1 = 16000, g.L2 = 6000, g.H1 = 700, g.H3 = 700;
+    BottomLoadData d;
+    const BottomLoadResult r = ComputeBottomLoads(d, g, 2, true);
+    d.middleIntensity = r.middleIntensity;
+    d.edgeIntensity = r.edgeIntensity;
+    EXPECT_EQ(FormatBottomLoadFile(d), "1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n4.53,1.57\n0,0.00,0,0.00\n");
+    // Either span not positive is refused, but not for pedestrians.
+    g.L1 = 700;
+    EXPECT_EQ(ComputeBottomLoads(d, g, 2, true).error, kMiddleSpanNotPositive);
+    d.middle = Load(0, 12, 0, 1, 0.5);
+    const BottomLoadResult pedestrians = ComputeBottomLoads(d, g, 2, true);
+    EXPECT_EQ(pedestrians.error, "");
+    EXPECT_NEAR(pedestrians.edgeIntensity, 1.5, 1e-12);
+    EXPECT_NEAR(pedestrians.middleIntensity, 1.5, 1e-12);
+}
+
+// A file written while two unequal spans took one intensity holds the longer
+// span's in the middle slot and 0 for the left span. Each span then takes
+// the stored value with its road spread over its own span; the soil and the
+// longer span's value stay as stored, a stored 0 stays 0. A file of today
+// reads as stored.
+TEST(BottomLoadData, OlderFileOfTwoUnequalSpans) {
+    SpanGeometry g;
+    g.L = 17000, g.L1 = 9000, g.L2 = 8000, g.H1 = 700, g.H3 = 700;  // half spans 4.15 and 3.65 m
+    SpanGeometry mirrored = g;
+    std::swap(mirrored.L1, mirrored.L2);
+    // The road over 4.15 m is 2.8916; stored rounded, 2.89 is all road.
+    const double shift = 2.89 * (4.15 / 3.65 - 1), soilShift = 12 / 3.65 - 12 / 4.15;
+    struct Case {
+        const char* what;
+        SpanGeometry geometry;
+        int designLoad;
+        double axleLoad, middle, edge;
+        double left, right;
+    };
+    const Case cases[] = {
+        {"9 + 8 m", g, 0, 0, 2.89, 0, 2.89, 2.89 + shift},
+        {"8 + 9 m", mirrored, 0, 0, 2.89, 0, 2.89 + shift, 2.89},
+        {"9 + 8 m, 0.5 m of soil", g, 0, 0, 3.79, 0, 3.79, 3.79 + soilShift},
+        {"pedestrians with soil", g, 12, 0, 1.5, 0, 1.5, 1.5},
+        {"no road at all", g, 3, 0, 0, 0, 0, 0},
+        {"0 set by hand", g, 0, 0, 0, 0, 0, 0},
+        {"concentrated 500 kN", g, 3, 500, 1.2, 0, 1.2, 1.2 * 4.15 / 3.65},
+        {"a file of today", g, 0, 0, 3.29, 2.89, 2.89, 3.29},
+        {"no structure: as stored", SpanGeometry{}, 0, 0, 2.89, 0, 2.89, 2.89},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BottomLoadRecord file;
+        file.middle.designLoad = c.designLoad;
+        file.middle.axleLoad = c.axleLoad;
+        file.middleIntensity = c.middle;
+        file.edgeIntensity = c.edge;
+        const UnequalSpanIntensities own = UnequalSpanIntensitiesOf(file, c.geometry);
+        EXPECT_NEAR(own.left, c.left, 1e-12);
+        EXPECT_NEAR(own.right, c.right, 1e-12);
+    }
 }
 
 // A span that is not positive never gives an infinite intensity, except
@@ -124,6 +224,17 @@ TEST(BottomLoadDlg, NewProjectFile) {
               platform::IDOK);
     EXPECT_EQ(project.Bytes(".dhz"),
               Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n1.67,0.00\n0,0.00,0,0.00\n"));
+}
+
+// Two unequal spans, 16 + 6 m with walls of 0.7 m: the right (6 m) span's
+// own intensity in the middle slot, the left (16 m) span's in the edge slot.
+TEST(BottomLoadDlg, TwoUnequalSpansFile) {
+    TempProject project(2, true);
+    project.Put(".pjs", Crlf("ZUMJG V5.0\n75,090.00,12000,22000,7000\n800,900,800,900,700,600,700,16000,6000,0,0\n"
+                             "0,0,0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n"));
+    EXPECT_EQ(RunDialog<CBottomLoadDlg>("dialog 162\nexpect-disabled 1026\nok\n"), platform::IDOK);
+    EXPECT_EQ(project.Bytes(".dhz"),
+              Crlf("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n4.53,1.57\n0,0.00,0,0.00\n"));
 }
 
 // The edits follow the choices; a soil box resets its thickness whenever it

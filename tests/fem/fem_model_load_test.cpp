@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -129,6 +130,51 @@ TEST(FemModelLoad, VersionedStructureFile) {
     EXPECT_DOUBLE_EQ(model.B3(), 0.15);
     EXPECT_DOUBLE_EQ(model.ZD(), 0.15);
     EXPECT_EQ(model.spanDivisions[1], model.spanDivisions[0]);
+}
+
+// Each of two unequal spans is loaded with its own intensity: "DS6" gives
+// the right span (listed first) the middle slot, the left span the edge
+// slot. An older file holds the longer span's intensity for both and 0 for
+// the left span; each span then takes its road over its own span. 16 + 6 m
+// with walls of 0.7 m: half spans 7.65 and 2.65 m.
+TEST(FemModelLoad, TwoUnequalSpansEachTheirOwnIntensity) {
+    struct Case {
+        const char* what;
+        const char* intensities;  // line 4 of ".dhz"
+        double right, left;
+    };
+    const double older = 1.57 + 12 / 2.65 - 12 / 7.65;
+    const Case cases[] = {
+        {"a file of today", "4.53,1.57", 4.53, 1.57},
+        {"an older file", "1.57,0.00", older, 1.57},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(2, true);
+        SampleProject sample;
+        sample.structure = "ZUMJG V5.0\n75,090.00,12000,22000,7000\n800,900,800,900,700,600,700,16000,6000,0,0\n"
+                           "0,0,0,0,0,0,0,0\n100,150,35,Y,MI,Z0\n";
+        sample.bottomLoads = std::string("1.00,0.95,1.40\n0,0,0.00,0.00,0.00\n-1,-1,0.00,0.00,0.00\n") +
+                             c.intensities + "\n0,0.00,0,0.00\n";
+        sample.WriteTo(project);
+        platform::HeadlessHost host;
+        CFemModel model;
+        ASSERT_TRUE(model.GenerateMesh(false)) << host.Error();
+        EXPECT_NEAR(model.midSpanLoad, -c.right, 1e-12);
+        EXPECT_NEAR(model.sideSpanLoad, -c.left, 1e-12);
+        std::string ds6;
+        ASSERT_TRUE(platform::ReadTextFile("DS6", ds6));
+        int middle = 0, total = 0;
+        double p1 = 0, p2 = 0;
+        ASSERT_EQ(std::sscanf(ds6.c_str(), "%d,%lf,%lf,%d", &middle, &p1, &p2, &total), 4);
+        EXPECT_DOUBLE_EQ(p1, -std::round(c.right * 100) / 100);
+        EXPECT_DOUBLE_EQ(p2, -std::round(c.left * 100) / 100);
+        // The right span's elements are the first listed, the left span's
+        // the rest.
+        const int* d = model.spanDivisions;
+        EXPECT_EQ(middle * (d[0] + d[1] - 4), total * (d[1] - 2));
+        EXPECT_LT(middle, total);
+    }
 }
 
 // A missing input file ends the generation after its message; a missing

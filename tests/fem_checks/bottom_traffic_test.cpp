@@ -18,8 +18,10 @@
 
 namespace {
 
-// The bottom-load file with the one intensity (t/m2) the dialog gives the
-// middle span, or the spans of two, and the side spans' intensity.
+// The bottom-load file with the middle span's intensity (t/m2; both of two
+// equal spans, the right one of two unequal) and the side spans' (the left
+// one of two unequal; 0 there, as an older file, is worked out from the
+// middle one).
 std::string BottomLoads(double middle, double side) {
     char text[160];
     std::snprintf(text, sizeof text,

@@ -62,7 +62,7 @@ const UnequalFrame kMirroredFrames[] = {
 
 // The project of a frame or of its mirror image, with the load data the
 // bottom-load dialog gives by default: the railway load "中活载(22t轴重)"
-// on a single line under the spans, one intensity for both.
+// on a single line under the spans, each span at its own intensity.
 SampleProject MirrorSample(const UnequalFrame& frame, bool mirrored, bool doubleLine) {
     SampleProject sample;
     const UnequalFrame f = mirrored ? frame.Mirrored() : frame;
