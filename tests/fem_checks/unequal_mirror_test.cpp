@@ -262,14 +262,16 @@ TEST(UnequalSpanMirror, FrameAndItsMirrorImageNeedTheSameMainBars) {
         // The images' forces agree within 1 %, not exactly (the test
         // above). Where a face sits on an allowable, one bar may serve one
         // image and not the other: four 16 mm bars of the middle wall of
-        // 6 m + 10 m under a double line hold the crack width at 0.2492 in
-        // one image and pass it in the other, whose face takes eight 12 mm
+        // 6 m + 10 m under a double line keep the crack width at 0.2492 in
+        // one image and pass 0.25 in the other, whose face takes eight 12 mm
         // bars (905 mm2/m against 804). So each value agrees within 1 % or
         // within a bar of 16 mm, and no more than one value a frame by a bar.
+        // The bundled frame, 9 m + 8 m, designs the same, value for value.
+        const bool bundled = frame.L1 == 9000;
         int byABar = 0;
         for (size_t i = 0; i < mirrored.size(); ++i) {
             const double larger = std::max(areas[0][i], mirrored[i]);
-            EXPECT_NEAR(areas[0][i], mirrored[i], std::max(0.01 * larger, 202.0)) << "value " << i + 1;
+            EXPECT_NEAR(areas[0][i], mirrored[i], bundled ? 0.0 : std::max(0.01 * larger, 202.0)) << "value " << i + 1;
             if (std::fabs(areas[0][i] - mirrored[i]) > 0.01 * larger) ++byABar;
         }
         EXPECT_LE(byABar, 1);
