@@ -523,16 +523,7 @@ TEST(ControlSectionDesign, EveryRecordAtTheChosenCount) {
 // alone some diameters' counts do not.
 TEST(ControlSectionDesign, EveryCombinationAtTheChosenCount) {
     const double diameters[] = {12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-    SectionMaterials m;
-    m.steelAllowable = 1800.0;
-    m.concreteAllowable = 118.0;
-    m.raisedSteelAllowable = 2340.0;
-    m.raisedConcreteAllowable = 153.4;
-    m.shearThreshold = 4.2;
-    m.modularRatio = 15.0;
-    m.cover_cm = 3.5;
-    m.stirrupDiameter_cm = 1.0;
-    m.elasticModulus = 3300000.0;
+    const SectionMaterials m = SampleMaterials();
     // Whether count bars of diameter d carry M and N at the allowables of
     // record 1.
     auto carries = [&](double d, int count, double moment, double axial) {

@@ -8,8 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "fem/section_design.h"
 #include "platform/format.h"
 #include "platform/text_file.h"
+
+// The sample materials: [σs] 1800, [σb] 118 kg/cm2 and 1.3 times these,
+// [σtp2] 4.2, n = 15, 3.5 cm cover, 10 mm stirrups, E 3300000 t/m2: the
+// values the design data file below gives by default.
+inline SectionMaterials SampleMaterials() {
+    SectionMaterials m;
+    m.steelAllowable = 1800.0;
+    m.concreteAllowable = 118.0;
+    m.raisedSteelAllowable = 2340.0;
+    m.raisedConcreteAllowable = 153.4;
+    m.shearThreshold = 4.2;
+    m.modularRatio = 15.0;
+    m.cover_cm = 3.5;
+    m.stirrupDiameter_cm = 1.0;
+    m.elasticModulus = 3300000.0;
+    return m;
+}
 
 // "DS16" of a frame with the sample materials. The section lists run top
 // slab, bottom slab, walls; distances are given for the slab sections only

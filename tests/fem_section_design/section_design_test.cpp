@@ -9,24 +9,9 @@
 #include <vector>
 
 #include "fem/fem_model.h"
+#include "tests/fem_section_design/design_input_files.h"
 
 namespace {
-
-// The sample materials: [σs] 1800, [σb] 118 kg/cm2 and 1.3 times these,
-// [σtp2] 4.2, n = 15, 3.5 cm cover, 10 mm stirrups, E 3300000 t/m2.
-SectionMaterials Materials() {
-    SectionMaterials m;
-    m.steelAllowable = 1800.0;
-    m.concreteAllowable = 118.0;
-    m.raisedSteelAllowable = 2340.0;
-    m.raisedConcreteAllowable = 153.4;
-    m.shearThreshold = 4.2;
-    m.modularRatio = 15.0;
-    m.cover_cm = 3.5;
-    m.stirrupDiameter_cm = 1.0;
-    m.elasticModulus = 3300000.0;
-    return m;
-}
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kB = 100.0;
@@ -149,7 +134,7 @@ TEST(SectionDesign, CrackedSectionsMatchEquilibrium) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const SectionDesignInput in = Layer(c.moment, c.axial, c.diameter, c.maxCount);
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         EXPECT_EQ(r.state, c.state);
         EXPECT_EQ(r.barCount, c.count);
 
@@ -169,11 +154,11 @@ TEST(SectionDesign, CrackedSectionsMatchEquilibrium) {
 // The crack-width case in numbers: one 40 mm bar carries 9.4 t*m at
 // 148.7 MPa and 3.0 MPa, but w = 0.38; two bars give w = 0.116.
 TEST(SectionDesign, CrackWidthFormulaByHand) {
-    const SectionDesignResult one = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 1), Materials());
+    const SectionDesignResult one = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 1), SampleMaterials());
     EXPECT_NEAR(one.steelStress, 1486.86, 0.01);
     EXPECT_NEAR(one.concreteStress, 29.72, 0.01);
     EXPECT_NEAR(one.crackIndicator, 0.3800, 1e-4);
-    const SectionDesignResult two = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 16), Materials());
+    const SectionDesignResult two = CFemModel::DesignSection(Layer(9.4, 0.0, 40.0, 16), SampleMaterials());
     EXPECT_NEAR(two.steelStress, 765.11, 0.01);
     EXPECT_NEAR(two.crackIndicator, 0.1157, 1e-4);
 }
@@ -192,7 +177,7 @@ TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
         SectionDesignInput in = Layer(20.0, 10.0, d, 16);
         in.shearForce_t = 10.0;
         in.shearBars = true;
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         ASSERT_EQ(r.state, kLargeEccentricTension);
         ASSERT_EQ(r.barCount, 8.0);
         const double as = 8 * BarArea(d), h0 = in.effectiveDepth_cm;
@@ -208,7 +193,7 @@ TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
         SectionDesignInput in = Layer(2.0, 30.0, d, 16);
         in.shearForce_t = 10.0;
         in.shearBars = true;
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         ASSERT_EQ(r.state, kSmallEccentricTension);
         const double as = 6 * BarArea(d), a = Offset(d);
         const auto [area, y0, inertia] = Transformed(as, h, in.effectiveDepth_cm);
@@ -227,7 +212,7 @@ TEST(SectionDesign, PrincipalTensionTakesTheAxialTension) {
 // tension over the compressed zone alone: 0.40 MPa at 8.55 t*m (whole
 // section in tension) became 11.5 MPa at 8.60 t*m.
 TEST(SectionDesign, PrincipalTensionHasNoJumpAtAStateBoundary) {
-    SectionMaterials m = Materials();
+    SectionMaterials m = SampleMaterials();
     m.cover_cm = 4.0;
     struct Case {
         const char* what;
@@ -275,7 +260,7 @@ TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
         SectionDesignInput in = Layer(2.0, -100.0, d, 16);
         in.shearForce_t = 10.0;
         in.shearBars = true;
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         const double as = BarArea(d);
         const auto [area, y0, inertia] = Transformed(as, h, h0);
         EXPECT_EQ(r.state, kSmallEccentricCompression);
@@ -292,7 +277,7 @@ TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
     }
     // Tension 30 t at 6.7 cm stays inside the core: the bars alone carry it.
     {
-        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, 30.0, d, 16), Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, 30.0, d, 16), SampleMaterials());
         EXPECT_EQ(r.state, kSmallEccentricTension);
         EXPECT_EQ(r.barCount, 6.0);
         EXPECT_NEAR(r.steelStress, 3e4 / (6 * BarArea(d)), 1e-9);
@@ -301,7 +286,7 @@ TEST(SectionDesign, SmallEccentricitiesOnTheWholeSection) {
     // Compression 2000 t crushes the concrete at every count: the marker
     // 10^9, and the largest count stands.
     {
-        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, -2000.0, d, 16), Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(Layer(2.0, -2000.0, d, 16), SampleMaterials());
         EXPECT_EQ(r.state, kSmallEccentricCompression);
         EXPECT_EQ(r.concreteStress, kOverstressMarker);
         EXPECT_EQ(r.barCount, 16.0);
@@ -314,7 +299,7 @@ TEST(SectionDesign, MidSpanMagnifiesTheMoment) {
     SectionDesignInput in = Layer(2.0, -100.0, 20.0, 16);
     in.midSpan = true;
     in.bucklingLength_cm = 900.0;
-    const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+    const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
     const double h = 60.0, e0 = 2.0;
     const double alphaE = 0.1 / (e0 / h + 0.2) + 0.16;
     const double critical = 9.86965056 * alphaE * 3300000.0 * kB * h * h * h / 12 / (1.8 * 0.5 * 900 * 900);
@@ -334,7 +319,7 @@ TEST(SectionDesign, RaisedAllowablesForAdditionalForces) {
         in.shearForce_t = 30.0;
         in.shearBars = true;
         in.tributaryLength_cm = 100.0;
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         const bool raised = record == 2 || record == 4;
         EXPECT_EQ(r.barCount, raised ? 6.0 : 8.0);
         EXPECT_LE(r.steelStress, raised ? 2340.0 : 1800.0);
@@ -366,7 +351,7 @@ TEST(SectionDesign, ShearBars) {
         in.shearForce_t = 30.0;
         in.shearBars = c.shearBars;
         in.tributaryLength_cm = c.tributary;
-        const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+        const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
         const Textbook t = Cracked(2e6, 0.0, 8 * BarArea(20.0), 60.0, 55.5, Offset(20.0));
         const double tau = 3e4 / (kB * (55.5 - t.x / 3));
         EXPECT_NEAR(r.shearStress, c.shearBars ? tau : 0.0, 1e-9);
@@ -388,7 +373,7 @@ TEST(SectionDesign, LeastSteelGivesThePrincipalTension) {
     in.shearForce_t = 30.0;
     in.shearBars = true;
     in.tributaryLength_cm = 100.0;
-    const SectionDesignResult r = CFemModel::DesignSection(in, Materials());
+    const SectionDesignResult r = CFemModel::DesignSection(in, SampleMaterials());
     ASSERT_LT(r.analysedCount, 3);
     EXPECT_EQ(r.barCount, 3.0);
     const Textbook passed = Cracked(1e5, 0.0, r.analysedCount * BarArea(20.0), 60.0, 55.5, Offset(20.0));
@@ -403,7 +388,7 @@ TEST(SectionDesign, LeastSteelGivesThePrincipalTension) {
 // The least steel: 0.15 % of b h even when the largest count to try is
 // lower; the stresses stay those of the largest count.
 TEST(SectionDesign, MinimumSteelAboveTheLargestCount) {
-    const SectionDesignResult r = CFemModel::DesignSection(Layer(20.0, 0.0, 12.0, 2, 100.0), Materials());
+    const SectionDesignResult r = CFemModel::DesignSection(Layer(20.0, 0.0, 12.0, 2, 100.0), SampleMaterials());
     EXPECT_EQ(r.barCount, 13.0);   // 15 cm2 / 1.131 cm2
     const Textbook two = Cracked(2e6, 0.0, 2 * BarArea(12.0), 100.0, 100.0 - 3.5 - 0.6, Offset(12.0));
     EXPECT_NEAR(r.steelStress, two.steel, 1e-6 * two.steel);
@@ -412,7 +397,7 @@ TEST(SectionDesign, MinimumSteelAboveTheLargestCount) {
 // Neither moment nor axial force: designed as bending with no stress, so
 // the least steel.
 TEST(SectionDesign, NoForceGivesTheLeastSteel) {
-    const SectionDesignResult r = CFemModel::DesignSection(Layer(0.0, 0.0, 20.0, 16), Materials());
+    const SectionDesignResult r = CFemModel::DesignSection(Layer(0.0, 0.0, 20.0, 16), SampleMaterials());
     EXPECT_EQ(r.state, kPureBending);
     EXPECT_EQ(r.steelStress, 0.0);
     EXPECT_EQ(r.concreteStress, 0.0);
