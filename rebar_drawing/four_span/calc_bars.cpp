@@ -34,6 +34,7 @@ using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
@@ -472,7 +473,7 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
         double height, count;
     };
     const Tie ties[] = {
-        {"N21", D1 - 2 * (HC - d), (2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
+        {"N21", D1 - 2 * (HC - d), CountOrNone(2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
         {"N22", D2 - 2 * (HC - d), 2 * (roundSpans - 2) * R},
         {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
         {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},

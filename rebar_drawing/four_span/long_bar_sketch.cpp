@@ -28,6 +28,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -49,7 +50,7 @@ struct Zone {
         endGap = ((c + skewOffset) - spaceCount * spacing) * 0.5;
         firstLength = tanA * endGap + DistributionBarHooks(d) + 35 - barStep;
         const double limit = longBars ? skewOffset : c;
-        shortCount = Truncated((limit - endGap) / spacing - 1);
+        shortCount = CountOrNone(Truncated((limit - endGap) / spacing - 1));
         middleSpaces = spaceCount - 2 * shortCount;
         middleCount = middleSpaces + 1;
         remainder = (limit - endGap) - shortCount * spacing;
@@ -223,7 +224,7 @@ void CRebarDrawing::DrawLongBarSketch4() {
     m_textAngle = 0;
     const double spaceCount = Truncated((so + m_L - 2 * m_H1 + 200) / ZB - 2);
     const double endGap = ((so + m_L) - spaceCount * ZB) * 0.5;
-    const double shortCount = Truncated((so - endGap) / ZB) + 1;
+    const double shortCount = CountOrNone(Truncated((so - endGap) / ZB) + 1);
     const double longSpaces = spaceCount - 2 * shortCount;
     const double longCount = longSpaces + 1;
     const double remainder = shortCount * ZB + endGap - so;
