@@ -152,11 +152,14 @@ void PlanTexts(CRebarDrawing& w, const PlanLabels& labels, const Zone& edge, con
                     const std::string& clear, Unit shortUnit, Unit middleUnit) {
         Texts(w, l.endGap, Num(z.endGap));
         // A zone without long bars shows no remainder; its middle bars
-        // keep their chain and count.
-        if (z.longBars) Texts(w, l.remainder, Num(z.remainder));
-        Texts(w, l.shortChain, Num(z.shortCount) + "X" + spacing);
+        // keep their chain and count. A zone without graded bars (a
+        // near-square end) shows neither their run nor their count.
+        const bool graded = z.shortCount > 0;
+        if (z.longBars && graded) Texts(w, l.remainder, Num(z.remainder));
+        if (graded) Texts(w, l.shortChain, Num(z.shortCount) + "X" + spacing);
         Texts(w, l.middleChain, Num(z.middleSpaces) + "X" + spacing);
-        for (const At& p : l.shortCount) CountLabel(w, p, z.shortCount, shortUnit);
+        if (graded)
+            for (const At& p : l.shortCount) CountLabel(w, p, z.shortCount, shortUnit);
         for (const At& p : l.middleCount) CountLabel(w, p, z.middleCount, middleUnit);
         Texts(w, l.haunch, haunch);
         Texts(w, l.wall, wall);
@@ -235,9 +238,10 @@ void CRebarDrawing::DrawLongBarSketch4() {
     AddGradedBarLength4();
     const std::string spacing = Num(ZB);
     Texts(*this, {{292.5, 6.8}, {0.5, -22.8}}, Num(endGap));
-    Texts(*this, {{18, 6.8}, {267, 6.8}}, Num(shortCount) + "X" + spacing);
+    if (shortCount > 0) Texts(*this, {{18, 6.8}, {267, 6.8}}, Num(shortCount) + "X" + spacing);
     Texts(*this, {{143, 6.8}}, Num(longSpaces) + "X" + spacing);
-    for (At p : {At{269, -16.3}, At{21, -45}}) CountLabel(*this, p, shortCount, Unit::Seven);
+    if (shortCount > 0)
+        for (At p : {At{269, -16.3}, At{21, -45}}) CountLabel(*this, p, shortCount, Unit::Seven);
     Texts(*this, {{128, -24}}, Num(dOuter));
     CountLabel(*this, {117.5, -28.8}, longCount, Unit::AfterDigits);
     Texts(*this, {{262, -57.8}}, Num(remainder));

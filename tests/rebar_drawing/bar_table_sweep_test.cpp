@@ -179,10 +179,13 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         if (row.count == 0 && row.totalLength > 0) sweep.Fault(where, mark + "count 0 with a total");
     }
     static const std::regex negative(R"((^|[^0-9A-Za-z.])-[0-9]+X|~-|=-|\( ?-[0-9]|-[0-9]+根|^0X|=0根|\( ?0 ?根\)|\(0根\))");
+    // A dimension's value: a plain number, never below zero.
+    static const std::regex dimension(R"(-[0-9]+(\.[0-9]+)?)");
     for (const char* sheet : {"zjt", "pjt"}) {
         const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
         for (const std::string& t : Texts(file)) {
             if (std::regex_search(t, negative)) sweep.Fault(where, std::string(sheet) + " text \"" + t + "\"");
+            if (std::regex_match(t, dimension)) sweep.Fault(where, std::string(sheet) + " dimension \"" + t + "\"");
             if (sheets) sheets->texts.push_back(t);
         }
     }
@@ -286,4 +289,33 @@ TEST(BarTableSweep, FourSpansWithoutHaunchesHaveNoHaunchTies) {
     EXPECT_FALSE(sheets.Has("(I=1~-1)"));
     EXPECT_FALSE(sheets.Has("=-4"));
     EXPECT_EQ(std::count(sheets.texts.begin(), sheets.texts.end(), "无梗胁内箍筋"), 2);
+}
+
+// The section's dimension chains measure every piece the right way round:
+// the outer wall's bar dots of two unequal spans start at the bottom bar
+// line (not 75 below it), those of three spans end at the top one (not 15
+// above it); the bundled examples' frames.
+TEST(BarTableSweep, SectionChainsHaveNoPieceBelowZero) {
+    BindWriterOnce();
+    R unequal = SampleFrame(BridgeType::TwoUnequalSpans);
+    unequal.B = 11000, unequal.L = 17000, unequal.H = 6200, unequal.D1 = 700, unequal.D2 = 800;
+    unequal.D3 = 650, unequal.D4 = 750, unequal.H1 = 700, unequal.H2 = 600, unequal.H3 = 700, unequal.L1 = 9000;
+    unequal.A1 = 500, unequal.B1 = 250, unequal.A2 = 500, unequal.B2 = 250;
+    unequal.A3 = unequal.B3 = unequal.A4 = unequal.B4 = 0;
+    unequal.ZB = unequal.ZD = 100, unequal.HC = 40;
+    R three = SampleFrame(BridgeType::ThreeSpans);
+    three.AF = 75, three.B = 10000, three.L = 24000, three.H = 6000, three.H1 = 700, three.H2 = 600, three.L2 = 8000;
+    three.A1 = 500, three.B1 = 250, three.A2 = 500, three.B2 = 250, three.A3 = three.B3 = 0;
+    three.ZB = three.ZD = 100, three.HC = 40;
+    std::vector<std::pair<Kind, R>> frames = {{kKinds[4], unequal}};
+    // Heights that leave the wall's grid every remainder of its spacing
+    // over the bar lines' distance.
+    for (double H = 6000; H < 6100; H += 10) {
+        three.H = H;
+        frames.push_back({kKinds[2], three});
+    }
+    Sweep sweep;
+    for (const auto& [kind, frame] : frames) DrawAndRead(kind, frame, StrFormat("%s H=%.0f", kind.name, frame.H), sweep);
+    EXPECT_EQ(sweep.drawn, 11);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
 }
