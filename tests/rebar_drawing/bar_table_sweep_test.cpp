@@ -124,6 +124,7 @@ std::vector<std::string> Texts(const std::string& path) {
 
 struct Sweep {
     int drawn = 0, refused = 0;
+    int starRows = 0;   // rows of no bars of their own that total others
     // The first case of each kind of fault, and how often it came.
     std::map<std::string, std::pair<std::string, int>> faults;
     void Fault(const std::string& where, const std::string& what) {
@@ -140,6 +141,7 @@ const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查
 struct Sheets {
     std::vector<std::string> texts;
     std::string layoutValues;
+    int starRows = 0;
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
@@ -176,7 +178,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         if (row.count > 0 && !(row.length > 0)) sweep.Fault(where, mark + StrFormat("length %.0f", row.length));
         if (!(row.totalLength >= 0) || !std::isfinite(row.weight) || row.weight < 0)
             sweep.Fault(where, mark + StrFormat("total %.3f m, %.3f kg", row.totalLength, row.weight));
-        if (row.count == 0 && row.totalLength > 0) sweep.Fault(where, mark + "count 0 with a total");
+        if (row.count == 0 && row.totalLength > 0) ++(sheets ? sheets->starRows : sweep.starRows);
     }
     static const std::regex negative(R"((^|[^0-9A-Za-z.])-[0-9]+X|~-|=-|\( ?-[0-9]|-[0-9]+根|^0X|=0根|\( ?0 ?根\)|\(0根\))");
     // A dimension's value: a plain number, never below zero.
@@ -318,4 +320,22 @@ TEST(BarTableSweep, SectionChainsHaveNoPieceBelowZero) {
     for (const auto& [kind, frame] : frames) DrawAndRead(kind, frame, StrFormat("%s H=%.0f", kind.name, frame.H), sweep);
     EXPECT_EQ(sweep.drawn, 11);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
+
+// A row of no long bars whose total holds the short bars of the layout
+// sheet (one span at 30 degrees, the top slab's lower face too short for
+// long bars) or the stirrups inside the haunches shows "*" for its count,
+// as the notes explain, not a count of 0 beside its total.
+TEST(BarTableSweep, RowsOfNoBarsOfTheirOwnShowAStar) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R r = SampleFrame(one.type);
+    r.AF = 30;
+    r.arrangementCode = "ZH";
+    Sweep sweep;
+    Sheets sheets;
+    DrawAndRead(one, r, "one", sweep, &sheets);
+    ASSERT_EQ(sweep.drawn, 1);
+    ASSERT_GE(sheets.starRows, 1);
+    EXPECT_GE(std::count(sheets.texts.begin(), sheets.texts.end(), "*"), sheets.starRows);
 }
