@@ -157,7 +157,7 @@ void PlanTexts(CRebarDrawing& w, const PlanLabels& labels, const Zone& edge, con
         const bool graded = z.shortCount > 0;
         if (z.longBars && graded) Texts(w, l.remainder, Num(z.remainder));
         if (graded) Texts(w, l.shortChain, Num(z.shortCount) + "X" + spacing);
-        Texts(w, l.middleChain, Num(z.middleSpaces) + "X" + spacing);
+        if (z.middleSpaces > 0) Texts(w, l.middleChain, Num(z.middleSpaces) + "X" + spacing);
         if (graded)
             for (const At& p : l.shortCount) CountLabel(w, p, z.shortCount, shortUnit);
         for (const At& p : l.middleCount) CountLabel(w, p, z.middleCount, middleUnit);

@@ -139,15 +139,23 @@ void CRebarDrawing::DrawLongBarSketch1() {
         firstRow = false;
         m_textHeight = 4.6 * u;
         TextAt(P(tx + 5), P(r - 6.8), b.mark);
+        // A group of graded bars that a near-square end does not have keeps
+        // its mark and remark, with no count or length.
+        const bool constant = (b.mark == "N20-2" && !topHasLong) || (b.mark == "N20-4" && !bottomHasLong);
+        const bool none = !constant && b.range == "0";
+        if (!none) {
+            m_textHeight = 5 * u;
+            Text2At(P(tx + 35), P(r - 7), "根数");
+            const std::string count = "=" + b.count;
+            m_textHeight = 4.4 * u;
+            TextAt(P(tx + 47), P(r - 6.7), count);
+            m_textHeight = 5 * u;
+            Text2At(P(tx + 47 + 4 * static_cast<double>(count.size()) + 3), P(r - 7), "根");
+            Text2At(P(tx + 35), P(r - 16), "长度");
+        }
         m_textHeight = 5 * u;
-        Text2At(P(tx + 35), P(r - 7), "根数");
-        const std::string count = "=" + b.count;
-        m_textHeight = 4.4 * u;
-        TextAt(P(tx + 47), P(r - 6.7), count);
-        m_textHeight = 5 * u;
-        Text2At(P(tx + 47 + 4 * static_cast<double>(count.size()) + 3), P(r - 7), "根");
-        Text2At(P(tx + 35), P(r - 16), "长度");
-        if (b.mark == "N20-2" && !topHasLong) {
+        if (none) {
+        } else if (b.mark == "N20-2" && !topHasLong) {
             TextAt(P(tx + 47), P(r - 15.7), "L(N20-2)=" + b.length);
         } else if (b.mark == "N20-4" && !bottomHasLong) {
             TextAt(P(tx + 47), P(r - 15.7), "L(N20-4)=" + b.length);

@@ -27,7 +27,7 @@ using zum::rebar_drawing::Truncated;
 
 namespace {
 // A count as the bottom plans write it: "(12根)".
-std::string BottomCount(double n) { return platform::StrFormat("(%.0lf根)", n); }
+std::string BottomCount(double n) { return n > 0 ? platform::StrFormat("(%.0lf根)", n) : std::string(); }
 }  // namespace
 
 // The bar fields of the bottom slab's upper face that its labels and rows
@@ -120,7 +120,7 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
         l.push_back({x, y, text, 0, height});
     };
     const std::string spText = SketchNumber(sp);
-    auto run = [&](double n) { return SketchNumber(n) + "X" + spText; };
+    auto run = [&](double n) { return n > 0 ? SketchNumber(n) + "X" + spText : std::string(); };
     add(75, 12, run(ne));
     add(241.5, 12, run(ne));
     add(50, 12, run(ge));
@@ -130,10 +130,10 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
     add(197.4, 5.6, SketchNumber(em));
     add(99, 5.6, SketchNumber(ee));
     add(265.5, 5.6, SketchNumber(ee));
-    if (zt3 || zt5) add(117.4, 5.6, SketchNumber(gm));
+    if (zt3 || zt5) add(117.4, 5.6, SketchRemainder(gm, nm));
     if (zt3) {
-        add(48.4, 5.6, SketchNumber(ge));
-        add(215.6, 5.6, SketchNumber(ge));
+        add(48.4, 5.6, SketchRemainder(ge, ne));
+        add(215.6, 5.6, SketchRemainder(ge, ne));
     }
     // The digits that complete the marks "N26-" of the plan's bar groups,
     // numbered on from the top slab's rows.
@@ -169,14 +169,14 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
     add(194.5, -46.8, BottomCount(ne));
     add(74, -57.5, SketchNumber(em));
     add(94, -57.5, run(nm));
-    if (zt3 || zt5) add(154, -57.5, SketchNumber(gm));
+    if (zt3 || zt5) add(154, -57.5, SketchRemainder(gm, nm));
     add(25, -57.5, run(ne));
     add(192, -57.5, run(ne));
     add(5.5, -57.5, SketchNumber(ee));
     add(172.5, -57.5, SketchNumber(ee));
     if (zt3) {
-        add(55, -57.5, SketchNumber(ge));
-        add(222, -57.5, SketchNumber(ge));
+        add(55, -57.5, SketchRemainder(ge, ne));
+        add(222, -57.5, SketchRemainder(ge, ne));
     }
     for (double x : {12.0, 179.0, 53.6, 220.6, 80.4, 152.4}) add(x, -64, SketchNumber(F3));
     add(6.4, -70.5, SketchNumber(m_H1));

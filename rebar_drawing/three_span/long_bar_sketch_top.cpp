@@ -86,11 +86,11 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     } else {
         add(98, 5.6, SketchNumber(ee));
         add(264.5, 5.6, SketchNumber(ee));
-        add(125.4, 5.6, SketchNumber(gm));
+        add(125.4, 5.6, SketchRemainder(gm, nm));
     }
     if (zt2) {
-        add(49.4, 5.6, SketchNumber(ge));
-        add(216.6, 5.6, SketchNumber(ge));
+        add(49.4, 5.6, SketchRemainder(ge, ne));
+        add(216.6, 5.6, SketchRemainder(ge, ne));
     }
     add(165.5, -16.7, SketchCount(nm));
     add(74.5, -16.7, SketchCount(ne));
@@ -112,7 +112,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     }
     add(80, -57.5, SketchNumber(em));
     add(101, -57.5, SketchRun(nm, sp));
-    if (zt2 || zt4) add(157.4, -57.5, SketchNumber(gm));
+    if (zt2 || zt4) add(157.4, -57.5, SketchRemainder(gm, nm));
     if (zt2 || (zt6 && !obtuse)) {
         add(25, -57.5, SketchRun(ne, sp));
         add(192, -57.5, SketchRun(ne, sp));
@@ -120,8 +120,8 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
         add(172.5, -57.5, SketchNumber(ee));
     }
     if (zt2) {
-        add(53.6, -57.5, SketchNumber(ge));
-        add(220.6, -57.5, SketchNumber(ge));
+        add(53.6, -57.5, SketchRemainder(ge, ne));
+        add(220.6, -57.5, SketchRemainder(ge, ne));
     }
     for (double x : {13.4, 180.4, 52.0, 219.0}) add(x, -64, SketchNumber(m_A1));
     for (double x : {76.0, 156.0}) add(x, -64, SketchNumber(m_A2));

@@ -182,9 +182,16 @@ void LongBarSheet2::row(const std::string& mark, const std::string& count, const
     if (!firstRow) r -= 18;
     firstRow = false;
     text(tx + 5, r - 6.8, 4.6, mark);
-    text(tx + 35, r - 7, 5, "根数=" + count + "根");
-    text(tx + 35, r - 16, 5, "长度");
-    if (!topHasLong && mark == "N25-2") {
+    // A group of graded bars that a near-square end does not have keeps
+    // its mark and remark, with no count or length.
+    const bool constant = (!topHasLong && mark == "N25-2") || (!bottomHasLong && mark == "N25-4");
+    const bool none = !constant && range == "0";
+    if (!none) {
+        text(tx + 35, r - 7, 5, "根数=" + count + "根");
+        text(tx + 35, r - 16, 5, "长度");
+    }
+    if (none) {
+    } else if (!topHasLong && mark == "N25-2") {
         text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
     } else if (!bottomHasLong && mark == "N25-4") {
         text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
