@@ -106,16 +106,7 @@ std::string CRebarDrawing::SlabTooThinMessage() const {
     // half the main bar of each face, divided by the sine of the angle, as
     // the wall ties take them (a tie of -46 mm in a wall of 600 at 30
     // degrees with a cover of 200).
-    zum::rebar_drawing::BarAxisInput in{static_cast<double>(m_dMainV),
-                                        static_cast<double>(m_dMainH),
-                                        static_cast<double>(m_dDistWall),
-                                        static_cast<double>(m_dDistOuter),
-                                        static_cast<double>(m_dDistInner),
-                                        m_HC,
-                                        m_barPlacement == "N",
-                                        true,
-                                        std::sin(std::fabs(m_AF) * zum::core::kRadPerDegreePi7)};
-    const double side = zum::rebar_drawing::BarAxesOf(in, rule).wall;
+    const double side = BarAxes(std::sin(std::fabs(m_AF) * zum::core::kRadPerDegreePi7), rule, true).wall;
     std::vector<double StructDataRecord::*> walls = {&StructDataRecord::H1};
     if (TypeHasField(type, &StructDataRecord::H2)) walls.push_back(&StructDataRecord::H2);
     if (TypeHasField(type, &StructDataRecord::H3)) walls.push_back(&StructDataRecord::H3);

@@ -233,6 +233,10 @@ public:
     // outer and inner slab faces, by the loaded diameters, cover, bar
     // placement and slab layout, rounded by the generator's rule.
     zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
+    // The same with the wall distance along the skew or not, whatever the
+    // layout.
+    zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule,
+                                                 bool alongSkew) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const zum::rebar_drawing::BarRow& bar);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).
