@@ -9,7 +9,6 @@ using platform::StrFormat;
 StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeType type) {
     StructDataRecord r = entered;
     r.Scale = 75;
-    if (r.A1 == 0) r.A1 = 10;
     if (type == BridgeType::ThreeSpans) r.L1 = (r.L - r.L2) * 0.5;
     if (type == BridgeType::FourSpans) r.L1 = (r.L - 2 * r.L2) * 0.5;
     // The right span of two unequal spans is what the left leaves, also

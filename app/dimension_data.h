@@ -7,8 +7,9 @@
 #include "core/bridge_type.h"
 #include "core/struct_data_file.h"
 
-// The record as it is written for a type: scale 75, a haunch length A1 of 0
-// taken as 10, the edge span L1 derived for three spans ((L - L2) / 2) and
+// The record as it is written for a type: scale 75, the haunches as entered
+// (a length of 0 is no haunch, or is refused with a height; the structure
+// check holds them), the edge span L1 derived for three spans ((L - L2) / 2) and
 // four spans ((L - 2 L2) / 2), the right span L2 of two unequal spans
 // derived as L - L1, and the fields the type does not have set to 0.
 StructDataRecord DimensionDataForType(const StructDataRecord& entered, BridgeType type);

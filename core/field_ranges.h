@@ -85,6 +85,12 @@ constexpr ValueRange kHaunchLength_mm{0, 10000, true, false, "梗胁长"};
 // A haunch or boss height (B1 to B4): 0 where there is none; at most half
 // the clear height, checked with the frame; 5 m on its own.
 constexpr ValueRange kHaunchHeight_mm{0, 5000, true, false, "梗胁高"};
+// The steepest top haunch, its height B1 (B2) over its length A1 (A2): the
+// haunch bars follow the haunch's face inside the cover and meet the slab's
+// bars; a steeper haunch leaves them no length (a haunch 10 mm long and
+// 2.6 m high ordered bars of -11 m), so a haunch with a height has at least
+// this share of it as its length, and one without length has no height.
+constexpr double kSteepestHaunchSlope = 2;
 // The clear cover to the bars (HC): under 15 mm no cover protects the
 // bars; over 200 mm the bars no longer reinforce the face.
 constexpr ValueRange kCover_mm{15, 200, false, false, "保护层厚"};

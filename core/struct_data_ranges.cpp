@@ -154,14 +154,31 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     const double rightHeight = type == BridgeType::TwoUnequalSpans ? r.H - r.D3 - r.D4 : leftHeight;
 
     // Haunches: a haunch stands at each end of its span, so no longer than
-    // half the clear opening, and no higher than half the clear height.
-    if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::A3, edgeClear / 2) ||
-        atMost(&R::B3, leftHeight / 2))
+    // half the clear opening, and no higher than half the clear height. A
+    // bottom boss runs A3 (A4) along the slab and slopes down over its
+    // height B3 (B4): the two take half the opening at most.
+    if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, leftHeight / 2) ||
+        atMost(&R::A3, edgeClear / 2 - r.B3))
         return broken;
     if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleClear / 2) || atMost(&R::B2, rightHeight / 2)))
         return broken;
-    if (type == BridgeType::TwoUnequalSpans && (atMost(&R::A4, middleClear / 2) || atMost(&R::B4, rightHeight / 2)))
+    if (type == BridgeType::TwoUnequalSpans &&
+        (atMost(&R::B4, rightHeight / 2) || atMost(&R::A4, middleClear / 2 - r.B4)))
         return broken;
+
+    // A top haunch with a height runs at least its height over the steepest
+    // slope along the slab: its length's range then starts there and no
+    // longer takes 0.
+    const auto longEnough = [&](double R::*length, double R::*height, double clear) {
+        if (!(r.*height > 0)) return false;
+        ValueRange range = FieldOf(length)->range;
+        range.lo = std::ceil(r.*height / fr::kSteepestHaunchSlope);
+        range.hi = std::min(range.hi, clear / 2);
+        range.zeroAllowed = false;
+        return breaks(length, range);
+    };
+    if (longEnough(&R::A1, &R::B1, edgeClear)) return broken;
+    if (TypeHasField(type, &R::A2) && longEnough(&R::A2, &R::B2, middleClear)) return broken;
     return broken;
 }
 

@@ -3,7 +3,8 @@
 // and to the rules across fields that make a frame: walls that leave each
 // span a clear opening, slabs that leave a clear height, and haunches no
 // longer than half their clear span (one stands at each end) nor higher
-// than half the clear height. The dimension dialogs check on OK, the
+// than half the clear height, and top haunches no steeper than their bars
+// can follow (a height needs a length). The dimension dialogs check on OK, the
 // readers of ".pjs" before a command computes or draws.
 #include <string>
 

@@ -71,7 +71,9 @@ void CollectBarDiameters(const CuttingEdgeDesign& d, BarMarks& m) {
 void ComputeBarCounts(const CuttingEdgeDesign& d, BarMarks& m) {
     const double beta = std::fabs(d.a1) * kRadPerDegreePi7;
     const double sinB = std::sin(beta), cosB = std::cos(beta), tanB = std::tan(beta);
-    const bool square = std::fabs(d.a1) > 88;
+    // Square from 88 degrees on, as the plan draws it: a bar the plan does
+    // not show is not ordered either.
+    const bool square = std::fabs(d.a1) >= 88;
 
     const double W = ClearWidth(d);
     const double Ws = W / sinB;

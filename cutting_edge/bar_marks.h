@@ -41,8 +41,9 @@ struct BarQuantities {
 void CollectBarDiameters(const CuttingEdgeDesign& design, BarMarks& marks);
 
 // Counts and lengths of every mark; reads the diameters of marks 207, 211
-// and 213 for their bend deductions. A box counts as square above 88
-// degrees and then has no bars of marks 204 to 212, 216 and 217.
+// and 213 for their bend deductions. A box counts as square from 88
+// degrees on, where the plan is drawn square, and then has no bars of marks
+// 204 to 212, 216 and 217.
 void ComputeBarCounts(const CuttingEdgeDesign& design, BarMarks& marks);
 
 // The table's quantities from the counts and lengths: hooks, stirrup hooks

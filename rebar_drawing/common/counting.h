@@ -22,6 +22,14 @@ inline int CountOf(double x) {
 // it is not a finite number.
 inline double Truncated(double x) { return std::isfinite(x) ? std::trunc(x) : 0; }
 
+// A count of bars worked out as what is left of a field: none when nothing
+// is left. The graded short bars of a skew end come from the whole spacings
+// the skew offset reaches past the end gap, none when it does not reach (a
+// near-square end: the long bars of the face are then the ones that fit);
+// the stirrups between two haunches are those of the slab less the
+// haunches', none when the haunches take the whole slab.
+inline double CountOrNone(double count) { return count > 0 ? count : 0; }
+
 // The slope B / A of a haunch A long and B high. A frame without haunches
 // (A or B 0) takes the slope 1: its haunch bars have no length, and the
 // angle they would be bent at stays a finite number.

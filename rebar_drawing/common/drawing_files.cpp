@@ -1,13 +1,16 @@
 // The road of the reinforcement drawing command: the drawing scale, the
 // dispatch by span count, the span drivers and the drawing files.
+#include <cmath>
 #include <cstring>
 
+#include "core/angle_factors.h"
 #include "core/bridge_type.h"
 #include "core/drawing_file.h"
 #include "core/dxf_entry_points.h"
 #include "core/field_labels.h"
 #include "core/project_file_checks.h"
 #include "core/project_globals.h"
+#include "core/struct_data_ranges.h"
 #include "design/design_adequacy.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -65,6 +68,9 @@ const char* const kFileUnreadableWord = "文件无法读取";
 const char* const kSlabTooThin =
     "%s %.10g mm 放不下上下两层受力筋：保护层和钢筋共需 %.10g mm（外侧 %.10g mm，内侧 %.10g mm），"
     "两层钢筋将相交，无法绘制配筋图。\n请加大板厚，或减小保护层厚度、钢筋直径。";
+const char* const kWallTooThin =
+    "%s %.10g mm 放不下两侧受力筋：沿斜交方向保护层和钢筋共需 %.10g mm（每侧 %.10g mm），"
+    "两侧钢筋将相交，无法绘制配筋图。\n请加大墙厚，或减小保护层厚度、钢筋直径，或加大交角。";
 const char* const kDiameterNotListed =
     "钢筋直径与直径表不一致，无法绘制配筋图：\n%s 中的直径 %d mm\n不在 %s 的直径表中。\n请重新进行“配筋设计、计算”。";
 
@@ -96,6 +102,18 @@ std::string CRebarDrawing::SlabTooThinMessage() const {
         if (m_project.*slab < needed)
             return platform::StrFormat(zum::rebar_drawing::kSlabTooThin, StructFieldLabel(type, slab),
                                        m_project.*slab, needed, axes.outer, axes.inner);
+    // A wall's faces are met along the skew: the cover, the distribution and
+    // half the main bar of each face, divided by the sine of the angle, as
+    // the wall ties take them (a tie of -46 mm in a wall of 600 at 30
+    // degrees with a cover of 200).
+    const double side = BarAxes(std::sin(std::fabs(m_AF) * zum::core::kRadPerDegreePi7), rule, true).wall;
+    std::vector<double StructDataRecord::*> walls = {&StructDataRecord::H1};
+    if (TypeHasField(type, &StructDataRecord::H2)) walls.push_back(&StructDataRecord::H2);
+    if (TypeHasField(type, &StructDataRecord::H3)) walls.push_back(&StructDataRecord::H3);
+    for (double StructDataRecord::*wall : walls)
+        if (m_project.*wall < 2 * side)
+            return platform::StrFormat(zum::rebar_drawing::kWallTooThin, StructFieldLabel(type, wall),
+                                       m_project.*wall, 2 * side, side);
     return {};
 }
 

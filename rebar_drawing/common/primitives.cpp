@@ -281,6 +281,10 @@ void CRebarDrawing::InsertBlock(const std::string& name, double x, double y, con
 }
 
 BarAxisDistances CRebarDrawing::BarAxes(double sinAf, const BarAxisRule& rule) const {
+    return BarAxes(sinAf, rule, m_slabLayout == "XE" || m_slabLayout == "ZH");
+}
+
+BarAxisDistances CRebarDrawing::BarAxes(double sinAf, const BarAxisRule& rule, bool alongSkew) const {
     const BarAxisInput in{static_cast<double>(m_dMainV),
                           static_cast<double>(m_dMainH),
                           static_cast<double>(m_dDistWall),
@@ -288,7 +292,7 @@ BarAxisDistances CRebarDrawing::BarAxes(double sinAf, const BarAxisRule& rule) c
                           static_cast<double>(m_dDistInner),
                           m_HC,
                           m_barPlacement == "N",
-                          m_slabLayout == "XE" || m_slabLayout == "ZH",
+                          alongSkew,
                           sinAf};
     return BarAxesOf(in, rule);
 }

@@ -56,7 +56,12 @@ void QuantityTable::BarRow(const QuantityRow& row) {
         const BarValueColumns& c = *row.columns;
         Text(bar.diameter < 10 ? c.smallDiameter : c.diameter, row.baseline, h, StrFormat("%d", bar.diameter));
         Text(c.length, row.baseline, h, StrFormat("%.0lf", bar.length));
-        Text(c.count, row.baseline, h, row.countStar && bar.count == 0 ? "*" : StrFormat("%.0lf", bar.count));
+        // A row of no bars of its own whose total holds others (the short
+        // bars of a face without long bars, the stirrups inside the
+        // haunches) shows "*", as the notes explain, never a count of 0
+        // beside a total.
+        const bool star = bar.count == 0 && (row.countStar || bar.totalLength > 0);
+        Text(c.count, row.baseline, h, star ? "*" : StrFormat("%.0lf", bar.count));
         Text(c.total, row.baseline, h, StrFormat(m_style.totalFormat, bar.totalLength));
         Text(c.weight, row.baseline, h, StrFormat("%.1lf", bar.weight));
         m_totals.Add(bar.diameter, bar.totalLength, bar.weight);

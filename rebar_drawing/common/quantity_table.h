@@ -62,7 +62,8 @@ struct QuantityRow {
     QuantityRow(double bottom, double baseline, std::string mark, double markX)
         : bottom(bottom), baseline(baseline), rackBaseline(baseline), mark(std::move(mark)), markX(markX) {}
 
-    // The bar's values at the columns; noBarsAsStar shows a count of 0 as "*".
+    // The bar's values at the columns; noBarsAsStar shows a count of 0 as
+    // "*", as does a count of 0 beside a total of other bars.
     QuantityRow& Values(const BarScheduleRow& row, const BarValueColumns& at, bool noBarsAsStar = false) {
         bar = &row;
         columns = &at;

@@ -67,6 +67,7 @@ extern const char* const kDiameterNotListed;
 // A slab thinner than its cover and bars: the slab's label, its thickness,
 // what both faces need and the outer and inner face's share.
 extern const char* const kSlabTooThin;
+extern const char* const kWallTooThin;
 // A value a step worked out breaks the rule of the work file it goes to:
 // "%d" the line, "%s" the file, "%s" the value and the rule.
 extern const char* const kWorkValueRefused;
@@ -126,8 +127,9 @@ public:
     const char* MissingDataMessage() const;
     // The message that refuses a frame whose slab is thinner than the cover
     // and bars of both its faces need, as the span's bar computation places
-    // them (the bars of the two faces would cross); empty when every slab
-    // holds them.
+    // them (the bars of the two faces would cross), or whose wall is, the
+    // cover measured along the skew as the wall ties are; empty when every
+    // slab and wall holds them.
     std::string SlabTooThinMessage() const;
     // The general notes' line for a design that falls short of the required
     // areas and was kept so by the engineer, numbered `number`; empty for a
@@ -231,6 +233,10 @@ public:
     // outer and inner slab faces, by the loaded diameters, cover, bar
     // placement and slab layout, rounded by the generator's rule.
     zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule) const;
+    // The same with the wall distance along the skew or not, whatever the
+    // layout.
+    zum::rebar_drawing::BarAxisDistances BarAxes(double sinAf, const zum::rebar_drawing::BarAxisRule& rule,
+                                                 bool alongSkew) const;
     // Appends one row to the schedule (rounding as the schedule keeps it).
     void AddBarRow(const zum::rebar_drawing::BarRow& bar);
     // m_text (m_text2) as one left-aligned text at (m_x, m_y).

@@ -34,6 +34,7 @@ using zum::core::kRadPerDegreePi4;
 using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
@@ -166,13 +167,13 @@ BarWork4 CRebarDrawing::PrepareBars4() {
 
     // The ties of the slabs.
     const double slabSt = m_slabStirrupSpacing;
-    const double nT = RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4;
+    const double nT = CountOrNone(RoundBar(mid / slabSt) + RoundBar(edge / slabSt) - 4);
     v.slabTies = nT;
     v.bottomTieTotal = (D2 - 2 * (HC - dT) + StirrupHooks(dT)) * 2 * nT * R * 0.001;
     const double e1 = 2 * RoundBar(A1 / (2 * ZB)), e2 = 2 * RoundBar(A2 / (2 * ZB));
     m_edgeHaunchStirrupCount = 2 * e1;
     m_middleHaunchStirrupCount = 2 * e2;
-    const double nU = 2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8;
+    const double nU = CountOrNone(2 * (RoundBar(mid / slabSt) + RoundBar(edge / slabSt)) - 8);
     v.topTieTotal = ((D1 - 2 * (HC - dT) + StirrupHooks(dT)) * nU + e2 * B2 + e1 * B1) * R * 0.001;
     return v;
 }
@@ -472,8 +473,8 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
         double height, count;
     };
     const Tie ties[] = {
-        {"N21", D1 - 2 * (HC - d), (2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
-        {"N22", D2 - 2 * (HC - d), 2 * (roundSpans - 2) * R},
+        {"N21", D1 - 2 * (HC - d), CountOrNone(2 * roundSpans - m_edgeHaunchStirrupCount - m_middleHaunchStirrupCount) * R},
+        {"N22", D2 - 2 * (HC - d), 2 * CountOrNone(roundSpans - 2) * R},
         {"N23", RoundBar(H1 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B1 - B3) / wallSt) * R},
         {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
         {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},

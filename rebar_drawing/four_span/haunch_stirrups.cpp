@@ -91,7 +91,14 @@ void CRebarDrawing::DrawHaunchStirrups4() {
         if (!TakeWorkValues("4SK.NST", {{{m_edgeHaunchStirrupCount, r}, {m_middleHaunchStirrupCount, r}}})) return;
     }
     const double k1 = m_edgeHaunchStirrupCount, k2 = m_middleHaunchStirrupCount;
+    // A haunch that holds no ties (none, or shorter than two spacings) has
+    // no rule: its heading says so.
     auto rule = [&](double first, double step, double m) {
+        if (m < 1) {
+            y -= 5.5 * u;
+            text(xC + 5 * u, y, 3.5, "无梗胁内箍筋");
+            return;
+        }
         y -= 5 * u;
         text(xC + 5 * u, y, 3.5, std::string("L(I)=H0(I)+") + kStirrupHooksText);
         y -= 5.5 * u;

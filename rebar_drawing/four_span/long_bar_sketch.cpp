@@ -28,6 +28,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -49,7 +50,7 @@ struct Zone {
         endGap = ((c + skewOffset) - spaceCount * spacing) * 0.5;
         firstLength = tanA * endGap + DistributionBarHooks(d) + 35 - barStep;
         const double limit = longBars ? skewOffset : c;
-        shortCount = Truncated((limit - endGap) / spacing - 1);
+        shortCount = CountOrNone(Truncated((limit - endGap) / spacing - 1));
         middleSpaces = spaceCount - 2 * shortCount;
         middleCount = middleSpaces + 1;
         remainder = (limit - endGap) - shortCount * spacing;
@@ -151,11 +152,14 @@ void PlanTexts(CRebarDrawing& w, const PlanLabels& labels, const Zone& edge, con
                     const std::string& clear, Unit shortUnit, Unit middleUnit) {
         Texts(w, l.endGap, Num(z.endGap));
         // A zone without long bars shows no remainder; its middle bars
-        // keep their chain and count.
-        if (z.longBars) Texts(w, l.remainder, Num(z.remainder));
-        Texts(w, l.shortChain, Num(z.shortCount) + "X" + spacing);
-        Texts(w, l.middleChain, Num(z.middleSpaces) + "X" + spacing);
-        for (const At& p : l.shortCount) CountLabel(w, p, z.shortCount, shortUnit);
+        // keep their chain and count. A zone without graded bars (a
+        // near-square end) shows neither their run nor their count.
+        const bool graded = z.shortCount > 0;
+        if (z.longBars && graded) Texts(w, l.remainder, Num(z.remainder));
+        if (graded) Texts(w, l.shortChain, Num(z.shortCount) + "X" + spacing);
+        if (z.middleSpaces > 0) Texts(w, l.middleChain, Num(z.middleSpaces) + "X" + spacing);
+        if (graded)
+            for (const At& p : l.shortCount) CountLabel(w, p, z.shortCount, shortUnit);
         for (const At& p : l.middleCount) CountLabel(w, p, z.middleCount, middleUnit);
         Texts(w, l.haunch, haunch);
         Texts(w, l.wall, wall);
@@ -223,7 +227,7 @@ void CRebarDrawing::DrawLongBarSketch4() {
     m_textAngle = 0;
     const double spaceCount = Truncated((so + m_L - 2 * m_H1 + 200) / ZB - 2);
     const double endGap = ((so + m_L) - spaceCount * ZB) * 0.5;
-    const double shortCount = Truncated((so - endGap) / ZB) + 1;
+    const double shortCount = CountOrNone(Truncated((so - endGap) / ZB) + 1);
     const double longSpaces = spaceCount - 2 * shortCount;
     const double longCount = longSpaces + 1;
     const double remainder = shortCount * ZB + endGap - so;
@@ -234,9 +238,10 @@ void CRebarDrawing::DrawLongBarSketch4() {
     AddGradedBarLength4();
     const std::string spacing = Num(ZB);
     Texts(*this, {{292.5, 6.8}, {0.5, -22.8}}, Num(endGap));
-    Texts(*this, {{18, 6.8}, {267, 6.8}}, Num(shortCount) + "X" + spacing);
+    if (shortCount > 0) Texts(*this, {{18, 6.8}, {267, 6.8}}, Num(shortCount) + "X" + spacing);
     Texts(*this, {{143, 6.8}}, Num(longSpaces) + "X" + spacing);
-    for (At p : {At{269, -16.3}, At{21, -45}}) CountLabel(*this, p, shortCount, Unit::Seven);
+    if (shortCount > 0)
+        for (At p : {At{269, -16.3}, At{21, -45}}) CountLabel(*this, p, shortCount, Unit::Seven);
     Texts(*this, {{128, -24}}, Num(dOuter));
     CountLabel(*this, {117.5, -28.8}, longCount, Unit::AfterDigits);
     Texts(*this, {{262, -57.8}}, Num(remainder));

@@ -98,11 +98,17 @@ void CRebarDrawing::DrawShortBarRow4() {
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(x0 + 5 * u, y0 - 6.8 * u, m_shortRowMark);
+    // A group of graded bars that a near-square end does not have keeps
+    // its mark and remark, with no count or length.
+    const bool none = graded && m_shortRowN == "0";
     m_textHeight = 5 * u;
-    Text2At(x0 + 35 * u, y0 - 7 * u, "根数=" + m_shortRowCount + "根");
-    Text2At(x0 + 35 * u, y0 - 16 * u, "长度");
+    if (!none) {
+        Text2At(x0 + 35 * u, y0 - 7 * u, "根数=" + m_shortRowCount + "根");
+        Text2At(x0 + 35 * u, y0 - 16 * u, "长度");
+    }
     m_textHeight = 4.4 * u;
-    if (graded) {
+    if (none) {
+    } else if (graded) {
         TextAt(x0 + 45 * u, y0 - 15.7 * u, "L(V)=" + m_shortRowLength + "+" + m_barStepText + "*V");
         TextAt(x0 + 115 * u, y0 - 15.7 * u, "(V=1~" + m_shortRowN + ")");
     } else {

@@ -32,6 +32,7 @@ using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
@@ -228,7 +229,7 @@ void CRebarDrawing::AddStirrups1(const BarWork1& v, BarRowRecorder& rows) {
     bar.mark = "N16";
     bar.diameter = d;
     bar.length = hooks + D1 - 2 * (HC - d);
-    bar.count = (RoundBar(L0 / S) - 2 * m) * n;
+    bar.count = CountOrNone(RoundBar(L0 / S) - 2 * m) * n;
     bar.total = bar.count * bar.length * 0.001 + m * n * B1 * 0.001;
     rows.add();
     bar.mark = "N17";

@@ -127,23 +127,27 @@ void WriteLongBarViewLabels(CRebarDrawing& dwg, LongBarFace face, bool hasLongBa
     dwg.m_textAngle = 0;
 
     for (const At& p : plan.edge) text(p.x, p.y, 2.5, texts.edge);
+    // A near-square end has no short bars: their run and counts are left out.
+    const bool shortBars = texts.shortCount != "0";
     const std::string shortSpaces = StrFormat("%sX%.0lf", texts.shortCount.c_str(), texts.ZB);
-    for (const At& p : plan.shortSpaces) text(p.x, p.y, 2.5, shortSpaces);
+    if (shortBars)
+        for (const At& p : plan.shortSpaces) text(p.x, p.y, 2.5, shortSpaces);
     const std::string midSpaces = StrFormat("%sX%.0lf", texts.midSpaces.c_str(), texts.ZB);
-    text(plan.midSpaces.x, plan.midSpaces.y, 2.5, midSpaces);
+    // A field of no spaces (haunches that take the face) has no run.
+    if (texts.midSpaces != "0" && texts.midSpaces != "-0") text(plan.midSpaces.x, plan.midSpaces.y, 2.5, midSpaces);
     // Both counts of the short bars take the width of the first.
     const std::string& measured = plan.firstMeasure == Measure::Edge        ? texts.edge
                                   : plan.firstMeasure == Measure::MidSpaces ? midSpaces
                                                                             : texts.shortCount;
     const double f = widthOf(measured);
     const double shift = (f + 2.2) * 1.25;
-    count(plan.shortCounts[0].x - shift, plan.shortCounts[0].y, f, texts.shortCount);
+    if (shortBars) count(plan.shortCounts[0].x - shift, plan.shortCounts[0].y, f, texts.shortCount);
     // The bottom slab's short bars carry the mark of their row in the
     // short-bar table, written whole beside the acute corners: a mark
     // pieced from a block text and a digit comes apart in other fonts.
     for (const At& p : plan.shortMark)
         dwg.WriteText((anchorX + p.x) * u, (anchorY + p.y) * u, 3 * u, 0, texts.shortMark, "T", Code(Colour::Green));
-    count(plan.shortCounts[1].x - shift, plan.shortCounts[1].y, f, texts.shortCount);
+    if (shortBars) count(plan.shortCounts[1].x - shift, plan.shortCounts[1].y, f, texts.shortCount);
     if (plan.hasDiameter)
         text(plan.diameter.x, plan.diameter.y, 2.5, StrFormat("%d@%.0lf", texts.diameter, texts.ZB));
     const double fm = widthOf(texts.midBars);

@@ -22,11 +22,12 @@
 using zum::core::DistributionBarHooks;
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::Truncated;
 
 namespace {
 // A count as the bottom plans write it: "(12根)".
-std::string BottomCount(double n) { return platform::StrFormat("(%.0lf根)", n); }
+std::string BottomCount(double n) { return n > 0 ? platform::StrFormat("(%.0lf根)", n) : std::string(); }
 }  // namespace
 
 // The bar fields of the bottom slab's upper face that its labels and rows
@@ -59,7 +60,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double ee = ((Le + Bt) - Ne * sp) * 0.5;
     const double Fe = ta * ee + DistributionBarHooks(d) + 35 - step;
     const double Ue = edgeShort ? Le : Bt;
-    const double ne = Truncated((Ue - ee) / sp - 1);
+    const double ne = CountOrNone(Truncated((Ue - ee) / sp - 1));
     const double Ke = Ne - 2 * ne + 1;
     const double ge = (Ue - ee) - ne * sp;
     const double Ge = ta * Le + DistributionBarHooks(d) + 70;
@@ -75,7 +76,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double em = ((Lm + Bt) - Nm * sp) * 0.5;
     const double Fm = ta * em + DistributionBarHooks(d) + 35 - step;
     const double Um = middleShort ? Lm : Bt;
-    const double nm = Truncated((Um - em) / sp - 1);
+    const double nm = CountOrNone(Truncated((Um - em) / sp - 1));
     const double Km = Nm - 2 * nm + 1;
     const double gm = (Um - em) - nm * sp;
     const double Gm = ta * Lm + DistributionBarHooks(d) + 70;
@@ -119,7 +120,7 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
         l.push_back({x, y, text, 0, height});
     };
     const std::string spText = SketchNumber(sp);
-    auto run = [&](double n) { return SketchNumber(n) + "X" + spText; };
+    auto run = [&](double n) { return n > 0 ? SketchNumber(n) + "X" + spText : std::string(); };
     add(75, 12, run(ne));
     add(241.5, 12, run(ne));
     add(50, 12, run(ge));
@@ -129,10 +130,10 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
     add(197.4, 5.6, SketchNumber(em));
     add(99, 5.6, SketchNumber(ee));
     add(265.5, 5.6, SketchNumber(ee));
-    if (zt3 || zt5) add(117.4, 5.6, SketchNumber(gm));
+    if (zt3 || zt5) add(117.4, 5.6, SketchRemainder(gm, nm));
     if (zt3) {
-        add(48.4, 5.6, SketchNumber(ge));
-        add(215.6, 5.6, SketchNumber(ge));
+        add(48.4, 5.6, SketchRemainder(ge, ne));
+        add(215.6, 5.6, SketchRemainder(ge, ne));
     }
     // The digits that complete the marks "N26-" of the plan's bar groups,
     // numbered on from the top slab's rows.
@@ -168,14 +169,14 @@ void CRebarDrawing::WriteBottomFaceLabels3(const BottomFace3& face) {
     add(194.5, -46.8, BottomCount(ne));
     add(74, -57.5, SketchNumber(em));
     add(94, -57.5, run(nm));
-    if (zt3 || zt5) add(154, -57.5, SketchNumber(gm));
+    if (zt3 || zt5) add(154, -57.5, SketchRemainder(gm, nm));
     add(25, -57.5, run(ne));
     add(192, -57.5, run(ne));
     add(5.5, -57.5, SketchNumber(ee));
     add(172.5, -57.5, SketchNumber(ee));
     if (zt3) {
-        add(55, -57.5, SketchNumber(ge));
-        add(222, -57.5, SketchNumber(ge));
+        add(55, -57.5, SketchRemainder(ge, ne));
+        add(222, -57.5, SketchRemainder(ge, ne));
     }
     for (double x : {12.0, 179.0, 53.6, 220.6, 80.4, 152.4}) add(x, -64, SketchNumber(F3));
     add(6.4, -70.5, SketchNumber(m_H1));

@@ -15,6 +15,7 @@
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 using zum::core::DistributionBarHooks;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::Truncated;
 
 // The outer faces' margin and the first row's mark come along with the
@@ -35,7 +36,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double ee = Truncated(((Le + Bt) - Ne * sp + 1) * 0.5);
     const double Fe = Truncated(ta * ee + DistributionBarHooks(d) + 35 - step);
     const double Ue = edgeShort ? Le : Bt;
-    const double ne = Truncated((Ue - ee) / sp - 1);
+    const double ne = CountOrNone(Truncated((Ue - ee) / sp - 1));
     const double Ke = Ne - 2 * ne + 1;
     const double ge = Truncated((Ue - ee) - sp * ne);
     const double Ge = Truncated(ta * Le + DistributionBarHooks(d) + 70);
@@ -52,7 +53,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double em = Truncated(((Lm + Bt) - Nm * sp) * 0.5);
     const double Fm = Truncated(ta * em + DistributionBarHooks(d) + 35 - step);
     const double Um = middleShort ? Lm : Bt;
-    const double nm = Truncated((Um - em) / sp - 1);
+    const double nm = CountOrNone(Truncated((Um - em) / sp - 1));
     *counter = nm;
     const double Km = Nm - 2 * nm + 1;
     const double gm = Truncated((Um - em) - nm * sp);
@@ -85,11 +86,11 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     } else {
         add(98, 5.6, SketchNumber(ee));
         add(264.5, 5.6, SketchNumber(ee));
-        add(125.4, 5.6, SketchNumber(gm));
+        add(125.4, 5.6, SketchRemainder(gm, nm));
     }
     if (zt2) {
-        add(49.4, 5.6, SketchNumber(ge));
-        add(216.6, 5.6, SketchNumber(ge));
+        add(49.4, 5.6, SketchRemainder(ge, ne));
+        add(216.6, 5.6, SketchRemainder(ge, ne));
     }
     add(165.5, -16.7, SketchCount(nm));
     add(74.5, -16.7, SketchCount(ne));
@@ -111,7 +112,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     }
     add(80, -57.5, SketchNumber(em));
     add(101, -57.5, SketchRun(nm, sp));
-    if (zt2 || zt4) add(157.4, -57.5, SketchNumber(gm));
+    if (zt2 || zt4) add(157.4, -57.5, SketchRemainder(gm, nm));
     if (zt2 || (zt6 && !obtuse)) {
         add(25, -57.5, SketchRun(ne, sp));
         add(192, -57.5, SketchRun(ne, sp));
@@ -119,8 +120,8 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
         add(172.5, -57.5, SketchNumber(ee));
     }
     if (zt2) {
-        add(53.6, -57.5, SketchNumber(ge));
-        add(220.6, -57.5, SketchNumber(ge));
+        add(53.6, -57.5, SketchRemainder(ge, ne));
+        add(220.6, -57.5, SketchRemainder(ge, ne));
     }
     for (double x : {13.4, 180.4, 52.0, 219.0}) add(x, -64, SketchNumber(m_A1));
     for (double x : {76.0, 156.0}) add(x, -64, SketchNumber(m_A2));

@@ -301,9 +301,11 @@ void SectionBars3::OuterWall() {
         c.yFirst = c.yBC + 0.5 * d - (CountOf((c.yBC + 0.5 * d - c.yB) / c.w) - 1) * c.w;
         c.hFirst = CountOf(c.yFirst - c.yB);
     }
-    // P. Dots on the outer face of the left wall.
+    // P. Dots on the outer face of the left wall, from pw above the bottom
+    // bar line up to the top one at most, so that the chain's top piece
+    // measures downwards from it.
     {
-        const int nO = CountOf((c.yT - c.yB) / c.w);
+        const int nO = std::max(0, CountOf((c.yT - c.yB - c.pw) / c.w));
         c.yLastOuter = c.yB + c.pw;
         for (int i = 0; i <= nO; ++i) {
             const double y = c.yB + c.pw + i * c.w;

@@ -59,15 +59,20 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(X0 + 5 * u, R - 6.8 * u, mark);
-    m_textHeight = 5 * u;
-    Text2At(X0 + 35 * u, R - 7 * u, "根数");
-    const std::string count = "=" + m_rowCountText;
-    m_textHeight = 4.4 * u;
-    TextAt(X0 + 47 * u, R - 6.7 * u, count);
-    const double k = static_cast<double>(count.size());
-    m_textHeight = 5 * u;
-    Text2At(X0 + 47 * u + k * 4.4 * u - (k > 8 ? 2 * u : 0), R - 7 * u, "根");
-    Text2At(X0 + 35 * u, R - 16 * u, "长度");
+    // A group of graded bars that a near-square end does not have keeps
+    // its mark and remark, with no count or length.
+    const bool none = m_rowRangeText == "0";
+    if (!none) {
+        m_textHeight = 5 * u;
+        Text2At(X0 + 35 * u, R - 7 * u, "根数");
+        const std::string count = "=" + m_rowCountText;
+        m_textHeight = 4.4 * u;
+        TextAt(X0 + 47 * u, R - 6.7 * u, count);
+        const double k = static_cast<double>(count.size());
+        m_textHeight = 5 * u;
+        Text2At(X0 + 47 * u + k * 4.4 * u - (k > 8 ? 2 * u : 0), R - 7 * u, "根");
+        Text2At(X0 + 35 * u, R - 16 * u, "长度");
+    }
 
     // The form of the length, the remark and the lower rule, by the plan
     // last inserted and which face parts lack long bars.
@@ -113,7 +118,8 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
         }
     }
     m_textHeight = 4.4 * u;
-    if (formula) {
+    if (none) {
+    } else if (formula) {
         TextAt(X0 + 50 * u, R - 15.7 * u, StrFormat("L(V)=%s+%s*V", m_rowLengthText.c_str(), m_gradedStepText.c_str()));
         TextAt(X0 + 115 * u, R - 15.7 * u, "(V=1~" + m_rowRangeText + ")");
     } else {

@@ -15,8 +15,9 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
     const double u = dwg.m_scale;
     const double previousHeight = dwg.m_textHeight;
     for (const SketchLabel& l : labels) {
-        // A length of 0 (a boss the frame does not have) is not dimensioned.
-        if (l.text == "0") continue;
+        // A length of 0 (a boss the frame does not have) is not dimensioned;
+        // a run or count of no bars has no text.
+        if (l.text == "0" || l.text.empty()) continue;
         double x = l.x;
         // Upright texts read along the y axis, so only their x mirrors.
         if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - platform::GbkByteLength(l.text) * kByteWidth * l.height / 2.5
@@ -29,6 +30,9 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
     dwg.m_textHeight = previousHeight;
 }
 
-std::string SketchCount(double n) { return platform::StrFormat("( %.0lf 根)", n); }
-std::string SketchRun(double n, double spacing) { return platform::StrFormat("%.0lfX%.0lf", n, spacing); }
+std::string SketchCount(double n) { return n > 0 ? platform::StrFormat("( %.0lf 根)", n) : std::string(); }
+std::string SketchRun(double n, double spacing) {
+    return n > 0 ? platform::StrFormat("%.0lfX%.0lf", n, spacing) : std::string();
+}
 std::string SketchNumber(double v) { return platform::StrFormat("%.0lf", v); }
+std::string SketchRemainder(double v, double graded) { return graded > 0 ? SketchNumber(v) : std::string(); }

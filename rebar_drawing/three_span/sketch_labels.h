@@ -22,6 +22,9 @@ struct SketchLabel {
 void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& labels, bool mirror);
 
 // Texts of the plans: a count "( 12 根)", a run "12X200", a dimension "2400".
+// A count or run of no bars has none.
 std::string SketchCount(double n);
 std::string SketchRun(double n, double spacing);
 std::string SketchNumber(double v);
+// The remainder past a group of graded bars, none without such bars.
+std::string SketchRemainder(double v, double graded);

@@ -15,11 +15,11 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
-#include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+#include "rebar_drawing/common/text_run.h"
 
 namespace {
 
@@ -33,6 +33,7 @@ using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
 using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::TableFrame;
 
 // The racks a main bar lies in: both, the first or the second only, or none
@@ -203,17 +204,20 @@ void CRebarDrawing::DrawBarTable2() {
     const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
     const int content = SteelContent_kg_m3(total, V);
 
-    // Closing rows; the superscript 3 follows the unit "M" of its text.
+    // Closing rows; the superscript 3 follows the unit "M" of its text, by
+    // the text's run in the SHX fonts and a TrueType font alike (a place
+    // counted per byte drifted a character's width away per digit: at
+    // B = 100 m it stood apart from "砼: 3416.0 M").
     auto write = [&](double x, double y_, double height, const std::string& t) {
         WriteText(x, y_, height * u, 0, t, m_layer, Code(Colour::Green));
     };
     const double y1 = yd - 8.5 * u;
     const std::string volume = StrFormat("砼: %.1lf M", V);
     write(X(37), y1, 5, volume);
-    write(X(37) + (0.83 * 5 * u + u) * (platform::GbkByteLength(volume) - 1) - 17 * u, y1 + 2.8 * u, 3.5, "3");
+    write(X(37) + TextRunTrueType(volume, 5 * u), y1 + 2.8 * u, 3.5, "3");
     write(X(xw - 2), y1 + 1.3 * u, 5, StrFormat("钢筋总重(kg):%.1lf", total));
     WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", Code(Colour::White));
     const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", double(content));
     write(X(17), yd - 17 * u, 5, contentText);
-    write(X(17) + (0.83 * 5 * u + u) * (platform::GbkByteLength(contentText) - 1) - 38 * u, yd - 14.2 * u, 3.5, "3");
+    write(X(17) + TextRunTrueType(contentText, 5 * u), yd - 14.2 * u, 3.5, "3");
 }

@@ -40,6 +40,7 @@ using zum::rebar_drawing::BarAxisDistances;
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarRowRecorder;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::RoundBar;
 using zum::rebar_drawing::Truncated;
@@ -321,7 +322,7 @@ void BarSchedule2::Ties() {
     double d = w.m_dStirrup;
     rows.begin("N20", d);
     bar.length = RoundBar(StirrupHooks(d) + w.m_D1 - 2 * (w.m_HC - d));
-    bar.count = 2 * (RoundBar(L0 / S) - m2) * n;
+    bar.count = 2 * CountOrNone(RoundBar(L0 / S) - m2) * n;
     bar.total = tTopStirrups;
     rows.add();
     rows.begin("N21", d);

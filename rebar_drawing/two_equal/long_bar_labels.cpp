@@ -120,9 +120,12 @@ void WriteTwoSpanPlanLabels(CRebarDrawing& dwg, TwoSpanPlan plan, bool obtuse, d
 
     dwg.m_textAngle = 0;
     all(places.edge, texts.edge);
-    all(places.shortSpaces, texts.shortCount + "X" + texts.ZB);
-    all(places.midSpaces, texts.midSpaces + "X" + texts.ZB);
-    counts(places.shortCounts, places.shortCentred, texts.shortCount);
+    // A near-square end has no short bars: their run and counts are left out.
+    const bool shortBars = texts.shortCount != "0";
+    if (shortBars) all(places.shortSpaces, texts.shortCount + "X" + texts.ZB);
+    // A field of no spaces (haunches that take the face) has no run.
+    if (texts.midSpaces != "0" && texts.midSpaces != "-0") all(places.midSpaces, texts.midSpaces + "X" + texts.ZB);
+    if (shortBars) counts(places.shortCounts, places.shortCentred, texts.shortCount);
     counts(places.midCounts, places.midCentred, texts.midBars);
     all(places.markDigit, texts.markDigit);
     all(places.diameter, platform::StrFormat("%d", texts.diameter) + "@" + texts.ZB);

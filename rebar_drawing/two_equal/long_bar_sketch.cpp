@@ -37,6 +37,7 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::CountOrNone;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -148,7 +149,7 @@ void LongBarSheet2::OuterFaces() {
     const double n = Truncated((L + c - 2 * H1 + 200) / ZB) - 2;
     const double e0 = (L + c - n * ZB) / 2;
     const double e1 = e0 - H1 + 100;
-    const double k = Truncated((c - e1) / ZB);
+    const double k = CountOrNone(Truncated((c - e1) / ZB));
     const double L1 = t * e1 - 50 + DistributionBarHooks(dO) - s;
     outerTotal += 4 * ShortBars(k, L1, s);
     TwoSpanPlanTexts outer;
@@ -181,9 +182,16 @@ void LongBarSheet2::row(const std::string& mark, const std::string& count, const
     if (!firstRow) r -= 18;
     firstRow = false;
     text(tx + 5, r - 6.8, 4.6, mark);
-    text(tx + 35, r - 7, 5, "根数=" + count + "根");
-    text(tx + 35, r - 16, 5, "长度");
-    if (!topHasLong && mark == "N25-2") {
+    // A group of graded bars that a near-square end does not have keeps
+    // its mark and remark, with no count or length.
+    const bool constant = (!topHasLong && mark == "N25-2") || (!bottomHasLong && mark == "N25-4");
+    const bool none = !constant && range == "0";
+    if (!none) {
+        text(tx + 35, r - 7, 5, "根数=" + count + "根");
+        text(tx + 35, r - 16, 5, "长度");
+    }
+    if (none) {
+    } else if (!topHasLong && mark == "N25-2") {
         text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
     } else if (!bottomHasLong && mark == "N25-4") {
         text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
@@ -228,7 +236,7 @@ bool LongBarSheet2::InnerFaces() {
         f.n = Truncated(field / ZB - 2);
         f.e0 = (field - f.n * ZB) / 2;
         f.L1 = t * f.e0 + DistributionBarHooks(dI) - s + 35;
-        f.k = hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB);
+        f.k = CountOrNone(hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB));
         if (hasLong) {
             innerLong += 2 * (f.n - 2 * f.k + 1);   // two cells
             innerTotal += 4 * ShortBars(f.k, f.L1, s);

@@ -195,10 +195,11 @@ void CRebarDrawing::DrawBarTable2U() {
     const double yL = yS - 10 * u * nD;
     const double W = table.Totals().TotalWeight_kg();
 
-    // Concrete of the frame section: the outline less both cells, plus the
-    // haunches and fillets; per metre of bridge or over the width B.
-    const double area = H * L - (H - m_D1 - m_D2) * (m_leftClearSpan + m_rightClearSpan) + m_A1 * m_B1 + m_A2 * m_B2 +
-                        (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
+    // Concrete of the frame section: the outline less both cells, each
+    // between its own slabs (D1, D2 on the left, D3, D4 on the right), plus
+    // the haunches and fillets; per metre of bridge or over the width B.
+    const double area = H * L - (H - m_D1 - m_D2) * m_leftClearSpan - (H - m_D3 - m_D4) * m_rightClearSpan +
+                        m_A1 * m_B1 + m_A2 * m_B2 + (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
     const double V = perMetre ? area * 1e-6 : area * B * 1e-9;
     // The exponents stand after the "M" of their texts, in the SHX fonts
     // and in a TrueType font alike.

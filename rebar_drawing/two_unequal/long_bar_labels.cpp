@@ -35,7 +35,11 @@ public:
     void Value(double value, At at) {
         if (Num(value) != "0") Text(at, Num(value), 2.5);
     }
-    void Group(double count, At at) { Text(at, Num(count) + "X" + Num(sheet.sp), 2.5); }
+    // A run or count of no bars (the short bars a near-square end does not
+    // have) is left out.
+    void Group(double count, At at) {
+        if (count > 0) Text(at, Num(count) + "X" + Num(sheet.sp), 2.5);
+    }
     void Diameter(At at) { Text(at, StrFormat("%d@%s", sheet.dOut, Num(sheet.sp).c_str()), 2.5); }
     void Digit(const std::string& digit, At at) { Text(at, digit, 2.5); }
     // "(" with the count, "根", ")": laid out by the width of the left
@@ -46,6 +50,7 @@ public:
         const double du = l * 2.5 * u + 2.2 * u;
         const double dc = centred ? (l + 2.2) * 2.5 * u / 2 : 0;
         const double x = X(at) - dc, y = Y(at);
+        if (!(count > 0)) return;
         Write(x, y, 2.5, "(" + Num(count));
         Write(x + du + shift * u, y - 0.2 * u, 3, "根");
         Write(x + du + shift * u + 3 * u, y, 2.5, ")");

@@ -451,10 +451,12 @@ void DotsAndTies2U::OuterWallInnerFaces() {
 }
 
 void DotsAndTies2U::OuterWallOuterFaces() {
-    // Outer wall faces over the whole height, from the first wall bar
-    // below the corner bar's start on the wall's grid.
-    const int nOuter = CountOf((S.yT - S.yB) / w);
-    S.leftWallFirstDotY = S.yN11W + off / 2 - (CountOf((S.yN11W + off / 2 - S.yB) / w) + 1) * w;
+    // Outer wall faces over the whole height, on the wall's grid through the
+    // corner bar's start: from its lowest bar at or above the bottom bar
+    // line to its highest at or below the top one, so that the pieces of
+    // the chain beside them measure upwards.
+    S.leftWallFirstDotY = S.yN11W + off / 2 - CountOf((S.yN11W + off / 2 - S.yB) / w) * w;
+    const int nOuter = std::max(0, CountOf((S.yT - S.leftWallFirstDotY) / w));
     S.wallDotCountText = StrFormat("%.0lf", static_cast<double>(nOuter));
     S.leftWallTopDotY = S.leftWallFirstDotY;
     for (int i = 0; i <= nOuter; ++i) {

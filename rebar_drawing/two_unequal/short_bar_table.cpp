@@ -33,10 +33,14 @@ void DrawRow(CRebarDrawing& w, double u, const Row& row, double top) {
         w.WriteText(x0 + x * u, top + y * u, height * u, 0, t, w.m_layer, Code(Colour::Green));
     };
     text(5, -6.8, 4.6, row.mark);
-    text(35, -7, 5, "根数=" + row.count + "根");
-    text(35, -16, 5, "长度");
-    text(47, -15.7, 4.4, row.length);
-    if (!row.range.empty()) text(110, -15.7, 4.4, row.range);
+    // A group of graded bars that a near-square end does not have keeps
+    // its mark and remark, with no count or length.
+    if (row.range != "(V=1~0)") {
+        text(35, -7, 5, "根数=" + row.count + "根");
+        text(35, -16, 5, "长度");
+        text(47, -15.7, 4.4, row.length);
+        if (!row.range.empty()) text(110, -15.7, 4.4, row.range);
+    }
     w.WriteLine(x0, top - 18 * u, x0 + (row.shortLine ? 150 : kWidth) * u, top - 18 * u, "X", Code(Colour::White));
     if (!row.remark.empty()) text(155, -7, 5, row.remark);
 }

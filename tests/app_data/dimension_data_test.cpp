@@ -33,18 +33,19 @@ StructDataRecord Full() {
 
 }  // namespace
 
-// The structure file and side copy each type writes for a new project.
+// The structure file and side copy each type writes for a new project: a
+// haunch left at 0 is written as 0 (none), with nothing made up for it.
 TEST(DimensionData, NewProjectFiles) {
-    const std::string plain = "75,090.00,0,0,0\n0,0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
-    const std::string versionedBody = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n10,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
+    const std::string plain = "75,090.00,0,0,0\n0,0,0,0,0,0,0\n0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
+    const std::string versionedBody = "75,090.00,0,0,0\n0,0,0,0,0,0,0,0,0,0,0\n0,0,0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n";
     struct Case {
         BridgeType type;
         std::string structure, sideName, side;
     };
     const Case cases[] = {
-        {BridgeType::OneSpan, plain, "1pjs.txt", "75,090.00,0,0,0\n0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0,420\n"},
-        {BridgeType::TwoSpans, plain, "2pjs.txt", "75,090.00,0,0,0\n0,0,0,0\n10,0,0,0\n0,0,0,Y,Q,Z0\n"},
-        {BridgeType::ThreeSpans, plain, "3pjs.txt", "75,090.00,0,0,0\n0,0,0,0,0,0\n10,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {BridgeType::OneSpan, plain, "1pjs.txt", "75,090.00,0,0,0\n0,0,0\n0,0,0,0\n0,0,0,Y,Q,Z0,420\n"},
+        {BridgeType::TwoSpans, plain, "2pjs.txt", "75,090.00,0,0,0\n0,0,0,0\n0,0,0,0\n0,0,0,Y,Q,Z0\n"},
+        {BridgeType::ThreeSpans, plain, "3pjs.txt", "75,090.00,0,0,0\n0,0,0,0,0,0\n0,0,0,0,0,0\n0,0,0,Y,Q,Z0\n"},
         {BridgeType::FourSpans, plain, "4pjs.txt", plain},
         {BridgeType::TwoUnequalSpans, "ZUMJG V5.0\n" + versionedBody, "2pjs.txt", versionedBody},
     };
@@ -107,6 +108,9 @@ TEST(DimensionData, DerivedAndAbsentFields) {
     StructDataRecord haunch = NewProjectEntry();
     haunch.A1 = 250;
     EXPECT_EQ(DimensionDataForType(haunch, BridgeType::OneSpan).A1, 250);
+    // A haunch left at 0 stays none: no length is made up for it.
+    haunch.A1 = haunch.B1 = 0;
+    EXPECT_EQ(DimensionDataForType(haunch, BridgeType::OneSpan).A1, 0);
 }
 
 // A structure file that cannot be written stops the saving; a side copy

@@ -80,7 +80,7 @@ TEST(DimensionDlg, NewProjectDefaults) {
                                    SoundFrame(k.docType) + "ok\n";
         EXPECT_EQ(RunDimensions(k.docType, script), platform::IDOK);
         const std::string codes = project.Bytes(".pjs");
-        EXPECT_NE(codes.find("\r\n10,0,0,0,0,0"), std::string::npos) << codes;  // A1 left at 0 is written as 10
+        EXPECT_NE(codes.find("\r\n0,0,0,0,0,0"), std::string::npos) << codes;  // no haunch: A1 left at 0 stays 0
         EXPECT_EQ(codes.substr(codes.size() - 19), "100,100,40,Y,Q,Z0\r\n");
     }
 }
@@ -175,7 +175,7 @@ TEST(DimensionDlg, TypeTwoToFiveStartsFromClearedValues) {
                                 SoundFrame(5) + "ok\n"),
               platform::IDOK);
     const std::string body =
-        "75,090.00,12000,20000,6000\n500,500,500,500,500,500,500,10000,10000,0,0\n10,0,0,0,0,0,0,0\n100,100,40,Y,Q,Z0\n";
+        "75,090.00,12000,20000,6000\n500,500,500,500,500,500,500,10000,10000,0,0\n0,0,0,0,0,0,0,0\n100,100,40,Y,Q,Z0\n";
     EXPECT_EQ(project.Bytes(".pjs"), Crlf("ZUMJG V5.0\n" + body));
     EXPECT_EQ(project.Bytes("2pjs.txt"), Crlf(body));
 }
@@ -313,7 +313,8 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
 
 // The rules across fields: walls that leave each span a clear opening of
 // 1 m, slabs that leave 1 m of clear height, haunches no longer than half
-// their clear span nor higher than half the clear height. The bound named
+// their clear span nor higher than half the clear height, top haunches at
+// least half as long as high. The bound named
 // is the one the other fields give (by hand: one span L 10000, walls 500,
 // so a clear span of 9000 and haunches up to 4500; clear height 5000).
 TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
@@ -330,6 +331,13 @@ TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
         {1, "set 1200 4501\n", 1200, {0, 4500, true}},
         {1, "set 1202 6000\n", 1202, {0, 4500, true}},
         {1, "set 1231 2501\n", 1231, {0, 2500, true}},
+        // A haunch 300 high runs at least 150 along the slab: one of no
+        // length is refused, not drawn as a wall of haunch bars.
+        {1, "set 1231 300\n", 1200, {150, 4500}},
+        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 4500}},
+        // A bottom boss and its slope (B3 along the slab) take half the
+        // clear span at most.
+        {1, "set 1202 4301\nset 1233 200\n", 1202, {0, 4300, true}},
         // A frame of 2 m between walls of 500: no opening of 1 m left.
         {1, "set 1021 1999\n", 1021, {2000, 40000}},
         // One span of L - H1 = 30001 axis to axis: longer than the analysis takes.
@@ -341,6 +349,7 @@ TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
         // Three spans: the middle span 10000 with a middle wall of 500 opens
         // 9500; its haunch may be 4750.
         {3, "set 1201 4751\n", 1201, {0, 4750, true}},
+        {3, "set 1201 100\nset 1232 300\n", 1201, {150, 4750}},
         {3, "set 1029 1400\n", 1029, {1500, 40000}},
         // Two unequal spans: L1 10000 with walls of 500 opens 9250.
         {5, "set 1022 1600\nleave\n", 1022, {1750, 40000}},

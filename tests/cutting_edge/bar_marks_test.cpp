@@ -55,15 +55,17 @@ TEST(BarMarks, CountsAndLengthsOfASkewBox) {
     EXPECT_EQ(marks.count[0], 41);
 }
 
-// Above 88 degrees the box counts as square: no bars 204 to 212, 216, 217;
-// the others lose their division by sin. 88 itself is still skew.
+// From 88 degrees on the box counts as square, as the plan draws it: no
+// bars 204 to 212, 216, 217; the others lose their division by sin. Just
+// below 88 it is skew.
 TEST(BarMarks, SquareBoxes) {
     struct Case {
         double a1;
         bool square;
         int n200;
     };
-    for (const Case c : {Case{90, true, 41}, Case{-90, true, 41}, Case{88.5, true, 41}, Case{88, false, 40}}) {
+    for (const Case c : {Case{90, true, 41}, Case{-90, true, 41}, Case{88.5, true, 41}, Case{88, true, 41},
+                         Case{87.9, false, 40}}) {
         SCOPED_TRACE(c.a1);
         const BarMarks marks = ComputeBarMarks(SampleDesign(c.a1));
         EXPECT_EQ(marks.count[1], c.n200);
@@ -75,9 +77,9 @@ TEST(BarMarks, SquareBoxes) {
         // The acute-corner runs of N207 exist only on a skew box.
         EXPECT_EQ(marks.count[8] > 0, !c.square);
     }
-    // At 88 degrees the corner runs would count tr((52.4 - 600.4) / 150) + 1 = -2
-    // bars: none are listed.
-    const BarMarks nearSquare = ComputeBarMarks(SampleDesign(88));
+    // Just below 88 degrees the corner runs would count about
+    // tr((52.4 - 600.4) / 150) + 1 = -2 bars: none are listed.
+    const BarMarks nearSquare = ComputeBarMarks(SampleDesign(87.9));
     for (int i : {5, 6, 7}) EXPECT_EQ(nearSquare.count[i], 0) << MarkName(i);
 
     // Square lengths: N113 tr(1500 - 30), N114 starts tr((6 + 150 x 5 + 51 - 700) / 5000 x 1500) = 32.

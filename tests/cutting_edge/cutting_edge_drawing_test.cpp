@@ -541,8 +541,8 @@ TEST_F(CuttingEdgeDrawing, SheetLayoutOfARightHandCuttingEdge) {
 }
 
 // A bar that does not exist has no row in the bar table: a box drawn
-// square (from 88 degrees on, the shipped example's 90 among them) has no
-// bars 204 to 212, 216 and 217, and the table lists the other 26 marks
+// square (from 88 degrees on, 88 and 92 as well as the shipped example's
+// 90) has no bars 204 to 212, 216 and 217, and the table lists the other 26 marks
 // without a count of 0, a length of 0 or a group "1 -- 0"; it ends as
 // much higher as those rows are high (8.5 each, 11.5 for the bent bars 207,
 // 208, 211 and 216). The totals are those of the rows shown: the Φ and φ
@@ -561,8 +561,8 @@ TEST_F(CuttingEdgeDrawing, MarksWithoutBarsHaveNoRow) {
         int side;
         bool square;
     };
-    for (const Case c : {Case{60, 1, false}, Case{89, 0, true}, Case{89, 1, true}, Case{90, 1, true},
-                         Case{91, 0, true}, Case{91, 1, true}}) {
+    for (const Case c : {Case{60, 1, false}, Case{88, 1, true}, Case{89, 0, true}, Case{89, 1, true},
+                         Case{90, 1, true}, Case{91, 0, true}, Case{91, 1, true}, Case{92, 0, true}}) {
         SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
         ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing(c.angle, c.side)));
         ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));

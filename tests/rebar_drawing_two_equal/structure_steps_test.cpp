@@ -15,6 +15,7 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "tests/rebar_drawing_two_equal/two_equal_project.h"
 #include "tests/support/recording_dxf.h"
 #include "tests/support/script_text.h"
@@ -228,6 +229,32 @@ TEST(TwoEqualTable, Totals) {
     EXPECT_TRUE(d.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(total / volume * 10) / 10)));
     for (int i = 0; i < w.m_diameterListCount; ++i)
         EXPECT_TRUE(d.HasText(StrFormat("%.1lf", perDiameter[i]))) << w.m_diameterList[i];
+}
+
+// The exponents of the volume and of the steel content stand where their
+// texts end, however many digits they have: the whole bridge of 100 m
+// counts thousands of cubic metres.
+TEST(TwoEqualTable, ExponentsFollowTheirTexts) {
+    for (const double B : {12000.0, 100000.0}) {
+        SCOPED_TRACE(B);
+        TwoSpanFrame frame = Frame();
+        frame.B = B;
+        frame.counting = "Q";
+        Drawn d(frame, TwoSpanDesign());
+        const std::vector<DxfCall> threes = d.Texts("3");
+        int read = 0;
+        for (const DxfCall& t : d.Structure("TEXT")) {
+            const bool volume = t.text.rfind("砼: ", 0) == 0, content = t.text.rfind("钢筋含量:", 0) == 0;
+            if (!volume && !content) continue;
+            ++read;
+            const double end = t.numbers[0] + zum::rebar_drawing::TextRunTrueType(t.text, 5 * 50);
+            bool beside = false;
+            for (const DxfCall& e : threes)
+                beside |= std::fabs(e.numbers[0] - end) < 1e-6 && e.numbers[1] > t.numbers[1];
+            EXPECT_TRUE(beside) << t.text;
+        }
+        EXPECT_EQ(read, 2);
+    }
 }
 
 // The widening flags the bar computation hands on ("2TTT.NST") widen the

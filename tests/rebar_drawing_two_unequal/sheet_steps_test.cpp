@@ -251,6 +251,24 @@ TEST(TwoUnequalSteps, QuantityTable) {
     EXPECT_DOUBLE_EQ(s.dwg.m_tableY, yB + 90 * u);
 }
 
+// Each cell is taken between its own slabs: with thinner slabs on the
+// right (D3 = 650, D4 = 750) the section is 7000 x 16000 less 5300 x 5800
+// on the left and 5600 x 7700 on the right, plus the same haunches and
+// fillets: 38787900 mm2, per metre 38.8 m3 (not the 41.1 m3 of the left
+// slabs taken twice).
+TEST(TwoUnequalSteps, QuantityTableTakesEachCellBetweenItsOwnSlabs) {
+    TwoUnequalFrame frame;
+    frame.D3 = 650;
+    frame.D4 = 750;
+    Steps s(frame);
+    s.RunTo(0);
+    s.dwg.DrawBarTable2U();
+    EXPECT_TRUE(s.HasText("砼:38.8 M"));
+    double weight = 0;
+    for (int i = 0; i < 35; ++i) weight += s.dwg.m_schedule[i].weight;
+    EXPECT_TRUE(s.HasText(StrFormat("钢筋含量:%dkg/M", static_cast<int>(weight / 38.7879))));
+}
+
 TEST(TwoUnequalSteps, QuantityTableWidened) {
     Steps s;
     s.RunTo(0);
