@@ -39,7 +39,9 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     int faultyLine = 0;
     std::string message;
     if (!::ReadGeneralDrawingData(gt, &faultyLine, &message)) {
-        if (faultyLine == 0) return true;
+        // Missing: nothing entered yet. Something at its name that cannot
+        // be read is named.
+        if (faultyLine == 0 && message.empty()) return true;
         if (fault) *fault = message;
         return false;
     }
@@ -51,17 +53,10 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     return true;
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
-    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
-    // Without "zum.RJ" nothing is read, "zum.GT" neither.
-    if (!platform::TextFile(SiteWorksFilePath("zum.RJ"), platform::TextFile::Mode::Read).IsOpen()) return false;
-    int faultyLine = 0;
-    std::string message;
-    if (!::ReadCuttingEdgeData(rj, &faultyLine, &message)) {
-        if (fault) *fault = message.empty() ? FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine) : message;
-        return false;
-    }
-    if (!ReadGeneralDrawingData(d, fault)) return false;
+namespace {
+
+// The values of "zum.RJ" into the design; the drawing is always 1:50.
+void TakeFileRecord(CuttingEdgeDesign& d, const CuttingEdgeData& rj) {
     d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
     d.simplified = rj.simplified;
     d.o15 = rj.o15, d.l6 = rj.l6, d.o16 = rj.o16, d.o17 = rj.o17, d.s2 = rj.s2;
@@ -75,7 +70,33 @@ bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
     // The stored scale is not used: the sheet is always drawn at 1:50.
     d.drawScale = 0.02;
     d.scaleIndex = 0;
+}
+
+}  // namespace
+
+bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
+    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
+    int faultyLine = 0;
+    std::string message;
+    if (!::ReadCuttingEdgeData(rj, &faultyLine, &message)) {
+        // Without "zum.RJ" nothing is read, "zum.GT" neither; one that
+        // stands but cannot be read is named.
+        if (fault && (faultyLine != 0 || !message.empty()))
+            *fault = message.empty() ? FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine) : message;
+        return false;
+    }
+    if (!ReadGeneralDrawingData(d, fault)) return false;
+    TakeFileRecord(d, rj);
     return true;
+}
+
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& d, std::string* generalDrawingFault) {
+    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
+    const SiteWorksShown shown = ::ShowCuttingEdgeData(rj);
+    if (!shown.read) return shown;
+    TakeFileRecord(d, rj);
+    ReadGeneralDrawingData(d, generalDrawingFault);
+    return shown;
 }
 
 void MapDiameterIndices(CuttingEdgeDesign& d) {

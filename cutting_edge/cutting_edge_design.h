@@ -115,6 +115,12 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& design, std::string* fault = null
 // far too large); fault (when given) then names the damaged line.
 bool ReadCuttingEdgeData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
+// What the dialog shows: "zum.RJ" as far as it could be read (see
+// ShowCuttingEdgeData of the site-works files), then the geometry of
+// "zum.GT" as ReadGeneralDrawingData takes it, whose fault goes to
+// generalDrawingFault. Nothing is read when "zum.RJ" is missing.
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& design, std::string* generalDrawingFault);
+
 // Fills the bar record from the eight list positions, the spacings and the
 // anchorage. A position outside its list leaves that diameter unchanged.
 void MapDiameterIndices(CuttingEdgeDesign& design);

@@ -94,9 +94,11 @@ void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CCuttingEdgeDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    // A damaged file is named; the dialog then offers its defaults.
-    std::string fault;
-    if (!ReadCuttingEdgeData(*this, &fault) && !fault.empty()) platform::AfxMessageBox(fault);
+    // What "zum.RJ" holds is shown, as far as it could be read, so that OK
+    // writes back no value the engineer has not seen; the refused value has
+    // the focus. A damaged "zum.GT" is named: its geometry keeps the defaults.
+    std::string generalDrawingFault;
+    SiteWorksShown shown = ShowCuttingEdgeData(*this, &generalDrawingFault);
 
     // The first main bar, the main bar spacing and the side temperature bar
     // spacing follow the structure data.
@@ -110,10 +112,23 @@ bool CCuttingEdgeDlg::OnInitDialog() {
         if (W > 0) s9 = W;
     }
 
+    // A file read whole may hold a value outside its range (stored before
+    // the range was drawn closer): it is shown as it stands, named and
+    // marked, and OK refuses it until it is mended.
+    if (shown.read && shown.message.empty())
+        if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
+            shown.message = ValueShownOutOfRangeMessage("zum.RJ", fault);
+            shown.line = fault.line;
+            shown.position = fault.position;
+        }
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
+    if (!generalDrawingFault.empty()) platform::AfxMessageBox(generalDrawingFault);
+
     SetCurSel(1004, scaleIndex);
     for (const DiameterCombo& combo : kDiameterCombos) SetCurSel(combo.id, this->*combo.index);
     EnableCuttingEdgeFields(simplified);
     UpdateData(false);
+    if (shown.line != 0) SetFocusTo(kCuttingEdgeLabels[shown.line - 1][shown.position - 1].controlId);
     return true;
 }
 
@@ -126,10 +141,20 @@ void CCuttingEdgeDlg::OnOK() {
             return;
         }
     }
-    // Nothing the next read of "zum.RJ" would refuse: the controls of its
-    // values, line by line in file order.
+    // Nothing the next read of "zum.RJ" would refuse.
+    if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
+        const int id = kCuttingEdgeLabels[fault.line - 1][fault.position - 1].controlId;
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
+        SetFocusTo(id);
+        return;
+    }
+    EndDialog(platform::IDOK);
+}
+
+SiteWorksValueFault CCuttingEdgeDlg::FirstRefusedValue() const {
+    // The values of "zum.RJ", line by line in file order.
     const CuttingEdgeData d = CuttingEdgeFileRecord(*this);
-    const std::vector<double> lines[5] = {
+    const std::vector<std::vector<double>> lines = {
         {d.o1, d.s1, d.l8, d.l9, d.o9, d.s9},
         {double(d.simplified), d.o15, d.l6, d.o16, d.o17, d.s2},
         {double(d.o90), d.l91, d.s92, double(d.o93), double(d.o94), double(d.o95), double(d.o96), double(d.o97),
@@ -137,18 +162,7 @@ void CCuttingEdgeDlg::OnOK() {
         {d.o14, d.s8, d.o18, d.s12, d.o19, d.s13},
         {d.o20, d.o21, d.o22, d.o23, d.s17, d.o26, d.s20, d.o27, double(d.scaleIndex)},
     };
-    std::vector<RangedValue> values;
-    for (int line = 0; line < 5; ++line)
-        for (size_t k = 0; k < lines[line].size(); ++k)
-            values.push_back(
-                {kCuttingEdgeLabels[line][k].controlId, lines[line][k], read_ranges::kCuttingEdgeLines[line][k]});
-    if (const RangedValue* refused = FirstOutOfRange(values)) {
-        platform::AfxMessageBox(
-            OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
-        SetFocusTo(refused->controlId);
-        return;
-    }
-    EndDialog(platform::IDOK);
+    return FirstValueOutOfRange(lines, read_ranges::kCuttingEdgeLines, kCuttingEdgeLabels);
 }
 
 void CCuttingEdgeDlg::EnableCuttingEdgeFields(int on) {

@@ -3,6 +3,9 @@
 // (check_cutting_edge_drawings.py), and the command's failures: no data,
 // unusable data, a drawing file held by another program, no writer library.
 #include <gtest/gtest.h>
+
+#include "core/data_file_lines.h"
+#include "platform/file_system.h"
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -1066,6 +1069,12 @@ TEST_F(CuttingEdgeDrawing, RefusesMissingOrUnusableData) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     Generate(std::string("message ") + ScriptText(kNoCuttingEdgeData) + "\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
+    // A "zum.RJ" that stands but cannot be read is no data not yet entered.
+    const std::string rj = platform::NativePath(SiteWorksFilePath("zum.RJ"));
+    std::filesystem::create_directory(rj);
+    Generate("message " + ScriptText(ReadFailedMessage(SiteWorksFilePath("zum.RJ"))) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    std::filesystem::remove(rj);
 
     GeneralDrawingData gt = SampleGeneralDrawing();
     gt.w10 = 0;

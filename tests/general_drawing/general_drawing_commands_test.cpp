@@ -53,7 +53,8 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
 }
 
-// OK with a "zum.GT" that cannot be written says so; the data is not stored.
+// A "zum.GT" that cannot be read is named when the dialog opens; OK then
+// says it cannot be written, and the data is not stored.
 TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
@@ -61,7 +62,7 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
     const std::string gt = SiteWorksFilePath("zum.GT");
     std::filesystem::create_directory(platform::NativePath(gt));
-    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n"
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nmessage " + ScriptText(ReadFailedMessage(gt)) + "\nok\n"
         "message " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
 }
 
