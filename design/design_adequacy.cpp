@@ -166,6 +166,12 @@ bool LoadWrittenDesign(RebarDesign& design, std::string* fault, const StructData
         if (fault) *fault = told;
         return false;
     }
+    // Auxiliary bars whose marks' file is missing or cut would be judged
+    // as no auxiliary bars at all, a shortfall the design never had.
+    if (const std::string disagreement = AuxBarFilesDisagreement(design.m_spanCount); !disagreement.empty()) {
+        if (fault) *fault = disagreement;
+        return false;
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/project_globals.h"
 #include "design/deflection_check.h"
 #include "design/design_adequacy.h"
+#include "design/rebar_design_files.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "tests/design/design_project.h"
@@ -469,6 +470,41 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
         platform::HeadlessHost host;
         host.Script("message " +
                     platform::ScriptQuote(c.line == 0 ? ReadFailedMessage(path) : RefusedLine(path, c.line)) + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(".try"));
+    }
+}
+
+// Auxiliary bars counted in "1fgs.txt" whose marks' file "1fjs.txt" is
+// missing, empty or short would be judged as no auxiliary bars, a shortfall
+// the design never had: the check names both files and what each holds.
+TEST(DeflectionCheck, AuxiliaryMarksThatDisagreeWithTheirCountAreNamed) {
+    struct Case {
+        const char* what;
+        const char* marks;   // nullptr: no marks' file
+        const char* held;
+    };
+    const Case kCases[] = {
+        {"marks missing", nullptr, "文件不存在"},
+        {"marks empty", "", "有 0 个编号"},
+        {"one mark of two", "G231\n", "有 1 个编号"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(1);
+        SampleProject().WriteTo(project);
+        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+        project.WriteBeside(".cbs", "120.5, 0.0,");
+        NoSteelRequired(project);
+        platform::WriteTextFile("1fgs.txt", "2\n");
+        if (c.marks) platform::WriteTextFile("1fjs.txt", c.marks);
+        const std::string said =
+            platform::StrFormat(zum::design::kAuxFilesDisagreeInDesign, (project.Base() + "/1fgs.txt").c_str(),
+                                "数量为 2", (project.Base() + "/1fjs.txt").c_str(), c.held);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(said) + "\n");
         CDeflectionCheck check;
         EXPECT_EQ(check.Run(), 0);
         EXPECT_TRUE(host.Finished()) << host.Error();
