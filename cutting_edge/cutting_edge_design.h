@@ -222,5 +222,8 @@ void PrepareForDrawing(CuttingEdgeDesign& design);
 // clear height positive, a crossing angle that is not 0 and a cutting-edge
 // side of 0 or 1. Without these the sheet's counts and lengths divide by 0.
 bool DrawingDataUsable(const CuttingEdgeDesign& design);
+// The first value that keeps the data from being drawn, named by its label
+// and file with its value ("箍筋间距 s92（zum.RJ）为 0"); empty when usable.
+std::string UnusableDrawingData(const CuttingEdgeDesign& design);
 
 }  // namespace zum::cutting_edge

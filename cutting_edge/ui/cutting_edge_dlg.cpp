@@ -12,6 +12,7 @@
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cantilever_slab_dlg.h"
 #include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
 
@@ -20,7 +21,7 @@ using namespace zum::cutting_edge;
 const char* const kDesignCantileverFirst = "进行此操作需要先进行悬臂板配筋计算，取得Ag、Ag' 的值";
 const char* const kCantileverDataInvalid = "悬臂板数据有误（箍筋间距、钢筋间距或板厚），无法计算！";
 const char* const kNoCuttingEdgeData = "无刃角数据！请先编辑刃角数据...'.RJ'";
-const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整（钢筋间距、悬臂板宽度、净高或交角为0），无法出图！";
+const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整：%s，无法出图！";
 
 namespace {
 
@@ -238,8 +239,8 @@ void CCuttingEdgeDlg::GenerateDrawing() {
     }
     TakeUnequalSpans(*this, CProjectSummary());
     PrepareForDrawing(*this);
-    if (!DrawingDataUsable(*this)) {
-        platform::AfxMessageBox(kCuttingEdgeDataUnusable);
+    if (const std::string unusable = UnusableDrawingData(*this); !unusable.empty()) {
+        platform::AfxMessageBox(platform::StrFormat(kCuttingEdgeDataUnusable, unusable.c_str()));
         return;
     }
     switch (WriteCuttingEdgeSheet(*this, dxf)) {

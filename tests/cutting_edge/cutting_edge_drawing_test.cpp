@@ -1064,7 +1064,8 @@ TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
-// Without "zum.RJ" there is nothing to draw; with unusable data neither.
+// Without "zum.RJ" there is nothing to draw; with unusable data neither,
+// and the value that keeps it from a sheet is named.
 TEST_F(CuttingEdgeDrawing, RefusesMissingOrUnusableData) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     Generate(std::string("message ") + ScriptText(kNoCuttingEdgeData) + "\n");
@@ -1080,7 +1081,7 @@ TEST_F(CuttingEdgeDrawing, RefusesMissingOrUnusableData) {
     gt.w10 = 0;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    Generate(std::string("message ") + ScriptText(kCuttingEdgeDataUnusable) + "\n");
+    Generate("message " + ScriptText(platform::StrFormat(kCuttingEdgeDataUnusable, "悬臂板 非刃角端 宽 w10（zum.GT）为 0")) + "\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 

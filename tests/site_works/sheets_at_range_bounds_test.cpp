@@ -202,8 +202,7 @@ protected:
             SCOPED_TRACE(kind.command);
             platform::RemoveFile(kind.drawing);
             if (kind.sheet == kCuttingEdge && refused) {
-                Run(std::string("command ") + kind.command + "\nmessage " + ScriptText(kCuttingEdgeDataUnusable) +
-                    "\n");
+                Run(std::string("command ") + kind.command + "\nmessage \"刃角或概图数据不完整：*（zum.*）为 *，无法出图！\"\n");
                 EXPECT_FALSE(platform::FileExists(kind.drawing));
                 continue;
             }
