@@ -511,3 +511,26 @@ TEST(DeflectionCheck, AuxiliaryMarksThatDisagreeWithTheirCountAreNamed) {
         EXPECT_FALSE(project.Exists(".try"));
     }
 }
+
+// A report that cannot be written is said before any verdict, so that no
+// verdict reads as a check that was kept; the verdicts follow, and the run
+// counts as failed. A folder at the report's temporary name stops its
+// writing whoever runs the test.
+TEST(DeflectionCheck, AReportNotWrittenIsSaidFirst) {
+    TempProject project(1);
+    SampleProject().WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    project.WriteBeside(".cbs", "120.5, 0.0,");
+    NoSteelRequired(project);
+    project.WriteBeside(".try", "an earlier report\n");
+    std::filesystem::create_directory(g_projectBasePath + ".try.zumtmp");
+    platform::HeadlessHost host;
+    host.Script("message " +
+                platform::ScriptQuote("无法建立检算报告文件：\n" + g_projectBasePath +
+                                      ".try\n检算报告没有保存，以下检算结果只显示不保存。") +
+                "\nmessage \"边跨挠度检算*\"\nmessage \"边跨裂缝检算*\"\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project.Bytes(".try"), "an earlier report\r\n");
+}
