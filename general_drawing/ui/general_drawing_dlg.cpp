@@ -153,10 +153,17 @@ void CGeneralDrawingDlg::GenerateDrawing() {
     if (!BindZumwgEntryPoints(zum::general_drawing::g_zumwgEntryPoints, false)) return;
     // A damaged file was named; nothing is drawn from it.
     if (!ReadGeneralDrawingData()) return;
+    // Widths that give another box than the structure data's are said with
+    // both figures; the engineer may draw it all the same.
+    const CProjectSummary summary;
+    if (const std::string question = zum::general_drawing::WidthsDisagreeWithB(m_data, summary);
+        drawScale > 0 && !question.empty() &&
+        platform::AfxMessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
     // "zum.GT" holds one set of box members; the right span of two unequal
     // spans comes from the structure data.
     zum::general_drawing::WriteGeneralDrawing(m_data, drawScale, zum::general_drawing::g_zumwgEntryPoints,
-                                              zum::general_drawing::DeriveRightSpan(CProjectSummary()));
+                                              zum::general_drawing::DeriveRightSpan(summary));
 }
 
 void CGeneralDrawingDlg::EnableJackingFields(int enable) {

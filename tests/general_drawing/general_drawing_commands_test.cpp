@@ -47,7 +47,9 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 7);
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
-    Run("command ID_GENERAL_DRAWING\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
+    // The dialog's widths give a box of 5 m where B is 12 m: said, then drawn.
+    Run("command ID_GENERAL_DRAWING\nmessage \"概图数据的宽度与结构尺寸数据不符*5000 mm*12000 mm*\" yes\n"
+        "message " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
     const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");

@@ -15,6 +15,8 @@
 // one the reader takes. The span count is the project's own.
 #include <gtest/gtest.h>
 
+#include "general_drawing/general_drawing_data.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -206,7 +208,12 @@ protected:
                 EXPECT_FALSE(platform::FileExists(kind.drawing));
                 continue;
             }
-            Run(std::string("command ") + kind.command + "\n" + offer);
+            // Widths that give another box than B are said first; the sheet
+            // is drawn all the same.
+            const std::string widths = zum::general_drawing::WidthsDisagreeWithB(g, CProjectSummary());
+            const std::string askWidths =
+                kind.sheet == kGeneral && !widths.empty() ? "message " + ScriptText(widths) + " yes\n" : "";
+            Run(std::string("command ") + kind.command + "\n" + askWidths + offer);
             std::string bytes;
             ASSERT_TRUE(platform::ReadBinaryFile(kind.drawing, bytes));
             const OffTheSheet off = PointsOffTheSheet(ReadEntities(bytes));
