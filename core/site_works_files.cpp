@@ -287,6 +287,13 @@ SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>&
     return fault;
 }
 
+void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault) {
+    if (!shown.read || !shown.message.empty() || fault.line == 0) return;
+    shown.message = ValueShownOutOfRangeMessage(name, fault);
+    shown.line = fault.line;
+    shown.position = fault.position;
+}
+
 std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault) {
     return platform::StrFormat(kValueShownOutOfRange, fault.line, platform::NativePath(SiteWorksFilePath(name)).c_str(),
                                OutOfRangeDetail(fault.position, fault.value, fault.range).c_str());

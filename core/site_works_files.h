@@ -100,6 +100,10 @@ SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>&
 // The message of a dialog that opens on a file holding such a value: the
 // file, the line, the value and its range, and that the rest was read.
 std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault);
+// A file read whole that holds a value outside its range (stored before the
+// range was drawn closer), the first the dialog's OK refuses: shown as it
+// stands, named by the message and marked, until it is mended.
+void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault);
 extern const char* const kValueShownOutOfRange;
 
 // A value of "zum.GT" outside its bounds against the other values (see

@@ -113,15 +113,9 @@ bool CCuttingEdgeDlg::OnInitDialog() {
         if (W > 0) s9 = W;
     }
 
-    // A file read whole may hold a value outside its range (stored before
-    // the range was drawn closer): it is shown as it stands, named and
-    // marked, and OK refuses it until it is mended.
-    if (shown.read && shown.message.empty())
-        if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
-            shown.message = ValueShownOutOfRangeMessage("zum.RJ", fault);
-            shown.line = fault.line;
-            shown.position = fault.position;
-        }
+    // A value outside its range is marked once the values that follow the
+    // structure data are taken.
+    MarkValueOutOfRange(shown, "zum.RJ", FirstRefusedValue());
     if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     if (!generalDrawingFault.empty()) platform::AfxMessageBox(generalDrawingFault);
 

@@ -99,16 +99,9 @@ bool CGeneralDrawingDlg::OnInitDialog() {
         drawScale = 0.1;
     }
     zum::general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
-    // A file read whole may hold a value outside its range (stored before
-    // the range was drawn closer): it is shown as it stands, named and
-    // marked, and OK refuses it until it is mended. The box members derived
-    // again from the structure data are no longer the file's.
-    if (shown.read && shown.message.empty())
-        if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
-            shown.message = ValueShownOutOfRangeMessage("zum.GT", fault);
-            shown.line = fault.line;
-            shown.position = fault.position;
-        }
+    // A value outside its range is marked once the box members are derived
+    // again from the structure data (they are no longer the file's).
+    MarkValueOutOfRange(shown, "zum.GT", FirstRefusedValue());
     if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     SetCurSel(kScaleList, m_data.scaleIndex);
     EnableJackingFields(m_data.f1);

@@ -491,21 +491,43 @@ def make_projects(zum, source, work):
     return projects
 
 
-def first_case(kind, name, key, how, command, button, projects, absurd=False):
-    """The case damaging the file key of the first project that has it, or None."""
+NO_CASE = object()
+
+
+def damage_of(text, how):
+    """The content a case writes in place of text: ("text", t) t, ("field",
+    line, field, value) one value replaced, ("line", line, t) one line
+    replaced, ("cut",) its first half, ("folder",) None for a folder in its
+    place; NO_CASE when the file has no such place."""
+    try:
+        if how[0] == "text":
+            return how[1]
+        if how[0] == "folder":
+            return None
+        if how[0] == "cut":
+            return text[: len(text) // 2]
+        if how[0] == "line":
+            lines = text.splitlines(keepends=True)
+            lines[how[1]] = how[2] + lines[how[1]][len(lines[how[1]].rstrip("\r\n")):]
+            return "".join(lines)
+        return replace_field(text, how[1], how[2], how[3])
+    except (IndexError, ValueError):
+        return NO_CASE
+
+
+def first_case(kind, name, key, how, command, button, projects, absurd=False, stem=None, kept=None, extra=None):
+    """The case damaging the file key of the first project (of the stem, when
+    given) that has it, or None."""
     for folder, base_rel in projects:
+        if stem and base_rel.name != stem:
+            continue
         target = find_data_file(folder / base_rel, key)
         if target is None or target.is_dir():
             continue
-        text = target.read_bytes().decode("gbk", errors="replace")
-        if how[0] == "text":
-            content = how[1]
-        else:
-            try:
-                content = replace_field(text, how[1], how[2], how[3])
-            except (IndexError, ValueError):
-                continue
-        return Case(name, (folder, base_rel), key, content, command, button, absurd=absurd)
+        content = damage_of(target.read_bytes().decode("gbk", errors="replace"), how)
+        if content is NO_CASE:
+            continue
+        return Case(name, (folder, base_rel), key, content, command, button, absurd=absurd, kept=kept, extra=extra)
     print(kind, "case without a project that has the file:", name)
     return None
 
@@ -571,38 +593,10 @@ def range_cases(projects, ranges):
 
 
 def kept_cases(projects):
-    cases = []
-    for name, stem, key, how, command, button, kept, *extra in KEPT_CASES:
-        for folder, base_rel in projects:
-            if base_rel.name != stem:
-                continue
-            target = find_data_file(folder / base_rel, key)
-            if target is None or target.is_dir():
-                continue
-            text = target.read_bytes().decode("gbk", errors="replace")
-            if how[0] == "text":
-                content = how[1]
-            elif how[0] == "folder":
-                content = None
-            elif how[0] == "cut":
-                content = text[: len(text) // 2]
-            elif how[0] == "line":
-                lines = text.splitlines(keepends=True)
-                if len(lines) <= how[1]:
-                    continue
-                lines[how[1]] = how[2] + lines[how[1]][len(lines[how[1]].rstrip("\r\n")):]
-                content = "".join(lines)
-            else:
-                try:
-                    content = replace_field(text, how[1], how[2], how[3])
-                except (IndexError, ValueError):
-                    continue
-            cases.append(Case(name, (folder, base_rel), key, content, command, button, kept=kept,
-                              extra=extra[0] if extra else None))
-            break
-        else:
-            print("kept case without a project that has the file:", name)
-    return cases
+    cases = [first_case("kept", name, key, how, command, button, projects, stem=stem, kept=kept,
+                        extra=extra[0] if extra else None)
+             for name, stem, key, how, command, button, kept, *extra in KEPT_CASES]
+    return [c for c in cases if c is not None]
 
 
 def named_cases(projects):

@@ -62,6 +62,15 @@ void NoSteelRequired(const TempProject& project) {
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
 }
 
+// The sample one-span project with its design (N2 18 mm), a stress of
+// 120.5 MPa and no steel required: a check that passes what it reads.
+void WriteCheckedProject(TempProject& project) {
+    SampleProject().WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    project.WriteBeside(".cbs", "120.5, 0.0,");
+    NoSteelRequired(project);
+}
+
 // Three spans of 10 m with 25 mm bars and no steel short; the analysis'
 // mid-span stresses of the edge and middle spans as ".cbs" holds them.
 void WriteThreeSpans(TempProject& project, const char* stresses) {
@@ -292,10 +301,7 @@ TEST(DeflectionCheck, MissingInputs) {
                          Case{".abs", true}, Case{".bbs", true}, Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
-        SampleProject().WriteTo(project);
-        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-        project.WriteBeside(".cbs", "120.5, 0.0,");
-        NoSteelRequired(project);
+        WriteCheckedProject(project);
         project.Remove(c.missing);
         platform::HeadlessHost host;
         const std::string missing = c.missing;
@@ -449,10 +455,7 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         TempProject project(1);
-        SampleProject().WriteTo(project);
-        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-        project.WriteBeside(".cbs", "120.5, 0.0,");
-        NoSteelRequired(project);
+        WriteCheckedProject(project);
         const bool beside = c.file[0] == '.';
         std::string path = c.file;
         if (beside) {
@@ -494,10 +497,7 @@ TEST(DeflectionCheck, AuxiliaryMarksThatDisagreeWithTheirCountAreNamed) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         TempProject project(1);
-        SampleProject().WriteTo(project);
-        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-        project.WriteBeside(".cbs", "120.5, 0.0,");
-        NoSteelRequired(project);
+        WriteCheckedProject(project);
         platform::WriteTextFile("1fgs.txt", "2\n");
         if (c.marks) platform::WriteTextFile("1fjs.txt", c.marks);
         const std::string said =
@@ -518,10 +518,7 @@ TEST(DeflectionCheck, AuxiliaryMarksThatDisagreeWithTheirCountAreNamed) {
 // writing whoever runs the test.
 TEST(DeflectionCheck, AReportNotWrittenIsSaidFirst) {
     TempProject project(1);
-    SampleProject().WriteTo(project);
-    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-    project.WriteBeside(".cbs", "120.5, 0.0,");
-    NoSteelRequired(project);
+    WriteCheckedProject(project);
     project.WriteBeside(".try", "an earlier report\n");
     std::filesystem::create_directory(g_projectBasePath + ".try.zumtmp");
     platform::HeadlessHost host;
