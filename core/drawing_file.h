@@ -14,7 +14,8 @@ extern const char* const kDxfFileNotOpened;
 
 // The messages of a drawing file that cannot be written, with its path as
 // the engineer finds it: another program holds it, it is marked read-only,
-// or a folder stands in its place.
+// or a folder stands in its place; or the folder that holds it takes no
+// file (kDrawingFolderNotWritable).
 std::string DrawingFileHeldMessage(const std::string& path);
 std::string DxfFileNotOpenedMessage(const std::string& path);
 
@@ -27,7 +28,13 @@ bool DrawingFileFree(const std::string& path);
 void OfferToOpenDrawing(const std::string& path);
 
 
-extern const char* const kDrawingNotStored;
+extern const char* const kDrawingTooLarge;
+extern const char* const kDrawingDiskFull;
+extern const char* const kDrawingFolderNotWritable;
+
+// Why a drawing the writer dropped was not stored, from the bytes free on
+// its disk afterwards: a full disk, or a drawing past the writer's bound.
+std::string DrawingNotStoredMessage(const std::string& path, unsigned long long freeBytes);
 
 // Watches one drawing file from before its writer opens it until the writer
 // has closed it, and tells whether the drawing was put in place. The writer

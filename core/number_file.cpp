@@ -100,8 +100,12 @@ bool SplitValueLine(const std::string& line, std::vector<std::string>& texts) {
 }
 
 NumberFile::NumberFile(std::string path) : m_path(std::move(path)) {
-    m_found = ReadDataLines(m_path, m_lines);
-    if (!m_found) {
+    std::string content;
+    m_found = platform::ReadTextFile(m_path, content);
+    if (m_found) {
+        m_lines = platform::SplitLines(content);
+        m_endsWithLineEnd = content.empty() || content.back() == '\n';
+    } else {
         const std::string native = platform::ResolveCaseInsensitive(m_path);
         m_unreadable = platform::FileExists(native) || platform::DirectoryExists(native);
     }
@@ -114,9 +118,10 @@ std::string NumberFile::Message() const {
     return FaultyLineMessage(m_path, m_faultyLine, m_detail);
 }
 
-bool NumberFile::Fail(const std::string& detail) {
+bool NumberFile::Fail(const std::string& detail, int position) {
     if (m_faultyLine == 0) {
         m_faultyLine = static_cast<int>(m_next);
+        m_faultyPosition = position;
         m_detail = detail;
     }
     return false;
@@ -134,6 +139,7 @@ bool NumberFile::NextLine(std::string& line) {
     if (m_next >= m_lines.size()) {
         // The file ends where a line belongs: the missing line is the faulty one.
         m_faultyLine = static_cast<int>(m_lines.size()) + 1;
+        m_faultyPosition = 1;
         m_detail = kLineMissingDetail;
         return false;
     }
@@ -149,14 +155,15 @@ bool NumberFile::ReadLine(const std::vector<ReadField>& fields) {
     std::string line;
     if (!NextLine(line)) return false;
     std::vector<std::string> texts;
-    if (!SplitValueLine(line, texts)) return Fail(kEmptyValueDetail);
+    if (!SplitValueLine(line, texts)) return Fail(kEmptyValueDetail, 1);
     std::vector<double> values(fields.size());
     for (size_t k = 0; k < fields.size() && k < texts.size(); ++k) {
         const std::string fault = ValueFault(static_cast<int>(k) + 1, texts[k], fields[k], values[k]);
-        if (!fault.empty()) return Fail(fault);
+        if (!fault.empty()) return Fail(fault, static_cast<int>(k) + 1);
     }
     if (texts.size() != fields.size())
-        return Fail(ValueCountFault(texts.size(), fields.size(), texts.size() > fields.size() ? texts[fields.size()] : ""));
+        return Fail(ValueCountFault(texts.size(), fields.size(), texts.size() > fields.size() ? texts[fields.size()] : ""),
+                    static_cast<int>(std::min(texts.size(), fields.size() - 1)) + 1);
     for (size_t k = 0; k < fields.size(); ++k) fields[k].Store(values[k]);
     return true;
 }

@@ -35,6 +35,13 @@ public:
     // Whether text is a number of this field's kind, whatever its range.
     bool Parses(const std::string& text, double& value) const;
     const ValueRange& Range() const { return m_range; }
+    // The same target under another range (a dialog that shows a value
+    // outside its range for the engineer to mend).
+    ReadField WithRange(const ValueRange& range) const {
+        ReadField field = *this;
+        field.m_range = range;
+        return field;
+    }
     // Stores a value that Accepts gave.
     void Store(double value) const;
     // The value the field's target holds now.
@@ -70,8 +77,16 @@ public:
     // read) but it cannot be read.
     bool Unreadable() const { return m_unreadable; }
     bool Failed() const { return m_faultyLine != 0; }
+    // The file ends with a line end (or is empty). Every writer of these
+    // files ends its last line, except where a format says otherwise: a last
+    // line without one was cut short.
+    bool EndsWithLineEnd() const { return m_endsWithLineEnd; }
     // The line (from 1) that broke the rule; 0 when none did.
     int FaultyLine() const { return m_faultyLine; }
+    // The value (from 1) of that line that broke it: the first that is no
+    // value of its field, or the first missing or extra one; 0 when the
+    // line as a whole did (a rule across fields, a line too many).
+    int FaultyPosition() const { return m_faultyPosition; }
     // The message for the engineer: the file and the line, with the value
     // and the rule it broke (or that the file is missing); empty while
     // nothing failed.
@@ -110,14 +125,16 @@ public:
 
 private:
     bool NextLine(std::string& line);
-    bool Fail(const std::string& detail);
+    bool Fail(const std::string& detail, int position = 0);
 
     std::string m_path;
     std::vector<std::string> m_lines;
     size_t m_next = 0;
     bool m_found = false;
     bool m_unreadable = false;
+    bool m_endsWithLineEnd = true;
     int m_faultyLine = 0;
+    int m_faultyPosition = 0;
     std::string m_detail;  // which value of the faulty line and what is wrong with it
 };
 

@@ -1,5 +1,6 @@
 #include "core/site_works_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/number_file.h"
 #include "core/read_ranges.h"
 #include "core/project_globals.h"
+#include "platform/file_system.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 
 using platform::TextFile;
@@ -24,7 +27,11 @@ bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<R
                         std::string* message) {
     if (faultyLine) *faultyLine = 0;
     NumberFile file(path);
-    if (!file.Found()) return false;
+    if (!file.Found()) {
+        // Something at its name that cannot be read is no missing file.
+        if (file.Unreadable() && message) *message = file.Message();
+        return false;
+    }
     for (const std::vector<ReadField>& line : layout) file.ReadLine(line);
     file.AtEnd();
     if (faultyLine) *faultyLine = file.FaultyLine();
@@ -69,10 +76,12 @@ bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
     return f.Close();
 }
 
-bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string* message) {
-    GeneralDrawingData read = d;
+namespace {
+
+// The fields of "zum.GT" line by line, each with its range and label.
+std::vector<std::vector<ReadField>> GeneralDrawingLayout(GeneralDrawingData& read) {
     using read_ranges::kGeneralDrawingLines;
-    const std::vector<std::vector<ReadField>> lines = {
+    return {
         Fields(kGeneralDrawingLines[0], kGeneralDrawingLabels[0], {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
                         R(read.w1), R(read.w2), R(read.w3)}),
         Fields(kGeneralDrawingLines[1], kGeneralDrawingLabels[1], {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}),
@@ -82,15 +91,28 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
         Fields(kGeneralDrawingLines[5], kGeneralDrawingLabels[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
         Fields(kGeneralDrawingLines[6], kGeneralDrawingLabels[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
     };
+}
+
+// The span count of "zum.GT" is the open project's; the range that says so.
+bool SpanCountOfProject(const GeneralDrawingData& read, ValueRange& count) {
+    if (g_spanCount < 1 || g_spanCount > 4 || read.n1 == g_spanCount) return true;
+    count = read_ranges::kSpanCount;
+    count.lo = count.hi = g_spanCount;
+    count.name = kGeneralDrawingLabels[1][0].label;
+    return false;
+}
+
+}  // namespace
+
+bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string* message) {
+    GeneralDrawingData read = d;
+    const std::vector<std::vector<ReadField>> lines = GeneralDrawingLayout(read);
     const std::string path = SiteWorksFilePath("zum.GT");
     if (!ReadSiteWorksLines(path, lines, faultyLine, message)) return false;
     // The box of the drawings is the project's: a span count other than its
     // type's draws a box that was never analysed.
-    if (g_spanCount >= 1 && g_spanCount <= 4 && read.n1 != g_spanCount) {
+    if (ValueRange count; !SpanCountOfProject(read, count)) {
         if (faultyLine) *faultyLine = 2;
-        ValueRange count = read_ranges::kSpanCount;
-        count.lo = count.hi = g_spanCount;
-        count.name = kGeneralDrawingLabels[1][0].label;
         if (message) *message = OutOfRangeLineMessage(path, 2, OutOfRangeDetail(1, read.n1, count));
         return false;
     }
@@ -149,10 +171,12 @@ bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
     return f.Close();
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* message) {
-    CuttingEdgeData read = d;
+namespace {
+
+// The fields of "zum.RJ" line by line, each with its range and label.
+std::vector<std::vector<ReadField>> CuttingEdgeLayout(CuttingEdgeData& read) {
     using read_ranges::kCuttingEdgeLines;
-    const std::vector<std::vector<ReadField>> lines = {
+    return {
         Fields(kCuttingEdgeLines[0], kCuttingEdgeLabels[0], {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}),
         Fields(kCuttingEdgeLines[1], kCuttingEdgeLabels[1], {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}),
         Fields(kCuttingEdgeLines[2], kCuttingEdgeLabels[2], {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
@@ -161,6 +185,13 @@ bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* messa
         Fields(kCuttingEdgeLines[4], kCuttingEdgeLabels[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
                        R(read.o27), I(read.scaleIndex)}),
     };
+}
+
+}  // namespace
+
+bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* message) {
+    CuttingEdgeData read = d;
+    const std::vector<std::vector<ReadField>> lines = CuttingEdgeLayout(read);
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine, message)) return false;
     d = read;
     return true;
@@ -181,6 +212,91 @@ bool ReadPitData(PitData& d, int* faultyLine, std::string* message) {
     if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine, message)) return false;
     d = read;
     return true;
+}
+
+const char* const kValueShownOutOfRange =
+    "数据文件第%d行有数超出范围：\n%s\n%s。\n文件中的数都已读入，请改正光标所在的数后再按“确定”。";
+
+namespace {
+
+// Reads what the dialog shows: every line up to the first that is no line
+// of numbers of its fields' kinds, each real value whatever its range (a
+// list position or flag only within its list). The shown record keeps the
+// lines read; the rest keeps its values.
+NumberFile ReadShownLines(const std::string& path, const std::vector<std::vector<ReadField>>& layout) {
+    NumberFile file(path);
+    if (!file.Found()) return file;
+    for (const std::vector<ReadField>& line : layout) {
+        std::vector<ReadField> shown;
+        for (const ReadField& field : line)
+            shown.push_back(field.Integer() ? field : field.WithRange({-1e300, 1e300, false, false, field.Range().name}));
+        file.ReadLine(shown);
+    }
+    file.AtEnd();
+    return file;
+}
+
+// The reading of a file for its dialog: the record as far as it was read,
+// and the value that stopped the reading.
+template <typename Record>
+SiteWorksShown ShowSiteWorksData(const char* name, Record& data,
+                                 std::vector<std::vector<ReadField>> (*layoutOf)(Record&)) {
+    SiteWorksShown shown;
+    Record read = data;
+    const std::vector<std::vector<ReadField>> layout = layoutOf(read);
+    const NumberFile file = ReadShownLines(SiteWorksFilePath(name), layout);
+    if (!file.Found()) {
+        if (file.Unreadable()) shown.message = file.Message();
+        return shown;
+    }
+    shown.read = true;
+    data = read;
+    if (file.Failed()) {
+        // The lines before keep their values; this one and those after
+        // were not read, as the message says.
+        shown.message = file.Message();
+        shown.line = file.FaultyLine();
+        shown.position = std::max(1, file.FaultyPosition());
+        // A line too many has no value to mark.
+        if (shown.line > static_cast<int>(layout.size())) shown.line = shown.position = 0;
+    }
+    return shown;
+}
+
+}  // namespace
+
+SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) {
+    return ShowSiteWorksData("zum.GT", data, GeneralDrawingLayout);
+}
+
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data) { return ShowSiteWorksData("zum.RJ", data, CuttingEdgeLayout); }
+
+SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
+                                         const DialogFieldLabel (*labels)[10]) {
+    SiteWorksValueFault fault;
+    for (size_t line = 0; line < lines.size(); ++line)
+        for (size_t k = 0; k < lines[line].size(); ++k) {
+            if (ranges[line][k].Holds(lines[line][k])) continue;
+            fault.line = static_cast<int>(line) + 1;
+            fault.position = static_cast<int>(k) + 1;
+            fault.value = lines[line][k];
+            fault.range = ranges[line][k];
+            if (labels[line][k].label) fault.range.name = labels[line][k].label;
+            return fault;
+        }
+    return fault;
+}
+
+void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault) {
+    if (!shown.read || !shown.message.empty() || fault.line == 0) return;
+    shown.message = ValueShownOutOfRangeMessage(name, fault);
+    shown.line = fault.line;
+    shown.position = fault.position;
+}
+
+std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault) {
+    return platform::StrFormat(kValueShownOutOfRange, fault.line, platform::NativePath(SiteWorksFilePath(name)).c_str(),
+                               OutOfRangeDetail(fault.position, fault.value, fault.range).c_str());
 }
 
 int HasGeneralDrawingData() {

@@ -5,7 +5,9 @@
 // drawings read them. Integers are written "%9d" and reals "%9.4lf",
 // separated by "," without blanks.
 #include <string>
+#include <vector>
 
+#include "core/field_labels.h"
 #include "core/field_ranges.h"
 
 // "zum.GT": general-drawing data, 45 fields on 7 lines; millimetres, degrees.
@@ -67,17 +69,50 @@ bool ReadGeneralDrawingData(GeneralDrawingData& data, int* faultyLine = nullptr,
 bool ReadCuttingEdgeData(CuttingEdgeData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 bool ReadPitData(PitData& data, int* faultyLine = nullptr, std::string* message = nullptr);
 
+// What a dialog shows of its file, so that OK writes back only values the
+// engineer has seen: every line up to the first that is no line of numbers
+// of its fields' kinds (a value missing or too many, a word, a number that
+// is not finite, a list position outside its list) keeps the values read,
+// each real value as it stands whatever its range (the dialog marks one
+// outside it, and its OK refuses it until mended); the rest of data stays
+// as it was. read: something was read; message: the line that stopped the
+// reading ("该行起的数据没有读入"), or that the file cannot be read; line
+// and position (from 1) the value that stopped it, 0 when none.
+struct SiteWorksShown {
+    bool read = false;
+    std::string message;
+    int line = 0, position = 0;
+};
+SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data);
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data);
+
+// A value a dialog holds outside its range: its line and position (from 1)
+// in the file, line 0 when every value keeps its range; range named by the
+// value's label.
+struct SiteWorksValueFault {
+    int line = 0, position = 0;
+    double value = 0;
+    ValueRange range{};
+};
+// The first value of the lines outside its range of the table, in file order.
+SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
+                                         const DialogFieldLabel (*labels)[10]);
+// The message of a dialog that opens on a file holding such a value: the
+// file, the line, the value and its range, and that the rest was read.
+std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault);
+// A file read whole that holds a value outside its range (stored before the
+// range was drawn closer), the first the dialog's OK refuses: shown as it
+// stands, named by the message and marked, until it is mended.
+void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault);
+extern const char* const kValueShownOutOfRange;
+
 // A value of "zum.GT" outside its bounds against the other values (see
 // read_ranges.h): the ground h1 and the left rail bottom h2 against the
 // right rail bottom h3, the haunches' slopes m1 and m2 against their spans,
 // the front wall h8 against the box. line and position (1-based) name it in
 // the file, range holds its bounds named by its label; line 0 when every
 // value keeps them.
-struct GeneralDrawingRelationFault {
-    int line = 0, position = 0;
-    double value = 0;
-    ValueRange range{};
-};
+using GeneralDrawingRelationFault = SiteWorksValueFault;
 GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingData& data);
 
 // 1 when "zum.GT" exists and its f1 (built by jacking) is non-zero.

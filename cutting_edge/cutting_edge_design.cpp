@@ -6,7 +6,9 @@
 #include "core/checked_number.h"
 #include "core/crossing_angle.h"
 #include "core/data_file_lines.h"
+#include "core/field_labels.h"
 #include "core/site_works_files.h"
+#include "platform/format.h"
 #include "platform/text_file.h"
 
 using zum::core::kRadPerDegreePi5;
@@ -39,7 +41,9 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     int faultyLine = 0;
     std::string message;
     if (!::ReadGeneralDrawingData(gt, &faultyLine, &message)) {
-        if (faultyLine == 0) return true;
+        // Missing: nothing entered yet. Something at its name that cannot
+        // be read is named.
+        if (faultyLine == 0 && message.empty()) return true;
         if (fault) *fault = message;
         return false;
     }
@@ -51,17 +55,10 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& d, std::string* fault) {
     return true;
 }
 
-bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
-    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
-    // Without "zum.RJ" nothing is read, "zum.GT" neither.
-    if (!platform::TextFile(SiteWorksFilePath("zum.RJ"), platform::TextFile::Mode::Read).IsOpen()) return false;
-    int faultyLine = 0;
-    std::string message;
-    if (!::ReadCuttingEdgeData(rj, &faultyLine, &message)) {
-        if (fault) *fault = message.empty() ? FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine) : message;
-        return false;
-    }
-    if (!ReadGeneralDrawingData(d, fault)) return false;
+namespace {
+
+// The values of "zum.RJ" into the design; the drawing is always 1:50.
+void TakeFileRecord(CuttingEdgeDesign& d, const CuttingEdgeData& rj) {
     d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
     d.simplified = rj.simplified;
     d.o15 = rj.o15, d.l6 = rj.l6, d.o16 = rj.o16, d.o17 = rj.o17, d.s2 = rj.s2;
@@ -75,7 +72,33 @@ bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
     // The stored scale is not used: the sheet is always drawn at 1:50.
     d.drawScale = 0.02;
     d.scaleIndex = 0;
+}
+
+}  // namespace
+
+bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
+    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
+    int faultyLine = 0;
+    std::string message;
+    if (!::ReadCuttingEdgeData(rj, &faultyLine, &message)) {
+        // Without "zum.RJ" nothing is read, "zum.GT" neither; one that
+        // stands but cannot be read is named.
+        if (fault && (faultyLine != 0 || !message.empty()))
+            *fault = message.empty() ? FaultyLineMessage(SiteWorksFilePath("zum.RJ"), faultyLine) : message;
+        return false;
+    }
+    if (!ReadGeneralDrawingData(d, fault)) return false;
+    TakeFileRecord(d, rj);
     return true;
+}
+
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& d, std::string* generalDrawingFault) {
+    CuttingEdgeData rj = CuttingEdgeFileRecord(d);
+    const SiteWorksShown shown = ::ShowCuttingEdgeData(rj);
+    if (!shown.read) return shown;
+    TakeFileRecord(d, rj);
+    ReadGeneralDrawingData(d, generalDrawingFault);
+    return shown;
 }
 
 void MapDiameterIndices(CuttingEdgeDesign& d) {
@@ -218,16 +241,45 @@ void PrepareForDrawing(CuttingEdgeDesign& d) {
         *v = d.s2;
 }
 
-bool DrawingDataUsable(const CuttingEdgeDesign& d) {
-    for (double spacing : {d.s1, d.s9, d.s12, d.s13, d.s17, d.s20, d.edgeDistSpacing, d.farDistSpacing,
-                           d.edgeStirrupSpacing, d.farStirrupSpacing})
-        if (!(spacing > 0) || !std::isfinite(spacing)) return false;
-    if (!(d.w9 > 0) || !(d.w10 > 0) || !(d.h4 > 0)) return false;
+std::string UnusableDrawingData(const CuttingEdgeDesign& d) {
+    // Each value with its label in the dialog where it is typed and its
+    // file; in simplified mode the detailed spacings are the one s2.
+    struct Named {
+        double value;
+        const DialogFieldLabel& field;
+        const char* file;
+    };
+    const DialogFieldLabel& s2 = kCuttingEdgeLabels[1][5];
+    const auto rj = [&](int line, int k) -> const DialogFieldLabel& {
+        return d.simplified ? s2 : kCuttingEdgeLabels[line][k];
+    };
+    const Named needed[] = {
+        {d.s1, kCuttingEdgeLabels[0][1], "zum.RJ"},
+        {d.s9, kCuttingEdgeLabels[0][5], "zum.RJ"},
+        {d.s12, rj(3, 3), "zum.RJ"},
+        {d.s13, rj(3, 5), "zum.RJ"},
+        {d.s17, rj(4, 4), "zum.RJ"},
+        {d.s20, rj(4, 6), "zum.RJ"},
+        {d.edgeDistSpacing, rj(0, 5), "zum.RJ"},
+        {d.farDistSpacing, rj(0, 5), "zum.RJ"},
+        {d.edgeStirrupSpacing, rj(2, 2), "zum.RJ"},
+        {d.farStirrupSpacing, rj(2, 2), "zum.RJ"},
+        {d.w9, kGeneralDrawingLabels[5][0], "zum.GT"},
+        {d.w10, kGeneralDrawingLabels[5][3], "zum.GT"},
+        {d.h4, kGeneralDrawingLabels[1][3], "zum.GT"},
+    };
+    for (const Named& n : needed)
+        if (!(n.value > 0) || !std::isfinite(n.value))
+            return platform::StrFormat("%s（%s）为 %.10g", n.field.label, n.file, n.value);
     // The right span's slabs must leave it a clear height under the box's outline.
-    if (d.lr > 0 && !(d.h4r > 0)) return false;
+    if (d.lr > 0 && !(d.h4r > 0)) return platform::StrFormat("右跨净高（结构数据）为 %.10g", d.h4r);
     const double angle = std::fabs(d.a1);
-    if (!(angle > 0 && angle < 180)) return false;
-    return d.f2 == 0 || d.f2 == 1;
+    if (!(angle > 0 && angle < 180))
+        return platform::StrFormat("%s（zum.GT）为 %.10g", kGeneralDrawingLabels[0][2].label, d.a1);
+    if (d.f2 != 0 && d.f2 != 1) return platform::StrFormat("刃角所在侧 f2（zum.GT）为 %d", d.f2);
+    return {};
 }
+
+bool DrawingDataUsable(const CuttingEdgeDesign& d) { return UnusableDrawingData(d).empty(); }
 
 }  // namespace zum::cutting_edge

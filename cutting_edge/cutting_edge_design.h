@@ -115,6 +115,12 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& design, std::string* fault = null
 // far too large); fault (when given) then names the damaged line.
 bool ReadCuttingEdgeData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
+// What the dialog shows: "zum.RJ" as far as it could be read (see
+// ShowCuttingEdgeData of the site-works files), then the geometry of
+// "zum.GT" as ReadGeneralDrawingData takes it, whose fault goes to
+// generalDrawingFault. Nothing is read when "zum.RJ" is missing.
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& design, std::string* generalDrawingFault);
+
 // Fills the bar record from the eight list positions, the spacings and the
 // anchorage. A position outside its list leaves that diameter unchanged.
 void MapDiameterIndices(CuttingEdgeDesign& design);
@@ -216,5 +222,8 @@ void PrepareForDrawing(CuttingEdgeDesign& design);
 // clear height positive, a crossing angle that is not 0 and a cutting-edge
 // side of 0 or 1. Without these the sheet's counts and lengths divide by 0.
 bool DrawingDataUsable(const CuttingEdgeDesign& design);
+// The first value that keeps the data from being drawn, named by its label
+// and file with its value ("箍筋间距 s92（zum.RJ）为 0"); empty when usable.
+std::string UnusableDrawingData(const CuttingEdgeDesign& design);
 
 }  // namespace zum::cutting_edge

@@ -48,7 +48,7 @@ int MissingInput(const std::string& path, const char* remedy) {
 
 namespace {
 
-const char* const kReportNotCreated = "无法建立检算报告文件：\n%s";
+const char* const kReportNotCreated = "无法建立检算报告文件：\n%s\n检算报告没有保存，以下检算结果只显示不保存。";
 const char* const kCrackNotChecked = "%s裂缝未检算：有限元计算没有给出该跨跨中钢筋应力！";
 
 // Moment at the section of the 92 kN/m load (80 kN/m beyond 30 m) that
@@ -305,34 +305,36 @@ int CDeflectionCheck::Run(const zum::core::ProjectInputs* inputs) {
         verdicts.push_back({f, fa, w, f < fa, w < 0.2});
     }
 
-    const std::string path = DeflectionReportPath();
-    platform::TextFile report;
-    if (!report.Open(path, platform::TextFile::Mode::Write)) {
-        platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
-        return 0;
-    }
+    // The report is written before any verdict is shown: a report that
+    // cannot be written is said first, so that no verdict reads as a check
+    // that was kept.
     std::string text;
+    std::vector<std::string> said;
     for (size_t i = 0; i < spans.size(); ++i) {
         const char* name = spans[i].name;
         const Verdict& v = verdicts[i];
-        platform::AfxMessageBox(StrFormat("%s挠度检算%s！", name, v.deflection ? "合格" : "不合格"));
+        said.push_back(StrFormat("%s挠度检算%s！", name, v.deflection ? "合格" : "不合格"));
         text += StrFormat("%s挠度 Nd = %.4lf米,%s容许挠度 Y_Nd = %.4lf米\n", name, v.f, name, v.fa);
         if (spans[i].crack) {
-            platform::AfxMessageBox(StrFormat("%s裂缝检算%s！", name, v.crack ? "合格" : "不合格"));
+            said.push_back(StrFormat("%s裂缝检算%s！", name, v.crack ? "合格" : "不合格"));
             text += StrFormat("%s裂缝 Lf = %.4lf毫米\n", name, v.w);
         } else {
-            platform::AfxMessageBox(StrFormat(kCrackNotChecked, name));
+            said.push_back(StrFormat(kCrackNotChecked, name));
             text += StrFormat("%s裂缝 未检算（有限元计算没有给出该跨跨中钢筋应力）\n", name);
         }
         if (i == 0) text += "\n\n";
     }
     if (designKeptShort) text += zum::design::kDesignKeptShortReport;
-    std::fputs(platform::Utf8ToGbk(text).c_str(), report);
-    if (!report.Close()) {
-        platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
-        return 0;
+    const std::string path = DeflectionReportPath();
+    platform::TextFile report;
+    bool written = report.Open(path, platform::TextFile::Mode::Write);
+    if (written) {
+        std::fputs(platform::Utf8ToGbk(text).c_str(), report);
+        written = report.Close();
     }
-    return 1;
+    if (!written) platform::AfxMessageBox(StrFormat(kReportNotCreated, path.c_str()));
+    for (const std::string& verdict : said) platform::AfxMessageBox(verdict);
+    return written ? 1 : 0;
 }
 
 int CDeflectionCheck::Refuse(const std::string& what) {

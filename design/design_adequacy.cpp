@@ -22,6 +22,8 @@ const char* const kRequiredAreasMissing =
 
 namespace {
 
+const char* const kRecordCutDetail = "该行没有行尾，记录在此被截断";
+
 const char* KindName(SteelKind kind) { return kind == SteelKind::Main ? "受力筋" : "构造筋"; }
 
 }  // namespace
@@ -122,8 +124,12 @@ bool ReadShortDesignKept(int spanCount, std::vector<SectionShortfall>& kept, std
         read.push_back(s);
     }
     // The record is written only for a shortfall kept: one without a line
-    // was cut before its first.
+    // was cut before its first. Each line is written with its line end, so
+    // a last line without one was cut inside or at the end of its record
+    // (a shortfall of 1087 cut to 10, a fifth line lost): what it keeps
+    // cannot be told.
     if (read.empty() && !file.Failed()) file.FailLastLine(kLineMissingDetail);
+    if (!file.Failed() && !file.EndsWithLineEnd()) file.FailLastLine(kRecordCutDetail);
     if (file.Failed()) {
         if (fault) *fault = file.Message();
         return false;
@@ -160,7 +166,17 @@ bool LoadWrittenDesign(RebarDesign& design, std::string* fault, const StructData
         if (fault) *fault = told;
         return false;
     }
+    // Auxiliary bars whose marks' file is missing or cut would be judged
+    // as no auxiliary bars at all, a shortfall the design never had.
+    if (const std::string disagreement = AuxBarFilesDisagreement(design.m_spanCount); !disagreement.empty()) {
+        if (fault) *fault = disagreement;
+        return false;
+    }
     return true;
+}
+
+bool ShortfallRemovesSheets(const DesignVerdict& verdict) {
+    return verdict.status == DesignVerdict::kShort && verdict.recordFault.empty();
 }
 
 bool ShortfallsKept(const std::vector<SectionShortfall>& shortfalls, const std::vector<SectionShortfall>& kept) {

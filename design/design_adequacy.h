@@ -96,6 +96,11 @@ DesignVerdict JudgeWrittenDesign(const StructDataRecord* structure = nullptr);
 // and for one kept knowingly.
 std::string RefusalMessage(const DesignVerdict& verdict);
 
+// True when the refusal is a design found short, read whole: the earlier
+// sheets may show the steel that now falls short and go with it. A file
+// that is missing, damaged or cannot be read tells nothing about them.
+bool ShortfallRemovesSheets(const DesignVerdict& verdict);
+
 // True when every shortfall is recorded in `kept` for the same section and
 // kind with at least as much shortfall: a shortfall that grew since (a new
 // analysis, a changed design) was not kept knowingly.

@@ -106,12 +106,16 @@ void RebarDesign::SetDefaultDiameters() {
 
 std::string RebarDesign::ReloadEarlierDesign(bool flagRequired, bool* damaged) {
     // A damaged file of the earlier design is named and left out: the
-    // dialog proposes its defaults, and OK writes a sound design over it.
+    // dialog proposes its defaults for what it held, and OK writes a sound
+    // design over it. The diameters of a sound diameter file are kept
+    // whatever the auxiliary-bar files hold, so that OK writes back the
+    // diameters the engineer has seen, not the defaults over sound ones.
     std::string fault;
     if (damaged) *damaged = true;
     RebarDiameters diameters = *this;
     AuxCounts counts = m_auxCount;
     if (!ReadRebarDiameterFile(m_spanCount, diameters, &fault) && !fault.empty()) return fault;
+    static_cast<RebarDiameters&>(*this) = diameters;
     const bool auxRead = ReadAuxBarFile(m_spanCount, counts, &fault);
     if (!auxRead && !fault.empty()) return fault;
     // Without a sound long-frame flag the counts cannot be told from the
@@ -123,7 +127,6 @@ std::string RebarDesign::ReloadEarlierDesign(bool flagRequired, bool* damaged) {
         ReadLongFrameFlag(&fault, flagRequired && auxRead && !LongFrameMarks(m_spanCount).empty());
     if (!fault.empty()) return fault;
     if (damaged) *damaged = false;
-    static_cast<RebarDiameters&>(*this) = diameters;
     m_auxCount = counts;
     // The files of a long frame carry one more bar of some marks than the
     // engineer chose. The flag file lies beside the folder for every span

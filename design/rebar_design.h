@@ -55,7 +55,9 @@ public:
     void SetDefaultDiameters();
     // Reads the design files of an earlier session into the diameters and
     // counts, taking back the long-frame bars the files carry. A damaged
-    // file leaves both as they were and its message is returned. A count
+    // diameter file leaves both as they were, a damaged auxiliary-bar file
+    // or long-frame flag the counts (the diameters of a sound diameter file
+    // are taken); its message is returned. A count
     // above MaxAuxCount (a file written by hand or by another program) is
     // taken as MaxAuxCount, so that the lists show what the checks credit;
     // the message naming those marks comes back. Empty when all is well.

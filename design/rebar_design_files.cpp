@@ -151,6 +151,25 @@ bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault) {
     return true;
 }
 
+const char* const kAuxFilesDisagreeInDesign =
+    "辅助钢筋的数量与编号不一致，配筋无法确认：\n%s：%s\n%s：%s\n请重新进行“配筋设计、计算”。";
+
+std::string AuxBarFilesDisagreement(int spanCount) {
+    NumberFile countFile(FolderPath(AuxBarCountFileName(spanCount)));
+    if (!countFile.Found()) return {};
+    int count = 0;
+    if (!countFile.ReadLine({{count, read_ranges::kAuxLineCount}}) || !countFile.AtEnd()) return countFile.Message();
+    NumberFile marksFile(FolderPath(AuxBarFileName(spanCount)));
+    int marks = 0;
+    std::string word;
+    while (marksFile.HasMoreLines() && marksFile.ReadWord(word)) ++marks;
+    if (marksFile.Found() ? marks == count : !marksFile.Unreadable() && count == 0) return {};
+    const std::string said = !marksFile.Found() ? std::string(marksFile.Unreadable() ? "文件无法读取" : "文件不存在")
+                                                : StrFormat("有 %d 个编号", marks);
+    return StrFormat(kAuxFilesDisagreeInDesign, platform::NativePath(countFile.Path()).c_str(),
+                     StrFormat("数量为 %d", count).c_str(), platform::NativePath(marksFile.Path()).c_str(), said.c_str());
+}
+
 const char* const kLongFrameFlagMissing = "找不到数据文件：\n%s\n原有辅助钢筋的根数无法确认，没有读入。";
 
 int ReadLongFrameFlag(std::string* fault, bool required) {

@@ -72,6 +72,13 @@ bool ReadRebarDiameterFile(int spanCount, RebarDiameters& diameters, std::string
 // Sets the count of every mark the file names ("G45" followed by the
 // count); a line that is no such mark and count is damage.
 bool ReadAuxBarFile(int spanCount, AuxCounts& counts, std::string* fault = nullptr);
+// "%dfgs.txt" counts the lines of "%dfjs.txt", which the design writes
+// together: the message naming both files and what each holds when they
+// disagree (the marks' file missing or empty where marks are counted),
+// or the count file's own fault; empty when they agree or no count file
+// was written.
+std::string AuxBarFilesDisagreement(int spanCount);
+extern const char* const kAuxFilesDisagreeInDesign;
 // A line of "%dfjs.txt": mark 22 to 53 and its count; false when it is none.
 bool ParseAuxBarWord(const std::string& word, int& mark, int& count);
 // The flag of the long-frame file; 0 when it is missing. A file that

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/format.h"
+
 using zum::core::kRadPerDegreePi5;
 using zum::core::kRadPerDegreePi7;
 
@@ -162,6 +164,22 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale, const Ri
     }
     d.w11r = std::max(0.0, d.d4r / std::tan(std::fabs(d.a1) * kRadPerDegreePi7));
     return d;
+}
+
+const char* const kWidthsDisagreeWithB =
+    "概图数据的宽度与结构尺寸数据不符：\n%s = %.10g mm，\n正桥实际宽 B = %.10g mm。\n"
+    "概图的箱身将与配筋图的不是同一座桥。\n是否仍然生成概图图形？";
+
+double BoxLengthOfWidths(const GeneralDrawingData& d) {
+    return d.w1 + d.w2 + d.w3 - (d.f1 != 0 ? d.w9 + d.w10 : 0);
+}
+
+std::string WidthsDisagreeWithB(const GeneralDrawingData& d, const CProjectSummary& summary) {
+    if (summary.m_valid != 1) return {};
+    const double box = BoxLengthOfWidths(d), B = summary.B * 1000;
+    if (std::fabs(box - B) < 1) return {};
+    const char* widths = d.f1 != 0 ? "w1 + w2 + w3 - w9 - w10" : "w1 + w2 + w3";
+    return platform::StrFormat(kWidthsDisagreeWithB, widths, std::round(box * 10) / 10, std::round(B * 10) / 10);
 }
 
 }  // namespace zum::general_drawing

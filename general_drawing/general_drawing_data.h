@@ -5,6 +5,8 @@
 //
 // "zum.GT" keeps millimetres and degrees. The views work in centimetres: a
 // 1:100 sheet drawn in paper millimetres is then centimetres x 0.1.
+#include <string>
+
 #include "core/project_summary.h"
 #include "core/site_works_files.h"
 
@@ -20,6 +22,16 @@ GeneralDrawingData GeneralDrawingDefaults();
 // Two unequal spans: the clear spans are those of the left and the right
 // span (l1, l2), each from its own length in the structure data.
 void DeriveBoxMembers(const CProjectSummary& summary, GeneralDrawingData& data);
+
+// The box's length across the tracks that the widths give, millimetres:
+// w1 + w2 + w3, less the cantilever slabs w9 and w10 of a jacked box. It
+// should be the structure data's B, so that the general arrangement and
+// the reinforcement sheets draw one bridge. WidthsDisagreeWithB: the
+// question that says both figures when they differ by a millimetre or
+// more (B of valid structure data only), empty when they agree.
+double BoxLengthOfWidths(const GeneralDrawingData& data);
+std::string WidthsDisagreeWithB(const GeneralDrawingData& data, const CProjectSummary& summary);
+extern const char* const kWidthsDisagreeWithB;
 
 // What "zum.GT" does not hold of two unequal spans, in millimetres square to
 // the box like the members of the file: the two clear spans and the right

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-const char* const kOpenFailedMessage = "打开文档失败。";
+const char* const kOpenMissingMessage = "打开文档失败：\n%s\n文件不存在。";
+const char* const kOpenUnreadableMessage = "打开文档失败：\n%s\n文件无法读取，请检查它是否是一个可以打开的文件。";
+const char* const kOpenDamagedMessage = "打开文档失败：\n%s\n文件是空的或已损坏，不是本系统的工程文件。";
 const char* const kSaveFailedMessage = "保存文档失败。";
 const char* const kUntitled = "无标题";
 
@@ -26,15 +28,20 @@ bool Document::OnNewDocument() {
 
 bool Document::OnOpenDocument(const std::string& path) {
     std::string bytes;
+    // The message names the file and why it did not open: a mistyped name,
+    // a file this user may not read (or a folder), or one that holds no
+    // project.
+    const std::string shown = NativePath(path);
     if (!ReadBinaryFile(path, bytes)) {
-        AfxMessageBox(kOpenFailedMessage);
+        const bool there = FileExists(shown) || DirectoryExists(shown);
+        AfxMessageBox(StrFormat(there ? kOpenUnreadableMessage : kOpenMissingMessage, shown.c_str()));
         return false;
     }
     DeleteContents();
     Archive archive = Archive::ForLoading(std::move(bytes));
     Serialize(archive);
     if (archive.Failed()) {
-        AfxMessageBox(kOpenFailedMessage);
+        AfxMessageBox(StrFormat(kOpenDamagedMessage, shown.c_str()));
         return false;
     }
     m_modified = false;

@@ -11,7 +11,6 @@ namespace platform {
 class Application;
 
 // Texts of the platform's own boxes around documents.
-extern const char* const kOpenFailedMessage;
 extern const char* const kSaveFailedMessage;
 
 class Document : public CommandTarget {

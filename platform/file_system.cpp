@@ -168,13 +168,34 @@ std::string ResolveCaseInsensitive(const std::string& path) {
     return slash == std::string::npos ? found : native.substr(0, slash + 1) + found;
 }
 
-std::string ExecutableDirectory() {
+std::string ExecutablePath() {
     char buf[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return ".";
-    std::string p(buf, n);
+    return n <= 0 ? std::string() : std::string(buf, n);
+}
+
+std::string ExecutableDirectory() {
+    const std::string p = ExecutablePath();
     const auto slash = p.rfind('/');
     return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+std::string EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+void SetEnvironmentValue(const char* name, const std::string& value) {
+    if (value.empty())
+        ::unsetenv(name);
+    else
+        ::setenv(name, value.c_str(), 1);
 }
 
 void RunInstead(const std::string& path, const std::vector<std::string>& argv) {

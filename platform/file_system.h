@@ -58,8 +58,16 @@ bool IsFileLockedElsewhere(const std::string& path);
 // native path of the match, or the native path as given when none exists.
 std::string ResolveCaseInsensitive(const std::string& path);
 
-// Folder of the running executable (no trailing '/').
+// The running executable, links resolved, and its folder (no trailing '/').
+std::string ExecutablePath();
 std::string ExecutableDirectory();
+// True when both paths lead to one file, through links or not; false when
+// either is missing.
+bool SameFile(const std::string& a, const std::string& b);
+// The value of an environment variable, empty when it is not set; and
+// setting one (empty: removing it) for this process and those it runs.
+std::string EnvironmentValue(const char* name);
+void SetEnvironmentValue(const char* name, const std::string& value);
 // Runs the program at path in place of this process, with argv (argv[0]
 // first), the environment as it is. Returns only when the program cannot
 // be run.

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -205,6 +206,28 @@ bool TextFile::Close() {
 }
 
 bool CanReplaceFile(const std::string& path) { return CanWrite(ResolveCaseInsensitive(path)); }
+
+namespace {
+
+std::string FolderOf(const std::string& native) {
+    const auto slash = native.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : native.substr(0, slash));
+}
+
+}  // namespace
+
+bool CanWriteInFolderOf(const std::string& path) {
+    const std::string dir = FolderOf(NativePath(path));
+    struct stat st;
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0 &&
+           ::access(dir.c_str(), W_OK) == 0;
+}
+
+unsigned long long FreeDiskBytes(const std::string& path) {
+    struct statvfs vfs;
+    if (::statvfs(FolderOf(NativePath(path)).c_str(), &vfs) != 0) return ~0ull;
+    return static_cast<unsigned long long>(vfs.f_bavail) * vfs.f_frsize;
+}
 
 bool ReadTextFile(const std::string& path, std::string& content) {
     std::string raw;

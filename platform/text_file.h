@@ -68,6 +68,13 @@ std::vector<std::string> SplitLines(const std::string& content);
 // file there in a folder this user may write into. A folder in its place
 // may not be replaced.
 bool CanReplaceFile(const std::string& path);
+// True when files may be made in the folder that holds path: this user may
+// write into it and it grants writing to someone (a folder that grants
+// nobody writing is read-only for every user, as such a file is).
+bool CanWriteInFolderOf(const std::string& path);
+// The bytes free for this user on the disk that holds path's folder; the
+// largest value when that cannot be told.
+unsigned long long FreeDiskBytes(const std::string& path);
 
 // Binary helpers: exact bytes, no line-end translation.
 bool ReadBinaryFile(const std::string& path, std::string& bytes);

@@ -90,13 +90,15 @@ void DrawObtuseCornerBars() {
     }
     // The bars strengthen a frame whose design must provide what the
     // analysis requires, unless the engineer kept it short knowingly; an
-    // earlier sheet of a design refused now goes with the refusal. A record
-    // of kept shortfalls that is damaged or cannot be read tells nothing
-    // about that sheet: it stays.
+    // earlier sheet of a design found short now goes with the refusal, as
+    // the reinforcement sheets do. An area file, a design file or a record
+    // of kept shortfalls that is missing, damaged or cannot be read tells
+    // nothing about that sheet: it stays.
     const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign(&structure);
     if (const std::string refusal = zum::design::RefusalMessage(verdict); !refusal.empty()) {
         const std::string earlier = platform::ResolveCaseInsensitive(g_projectBasePath + "_jqj.dxf");
-        if (verdict.recordFault.empty() && platform::FileExists(earlier)) platform::RemoveFile(earlier);
+        if (zum::design::ShortfallRemovesSheets(verdict) && platform::FileExists(earlier))
+            platform::RemoveFile(earlier);
         platform::AfxMessageBox(refusal);
         return;
     }

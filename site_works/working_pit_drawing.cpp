@@ -82,7 +82,9 @@ PitSheetDesign PitSheetDesignFrom(const GeneralDrawingData& gt, const PitData& k
 void DrawWorkingPit(const PitSheetFactory& makeSheet) {
     const std::string gtPath = SiteWorksFilePath("zum.GT");
     GeneralDrawingData gt;
-    if (!platform::FileExists(platform::NativePath(gtPath))) {
+    // Only a file that is not there is data not yet entered; one that
+    // stands but cannot be read (a folder of its name) is named below.
+    if (!platform::FileExists(platform::NativePath(gtPath)) && !platform::DirectoryExists(platform::NativePath(gtPath))) {
         platform::AfxMessageBox(kNoGeneralDrawingData);
         return;
     }

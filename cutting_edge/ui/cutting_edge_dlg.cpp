@@ -12,6 +12,7 @@
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cantilever_slab_dlg.h"
 #include "platform/dialog_template.h"
+#include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/ui_host.h"
 
@@ -20,7 +21,7 @@ using namespace zum::cutting_edge;
 const char* const kDesignCantileverFirst = "进行此操作需要先进行悬臂板配筋计算，取得Ag、Ag' 的值";
 const char* const kCantileverDataInvalid = "悬臂板数据有误（箍筋间距、钢筋间距或板厚），无法计算！";
 const char* const kNoCuttingEdgeData = "无刃角数据！请先编辑刃角数据...'.RJ'";
-const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整（钢筋间距、悬臂板宽度、净高或交角为0），无法出图！";
+const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整：%s，无法出图！";
 
 namespace {
 
@@ -94,9 +95,11 @@ void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CCuttingEdgeDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    // A damaged file is named; the dialog then offers its defaults.
-    std::string fault;
-    if (!ReadCuttingEdgeData(*this, &fault) && !fault.empty()) platform::AfxMessageBox(fault);
+    // What "zum.RJ" holds is shown, as far as it could be read, so that OK
+    // writes back no value the engineer has not seen; the refused value has
+    // the focus. A damaged "zum.GT" is named: its geometry keeps the defaults.
+    std::string generalDrawingFault;
+    SiteWorksShown shown = ShowCuttingEdgeData(*this, &generalDrawingFault);
 
     // The first main bar, the main bar spacing and the side temperature bar
     // spacing follow the structure data.
@@ -110,10 +113,17 @@ bool CCuttingEdgeDlg::OnInitDialog() {
         if (W > 0) s9 = W;
     }
 
+    // A value outside its range is marked once the values that follow the
+    // structure data are taken.
+    MarkValueOutOfRange(shown, "zum.RJ", FirstRefusedValue());
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
+    if (!generalDrawingFault.empty()) platform::AfxMessageBox(generalDrawingFault);
+
     SetCurSel(1004, scaleIndex);
     for (const DiameterCombo& combo : kDiameterCombos) SetCurSel(combo.id, this->*combo.index);
     EnableCuttingEdgeFields(simplified);
     UpdateData(false);
+    if (shown.line != 0) SetFocusTo(kCuttingEdgeLabels[shown.line - 1][shown.position - 1].controlId);
     return true;
 }
 
@@ -126,10 +136,20 @@ void CCuttingEdgeDlg::OnOK() {
             return;
         }
     }
-    // Nothing the next read of "zum.RJ" would refuse: the controls of its
-    // values, line by line in file order.
+    // Nothing the next read of "zum.RJ" would refuse.
+    if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
+        const int id = kCuttingEdgeLabels[fault.line - 1][fault.position - 1].controlId;
+        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
+        SetFocusTo(id);
+        return;
+    }
+    EndDialog(platform::IDOK);
+}
+
+SiteWorksValueFault CCuttingEdgeDlg::FirstRefusedValue() const {
+    // The values of "zum.RJ", line by line in file order.
     const CuttingEdgeData d = CuttingEdgeFileRecord(*this);
-    const std::vector<double> lines[5] = {
+    const std::vector<std::vector<double>> lines = {
         {d.o1, d.s1, d.l8, d.l9, d.o9, d.s9},
         {double(d.simplified), d.o15, d.l6, d.o16, d.o17, d.s2},
         {double(d.o90), d.l91, d.s92, double(d.o93), double(d.o94), double(d.o95), double(d.o96), double(d.o97),
@@ -137,18 +157,7 @@ void CCuttingEdgeDlg::OnOK() {
         {d.o14, d.s8, d.o18, d.s12, d.o19, d.s13},
         {d.o20, d.o21, d.o22, d.o23, d.s17, d.o26, d.s20, d.o27, double(d.scaleIndex)},
     };
-    std::vector<RangedValue> values;
-    for (int line = 0; line < 5; ++line)
-        for (size_t k = 0; k < lines[line].size(); ++k)
-            values.push_back(
-                {kCuttingEdgeLabels[line][k].controlId, lines[line][k], read_ranges::kCuttingEdgeLines[line][k]});
-    if (const RangedValue* refused = FirstOutOfRange(values)) {
-        platform::AfxMessageBox(
-            OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
-        SetFocusTo(refused->controlId);
-        return;
-    }
-    EndDialog(platform::IDOK);
+    return FirstValueOutOfRange(lines, read_ranges::kCuttingEdgeLines, kCuttingEdgeLabels);
 }
 
 void CCuttingEdgeDlg::EnableCuttingEdgeFields(int on) {
@@ -224,8 +233,8 @@ void CCuttingEdgeDlg::GenerateDrawing() {
     }
     TakeUnequalSpans(*this, CProjectSummary());
     PrepareForDrawing(*this);
-    if (!DrawingDataUsable(*this)) {
-        platform::AfxMessageBox(kCuttingEdgeDataUnusable);
+    if (const std::string unusable = UnusableDrawingData(*this); !unusable.empty()) {
+        platform::AfxMessageBox(platform::StrFormat(kCuttingEdgeDataUnusable, unusable.c_str()));
         return;
     }
     switch (WriteCuttingEdgeSheet(*this, dxf)) {

@@ -1,5 +1,7 @@
 #include "general_drawing/ui/general_drawing_dlg.h"
 
+#include <algorithm>
+
 #include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
@@ -69,7 +71,10 @@ void CGeneralDrawingDlg::DoDataExchange(platform::DataExchange& dx) {
 
 bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
     const std::string path = SiteWorksFilePath("zum.GT");
-    if (!platform::FileExists(platform::ResolveCaseInsensitive(path))) return true;
+    // Only a file that is not there is data not yet entered; one that
+    // stands but cannot be read is named.
+    const std::string native = platform::ResolveCaseInsensitive(path);
+    if (!platform::FileExists(native) && !platform::DirectoryExists(native)) return true;
     int faultyLine = 0;
     std::string message;
     if (!::ReadGeneralDrawingData(m_data, &faultyLine, &message)) {
@@ -84,40 +89,51 @@ bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
 
 bool CGeneralDrawingDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    ReadGeneralDrawingData();
+    // What the file holds is shown, as far as it could be read, so that OK
+    // writes back no value the engineer has not seen; the refused value has
+    // the focus.
+    SiteWorksShown shown = ShowGeneralDrawingData(m_data);
+    if (shown.read) {
+        // The stored scale index is not used: the drawing is always 1:100.
+        m_data.scaleIndex = 1;
+        drawScale = 0.1;
+    }
     zum::general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
+    // A value outside its range is marked once the box members are derived
+    // again from the structure data (they are no longer the file's).
+    MarkValueOutOfRange(shown, "zum.GT", FirstRefusedValue());
+    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
     SetCurSel(kScaleList, m_data.scaleIndex);
     EnableJackingFields(m_data.f1);
     EnableWingField(m_data.wingMode != 0);
     UpdateData(false);
+    if (shown.line != 0) SetFocusTo(kGeneralDrawingLabels[shown.line - 1][shown.position - 1].controlId);
     return true;
 }
 
-void CGeneralDrawingDlg::OnOK() {
-    if (!UpdateData(true)) return;
-    // The controls of the values of "zum.GT", line by line in file order.
+SiteWorksValueFault CGeneralDrawingDlg::FirstRefusedValue() {
+    // The values of "zum.GT", line by line in file order, with the whole
+    // numbers the dialog exchanges in controls of their own.
     GeneralDrawingData& d = m_data;
     const std::vector<std::vector<double*>> reals = FileReals(d);
     const double wholes[7][10] = {{double(d.f1), double(d.scaleIndex)}, {double(d.n1)}, {}, {0, double(d.wingMode)},
                                   {}, {}, {0, 0, double(d.f2)}};
-    std::vector<double> lines[7];
-    for (int line = 0; line < 7; ++line)
+    std::vector<std::vector<double>> lines(reals.size());
+    for (size_t line = 0; line < reals.size(); ++line)
         for (size_t k = 0; k < reals[line].size(); ++k)
             lines[line].push_back(reals[line][k] ? *reals[line][k] : wholes[line][k]);
-    std::vector<RangedValue> values;
-    for (int line = 0; line < 7; ++line)
-        for (size_t k = 0; k < lines[line].size(); ++k)
-            values.push_back(
-                {kGeneralDrawingLabels[line][k].controlId, lines[line][k], read_ranges::kGeneralDrawingLines[line][k]});
+    ValueRange ranges[7][10];
+    std::copy(&read_ranges::kGeneralDrawingLines[0][0], &read_ranges::kGeneralDrawingLines[0][0] + 70, &ranges[0][0]);
     // The box drawn is the project's: its span count is the type's.
-    if (g_spanCount >= 1 && g_spanCount <= 4) values[10].range.lo = values[10].range.hi = g_spanCount;
-    if (const RangedValue* refused = FirstOutOfRange(values)) {
-        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
-        SetFocusTo(refused->controlId);
-        return;
-    }
-    // The values against each other, as the file's reader holds them.
-    if (const GeneralDrawingRelationFault fault = CheckGeneralDrawingRelations(d); fault.line != 0) {
+    if (g_spanCount >= 1 && g_spanCount <= 4) ranges[1][0].lo = ranges[1][0].hi = g_spanCount;
+    const SiteWorksValueFault fault = FirstValueOutOfRange(lines, ranges, kGeneralDrawingLabels);
+    // Then the values against each other, as the file's reader holds them.
+    return fault.line != 0 ? fault : CheckGeneralDrawingRelations(d);
+}
+
+void CGeneralDrawingDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
         const int id = kGeneralDrawingLabels[fault.line - 1][fault.position - 1].controlId;
         platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
         SetFocusTo(id);
@@ -130,10 +146,17 @@ void CGeneralDrawingDlg::GenerateDrawing() {
     if (!BindZumwgEntryPoints(zum::general_drawing::g_zumwgEntryPoints, false)) return;
     // A damaged file was named; nothing is drawn from it.
     if (!ReadGeneralDrawingData()) return;
+    // Widths that give another box than the structure data's are said with
+    // both figures; the engineer may draw it all the same.
+    const CProjectSummary summary;
+    if (const std::string question = zum::general_drawing::WidthsDisagreeWithB(m_data, summary);
+        drawScale > 0 && !question.empty() &&
+        platform::AfxMessageBox(question, platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
     // "zum.GT" holds one set of box members; the right span of two unequal
     // spans comes from the structure data.
     zum::general_drawing::WriteGeneralDrawing(m_data, drawScale, zum::general_drawing::g_zumwgEntryPoints,
-                                              zum::general_drawing::DeriveRightSpan(CProjectSummary()));
+                                              zum::general_drawing::DeriveRightSpan(summary));
 }
 
 void CGeneralDrawingDlg::EnableJackingFields(int enable) {

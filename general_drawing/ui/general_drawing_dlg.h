@@ -40,6 +40,10 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
+    // The first value OK refuses, in file order: outside the range the next
+    // read of "zum.GT" keeps, a span count not the project's, or out of its
+    // bounds against the others; line 0 when none.
+    SiteWorksValueFault FirstRefusedValue();
     void OnSelchangeScale();
     void OnJackingConstruction();
     void OnWingSlopeMode();

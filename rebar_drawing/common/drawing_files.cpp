@@ -158,8 +158,7 @@ void CRebarDrawing::DrawRebarStructure(double scale, const zum::core::ProjectInp
         // Only a design found short takes the earlier sheets with it. An
         // area file or a record of kept shortfalls that cannot be read, or
         // is damaged, tells nothing about them: they stay as they are.
-        if (verdict.status == zum::design::DesignVerdict::kShort && verdict.recordFault.empty())
-            RemoveOutdatedDrawingFiles(false, false);
+        if (zum::design::ShortfallRemovesSheets(verdict)) RemoveOutdatedDrawingFiles(false, false);
         platform::AfxMessageBox(refusal);
         return;
     }

@@ -139,7 +139,9 @@ double CPitDataDlg::EstimateJackingForce(double a) const {
 void CPitDataDlg::OnRailHeightKillFocus() {
     if (!UpdateData(true)) return;
     const std::string gtPath = SiteWorksFilePath("zum.GT");
-    if (!platform::FileExists(platform::NativePath(gtPath))) {
+    // Only a file that is not there is data not yet entered; one that
+    // stands but cannot be read (a folder of its name) is named below.
+    if (!platform::FileExists(platform::NativePath(gtPath)) && !platform::DirectoryExists(platform::NativePath(gtPath))) {
         platform::AfxMessageBox(zum::site_works::kNoGeneralDrawingData);
         return;
     }

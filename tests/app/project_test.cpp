@@ -90,11 +90,15 @@ TEST_F(ProjectTest, RefusedOpensKeepTheOpenProject) {
 
     WriteBytes(dir / "bad.zum", std::string("\x07\0\0\0", 4));   // no such bridge type
     WriteBytes(dir / "short.zum", std::string("\x01\0", 2));     // shorter than 4 bytes
+    WriteBytes(dir / "empty.zum", "");
+    ASSERT_TRUE(platform::CreateDirectory(dir / "folder.zum"));
     WriteBytes(dir / "blocked.zum", std::string("\x01\0\0\0", 4));
     WriteBytes(dir / "blocked", "a file where the folder should be");
     WriteBytes(dir / "other", "a file where the folder should be");
     Run("open bad.zum\nmessage 项目文件已损坏：地道桥类型7不存在。\n"
-        "open short.zum\nmessage 打开文档失败。\n"
+        "open short.zum\nmessage \"打开文档失败：\\n" + dir.path() + "/short.zum\\n文件是空的或已损坏，不是本系统的工程文件。\"\n"
+        "open empty.zum\nmessage \"打开文档失败：\\n" + dir.path() + "/empty.zum\\n文件是空的或已损坏*\"\n"
+        "open folder.zum\nmessage \"打开文档失败：\\n" + dir.path() + "/folder.zum\\n文件无法读取*\"\n"
         "open blocked.zum\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/blocked\"\n"
         "command ID_NEW_PROJECT\nfile other\nmessage \"无法建立项目文件夹：\\n" + dir.path() + "/other\"\n");
     EXPECT_EQ(g_projectBasePath, goodBase);

@@ -83,7 +83,8 @@ TEST(Startup, CommandLineFileAndPrintSwitch) {
     EXPECT_EQ(g_unequalSpans, 1);
 
     // A file that cannot be opened ends the program without its window.
-    log = RunProgram({dir / "missing.zum"}, "message 打开文档失败。\n", code);
+    // A mistyped name is named, with the cause.
+    log = RunProgram({dir / "missing.zum"}, "message \"打开文档失败：\\n" + dir / "missing.zum" + "\\n文件不存在。\"\n", code);
     EXPECT_NE(code, 0);
     EXPECT_FALSE(Contains(log, "main window: 铁路ZumCAD系统 ZUM V5.5 - missing"));
 }

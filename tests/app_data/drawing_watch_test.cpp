@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -40,7 +42,8 @@ TEST(DrawingWatch, TellsWhetherTheDrawingWasStored) {
         else
             platform::RemoveFile(part);
         platform::HeadlessHost host;
-        if (!c.stored) host.Script("message " + platform::ScriptQuote(platform::StrFormat(kDrawingNotStored, path.c_str())) + "\n");
+        // The test's folder has room: the drawing passed the bound.
+        if (!c.stored) host.Script("message " + platform::ScriptQuote(platform::StrFormat(kDrawingTooLarge, path.c_str())) + "\n");
         EXPECT_EQ(watch.Stored(), c.stored);
         EXPECT_TRUE(host.Finished()) << host.Error();
         std::string bytes;
@@ -48,4 +51,36 @@ TEST(DrawingWatch, TellsWhetherTheDrawingWasStored) {
         EXPECT_EQ(bytes, c.replaced ? "the new drawing" : "old drawing");
         platform::WriteBinaryFile(path, "old drawing");
     }
+}
+
+// A dropped drawing names its cause: the writer's temporary file is gone and
+// gave back at most the 32 MB bound, so a disk with less than 64 MB free was
+// full, one with more held a drawing past the bound.
+TEST(DrawingWatch, NamesAFullDiskOrADrawingPastTheBound) {
+    const unsigned long long MB = 1ull << 20;
+    struct Case {
+        unsigned long long freeBytes;
+        const char* message;
+    };
+    for (const Case c : {Case{0, kDrawingDiskFull}, Case{40 * MB, kDrawingDiskFull}, Case{64 * MB - 1, kDrawingDiskFull},
+                         Case{64 * MB, kDrawingTooLarge}, Case{~0ull, kDrawingTooLarge}}) {
+        SCOPED_TRACE(c.freeBytes);
+        EXPECT_EQ(DrawingNotStoredMessage("/d/bridge_jqj.dxf", c.freeBytes),
+                  platform::StrFormat(c.message, "/d/bridge_jqj.dxf"));
+    }
+}
+
+// A drawing that cannot be written in a folder that takes no file (one that
+// grants nobody writing, read-only for every user) is named by its folder,
+// not blamed on another program that would hold it.
+TEST(DrawingWatch, AFolderThatTakesNoFileIsNamed) {
+    zum::test::TempDir dir;
+    const std::string path = dir.path() + "/bridge_GT.dxf";
+    const std::string folderMessage = platform::StrFormat(kDrawingFolderNotWritable, path.c_str());
+    EXPECT_NE(DrawingFileHeldMessage(path), folderMessage);
+    EXPECT_NE(DxfFileNotOpenedMessage(path), folderMessage);
+    ::chmod(dir.path().c_str(), 0555);
+    EXPECT_EQ(DrawingFileHeldMessage(path), folderMessage);
+    EXPECT_EQ(DxfFileNotOpenedMessage(path), folderMessage);
+    ::chmod(dir.path().c_str(), 0755);
 }

@@ -300,33 +300,38 @@ TEST(CuttingEdgePlan, BarsCutAtAWallBarLine) {
 }
 
 // A sheet needs positive spacings, slab widths and clear height, an angle
-// that is not 0 and a side of 0 or 1.
+// that is not 0 and a side of 0 or 1; the first value that fails is named
+// by its label and file, a detailed spacing in simplified mode as s2.
 TEST(CuttingEdgeData, DrawingDataUsable) {
     struct Case {
         const char* what;
         void (*change)(CuttingEdgeDesign&);
-        bool usable;
+        const char* unusable;   // empty: usable
     };
     const Case cases[] = {
-        {"sample", [](CuttingEdgeDesign&) {}, true},
-        {"negative angle", [](CuttingEdgeDesign& d) { d.a1 = -45; }, true},
-        {"angle 0", [](CuttingEdgeDesign& d) { d.a1 = 0; }, false},
-        {"no side", [](CuttingEdgeDesign& d) { d.f2 = -1; }, false},
-        {"spacing s1 0", [](CuttingEdgeDesign& d) { d.s1 = 0; }, false},
-        {"stirrups s92 0", [](CuttingEdgeDesign& d) { d.edgeStirrupSpacing = 0; }, false},
-        {"slab w10 0", [](CuttingEdgeDesign& d) { d.w10 = 0; }, false},
-        {"clear height 0", [](CuttingEdgeDesign& d) { d.h4 = 0; }, false},
-        {"spacing nan", [](CuttingEdgeDesign& d) { d.s20 = NAN; }, false},
+        {"sample", [](CuttingEdgeDesign&) {}, ""},
+        {"negative angle", [](CuttingEdgeDesign& d) { d.a1 = -45; }, ""},
+        {"angle 0", [](CuttingEdgeDesign& d) { d.a1 = 0; }, "角度 a1（zum.GT）为 0"},
+        {"no side", [](CuttingEdgeDesign& d) { d.f2 = -1; }, "刃角所在侧 f2（zum.GT）为 -1"},
+        {"spacing s1 0", [](CuttingEdgeDesign& d) { d.s1 = 0; }, "间距 s1（zum.RJ）为 0"},
+        {"stirrups s92 0", [](CuttingEdgeDesign& d) { d.edgeStirrupSpacing = 0; }, "箍筋间距 s92（zum.RJ）为 0"},
+        {"simplified s2 0", [](CuttingEdgeDesign& d) { d.simplified = 1, d.s12 = 0; }, "钢筋间距 s2（zum.RJ）为 0"},
+        {"slab w9 0", [](CuttingEdgeDesign& d) { d.w9 = 0; }, "悬臂板 刃角端 宽 w9（zum.GT）为 0"},
+        {"slab w10 0", [](CuttingEdgeDesign& d) { d.w10 = 0; }, "悬臂板 非刃角端 宽 w10（zum.GT）为 0"},
+        {"clear height 0", [](CuttingEdgeDesign& d) { d.h4 = 0; }, "净高 h4（zum.GT）为 0"},
+        {"spacing nan", [](CuttingEdgeDesign& d) { d.s20 = NAN; }, "箍筋间距 s20（zum.RJ）为 nan"},
         // Two unequal spans whose right slabs fill the box's height.
         {"right span with room", [](CuttingEdgeDesign& d) { d.lr = 5000, d.d2r = 700, d.d3r = 800, d.h4r = 4800; },
-         true},
+         ""},
         {"right span without room", [](CuttingEdgeDesign& d) { d.lr = 5000, d.d2r = 3000, d.d3r = 3300, d.h4r = 0; },
-         false},
+         "右跨净高（结构数据）为 0"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CuttingEdgeDesign d = SampleDesign();
         c.change(d);
-        EXPECT_EQ(DrawingDataUsable(d), c.usable) << c.what;
+        EXPECT_EQ(UnusableDrawingData(d), c.unusable);
+        EXPECT_EQ(DrawingDataUsable(d), !*c.unusable);
     }
 }
 

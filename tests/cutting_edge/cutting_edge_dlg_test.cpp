@@ -3,9 +3,12 @@
 // "zum.RJ" that the edit command writes after OK.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/site_works_files.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
 #include "core/data_file_lines.h"
+#include "platform/file_system.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/cutting_edge/sample_design.h"
@@ -200,4 +203,50 @@ TEST_F(CuttingEdgeDialog, OkRefusesWhatTheFileWouldRefuse) {
     EXPECT_EQ(faultyLine, 0);
     EXPECT_EQ(back.o1, 28);
     EXPECT_EQ(back.s92, 0);
+}
+
+// A "zum.RJ" the dialog cannot take whole: what was read is shown and OK
+// writes back no value the engineer has not seen. A value outside its range
+// (o15 = 5 mm) is shown with every other value of the file, the focus on
+// it; OK refuses it until mended and then keeps o1 = 16 of line 1. A line
+// cut short keeps the lines before it (o1) and the defaults from it on, as
+// the message says. A folder in the file's place is named, not taken for
+// data not yet entered.
+TEST_F(CuttingEdgeDialog, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
+    ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
+    CuttingEdgeData rj = SampleCuttingEdge();
+    rj.simplified = 1;
+    rj.o15 = 5;
+    ASSERT_TRUE(WriteCuttingEdgeData(rj));
+    {
+        CCuttingEdgeDlg dlg;
+        EXPECT_EQ(Run(dlg, "dialog 207\nmessage \"数据文件第2行有数超出范围*第2个数 5 超出悬臂板加强筋直径 o15的范围*\"\n"
+                           "expect 1024 16\nexpect 1030 5\nexpect 1052 12\nexpect-focus 1030\nok\nmessage \"悬臂板加强筋直径 o15 应在 6 至 40 之间！*\"\n"
+                           "set 1030 14\nok\n"),
+                  platform::IDOK);
+        const CuttingEdgeData back = zum::cutting_edge::CuttingEdgeFileRecord(dlg);
+        EXPECT_EQ(back.o1, 16);
+        EXPECT_EQ(back.o15, 14);
+        EXPECT_EQ(back.o19, 16);
+    }
+    rj.o15 = 14;
+    ASSERT_TRUE(WriteCuttingEdgeData(rj));
+    std::string text = project.Bytes("zum.RJ");
+    const size_t line2 = text.find('\n') + 1;
+    text.erase(text.find(',', line2), text.find('\n', line2) - text.find(',', line2) - 1);
+    project.Put("zum.RJ", text);
+    {
+        CCuttingEdgeDlg dlg;
+        EXPECT_EQ(Run(dlg, "dialog 207\nmessage \"数据文件第2行无法识别*该行起的数据没有读入。\"\n"
+                           "expect 1024 16\nexpect 1030 12\nexpect-focus 1030\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    std::filesystem::remove(platform::NativePath(SiteWorksFilePath("zum.RJ")));
+    std::filesystem::create_directory(platform::NativePath(SiteWorksFilePath("zum.RJ")));
+    {
+        CCuttingEdgeDlg dlg;
+        EXPECT_EQ(Run(dlg, "dialog 207\nmessage " + ScriptText(ReadFailedMessage(SiteWorksFilePath("zum.RJ"))) +
+                               "\nexpect 1024 10\ncancel\n"),
+                  platform::IDCANCEL);
+    }
 }

@@ -3,6 +3,9 @@
 // (check_cutting_edge_drawings.py), and the command's failures: no data,
 // unusable data, a drawing file held by another program, no writer library.
 #include <gtest/gtest.h>
+
+#include "core/data_file_lines.h"
+#include "platform/file_system.h"
 #include <sys/file.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -1061,17 +1064,24 @@ TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 
-// Without "zum.RJ" there is nothing to draw; with unusable data neither.
+// Without "zum.RJ" there is nothing to draw; with unusable data neither,
+// and the value that keeps it from a sheet is named.
 TEST_F(CuttingEdgeDrawing, RefusesMissingOrUnusableData) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     Generate(std::string("message ") + ScriptText(kNoCuttingEdgeData) + "\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
+    // A "zum.RJ" that stands but cannot be read is no data not yet entered.
+    const std::string rj = platform::NativePath(SiteWorksFilePath("zum.RJ"));
+    std::filesystem::create_directory(rj);
+    Generate("message " + ScriptText(ReadFailedMessage(SiteWorksFilePath("zum.RJ"))) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    std::filesystem::remove(rj);
 
     GeneralDrawingData gt = SampleGeneralDrawing();
     gt.w10 = 0;
     ASSERT_TRUE(WriteGeneralDrawingData(gt));
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    Generate(std::string("message ") + ScriptText(kCuttingEdgeDataUnusable) + "\n");
+    Generate("message " + ScriptText(platform::StrFormat(kCuttingEdgeDataUnusable, "悬臂板 非刃角端 宽 w10（zum.GT）为 0")) + "\n");
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 

@@ -17,7 +17,12 @@ command runs whatever it reports. A case fails on
     program refused a file.
 
 The named cases come first: each is a damage that once crashed, hung or
-lost data. The absurd tier follows: values that pass the old magnitude
+lost data. The kept tier follows: a refusal keeps what was there. The
+obtuse-corner sheet and the reinforcement sheets stay byte for byte when a
+file of the design or its areas is refused (empty, cut, a word, a folder)
+and when the record of kept shortfalls was cut at a line end; the
+site-works dialogs confirmed with OK after a line of their file was refused
+write back every value of the lines before it. The absurd tier follows: values that pass the old magnitude
 bound of the readers (a million, a billion) but lie outside what their
 field can hold (a skew of a millionth of a degree, 999999 spans, a spacing
 of 0.01 mm, a negative steel stress). Each must be refused with the file
@@ -58,9 +63,12 @@ DATA_FILES = {
     "dgctrl": "P/dgctrl", "dgdft": "P/dgdft", "GT": "P/zum.GT", "RJ": "P/zum.RJ", "KJ": "P/zum.KJ",
     "ddd": "P/Nddd.txt", "dss": "P/Ndss.txt", "fgs": "P/Nfgs.txt",
     "abs": "P.abs", "bbs": "P.bbs", "cbs": "P.cbs", "dgaga": "P/dgaga.abs",
+    "fjs": "P/Nfjs.txt", "fjg": "P.fjg",
 }
+# Files only the kept tier damages: the sampled cases keep the pool they had.
+KEPT_ONLY = {"fjs", "fjg"}
 # The rebar design lists, named by the span count.
-DESIGN_LISTS = ("ddd", "dss", "fgs")
+DESIGN_LISTS = ("ddd", "dss", "fgs", "fjs")
 # Files the commands write as their results (the analysis rewrites the areas
 # and stresses): they are damaged and read, but may change without OK.
 RESULT_FILES = {"abs", "bbs", "cbs", "dgaga", "fgs"}
@@ -172,6 +180,32 @@ NAMED_EXPECT = {
 }
 
 
+# The kept tier: (name, project stem, file key, how, command, button, what
+# must stay or be written back). "files": these files beside the project
+# or in its folder ("N" the span count) stay byte for byte; "lines": the
+# values of these lines of the file (numbered from 1) are written back.
+SKEW_SHEETS = ["P_jqj.dxf", "P/Npjt.dxf", "P/Nzjt.dxf", "P/NZS.NST", "P/NHYB.NST"]
+KEPT_CASES = [
+    (f"{kind} {key} keeps the obtuse-corner sheet", "skew2", key, how, "obtuse corner bars", None,
+     ("files", ["P_jqj.dxf"]))
+    for key in ("fjg", "abs", "bbs", "fjs")
+    for kind, how in (("empty", ("text", "")), ("a word in", ("text", "x\n")), ("a folder for", ("folder",)),
+                      ("cut", ("cut",)))
+] + [
+    # Main bars of 8 mm leave the design short; the record of the shortfalls
+    # kept lost its last line end and would read as a shorter record.
+    ("record of kept shortfalls cut at a line end, rebar drawing", "skew2", "ddd", ("line", 1, "8, 8, 8"),
+     "rebar drawing", None, ("files", SKEW_SHEETS), {"P/Nshort.txt": "A1-1 M 99999\nB1-1 M 5"}),
+    ("record of kept shortfalls cut at a line end, obtuse corner bars", "skew2", "ddd", ("line", 1, "8, 8, 8"),
+     "obtuse corner bars", None, ("files", ["P_jqj.dxf"]), {"P/Nshort.txt": "A1-1 M 99999\nB1-1 M 5"}),
+    ("a word on line 6 of the general drawing data, OK", "bridge", "GT", ("field", 5, 0, "x"),
+     "general drawing data", "ok", ("lines", [1, 2, 3, 4, 5])),
+    ("a word on line 3 of the cutting edge data, OK", "bridge", "RJ", ("field", 2, 1, "x"),
+     "cutting edge data", "ok", ("lines", [1, 2])),
+]
+KEPT_EXPECT = "无法识别|无法读取|不一致|找不到"
+
+
 def data_path(base, key):
     """The path of a data file of the project at base (a path without .zum)."""
     rel = DATA_FILES[key]
@@ -250,8 +284,11 @@ def replace_field(text, line, field, value):
 
 
 class Case:
-    def __init__(self, name, project, key, content, command, button, absurd=False):
+    def __init__(self, name, project, key, content, command, button, absurd=False, kept=None, extra=None):
         self.absurd = absurd
+        self.kept = kept        # the kept tier: what must stay or be written back
+        self.extra = extra or {}  # files written besides the damaged one
+        self.original = None    # the damaged file's content before the damage
         self.name = name
         self.project = project  # (example folder, base path relative to it)
         self.key = key
@@ -285,6 +322,41 @@ def largest_drawing(folder):
     return largest
 
 
+def kept_path(base, rel):
+    """A path of the kept tier: "P" the base path, "/N" the span count in its folder."""
+    kind = bridge_type(base.parent, base.name)
+    rest = rel[1:]
+    if rest.startswith("/N"):
+        rest = "/%d%s" % (2 if kind == 5 else kind, rest[2:])
+    return pathlib.Path(str(base) + rest)
+
+
+def line_values(text):
+    return [[float(v) for v in re.split(r"[,\s]+", line.strip()) if v] for line in text.splitlines()]
+
+
+def kept_problems(case, base, kept_before):
+    """What the kept tier finds lost."""
+    what, items = case.kept
+    problems = []
+    if what == "files":
+        for rel, snap in kept_before.items():
+            if snapshot(kept_path(base, rel)) != snap:
+                problems.append("%s not kept" % rel)
+        return problems
+    target = find_data_file(base, case.key)
+    try:
+        after = line_values(target.read_bytes().decode("gbk"))
+        before = line_values(case.original)
+    except (OSError, ValueError) as e:
+        return ["%s not read back: %s" % (DATA_FILES[case.key], e)]
+    for line in items:
+        if len(after) < line or len(after[line - 1]) != len(before[line - 1]) or any(
+                abs(a - b) > 1e-6 * max(1.0, abs(b)) for a, b in zip(after[line - 1], before[line - 1])):
+            problems.append("line %d of %s not written back as read" % (line, DATA_FILES[case.key]))
+    return problems
+
+
 def run_case(zum, work, number, case):
     folder = work / ("case%04d" % number)
     shutil.rmtree(folder, ignore_errors=True)
@@ -297,8 +369,16 @@ def run_case(zum, work, number, case):
     # The results of the examples belong to their data; a mesh division file
     # added by the sweep would make them out of date, and the commands that
     # present results would refuse before they read the damaged value.
-    if case.absurd and str(base_rel) in ADDED_DFS:
+    if (case.absurd or case.kept) and str(base_rel) in ADDED_DFS:
         pathlib.Path(str(base) + ".dfs").unlink()
+    kept_before = {}
+    if case.kept and case.kept[0] == "files":
+        kept_before = {rel: snapshot(kept_path(base, rel)) for rel in case.kept[1]}
+        if any(snap[0] != "file" for snap in kept_before.values()):
+            return None
+    case.original = target.read_bytes().decode("gbk", errors="replace")
+    for rel, text in case.extra.items():
+        kept_path(base, rel).write_bytes(text.encode("gbk"))
     if case.content is None:
         target.unlink()
         target.mkdir()
@@ -358,6 +438,10 @@ def run_case(zum, work, number, case):
                 problems.append("success after a refusal: " + line)
                 break
     expected = NAMED_EXPECT.get(case.name)
+    if case.kept and not problems:
+        problems += kept_problems(case, base, kept_before)
+        if not re.search(KEPT_EXPECT, stdout):
+            problems.append("the transcript names no refused file")
     if case.absurd:
         expected = ABSURD_EXPECT
         if largest_drawing(folder) > SIZE_GUARD_BYTES:
@@ -407,21 +491,43 @@ def make_projects(zum, source, work):
     return projects
 
 
-def first_case(kind, name, key, how, command, button, projects, absurd=False):
-    """The case damaging the file key of the first project that has it, or None."""
+NO_CASE = object()
+
+
+def damage_of(text, how):
+    """The content a case writes in place of text: ("text", t) t, ("field",
+    line, field, value) one value replaced, ("line", line, t) one line
+    replaced, ("cut",) its first half, ("folder",) None for a folder in its
+    place; NO_CASE when the file has no such place."""
+    try:
+        if how[0] == "text":
+            return how[1]
+        if how[0] == "folder":
+            return None
+        if how[0] == "cut":
+            return text[: len(text) // 2]
+        if how[0] == "line":
+            lines = text.splitlines(keepends=True)
+            lines[how[1]] = how[2] + lines[how[1]][len(lines[how[1]].rstrip("\r\n")):]
+            return "".join(lines)
+        return replace_field(text, how[1], how[2], how[3])
+    except (IndexError, ValueError):
+        return NO_CASE
+
+
+def first_case(kind, name, key, how, command, button, projects, absurd=False, stem=None, kept=None, extra=None):
+    """The case damaging the file key of the first project (of the stem, when
+    given) that has it, or None."""
     for folder, base_rel in projects:
+        if stem and base_rel.name != stem:
+            continue
         target = find_data_file(folder / base_rel, key)
         if target is None or target.is_dir():
             continue
-        text = target.read_bytes().decode("gbk", errors="replace")
-        if how[0] == "text":
-            content = how[1]
-        else:
-            try:
-                content = replace_field(text, how[1], how[2], how[3])
-            except (IndexError, ValueError):
-                continue
-        return Case(name, (folder, base_rel), key, content, command, button, absurd=absurd)
+        content = damage_of(target.read_bytes().decode("gbk", errors="replace"), how)
+        if content is NO_CASE:
+            continue
+        return Case(name, (folder, base_rel), key, content, command, button, absurd=absurd, kept=kept, extra=extra)
     print(kind, "case without a project that has the file:", name)
     return None
 
@@ -486,6 +592,13 @@ def range_cases(projects, ranges):
     return cases
 
 
+def kept_cases(projects):
+    cases = [first_case("kept", name, key, how, command, button, projects, stem=stem, kept=kept,
+                        extra=extra[0] if extra else None)
+             for name, stem, key, how, command, button, kept, *extra in KEPT_CASES]
+    return [c for c in cases if c is not None]
+
+
 def named_cases(projects):
     cases = [first_case("named", name, key, how, command, button, projects)
              for name, needs, key, how, command, button in NAMED_CASES]
@@ -506,6 +619,8 @@ def sampled_cases(projects, count, seed, repeats):
     pool = []
     for folder, base_rel in projects:
         for key in DATA_FILES:
+            if key in KEPT_ONLY:
+                continue
             target = find_data_file(folder / base_rel, key)
             if target is None or target.is_dir():
                 continue
@@ -549,7 +664,7 @@ def main():
     if not projects:
         print("no example left a project")
         return 1
-    cases = (named_cases(projects) + absurd_cases(projects) + range_cases(projects, args.ranges) +
+    cases = (named_cases(projects) + kept_cases(projects) + absurd_cases(projects) + range_cases(projects, args.ranges) +
              sampled_cases(projects, args.sample, args.seed, args.repeats))
     failures = ran = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:

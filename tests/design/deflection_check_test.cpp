@@ -11,6 +11,7 @@
 #include "core/project_globals.h"
 #include "design/deflection_check.h"
 #include "design/design_adequacy.h"
+#include "design/rebar_design_files.h"
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "tests/design/design_project.h"
@@ -59,6 +60,15 @@ double CheckMoment(double span) {
 void NoSteelRequired(const TempProject& project) {
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+}
+
+// The sample one-span project with its design (N2 18 mm), a stress of
+// 120.5 MPa and no steel required: a check that passes what it reads.
+void WriteCheckedProject(TempProject& project) {
+    SampleProject().WriteTo(project);
+    platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
+    project.WriteBeside(".cbs", "120.5, 0.0,");
+    NoSteelRequired(project);
 }
 
 // Three spans of 10 m with 25 mm bars and no steel short; the analysis'
@@ -291,10 +301,7 @@ TEST(DeflectionCheck, MissingInputs) {
                          Case{".abs", true}, Case{".bbs", true}, Case{".cl", false}}) {
         SCOPED_TRACE(c.missing);
         TempProject project(1);
-        SampleProject().WriteTo(project);
-        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-        project.WriteBeside(".cbs", "120.5, 0.0,");
-        NoSteelRequired(project);
+        WriteCheckedProject(project);
         project.Remove(c.missing);
         platform::HeadlessHost host;
         const std::string missing = c.missing;
@@ -448,10 +455,7 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         TempProject project(1);
-        SampleProject().WriteTo(project);
-        platform::WriteTextFile("1ddd.txt", "8, 10, 10, 10, 10, 10\n16, 18, 16\n14, 14, 14, 14, 14, 14\n");
-        project.WriteBeside(".cbs", "120.5, 0.0,");
-        NoSteelRequired(project);
+        WriteCheckedProject(project);
         const bool beside = c.file[0] == '.';
         std::string path = c.file;
         if (beside) {
@@ -474,4 +478,56 @@ TEST(DeflectionCheck, DamagedFilesAreRefusedWithTheirLine) {
         EXPECT_TRUE(host.Finished()) << host.Error();
         EXPECT_FALSE(project.Exists(".try"));
     }
+}
+
+// Auxiliary bars counted in "1fgs.txt" whose marks' file "1fjs.txt" is
+// missing, empty or short would be judged as no auxiliary bars, a shortfall
+// the design never had: the check names both files and what each holds.
+TEST(DeflectionCheck, AuxiliaryMarksThatDisagreeWithTheirCountAreNamed) {
+    struct Case {
+        const char* what;
+        const char* marks;   // nullptr: no marks' file
+        const char* held;
+    };
+    const Case kCases[] = {
+        {"marks missing", nullptr, "文件不存在"},
+        {"marks empty", "", "有 0 个编号"},
+        {"one mark of two", "G231\n", "有 1 个编号"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempProject project(1);
+        WriteCheckedProject(project);
+        platform::WriteTextFile("1fgs.txt", "2\n");
+        if (c.marks) platform::WriteTextFile("1fjs.txt", c.marks);
+        const std::string said =
+            platform::StrFormat(zum::design::kAuxFilesDisagreeInDesign, (project.Base() + "/1fgs.txt").c_str(),
+                                "数量为 2", (project.Base() + "/1fjs.txt").c_str(), c.held);
+        platform::HeadlessHost host;
+        host.Script("message " + platform::ScriptQuote(said) + "\n");
+        CDeflectionCheck check;
+        EXPECT_EQ(check.Run(), 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_FALSE(project.Exists(".try"));
+    }
+}
+
+// A report that cannot be written is said before any verdict, so that no
+// verdict reads as a check that was kept; the verdicts follow, and the run
+// counts as failed. A folder at the report's temporary name stops its
+// writing whoever runs the test.
+TEST(DeflectionCheck, AReportNotWrittenIsSaidFirst) {
+    TempProject project(1);
+    WriteCheckedProject(project);
+    project.WriteBeside(".try", "an earlier report\n");
+    std::filesystem::create_directory(g_projectBasePath + ".try.zumtmp");
+    platform::HeadlessHost host;
+    host.Script("message " +
+                platform::ScriptQuote("无法建立检算报告文件：\n" + g_projectBasePath +
+                                      ".try\n检算报告没有保存，以下检算结果只显示不保存。") +
+                "\nmessage \"边跨挠度检算*\"\nmessage \"边跨裂缝检算*\"\n");
+    CDeflectionCheck check;
+    EXPECT_EQ(check.Run(), 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(project.Bytes(".try"), "an earlier report\r\n");
 }

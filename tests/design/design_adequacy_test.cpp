@@ -177,6 +177,12 @@ TEST(DesignAdequacy, DamagedRecordOfKeptShortfalls) {
         {"B4-4 M 160.5\r\n", 1, ""},
         {"B4-4 M 0\r\n", 1, ""},
         {"B4-4 M -160\r\n", 1, ""},
+        // A record cut where a line ends, before its line end, reads as a
+        // shorter record: every line is written with its end, so the last
+        // one without it was cut (a fifth line lost, or 1087 cut to 10).
+        {"B4-4 M 160\r\nA1-1 D 289\r\nB1-1 M 7\r\nB2-2 M 8", 4, ""},
+        {"B4-4 M 160\r\nA1-1 D 28", 2, ""},
+        {"B4-4 M 160\r", 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -546,3 +546,39 @@ TEST_F(RebarDesignDlgTest, CloseWritesWhatTheEditsShow) {
     EXPECT_FALSE(project->Exists("2fjs.txt"));
     EXPECT_FALSE(project->Exists(".fjg"));
 }
+
+// A damaged auxiliary-bar file or long-frame flag beside a sound diameter
+// file is named, and the dialog shows the diameters that file holds (the
+// 12 mm distribution bars of 1071, not the default 10): OK then writes back
+// the diameters the engineer has seen, and the diameter file and the list
+// of distinct diameters stay as they were.
+TEST_F(RebarDesignDlgTest, DamagedAuxiliaryFilesKeepTheDiametersRead) {
+    struct Case {
+        int spans;
+        const char* marks;   // "%dfjs.txt"
+        const char* flag;    // ".fjg"; nullptr: none
+        const char* named;
+    };
+    const Case cases[] = {
+        {1, "x\n", nullptr, "1fjs.txt"},
+        {2, "G291\n", "x", ".fjg"},
+    };
+    const std::string ddd = "8, 12, 10, 10, 10, 10\r\n16, 18, 16\r\n14, 14, 14, 14, 14, 14\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        Prepare(c.spans, AllAreas(0));
+        const std::string dddName = platform::StrFormat("%dddd.txt", c.spans);
+        const std::string dssName = platform::StrFormat("%ddss.txt", c.spans);
+        project->Put(dddName, ddd);
+        project->Put(dssName, "6\r\n18, 16, 14, 12, 10, 8\r\n");
+        platform::WriteTextFile(platform::StrFormat("%dfjs.txt", c.spans), c.marks);
+        if (c.flag) project->WriteBeside(".fjg", c.flag);
+        Script(std::string("dialog 136\nmessage \"数据文件第1行无法识别*") + c.named +
+               "*\"\nexpect 1071 12\nexpect 1076 16\nok\n");
+        CRebarDesignDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        EXPECT_EQ(project->Bytes(dddName), ddd);
+        EXPECT_EQ(project->Bytes(dssName), "6\r\n18, 16, 14, 12, 10, 8\r\n");
+    }
+}

@@ -3,6 +3,8 @@
 // earlier design it reloads.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/angle_factors.h"
 #include "design/rebar_design.h"
 #include "platform/format.h"
@@ -216,22 +218,27 @@ TEST(RebarDesign, CountAboveTheLimitIsCutOnLoad) {
     }
 }
 
-// A damaged file of the earlier design is named, and neither the diameters
-// nor the counts are taken from it: the defaults stand.
+// A damaged file of the earlier design is named, and nothing is taken from
+// it: a damaged diameter file leaves the default diameters and counts; a
+// damaged auxiliary-bar file leaves the default counts beside the diameters
+// of a sound diameter file, which OK then writes back as the engineer saw
+// them (never the defaults over them).
 TEST(RebarDesign, DamagedEarlierDesignKeepsTheDefaults) {
     struct Case {
         const char* what;
         const char* diameters;
         const char* marks;
+        bool diametersRead;
     };
     const Case cases[] = {
-        {"a diameter beyond int", "8,12,12,12,10,10\n99999999999,28,25\n25,25,25,25,20,20\n", "G293\n"},
-        {"a diameter off the list", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,200\n", "G293\n"},
-        {"a diameter missing", "8,12,12,12,10\n28,28,25\n25,25,25,25,20,20\n", "G293\n"},
-        {"no mark", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G293\nX301\n"},
-        {"a mark without count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G39\n"},
-        {"a negative count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G29-1\n"},
+        {"a diameter beyond int", "8,12,12,12,10,10\n99999999999,28,25\n25,25,25,25,20,20\n", "G293\n", false},
+        {"a diameter off the list", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,200\n", "G293\n", false},
+        {"a diameter missing", "8,12,12,12,10\n28,28,25\n25,25,25,25,20,20\n", "G293\n", false},
+        {"no mark", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G293\nX301\n", true},
+        {"a mark without count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G39\n", true},
+        {"a negative count", "8,12,12,12,10,10\n28,28,25\n25,25,25,25,20,20\n", "G29-1\n", true},
     };
+    const std::array<int, 15> read = {8, 12, 12, 12, 10, 10, 28, 28, 25, 25, 25, 25, 25, 20, 20};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempProject project(4);
@@ -243,7 +250,7 @@ TEST(RebarDesign, DamagedEarlierDesignKeepsTheDefaults) {
         d.SetDefaultDiameters();
         const auto defaults = d.Values();
         EXPECT_NE(d.ReloadEarlierDesign().find("4"), std::string::npos);
-        EXPECT_EQ(d.Values(), defaults);
+        EXPECT_EQ(d.Values(), c.diametersRead ? read : defaults);
         EXPECT_EQ(d.AuxCount(29), 0);
     }
 }

@@ -47,13 +47,16 @@ TEST_F(GeneralDrawingCommands, EditThenDraw) {
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '\n'), 7);
     EXPECT_NE(stored.find("\r\n        1,7400.0000,"), std::string::npos);   // one span of 7.4 m
 
-    Run("command ID_GENERAL_DRAWING\nmessage " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
+    // The dialog's widths give a box of 5 m where B is 12 m: said, then drawn.
+    Run("command ID_GENERAL_DRAWING\nmessage \"概图数据的宽度与结构尺寸数据不符*5000 mm*12000 mm*\" yes\n"
+        "message " + ScriptText(zum::general_drawing::kOpenDrawingQuestion) + " yes\n");
     const std::string drawing = GeneralDrawingBaseName() + ".dxf";
     EXPECT_TRUE(platform::FileExists(drawing));
     Run("expect-log " + ScriptText("open: " + drawing) + "\n");
 }
 
-// OK with a "zum.GT" that cannot be written says so; the data is not stored.
+// A "zum.GT" that cannot be read is named when the dialog opens; OK then
+// says it cannot be written, and the data is not stored.
 TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     Run("command ID_NEW_PROJECT\nfile bridge.zum\ndialog 142\nclick 1068\nok\n");
     const SampleProject sample;
@@ -61,7 +64,7 @@ TEST_F(GeneralDrawingCommands, DataFileThatCannotBeWritten) {
     platform::WriteTextFile(MaterialFilePath(), sample.materials);
     const std::string gt = SiteWorksFilePath("zum.GT");
     std::filesystem::create_directory(platform::NativePath(gt));
-    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nok\n"
+    Run("command ID_EDIT_GENERAL_DRAWING\ndialog 205\nmessage " + ScriptText(ReadFailedMessage(gt)) + "\nok\n"
         "message " + ScriptText(WriteFailedMessage(platform::NativePath(gt))) + "\n");
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/data_file_lines.h"
 #include "core/project_file_checks.h"
 #include "general_drawing/general_drawing_data.h"
+#include "platform/file_system.h"
 #include "platform/headless_host.h"
 #include "resources/resources.h"
 #include "tests/support/sample_project.h"
@@ -259,4 +263,59 @@ TEST(GeneralDrawingDlg, TakesTheBoxItDerived) {
     EXPECT_EQ(RunDialog(dlg, "ok\nmessage " + ScriptText("前墙高度 h8 应在 0 至 1100 之间！") +
                                  "\nexpect-focus 1039\nset 1039 1100\nok\n"),
               platform::IDOK);
+}
+
+// A "zum.GT" the dialog cannot take whole: what was read is shown and OK
+// writes back no value the engineer has not seen. A value outside its range
+// (a2 = 70, written before its range was ±60 degrees) is shown as it
+// stands with the focus on it, every other value of the file with it; OK
+// refuses it until mended, then keeps the widths w1 w2 w3. A line that is
+// no line of numbers keeps the lines before it and the defaults from it
+// on, as the message says, with the focus on the value that broke it. A
+// folder in the file's place is named and the dialog opens on its defaults.
+TEST_F(GeneralDrawingDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
+    GeneralDrawingData stored = zum::general_drawing::GeneralDrawingDefaults();
+    stored.n1 = 3;
+    stored.w1 = 6000, stored.w2 = 6000, stored.w3 = 5000;
+    stored.w9 = 2600;
+    stored.a2 = 70;
+    ASSERT_TRUE(WriteGeneralDrawingData(stored));
+    {
+        CGeneralDrawingDlg dlg;
+        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行有数超出范围*第6个数 70 超出外撇角 a2的范围*\"\n"
+                                 "expect 1170 6000\nexpect 1014 6000\nexpect 1015 5000\nexpect 1042 2600\n"
+                                 "expect 1031 70\nexpect-focus 1031\n"
+                                 "ok\nmessage " + ScriptText("外撇角 a2 应在 -60 至 60 之间！") +
+                                 "\nexpect-focus 1031\nset 1031 15\nok\n"),
+                  platform::IDOK);
+        EXPECT_EQ(dlg.m_data.w1, 6000);
+        EXPECT_EQ(dlg.m_data.w2, 6000);
+        EXPECT_EQ(dlg.m_data.w3, 5000);
+        EXPECT_EQ(dlg.m_data.w9, 2600);
+        EXPECT_EQ(dlg.m_data.a2, 15);
+    }
+    // Line 4 holds a word for p: lines 1 to 3 are shown as read, line 4 on
+    // keeps the defaults (w9 3000).
+    stored.a2 = 15;
+    ASSERT_TRUE(WriteGeneralDrawingData(stored));
+    std::string text = project.Bytes("zum.GT");
+    const size_t line4 = text.find('\n', text.find('\n', text.find('\n') + 1) + 1) + 1;
+    const size_t p = text.find(",   0.4000,", line4);
+    ASSERT_NE(p, std::string::npos);
+    text.replace(p, 11, ",x,");
+    project.Put("zum.GT", text);
+    {
+        CGeneralDrawingDlg dlg;
+        EXPECT_EQ(RunDialog(dlg, "message \"数据文件第4行无法识别*第5个数*该行起的数据没有读入。\"\n"
+                                 "expect 1170 6000\nexpect 1015 5000\nexpect 1042 3000\nexpect-focus 1073\ncancel\n"),
+                  platform::IDCANCEL);
+    }
+    std::filesystem::remove(platform::NativePath(SiteWorksFilePath("zum.GT")));
+    std::filesystem::create_directory(platform::NativePath(SiteWorksFilePath("zum.GT")));
+    {
+        CGeneralDrawingDlg dlg;
+        EXPECT_EQ(RunDialog(dlg, "message " + ScriptText(ReadFailedMessage(SiteWorksFilePath("zum.GT"))) +
+                                     "\nexpect 1170 3000\ncancel\n"),
+                  platform::IDCANCEL);
+    }
 }

@@ -56,6 +56,12 @@ void WriteUnequalStructure(const TempProject& project, const std::string& skew) 
     ASSERT_EQ(file.Write(), 1);
 }
 
+// The widths across the tracks that give the structure data's B, as the
+// engineer enters them: w3 takes what w1 and w2 leave.
+void FitWidthsToB(GeneralDrawingData& data) {
+    data.w3 = CProjectSummary().B * 1000 + (data.f1 != 0 ? data.w9 + data.w10 : 0) - data.w1 - data.w2;
+}
+
 // A project of the sample frame (or of two unequal spans) and the
 // general-drawing data the dialog would store for it after OK, changed by
 // the caller; right is what the sheet takes of two unequal spans from the
@@ -77,11 +83,18 @@ struct DrawingProject {
     zum::general_drawing::RightSpanData right;
 };
 
-// Runs the command's drawing under a script; returns the transcript.
-std::vector<std::string> Generate(const std::string& script) {
+// Runs the command's drawing under a script; returns the transcript. The
+// sample data's widths give a box of 5 m, not the frame's B: unless the
+// script answers it, the question that says so is answered Yes.
+std::vector<std::string> Generate(const std::string& script, bool answerWidths = true) {
     zum::resources::InstallResources();
+    GeneralDrawingData stored;
+    std::string widths;
+    if (answerWidths && ReadGeneralDrawingData(stored))
+        widths = zum::general_drawing::WidthsDisagreeWithB(stored, CProjectSummary());
     platform::HeadlessHost host;
-    EXPECT_TRUE(host.Script(script)) << host.Error();
+    EXPECT_TRUE(host.Script((widths.empty() ? "" : "message " + ScriptText(widths) + " yes\n") + script))
+        << host.Error();
     CGeneralDrawingDlg dlg;
     dlg.GenerateDrawing();
     EXPECT_TRUE(host.Finished()) << host.Error();
@@ -318,7 +331,9 @@ TEST(WriteGeneralDrawing, RefusalsLeaveTheFileAlone) {
         const std::string message = what == "no spans" ? RefusedLine(SiteWorksFilePath("zum.GT"), 2)
                                     : c.message.empty() ? DrawingFileHeldMessage(p.Drawing())
                                                         : c.message;
-        Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n");
+        // Without its writer library the command asks nothing.
+        Generate("message " + (what == "no spans" ? platform::ScriptQuote(message) : ScriptText(message)) + "\n",
+                 what != "no writer library");
         if (what != "a folder in the way") {
             EXPECT_EQ(Bytes(p.Drawing()), "kept");
         }
@@ -363,4 +378,27 @@ TEST(WriteGeneralDrawing, LargestFramesStayOnTheSheet) {
             KeepForReadBack(GeneralDrawingBaseName() + ".dxf", name, Expectations(data, {"半平面", "主要工程数量表"}));
         }
     }
+}
+
+// Widths across the tracks that give another box than the structure data's
+// B are said with both figures before the sheet is drawn: No draws
+// nothing, Yes draws the sheet all the same. Without a jacked box the
+// cantilever slabs take no part. Widths that give B ask nothing.
+TEST(WriteGeneralDrawing, WidthsThatDoNotGiveBAreSaid) {
+    DrawingProject p(1, "090.00");
+    // B of the sample frame: 12 m; the dialog's first widths give
+    // 3000 + 3000 + 4000 - 3000 - 2000 = 5000 mm.
+    const std::string question = platform::StrFormat(zum::general_drawing::kWidthsDisagreeWithB,
+                                                     "w1 + w2 + w3 - w9 - w10", 5000.0, 12000.0);
+    ASSERT_EQ(zum::general_drawing::WidthsDisagreeWithB(p.data, CProjectSummary()), question);
+    ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+    Generate("message " + ScriptText(question) + " no\n", false);
+    EXPECT_FALSE(platform::FileExists(p.Drawing()));
+    Generate("message " + ScriptText(question) + " yes\nmessage " + ScriptText(kOpenDrawingQuestion) + " no\n", false);
+    EXPECT_TRUE(platform::FileExists(p.Drawing()));
+    p.data.f1 = 0;
+    EXPECT_EQ(zum::general_drawing::WidthsDisagreeWithB(p.data, CProjectSummary()),
+              platform::StrFormat(zum::general_drawing::kWidthsDisagreeWithB, "w1 + w2 + w3", 10000.0, 12000.0));
+    FitWidthsToB(p.data);
+    EXPECT_EQ(zum::general_drawing::WidthsDisagreeWithB(p.data, CProjectSummary()), "");
 }

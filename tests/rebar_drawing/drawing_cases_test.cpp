@@ -709,6 +709,7 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
         {"kept record garbled", "short.txt", Damage::Garbled}, {"kept record empty", "short.txt", Damage::Empty},
         {"kept record folder", "short.txt", Damage::Folder},
         {"kept record not readable", "short.txt", Damage::NoReadPermission},
+        {"kept record cut at a line end", "short.txt", Damage::Cut},
         {"diameters folder", "ddd.txt", Damage::Folder}, {"diameters not readable", "ddd.txt", Damage::NoReadPermission},
         {"diameter list folder", "dss.txt", Damage::Folder},
         {"diameter list not readable", "dss.txt", Damage::NoReadPermission},
@@ -766,7 +767,9 @@ TEST(DrawingCases, RequiredAreasUnreadRefusedKeepingEarlierSheets) {
                     message = ScriptText(RefusedLine(path, 1));
                     break;
                 case Damage::Cut:
-                    put(sound.substr(0, sound.find('\n') + 1));
+                    // A record loses its last line end and reads as a
+                    // shorter one that keeps B1.
+                    put(record ? std::string("B1-1 M 999999\nB2-2 M 5") : sound.substr(0, sound.find('\n') + 1));
                     message = ScriptText(RefusedLine(path, 2));
                     break;
                 case Damage::LineTooMany:

@@ -466,12 +466,13 @@ TEST_F(ObtuseBarDrawingTest, Refusals) {
 }
 
 // The obtuse-corner bars strengthen a frame whose design the analysis must
-// pass: without a readable ".abs" or ".bbs", or with a section short that
-// the engineer did not keep, the command refuses, names the file or the
-// shortfall, and the earlier sheet goes. A record of kept shortfalls that
-// is empty or cannot be read is named and the sheet stays (it is no
-// shortfall kept by nobody). A shortfall kept knowingly is drawn with
-// its note as the third.
+// pass: without a readable ".abs" or ".bbs", or with a design file that is
+// damaged, the command refuses and names the file; the earlier sheet stays,
+// as the reinforcement sheets do, for nothing shows it wrong. A section
+// short that the engineer did not keep is named and the earlier sheet goes.
+// A record of kept shortfalls that is empty or cannot be read is named and
+// the sheet stays (it is no shortfall kept by nobody). A shortfall kept
+// knowingly is drawn with its note as the third.
 TEST_F(ObtuseBarDrawingTest, DesignGate) {
     Prepare(1, "150.00");
     Run(OfferAnswered("no"));
@@ -480,18 +481,56 @@ TEST_F(ObtuseBarDrawingTest, DesignGate) {
         SCOPED_TRACE(extension);
         Prepare(1, "150.00");
         Run(OfferAnswered("no"));
+        const std::string earlier = FileBytes(Drawing());
         project->Remove(extension);
         Run("message " +
             ScriptText(platform::StrFormat(zum::design::kRequiredAreasMissing,
                                            (g_projectBasePath + extension).c_str())) +
             "\n");
-        EXPECT_FALSE(platform::FileExists(Drawing()));
+        EXPECT_EQ(FileBytes(Drawing()), earlier);
     }
-    // A damaged ".abs" is named by its line.
-    Prepare(1, "150.00");
-    project->WriteBeside(".abs", "0 0 x\n");
-    Run("message " + ScriptText(RefusedLine(g_projectBasePath + ".abs", 1)) + "\n");
-    EXPECT_FALSE(platform::FileExists(Drawing()));
+    // Damaged files of the analysis or the design are named by their line,
+    // and leave the sheet as it was: empty, a word that is no number, a
+    // folder in the file's place.
+    struct Damage {
+        const char* what;
+        std::string file;   // beside the project ('.' first) or in its folder
+        const char* text;   // nullptr: a folder in its place
+        int line;
+    };
+    const std::vector<Damage> damages = {
+        {"a word in the areas", ".abs", "0 0 x\n", 1},
+        {"a word in the distribution areas", ".bbs", "x\n", 1},
+        {"a word for the long-frame flag", ".fjg", "x\n", 1},
+        {"a folder for the long-frame flag", ".fjg", nullptr, 0},
+        {"a word for an auxiliary mark", zum::design::AuxBarFileName(1), "x\n", 1},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        Prepare(1, "150.00");
+        if (d.file == ".fjg") project->WriteBeside(".fjg", "0\n");
+        if (d.file == zum::design::AuxBarFileName(1)) {
+            zum::design::AuxCounts counts{};
+            counts[45 - 22] = 2;
+            platform::WriteTextFile(zum::design::AuxBarCountFileName(1), zum::design::FormatAuxBarCountFile(counts));
+            platform::WriteTextFile(d.file, zum::design::FormatAuxBarFile(counts));
+        }
+        Run(OfferAnswered("no"));
+        const std::string earlier = FileBytes(Drawing());
+        ASSERT_FALSE(earlier.empty());
+        const std::string path = d.file[0] == '.' ? g_projectBasePath + d.file : d.file;
+        std::filesystem::remove(path);
+        if (d.text)
+            platform::WriteTextFile(path, d.text);
+        else
+            std::filesystem::create_directory(path);
+        const zum::design::DesignVerdict verdict = zum::design::JudgeWrittenDesign();
+        ASSERT_EQ(verdict.status, zum::design::DesignVerdict::kAreasUnread);
+        EXPECT_NE(verdict.areaFault.find(platform::NativePath(path)), std::string::npos) << verdict.areaFault;
+        Run("message " + ScriptText(verdict.areaFault) + "\n");
+        EXPECT_EQ(FileBytes(Drawing()), earlier);
+        std::filesystem::remove(path);
+    }
 
     // B4 asks for more than the basic bars give.
     Prepare(1, "150.00");
@@ -504,20 +543,25 @@ TEST_F(ObtuseBarDrawingTest, DesignGate) {
     Run("message " + ScriptText(zum::design::RefusalMessage(verdict)) + "\n");
     EXPECT_FALSE(platform::FileExists(Drawing()));
 
-    // A record of the kept shortfalls that is empty or cannot be read is
-    // named, and the sheet stays.
-    for (bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "a folder in place of the record" : "an empty record");
+    // A record of the kept shortfalls that is empty, cannot be read or was
+    // cut at a line end (it would read as a shorter record that keeps B4)
+    // is named, and the sheet stays.
+    enum class Record { Empty, Folder, Cut };
+    for (Record r : {Record::Empty, Record::Folder, Record::Cut}) {
+        SCOPED_TRACE(static_cast<int>(r));
         Prepare(1, "150.00");
         Run(OfferAnswered("no"));
+        const std::string earlier = FileBytes(Drawing());
         project->WriteBeside(".abs", StageAreaText(required));
         const std::string record = zum::design::ShortDesignKeptFileName(1);
-        if (folder)
+        if (r == Record::Folder)
             std::filesystem::create_directory(record);
         else
-            platform::WriteTextFile(record, "");
-        Run("message " + ScriptText(folder ? ReadFailedMessage(record) : RefusedLine(record, 1)) + "\n");
-        EXPECT_TRUE(platform::FileExists(Drawing()));
+            platform::WriteTextFile(record, r == Record::Cut ? "B4-4 M 99999\nB1-1 M 5" : "");
+        const std::string refused =
+            r == Record::Folder ? ReadFailedMessage(record) : RefusedLine(record, r == Record::Cut ? 2 : 1);
+        Run("message " + ScriptText(refused) + "\n");
+        EXPECT_EQ(FileBytes(Drawing()), earlier);
         std::filesystem::remove(record);
         // A short design without a record: the sheet goes.
         Run("message " + ScriptText(zum::design::RefusalMessage(verdict)) + "\n");

@@ -15,6 +15,8 @@
 // one the reader takes. The span count is the project's own.
 #include <gtest/gtest.h>
 
+#include "general_drawing/general_drawing_data.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -202,12 +204,16 @@ protected:
             SCOPED_TRACE(kind.command);
             platform::RemoveFile(kind.drawing);
             if (kind.sheet == kCuttingEdge && refused) {
-                Run(std::string("command ") + kind.command + "\nmessage " + ScriptText(kCuttingEdgeDataUnusable) +
-                    "\n");
+                Run(std::string("command ") + kind.command + "\nmessage \"刃角或概图数据不完整：*（zum.*）为 *，无法出图！\"\n");
                 EXPECT_FALSE(platform::FileExists(kind.drawing));
                 continue;
             }
-            Run(std::string("command ") + kind.command + "\n" + offer);
+            // Widths that give another box than B are said first; the sheet
+            // is drawn all the same.
+            const std::string widths = zum::general_drawing::WidthsDisagreeWithB(g, CProjectSummary());
+            const std::string askWidths =
+                kind.sheet == kGeneral && !widths.empty() ? "message " + ScriptText(widths) + " yes\n" : "";
+            Run(std::string("command ") + kind.command + "\n" + askWidths + offer);
             std::string bytes;
             ASSERT_TRUE(platform::ReadBinaryFile(kind.drawing, bytes));
             const OffTheSheet off = PointsOffTheSheet(ReadEntities(bytes));
