@@ -1,11 +1,26 @@
 #pragma once
 // How wide the drawings' texts come out when a sheet is rendered, for
 // keeping labels clear of lines and on their sheet.
+#include <cstddef>
+#include <string>
 
 namespace zum::core {
 
 // A figure, and any other single-byte character reckoned as one, per unit
 // of text height before the width factor.
 inline constexpr double kRenderedFigureWidth = 0.772;
+
+// How wide a UTF-8 text runs: a character GBK writes in two bytes (any
+// character beyond ASCII here) as wide as the text is high, any other the
+// width of a figure, both times the width factor.
+inline double RenderedTextWidth(const std::string& utf8, double height, double widthFactor) {
+    double cells = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        cells += lead < 0x80 ? kRenderedFigureWidth : 1.0;
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    return cells * height * widthFactor;
+}
 
 }  // namespace zum::core
