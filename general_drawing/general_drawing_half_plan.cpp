@@ -118,10 +118,11 @@ private:
         return at(p.x, p.y);
     }
     // Whether a box of the given size at corner, turned by angleDeg, keeps
-    // clear of every dimension line across the tracks.
+    // clear of every dimension line across the tracks and of their values.
     bool clear(Point corner, double angleDeg, double width, double height) const {
-        for (const auto& [a, b] : acrossLines)
-            if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
+        for (const auto* lines : {&acrossLines, &acrossValueEdges})
+            for (const auto& [a, b] : *lines)
+                if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
         return true;
     }
     // A dimension's value over its piece: its box from the dimension's start.
@@ -175,8 +176,10 @@ private:
     double eRear = 0, cRear = 0, cFront = 0;
     double uc = 0;       // where the chain across the box stands
     double across = 0;   // the direction across the tracks
-    // The dimension lines across the tracks and the chain across the box.
+    // The dimension lines across the tracks and the chain across the box,
+    // and the edges of the values of the dimensions across the tracks.
     std::vector<std::pair<Point, Point>> acrossLines;
+    std::vector<std::pair<Point, Point>> acrossValueEdges;
 };
 
 GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, double y) : g(drawing), x0(x), y0(y) {
@@ -235,8 +238,18 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
     auto acrossLine = [&](double u0, double length) {
         if (std::fabs(length) < 0.5) return;
         const Point a = P(u0, hw);
-        const double r = across * kRadPerDegree;
-        acrossLines.push_back({a, {a.x + length * s * std::cos(r), a.y + length * s * std::sin(r)}});
+        const double r = across * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+        acrossLines.push_back({a, {a.x + length * s * c, a.y + length * s * sn}});
+        // The value's box as the writer places it: centred a little before
+        // the middle of the line (after it on a turned line), on the line's
+        // left (its right when turned).
+        const bool turned = DxfDimTextTurned(across);
+        const double u = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
+        const double half = RenderedDimValueWidth(length) / 2;
+        const double v0 = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset, v1 = v0 + kDimTextHeight;
+        auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
+        const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
+        for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
     };
     if (g.a1 > 0) {
         if (g.f1 != 0) acrossLine(eL, cL);
@@ -401,8 +414,13 @@ void GeneralDrawing::HalfPlanBox::CentreLine() {
 
 void GeneralDrawing::HalfPlanBox::SlabFacesAndCrossChain() {
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
+    // A value beside its piece keeps clear of the dimensions across the
+    // tracks and their values.
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
-        g.VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);
+        g.VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces, true,
+                        [&](Point corner, double angleDeg, double width, double height) {
+                            return clear(corner, angleDeg, width, height);
+                        });
     };
     switch (g.n1) {
         case 2:

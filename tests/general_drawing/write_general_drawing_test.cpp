@@ -258,6 +258,33 @@ TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
     }
 }
 
+// The skew two spans of the example (16 m wide, 6.4 m high, walls 0.7 and
+// 0.6 m) at 121 to 130 degrees with the cutting edge on the left: the chain
+// across the box from its centre line has its half middle wall (25) beside
+// its piece, which stood on the value of the cantilever slab's dimension
+// across the tracks (100); it now stands on the side clear of it. Each
+// sheet is kept for the read-back and its label check.
+TEST(WriteGeneralDrawing, CrossChainKeepsClearOfTheDimensionsAcrossTheTracks) {
+    for (int angle = 121; angle <= 130; ++angle) {
+        const std::string name = platform::StrFormat("skew_two_spans_%d_end_0", angle);
+        SCOPED_TRACE(name);
+        const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(angle));
+        DrawingProject p(2, skew);
+        p.project.WriteBeside(".pjs", "75," + skew +
+                                          ",12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                          "100,100,40,Y,MI,Z0\n");
+        const CProjectSummary summary;
+        zum::general_drawing::DeriveBoxMembers(summary, p.data);
+        p.right = zum::general_drawing::DeriveRightSpan(summary);
+        p.data.f2 = 0;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        KeepForReadBack(p.Drawing(), name,
+                        Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data, p.right), p.right));
+    }
+}
+
 // A second drawing in the same run loads zumwg again and writes the whole
 // file anew; the start-up table stays as it was.
 TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
