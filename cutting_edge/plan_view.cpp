@@ -69,6 +69,30 @@ struct FirstPlan {
 
 namespace {
 
+// Whether the segment a-b comes within margin of the upright box from low
+// (its lower left corner) to high.
+bool SegmentNearBox(Pt a, Pt b, Pt low, Pt high, double margin) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double edges[4][2] = {{-dx, a.x - (low.x - margin)},
+                                {dx, high.x + margin - a.x},
+                                {-dy, a.y - (low.y - margin)},
+                                {dy, high.y + margin - a.y}};
+    for (const auto& [den, num] : edges) {
+        if (den == 0) {
+            if (num < 0) return false;
+            continue;
+        }
+        const double t = num / den;
+        if (den < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 // Under the angle of a crossing from 88 degrees on, which the plan draws square.
 const char* const kDrawnSquareNote = "平面按正交绘制";
 
@@ -407,16 +431,53 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         // values of the dimensions across the other end's face (from where
         // the line crosses that face, along the slab) would reach under it:
         // a value stands up to 2.4 above its line.
-        const double xc = 2000 * s, half = 0.5 * TextLength("框架桥中心线", 4.5);
+        const double half = 0.5 * TextLength("框架桥中心线", 4.5);
         const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
         const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
-        double rise = 40 * s;
-        const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
-        if (x0 <= x1) {
-            const double slope = g.cA / g.sA;
-            rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+        auto riseAt = [&](double xc) {
+            double rise = 40 * s;
+            const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
+            if (x0 <= x1) {
+                const double slope = g.cA / g.sA;
+                rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+            }
+            return rise;
+        };
+        // Nor does a dimension line along that face run through it, or a
+        // value beside one (2.4 to either side): near square those lines
+        // stand steep and pass through the raised name too. The name then
+        // moves on along the centre line, or back, until they are clear of
+        // it.
+        // The stretches of the two chains drawn (block 9), from the start of
+        // each along the face: a square plan draws only the slab's end piece
+        // of the first and the box's width of the second.
+        const double slab = d.w10 / g.tA, total = slab + d.fixedLength11000 / g.sA;
+        const Pt first = p.P((d.d4 / g.tA + 2000 - 500 * g.sA) * s, -(d.d4 + 500 * g.cA) * s);
+        const Pt second = p.P((d.d4 / g.tA + 2000 - 1000 * g.sA) * s, -(d.d4 + 1000 * g.cA) * s);
+        struct Stretch {
+            Pt start;
+            double from, to;
+            bool drawn;
+        };
+        const Stretch faceChains[] = {{first, 0, slab + d.l8, !g.square},
+                                      {first, total - d.l9, total, true},
+                                      {second, 0, slab, !g.square},
+                                      {second, slab, total, true}};
+        auto nameClear = [&](double xc) {
+            const Pt base = p.P(xc, yc + riseAt(xc));
+            const double left = std::min(base.x - half, base.x + half);
+            for (const Stretch& c : faceChains)
+                if (c.drawn && SegmentNearBox(c.start + c.from * s * g.e, c.start + c.to * s * g.e, {left, base.y},
+                                              {left + 2 * half, base.y + 4.5}, 2.4 + 0.5))
+                    return false;
+            return true;
+        };
+        double xc = 2000 * s;
+        for (int step = 1; step <= 120 && !nameClear(xc); ++step) {
+            const double shift = (step + 1) / 2 * (step % 2 == 1 ? 1.0 : -1.0);
+            if (nameClear(2000 * s + shift)) xc = 2000 * s + shift;
         }
-        p.Text(p.P(xc, yc + rise), 4.5, 0, "框架桥中心线", kCentre);
+        p.Text(p.P(xc, yc + riseAt(xc)), 4.5, 0, "框架桥中心线", kCentre);
     }
     {
         const double T = g.all + (d.fixedLength11000 / 2 + d.d4) / g.tA + 1500;
