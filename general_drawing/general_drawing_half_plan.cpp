@@ -3,12 +3,14 @@
 // retaining wall in plan at each end (general_drawing_half_plan_walls.cpp).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/text_extent.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
@@ -118,7 +120,8 @@ private:
         return at(p.x, p.y);
     }
     // Whether a box of the given size at corner, turned by angleDeg, keeps
-    // clear of every dimension line across the tracks and of their values.
+    // clear of every dimension line across the tracks and of their values
+    // (and of the crossing angle's text, once it is written).
     bool clear(Point corner, double angleDeg, double width, double height) const {
         for (const auto* lines : {&acrossLines, &acrossValueEdges})
             for (const auto& [a, b] : *lines)
@@ -177,7 +180,8 @@ private:
     double uc = 0;       // where the chain across the box stands
     double across = 0;   // the direction across the tracks
     // The dimension lines across the tracks and the chain across the box,
-    // and the edges of the values of the dimensions across the tracks.
+    // and the edges of the values of the dimensions across the tracks and,
+    // once it is written, of the crossing angle's text.
     std::vector<std::pair<Point, Point>> acrossLines;
     std::vector<std::pair<Point, Point>> acrossValueEdges;
 };
@@ -345,8 +349,14 @@ void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     // centre line and the chain along the box (the track leans the other
     // way there).
     const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
-    g.Text(fromQ(30 * side, -45), 3.5, 0, platform::StrFormat("%.2lf°", g.PrintedCrossingAngle()), side > 0 ? 0 : 2,
-           layer, 1);
+    const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
+    const Point text = fromQ(30 * side, -45);
+    g.Text(text, 3.5, 0, angle, side > 0 ? 0 : 2, layer, 1);
+    // Values placed later keep clear of it.
+    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
+    const double left = side > 0 ? text.x : text.x - width;
+    const Point box[] = {{left, text.y}, {left + width, text.y}, {left + width, text.y + 3.5}, {left, text.y + 3.5}};
+    for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
 }
 
 void GeneralDrawing::HalfPlanBox::AcrossAndTailWalls() {
