@@ -18,6 +18,7 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
@@ -72,25 +73,7 @@ namespace {
 // Whether the segment a-b comes within margin of the upright box from low
 // (its lower left corner) to high.
 bool SegmentNearBox(Pt a, Pt b, Pt low, Pt high, double margin) {
-    double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    const double edges[4][2] = {{-dx, a.x - (low.x - margin)},
-                                {dx, high.x + margin - a.x},
-                                {-dy, a.y - (low.y - margin)},
-                                {dy, high.y + margin - a.y}};
-    for (const auto& [den, num] : edges) {
-        if (den == 0) {
-            if (num < 0) return false;
-            continue;
-        }
-        const double t = num / den;
-        if (den < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return core::SegmentNearBox(a.x, a.y, b.x, b.y, low.x, low.y, high.x, high.y, margin);
 }
 
 // Under the angle of a crossing from 88 degrees on, which the plan draws square.

@@ -42,24 +42,7 @@ bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double wid
         return Point{dx * c + dy * sn, -dx * sn + dy * c};
     };
     const Point p = local(a), q = local(b);
-    // The part of the segment inside the widened box (Liang and Barsky).
-    double t0 = 0, t1 = 1;
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    const double edges[4][2] = {{-dx, p.x + margin}, {dx, width + margin - p.x}, {-dy, p.y + margin},
-                                {dy, height + margin - p.y}};
-    for (const auto& [den, num] : edges) {
-        if (den == 0) {
-            if (num < 0) return false;
-            continue;
-        }
-        const double t = num / den;
-        if (den < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, margin);
 }
 
 }  // namespace
