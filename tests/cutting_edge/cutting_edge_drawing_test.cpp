@@ -691,6 +691,32 @@ TEST_F(CuttingEdgeDrawing, CentreLineNameKeepsClearOfTheFaceDimensions) {
     }
 }
 
+// The same bridge drawn square (88 to 92 degrees) with the cutting edge on
+// the right: the labels of the other end's bars N218, N215 and N219 stand
+// side by side over the distribution bars of this end's slab, and "N 219
+// Φ12 D" stood on one of them, which ran through it lengthwise; the three
+// labels now move together until the bars run between them.
+TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {88.0, 89.0, 91.0, 92.0}) {
+        const std::string name = StrFormat("skew_two_spans_%.0f_side_1", angle);
+        SCOPED_TRACE(name);
+        SampleProject sample;
+        sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                     "100,100,40,Y,MI,Z0\n",
+                                     angle);
+        sample.WriteTo(project);
+        GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
+        zum::general_drawing::DeriveBoxMembers(CProjectSummary(), gt);
+        gt.f2 = 1;
+        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        Generate(kAnswerNo);
+        EXPECT_TRUE(Contains(Texts(Entities()), "N 219 Φ12 D"));
+        KeepForReadBack(File(), name, R"({"unstruck": [["平面图", "N 219 Φ12 D"]]})");
+    }
+}
+
 // Inside the frame at every angle: with a wide slab at the cutting edge
 // (3000, as the general drawing's dialog offers it) and the cutting edge
 // on the right, the plan at 149 and 150 degrees is drawn reflected, and the
