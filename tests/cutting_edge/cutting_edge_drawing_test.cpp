@@ -130,6 +130,22 @@ void WriteUnequalStructure(const TempProject& project, double angle) {
     ASSERT_EQ(file.Write(), 1);
 }
 
+// The skew two spans of the example (16 m wide, 12 m long, 6.4 m high,
+// walls of 0.7 and 0.6 m) at the angle given, and the general drawing's
+// data as its dialog derives them from it, with the cutting edge at the end
+// given.
+void WriteSkewTwoSpans(const TempProject& project, double angle, int end) {
+    SampleProject sample;
+    sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                 "100,100,40,Y,MI,Z0\n",
+                                 angle);
+    sample.WriteTo(project);
+    GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
+    zum::general_drawing::DeriveBoxMembers(CProjectSummary(), gt);
+    gt.f2 = end;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+}
+
 }  // namespace
 
 // Every combination of the angle's sign and the cutting edge's side, square
@@ -677,15 +693,7 @@ TEST_F(CuttingEdgeDrawing, CentreLineNameKeepsClearOfTheFaceDimensions) {
     for (const double angle : {76.0, 80.0, 85.0, 95.0, 100.0, 104.0}) {
         const std::string name = StrFormat("skew_two_spans_%.0f_side_0", angle);
         SCOPED_TRACE(name);
-        SampleProject sample;
-        sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
-                                     "100,100,40,Y,MI,Z0\n",
-                                     angle);
-        sample.WriteTo(project);
-        GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
-        zum::general_drawing::DeriveBoxMembers(CProjectSummary(), gt);
-        gt.f2 = 0;
-        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, 0));
         Generate(kAnswerNo);
         KeepForReadBack(File(), name, "{}");
     }
@@ -702,15 +710,7 @@ TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
     for (const double angle : {88.0, 89.0, 91.0, 92.0}) {
         const std::string name = StrFormat("skew_two_spans_%.0f_side_1", angle);
         SCOPED_TRACE(name);
-        SampleProject sample;
-        sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
-                                     "100,100,40,Y,MI,Z0\n",
-                                     angle);
-        sample.WriteTo(project);
-        GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
-        zum::general_drawing::DeriveBoxMembers(CProjectSummary(), gt);
-        gt.f2 = 1;
-        ASSERT_TRUE(WriteGeneralDrawingData(gt));
+        ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, 1));
         Generate(kAnswerNo);
         EXPECT_TRUE(Contains(Texts(Entities()), "N 219 Φ12 D"));
         KeepForReadBack(File(), name, R"({"unstruck": [["平面图", "N 219 Φ12 D"]]})");
