@@ -1,11 +1,53 @@
 #pragma once
 // How wide the drawings' texts come out when a sheet is rendered, for
 // keeping labels clear of lines and on their sheet.
+#include <algorithm>
+#include <cstddef>
+#include <string>
 
 namespace zum::core {
 
 // A figure, and any other single-byte character reckoned as one, per unit
 // of text height before the width factor.
 inline constexpr double kRenderedFigureWidth = 0.772;
+
+// How wide a UTF-8 text runs: a character GBK writes in two bytes (any
+// character beyond ASCII here) as wide as the text is high, any other the
+// width of a figure, both times the width factor.
+inline double RenderedTextWidth(const std::string& utf8, double height, double widthFactor) {
+    double cells = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        cells += lead < 0x80 ? kRenderedFigureWidth : 1.0;
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    return cells * height * widthFactor;
+}
+
+// Whether the segment from (ax, ay) to (bx, by) comes within margin of the
+// upright box from (left, bottom) to (right, top): whether any part of it
+// lies inside the box widened by margin (Liang and Barsky).
+inline bool SegmentNearBox(double ax, double ay, double bx, double by, double left, double bottom, double right,
+                           double top, double margin) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double edges[4][2] = {{-dx, ax - (left - margin)},
+                                {dx, right + margin - ax},
+                                {-dy, ay - (bottom - margin)},
+                                {dy, top + margin - ay}};
+    for (const auto& [den, num] : edges) {
+        if (den == 0) {
+            if (num < 0) return false;
+            continue;
+        }
+        const double t = num / den;
+        if (den < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
 
 }  // namespace zum::core

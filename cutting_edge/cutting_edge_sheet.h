@@ -9,6 +9,9 @@
 // a point (u, v) is u, v millimetres of the structure from the section's
 // reference point, v = 0 on top of the top slab; a right-hand cutting edge
 // (f2 = 1) draws the mirror image about u = 0, where the sections say so.
+#include <utility>
+#include <vector>
+
 #include "cutting_edge/bar_marks.h"
 #include "cutting_edge/cutting_edge_design.h"
 #include "cutting_edge/sheet_writer.h"
@@ -64,6 +67,10 @@ private:
     PlanPen PlanPenOf(const FirstPlan& g) const;
     void DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks& marks);
     void DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks);
+    // The distribution bars N213/N214 of this end's slab that the plan
+    // draws (the first two and the last two), and how many the slab has.
+    int SlabDistributionBarCount(const FirstPlan& g) const;
+    std::vector<std::pair<Pt, Pt>> SlabDistributionBars(const FirstPlan& g) const;
     void DrawFirstPlanCuttingEndTop(const FirstPlan& g, const BarMarks& marks);
     // The steps of the cutting-edge end's upper side and what they share.
     CuttingEndTop LayOutCuttingEndTop(const FirstPlan& g, const BarMarks& marks) const;

@@ -15,9 +15,13 @@
 // follows that description (PlanUpperSide, PlanLowerSide).
 #include <algorithm>
 #include <cmath>
+#include <vector>
+#include <utility>
+#include <string>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"
@@ -68,6 +72,12 @@ struct FirstPlan {
 };
 
 namespace {
+
+// Whether the segment a-b comes within margin of the upright box from low
+// (its lower left corner) to high.
+bool SegmentNearBox(Pt a, Pt b, Pt low, Pt high, double margin) {
+    return core::SegmentNearBox(a.x, a.y, b.x, b.y, low.x, low.y, high.x, high.y, margin);
+}
 
 // Under the angle of a crossing from 88 degrees on, which the plan draws square.
 const char* const kDrawnSquareNote = "平面按正交绘制";
@@ -346,9 +356,48 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
             const Pt second = R + 500 * s * g.n + 30 * s * g.skew;
             bar(second, CutAtLine(second, g.n, (d.farAnchorLen + d.w10 - (g.mirror ? 530 : 500)) * s, g.upperLine));
         }
-        if (count[19] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S"), p.J(kRight));
-        if (count[16] > 0) label(E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S"), p.J(kRight));
-        if (count[20] > 0) label(E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D"), p.J(kRight));
+        // The three labels stand side by side; where a distribution bar of
+        // this end's slab (block 15) would run along one of them (a plan
+        // drawn square, the cutting edge on the right), they move together
+        // across the bars until it runs between them.
+        struct Label {
+            bool shown;
+            Pt at;
+            std::string text;
+        };
+        const Label labels[] = {{count[19] > 0, E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S")},
+                                {count[16] > 0, E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S")},
+                                {count[20] > 0, E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D")}};
+        const std::vector<std::pair<Pt, Pt>> slabBars = SlabDistributionBars(g);
+        const int justification = p.J(kRight);
+        auto clearOfBars = [&](Pt shift) {
+            const double r = g.barRot * core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+            for (const Label& l : labels) {
+                if (!l.shown) continue;
+                const double width = core::RenderedTextWidth(l.text, 2.5, 0.8);
+                const double from = justification == kRight ? -width : justification == kCentre ? -width / 2 : 0;
+                // Each bar in the label's own frame, against its upright box.
+                auto local = [&](Pt q) {
+                    const Pt v = q - (l.at + shift);
+                    return Pt{v.x * c + v.y * sn, -v.x * sn + v.y * c};
+                };
+                // A bar that runs into the box by more than a few hundredths
+                // of its height strikes it; one that grazes its edge does not.
+                for (const auto& [a0, b0] : slabBars) {
+                    const Pt a = local(a0), b = local(b0);
+                    if (core::SegmentNearBox(a.x, a.y, b.x, b.y, from, 0, from + width, 2.5, -0.15 * 2.5)) return false;
+                }
+            }
+            return true;
+        };
+        Pt shift{0, 0};
+        for (int k = 1; k <= 16 && !clearOfBars(shift); ++k) {
+            const Pt step = ((k + 1) / 2 * (k % 2 == 1 ? 1.0 : -1.0)) * p.V(1, 0);
+            if (clearOfBars(step)) shift = step;
+        }
+        if (!clearOfBars(shift)) shift = {0, 0};
+        for (const Label& l : labels)
+            if (l.shown) label(l.at + shift, l.text, justification);
     }
 
     // 7. End line of the other end's slab.
@@ -388,6 +437,26 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
     }
 }
 
+int CuttingEdgeSheet::SlabDistributionBarCount(const FirstPlan& g) const {
+    const double step = d.farDistSpacing / g.sA;
+    return d.w10 <= 30 ? 0 : BoundedInt(std::ceil((d.w10 - 30) / g.sA / step - 1e-9), -kMaxPatternSteps, kMaxPatternSteps);
+}
+
+std::vector<std::pair<Pt, Pt>> CuttingEdgeSheet::SlabDistributionBars(const FirstPlan& g) const {
+    const double s = d.drawScale, step = d.farDistSpacing / g.sA;
+    const PlanPen p = PlanPenOf(g);
+    const int k = SlabDistributionBarCount(g);
+    std::vector<std::pair<Pt, Pt>> bars;
+    for (int j = 0; j < k; ++j) {
+        if (j > 1 && j < k - 2) continue;
+        bars.push_back({p.P(((2 * d.d4 + d.fixedLength11000) / g.tA + 30 / g.sA + 2000 - g.mw / g.tA) * s +
+                                j * step * s,
+                            g.lowerLine - g.Y),
+                        p.P((g.mw / g.tA + 30 / g.sA + 2000) * s + j * step * s, g.upperLine - g.Y)});
+    }
+    return bars;
+}
+
 // Blocks 10 to 17: the centre line and crossing angle, and this end's lower wall,
 // slab and obtuse corner.
 void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& marks) {
@@ -407,16 +476,53 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
         // values of the dimensions across the other end's face (from where
         // the line crosses that face, along the slab) would reach under it:
         // a value stands up to 2.4 above its line.
-        const double xc = 2000 * s, half = 0.5 * TextLength("框架桥中心线", 4.5);
+        const double half = 0.5 * TextLength("框架桥中心线", 4.5);
         const double xf = ((d.fixedLength11000 / 2 + d.d4) / g.tA + 2000) * s;
         const double xEnd = xf + (d.w10 + d.farAnchorLen) * s * g.sA;
-        double rise = 40 * s;
-        const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
-        if (x0 <= x1) {
-            const double slope = g.cA / g.sA;
-            rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+        auto riseAt = [&](double xc) {
+            double rise = 40 * s;
+            const double x0 = std::max(xc - half, xf), x1 = std::min(xc + half, xEnd);
+            if (x0 <= x1) {
+                const double slope = g.cA / g.sA;
+                rise = std::max(rise, std::max(slope * (x0 - xf), slope * (x1 - xf)) + 2.4 + 1.0);
+            }
+            return rise;
+        };
+        // Nor does a dimension line along that face run through it, or a
+        // value beside one (2.4 to either side): near square those lines
+        // stand steep and pass through the raised name too. The name then
+        // moves on along the centre line, or back, until they are clear of
+        // it.
+        // The stretches of the two chains drawn (block 9), from the start of
+        // each along the face: a square plan draws only the slab's end piece
+        // of the first and the box's width of the second.
+        const double slab = d.w10 / g.tA, total = slab + d.fixedLength11000 / g.sA;
+        const Pt first = p.P((d.d4 / g.tA + 2000 - 500 * g.sA) * s, -(d.d4 + 500 * g.cA) * s);
+        const Pt second = p.P((d.d4 / g.tA + 2000 - 1000 * g.sA) * s, -(d.d4 + 1000 * g.cA) * s);
+        struct Stretch {
+            Pt start;
+            double from, to;
+            bool drawn;
+        };
+        const Stretch faceChains[] = {{first, 0, slab + d.l8, !g.square},
+                                      {first, total - d.l9, total, true},
+                                      {second, 0, slab, !g.square},
+                                      {second, slab, total, true}};
+        auto nameClear = [&](double xc) {
+            const Pt base = p.P(xc, yc + riseAt(xc));
+            const double left = std::min(base.x - half, base.x + half);
+            for (const Stretch& c : faceChains)
+                if (c.drawn && SegmentNearBox(c.start + c.from * s * g.e, c.start + c.to * s * g.e, {left, base.y},
+                                              {left + 2 * half, base.y + 4.5}, 2.4 + 0.5))
+                    return false;
+            return true;
+        };
+        double xc = 2000 * s;
+        for (int step = 1; step <= 120 && !nameClear(xc); ++step) {
+            const double shift = (step + 1) / 2 * (step % 2 == 1 ? 1.0 : -1.0);
+            if (nameClear(2000 * s + shift)) xc = 2000 * s + shift;
         }
-        p.Text(p.P(xc, yc + rise), 4.5, 0, "框架桥中心线", kCentre);
+        p.Text(p.P(xc, yc + riseAt(xc)), 4.5, 0, "框架桥中心线", kCentre);
     }
     {
         const double T = g.all + (d.fixedLength11000 / 2 + d.d4) / g.tA + 1500;
@@ -476,15 +582,8 @@ void CuttingEdgeSheet::DrawFirstPlanMiddle(const FirstPlan& g, const BarMarks& m
     // 15. Distribution bars N213/N214 of this end's slab: the first two and
     // the last two of them.
     {
-        const double step = d.farDistSpacing / g.sA;
-        const int k = d.w10 <= 30 ? 0 : BoundedInt(std::ceil((d.w10 - 30) / g.sA / step - 1e-9),
-                                                   -kMaxPatternSteps, kMaxPatternSteps);
-        for (int j = 0; j < k; ++j) {
-            if (j > 1 && j < k - 2) continue;
-            bar(p.P(((2 * d.d4 + d.fixedLength11000) / g.tA + 30 / g.sA + 2000 - g.mw / g.tA) * s + j * step * s,
-                    g.lowerLine - g.Y),
-                p.P((g.mw / g.tA + 30 / g.sA + 2000) * s + j * step * s, g.upperLine - g.Y));
-        }
+        const int k = SlabDistributionBarCount(g);
+        for (const auto& [from, to] : SlabDistributionBars(g)) bar(from, to);
         const Pt Pd = p.P((d.d4 / g.tA + 0.6 * d.fixedLength11000 / g.tA + 30 * g.sA + 2000) * s,
                           -(0.6 * d.fixedLength11000 + d.d4 - 30 * g.cA) * s);
         // The leaders meet beyond the two dimension chains along this face

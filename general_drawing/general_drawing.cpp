@@ -96,7 +96,7 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
 }
 
 void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& run, bool before,
-                                  bool after) {
+                                  bool after, const ClearOfView& clear) {
     // The values printed add up to the run's whole length.
     std::vector<RunPiece> pieces = run;
     std::vector<double> lengths;
@@ -139,11 +139,25 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
             continue;
         }
         const double w = DimValueWidth(piece.value);
+        // The box of the value beside the piece on a side, as DimensionBeside
+        // writes it, in the rendered width.
+        auto besideClear = [&](int dir) {
+            if (!clear) return true;
+            const double rendered = RenderedDimValueWidth(piece.value);
+            const double along = dir > 0 ? piece.length + kDimBesideGap + w / 2 - rendered / 2
+                                         : -(kDimBesideGap + w / 2) - rendered / 2;
+            const double v = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
+            return clear({from.x + along * std::cos(r) - v * std::sin(r), from.y + along * std::sin(r) + v * std::cos(r)},
+                         angleDeg, rendered, kDimTextHeight);
+        };
         int side = 0;
         if (space(i, w, 1))
             side = 1;
         else if (space(i, w, -1))
             side = -1;
+        // A side whose value would stand on a label or line of the view
+        // gives way to the other side where that has room and is clear.
+        if (side != 0 && !besideClear(side) && space(i, w, -side) && besideClear(-side)) side = -side;
         if (side == 0)
             Dimension(from, angleDeg, piece.length, piece.value);
         else
@@ -186,13 +200,14 @@ void GeneralDrawing::HorizontalChain(double x0, double sigma, double y, double v
     DimensionRun({segments.front().left, y}, 0, run);
 }
 
-void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after) {
+void GeneralDrawing::VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after,
+                                   const ClearOfView& clear) {
     std::vector<RunPiece> run;
     for (const ChainPiece& piece : pieces) {
         const double length = std::fabs(piece.length);
         run.push_back({length * drawScale, length, piece.drawn});
     }
-    DimensionRun({x, y}, 90, run, true, after);
+    DimensionRun({x, y}, 90, run, true, after, clear);
 }
 
 void GeneralDrawing::CentreLinePattern(double x, double top, double bound, const char* layer) {

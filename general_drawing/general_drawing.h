@@ -14,6 +14,7 @@
 //
 // Every entity goes through the DxfEntryPoints table given, bound to zumwg.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,9 +109,14 @@ private:
     // wide for its piece goes beside it: into the next or the previous
     // piece where that has room beside its own value, else beyond the end
     // of the run where the run may be passed there (before: before its
-    // first piece, after: beyond its last), else over its piece.
+    // first piece, after: beyond its last), else over its piece. Where the
+    // view knows of labels or lines outside the run, clear tells whether a
+    // value's box (its corner, turned by the angle, its width and height)
+    // keeps clear of them: a value beside its piece then takes the side
+    // that does.
+    using ClearOfView = std::function<bool(Point corner, double angleDeg, double width, double height)>;
     void DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& pieces, bool before = true,
-                      bool after = true);
+                      bool after = true, const ClearOfView& clear = nullptr);
     void Shade(Points points, double spacing, double angleDeg);
 
     // A horizontal dimension between two paper x, drawn from the left one,
@@ -123,7 +129,8 @@ private:
     void HorizontalChain(double x0, double sigma, double y, double v, const std::vector<ChainPiece>& pieces);
     // after false keeps a value that does not fit its piece from going
     // beyond the chain's upper end.
-    void VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after = true);
+    void VerticalChain(double x, double y, const std::vector<ChainPiece>& pieces, bool after = true,
+                       const ClearOfView& clear = nullptr);
     // The dash pattern of a centre line, downwards from top (paper) while
     // the length drawn stays below bound (centimetres).
     void CentreLinePattern(double x, double top, double bound, const char* layer);

@@ -138,9 +138,20 @@ void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
         Dimension({X, y5}, 0, B * k * s, B * k);
         Dimension({xc, y5}, 0, BR * s, BR);
     } else {
-        Dimension({X, y5}, 0, B * k * s, 2 * B * k);
+        // The members square to the box are each cut to a whole millimetre;
+        // their sum, stretched, falls short of the width entered across the
+        // skew and may print a unit low. Where they agree within those cuts
+        // (a millimetre for each member the width counts) the width entered
+        // is printed, rounded once.
+        double skewWidth = 2 * B * k, squareWidth = 2 * B;
+        const double rounding = (2 * n1 + 1) * 0.1 * k;
+        if (enteredWidth > 0 && std::fabs(skewWidth - enteredWidth) <= rounding + 1e-9) {
+            skewWidth = enteredWidth;
+            squareWidth = enteredWidth / k;
+        }
+        Dimension({X, y5}, 0, B * k * s, skewWidth);
         Text({X + B * k * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
-        Dimension({xc, y5}, 0, B * s, 2 * B);
+        Dimension({xc, y5}, 0, B * s, squareWidth);
         Text({xc + B * s / 2, y5 - 3}, 2, 0, "2", 0, layer, 7);
     }
 

@@ -99,6 +99,7 @@ void DeriveBoxMembers(const CProjectSummary& s, GeneralDrawingData& d) {
 
 RightSpanData DeriveRightSpan(const CProjectSummary& s) {
     RightSpanData r;
+    r.width = s.L * 1000;
     const UnequalSpanWidths spans = SquareUnequalSpans(s);
     if (!spans.present) return r;
     const double sn = std::sin(std::fabs(s.AF) * kRadPerDegreePi5);
@@ -163,6 +164,7 @@ SheetData ToCentimetres(const GeneralDrawingData& mm, double drawScale, const Ri
         d.w4r = d.w4;
     }
     d.w11r = std::max(0.0, d.d4r / std::tan(std::fabs(d.a1) * kRadPerDegreePi7));
+    d.enteredWidth = std::isfinite(right.width) && right.width > 0 ? right.width * 0.1 : 0;
     return d;
 }
 

@@ -37,7 +37,11 @@ extern const char* const kWidthsDisagreeWithB;
 // the box like the members of the file: the two clear spans and the right
 // span's own slabs, side wall and bottom boss (its top haunch is h6, m2).
 // Taken from the structure data each time the sheet is drawn.
+// The box's outer width as the structure data enter it, across the skew
+// (width, millimetres, not rounded; 0 where unknown), is taken along for
+// every box: the half cross-section prints it.
 struct RightSpanData {
+    double width = 0;
     bool present = false;   // the project has two unequal spans
     double l1 = 0, l2 = 0;  // clear left and right span
     double d2 = 0, d3 = 0;  // top and bottom slab of the right span
@@ -73,6 +77,10 @@ struct SheetData : GeneralDrawingData {
     bool unequalSpans = false;
     double d2r = 0, d3r = 0, d4r = 0, h4r = 0, h7r = 0, w4r = 0;
     double w11r = 0;  // the right wall's tail wall at the cutting edge (w11 of d4r)
+    // The outer width as entered across the skew, in centimetres (0 where
+    // unknown): the members square to the box, each cut to a whole
+    // millimetre, add up to it within those cuts.
+    double enteredWidth = 0;
     // Paper units per centimetre: 0.1 draws 1:100 in paper millimetres.
     double drawScale = 0.1;
 };

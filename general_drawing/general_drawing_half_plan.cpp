@@ -3,12 +3,14 @@
 // retaining wall in plan at each end (general_drawing_half_plan_walls.cpp).
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
+#include "core/text_extent.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
@@ -40,24 +42,7 @@ bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double wid
         return Point{dx * c + dy * sn, -dx * sn + dy * c};
     };
     const Point p = local(a), q = local(b);
-    // The part of the segment inside the widened box (Liang and Barsky).
-    double t0 = 0, t1 = 1;
-    const double dx = q.x - p.x, dy = q.y - p.y;
-    const double edges[4][2] = {{-dx, p.x + margin}, {dx, width + margin - p.x}, {-dy, p.y + margin},
-                                {dy, height + margin - p.y}};
-    for (const auto& [den, num] : edges) {
-        if (den == 0) {
-            if (num < 0) return false;
-            continue;
-        }
-        const double t = num / den;
-        if (den < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, margin);
 }
 
 }  // namespace
@@ -118,10 +103,12 @@ private:
         return at(p.x, p.y);
     }
     // Whether a box of the given size at corner, turned by angleDeg, keeps
-    // clear of every dimension line across the tracks.
+    // clear of every dimension line across the tracks and of their values
+    // (and of the crossing angle's text, once it is written).
     bool clear(Point corner, double angleDeg, double width, double height) const {
-        for (const auto& [a, b] : acrossLines)
-            if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
+        for (const auto* lines : {&acrossLines, &acrossValueEdges})
+            for (const auto& [a, b] : *lines)
+                if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
         return true;
     }
     // A dimension's value over its piece: its box from the dimension's start.
@@ -175,8 +162,11 @@ private:
     double eRear = 0, cRear = 0, cFront = 0;
     double uc = 0;       // where the chain across the box stands
     double across = 0;   // the direction across the tracks
-    // The dimension lines across the tracks and the chain across the box.
+    // The dimension lines across the tracks and the chain across the box,
+    // and the edges of the values of the dimensions across the tracks and,
+    // once it is written, of the crossing angle's text.
     std::vector<std::pair<Point, Point>> acrossLines;
+    std::vector<std::pair<Point, Point>> acrossValueEdges;
 };
 
 GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, double y) : g(drawing), x0(x), y0(y) {
@@ -235,8 +225,18 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
     auto acrossLine = [&](double u0, double length) {
         if (std::fabs(length) < 0.5) return;
         const Point a = P(u0, hw);
-        const double r = across * kRadPerDegree;
-        acrossLines.push_back({a, {a.x + length * s * std::cos(r), a.y + length * s * std::sin(r)}});
+        const double r = across * kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+        acrossLines.push_back({a, {a.x + length * s * c, a.y + length * s * sn}});
+        // The value's box as the writer places it: centred a little before
+        // the middle of the line (after it on a turned line), on the line's
+        // left (its right when turned).
+        const bool turned = DxfDimTextTurned(across);
+        const double u = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
+        const double half = RenderedDimValueWidth(length) / 2;
+        const double v0 = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset, v1 = v0 + kDimTextHeight;
+        auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
+        const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
+        for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
     };
     if (g.a1 > 0) {
         if (g.f1 != 0) acrossLine(eL, cL);
@@ -332,8 +332,14 @@ void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     // centre line and the chain along the box (the track leans the other
     // way there).
     const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
-    g.Text(fromQ(30 * side, -45), 3.5, 0, platform::StrFormat("%.2lf°", g.PrintedCrossingAngle()), side > 0 ? 0 : 2,
-           layer, 1);
+    const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
+    const Point text = fromQ(30 * side, -45);
+    g.Text(text, 3.5, 0, angle, side > 0 ? 0 : 2, layer, 1);
+    // Values placed later keep clear of it.
+    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
+    const double left = side > 0 ? text.x : text.x - width;
+    const Point box[] = {{left, text.y}, {left + width, text.y}, {left + width, text.y + 3.5}, {left, text.y + 3.5}};
+    for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
 }
 
 void GeneralDrawing::HalfPlanBox::AcrossAndTailWalls() {
@@ -401,8 +407,13 @@ void GeneralDrawing::HalfPlanBox::CentreLine() {
 
 void GeneralDrawing::HalfPlanBox::SlabFacesAndCrossChain() {
     auto hidden = [&](double d) { dashed(depth(cRear, d), hiddenLength); };
+    // A value beside its piece keeps clear of the dimensions across the
+    // tracks and their values.
     auto crossChain = [&](const std::vector<ChainPiece>& pieces) {
-        g.VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces);
+        g.VerticalChain(at(uc, 0).x, at(0, -hw).y, pieces, true,
+                        [&](Point corner, double angleDeg, double width, double height) {
+                            return clear(corner, angleDeg, width, height);
+                        });
     };
     switch (g.n1) {
         case 2:

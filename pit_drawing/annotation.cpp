@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_extent.h"
 #include "general_drawing/chain_values.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
@@ -26,6 +27,7 @@ const char* const kDimLayer = "vosDimDist";
 const char* const kLabelLayer = "vosDimText";
 const double kWidth = 0.7;
 const double kTickAngle = 3 * kPi / 20;   // 27 degrees
+const double kDimTextHeight = 2.5;
 
 // The lines of a leader label; a closing line feed adds no empty line.
 std::vector<std::string> LabelLines(const char* text) {
@@ -66,7 +68,8 @@ double Measured(double distance, double factor) { return std::round(distance / f
 }  // namespace
 
 void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
-                              const char* text, double normal, double textShift, double shortShift, double printed) {
+                              const char* text, double normal, double textShift, double shortShift, double printed,
+                              double textAlong) {
     // A piece that prints as nothing is not dimensioned.
     if (printed >= 0 ? printed < 0.5
                      : std::fabs(factor) >= 0.001 && std::hypot(x2 - x1, y2 - y1) / std::fabs(factor) * 100 < 0.5)
@@ -84,7 +87,10 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
     const double distance = std::hypot(x2 - x1, y2 - y1);
     // A short dimension has its value beside it. A dimension that prints
     // only its caller's text (factor 0) is never moved by 35 / factor.
-    if (distance < 3 && std::fabs(factor) >= 0.001) at = Along(at, normal + kPi / 2, shortShift / factor);
+    if (std::isfinite(textAlong))
+        at = Along(at, normal + kPi / 2, textAlong);
+    else if (distance < 3 && std::fabs(factor) >= 0.001)
+        at = Along(at, normal + kPi / 2, shortShift / factor);
 
     const double measured = printed >= 0 ? printed : Measured(distance, factor);
     std::string value;
@@ -94,7 +100,7 @@ void CDrawGrp::WriteDimension(double x1, double y1, double x2, double y2, double
         value = platform::StrFormat("%s%.0lf", text, measured);
     else
         value = text;
-    WriteDwgText(at.x, at.y, 2.5, Degrees(angle), kWidth, value, 1, kDimLayer, 1);
+    WriteDwgText(at.x, at.y, kDimTextHeight, Degrees(angle), kWidth, value, 1, kDimLayer, 1);
 
     for (const Point& p : {start, end}) {
         const Point a = Along(p, normal - kPi / 4, -1), b = Along(p, normal - kPi / 4, 1);
@@ -114,14 +120,22 @@ void CDrawGrp::DimFormA(double x1, double y1, double x2, double y2, double angle
     WriteDimension(x1, y1, x2, y2, angle, factor, offset, text, angle + side * q * kPi / 2, shift, 35, printed);
 }
 
-void CDrawGrp::DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor,
-                        double offset, int side, int p, int q) {
+double CDrawGrp::DimTextWidth(const std::string& text) {
+    return zum::core::RenderedTextWidth(text, kDimTextHeight, kWidth);
+}
+
+std::vector<double> CDrawGrp::ChainPrinted(const std::vector<std::pair<double, double>>& points, double factor) {
     std::vector<double> lengths;
     for (size_t i = 0; i + 1 < points.size(); ++i)
         lengths.push_back(Measured(std::hypot(points[i + 1].first - points[i].first,
                                               points[i + 1].second - points[i].second),
                                    factor));
-    const std::vector<double> values = zum::general_drawing::ChainValues(lengths);
+    return zum::general_drawing::ChainValues(lengths);
+}
+
+void CDrawGrp::DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor,
+                        double offset, int side, int p, int q) {
+    const std::vector<double> values = ChainPrinted(points, factor);
     for (size_t i = 0; i + 1 < points.size(); ++i)
         DimFormA(points[i].first, points[i].second, points[i + 1].first, points[i + 1].second, angle, factor, offset,
                  nullptr, side, p, q, values[i]);
@@ -152,10 +166,7 @@ void CDrawGrp::DimT(double x, double y, double angle, double length, const char*
                     double spacing, int check) {
     const double passed = angle;
     if (check == 1) CheckAngle(angle);
-    // g tells on which side of the leader's end the label lies.
-    int g = -f2;
-    if (angle + 0.001 > kPi / 2 && angle - 0.001 < 3 * kPi / 2) g = f2;
-    if (std::fabs(passed - kPi / 2) < 0.001 || std::fabs(passed - 3 * kPi / 2) < 0.001) g = -g;
+    const int g = LabelSide(angle, passed);
 
     for (int i = 0; i < std::max(count, 1); ++i) {
         const double sx = x - f2 * i * g * spacing;
@@ -178,6 +189,26 @@ void CDrawGrp::DimT(double x, double y, double angle, double length, const char*
                      justification, kLabelLayer, 1);
     }
     if (lines.size() > 1) Segment(e.x, e.y, e.x, e.y + 6.0 * (lines.size() - 1), kLabelLayer, 1);
+}
+
+int CDrawGrp::LabelSide(double angle, double passed) const {
+    // g tells on which side of the leader's end the label lies.
+    int g = -f2;
+    if (angle + 0.001 > kPi / 2 && angle - 0.001 < 3 * kPi / 2) g = f2;
+    if (std::fabs(passed - kPi / 2) < 0.001 || std::fabs(passed - 3 * kPi / 2) < 0.001) g = -g;
+    return g;
+}
+
+CDrawGrp::LabelSpan CDrawGrp::LeaderLabel(double x, double y, double angle, double length, const char* text,
+                                          int check) const {
+    const double passed = angle;
+    if (check == 1) CheckAngle(angle);
+    const Point e = Along(x, y, angle, length);
+    const std::string line = LabelLines(text).front();
+    const double run = std::max(platform::GbkByteLength(line) * 1.225 + 10,
+                                zum::core::RenderedTextWidth(" " + line, 3.5, kWidth));
+    const double end = e.x - f2 * LabelSide(angle, passed) * run;
+    return {std::min(e.x, end), std::max(e.x, end), e.y};
 }
 
 void CDrawGrp::DimT(double x, double y, double angle, const char* text, int side, int colour, const char* layer) {
@@ -257,9 +288,18 @@ void CDrawGrp::mfvDrawDmSy(double x, double y, int direction) {
     WriteDwgText(x + 3 * e, y + 1.7, 4.2, 0, kWidth, "1", 1, "vosDmSy", 1);
 }
 
+namespace {
+
+// The tick of a slope mark of n ticks beside which its ratio stands.
+int SlopeMarkLabelled(int n) { return (n / 2) % 2 == 0 ? n / 2 : n / 2 + 1; }
+
+}  // namespace
+
+double CDrawGrp::SlopeMarkLabelAlong(int n) { return 3.0 * (SlopeMarkLabelled(n) - 2) + 2; }
+
 void CDrawGrp::mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio) {
     if (n < 1) return;
-    const int labelled = (n / 2) % 2 == 0 ? n / 2 : n / 2 + 1;
+    const int labelled = SlopeMarkLabelled(n);
     Point previousLongEnd;
     for (int i = 1; i <= n; ++i) {
         const Point s = Along(x, y, direction, 3.0 * (i - 1));

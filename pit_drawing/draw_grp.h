@@ -12,6 +12,7 @@
 //
 // Units: metres, kN, and radians for a1. Sheet coordinates are drawing
 // units: x metres in a view of scale 1 are x * m_dXFactor1 units along x.
+#include <cmath>
 #include <utility>
 #include <string>
 #include <vector>
@@ -185,6 +186,9 @@ protected:
     // them out.
     void DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor, double offset,
                   int side, int p = 1, int q = 1);
+    // The values the chain rule prints for the pieces between the points,
+    // in order, each measured as a dimension of the factor given measures it.
+    static std::vector<double> ChainPrinted(const std::vector<std::pair<double, double>>& points, double factor);
     // The labelled leader.
     void DimT(double x, double y, double angle, double length, const char* text, int tick, int count = 1,
               double spacing = 0, int check = 0);
@@ -195,6 +199,16 @@ protected:
     // (type 2).
     void DimT(const double* xs, const double* ys, int n, double angle, double length, const char* text, int type,
               int check = 0);
+    // Where the labelled leader of DimT (its first line) puts its label: the
+    // label's line from left to right at the height of the leader's end;
+    // the text stands on it.
+    struct LabelSpan {
+        double left, right, line;
+    };
+    LabelSpan LeaderLabel(double x, double y, double angle, double length, const char* text, int check) const;
+    // The side of the leader's end a label lies on, for a leader at angle
+    // (as drawn) that was asked for at passed.
+    int LabelSide(double angle, double passed) const;
     // The labelled leader over a row of n bars.
     void DimT2(double x, double y, double angle, double length, const char* text, int n, double spacing,
                int count = 1);
@@ -203,6 +217,9 @@ protected:
     void mfvDrawGcTxt(double x, double y, double elevation, const char* label);
     void mfvDrawDmSy(double x, double y, int direction);
     void mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio);
+    // How far along a slope mark of n ticks its ratio stands from the mark's
+    // start (the text's baseline; the text runs 3 high further along).
+    static double SlopeMarkLabelAlong(int n);
     void mfvDrawLnTxt(double x1, double y1, double x2, double y2, int side, double height, const char* text,
                       int colour, const char* layer, int mode);
     double mfdCalcLnAlf(double x1, double y1, double x2, double y2) const;
@@ -292,10 +309,14 @@ private:
     // What both forms of DimD draw: extension lines, dimension line, ticks
     // and the value, with the text moved by -textShift along the normal and,
     // for a short distance, by shortShift across it. The value is the
-    // distance measured, or printed where that is given (not below 0).
+    // distance measured, or printed where that is given (not below 0). A
+    // finite textAlong places the value that far from the middle of the
+    // dimension line, across the normal, whatever the distance.
     void WriteDimension(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                         const char* text, double normal, double textShift, double shortShift,
-                        double printed = -1);
+                        double printed = -1, double textAlong = HUGE_VAL);
+    // How wide a dimension's value runs on the sheet.
+    static double DimTextWidth(const std::string& text);
     // Form A printing the given value (below 0: the distance measured).
     void DimFormA(double x1, double y1, double x2, double y2, double angle, double factor, double offset,
                   const char* text, int side, int p, int q, double printed);

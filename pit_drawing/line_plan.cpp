@@ -15,6 +15,10 @@ using zum::pit_drawing::plane::Point;
 
 namespace {
 const char* const kLayer = "vosXL";
+// The embankment's slope mark along the shoulder edge: where it starts and
+// its ticks.
+const double kSlopeMarkStart = 5;
+const int kSlopeMarkTicks = 28;
 }
 
 void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
@@ -62,12 +66,24 @@ void CDrawGrp::mfvDrawXL(double x0, double y0, double& xA, double& yA) {
         const double kClearOfAngle = 17;
         if ((at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track) < kClearOfAngle)
             at = Along(x0, y0, track, kClearOfAngle);
+        // Nor through the slope mark's ratio beside the shoulder edge (its
+        // text stands 3 high along the lines, the chain's values 3.3 on one
+        // side of its line): the chain then stands just before the ratio,
+        // or just past it where that would bring it to the angle's mark.
+        const double shoulderStart = (w3 + w1) / s * f2 * fx * std::cos(track);
+        const double ratio = shoulderStart + kSlopeMarkStart + SlopeMarkLabelAlong(kSlopeMarkTicks);
+        const double kClearOfRatio = 4.5;
+        const double place = (at.x - x0) * std::cos(track) + (at.y - y0) * std::sin(track);
+        if (place > ratio - kClearOfRatio && place < ratio + 3 + kClearOfRatio) {
+            const double before = ratio - kClearOfRatio, after = ratio + 3 + kClearOfRatio;
+            at = Along(x0, y0, track, before >= kClearOfAngle ? before : after);
+        }
     }
     const double shoulder = x0 + (w3 + w1) / s * f2 * fx;
     const Point shoulderEnd = Along(shoulder, y0, track, lineLength);
     Segment(shoulder, y0, shoulderEnd.x, shoulderEnd.y, kLayer, 1);
-    const Point slope = Along(shoulder, y0, track, 5);
-    mfvDrawPdSy(slope.x, slope.y, 28, -f2, track, m1);
+    const Point slope = Along(shoulder, y0, track, kSlopeMarkStart);
+    mfvDrawPdSy(slope.x, slope.y, kSlopeMarkTicks, -f2, track, m1);
 
     // Along the axis: between the lines, line to shoulder, embankment slope.
     const double xLine = x0 + w3 / s * f2 * fx, xShoulder = xLine + w1 / s * f2 * fx;

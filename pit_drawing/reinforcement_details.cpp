@@ -5,6 +5,7 @@
 // II, all at 200 mm.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/checked_number.h"
@@ -20,6 +21,14 @@ using zum::pit_drawing::plane::Point;
 namespace texts = zum::pit_drawing::texts;
 
 namespace {
+
+// The room a dimension's value keeps from an extension line beside it, and
+// the room between two values standing side by side beyond a chain.
+const double kValueClearance = 1.0;
+const double kValueGap = 1.5;
+// The height of a leader's label line: a text of 3.5 standing 0.8 above the
+// line, with room above it.
+const double kLabelLine = 6.0;
 
 // "35X20=": the spaces of a bar field at 20 cm.
 std::string Spaces(int count) { return platform::StrFormat("%dX20=", count); }
@@ -66,23 +75,14 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
     DimD(x, y, rx, y, 0, fx, 15.0, nullptr, -1);
     mfvDrawTitle(rx - 0.2 * m, top + 1.2 * fy, platform::StrFormat(texts::kTriangleTitle, m_dScale1).c_str());
 
-    // N8 across the block, from x to 0.2 beyond the hypotenuse.
+    // N8 across the block, from x to 0.2 beyond the hypotenuse; N7 along the
+    // axis, from 0.05 above the base to 0.2 beyond the hypotenuse.
     const int k8 = 1 + BoundedInt(5 * (w - 0.05), 0, kMaxPatternSteps);
     std::vector<Point> n8(k8);
     for (int i = 0; i < k8; ++i) {
         const double by = y + 0.05 * fy + i * 0.2 * fx;
         g_dwgEntries.Cross(x, by, x - 1, by, rx, top, acute, y, &n8[i].x, &n8[i].y);
-        Segment(x, by, n8[i].x - 0.2 * m, by, layer, 5);
     }
-    const int j8 = k8 / 3 + 1;
-    if (j8 <= k8) DimT2(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, j8 * 0.2 * fx + 10, "N8φ10@20", j8, 0.2 * fx);
-    const double first8 = y + 0.05 * fy, last8 = first8 + (k8 - 1) * 0.2 * fy;
-    DimD(x, y, x, first8, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
-    DimD(x, first8, x, last8, kPi / 2, fy, 9.5, Spaces(k8 - 1).c_str(), 1, 1, -f2);
-    DimD(x, last8, x, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2);
-    m_dN8Span = std::fabs(y - first8) / (100 * m_dScale1);
-
-    // N7 along the axis, from 0.05 above the base to 0.2 beyond the hypotenuse.
     const int k7 = 1 + BoundedInt(5 * (k - 0.05), 0, kMaxPatternSteps);
     std::vector<Point> n7(k7);
     for (int i = 0; i < k7; ++i) {
@@ -90,18 +90,58 @@ void CDrawGrp::mfvDrawHbPj(double x, double y, double& outX, double& outY) {
         double cx = 0, cy = 0;
         g_dwgEntries.Cross(bx, y, bx, y + 1, rx, top, acute, y, &cx, &cy);
         n7[i] = {bx, cy + 0.2 * fy};
-        Segment(bx, y + 0.05 * fy, bx, n7[i].y, layer, 5);
     }
-    const int j7 = k7 / 3 + 1;
-    if (j7 <= k7)
-        DimT2(n7[j7 - 1].x, n7[j7 - 1].y, f2 == -1 ? 0 : kPi, j7 * 0.2 * fx + 10, "N7φ10@20", j7, 0.2 * fx);
+    const int j8 = k8 / 3 + 1, j7 = k7 / 3 + 1;
+    const double n7Angle = f2 == -1 ? 0 : kPi, n7Leader = j7 * 0.2 * fx + 10;
+    double n8Leader = j8 * 0.2 * fx + 10;
+    // Near square the N7 bars stand tall and the N7 label may come level
+    // with the N8 label over it: the N8 leader then runs on until its label
+    // stands a line above the N7 label.
+    if (j8 <= k8 && j7 <= k7) {
+        const LabelSpan l8 = LeaderLabel(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, n8Leader, "N8φ10@20", 1);
+        const LabelSpan l7 = LeaderLabel(n7[j7 - 1].x, n7[j7 - 1].y, n7Angle, n7Leader, "N7φ10@20", 1);
+        if (l8.left < l7.right && l7.left < l8.right && std::fabs(l8.line - l7.line) < kLabelLine)
+            n8Leader += l7.line + kLabelLine - l8.line;
+    }
+
+    for (int i = 0; i < k8; ++i) {
+        const double by = y + 0.05 * fy + i * 0.2 * fx;
+        Segment(x, by, n8[i].x - 0.2 * m, by, layer, 5);
+    }
+    if (j8 <= k8) DimT2(n8[j8 - 1].x, n8[j8 - 1].y, kPi / 2, n8Leader, "N8φ10@20", j8, 0.2 * fx);
+    const double first8 = y + 0.05 * fy, last8 = first8 + (k8 - 1) * 0.2 * fy;
+    // The cover, the bar field and the rest add up to the leg beside them.
+    const std::vector<double> up = ChainPrinted({{x, y}, {x, first8}, {x, last8}, {x, top}}, fy);
+    DimFormA(x, y, x, first8, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2, up[0]);
+    DimFormA(x, first8, x, last8, kPi / 2, fy, 9.5, Spaces(k8 - 1).c_str(), 1, 1, -f2, up[1]);
+    DimFormA(x, last8, x, top, kPi / 2, fy, 9.5, nullptr, 1, 1, -f2, up[2]);
+    m_dN8Span = std::fabs(y - first8) / (100 * m_dScale1);
+
+    for (int i = 0; i < k7; ++i) Segment(n7[i].x, y + 0.05 * fy, n7[i].x, n7[i].y, layer, 5);
+    if (j7 <= k7) DimT2(n7[j7 - 1].x, n7[j7 - 1].y, n7Angle, n7Leader, "N7φ10@20", j7, 0.2 * fx);
     const double last7 = n7[k7 - 1].x;
+    // The cover, the bar field and the rest add up to the leg under them.
     // The short end pieces have their values beside them on the outside,
     // clear of the bar field's "nX20=" in the middle: the first towards the
-    // right-angle corner, the last towards the acute corner.
-    WriteDimension(rx, y, n7[0].x, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, 35.0 * f2);
-    DimD(n7[0].x, y, last7, y, 0, fx, 9.5, Spaces(k7 - 1).c_str(), -1);
-    WriteDimension(last7, y, acute, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, -35.0 * f2);
+    // right-angle corner, the last towards the acute corner. A bar field
+    // too narrow for its value (a crossing near square) has it beyond the
+    // acute corner too, read in the chain's order: the field's value, then
+    // the rest's.
+    const std::vector<double> along = ChainPrinted({{rx, y}, {n7[0].x, y}, {last7, y}, {acute, y}}, fx);
+    const std::string field = Spaces(k7 - 1) + platform::StrFormat("%.0lf", along[1]);
+    const double fieldWidth = DimTextWidth(field);
+    const bool fieldOutside = along[1] >= 0.5 && std::fabs(last7 - n7[0].x) < fieldWidth + 2 * kValueClearance;
+    const double outward = acute < rx ? -1 : 1;   // along x, from the right-angle corner to the acute one
+    double next = acute + outward * kValueClearance;   // where the next value beyond the acute corner may start
+    double fieldAlong = HUGE_VAL, restAlong = HUGE_VAL;
+    if (fieldOutside) {
+        fieldAlong = next + outward * fieldWidth / 2 - (n7[0].x + last7) / 2;
+        next += outward * (fieldWidth + kValueGap);
+        restAlong = next + outward * DimTextWidth(platform::StrFormat("%.0lf", along[2])) / 2 - (last7 + acute) / 2;
+    }
+    WriteDimension(rx, y, n7[0].x, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, 35.0 * f2, along[0]);
+    WriteDimension(n7[0].x, y, last7, y, 0, fx, 9.5, Spaces(k7 - 1).c_str(), -kPi / 2, 0.8, 35, along[1], fieldAlong);
+    WriteDimension(last7, y, acute, y, 0, fx, 9.5, nullptr, -kPi / 2, 0.8, -35.0 * f2, along[2], restAlong);
     m_dN7Span = std::fabs(last7 + 0.2 * m - acute) / (100 * m_dScale1);
 
     outX = acute;

@@ -16,6 +16,8 @@ not hold:
   chains     [{"angle": 0 or 90, "values": [...]}]: dimensions printed in this order on one line
   clear_of   [[layer, other], ...]: no entity of the first layer (texts by their extents) reaches
              into the box that holds everything of the other
+  unstruck   [[layer, text], ...]: no line or polyline of that layer runs into a TEXT of that
+             content (its box as CAD lays it out, less sheet_check.LINE_INSET of its height)
 Besides, the bar table's subtotals must add up to its two totals.
 
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
@@ -140,6 +142,17 @@ def check(path, expected):
                 text = e.dxf.text if e.dxftype() == "TEXT" else ""
                 problems.append("%s %s on %s reaches into %s (%.1f..%.1f x %.1f..%.1f)" % (
                     e.dxftype(), text, layer, other, box.extmin.x, box.extmax.x, box.extmin.y, box.extmax.y))
+
+    for layer, wanted in expected.get("unstruck", []):
+        lines = [seg for e in entities if e.dxf.layer == layer for seg in sheet_check._segments(e)]
+        for e in text_entities:
+            if e.dxf.layer != layer or e.dxf.text != wanted:
+                continue
+            inner = sheet_check._shrunk(sheet_check.text_box(e), sheet_check.LINE_INSET * e.dxf.get("height", 1.0))
+            for a, b in lines:
+                if not sheet_check._separated(inner, [a, b]):
+                    problems.append("text %r struck by a line of %s at (%.1f, %.1f)" % (wanted, layer, *a))
+                    break
 
     problems += check_totals(texts)
     return problems

@@ -31,6 +31,7 @@
 #include "cutting_edge/section_pen.h"
 #include "cutting_edge/sheet_writer.h"
 #include "cutting_edge/ui/cutting_edge_dlg.h"
+#include "general_drawing/general_drawing_data.h"
 #include "platform/format.h"
 #include "platform/headless_host.h"
 #include "platform/library.h"
@@ -130,6 +131,22 @@ void WriteUnequalStructure(const TempProject& project, double angle) {
     CStructDataFile file(project.Base());
     file.Set(r);
     ASSERT_EQ(file.Write(), 1);
+}
+
+// The skew two spans of the example (16 m wide, 12 m long, 6.4 m high,
+// walls of 0.7 and 0.6 m) at the angle given, and the general drawing's
+// data as its dialog derives them from it, with the cutting edge at the end
+// given.
+void WriteSkewTwoSpans(const TempProject& project, double angle, int end) {
+    SampleProject sample;
+    sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                 "100,100,40,Y,MI,Z0\n",
+                                 angle);
+    sample.WriteTo(project);
+    GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
+    zum::general_drawing::DeriveBoxMembers(CProjectSummary(), gt);
+    gt.f2 = end;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
 }
 
 }  // namespace
@@ -664,6 +681,42 @@ TEST_F(CuttingEdgeDrawing, EveryAngleStaysOnTheSheet) {
                                           widths[spans - 1]));
             }
         }
+    }
+}
+
+// The skew two spans of the example (16 m wide, 12 m long, walls of 0.7 and
+// 0.6 m), the general drawing's data as its dialog derives them, with the
+// cutting edge on the left: from 76 to 85 and 95 to 104 degrees the steep
+// dimensions along the other end's face ran through the centre line's name
+// "框架桥中心线"; the name now moves along the centre line until they are
+// clear of it. Each sheet is kept for the read-back and its label check.
+TEST_F(CuttingEdgeDrawing, CentreLineNameKeepsClearOfTheFaceDimensions) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {76.0, 80.0, 85.0, 95.0, 100.0, 104.0}) {
+        const std::string name = StrFormat("skew_two_spans_%.0f_side_0", angle);
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, 0));
+        Generate(kAnswerNo);
+        KeepForReadBack(File(), name, "{}");
+    }
+}
+
+// The same bridge drawn square (88 to 92 degrees) with the cutting edge on
+// the right: the labels of the other end's bars N218, N215 and N219 stand
+// side by side over the distribution bars of this end's slab, and "N 219
+// Φ12 D" stood on one of them, which ran through it lengthwise; the three
+// labels now move together until the bars run between them.
+TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {88.0, 89.0, 91.0, 92.0}) {
+        const std::string name = StrFormat("skew_two_spans_%.0f_side_1", angle);
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, 1));
+        Generate(kAnswerNo);
+        EXPECT_TRUE(Contains(Texts(Entities()), "N 219 Φ12 D"));
+        KeepForReadBack(File(), name, R"({"unstruck": [["平面图", "N 219 Φ12 D"]]})");
     }
 }
 

@@ -302,6 +302,44 @@ TEST(MirrorAndSpans, EveryChainAddsUpToItsOverallDimension) {
     RecordProperty("chains", checked);
 }
 
+// The half cross-section prints the box's width over a "2" in each half:
+// the width entered across the skew in the left half, square to the box in
+// the right one, each rounded once. The members square to the box are each
+// cut to a whole millimetre, and their sum stretched again missed the width
+// entered by a unit: "2999" over "2" for a box of 30 m at 45 degrees, whose
+// half chain above prints 1500; "718" for 9 m at 53 degrees (8.9966 m
+// stretched), square to the box 7.1877 m. At every whole angle from 30 to 150,
+// one to three spans (the four-span frame here has a middle wall thicker
+// than the others, which the view draws as thick as them: its members do
+// not add up to the width entered, and it prints their sum).
+TEST(MirrorAndSpans, HalfWidthsPrintTheWidthEntered) {
+    for (int kind = 1; kind <= 4; ++kind)
+        for (int angle = 30; angle <= 150; ++angle) {
+            SCOPED_TRACE(testing::Message() << "span kind " << kind << " at " << angle);
+            const CProjectSummary frame = Frame(kind, angle);
+            const SheetData sheet = Sheet(kind, angle, 1);
+            ViewRecorder dxf;
+            double x = 0, y = 0;
+            GeneralDrawing(sheet, dxf.Table()).DrawHalfCrossSection(x, y);
+            std::vector<const Recorded*> lowest;
+            for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
+                if (std::fabs(r->angle) > 1e-9) continue;
+                if (!lowest.empty() && r->points[0].y < lowest[0]->points[0].y - 1e-6) lowest.clear();
+                if (lowest.empty() || std::fabs(r->points[0].y - lowest[0]->points[0].y) <= 1e-6) lowest.push_back(r);
+            }
+            ASSERT_EQ(lowest.size(), 2u);
+            const double sine = std::sin(std::fabs(sheet.a1) * M_PI / 180);
+            double skew = frame.L * 100, square = skew * sine;
+            if (kind == 4) {
+                double B = sheet.d4 + sheet.l1 + sheet.d5 + sheet.l2 + sheet.d5 / 2;
+                skew = 2 * B / sine, square = 2 * B;
+                EXPECT_GT(std::fabs(skew - frame.L * 100), 1);
+            }
+            EXPECT_EQ(Printed(lowest[0]->value), Printed(skew));
+            EXPECT_EQ(Printed(lowest[1]->value), Printed(square));
+        }
+}
+
 // The mirror image leans the other way: at 120 degrees the end faces of the
 // half plan run down to the left where at 60 they run down to the right, and
 // the skewed front wall stands at the other end of the box.

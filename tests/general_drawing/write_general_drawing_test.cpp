@@ -271,6 +271,38 @@ TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
     }
 }
 
+// The skew two spans of the example (16 m wide, 6.4 m high, walls 0.7 and
+// 0.6 m) at 121 to 130 degrees with the cutting edge on the left: the chain
+// across the box from its centre line has its half middle wall (25) beside
+// its piece, which stood on the value of the cantilever slab's dimension
+// across the tracks (100); it now stands on the side clear of it. With the
+// cutting edge on the right at 50 to 80 degrees the other side holds the
+// crossing angle's text, which the value keeps clear of too. Each sheet is
+// kept for the read-back and its label check.
+TEST(WriteGeneralDrawing, CrossChainKeepsClearOfTheDimensionsAcrossTheTracks) {
+    std::vector<std::pair<int, int>> cases;
+    for (int angle = 121; angle <= 130; ++angle) cases.push_back({angle, 0});
+    for (const int angle : {50, 55, 58, 60, 70, 80}) cases.push_back({angle, 1});
+    for (const auto& [angle, end] : cases) {
+        const std::string name = platform::StrFormat("skew_two_spans_%d_end_%d", angle, end);
+        SCOPED_TRACE(name);
+        const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(angle));
+        DrawingProject p(2, skew);
+        p.project.WriteBeside(".pjs", "75," + skew +
+                                          ",12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                          "100,100,40,Y,MI,Z0\n");
+        const CProjectSummary summary;
+        zum::general_drawing::DeriveBoxMembers(summary, p.data);
+        p.right = zum::general_drawing::DeriveRightSpan(summary);
+        p.data.f2 = end;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        KeepForReadBack(p.Drawing(), name,
+                        Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data, p.right), p.right));
+    }
+}
+
 // A second drawing in the same run loads zumwg again and writes the whole
 // file anew; the start-up table stays as it was.
 TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {

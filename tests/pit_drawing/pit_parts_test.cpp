@@ -698,19 +698,32 @@ TEST(PitDrawingTables, TableMergesCellsAndDrawsItsTitle) {
 
 namespace {
 
-// The dimensions of a recorded sheet: each value the dimension layer prints
-// as a bare number, with the dimension line written just before it.
+bool Digits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number a dimension's text prints: a bare number, or a bar field's
+// "33X20=660" (its value after the "="); -1 for any other text.
+long PrintedValue(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos) return Digits(text) ? std::stol(text) : -1;
+    const size_t times = text.find("X20");
+    if (times == std::string::npos || times + 3 != equals || !Digits(text.substr(0, times)) ||
+        !Digits(text.substr(equals + 1)))
+        return -1;
+    return std::stol(text.substr(equals + 1));
+}
+
+// The dimensions of a recorded sheet: each value the dimension layer prints,
+// with the dimension line written just before it.
 std::vector<DimensionPiece> DimensionPieces(const std::vector<RecordedEntity>& entities) {
     std::vector<DimensionPiece> pieces;
     const RecordedEntity* line = nullptr;
     for (const RecordedEntity& e : entities) {
         if (e.layer != "vosDimDist") continue;
         if ((e.kind == "PLINE" || e.kind == "LINE") && e.xs.size() == 2) line = &e;
-        const bool number = !e.text.empty() && std::all_of(e.text.begin(), e.text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        });
-        if (e.kind == "TEXT" && number && line)
-            pieces.push_back({line->xs[0], line->ys[0], line->xs[1], line->ys[1], std::stol(e.text)});
+        const long value = e.kind == "TEXT" ? PrintedValue(e.text) : -1;
+        if (value >= 0 && line) pieces.push_back({line->xs[0], line->ys[0], line->xs[1], line->ys[1], value});
     }
     return pieces;
 }
@@ -722,7 +735,9 @@ std::vector<DimensionPiece> DimensionPieces(const std::vector<RecordedEntity>& e
 // (9000 and 6000 with walls of 600 and 450), the cutting edge at either end,
 // pieces that a chain and its overall dimension (or two chains) both bound
 // print the same sum: the beams and bays of section 1-1 (50 + 300 + ... +
-// 221 + 50) add up to the overall 1291 under them.
+// 221 + 50) add up to the overall 1291 under them, and the triangle
+// block's cover, bar field and rest (5 + 33X20=660 + 1) to its leg of 666.
+// No dimension prints 0.
 TEST(PitDrawingDimensions, EveryRunAddsUpAtEveryAngle) {
     const SamplePit kinds[] = {{"", 0, 1, 0, 0, 0, 5000, 7000, 600, 500},
                                {"", 0, 2, 0, 0, 0, 5000, 7000, 600, 500},
@@ -745,8 +760,11 @@ TEST(PitDrawingDimensions, EveryRunAddsUpAtEveryAngle) {
                 Fill(p, sample);
                 RecordingWriter writer;
                 p.mfvDrawTbl();
-                const RunCheck check = RunsThatDisagree(DimensionPieces(writer.Entities()), 30);
+                const std::vector<DimensionPiece> pieces = DimensionPieces(writer.Entities());
+                const RunCheck check = RunsThatDisagree(pieces, 30);
                 EXPECT_EQ(check.faults, std::vector<std::string>{});
+                for (const DimensionPiece& piece : pieces)
+                    EXPECT_GT(piece.printed, 0) << "at (" << piece.ax << ", " << piece.ay << ")";
                 compared += check.compared;
             }
     RecordProperty("compared", compared);

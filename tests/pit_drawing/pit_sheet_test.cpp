@@ -146,11 +146,18 @@ std::vector<std::string> FixedTexts() {
 }
 
 // The texts of a sheet of this design. The corner block of the slide plate
-// has legs of W / n1 across and W / n1 / |tan a1| along the axis; when the
-// second cannot hold two N7 bars, the first 0.05 from the corner and the
-// next 0.2 further (a square or nearly square crossing), the block's detail
-// is left out and the bar table has no rows for N7 and N8.
-bool HasCornerBlock(const CDrawGrp& g) { return FactsOf(g).width / g.n1 / std::fabs(std::tan(g.a1)) >= 0.25; }
+// has legs of W / n1 across and W / n1 / |tan a1| along the axis (two
+// unequal spans: the wider span's share of W, up to the middle wall's axis,
+// its own wall and the metre beyond it); when the second cannot hold two N7
+// bars, the first 0.05 from the corner and the next 0.2 further (a square
+// or nearly square crossing), the block's detail is left out and the bar
+// table has no rows for N7 and N8.
+bool HasCornerBlock(const CDrawGrp& g) {
+    const double share = g.n1 == 2 && g.lr > 0
+                             ? std::max(1 + g.d4 + g.l1 + g.d5 / 2, g.d5 / 2 + g.lr + g.d4r + 1)
+                             : FactsOf(g).width / g.n1;
+    return share / std::fabs(std::tan(g.a1)) >= 0.25;
+}
 
 std::vector<std::string> SheetTexts(const CDrawGrp& g) {
     std::vector<std::string> texts = FixedTexts();
@@ -279,6 +286,40 @@ TEST(PitSheet, EveryAngleStaysOnTheSheet) {
             }
         }
     }
+}
+
+// Crossings near square, where the triangle block's leg along the axis
+// holds two to five N7 bars: its bar field ("1X20=20" at 88 degrees,
+// "2X20=40" at 86) is too narrow for its value, which then stands beyond
+// the acute corner before the rest's value, clear of it and of every
+// extension line; the N8 label stands clear above the N7 label, which the
+// tall N7 bars lift level with it. Two spans and two unequal spans, the
+// cutting edge at either end; each sheet is kept for the read-back and its
+// label check.
+TEST(PitSheet, NearlySquareCornerBlocksReadClear) {
+    const SamplePit kinds[] = {{"two", 0, 2, 0, 0, 0, 7000, 7000, 600, 500},
+                               {"unequal", 0, 2, 0, 0, 0, 9000, 0, 600, 500, 6000, 450}};
+    for (const SamplePit& kind : kinds)
+        for (const double angle : {84.0, 86.0, 88.0, 88.5, 91.5, 92.0, 96.0})
+            for (int side = 0; side <= 1; ++side) {
+                const std::string name = platform::StrFormat("near_square_%s_%.1f_side_%d", kind.name, angle, side);
+                SCOPED_TRACE(name);
+                zum::test::TempDir dir;
+                platform::HeadlessHost host;
+                CDrawGrp grp;
+                Prepare(grp, dir / "project");
+                SamplePit sample = kind;
+                sample.angle_deg = angle;
+                sample.side = side;
+                sample.beamIndex = side;
+                sample.pileIndex = 1 - side;
+                Fill(grp, sample);
+                ASSERT_EQ(grp.DrawTable(), 1);
+                EXPECT_TRUE(host.Finished()) << host.Error();
+                std::vector<std::string> texts = SheetTexts(grp);
+                texts.push_back(platform::StrFormat("%.0lf", FactsOf(grp).width * 100));
+                KeepForReadBack(dir / "project_gzk.dxf", name, grp, texts);
+            }
 }
 
 // A crossing a and its supplement 180 - a are mirror bridges. Handed over
