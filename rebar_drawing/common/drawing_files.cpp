@@ -340,6 +340,7 @@ bool CRebarDrawing::OpenDrawingDxf(std::string name) {
     }
     BeginEntitiesSection();
     m_drawnBoxes.clear();
+    m_crankedWallBarBoxes.clear();
     return false;
 }
 

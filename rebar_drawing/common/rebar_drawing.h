@@ -322,6 +322,10 @@ public:
         double x0, y0, x1, y1;
     };
     std::vector<DrawnBox> m_drawnBoxes;
+    // The boxes of the single-span sheet's cranked wall bar N6' with its
+    // dimensions and labels (none on a short span), which the notes beside
+    // it keep clear of.
+    std::vector<DrawnBox> m_crankedWallBarBoxes;
     void NoteDrawnSegment(double x1, double y1, double x2, double y2, double bulge);
     void NoteDrawnText(double x, double y, double height, double rotation, const char* gbk);
     // The y at which a block with the box `block` (relative to its point

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -241,6 +242,7 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     }
     // The cranked wall bar N6' of long spans, right of the frame.
     if (s.Lp < 7000) return;
+    const size_t firstBox = w.m_drawnBoxes.size();
     const double r = b.r;
     ArcBar({{AX + b.d3, AY + b.d1}, {AX + b.d3, AY}, {AX, AY}, {AX - r, AY + r}, {AX - r, AY + b.d2 - r},
             {AX, AY + b.d2}, {AX + b.d3, AY + b.d2}, {AX + b.d3, AY + b.d2 - b.d1}},
@@ -253,6 +255,8 @@ void BarSketches::Wall(const SketchBar& b, double AX, double AY) {
     Text(AX + r, AY + b.d2 - r, StrFormat("R=%.0lf", r));
     ArcBar({{AX - r, AY + r}, {AX, AY + r}, {AX, AY}}, {}, 0, Colour::White);
     ArcBar({{AX - r, AY + b.d2 - r}, {AX, AY + b.d2 - r}, {AX, AY + b.d2}}, {}, 0, Colour::White);
+    w.m_crankedWallBarBoxes.assign(w.m_drawnBoxes.begin() + static_cast<std::ptrdiff_t>(firstBox),
+                                   w.m_drawnBoxes.end());
 }
 
 // A main or auxiliary bent bar of a slab: two 45-degree cranks between the

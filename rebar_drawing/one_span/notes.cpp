@@ -126,6 +126,34 @@ void CRebarDrawing::DrawNotes1() {
         }
     }
 
+    // On long spans the cranked wall bar N6' stands left of the notes; its
+    // lower leg reaches the further right the longer the slab it anchors in,
+    // and at some skews its end with the hook and the hook's length runs
+    // into the notes' first column. The block then moves right until its
+    // heading and every line (each measured by its TrueType run, the wider
+    // of the two fonts) keep 2 units clear of every bar, dimension and label
+    // of that drawing.
+    if (!m_crankedWallBarBoxes.empty()) {
+        const double gap = 2 * u;
+        auto overlap = [&](const DrawnBox& a) {
+            double dx = 0;
+            for (const DrawnBox& b : m_crankedWallBarBoxes)
+                if (a.x0 < b.x1 + gap && b.x0 - gap < a.x1 && a.y0 < b.y1 + gap && b.y0 - gap < a.y1)
+                    dx = std::max(dx, b.x1 + gap - a.x0);
+            return dx;
+        };
+        // Each move clears the texts it measured; a line it brings up to
+        // another part of the drawing is cleared by the next one.
+        for (int moves = 0; moves < 8; ++moves) {
+            double dx = overlap({hx, hy, hx + TextRunTrueType("附注", 7 * u), hy + 7 * u});
+            walk(X, [&](double x, double y, double h, const std::string& t, bool, const Note&) {
+                dx = std::max(dx, overlap({x, y, x + TextRunTrueType(t, h), y + h}));
+            });
+            if (dx <= 0) break;
+            X += dx, hx += dx;
+        }
+    }
+
     // A TrueType CJK font, which a reader may show in place of the SHX fonts,
     // runs a Chinese character 1.4 heights wide where the SHX fonts give it
     // one: beside the title block (34 units high) a long line of a note then

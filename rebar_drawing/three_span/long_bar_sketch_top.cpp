@@ -4,6 +4,7 @@
 // a span too short for long bars the equal substitute bars that take their
 // place. Lengths and counts go into the sheet's totals; the plan inserted at
 // (55, 230) gets its labels, the short-bar table its rows N26-1 on.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -102,9 +103,15 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     add(54.7 - keShift, -29, SketchCount(Ke));
     add(221.7 - keShift, -29, SketchCount(Ke));
     add(103.5, -46.8, SketchCount(nm));
-    add(28.5, -46.8, SketchCount(ne));
-    add(195.5, -46.8, SketchCount(ne));
-    if (zt4 || (zt6 && obtuse)) {
+    // Where the run of the edge spans' graded bars stands on the counts' row
+    // right of them, a count of two digits or more moves left to end as a
+    // one-digit count ends, 0.3 units before the run.
+    const bool runBesideCount = zt4 || (zt6 && obtuse);
+    const double countShift =
+        runBesideCount ? std::max(0.0, 28.5 + SketchLabelRun(SketchCount(ne)) - (40 - 0.3)) : 0;
+    add(28.5 - countShift, -46.8, SketchCount(ne));
+    add(195.5 - countShift, -46.8, SketchCount(ne));
+    if (runBesideCount) {
         add(40, -46.8, SketchRun(ne, sp));
         add(207, -46.8, SketchRun(ne, sp));
         add(5.5, -46.8, SketchNumber(ee));

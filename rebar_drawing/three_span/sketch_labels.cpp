@@ -20,7 +20,7 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
         if (l.text == "0" || l.text.empty()) continue;
         double x = l.x;
         // Upright texts read along the y axis, so only their x mirrors.
-        if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - platform::GbkByteLength(l.text) * kByteWidth * l.height / 2.5
+        if (mirror && !l.fixedPlace) x = l.angle == 0 ? kPlanWidth - l.x - SketchLabelRun(l.text) * l.height / 2.5
                                      : kPlanWidth - l.x;
         dwg.m_textHeight = l.height * u;
         dwg.m_textAngle = l.angle;
@@ -29,6 +29,8 @@ void WriteSketchLabels(CRebarDrawing& dwg, const std::vector<SketchLabel>& label
     dwg.m_textAngle = 0;
     dwg.m_textHeight = previousHeight;
 }
+
+double SketchLabelRun(const std::string& text) { return platform::GbkByteLength(text) * kByteWidth; }
 
 std::string SketchCount(double n) { return n > 0 ? platform::StrFormat("( %.0lf 根)", n) : std::string(); }
 std::string SketchRun(double n, double spacing) {

@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include "platform/headless_host.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "tests/design/design_project.h"
+#include "tests/fem_drawings/drawing_entities.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/one_span_project.h"
 #include "tests/rebar_drawing_four_span/four_span_project.h"
@@ -192,6 +196,83 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
         {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
     });
+}
+
+// The one-span frame of the bundled example (8.6 m by 6.4 m, haunches of
+// 600 by 300 in the top corners only) with its slab bars laid square to the
+// frame, from 75 to 105 degrees: the lower leg of the cranked wall bar N6'
+// with its hook and the hook's length reaches past the usual left side of
+// the notes, whose heading and lines the read-back requires clear of every
+// bar and label.
+TEST(DrawingCases, OneSpanNotesClearOfTheCrankedWallBar) {
+    OneSpanFrame example;
+    example.L = 8600, example.H = 6400, example.D1 = 700, example.D2 = 800, example.H1 = 700;
+    example.A1 = 600, example.B1 = 300, example.A3 = 0, example.B3 = 0;
+    example.ZB = 100, example.ZD = 100, example.HC = 40;
+    example.counting = "Q";
+    // The example's bars: 18 mm main bars, whose N6' reaches 1434 into the
+    // slabs, and the auxiliary bars G23, G27 and G30, one each.
+    RebarDesign design;
+    design.line1 = {8, 12, 12, 12, 10, 10};
+    design.line2 = {18, 22, 18};
+    design.line3 = {14, 14, 14, 14, 14, 14};
+    design.auxBars = {"G231", "G271", "G301"};
+    std::vector<std::pair<Case, std::pair<OneSpanFrame, RebarDesign>>> cases;
+    static const char* const kNames[] = {"one_zh_75", "one_zh_80", "one_zh_85", "one_zh_88", "one_zh_92",
+                                         "one_zh_95", "one_zh_100", "one_zh_105"};
+    const double angles[] = {75, 80, 85, 88, 92, 95, 100, 105};
+    for (size_t i = 0; i < std::size(angles); ++i) cases.push_back({{kNames[i], 50}, With(Skew(example, angles[i], "ZH"), design)});
+    RunCases<OneSpanProject, OneSpanFrame>(cases);
+}
+
+// The three-span frame of the bundled example (24 m, spans 8 m, distribution
+// bars 100 apart) with its slab bars laid square to the frame: on the plan
+// of the top slab's lower face the count of an edge span's graded bars
+// stands on one row with their run "57X100" beside it (at 135 and 150
+// degrees; at 120 they stand on rows of their own). Every count keeps clear
+// of the run beside it, each text measured by its run in a TrueType CJK
+// font, the widest a reader shows it.
+TEST(DrawingCases, ThreeSpanCountsClearOfTheRunBeside) {
+    BindWriterOnce();
+    ThreeSpanFrame example;
+    example.B = 10000, example.L = 24000, example.L1 = 8000, example.L2 = 8000;
+    example.A1 = 500, example.B1 = 250, example.A2 = 500, example.B2 = 250, example.A3 = 0, example.B3 = 0;
+    example.ZB = 100, example.ZD = 100, example.HC = 40;
+    example.counting = "Q";
+    const std::regex count("\\( \\d+ 根\\)"), run("\\d+X\\d+");
+    for (double angle : {120.0, 135.0, 150.0}) {
+        SCOPED_TRACE(angle);
+        ThreeSpanProject project(Skew(example, angle, "ZH"));
+        Draw(50);
+        std::string bytes;
+        platform::ReadBinaryFile("3zjt.dxf", bytes);
+        struct Label {
+            std::string text;
+            double x0, x1, y;
+        };
+        std::vector<Label> counts, runs;
+        for (const DrawingEntity& e : ReadEntities(bytes)) {
+            if (e.type != "TEXT" || e.Real(50) != 0) continue;
+            const std::string text = platform::GbkToUtf8(e.Group(1));
+            const double width = zum::rebar_drawing::TextRunTrueType(text, e.Real(40));
+            const Label label{text, e.Real(10), e.Real(10) + width, e.Real(20)};
+            if (std::regex_match(label.text, count)) counts.push_back(label);
+            if (std::regex_match(label.text, run)) runs.push_back(label);
+        }
+        ASSERT_FALSE(counts.empty());
+        int rowsShared = 0;
+        for (const Label& c : counts)
+            for (const Label& r : runs) {
+                if (std::fabs(c.y - r.y) > 1e-3) continue;
+                ++rowsShared;
+                EXPECT_TRUE(c.x1 <= r.x0 || r.x1 <= c.x0)
+                    << c.text << " [" << c.x0 << ", " << c.x1 << "] over " << r.text << " [" << r.x0 << ", " << r.x1
+                    << "] at y " << c.y;
+            }
+        if (angle >= 135) {
+            EXPECT_GT(rowsShared, 0);
+        }
+    }
 }
 
 TEST(DrawingCases, FourSpans) {
