@@ -6,6 +6,8 @@
 // the engineer is offered to open it.
 #include <string>
 
+#include "core/drawing_not_stored.h"
+
 extern const char* const kDrawingFileHeld;
 extern const char* const kOpenDrawingQuestion;
 // A drawing of the start-up writer (reinforcement, mesh and envelope
@@ -27,14 +29,11 @@ bool DrawingFileFree(const std::string& path);
 // Asks whether to open the finished drawing and opens it on Yes.
 void OfferToOpenDrawing(const std::string& path);
 
-
-extern const char* const kDrawingTooLarge;
-extern const char* const kDrawingDiskFull;
 extern const char* const kDrawingFolderNotWritable;
 
-// Why a drawing the writer dropped was not stored, from the bytes free on
-// its disk afterwards: a full disk, or a drawing past the writer's bound.
-std::string DrawingNotStoredMessage(const std::string& path, unsigned long long freeBytes);
+// True when the folder that holds path stands but takes no file (this user
+// may not write into it, or it grants nobody writing).
+bool FolderTakesNoFile(const std::string& path);
 
 // Watches one drawing file from before its writer opens it until the writer
 // has closed it, and tells whether the drawing was put in place. The writer

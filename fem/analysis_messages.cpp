@@ -1,11 +1,13 @@
 #include "fem/analysis_messages.h"
 
 #include "core/bridge_type.h"
+#include "core/drawing_file.h"
 #include "core/project_paths.h"
 #include "fem/analysis_sizes.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/text_file.h"
 
 const char* const kAnalysisRunning = "正在进行有限元计算...";
 const char* const kAnalysisFinished = "截面面积计算已经完成!";
@@ -20,6 +22,10 @@ const char* const kDs5Missing = "缺少数据文件DS5,程序将中断！";
 const char* const kDs5Empty = "没有ds5数据文件！程序将中断";
 const char* const kStiffnessNotPositive = "总刚度矩阵奇异或非正定(方程%d),程序将中断！";
 const char* const kWorkFileNotWritten = "无法写入计算文件%s,程序将中断！";
+const char* const kWorkFileIsFolder = "该文件的位置被一个同名的文件夹占据，请移走该文件夹后重新计算。";
+const char* const kWorkFolderNotWritable = "项目文件夹不允许写入，请检查该文件夹的权限后重新计算。";
+const char* const kWorkFileReadOnly = "该文件被设为只读，请去掉只读属性后重新计算。";
+const char* const kWorkDiskFull = "磁盘已满，请腾出磁盘空间后重新计算。";
 const char* const kWorkFileNotRead = "无法读取计算文件%s,程序将中断！";
 const char* const kInputFileMissing = "缺少数据文件%s,程序将中断！";
 const char* const kResultNotRemoved = "无法删除上次计算的结果文件%s,程序将中断！";
@@ -66,8 +72,24 @@ std::string NodeTooLargeMessage(int node) {
            platform::StrFormat(kMeshBlockHint, platform::NativePath(MeshDivisionFilePath()).c_str());
 }
 
+std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes) {
+    const char* cause = nullptr;
+    if (platform::DirectoryExists(name))
+        cause = kWorkFileIsFolder;
+    else if (FolderTakesNoFile(name))
+        cause = kWorkFolderNotWritable;
+    else if (platform::FileExists(name) && !platform::CanReplaceFile(name))
+        cause = kWorkFileReadOnly;
+    else if (DiskWasFull(freeBytes))
+        cause = kWorkDiskFull;
+    const std::string message = platform::StrFormat(kWorkFileNotWritten, name.c_str());
+    return cause ? message + "\n" + cause : message;
+}
+
 int StopOverWorkFile(const char* format, const std::string& name) {
-    platform::AfxMessageBox(platform::StrFormat(format, name.c_str()), platform::MB_ICONINFORMATION);
+    platform::AfxMessageBox(format == kWorkFileNotWritten ? WorkFileNotWrittenMessage(name, platform::FreeDiskBytes(name))
+                                                          : platform::StrFormat(format, name.c_str()),
+                            platform::MB_ICONINFORMATION);
     return 0;
 }
 

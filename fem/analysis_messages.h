@@ -30,12 +30,25 @@ std::string TooManyElementsMessage(int nodes, int elements);
 // same file.
 std::string NodeTooLargeMessage(int node);
 extern const char* const kWorkFileNotWritten;      // "%s": the file name
+// Follow kWorkFileNotWritten on a line of their own: why the file could not
+// be written, where the file system tells.
+extern const char* const kWorkFileIsFolder;
+extern const char* const kWorkFolderNotWritable;
+extern const char* const kWorkFileReadOnly;
+extern const char* const kWorkDiskFull;
 extern const char* const kWorkFileNotRead;         // "%s": the file name
 extern const char* const kInputFileMissing;        // "%s": the file name
 extern const char* const kResultNotRemoved;        // "%s": the file's path
 
+// The stop over a work file that could not be written, with its cause where
+// the file system tells: a folder in its place, a project folder that takes
+// no file, a file marked read-only, or a full disk (told from freeBytes, the
+// bytes free on its disk, by the rule the drawings follow).
+std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes);
+
 // Shows the message (a format with one "%s") naming the work file without
 // which the run cannot go on, and gives the 0 with which a stage stops it.
+// A file not written is shown with its cause (WorkFileNotWrittenMessage).
 int StopOverWorkFile(const char* format, const std::string& name);
 
 // Shows the checked reader's message for an input or work file that does

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/drawing_not_stored.h"
 #include "core/sheet_box.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
@@ -14,6 +15,7 @@
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/text_file.h"
 #include "rebar_drawing/common/title_block.h"
 
 using zum::pit_drawing::plane::kPi;
@@ -123,7 +125,9 @@ int CDrawGrp::DrawTable() {
     g_dwgEntries.CLODWG();
     const unsigned long long after = platform::FileIdentity(name);
     if (writing && (after == 0 || after == before)) {
-        platform::AfxMessageBox(platform::StrFormat(texts::kDrawingNotStored, name.c_str()));
+        // A full disk is told from a drawing past the writer's bound as the
+        // other drawings tell it.
+        platform::AfxMessageBox(DrawingNotStoredMessage(name, platform::FreeDiskBytes(name)));
         return 0;
     }
     return 1;

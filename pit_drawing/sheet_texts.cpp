@@ -5,8 +5,6 @@ namespace zum::pit_drawing::texts {
 const char* const kLibraryBroken = "应用系统被破坏，请重新安装,或与供应商联系！";
 const char* const kLibraryOutdated = "与供应商联系获得最新版本的系统！";
 const char* const kDrawingHeldOpen = "请先关闭AutoCAD中打开的图形文件 '%s'!";
-const char* const kDrawingNotStored =
-    "图形没有生成：图形文件超过 32 MB（远大于任何图纸）或无法写入磁盘，\n原有的图形文件保持不变。\n请检查数据中的角度、间距和数量：\n%s";
 
 const char* const kDateFormat = "%d年%02d月%02d日";
 

@@ -7,7 +7,6 @@ namespace zum::pit_drawing::texts {
 extern const char* const kLibraryBroken;
 extern const char* const kLibraryOutdated;
 extern const char* const kDrawingHeldOpen;   // "%s": the drawing's file name
-extern const char* const kDrawingNotStored;  // "%s": the drawing's file name
 
 // The title block's date (its words are those of every sheet's block,
 // rebar_drawing/common/title_block.h).

@@ -31,6 +31,11 @@ using platform::StrFormat;
 
 const char* const kResults[] = {".abs", ".bbs", ".cbs", "dgaga.abs", "dgagb.abs"};
 
+// The stop over a work file that could not be written, with its cause.
+std::string NotWritten(const char* name, const char* cause) {
+    return StrFormat(kWorkFileNotWritten, name) + "\n" + cause;
+}
+
 class AnalysisFailures : public testing::Test {
 protected:
     AnalysisFailures() : project(1) {
@@ -119,7 +124,7 @@ TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
         bool result;           // the folder then stands where a result would
     };
     std::vector<Case> cases;
-    for (const char* name : kWorkFiles) cases.push_back({name, platform::StrFormat(kWorkFileNotWritten, name), false});
+    for (const char* name : kWorkFiles) cases.push_back({name, NotWritten(name, kWorkFileIsFolder), false});
     cases.push_back({"wdg10", "无法写入文件wdg10,程序将中断！", false});
     for (const char* name : kResults) {
         const std::string path = name[0] == '.' ? g_projectBasePath + name : std::string(name);
@@ -162,14 +167,14 @@ TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
     };
     const std::string abs = g_projectBasePath + ".abs";
     const Case cases[] = {
-        {"dgeoe11", Block::Folder, StrFormat(kWorkFileNotWritten, "dgeoe11")},
-        {"dgeoe11", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgeoe11")},
-        {"wdg1", Block::Folder, StrFormat(kWorkFileNotWritten, "wdg1")},
-        {"dgesb", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgesb")},
-        {"wdg6", Block::Folder, StrFormat(kWorkFileNotWritten, "wdg6")},
-        {"dgrw5", Block::Folder, StrFormat(kWorkFileNotWritten, "dgrw5")},
-        {"dgrw6", Block::ReadOnly, StrFormat(kWorkFileNotWritten, "dgrw6")},
-        {"dgrw7", Block::Folder, StrFormat(kWorkFileNotWritten, "dgrw7")},
+        {"dgeoe11", Block::Folder, NotWritten("dgeoe11", kWorkFileIsFolder)},
+        {"dgeoe11", Block::ReadOnly, NotWritten("dgeoe11", kWorkFileReadOnly)},
+        {"wdg1", Block::Folder, NotWritten("wdg1", kWorkFileIsFolder)},
+        {"dgesb", Block::ReadOnly, NotWritten("dgesb", kWorkFileReadOnly)},
+        {"wdg6", Block::Folder, NotWritten("wdg6", kWorkFileIsFolder)},
+        {"dgrw5", Block::Folder, NotWritten("dgrw5", kWorkFileIsFolder)},
+        {"dgrw6", Block::ReadOnly, NotWritten("dgrw6", kWorkFileReadOnly)},
+        {"dgrw7", Block::Folder, NotWritten("dgrw7", kWorkFileIsFolder)},
         {"wdg10", Block::Folder, "无法写入文件wdg10,程序将中断！"},
         {".abs", Block::ReadOnly, StrFormat(kResultNotRemoved, abs.c_str())},
         {"dgagb.abs", Block::ReadOnly, StrFormat(kResultNotRemoved, "dgagb.abs")},
@@ -202,6 +207,46 @@ TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
         else
             std::filesystem::permissions(path, readOnly | std::filesystem::perms::owner_write);
         project.Put(c.file, std::string("earlier ") + c.file);
+    }
+}
+
+// A work file that cannot be written says why where the file system tells:
+// a folder in its place, a project folder that takes no file (one that
+// grants nobody writing is read-only for every user), a file marked
+// read-only, or a full disk, told as the drawings tell it (less than 64 MB
+// free after the failed write gave back what it had written). Otherwise the
+// stop names the file alone.
+TEST_F(AnalysisFailures, AWorkFileNotWrittenSaysWhy) {
+    const unsigned long long MB = 1ull << 20;
+    enum class Block { None, Folder, ReadOnlyFile, ReadOnlyFolder };
+    struct Case {
+        Block block;
+        unsigned long long freeBytes;
+        const char* cause;  // none: the file alone
+    };
+    const Case cases[] = {
+        {Block::None, ~0ull, nullptr},         {Block::None, 64 * MB, nullptr},
+        {Block::None, 64 * MB - 1, kWorkDiskFull}, {Block::None, 0, kWorkDiskFull},
+        {Block::Folder, 0, kWorkFileIsFolder}, {Block::ReadOnlyFile, ~0ull, kWorkFileReadOnly},
+        {Block::ReadOnlyFolder, 0, kWorkFolderNotWritable},
+    };
+    const auto folder = std::filesystem::current_path();
+    const auto folderPerms = std::filesystem::status(folder).permissions();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.block) * 1000 + static_cast<int>(c.freeBytes >> 20));
+        project.Remove("dgeba");
+        if (c.block == Block::Folder) project.Block("dgeba");
+        if (c.block == Block::ReadOnlyFile) {
+            project.Put("dgeba", "earlier dgeba");
+            std::filesystem::permissions("dgeba", std::filesystem::perms::owner_read);
+        }
+        if (c.block == Block::ReadOnlyFolder) std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                                                       std::filesystem::perms::owner_exec);
+        const std::string message = WorkFileNotWrittenMessage("dgeba", c.freeBytes);
+        std::filesystem::permissions(folder, folderPerms);
+        EXPECT_EQ(message, c.cause ? NotWritten("dgeba", c.cause) : StrFormat(kWorkFileNotWritten, "dgeba"));
+        if (c.block == Block::ReadOnlyFile) std::filesystem::permissions("dgeba", std::filesystem::perms::owner_all);
+        std::filesystem::remove("dgeba");
     }
 }
 

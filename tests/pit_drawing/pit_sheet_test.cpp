@@ -6,16 +6,19 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/crossing_angle.h"
+#include "core/drawing_not_stored.h"
 #include "core/site_works_files.h"
 #include "pit_drawing/draw_grp.h"
 #include "platform/clock.h"
@@ -489,6 +492,33 @@ TEST(PitSheet, DrawingHeldOpenElsewhere) {
         }
         ::close(fd);
     }
+}
+
+// A sheet whose writing fails part way, as it does on a full disk (a limit
+// on the size of the files this process writes stands in for one), keeps the
+// earlier sheet and says, as every drawing says, whether the disk was full
+// or the drawing passed the writer's bound, from the bytes left free.
+TEST(PitSheet, ASheetNotStoredSaysWhy) {
+    zum::test::TempDir dir;
+    const std::string drawing = dir / "full_gzk.dxf";
+    platform::WriteBinaryFile(drawing, "earlier drawing");
+    platform::HeadlessHost host;
+    host.Script("message " + ScriptText(DrawingNotStoredMessage(drawing, platform::FreeDiskBytes(drawing))) + "\n");
+    CDrawGrp grp;
+    Prepare(grp, dir / "full");
+    rlimit unlimited{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = unlimited;
+    small.rlim_cur = 16 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int drawn = grp.DrawTable();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_EQ(FileBytes(drawing), "earlier drawing");
+    EXPECT_FALSE(platform::FileExists(drawing + ".part"));
 }
 
 // Every new object sends the drawing to the program's folder again; the
