@@ -1,10 +1,10 @@
 #pragma once
 // The pieces of the cutting-edge sheet's dimension chains and the values
-// they print by the chain rule (general_drawing/chain_values.h), for the
+// they print by the chain rule (core/sheet_kit/chain_values.h), for the
 // plan and the sections alike.
 #include <vector>
 
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 
 namespace zum::cutting_edge {
 
@@ -29,7 +29,7 @@ inline std::vector<ChainPiece> ByChainRule(std::vector<ChainPiece> pieces) {
         size_t end = i;
         std::vector<double> lengths;
         for (; end < pieces.size() && drawn(pieces[end]); ++end) lengths.push_back(pieces[end].printed);
-        const std::vector<double> values = general_drawing::ChainValues(lengths);
+        const std::vector<double> values = core::ChainValues(lengths);
         for (size_t k = i; k < end; ++k) pieces[k].printed = values[k - i];
         i = end;
     }
@@ -46,7 +46,7 @@ inline void ShareChainValues(const std::vector<std::vector<ChainPiece>*>& chains
         lengths.emplace_back();
         for (const ChainPiece& piece : *chain) lengths.back().push_back(piece.printed);
     }
-    const std::vector<std::vector<double>> values = general_drawing::ChainSetValues(lengths);
+    const std::vector<std::vector<double>> values = core::ChainSetValues(lengths);
     for (size_t c = 0; c < chains.size(); ++c)
         for (size_t i = 0; i < chains[c]->size(); ++i) (*chains[c])[i].printed = values[c][i];
 }

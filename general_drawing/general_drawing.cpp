@@ -7,11 +7,12 @@
 
 #include "core/checked_number.h"
 #include "core/sheet_box.h"
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/title_block.h"
 
+using zum::core::ChainValues;
 using zum::core::kRadPerDegreePi2;
 using zum::core::kRadPerDegreePi7;
 

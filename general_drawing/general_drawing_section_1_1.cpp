@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "core/angle_factors.h"
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
+using zum::core::ChainValues;
 using zum::core::kRadPerDegree;
 using zum::core::kRadPerDegreePi2;
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/text_extent.h"
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -130,7 +130,7 @@ std::vector<double> CDrawGrp::ChainPrinted(const std::vector<std::pair<double, d
         lengths.push_back(Measured(std::hypot(points[i + 1].first - points[i].first,
                                               points[i + 1].second - points[i].second),
                                    factor));
-    return zum::general_drawing::ChainValues(lengths);
+    return zum::core::ChainValues(lengths);
 }
 
 void CDrawGrp::DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor,

@@ -182,7 +182,7 @@ protected:
               int side, int p = 1, int q = 1);
     // A run of form-A dimensions from point to point, in order. The values
     // add up to the run's whole length as an overall dimension of it prints
-    // that length: the chain rule (general_drawing/chain_values.h) shares
+    // that length: the chain rule (core/sheet_kit/chain_values.h) shares
     // them out.
     void DimChain(const std::vector<std::pair<double, double>>& points, double angle, double factor, double offset,
                   int side, int p = 1, int q = 1);

@@ -18,7 +18,7 @@
 #include "core/project_paths.h"
 #include "core/project_summary.h"
 #include "core/struct_data_file.h"
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -203,8 +203,9 @@ TEST(WriteGeneralDrawing, WritesTheSheetAndOffersToOpenIt) {
 // wall) and, from two spans on, the half plan's chain from the box's centre
 // line out to the side wall. Each chain's values are shared out so that
 // they add up to its whole length rounded (ChainValues, whose rule
-// chain_values_test.cpp holds); the read-back finds them in this order on
-// one line and adds them up to that total, taken here from the members.
+// tests/sheet_kit/chain_values_test.cpp holds); the read-back finds them in
+// this order on one line and adds them up to that total, taken here from
+// the members.
 std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing::RightSpanData& right = {}) {
     std::vector<double> portal = {d.d4, d.l1};
     for (int span = 2; span <= d.n1; ++span) {
@@ -227,7 +228,7 @@ std::string CrossChains(const GeneralDrawingData& d, const zum::general_drawing:
             total += mm;
         }
         std::string list;
-        for (double v : zum::general_drawing::ChainValues(centimetres))
+        for (double v : zum::core::ChainValues(centimetres))
             list += (list.empty() ? "" : ", ") + Quoted(platform::StrFormat("%.0lf", v));
         return "{\"angle\": " + std::to_string(angle) + ", \"values\": [" + list +
                "], \"total\": " + platform::StrFormat("%.0lf", std::nearbyint(std::round(total * 1e5) * 1e-6)) + "}";

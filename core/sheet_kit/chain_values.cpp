@@ -1,11 +1,11 @@
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-namespace zum::general_drawing {
+namespace zum::core {
 
 namespace {
 
@@ -167,4 +167,4 @@ std::vector<std::vector<double>> ChainSetValues(const std::vector<std::vector<do
     return values;
 }
 
-}  // namespace zum::general_drawing
+}  // namespace zum::core

@@ -5,7 +5,7 @@
 // printed here always add up to the overall length rounded.
 #include <vector>
 
-namespace zum::general_drawing {
+namespace zum::core {
 
 // The values to print for the pieces of one chain, in the chain's order
 // (each a whole number, 0 for a piece too short to print).
@@ -50,4 +50,4 @@ std::vector<double> ChainValues(const std::vector<double>& lengths);
 // its ends' places, negative too.
 std::vector<std::vector<double>> ChainSetValues(const std::vector<std::vector<double>>& chains);
 
-}  // namespace zum::general_drawing
+}  // namespace zum::core

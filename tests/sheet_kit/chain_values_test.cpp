@@ -8,11 +8,11 @@
 #include <numeric>
 #include <vector>
 
-#include "general_drawing/chain_values.h"
+#include "core/sheet_kit/chain_values.h"
 
 namespace {
 
-using zum::general_drawing::ChainValues;
+using zum::core::ChainValues;
 
 double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
@@ -129,7 +129,7 @@ TEST(ChainValues, HoldTheRuleForAnyChain) {
 // 5525.29 | 75, print 25 + 148 + 5526 + 75 (the unit to the larger
 // fraction), and both chains 5774.
 TEST(ChainValues, ChainsAlongOneLinePrintAlikeWhatTheyShare) {
-    using zum::general_drawing::ChainSetValues;
+    using zum::core::ChainSetValues;
     const std::vector<std::vector<double>> face = ChainSetValues({{25, 5673.5, 75}, {173.21, 5600.29}});
     EXPECT_EQ(face, (std::vector<std::vector<double>>{{25, 5674, 75}, {173, 5601}}));
     const double sin60 = std::sqrt(3.0) / 2;
