@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "core/sheet_box.h"
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/sheet_box.h"
+#include "core/sheet_kit/title_block.h"
 
 using zum::core::kRadPerDegreePi7;
 
-using zum::rebar_drawing::DrawSheetTitleBlock;
+using zum::core::DrawSheetTitleBlock;
 
 namespace zum::cutting_edge {
 

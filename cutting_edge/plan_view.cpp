@@ -21,7 +21,7 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
 #include "platform/format.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/angle_factors.h"
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
 
@@ -54,7 +54,7 @@ double SheetWriter::DimTextLength(double value) {
 }
 
 double SheetWriter::DimTextWidth(double value) {
-    return zum::core::kRenderedFigureWidth * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
+    return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }
 
 void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {

@@ -3,7 +3,7 @@
 // arrangement at size 0.2, and the widths the sheet reckons with it.
 #include <string>
 
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 
 namespace zum::general_drawing {
@@ -32,7 +32,7 @@ inline double DimValueWidth(double value) {
 
 // The width the renderer lays the value out at, for telling whether it stays clear of other lines and labels.
 inline double RenderedDimValueWidth(double value) {
-    return static_cast<double>(DimValueText(value).size()) * zum::core::kRenderedFigureWidth * kDimTextHeight * kDimWidthFactor;
+    return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }
 
 }  // namespace zum::general_drawing

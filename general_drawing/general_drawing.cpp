@@ -6,17 +6,17 @@
 #include <cmath>
 
 #include "core/checked_number.h"
-#include "core/sheet_box.h"
+#include "core/sheet_kit/sheet_box.h"
 #include "core/sheet_kit/chain_values.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 
 using zum::core::ChainValues;
 using zum::core::kRadPerDegreePi2;
 using zum::core::kRadPerDegreePi7;
 
-using zum::rebar_drawing::DrawSheetTitleBlock;
+using zum::core::DrawSheetTitleBlock;
 
 namespace zum::general_drawing {
 

@@ -10,7 +10,7 @@
 
 #include "core/angle_factors.h"
 #include "core/checked_number.h"
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 #include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"

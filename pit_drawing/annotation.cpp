@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 #include "core/sheet_kit/chain_values.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"

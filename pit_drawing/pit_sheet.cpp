@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/drawing_not_stored.h"
-#include "core/sheet_box.h"
+#include "core/sheet_kit/sheet_box.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -16,7 +16,7 @@
 #include "platform/format.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 
 using zum::pit_drawing::plane::kPi;
 namespace texts = zum::pit_drawing::texts;
@@ -89,10 +89,6 @@ public:
 private:
     Extent*& m_slot;
 };
-
-// What the frame keeps clear around the sheet's extent when that reaches
-// past the frame the layout gives.
-const double kFrameClearance = 5;
 
 }  // namespace
 
@@ -181,14 +177,12 @@ void CDrawGrp::mfvDrawTbl() {
     // The layout's frame holds the sheet of an ordinary box. A wide plate
     // (the plan's title over a top margin of a few units), a tall box at a
     // strong skew (the line plan over the top) or a deep section reach past
-    // it: the frame then takes in the whole drawing, and the title block
-    // stays in its lower right corner.
-    if (sheet.left - kFrameClearance < left) left = sheet.left - kFrameClearance;
-    if (sheet.right + kFrameClearance > right) right = sheet.right + kFrameClearance;
-    if (sheet.bottom - kFrameClearance < bottom) bottom = sheet.bottom - kFrameClearance;
-    if (sheet.top + kFrameClearance > top) top = sheet.top + kFrameClearance;
-    mfvDrawFd(right, bottom);
-    mfvDrawFrame(right, bottom, left, top);
+    // it: the frame then takes in the whole drawing, keeping the whole
+    // clearance inside, and the title block stays in its lower right corner.
+    const zum::core::FrameSides frame =
+        zum::core::TakeIn({left, bottom, right, top}, sheet, -zum::core::kFrameClearance);
+    mfvDrawFd(frame.right, frame.bottom);
+    mfvDrawFrame(frame.right, frame.bottom, frame.left, frame.top);
 }
 
 void CDrawGrp::mfvDrawFrame(double right, double bottom, double left, double top) {
@@ -206,7 +200,7 @@ void CDrawGrp::mfvDrawFrame(double right, double bottom, double left, double top
 // drawing number, scale, sheet and date on the right; open polylines in
 // colour 1, centred texts at width 0.7.
 void CDrawGrp::mfvDrawFd(double right, double bottom) {
-    class Pen : public zum::rebar_drawing::TitleBlockPen {
+    class Pen : public zum::core::TitleBlockPen {
     public:
         explicit Pen(CDrawGrp& grp) : m_grp(grp) {}
         void Outline(const std::vector<double>& xs, const std::vector<double>& ys) override {
@@ -226,7 +220,7 @@ void CDrawGrp::mfvDrawFd(double right, double bottom) {
     int year = 0, month = 0, day = 0;
     mfvGetCurTime(year, month, day);
     const std::string date = platform::StrFormat(texts::kDateFormat, year, month, day);
-    zum::rebar_drawing::DrawTitleBlock(pen, right, bottom, 1, zum::rebar_drawing::PitSheetTitleBlock(date));
+    zum::core::DrawTitleBlock(pen, right, bottom, 1, zum::core::PitSheetTitleBlock(date));
 }
 
 void CDrawGrp::mfvDrawFuZh(double x, double y) {

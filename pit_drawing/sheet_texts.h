@@ -9,7 +9,7 @@ extern const char* const kLibraryOutdated;
 extern const char* const kDrawingHeldOpen;   // "%s": the drawing's file name
 
 // The title block's date (its words are those of every sheet's block,
-// rebar_drawing/common/title_block.h).
+// core/sheet_kit/title_block.h).
 extern const char* const kDateFormat;  // year, month, day
 
 // Notes, top to bottom; kNotes[2] takes the jacking force (kN) and stroke (m).

@@ -6,16 +6,16 @@
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "core/drawing_file.h"
-#include "core/sheet_box.h"
+#include "core/sheet_kit/sheet_box.h"
 #include "design/design_adequacy.h"
 #include "site_works/obtuse_corner_geometry.h"
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 #include "site_works/sheet_pen.h"
 
 using zum::site_works::Pt;
 using zum::site_works::SheetPen;
 
-using zum::rebar_drawing::DrawSheetTitleBlock;
+using zum::core::DrawSheetTitleBlock;
 
 const char* const kObtuseBarLayer = "钝角加强筋布置";
 

@@ -11,7 +11,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 
 using zum::rebar_drawing::BarAxesOf;
 using zum::rebar_drawing::BarAxisDistances;
@@ -195,7 +195,7 @@ void CRebarDrawing::DrawTitleBlock(double u, double right) {
     m_anchorY = y0;
     m_titleBlockX = x0;
     m_titleBlockY = y0;
-    class Pen : public zum::rebar_drawing::TitleBlockPen {
+    class Pen : public zum::core::TitleBlockPen {
     public:
         explicit Pen(CRebarDrawing& dwg) : m_dwg(dwg) {}
         void Outline(const std::vector<double>&, const std::vector<double>&) override {}
@@ -209,7 +209,7 @@ void CRebarDrawing::DrawTitleBlock(double u, double right) {
     private:
         CRebarDrawing& m_dwg;
     } pen(*this);
-    zum::rebar_drawing::DrawTitleBlock(pen, x0, y0, u, zum::rebar_drawing::ReinforcementTitleBlock());
+    zum::core::DrawTitleBlock(pen, x0, y0, u, zum::core::ReinforcementTitleBlock());
 }
 
 void IntersectLines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {

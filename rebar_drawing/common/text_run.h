@@ -1,19 +1,13 @@
 #pragma once
-// How far a left-aligned text of the reinforcement sheets runs: half its
-// height per byte of its GBK form, times the width factor 0.8 the sheets'
-// texts are written with. Used to keep a block of texts clear of the others
-// and inside the sheet's border.
+// How far a left-aligned text of the reinforcement sheets runs where a
+// reader may show it in a TrueType font, used to keep a block of texts clear
+// of the others and inside the sheet's border, and the wrapping of notes by
+// that run. How wide a text is rendered is the sheet kit's rule
+// (core/sheet_kit/text_extent.h).
 #include <string>
 #include <vector>
 
-#include "core/text_extent.h"
-#include "platform/text_codec.h"
-
 namespace zum::rebar_drawing {
-
-inline double TextRun(const std::string& text, double height) {
-    return platform::GbkByteLength(text) * 0.5 * height * 0.8;
-}
 
 // The run of a text in a TrueType CJK font that a reader may show in place
 // of the SHX fonts, scaled so that its capitals are as high as the text: a
@@ -29,20 +23,6 @@ inline double TextRunTrueType(const std::string& utf8, double height) {
         i += length;
     }
     return characters * height * 0.8;
-}
-
-// The run of a text as a sheet is rendered: a Chinese character as wide as
-// the text is high, any other character as a figure (core's rendered
-// figure width), times the width factor 0.8.
-inline double RenderedRun(const std::string& utf8, double height) {
-    double width = 0;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        width += length >= 3 ? 1.0 : zum::core::kRenderedFigureWidth;
-        i += length;
-    }
-    return width * height * 0.8;
 }
 
 // Splits a text into lines whose TrueType run keeps within `width` (the

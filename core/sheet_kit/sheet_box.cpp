@@ -1,4 +1,4 @@
-#include "core/sheet_box.h"
+#include "core/sheet_kit/sheet_box.h"
 
 #include <cstring>
 

@@ -19,14 +19,15 @@
 // the sheet, which writes a rule or a text in that sheet's own way (a line
 // or a two-point polyline, its layer, colour and width factor).
 //
-// This file and title_block.cpp depend on nothing else, so that the
-// working-pit library, which links no part of the program, builds them in.
+// This file and title_block.cpp depend on nothing else; the working-pit
+// library, which links no part of the program, builds them in with the rest
+// of the sheet kit.
 #include <string>
 #include <vector>
 
 struct DxfEntryPoints;
 
-namespace zum::rebar_drawing {
+namespace zum::core {
 
 // One word of the block as each kind of sheet spells it (nullptr: not on
 // that block, or filled in by the sheet). The spellings differ in the spaces
@@ -103,4 +104,4 @@ struct SheetTitleBlock {
 // (x, y): the block's lower right corner.
 void DrawSheetTitleBlock(const DxfEntryPoints& dxf, double x, double y, const SheetTitleBlock& block);
 
-}  // namespace zum::rebar_drawing
+}  // namespace zum::core

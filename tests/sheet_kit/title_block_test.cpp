@@ -1,7 +1,7 @@
 // The one title block: every kind of sheet prints the signature rows of the
 // one list, top to bottom, and the large and the working-pit sheets draw the
 // same frame.
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-using namespace zum::rebar_drawing;
+using namespace zum::core;
 
 namespace {
 

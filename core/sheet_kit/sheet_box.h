@@ -2,15 +2,16 @@
 // The box a sheet's drawing takes, for a frame that must hold the whole
 // drawing: walls 30 m long, 30 m of fill over the box or a tall box of
 // thick members reach past the frame the layout gives an ordinary bridge,
-// and the frame then grows to take them in. The box and the frame's rule
-// need no library (the working-pit library keeps its own sheet's box with
-// them); the table that keeps a box as a drawing is written is zum_core's.
+// and the frame then grows to take them in. Every sheet with a frame that
+// grows fits it by this rule: the general arrangement, the cutting edge, the
+// obtuse-corner bars and the working pit (which keeps its own sheet's box
+// with the box here).
 #include <algorithm>
 #include <cmath>
 
 #include "core/angle_factors.h"
 #include "core/dxf_entry_points.h"
-#include "core/text_extent.h"
+#include "core/sheet_kit/text_extent.h"
 
 namespace zum::core {
 
@@ -26,11 +27,9 @@ struct SheetBox {
         bottom = std::min(bottom, y);
         top = std::max(top, y);
     }
-    // A text's box as CAD lays it out: each character GBK writes in two
-    // bytes takes a square as wide as the text is high, any other the width
-    // of a rendered figure, both times the width factor; the box reaches from
-    // the baseline to the text height, turned by the rotation about the text
-    // point (the middle of the baseline for a centred text, its right end for
+    // A text's box as CAD lays it out: as wide as the text is rendered
+    // (RenderedGbkTextWidth), reaching from the baseline to the text height,
+    // turned by the rotation about the text point (the middle of the baseline for a centred text, its right end for
     // a right-justified one, the middle of the box for a middle one). An
     // aligned or fitted text (justification 3 or 5) runs from (x, y) to the
     // second point it is given in place of its height and rotation.
@@ -41,16 +40,7 @@ struct SheetBox {
             Take(height, rotationDeg);
             return;
         }
-        double cells = 0;
-        for (const unsigned char* c = reinterpret_cast<const unsigned char*>(gbkText); *c; ++c) {
-            if (*c >= 0x80 && c[1]) {
-                cells += 1.0;
-                ++c;
-            } else {
-                cells += kRenderedFigureWidth;
-            }
-        }
-        const double width = cells * height * widthFactor;
+        const double width = RenderedGbkTextWidth(gbkText, height, widthFactor);
         const double from = justification == 1 || justification == 4 ? -width / 2 : justification == 2 ? -width : 0;
         const double base = justification == 4 ? -height / 2 : 0;
         const double r = rotationDeg * g_pi / 180, c = std::cos(r), sn = std::sin(r);
@@ -70,12 +60,14 @@ struct FrameSides {
 inline constexpr double kFrameClearance = 5;
 inline constexpr double kFrameLineReach = 0.5;
 
-// The frame a layout gives, each side that the box reaches past moved out
-// to take it in with kFrameClearance to spare; the sides the box keeps
-// within (or only touches) stay where the layout puts them.
-inline FrameSides TakeIn(FrameSides frame, const SheetBox& box) {
+// The frame a layout gives, each side that the box reaches past by more
+// than lineReach moved out to take it in with kFrameClearance to spare; the
+// other sides stay where the layout puts them. A negative lineReach is how
+// far inside its frame a drawing must keep: the working-pit sheet keeps the
+// whole clearance (-kFrameClearance), the other sheets may touch the line.
+inline FrameSides TakeIn(FrameSides frame, const SheetBox& box, double lineReach = kFrameLineReach) {
     if (box.Empty()) return frame;
-    const double c = kFrameClearance, r = kFrameLineReach;
+    const double c = kFrameClearance, r = lineReach;
     if (box.left < frame.left - r) frame.left = box.left - c;
     if (box.bottom < frame.bottom - r) frame.bottom = box.bottom - c;
     if (box.right > frame.right + r) frame.right = box.right + c;

@@ -1,6 +1,7 @@
 #pragma once
-// How wide the drawings' texts come out when a sheet is rendered, for
-// keeping labels clear of lines and on their sheet.
+// How wide the drawings' texts come out when a sheet is rendered: the one
+// rule by which every sheet judges a label clear of lines and other labels,
+// and a drawing inside its frame.
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -11,15 +12,34 @@ namespace zum::core {
 // of text height before the width factor.
 inline constexpr double kRenderedFigureWidth = 0.772;
 
-// How wide a UTF-8 text runs: a character GBK writes in two bytes (any
-// character beyond ASCII here) as wide as the text is high, any other the
-// width of a figure, both times the width factor.
+// A character's width per unit of text height before the width factor: a
+// character GBK writes in two bytes is as wide as the text is high, any
+// other as a figure.
+inline constexpr double RenderedCharacterCells(bool twoBytesInGbk) {
+    return twoBytesInGbk ? 1.0 : kRenderedFigureWidth;
+}
+
+// How wide a UTF-8 text runs: any character beyond ASCII is one GBK writes
+// in two bytes.
 inline double RenderedTextWidth(const std::string& utf8, double height, double widthFactor) {
     double cells = 0;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        cells += lead < 0x80 ? kRenderedFigureWidth : 1.0;
+        cells += RenderedCharacterCells(lead >= 0x80);
         i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
+    return cells * height * widthFactor;
+}
+
+// The same for a text already in GBK, as the writer is given it: a byte
+// from 0x80 up leads a character of two bytes (a lone one at the end counts
+// as a figure).
+inline double RenderedGbkTextWidth(const char* gbk, double height, double widthFactor) {
+    double cells = 0;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(gbk); *c; ++c) {
+        const bool twoBytes = *c >= 0x80 && c[1];
+        cells += RenderedCharacterCells(twoBytes);
+        if (twoBytes) ++c;
     }
     return cells * height * widthFactor;
 }

@@ -1,6 +1,6 @@
-#include "rebar_drawing/common/title_block.h"
+#include "core/sheet_kit/title_block.h"
 
-namespace zum::rebar_drawing {
+namespace zum::core {
 
 const TitleWords kSignatureRows[kSignatureCount] = {
     // large sheets         working pit           reinforcement
@@ -125,4 +125,4 @@ void DrawTitleBlock(TitleBlockPen& pen, double x, double y, double unit, const T
     }
 }
 
-}  // namespace zum::rebar_drawing
+}  // namespace zum::core
