@@ -1,13 +1,20 @@
 #pragma once
-// How far a left-aligned text of the reinforcement sheets runs where a
-// reader may show it in a TrueType font, used to keep a block of texts clear
-// of the others and inside the sheet's border, and the wrapping of notes by
-// that run. How wide a text is rendered is the sheet kit's rule
-// (core/sheet_kit/text_extent.h).
+// How far a left-aligned text of the reinforcement sheets runs: as the
+// sheet is rendered, and where a reader may show it in a TrueType font. Used
+// to keep a block of texts clear of the others and inside the sheet's
+// border, and to wrap notes.
 #include <string>
 #include <vector>
 
+#include "core/sheet_kit/text_extent.h"
+
 namespace zum::rebar_drawing {
+
+// The run of a text as a sheet is rendered, by the sheet kit's one rule, at
+// the width factor 0.8 the reinforcement sheets' texts are written with.
+inline double RenderedRun(const std::string& utf8, double height) {
+    return zum::core::RenderedTextWidth(utf8, height, 0.8);
+}
 
 // The run of a text in a TrueType CJK font that a reader may show in place
 // of the SHX fonts, scaled so that its capitals are as high as the text: a

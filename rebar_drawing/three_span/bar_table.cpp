@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "core/dxf_entry_points.h"
-#include "core/sheet_kit/text_extent.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
@@ -253,5 +252,5 @@ void CRebarDrawing::DrawBarTable3() {
     const std::string steel = StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str());
     text(X + 17 * u, B + 1.5 * u, 6, steel);
     // The exponent after the text as it is rendered.
-    text(X + 17 * u + std::max(50.9 * u, zum::core::RenderedTextWidth(steel, 6 * u, 0.8) + 0.5 * u), B + 4.2 * u, 3, "3");
+    text(X + 17 * u + std::max(50.9 * u, zum::rebar_drawing::RenderedRun(steel, 6 * u) + 0.5 * u), B + 4.2 * u, 3, "3");
 }
