@@ -28,7 +28,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DrawTableFrame;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::LayoutShortBarFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
@@ -110,7 +110,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const double n = q - 2 * j;
     const double e0 = (c + L - n * ZB) / 2;
     const double e1 = (Lw - n * ZB) / 2;
-    const double k = CountOrNone(outerHasLong ? Trunc((c - e1) / ZB + 0.5) : Trunc((Lw - c - e1) / ZB + 0.5));
+    const double k = GradedCount(outerHasLong ? c : Lw - c, e1, ZB, 0.5);
     const double L1 = DistributionBarHooks(dO) + p - 50 - s;
     const double outerTotal = 4 * ShortBars(k, L1, s);
     const double Lm = outerHasLong ? 0 : (k + 1) * s + L1;
@@ -198,7 +198,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
         f.n = Trunc(W1 / ZB - 2);
         f.e = (W1 - f.n * ZB) / 2;
         f.L1 = t * f.e + DistributionBarHooks(dI) + 35 - s;
-        f.k = CountOrNone(hasLong ? Trunc((c - f.e) / ZB) : Trunc((Lc - 2 * haunch - f.e) / ZB));
+        f.k = GradedCount(hasLong ? c : Lc - 2 * haunch, f.e, ZB);
         f.Lf = 0;
         if (hasLong) {
             innerTotal += 2 * ShortBars(f.k, f.L1, s);
