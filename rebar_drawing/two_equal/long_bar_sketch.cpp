@@ -37,7 +37,7 @@ using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TextRunTrueType;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -149,7 +149,7 @@ void LongBarSheet2::OuterFaces() {
     const double n = Truncated((L + c - 2 * H1 + 200) / ZB) - 2;
     const double e0 = (L + c - n * ZB) / 2;
     const double e1 = e0 - H1 + 100;
-    const double k = CountOrNone(Truncated((c - e1) / ZB));
+    const double k = GradedCount(c, e1, ZB);
     const double L1 = t * e1 - 50 + DistributionBarHooks(dO) - s;
     outerTotal += 4 * ShortBars(k, L1, s);
     TwoSpanPlanTexts outer;
@@ -236,7 +236,7 @@ bool LongBarSheet2::InnerFaces() {
         f.n = Truncated(field / ZB - 2);
         f.e0 = (field - f.n * ZB) / 2;
         f.L1 = t * f.e0 + DistributionBarHooks(dI) - s + 35;
-        f.k = CountOrNone(hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB));
+        f.k = GradedCount(hasLong ? c : Lc - 2 * haunch, f.e0, ZB);
         if (hasLong) {
             innerLong += 2 * (f.n - 2 * f.k + 1);   // two cells
             innerTotal += 4 * ShortBars(f.k, f.L1, s);
