@@ -11,6 +11,7 @@
 #include "rebar_drawing/common/bar_table.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 
 using zum::rebar_drawing::BarRow;
 using zum::rebar_drawing::BarTable;
@@ -185,5 +186,32 @@ TEST(BarTableCounts, GradedCountNeverBelowNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.reach << " " << c.endGap << " " << c.extra);
         EXPECT_EQ(GradedCount(c.reach, c.endGap, c.spacing, c.extra), c.count);
+    }
+}
+
+// What a short-bar table row says: graded lengths with their range, one
+// length under the row's mark, and a graded group of no bars (a near-square
+// end) that keeps its mark but shows no count or length.
+TEST(BarTableCounts, ShortBarRowOfNoBarsKeepsItsMark) {
+    using zum::rebar_drawing::ShortBarGroup;
+    struct Case {
+        ShortBarGroup group;
+        bool hasBars;
+        const char* lengthRule;
+    };
+    const Case cases[] = {
+        {{"N20-1", "8X2=16", "1500", "1134", "8"}, true, "L(V)=1500+1134*V"},
+        {{"N20-2", "57", "9800", "", ""}, true, "L(N20-2)=9800"},
+        {{"N26-1", "0X4=0", "1500", "1134", "0"}, false, "L(V)=1500+1134*V"},
+        // A group of one length is never left without its count.
+        {{"N25-4", "0", "9800", "", ""}, true, "L(N25-4)=9800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group.mark);
+        EXPECT_EQ(c.group.HasBars(), c.hasBars);
+        EXPECT_EQ(c.group.LengthRule(), c.lengthRule);
+        if (!c.group.range.empty()) {
+            EXPECT_EQ(c.group.RangeText(), "(V=1~" + c.group.range + ")");
+        }
     }
 }
