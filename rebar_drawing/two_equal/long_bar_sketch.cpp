@@ -20,6 +20,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
@@ -35,6 +36,7 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::LayoutShortBarFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::GradedCount;
@@ -182,22 +184,14 @@ void LongBarSheet2::row(const std::string& mark, const std::string& count, const
     if (!firstRow) r -= 18;
     firstRow = false;
     text(tx + 5, r - 6.8, 4.6, mark);
-    // A group of graded bars that a near-square end does not have keeps
-    // its mark and remark, with no count or length.
+    // The middle bars of a face without long bars have one length.
     const bool constant = (!topHasLong && mark == "N25-2") || (!bottomHasLong && mark == "N25-4");
-    const bool none = !constant && range == "0";
-    if (!none) {
+    const ShortBarGroup group{mark, count, length, constant ? "" : sText, range};
+    if (group.HasBars()) {
         text(tx + 35, r - 7, 5, "根数=" + count + "根");
         text(tx + 35, r - 16, 5, "长度");
-    }
-    if (none) {
-    } else if (!topHasLong && mark == "N25-2") {
-        text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
-    } else if (!bottomHasLong && mark == "N25-4") {
-        text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
-    } else {
-        text(tx + 47, r - 15.7, 4.4, "L(V)=" + length + "+" + sText + "*V");
-        text(tx + 110, r - 15.7, 4.4, "(V=1~" + range + ")");
+        text(tx + 47, r - 15.7, 4.4, group.LengthRule());
+        if (!constant) text(tx + 110, r - 15.7, 4.4, group.RangeText());
     }
     // The remark cell of a face without long bars spans its two rows.
     if (mark == "N24-1") {
