@@ -3,13 +3,13 @@
 // total length, weight and bar racks; one row per diameter with the summed
 // length and weight; the concrete volume, total steel weight and steel
 // content. Every value comes from the schedule the bar computation filled.
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::AuxBarMarkNumber;
 using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
@@ -157,11 +158,7 @@ void CRebarDrawing::DrawBarTable1() {
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
         QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));
-        const std::string& word = words[k];
-        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
-                              std::isdigit(static_cast<unsigned char>(word[2]))
-                          ? (word[1] - '0') * 10 + (word[2] - '0')
-                          : -1;
+        const int g = AuxBarMarkNumber(words[k]);
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 22 && g < m_rowCount) {
             row.Values(m_schedule[g], columns).Icon(AuxIcon(g, tall), X(kIconX), y);
