@@ -6,7 +6,6 @@
 // widen by 4 paper units each when the bar computation found numbers too
 // long for them (m_tableWidening2, "2TTT.NST"). The table's bottom goes to
 // the haunch-stirrup step (m_quantityTableBottom, also written to "2TYN.NST").
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -23,6 +23,7 @@
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::AuxBarMarkNumber;
 using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
@@ -159,11 +160,7 @@ void CRebarDrawing::DrawBarTable2() {
         y -= 10 * u;
         QuantityRow row(y, y + 3 * u, StrFormat("N%d", 27 + static_cast<int>(k)), X(3.5));
         row.rule = std::fabs(y - ys) > 1e-6 * u;
-        const std::string& word = words[k];
-        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
-                              std::isdigit(static_cast<unsigned char>(word[2]))
-                          ? (word[1] - '0') * 10 + (word[2] - '0')
-                          : -1;
+        const int g = AuxBarMarkNumber(words[k]);
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 27 && g < m_rowCount) {
             row.Values(m_schedule[g], auxColumns).Icon(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y);
