@@ -100,6 +100,7 @@ void CRebarDrawing::DrawShortBarRow4() {
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(x0 + 5 * u, y0 - 6.8 * u, m_shortRowMark);
+    // A graded group of no bars keeps only its mark and remark.
     const ShortBarGroup group{m_shortRowMark, m_shortRowCount, m_shortRowLength, graded ? m_barStepText : "",
                               graded ? m_shortRowN : ""};
     m_textHeight = 5 * u;

@@ -59,6 +59,8 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(X0 + 5 * u, R - 6.8 * u, mark);
+    // A graded group of no bars keeps only its mark and remark; the form of
+    // its length (graded or one) follows from the plan below.
     ShortBarGroup group{mark, m_rowCountText, m_rowLengthText, m_gradedStepText, m_rowRangeText};
     if (group.HasBars()) {
         m_textHeight = 5 * u;
