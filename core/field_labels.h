@@ -83,9 +83,9 @@ struct DialogFieldLabel {
 // "zum.GT": dialog 205 (概图).
 constexpr int kGeneralDrawingDialogId = 205;
 extern const DialogFieldLabel kGeneralDrawingLabels[7][10];
-// "zum.RJ": dialog 207, the cutting-edge data.
+// "zum.RJ": dialog 207, the cutting-edge data; its values are described in
+// kCuttingEdgeFields (site_works_files.h).
 constexpr int kCuttingEdgeDialogId = 207;
-extern const DialogFieldLabel kCuttingEdgeLabels[5][10];
 // "zum.KJ": dialog 138, the working-pit data.
 constexpr int kPitDialogId = 138;
 extern const DialogFieldLabel kPitLabels[10];

@@ -176,28 +176,13 @@ constexpr ValueRange kGeneralDrawingLines[7][10] = {
     {kCantileverThickness_mm, kCantileverThickness_mm, kFlag, kTailWall_mm, kTailWall_mm},
 };
 
-// "zum.RJ", the cutting-edge dialog's 37 values in file order.
-// s92 may stay 0: the dialog leaves the cantilever stirrups unset until
-// the cantilever slab is designed.
+// "zum.RJ" (its values are described in kCuttingEdgeFields): s92 may stay
+// 0, the dialog leaving the cantilever stirrups unset until the cantilever
+// slab is designed. The cutting-edge combos hold 13 diameters, those of the
+// stirrups (o96, o99) 16.
 constexpr ValueRange kStirrupSpacingOrNone_mm = field_ranges::kBarSpacingOrNone_mm;
-// The cutting-edge combos hold 13 diameters, those of the stirrups (o96,
-// o99) 16.
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
 constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
-constexpr ValueRange kCuttingEdgeLines[5][10] = {
-    // o1 main bar, s1 its spacing, l8 l9 to the corners, o9 side bars, s9.
-    {kBarDiameter_mm, kBarSpacing_mm, kCornerOffset_mm, kCornerOffset_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // simplified flag, o15, l6, o16, o17, s2.
-    {kFlag, kBarDiameter_mm, kLength_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // o90 list, l91 anchorage, s92 stirrup spacing, o93 to o99 lists.
-    {kCuttingEdgeList, kLength_mm, kStirrupSpacingOrNone_mm, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList,
-     kCuttingEdgeStirrupList, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeStirrupList},
-    // o14 s8, o18 s12, o19 s13.
-    {kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // o20 o21 o22 o23, s17, o26, s20, o27, scale list.
-    {kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm,
-     kBarSpacing_mm, kBarDiameter_mm, ListPosition(20)},
-};
 
 // "zum.KJ", the pit dialog's 10 values: back-beam and back-pile lists, h1
 // rail to box top, y1 y2 pile lengths, b1 b2 distances (metres), m1 m2

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -60,7 +62,65 @@ std::vector<ReadField> Fields(const ValueRange (&ranges)[N], const DialogFieldLa
 std::pair<int*, double*> I(int& v) { return {&v, nullptr}; }
 std::pair<int*, double*> R(double& v) { return {nullptr, &v}; }
 
+// The fields of a file line by line, each reading into its member of read
+// with its range named by its label.
+template <typename Record>
+std::vector<std::vector<ReadField>> Layout(const SiteWorksFields<Record>& fields, Record& read) {
+    std::vector<std::vector<ReadField>> lines(fields.Lines());
+    for (const SiteWorksField<Record>& f : fields) {
+        if (f.integer)
+            lines[f.line - 1].emplace_back(read.*f.integer, f.NamedRange());
+        else
+            lines[f.line - 1].emplace_back(read.*f.real, f.NamedRange());
+    }
+    return lines;
+}
+
 }  // namespace
+
+template <typename Record>
+bool WriteSiteWorksFile(const SiteWorksFields<Record>& fields, const Record& d) {
+    TextFile f(SiteWorksFilePath(fields.name), TextFile::Mode::Write);
+    if (!f.IsOpen()) return false;
+    int line = 1;
+    for (const SiteWorksField<Record>& field : fields) {
+        if (field.line != line) {
+            std::fputs("\n", f);
+            line = field.line;
+        } else if (&field != fields.begin()) {
+            std::fputs(",", f);
+        }
+        if (field.integer)
+            std::fprintf(f, "%9d", d.*field.integer);
+        else
+            std::fprintf(f, "%9.4lf", d.*field.real);
+    }
+    if (fields.lastLineEnded) std::fputs("\n", f);
+    return f.Close();
+}
+
+template <typename Record>
+bool ReadSiteWorksFile(const SiteWorksFields<Record>& fields, Record& d, int* faultyLine, std::string* message) {
+    Record read = d;
+    if (!ReadSiteWorksLines(SiteWorksFilePath(fields.name), Layout(fields, read), faultyLine, message)) return false;
+    d = read;
+    return true;
+}
+
+template <typename Record>
+SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data) {
+    SiteWorksValueFault fault;
+    for (const SiteWorksField<Record>& f : fields) {
+        const double value = f.Value(data);
+        if (f.range.Holds(value)) continue;
+        fault.line = f.line;
+        fault.position = f.position;
+        fault.value = value;
+        fault.range = f.NamedRange();
+        break;
+    }
+    return fault;
+}
 
 bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
     TextFile f(SiteWorksFilePath("zum.GT"), TextFile::Mode::Write);
@@ -158,44 +218,77 @@ GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingDat
     return fault;
 }
 
-bool WriteCuttingEdgeData(const CuttingEdgeData& d) {
-    TextFile f(SiteWorksFilePath("zum.RJ"), TextFile::Mode::Write);
-    if (!f.IsOpen()) return false;
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.o1, d.s1, d.l8, d.l9, d.o9, d.s9);
-    std::fprintf(f, "%9d,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.simplified, d.o15, d.l6, d.o16, d.o17, d.s2);
-    std::fprintf(f, "%9d,%9.4lf,%9.4lf,%9d,%9d,%9d,%9d,%9d,%9d,%9d\n", d.o90, d.l91, d.s92, d.o93, d.o94, d.o95,
-                 d.o96, d.o97, d.o98, d.o99);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.o14, d.s8, d.o18, d.s12, d.o19, d.s13);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9d\n", d.o20, d.o21, d.o22, d.o23,
-                 d.s17, d.o26, d.s20, d.o27, d.scaleIndex);
-    return f.Close();
-}
-
 namespace {
 
-// The fields of "zum.RJ" line by line, each with its range and label.
-std::vector<std::vector<ReadField>> CuttingEdgeLayout(CuttingEdgeData& read) {
-    using read_ranges::kCuttingEdgeLines;
-    return {
-        Fields(kCuttingEdgeLines[0], kCuttingEdgeLabels[0], {R(read.o1), R(read.s1), R(read.l8), R(read.l9), R(read.o9), R(read.s9)}),
-        Fields(kCuttingEdgeLines[1], kCuttingEdgeLabels[1], {I(read.simplified), R(read.o15), R(read.l6), R(read.o16), R(read.o17), R(read.s2)}),
-        Fields(kCuttingEdgeLines[2], kCuttingEdgeLabels[2], {I(read.o90), R(read.l91), R(read.s92), I(read.o93), I(read.o94), I(read.o95), I(read.o96),
-                        I(read.o97), I(read.o98), I(read.o99)}),
-        Fields(kCuttingEdgeLines[3], kCuttingEdgeLabels[3], {R(read.o14), R(read.s8), R(read.o18), R(read.s12), R(read.o19), R(read.s13)}),
-        Fields(kCuttingEdgeLines[4], kCuttingEdgeLabels[4], {R(read.o20), R(read.o21), R(read.o22), R(read.o23), R(read.s17), R(read.o26), R(read.s20),
-                       R(read.o27), I(read.scaleIndex)}),
-    };
-}
+using RJ = CuttingEdgeData;
+using read_ranges::kBarDiameter_mm, read_ranges::kBarSpacing_mm, read_ranges::kCornerOffset_mm,
+    read_ranges::kCuttingEdgeList, read_ranges::kCuttingEdgeStirrupList, read_ranges::kFlag, read_ranges::kLength_mm,
+    read_ranges::kStirrupSpacingOrNone_mm, read_ranges::ListPosition;
+constexpr SiteWorksControl kEdit = SiteWorksControl::Edit, kCheck = SiteWorksControl::Check,
+                           kRadio = SiteWorksControl::Radio, kList = SiteWorksControl::List;
+
+// s92 may stay 0: the dialog leaves the cantilever stirrups unset until the
+// cantilever slab is designed. The detailed diameters are positions in the
+// dialog's lists: 13 diameters, 16 for the stirrups (o96, o99).
+const SiteWorksField<RJ> kCuttingEdgeRows[] = {
+    // Main structure: longitudinal bars, the first from the corners, the
+    // temperature bars of the box sides.
+    {"o1", 1, 1, nullptr, &RJ::o1, kBarDiameter_mm, 10, kEdit, 1024, "主体结构纵筋直径 o1"},
+    {"s1", 1, 2, nullptr, &RJ::s1, kBarSpacing_mm, 150, kEdit, 1025, "间距 s1"},
+    {"l8", 1, 3, nullptr, &RJ::l8, kCornerOffset_mm, 75, kEdit, 1026, "到锐角点距离 l8"},
+    {"l9", 1, 4, nullptr, &RJ::l9, kCornerOffset_mm, 25, kEdit, 1027, "到钝角点距离 l9"},
+    {"o9", 1, 5, nullptr, &RJ::o9, kBarDiameter_mm, 10, kEdit, 1028, "箱体侧面水平温度筋直径 o9"},
+    {"s9", 1, 6, nullptr, &RJ::s9, kBarSpacing_mm, 150, kEdit, 1029, "间距 s9"},
+    // The simplified input: the construction bars of the cantilever slabs.
+    {"simplified", 2, 1, &RJ::simplified, nullptr, kFlag, 1, kCheck, 1069, "简化(构造界面，建议用户首选)"},
+    {"o15", 2, 2, nullptr, &RJ::o15, kBarDiameter_mm, 12, kEdit, 1030, "悬臂板加强筋直径 o15"},
+    {"l6", 2, 3, nullptr, &RJ::l6, kLength_mm, 1000, kEdit, 1031, "加强筋伸进主体长度 l6"},
+    {"o16", 2, 4, nullptr, &RJ::o16, kBarDiameter_mm, 10, kEdit, 1032, "温度筋直径 o16"},
+    {"o17", 2, 5, nullptr, &RJ::o17, kBarDiameter_mm, 8, kEdit, 1033, "箍筋直径 o17"},
+    {"s2", 2, 6, nullptr, &RJ::s2, kBarSpacing_mm, 150, kEdit, 1034, "钢筋间距 s2"},
+    // The detailed input of the cantilever slabs.
+    {"o90", 3, 1, &RJ::o90Index, nullptr, kCuttingEdgeList, 0, kList, 1090, "顶底面纵向分布筋 o90"},
+    {"l91", 3, 2, nullptr, &RJ::l91, kLength_mm, 0, kEdit, 1106, "加筋伸进主体锚固长度 l91"},
+    {"s92", 3, 3, nullptr, &RJ::s92, kStirrupSpacingOrNone_mm, 0, kEdit, 1107, "箍筋间距 s92"},
+    {"o93", 3, 4, &RJ::o93Index, nullptr, kCuttingEdgeList, 0, kList, 1092, "上缘受拉筋 加筋1 o93"},
+    {"o94", 3, 5, &RJ::o94Index, nullptr, kCuttingEdgeList, 0, kList, 1093, "加筋2 o94"},
+    {"o95", 3, 6, &RJ::o95Index, nullptr, kCuttingEdgeList, 0, kList, 1094, "下缘受压筋 o95"},
+    {"o96", 3, 7, &RJ::o96Index, nullptr, kCuttingEdgeStirrupList, 0, kList, 1095, "箍 筋 o96"},
+    {"o97", 3, 8, &RJ::o97Index, nullptr, kCuttingEdgeList, 0, kList, 1097, "上缘受拉筋 加筋1 o97"},
+    {"o98", 3, 9, &RJ::o98Index, nullptr, kCuttingEdgeList, 0, kList, 1100, "下缘受压筋 o98"},
+    {"o99", 3, 10, &RJ::o99Index, nullptr, kCuttingEdgeStirrupList, 0, kList, 1101, "箍 筋 o99"},
+    // The cutting edge: top horizontal, vertical and lip bars.
+    {"o14", 4, 1, nullptr, &RJ::o14, kBarDiameter_mm, 10, kEdit, 1052, "刃角 顶面水平筋 钢筋直径 o14"},
+    {"s8", 4, 2, nullptr, &RJ::s8, kBarSpacing_mm, 150, kEdit, 1053, "钢筋间距 s8"},
+    {"o18", 4, 3, nullptr, &RJ::o18, kBarDiameter_mm, 10, kEdit, 1054, "竖直筋 钢筋直径 o18"},
+    {"s12", 4, 4, nullptr, &RJ::s12, kBarSpacing_mm, 150, kEdit, 1055, "钢筋间距 s12"},
+    {"o19", 4, 5, nullptr, &RJ::o19, kBarDiameter_mm, 10, kEdit, 1056, "刃口筋 钢筋直径 o19"},
+    {"s13", 4, 6, nullptr, &RJ::s13, kBarSpacing_mm, 150, kEdit, 1057, "钢筋间距 s13"},
+    // The fill wall and the tail wall; the scale list, hidden (the sheet is
+    // always drawn at 1:50).
+    {"o20", 5, 1, nullptr, &RJ::o20, kBarDiameter_mm, 10, kEdit, 1058, "补墙 水平筋 上方钢筋直径 o20"},
+    {"o21", 5, 2, nullptr, &RJ::o21, kBarDiameter_mm, 10, kEdit, 1059, "对应底板部分钢筋直径 o21"},
+    {"o22", 5, 3, nullptr, &RJ::o22, kBarDiameter_mm, 10, kEdit, 1060, "竖直筋 钢筋直径 o22"},
+    {"o23", 5, 4, nullptr, &RJ::o23, kBarDiameter_mm, 10, kEdit, 1061, "尾墙 顶面水平筋 钢筋直径 o23"},
+    {"s17", 5, 5, nullptr, &RJ::s17, kBarSpacing_mm, 150, kEdit, 1062, "箍筋间距 s17"},
+    {"o26", 5, 6, nullptr, &RJ::o26, kBarDiameter_mm, 10, kEdit, 1063, "竖直筋 钢筋直径 o26"},
+    {"s20", 5, 7, nullptr, &RJ::s20, kBarSpacing_mm, 150, kEdit, 1064, "箍筋间距 s20"},
+    {"o27", 5, 8, nullptr, &RJ::o27, kBarDiameter_mm, 10, kEdit, 1065, "箍筋直径 o27"},
+    {"scale", 5, 9, &RJ::scaleIndex, nullptr, ListPosition(20), 0, kList, 1004, nullptr},
+};
 
 }  // namespace
 
+const SiteWorksFields<CuttingEdgeData> kCuttingEdgeFields = {"zum.RJ", kCuttingEdgeDialogId, true, kCuttingEdgeRows,
+                                                             std::size(kCuttingEdgeRows)};
+
+bool WriteCuttingEdgeData(const CuttingEdgeData& d) { return WriteSiteWorksFile(kCuttingEdgeFields, d); }
+
 bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* message) {
-    CuttingEdgeData read = d;
-    const std::vector<std::vector<ReadField>> lines = CuttingEdgeLayout(read);
-    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.RJ"), lines, faultyLine, message)) return false;
-    d = read;
-    return true;
+    return ReadSiteWorksFile(kCuttingEdgeFields, d, faultyLine, message);
 }
+
+SiteWorksValueFault FirstRefusedValue(const CuttingEdgeData& d) { return FirstValueOutOfRange(kCuttingEdgeFields, d); }
 
 bool WritePitData(const PitData& d) {
     TextFile f(SiteWorksFilePath("zum.KJ"), TextFile::Mode::Write);
@@ -240,7 +333,7 @@ NumberFile ReadShownLines(const std::string& path, const std::vector<std::vector
 // and the value that stopped the reading.
 template <typename Record>
 SiteWorksShown ShowSiteWorksData(const char* name, Record& data,
-                                 std::vector<std::vector<ReadField>> (*layoutOf)(Record&)) {
+                                 const std::function<std::vector<std::vector<ReadField>>(Record&)>& layoutOf) {
     SiteWorksShown shown;
     Record read = data;
     const std::vector<std::vector<ReadField>> layout = layoutOf(read);
@@ -265,11 +358,17 @@ SiteWorksShown ShowSiteWorksData(const char* name, Record& data,
 
 }  // namespace
 
-SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) {
-    return ShowSiteWorksData("zum.GT", data, GeneralDrawingLayout);
+template <typename Record>
+SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data) {
+    return ShowSiteWorksData<Record>(fields.name, data,
+                                     [&fields](Record& read) { return Layout(fields, read); });
 }
 
-SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data) { return ShowSiteWorksData("zum.RJ", data, CuttingEdgeLayout); }
+SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) {
+    return ShowSiteWorksData<GeneralDrawingData>("zum.GT", data, GeneralDrawingLayout);
+}
+
+SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data) { return ShowSiteWorksFile(kCuttingEdgeFields, data); }
 
 SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
                                          const DialogFieldLabel (*labels)[10]) {
@@ -311,3 +410,8 @@ int HasGeneralDrawingData() {
         return 0;
     return value != 0 ? 1 : 0;
 }
+
+template bool WriteSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, const CuttingEdgeData&);
+template bool ReadSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, CuttingEdgeData&, int*, std::string*);
+template SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, CuttingEdgeData&);
+template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<CuttingEdgeData>&, const CuttingEdgeData&);

@@ -8,6 +8,7 @@
 
 #include "core/material_data.h"
 #include "core/read_ranges.h"
+#include "core/site_works_files.h"
 #include "core/struct_data_ranges.h"
 
 namespace {
@@ -43,7 +44,7 @@ int main() {
     for (int i = 0; i < kMaterialCount; ++i)
         Print("cl", MaterialLine(i), MaterialPosition(i), ScaledRange(kMaterialRanges[i], kMaterialFields[i].toFile));
     PrintLines("GT", read_ranges::kGeneralDrawingLines, {10, 7, 7, 6, 6, 4, 5});
-    PrintLines("RJ", read_ranges::kCuttingEdgeLines, {6, 6, 10, 6, 9});
+    for (const SiteWorksField<CuttingEdgeData>& f : kCuttingEdgeFields) Print("RJ", f.line, f.position, f.range);
     for (int k = 0; k < 10; ++k) Print("KJ", 1, k + 1, read_ranges::kPitLine[k]);
     PrintLines("dhz", read_ranges::kBottomLoadLines, {3, 5, 5, 2, 4});
     // ".cbs": the edge span's stress (the middle one is 0 where there is none).
