@@ -80,11 +80,10 @@ struct DialogFieldLabel {
     int controlId;
     const char* label;
 };
-// "zum.GT": dialog 205 (概图).
+// "zum.GT": dialog 205 (概图); "zum.RJ": dialog 207, the cutting-edge data.
+// Their values are described in kGeneralDrawingFields and kCuttingEdgeFields
+// (site_works_files.h).
 constexpr int kGeneralDrawingDialogId = 205;
-extern const DialogFieldLabel kGeneralDrawingLabels[7][10];
-// "zum.RJ": dialog 207, the cutting-edge data; its values are described in
-// kCuttingEdgeFields (site_works_files.h).
 constexpr int kCuttingEdgeDialogId = 207;
 // "zum.KJ": dialog 138, the working-pit data.
 constexpr int kPitDialogId = 138;

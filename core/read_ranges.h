@@ -149,33 +149,6 @@ constexpr ValueRange kCantileverWidth_mm{0, 10000, false, false, "悬臂板宽"}
 constexpr ValueRange kCantileverThickness_mm{0, field_ranges::kSlabThickness_mm.hi, false, false, "悬臂板厚"};
 constexpr ValueRange kTailWall_mm{0, 10000, false, false, "尾墙宽度"};
 
-// "zum.GT", the general-drawing dialog's 45 values in file order.
-constexpr ValueRange kGeneralDrawingLines[7][10] = {
-    // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3
-    // rail bottoms, d1 rail to box top, w1 w2 outer lines to shoulders, w3
-    // distance between the outer lines.
-    {kFlag, ListPosition(20), kCrossingAngle_deg, kElevation_mm, kElevation_mm, kElevation_mm, kRailToBoxTop_mm,
-     kLineToShoulder_mm, kLineToShoulder_mm, kOuterLines_mm},
-    // n1 spans, l1 side span, l2 middle span (none for one and two spans),
-    // h4 clear height, d2 d3 slabs, d4 side wall: derived from the box.
-    {kSpanCount, kClearSpan_mm, OrNone(kClearSpan_mm), kClearHeight_mm, field_ranges::kSlabThickness_mm,
-     field_ranges::kSlabThickness_mm, SquareToBox(field_ranges::kWallThickness_mm)},
-    // d5 middle wall (none for one span), h5 haunch height and m1 its
-    // slope, h6 and m2 of the middle span, h7 bottom boss height, w4 its
-    // width: derived from the box's haunches.
-    {OrNone(SquareToBox(field_ranges::kWallThickness_mm)), field_ranges::kHaunchHeight_mm, kHaunchSlope,
-     field_ranges::kHaunchHeight_mm, kHaunchSlope, field_ranges::kHaunchHeight_mm,
-     SquareToBox(field_ranges::kHaunchLength_mm)},
-    // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
-    {kWallWidth_mm, kFlag, kCopingSlope, kWallLength_mm, kBackBatter, kFlareAngle_deg},
-    // l3, l5, h8, h10, w7, w8.
-    {kWallLength_mm, kWallLength_mm, kWallHeight_mm, kWallWidth_mm, kWallWidth_mm, kWallWidth_mm},
-    // w9 cantilever width, d6 d7 its thicknesses, w10 the other end's width.
-    {kCantileverWidth_mm, kCantileverThickness_mm, kCantileverThickness_mm, kCantileverWidth_mm},
-    // d8 d9 the other end's thicknesses, f2 cutting-edge side, w11 w12 tail walls.
-    {kCantileverThickness_mm, kCantileverThickness_mm, kFlag, kTailWall_mm, kTailWall_mm},
-};
-
 // "zum.RJ" (its values are described in kCuttingEdgeFields): s92 may stay
 // 0, the dialog leaving the cantilever stirrups unset until the cantilever
 // slab is designed. The cutting-edge combos hold 13 diameters, those of the

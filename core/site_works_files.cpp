@@ -108,67 +108,124 @@ bool ReadSiteWorksFile(const SiteWorksFields<Record>& fields, Record& d, int* fa
 }
 
 template <typename Record>
-SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data) {
+SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data,
+                                         ValueRange (*rangeOf)(const SiteWorksField<Record>&)) {
     SiteWorksValueFault fault;
     for (const SiteWorksField<Record>& f : fields) {
         const double value = f.Value(data);
-        if (f.range.Holds(value)) continue;
+        const ValueRange range = rangeOf ? rangeOf(f) : f.range;
+        if (range.Holds(value)) continue;
         fault.line = f.line;
         fault.position = f.position;
         fault.value = value;
-        fault.range = f.NamedRange();
+        fault.range = range;
+        if (f.label) fault.range.name = f.label;
         break;
     }
     return fault;
 }
 
-bool WriteGeneralDrawingData(const GeneralDrawingData& d) {
-    TextFile f(SiteWorksFilePath("zum.GT"), TextFile::Mode::Write);
-    if (!f.IsOpen()) return false;
-    std::fprintf(f, "%9d,%9d,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.f1, d.scaleIndex, d.a1,
-                 d.h1, d.h2, d.h3, d.d1, d.w1, d.w2, d.w3);
-    std::fprintf(f, "%9d,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.n1, d.l1, d.l2, d.h4, d.d2, d.d3, d.d4);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.d5, d.h5, d.m1, d.h6, d.m2, d.h7, d.w4);
-    std::fprintf(f, "%9.4lf,%9d,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.w5, d.wingMode, d.m, d.l4, d.p, d.a2);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.l3, d.l5, d.h8, d.h10, d.w7, d.w8);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9.4lf,%9.4lf\n", d.w9, d.d6, d.d7, d.w10);
-    std::fprintf(f, "%9.4lf,%9.4lf,%9d,%9.4lf,%9.4lf\n", d.d8, d.d9, d.f2, d.w11, d.w12);
-    return f.Close();
-}
-
 namespace {
 
-// The fields of "zum.GT" line by line, each with its range and label.
-std::vector<std::vector<ReadField>> GeneralDrawingLayout(GeneralDrawingData& read) {
-    using read_ranges::kGeneralDrawingLines;
-    return {
-        Fields(kGeneralDrawingLines[0], kGeneralDrawingLabels[0], {I(read.f1), I(read.scaleIndex), R(read.a1), R(read.h1), R(read.h2), R(read.h3), R(read.d1),
-                        R(read.w1), R(read.w2), R(read.w3)}),
-        Fields(kGeneralDrawingLines[1], kGeneralDrawingLabels[1], {I(read.n1), R(read.l1), R(read.l2), R(read.h4), R(read.d2), R(read.d3), R(read.d4)}),
-        Fields(kGeneralDrawingLines[2], kGeneralDrawingLabels[2], {R(read.d5), R(read.h5), R(read.m1), R(read.h6), R(read.m2), R(read.h7), R(read.w4)}),
-        Fields(kGeneralDrawingLines[3], kGeneralDrawingLabels[3], {R(read.w5), I(read.wingMode), R(read.m), R(read.l4), R(read.p), R(read.a2)}),
-        Fields(kGeneralDrawingLines[4], kGeneralDrawingLabels[4], {R(read.l3), R(read.l5), R(read.h8), R(read.h10), R(read.w7), R(read.w8)}),
-        Fields(kGeneralDrawingLines[5], kGeneralDrawingLabels[5], {R(read.w9), R(read.d6), R(read.d7), R(read.w10)}),
-        Fields(kGeneralDrawingLines[6], kGeneralDrawingLabels[6], {R(read.d8), R(read.d9), I(read.f2), R(read.w11), R(read.w12)}),
-    };
-}
+using GT = GeneralDrawingData;
+using namespace read_ranges;
+using field_ranges::kSlabThickness_mm, field_ranges::kWallThickness_mm, field_ranges::kHaunchHeight_mm,
+    field_ranges::kHaunchLength_mm;
+constexpr SiteWorksControl kEdit = SiteWorksControl::Edit, kCheck = SiteWorksControl::Check,
+                           kRadio = SiteWorksControl::Radio, kList = SiteWorksControl::List;
+
+// The box members (a1, n1, d1 to d5, l1 l2, h4 to h7, m1 m2, w4) are
+// derived from the structure data each time the dialog opens, square to
+// the box: their initial values are never shown. A jacked box (f1) has the
+// cantilever slabs, the cutting edge's side and the tail walls of lines 6
+// and 7; w11 the drawing derives, and its control is hidden.
+const SiteWorksField<GT> kGeneralDrawingRows[] = {
+    {"f1", 1, 1, &GT::f1, nullptr, kFlag, 1, kCheck, 1000, "顶进法施工 f1"},
+    // The scale list, hidden: the drawing is always 1:100.
+    {"scale", 1, 2, &GT::scaleIndex, nullptr, ListPosition(20), 1, kList, 1168, nullptr},
+    {"a1", 1, 3, nullptr, &GT::a1, kCrossingAngle_deg, 0, kEdit, 1167, "角度 a1"},
+    // The ground and the rail bottoms of the two outer lines.
+    {"h1", 1, 4, nullptr, &GT::h1, kElevation_mm, 4000, kEdit, 1166, "原地面高程 h1"},
+    {"h2", 1, 5, nullptr, &GT::h2, kElevation_mm, 4500, kEdit, 1165, "轨底高 左侧外线 h2"},
+    {"h3", 1, 6, nullptr, &GT::h3, kElevation_mm, 4500, kEdit, 1164, "轨底高 右侧外线 h3"},
+    {"d1", 1, 7, nullptr, &GT::d1, kRailToBoxTop_mm, 0, kEdit, 1012, "右侧轨底至箱顶距离 d1"},
+    // The outer lines to the road shoulders, and their distance.
+    {"w1", 1, 8, nullptr, &GT::w1, kLineToShoulder_mm, 3000, kEdit, 1170, "宽度 刃角端外线中心至路肩边缘 w1"},
+    {"w2", 1, 9, nullptr, &GT::w2, kLineToShoulder_mm, 3000, kEdit, 1014, "宽度 非刃角端外线中心至路肩边缘 w2"},
+    {"w3", 1, 10, nullptr, &GT::w3, kOuterLines_mm, 4000, kEdit, 1015, "宽度 左右侧外线中心距 w3"},
+    // The box: spans (no middle span for one and two spans), clear height,
+    // slabs and side wall.
+    {"n1", 2, 1, &GT::n1, nullptr, kSpanCount, 0, kEdit, 1016, "孔数 n1"},
+    {"l1", 2, 2, nullptr, &GT::l1, kClearSpan_mm, 0, kEdit, 1018, "跨径 边跨 l1"},
+    {"l2", 2, 3, nullptr, &GT::l2, OrNone(kClearSpan_mm), 0, kEdit, 1019, "跨径 中跨 l2"},
+    {"h4", 2, 4, nullptr, &GT::h4, kClearHeight_mm, 0, kEdit, 1020, "净高 h4"},
+    {"d2", 2, 5, nullptr, &GT::d2, kSlabThickness_mm, 0, kEdit, 1021, "板厚 顶板 d2"},
+    {"d3", 2, 6, nullptr, &GT::d3, kSlabThickness_mm, 0, kEdit, 1022, "板厚 底板 d3"},
+    {"d4", 2, 7, nullptr, &GT::d4, SquareToBox(kWallThickness_mm), 0, kEdit, 1023, "墙厚 边墙 d4"},
+    // The middle wall (none for one span) and the haunches: the top
+    // haunches' heights and slopes, the bottom boss's height and width.
+    {"d5", 3, 1, nullptr, &GT::d5, OrNone(SquareToBox(kWallThickness_mm)), 0, kEdit, 1024, "墙厚 中墙 d5"},
+    {"h5", 3, 2, nullptr, &GT::h5, kHaunchHeight_mm, 0, kEdit, 1025, "加腋 顶板 边跨 高度 h5"},
+    {"m1", 3, 3, nullptr, &GT::m1, kHaunchSlope, 0, kEdit, 1026, "顶板 边跨 斜坡比例 m1"},
+    {"h6", 3, 4, nullptr, &GT::h6, kHaunchHeight_mm, 0, kEdit, 1027, "顶板 中跨 高度 h6"},
+    {"m2", 3, 5, nullptr, &GT::m2, kHaunchSlope, 0, kEdit, 1028, "顶板 中跨 斜坡比例 m2"},
+    {"h7", 3, 6, nullptr, &GT::h7, kHaunchHeight_mm, 0, kEdit, 1029, "底板 高度 h7"},
+    {"w4", 3, 7, nullptr, &GT::w4, SquareToBox(kHaunchLength_mm), 0, kEdit, 1030, "底板 平台宽 w4"},
+    // The retaining walls: the wing wall given by the slope of its coping
+    // or by its length (radio buttons), its back batter and flare.
+    {"w5", 4, 1, nullptr, &GT::w5, kWallWidth_mm, 500, kEdit, 1035, "挡墙顶面宽度 w5"},
+    {"wingMode", 4, 2, &GT::wingMode, nullptr, kFlag, 0, kRadio, 1070, nullptr},
+    {"m", 4, 3, nullptr, &GT::m, kCopingSlope, 1.5, kEdit, 1171, "翼墙顶面坡度 1：m"},
+    {"l4", 4, 4, nullptr, &GT::l4, kWallLength_mm, 0, kEdit, 1033, "翼墙长度 l4"},
+    {"p", 4, 5, nullptr, &GT::p, kBackBatter, 0.4, kEdit, 1073, "墙背高宽比 1:p"},
+    {"a2", 4, 6, nullptr, &GT::a2, kFlareAngle_deg, 0, kEdit, 1031, "外撇角 a2"},
+    // The front and straight walls, the foundation and its toes.
+    {"l3", 5, 1, nullptr, &GT::l3, kWallLength_mm, 3000, kEdit, 1032, "前墙长度 l3"},
+    {"l5", 5, 2, nullptr, &GT::l5, kWallLength_mm, 3500, kEdit, 1034, "直墙长度 l5"},
+    {"h8", 5, 3, nullptr, &GT::h8, kWallHeight_mm, 2500, kEdit, 1039, "前墙高度 h8"},
+    {"h10", 5, 4, nullptr, &GT::h10, kWallWidth_mm, 1200, kEdit, 1041, "基础厚度 h10"},
+    {"w7", 5, 5, nullptr, &GT::w7, kWallWidth_mm, 300, kEdit, 1037, "前襟边 w7"},
+    {"w8", 5, 6, nullptr, &GT::w8, kWallWidth_mm, 100, kEdit, 1038, "后襟边 w8"},
+    // A jacked box: the cantilever slabs at the cutting-edge end and at the
+    // other end, the cutting edge's side (radio buttons: left, right), the
+    // tail walls.
+    {"w9", 6, 1, nullptr, &GT::w9, kCantileverWidth_mm, 3000, kEdit, 1042, "悬臂板 刃角端 宽 w9"},
+    {"d6", 6, 2, nullptr, &GT::d6, kCantileverThickness_mm, 250, kEdit, 1043, "悬臂板 刃角端 端部厚 d6"},
+    {"d7", 6, 3, nullptr, &GT::d7, kCantileverThickness_mm, 500, kEdit, 1044, "悬臂板 刃角端 跟部厚 d7"},
+    {"w10", 6, 4, nullptr, &GT::w10, kCantileverWidth_mm, 2000, kEdit, 1045, "悬臂板 非刃角端 宽 w10"},
+    {"d8", 7, 1, nullptr, &GT::d8, kCantileverThickness_mm, 200, kEdit, 1046, "悬臂板 非刃角端 端部厚 d8"},
+    {"d9", 7, 2, nullptr, &GT::d9, kCantileverThickness_mm, 400, kEdit, 1047, "悬臂板 非刃角端 跟部厚 d9"},
+    {"f2", 7, 3, &GT::f2, nullptr, kFlag, 1, kRadio, 1003, nullptr},
+    {"w11", 7, 4, nullptr, &GT::w11, kTailWall_mm, 0, kEdit, 1049, nullptr},
+    {"w12", 7, 5, nullptr, &GT::w12, kTailWall_mm, 100, kEdit, 1050, "尾墙宽度 非刃角端 w12"},
+};
 
 // The span count of "zum.GT" is the open project's; the range that says so.
 bool SpanCountOfProject(const GeneralDrawingData& read, ValueRange& count) {
     if (g_spanCount < 1 || g_spanCount > 4 || read.n1 == g_spanCount) return true;
-    count = read_ranges::kSpanCount;
+    count = kGeneralDrawingFields.Of("n1")->NamedRange();
     count.lo = count.hi = g_spanCount;
-    count.name = kGeneralDrawingLabels[1][0].label;
     return false;
+}
+
+// Each value's range, the span count narrowed to the open project's.
+ValueRange GeneralDrawingRange(const SiteWorksField<GT>& f) {
+    ValueRange range = f.range;
+    if (f.integer == &GT::n1 && g_spanCount >= 1 && g_spanCount <= 4) range.lo = range.hi = g_spanCount;
+    return range;
 }
 
 }  // namespace
 
+const SiteWorksFields<GeneralDrawingData> kGeneralDrawingFields = {
+    "zum.GT", kGeneralDrawingDialogId, true, kGeneralDrawingRows, std::size(kGeneralDrawingRows)};
+
+bool WriteGeneralDrawingData(const GeneralDrawingData& d) { return WriteSiteWorksFile(kGeneralDrawingFields, d); }
+
 bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string* message) {
     GeneralDrawingData read = d;
-    const std::vector<std::vector<ReadField>> lines = GeneralDrawingLayout(read);
-    const std::string path = SiteWorksFilePath("zum.GT");
-    if (!ReadSiteWorksLines(path, lines, faultyLine, message)) return false;
+    const std::string path = SiteWorksFilePath(kGeneralDrawingFields.name);
+    if (!ReadSiteWorksFile(kGeneralDrawingFields, read, faultyLine, message)) return false;
     // The box of the drawings is the project's: a span count other than its
     // type's draws a box that was never analysed.
     if (ValueRange count; !SpanCountOfProject(read, count)) {
@@ -184,6 +241,13 @@ bool ReadGeneralDrawingData(GeneralDrawingData& d, int* faultyLine, std::string*
     }
     d = read;
     return true;
+}
+
+SiteWorksValueFault FirstRefusedValue(const GeneralDrawingData& d) {
+    // The box drawn is the project's: its span count is the type's. Then
+    // the values against each other, as the file's reader holds them.
+    const SiteWorksValueFault fault = FirstValueOutOfRange(kGeneralDrawingFields, d, GeneralDrawingRange);
+    return fault.line != 0 ? fault : CheckGeneralDrawingRelations(d);
 }
 
 GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingData& d) {
@@ -212,7 +276,7 @@ GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingDat
         fault.position = r.position;
         fault.value = r.value;
         fault.range = r.range;
-        fault.range.name = kGeneralDrawingLabels[r.line - 1][r.position - 1].label;
+        fault.range.name = kGeneralDrawingFields.At(r.line, r.position)->label;
         break;
     }
     return fault;
@@ -221,11 +285,6 @@ GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingDat
 namespace {
 
 using RJ = CuttingEdgeData;
-using read_ranges::kBarDiameter_mm, read_ranges::kBarSpacing_mm, read_ranges::kCornerOffset_mm,
-    read_ranges::kCuttingEdgeList, read_ranges::kCuttingEdgeStirrupList, read_ranges::kFlag, read_ranges::kLength_mm,
-    read_ranges::kStirrupSpacingOrNone_mm, read_ranges::ListPosition;
-constexpr SiteWorksControl kEdit = SiteWorksControl::Edit, kCheck = SiteWorksControl::Check,
-                           kRadio = SiteWorksControl::Radio, kList = SiteWorksControl::List;
 
 // s92 may stay 0: the dialog leaves the cantilever stirrups unset until the
 // cantilever slab is designed. The detailed diameters are positions in the
@@ -364,27 +423,9 @@ SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& 
                                      [&fields](Record& read) { return Layout(fields, read); });
 }
 
-SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) {
-    return ShowSiteWorksData<GeneralDrawingData>("zum.GT", data, GeneralDrawingLayout);
-}
+SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) { return ShowSiteWorksFile(kGeneralDrawingFields, data); }
 
 SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data) { return ShowSiteWorksFile(kCuttingEdgeFields, data); }
-
-SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
-                                         const DialogFieldLabel (*labels)[10]) {
-    SiteWorksValueFault fault;
-    for (size_t line = 0; line < lines.size(); ++line)
-        for (size_t k = 0; k < lines[line].size(); ++k) {
-            if (ranges[line][k].Holds(lines[line][k])) continue;
-            fault.line = static_cast<int>(line) + 1;
-            fault.position = static_cast<int>(k) + 1;
-            fault.value = lines[line][k];
-            fault.range = ranges[line][k];
-            if (labels[line][k].label) fault.range.name = labels[line][k].label;
-            return fault;
-        }
-    return fault;
-}
 
 void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault) {
     if (!shown.read || !shown.message.empty() || fault.line == 0) return;
@@ -414,4 +455,10 @@ int HasGeneralDrawingData() {
 template bool WriteSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, const CuttingEdgeData&);
 template bool ReadSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, CuttingEdgeData&, int*, std::string*);
 template SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<CuttingEdgeData>&, CuttingEdgeData&);
-template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<CuttingEdgeData>&, const CuttingEdgeData&);
+template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<CuttingEdgeData>&, const CuttingEdgeData&,
+                                                  ValueRange (*)(const SiteWorksField<CuttingEdgeData>&));
+template bool WriteSiteWorksFile(const SiteWorksFields<GeneralDrawingData>&, const GeneralDrawingData&);
+template bool ReadSiteWorksFile(const SiteWorksFields<GeneralDrawingData>&, GeneralDrawingData&, int*, std::string*);
+template SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<GeneralDrawingData>&, GeneralDrawingData&);
+template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<GeneralDrawingData>&, const GeneralDrawingData&,
+                                                  ValueRange (*)(const SiteWorksField<GeneralDrawingData>&));

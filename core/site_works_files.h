@@ -126,7 +126,8 @@ struct SiteWorksFields {
     }
 };
 
-// "zum.RJ", dialog 207.
+// "zum.GT", dialog 205; "zum.RJ", dialog 207.
+extern const SiteWorksFields<GeneralDrawingData> kGeneralDrawingFields;
 extern const SiteWorksFields<CuttingEdgeData> kCuttingEdgeFields;
 
 // Path of a site-works file: the base path, "\" and the name.
@@ -183,15 +184,16 @@ struct SiteWorksValueFault {
     double value = 0;
     ValueRange range{};
 };
-// The first value of the lines outside its range of the table, in file order.
-SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
-                                         const DialogFieldLabel (*labels)[10]);
 // The first value of data outside its range, in file order, its range
 // named by the value's label.
+// rangeOf, when given, gives each value's range in its place.
 template <typename Record>
-SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data);
+SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data,
+                                         ValueRange (*rangeOf)(const SiteWorksField<Record>&) = nullptr);
 // The first value a dialog's OK refuses, in file order: one the next read
-// of its file would refuse.
+// of its file would refuse. "zum.GT": outside its range, a span count not
+// the project's, or out of its bounds against the others.
+SiteWorksValueFault FirstRefusedValue(const GeneralDrawingData& data);
 SiteWorksValueFault FirstRefusedValue(const CuttingEdgeData& data);
 // The message of a dialog that opens on a file holding such a value: the
 // file, the line, the value and its range, and that the rest was read.

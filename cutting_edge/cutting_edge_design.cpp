@@ -230,6 +230,7 @@ std::string UnusableDrawingData(const CuttingEdgeDesign& d) {
     };
     const auto rj = [&](const char* symbol) { return kCuttingEdgeFields.Of(d.simplified ? "s2" : symbol)->label; };
     const auto own = [](const char* symbol) { return kCuttingEdgeFields.Of(symbol)->label; };
+    const auto gt = [](const char* symbol) { return kGeneralDrawingFields.Of(symbol)->label; };
     const Named needed[] = {
         {d.s1, own("s1"), "zum.RJ"},
         {d.s9, own("s9"), "zum.RJ"},
@@ -241,9 +242,9 @@ std::string UnusableDrawingData(const CuttingEdgeDesign& d) {
         {d.farDistSpacing, rj("s9"), "zum.RJ"},
         {d.edgeStirrupSpacing, rj("s92"), "zum.RJ"},
         {d.farStirrupSpacing, rj("s92"), "zum.RJ"},
-        {d.w9, kGeneralDrawingLabels[5][0].label, "zum.GT"},
-        {d.w10, kGeneralDrawingLabels[5][3].label, "zum.GT"},
-        {d.h4, kGeneralDrawingLabels[1][3].label, "zum.GT"},
+        {d.w9, gt("w9"), "zum.GT"},
+        {d.w10, gt("w10"), "zum.GT"},
+        {d.h4, gt("h4"), "zum.GT"},
     };
     for (const Named& n : needed)
         if (!(n.value > 0) || !std::isfinite(n.value))
@@ -252,7 +253,7 @@ std::string UnusableDrawingData(const CuttingEdgeDesign& d) {
     if (d.lr > 0 && !(d.h4r > 0)) return platform::StrFormat("右跨净高（结构数据）为 %.10g", d.h4r);
     const double angle = std::fabs(d.a1);
     if (!(angle > 0 && angle < 180))
-        return platform::StrFormat("%s（zum.GT）为 %.10g", kGeneralDrawingLabels[0][2].label, d.a1);
+        return platform::StrFormat("%s（zum.GT）为 %.10g", gt("a1"), d.a1);
     if (d.f2 != 0 && d.f2 != 1) return platform::StrFormat("刃角所在侧 f2（zum.GT）为 %d", d.f2);
     return {};
 }

@@ -142,20 +142,21 @@ void CheckSiteWorksFields(const SiteWorksFields<Record>& fields) {
                 EXPECT_TRUE(f.integer != nullptr);
                 break;
         }
-        // A dialog starts from a value its file's reader takes.
-        EXPECT_TRUE(f.range.Holds(f.initial)) << f.initial;
+        // A dialog starts from a value its file's reader takes (a box
+        // member derived from the structure data starts from none).
+        EXPECT_TRUE(f.range.Holds(f.initial) || f.initial == 0) << f.initial;
     }
 }
 
 TEST(FieldLabels, SiteWorksFieldsByTheirDialogs) {
+    CheckSiteWorksFields(kGeneralDrawingFields);
     CheckSiteWorksFields(kCuttingEdgeFields);
     struct Table {
         int dialog;
         const DialogFieldLabel* labels;
         int count;  // entries, with the rows' unused ends (control 0)
     };
-    const Table tables[] = {{kGeneralDrawingDialogId, &kGeneralDrawingLabels[0][0], 7 * 10},
-                            {kPitDialogId, kPitLabels, 10}};
+    const Table tables[] = {{kPitDialogId, kPitLabels, 10}};
     for (const Table& t : tables) {
         SCOPED_TRACE(t.dialog);
         const platform::DialogTemplate* dialog = platform::FindDialogTemplate(t.dialog);

@@ -43,7 +43,7 @@ int main() {
     // ".cl" in its own units.
     for (int i = 0; i < kMaterialCount; ++i)
         Print("cl", MaterialLine(i), MaterialPosition(i), ScaledRange(kMaterialRanges[i], kMaterialFields[i].toFile));
-    PrintLines("GT", read_ranges::kGeneralDrawingLines, {10, 7, 7, 6, 6, 4, 5});
+    for (const SiteWorksField<GeneralDrawingData>& f : kGeneralDrawingFields) Print("GT", f.line, f.position, f.range);
     for (const SiteWorksField<CuttingEdgeData>& f : kCuttingEdgeFields) Print("RJ", f.line, f.position, f.range);
     for (int k = 0; k < 10; ++k) Print("KJ", 1, k + 1, read_ranges::kPitLine[k]);
     PrintLines("dhz", read_ranges::kBottomLoadLines, {3, 5, 5, 2, 4});

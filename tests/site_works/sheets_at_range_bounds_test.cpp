@@ -234,7 +234,7 @@ protected:
     // Each field at each of its bounds, the others as the example has them.
     void SweepEveryField() {
         for (const Field<GT>& f : kGeneralFields)
-            for (const double v : Bounds(read_ranges::kGeneralDrawingLines[f.line][f.position])) {
+            for (const double v : Bounds(::kGeneralDrawingFields.At(f.line + 1, f.position + 1)->range)) {
                 GT g = gt;
                 Set(g, f, v);
                 KeepRelations(g);
