@@ -157,14 +157,6 @@ constexpr ValueRange kStirrupSpacingOrNone_mm = field_ranges::kBarSpacingOrNone_
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
 constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
 
-// "zum.KJ", the pit dialog's 10 values: back-beam and back-pile lists, h1
-// rail to box top, y1 y2 pile lengths, b1 b2 distances (metres), m1 m2
-// slope ratios, f jacking force (kN; the largest jacks push 100 MN).
-constexpr ValueRange kPitLine[10] = {
-    ListPosition(2), ListPosition(2), {0, 100}, {0, 100}, {0, 100}, {-100, 100}, {-100, 100}, kSlopeRatio, kSlopeRatio,
-    {0, 1.0e5},
-};
-
 // The work files (".NST") the steps of a reinforcement drawing hand on to
 // each other within one run: the writer is the program itself, so a value
 // outside these bounds means a damaged file or a computation gone wrong.

@@ -41,27 +41,6 @@ bool ReadSiteWorksLines(const std::string& path, const std::vector<std::vector<R
     return !file.Failed();
 }
 
-// The fields of a line with the ranges of their row of a table, each named
-// by its label in the dialog where it is typed.
-template <size_t N>
-std::vector<ReadField> Fields(const ValueRange (&ranges)[N], const DialogFieldLabel (&labels)[N],
-                              std::initializer_list<std::pair<int*, double*>> targets) {
-    std::vector<ReadField> fields;
-    size_t k = 0;
-    for (const auto& [integer, real] : targets) {
-        ValueRange range = ranges[k];
-        if (labels[k].label) range.name = labels[k].label;
-        ++k;
-        if (integer)
-            fields.emplace_back(*integer, range);
-        else
-            fields.emplace_back(*real, range);
-    }
-    return fields;
-}
-std::pair<int*, double*> I(int& v) { return {&v, nullptr}; }
-std::pair<int*, double*> R(double& v) { return {nullptr, &v}; }
-
 // The fields of a file line by line, each reading into its member of read
 // with its range named by its label.
 template <typename Record>
@@ -349,22 +328,43 @@ bool ReadCuttingEdgeData(CuttingEdgeData& d, int* faultyLine, std::string* messa
 
 SiteWorksValueFault FirstRefusedValue(const CuttingEdgeData& d) { return FirstValueOutOfRange(kCuttingEdgeFields, d); }
 
-bool WritePitData(const PitData& d) {
-    TextFile f(SiteWorksFilePath("zum.KJ"), TextFile::Mode::Write);
-    if (!f.IsOpen()) return false;
-    std::fprintf(f, "%9d,%9d,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf,%9.4lf", d.t1, d.t2, d.h1, d.y1, d.y2,
-                 d.b1, d.b2, d.m1, d.m2, d.f);
-    return f.Close();
-}
+namespace {
+
+using KJ = PitData;
+
+// The working pit, in metres and kN: the back beam's and the back piles'
+// types (lists of two), the rail bottom to the box top, the back piles'
+// lengths above and below the slide plate, the pit's distances to the
+// embankment's slope toe and to the road shoulder (either side), the slopes
+// 1:m of the embankment and of the pit, the largest jacking force (the
+// largest jacks push 100 MN).
+const SiteWorksField<KJ> kPitRows[] = {
+    {"t1", 1, 1, &KJ::t1, nullptr, ListPosition(2), 0, kList, 1084, "后背梁类型 t1"},
+    {"t2", 1, 2, &KJ::t2, nullptr, ListPosition(2), 0, kList, 1087, "后背桩类型 t2"},
+    {"h1", 1, 3, nullptr, &KJ::h1, {0, 100}, 0.5, kEdit, 1172, "轨底至箱顶高h1"},
+    {"y1", 1, 4, nullptr, &KJ::y1, {0, 100}, 4.5, kEdit, 1076, "后背桩底板以上长 y1"},
+    {"y2", 1, 5, nullptr, &KJ::y2, {0, 100}, 3.2, kEdit, 1077, "后背桩底板以下长 y2"},
+    {"b1", 1, 6, nullptr, &KJ::b1, {-100, 100}, 1.0, kEdit, 1078, "坑顶至路基坡角距离 b1"},
+    {"b2", 1, 7, nullptr, &KJ::b2, {-100, 100}, 1.5, kEdit, 1079, "尾墙边缘至路肩边缘距离 b2"},
+    {"m1", 1, 8, nullptr, &KJ::m1, kSlopeRatio, 1.5, kEdit, 1080, "路基边坡比 m1"},
+    {"m2", 1, 9, nullptr, &KJ::m2, kSlopeRatio, 1.5, kEdit, 1081, "基坑边坡比 m2"},
+    {"f", 1, 10, nullptr, &KJ::f, {0, 1.0e5}, 2000.0, kEdit, 1082, "最大顶力估算 f"},
+};
+
+}  // namespace
+
+// "zum.KJ" is one line without a line end.
+const SiteWorksFields<PitData> kPitFields = {"zum.KJ", kPitDialogId, false, kPitRows, std::size(kPitRows)};
+
+PitData::PitData() { kPitFields.SetInitial(*this); }
+
+bool WritePitData(const PitData& d) { return WriteSiteWorksFile(kPitFields, d); }
 
 bool ReadPitData(PitData& d, int* faultyLine, std::string* message) {
-    PitData read = d;
-    const std::vector<std::vector<ReadField>> lines = {Fields(read_ranges::kPitLine, kPitLabels, {I(read.t1), I(read.t2), R(read.h1), R(read.y1), R(read.y2), R(read.b1),
-                                                  R(read.b2), R(read.m1), R(read.m2), R(read.f)})};
-    if (!ReadSiteWorksLines(SiteWorksFilePath("zum.KJ"), lines, faultyLine, message)) return false;
-    d = read;
-    return true;
+    return ReadSiteWorksFile(kPitFields, d, faultyLine, message);
 }
+
+SiteWorksValueFault FirstRefusedValue(const PitData& d) { return FirstValueOutOfRange(kPitFields, d); }
 
 const char* const kValueShownOutOfRange =
     "数据文件第%d行有数超出范围：\n%s\n%s。\n文件中的数都已读入，请改正光标所在的数后再按“确定”。";
@@ -462,3 +462,8 @@ template bool ReadSiteWorksFile(const SiteWorksFields<GeneralDrawingData>&, Gene
 template SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<GeneralDrawingData>&, GeneralDrawingData&);
 template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<GeneralDrawingData>&, const GeneralDrawingData&,
                                                   ValueRange (*)(const SiteWorksField<GeneralDrawingData>&));
+template bool WriteSiteWorksFile(const SiteWorksFields<PitData>&, const PitData&);
+template bool ReadSiteWorksFile(const SiteWorksFields<PitData>&, PitData&, int*, std::string*);
+template SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<PitData>&, PitData&);
+template SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<PitData>&, const PitData&,
+                                                  ValueRange (*)(const SiteWorksField<PitData>&));

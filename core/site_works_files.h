@@ -44,11 +44,13 @@ struct CuttingEdgeData {
 };
 
 // "zum.KJ" (PitDataFile): working-pit data, one line of 10 fields without a
-// line end; metres and kN.
+// line end; metres and kN. Each value starts from the one its dialog shows
+// before the file exists (kPitFields).
 struct PitData {
-    int t1 = 0;            // back-beam type
-    int t2 = 0;            // back-pile type
-    double h1 = 0.5, y1 = 4.5, y2 = 3.2, b1 = 1.0, b2 = 1.5, m1 = 1.5, m2 = 1.5, f = 2000.0;
+    PitData();
+    int t1;            // back-beam type
+    int t2;            // back-pile type
+    double h1, y1, y2, b1, b2, m1, m2, f;
 };
 
 // How a value of a site-works file is entered in its dialog.
@@ -126,9 +128,10 @@ struct SiteWorksFields {
     }
 };
 
-// "zum.GT", dialog 205; "zum.RJ", dialog 207.
+// "zum.GT", dialog 205; "zum.RJ", dialog 207; "zum.KJ", dialog 138.
 extern const SiteWorksFields<GeneralDrawingData> kGeneralDrawingFields;
 extern const SiteWorksFields<CuttingEdgeData> kCuttingEdgeFields;
+extern const SiteWorksFields<PitData> kPitFields;
 
 // Path of a site-works file: the base path, "\" and the name.
 std::string SiteWorksFilePath(const char* name);
@@ -195,6 +198,7 @@ SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, 
 // the project's, or out of its bounds against the others.
 SiteWorksValueFault FirstRefusedValue(const GeneralDrawingData& data);
 SiteWorksValueFault FirstRefusedValue(const CuttingEdgeData& data);
+SiteWorksValueFault FirstRefusedValue(const PitData& data);
 // The message of a dialog that opens on a file holding such a value: the
 // file, the line, the value and its range, and that the rest was read.
 std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault);

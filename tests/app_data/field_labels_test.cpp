@@ -151,28 +151,5 @@ void CheckSiteWorksFields(const SiteWorksFields<Record>& fields) {
 TEST(FieldLabels, SiteWorksFieldsByTheirDialogs) {
     CheckSiteWorksFields(kGeneralDrawingFields);
     CheckSiteWorksFields(kCuttingEdgeFields);
-    struct Table {
-        int dialog;
-        const DialogFieldLabel* labels;
-        int count;  // entries, with the rows' unused ends (control 0)
-    };
-    const Table tables[] = {{kPitDialogId, kPitLabels, 10}};
-    for (const Table& t : tables) {
-        SCOPED_TRACE(t.dialog);
-        const platform::DialogTemplate* dialog = platform::FindDialogTemplate(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        for (int k = 0; k < t.count; ++k) {
-            const DialogFieldLabel& f = t.labels[k];
-            if (f.controlId == 0) continue;
-            SCOPED_TRACE(f.controlId);
-            const platform::ControlTemplate* control = nullptr;
-            for (const platform::ControlTemplate& c : dialog->controls)
-                if (c.id == f.controlId) control = &c;
-            ASSERT_NE(control, nullptr);
-            if (f.label)
-                EXPECT_EQ(f.label, platform::ControlLabel(t.dialog, f.controlId));
-            else
-                EXPECT_TRUE((control->style & platform::CS_HIDDEN) || control->kind == platform::ControlKind::RadioButton);
-        }
-    }
+    CheckSiteWorksFields(kPitFields);
 }

@@ -45,7 +45,7 @@ int main() {
         Print("cl", MaterialLine(i), MaterialPosition(i), ScaledRange(kMaterialRanges[i], kMaterialFields[i].toFile));
     for (const SiteWorksField<GeneralDrawingData>& f : kGeneralDrawingFields) Print("GT", f.line, f.position, f.range);
     for (const SiteWorksField<CuttingEdgeData>& f : kCuttingEdgeFields) Print("RJ", f.line, f.position, f.range);
-    for (int k = 0; k < 10; ++k) Print("KJ", 1, k + 1, read_ranges::kPitLine[k]);
+    for (const SiteWorksField<PitData>& f : kPitFields) Print("KJ", f.line, f.position, f.range);
     PrintLines("dhz", read_ranges::kBottomLoadLines, {3, 5, 5, 2, 4});
     // ".cbs": the edge span's stress (the middle one is 0 where there is none).
     Print("cbs", 1, 1, read_ranges::kSteelStress_MPa);

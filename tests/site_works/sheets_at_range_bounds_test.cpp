@@ -266,7 +266,7 @@ protected:
                             gt, r, kj, kCuttingEdge, CuttingEdgeRefuses(gt, r));
             }
         for (const Field<KJ>& f : kPitFields)
-            for (const double v : Bounds(read_ranges::kPitLine[f.position])) {
+            for (const double v : Bounds(::kPitFields.At(1, f.position + 1)->range)) {
                 KJ k = kj;
                 Set(k, f, v);
                 DrawAndRead(platform::StrFormat("zum.KJ %s = %.10g", f.name, v), gt, rj, k, f.sheets, false);
