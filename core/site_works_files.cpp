@@ -232,30 +232,30 @@ SiteWorksValueFault FirstRefusedValue(const GeneralDrawingData& d) {
 GeneralDrawingRelationFault CheckGeneralDrawingRelations(const GeneralDrawingData& d) {
     using namespace read_ranges;
     struct Relation {
-        int line, position;
-        double value;
+        const char* symbol;
         ValueRange range;
     };
     const Relation relations[] = {
-        {1, 4, d.h1, {d.h3 - kGroundBelowRail_mm, d.h3 + kGroundAboveRail_mm}},
-        {1, 5, d.h2, {d.h3 - kRailLevelSpread_mm, d.h3 + kRailLevelSpread_mm}},
-        {3, 3, d.m1, {0, HaunchSlopeLimit(d.l1, d.h5)}},
-        {3, 5, d.m2, {0, HaunchSlopeLimit(d.l2, d.h6)}},
+        {"h1", {d.h3 - kGroundBelowRail_mm, d.h3 + kGroundAboveRail_mm}},
+        {"h2", {d.h3 - kRailLevelSpread_mm, d.h3 + kRailLevelSpread_mm}},
+        {"m1", {0, HaunchSlopeLimit(d.l1, d.h5)}},
+        {"m2", {0, HaunchSlopeLimit(d.l2, d.h6)}},
         // The front wall stands no higher than the top of the box, where the
         // straight wall beside it ends: the wing wall's coping falls from the
         // one to the other (given by its slope, the wing wall is that fall
         // times m long), and a front wall above the box would turn the wing
         // wall back into the straight wall.
-        {5, 3, d.h8, {0, d.h4 + d.d2}},
+        {"h8", {0, d.h4 + d.d2}},
     };
     GeneralDrawingRelationFault fault;
     for (const Relation& r : relations) {
-        if (r.range.Holds(r.value)) continue;
-        fault.line = r.line;
-        fault.position = r.position;
-        fault.value = r.value;
+        const SiteWorksField<GeneralDrawingData>& f = *kGeneralDrawingFields.Of(r.symbol);
+        if (r.range.Holds(f.Value(d))) continue;
+        fault.line = f.line;
+        fault.position = f.position;
+        fault.value = f.Value(d);
         fault.range = r.range;
-        fault.range.name = kGeneralDrawingFields.At(r.line, r.position)->label;
+        fault.range.name = f.label;
         break;
     }
     return fault;
@@ -423,9 +423,6 @@ SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& 
                                      [&fields](Record& read) { return Layout(fields, read); });
 }
 
-SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data) { return ShowSiteWorksFile(kGeneralDrawingFields, data); }
-
-SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data) { return ShowSiteWorksFile(kCuttingEdgeFields, data); }
 
 void MarkValueOutOfRange(SiteWorksShown& shown, const char* name, const SiteWorksValueFault& fault) {
     if (!shown.read || !shown.message.empty() || fault.line == 0) return;

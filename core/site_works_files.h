@@ -3,7 +3,10 @@
 // drawings, in the project folder: "zum.GT", "zum.RJ" and "zum.KJ". The
 // document writes them after their dialogs return OK; the dialogs and the
 // drawings read them. Integers are written "%9d" and reals "%9.4lf",
-// separated by "," without blanks.
+// separated by "," without blanks. Each value of each file is one row of
+// its table (kGeneralDrawingFields, kCuttingEdgeFields, kPitFields), from
+// which the writer, the readers, the range checks and the dialogs
+// (core/ui/site_works_dialog.h) all work.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +46,7 @@ struct CuttingEdgeData {
     int scaleIndex = 1;
 };
 
-// "zum.KJ" (PitDataFile): working-pit data, one line of 10 fields without a
+// "zum.KJ": working-pit data, one line of 10 fields without a
 // line end; metres and kN. Each value starts from the one its dialog shows
 // before the file exists (kPitFields).
 struct PitData {
@@ -143,7 +146,7 @@ bool WritePitData(const PitData& data);
 
 // Readers fill every field or none: false when the file is missing or a
 // line breaks the rule of NumberFile (a value missing or too many, not a
-// number of its kind, or outside its range in read_ranges.h). faultyLine,
+// number of its kind, or outside the range of its row). faultyLine,
 // when given, becomes the first line that failed (0: missing or sound);
 // message, when given, the message for the engineer naming the file and the
 // line (and, for a value outside its range, the value and its bounds).
@@ -167,6 +170,7 @@ struct SiteWorksShown {
     std::string message;
     int line = 0, position = 0;
 };
+
 // The same for any site-works file, from its table: the writer, the reader
 // (all or nothing, every value in its range) and what its dialog shows.
 template <typename Record>
@@ -176,8 +180,6 @@ bool ReadSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data, int*
                        std::string* message = nullptr);
 template <typename Record>
 SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data);
-SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data);
-SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data);
 
 // A value a dialog holds outside its range: its line and position (from 1)
 // in the file, line 0 when every value keeps its range; range named by the
@@ -188,8 +190,8 @@ struct SiteWorksValueFault {
     ValueRange range{};
 };
 // The first value of data outside its range, in file order, its range
-// named by the value's label.
-// rangeOf, when given, gives each value's range in its place.
+// named by the value's label; rangeOf, when given, gives each value's range
+// in place of its row's.
 template <typename Record>
 SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data,
                                          ValueRange (*rangeOf)(const SiteWorksField<Record>&) = nullptr);

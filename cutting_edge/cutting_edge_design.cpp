@@ -86,7 +86,7 @@ bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
 
 SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& d, std::string* generalDrawingFault) {
     CuttingEdgeData rj = CuttingEdgeFileRecord(d);
-    const SiteWorksShown shown = ::ShowCuttingEdgeData(rj);
+    const SiteWorksShown shown = ShowSiteWorksFile(kCuttingEdgeFields, rj);
     if (!shown.read) return shown;
     TakeFileRecord(d, rj);
     ReadGeneralDrawingData(d, generalDrawingFault);

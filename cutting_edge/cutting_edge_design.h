@@ -98,7 +98,7 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& design, std::string* fault = null
 bool ReadCuttingEdgeData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
 // What the dialog shows: "zum.RJ" as far as it could be read (see
-// ShowCuttingEdgeData of the site-works files), then the geometry of
+// ShowSiteWorksFile of the site-works files), then the geometry of
 // "zum.GT" as ReadGeneralDrawingData takes it, whose fault goes to
 // generalDrawingFault. Nothing is read when "zum.RJ" is missing.
 SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& design, std::string* generalDrawingFault);
