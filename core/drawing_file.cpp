@@ -1,7 +1,5 @@
 #include "core/drawing_file.h"
 
-#include <algorithm>
-
 #include "platform/file_system.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -11,40 +9,21 @@
 const char* const kDrawingFileHeld = "此图形文件正被其他程序打开，\n 请关闭后重新出图！";
 const char* const kOpenDrawingQuestion = "图形已生成，是否以AutoCAD方式打开查看";
 const char* const kDxfFileNotOpened = "无法打开AutoCAD Dxf文件!\n%s\n___查看是否已经被打开!";
-const char* const kDrawingFolderNotWritable =
-    "无法写入图形文件：\n%s\n它所在的文件夹不允许写入，请检查该文件夹的权限后重新出图！";
 
-namespace {
-
-// A folder that stands but takes no file is named as such, not as a
-// drawing that another program holds.
-bool FolderRefuses(const std::string& path, std::string& message) {
-    if (!FolderTakesNoFile(path)) return false;
-    message = platform::StrFormat(kDrawingFolderNotWritable, platform::NativePath(path).c_str());
-    return true;
-}
-
-}  // namespace
-
-bool FolderTakesNoFile(const std::string& path) {
-    const std::string native = platform::NativePath(path);
-    const size_t slash = native.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : native.substr(0, std::max<size_t>(slash, 1));
-    return platform::DirectoryExists(folder) && !platform::CanWriteInFolderOf(path);
-}
-
+// A drawing that cannot be written for a cause the file system tells (a
+// folder in its place or that takes no file, a file marked read-only) is
+// named by that cause, not blamed on another program that would hold it.
 std::string DrawingFileHeldMessage(const std::string& path) {
-    std::string message;
-    if (FolderRefuses(path, message)) return message;
+    const std::string message = DrawingNotWritableMessage(path);
+    if (!message.empty()) return message;
     return platform::StrFormat("此图形文件正被其他程序打开，\n%s\n 请关闭后重新出图！", platform::NativePath(path).c_str());
 }
 
 std::string DxfFileNotOpenedMessage(const std::string& path) {
-    std::string message;
-    if (FolderRefuses(path, message)) return message;
+    const std::string message = DrawingNotWritableMessage(path);
+    if (!message.empty()) return message;
     return platform::StrFormat(kDxfFileNotOpened, platform::NativePath(path).c_str());
 }
-
 bool DrawingFileFree(const std::string& path) {
     if (!platform::FileExists(path) && !platform::DirectoryExists(path)) platform::WriteBinaryFile(path, "");
     // The writer refuses a file marked read-only, whoever runs the program.

@@ -15,9 +15,9 @@ extern const char* const kOpenDrawingQuestion;
 extern const char* const kDxfFileNotOpened;
 
 // The messages of a drawing file that cannot be written, with its path as
-// the engineer finds it: another program holds it, it is marked read-only,
-// or a folder stands in its place; or the folder that holds it takes no
-// file (kDrawingFolderNotWritable).
+// the engineer finds it: the cause the file system tells (a folder in its
+// place, a folder that takes no file, a file marked read-only:
+// DrawingNotWritableMessage), or else another program that holds it.
 std::string DrawingFileHeldMessage(const std::string& path);
 std::string DxfFileNotOpenedMessage(const std::string& path);
 
@@ -29,11 +29,6 @@ bool DrawingFileFree(const std::string& path);
 // Asks whether to open the finished drawing and opens it on Yes.
 void OfferToOpenDrawing(const std::string& path);
 
-extern const char* const kDrawingFolderNotWritable;
-
-// True when the folder that holds path stands but takes no file (this user
-// may not write into it, or it grants nobody writing).
-bool FolderTakesNoFile(const std::string& path);
 
 // Watches one drawing file from before its writer opens it until the writer
 // has closed it, and tells whether the drawing was put in place. The writer

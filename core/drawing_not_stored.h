@@ -1,8 +1,9 @@
 #pragma once
-// Why a file that could not be written was not stored, told from the bytes
-// free on its disk. It depends on the formatting of the platform only, so
-// that the working-pit library, which holds no copy of the program's core,
-// compiles it in as well.
+// Why a drawing could not be written or was not stored: told from the file
+// system (a folder that takes no file, a file marked read-only, a folder in
+// the drawing's place) and from the bytes free on its disk. It depends on the
+// platform's files and formatting only, so that the working-pit library,
+// which holds no copy of the program's core, compiles it in as well.
 #include <string>
 
 extern const char* const kDrawingTooLarge;
@@ -16,3 +17,16 @@ bool DiskWasFull(unsigned long long freeBytes);
 // Why a drawing the writer dropped was not stored, from the bytes free on
 // its disk afterwards: a full disk, or a drawing past the writer's bound.
 std::string DrawingNotStoredMessage(const std::string& path, unsigned long long freeBytes);
+
+extern const char* const kDrawingFolderNotWritable;
+extern const char* const kDrawingFileReadOnly;
+extern const char* const kDrawingPathIsFolder;
+
+// True when the folder that holds path stands but takes no file (this user
+// may not write into it, or it grants nobody writing).
+bool FolderTakesNoFile(const std::string& path);
+
+// Why the drawing at path cannot be written, with its path, where the file
+// system tells: a folder in its place, a folder that takes no file, or a
+// file marked read-only (whoever runs the program). Empty otherwise.
+std::string DrawingNotWritableMessage(const std::string& path);

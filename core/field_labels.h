@@ -72,20 +72,11 @@ constexpr int kTopLoadDialogId = 197;
 // not show.
 const char* TopLoadLabel(int position);
 
-// The site-works files, line by line in file order: each value's control in
-// its dialog and the label there. A value whose control is hidden, or whose
-// control is a choice of radio buttons (each named by its own text), has no
-// label (nullptr) and keeps the name of its range.
-struct DialogFieldLabel {
-    int controlId;
-    const char* label;
-};
-// "zum.GT": dialog 205 (概图).
+// The dialogs of the site-works files: "zum.GT" dialog 205 (概图), "zum.RJ"
+// dialog 207 (the cutting-edge data), "zum.KJ" dialog 138 (the working-pit
+// data). Each value, with its control and label, is described in
+// kGeneralDrawingFields, kCuttingEdgeFields and kPitFields
+// (site_works_files.h).
 constexpr int kGeneralDrawingDialogId = 205;
-extern const DialogFieldLabel kGeneralDrawingLabels[7][10];
-// "zum.RJ": dialog 207, the cutting-edge data.
 constexpr int kCuttingEdgeDialogId = 207;
-extern const DialogFieldLabel kCuttingEdgeLabels[5][10];
-// "zum.KJ": dialog 138, the working-pit data.
 constexpr int kPitDialogId = 138;
-extern const DialogFieldLabel kPitLabels[10];

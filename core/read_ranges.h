@@ -149,63 +149,13 @@ constexpr ValueRange kCantileverWidth_mm{0, 10000, false, false, "悬臂板宽"}
 constexpr ValueRange kCantileverThickness_mm{0, field_ranges::kSlabThickness_mm.hi, false, false, "悬臂板厚"};
 constexpr ValueRange kTailWall_mm{0, 10000, false, false, "尾墙宽度"};
 
-// "zum.GT", the general-drawing dialog's 45 values in file order.
-constexpr ValueRange kGeneralDrawingLines[7][10] = {
-    // f1 jacking flag, scale list, a1 crossing angle, h1 ground, h2 and h3
-    // rail bottoms, d1 rail to box top, w1 w2 outer lines to shoulders, w3
-    // distance between the outer lines.
-    {kFlag, ListPosition(20), kCrossingAngle_deg, kElevation_mm, kElevation_mm, kElevation_mm, kRailToBoxTop_mm,
-     kLineToShoulder_mm, kLineToShoulder_mm, kOuterLines_mm},
-    // n1 spans, l1 side span, l2 middle span (none for one and two spans),
-    // h4 clear height, d2 d3 slabs, d4 side wall: derived from the box.
-    {kSpanCount, kClearSpan_mm, OrNone(kClearSpan_mm), kClearHeight_mm, field_ranges::kSlabThickness_mm,
-     field_ranges::kSlabThickness_mm, SquareToBox(field_ranges::kWallThickness_mm)},
-    // d5 middle wall (none for one span), h5 haunch height and m1 its
-    // slope, h6 and m2 of the middle span, h7 bottom boss height, w4 its
-    // width: derived from the box's haunches.
-    {OrNone(SquareToBox(field_ranges::kWallThickness_mm)), field_ranges::kHaunchHeight_mm, kHaunchSlope,
-     field_ranges::kHaunchHeight_mm, kHaunchSlope, field_ranges::kHaunchHeight_mm,
-     SquareToBox(field_ranges::kHaunchLength_mm)},
-    // w5, wing-wall mode, m ratio, l4 wing length, p, a2.
-    {kWallWidth_mm, kFlag, kCopingSlope, kWallLength_mm, kBackBatter, kFlareAngle_deg},
-    // l3, l5, h8, h10, w7, w8.
-    {kWallLength_mm, kWallLength_mm, kWallHeight_mm, kWallWidth_mm, kWallWidth_mm, kWallWidth_mm},
-    // w9 cantilever width, d6 d7 its thicknesses, w10 the other end's width.
-    {kCantileverWidth_mm, kCantileverThickness_mm, kCantileverThickness_mm, kCantileverWidth_mm},
-    // d8 d9 the other end's thicknesses, f2 cutting-edge side, w11 w12 tail walls.
-    {kCantileverThickness_mm, kCantileverThickness_mm, kFlag, kTailWall_mm, kTailWall_mm},
-};
-
-// "zum.RJ", the cutting-edge dialog's 37 values in file order.
-// s92 may stay 0: the dialog leaves the cantilever stirrups unset until
-// the cantilever slab is designed.
+// "zum.RJ" (its values are described in kCuttingEdgeFields): s92 may stay
+// 0, the dialog leaving the cantilever stirrups unset until the cantilever
+// slab is designed. The cutting-edge combos hold 13 diameters, those of the
+// stirrups (o96, o99) 16.
 constexpr ValueRange kStirrupSpacingOrNone_mm = field_ranges::kBarSpacingOrNone_mm;
-// The cutting-edge combos hold 13 diameters, those of the stirrups (o96,
-// o99) 16.
 constexpr ValueRange kCuttingEdgeList = ListPosition(13);
 constexpr ValueRange kCuttingEdgeStirrupList = ListPosition(16);
-constexpr ValueRange kCuttingEdgeLines[5][10] = {
-    // o1 main bar, s1 its spacing, l8 l9 to the corners, o9 side bars, s9.
-    {kBarDiameter_mm, kBarSpacing_mm, kCornerOffset_mm, kCornerOffset_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // simplified flag, o15, l6, o16, o17, s2.
-    {kFlag, kBarDiameter_mm, kLength_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // o90 list, l91 anchorage, s92 stirrup spacing, o93 to o99 lists.
-    {kCuttingEdgeList, kLength_mm, kStirrupSpacingOrNone_mm, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeList,
-     kCuttingEdgeStirrupList, kCuttingEdgeList, kCuttingEdgeList, kCuttingEdgeStirrupList},
-    // o14 s8, o18 s12, o19 s13.
-    {kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm, kBarSpacing_mm},
-    // o20 o21 o22 o23, s17, o26, s20, o27, scale list.
-    {kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarDiameter_mm, kBarSpacing_mm, kBarDiameter_mm,
-     kBarSpacing_mm, kBarDiameter_mm, ListPosition(20)},
-};
-
-// "zum.KJ", the pit dialog's 10 values: back-beam and back-pile lists, h1
-// rail to box top, y1 y2 pile lengths, b1 b2 distances (metres), m1 m2
-// slope ratios, f jacking force (kN; the largest jacks push 100 MN).
-constexpr ValueRange kPitLine[10] = {
-    ListPosition(2), ListPosition(2), {0, 100}, {0, 100}, {0, 100}, {-100, 100}, {-100, 100}, kSlopeRatio, kSlopeRatio,
-    {0, 1.0e5},
-};
 
 // The work files (".NST") the steps of a reinforcement drawing hand on to
 // each other within one run: the writer is the program itself, so a value

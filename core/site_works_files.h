@@ -3,8 +3,12 @@
 // drawings, in the project folder: "zum.GT", "zum.RJ" and "zum.KJ". The
 // document writes them after their dialogs return OK; the dialogs and the
 // drawings read them. Integers are written "%9d" and reals "%9.4lf",
-// separated by "," without blanks.
+// separated by "," without blanks. Each value of each file is one row of
+// its table (kGeneralDrawingFields, kCuttingEdgeFields, kPitFields), from
+// which the writer, the readers, the range checks and the dialogs
+// (core/ui/site_works_dialog.h) all work.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/field_labels.h"
@@ -28,26 +32,109 @@ struct GeneralDrawingData {
     double w11 = 0, w12 = 0;
 };
 
-// "zum.RJ": cutting-edge data, 37 fields on 5 lines.
+// "zum.RJ": cutting-edge data, 37 fields on 5 lines. The list positions
+// o90 to o99 are kept as positions in the dialog's diameter lists.
 struct CuttingEdgeData {
     double o1 = 0, s1 = 0, l8 = 0, l9 = 0, o9 = 0, s9 = 0;
     int simplified = 0;
     double o15 = 0, l6 = 0, o16 = 0, o17 = 0, s2 = 0;
-    int o90 = 0;
+    int o90Index = 0;
     double l91 = 0, s92 = 0;
-    int o93 = 0, o94 = 0, o95 = 0, o96 = 0, o97 = 0, o98 = 0, o99 = 0;
+    int o93Index = 0, o94Index = 0, o95Index = 0, o96Index = 0, o97Index = 0, o98Index = 0, o99Index = 0;
     double o14 = 0, s8 = 0, o18 = 0, s12 = 0, o19 = 0, s13 = 0;
     double o20 = 0, o21 = 0, o22 = 0, o23 = 0, s17 = 0, o26 = 0, s20 = 0, o27 = 0;
     int scaleIndex = 1;
 };
 
-// "zum.KJ" (PitDataFile): working-pit data, one line of 10 fields without a
-// line end; metres and kN.
+// "zum.KJ": working-pit data, one line of 10 fields without a
+// line end; metres and kN. Each value starts from the one its dialog shows
+// before the file exists (kPitFields).
 struct PitData {
-    int t1 = 0;            // back-beam type
-    int t2 = 0;            // back-pile type
-    double h1 = 0.5, y1 = 4.5, y2 = 3.2, b1 = 1.0, b2 = 1.5, m1 = 1.5, m2 = 1.5, f = 2000.0;
+    PitData();
+    int t1;            // back-beam type
+    int t2;            // back-pile type
+    double h1, y1, y2, b1, b2, m1, m2, f;
 };
+
+// How a value of a site-works file is entered in its dialog.
+enum class SiteWorksControl {
+    Edit,   // an edit holding the value
+    Check,  // a check box: 0 or 1
+    Radio,  // the first of a group of radio buttons: the button checked, from 0
+    List,   // a drop-down list: the entry chosen, from 0
+};
+
+// One value of a site-works file, and all that is said of it, once: its
+// symbol, where it stands in the file (line and position, from 1), the
+// member of the file's record that holds it (a whole number, written
+// "%9d", or a real, written "%9.4lf"), the range its reader and its
+// dialog's OK hold it to, the value the dialog shows before the file
+// exists, and its control in the dialog with the label that names it there
+// (none for a hidden control or radio buttons, each named by its own text:
+// the value then keeps the name of its range). The reader, the writer, the
+// range check, the messages and the dialog's exchange all take the value
+// from this row.
+template <typename Record>
+struct SiteWorksField {
+    const char* symbol;
+    int line, position;
+    int Record::*integer;
+    double Record::*real;
+    ValueRange range;
+    double initial;
+    SiteWorksControl control;
+    int controlId;
+    const char* label;
+
+    double Value(const Record& r) const { return integer ? r.*integer : r.*real; }
+    // The range named by the label, where the value has one.
+    ValueRange NamedRange() const {
+        ValueRange named = range;
+        if (label) named.name = label;
+        return named;
+    }
+};
+
+// The values of one file in file order, with its name, its dialog, and
+// whether its last line ends with a line end ("zum.KJ" keeps none).
+template <typename Record>
+struct SiteWorksFields {
+    const char* name;
+    int dialogId;
+    bool lastLineEnded;
+    const SiteWorksField<Record>* first;
+    size_t count;
+
+    const SiteWorksField<Record>* begin() const { return first; }
+    const SiteWorksField<Record>* end() const { return first + count; }
+    int Lines() const { return count == 0 ? 0 : first[count - 1].line; }
+    // The value at line and position (from 1); nullptr where none stands.
+    const SiteWorksField<Record>* At(int line, int position) const {
+        for (const SiteWorksField<Record>& f : *this)
+            if (f.line == line && f.position == position) return &f;
+        return nullptr;
+    }
+    // The value of a symbol ("s92"); nullptr for none.
+    const SiteWorksField<Record>* Of(std::string_view symbol) const {
+        for (const SiteWorksField<Record>& f : *this)
+            if (symbol == f.symbol) return &f;
+        return nullptr;
+    }
+    // Every value set to the value its dialog shows before the file exists.
+    void SetInitial(Record& record) const {
+        for (const SiteWorksField<Record>& f : *this) {
+            if (f.integer)
+                record.*f.integer = static_cast<int>(f.initial);
+            else
+                record.*f.real = f.initial;
+        }
+    }
+};
+
+// "zum.GT", dialog 205; "zum.RJ", dialog 207; "zum.KJ", dialog 138.
+extern const SiteWorksFields<GeneralDrawingData> kGeneralDrawingFields;
+extern const SiteWorksFields<CuttingEdgeData> kCuttingEdgeFields;
+extern const SiteWorksFields<PitData> kPitFields;
 
 // Path of a site-works file: the base path, "\" and the name.
 std::string SiteWorksFilePath(const char* name);
@@ -59,7 +146,7 @@ bool WritePitData(const PitData& data);
 
 // Readers fill every field or none: false when the file is missing or a
 // line breaks the rule of NumberFile (a value missing or too many, not a
-// number of its kind, or outside its range in read_ranges.h). faultyLine,
+// number of its kind, or outside the range of its row). faultyLine,
 // when given, becomes the first line that failed (0: missing or sound);
 // message, when given, the message for the engineer naming the file and the
 // line (and, for a value outside its range, the value and its bounds).
@@ -83,8 +170,16 @@ struct SiteWorksShown {
     std::string message;
     int line = 0, position = 0;
 };
-SiteWorksShown ShowGeneralDrawingData(GeneralDrawingData& data);
-SiteWorksShown ShowCuttingEdgeData(CuttingEdgeData& data);
+
+// The same for any site-works file, from its table: the writer, the reader
+// (all or nothing, every value in its range) and what its dialog shows.
+template <typename Record>
+bool WriteSiteWorksFile(const SiteWorksFields<Record>& fields, const Record& data);
+template <typename Record>
+bool ReadSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data, int* faultyLine = nullptr,
+                       std::string* message = nullptr);
+template <typename Record>
+SiteWorksShown ShowSiteWorksFile(const SiteWorksFields<Record>& fields, Record& data);
 
 // A value a dialog holds outside its range: its line and position (from 1)
 // in the file, line 0 when every value keeps its range; range named by the
@@ -94,9 +189,18 @@ struct SiteWorksValueFault {
     double value = 0;
     ValueRange range{};
 };
-// The first value of the lines outside its range of the table, in file order.
-SiteWorksValueFault FirstValueOutOfRange(const std::vector<std::vector<double>>& lines, const ValueRange (*ranges)[10],
-                                         const DialogFieldLabel (*labels)[10]);
+// The first value of data outside its range, in file order, its range
+// named by the value's label; rangeOf, when given, gives each value's range
+// in place of its row's.
+template <typename Record>
+SiteWorksValueFault FirstValueOutOfRange(const SiteWorksFields<Record>& fields, const Record& data,
+                                         ValueRange (*rangeOf)(const SiteWorksField<Record>&) = nullptr);
+// The first value a dialog's OK refuses, in file order: one the next read
+// of its file would refuse. "zum.GT": outside its range, a span count not
+// the project's, or out of its bounds against the others.
+SiteWorksValueFault FirstRefusedValue(const GeneralDrawingData& data);
+SiteWorksValueFault FirstRefusedValue(const CuttingEdgeData& data);
+SiteWorksValueFault FirstRefusedValue(const PitData& data);
 // The message of a dialog that opens on a file holding such a value: the
 // file, the line, the value and its range, and that the rest was read.
 std::string ValueShownOutOfRangeMessage(const char* name, const SiteWorksValueFault& fault);

@@ -59,16 +59,8 @@ namespace {
 
 // The values of "zum.RJ" into the design; the drawing is always 1:50.
 void TakeFileRecord(CuttingEdgeDesign& d, const CuttingEdgeData& rj) {
-    d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
-    d.simplified = rj.simplified;
-    d.o15 = rj.o15, d.l6 = rj.l6, d.o16 = rj.o16, d.o17 = rj.o17, d.s2 = rj.s2;
-    d.o90Index = rj.o90, d.l91 = rj.l91, d.s92 = rj.s92;
-    d.o93Index = rj.o93, d.o94Index = rj.o94, d.o95Index = rj.o95, d.o96Index = rj.o96;
-    d.o97Index = rj.o97, d.o98Index = rj.o98, d.o99Index = rj.o99;
+    static_cast<CuttingEdgeData&>(d) = rj;
     MapDiameterIndices(d);
-    d.o14 = rj.o14, d.s8 = rj.s8, d.o18 = rj.o18, d.s12 = rj.s12, d.o19 = rj.o19, d.s13 = rj.s13;
-    d.o20 = rj.o20, d.o21 = rj.o21, d.o22 = rj.o22, d.o23 = rj.o23, d.s17 = rj.s17, d.o26 = rj.o26;
-    d.s20 = rj.s20, d.o27 = rj.o27;
     // The stored scale is not used: the sheet is always drawn at 1:50.
     d.drawScale = 0.02;
     d.scaleIndex = 0;
@@ -94,7 +86,7 @@ bool ReadCuttingEdgeData(CuttingEdgeDesign& d, std::string* fault) {
 
 SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& d, std::string* generalDrawingFault) {
     CuttingEdgeData rj = CuttingEdgeFileRecord(d);
-    const SiteWorksShown shown = ::ShowCuttingEdgeData(rj);
+    const SiteWorksShown shown = ShowSiteWorksFile(kCuttingEdgeFields, rj);
     if (!shown.read) return shown;
     TakeFileRecord(d, rj);
     ReadGeneralDrawingData(d, generalDrawingFault);
@@ -118,20 +110,7 @@ void MapDiameterIndices(CuttingEdgeDesign& d) {
     d.edgeStirrupSpacing = d.farStirrupSpacing = d.s92;
 }
 
-CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& d) {
-    CuttingEdgeData rj;
-    rj.o1 = d.o1, rj.s1 = d.s1, rj.l8 = d.l8, rj.l9 = d.l9, rj.o9 = d.o9, rj.s9 = d.s9;
-    rj.simplified = d.simplified;
-    rj.o15 = d.o15, rj.l6 = d.l6, rj.o16 = d.o16, rj.o17 = d.o17, rj.s2 = d.s2;
-    rj.o90 = d.o90Index, rj.l91 = d.l91, rj.s92 = d.s92;
-    rj.o93 = d.o93Index, rj.o94 = d.o94Index, rj.o95 = d.o95Index, rj.o96 = d.o96Index;
-    rj.o97 = d.o97Index, rj.o98 = d.o98Index, rj.o99 = d.o99Index;
-    rj.o14 = d.o14, rj.s8 = d.s8, rj.o18 = d.o18, rj.s12 = d.s12, rj.o19 = d.o19, rj.s13 = d.s13;
-    rj.o20 = d.o20, rj.o21 = d.o21, rj.o22 = d.o22, rj.o23 = d.o23, rj.s17 = d.s17, rj.o26 = d.o26;
-    rj.s20 = d.s20, rj.o27 = d.o27;
-    rj.scaleIndex = d.scaleIndex;
-    return rj;
-}
+CuttingEdgeData CuttingEdgeFileRecord(const CuttingEdgeDesign& d) { return d; }
 
 int FirstBarOffset(int S, int L, int H1, int B, double a1) {
     // Number of spaces over the clear length between the side walls.
@@ -246,36 +225,35 @@ std::string UnusableDrawingData(const CuttingEdgeDesign& d) {
     // file; in simplified mode the detailed spacings are the one s2.
     struct Named {
         double value;
-        const DialogFieldLabel& field;
+        const char* label;
         const char* file;
     };
-    const DialogFieldLabel& s2 = kCuttingEdgeLabels[1][5];
-    const auto rj = [&](int line, int k) -> const DialogFieldLabel& {
-        return d.simplified ? s2 : kCuttingEdgeLabels[line][k];
-    };
+    const auto rj = [&](const char* symbol) { return kCuttingEdgeFields.Of(d.simplified ? "s2" : symbol)->label; };
+    const auto own = [](const char* symbol) { return kCuttingEdgeFields.Of(symbol)->label; };
+    const auto gt = [](const char* symbol) { return kGeneralDrawingFields.Of(symbol)->label; };
     const Named needed[] = {
-        {d.s1, kCuttingEdgeLabels[0][1], "zum.RJ"},
-        {d.s9, kCuttingEdgeLabels[0][5], "zum.RJ"},
-        {d.s12, rj(3, 3), "zum.RJ"},
-        {d.s13, rj(3, 5), "zum.RJ"},
-        {d.s17, rj(4, 4), "zum.RJ"},
-        {d.s20, rj(4, 6), "zum.RJ"},
-        {d.edgeDistSpacing, rj(0, 5), "zum.RJ"},
-        {d.farDistSpacing, rj(0, 5), "zum.RJ"},
-        {d.edgeStirrupSpacing, rj(2, 2), "zum.RJ"},
-        {d.farStirrupSpacing, rj(2, 2), "zum.RJ"},
-        {d.w9, kGeneralDrawingLabels[5][0], "zum.GT"},
-        {d.w10, kGeneralDrawingLabels[5][3], "zum.GT"},
-        {d.h4, kGeneralDrawingLabels[1][3], "zum.GT"},
+        {d.s1, own("s1"), "zum.RJ"},
+        {d.s9, own("s9"), "zum.RJ"},
+        {d.s12, rj("s12"), "zum.RJ"},
+        {d.s13, rj("s13"), "zum.RJ"},
+        {d.s17, rj("s17"), "zum.RJ"},
+        {d.s20, rj("s20"), "zum.RJ"},
+        {d.edgeDistSpacing, rj("s9"), "zum.RJ"},
+        {d.farDistSpacing, rj("s9"), "zum.RJ"},
+        {d.edgeStirrupSpacing, rj("s92"), "zum.RJ"},
+        {d.farStirrupSpacing, rj("s92"), "zum.RJ"},
+        {d.w9, gt("w9"), "zum.GT"},
+        {d.w10, gt("w10"), "zum.GT"},
+        {d.h4, gt("h4"), "zum.GT"},
     };
     for (const Named& n : needed)
         if (!(n.value > 0) || !std::isfinite(n.value))
-            return platform::StrFormat("%s（%s）为 %.10g", n.field.label, n.file, n.value);
+            return platform::StrFormat("%s（%s）为 %.10g", n.label, n.file, n.value);
     // The right span's slabs must leave it a clear height under the box's outline.
     if (d.lr > 0 && !(d.h4r > 0)) return platform::StrFormat("右跨净高（结构数据）为 %.10g", d.h4r);
     const double angle = std::fabs(d.a1);
     if (!(angle > 0 && angle < 180))
-        return platform::StrFormat("%s（zum.GT）为 %.10g", kGeneralDrawingLabels[0][2].label, d.a1);
+        return platform::StrFormat("%s（zum.GT）为 %.10g", gt("a1"), d.a1);
     if (d.f2 != 0 && d.f2 != 1) return platform::StrFormat("刃角所在侧 f2（zum.GT）为 %d", d.f2);
     return {};
 }

@@ -9,6 +9,16 @@
 // bar record that the drawing labels. Lengths are millimetres, angles
 // degrees, diameters millimetres. Member names are the labels of the
 // cutting-edge dialog where it has one.
+//
+// The bar data of "zum.RJ" are the file's record (CuttingEdgeData): main
+// structure o1 s1 l8 l9 o9 s9; the simplified input of the cantilever slabs
+// (simplified, o15 strengthening bars, l6 their length into the box, o16
+// temperature bars, o17 stirrups, s2 bar spacing); their detailed input (l91
+// anchorage into the box, s92 stirrup spacing, o90Index to o99Index list
+// positions of the diameters); the cutting edge o14 s8 o18 s12 o19 s13; the
+// fill wall o20 o21 o22 and the tail wall o23 s17 o26 s20 o27; the hidden
+// scale list. Each starts from the value its dialog shows before the file
+// exists (kCuttingEdgeFields).
 #include <string>
 #include <vector>
 
@@ -17,7 +27,9 @@
 
 namespace zum::cutting_edge {
 
-struct CuttingEdgeDesign {
+struct CuttingEdgeDesign : CuttingEdgeData {
+    CuttingEdgeDesign() { kCuttingEdgeFields.SetInitial(*this); }
+
     // Geometry of "zum.GT".
     double a1 = 0;    // crossing angle, signed; 90 = square crossing
     // The crossing angle as the engineer entered it: the drawing works on a1
@@ -47,36 +59,6 @@ struct CuttingEdgeDesign {
     double lr = 0;
     double d4r = 0;
     double d2r = 0, d3r = 0, h4r = 0;
-
-    // Bar data of "zum.RJ": main structure.
-    double o1 = 10, s1 = 150;   // longitudinal bars and their spacing
-    double l8 = 75;             // first main bar from the acute corner
-    double l9 = 25;             // distance to the obtuse corner
-    double o9 = 10, s9 = 150;   // horizontal temperature bars of the box sides
-    // Simplified input (the construction bars of the cantilever slabs).
-    int simplified = 1;
-    double o15 = 12;            // strengthening bars
-    double l6 = 1000;           // their length into the box
-    double o16 = 10;            // temperature bars
-    double o17 = 8;             // stirrups
-    double s2 = 150;            // bar spacing
-    // Detailed input of the cantilever slabs: list positions of the diameters.
-    double l91 = 0;             // anchorage of the cantilever bars into the box
-    double s92 = 0;             // cantilever stirrup spacing
-    int o90Index = 0;           // top and bottom distribution bars
-    int o93Index = 0, o94Index = 0, o95Index = 0, o96Index = 0;   // cutting-edge end
-    int o97Index = 0, o98Index = 0, o99Index = 0;                 // other end
-    int scaleIndex = 0;         // hidden scale list
-    // Cutting edge, fill wall and tail wall.
-    double o14 = 10, s8 = 150;  // cutting edge: top horizontal bars
-    double o18 = 10, s12 = 150; // vertical bars
-    double o19 = 10, s13 = 150; // lip bars (刃口筋)
-    double o20 = 10;            // fill wall: upper horizontal bars
-    double o21 = 10;            // its bars beside the bottom slab
-    double o22 = 10;            // its vertical bars
-    double o23 = 10, s17 = 150; // tail wall: top horizontal bars, stirrup spacing
-    double o26 = 10, s20 = 150; // its vertical bars, stirrup spacing
-    double o27 = 10;            // its stirrups
 
     // Cantilever-slab design: required areas as shown (whole mm² per metre)
     // and as computed (m² per metre).
@@ -116,7 +98,7 @@ bool ReadGeneralDrawingData(CuttingEdgeDesign& design, std::string* fault = null
 bool ReadCuttingEdgeData(CuttingEdgeDesign& design, std::string* fault = nullptr);
 
 // What the dialog shows: "zum.RJ" as far as it could be read (see
-// ShowCuttingEdgeData of the site-works files), then the geometry of
+// ShowSiteWorksFile of the site-works files), then the geometry of
 // "zum.GT" as ReadGeneralDrawingData takes it, whose fault goes to
 // generalDrawingFault. Nothing is read when "zum.RJ" is missing.
 SiteWorksShown ShowCuttingEdgeData(CuttingEdgeDesign& design, std::string* generalDrawingFault);

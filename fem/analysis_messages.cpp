@@ -72,24 +72,33 @@ std::string NodeTooLargeMessage(int node) {
            platform::StrFormat(kMeshBlockHint, platform::NativePath(MeshDivisionFilePath()).c_str());
 }
 
-std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes) {
-    const char* cause = nullptr;
-    if (platform::DirectoryExists(name))
-        cause = kWorkFileIsFolder;
-    else if (FolderTakesNoFile(name))
-        cause = kWorkFolderNotWritable;
-    else if (platform::FileExists(name) && !platform::CanReplaceFile(name))
-        cause = kWorkFileReadOnly;
-    else if (DiskWasFull(freeBytes))
-        cause = kWorkDiskFull;
-    const std::string message = platform::StrFormat(kWorkFileNotWritten, name.c_str());
+const char* FileNotWrittenCause(const std::string& path, unsigned long long freeBytes) {
+    if (platform::DirectoryExists(path)) return kWorkFileIsFolder;
+    if (FolderTakesNoFile(path)) return kWorkFolderNotWritable;
+    if (platform::FileExists(path) && !platform::CanReplaceFile(path)) return kWorkFileReadOnly;
+    if (DiskWasFull(freeBytes)) return kWorkDiskFull;
+    return nullptr;
+}
+
+std::string FileNotWrittenMessage(const char* format, const std::string& path, unsigned long long freeBytes) {
+    const std::string message = platform::StrFormat(format, path.c_str());
+    const char* cause = FileNotWrittenCause(path, freeBytes);
     return cause ? message + "\n" + cause : message;
 }
 
+std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes) {
+    return FileNotWrittenMessage(kWorkFileNotWritten, name, freeBytes);
+}
+
 int StopOverWorkFile(const char* format, const std::string& name) {
-    platform::AfxMessageBox(format == kWorkFileNotWritten ? WorkFileNotWrittenMessage(name, platform::FreeDiskBytes(name))
-                                                          : platform::StrFormat(format, name.c_str()),
-                            platform::MB_ICONINFORMATION);
+    std::string message;
+    if (format == kWorkFileNotWritten)
+        message = WorkFileNotWrittenMessage(name, platform::FreeDiskBytes(name));
+    else if (format == kResultNotRemoved)
+        message = FileNotWrittenMessage(format, name, kRemovalNeedsNoSpace);
+    else
+        message = platform::StrFormat(format, name.c_str());
+    platform::AfxMessageBox(message, platform::MB_ICONINFORMATION);
     return 0;
 }
 

@@ -40,15 +40,24 @@ extern const char* const kWorkFileNotRead;         // "%s": the file name
 extern const char* const kInputFileMissing;        // "%s": the file name
 extern const char* const kResultNotRemoved;        // "%s": the file's path
 
-// The stop over a work file that could not be written, with its cause where
-// the file system tells: a folder in its place, a project folder that takes
-// no file, a file marked read-only, or a full disk (told from freeBytes, the
-// bytes free on its disk, by the rule the drawings follow).
+// Why the file at path could not be written (or removed), where the file
+// system tells: a folder in its place, a project folder that takes no
+// file, a file marked read-only, or a full disk (told from freeBytes, the
+// bytes free on its disk, by the rule the drawings follow); null otherwise.
+const char* FileNotWrittenCause(const std::string& path, unsigned long long freeBytes);
+// The message of a format with one "%s" (the path), followed on a line of
+// its own by the cause where there is one.
+std::string FileNotWrittenMessage(const char* format, const std::string& path, unsigned long long freeBytes);
+// Removing a file takes no space: the bytes free given for a file that
+// could not be removed, so that a full disk is not its cause.
+constexpr unsigned long long kRemovalNeedsNoSpace = ~0ull;
+
+// The stop over a work file that could not be written, with its cause.
 std::string WorkFileNotWrittenMessage(const std::string& name, unsigned long long freeBytes);
 
 // Shows the message (a format with one "%s") naming the work file without
 // which the run cannot go on, and gives the 0 with which a stage stops it.
-// A file not written is shown with its cause (WorkFileNotWrittenMessage).
+// A file not written, and a result not removed, is shown with its cause.
 int StopOverWorkFile(const char* format, const std::string& name);
 
 // Shows the checked reader's message for an input or work file that does

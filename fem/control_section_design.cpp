@@ -22,6 +22,7 @@
 #include "core/number_file.h"
 #include "core/project_paths.h"
 #include "core/read_ranges.h"
+#include "fem/analysis_messages.h"
 #include "fem/analysis_sizes.h"
 #include "fem/design_result_files.h"
 #include "fem/fem_model.h"
@@ -840,8 +841,11 @@ std::string OverstressAdvice(const Column& worst, double diameter, const Section
 
 // A result file that cannot be stored stops the run; none of the result
 // files is then left, so that nothing reads an older one as this run's.
+// The message gives the cause where the file system tells, as it does for
+// the work files.
 int WriteFailed(const std::string& path) {
-    platform::AfxMessageBox(platform::StrFormat(kCannotWrite, path.c_str()), platform::MB_ICONINFORMATION);
+    platform::AfxMessageBox(FileNotWrittenMessage(kCannotWrite, path, platform::FreeDiskBytes(path)),
+                            platform::MB_ICONINFORMATION);
     return 0;
 }
 

@@ -28,31 +28,7 @@ double Slope(double run, double height) { return height != 0 ? ThreeDecimals(run
 
 GeneralDrawingData GeneralDrawingDefaults() {
     GeneralDrawingData d;
-    d.f1 = 1;
-    d.f2 = 1;
-    d.h1 = 4000;
-    d.h2 = 4500;
-    d.h3 = 4500;
-    d.w1 = 3000;
-    d.w2 = 3000;
-    d.w3 = 4000;
-    d.w5 = 500;
-    d.wingMode = 0;
-    d.m = 1.5;
-    d.p = 0.4;
-    d.l3 = 3000;
-    d.l5 = 3500;
-    d.h8 = 2500;
-    d.h10 = 1200;
-    d.w7 = 300;
-    d.w8 = 100;
-    d.w9 = 3000;
-    d.d6 = 250;
-    d.d7 = 500;
-    d.w10 = 2000;
-    d.d8 = 200;
-    d.d9 = 400;
-    d.w12 = 100;
+    kGeneralDrawingFields.SetInitial(d);
     return d;
 }
 

@@ -109,8 +109,14 @@ int CDrawGrp::DrawTable() {
     // stopped from outside goes first.
     if (platform::FileExists(name + ".part")) platform::RemoveFile(name + ".part");
     const unsigned long long before = platform::FileIdentity(name);
-    // A sheet the writer cannot open (marked read-only, a folder in its
-    // place) is named as a held one is.
+    // A sheet that cannot be written for a cause the file system tells (a
+    // folder in its place or that takes no file, a file marked read-only)
+    // is named by that cause, as every drawing names it.
+    const std::string notWritable = DrawingNotWritableMessage(name);
+    if (!notWritable.empty()) {
+        platform::AfxMessageBox(notWritable);
+        return 0;
+    }
     if (!g_dwgEntries.OPNDWG(0, 0, 800, 600, stem.c_str())) {
         platform::AfxMessageBox(platform::StrFormat(texts::kDrawingHeldOpen, name.c_str()));
         return 0;

@@ -6,8 +6,8 @@
 #include "core/data_file_lines.h"
 #include "core/dxf_entry_points.h"
 #include "core/number_file.h"
-#include "core/read_ranges.h"
 #include "core/project_summary.h"
+#include "core/ui/site_works_dialog.h"
 #include "cutting_edge/cantilever_slab.h"
 #include "cutting_edge/cutting_edge_drawing.h"
 #include "cutting_edge/ui/cantilever_slab_dlg.h"
@@ -25,20 +25,9 @@ const char* const kCuttingEdgeDataUnusable = "刃角或概图数据不完整：%
 
 namespace {
 
-// The real values of "zum.RJ" line by line in file order, as members of the
-// dialog's design; null where the file holds a whole number (the input
-// mode, the diameter lists, the scale), exchanged in controls of their own.
-using D = CuttingEdgeDesign;
-const std::vector<std::vector<double D::*>> kFileReals = {
-    {&D::o1, &D::s1, &D::l8, &D::l9, &D::o9, &D::s9},
-    {nullptr, &D::o15, &D::l6, &D::o16, &D::o17, &D::s2},
-    {nullptr, &D::l91, &D::s92},
-    {&D::o14, &D::s8, &D::o18, &D::s12, &D::o19, &D::s13},
-    {&D::o20, &D::o21, &D::o22, &D::o23, &D::s17, &D::o26, &D::s20, &D::o27},
-};
-
 // The edits of the steel the cantilever slabs need, which the dialog
 // computes and shows and the file does not hold.
+using D = CuttingEdgeDesign;
 struct RealField {
     int id;
     double D::*member;
@@ -48,49 +37,23 @@ const RealField kNeededSteel[] = {
     {1102, &D::needAg2}, {1103, &D::needAgp2}, {1104, &D::needAk2},
 };
 
-// Every real edit of the dialog with its member: the file's values in the
-// controls their labels stand for, then the needed steel.
-std::vector<RealField> RealFields() {
-    std::vector<RealField> fields;
-    for (size_t line = 0; line < kFileReals.size(); ++line)
-        for (size_t k = 0; k < kFileReals[line].size(); ++k)
-            if (kFileReals[line][k]) fields.push_back({kCuttingEdgeLabels[line][k].controlId, kFileReals[line][k]});
-    for (const RealField& f : kNeededSteel) fields.push_back(f);
-    return fields;
-}
-
-// The diameter lists and the list position each stores.
-struct DiameterCombo {
-    int id;
-    int CuttingEdgeDesign::*index;
-};
-const DiameterCombo kDiameterCombos[] = {
-    {1090, &CuttingEdgeDesign::o90Index}, {1092, &CuttingEdgeDesign::o93Index}, {1093, &CuttingEdgeDesign::o94Index},
-    {1094, &CuttingEdgeDesign::o95Index}, {1095, &CuttingEdgeDesign::o96Index}, {1097, &CuttingEdgeDesign::o97Index},
-    {1100, &CuttingEdgeDesign::o98Index}, {1101, &CuttingEdgeDesign::o99Index},
-};
-
-const int kSimplifiedInputs[] = {1030, 1031, 1032, 1033, 1034};
-const int kDetailedInputs[] = {1090, 1092, 1093, 1094, 1095, 1097, 1100, 1101, 1106, 1107, 1096, 1098,
-                               1099, 1102, 1103, 1104, 1091, 1105, 1052, 1053, 1054, 1055, 1056, 1057,
-                               1058, 1059, 1060, 1061, 1062, 1063, 1064, 1065};
+// The buttons of the cantilever-slab design and of its check.
+constexpr int kCantileverDesign = 1091;
+constexpr int kCheckProvidedSteel = 1105;
 
 }  // namespace
 
-CCuttingEdgeDlg::CCuttingEdgeDlg() : Dialog(207) {
+CCuttingEdgeDlg::CCuttingEdgeDlg() : Dialog(kCuttingEdgeFields.dialogId) {
     OnClicked(1069, [this] { OnSimplified(); });
-    OnSelChange(1004, [this] { scaleIndex = GetCurSel(1004); });
-    for (const DiameterCombo& combo : kDiameterCombos)
-        OnSelChange(combo.id, [this, combo] { this->*combo.index = GetCurSel(combo.id); });
-    OnClicked(1091, [this] { OnCantileverDesign(); });
-    OnClicked(1105, [this] { OnCheckProvidedSteel(); });
+    OnClicked(kCantileverDesign, [this] { OnCantileverDesign(); });
+    OnClicked(kCheckProvidedSteel, [this] { OnCheckProvidedSteel(); });
 }
 
 void CCuttingEdgeDlg::DoDataExchange(platform::DataExchange& dx) {
-    // The mode first: a value that does not parse stops the exchange, and
-    // the enabled controls must still follow the check box.
-    dx.Check(1069, simplified);
-    for (const RealField& field : RealFields()) dx.Real(field.id, this->*field.member);
+    // The values of "zum.RJ" (the input mode first: the enabled controls
+    // follow it even when a value does not parse), then the needed steel.
+    ExchangeSiteWorksValues(dx, kCuttingEdgeFields, static_cast<CuttingEdgeData&>(*this));
+    for (const RealField& field : kNeededSteel) dx.Real(field.id, this->*field.member);
 }
 
 bool CCuttingEdgeDlg::OnInitDialog() {
@@ -115,54 +78,40 @@ bool CCuttingEdgeDlg::OnInitDialog() {
 
     // A value outside its range is marked once the values that follow the
     // structure data are taken.
-    MarkValueOutOfRange(shown, "zum.RJ", FirstRefusedValue());
-    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
+    TellShownSiteWorksFile(kCuttingEdgeFields, CuttingEdgeFileRecord(*this), shown);
     if (!generalDrawingFault.empty()) platform::AfxMessageBox(generalDrawingFault);
 
-    SetCurSel(1004, scaleIndex);
-    for (const DiameterCombo& combo : kDiameterCombos) SetCurSel(combo.id, this->*combo.index);
     EnableCuttingEdgeFields(simplified);
     UpdateData(false);
-    if (shown.line != 0) SetFocusTo(kCuttingEdgeLabels[shown.line - 1][shown.position - 1].controlId);
+    FocusShownValue(*this, kCuttingEdgeFields, shown);
     return true;
 }
 
 void CCuttingEdgeDlg::OnOK() {
     if (!UpdateData(true)) return;
-    // "inf" or "nan" would be written into "zum.RJ" and stop its reading there.
-    for (const RealField& field : RealFields()) {
+    // "inf" or "nan" would be written into "zum.RJ" and stop its reading
+    // there; nothing the next read of "zum.RJ" would refuse.
+    for (const RealField& field : kNeededSteel) {
         if (!std::isfinite(this->*field.member)) {
             platform::AfxMessageBox(kNonFiniteValueMessage);
             return;
         }
     }
-    // Nothing the next read of "zum.RJ" would refuse.
-    if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
-        const int id = kCuttingEdgeLabels[fault.line - 1][fault.position - 1].controlId;
-        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
-        SetFocusTo(id);
-        return;
-    }
+    if (!SiteWorksValuesAccepted(*this, kCuttingEdgeFields, CuttingEdgeFileRecord(*this))) return;
     EndDialog(platform::IDOK);
 }
 
-SiteWorksValueFault CCuttingEdgeDlg::FirstRefusedValue() const {
-    // The values of "zum.RJ", line by line in file order.
-    const CuttingEdgeData d = CuttingEdgeFileRecord(*this);
-    const std::vector<std::vector<double>> lines = {
-        {d.o1, d.s1, d.l8, d.l9, d.o9, d.s9},
-        {double(d.simplified), d.o15, d.l6, d.o16, d.o17, d.s2},
-        {double(d.o90), d.l91, d.s92, double(d.o93), double(d.o94), double(d.o95), double(d.o96), double(d.o97),
-         double(d.o98), double(d.o99)},
-        {d.o14, d.s8, d.o18, d.s12, d.o19, d.s13},
-        {d.o20, d.o21, d.o22, d.o23, d.s17, d.o26, d.s20, d.o27, double(d.scaleIndex)},
-    };
-    return FirstValueOutOfRange(lines, read_ranges::kCuttingEdgeLines, kCuttingEdgeLabels);
-}
-
 void CCuttingEdgeDlg::EnableCuttingEdgeFields(int on) {
-    for (int id : kSimplifiedInputs) EnableItem(id, on != 0);
-    for (int id : kDetailedInputs) EnableItem(id, on == 0);
+    // The simplified input is line 2 of "zum.RJ" after the mode. The
+    // detailed input is the rest: the cantilever slabs' line 3 with the
+    // steel they need and the two buttons, and the cutting edge, the fill
+    // wall and the tail wall of lines 4 and 5 (the hidden scale aside).
+    for (const SiteWorksField<CuttingEdgeData>& f : kCuttingEdgeFields) {
+        if (f.line == 2 && f.control != SiteWorksControl::Check) EnableItem(f.controlId, on != 0);
+        if (f.line >= 3 && f.label) EnableItem(f.controlId, on == 0);
+    }
+    for (const RealField& field : kNeededSteel) EnableItem(field.id, on == 0);
+    for (int id : {kCantileverDesign, kCheckProvidedSteel}) EnableItem(id, on == 0);
 }
 
 void CCuttingEdgeDlg::OnSimplified() {

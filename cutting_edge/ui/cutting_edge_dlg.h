@@ -30,9 +30,6 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
-    // The first value OK refuses, in file order: outside the range the next
-    // read of "zum.RJ" keeps; line 0 when none.
-    SiteWorksValueFault FirstRefusedValue() const;
     void OnSimplified();
     void OnCantileverDesign();
     void OnCheckProvidedSteel();

@@ -5,9 +5,9 @@
 #include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
-#include "core/read_ranges.h"
 #include "core/project_globals.h"
 #include "core/project_summary.h"
+#include "core/ui/site_works_dialog.h"
 #include "general_drawing/general_drawing_data.h"
 #include "general_drawing/write_general_drawing.h"
 #include "platform/dialog_template.h"
@@ -17,56 +17,28 @@
 const char* const kMoreThanFourSpans = "四跨以上地道桥设计，请与软件商联系获取技术支持及帮助！";
 
 namespace {
-constexpr int kScaleList = 1168;
-constexpr int kJacking = 1000;
-constexpr int kSpanCount = 1016;
-constexpr int kWingSlope = 1070;
+// The second radio button of the cutting edge's side (the first is f2's)
+// and of the wing wall's mode (the first is wingMode's: by the slope).
+constexpr int kRightSideButton = 1051;
 constexpr int kWingLength = 1071;
-constexpr int kSlopeEdit = 1171;
-constexpr int kLengthEdit = 1033;
+// The control of a value of "zum.GT".
+int ControlOf(const char* symbol) { return kGeneralDrawingFields.Of(symbol)->controlId; }
 }  // namespace
 
-CGeneralDrawingDlg::CGeneralDrawingDlg() : Dialog(205), m_data(zum::general_drawing::GeneralDrawingDefaults()) {
-    OnSelChange(kScaleList, [this] { OnSelchangeScale(); });
-    OnClicked(kJacking, [this] { OnJackingConstruction(); });
-    OnClicked(kWingSlope, [this] { OnWingSlopeMode(); });
+CGeneralDrawingDlg::CGeneralDrawingDlg()
+    : Dialog(kGeneralDrawingFields.dialogId), m_data(zum::general_drawing::GeneralDrawingDefaults()) {
+    OnClicked(ControlOf("f1"), [this] { OnJackingConstruction(); });
+    OnClicked(ControlOf("wingMode"), [this] { OnWingSlopeMode(); });
     OnClicked(kWingLength, [this] { OnWingLengthMode(); });
-    OnKillFocus(kSpanCount, [this] { OnKillfocusSpanCount(); });
+    OnKillFocus(ControlOf("n1"), [this] { OnKillfocusSpanCount(); });
 }
-
-namespace {
-
-// The values of "zum.GT" line by line in file order; the whole numbers
-// (jacking, scale, span count, wing mode, cutting-edge side) as null, the
-// dialog exchanging them in controls of their own.
-std::vector<std::vector<double*>> FileReals(GeneralDrawingData& d) {
-    return {
-        {nullptr, nullptr, &d.a1, &d.h1, &d.h2, &d.h3, &d.d1, &d.w1, &d.w2, &d.w3},
-        {nullptr, &d.l1, &d.l2, &d.h4, &d.d2, &d.d3, &d.d4},
-        {&d.d5, &d.h5, &d.m1, &d.h6, &d.m2, &d.h7, &d.w4},
-        {&d.w5, nullptr, &d.m, &d.l4, &d.p, &d.a2},
-        {&d.l3, &d.l5, &d.h8, &d.h10, &d.w7, &d.w8},
-        {&d.w9, &d.d6, &d.d7, &d.w10},
-        {&d.d8, &d.d9, nullptr, &d.w11, &d.w12},
-    };
-}
-
-}  // namespace
 
 void CGeneralDrawingDlg::DoDataExchange(platform::DataExchange& dx) {
-    GeneralDrawingData& d = m_data;
-    // Each value of the file in the control its label stands for; two
-    // values of the dialog's own besides.
-    const std::vector<std::vector<double*>> reals = FileReals(d);
-    for (size_t line = 0; line < reals.size(); ++line)
-        for (size_t k = 0; k < reals[line].size(); ++k)
-            if (reals[line][k]) dx.Real(kGeneralDrawingLabels[line][k].controlId, *reals[line][k]);
+    // Each value of the file in its control; two values of the dialog's
+    // own besides, hidden.
+    ExchangeSiteWorksValues(dx, kGeneralDrawingFields, m_data);
     dx.Real(1040, h9);
     dx.Real(1036, w6);
-    dx.Int(kSpanCount, d.n1);
-    dx.Check(kJacking, d.f1);
-    dx.Radio(1003, d.f2);
-    dx.Radio(kWingSlope, d.wingMode);
 }
 
 bool CGeneralDrawingDlg::ReadGeneralDrawingData() {
@@ -92,7 +64,7 @@ bool CGeneralDrawingDlg::OnInitDialog() {
     // What the file holds is shown, as far as it could be read, so that OK
     // writes back no value the engineer has not seen; the refused value has
     // the focus.
-    SiteWorksShown shown = ShowGeneralDrawingData(m_data);
+    SiteWorksShown shown = ShowSiteWorksFile(kGeneralDrawingFields, m_data);
     if (shown.read) {
         // The stored scale index is not used: the drawing is always 1:100.
         m_data.scaleIndex = 1;
@@ -101,44 +73,17 @@ bool CGeneralDrawingDlg::OnInitDialog() {
     zum::general_drawing::DeriveBoxMembers(CProjectSummary(), m_data);
     // A value outside its range is marked once the box members are derived
     // again from the structure data (they are no longer the file's).
-    MarkValueOutOfRange(shown, "zum.GT", FirstRefusedValue());
-    if (!shown.message.empty()) platform::AfxMessageBox(shown.message);
-    SetCurSel(kScaleList, m_data.scaleIndex);
+    TellShownSiteWorksFile(kGeneralDrawingFields, m_data, shown);
     EnableJackingFields(m_data.f1);
     EnableWingField(m_data.wingMode != 0);
     UpdateData(false);
-    if (shown.line != 0) SetFocusTo(kGeneralDrawingLabels[shown.line - 1][shown.position - 1].controlId);
+    FocusShownValue(*this, kGeneralDrawingFields, shown);
     return true;
-}
-
-SiteWorksValueFault CGeneralDrawingDlg::FirstRefusedValue() {
-    // The values of "zum.GT", line by line in file order, with the whole
-    // numbers the dialog exchanges in controls of their own.
-    GeneralDrawingData& d = m_data;
-    const std::vector<std::vector<double*>> reals = FileReals(d);
-    const double wholes[7][10] = {{double(d.f1), double(d.scaleIndex)}, {double(d.n1)}, {}, {0, double(d.wingMode)},
-                                  {}, {}, {0, 0, double(d.f2)}};
-    std::vector<std::vector<double>> lines(reals.size());
-    for (size_t line = 0; line < reals.size(); ++line)
-        for (size_t k = 0; k < reals[line].size(); ++k)
-            lines[line].push_back(reals[line][k] ? *reals[line][k] : wholes[line][k]);
-    ValueRange ranges[7][10];
-    std::copy(&read_ranges::kGeneralDrawingLines[0][0], &read_ranges::kGeneralDrawingLines[0][0] + 70, &ranges[0][0]);
-    // The box drawn is the project's: its span count is the type's.
-    if (g_spanCount >= 1 && g_spanCount <= 4) ranges[1][0].lo = ranges[1][0].hi = g_spanCount;
-    const SiteWorksValueFault fault = FirstValueOutOfRange(lines, ranges, kGeneralDrawingLabels);
-    // Then the values against each other, as the file's reader holds them.
-    return fault.line != 0 ? fault : CheckGeneralDrawingRelations(d);
 }
 
 void CGeneralDrawingDlg::OnOK() {
     if (!UpdateData(true)) return;
-    if (const SiteWorksValueFault fault = FirstRefusedValue(); fault.line != 0) {
-        const int id = kGeneralDrawingLabels[fault.line - 1][fault.position - 1].controlId;
-        platform::AfxMessageBox(OutOfRangeMessage(platform::ControlLabel(TemplateId(), id), fault.range));
-        SetFocusTo(id);
-        return;
-    }
+    if (!SiteWorksValuesAccepted(*this, kGeneralDrawingFields, m_data)) return;
     EndDialog(platform::IDOK);
 }
 
@@ -160,15 +105,16 @@ void CGeneralDrawingDlg::GenerateDrawing() {
 }
 
 void CGeneralDrawingDlg::EnableJackingFields(int enable) {
-    for (int id : {1042, 1043, 1044, 1045, 1046, 1047, 1003, 1051, 1049, 1050}) EnableItem(id, enable != 0);
+    // Lines 6 and 7 of "zum.GT" hold the members of a jacked box.
+    for (const SiteWorksField<GeneralDrawingData>& f : kGeneralDrawingFields)
+        if (f.line >= 6) EnableItem(f.controlId, enable != 0);
+    EnableItem(kRightSideButton, enable != 0);
 }
 
 void CGeneralDrawingDlg::EnableWingField(bool byLength) {
-    EnableItem(kSlopeEdit, !byLength);
-    EnableItem(kLengthEdit, byLength);
+    EnableItem(ControlOf("m"), !byLength);
+    EnableItem(ControlOf("l4"), byLength);
 }
-
-void CGeneralDrawingDlg::OnSelchangeScale() { m_data.scaleIndex = GetCurSel(kScaleList); }
 
 void CGeneralDrawingDlg::OnJackingConstruction() {
     UpdateData(true);

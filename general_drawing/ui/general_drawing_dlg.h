@@ -34,17 +34,13 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    // Refuses a value the next read of "zum.GT" would refuse: its label and
-    // bounds are shown and the focus goes to it.
+    // Refuses a value the next read of "zum.GT" would refuse
+    // (FirstRefusedValue): its label and bounds are shown and the focus goes
+    // to it.
     void OnOK() override;
     void DoDataExchange(platform::DataExchange& dx) override;
 
 private:
-    // The first value OK refuses, in file order: outside the range the next
-    // read of "zum.GT" keeps, a span count not the project's, or out of its
-    // bounds against the others; line 0 when none.
-    SiteWorksValueFault FirstRefusedValue();
-    void OnSelchangeScale();
     void OnJackingConstruction();
     void OnWingSlopeMode();
     void OnWingLengthMode();

@@ -1,6 +1,9 @@
 #include "rebar_drawing/common/bar_schedule.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "rebar_drawing/common/counting.h"
 
 namespace zum::rebar_drawing {
 
@@ -13,6 +16,19 @@ BarRow BarRowOf(const BarScheduleRow& row) {
     bar.count = row.count;
     bar.total = row.totalLength;
     return bar;
+}
+
+BarScheduleRow KeptRow(const BarRow& bar) {
+    BarScheduleRow row;
+    row.mark = bar.mark;
+    auto whole = [](double x) { return static_cast<int>(std::clamp(RoundBar(x), -2e9, 2e9)); };
+    row.diameter = whole(bar.diameter);
+    for (size_t i = 0; i < bar.dims.size(); ++i) row.dims[i] = whole(bar.dims[i]);
+    row.length = RoundBar(bar.length);
+    row.count = RoundBar(CountOrNone(bar.count));
+    row.totalLength = bar.total < 0 ? 0 : bar.total;
+    row.weight = BarWeight_kg(bar.diameter, row.totalLength);
+    return row;
 }
 
 DiameterTotals::DiameterTotals(std::vector<int> diameters)

@@ -36,6 +36,12 @@ struct BarRow {
 // A kept schedule row as the single-bar drawings draw it.
 BarRow BarRowOf(const BarScheduleRow& row);
 
+// A bar as the schedule keeps it: dimensions, diameter, length and count
+// rounded to whole numbers (held at the integer limits), the total length as
+// worked out and the weight from it. No row orders less than none: a count
+// or total below zero is none.
+BarScheduleRow KeptRow(const BarRow& bar);
+
 // Rows a schedule holds; every generator appends fewer.
 constexpr int kScheduleRows = 80;
 

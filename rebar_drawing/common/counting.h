@@ -30,6 +30,15 @@ inline double Truncated(double x) { return std::isfinite(x) ? std::trunc(x) : 0;
 // haunches', none when the haunches take the whole slab.
 inline double CountOrNone(double count) { return count > 0 ? count : 0; }
 
+// The graded short bars of a skew end: one per whole spacing that the reach
+// (the skew offset, or the field of a face without long bars) runs past the
+// end gap, with extra spacings added before the count is cut to whole bars
+// (a half to round to the nearest, -1 where the last spacing belongs to the
+// long bars). None where the reach does not pass the gap.
+inline double GradedCount(double reach, double endGap, double spacing, double extra = 0) {
+    return CountOrNone(Truncated((reach - endGap) / spacing + extra));
+}
+
 // The slope B / A of a haunch A long and B high. A frame without haunches
 // (A or B 0) takes the slope 1: its haunch bars have no length, and the
 // angle they would be bent at stays a finite number.

@@ -138,16 +138,7 @@ void CRebarDrawing::DrawFrameBarsCaption(double x, double underlineWidth) {
 void CRebarDrawing::AddBarRow(const BarRow& bar) {
     // No generator fills the 80 rows; a row beyond them is dropped.
     if (m_rowCount < 0 || m_rowCount >= kScheduleRows) return;
-    BarScheduleRow& row = m_schedule[m_rowCount];
-    row.mark = bar.mark;
-    // Whole millimetres; a value beyond any bar is held at the integer limits.
-    auto whole = [](double x) { return static_cast<int>(std::clamp(RoundBar(x), -2e9, 2e9)); };
-    row.diameter = whole(bar.diameter);
-    for (size_t i = 0; i < bar.dims.size(); ++i) row.dims[i] = whole(bar.dims[i]);
-    row.length = RoundBar(bar.length);
-    row.count = RoundBar(bar.count);
-    row.totalLength = bar.total;
-    row.weight = BarWeight_kg(bar.diameter, bar.total);
+    m_schedule[m_rowCount] = KeptRow(bar);
     ++m_rowCount;
 }
 

@@ -36,7 +36,7 @@ void AddQuantityHeadings(TableFrame& frame, const QuantityHeadings& h, const Tab
 }
 
 QuantityTable::QuantityTable(CRebarDrawing& dwg, const Style& style, std::vector<int> diameters)
-    : w(dwg), m_style(style), m_totals(std::move(diameters)) {}
+    : w(dwg), m_style(style), m_content(std::move(diameters)) {}
 
 void QuantityTable::Text(double x, double y, double height, const std::string& text) {
     w.m_textHeight = height;
@@ -52,19 +52,16 @@ void QuantityTable::BarRow(const QuantityRow& row) {
     };
     if (m_style.iconBeforeValues) icon();
     if (row.bar != nullptr && row.columns != nullptr) {
-        const BarScheduleRow& bar = *row.bar;
+        const BarTable::Row& listed = m_content.Add({row.mark, row.bar, row.countStar});
+        const BarScheduleRow& bar = *listed.bar;
         const BarValueColumns& c = *row.columns;
         Text(bar.diameter < 10 ? c.smallDiameter : c.diameter, row.baseline, h, StrFormat("%d", bar.diameter));
         Text(c.length, row.baseline, h, StrFormat("%.0lf", bar.length));
-        // A row of no bars of its own whose total holds others (the short
-        // bars of a face without long bars, the stirrups inside the
-        // haunches) shows "*", as the notes explain, never a count of 0
-        // beside a total.
-        const bool star = bar.count == 0 && (row.countStar || bar.totalLength > 0);
-        Text(c.count, row.baseline, h, star ? "*" : StrFormat("%.0lf", bar.count));
+        Text(c.count, row.baseline, h, CountText(bar, listed.noBarsAsStar));
         Text(c.total, row.baseline, h, StrFormat(m_style.totalFormat, bar.totalLength));
         Text(c.weight, row.baseline, h, StrFormat("%.1lf", bar.weight));
-        m_totals.Add(bar.diameter, bar.totalLength, bar.weight);
+    } else {
+        m_content.Add({row.mark, nullptr, false});
     }
     if (!m_style.iconBeforeValues) icon();
     for (const RackMark& r : row.racks) Text(r.x, row.rackBaseline, h, r.text);
@@ -74,11 +71,11 @@ void QuantityTable::DiameterRow(size_t i, const DiameterRowPlaces& p) {
     const double h = m_style.textHeight;
     w.WriteLine(m_style.left, p.bottom, m_style.right, p.bottom, "X", Code(Colour::White));
     Text(p.symbolX, p.baseline, h, "Ф");
-    Text(p.diameterX, p.baseline, h, StrFormat("%d", m_totals.Diameter(i)));
+    Text(p.diameterX, p.baseline, h, StrFormat("%d", m_content.Totals().Diameter(i)));
     for (const TableText& t : p.lengthCaption) Text(t.x, t.y, t.height, t.text);
-    Text(p.length.x, p.length.y, p.length.height, StrFormat("%.2lf", m_totals.Length_m(i)));
+    Text(p.length.x, p.length.y, p.length.height, StrFormat("%.2lf", m_content.Totals().Length_m(i)));
     for (const TableText& t : p.weightCaption) Text(t.x, t.y, t.height, t.text);
-    Text(p.weight.x, p.weight.y, p.weight.height, StrFormat("%.1lf", m_totals.Weight_kg(i)));
+    Text(p.weight.x, p.weight.y, p.weight.height, StrFormat("%.1lf", m_content.Totals().Weight_kg(i)));
 }
 
 }  // namespace zum::rebar_drawing

@@ -6,14 +6,15 @@
 // diameter of the design with the summed length and weight. Here is decided
 // what a row writes, in which order, at which height and in which number
 // form; the sheet gives the places, the marks, the icons and the racks as
-// data, and keeps its frame (TableFrame), its closing rows and its concrete
-// volume.
+// data, and keeps its frame (TableFrame) and its closing rows. What the
+// rows list, their sums and the concrete go into the table's BarTable.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "rebar_drawing/common/bar_schedule.h"
+#include "rebar_drawing/common/bar_table.h"
 #include "rebar_drawing/common/table_frame.h"
 
 class CRebarDrawing;
@@ -130,20 +131,23 @@ public:
     QuantityTable(CRebarDrawing& w, const Style& style, std::vector<int> diameters);
 
     // Writes the row: its rule, mark, values, icon and racks, in that order
-    // or with the icon before the values; the bar's total length and weight
-    // go into the sums of its diameter.
+    // or with the icon before the values; the row is listed in the content,
+    // its bar's total length and weight in the sums of its diameter.
     void BarRow(const QuantityRow& row);
     // Writes the row of the i-th diameter of the list with its sums.
     void DiameterRow(size_t i, const DiameterRowPlaces& places);
 
-    const DiameterTotals& Totals() const { return m_totals; }
+    const DiameterTotals& Totals() const { return m_content.Totals(); }
+    // What the table lists: its rows, sums, concrete and steel content.
+    BarTable& Content() { return m_content; }
+    const BarTable& Content() const { return m_content; }
 
 private:
     void Text(double x, double y, double height, const std::string& text);
 
     CRebarDrawing& w;
     Style m_style;
-    DiameterTotals m_totals;
+    BarTable m_content;
 };
 
 }  // namespace zum::rebar_drawing

@@ -213,6 +213,11 @@ std::vector<int> CRebarDrawing::TabledDiameters() const {
     return tabled;
 }
 
+std::vector<int> CRebarDrawing::ListedDiameters() const {
+    const int listed = std::clamp(m_diameterListCount, 0, static_cast<int>(m_diameterList.size()));
+    return std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + listed);
+}
+
 void CRebarDrawing::MarkAuxBars(std::string line) {
     const std::string mark = line.substr(0, 3);
     for (int number = 22; number <= 55; ++number)

@@ -269,6 +269,9 @@ public:
     // quantity tables give each a row of its sums, and none to a diameter
     // no bar of the drawing has.
     std::vector<int> TabledDiameters() const;
+    // The design's list of diameters, largest first: the one-span and
+    // two-span quantity tables give each a row of its sums.
+    std::vector<int> ListedDiameters() const;
 
     // ---- Single span ---------------------------------------------------------
     void DrawLongBarSketch1();

@@ -27,6 +27,7 @@ using zum::rebar_drawing::AuxBarCount;
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -35,7 +36,8 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
-using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::FrameCell;
+using zum::rebar_drawing::FrameSection_mm2;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::kScheduleRows;
 
@@ -251,14 +253,17 @@ void CRebarDrawing::DrawBarTable4() {
         }
         table.DiameterRow(j, row);
     }
-    const double grandTotal = table.Totals().TotalWeight_kg();
 
-    // Concrete of the frame per metre of bridge ("MI") or over its width,
-    // and the steel in it.
-    const double F = m_countMode == "MI" ? 1e-6 : m_B * 1e-9;
-    const double V = F * (m_L * m_H - 2 * (m_H - m_D1 - m_D2) * (m_edgeClearSpan + m_midClearSpan) +
-                          2 * ((4 * m_A3 + 2 * m_B3) * m_B3 + m_A2 * m_B2 + m_A1 * m_B1));
-    const double content = SteelContent_kg_m3(grandTotal, V);
+    // Concrete of the frame per metre of bridge ("MI") or over its width
+    // (top haunches A1 in the edge cells, A2 in the middle ones), and the
+    // steel in it.
+    BarTable& bars = table.Content();
+    const FrameCell edge{m_edgeClearSpan, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3};
+    const FrameCell middle{m_midClearSpan, m_D1, m_D2, m_A2, m_B2, m_A3, m_B3};
+    bars.SetConcrete(FrameSection_mm2(m_H, m_L, {edge, middle, middle, edge}), m_B, m_countMode == "MI");
+    const double grandTotal = bars.TotalWeight_kg();
+    const double V = bars.Concrete_m3();
+    const double content = bars.SteelContent_kg_m3();
     const std::string concrete = StrFormat("砼: %.1lfM", V);
     text(x0 + 35 * u, y - 7.5 * u, 6, concrete);
     text(x0 + 35 * u + 0.86 * platform::GbkByteLength(concrete) * 6 * u - 15 * u, y - 7.5 * u + 2.7 * u, 3, "3");

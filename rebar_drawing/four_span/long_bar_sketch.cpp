@@ -29,6 +29,7 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
 using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -50,7 +51,7 @@ struct Zone {
         endGap = ((c + skewOffset) - spaceCount * spacing) * 0.5;
         firstLength = tanA * endGap + DistributionBarHooks(d) + 35 - barStep;
         const double limit = longBars ? skewOffset : c;
-        shortCount = CountOrNone(Truncated((limit - endGap) / spacing - 1));
+        shortCount = GradedCount(limit, endGap, spacing, -1);
         middleSpaces = spaceCount - 2 * shortCount;
         middleCount = middleSpaces + 1;
         remainder = (limit - endGap) - shortCount * spacing;

@@ -9,12 +9,14 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 
 namespace {
@@ -98,21 +100,16 @@ void CRebarDrawing::DrawShortBarRow4() {
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(x0 + 5 * u, y0 - 6.8 * u, m_shortRowMark);
-    // A group of graded bars that a near-square end does not have keeps
-    // its mark and remark, with no count or length.
-    const bool none = graded && m_shortRowN == "0";
+    // A graded group of no bars keeps only its mark and remark.
+    const ShortBarGroup group{m_shortRowMark, m_shortRowCount, m_shortRowLength, graded ? m_barStepText : "",
+                              graded ? m_shortRowN : ""};
     m_textHeight = 5 * u;
-    if (!none) {
-        Text2At(x0 + 35 * u, y0 - 7 * u, "根数=" + m_shortRowCount + "根");
+    if (group.HasBars()) {
+        Text2At(x0 + 35 * u, y0 - 7 * u, "根数=" + group.count + "根");
         Text2At(x0 + 35 * u, y0 - 16 * u, "长度");
-    }
-    m_textHeight = 4.4 * u;
-    if (none) {
-    } else if (graded) {
-        TextAt(x0 + 45 * u, y0 - 15.7 * u, "L(V)=" + m_shortRowLength + "+" + m_barStepText + "*V");
-        TextAt(x0 + 115 * u, y0 - 15.7 * u, "(V=1~" + m_shortRowN + ")");
-    } else {
-        TextAt(x0 + 45 * u, y0 - 15.7 * u, "L(" + m_shortRowMark + ")=" + m_shortRowLength);
+        m_textHeight = 4.4 * u;
+        TextAt(x0 + 45 * u, y0 - 15.7 * u, group.LengthRule());
+        if (graded) TextAt(x0 + 115 * u, y0 - 15.7 * u, group.RangeText());
     }
     m_textHeight = 5 * u;
     if (topSlab && (m_shortRowMark == "N27-1" || m_shortRowMark == "N27-3"))

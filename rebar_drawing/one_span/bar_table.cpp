@@ -3,14 +3,13 @@
 // total length, weight and bar racks; one row per diameter with the summed
 // length and weight; the concrete volume, total steel weight and steel
 // content. Every value comes from the schedule the bar computation filled.
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <vector>
 
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "platform/text_codec.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -19,6 +18,8 @@
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::AuxBarMarkNumber;
+using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -27,7 +28,7 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
-using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::FrameSection_mm2;
 using zum::rebar_drawing::TableFrame;
 
 // A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
@@ -128,8 +129,7 @@ void CRebarDrawing::DrawBarTable1() {
     style.left = x0;
     style.right = X(kWidth);
     style.textHeight = 4 * u;
-    QuantityTable table(*this, style,
-                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    QuantityTable table(*this, style, ListedDiameters());
     const BarValueColumns columns{X(kDiameterX), X(kSmallDiameterX), X(kLengthX), X(kCountX), X(kTotalX), X(kWeightX)};
     const double rackX = X(181.95) - (tall ? 0 : 1.15 * u);
 
@@ -158,11 +158,7 @@ void CRebarDrawing::DrawBarTable1() {
     for (size_t k = 0; k < words.size(); ++k) {
         y -= h * u;
         QuantityRow row(y, y + (h - 4) * u / 2, StrFormat("N%d", 22 + static_cast<int>(k)), X(3.5));
-        const std::string& word = words[k];
-        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
-                              std::isdigit(static_cast<unsigned char>(word[2]))
-                          ? (word[1] - '0') * 10 + (word[2] - '0')
-                          : -1;
+        const int g = AuxBarMarkNumber(words[k]);
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 22 && g < m_rowCount) {
             row.Values(m_schedule[g], columns).Icon(AuxIcon(g, tall), X(kIconX), y);
@@ -193,14 +189,15 @@ void CRebarDrawing::DrawBarTable1() {
         row.weight = {X(164), b, 5 * u};
         table.DiameterRow(i, row);
     }
-    const double W = table.Totals().TotalWeight_kg();
     const double yd = ys - nd * h * u;
 
     // Concrete of the section: the outline less the cell, plus the two top
     // haunches and the bottom bosses; per metre of width or for the bridge.
-    const double S = m_H * L - (m_H - m_D1 - m_D2) * Lc + m_B1 * m_A1 + (2 * m_A3 + m_B3) * m_B3;
-    const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
-    const int content = SteelContent_kg_m3(W, V);
+    BarTable& bars = table.Content();
+    bars.SetConcrete(FrameSection_mm2(m_H, L, {{Lc, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3}}), m_B, perMetre);
+    const double W = bars.TotalWeight_kg();
+    const double V = bars.Concrete_m3();
+    const int content = bars.SteelContent_kg_m3();
 
     // Closing rows; the superscript 3 follows the unit "M" of its text.
     const double y1 = yd - ((h - 6) / 2 + 6) * u;

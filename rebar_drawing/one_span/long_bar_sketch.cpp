@@ -18,6 +18,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/one_span/long_bar_labels.h"
 
@@ -28,10 +29,11 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::DrawTableFrame;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::LayoutShortBarFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::Truncated;
 
@@ -110,7 +112,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
     const double n = q - 2 * j;
     const double e0 = (c + L - n * ZB) / 2;
     const double e1 = (Lw - n * ZB) / 2;
-    const double k = CountOrNone(outerHasLong ? Trunc((c - e1) / ZB + 0.5) : Trunc((Lw - c - e1) / ZB + 0.5));
+    const double k = GradedCount(outerHasLong ? c : Lw - c, e1, ZB, 0.5);
     const double L1 = DistributionBarHooks(dO) + p - 50 - s;
     const double outerTotal = 4 * ShortBars(k, L1, s);
     const double Lm = outerHasLong ? 0 : (k + 1) * s + L1;
@@ -139,11 +141,10 @@ void CRebarDrawing::DrawLongBarSketch1() {
         firstRow = false;
         m_textHeight = 4.6 * u;
         TextAt(P(tx + 5), P(r - 6.8), b.mark);
-        // A group of graded bars that a near-square end does not have keeps
-        // its mark and remark, with no count or length.
+        // The middle bars of a face without long bars have one length.
         const bool constant = (b.mark == "N20-2" && !topHasLong) || (b.mark == "N20-4" && !bottomHasLong);
-        const bool none = !constant && b.range == "0";
-        if (!none) {
+        const ShortBarGroup group{b.mark, b.count, b.length, constant ? "" : sText, b.range};
+        if (group.HasBars()) {
             m_textHeight = 5 * u;
             Text2At(P(tx + 35), P(r - 7), "根数");
             const std::string count = "=" + b.count;
@@ -154,14 +155,9 @@ void CRebarDrawing::DrawLongBarSketch1() {
             Text2At(P(tx + 35), P(r - 16), "长度");
         }
         m_textHeight = 5 * u;
-        if (none) {
-        } else if (b.mark == "N20-2" && !topHasLong) {
-            TextAt(P(tx + 47), P(r - 15.7), "L(N20-2)=" + b.length);
-        } else if (b.mark == "N20-4" && !bottomHasLong) {
-            TextAt(P(tx + 47), P(r - 15.7), "L(N20-4)=" + b.length);
-        } else {
-            TextAt(P(tx + 47), P(r - 15.7), "L(V)=" + b.length + "+" + sText + "*V");
-            TextAt(P(tx + 114), P(r - 15.7), "(V=1~" + b.range + ")");
+        if (group.HasBars()) {
+            TextAt(P(tx + 47), P(r - 15.7), group.LengthRule());
+            if (!constant) TextAt(P(tx + 114), P(r - 15.7), group.RangeText());
         }
         // The remark cell of a face without long bars spans its two rows.
         if (b.mark == "N19-1") {
@@ -198,7 +194,7 @@ void CRebarDrawing::DrawLongBarSketch1() {
         f.n = Trunc(W1 / ZB - 2);
         f.e = (W1 - f.n * ZB) / 2;
         f.L1 = t * f.e + DistributionBarHooks(dI) + 35 - s;
-        f.k = CountOrNone(hasLong ? Trunc((c - f.e) / ZB) : Trunc((Lc - 2 * haunch - f.e) / ZB));
+        f.k = GradedCount(hasLong ? c : Lc - 2 * haunch, f.e, ZB);
         f.Lf = 0;
         if (hasLong) {
             innerTotal += 2 * ShortBars(f.k, f.L1, s);

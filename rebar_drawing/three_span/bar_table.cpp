@@ -28,6 +28,7 @@ using zum::rebar_drawing::AuxBarCount;
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -36,7 +37,8 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
-using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::FrameCell;
+using zum::rebar_drawing::FrameSection_mm2;
 using zum::rebar_drawing::TableFrame;
 
 // The shape icon of a main bar: its mark without the leading blank, the
@@ -232,15 +234,17 @@ void CRebarDrawing::DrawBarTable3() {
         }
         table.DiameterRow(j, row);
     }
-    const double T = table.Totals().TotalWeight_kg();
 
     // Concrete of the section: the outline less the three cells, plus the
-    // top haunches and the bottom fillets; per metre of bridge or for the bridge.
-    const double hc = m_H - m_D1 - m_D2;
-    const double A = m_H * m_L - hc * (2 * m_edgeClearSpan + m_middleClearSpan);
-    const double Ah = 2 * m_A1 * m_B1 + m_A2 * m_B2 + (6 * m_A3 + 3 * m_B3) * m_B3;
-    const double V = perMetre ? (A + Ah) * 1e-6 : (A + Ah) * m_B * 1e-9;
-    const int content = SteelContent_kg_m3(T, V);
+    // top haunches (A1 in the edge cells, A2 in the middle one) and the
+    // bottom fillets; per metre of bridge or for the bridge.
+    BarTable& bars = table.Content();
+    const FrameCell edge{m_edgeClearSpan, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3};
+    const FrameCell middle{m_middleClearSpan, m_D1, m_D2, m_A2, m_B2, m_A3, m_B3};
+    bars.SetConcrete(FrameSection_mm2(m_H, m_L, {edge, middle, edge}), m_B, perMetre);
+    const double T = bars.TotalWeight_kg();
+    const double V = bars.Concrete_m3();
+    const int content = bars.SteelContent_kg_m3();
 
     // Closing lines; the superscript 3 follows the unit "M" of its text.
     text(X + 35 * u, B + 10.5 * u, 6, "砼:");

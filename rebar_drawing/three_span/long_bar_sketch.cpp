@@ -30,7 +30,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -111,7 +111,7 @@ void CRebarDrawing::DrawLongBarSketch3() {
     const double Nout = Truncated((L + Bt - 2 * H1 - 200) / sp - 2);
     const double eout = Truncated((L + Bt - Nout * sp) * 0.5);
     const double aout = eout - H1 + 100;
-    const double nout = CountOrNone(Truncated((Bt - aout) / sp + 0.5));
+    const double nout = GradedCount(Bt, aout, sp, 0.5);
     m_outerLongBarCount = Nout - 2 * nout + 1;
     const double rout = nout * sp + eout - Bt;
     // Bar V of a series is tan(a) (aout + (V - 1) sp) + 8.5 d - 50.

@@ -22,7 +22,7 @@
 using zum::core::DistributionBarHooks;
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::TextRunTrueType;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -60,7 +60,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double ee = ((Le + Bt) - Ne * sp) * 0.5;
     const double Fe = ta * ee + DistributionBarHooks(d) + 35 - step;
     const double Ue = edgeShort ? Le : Bt;
-    const double ne = CountOrNone(Truncated((Ue - ee) / sp - 1));
+    const double ne = GradedCount(Ue, ee, sp, -1);
     const double Ke = Ne - 2 * ne + 1;
     const double ge = (Ue - ee) - ne * sp;
     const double Ge = ta * Le + DistributionBarHooks(d) + 70;
@@ -76,7 +76,7 @@ void CRebarDrawing::DrawLongBarSketchBottom3(std::string) {
     const double em = ((Lm + Bt) - Nm * sp) * 0.5;
     const double Fm = ta * em + DistributionBarHooks(d) + 35 - step;
     const double Um = middleShort ? Lm : Bt;
-    const double nm = CountOrNone(Truncated((Um - em) / sp - 1));
+    const double nm = GradedCount(Um, em, sp, -1);
     const double Km = Nm - 2 * nm + 1;
     const double gm = (Um - em) - nm * sp;
     const double Gm = ta * Lm + DistributionBarHooks(d) + 70;

@@ -16,7 +16,7 @@
 #include "rebar_drawing/three_span/sketch_labels.h"
 
 using zum::core::DistributionBarHooks;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 // The outer faces' margin and the first row's mark come along with the
@@ -37,7 +37,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double ee = Truncated(((Le + Bt) - Ne * sp + 1) * 0.5);
     const double Fe = Truncated(ta * ee + DistributionBarHooks(d) + 35 - step);
     const double Ue = edgeShort ? Le : Bt;
-    const double ne = CountOrNone(Truncated((Ue - ee) / sp - 1));
+    const double ne = GradedCount(Ue, ee, sp, -1);
     const double Ke = Ne - 2 * ne + 1;
     const double ge = Truncated((Ue - ee) - sp * ne);
     const double Ge = Truncated(ta * Le + DistributionBarHooks(d) + 70);
@@ -54,7 +54,7 @@ void CRebarDrawing::DrawLongBarSketchTop3(double d, double, double step, double 
     const double em = Truncated(((Lm + Bt) - Nm * sp) * 0.5);
     const double Fm = Truncated(ta * em + DistributionBarHooks(d) + 35 - step);
     const double Um = middleShort ? Lm : Bt;
-    const double nm = CountOrNone(Truncated((Um - em) / sp - 1));
+    const double nm = GradedCount(Um, em, sp, -1);
     *counter = nm;
     const double Km = Nm - 2 * nm + 1;
     const double gm = Truncated((Um - em) - nm * sp);

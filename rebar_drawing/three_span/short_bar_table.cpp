@@ -5,15 +5,16 @@
 // the next row belongs to the same face.
 #include <string>
 
-#include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 
 void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
@@ -54,15 +55,14 @@ void CRebarDrawing::DrawShortBarTable3(double threshold, std::string mark) {
 }
 
 void CRebarDrawing::DrawShortBarRow3(std::string mark) {
-    using platform::StrFormat;
     const double u = m_scale, X0 = m_shortTableLeft, R = m_shortTableRowTop;
     m_textAngle = 0;
     m_textHeight = 4.6 * u;
     TextAt(X0 + 5 * u, R - 6.8 * u, mark);
-    // A group of graded bars that a near-square end does not have keeps
-    // its mark and remark, with no count or length.
-    const bool none = m_rowRangeText == "0";
-    if (!none) {
+    // A graded group of no bars keeps only its mark and remark; the form of
+    // its length (graded or one) follows from the plan below.
+    ShortBarGroup group{mark, m_rowCountText, m_rowLengthText, m_gradedStepText, m_rowRangeText};
+    if (group.HasBars()) {
         m_textHeight = 5 * u;
         Text2At(X0 + 35 * u, R - 7 * u, "根数");
         const std::string count = "=" + m_rowCountText;
@@ -117,13 +117,11 @@ void CRebarDrawing::DrawShortBarRow3(std::string mark) {
             full = false;
         }
     }
+    if (!formula) group.step.clear();
     m_textHeight = 4.4 * u;
-    if (none) {
-    } else if (formula) {
-        TextAt(X0 + 50 * u, R - 15.7 * u, StrFormat("L(V)=%s+%s*V", m_rowLengthText.c_str(), m_gradedStepText.c_str()));
-        TextAt(X0 + 115 * u, R - 15.7 * u, "(V=1~" + m_rowRangeText + ")");
-    } else {
-        TextAt(X0 + 50 * u, R - 15.7 * u, "L(" + mark + ")=" + m_rowLengthText);
+    if (group.HasBars()) {
+        TextAt(X0 + 50 * u, R - 15.7 * u, group.LengthRule());
+        if (formula) TextAt(X0 + 115 * u, R - 15.7 * u, group.RangeText());
     }
     if (!remark.empty()) {
         m_textHeight = 5 * u;

@@ -6,8 +6,6 @@
 // widen by 4 paper units each when the bar computation found numbers too
 // long for them (m_tableWidening2, "2TTT.NST"). The table's bottom goes to
 // the haunch-stirrup step (m_quantityTableBottom, also written to "2TYN.NST").
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -15,6 +13,7 @@
 
 #include "core/project_globals.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/aux_bar_count.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
@@ -24,6 +23,8 @@
 namespace {
 
 using platform::StrFormat;
+using zum::rebar_drawing::AuxBarMarkNumber;
+using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -32,7 +33,8 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
-using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::FrameCell;
+using zum::rebar_drawing::FrameSection_mm2;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::TableFrame;
 
@@ -125,8 +127,7 @@ void CRebarDrawing::DrawBarTable2() {
     style.right = x0 + W;
     style.textHeight = 4 * u;
     style.iconBeforeValues = true;
-    QuantityTable table(*this, style,
-                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nd)));
+    QuantityTable table(*this, style, ListedDiameters());
     const BarValueColumns mainColumns{X(64.5), X(66.3), X(77), X(102), X(122 + 4 * f1), X(152 + widened)};
     BarValueColumns auxColumns = mainColumns;
     auxColumns.smallDiameter = auxColumns.diameter;
@@ -159,11 +160,7 @@ void CRebarDrawing::DrawBarTable2() {
         y -= 10 * u;
         QuantityRow row(y, y + 3 * u, StrFormat("N%d", 27 + static_cast<int>(k)), X(3.5));
         row.rule = std::fabs(y - ys) > 1e-6 * u;
-        const std::string& word = words[k];
-        const int g = word.size() >= 3 && std::isdigit(static_cast<unsigned char>(word[1])) &&
-                              std::isdigit(static_cast<unsigned char>(word[2]))
-                          ? (word[1] - '0') * 10 + (word[2] - '0')
-                          : -1;
+        const int g = AuxBarMarkNumber(words[k]);
         // A line that names no auxiliary row of this schedule keeps its row empty.
         if (g >= 27 && g < m_rowCount) {
             row.Values(m_schedule[g], auxColumns).Icon(g >= 38 ? "B40" : StrFormat("B%d", g), X(16.5), y);
@@ -193,16 +190,18 @@ void CRebarDrawing::DrawBarTable2() {
         row.weight = {X(169), b - u, 5 * u};
         table.DiameterRow(i, row);
     }
-    const double total = table.Totals().TotalWeight_kg();
     const double yd = ys - nd * 10 * u;
 
     // Concrete of the section: the outline less the two cells, plus in each
     // cell its two top haunches (A1 x B1 / 2 each) and its two bottom bosses
     // (A3 x B3 and a 45-degree side, B3 x B3 / 2, each); per metre of width
     // or for the whole bridge.
-    const double S = m_H * L - 2 * (m_H - m_D1 - m_D2) * Lc1 + 2 * (m_B1 * m_A1 + (2 * m_A3 + m_B3) * m_B3);
-    const double V = perMetre ? S * 1e-6 : S * m_B * 1e-9;
-    const int content = SteelContent_kg_m3(total, V);
+    BarTable& bars = table.Content();
+    const FrameCell cell{Lc1, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3};
+    bars.SetConcrete(FrameSection_mm2(m_H, L, {cell, cell}), m_B, perMetre);
+    const double total = bars.TotalWeight_kg();
+    const double V = bars.Concrete_m3();
+    const int content = bars.SteelContent_kg_m3();
 
     // Closing rows; the superscript 3 follows the unit "M" of its text, by
     // the text's run in the SHX fonts and a TrueType font alike (a place

@@ -20,6 +20,7 @@
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/long_bar_labels.h"
@@ -35,9 +36,10 @@ using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::LayoutShortBarFrame;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TextRunTrueType;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -149,7 +151,7 @@ void LongBarSheet2::OuterFaces() {
     const double n = Truncated((L + c - 2 * H1 + 200) / ZB) - 2;
     const double e0 = (L + c - n * ZB) / 2;
     const double e1 = e0 - H1 + 100;
-    const double k = CountOrNone(Truncated((c - e1) / ZB));
+    const double k = GradedCount(c, e1, ZB);
     const double L1 = t * e1 - 50 + DistributionBarHooks(dO) - s;
     outerTotal += 4 * ShortBars(k, L1, s);
     TwoSpanPlanTexts outer;
@@ -182,22 +184,14 @@ void LongBarSheet2::row(const std::string& mark, const std::string& count, const
     if (!firstRow) r -= 18;
     firstRow = false;
     text(tx + 5, r - 6.8, 4.6, mark);
-    // A group of graded bars that a near-square end does not have keeps
-    // its mark and remark, with no count or length.
+    // The middle bars of a face without long bars have one length.
     const bool constant = (!topHasLong && mark == "N25-2") || (!bottomHasLong && mark == "N25-4");
-    const bool none = !constant && range == "0";
-    if (!none) {
+    const ShortBarGroup group{mark, count, length, constant ? "" : sText, range};
+    if (group.HasBars()) {
         text(tx + 35, r - 7, 5, "根数=" + count + "根");
         text(tx + 35, r - 16, 5, "长度");
-    }
-    if (none) {
-    } else if (!topHasLong && mark == "N25-2") {
-        text(tx + 47, r - 15.7, 4.4, "L(N25-2)=" + length);
-    } else if (!bottomHasLong && mark == "N25-4") {
-        text(tx + 47, r - 15.7, 4.4, "L(N25-4)=" + length);
-    } else {
-        text(tx + 47, r - 15.7, 4.4, "L(V)=" + length + "+" + sText + "*V");
-        text(tx + 110, r - 15.7, 4.4, "(V=1~" + range + ")");
+        text(tx + 47, r - 15.7, 4.4, group.LengthRule());
+        if (!constant) text(tx + 110, r - 15.7, 4.4, group.RangeText());
     }
     // The remark cell of a face without long bars spans its two rows.
     if (mark == "N24-1") {
@@ -236,7 +230,7 @@ bool LongBarSheet2::InnerFaces() {
         f.n = Truncated(field / ZB - 2);
         f.e0 = (field - f.n * ZB) / 2;
         f.L1 = t * f.e0 + DistributionBarHooks(dI) - s + 35;
-        f.k = CountOrNone(hasLong ? Truncated((c - f.e0) / ZB) : Truncated((Lc - 2 * haunch - f.e0) / ZB));
+        f.k = GradedCount(hasLong ? c : Lc - 2 * haunch, f.e0, ZB);
         if (hasLong) {
             innerLong += 2 * (f.n - 2 * f.k + 1);   // two cells
             innerTotal += 4 * ShortBars(f.k, f.L1, s);

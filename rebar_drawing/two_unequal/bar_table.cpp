@@ -7,7 +7,6 @@
 // computation found their numbers too long ("2TTT.NST"); the table then
 // starts further left. Its lower edge goes to the stirrup step (in a member,
 // also written to "2TYN.NST").
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,13 +26,15 @@ namespace {
 
 using platform::StrFormat;
 using zum::rebar_drawing::BarPen;
+using zum::rebar_drawing::BarTable;
 using zum::rebar_drawing::BarValueColumns;
 using zum::rebar_drawing::DiameterRowPlaces;
 using zum::rebar_drawing::DrawTableFrame;
 using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
-using zum::rebar_drawing::SteelContent_kg_m3;
+using zum::rebar_drawing::FrameCell;
+using zum::rebar_drawing::FrameSection_mm2;
 using zum::rebar_drawing::TableFrame;
 using zum::rebar_drawing::TableText;
 using zum::rebar_drawing::kScheduleRows;
@@ -138,8 +139,7 @@ void CRebarDrawing::DrawBarTable2U() {
     style.right = x0 + Wt;
     style.textHeight = 4 * u;
     style.iconBeforeValues = true;
-    QuantityTable table(*this, style,
-                        std::vector<int>(m_diameterList.begin(), m_diameterList.begin() + std::max(0, nD)));
+    QuantityTable table(*this, style, ListedDiameters());
     const BarValueColumns mainColumns{X(64.7),           X(66.5), X(77.5), X(101.5),
                                       X(126.5 + 4 * w1), X(156.5 + 8 * w1 + 4 * w2)};
     BarValueColumns auxColumns = mainColumns;
@@ -193,14 +193,16 @@ void CRebarDrawing::DrawBarTable2U() {
         table.DiameterRow(j, row);
     }
     const double yL = yS - 10 * u * nD;
-    const double W = table.Totals().TotalWeight_kg();
 
     // Concrete of the frame section: the outline less both cells, each
     // between its own slabs (D1, D2 on the left, D3, D4 on the right), plus
     // the haunches and fillets; per metre of bridge or over the width B.
-    const double area = H * L - (H - m_D1 - m_D2) * m_leftClearSpan - (H - m_D3 - m_D4) * m_rightClearSpan +
-                        m_A1 * m_B1 + m_A2 * m_B2 + (2 * m_A3 + m_B3) * m_B3 + (2 * m_A4 + m_B4) * m_B4;
-    const double V = perMetre ? area * 1e-6 : area * B * 1e-9;
+    BarTable& bars = table.Content();
+    const FrameCell left{m_leftClearSpan, m_D1, m_D2, m_A1, m_B1, m_A3, m_B3};
+    const FrameCell right{m_rightClearSpan, m_D3, m_D4, m_A2, m_B2, m_A4, m_B4};
+    bars.SetConcrete(FrameSection_mm2(H, L, {left, right}), B, perMetre);
+    const double W = bars.TotalWeight_kg();
+    const double V = bars.Concrete_m3();
     // The exponents stand after the "M" of their texts, in the SHX fonts
     // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
@@ -208,7 +210,7 @@ void CRebarDrawing::DrawBarTable2U() {
     textAt(X(37) + TextRunTrueType(volume, 5 * u), yL - 5.7 * u, 3.5, "3");
     textAt(xw - 2 * u, yL - 7.2 * u, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * u, x0, yL - 10 * u);
-    const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", SteelContent_kg_m3(W, V)).c_str());
+    const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", bars.SteelContent_kg_m3()).c_str());
     textAt(X(17), yL - 17 * u, 5, content);
     textAt(X(17) + TextRunTrueType(content, 5 * u), yL - 14.2 * u, 3.5, "3");
     m_tableY = yS;

@@ -27,7 +27,7 @@ using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
 using zum::rebar_drawing::PolylineFlag;
-using zum::rebar_drawing::CountOrNone;
+using zum::rebar_drawing::GradedCount;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -46,7 +46,7 @@ FaceBars2U InnerFace(double X, double field, double Bt, double sp, double t, dou
     f.hasLong = field - Bt >= -sp;
     f.n = Truncated(X / sp - 2.0);
     f.e = (X - f.n * sp) * 0.5;
-    f.k = CountOrNone(f.hasLong ? Truncated((Bt - f.e) / sp) : Truncated((field - f.e) / sp));
+    f.k = GradedCount(f.hasLong ? Bt : field, f.e, sp);
     f.F = f.e * t + DistributionBarHooks(d) + 35 - step;
     f.c = f.n - 2 * f.k + 1;
     f.Lm = field * t + DistributionBarHooks(d) + 70;
@@ -143,7 +143,7 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     outer.n = Truncated((Bt + L - H3 - H1 + 200) / sp) - 2;
     outer.e = Truncated((Bt + L - outer.n * sp + 1) * 0.5);
     const double e1 = outer.e - H1 + 100;
-    outer.k = CountOrNone(Truncated((Bt - e1) / sp + 0.5));
+    outer.k = GradedCount(Bt, e1, sp, 0.5);
     outer.F = Truncated(t * e1 - 50 + DistributionBarHooks(dOut) - step + 0.5);
     outer.c = outer.n - 2 * outer.k + 1;
     // Inner faces between the haunches (top slab) or fillets (bottom slab);

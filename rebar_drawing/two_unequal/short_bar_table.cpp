@@ -6,6 +6,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/short_bar_group.h"
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/two_unequal/long_bar_layout_2u.h"
 #include "rebar_drawing/common/number_text.h"
@@ -17,13 +18,15 @@ namespace {
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::DrawTableFrame;
+using zum::rebar_drawing::ShortBarGroup;
 using zum::rebar_drawing::TableFrame;
 
 // The table's upper left corner and width, in paper units.
 constexpr double kX0 = 365, kY0 = 350, kWidth = 205;
 
 struct Row {
-    std::string mark, count, length, range, remark;
+    ShortBarGroup group;
+    std::string remark;
     bool shortLine;  // the remark cell runs on into the next row
 };
 
@@ -32,14 +35,13 @@ void DrawRow(CRebarDrawing& w, double u, const Row& row, double top) {
     auto text = [&](double x, double y, double height, const std::string& t) {
         w.WriteText(x0 + x * u, top + y * u, height * u, 0, t, w.m_layer, Code(Colour::Green));
     };
-    text(5, -6.8, 4.6, row.mark);
-    // A group of graded bars that a near-square end does not have keeps
-    // its mark and remark, with no count or length.
-    if (row.range != "(V=1~0)") {
-        text(35, -7, 5, "根数=" + row.count + "根");
+    const ShortBarGroup& g = row.group;
+    text(5, -6.8, 4.6, g.mark);
+    if (g.HasBars()) {
+        text(35, -7, 5, "根数=" + g.count + "根");
         text(35, -16, 5, "长度");
-        text(47, -15.7, 4.4, row.length);
-        if (!row.range.empty()) text(110, -15.7, 4.4, row.range);
+        text(47, -15.7, 4.4, g.LengthRule());
+        if (!g.range.empty()) text(110, -15.7, 4.4, g.RangeText());
     }
     w.WriteLine(x0, top - 18 * u, x0 + (row.shortLine ? 150 : kWidth) * u, top - 18 * u, "X", Code(Colour::White));
     if (!row.remark.empty()) text(155, -7, 5, row.remark);
@@ -47,12 +49,7 @@ void DrawRow(CRebarDrawing& w, double u, const Row& row, double top) {
 
 // A graded row: k bars at each of four ends, bar V of length F + V x step.
 Row Graded(const std::string& mark, const FaceBars2U& f, double step, const std::string& remark, bool shortLine) {
-    return {mark,
-            Num(f.k) + "X4=" + Num(4 * f.k),
-            "L(V)=" + Num(f.F) + "+" + Num(step) + "*V",
-            "(V=1~" + Num(f.k) + ")",
-            remark,
-            shortLine};
+    return {{mark, Num(f.k) + "X4=" + Num(4 * f.k), Num(f.F), Num(step), Num(f.k)}, remark, shortLine};
 }
 
 }  // namespace
@@ -96,7 +93,7 @@ void DrawShortBarRows2U(CRebarDrawing& w, const LongBarSheet2U& sheet, SlabFace2
     if (!f.hasLong) {
         // Middle bars of one length, c in each span.
         const std::string mark = top ? "N25-2" : "N25-4";
-        DrawRow(w, u, {mark, Num(f.c) + "X2=" + Num(2 * f.c), "L(" + mark + ")=" + Num(f.Lm), "", "", false}, rowTop);
+        DrawRow(w, u, {{mark, Num(f.c) + "X2=" + Num(2 * f.c), Num(f.Lm), "", ""}, "", false}, rowTop);
         rowTop -= 18 * u;
     }
 }

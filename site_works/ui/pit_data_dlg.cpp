@@ -6,9 +6,9 @@
 #include "core/field_labels.h"
 #include "core/data_file_lines.h"
 #include "core/number_file.h"
-#include "core/read_ranges.h"
 #include "core/project_globals.h"
 #include "core/project_summary.h"
+#include "core/ui/site_works_dialog.h"
 #include "platform/dialog_template.h"
 #include "platform/file_system.h"
 #include "platform/format.h"
@@ -22,112 +22,45 @@ const char* const kEstimateNeedsStructure = "结构尺寸或材料数据不全�
 const char* const kEstimateInvalid = "输入的数据无法得出有效的估算结果，请检查后重新估算！";
 
 namespace {
-constexpr int kBeamType = 1084;
-constexpr int kPileType = 1087;
-constexpr int kRailHeight = 1172;
 constexpr int kEstimate = 1114;
 
 double RoundToCentimetres(double metres) { return std::trunc(metres * 100 + 0.5) * 0.01; }
 }  // namespace
 
-CPitDataDlg::CPitDataDlg() : Dialog(138) {
-    OnSelChange(kBeamType, [this] { OnSelchangeBeamType(); });
-    OnSelChange(kPileType, [this] { OnSelchangePileType(); });
+CPitDataDlg::CPitDataDlg() : Dialog(kPitFields.dialogId) {
     OnClicked(kEstimate, [this] { OnEstimateY1Y2(); });
-    OnKillFocus(kRailHeight, [this] { OnRailHeightKillFocus(); });
+    OnKillFocus(kPitFields.Of("h1")->controlId, [this] { OnRailHeightKillFocus(); });
 }
 
 void CPitDataDlg::DoDataExchange(platform::DataExchange& dx) {
-    dx.Real(1078, b1);
-    dx.Real(1079, b2);
-    dx.Real(1082, f);
-    dx.Real(1080, m1);
-    dx.Real(1081, m2);
-    dx.Real(1076, y1);
-    dx.Real(1077, y2);
-    dx.Real(kRailHeight, h1);
+    ExchangeSiteWorksValues(dx, kPitFields, static_cast<PitData&>(*this));
 }
 
 bool CPitDataDlg::OnInitDialog() {
     Dialog::OnInitDialog();
-    ReadPitFile();
+    // What "zum.KJ" holds is shown, as far as it could be read, so that OK
+    // writes back no value the engineer has not seen; the refused value has
+    // the focus.
+    SiteWorksShown shown = ShowSiteWorksFile(kPitFields, static_cast<PitData&>(*this));
     // The lists show the type that will be stored and drawn: the first entry
     // until the engineer picks another (a list stored without a choice is
     // drawn as its first entry too).
     if (t1 < 0) t1 = 0;
     if (t2 < 0) t2 = 0;
-    SetCurSel(kBeamType, t1);
-    SetCurSel(kPileType, t2);
+    TellShownSiteWorksFile(kPitFields, Record(), shown);
     UpdateData(false);
+    FocusShownValue(*this, kPitFields, shown);
     return true;
 }
 
 void CPitDataDlg::OnOK() {
     if (!UpdateData(true)) return;
-    for (double v : {h1, y1, y2, b1, b2, m1, m2, f}) {
-        if (!std::isfinite(v)) {
-            platform::AfxMessageBox(kNonFiniteValueMessage);
-            return;
-        }
-    }
-    // Nothing the next read of "zum.KJ" would refuse: the controls of its
-    // values in file order.
-    const PitData d = Record();
-    const double fileValues[10] = {double(d.t1), double(d.t2), d.h1, d.y1, d.y2, d.b1, d.b2, d.m1, d.m2, d.f};
-    std::vector<RangedValue> values;
-    for (int k = 0; k < 10; ++k) values.push_back({kPitLabels[k].controlId, fileValues[k], read_ranges::kPitLine[k]});
-    if (const RangedValue* refused = FirstOutOfRange(values)) {
-        platform::AfxMessageBox(
-            OutOfRangeMessage(platform::ControlLabel(TemplateId(), refused->controlId), refused->range));
-        SetFocusTo(refused->controlId);
-        return;
-    }
+    // Nothing the next read of "zum.KJ" would refuse.
+    if (!SiteWorksValuesAccepted(*this, kPitFields, Record())) return;
     EndDialog(platform::IDOK);
 }
 
-PitData CPitDataDlg::Record() const {
-    PitData d;
-    d.t1 = t1;
-    d.t2 = t2;
-    d.h1 = h1;
-    d.y1 = y1;
-    d.y2 = y2;
-    d.b1 = b1;
-    d.b2 = b2;
-    d.m1 = m1;
-    d.m2 = m2;
-    d.f = f;
-    return d;
-}
-
-void CPitDataDlg::ReadPitFile() {
-    const std::string path = SiteWorksFilePath("zum.KJ");
-    // A file that stands but cannot be read (a folder of its name) is named.
-    const std::string native = platform::NativePath(path);
-    if (!platform::FileExists(native) && !platform::DirectoryExists(native)) return;
-    // A list position is 0 or 1, or -1 for a list left without a choice.
-    PitData d = Record();
-    int faultyLine = 0;
-    std::string message;
-    if (!ReadPitData(d, &faultyLine, &message)) {
-        platform::AfxMessageBox(message.empty() ? FaultyLineMessage(path, faultyLine) : message);
-        return;
-    }
-    t1 = d.t1;
-    t2 = d.t2;
-    h1 = d.h1;
-    y1 = d.y1;
-    y2 = d.y2;
-    b1 = d.b1;
-    b2 = d.b2;
-    m1 = d.m1;
-    m2 = d.m2;
-    f = d.f;
-}
-
-void CPitDataDlg::OnSelchangeBeamType() { t1 = GetCurSel(kBeamType); }
-
-void CPitDataDlg::OnSelchangePileType() { t2 = GetCurSel(kPileType); }
+PitData CPitDataDlg::Record() const { return *this; }
 
 double CPitDataDlg::EstimateJackingForce(double a) const {
     const CProjectSummary summary;

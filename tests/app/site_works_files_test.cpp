@@ -130,8 +130,8 @@ TEST_F(SiteWorksFiles, RoundTrip) {
     CuttingEdgeData rj = SoundCuttingEdge();
     rj.o1 = 25;
     rj.simplified = 1;
-    rj.o90 = 4;
-    rj.o99 = 15;
+    rj.o90Index = 4;
+    rj.o99Index = 15;
     rj.s13 = 150;
     rj.o27 = 12;
     rj.scaleIndex = 0;
@@ -140,8 +140,8 @@ TEST_F(SiteWorksFiles, RoundTrip) {
     ASSERT_TRUE(ReadCuttingEdgeData(rjBack));
     EXPECT_DOUBLE_EQ(rjBack.o1, 25);
     EXPECT_EQ(rjBack.simplified, 1);
-    EXPECT_EQ(rjBack.o90, 4);
-    EXPECT_EQ(rjBack.o99, 15);
+    EXPECT_EQ(rjBack.o90Index, 4);
+    EXPECT_EQ(rjBack.o99Index, 15);
     EXPECT_DOUBLE_EQ(rjBack.s13, 150);
     EXPECT_DOUBLE_EQ(rjBack.o27, 12);
     EXPECT_EQ(rjBack.scaleIndex, 0);
@@ -191,8 +191,8 @@ TEST_F(SiteWorksFiles, AbsurdValuesNameTheirLine) {
         {"spacing 0.01 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s1 = 0.01; }, "zum.RJ", 1},
         {"stirrup spacing 0.01 mm", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.s92 = 0.01; }, "zum.RJ", 3},
         {"diameter 0", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o27 = 0; }, "zum.RJ", 5},
-        {"diameter list 13", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o93 = 13; }, "zum.RJ", 3},
-        {"stirrup list 16", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o99 = 16; }, "zum.RJ", 3},
+        {"diameter list 13", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o93Index = 13; }, "zum.RJ", 3},
+        {"stirrup list 16", [](GeneralDrawingData&, CuttingEdgeData& r, PitData&) { r.o99Index = 16; }, "zum.RJ", 3},
         {"slope -99999", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.m1 = -99999; }, "zum.KJ", 1},
         {"back-beam list 2", [](GeneralDrawingData&, CuttingEdgeData&, PitData& k) { k.t1 = 2; }, "zum.KJ", 1},
         // Outside the one range of the crossing angle (30 to 150 degrees),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -83,4 +84,28 @@ TEST(DrawingWatch, AFolderThatTakesNoFileIsNamed) {
     EXPECT_EQ(DrawingFileHeldMessage(path), folderMessage);
     EXPECT_EQ(DxfFileNotOpenedMessage(path), folderMessage);
     ::chmod(dir.path().c_str(), 0755);
+}
+
+// A drawing marked read-only, or a folder in its place, is named as such by
+// every drawing, not blamed on another program; a drawing that stands free
+// has no such cause, and a held one is then blamed on the program.
+TEST(DrawingWatch, AFileThatCannotBeWrittenIsNamed) {
+    zum::test::TempDir dir;
+    const std::string path = dir.path() + "/bridge_GT.dxf";
+    EXPECT_EQ(DrawingNotWritableMessage(path), "");
+    platform::WriteBinaryFile(path, "earlier");
+    EXPECT_EQ(DrawingNotWritableMessage(path), "");
+    EXPECT_NE(DrawingFileHeldMessage(path).find("此图形文件正被其他程序打开"), std::string::npos);
+    ::chmod(path.c_str(), 0444);
+    const std::string readOnly = platform::StrFormat(kDrawingFileReadOnly, path.c_str());
+    EXPECT_EQ(DrawingNotWritableMessage(path), readOnly);
+    EXPECT_EQ(DrawingFileHeldMessage(path), readOnly);
+    EXPECT_EQ(DxfFileNotOpenedMessage(path), readOnly);
+    ::chmod(path.c_str(), 0644);
+    platform::RemoveFile(path);
+    ::mkdir(path.c_str(), 0755);
+    const std::string folder = platform::StrFormat(kDrawingPathIsFolder, path.c_str());
+    EXPECT_EQ(DrawingFileHeldMessage(path), folder);
+    EXPECT_EQ(DxfFileNotOpenedMessage(path), folder);
+    ::rmdir(path.c_str());
 }

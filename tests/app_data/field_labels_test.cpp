@@ -1,6 +1,7 @@
 // The readers name a refused value as the dialog where it is typed names
 // it: the labels are read here from the dialog resources themselves.
 #include "core/field_labels.h"
+#include "core/site_works_files.h"
 
 #include <gtest/gtest.h>
 
@@ -104,32 +105,51 @@ TEST(FieldLabels, TopLoadFieldsByTheLoadDialog) {
 }
 
 // The site-works files' values by the labels of their dialogs; a value
-// without a label has a hidden control or a choice of radio buttons.
-TEST(FieldLabels, SiteWorksFieldsByTheirDialogs) {
-    struct Table {
-        int dialog;
-        const DialogFieldLabel* labels;
-        int count;  // entries, with the rows' unused ends (control 0)
-    };
-    const Table tables[] = {{kGeneralDrawingDialogId, &kGeneralDrawingLabels[0][0], 7 * 10},
-                            {kCuttingEdgeDialogId, &kCuttingEdgeLabels[0][0], 5 * 10},
-                            {kPitDialogId, kPitLabels, 10}};
-    for (const Table& t : tables) {
-        SCOPED_TRACE(t.dialog);
-        const platform::DialogTemplate* dialog = platform::FindDialogTemplate(t.dialog);
-        ASSERT_NE(dialog, nullptr);
-        for (int k = 0; k < t.count; ++k) {
-            const DialogFieldLabel& f = t.labels[k];
-            if (f.controlId == 0) continue;
-            SCOPED_TRACE(f.controlId);
-            const platform::ControlTemplate* control = nullptr;
-            for (const platform::ControlTemplate& c : dialog->controls)
-                if (c.id == f.controlId) control = &c;
-            ASSERT_NE(control, nullptr);
-            if (f.label)
-                EXPECT_EQ(f.label, platform::ControlLabel(t.dialog, f.controlId));
-            else
-                EXPECT_TRUE((control->style & platform::CS_HIDDEN) || control->kind == platform::ControlKind::RadioButton);
+// without a label has a hidden control or a choice of radio buttons. Each
+// value's control is of the kind its row says, and the rows keep their file
+// order: line by line, positions from 1 without a gap.
+template <typename Record>
+void CheckSiteWorksFields(const SiteWorksFields<Record>& fields) {
+    SCOPED_TRACE(fields.name);
+    const platform::DialogTemplate* dialog = platform::FindDialogTemplate(fields.dialogId);
+    ASSERT_NE(dialog, nullptr);
+    int line = 1, position = 0;
+    for (const SiteWorksField<Record>& f : fields) {
+        SCOPED_TRACE(f.symbol);
+        if (f.line != line) {
+            EXPECT_EQ(f.line, line + 1);
+            line = f.line;
+            position = 0;
         }
+        EXPECT_EQ(f.position, ++position);
+        EXPECT_TRUE((f.integer == nullptr) != (f.real == nullptr));
+        EXPECT_EQ(fields.Of(f.symbol), &f);
+        const platform::ControlTemplate* control = nullptr;
+        for (const platform::ControlTemplate& c : dialog->controls)
+            if (c.id == f.controlId) control = &c;
+        ASSERT_NE(control, nullptr);
+        if (f.label)
+            EXPECT_EQ(f.label, platform::ControlLabel(fields.dialogId, f.controlId));
+        else
+            EXPECT_TRUE((control->style & platform::CS_HIDDEN) || control->kind == platform::ControlKind::RadioButton);
+        switch (f.control) {
+            case SiteWorksControl::Edit: EXPECT_EQ(control->kind, platform::ControlKind::Edit); break;
+            case SiteWorksControl::Check: EXPECT_EQ(control->kind, platform::ControlKind::CheckBox); break;
+            case SiteWorksControl::Radio: EXPECT_EQ(control->kind, platform::ControlKind::RadioButton); break;
+            case SiteWorksControl::List:
+                EXPECT_TRUE(control->kind == platform::ControlKind::DropList ||
+                            control->kind == platform::ControlKind::DropDown);
+                EXPECT_TRUE(f.integer != nullptr);
+                break;
+        }
+        // A dialog starts from a value its file's reader takes (a box
+        // member derived from the structure data starts from none).
+        EXPECT_TRUE(f.range.Holds(f.initial) || f.initial == 0) << f.initial;
     }
+}
+
+TEST(FieldLabels, SiteWorksFieldsByTheirDialogs) {
+    CheckSiteWorksFields(kGeneralDrawingFields);
+    CheckSiteWorksFields(kCuttingEdgeFields);
+    CheckSiteWorksFields(kPitFields);
 }

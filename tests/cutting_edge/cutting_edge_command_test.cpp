@@ -36,7 +36,7 @@ TEST_F(CuttingEdgeCommands, EditThenDraw) {
     EXPECT_EQ(rj.s1, 100);     // the structure's slab bar spacing
     EXPECT_EQ(rj.l8, 64);      // the first bar from it
     EXPECT_EQ(rj.simplified, 0);
-    EXPECT_EQ(rj.o93, 3);
+    EXPECT_EQ(rj.o93Index, 3);
     EXPECT_EQ(rj.s92, 125);
     EXPECT_EQ(rj.scaleIndex, 0);
 

@@ -1088,32 +1088,34 @@ TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
     EXPECT_TRUE(Contains(host.Transcript(), "open: " + File()));
 }
 
-// A drawing another program holds: here, one that a program has locked
-// (flock), one marked read-only (once without a word), or a folder in its
-// place. The message naming it, and the file as it was.
+// A drawing another program holds (here, one that a program has locked
+// with flock), one marked read-only or a folder in its place: the message
+// naming it and the cause, and the file as it was.
 TEST_F(CuttingEdgeDrawing, HeldDrawingFile) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
     ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    const std::string held = std::string("message ") + ScriptText(DrawingFileHeldMessage(File())) + "\n";
+    auto message = [](const std::string& text) { return std::string("message ") + ScriptText(text) + "\n"; };
 
     platform::WriteBinaryFile(File(), "kept");
     const int fd = ::open(File().c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    Generate(held);
+    const std::string held = DrawingFileHeldMessage(File());
+    EXPECT_NE(held.find("此图形文件正被其他程序打开"), std::string::npos);
+    Generate(message(held));
     ::close(fd);
     std::string bytes;
     platform::ReadBinaryFile(File(), bytes);
     EXPECT_EQ(bytes, "kept");
 
     std::filesystem::permissions(File(), std::filesystem::perms::owner_read);
-    Generate(held);
+    Generate(message(platform::StrFormat(kDrawingFileReadOnly, File().c_str())));
     platform::ReadBinaryFile(File(), bytes);
     EXPECT_EQ(bytes, "kept");
 
     std::filesystem::remove(File());
     std::filesystem::create_directory(File());
-    Generate(held);
+    Generate(message(platform::StrFormat(kDrawingPathIsFolder, File().c_str())));
     EXPECT_TRUE(std::filesystem::is_directory(File()));
 }
 

@@ -27,8 +27,8 @@ inline CuttingEdgeData SampleCuttingEdge() {
     rj.o1 = 16, rj.s1 = 150, rj.l8 = 75, rj.l9 = 25, rj.o9 = 12, rj.s9 = 150;
     rj.simplified = 0;
     rj.o15 = 12, rj.l6 = 1000, rj.o16 = 10, rj.o17 = 8, rj.s2 = 150;
-    rj.o90 = 0, rj.l91 = 1000, rj.s92 = 150;
-    rj.o93 = 2, rj.o94 = 1, rj.o95 = 0, rj.o96 = 1, rj.o97 = 2, rj.o98 = 0, rj.o99 = 1;
+    rj.o90Index = 0, rj.l91 = 1000, rj.s92 = 150;
+    rj.o93Index = 2, rj.o94Index = 1, rj.o95Index = 0, rj.o96Index = 1, rj.o97Index = 2, rj.o98Index = 0, rj.o99Index = 1;
     rj.o14 = 12, rj.s8 = 150, rj.o18 = 12, rj.s12 = 150, rj.o19 = 16, rj.s13 = 150;
     rj.o20 = 12, rj.o21 = 12, rj.o22 = 12, rj.o23 = 16, rj.s17 = 150, rj.o26 = 12, rj.s20 = 150, rj.o27 = 8;
     rj.scaleIndex = 0;
@@ -45,8 +45,8 @@ inline zum::cutting_edge::CuttingEdgeDesign SampleDesign(double a1 = 60, int f2 
     d.o1 = rj.o1, d.s1 = rj.s1, d.l8 = rj.l8, d.l9 = rj.l9, d.o9 = rj.o9, d.s9 = rj.s9;
     d.simplified = rj.simplified;
     d.l91 = rj.l91, d.s92 = rj.s92;
-    d.o90Index = rj.o90, d.o93Index = rj.o93, d.o94Index = rj.o94, d.o95Index = rj.o95, d.o96Index = rj.o96;
-    d.o97Index = rj.o97, d.o98Index = rj.o98, d.o99Index = rj.o99;
+    d.o90Index = rj.o90Index, d.o93Index = rj.o93Index, d.o94Index = rj.o94Index, d.o95Index = rj.o95Index, d.o96Index = rj.o96Index;
+    d.o97Index = rj.o97Index, d.o98Index = rj.o98Index, d.o99Index = rj.o99Index;
     d.o14 = rj.o14, d.s8 = rj.s8, d.o18 = rj.o18, d.s12 = rj.s12, d.o19 = rj.o19, d.s13 = rj.s13;
     d.o20 = rj.o20, d.o21 = rj.o21, d.o22 = rj.o22, d.o23 = rj.o23, d.s17 = rj.s17, d.o26 = rj.o26;
     d.s20 = rj.s20, d.o27 = rj.o27;

@@ -8,6 +8,7 @@
 
 #include "core/material_data.h"
 #include "core/read_ranges.h"
+#include "core/site_works_files.h"
 #include "core/struct_data_ranges.h"
 
 namespace {
@@ -42,9 +43,9 @@ int main() {
     // ".cl" in its own units.
     for (int i = 0; i < kMaterialCount; ++i)
         Print("cl", MaterialLine(i), MaterialPosition(i), ScaledRange(kMaterialRanges[i], kMaterialFields[i].toFile));
-    PrintLines("GT", read_ranges::kGeneralDrawingLines, {10, 7, 7, 6, 6, 4, 5});
-    PrintLines("RJ", read_ranges::kCuttingEdgeLines, {6, 6, 10, 6, 9});
-    for (int k = 0; k < 10; ++k) Print("KJ", 1, k + 1, read_ranges::kPitLine[k]);
+    for (const SiteWorksField<GeneralDrawingData>& f : kGeneralDrawingFields) Print("GT", f.line, f.position, f.range);
+    for (const SiteWorksField<CuttingEdgeData>& f : kCuttingEdgeFields) Print("RJ", f.line, f.position, f.range);
+    for (const SiteWorksField<PitData>& f : kPitFields) Print("KJ", f.line, f.position, f.range);
     PrintLines("dhz", read_ranges::kBottomLoadLines, {3, 5, 5, 2, 4});
     // ".cbs": the edge span's stress (the middle one is 0 where there is none).
     Print("cbs", 1, 1, read_ranges::kSteelStress_MPa);

@@ -36,6 +36,14 @@ std::string NotWritten(const char* name, const char* cause) {
     return StrFormat(kWorkFileNotWritten, name) + "\n" + cause;
 }
 
+// The stop over an earlier result that could not be removed, with its cause.
+std::string NotRemoved(const std::string& path, const char* cause) {
+    return StrFormat(kResultNotRemoved, path.c_str()) + "\n" + cause;
+}
+
+// The stop over the calculation report, which the last stage writes.
+const char* const kReportNotWritten = "无法写入文件wdg10,程序将中断！";
+
 class AnalysisFailures : public testing::Test {
 protected:
     AnalysisFailures() : project(1) {
@@ -125,10 +133,10 @@ TEST_F(AnalysisFailures, EveryBlockedFileStopsTheRun) {
     };
     std::vector<Case> cases;
     for (const char* name : kWorkFiles) cases.push_back({name, NotWritten(name, kWorkFileIsFolder), false});
-    cases.push_back({"wdg10", "无法写入文件wdg10,程序将中断！", false});
+    cases.push_back({"wdg10", std::string(kReportNotWritten) + "\n" + kWorkFileIsFolder, false});
     for (const char* name : kResults) {
         const std::string path = name[0] == '.' ? g_projectBasePath + name : std::string(name);
-        cases.push_back({name, platform::StrFormat(kResultNotRemoved, path.c_str()), true});
+        cases.push_back({name, NotRemoved(path, kWorkFileIsFolder), true});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.blocked);
@@ -175,9 +183,10 @@ TEST_F(AnalysisFailures, AStoppedRunPutsBackEveryFileItBegan) {
         {"dgrw5", Block::Folder, NotWritten("dgrw5", kWorkFileIsFolder)},
         {"dgrw6", Block::ReadOnly, NotWritten("dgrw6", kWorkFileReadOnly)},
         {"dgrw7", Block::Folder, NotWritten("dgrw7", kWorkFileIsFolder)},
-        {"wdg10", Block::Folder, "无法写入文件wdg10,程序将中断！"},
-        {".abs", Block::ReadOnly, StrFormat(kResultNotRemoved, abs.c_str())},
-        {"dgagb.abs", Block::ReadOnly, StrFormat(kResultNotRemoved, "dgagb.abs")},
+        {"wdg10", Block::Folder, std::string(kReportNotWritten) + "\n" + kWorkFileIsFolder},
+        {"wdg10", Block::ReadOnly, std::string(kReportNotWritten) + "\n" + kWorkFileReadOnly},
+        {".abs", Block::ReadOnly, NotRemoved(abs, kWorkFileReadOnly)},
+        {"dgagb.abs", Block::ReadOnly, NotRemoved("dgagb.abs", kWorkFileReadOnly)},
     };
     const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                           std::filesystem::perms::others_read;
@@ -248,6 +257,27 @@ TEST_F(AnalysisFailures, AWorkFileNotWrittenSaysWhy) {
         if (c.block == Block::ReadOnlyFile) std::filesystem::permissions("dgeba", std::filesystem::perms::owner_all);
         std::filesystem::remove("dgeba");
     }
+}
+
+// An earlier result that cannot be removed says why, and so does the report
+// or a result file that cannot be written: the cause a work file gives.
+// Removing takes no space, so a full disk is never given for a removal.
+// (A run stopped by a folder or a read-only result is tested above.)
+TEST_F(AnalysisFailures, AResultNotRemovedOrWrittenSaysWhy) {
+    Run(kAnalysisFinished);
+    // ".abs" lies beside the project's work files, in the folder of its base path.
+    const std::string abs = g_projectBasePath + ".abs";
+    const auto folder = std::filesystem::path(abs).parent_path();
+    const auto folderPerms = std::filesystem::status(folder).permissions();
+    EXPECT_EQ(FileNotWrittenMessage(kResultNotRemoved, abs, kRemovalNeedsNoSpace), StrFormat(kResultNotRemoved, abs.c_str()));
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string message = FileNotWrittenMessage(kResultNotRemoved, abs, kRemovalNeedsNoSpace);
+    std::filesystem::permissions(folder, folderPerms);
+    EXPECT_EQ(message, NotRemoved(abs, kWorkFolderNotWritable));
+    // A result file that stands free: only a full disk would be its cause.
+    const char* const format = "无法写入文件%s,程序将中断！";
+    EXPECT_EQ(FileNotWrittenMessage(format, "wdg10", 0), std::string(kReportNotWritten) + "\n" + kWorkDiskFull);
+    EXPECT_EQ(FileNotWrittenMessage(format, "wdg10", kRemovalNeedsNoSpace), kReportNotWritten);
 }
 
 // Each stage, run alone after a complete run, stops with one message when a

@@ -494,6 +494,47 @@ TEST(PitSheet, DrawingHeldOpenElsewhere) {
     }
 }
 
+// A sheet that cannot be written for a cause the file system tells is named
+// by that cause, as every drawing names it, not blamed on a drawing held
+// open: a file marked read-only, a folder in its place, a folder that takes
+// no file (one that grants nobody writing, read-only for every user). What
+// stood there stays as it was.
+TEST(PitSheet, ASheetThatCannotBeWrittenSaysWhy) {
+    enum class Block { ReadOnlyFile, Folder, ReadOnlyFolder };
+    struct Case {
+        Block block;
+        const char* format;
+    };
+    for (const Case c : {Case{Block::ReadOnlyFile, kDrawingFileReadOnly}, Case{Block::Folder, kDrawingPathIsFolder},
+                         Case{Block::ReadOnlyFolder, kDrawingFolderNotWritable}}) {
+        SCOPED_TRACE(static_cast<int>(c.block));
+        zum::test::TempDir dir;
+        const std::string drawing = dir / "blocked_gzk.dxf";
+        if (c.block == Block::Folder)
+            std::filesystem::create_directory(drawing);
+        else
+            platform::WriteBinaryFile(drawing, "earlier drawing");
+        if (c.block == Block::ReadOnlyFile) std::filesystem::permissions(drawing, std::filesystem::perms::owner_read);
+        if (c.block == Block::ReadOnlyFolder) std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                                                          std::filesystem::perms::owner_exec);
+        platform::HeadlessHost host;
+        host.Script("message " + ScriptText(platform::StrFormat(c.format, drawing.c_str())) + "\n");
+        CDrawGrp grp;
+        Prepare(grp, dir / "blocked");
+        const int drawn = grp.DrawTable();
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(drawn, 0);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (c.block == Block::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(drawing));
+        } else {
+            EXPECT_EQ(FileBytes(drawing), "earlier drawing");
+        }
+        EXPECT_FALSE(std::filesystem::exists(drawing + ".part"));
+        std::filesystem::permissions(drawing, std::filesystem::perms::owner_all);
+    }
+}
+
 // A sheet whose writing fails part way, as it does on a full disk (a limit
 // on the size of the files this process writes stands in for one), keeps the
 // earlier sheet and says, as every drawing says, whether the disk was full

@@ -98,6 +98,34 @@ TEST_F(PitDataDlgTest, DamagedFileIsReported) {
                  "\nexpect 1082 2000\nexpect-sel 1084 0\ncancel\n");
 }
 
+// A file that reads whole but holds a value outside its range (a pit slope
+// of 1:150) shows every value as stored, names and marks that one, and OK
+// refuses it until it is mended; then every other value goes back as it was
+// read, as in the other site-works dialogs. Once the dialog refused the
+// whole line and showed the construction values, which OK wrote back.
+TEST_F(PitDataDlgTest, ShowsWhatTheFileHoldsAndMarksTheRefusedValue) {
+    PitData kj;
+    kj.t1 = 1;
+    kj.y1 = 5.25;
+    kj.m2 = 150;
+    kj.f = 3500;
+    ASSERT_TRUE(WritePitData(kj));
+    CPitDataDlg dlg;
+    EXPECT_EQ(Run(dlg, "message \"数据文件第1行有数超出范围*第9个数 150 超出基坑边坡比 m2的范围*\"\n"
+                       "expect-sel 1084 1\nexpect 1076 5.25\nexpect 1081 150\nexpect 1082 3500\nexpect-focus 1081\n"
+                       "ok\nmessage \"基坑边坡比 m2 应在 0 至 100 之间！*\"\nexpect-focus 1081\nset 1081 2\nok\n"),
+              platform::IDOK);
+    kj.m2 = 2;
+    const PitData d = dlg.Record();
+    for (const SiteWorksField<PitData>& f : kPitFields) EXPECT_EQ(f.Value(d), f.Value(kj)) << f.symbol;
+    // What OK keeps is written and read back whole.
+    ASSERT_TRUE(WritePitData(d));
+    PitData back;
+    back.f = 0;
+    ASSERT_TRUE(ReadPitData(back));
+    for (const SiteWorksField<PitData>& f : kPitFields) EXPECT_EQ(f.Value(back), f.Value(kj)) << f.symbol;
+}
+
 // A file that stands but cannot be read (a folder of its name) is named by
 // its path with '/', never as "line 0", and leaves the construction values.
 TEST_F(PitDataDlgTest, UnreadableFileIsNamed) {

@@ -97,12 +97,12 @@ const Field<RJ> kCuttingEdgeFields[] = {
     {"simplified", 1, 0, nullptr, &RJ::simplified, kCuttingEdge},
     {"o15", 1, 1, &RJ::o15, nullptr, kCuttingEdge | kDiameters}, {"l6", 1, 2, &RJ::l6, nullptr, kCuttingEdge},
     {"o16", 1, 3, &RJ::o16, nullptr, kCuttingEdge | kDiameters}, {"o17", 1, 4, &RJ::o17, nullptr, kCuttingEdge | kDiameters},
-    {"s2", 1, 5, &RJ::s2, nullptr, kCuttingEdge},   {"o90", 2, 0, nullptr, &RJ::o90, kCuttingEdge | kLists},
+    {"s2", 1, 5, &RJ::s2, nullptr, kCuttingEdge},   {"o90", 2, 0, nullptr, &RJ::o90Index, kCuttingEdge | kLists},
     {"l91", 2, 1, &RJ::l91, nullptr, kCuttingEdge}, {"s92", 2, 2, &RJ::s92, nullptr, kCuttingEdge},
-    {"o93", 2, 3, nullptr, &RJ::o93, kCuttingEdge | kLists}, {"o94", 2, 4, nullptr, &RJ::o94, kCuttingEdge | kLists},
-    {"o95", 2, 5, nullptr, &RJ::o95, kCuttingEdge | kLists}, {"o96", 2, 6, nullptr, &RJ::o96, kCuttingEdge | kLists},
-    {"o97", 2, 7, nullptr, &RJ::o97, kCuttingEdge | kLists}, {"o98", 2, 8, nullptr, &RJ::o98, kCuttingEdge | kLists},
-    {"o99", 2, 9, nullptr, &RJ::o99, kCuttingEdge | kLists}, {"o14", 3, 0, &RJ::o14, nullptr, kCuttingEdge | kDiameters},
+    {"o93", 2, 3, nullptr, &RJ::o93Index, kCuttingEdge | kLists}, {"o94", 2, 4, nullptr, &RJ::o94Index, kCuttingEdge | kLists},
+    {"o95", 2, 5, nullptr, &RJ::o95Index, kCuttingEdge | kLists}, {"o96", 2, 6, nullptr, &RJ::o96Index, kCuttingEdge | kLists},
+    {"o97", 2, 7, nullptr, &RJ::o97Index, kCuttingEdge | kLists}, {"o98", 2, 8, nullptr, &RJ::o98Index, kCuttingEdge | kLists},
+    {"o99", 2, 9, nullptr, &RJ::o99Index, kCuttingEdge | kLists}, {"o14", 3, 0, &RJ::o14, nullptr, kCuttingEdge | kDiameters},
     {"s8", 3, 1, &RJ::s8, nullptr, kCuttingEdge},   {"o18", 3, 2, &RJ::o18, nullptr, kCuttingEdge | kDiameters},
     {"s12", 3, 3, &RJ::s12, nullptr, kCuttingEdge}, {"o19", 3, 4, &RJ::o19, nullptr, kCuttingEdge | kDiameters},
     {"s13", 3, 5, &RJ::s13, nullptr, kCuttingEdge}, {"o20", 4, 0, &RJ::o20, nullptr, kCuttingEdge | kDiameters},
@@ -234,7 +234,7 @@ protected:
     // Each field at each of its bounds, the others as the example has them.
     void SweepEveryField() {
         for (const Field<GT>& f : kGeneralFields)
-            for (const double v : Bounds(read_ranges::kGeneralDrawingLines[f.line][f.position])) {
+            for (const double v : Bounds(::kGeneralDrawingFields.At(f.line + 1, f.position + 1)->range)) {
                 GT g = gt;
                 Set(g, f, v);
                 KeepRelations(g);
@@ -246,7 +246,7 @@ protected:
             }
         for (const Field<RJ>& f : kCuttingEdgeFields) {
             if (f.sheets & (kDiameters | kLists)) continue;
-            for (const double v : Bounds(read_ranges::kCuttingEdgeLines[f.line][f.position])) {
+            for (const double v : Bounds(::kCuttingEdgeFields.At(f.line + 1, f.position + 1)->range)) {
                 RJ r = rj;
                 Set(r, f, v);
                 DrawAndRead(platform::StrFormat("zum.RJ %s = %.10g", f.name, v), gt, r, kj, f.sheets,
@@ -257,7 +257,7 @@ protected:
             for (const bool upper : {false, true}) {
                 RJ r = rj;
                 for (const Field<RJ>& f : kCuttingEdgeFields) {
-                    const ValueRange& range = read_ranges::kCuttingEdgeLines[f.line][f.position];
+                    const ValueRange& range = ::kCuttingEdgeFields.At(f.line + 1, f.position + 1)->range;
                     if (f.sheets & together) Set(r, f, upper ? range.hi : range.lo);
                 }
                 DrawAndRead(platform::StrFormat("zum.RJ %s at their %s bounds",
@@ -266,7 +266,7 @@ protected:
                             gt, r, kj, kCuttingEdge, CuttingEdgeRefuses(gt, r));
             }
         for (const Field<KJ>& f : kPitFields)
-            for (const double v : Bounds(read_ranges::kPitLine[f.position])) {
+            for (const double v : Bounds(::kPitFields.At(1, f.position + 1)->range)) {
                 KJ k = kj;
                 Set(k, f, v);
                 DrawAndRead(platform::StrFormat("zum.KJ %s = %.10g", f.name, v), gt, rj, k, f.sheets, false);
