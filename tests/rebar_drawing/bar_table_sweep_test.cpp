@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -376,4 +377,30 @@ TEST(BarTableSweep, WallTooThinAlongTheSkewIsRefused) {
     CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_FALSE(std::filesystem::exists("2pjt.dxf"));
+}
+
+// Four spans whose skewed end runs ahead further than the top face is long
+// (30 degrees over a width of 100 m, slab bars square to the frame) leave
+// the outer top face without long bars: the drawing is refused with the
+// width, the angle and the widest frame the angle takes (here (33000 -
+// 1600 + 200 + 200) x tan 30 degrees), and no sheet is written.
+TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    R r = SampleFrame(four.type);
+    r.AF = 30;
+    r.B = 100000;
+    r.arrangementCode = "ZH";
+    ASSERT_FALSE(FirstStructRangeBreak(Stored(r, four.type), four.type));
+    TempProject project(four.spans, false);
+    project.WriteBeside(".pjs", FormatPlainStructData(Stored(r, four.type)));
+    RebarDesign().Write(four.spans);
+    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+    platform::HeadlessHost host;
+    host.Script("message \"*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*\"\n");
+    CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_FALSE(std::filesystem::exists("4pjt.dxf"));
+    EXPECT_FALSE(std::filesystem::exists("4zjt.dxf"));
 }
