@@ -183,8 +183,12 @@ TEST(DrawingCases, TwoUnequalSpans) {
 }
 
 TEST(DrawingCases, ThreeSpans) {
-    ThreeSpanFrame plain, noTopHaunch = plain;
+    ThreeSpanFrame plain, noTopHaunch = plain, longest = plain;
     noTopHaunch.A1 = noTopHaunch.B1 = noTopHaunch.A2 = noTopHaunch.B2 = 0;
+    // The longest frame the check takes: the sheet grows by half the
+    // length, the notes' usual place with slab bars square to the frame by
+    // all of it; they stand right of the stirrup detail instead.
+    longest.L = 40000, longest.L1 = 16000;
     RunCases<ThreeSpanProject, ThreeSpanFrame>({
         {{"three_square_all_aux_twice", 50}, With(plain, Design(AllAuxBars(28, 45, 2)))},
         {{"three_skew_zh", 50}, With(Skew(plain, 60, "ZH"))},
@@ -195,6 +199,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
         {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
         {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_longest_zh_30", 50}, With(Skew(longest, 30, "ZH"))},
+        {{"three_longest_zh_150", 50}, With(Skew(longest, 150, "ZH"))},
     });
 }
 
