@@ -21,8 +21,10 @@
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::rebar_drawing::AuxBarCount;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -264,9 +266,11 @@ void CRebarDrawing::DrawBarTable4() {
     const double grandTotal = bars.TotalWeight_kg();
     const double V = bars.Concrete_m3();
     const double content = bars.SteelContent_kg_m3();
+    // The volume's exponent stands after its "M", by the text's run in the
+    // SHX fonts and a TrueType font alike, however many digits it holds.
     const std::string concrete = StrFormat("砼: %.1lfM", V);
     text(x0 + 35 * u, y - 7.5 * u, 6, concrete);
-    text(x0 + 35 * u + 0.86 * platform::GbkByteLength(concrete) * 6 * u - 15 * u, y - 7.5 * u + 2.7 * u, 3, "3");
+    text(x0 + 35 * u + TextRunTrueType(concrete, 6 * u), y - 7.5 * u + 2.7 * u, 3, "3");
     text(xw - 9 * u, y - 8 * u, 6, StrFormat("钢筋总重: %.1lfkg", grandTotal));
     WriteLine(x0 + W, y - 9 * u, x0, y - 9 * u, "X", Code(Colour::White));
     const std::string steel = StrFormat("钢筋含量: %.1lfkg/M", content);

@@ -187,6 +187,19 @@ void CRebarDrawing::DrawLongBarSketch4() {
     const double F3 = m_A3 + m_B3;   // the bottom boss's extent
     const double ZB = m_ZB, so = m_skewOffset;
 
+    // The outer top face needs long bars: its skewed end may run ahead by
+    // no more than the face's length and a spacing. Beyond that the program
+    // cannot lay it out; the refusal names the width, the angle and the
+    // width the angle takes.
+    const double reach = m_L - 2 * m_H1 + 200 + ZB;
+    if (so > reach) {
+        Refuse(StrFormat("因顶板顶面出现无长钢筋的情况，本程序无法处理! 框架正宽(B) %.0f mm 在斜交角(AF) %.0f 度下"
+                         "斜出 %.0f mm，超过顶板顶面所能容纳的 %.0f mm；此交角下正宽(B)不大于 %.0f mm。"
+                         "用户须重新设计桥的正宽(B)或斜交角(AF)，或将纵筋布置方式改为斜交(XE)。",
+                         m_B, m_AF, so, reach, std::floor(reach * tanA)));
+        return;
+    }
+
     // The sheet, A2.
     m_textHeight = 2.5 * u;
     m_plineWidth = 0.6 * u;

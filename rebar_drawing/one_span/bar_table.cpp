@@ -14,6 +14,7 @@
 #include "rebar_drawing/common/quantity_table.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/table_frame.h"
+#include "rebar_drawing/common/text_run.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
 using zum::rebar_drawing::FrameSection_mm2;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::TableFrame;
 
 // A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
@@ -199,7 +201,8 @@ void CRebarDrawing::DrawBarTable1() {
     const double V = bars.Concrete_m3();
     const int content = bars.SteelContent_kg_m3();
 
-    // Closing rows; the superscript 3 follows the unit "M" of its text.
+    // Closing rows; the superscript 3 follows the unit "M" of its text, by
+    // the text's run in the SHX fonts and a TrueType font alike.
     const double y1 = yd - ((h - 6) / 2 + 6) * u;
     m_textHeight = 6 * u;
     TextAt(X(37), y1, "砼");
@@ -207,7 +210,7 @@ void CRebarDrawing::DrawBarTable1() {
     m_textHeight = 4.4 * u;
     TextAt(X(44), y1 + 0.8 * u, volume);
     m_textHeight = 3.2 * u;
-    TextAt(X(44) + (0.9 * u + 4.4 * u * 0.81) * (platform::GbkByteLength(volume) - 1) - 12 * u, y1 + 3.2 * u, "3");
+    TextAt(X(44) + TextRunTrueType(volume, 4.4 * u), y1 + 3.2 * u, "3");
     m_textHeight = 6 * u;
     TextAt(X(124), y1, "钢筋总重");
     m_textHeight = 4.4 * u;
@@ -220,6 +223,5 @@ void CRebarDrawing::DrawBarTable1() {
     m_textHeight = 4.4 * u;
     TextAt(X(43.5), y2 + 0.8 * u, contentText);
     m_textHeight = 3.2 * u;
-    TextAt(X(43.5) + (4.4 * u * 0.83 + u) * (platform::GbkByteLength(contentText) - 1) - 20 * u, y2 + 3.2 * u,
-           "3");
+    TextAt(X(43.5) + TextRunTrueType(contentText, 4.4 * u), y2 + 3.2 * u, "3");
 }

@@ -3,6 +3,7 @@
 // rule of the stirrups in the sloped top haunches with their counts, and for
 // layouts other than "ZH" the sketch of the slab's longitudinal bars with
 // its spacing chain.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -52,6 +53,29 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     } else {
         X0 = m_slabLayout == "ZH" ? L + 160 * u : L + 205.8 * u;
         Y0 = 142.3 * u;
+    }
+    // On long spans the cranked wall bar N6' stands left of the detail; with
+    // the slab bars square to the frame the detail's left column (the short
+    // hook's allowance) reaches the bar's vertical labels. The detail then
+    // moves right until its parts keep 2 units clear of every bar, dimension
+    // and label of that drawing; nothing moves where it is clear. The parts,
+    // in units from the detail's point: the stirrup with its allowances, the
+    // table of stirrup heights, its caption, and the length rule right of them.
+    if (!m_crankedWallBarBoxes.empty()) {
+        static const DrawnBox kParts[] = {
+            {-18.5, -14, 26, 25}, {10, 25, 102, 51}, {28, 50, 75, 58}, {102, -14, 200, 56}};
+        const double gap = 2 * u;
+        for (int moves = 0; moves < 8; ++moves) {
+            double dx = 0;
+            for (const DrawnBox& p : kParts) {
+                const DrawnBox part{X0 + p.x0 * u, Y0 + p.y0 * u, X0 + p.x1 * u, Y0 + p.y1 * u};
+                for (const DrawnBox& b : m_crankedWallBarBoxes)
+                    if (part.x0 < b.x1 + gap && b.x0 - gap < part.x1 && part.y0 < b.y1 + gap && b.y0 - gap < part.y1)
+                        dx = std::max(dx, b.x1 + gap - part.x0);
+            }
+            if (dx <= 0) break;
+            X0 += dx;
+        }
     }
     InsertBlock("GJ", X0, Y0, "C");
     const double hT = Truncated(m_D1 - 2 * (HC - d));

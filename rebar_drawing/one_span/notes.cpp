@@ -12,6 +12,7 @@
 
 using zum::core::kDegreePerRadPi4;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::RenderedRun;
 using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::WrapToRun;
 
@@ -91,7 +92,15 @@ void CRebarDrawing::DrawNotes1() {
                 y -= 6 * u;
                 continue;
             }
-            put(note.number[0] == '1' && note.number[1] == '\0' ? X0 + u : X0, y, 3.8 * u, note.number, false, note);
+            // A number of two digits or more ends 0.3 units before its
+            // point, by its run as a sheet is rendered or in a TrueType
+            // font, whichever is wider; one digit keeps its place.
+            const std::string number = note.number;
+            const double run = std::max(TextRunTrueType(number, 3.8 * u), RenderedRun(number, 3.8 * u));
+            const double numberX = number == "1"       ? X0 + u
+                                   : number.size() > 1 ? std::min(X0, X0 + 3.7 * u - run)
+                                                       : X0;
+            put(numberX, y, 3.8 * u, number, false, note);
             y -= 0.4 * u;
             put(X0 + 4 * u, y, 4.6 * u, ".", false, note);
             put(X0 + 6 * u, y, 4.6 * u, note.lines.front(), true, note);

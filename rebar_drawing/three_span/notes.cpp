@@ -121,7 +121,11 @@ ThreeSpanNotes PlaceThreeSpanNotes(const CRebarDrawing& d, double rowTop, double
     const double W = 638 * u + 0.5 * L;
     const Box title{W - 160 * u, 10 * u, W - 10 * u, 44 * u};
     const double gap = 2 * u;
-    if (!block.Near(detail, gap) && !block.Near(table, gap) && !block.Near(title, gap)) return notes;
+    // The sheet grows by half the frame's length, the usual place by all
+    // of it: on the longest frames the block would run past the sheet's
+    // inner border (10 units in from its right side).
+    const bool onSheet = block.x1 + gap <= W - 10 * u;
+    if (onSheet && !block.Near(detail, gap) && !block.Near(table, gap) && !block.Near(title, gap)) return notes;
 
     // Right of the detail, under the table, clear of the title block; the
     // table stands higher when the room under it is too low.

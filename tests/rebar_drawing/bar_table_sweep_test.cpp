@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -211,6 +212,26 @@ const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
                        {"four", BridgeType::FourSpans, 4, false},
                        {"unequal", BridgeType::TwoUnequalSpans, 2, true}};
 
+// Draws a frame the structure check takes and expects the drawing to
+// refuse it with a message that matches pattern ("*" for any text), and
+// to leave neither sheet.
+void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern) {
+    const R stored = Stored(frame, kind.type);
+    ASSERT_FALSE(FirstStructRangeBreak(stored, kind.type));
+    TempProject project(kind.spans, kind.unequal);
+    project.WriteBeside(".pjs", kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
+                                             : FormatPlainStructData(stored));
+    RebarDesign().Write(kind.spans);
+    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+    platform::HeadlessHost host;
+    host.Script("message \"" + pattern + "\"\n");
+    CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
+    EXPECT_TRUE(host.Finished()) << host.Error();
+    EXPECT_FALSE(std::filesystem::exists(StrFormat("%dpjt.dxf", kind.spans)));
+    EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", kind.spans)));
+}
+
 void Report(const Sweep& sweep, double seconds) {
     std::printf("drawn %d, refused %d, %.1f s\n", sweep.drawn, sweep.refused, seconds);
     for (const auto& [what, first] : sweep.faults)
@@ -365,15 +386,20 @@ TEST(BarTableSweep, WallTooThinAlongTheSkewIsRefused) {
     R r = SampleFrame(two.type);
     r.AF = 30;
     r.HC = 200;
-    ASSERT_FALSE(FirstStructRangeBreak(Stored(r, two.type), two.type));
-    TempProject project(two.spans, false);
-    project.WriteBeside(".pjs", FormatPlainStructData(Stored(r, two.type)));
-    RebarDesign().Write(two.spans);
-    project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
-    project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-    platform::HeadlessHost host;
-    host.Script("message \"框架边墙斜厚(H1) 700 mm 放不下两侧受力筋：*\"\n");
-    CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
-    EXPECT_TRUE(host.Finished()) << host.Error();
-    EXPECT_FALSE(std::filesystem::exists("2pjt.dxf"));
+    ExpectDrawingRefused(two, r, "框架边墙斜厚(H1) 700 mm 放不下两侧受力筋：*");
+}
+
+// Four spans whose skewed end runs ahead further than the top face is long
+// (30 degrees over a width of 100 m, slab bars square to the frame) leave
+// the outer top face without long bars: the drawing is refused with the
+// width, the angle and the widest frame the angle takes (here (33000 -
+// 1600 + 200 + 200) x tan 30 degrees), and no sheet is written.
+TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    R r = SampleFrame(four.type);
+    r.AF = 30;
+    r.B = 100000;
+    r.arrangementCode = "ZH";
+    ExpectDrawingRefused(four, r, "*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*");
 }

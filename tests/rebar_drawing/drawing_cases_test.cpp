@@ -183,8 +183,12 @@ TEST(DrawingCases, TwoUnequalSpans) {
 }
 
 TEST(DrawingCases, ThreeSpans) {
-    ThreeSpanFrame plain, noTopHaunch = plain;
+    ThreeSpanFrame plain, noTopHaunch = plain, longest = plain;
     noTopHaunch.A1 = noTopHaunch.B1 = noTopHaunch.A2 = noTopHaunch.B2 = 0;
+    // The longest frame the check takes: the sheet grows by half the
+    // length, the notes' usual place with slab bars square to the frame by
+    // all of it; they stand right of the stirrup detail instead.
+    longest.L = 40000, longest.L1 = 16000;
     RunCases<ThreeSpanProject, ThreeSpanFrame>({
         {{"three_square_all_aux_twice", 50}, With(plain, Design(AllAuxBars(28, 45, 2)))},
         {{"three_skew_zh", 50}, With(Skew(plain, 60, "ZH"))},
@@ -195,6 +199,8 @@ TEST(DrawingCases, ThreeSpans) {
         {{"three_skew_zh_all_aux_twice", 50}, With(Skew(plain, 60, "ZH"), Design(AllAuxBars(28, 45, 2)))},
         {{"three_square_all_aux_twice_100", 100}, With(plain, Design(AllAuxBars(28, 45, 2)))},
         {{"three_square_all_aux_twice_80", 80}, With(plain, Design(AllAuxBars(28, 45, 2)))},
+        {{"three_longest_zh_30", 50}, With(Skew(longest, 30, "ZH"))},
+        {{"three_longest_zh_150", 50}, With(Skew(longest, 150, "ZH"))},
     });
 }
 
@@ -204,25 +210,146 @@ TEST(DrawingCases, ThreeSpans) {
 // with its hook and the hook's length reaches past the usual left side of
 // the notes, whose heading and lines the read-back requires clear of every
 // bar and label.
-TEST(DrawingCases, OneSpanNotesClearOfTheCrankedWallBar) {
+namespace {
+
+// The one-span frame of the bundled example (8.6 m by 6.4 m, haunches of
+// 600 by 300 in the top corners only).
+OneSpanFrame OneSpanExample() {
     OneSpanFrame example;
     example.L = 8600, example.H = 6400, example.D1 = 700, example.D2 = 800, example.H1 = 700;
     example.A1 = 600, example.B1 = 300, example.A3 = 0, example.B3 = 0;
     example.ZB = 100, example.ZD = 100, example.HC = 40;
     example.counting = "Q";
-    // The example's bars: 18 mm main bars, whose N6' reaches 1434 into the
-    // slabs, and the auxiliary bars G23, G27 and G30, one each.
+    return example;
+}
+
+// The example's bars: 18 mm main bars, whose N6' reaches 1434 into the
+// slabs, and the auxiliary bars G23, G27 and G30, one each.
+RebarDesign OneSpanExampleDesign() {
     RebarDesign design;
     design.line1 = {8, 12, 12, 12, 10, 10};
     design.line2 = {18, 22, 18};
     design.line3 = {14, 14, 14, 14, 14, 14};
     design.auxBars = {"G231", "G271", "G301"};
+    return design;
+}
+
+// A text of a sheet with the box it takes: its run the wider of a TrueType
+// CJK font's and the rendered one, upright or turned a quarter.
+struct TextBox {
+    std::string text;
+    double x, y, x0, y0, x1, y1, height;
+    bool Overlaps(const TextBox& o) const {
+        const double m = 0.05 * std::min(height, o.height);
+        return x0 + m < o.x1 - m && o.x0 + m < x1 - m && y0 + m < o.y1 - m && o.y0 + m < y1 - m;
+    }
+};
+
+std::vector<TextBox> SheetTexts(const std::string& drawing) {
+    std::string bytes;
+    platform::ReadBinaryFile(drawing, bytes);
+    std::vector<TextBox> texts;
+    for (const DrawingEntity& e : ReadEntities(bytes)) {
+        if (e.type != "TEXT") continue;
+        const std::string text = platform::GbkToUtf8(e.Group(1));
+        const double h = e.Real(40), x = e.Real(10), y = e.Real(20), turn = e.Real(50);
+        const double run =
+            std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+        if (turn == 0)
+            texts.push_back({text, x, y, x, y, x + run, y + h, h});
+        else if (turn == 90)
+            texts.push_back({text, x, y, x - h, y, x, y + run, h});
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST(DrawingCases, OneSpanNotesClearOfTheCrankedWallBar) {
+    const OneSpanFrame example = OneSpanExample();
+    const RebarDesign design = OneSpanExampleDesign();
     std::vector<std::pair<Case, std::pair<OneSpanFrame, RebarDesign>>> cases;
     static const char* const kNames[] = {"one_zh_75", "one_zh_80", "one_zh_85", "one_zh_88", "one_zh_92",
                                          "one_zh_95", "one_zh_100", "one_zh_105"};
     const double angles[] = {75, 80, 85, 88, 92, 95, 100, 105};
     for (size_t i = 0; i < std::size(angles); ++i) cases.push_back({{kNames[i], 50}, With(Skew(example, angles[i], "ZH"), design)});
     RunCases<OneSpanProject, OneSpanFrame>(cases);
+}
+
+// The example's frame with its slab bars square to the frame at 88
+// degrees: the note numbers of two digits end before their point, and the
+// vertical labels of the cranked wall bar N6' ("N6'", its diameter and
+// length) keep clear of the stirrup detail beside them (its short hook's
+// allowance "(46)"), each text measured by the wider of its TrueType and
+// its rendered run.
+TEST(DrawingCases, OneSpanNoteNumbersAndCrankedBarLabelsStandClear) {
+    BindWriterOnce();
+    OneSpanProject project(Skew(OneSpanExample(), 88, "ZH"), OneSpanExampleDesign());
+    Draw(50);
+    const std::vector<TextBox> texts = SheetTexts("1pjt.dxf");
+    int numbers = 0, labels = 0;
+    for (const TextBox& t : texts) {
+        if (t.text == "10" || t.text == "11") {
+            for (const TextBox& point : texts)
+                if (point.text == "." && std::fabs(point.y - (t.y - 0.4 * 50)) < 1e-3 && point.x > t.x &&
+                    point.x < t.x + 10 * 50) {
+                    ++numbers;
+                    EXPECT_FALSE(t.Overlaps(point)) << t.text << " [" << t.x0 << ", " << t.x1 << "] over its point at "
+                                                    << point.x0;
+                }
+        }
+        if (t.text.rfind("N6'", 0) == 0 && t.y1 > t.y0 + t.height) {
+            ++labels;
+            for (const TextBox& o : texts)
+                if (&o != &t && o.Overlaps(t))
+                    ADD_FAILURE() << "\"" << t.text << "\" over \"" << o.text << "\" at (" << o.x << ", " << o.y << ")";
+        }
+    }
+    EXPECT_EQ(numbers, 1);
+    EXPECT_EQ(labels, 1);
+}
+
+// The exponents "3" of the volume (one and four spans) and of the steel
+// content (one span) stand where their texts end, by the texts' run in a
+// TrueType font, which also clears the SHX fonts, however many digits the
+// texts hold: a whole bridge of 100 m counts thousands of cubic metres. The
+// two-span tables have their own test.
+TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
+    BindWriterOnce();
+    auto check = [](int spans) {
+        const std::vector<TextBox> texts = SheetTexts(StrFormat("%dpjt.dxf", spans));
+        int read = 0;
+        for (const TextBox& t : texts) {
+            if (t.text.size() < 2 || t.text.back() != 'M' || t.text.find_first_of("0123456789") == std::string::npos)
+                continue;
+            // The four-span steel content keeps its place, which both fonts'
+            // ends stand near (its four Chinese characters set them apart).
+            if (spans == 4 && t.text.rfind("钢筋含量", 0) == 0) continue;
+            ++read;
+            const double end = t.x + zum::rebar_drawing::TextRunTrueType(t.text, t.height);
+            bool beside = false;
+            for (const TextBox& e : texts)
+                beside |= e.text == "3" && std::fabs(e.x - end) < 1e-3 && e.y > t.y && e.y < t.y + t.height;
+            EXPECT_TRUE(beside) << t.text;
+        }
+        EXPECT_EQ(read, spans == 4 ? 1 : 2);
+    };
+    for (const double B : {12000.0, 100000.0}) {
+        SCOPED_TRACE(B);
+        OneSpanFrame one = OneSpanExample();
+        one.B = B;
+        {
+            OneSpanProject project(one, OneSpanExampleDesign());
+            Draw(50);
+            check(1);
+        }
+        FourSpanFrame four;
+        four.B = B;
+        four.counting = "Q";
+        FourSpanProject project(four);
+        Draw(100);
+        check(4);
+    }
 }
 
 // The three-span frame of the bundled example (24 m, spans 8 m, distribution

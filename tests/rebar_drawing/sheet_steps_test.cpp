@@ -513,7 +513,8 @@ TEST(OneSpanSheet, NotesOnTheTallSheetStandClearOfTheSection) {
 
 // The stirrup detail: hook allowances 5.75d and 7.32d, the length rule of
 // the haunch stirrups from the haunch ties of the section, and the sketch of
-// the longitudinal bars for every layout but "ZH".
+// the longitudinal bars for every layout but "ZH", whose detail stands
+// nearer the frame, clear of the cranked wall bar's labels.
 TEST(OneSpanSheet, StirrupDetail) {
     struct Case {
         const char* layout;
@@ -535,7 +536,16 @@ TEST(OneSpanSheet, StirrupDetail) {
         const double u = 50;
         const auto gj = d.Inserts("GJ");
         ASSERT_EQ(gj.size(), 1u);
-        ExpectAt(gj[0], std::string(c.layout) == "ZH" ? 9000 + 160 * u : 9000 + 205.8 * u, 142.3 * u);
+        if (std::string(c.layout) == "ZH") {
+            // Beside the cranked wall bar N6': the detail's left column (18.5
+            // units left of its point) keeps 2 units clear of the bar's
+            // vertical labels, whose text boxes end at their point.
+            const auto n6 = d.Texts("N6'  ");
+            ASSERT_EQ(n6.size(), 1u);
+            ExpectAt(gj[0], std::max(9000 + 160 * u, n6[0].numbers[0] + 20.5 * u), 142.3 * u);
+        } else {
+            ExpectAt(gj[0], 9000 + 205.8 * u, 142.3 * u);
+        }
         EXPECT_TRUE(d.HasText("(115)"));
         EXPECT_TRUE(d.HasText("(146)"));
         const double v = std::atof(d.File("1SK.NST").c_str());
