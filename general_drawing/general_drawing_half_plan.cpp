@@ -105,10 +105,13 @@ private:
     // Whether a box of the given size at corner, turned by angleDeg, keeps
     // clear of every dimension line across the tracks and of their values
     // (and of the crossing angle's text, once it is written).
+    // A box of no height stands for a line, which may cross other lines but
+    // no label: it is held to the values and the angle's text alone.
     bool clear(Point corner, double angleDeg, double width, double height) const {
         for (const auto* lines : {&acrossLines, &acrossValueEdges})
             for (const auto& [a, b] : *lines)
-                if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
+                if ((height > 0 || lines == &acrossValueEdges) &&
+                    SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
         return true;
     }
     // A dimension's value over its piece: its box from the dimension's start.
@@ -167,6 +170,15 @@ private:
     // once it is written, of the crossing angle's text.
     std::vector<std::pair<Point, Point>> acrossLines;
     std::vector<std::pair<Point, Point>> acrossValueEdges;
+    // The extension lines across both ends of each dimension across the
+    // tracks, and the boxes of their values (corner, width along the
+    // dimension, height across it).
+    std::vector<std::pair<Point, Point>> acrossStubs;
+    struct ValueBox {
+        Point corner;
+        double width;
+    };
+    std::vector<ValueBox> acrossValueBoxes;
 };
 
 GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, double y) : g(drawing), x0(x), y0(y) {
@@ -237,6 +249,9 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
         const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
         for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
+        acrossValueBoxes.push_back({box[0], 2 * half});
+        for (const double end : {0.0, length * s})
+            acrossStubs.push_back({world(end, -2 * kDimTickReach), world(end, 2 * kDimTickReach)});
     };
     if (g.a1 > 0) {
         if (g.f1 != 0) acrossLine(eL, cL);
@@ -250,6 +265,60 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         acrossLine(tRu, g.w3);
         acrossLine(tLu, wL - cL);
         if (g.f1 != 0) acrossLine(cLu, cL);
+    }
+    // The chain across the box must not run through a value of the
+    // dimensions across the tracks: where it would, it moves along the box,
+    // a paper unit at a time either way, to the nearest place clear of them.
+    // Its line and the extension lines across it where its pieces meet.
+    std::vector<double> bounds = {-hw, g.d4};
+    const std::vector<double> pieces = g.n1 == 2   ? std::vector<double>{g.d5 / 2, g.l1}
+                                       : g.n1 == 3 ? std::vector<double>{g.l2 / 2, g.d5, g.l1}
+                                       : g.n1 == 4 ? std::vector<double>{g.d5 / 2, g.l2, g.d5, g.l1}
+                                                   : std::vector<double>{};
+    double v = -hw;
+    for (const double piece : pieces) bounds.push_back(v += piece);
+    auto chainClear = [&](double u) {
+        const double reach = 2 * kDimTickReach / s;
+        for (const ValueBox& b : acrossValueBoxes) {
+            if (SegmentMeetsBox(at(u, -hw), at(u, g.d4), b.corner, across, b.width, kDimTextHeight, kLabelClearance))
+                return false;
+            for (const double v : bounds)
+                if (SegmentMeetsBox(at(u - reach, v), at(u + reach, v), b.corner, across, b.width, kDimTextHeight,
+                                    kLabelClearance))
+                    return false;
+        }
+        return true;
+    };
+    // A piece too short for its value has it beside, before or after it:
+    // at the place moved to, one of the two must be clear as well.
+    auto besideRoom = [&](double u) {
+        double from = -hw;
+        for (const double piece : pieces) {
+            const double length = piece * s, w = DimValueWidth(piece), rendered = RenderedDimValueWidth(piece);
+            const Point start = at(u, from);
+            from += piece;
+            if (length >= w + 2 * kDimTickReach) continue;
+            const double reach = kDimBesideGap + w + kDimValueShift;
+            bool room = false;
+            for (const int side : {1, -1}) {
+                const double along = side > 0 ? length + kDimBesideGap + w / 2 : -(kDimBesideGap + w / 2);
+                const double tail = side > 0 ? length : -reach;
+                room = room || (clear({start.x - kDimTextOffset, start.y + along - rendered / 2}, 90, rendered,
+                                      kDimTextHeight) &&
+                                clear({start.x, start.y + tail}, 90, reach, 0));
+            }
+            if (!room) return false;
+        }
+        return true;
+    };
+    if (g.n1 >= 2 && !chainClear(uc)) {
+        for (int k = 1; k <= 20; ++k) {
+            const double u = uc + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) / s;
+            if (chainClear(u) && besideRoom(u)) {
+                uc = u;
+                break;
+            }
+        }
     }
     // The chain across the box from its centre line, from two spans on.
     if (g.n1 >= 2) acrossLines.push_back({at(uc, -hw), at(uc, g.d4)});
@@ -333,10 +402,20 @@ void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     // way there).
     const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
     const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
-    const Point text = fromQ(30 * side, -45);
+    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
+    // Where an extension line of a dimension across the tracks reaches
+    // down into it, the text goes lower, clear of it.
+    auto textClear = [&](Point at) {
+        const double x = side > 0 ? at.x : at.x - width;
+        for (const auto& [a, b] : acrossStubs)
+            if (SegmentMeetsBox(a, b, {x, at.y}, 0, width, 3.5, kLabelClearance)) return false;
+        return true;
+    };
+    double below = 45;
+    while (below < 75 && !textClear(fromQ(30 * side, -below))) below += 5;
+    const Point text = fromQ(30 * side, -below);
     g.Text(text, 3.5, 0, angle, side > 0 ? 0 : 2, layer, 1);
     // Values placed later keep clear of it.
-    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
     const double left = side > 0 ? text.x : text.x - width;
     const Point box[] = {{left, text.y}, {left + width, text.y}, {left + width, text.y + 3.5}, {left, text.y + 3.5}};
     for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});

@@ -303,6 +303,37 @@ TEST(WriteGeneralDrawing, CrossChainKeepsClearOfTheDimensionsAcrossTheTracks) {
     }
 }
 
+// The same bridge with the cutting edge on the right at 50 to 90 degrees:
+// the extension lines across the ends of the dimensions across the tracks
+// reached down into the crossing angle's text under the centre line, which
+// now goes lower where they would; at 58 and 59 degrees the value of the
+// cantilever slab's dimension (100) stood on the chain across the box and
+// the extension line where its first piece ends, and the chain now moves
+// along the box until they are clear of it. Each sheet is kept for the
+// read-back, which finds both texts clear of every line of the dimensions
+// but their ticks.
+TEST(WriteGeneralDrawing, CrossingAngleAndCrossChainKeepClearOfTheExtensionLines) {
+    for (const int angle : {50, 55, 58, 59, 65, 70, 75, 80, 85, 90}) {
+        const std::string name = platform::StrFormat("skew_two_spans_%d_end_1_extension_lines", angle);
+        SCOPED_TRACE(name);
+        const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(angle));
+        DrawingProject p(2, skew);
+        p.project.WriteBeside(".pjs", "75," + skew +
+                                          ",12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                          "100,100,40,Y,MI,Z0\n");
+        const CProjectSummary summary;
+        zum::general_drawing::DeriveBoxMembers(summary, p.data);
+        p.right = zum::general_drawing::DeriveRightSpan(summary);
+        p.data.f2 = 1;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        std::string json = Expectations(p.data, {"半平面"}, CrossChains(p.data, p.right), p.right);
+        json.insert(json.rfind('}'), platform::StrFormat(", \"clear_of_extension_lines\": [\"%d.00°\", \"100\"]", angle));
+        KeepForReadBack(p.Drawing(), name, json);
+    }
+}
+
 // A second drawing in the same run loads zumwg again and writes the whole
 // file anew; the start-up table stays as it was.
 TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
