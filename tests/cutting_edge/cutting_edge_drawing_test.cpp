@@ -720,6 +720,26 @@ TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
     }
 }
 
+// The same bridge at 37 to 41 and 139 to 143 degrees, the cutting edge at
+// either end: the wall sections' lip bars N117 have their leader less than
+// two lines of text under the leader of the run above, whose count "1--33"
+// stood under it where the label "N 117 Φ16" stood over its own; the label
+// now stands under its leader there. Each sheet is kept for the read-back
+// and its label check.
+TEST_F(CuttingEdgeDrawing, LipBarLabelKeepsClearOfTheCountAbove) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {37.0, 41.0, 139.0, 143.0})
+        for (int end = 0; end <= 1; ++end) {
+            const std::string name = StrFormat("skew_two_spans_%.0f_side_%d_lip_bars", angle, end);
+            SCOPED_TRACE(name);
+            ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, end));
+            Generate(kAnswerNo);
+            EXPECT_TRUE(Contains(Texts(Entities()), "N 117 Φ16"));
+            KeepForReadBack(File(), name, "{}");
+        }
+}
+
 // Inside the frame at every angle: with a wide slab at the cutting edge
 // (3000, as the general drawing's dialog offers it) and the cutting edge
 // on the right, the plan at 149 and 150 degrees is drawn reflected, and the
