@@ -102,6 +102,15 @@ private:
         const Point p = depth(u0, d);
         return at(p.x, p.y);
     }
+    // The crossing angle's text: where it stands (its baseline's start, or
+    // end where side is -1), how wide it runs, the side of the centre line's
+    // point it stands on.
+    struct AngleText {
+        Point at;
+        double width, side;
+        std::string text;
+    };
+    AngleText angleText() const;
     // Whether a box of the given size at corner, turned by angleDeg, keeps
     // clear of every dimension line across the tracks and of their values
     // (and of the crossing angle's text, once it is written).
@@ -299,14 +308,38 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
             from += piece;
             if (length >= w + 2 * kDimTickReach) continue;
             const double reach = kDimBesideGap + w + kDimValueShift;
-            bool room = false;
-            for (const int side : {1, -1}) {
+            auto corner = [&](int side) {
                 const double along = side > 0 ? length + kDimBesideGap + w / 2 : -(kDimBesideGap + w / 2);
-                const double tail = side > 0 ? length : -reach;
-                room = room || (clear({start.x - kDimTextOffset, start.y + along - rendered / 2}, 90, rendered,
-                                      kDimTextHeight) &&
-                                clear({start.x, start.y + tail}, 90, reach, 0));
-            }
+                return Point{start.x - kDimTextOffset, start.y + along - rendered / 2};
+            };
+            // The side the run takes (beyond the end where that is clear of
+            // the dimensions across the tracks, else before the start)...
+            auto clearSide = [&](int side) {
+                return clear(corner(side), 90, rendered, kDimTextHeight) &&
+                       clear({start.x, start.y + (side > 0 ? length : -reach)}, 90, reach, 0);
+            };
+            // The crossing angle's text, written after the constructor,
+            // counts too.
+            const AngleText t = angleText();
+            const Point textCorner = {t.side > 0 ? t.at.x : t.at.x - t.width, t.at.y};
+            auto offText = [&](int side) {
+                const Point c = corner(side);
+                const double r = 90 * kRadPerDegree;
+                const Point box[] = {c, {c.x + rendered * std::cos(r), c.y + rendered * std::sin(r)},
+                                     {c.x + rendered * std::cos(r) - kDimTextHeight * std::sin(r),
+                                      c.y + rendered * std::sin(r) + kDimTextHeight * std::cos(r)},
+                                     {c.x - kDimTextHeight * std::sin(r), c.y + kDimTextHeight * std::cos(r)}};
+                for (int e = 0; e < 4; ++e)
+                    if (SegmentMeetsBox(box[e], box[(e + 1) % 4], textCorner, 0, t.width, 3.5, kLabelClearance))
+                        return false;
+                return true;
+            };
+            const int side = clearSide(1) && offText(1) ? 1 : clearSide(-1) && offText(-1) ? -1 : 0;
+            // ... must not stand on an end face, a cantilever line or a track either.
+            bool room = side != 0;
+            for (const double u0 : {eL, eR, cLu, cRu, tLu, tRu})
+                room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, rendered, kDimTextHeight,
+                                                kLabelClearance);
             if (!room) return false;
         }
         return true;
@@ -384,22 +417,16 @@ void GeneralDrawing::HalfPlanBox::TracksAndChainAlong() {
                        {cR / sinA, g.f1 != 0}});
 }
 
-void GeneralDrawing::HalfPlanBox::CrossingAngle() {
-    // A two-chord arc: the acute angle opens towards the rear end; an obtuse
-    // crossing, drawn as its mirror, opens towards the other end.
+GeneralDrawing::HalfPlanBox::AngleText GeneralDrawing::HalfPlanBox::angleText() const {
     const Point q = depth(g.a1 > 0 ? tLu : tRu, hw);
     auto fromQ = [&](double du, double dv) { return at(q.x + du, q.y + dv); };
-    // The direction at t from the rear end's side of the centre line.
-    auto ray = [&](double t, double r) { return fromQ(-r * kappa * std::cos(t), r * std::sin(t)); };
     const double arcEnd = g.obtuse ? 3.141592653589793 : 0;
-    const double arcMid = (A + arcEnd) / 2;
-    g.Line(ray(A, 60), ray(arcMid, 60), layer, 1);
-    g.Line(ray(arcMid, 60), ray(arcEnd, 60), layer, 1);
     // The text just under the centre line, on the side the arc opens to.
     // Above the line the dimensions across the tracks start at the arc's
     // corner; below it, on that side, no line of the view runs between the
     // centre line and the chain along the box (the track leans the other
     // way there).
+    AngleText t;
     const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
     const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
     const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
@@ -413,7 +440,26 @@ void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     };
     double below = 45;
     while (below < 75 && !textClear(fromQ(30 * side, -below))) below += 5;
-    const Point text = fromQ(30 * side, -below);
+    t.at = fromQ(30 * side, -below);
+    t.width = width, t.side = side, t.text = angle;
+    return t;
+}
+
+void GeneralDrawing::HalfPlanBox::CrossingAngle() {
+    // A two-chord arc: the acute angle opens towards the rear end; an obtuse
+    // crossing, drawn as its mirror, opens towards the other end.
+    const Point q = depth(g.a1 > 0 ? tLu : tRu, hw);
+    auto fromQ = [&](double du, double dv) { return at(q.x + du, q.y + dv); };
+    // The direction at t from the rear end's side of the centre line.
+    auto ray = [&](double t, double r) { return fromQ(-r * kappa * std::cos(t), r * std::sin(t)); };
+    const double arcEnd = g.obtuse ? 3.141592653589793 : 0;
+    const double arcMid = (A + arcEnd) / 2;
+    g.Line(ray(A, 60), ray(arcMid, 60), layer, 1);
+    g.Line(ray(arcMid, 60), ray(arcEnd, 60), layer, 1);
+    const AngleText t = angleText();
+    const Point text = t.at;
+    const double width = t.width, side = t.side;
+    const std::string& angle = t.text;
     g.Text(text, 3.5, 0, angle, side > 0 ? 0 : 2, layer, 1);
     // Values placed later keep clear of it.
     const double left = side > 0 ? text.x : text.x - width;
