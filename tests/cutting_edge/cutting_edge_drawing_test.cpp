@@ -44,6 +44,7 @@
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/unequal_structure.h"
 
 using platform::StrFormat;
 
@@ -114,23 +115,11 @@ const char* const kLayers =
     R"(["1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "平面图", "钢筋数量表", "0", "title", "Dim"])";
 
 // The structure data of two unequal spans, with the material file the
-// project summary reads too: 17 m with the right span 8 m, walls of 700
-// (left), 600 (middle) and 500 (right) along the skew.
-void WriteUnequalStructure(const TempProject& project, double angle) {
+// project summary reads too.
+void WriteUnequalProject(const TempProject& project, double angle) {
     SampleProject sample;
     sample.WriteTo(project);
-    StructDataRecord r;
-    r.Scale = 75;
-    r.AF = angle;
-    r.B = 12000, r.L = 17000, r.H = 7000;
-    r.D1 = 800, r.D2 = 900, r.D3 = 700, r.D4 = 800;
-    r.H1 = 700, r.H2 = 600, r.H3 = 500, r.L1 = 9000, r.L2 = 8000;
-    r.A1 = 600, r.B1 = 200, r.A3 = 400, r.B3 = 150, r.A4 = 400, r.B4 = 150;
-    r.ZB = 100, r.ZD = 150, r.HC = 35;
-    r.placementCode = "Y", r.countingCode = "MI", r.arrangementCode = "Z0";
-    CStructDataFile file(project.Base());
-    file.Set(r);
-    ASSERT_EQ(file.Write(), 1);
+    WriteUnequalStructure(project, angle);
 }
 
 // The skew two spans of the example (16 m wide, 12 m long, 6.4 m high,
@@ -315,7 +304,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
     for (const double angle : {60.0, 120.0}) {
         SCOPED_TRACE(StrFormat("%.0f degrees", angle));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, angle);
+        WriteUnequalProject(unequal, angle);
         GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -425,7 +414,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
         const int side = c.side;
         SCOPED_TRACE(StrFormat("side %d", side));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, 90);
+        WriteUnequalProject(unequal, 90);
         GeneralDrawingData gt = SampleGeneralDrawing(90, side);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -480,7 +469,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
     for (const Case c : {Case{60, 1, true}, Case{120, 0, true}, Case{60, 0, false}, Case{120, 1, false}}) {
         SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, c.angle);
+        WriteUnequalProject(unequal, c.angle);
         GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -912,7 +901,7 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     std::unique_ptr<TempProject> unequal;
                     if (sp.unequal) {
                         unequal = std::make_unique<TempProject>(2, true);
-                        WriteUnequalStructure(*unequal, angle);
+                        WriteUnequalProject(*unequal, angle);
                         ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
                     }
                     GeneralDrawingData gt = SampleGeneralDrawing(angle, side);
