@@ -50,12 +50,14 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
 
     // A label beyond the wall's cut end with the number of bars of its run
     // 3 units below it; the right-hand layout sets them against the cut end.
-    auto countedAtCutEnd = [&](double v, const char* mark, int index, bool withCount) {
+    // below: the label under its leader instead of over it.
+    auto countedAtCutEnd = [&](double v, const char* mark, int index, bool withCount, bool below = false) {
+        const double up = below ? -3 : 0.5;
         if (!right) {
-            p.Text({400, v}, {0, 0.5}, 2.5, BarLabel(mark, dia[index]), kCentre, 1);
+            p.Text({400, v}, {0, up}, 2.5, BarLabel(mark, dia[index]), kCentre, 1);
             if (withCount) p.Text({400, v}, {0, -3}, 2.5, CountLabel(count[index]), kCentre, 1);
         } else {
-            p.TextPlaced(placed(-400, v) + Pt{0, 0.5}, 2.5, BarLabel(mark, dia[index]), kRight, 1);
+            p.TextPlaced(placed(-400, v) + Pt{0, up}, 2.5, BarLabel(mark, dia[index]), kRight, 1);
             if (withCount) p.TextPlaced(placed(-400, v) + Pt{0, -3}, 2.5, CountLabel(count[index]), kRight, 1);
         }
     };
@@ -166,9 +168,16 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         ends[j] = from + run * along;
         p.Poly({from, ends[j]}, 0, 2);
     }
+    // The lip bars' label stands over their leader, or under it where the
+    // count of the run whose leader lies next above (N114 or N115) stands
+    // there: leaders less than two lines of text apart.
+    const double lip = ends[0].y - 20;
+    bool under = false;
+    for (const double counted : {k >= 0 ? yL : lip, -2 * d.s9})
+        under = under || (counted > lip && (counted - lip) * s < 6.5);
     for (int j = 0; j < 5; ++j) {
         p.Poly({ends[j], {ends[2].x + 3 * d.s13, ends[0].y - 20}, {400, ends[0].y - 20}}, 0, 1);
-        countedAtCutEnd(ends[0].y, "117", 29, false);
+        countedAtCutEnd(ends[0].y, "117", 29, false, under);
     }
     p.Poly({{-(d.o19 / 2 + 2031), -(d2 + h4)}, {-(d.o19 / 2 + 2031), -H}}, 0, 2);
 }

@@ -148,8 +148,13 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
             const double along = dir > 0 ? piece.length + kDimBesideGap + w / 2 - rendered / 2
                                          : -(kDimBesideGap + w / 2) - rendered / 2;
             const double v = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
+            // The dimension line drawn on under the value must not run
+            // through a label of the view either: a box of no height.
+            const double tail = dir > 0 ? piece.length : -(kDimBesideGap + w + kDimValueShift);
+            const double reach = kDimBesideGap + w + kDimValueShift;
             return clear({from.x + along * std::cos(r) - v * std::sin(r), from.y + along * std::sin(r) + v * std::cos(r)},
-                         angleDeg, rendered, kDimTextHeight);
+                         angleDeg, rendered, kDimTextHeight) &&
+                   clear({from.x + tail * std::cos(r), from.y + tail * std::sin(r)}, angleDeg, reach, 0);
         };
         int side = 0;
         if (space(i, w, 1))

@@ -102,13 +102,25 @@ private:
         const Point p = depth(u0, d);
         return at(p.x, p.y);
     }
+    // The crossing angle's text: where it stands (its baseline's start, or
+    // end where side is -1), how wide it runs, the side of the centre line's
+    // point it stands on.
+    struct AngleText {
+        Point at;
+        double width, side;
+        std::string text;
+    };
+    AngleText angleText() const;
     // Whether a box of the given size at corner, turned by angleDeg, keeps
     // clear of every dimension line across the tracks and of their values
     // (and of the crossing angle's text, once it is written).
+    // A box of no height stands for a line, which may cross other lines but
+    // no label: it is held to the values and the angle's text alone.
     bool clear(Point corner, double angleDeg, double width, double height) const {
         for (const auto* lines : {&acrossLines, &acrossValueEdges})
             for (const auto& [a, b] : *lines)
-                if (SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
+                if ((height > 0 || lines == &acrossValueEdges) &&
+                    SegmentMeetsBox(a, b, corner, angleDeg, width, height, kLabelClearance)) return false;
         return true;
     }
     // A dimension's value over its piece: its box from the dimension's start.
@@ -167,6 +179,15 @@ private:
     // once it is written, of the crossing angle's text.
     std::vector<std::pair<Point, Point>> acrossLines;
     std::vector<std::pair<Point, Point>> acrossValueEdges;
+    // The extension lines across both ends of each dimension across the
+    // tracks, and the boxes of their values (corner, width along the
+    // dimension, height across it).
+    std::vector<std::pair<Point, Point>> acrossStubs;
+    struct ValueBox {
+        Point corner;
+        double width;
+    };
+    std::vector<ValueBox> acrossValueBoxes;
 };
 
 GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, double y) : g(drawing), x0(x), y0(y) {
@@ -237,6 +258,9 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
         const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
         for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
+        acrossValueBoxes.push_back({box[0], 2 * half});
+        for (const double end : {0.0, length * s})
+            acrossStubs.push_back({world(end, -2 * kDimTickReach), world(end, 2 * kDimTickReach)});
     };
     if (g.a1 > 0) {
         if (g.f1 != 0) acrossLine(eL, cL);
@@ -250,6 +274,84 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         acrossLine(tRu, g.w3);
         acrossLine(tLu, wL - cL);
         if (g.f1 != 0) acrossLine(cLu, cL);
+    }
+    // The chain across the box must not run through a value of the
+    // dimensions across the tracks: where it would, it moves along the box,
+    // a paper unit at a time either way, to the nearest place clear of them.
+    // Its line and the extension lines across it where its pieces meet.
+    std::vector<double> bounds = {-hw, g.d4};
+    const std::vector<double> pieces = g.n1 == 2   ? std::vector<double>{g.d5 / 2, g.l1}
+                                       : g.n1 == 3 ? std::vector<double>{g.l2 / 2, g.d5, g.l1}
+                                       : g.n1 == 4 ? std::vector<double>{g.d5 / 2, g.l2, g.d5, g.l1}
+                                                   : std::vector<double>{};
+    double v = -hw;
+    for (const double piece : pieces) bounds.push_back(v += piece);
+    auto chainClear = [&](double u) {
+        const double reach = 2 * kDimTickReach / s;
+        for (const ValueBox& b : acrossValueBoxes) {
+            if (SegmentMeetsBox(at(u, -hw), at(u, g.d4), b.corner, across, b.width, kDimTextHeight, kLabelClearance))
+                return false;
+            for (const double v : bounds)
+                if (SegmentMeetsBox(at(u - reach, v), at(u + reach, v), b.corner, across, b.width, kDimTextHeight,
+                                    kLabelClearance))
+                    return false;
+        }
+        return true;
+    };
+    // A piece too short for its value has it beside, before or after it:
+    // at the place moved to, one of the two must be clear as well.
+    auto besideRoom = [&](double u) {
+        double from = -hw;
+        for (const double piece : pieces) {
+            const double length = piece * s, w = DimValueWidth(piece), rendered = RenderedDimValueWidth(piece);
+            const Point start = at(u, from);
+            from += piece;
+            if (length >= w + 2 * kDimTickReach) continue;
+            const double reach = kDimBesideGap + w + kDimValueShift;
+            auto corner = [&](int side) {
+                const double along = side > 0 ? length + kDimBesideGap + w / 2 : -(kDimBesideGap + w / 2);
+                return Point{start.x - kDimTextOffset, start.y + along - rendered / 2};
+            };
+            // The side the run takes (beyond the end where that is clear of
+            // the dimensions across the tracks, else before the start)...
+            auto clearSide = [&](int side) {
+                return clear(corner(side), 90, rendered, kDimTextHeight) &&
+                       clear({start.x, start.y + (side > 0 ? length : -reach)}, 90, reach, 0);
+            };
+            // The crossing angle's text, written after the constructor,
+            // counts too.
+            const AngleText t = angleText();
+            const Point textCorner = {t.side > 0 ? t.at.x : t.at.x - t.width, t.at.y};
+            auto offText = [&](int side) {
+                const Point c = corner(side);
+                const double r = 90 * kRadPerDegree;
+                const Point box[] = {c, {c.x + rendered * std::cos(r), c.y + rendered * std::sin(r)},
+                                     {c.x + rendered * std::cos(r) - kDimTextHeight * std::sin(r),
+                                      c.y + rendered * std::sin(r) + kDimTextHeight * std::cos(r)},
+                                     {c.x - kDimTextHeight * std::sin(r), c.y + kDimTextHeight * std::cos(r)}};
+                for (int e = 0; e < 4; ++e)
+                    if (SegmentMeetsBox(box[e], box[(e + 1) % 4], textCorner, 0, t.width, 3.5, kLabelClearance))
+                        return false;
+                return true;
+            };
+            const int side = clearSide(1) && offText(1) ? 1 : clearSide(-1) && offText(-1) ? -1 : 0;
+            // ... must not stand on an end face, a cantilever line or a track either.
+            bool room = side != 0;
+            for (const double u0 : {eL, eR, cLu, cRu, tLu, tRu})
+                room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, rendered, kDimTextHeight,
+                                                kLabelClearance);
+            if (!room) return false;
+        }
+        return true;
+    };
+    if (g.n1 >= 2 && !chainClear(uc)) {
+        for (int k = 1; k <= 20; ++k) {
+            const double u = uc + (k % 2 == 1 ? 1 : -1) * ((k + 1) / 2) / s;
+            if (chainClear(u) && besideRoom(u)) {
+                uc = u;
+                break;
+            }
+        }
     }
     // The chain across the box from its centre line, from two spans on.
     if (g.n1 >= 2) acrossLines.push_back({at(uc, -hw), at(uc, g.d4)});
@@ -315,6 +417,34 @@ void GeneralDrawing::HalfPlanBox::TracksAndChainAlong() {
                        {cR / sinA, g.f1 != 0}});
 }
 
+GeneralDrawing::HalfPlanBox::AngleText GeneralDrawing::HalfPlanBox::angleText() const {
+    const Point q = depth(g.a1 > 0 ? tLu : tRu, hw);
+    auto fromQ = [&](double du, double dv) { return at(q.x + du, q.y + dv); };
+    const double arcEnd = g.obtuse ? 3.141592653589793 : 0;
+    // The text just under the centre line, on the side the arc opens to.
+    // Above the line the dimensions across the tracks start at the arc's
+    // corner; below it, on that side, no line of the view runs between the
+    // centre line and the chain along the box (the track leans the other
+    // way there).
+    AngleText t;
+    const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
+    const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
+    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
+    // Where an extension line of a dimension across the tracks reaches
+    // down into it, the text goes lower, clear of it.
+    auto textClear = [&](Point at) {
+        const double x = side > 0 ? at.x : at.x - width;
+        for (const auto& [a, b] : acrossStubs)
+            if (SegmentMeetsBox(a, b, {x, at.y}, 0, width, 3.5, kLabelClearance)) return false;
+        return true;
+    };
+    double below = 45;
+    while (below < 75 && !textClear(fromQ(30 * side, -below))) below += 5;
+    t.at = fromQ(30 * side, -below);
+    t.width = width, t.side = side, t.text = angle;
+    return t;
+}
+
 void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     // A two-chord arc: the acute angle opens towards the rear end; an obtuse
     // crossing, drawn as its mirror, opens towards the other end.
@@ -326,17 +456,12 @@ void GeneralDrawing::HalfPlanBox::CrossingAngle() {
     const double arcMid = (A + arcEnd) / 2;
     g.Line(ray(A, 60), ray(arcMid, 60), layer, 1);
     g.Line(ray(arcMid, 60), ray(arcEnd, 60), layer, 1);
-    // The text just under the centre line, on the side the arc opens to.
-    // Above the line the dimensions across the tracks start at the arc's
-    // corner; below it, on that side, no line of the view runs between the
-    // centre line and the chain along the box (the track leans the other
-    // way there).
-    const double side = -kappa * std::cos(arcEnd);   // 1: the arc opens to the right
-    const std::string angle = platform::StrFormat("%.2lf°", g.PrintedCrossingAngle());
-    const Point text = fromQ(30 * side, -45);
+    const AngleText t = angleText();
+    const Point text = t.at;
+    const double width = t.width, side = t.side;
+    const std::string& angle = t.text;
     g.Text(text, 3.5, 0, angle, side > 0 ? 0 : 2, layer, 1);
     // Values placed later keep clear of it.
-    const double width = zum::core::RenderedTextWidth(angle, 3.5, 0.8);
     const double left = side > 0 ? text.x : text.x - width;
     const Point box[] = {{left, text.y}, {left + width, text.y}, {left + width, text.y + 3.5}, {left, text.y + 3.5}};
     for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});

@@ -5,6 +5,7 @@ finite numbers only, and every INSERT names a block the drawing defines.
 Used by the drawing checkers of the general arrangement, the cutting edge,
 the working pit and the obtuse-corner bars."""
 import math
+import re
 
 TOLERANCE = 0.0015  # the writers round coordinates to three decimals
 
@@ -362,12 +363,14 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
-def label_problems(entities, dimension_layers, ignore=(), carried=False):
+def label_problems(entities, dimension_layers, ignore=(), carried=False, extension_lines=False):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
     laid over a dimension or extension line (dimension_lines, with carried
     as given), with the tolerances TEXT_OVERLAP and LINE_INSET. Texts on
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
-    are left out."""
+    are left out. extension_lines: the short extension lines across a
+    dimension's ends count too (every segment of the layers but the ticks,
+    dimension_ticks)."""
     boxes = []
     seen = set()
     for e in entities:
@@ -399,7 +402,13 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False):
             a, b = _shrunk(box, m), _shrunk(other, m)
             if not _separated(a, b):
                 problems.append("texts %r and %r overlap at (%.1f, %.1f)" % (e.dxf.text, f.dxf.text, *box[0]))
-    lines = [(a, b, _extent([a, b])) for a, b in dimension_lines(entities, dimension_layers, carried)]
+    if extension_lines:
+        segments = [seg for e in entities if e.dxf.layer in dimension_layers for seg in _segments(e)]
+        ticks = dimension_ticks(segments)
+        found = [seg for k, seg in enumerate(segments) if k not in ticks]
+    else:
+        found = dimension_lines(entities, dimension_layers, carried)
+    lines = [(a, b, _extent([a, b])) for a, b in found]
     # Each line is filed under the strips of the sheet (STRIP wide) its
     # extent spans; a text is tested against the lines of its own strips.
     strips = {}
@@ -415,3 +424,210 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False):
                 problems.append("text %r lies over a dimension line at (%.1f, %.1f)" % (e.dxf.text, *a))
                 break
     return problems
+
+
+# ---- Dimension runs read from the lines ----
+
+def _cells_of(p, size):
+    return (math.floor(p[0] / size), math.floor(p[1] / size))
+
+
+def dimension_ticks(segments):
+    """The indices of the ticks among segments: a short slanted stroke that
+    crosses another segment at 20 to 70 degrees with its middle on an end
+    of that segment (within TICK_MATCH)."""
+    size = 4 * TICK_MATCH
+    ends = {}
+    for k, (a, b) in enumerate(segments):
+        for p in (a, b):
+            ends.setdefault(_cells_of(p, size), []).append(k)
+    ticks = set()
+    for k, (a, b) in enumerate(segments):
+        middle = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+        i, j = _cells_of(middle, size)
+        ux, uy = b[0] - a[0], b[1] - a[1]
+        lu = math.hypot(ux, uy)
+        if lu == 0:
+            continue
+        for o in {o for di in (-1, 0, 1) for dj in (-1, 0, 1) for o in ends.get((i + di, j + dj), ())}:
+            c, d = segments[o]
+            if o == k or not (math.hypot(middle[0] - c[0], middle[1] - c[1]) <= TICK_MATCH or
+                              math.hypot(middle[0] - d[0], middle[1] - d[1]) <= TICK_MATCH):
+                continue
+            vx, vy = d[0] - c[0], d[1] - c[1]
+            lv = math.hypot(vx, vy)
+            if lv > lu and 0.34 < abs(ux * vx + uy * vy) / (lu * lv) < 0.94:
+                ticks.add(k)
+                break
+    return ticks
+
+
+_BAR_FIELD = re.compile(r"^(\d+)X(\d+)=(\d+)$")
+
+
+def printed_value(text):
+    """The number a dimension prints: a bare whole number, or a bar field's
+    "33X20=660" (its value after the "="); None for any other text."""
+    text = text.strip()
+    if re.fullmatch(r"-?\d+", text):
+        return int(text)
+    m = _BAR_FIELD.match(text)
+    return int(m.group(3)) if m else None
+
+
+def dimension_pieces(entities, layers):
+    """The dimensions of the sheet read from its lines: every segment of the
+    dimension layers with a tick at both ends is a dimension line, and its
+    value is the number printed along it (parallel, within one and a half
+    heights across), over the line or, where none is, on the line drawn on
+    beyond one of its ends. Returns [((ax, ay), (bx, by), value)]."""
+    segments = [seg for e in entities if e.dxf.layer in layers for seg in _segments(e)]
+    ticks = dimension_ticks(segments)
+    size = 4 * TICK_MATCH
+    tick_middles = set()
+    for k in ticks:
+        (a, b) = segments[k]
+        tick_middles.add(_cells_of(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), size))
+
+    def ticked(p):
+        i, j = _cells_of(p, size)
+        return any((i + di, j + dj) in tick_middles for di in (-1, 0, 1) for dj in (-1, 0, 1))
+
+    lines = []
+    seen = set()
+    for k, (a, b) in enumerate(segments):
+        if k in ticks or math.hypot(b[0] - a[0], b[1] - a[1]) < 1e-6:
+            continue
+        key = tuple(sorted((tuple(round(c, 3) for c in a), tuple(round(c, 3) for c in b))))
+        if key in seen or not (ticked(a) and ticked(b)):
+            continue
+        seen.add(key)
+        lines.append((a, b))
+    texts = []
+    for e in entities:
+        if e.dxftype() != "TEXT" or e.dxf.layer not in layers:
+            continue
+        value = printed_value(e.dxf.text)
+        box = text_box(e)
+        if value is None or box is None:
+            continue
+        cx = sum(p[0] for p in box) / 4
+        cy = sum(p[1] for p in box) / 4
+        r = math.radians(e.dxf.get("rotation", 0.0))
+        texts.append((cx, cy, math.cos(r), math.sin(r), e.dxf.get("height", 1.0), value,
+                      text_width(e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("width", 1.0))))
+
+    def place(line, text):
+        (a, b) = line
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        cx, cy, tc, ts, h, _, w = text
+        if abs(ux * ts - uy * tc) > 0.02:   # not parallel
+            return None
+        along = (cx - a[0]) * ux + (cy - a[1]) * uy
+        across = -(cx - a[0]) * uy + (cy - a[1]) * ux
+        if abs(across) > 1.5 * h + 0.5:
+            return None
+        return along, across, length, w
+
+    claimed, pieces, bare = {}, [], []
+    for n, line in enumerate(lines):
+        best = None
+        for m, text in enumerate(texts):
+            got = place(line, text)
+            if got is None:
+                continue
+            along, across, length, _ = got
+            if -0.5 <= along <= length + 0.5:
+                score = (abs(across), abs(along - length / 2))
+                if best is None or score < best[0]:
+                    best = (score, m)
+        if best is None:
+            bare.append(n)
+            continue
+        m = best[1]
+        if m not in claimed or best[0] < claimed[m][0]:
+            claimed[m] = (best[0], n)
+    taken = {n: m for m, (_, n) in claimed.items()}
+    bare += [n for n in range(len(lines)) if n not in taken and n not in bare]
+    for n in bare:
+        best = None
+        for m, text in enumerate(texts):
+            if m in claimed:
+                continue
+            got = place(lines[n], text)
+            if got is None:
+                continue
+            along, across, length, w = got
+            beyond = -along if along < 0 else along - length
+            if 0 < beyond <= w + 4:
+                score = (beyond, abs(across))
+                if best is None or score < best[0]:
+                    best = (score, m)
+        if best is not None:
+            claimed[best[1]] = (best[0], n)
+            taken[n] = best[1]
+    for n, m in taken.items():
+        pieces.append((lines[n][0], lines[n][1], texts[m][5]))
+    return pieces
+
+
+def runs_that_disagree(pieces, near, same=1e-3):
+    """Pieces laid end to end on one line make a run; where two runs on
+    parallel lines at most near apart both have a boundary at the same two
+    places, the values printed between those places must add up alike.
+    Returns (faults, pairs compared)."""
+    same = max(same, 2 * TOLERANCE)
+    norm = []
+    for (ax, ay), (bx, by), value in pieces:
+        dx, dy = bx - ax, by - ay
+        length = math.hypot(dx, dy)
+        if length <= same:
+            continue
+        dx, dy = dx / length, dy / length
+        x, y = ax, ay
+        if dx < -1e-9 or (abs(dx) <= 1e-9 and dy < 0):
+            x, y, dx, dy = bx, by, -dx, -dy
+        start = x * dx + y * dy
+        norm.append((round(math.atan2(dy, dx), 3), x * dy - y * dx, start, start + length, value, x, y))
+    norm.sort(key=lambda p: (p[0], round(p[1] / same), p[2]))
+    runs = []
+    i = 0
+    while i < len(norm):
+        angle, offset, start, _, _, x, y = norm[i]
+        bounds, sums = [start], [0]
+        j = i
+        while j < len(norm) and norm[j][0] == angle and abs(norm[j][1] - offset) <= same and \
+                abs(norm[j][2] - bounds[-1]) <= same:
+            bounds.append(norm[j][3])
+            sums.append(sums[-1] + norm[j][4])
+            j += 1
+        runs.append((angle, offset, bounds, sums, x, y))
+        i = max(j, i + 1)
+    faults, compared = [], 0
+    for p in range(len(runs)):
+        for q in range(p + 1, len(runs)):
+            pa, po, pb, ps, px, py = runs[p]
+            qa, qo, qb, qs, _, _ = runs[q]
+            apart = abs(po - qo)
+            if abs(pa - qa) > 1e-3 or apart <= same or apart > near or (len(pb) < 3 and len(qb) < 3):
+                continue
+            shared = []
+            a = b = 0
+            while a < len(pb) and b < len(qb):
+                if abs(pb[a] - qb[b]) <= same:
+                    shared.append((a, b))
+                    a += 1
+                    b += 1
+                elif pb[a] < qb[b]:
+                    a += 1
+                else:
+                    b += 1
+            for (a0, b0), (a1, b1) in zip(shared, shared[1:]):
+                compared += 1
+                sp, sq = ps[a1] - ps[a0], qs[b1] - qs[b0]
+                if sp != sq:
+                    terms = lambda s, f, t: " + ".join(str(s[k + 1] - s[k]) for k in range(f, t))
+                    faults.append("%s = %d against %s = %d at (%.0f, %.0f)"
+                                  % (terms(ps, a0, a1), sp, terms(qs, b0, b1), sq, px, py))
+    return faults, compared

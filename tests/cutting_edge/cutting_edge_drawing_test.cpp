@@ -44,6 +44,7 @@
 #include "tests/support/sample_project.h"
 #include "tests/support/script_text.h"
 #include "tests/support/temp_project.h"
+#include "tests/support/unequal_structure.h"
 
 using platform::StrFormat;
 
@@ -114,23 +115,11 @@ const char* const kLayers =
     R"(["1-1截面", "2-2截面", "3-3截面", "4-4截面", "5-5截面", "平面图", "钢筋数量表", "0", "title", "Dim"])";
 
 // The structure data of two unequal spans, with the material file the
-// project summary reads too: 17 m with the right span 8 m, walls of 700
-// (left), 600 (middle) and 500 (right) along the skew.
-void WriteUnequalStructure(const TempProject& project, double angle) {
+// project summary reads too.
+void WriteUnequalProject(const TempProject& project, double angle) {
     SampleProject sample;
     sample.WriteTo(project);
-    StructDataRecord r;
-    r.Scale = 75;
-    r.AF = angle;
-    r.B = 12000, r.L = 17000, r.H = 7000;
-    r.D1 = 800, r.D2 = 900, r.D3 = 700, r.D4 = 800;
-    r.H1 = 700, r.H2 = 600, r.H3 = 500, r.L1 = 9000, r.L2 = 8000;
-    r.A1 = 600, r.B1 = 200, r.A3 = 400, r.B3 = 150, r.A4 = 400, r.B4 = 150;
-    r.ZB = 100, r.ZD = 150, r.HC = 35;
-    r.placementCode = "Y", r.countingCode = "MI", r.arrangementCode = "Z0";
-    CStructDataFile file(project.Base());
-    file.Set(r);
-    ASSERT_EQ(file.Write(), 1);
+    WriteUnequalStructure(project, angle);
 }
 
 // The skew two spans of the example (16 m wide, 12 m long, 6.4 m high,
@@ -315,7 +304,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansTakeEachSpansWidth) {
     for (const double angle : {60.0, 120.0}) {
         SCOPED_TRACE(StrFormat("%.0f degrees", angle));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, angle);
+        WriteUnequalProject(unequal, angle);
         GeneralDrawingData gt = SampleGeneralDrawing(angle, 1);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -425,7 +414,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansDrawEachWallAndSlab) {
         const int side = c.side;
         SCOPED_TRACE(StrFormat("side %d", side));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, 90);
+        WriteUnequalProject(unequal, 90);
         GeneralDrawingData gt = SampleGeneralDrawing(90, side);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -480,7 +469,7 @@ TEST_F(CuttingEdgeDrawing, TwoUnequalSpansAtASkewTakeEachCornersWall) {
     for (const Case c : {Case{60, 1, true}, Case{120, 0, true}, Case{60, 0, false}, Case{120, 1, false}}) {
         SCOPED_TRACE(StrFormat("%.0f degrees, side %d", c.angle, c.side));
         TempProject unequal(2, true);
-        WriteUnequalStructure(unequal, c.angle);
+        WriteUnequalProject(unequal, c.angle);
         GeneralDrawingData gt = SampleGeneralDrawing(c.angle, c.side);
         gt.n1 = 2;
         g_spanCount = gt.n1;   // "zum.GT" holds the box of the project's type
@@ -720,6 +709,26 @@ TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
     }
 }
 
+// The same bridge at 37 to 41 and 139 to 143 degrees, the cutting edge at
+// either end: the wall sections' lip bars N117 have their leader less than
+// two lines of text under the leader of the run above, whose count "1--33"
+// stood under it where the label "N 117 Φ16" stood over its own; the label
+// now stands under its leader there. Each sheet is kept for the read-back
+// and its label check.
+TEST_F(CuttingEdgeDrawing, LipBarLabelKeepsClearOfTheCountAbove) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {37.0, 41.0, 139.0, 143.0})
+        for (int end = 0; end <= 1; ++end) {
+            const std::string name = StrFormat("skew_two_spans_%.0f_side_%d_lip_bars", angle, end);
+            SCOPED_TRACE(name);
+            ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, end));
+            Generate(kAnswerNo);
+            EXPECT_TRUE(Contains(Texts(Entities()), "N 117 Φ16"));
+            KeepForReadBack(File(), name, "{}");
+        }
+}
+
 // Inside the frame at every angle: with a wide slab at the cutting edge
 // (3000, as the general drawing's dialog offers it) and the cutting edge
 // on the right, the plan at 149 and 150 degrees is drawn reflected, and the
@@ -892,7 +901,7 @@ TEST_F(CuttingEdgeDrawing, MirrorBridgesPrintTheSameNumbers) {
                     std::unique_ptr<TempProject> unequal;
                     if (sp.unequal) {
                         unequal = std::make_unique<TempProject>(2, true);
-                        WriteUnequalStructure(*unequal, angle);
+                        WriteUnequalProject(*unequal, angle);
                         ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
                     }
                     GeneralDrawingData gt = SampleGeneralDrawing(angle, side);

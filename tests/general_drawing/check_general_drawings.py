@@ -16,6 +16,8 @@ an expectation does not hold:
   counts      {entity type: number} over the whole drawing
   frames      x of the outer and the inner frame's left sides (the first two polylines
               on layer "title")
+  clear_of_extension_lines  texts that no line of layer "Dim" but a dimension's tick may run
+              into, its extension lines included (optional)
   chains      [{"angle": 0 or 90, "values": [...], "total": n}]: dimensions printed in
               this order on one line, such as the spans across the box, adding up to
               total where it is given (optional)
@@ -52,6 +54,12 @@ def check(path, expected):
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
     problems += sheet_check.label_problems(entities, ["Dim"])
+    # Texts that must keep clear of the extension lines across the
+    # dimensions' ends too.
+    if expected.get("clear_of_extension_lines"):
+        strict = sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
+        for want in expected["clear_of_extension_lines"]:
+            problems += [p for p in strict if p.startswith("text %r lies over" % want)]
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

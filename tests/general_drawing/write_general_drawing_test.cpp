@@ -273,6 +273,34 @@ TEST(WriteGeneralDrawing, EveryAngleStaysOnTheSheet) {
 }
 
 // The skew two spans of the example (16 m wide, 6.4 m high, walls 0.7 and
+// 0.6 m) at a whole angle with the cutting edge at the end given, the
+// general-drawing data derived from its structure data as the dialog
+// derives them: the sheet is written and kept for the read-back as name,
+// its expectations given more keys by extra (", \"key\": value").
+namespace {
+
+void DrawSkewTwoSpans(int angle, int end, const std::string& name, const std::string& extra = {}) {
+    SCOPED_TRACE(name);
+    const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(angle));
+    DrawingProject p(2, skew);
+    p.project.WriteBeside(".pjs", "75," + skew +
+                                      ",12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                      "100,100,40,Y,MI,Z0\n");
+    const CProjectSummary summary;
+    zum::general_drawing::DeriveBoxMembers(summary, p.data);
+    p.right = zum::general_drawing::DeriveRightSpan(summary);
+    p.data.f2 = end;
+    ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+    Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+    ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+    std::string json = Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data, p.right), p.right);
+    json.insert(json.rfind('}'), extra);
+    KeepForReadBack(p.Drawing(), name, json);
+}
+
+}  // namespace
+
+// The skew two spans of the example (16 m wide, 6.4 m high, walls 0.7 and
 // 0.6 m) at 121 to 130 degrees with the cutting edge on the left: the chain
 // across the box from its centre line has its half middle wall (25) beside
 // its piece, which stood on the value of the cantilever slab's dimension
@@ -284,24 +312,23 @@ TEST(WriteGeneralDrawing, CrossChainKeepsClearOfTheDimensionsAcrossTheTracks) {
     std::vector<std::pair<int, int>> cases;
     for (int angle = 121; angle <= 130; ++angle) cases.push_back({angle, 0});
     for (const int angle : {50, 55, 58, 60, 70, 80}) cases.push_back({angle, 1});
-    for (const auto& [angle, end] : cases) {
-        const std::string name = platform::StrFormat("skew_two_spans_%d_end_%d", angle, end);
-        SCOPED_TRACE(name);
-        const std::string skew = platform::StrFormat("%06.2f", static_cast<double>(angle));
-        DrawingProject p(2, skew);
-        p.project.WriteBeside(".pjs", "75," + skew +
-                                          ",12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
-                                          "100,100,40,Y,MI,Z0\n");
-        const CProjectSummary summary;
-        zum::general_drawing::DeriveBoxMembers(summary, p.data);
-        p.right = zum::general_drawing::DeriveRightSpan(summary);
-        p.data.f2 = end;
-        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
-        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
-        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
-        KeepForReadBack(p.Drawing(), name,
-                        Expectations(p.data, {"半平面", "主要工程数量表"}, CrossChains(p.data, p.right), p.right));
-    }
+    for (const auto& [angle, end] : cases)
+        DrawSkewTwoSpans(angle, end, platform::StrFormat("skew_two_spans_%d_end_%d", angle, end));
+}
+
+// The same bridge with the cutting edge on the right at 50 to 90 degrees:
+// the extension lines across the ends of the dimensions across the tracks
+// reached down into the crossing angle's text under the centre line, which
+// now goes lower where they would; at 58 and 59 degrees the value of the
+// cantilever slab's dimension (100) stood on the chain across the box and
+// the extension line where its first piece ends, and the chain now moves
+// along the box until they are clear of it. Each sheet is kept for the
+// read-back, which finds both texts clear of every line of the dimensions
+// but their ticks.
+TEST(WriteGeneralDrawing, CrossingAngleAndCrossChainKeepClearOfTheExtensionLines) {
+    for (const int angle : {50, 55, 58, 59, 65, 70, 75, 80, 85, 90})
+        DrawSkewTwoSpans(angle, 1, platform::StrFormat("skew_two_spans_%d_end_1_extension_lines", angle),
+                         platform::StrFormat(", \"clear_of_extension_lines\": [\"%d.00°\", \"100\"]", angle));
 }
 
 // A second drawing in the same run loads zumwg again and writes the whole

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Reads back the site sheets the sweep left in a folder (NAME.dxf with NAME.json: the sheet,
+"general", "cutting_edge" or "pit", and the angle texts of which one must be printed) with
+ezdxf (encoding GBK), as an engineer on site reads them:
+
+  - every chain of every view adds up: dimensions are read from their lines (a segment of the
+    dimension layer with a tick at each end) and the value printed along each
+    (sheet_check.dimension_pieces); where two runs on parallel lines near each other both have
+    a boundary at the same two places, what they print between them adds up alike
+    (sheet_check.runs_that_disagree);
+  - no dimension prints 0 or less;
+  - no text stands on another text or on a dimension line (sheet_check.label_problems); with
+    --extension-lines also on an extension line of a dimension (every segment of the dimension
+    layer but the ticks);
+  - the crossing angle is printed;
+  - every entity lies on the sheet with finite numbers (sheet_check.sheet_problems).
+
+Usage: /usr/bin/python3 check_site_sheets.py FOLDER [--extension-lines] [--jobs N]
+Prints each fault and, at the end, how many sheets and faults of each kind; exits 1 when a
+sheet has a fault, 77 (skipped) when this Python has no ezdxf.
+"""
+import argparse
+import collections
+import json
+import multiprocessing
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "common"))
+import sheet_check  # noqa: E402
+
+try:
+    import ezdxf
+except ImportError:
+    print("ezdxf is not installed for", sys.executable)
+    sys.exit(77)
+
+# The layer of each sheet's dimensions.
+DIMENSION_LAYERS = {"general": ["Dim"], "cutting_edge": ["Dim"], "pit": ["vosDimDist"]}
+# How far apart two parallel runs are compared (paper units).
+NEAR = 30
+
+
+def check(path, extension_lines):
+    """The faults of one sheet, each as (kind, text)."""
+    expected = json.loads(path.with_suffix(".json").read_text(encoding="utf-8"))
+    layers = DIMENSION_LAYERS[expected["sheet"]]
+    doc = ezdxf.readfile(str(path), encoding="gbk")
+    entities = list(doc.modelspace())
+    faults = [("sheet", p) for p in sheet_check.sheet_problems(doc)]
+    pieces = sheet_check.dimension_pieces(entities, layers)
+    disagree, _ = sheet_check.runs_that_disagree(pieces, NEAR)
+    faults += [("chain", f) for f in disagree]
+    faults += [("value", "dimension prints %d at (%.1f, %.1f)" % (v, a[0], a[1])) for a, _, v in pieces if v <= 0]
+    faults += [("label", p) for p in sheet_check.label_problems(entities, layers, extension_lines=extension_lines)]
+    texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
+    if not any(angle in text for text in texts for angle in expected["angles"]):
+        faults.append(("angle", "no text prints %s" % " or ".join(expected["angles"])))
+    return path.name, faults
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--extension-lines", action="store_true")
+    parser.add_argument("--jobs", type=int, default=1)
+    args = parser.parse_args()
+    paths = sorted(pathlib.Path(args.folder).glob("*.dxf"))
+    if not paths:
+        print("no drawings in", args.folder)
+        return 1
+    work = [(p, args.extension_lines) for p in paths]
+    if args.jobs > 1:
+        with multiprocessing.Pool(args.jobs) as pool:
+            results = pool.starmap(check, work, chunksize=4)
+    else:
+        results = [check(*w) for w in work]
+    counts = collections.Counter()
+    sheets = collections.Counter()
+    for name, faults in results:
+        for kind, text in faults:
+            print("%s: %s: %s" % (name, kind, text))
+            counts[kind] += 1
+        if faults:
+            sheets[name.split("_")[0] if not name.startswith("cutting_edge") else "cutting_edge"] += 1
+    print("%d sheets read, %d with faults %s; faults by kind %s"
+          % (len(results), sum(sheets.values()), dict(sheets), dict(counts)))
+    return 1 if counts else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

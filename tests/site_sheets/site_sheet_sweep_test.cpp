@@ -1,0 +1,174 @@
+// The three site sheets of one bridge, each written by its own command
+// through its real writer library: the general arrangement ("_GT"), the
+// cutting edge ("_RJ") and the working pit ("_gzk"), for one, three and
+// four spans of the sample frame, the example's skew two spans and two
+// unequal spans, the cutting edge at either end, at a crossing
+// angle. Every sheet is kept for check_site_sheets.py, which reads it back
+// with Debian's ezdxf after the tests: every chain of every view adds up,
+// no dimension prints 0 or less, no label stands on another label or on a
+// dimension line, and the crossing angle is printed.
+//
+// The suite writes the cases of kSuiteCases. With ZUM_SITE_SHEET_SWEEP=full
+// in the environment the test writes every whole angle from 30 to 150
+// degrees and the tenths from 87.1 to 88.9 and from 91.1 to 92.9, for every
+// span kind and both ends (scripts/site-sheet-sweep), into the folder
+// ZUM_SITE_SHEETS_OUT names where it is set.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/drawing_file.h"
+#include "core/project_globals.h"
+#include "core/project_paths.h"
+#include "core/project_summary.h"
+#include "core/site_works_files.h"
+#include "core/struct_data_file.h"
+#include "cutting_edge/ui/cutting_edge_dlg.h"
+#include "general_drawing/general_drawing_data.h"
+#include "general_drawing/ui/general_drawing_dlg.h"
+#include "pit_drawing/draw_grp.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "resources/resources.h"
+#include "site_works/working_pit_drawing.h"
+#include "tests/cutting_edge/sample_design.h"
+#include "tests/support/sample_project.h"
+#include "tests/support/script_text.h"
+#include "tests/support/temp_project.h"
+#include "tests/support/unequal_structure.h"
+
+namespace {
+
+using platform::StrFormat;
+
+// One bridge: the span kind (1 to 4 spans of the sample frame, 5 two
+// unequal spans), the crossing angle and the end with the cutting edge
+// (0 left, 1 right, as the general-drawing data store it).
+struct Case {
+    int kind;
+    double angle;
+    int end;
+};
+
+// Each span kind and both ends at least once: the skew two spans at 59
+// degrees with the cutting edge on the right (the value 100 of the
+// cantilever slab's dimension stood on the chain across the half plan's
+// box), at 37 and 140 (the lip bars' label N117 of the cutting edge's wall
+// section stood on the count of the run above it), near square in tenths
+// of a degree, and angles between.
+const Case kSuiteCases[] = {
+    {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1},
+    {1, 45, 1}, {3, 66, 0}, {4, 120, 1}, {5, 88.5, 0}, {5, 132, 1},
+};
+
+std::vector<Case> Cases() {
+    const char* sweep = std::getenv("ZUM_SITE_SHEET_SWEEP");
+    if (!sweep || std::string(sweep) != "full") return {std::begin(kSuiteCases), std::end(kSuiteCases)};
+    std::vector<double> angles;
+    for (int a = 30; a <= 150; ++a) angles.push_back(a);
+    for (const int whole : {87, 88, 91, 92})
+        for (int tenth = 1; tenth <= 9; ++tenth) angles.push_back(whole + tenth / 10.0);
+    std::vector<Case> cases;
+    for (int kind = 1; kind <= 5; ++kind)
+        for (const double angle : angles)
+            for (int end = 0; end <= 1; ++end) cases.push_back({kind, angle, end});
+    return cases;
+}
+
+std::string CaseName(const Case& c) {
+    return StrFormat("%s_%05.1f_end_%d", c.kind == 5 ? "unequal" : StrFormat("%d_spans", c.kind).c_str(), c.angle,
+                     c.end);
+}
+
+// Copies a sheet into the folder of the read-back, with what it must
+// print of the angle: the angle, or its supplement where the sheet draws
+// the mirror bridge.
+void KeepForReadBack(const std::string& drawing, const std::string& sheet, const Case& c) {
+    const char* out = std::getenv("ZUM_SITE_SHEETS_OUT");
+    const std::string folder = out && *out ? out : ZUM_SITE_SHEETS_DIR;
+    std::filesystem::create_directories(folder);
+    const std::string base = folder + "/" + sheet + "_" + CaseName(c);
+    std::filesystem::copy_file(drawing, base + ".dxf", std::filesystem::copy_options::overwrite_existing);
+    platform::WriteBinaryFile(base + ".json",
+                              StrFormat("{\"sheet\": \"%s\", \"angles\": [\"%.2f°\", \"%.2f°\"]}\n", sheet.c_str(),
+                                        c.angle, 180 - c.angle));
+}
+
+// Writes the three sheets of a case into its project and keeps them.
+void WriteSheets(const Case& c) {
+    const int spans = c.kind == 5 ? 2 : c.kind;
+    TempProject project(spans, c.kind == 5);
+    SampleProject sample;
+    sample.structure = PlainStructure(spans, StrFormat("%06.2f", c.angle));
+    // Two spans are the skew two spans of the example (16 m wide, 6.4 m
+    // high, walls of 0.7 and 0.6 m).
+    if (c.kind == 2)
+        sample.structure = StrFormat("75,%06.2f,12000,16000,6400\n700,800,700,600,0,0,0\n600,300,0,0,400,150\n"
+                                     "100,100,40,Y,MI,Z0\n",
+                                     c.angle);
+    sample.WriteTo(project);
+    if (c.kind == 5) {
+        ASSERT_NO_FATAL_FAILURE(WriteUnequalStructure(project, c.angle));
+    }
+    const CProjectSummary summary;
+    // The general-drawing data as the dialog derives them from the
+    // structure data, the widths across the tracks making up its B.
+    GeneralDrawingData gt = zum::general_drawing::GeneralDrawingDefaults();
+    zum::general_drawing::DeriveBoxMembers(summary, gt);
+    gt.w3 = summary.B * 1000 + gt.w9 + gt.w10 - gt.w1 - gt.w2;
+    gt.f2 = c.end;
+    ASSERT_TRUE(WriteGeneralDrawingData(gt));
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    const std::string no = "message " + ScriptText(kOpenDrawingQuestion) + " no\n";
+    {
+        platform::HeadlessHost host;
+        const std::string widths = zum::general_drawing::WidthsDisagreeWithB(gt, summary);
+        ASSERT_TRUE(host.Script((widths.empty() ? "" : "message " + ScriptText(widths) + " yes\n") + no))
+            << host.Error();
+        CGeneralDrawingDlg dlg;
+        dlg.GenerateDrawing();
+        ASSERT_TRUE(host.Finished()) << host.Error();
+        KeepForReadBack(GeneralDrawingBaseName() + ".dxf", "general", c);
+    }
+    {
+        platform::HeadlessHost host;
+        ASSERT_TRUE(host.Script(no)) << host.Error();
+        CCuttingEdgeDlg dlg;
+        dlg.GenerateDrawing();
+        ASSERT_TRUE(host.Finished()) << host.Error();
+        KeepForReadBack(CuttingEdgeDrawingBaseName() + ".dxf", "cutting_edge", c);
+    }
+    {
+        platform::HeadlessHost host;
+        PitData kj;
+        kj.b2 = 4.834;
+        zum::site_works::DrawGrpSheet<CDrawGrp> sheet;
+        sheet.SetDesign(zum::site_works::PitSheetDesignFrom(gt, kj, SquareUnequalSpans(summary)));
+        sheet.SetOrgXY(100, 100);
+        sheet.SetScale2(50);
+        sheet.SetScale1(100);
+        sheet.SetFilePath(project.Base());
+        ASSERT_EQ(sheet.DrawTable(), 1);
+        ASSERT_TRUE(host.Finished()) << host.Error();
+        KeepForReadBack(project.Base() + "_gzk.dxf", "pit", c);
+    }
+}
+
+}  // namespace
+
+// Every case writes its three sheets; the read-back after the tests reads
+// them.
+TEST(SiteSheets, EveryViewOfTheThreeSheets) {
+    zum::resources::InstallResources();
+    platform::SetToday({2008, 8, 8});
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(CaseName(c));
+        ASSERT_NO_FATAL_FAILURE(WriteSheets(c));
+    }
+    platform::SetToday({});
+}
