@@ -54,6 +54,8 @@ constexpr double Bend90ArcPi7(double d) { return 18.8495556 * d; }
 // run between a crank's two bends is 2 x 4.97 d = 9.94 d short of the
 // line between its corners.
 constexpr double Bend45Setback(double d) { return 4.97 * d; }
+// How far past the end of a haunch (one span) the cranked slab bars bend, mm.
+constexpr double kCrankPastHaunch_mm = 250;
 
 // The cutting-edge sheet's quarter turn: the radius 12 d with pi / 2 taken
 // exactly.

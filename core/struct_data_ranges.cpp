@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/bar_bending.h"
 #include "core/field_labels.h"
 #include "core/number_file.h"
 #include "platform/file_system.h"
@@ -160,6 +161,17 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, leftHeight / 2) ||
         atMost(&R::A3, edgeClear / 2 - r.B3))
         return broken;
+    // One span: the cranked slab bars bend up (down) 250 mm past the end of
+    // the haunch (boss) and take two 45 degree bends of the thickest bar
+    // there, at each end; the straight piece between the two cranks must
+    // remain, so the haunch and the boss with its slope end that far short
+    // of mid-span.
+    if (type == BridgeType::OneSpan) {
+        const double crank = zum::core::kCrankPastHaunch_mm + 2 * zum::core::Bend45Setback(fr::kBarDiameter_mm.hi);
+        if (atMost(&R::A1, std::floor(edgeClear / 2 - crank)) ||
+            atMost(&R::A3, std::floor(edgeClear / 2 - crank - r.B3)))
+            return broken;
+    }
     if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleClear / 2) || atMost(&R::B2, rightHeight / 2)))
         return broken;
     if (type == BridgeType::TwoUnequalSpans &&

@@ -21,6 +21,7 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45ArcPi4;
 using zum::core::Bend45Setback;
+using zum::core::kCrankPastHaunch_mm;
 using zum::core::Bend90Arc;
 using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
@@ -96,8 +97,8 @@ BarWork1 CRebarDrawing::PrepareBars1() {
     const double tBot = D2 - ao - ai;
     m_topLayerGap = tTop;
     m_bottomLayerGap = tBot;
-    const double xTop = A1 + H1 + 250;
-    const double xBot = H1 + B3 + A3 + 250;
+    const double xTop = A1 + H1 + kCrankPastHaunch_mm;
+    const double xBot = H1 + B3 + A3 + kCrankPastHaunch_mm;
     const double qTop = (L0 - 2 * A1) / 4;
     const double qBot = (L0 - 2 * (A3 + B3)) / 4;
     const double cosT = std::cos(theta), sinT = std::sin(theta);

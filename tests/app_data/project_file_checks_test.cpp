@@ -158,7 +158,12 @@ TEST(ProjectFileChecks, NamesTheLineOfANumberThatIsNotUsable) {
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n150,300,0,0,0,0\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,3301,300\n100,100,40,Y,MI,Z0\n", 3,
          "第5个数 3301 超出"},
-        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,3300,300\n100,100,40,Y,MI,Z0\n", 0, ""},
+        // One span: the cranked bottom bars bend 250 mm past the boss and
+        // take two 45 degree bends of up to 40 mm at each end, so the boss
+        // and its slope end 250 + 2 x 4.97 x 40 short of mid-span.
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2653,300\n100,100,40,Y,MI,Z0\n", 3,
+         "第5个数 2653 超出框架底板凸台斜长(A3)的范围：0 至 2652"},
+        {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n0,0,0,0,2652,300\n100,100,40,Y,MI,Z0\n", 0, ""},
         {".pjs", "75,090.00,12000,8600,6400\n700,800,700,0,0,0,0\n600,300,0,0,0,0\n100,100,0,Y,MI,Z0\n", 4,
          "第3个数 0 超出净保护层厚的范围：15 至 200"},
         // The span from wall axis to wall axis as the analysis takes it, at

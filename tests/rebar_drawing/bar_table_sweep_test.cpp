@@ -299,18 +299,55 @@ TEST(BarTableSweep, NearSquareEndsHaveNoGradedBarsBelowZero) {
     }
 }
 
-// Haunches as long as the range takes (half the clear span): the stirrups
-// of the top slab between them are none, never fewer. One span: 9000 -
-// 1600 = 7400 clear, A1 = 3700.
+// Haunches as long as the range takes: the stirrups of the top slab
+// between them are none, never fewer. One span: 9000 - 1600 = 7400 clear,
+// A1 = 7400 / 2 - 250 - 2 x 4.97 x 40 = 3052 (the cranked bars' room), with
+// 15 stirrups over the clear span and 8 left out at each haunch.
 TEST(BarTableSweep, StirrupsBetweenHaunchesThatTakeTheSlab) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
     R r = SampleFrame(one.type);
     ASSERT_TRUE(ToRangeEnd(r, one.type, &R::A1, true));
-    EXPECT_EQ(r.A1, 3700);
+    EXPECT_EQ(r.A1, 3052);
     Sweep sweep;
     DrawAndRead(one, r, "one", sweep);
     for (const auto& [what, first] : sweep.faults) EXPECT_EQ(what.find("count -"), std::string::npos) << what;
+}
+
+// One span: a top haunch or a bottom boss so long that the cranked slab
+// bars, bent 250 mm past its end over two 45 degree bends each, would run
+// past each other at mid-span is refused with the field, its value and
+// the bound; the clear span of 7400 leaves 7400 / 2 - 250 - 2 x 4.97 x 40
+// = 3052.4 for A1, and 150 less for A3 beside its 45 degree slope B3. At
+// the bounds every piece of the bar sheet measures above zero.
+TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        double bound;
+    } cases[] = {{&R::A1, "A1", 3052}, {&R::A3, "A3", 2902}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        R r = SampleFrame(one.type);
+        r.*c.field = c.bound + 1;
+        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, one.type), one.type);
+        ASSERT_TRUE(broken);
+        EXPECT_STREQ(broken.field->symbol, c.symbol);
+        EXPECT_EQ(std::floor(broken.range.hi), c.bound);
+        const std::string message = StructRangeMessage("x.pjs", one.type, broken);
+        EXPECT_NE(message.find(StrFormat("%.0f", c.bound + 1)), std::string::npos) << message;
+        EXPECT_NE(message.find(StrFormat("%.0f", c.bound)), std::string::npos) << message;
+        r.*c.field = c.bound;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            Sweep sweep;
+            DrawAndRead(one, r, StrFormat("one %s %.0f", c.symbol, angle), sweep);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
 }
 
 // Four spans without top haunches: the stirrup detail has no rule for
