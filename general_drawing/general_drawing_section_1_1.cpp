@@ -10,7 +10,7 @@
 #include "general_drawing/general_drawing.h"
 #include "platform/format.h"
 
-using zum::core::ChainValues;
+using zum::core::ChainSetValues;
 using zum::core::kRadPerDegree;
 using zum::core::kRadPerDegreePi2;
 
@@ -174,23 +174,35 @@ void GeneralDrawing::DrawSection11Box(double& x, double& y) {
     Text({xm - 12, yC + 200 * s + 5}, 3, 0, "1-1 截面", 0, layer, 7);
 
     // Chains along the box at height h: the pieces between the points u
-    // (ascending), those drawn each with its value over it. The values add
-    // up to the chain's whole length.
-    auto chain = [&](const std::vector<double>& u, const std::vector<bool>& drawn, double h) {
-        std::vector<double> lengths;
-        for (size_t i = 0; i + 1 < u.size(); ++i) lengths.push_back(std::fabs(X(u[i + 1]) - X(u[i])) / s);
-        const std::vector<double> values = ChainValues(lengths);
-        for (size_t i = 0; i + 1 < u.size(); ++i) {
-            if (!drawn[i]) continue;
-            const double xa = X(u[i]), xb = X(u[i + 1]);
-            Dimension({std::min(xa, xb), y0 + h * s}, 0, std::fabs(xb - xa), values[i]);
-        }
+    // (ascending), those drawn each with its value over it. The chains are
+    // rounded together: where two of them bound the same stretch of the box
+    // (the other cantilever above the outer track beside it) they print the
+    // same value, and each adds up to its whole length.
+    struct Chain {
+        std::vector<double> u;
+        std::vector<bool> drawn;
+        double h;
     };
     const bool jacked = f1 != 0;
-    chain({0, L}, {true}, hB - 140);
-    chain({w11, uA, uB, u3}, {true, true, true}, hT + 180);
-    if (jacked) chain({0, w11, u1, u2, u3, L}, {true, true, false, true, true}, hT + 140);
-    chain({0, u1, uA, uB, u2, L}, {jacked, true, true, true, jacked}, hB - 100);
+    std::vector<Chain> chains = {{{0, L}, {true}, hB - 140}, {{w11, uA, uB, u3}, {true, true, true}, hT + 180}};
+    if (jacked) chains.push_back({{0, w11, u1, u2, u3, L}, {true, true, false, true, true}, hT + 140});
+    chains.push_back({{0, u1, uA, uB, u2, L}, {jacked, true, true, true, jacked}, hB - 100});
+    // Each chain as pieces laid end to end from the box's end u = 0, the
+    // first reaching to where the chain begins.
+    std::vector<std::vector<double>> fromEnd;
+    for (const Chain& chain : chains) {
+        fromEnd.push_back({chain.u.front()});
+        for (size_t i = 0; i + 1 < chain.u.size(); ++i) fromEnd.back().push_back(chain.u[i + 1] - chain.u[i]);
+    }
+    const std::vector<std::vector<double>> values = ChainSetValues(fromEnd);
+    for (size_t c = 0; c < chains.size(); ++c) {
+        const Chain& chain = chains[c];
+        for (size_t i = 0; i + 1 < chain.u.size(); ++i) {
+            if (!chain.drawn[i]) continue;
+            const double xa = X(chain.u[i]), xb = X(chain.u[i + 1]);
+            Dimension({std::min(xa, xb), y0 + chain.h * s}, 0, std::fabs(xb - xa), values[c][i + 1]);
+        }
+    }
 
     auto vertical = [&](double xv, double from, double length) {
         Dimension({xv, y0 + from * s}, 90, length * s, length);

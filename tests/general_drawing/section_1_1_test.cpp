@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "tests/general_drawing/view_recorder.h"
 
@@ -168,4 +169,60 @@ TEST(Section11, CantileverThicknessesKeepTheirValuesApart) {
             }
         }
     }
+}
+
+// The chains along the box, 4 mm apart on paper, bound the same stretches
+// where the other cantilever reaches as far as the outer track beside it
+// (w10 = w2): each chain shared out its own rounding, and the cantilever
+// printed 457 in one and 458 in the other at 41 degrees. At every whole
+// angle from 30 to 150 and either end, wherever two chains both have a
+// boundary at the same two places, what they print between them adds up
+// alike.
+TEST(Section11, ChainsPrintTheSameValuesOverTheSameStretch) {
+    int compared = 0;
+    for (int angle = 30; angle <= 150; ++angle)
+        for (int f2 : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << angle << " degrees, end " << f2);
+            SheetData d = SampleSheet(angle);
+            d.f2 = f2;
+            d.w10 = d.w2;
+            ViewRecorder dxf;
+            double x = 100, y = 300;
+            GeneralDrawing(d, dxf.Table()).DrawSection11Box(x, y);
+            // Each line of horizontal dimensions: the places where its
+            // pieces meet, each with the sum printed from the start of its
+            // run (a run ends where the next piece does not begin).
+            struct Place {
+                double x, sum;
+                int run;
+            };
+            std::map<long, std::vector<std::pair<double, const Recorded*>>> lines;
+            for (const Recorded* r : dxf.Of(Recorded::Dimension))
+                if (std::fabs(r->angle) < 1e-9)
+                    lines[std::lround(r->points[0].y * 1000)].push_back({r->points[0].x, r});
+            std::vector<std::vector<Place>> places;
+            for (auto& [key, pieces] : lines) {
+                std::sort(pieces.begin(), pieces.end(),
+                          [](const auto& a, const auto& b) { return a.first < b.first; });
+                std::vector<Place> line;
+                int run = 0;
+                for (const auto& [start, r] : pieces) {
+                    if (line.empty() || std::fabs(line.back().x - start) > 1e-6) line.push_back({start, 0, ++run});
+                    line.push_back({start + r->length, line.back().sum + r->value, run});
+                }
+                places.push_back(line);
+            }
+            for (size_t p = 0; p < places.size(); ++p)
+                for (size_t q = p + 1; q < places.size(); ++q)
+                    for (const Place& a0 : places[p])
+                        for (const Place& a1 : places[p])
+                            for (const Place& b0 : places[q])
+                                for (const Place& b1 : places[q]) {
+                                    if (a0.run != a1.run || b0.run != b1.run || a1.x <= a0.x + 1e-6) continue;
+                                    if (std::fabs(a0.x - b0.x) > 1e-6 || std::fabs(a1.x - b1.x) > 1e-6) continue;
+                                    ++compared;
+                                    EXPECT_EQ(a1.sum - a0.sum, b1.sum - b0.sum) << "from " << a0.x << " to " << a1.x;
+                                }
+        }
+    EXPECT_GE(compared, 242);
 }
