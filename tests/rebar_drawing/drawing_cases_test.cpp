@@ -384,6 +384,28 @@ TEST(DrawingCases, FourSpanHaunchTieTotalReadsClear) {
     }
 }
 
+// Four spans with distribution bars 1000 apart laid along the skew (1154
+// at 60 degrees): no dot of the section's top slab lies beside the side
+// wall's inner face, and the dots along the top corner bar start from the
+// dot the spacing puts there, inside the section, never at the sheet's
+// origin.
+TEST(DrawingCases, FourSpanWideSpacingDotsStayInTheSection) {
+    BindWriterOnce();
+    FourSpanFrame four = Skew(FourSpanFrame(), 60, "XE");
+    four.ZB = 1000;
+    FourSpanProject project(four);
+    Draw(100);
+    std::string bytes;
+    platform::ReadBinaryFile("4pjt.dxf", bytes);
+    int dots = 0;
+    for (const DrawingEntity& e : ReadEntities(bytes)) {
+        if (e.type != "CIRCLE") continue;
+        ++dots;
+        EXPECT_GT(e.Real(10), 100 * 100.0) << "a dot at (" << e.Real(10) << ", " << e.Real(20) << ")";
+    }
+    EXPECT_GT(dots, 0);
+}
+
 // The three-span frame of the bundled example (24 m, spans 8 m, distribution
 // bars 100 apart) with its slab bars laid square to the frame: on the plan
 // of the top slab's lower face the count of an edge span's graded bars
