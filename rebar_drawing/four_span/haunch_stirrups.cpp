@@ -4,6 +4,7 @@
 // haunches of the edge and middle spans, and, for slab bars laid along the
 // skew or square to a square frame, the plan of the slab's longitudinal bars
 // with their spacing chain.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
@@ -21,6 +23,7 @@ using zum::core::kRadPerDegreePi7;
 using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -113,9 +116,14 @@ void CRebarDrawing::DrawHaunchStirrups4() {
     text2(xC, y, 5, "中跨斜梗胁内箍筋的长度计算如下:");
     rule(t1 + m_B2 + h, Truncated(m_ZB * s2), 2 * k2 - 1);
     y -= 6.5 * u;
-    text2(xC, y, 5, m_countMode == "MI" ? "每延米" : "全桥");
-    text2(xC + 10.5 * u, y, 5, "梗胁内箍筋总根数 ");
-    text(xC + 60.5 * u, y + 0.6 * u, 3.5, "=" + Num((2 * k2 + 4 * k1) * n));
+    // The total's three parts stand one after another, each at least where
+    // the one before ends in the widest font.
+    const std::string scope = m_countMode == "MI" ? "每延米" : "全桥", caption = "梗胁内箍筋总根数 ";
+    const double xCaption = xC + std::max(10.5 * u, TextRunTrueType(scope, 5 * u) + 0.7 * u);
+    const double xTotal = std::max(xC + 60.5 * u, xCaption + TextRunTrueType(caption, 5 * u) + 0.5 * u);
+    text2(xC, y, 5, scope);
+    text2(xCaption, y, 5, caption);
+    text(xTotal, y + 0.6 * u, 3.5, "=" + Num((2 * k2 + 4 * k1) * n));
 
     // The plan of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

@@ -391,6 +391,14 @@ void Sections4::RightMiddleSpanRows() {
             if (i == index) pen.SpacingLabel(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u, label);
         }
         e[1] = x;
+        // A wide spacing can leave a line without a dot of the row beside
+        // it; the rows that start there take the place the row's spacing
+        // gives, not the sheet's origin.
+        auto rightOf = [&](double line) { return xg - std::floor((xg - line) / ZB) * ZB; };
+        if (rightOfCentre == 0) rightOfCentre = rightOf(cR);
+        if (rightOfMid == 0) rightOfMid = rightOf(midR);
+        if (rightOfSide == 0) rightOfSide = rightOf(sideIn);
+        if (leftOfMid == 0) leftOfMid = xg - std::ceil((xg - midL) / ZB) * ZB;
     }
     {   // Row 2: bottom slab, outer dots.
         const int index = CountOf(w.m_L2 / ZB) + 10;

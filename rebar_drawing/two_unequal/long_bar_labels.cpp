@@ -75,15 +75,17 @@ private:
     const char* layer;
 };
 
-// The outer faces: both ends alike.
+// The outer faces: the graded bars of both ends alike; each end margin
+// from its own wall (the upper one stands at the left end of the obtuse
+// plan and at the right end of the acute one, the lower one the other way).
 void OuterLabels(PlanLabels& p, const LongBarSheet2U& s) {
     const FaceBars2U& f = s.outer;
     const std::string k = Num(f.k), c = Num(f.c);
-    p.Value(f.e, {4.3, 6.6, 229.3, 6.6});
+    p.Value(s.obtuse ? f.e : f.eR, {4.3, 6.6, 229.3, 6.6});
     p.Group(f.k, {24, 6.6, 24, 6.6});
     p.Group(f.n - 2 * f.k, {113, 6.6, 113, 6.6});
     p.Group(f.k, {202, 6.6, 202, 6.6});
-    p.Value(f.e, {229.3, -23.5, 4.3, -23.5});
+    p.Value(s.obtuse ? f.eR : f.e, {229.3, -23.5, 4.3, -23.5});
     p.Count(f.k, k, false, {26.5, -11.3, 203, -11.3});
     p.Count(f.k, k, false, {202.5, -46.2, 26.5, -46.2});
     p.Diameter({134.5, -18.9, 103, -18.9});

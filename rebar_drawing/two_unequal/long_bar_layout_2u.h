@@ -15,7 +15,7 @@ class CRebarDrawing;
 struct FaceBars2U {
     bool hasLong = true;
     double n = 0;   // bar spacings across the face
-    double e = 0;   // end margin to the first bar
+    double e = 0;   // end margin to the first bar (an outer face: at the left wall)
     double k = 0;   // graded short bars at each skew end
     double F = 0;   // bar V of the graded group is F + V x step long
     double c = 0;   // long bars, or middle bars of a face without them
@@ -24,6 +24,7 @@ struct FaceBars2U {
     // bars and its share of the totals. Its field is shorter or longer than
     // the left span's, so it may lack long bars where the left has them:
     // then kR graded bars come from each end and cR middle bars of LmR.
+    // An outer face uses eR alone: its end margin at the right wall.
     bool hasLongR = true;
     double nR = 0, eR = 0, kR = 0, FR = 0, cR = 0, LmR = 0;
     // Total length of the graded bars at both ends of two faces or spans.

@@ -136,12 +136,17 @@ void CRebarDrawing::DrawLongBarSketch2U() {
     m_fileName = "2ZS.NST";
     const bool totals = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
 
-    // Outer faces: the field runs from wall to wall 100 mm into each wall.
+    // Outer faces: the field runs from wall to wall 100 mm into each wall,
+    // and the bars stand in its middle. The end margins are measured from
+    // the outer faces of the walls, so each takes its own wall: the left
+    // one (e) is the thicker by H1 - H3, and both leave the same gap e1 to
+    // the field, so the graded bars at the two ends are alike.
     const double step = Truncated(sp * t + 0.5);
     sheet.step = step;
     FaceBars2U& outer = sheet.outer;
     outer.n = Truncated((Bt + L - H3 - H1 + 200) / sp) - 2;
-    outer.e = Truncated((Bt + L - outer.n * sp + 1) * 0.5);
+    outer.e = Truncated((Bt + L + H1 - H3 - outer.n * sp + 1) * 0.5);
+    outer.eR = Truncated((Bt + L - H1 + H3 - outer.n * sp + 1) * 0.5);
     const double e1 = outer.e - H1 + 100;
     outer.k = GradedCount(Bt, e1, sp, 0.5);
     outer.F = Truncated(t * e1 - 50 + DistributionBarHooks(dOut) - step + 0.5);

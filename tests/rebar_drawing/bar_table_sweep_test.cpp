@@ -166,14 +166,12 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     dwg.DrawRebarStructure(50);
     if (!host.Finished()) {
         // A frame the drawing cannot hold is refused with its reason: a
-        // slab or wall too thin for its bars, a top face without long bars;
-        // or, where a layout value works out below zero (four spans, a
-        // face of no long bars), with the value and the work file that
-        // holds it, and no sheet.
+        // slab or wall too thin for its bars, a top face without long bars.
+        // A work file's message (a layout value out of its rule) names no
+        // field of the frame and is a fault.
         const std::vector<std::string> said = host.Messages();
         const std::string last = said.empty() ? host.Error() : said.back();
-        if (last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos ||
-            last.find("钢筋图没有生成") != std::string::npos)
+        if (last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
             ++sweep.refused;
         else
             sweep.Fault(where, "not drawn: " + last);
@@ -439,4 +437,34 @@ TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
     r.B = 100000;
     r.arrangementCode = "ZH";
     ExpectDrawingRefused(four, r, "*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*");
+}
+
+// Two unequal spans whose left wall is much thicker than the right (H1 at
+// the top of its range, 3000, against H3 = 900; 89 degrees, slab bars
+// square to the frame): the outer faces' bars stand in the middle of the
+// field between the walls, so each end margin takes its own wall. The
+// field is 209 + 16000 - 3000 - 900 + 200 = 12509 long and takes 60
+// spaces, leaving 255 to each wall's field end: less than the run-ahead
+// (209) plus half a spacing needs for a graded bar, so the 61 bars of
+// each face are all long ones, and the margins read 2900 + 255 at the
+// left wall and 800 + 255 at the right.
+TEST(BarTableSweep, UnequalWallsGiveEachOuterEndItsOwnMargin) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    R r = SampleFrame(unequal.type);
+    ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::H1, true));
+    ASSERT_EQ(r.H1, 3000);
+    r.AF = 89;
+    r.arrangementCode = "ZH";
+    Sweep sweep;
+    Sheets sheets;
+    // The bar sheet's bend dimensions at a range end are another matter;
+    // the layout sheet is read in full.
+    DrawAndRead(unequal, r, "unequal", sweep, &sheets, false);
+    ASSERT_EQ(sweep.drawn, 1);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    EXPECT_EQ(sheets.layoutValues.rfind("122,0.00,", 0), 0u) << sheets.layoutValues;
+    EXPECT_TRUE(sheets.Has("3155"));
+    EXPECT_TRUE(sheets.Has("1055"));
+    EXPECT_TRUE(sheets.Has("60X200"));
 }

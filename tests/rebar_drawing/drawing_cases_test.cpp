@@ -352,6 +352,60 @@ TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
     }
 }
 
+// The four-span stirrup detail's total of the haunch ties: "每延米" (or
+// "全桥"), its caption and the count each end before the next begins, by
+// their runs in a TrueType CJK font, square and skew, per metre and for the
+// whole bridge.
+TEST(DrawingCases, FourSpanHaunchTieTotalReadsClear) {
+    BindWriterOnce();
+    for (const char* counting : {"MI", "Q"}) {
+        for (const double angle : {90.0, 60.0}) {
+            SCOPED_TRACE(std::string(counting) + StrFormat(" %.0f", angle));
+            FourSpanFrame four = angle == 90 ? FourSpanFrame() : Skew(FourSpanFrame(), angle, "XE");
+            four.counting = counting;
+            FourSpanProject project(four);
+            Draw(100);
+            const std::vector<TextBox> texts = SheetTexts("4pjt.dxf");
+            const TextBox* caption = nullptr;
+            for (const TextBox& t : texts)
+                if (t.text.rfind("梗胁内箍筋总根数", 0) == 0) caption = &t;
+            ASSERT_NE(caption, nullptr);
+            int beside = 0;
+            for (const TextBox& t : texts) {
+                if (&t == caption || std::fabs(t.y - caption->y) > caption->height) continue;
+                if (t.text == (std::string(counting) == "MI" ? "每延米" : "全桥") || t.text.rfind("=", 0) == 0) {
+                    ++beside;
+                    EXPECT_FALSE(t.Overlaps(*caption)) << t.text << " [" << t.x0 << ", " << t.x1 << "] over the caption ["
+                                                      << caption->x0 << ", " << caption->x1 << "]";
+                }
+            }
+            EXPECT_EQ(beside, 2);
+        }
+    }
+}
+
+// Four spans with distribution bars 1000 apart laid along the skew (1154
+// at 60 degrees): no dot of the section's top slab lies beside the side
+// wall's inner face, and the dots along the top corner bar start from the
+// dot the spacing puts there, inside the section, never at the sheet's
+// origin.
+TEST(DrawingCases, FourSpanWideSpacingDotsStayInTheSection) {
+    BindWriterOnce();
+    FourSpanFrame four = Skew(FourSpanFrame(), 60, "XE");
+    four.ZB = 1000;
+    FourSpanProject project(four);
+    Draw(100);
+    std::string bytes;
+    platform::ReadBinaryFile("4pjt.dxf", bytes);
+    int dots = 0;
+    for (const DrawingEntity& e : ReadEntities(bytes)) {
+        if (e.type != "CIRCLE") continue;
+        ++dots;
+        EXPECT_GT(e.Real(10), 100 * 100.0) << "a dot at (" << e.Real(10) << ", " << e.Real(20) << ")";
+    }
+    EXPECT_GT(dots, 0);
+}
+
 // The three-span frame of the bundled example (24 m, spans 8 m, distribution
 // bars 100 apart) with its slab bars laid square to the frame: on the plan
 // of the top slab's lower face the count of an edge span's graded bars

@@ -119,9 +119,10 @@ TEST(TwoUnequalLongBars, ShortRightSpanCountsItsOwnBars) {
 TEST(TwoUnequalLongBars, ObtuseSkew) {
     struct Case {
         double AF, originX, margin, width;  // x of the plans, of the upper end margin, of the width
+        const char* marginText;
     };
     std::string record;
-    for (const Case k : {Case{60, 60, 60 + 229.3, 60 + 245}, Case{120, 76, 76 + 4.3, 76 - 7}}) {
+    for (const Case k : {Case{60, 60, 60 + 229.3, 60 + 245, "1059"}, Case{120, 76, 76 + 4.3, 76 - 7, "959"}}) {
         SCOPED_TRACE(k.AF);
         Sketched s(Skewed(8000, k.AF));
         if (record.empty()) record = s.File("2ZS.NST");
@@ -130,9 +131,12 @@ TEST(TwoUnequalLongBars, ObtuseSkew) {
         ASSERT_FALSE(zb1.empty());
         EXPECT_EQ(zb1[0].text, "ZB1");
         EXPECT_EQ(zb1[0].numbers, (std::vector<double>{S, k.originX * S, 360 * S}));
-        // The outer faces' end margin (1009 for L 16000) on the upper edge,
-        // the bridge width turned along the skew end.
-        EXPECT_TRUE(s.HasTextAt("1009", k.margin * S, (360 + 6.6) * S));
+        // The outer faces' end margin on the upper edge, the bridge width
+        // turned along the skew end. The 93 spacings stand in the middle
+        // of the field 4618.776 + 16000 - 800 - 900 + 200 long, 259 from
+        // each end: the upper margin is at the right wall (900) on the
+        // acute plan, at the left one (800) on the obtuse.
+        EXPECT_TRUE(s.HasTextAt(k.marginText, k.margin * S, (360 + 6.6) * S));
         EXPECT_TRUE(s.HasTextAt("8000", k.width * S, (360 - 28) * S));
     }
 }

@@ -147,7 +147,7 @@ TEST(TwoUnequalDrawing, SkewFrameWithLayoutDrawing) {
                     "钢筋编号",
                     "顶板底面",
                     "底板顶面",
-                    "L(V)=241+346*V",
+                    "L(V)=155+346*V",
                     "8000",
                     "所有钢筋两端均带90D标准弯钩。"};
     layout.absent = {"N25-3", "N25-4"};
