@@ -158,20 +158,18 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     // half the clear opening, and no higher than half the clear height. A
     // bottom boss runs A3 (A4) along the slab and slopes down over its
     // height B3 (B4): the two take half the opening at most.
-    if (atMost(&R::A1, edgeClear / 2) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, leftHeight / 2) ||
-        atMost(&R::A3, edgeClear / 2 - r.B3))
-        return broken;
     // One span: the cranked slab bars bend up (down) 250 mm past the end of
     // the haunch (boss) and take two 45 degree bends of the thickest bar
     // there, at each end; the straight piece between the two cranks must
     // remain, so the haunch and the boss with its slope end that far short
-    // of mid-span.
-    if (type == BridgeType::OneSpan) {
-        const double crank = zum::core::kCrankPastHaunch_mm + 2 * zum::core::Bend45Setback(fr::kBarDiameter_mm.hi);
-        if (atMost(&R::A1, std::floor(edgeClear / 2 - crank)) ||
-            atMost(&R::A3, std::floor(edgeClear / 2 - crank - r.B3)))
-            return broken;
-    }
+    // of mid-span. The message gives that one upper end.
+    double haunchEnd = edgeClear / 2;
+    if (type == BridgeType::OneSpan)
+        haunchEnd = std::floor(haunchEnd - zum::core::kCrankPastHaunch_mm -
+                               2 * zum::core::Bend45Setback(fr::kBarDiameter_mm.hi));
+    if (atMost(&R::A1, haunchEnd) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, leftHeight / 2) ||
+        atMost(&R::A3, haunchEnd - r.B3))
+        return broken;
     if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleClear / 2) || atMost(&R::B2, rightHeight / 2)))
         return broken;
     if (type == BridgeType::TwoUnequalSpans &&
@@ -181,16 +179,16 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     // A top haunch with a height runs at least its height over the steepest
     // slope along the slab: its length's range then starts there and no
     // longer takes 0.
-    const auto longEnough = [&](double R::*length, double R::*height, double clear) {
+    const auto longEnough = [&](double R::*length, double R::*height, double end) {
         if (!(r.*height > 0)) return false;
         ValueRange range = FieldOf(length)->range;
         range.lo = std::ceil(r.*height / fr::kSteepestHaunchSlope);
-        range.hi = std::min(range.hi, clear / 2);
+        range.hi = std::min(range.hi, end);
         range.zeroAllowed = false;
         return breaks(length, range);
     };
-    if (longEnough(&R::A1, &R::B1, edgeClear)) return broken;
-    if (TypeHasField(type, &R::A2) && longEnough(&R::A2, &R::B2, middleClear)) return broken;
+    if (longEnough(&R::A1, &R::B1, haunchEnd)) return broken;
+    if (TypeHasField(type, &R::A2) && longEnough(&R::A2, &R::B2, middleClear / 2)) return broken;
     return broken;
 }
 

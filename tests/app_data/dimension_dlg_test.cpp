@@ -316,7 +316,9 @@ TEST(DimensionDlg, EveryFieldOutsideItsRangeIsRefused) {
 // their clear span nor higher than half the clear height, top haunches at
 // least half as long as high. The bound named
 // is the one the other fields give (by hand: one span L 10000, walls 500,
-// so a clear span of 9000 and haunches up to 4500; clear height 5000).
+// so a clear span of 9000 and haunches up to 4500, less 250 + 2 x 4.97 x 40
+// where the cranked slab bars of one span bend past them: 3852; clear
+// height 5000).
 TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
     struct Case {
         int docType;
@@ -328,16 +330,16 @@ TEST(DimensionDlg, FrameThatDoesNotFitIsRefused) {
     const Case cases[] = {
         // A haunch longer than the frame.
         {1, "set 1200 1000000\n", 1200, haunch},
-        {1, "set 1200 4501\n", 1200, {0, 4500, true}},
-        {1, "set 1202 6000\n", 1202, {0, 4500, true}},
+        {1, "set 1200 4501\n", 1200, {0, 3852, true}},
+        {1, "set 1202 6000\n", 1202, {0, 3852, true}},
         {1, "set 1231 2501\n", 1231, {0, 2500, true}},
         // A haunch 300 high runs at least 150 along the slab: one of no
         // length is refused, not drawn as a wall of haunch bars.
-        {1, "set 1231 300\n", 1200, {150, 4500}},
-        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 4500}},
+        {1, "set 1231 300\n", 1200, {150, 3852}},
+        {1, "set 1200 149\nset 1231 300\n", 1200, {150, 3852}},
         // A bottom boss and its slope (B3 along the slab) take half the
         // clear span at most.
-        {1, "set 1202 4301\nset 1233 200\n", 1202, {0, 4300, true}},
+        {1, "set 1202 3653\nset 1233 200\n", 1202, {0, 3652, true}},
         // A frame of 2 m between walls of 500: no opening of 1 m left.
         {1, "set 1021 1999\n", 1021, {2000, 40000}},
         // One span of L - H1 = 30001 axis to axis: longer than the analysis takes.

@@ -329,14 +329,18 @@ TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);
         R r = SampleFrame(one.type);
-        r.*c.field = c.bound + 1;
-        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, one.type), one.type);
-        ASSERT_TRUE(broken);
-        EXPECT_STREQ(broken.field->symbol, c.symbol);
-        EXPECT_EQ(std::floor(broken.range.hi), c.bound);
-        const std::string message = StructRangeMessage("x.pjs", one.type, broken);
-        EXPECT_NE(message.find(StrFormat("%.0f", c.bound + 1)), std::string::npos) << message;
-        EXPECT_NE(message.find(StrFormat("%.0f", c.bound)), std::string::npos) << message;
+        // Just past the end, and past half the opening too: either names
+        // the one upper end.
+        for (const double value : {c.bound + 1, 4000.0}) {
+            r.*c.field = value;
+            const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, one.type), one.type);
+            ASSERT_TRUE(broken);
+            EXPECT_STREQ(broken.field->symbol, c.symbol);
+            EXPECT_EQ(std::floor(broken.range.hi), c.bound);
+            const std::string message = StructRangeMessage("x.pjs", one.type, broken);
+            EXPECT_NE(message.find(StrFormat("%.0f", value)), std::string::npos) << message;
+            EXPECT_NE(message.find(StrFormat("至 %.0f", c.bound)), std::string::npos) << message;
+        }
         r.*c.field = c.bound;
         for (const double angle : {30.0, 90.0, 150.0}) {
             r.AF = angle;
