@@ -14,6 +14,7 @@
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/one_span/section_geometry.h"
 
 namespace {
 
@@ -21,7 +22,6 @@ using zum::core::BarHook;
 using zum::core::Bend45Arc;
 using zum::core::Bend45ArcPi4;
 using zum::core::Bend45Setback;
-using zum::core::kCrankPastHaunch_mm;
 using zum::core::Bend90Arc;
 using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
@@ -97,8 +97,8 @@ BarWork1 CRebarDrawing::PrepareBars1() {
     const double tBot = D2 - ao - ai;
     m_topLayerGap = tTop;
     m_bottomLayerGap = tBot;
-    const double xTop = A1 + H1 + kCrankPastHaunch_mm;
-    const double xBot = H1 + B3 + A3 + kCrankPastHaunch_mm;
+    const double xTop = CrankBendPoint1(A1 + H1, aw, tTop, m_dMainH);
+    const double xBot = CrankBendPoint1(H1 + B3 + A3, aw, tBot, m_dMainH);
     const double qTop = (L0 - 2 * A1) / 4;
     const double qBot = (L0 - 2 * (A3 + B3)) / 4;
     const double cosT = std::cos(theta), sinT = std::sin(theta);
@@ -198,7 +198,12 @@ bool CRebarDrawing::AddHaunchAndCornerBars1(const BarWork1& v, BarRowRecorder& r
     const int n = v.n;
     const double cosT = v.cosT, sinT = v.sinT, Z = v.Z, E = v.E;
 
-    rows.hooked(" N7", m_dHaunch, Z, 2 * n);
+    // The haunch bar runs along the haunch into the slab until it meets the
+    // top bar layer. A haunch so flat that its bar would meet that layer
+    // only past mid-span, where the other haunch's bar runs, has its bar
+    // end at the centre line, inside the slab. The corner bars N8 to N11
+    // stand on the bar's line, which stays as it is.
+    rows.hooked(" N7", m_dHaunch, std::min(Z, (m_L / 2 - v.aw) / cosT), 2 * n);
     m_fileName = platform::StrFormat("%dN07.NST", g_spanCount);
     const bool haunchFile = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
     const char* const kTopCorners[] = {" N8", " N9", "N10", "N11"};

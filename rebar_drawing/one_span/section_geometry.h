@@ -2,7 +2,10 @@
 // The single-span frame section as its bars are drawn: bar lines,
 // intersections and the values the earlier steps handed on, shared by
 // the bars of the section and its outlines and dimension chains.
+#include <algorithm>
 #include <string>
+
+#include "core/bar_bending.h"
 
 struct OneSpanSection {
     double u = 0;
@@ -23,3 +26,15 @@ struct OneSpanSection {
     double y0 = 0, yL = 0;              // lowest and highest outer wall dot
     int nO = 0;                         // spaces of the outer wall dots
 };
+
+// Where a cranked slab bar (N3, N4) reaches the slab's far bar layer, mm
+// from the outer wall face, for a haunch or boss ending at haunchEnd: 250
+// past that end. In a slab so thick that its 45 degree crank, as wide as
+// the layers lie apart, would begin before the bar's outer end, the crank
+// moves along the slab until the leg between the bar's hook and the crank
+// keeps the room of the crank's first bend (its setback). The bar
+// computation and the section draw the cranks at this point.
+inline double CrankBendPoint1(double haunchEnd, double wallAxis, double layerGap, double barDiameter) {
+    return std::max(haunchEnd + zum::core::kCrankPastHaunch_mm,
+                    wallAxis + layerGap + zum::core::Bend45Setback(barDiameter));
+}

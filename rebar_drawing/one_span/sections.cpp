@@ -184,13 +184,21 @@ bool Sections1::HaunchBars() {
             return false;
     }
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
-    bars.Bar(s.x0, s.yT - s.bt, s.x0 + s.at, s.yT);
+    // A haunch bar that would meet the top layer only past mid-span ends
+    // at the centre line, as the bar computation cuts it.
+    if (s.at <= s.L / 2)
+        bars.Bar(s.x0, s.yT - s.bt, s.x0 + s.at, s.yT);
+    else
+        bars.Bar(s.x0, s.yT - s.bt, s.xc, s.yT - s.bt * (1 - s.L / 2 / s.at));
     for (int k = 0; k < 4; ++k) {
         const double reach = s.at - k * s.st;
         bars.Bar(s.x0 + k * s.st, s.yT, s.x0 + k * s.st + reach * sn * sn, s.yT - reach * sn * cs);
         bars.Bar(s.xR - k * s.st, s.yT, s.xR - k * s.st - reach * sn * sn, s.yT - reach * sn * cs);
     }
-    bars.Bar(s.xR - s.at, s.yT, s.xR, s.yT - s.bt);
+    if (s.at <= s.L / 2)
+        bars.Bar(s.xR - s.at, s.yT, s.xR, s.yT - s.bt);
+    else
+        bars.Bar(s.xc, s.yT - s.bt * (1 - s.L / 2 / s.at), s.xR, s.yT - s.bt);
 
     // Bottom haunch bars at 45 degrees with their stirrup lines.
     const double half = (s.cb - s.sb) / 2;
@@ -208,8 +216,8 @@ bool Sections1::HaunchBars() {
 void Sections1::BentBars() {
     // The cranks of the bent bars, and of the auxiliary bent bars beside them.
     const double t = Bend45Setback(w.m_dMainH);
-    const double aT = s.H1 + s.A1 + 250 - s.cw + t;
-    const double aB = s.H1 + (s.B3 + s.A3) + 250 - s.cw + t;
+    const double aT = CrankBendPoint1(s.H1 + s.A1, s.cw, w.m_topLayerGap, w.m_dMainH) - s.cw + t;
+    const double aB = CrankBendPoint1(s.H1 + (s.B3 + s.A3), s.cw, w.m_bottomLayerGap, w.m_dMainH) - s.cw + t;
     bars.Bar(s.x0 + aT - w.m_topLayerGap, s.yT, s.x0 + aT, s.yTi);
     bars.Bar(s.xR - aT + w.m_topLayerGap, s.yT, s.xR - aT, s.yTi);
     bars.Bar(s.xR - aB, s.yB, s.xR - aB - w.m_bottomLayerGap, s.yBi);
@@ -425,7 +433,10 @@ void Sections1::WallDots() {
             bars.SpacingLabel(x, y, x + 8 * s.u, y + 4 * s.u, 22 * s.u, x + 8 * s.u, y + 5 * s.u, wallLabel);
     }
     s.y0 = yw - CountOf((yw - s.yB) / s.ZD) * s.ZD;
-    s.nO = CountOf(((s.yT - s.yB) - ZB) / s.ZD);
+    // The outer wall's dots end at the top bar line at the latest, so that
+    // the chain's top piece measures down from it (a wall spacing of 1000
+    // put the last dot 90 above it).
+    s.nO = std::min(CountOf(((s.yT - s.yB) - ZB) / s.ZD), CountOf((s.yT - s.y0) / s.ZD + 1e-6));
     s.yL = s.y0;
     const int outerLabelAt = CountOf((8 * s.u + s.cb) / s.ZD);
     for (int k = 0; k <= s.nO; ++k) {

@@ -136,6 +136,7 @@ const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查
 struct Sheets {
     std::vector<std::string> texts;
     std::string layoutValues;
+    std::vector<BarScheduleRow> rows;   // the schedule, as kept
     int starRows = 0;
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
@@ -202,6 +203,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         }
     }
     if (sheets) platform::ReadBinaryFile(StrFormat("%dZS.NST", kind.spans), sheets->layoutValues);
+    if (sheets) sheets->rows.assign(dwg.m_schedule.begin(), dwg.m_schedule.begin() + dwg.m_rowCount);
 }
 
 const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
@@ -350,6 +352,166 @@ TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
+}
+
+// One span at the ends of every structure field's range, as in
+// StructureRangeEnds, read with the bar sheet too: no text of the bar sheet
+// prints a number below zero, and no row of the schedule holds a shape
+// dimension below zero (a leg the sheet would draw backwards).
+TEST(BarTableSweep, OneSpanRangeEndsHaveNoPieceBelowZero) {
+    BindWriterOnce();
+    const auto start = std::chrono::steady_clock::now();
+    const Kind& one = kKinds[0];
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(one.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(one.type);
+            if (!ToRangeEnd(frame, one.type, f.field, high)) continue;
+            for (const double angle : {30.0, 89.0, 90.0, 91.0, 150.0}) {
+                for (const char* layout : {"Z0", "ZH", "XE"}) {
+                    if (angle == 90 && std::string(layout) != "Z0") continue;
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    const std::string where =
+                        StrFormat("one %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout);
+                    Sheets sheets;
+                    DrawAndRead(one, r, where, sweep, &sheets);
+                    for (const BarScheduleRow& row : sheets.rows)
+                        for (size_t k = 0; k < row.dims.size(); ++k)
+                            if (row.dims[k] < 0)
+                                sweep.Fault(where, StrFormat("%s dimension %zu %d", row.mark.c_str(), k + 1,
+                                                             row.dims[k]));
+                }
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 200);
+    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// One span, the smallest frames whose cranked slab bar could not be cut:
+// the sample frame with a top slab (D1) or a bottom slab (D2) of 3000 mm.
+// Its main bars of 25 mm cross the 2900-odd mm between the slab's layers
+// at 45 degrees, more than the 250 mm past the haunch (boss) and the wall
+// leave before the bend point, so the leg between the hook and the crank
+// came out at -1287 (N3) and -1337 (N4). The crank now moves along the
+// slab until that leg keeps the room of its first bend, 4.97 x 25 = 124;
+// the bar keeps its length between the wall bar axes. At the sample frame
+// (slabs of 800 and 900) the bend point stays 250 past the haunch, 600 +
+// 800 + 250 from the wall face, and past the boss, 800 + 150 + 400 + 250.
+// The wall bar axis is read from N1 (L - 2 axis - 24 d between its bends),
+// the layers' gap from the crank (its slant is 1.4144 gap - 2 x 124).
+TEST(BarTableSweep, OneSpanThickSlabsMoveTheirCranks) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const double d = 25, setback = 124;
+    const struct {
+        const char* name;
+        double R::*slab;
+        double slabValue;
+        const char* mark;
+        double bendPoint;   // mm from the outer wall face; 0: the crank moves
+    } cases[] = {
+        {"D1 800", &R::D1, 800, " N3", 600 + 800 + 250},
+        {"D1 3000", &R::D1, 3000, " N3", 0},
+        {"D2 900", &R::D2, 900, " N4", 800 + 150 + 400 + 250},
+        {"D2 3000", &R::D2, 3000, " N4", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R r = SampleFrame(one.type);
+        r.*c.slab = c.slabValue;
+        Sweep sweep;
+        Sheets sheets;
+        DrawAndRead(one, r, StrFormat("one %s", c.name), sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const auto row = [&](const char* mark) {
+            for (const BarScheduleRow& kept : sheets.rows)
+                if (kept.mark == mark) return kept;
+            ADD_FAILURE() << mark;
+            return BarScheduleRow{};
+        };
+        const BarScheduleRow n1 = row(" N1"), bar = row(c.mark);
+        const double axis = (r.L - 24 * d - n1.dims[2]) / 2;
+        const double gap = (bar.dims[2] + 2 * setback) / 1.4144271570014144;
+        const double leg = bar.dims[1], middle = bar.dims[3];
+        for (int k = 0; k < 4; ++k) EXPECT_GT(bar.dims[k], 0) << k + 1;
+        const double bendPoint = c.bendPoint > 0 ? c.bendPoint : axis + gap + setback;
+        if (c.bendPoint == 0) {
+            EXPECT_EQ(leg, setback);
+        }
+        EXPECT_NEAR(leg, bendPoint - axis - gap, 2);
+        EXPECT_NEAR(middle, r.L - 2 * (2 * setback + bendPoint), 2);
+    }
+}
+
+// One span with a flat top haunch: A1 at the top of its range (3052 on
+// the sample frame) over B1 = 200, a slope of 1 in 15. Its haunch bar N7
+// runs along the haunch until it meets the top bar layer, which this slope
+// reaches only some 11 m further on: the bar came out at 17 m in a box of
+// 9 m, running out of the far wall. It now ends at the centre line, its
+// run along the slab half the frame less the wall bar axis; the corner
+// bars N8 to N11 keep their lengths square to its line. At the sample
+// haunch (600 over 200) the bar meets the top layer before mid-span, as
+// it always has.
+TEST(BarTableSweep, OneSpanFlatHaunchBarsEndAtTheCentreLine) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const double d = 25;
+    for (const double A1 : {600.0, 3052.0}) {
+        SCOPED_TRACE(A1);
+        R r = SampleFrame(one.type);
+        r.A1 = A1;
+        Sweep sweep;
+        Sheets sheets;
+        DrawAndRead(one, r, StrFormat("one A1=%.0f", A1), sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        BarScheduleRow n1, n7, n8;
+        for (const BarScheduleRow& kept : sheets.rows) {
+            if (kept.mark == " N1") n1 = kept;
+            if (kept.mark == " N7") n7 = kept;
+            if (kept.mark == " N8") n8 = kept;
+        }
+        const double axis = (r.L - 24 * d - n1.dims[2]) / 2;
+        const double cosT = A1 / std::hypot(A1, r.B1), sinT = r.B1 / std::hypot(A1, r.B1);
+        const double run = n7.dims[1] * cosT;   // along the slab, from the wall bar axis
+        // N8 stands square to the bar's line from the top layer at the
+        // wall bar axis: the line's run to that layer times sin theta,
+        // plus one main bar.
+        const double line = (n8.dims[1] - d) / sinT;
+        if (A1 == 600) {
+            EXPECT_LT(run, r.L / 2 - axis);
+            EXPECT_NEAR(run, line, 5);
+        } else {
+            EXPECT_NEAR(run, r.L / 2 - axis, 1);
+            EXPECT_GT(line, r.L);
+        }
+    }
+}
+
+// One span with its walls' distribution bars at the widest spacing the
+// range takes, 1000: the outer wall's dots ran from 969 above the bottom
+// bar line six spacings up, 90 past the top one, and the section's chain
+// printed "-90" over them. They now end below the top bar line, five
+// spacings up, and the chain reads 969, 5000 and 910 to the top: the
+// 6879 between the bar lines.
+TEST(BarTableSweep, OneSpanOuterWallDotsEndAtTheTopBarLine) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R r = SampleFrame(one.type);
+    r.ZD = 1000;
+    Sweep sweep;
+    Sheets sheets;
+    DrawAndRead(one, r, "one ZD=1000", sweep, &sheets);
+    ASSERT_EQ(sweep.drawn, 1);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    EXPECT_TRUE(sheets.Has("969"));
+    EXPECT_TRUE(sheets.Has("N21 @1000X5=5000   "));
+    EXPECT_TRUE(sheets.Has("910"));
 }
 
 // Four spans without top haunches: the stirrup detail has no rule for
