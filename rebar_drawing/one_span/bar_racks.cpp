@@ -9,6 +9,7 @@
 #include "platform/format.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/one_span/bar_rows.h"
 
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
@@ -44,8 +45,13 @@ void CRebarDrawing::DrawBarRacks1() {
     const double L = m_L;
     const bool squareToFrame = m_slabLayout == "ZH" || m_slabLayout == "zh";
 
-    // A2 sheet, or A1 (594 high) from the scale 80 on.
-    const double H = u >= 80 ? 594 * u : 420 * u;
+    // A2 sheet, or A1 (594 high) from the scale 80 on, and for a frame
+    // whose rows of single-bar drawings would overlap on the A2 sheet by
+    // more than they hold room for (slabs of 3000 at 1:50). The wall bar
+    // axes are not worked out yet; the frame length stands for their
+    // distance.
+    double H = u >= 80 ? 594 * u : 420 * u;
+    if (H < 430 * u && BarRowRoomOf1(*this, H, L).g < -kBarRowOverlapTaken * u) H = 594 * u;
     const bool tall = 430 * u < H;
     double W = squareToFrame ? L + 586 * u : L + 640 * u;
     if (tall) W = L + 620 * u;

@@ -22,6 +22,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/one_span/bar_rows.h"
 
 using zum::core::Bend45Arc;
 using zum::core::kBulgeEighthArc;
@@ -497,6 +498,29 @@ SketchBar BarOfRow(const BarScheduleRow& row, const std::string& shown) {
 
 }  // namespace
 
+BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double Hs, double Lp) {
+    BarRowRoom1 r;
+    const double u = w.m_scale;
+    const double D1 = w.m_D1, D2 = w.m_D2, B1 = w.m_B1, B3 = w.m_B3, H = w.m_H;
+    auto f = [&w](int mark) { return w.AuxBarPresent(mark) ? 1.0 : 0.0; };
+    const double e23 = 11 * u * f(23), e24 = 11 * u * f(24), e27 = 11 * u * f(27), e28 = 11 * u * f(28);
+    const double e25 = (20 * u + D1) * f(25), e29 = (20 * u + D2) * f(29);
+    const double e22 = (11 * u + D1 + B1 + 350) * f(22), e26 = (11 * u + B3 + D2 + 350) * f(26);
+    r.e22 = e22, r.e23 = e23, r.e24 = e24, r.e25 = e25, r.e26 = e26, r.e27 = e27, r.e28 = e28, r.e29 = e29;
+    r.C = std::max({(16 * f(22) + 14 * f(26)) * u + e29 + e27 + e25 + e23,
+                    e29 + e28 + e27 + e25 + e24 + e23, 16 * u * f(22) + e29 + e28 + e27 + e25 + e23,
+                    14 * u * f(26) + e29 + e27 + e25 + e24 + e23, 2 * u + e26 + e22}) +
+          10 * u;
+    r.nG = std::max({f(22) + f(23) + f(25) + f(26) + f(27) + f(29), f(23) + f(24) + f(25) + f(27) + f(28) + f(29),
+                     f(22) + f(23) + f(25) + f(27) + f(28) + f(29), f(23) + f(24) + f(25) + f(26) + f(27) + f(29)});
+    r.hA = 24 * u + D1 + B1 + 250, r.hB = 12 * u + D1, r.hC = 10 * u + D2, r.hD = 24 * u + B3 + D2 + 250;
+    r.margin = Hs < 430 * u ? 44 * u : 58 * u;
+    const double F = Hs - (r.hA + r.hB + r.hC + r.hD + r.margin) - (82 * u + H) - r.C;
+    r.longFrame = 0.6 * Lp >= 90 * u;
+    r.g = r.longFrame ? F / (r.nG + 6) : F / (r.nG + 8);
+    return r;
+}
+
 void CRebarDrawing::DrawFrameBars1() {
     m_layer = "C";
     if (!TakeFrameAxes()) return;
@@ -505,7 +529,7 @@ void CRebarDrawing::DrawFrameBars1() {
     const double u = m_scale;
     s.u = u;
     const double Hs = m_sheetHeight;
-    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3, H = m_H;
+    const double H = m_H;
     s.Lp = m_L - 2 * m_aWall;
     s.x0 = 105 * u;
     m_sheetWidth = s.x0;
@@ -516,21 +540,15 @@ void CRebarDrawing::DrawFrameBars1() {
     // The auxiliary bars take a column of rows at the foot and at the head
     // of the sheet; their room decides the gaps between the main bar rows.
     auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
-    const double e23 = 11 * u * f(23), e24 = 11 * u * f(24), e27 = 11 * u * f(27), e28 = 11 * u * f(28);
-    const double e25 = (20 * u + D1) * f(25), e29 = (20 * u + D2) * f(29);
-    const double e22 = (11 * u + D1 + B1 + 350) * f(22), e26 = (11 * u + B3 + D2 + 350) * f(26);
-    const double C = std::max({(16 * f(22) + 14 * f(26)) * u + e29 + e27 + e25 + e23,
-                               e29 + e28 + e27 + e25 + e24 + e23, 16 * u * f(22) + e29 + e28 + e27 + e25 + e23,
-                               14 * u * f(26) + e29 + e27 + e25 + e24 + e23, 2 * u + e26 + e22}) +
-                     10 * u;
-    const double nG = std::max({f(22) + f(23) + f(25) + f(26) + f(27) + f(29), f(23) + f(24) + f(25) + f(27) + f(28) + f(29),
-                                f(22) + f(23) + f(25) + f(27) + f(28) + f(29), f(23) + f(24) + f(25) + f(26) + f(27) + f(29)});
-    const double hA = 24 * u + D1 + B1 + 250, hB = 12 * u + D1, hC = 10 * u + D2, hD = 24 * u + B3 + D2 + 250;
-    const double margin = Hs < 430 * u ? 44 * u : 58 * u;
+    const BarRowRoom1 room = BarRowRoomOf1(*this, Hs, s.Lp);
+    const double e23 = room.e23, e24 = room.e24, e27 = room.e27, e28 = room.e28;
+    const double e25 = room.e25, e29 = room.e29;
+    const double C = room.C, nG = room.nG;
+    const double hA = room.hA, hB = room.hB, hC = room.hC, hD = room.hD;
+    const double margin = room.margin;
     s.yTop = Hs - margin;
-    const double F = Hs - (hA + hB + hC + hD + margin) - (82 * u + H) - C;
-    s.longFrame = 0.6 * s.Lp >= 90 * u;
-    s.g = s.longFrame ? F / (nG + 6) : F / (nG + 8);
+    s.longFrame = room.longFrame;
+    s.g = room.g;
     const double g = s.g;
     s.y1 = s.longFrame ? s.yTop - hA - g : s.yTop - hA - 2 * g;
     s.yB = Hs - (hA + hB + hC + hD + margin) - (s.longFrame ? 4 * g : 6 * g);

@@ -131,6 +131,11 @@ Frame Skew(Frame frame, double AF, const char* layout) {
 
 TEST(DrawingCases, OneSpan) {
     OneSpanFrame plain, noHaunch = plain, flatHaunch = plain, wide = plain, topShort = plain, bothShort = plain;
+    // Slabs of 3000: the sheet takes the A1 size for the rows of the
+    // single-bar drawings.
+    OneSpanFrame thickTop = plain, thickBottom = plain;
+    thickTop.D1 = 3000;
+    thickBottom.D2 = 3000;
     wide.L = 14000;
     wide.H = 8000;
     // At 60 and 120 degrees: the top slab's lower face without long bars
@@ -152,6 +157,8 @@ TEST(DrawingCases, OneSpan) {
         {{"one_top_short_zh_60", 50}, With(Skew(topShort, 60, "ZH"))},
         {{"one_top_short_zh_120", 50}, With(Skew(topShort, 120, "ZH"))},
         {{"one_inner_short_zh_120", 50}, With(Skew(bothShort, 120, "ZH"))},
+        {{"one_thick_top_slab", 50}, With(thickTop)},
+        {{"one_thick_bottom_slab", 50}, With(thickBottom)},
     });
 }
 
@@ -307,6 +314,51 @@ TEST(DrawingCases, OneSpanNoteNumbersAndCrankedBarLabelsStandClear) {
     }
     EXPECT_EQ(numbers, 1);
     EXPECT_EQ(labels, 1);
+}
+
+// One span with a slab of 3000 mm at 1:50: the rows of the single-bar
+// drawings, each as high as its slab and its cranks, would overlap on the
+// A2 sheet (the cranked N3 of the top slab hung below the straight N2 under
+// it); the frame takes the A1 sheet, as from the scale 80 on, and its
+// rows keep their order from the top: the labels of N1, N3, N2, N4 and N5
+// each a text height (3 units) clear of the next. The sample frame keeps
+// the A2 sheet.
+TEST(DrawingCases, OneSpanThickSlabsKeepTheirBarRowsApart) {
+    BindWriterOnce();
+    OneSpanFrame sample, thickTop = sample, thickBottom = sample;
+    thickTop.D1 = 3000;
+    thickBottom.D2 = 3000;
+    const struct {
+        const char* name;
+        OneSpanFrame frame;
+        double sheetHeight;
+    } cases[] = {{"sample", sample, 420}, {"D1 3000", thickTop, 594}, {"D2 3000", thickBottom, 594}};
+    const double u = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSpanProject project(c.frame);
+        Draw(u);
+        const std::vector<TextBox> texts = SheetTexts("1pjt.dxf");
+        // The label of a main bar's drawing: the leftmost text of its mark
+        // (the quantity table lists the marks on the right).
+        const auto label = [&](const char* mark) {
+            const TextBox* found = nullptr;
+            for (const TextBox& t : texts)
+                if (t.text == mark && t.y1 == t.y0 + t.height && (!found || t.x < found->x)) found = &t;
+            EXPECT_TRUE(found) << mark;
+            return found ? found->y : 0.0;
+        };
+        const double order[] = {label(" N1"), label(" N3"), label(" N2"), label(" N4"), label(" N5")};
+        for (size_t k = 1; k < std::size(order); ++k) EXPECT_GT(order[k - 1], order[k] + 3 * u) << k;
+        // The sheet's height: the top of its outer frame (layer "X").
+        std::string bytes;
+        platform::ReadBinaryFile("1pjt.dxf", bytes);
+        double top = 0;
+        for (const DrawingEntity& e : ReadEntities(bytes))
+            if (e.type == "POLYLINE" && e.layer == "X")
+                for (const auto& vertex : e.vertices) top = std::max(top, vertex.second);
+        EXPECT_EQ(top, c.sheetHeight * u);
+    }
 }
 
 // The exponents "3" of the volume (one and four spans) and of the steel

@@ -1,0 +1,30 @@
+#pragma once
+// The rows of the single-span frame's single-bar drawings on its sheet:
+// the height each row of main bars takes, the column of auxiliary bars
+// and the gap left between the rows on a sheet of a given height. The
+// sheet step picks the sheet by them; the single-bar drawings place their
+// rows by them.
+
+class CRebarDrawing;
+
+struct BarRowRoom1 {
+    // The room each chosen auxiliary bar takes in its column (0 when absent).
+    double e22 = 0, e23 = 0, e24 = 0, e25 = 0, e26 = 0, e27 = 0, e28 = 0, e29 = 0;
+    double C = 0;                               // the auxiliary column
+    double nG = 0;                              // the gaps in that column
+    double hA = 0, hB = 0, hC = 0, hD = 0;     // the rows of N1, N3, N4 and N5
+    double margin = 0;                          // above the top row
+    bool longFrame = false;                     // N3 to N5 each take one gap, not two
+    double g = 0;                               // the gap between the rows; below zero they overlap
+};
+
+// The rows on a sheet sheetHeight high, for a frame whose wall bar axes
+// lie wallAxes apart.
+BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double sheetHeight, double wallAxes);
+
+// How far the gap between the rows may fall below zero, in multiples of
+// the scale, before the frame takes the larger sheet. The rows' heights
+// hold room for their labels; the A2 sheet at 1:50 leaves a frame of 9 m
+// by 7 m some -2 units, and -11 with every auxiliary bar, as it always
+// has. Slabs of 3000 leave -17.
+constexpr double kBarRowOverlapTaken = 12;
