@@ -25,6 +25,6 @@ BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double sheetHeight, double wal
 // How far the gap between the rows may fall below zero, in multiples of
 // the scale, before the frame takes the larger sheet. The rows' heights
 // hold room for their labels; the A2 sheet at 1:50 leaves a frame of 9 m
-// by 7 m some -2 units, and -11 with every auxiliary bar, as it always
-// has. Slabs of 3000 leave -17.
-constexpr double kBarRowOverlapTaken = 12;
+// by 7 m some -2 units, and -8 with the auxiliary bars G22 and G25, as it
+// always has. A slab of 3000 leaves -17, a boss of 2650 -10.5.
+constexpr double kBarRowOverlapTaken = 10;

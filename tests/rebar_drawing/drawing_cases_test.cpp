@@ -316,23 +316,28 @@ TEST(DrawingCases, OneSpanNoteNumbersAndCrankedBarLabelsStandClear) {
     EXPECT_EQ(labels, 1);
 }
 
-// One span with a slab of 3000 mm at 1:50: the rows of the single-bar
-// drawings, each as high as its slab and its cranks, would overlap on the
-// A2 sheet (the cranked N3 of the top slab hung below the straight N2 under
-// it); the frame takes the A1 sheet, as from the scale 80 on, and its
-// rows keep their order from the top: the labels of N1, N3, N2, N4 and N5
-// each a text height (3 units) clear of the next. The sample frame keeps
-// the A2 sheet.
-TEST(DrawingCases, OneSpanThickSlabsKeepTheirBarRowsApart) {
+// One span with a slab of 3000 mm, or a boss of 2650 (the top of B3's
+// range), at 1:50: the rows of the single-bar drawings, each as high as
+// its slab, cranks or legs, would overlap on the A2 sheet (the label under
+// the cranked N3 of the top slab printed over that of the straight N2, or
+// hung below it); the frame takes the A1 sheet, as from the scale 80 on,
+// and its rows keep their order from the top: the labels of N1, N3, N2, N4
+// and N5 each a text height (3 units) clear of the next. The sample frame
+// keeps the A2 sheet.
+TEST(DrawingCases, OneSpanDeepMembersKeepTheirBarRowsApart) {
     BindWriterOnce();
-    OneSpanFrame sample, thickTop = sample, thickBottom = sample;
+    OneSpanFrame sample, thickTop = sample, thickBottom = sample, highBoss = sample;
     thickTop.D1 = 3000;
     thickBottom.D2 = 3000;
+    highBoss.B3 = 2650;
     const struct {
         const char* name;
         OneSpanFrame frame;
         double sheetHeight;
-    } cases[] = {{"sample", sample, 420}, {"D1 3000", thickTop, 594}, {"D2 3000", thickBottom, 594}};
+    } cases[] = {{"sample", sample, 420},
+                 {"D1 3000", thickTop, 594},
+                 {"D2 3000", thickBottom, 594},
+                 {"B3 2650", highBoss, 594}};
     const double u = 50;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
