@@ -22,6 +22,7 @@
 #include "rebar_drawing/common/bar_pen.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/one_span/bar_rows.h"
 
 using zum::core::Bend45Arc;
@@ -283,18 +284,34 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
     // the bar, clear of the leg's own value #[1] beside the leg; the bend
     // length beside it keeps to its row.
     const double underLeft = AY - 5.5 * u;
-    if (!bottom)
-        DimTwice(x0 + b.d2 / 2 - (auxiliary ? 7 : 6) * u, AY + 1.5 * u, xR - b.d2 / 2 - 2 * u, AY + 1.5 * u, b.d2);
-    else
-        DimTwice(x0 + b.d2 / 2 - 6 * u, underLeft, xR - b.d2 / 2 - 4 * u, AY + 1.5 * u, b.d2);
-    // The 45-degree bend length at the outer bends, then at the inner ones.
+    // A leg too short for its value beside the bend's (the hook close to the
+    // crank: no haunch, a slab too thick for the usual bend point, a small
+    // scale) has its value outside the hook's value at that end instead.
+    const double h = 3 * u;
+    const auto run = [h](const std::string& text) {
+        return std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+    };
+    // Two runs clash when they overlap by more than a twentieth of the
+    // text height at each end.
+    const auto clash = [m = 0.05 * h](double xa1, double wa, double xb1, double wb) {
+        return xa1 + m < xb1 + wb - m && xb1 + m < xa1 + wa - m;
+    };
+    const double legRun = run(Num(b.d2)), bendRun = run(a45);
+    double legL, legLY, legR, legRY, bendL, bendLY, bendR, bendRY;
     if (!bottom) {
-        Text(xa - 5 * u, AY + 1.5 * u, a45);
-        Again(xR - b.d2 - (auxiliary ? 5 : 3) * u, AY + 1.5 * u, 0);
+        legL = x0 + b.d2 / 2 - (auxiliary ? 7 : 6) * u, legR = xR - b.d2 / 2 - 2 * u, legLY = legRY = AY + 1.5 * u;
+        bendL = xa - 5 * u, bendR = xR - b.d2 - (auxiliary ? 5 : 3) * u, bendLY = bendRY = AY + 1.5 * u;
     } else {
-        Text(xa - (auxiliary ? 4 : 2) * u, underLeft, a45);
-        Again(xR - b.d2 - (auxiliary ? 6 : 4) * u, AY - 4.5 * u, 0);
+        legL = x0 + b.d2 / 2 - 6 * u, legLY = underLeft, legR = xR - b.d2 / 2 - 4 * u, legRY = AY + 1.5 * u;
+        bendL = xa - (auxiliary ? 4 : 2) * u, bendLY = underLeft, bendR = xR - b.d2 - (auxiliary ? 6 : 4) * u;
+        bendRY = AY - 4.5 * u;
     }
+    if (legLY == bendLY && clash(legL, legRun, bendL, bendRun)) legL = x0 - 5.5 * u - legRun;
+    if (legRY == bendRY && clash(legR, legRun, bendR, bendRun)) legR = xR + 5.5 * u;
+    DimTwice(legL, legLY, legR, legRY, b.d2);
+    // The 45-degree bend length at the outer bends, then at the inner ones.
+    Text(bendL, bendLY, a45);
+    Again(bendR, bendRY, 0);
     if (auxiliary || d4 >= 50 * u) {
         if (!bottom) {
             Text(xb - 5 * u, AY - V - 4.5 * u, a45);
@@ -335,10 +352,16 @@ void BarSketches::Cranked(const SketchBar& b, double AY, bool bottom, bool auxil
         Lines({{xb, Y(V)}, {xb, Y(V - r)}, {xb - c1, Y(V - (r - c1))}});
         Text(xb + 1.5 * u, bottom ? AY + V - 4.5 * u : AY - V + 1.5 * u, radius);
     };
+    // The first bend's radius, left of the hook's value where it would
+    // run into it.
     auto firstRadius = [&] {
         if (bottom && auxiliary && b.d2 < 30 * u) return;
         Lines({{xa, AY}, {xa, Y(r)}, {xa + c1, Y(r - c1)}});
-        Text(xa - 15 * u, bottom ? AY + 1.5 * u : AY - 4.5 * u, radius);
+        const double ry = bottom ? AY + 1.5 * u : AY - 4.5 * u;
+        const double radiusRun = run(radius), hookRun = run(Num(b.d1));
+        double rx = xa - 15 * u;
+        if (clash(rx, radiusRun, x0 - 1.5 * u - h, h) && clash(ry, h, y1, hookRun)) rx = x0 - 5.5 * u - radiusRun;
+        Text(rx, ry, radius);
     };
     if (auxiliary) {
         firstRadius();

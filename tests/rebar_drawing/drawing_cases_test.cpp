@@ -366,6 +366,40 @@ TEST(DrawingCases, OneSpanDeepMembersKeepTheirBarRowsApart) {
     }
 }
 
+// The cranked slab bars N3 and N4 with a short leg between the hook and
+// the crank: a frame without haunches (a leg of some 300) and slabs of 3000
+// (the crank moved out to a leg of 124). The leg's value stood over the
+// bend's "236", and the first bend's "R=300" over the hook's "106"; each
+// now stands outside the hook's value. No text prints over a bend's value
+// or radius of the 25 mm main bars.
+TEST(DrawingCases, OneSpanShortCrankLegsReadClear) {
+    BindWriterOnce();
+    OneSpanFrame sample, noHaunch = sample, thickTop = sample, thickBottom = sample;
+    noHaunch.A1 = noHaunch.B1 = noHaunch.A3 = noHaunch.B3 = 0;
+    thickTop.D1 = 3000;
+    thickBottom.D2 = 3000;
+    const struct {
+        const char* name;
+        OneSpanFrame frame;
+        double scale;
+    } cases[] = {{"no haunch", noHaunch, 50}, {"D1 3000", thickTop, 50}, {"D2 3000", thickBottom, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OneSpanProject project(c.frame);
+        Draw(c.scale);
+        const std::vector<TextBox> texts = SheetTexts("1pjt.dxf");
+        int bends = 0;
+        for (const TextBox& t : texts) {
+            if (t.text != "R=300" && t.text != "236") continue;
+            ++bends;
+            for (const TextBox& o : texts)
+                if (&o != &t && o.Overlaps(t))
+                    ADD_FAILURE() << "\"" << o.text << "\" over \"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
+        }
+        EXPECT_GE(bends, 8);
+    }
+}
+
 // The exponents "3" of the volume (one and four spans) and of the steel
 // content (one span) stand where their texts end, by the texts' run in a
 // TrueType font, which also clears the SHX fonts, however many digits the
