@@ -1,8 +1,8 @@
 // The bar schedule of the three-span frame: 46 rows in a fixed order, the
 // main bars N1 to N9, N9' (stored as "N91"), N10 to N27 and the auxiliary
 // bars G28 to G45, so that the row of G<k> is row k. Every row is built in
-// one BarRowRecorder; a row sets only the dimensions its rule names and carries
-// the others over from the row before. The step also works out the bar
+// one BarRowRecorder and holds only the dimensions its rule names (a bar the
+// design did not choose repeats the row before under its own mark). The step also works out the bar
 // geometry the later steps take from the object, and writes it for the
 // project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
 // and angles), "3N10.NST" (haunch and corner bars) and "3G30.NST"
@@ -116,6 +116,7 @@ void CRebarDrawing::CalcBars3() {
     // The rows, built one at a time, each starting from the one before.
     m_rowCount = 0;
     BarRowRecorder rows(*this);
+    rows.carryDimensions = false;
     AddSlabMainBars3(v, rows);
     AddWallMainBars3(v, rows);
     AddHaunchAndCornerBars3(v, rows);
@@ -286,6 +287,7 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     m_bottomSlabBarDistance = b;
     m_bottomMiddleReach = R;
     rows.begin(" N4", d0);
+    dim(1) = BarHook(d0);
     dim(2) = p4 - w;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L1 - p4 - p5 - 150 - b - 2 * (2 * e + b);
@@ -417,6 +419,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     for (const char* mark : {"N15", "N16", "N17"}) {
         P -= st;
         rows.begin(mark, d3);
+        dim(1) = BarHook(d3);
         dim(2) = sin1 * P + d0;
         rows.finish(2 * dim(1) + dim(2), 2 * n);
     }
@@ -429,9 +432,11 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     dim(2) = 1.414 * c18 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     rows.begin("N19", d3);
+    dim(1) = BarHook(d3);
     dim(2) = 0.707 * c13 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     rows.begin("N20", d3);
+    dim(1) = BarHook(d3);
     dim(2) = 1.414 * c18 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     reach[7] = c13;
@@ -581,7 +586,7 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
             rows.add();
             return;
         }
-        bar.diameter = d;
+        rows.begin(bar.mark, d);
         build(G);
     };
     // A bar with two cranks about a middle wall: the raised (lowered) middle
