@@ -20,14 +20,18 @@ public:
 
     // The row being built.
     BarRow row;
+    // Whether a new row keeps the dimensions of the row before that its
+    // rule does not set; without, a row holds only its own dimensions.
+    bool carryDimensions = true;
     // Dimension k (from 1) of the row.
     double& dim(int k) { return row.dims[k - 1]; }
 
     // A new row: its mark and diameter, and dimensions 1, 2, ... if given
-    // (the further ones carry over).
+    // (the further ones carry over, or are none).
     void begin(const std::string& mark, double diameter, std::initializer_list<double> dims = {}) {
         row.mark = mark;
         row.diameter = diameter;
+        if (!carryDimensions) row.dims = {};
         int k = 1;
         for (double v : dims) dim(k++) = v;
     }

@@ -114,6 +114,7 @@ std::string CRebarDrawing::SlabTooThinMessage() const {
         if (m_project.*wall < 2 * side)
             return platform::StrFormat(zum::rebar_drawing::kWallTooThin, StructFieldLabel(type, wall),
                                        m_project.*wall, 2 * side, side);
+    if (type == BridgeType::ThreeSpans) return CrankedBarsMessage3();
     return {};
 }
 

@@ -131,6 +131,9 @@ public:
     // cover measured along the skew as the wall ties are; empty when every
     // slab and wall holds them.
     std::string SlabTooThinMessage() const;
+    // Three spans: the message that refuses a frame whose cranked slab bars
+    // leave no straight piece between their cranks; empty when all do.
+    std::string CrankedBarsMessage3() const;
     // The general notes' line for a design that falls short of the required
     // areas and was kept so by the engineer, numbered `number`; empty for a
     // design that does not.

@@ -1,8 +1,8 @@
 // The bar schedule of the three-span frame: 46 rows in a fixed order, the
 // main bars N1 to N9, N9' (stored as "N91"), N10 to N27 and the auxiliary
 // bars G28 to G45, so that the row of G<k> is row k. Every row is built in
-// one BarRowRecorder; a row sets only the dimensions its rule names and carries
-// the others over from the row before. The step also works out the bar
+// one BarRowRecorder and holds only the dimensions its rule names (a bar the
+// design did not choose repeats the row before under its own mark). The step also works out the bar
 // geometry the later steps take from the object, and writes it for the
 // project folder to "3TTT.NST" (table widening, racks), "3JGS.NST" (insets
 // and angles), "3N10.NST" (haunch and corner bars) and "3G30.NST"
@@ -16,6 +16,7 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/field_labels.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
 #include "rebar_drawing/common/counting.h"
@@ -49,6 +50,13 @@ using zum::rebar_drawing::kBarAxesThreeFourSpans;
 constexpr double kOverCos45 = 1.4144271570014144;
 
 using platform::StrFormat;
+
+// A cranked slab bar without a straight piece between two of its 45
+// degree cranks: the field, its value, the bar, and the bound the field
+// must keep for the piece to remain.
+const char* const kCrankedBarsDoNotFit3 =
+    "%s %.10g mm 放不下%s：两处45度弯起之间须留直段，此值应%s %.10g mm，无法绘制配筋图。\n"
+    "请减小梗胁、凸台或板厚，或加大跨度。";
 
 // Writes text to the file when it is open.
 void WriteIfOpen(platform::TextFile& file, const std::string& text) {
@@ -110,12 +118,79 @@ struct BarWork3 {
 };
 
 
+std::string CRebarDrawing::CrankedBarsMessage3() const {
+    using R = StructDataRecord;
+    const R& r = m_project;
+    // As the bar computation places them: the bar layers of a slab lie its
+    // thickness less both axis distances apart, and a 45 degree crank of a
+    // main bar takes Bend45Setback at each of its bends.
+    const BarAxisDistances axes = BarAxes(1.0, kBarAxesThreeFourSpans);
+    const double faces = axes.outer + axes.inner;
+    const double e = Bend45Setback(m_dMainH);
+    const double t = r.D1 - faces, b = r.D2 - faces;
+    const double edgeClear = r.L1 - r.H1 - r.H2 / 2, middleClear = r.L2 - r.H2;
+    auto refuse = [&](double R::*field, const char* bar, bool atMost, double bound) {
+        return StrFormat(kCrankedBarsDoNotFit3, StructFieldLabel(BridgeType::ThreeSpans, field), r.*field, bar,
+                         atMost ? "不大于" : "不小于", atMost ? std::floor(bound) : std::ceil(bound));
+    };
+    // A crank's slope between its two bends, 1.414 t - 2e, remains only
+    // where the layers lie at least 2e / 1.414 apart.
+    const double crankLayers = 2 * e / kOverCos45;
+    if (t < crankLayers) return refuse(&R::D1, "顶板弯起钢筋N3", false, faces + crankLayers);
+    if (b < crankLayers) return refuse(&R::D2, "底板弯起钢筋N4", false, faces + crankLayers);
+    // The top slab's bars run 200 mm past a haunch and cross the layers
+    // (t along the slab) at each crank: N3 between the haunches of an edge
+    // span keeps clear - 2 A1 - 400 - 4e - 2t, N7 between those of the
+    // middle span clear - 2 A2 - 400 - 4e - 4t. A bar without its piece
+    // names its haunch while a shorter one gives it, else the slab (the
+    // thickest that keeps both pieces with the haunches as they are), else
+    // its span.
+    const double edgeRoom = edgeClear - 400 - 4 * e, middleRoom = middleClear - 400 - 4 * e;
+    const double topLayersEnd = std::min((edgeRoom - 2 * r.A1) / 2, (middleRoom - 2 * r.A2) / 4);
+    auto top = [&](double room, double R::*haunch, int crossings, const char* bar, double R::*span,
+                   double spanPerClear) -> std::string {
+        const double piece = room - 2 * r.*haunch - crossings * t;
+        if (piece >= 0) return {};
+        if (room - crossings * t >= 0) return refuse(haunch, bar, true, (room - crossings * t) / 2);
+        if (topLayersEnd >= 0) return refuse(&R::D1, bar, true, faces + topLayersEnd);
+        return refuse(span, bar, false, r.*span - spanPerClear * piece);
+    };
+    if (std::string m = top(edgeRoom, &R::A1, 2, "顶板弯起钢筋N3", &R::L, 2); !m.empty()) return m;
+    if (std::string m = top(middleRoom, &R::A2, 4, "顶板弯起钢筋N7", &R::L2, 1); !m.empty()) return m;
+    // The bottom slab's bar N4 runs 250 mm past a boss (A3 + B3): between
+    // the bosses of an edge span it keeps clear - 2 (A3 + B3) - 650 - 4e -
+    // 3b; in the middle span, whose quarter Q is (clear - 2 (A3 + B3)) / 4,
+    // 2Q - 700 - 4e - 2b while 2b <= Q, else 4Q - 700 - 4e - 6b: it keeps
+    // its length while Q >= b + 350 + 2e and 2Q >= 3b + 350 + 2e. A bar
+    // without its piece names the boss while a shorter or lower one gives
+    // it (B3 where A3 alone cannot), else the slab (the thickest that keeps
+    // both pieces with the bosses as they are), else its span.
+    const double boss = r.A3 + r.B3;
+    const double bottomRoom = edgeClear - 650 - 4 * e;
+    const double quarter = (middleClear - 2 * boss) / 4;
+    const double bottomLayersEnd =
+        std::min({(bottomRoom - 2 * boss) / 3, quarter - 350 - 2 * e, (2 * quarter - 350 - 2 * e) / 3});
+    auto bottom = [&](double bossEnd, double R::*span, double spanEnd) -> std::string {
+        if (boss <= bossEnd) return {};
+        const char* bar = "底板弯起钢筋N4";
+        if (bossEnd - r.B3 >= 0) return refuse(&R::A3, bar, true, bossEnd - r.B3);
+        if (bossEnd - r.A3 >= 0) return refuse(&R::B3, bar, true, bossEnd - r.A3);
+        if (bottomLayersEnd >= 0) return refuse(&R::D2, bar, true, faces + bottomLayersEnd);
+        return refuse(span, bar, false, spanEnd);
+    };
+    if (std::string m = bottom((bottomRoom - 3 * b) / 2, &R::L, r.L + 2 * (2 * boss + 3 * b - bottomRoom)); !m.empty())
+        return m;
+    const double quarterNeeded = std::max(b + 350 + 2 * e, (3 * b + 350 + 2 * e) / 2);
+    return bottom((middleClear - 4 * quarterNeeded) / 2, &R::L2, r.L2 + 4 * quarterNeeded + 2 * boss - middleClear);
+}
+
 void CRebarDrawing::CalcBars3() {
     BarWork3 v = PrepareBars3();
     WriteTableWidening3(v);
     // The rows, built one at a time, each starting from the one before.
     m_rowCount = 0;
     BarRowRecorder rows(*this);
+    rows.carryDimensions = false;
     AddSlabMainBars3(v, rows);
     AddWallMainBars3(v, rows);
     AddHaunchAndCornerBars3(v, rows);
@@ -286,6 +361,7 @@ void CRebarDrawing::AddSlabMainBars3(const BarWork3& v, BarRowRecorder& rows) {
     m_bottomSlabBarDistance = b;
     m_bottomMiddleReach = R;
     rows.begin(" N4", d0);
+    dim(1) = BarHook(d0);
     dim(2) = p4 - w;
     dim(3) = b * kOverCos45 - 2 * e;
     dim(4) = L1 - p4 - p5 - 150 - b - 2 * (2 * e + b);
@@ -417,6 +493,7 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     for (const char* mark : {"N15", "N16", "N17"}) {
         P -= st;
         rows.begin(mark, d3);
+        dim(1) = BarHook(d3);
         dim(2) = sin1 * P + d0;
         rows.finish(2 * dim(1) + dim(2), 2 * n);
     }
@@ -429,9 +506,11 @@ void CRebarDrawing::AddHaunchAndCornerBars3(const BarWork3& v, BarRowRecorder& r
     dim(2) = 1.414 * c18 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     rows.begin("N19", d3);
+    dim(1) = BarHook(d3);
     dim(2) = 0.707 * c13 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     rows.begin("N20", d3);
+    dim(1) = BarHook(d3);
     dim(2) = 1.414 * c18 + d0;
     rows.finish(2 * dim(1) + dim(2), 2 * n);
     reach[7] = c13;
@@ -581,7 +660,7 @@ void CRebarDrawing::AddAuxBars3(const BarWork3& v, BarRowRecorder& rows) {
             rows.add();
             return;
         }
-        bar.diameter = d;
+        rows.begin(bar.mark, d);
         build(G);
     };
     // A bar with two cranks about a middle wall: the raised (lowered) middle

@@ -4,6 +4,7 @@
 // the edge spans and of the middle span with their counts ("3SK.NST"), the
 // drawing's total of haunch stirrups, and for layouts other than "ZH" the
 // sketch of the slab's longitudinal bars with its spacing chain.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 
 using zum::core::StirrupHookLong;
 using zum::core::StirrupHookShort;
@@ -23,6 +25,7 @@ using zum::core::kStirrupHooksText;
 using zum::rebar_drawing::AsWritten;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -102,9 +105,14 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     rule(Ry - 17 * u, m_B1 + hT + hooks, qE, 2 * nE, 8 * nE);
     text2(Rx - u, Ry - 34.4 * u, 5, "中跨斜梗胁内箍筋的长度计算如下:");
     rule(Ry - 39.4 * u, m_B2 + hT + hooks, qM, 2 * nM, 4 * nM);
-    text2(Rx - u, Ry - 56.8 * u, 5, m_countMode == "MI" ? "每延米" : "全桥");
-    text2(Rx + 10.25 * u, Ry - 56.8 * u, 5, "梗胁内箍筋总根数");
-    text(Rx + 60.25 * u, Ry - 56.2 * u, 3.5, "=" + Num((4 * nE + 2 * nM) * n));
+    // The total's three parts stand one after another, each at least where
+    // the one before ends in the widest font.
+    const std::string scope = m_countMode == "MI" ? "每延米" : "全桥", caption = "梗胁内箍筋总根数";
+    const double xCaption = Rx - u + std::max(11.25 * u, TextRunTrueType(scope, 5 * u) + 0.7 * u);
+    const double xTotal = std::max(Rx + 60.25 * u, xCaption + TextRunTrueType(caption, 5 * u) + 0.5 * u);
+    text2(Rx - u, Ry - 56.8 * u, 5, scope);
+    text2(xCaption, Ry - 56.8 * u, 5, caption);
+    text(xTotal, Ry - 56.2 * u, 3.5, "=" + Num((4 * nE + 2 * nM) * n));
 
     // The sketch of the slab's longitudinal bars; the layout drawing shows
     // them for "ZH".

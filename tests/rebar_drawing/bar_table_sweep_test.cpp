@@ -143,7 +143,8 @@ struct Sheets {
 
 // Draws one frame and reads its schedule and sheets back.
 // checkDimensions: no text of the bar sheet is a number below zero, as none
-// of the layout sheet is.
+// of the layout sheet is, and no schedule row has a shape dimension below
+// zero.
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
                  bool checkDimensions = true) {
     const R stored = Stored(frame, kind.type);
@@ -187,6 +188,9 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         if (!(row.totalLength >= 0) || !std::isfinite(row.weight) || row.weight < 0)
             sweep.Fault(where, mark + StrFormat("total %.3f m, %.3f kg", row.totalLength, row.weight));
         if (row.count == 0 && row.totalLength > 0) ++(sheets ? sheets->starRows : sweep.starRows);
+        if (checkDimensions)
+            for (size_t k = 0; k < row.dims.size(); ++k)
+                if (row.dims[k] < 0) sweep.Fault(where, mark + StrFormat("dimension %zu %d", k + 1, row.dims[k]));
     }
     // Counts and runs below zero or of no bars; a graded length rule
     // "L(V)=-11+346*V" whose first bar is positive is a rule, not a count.
@@ -489,6 +493,70 @@ TEST(BarTableSweep, OneSpanFlatHaunchBarsEndAtTheCentreLine) {
         } else {
             EXPECT_NEAR(run, r.L / 2 - axis, 1);
             EXPECT_GT(line, r.L);
+        }
+    }
+}
+
+// Three spans: a haunch, boss or slab so large that a cranked slab bar
+// would keep no straight piece between two of its 45 degree cranks (N3
+// between the haunches of an edge span, N7 between those of the middle
+// span, N4 between the bosses) is refused when drawn, with the field, its
+// value and its bound as the design places the bars (the sample frame:
+// clear spans 5000 and 7400, bar layers 579 and 679 apart, a crank of the
+// 25 mm main bar 124.25 per bend; N3 keeps 5000 - 2 A1 - 400 - 4 x 124.25
+// - 2 x 579, so A1 <= 1472). The range ends of the sweep that gave such
+// bars are the first frames; one past a bound the next field is named
+// (the haunch or boss where a shorter one gives the piece), and at each
+// bound the frame is drawn with no dimension of the schedule or the bar
+// sheet below zero.
+TEST(BarTableSweep, ThreeSpanCrankedBarsKeepTheirStraightPieces) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    struct Named {
+        double R::*field = nullptr;
+        const char* symbol = "";
+        double bound = 0;
+        bool atMost = true;   // an upper bound (else a lower one)
+    };
+    const struct {
+        double R::*field;
+        double value;   // a range end of the structure check
+        Named named;    // the field the refusal names, with its bound
+        Named past;     // named one past that bound (none: no bound of the field itself)
+    } cases[] = {
+        {&R::A1, 2500, {&R::A1, "A1", 1472}, {&R::A1, "A1", 1472}},
+        {&R::A2, 3700, {&R::A2, "A2", 2093}, {&R::A2, "A2", 2093}},
+        {&R::A3, 2350, {&R::A3, "A3", 758}, {&R::A3, "A3", 758}},
+        {&R::B3, 2250, {&R::B3, "B3", 758}, {&R::A3, "A3", 149}},
+        {&R::D1, 3000, {&R::D1, "D1", 1296}, {&R::A2, "A2", 899}},
+        {&R::D2, 3000, {&R::D2, "D2", 1054}, {&R::A3, "A3", 149}},
+        {&R::H1, 3000, {&R::A1, "A1", 322}, {}},
+        {&R::H2, 3000, {&R::A2, "A2", 893}, {}},
+        // Slabs too thin for a crank's slope between its bends (1.414 t -
+        // 2 x 124.25): the layers at least 175.7 apart, the slab 121 more.
+        {&R::D1, 200, {&R::D1, "D1", 297, false}, {&R::D1, "D1", 297, false}},
+        {&R::D2, 200, {&R::D2, "D2", 297, false}, {&R::D2, "D2", 297, false}},
+    };
+    auto refused = [&](const R& r, const Named& n) {
+        ExpectDrawingRefused(three, r,
+                             StrFormat("*(%s) %.0f mm 放不下*弯起钢筋N*：两处45度弯起之间须留直段，此值应%s %.0f mm*",
+                                       n.symbol, r.*n.field, n.atMost ? "不大于" : "不小于", n.bound));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StrFormat("%s %.0f", c.named.symbol, c.value));
+        R r = SampleFrame(three.type);
+        r.*c.field = c.value;
+        refused(r, c.named);
+        if (!c.past.field) continue;
+        r.*c.field = c.named.bound + (c.named.atMost ? 1 : -1);
+        refused(r, c.past);
+        r.*c.field = c.named.bound;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            Sweep sweep;
+            DrawAndRead(three, r, StrFormat("three %s %.0f", c.named.symbol, angle), sweep);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
 }

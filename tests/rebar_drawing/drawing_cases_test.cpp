@@ -443,20 +443,20 @@ TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
     }
 }
 
-// The four-span stirrup detail's total of the haunch ties: "每延米" (or
-// "全桥"), its caption and the count each end before the next begins, by
-// their runs in a TrueType CJK font, square and skew, per metre and for the
-// whole bridge.
-TEST(DrawingCases, FourSpanHaunchTieTotalReadsClear) {
+// The stirrup detail's total of the haunch ties: "每延米" (or "全桥"), its
+// caption and the count each end before the next begins, by their runs in a
+// TrueType CJK font, square and skew, per metre and for the whole bridge.
+template <typename Project, typename Frame>
+void ExpectHaunchTieTotalReadsClear() {
     BindWriterOnce();
     for (const char* counting : {"MI", "Q"}) {
         for (const double angle : {90.0, 60.0}) {
             SCOPED_TRACE(std::string(counting) + StrFormat(" %.0f", angle));
-            FourSpanFrame four = angle == 90 ? FourSpanFrame() : Skew(FourSpanFrame(), angle, "XE");
-            four.counting = counting;
-            FourSpanProject project(four);
+            Frame frame = angle == 90 ? Frame() : Skew(Frame(), angle, "XE");
+            frame.counting = counting;
+            Project project(frame);
             Draw(100);
-            const std::vector<TextBox> texts = SheetTexts("4pjt.dxf");
+            const std::vector<TextBox> texts = SheetTexts(StrFormat("%dpjt.dxf", Frame::kSpanCount));
             const TextBox* caption = nullptr;
             for (const TextBox& t : texts)
                 if (t.text.rfind("梗胁内箍筋总根数", 0) == 0) caption = &t;
@@ -473,6 +473,12 @@ TEST(DrawingCases, FourSpanHaunchTieTotalReadsClear) {
             EXPECT_EQ(beside, 2);
         }
     }
+}
+
+TEST(DrawingCases, FourSpanHaunchTieTotalReadsClear) { ExpectHaunchTieTotalReadsClear<FourSpanProject, FourSpanFrame>(); }
+
+TEST(DrawingCases, ThreeSpanHaunchTieTotalReadsClear) {
+    ExpectHaunchTieTotalReadsClear<ThreeSpanProject, ThreeSpanFrame>();
 }
 
 // Four spans with distribution bars 1000 apart laid along the skew (1154

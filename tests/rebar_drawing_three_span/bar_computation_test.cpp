@@ -332,6 +332,45 @@ TEST(ThreeSpanBars, RowsOfBarsNotChosen) {
     }
 }
 
+// Every row holds only the dimensions of its own shape (numbers from 1);
+// the others are none, not those of the row before: N5 to G45 carry no
+// sixth dimension of N4, N2 none of N1's third, the ties N22 to N24 none
+// of N21's. All auxiliary bars chosen.
+TEST(ThreeSpanBars, RowsHoldOnlyTheirOwnDimensions) {
+    std::vector<std::string> all;
+    for (int g = 28; g <= 45; ++g) all.push_back("G" + std::to_string(g) + "1");
+    Computed c(ThreeSpanFrame(), WithAuxBars(all));
+    const struct {
+        std::vector<std::string> marks;
+        std::vector<int> own;
+    } shapes[] = {
+        {{" N3", " N4"}, {1, 2, 3, 4, 5, 6}},
+        {{" N5", "N10"}, {1, 2, 3, 4, 5}},
+        {{" N6", " N7"}, {1, 2, 3, 4}},
+        {{" N1", " N8", "N91", "N11", "G28", "G33"}, {1, 2, 3}},
+        {{" N2", " N9", "N12", "N13", "N14", "N15", "N16", "N17", "N18", "N19", "N20", "N25", "N26", "N27", "G29",
+          "G32", "G34", "G37", "G38", "G39", "G40", "G41", "G42", "G43", "G44", "G45"},
+         {1, 2}},
+        {{"N21", "G30", "G31", "G35", "G36"}, {2, 3, 4}},
+        {{"N22", "N23", "N24"}, {}},
+    };
+    int rows = 0;
+    for (const auto& shape : shapes) {
+        for (const std::string& mark : shape.marks) {
+            SCOPED_TRACE(mark);
+            const BarScheduleRow& row = c.Row(mark);
+            for (int k = 1; k <= 12; ++k) {
+                if (std::count(shape.own.begin(), shape.own.end(), k) > 0)
+                    EXPECT_GT(row.dims[k - 1], 0) << "dimension " << k;
+                else
+                    EXPECT_EQ(row.dims[k - 1], 0) << "dimension " << k;
+            }
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 46);
+}
+
 // The layout drawing's values for "ZH": the outer faces' long bars and the
 // inner faces' count, or the substitute bar when no inner face has long bars.
 TEST(ThreeSpanBars, DistributionBarsFromTheLayoutDrawing) {
