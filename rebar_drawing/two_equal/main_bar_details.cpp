@@ -259,6 +259,9 @@ void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
              {{2, (1 - cs) / sn}});
     const double X = DetailBar2::Whole(a4 * cs), Y = DetailBar2::Whole(a4 * sn);
     const double Bx = x10 + a4 * cs, By = y10 - a4 * sn;
+    rows.y10 = y10;
+    rows.x10Apex = Bx;
+    rows.y10Apex = By;
     p.Number(x10 - 6 * u, y10 - u, a1);
     p.Number(x4 + 1.5 * u, y10 - u, a1);
     const double ya = y10 + (4 * sn + 1.5 * cs) * u - Y / 2;
@@ -326,7 +329,8 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
 }
 
 // The haunch bar of the side walls, inclined below the corner bars; it
-// leans less when it would reach into the row below.
+// leans less when it would reach into the row below, or, running far on a
+// flat haunch, across the left leg of N10 under it.
 void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
@@ -335,6 +339,16 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     double deg = 24;
     const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
     if (v > 0) deg = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
+    // The left leg of N10, from its end down to the bottom of its V; the
+    // bar's end and the number under it keep 8 units above it.
+    auto crossesN10 = [&](double d) {
+        const double f = d * kRadPerDegreePi4;
+        const double xe = std::min(x15 + a2 * std::cos(f), rows.x10Apex);
+        if (xe <= rows.x10 || rows.x10Apex <= rows.x10) return false;
+        const double leg = rows.y10 + (rows.y10Apex - rows.y10) * (xe - rows.x10) / (rows.x10Apex - rows.x10);
+        return y15 - (xe - x15) * std::tan(f) < leg + 8 * u;
+    };
+    while (deg > 0 && crossesN10(deg)) --deg;
     const double phi = deg * kRadPerDegreePi4;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;
