@@ -515,6 +515,7 @@ public:
         std::array<double, 8> y{};
         std::array<double, 42> auxX{}, auxY{};   // by auxiliary mark number
         double x7 = 0;           // the wall bar N7
+        double x9 = 0;           // the left end of N9's drawing and its texts
         double x10 = 0;          // N10, for N12 to N14 beside it
         double y10 = 0;          // the ends of N10, the top of its V, for N15
         double x10Apex = 0, y10Apex = 0;   // the bottom of its V

@@ -206,6 +206,7 @@ void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
     const FrameBarRows2& rows = m_frameBars2;
     const double t9 = std::max(0.05 * m_L, 5 * u);
     const double x9 = m_refX - 3.5 * a2 - a3 - t9;
+    m_frameBars2.x9 = x9 - 16 * u;
     const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
     const double x2 = x9 + pp, y2 = y9 + pp;
@@ -305,19 +306,39 @@ void CRebarDrawing::DrawBarDetail2_N11(const BarRow& bar) {
     p.Number(x11 - pp / 2 - 4.5 * u, y11 - pp / 2 - 2.5 * u, a2, 45);
 }
 
-// The three short bottom corner bars, side by side left of N10.
+// The three short bottom corner bars, side by side left of N10. A flat
+// haunch can make N10 nearly as wide as the frame: where they would then
+// run into the distribution bars N24 to N26 at the sheet's left (their
+// texts stand 4 units left of a bar), they take the first row, between
+// the haunch ties N16 to N19 and N9, when it has room for them.
 void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double t = std::max((rows.y[5] - rows.y[6]) / 3 - m_D2 / 2, 8 * u);
-    const double y = rows.y[5] - t;
-    const double s = std::max(0.07 * m_L, 18 * u);
+    double y = rows.y[5] - t;
+    rows.y15 = y - m_D2 / 3;
+    double s = std::max(0.07 * m_L, 18 * u);
+    const double pp = 0.707 * a2;
     double x12 = 0.1 * m_L + 20 * u + m_sheetWidth;
-    if (rows.x10 - 30 * u < x12 + 2 * s) x12 = rows.x10 - 2 * s - 30 * u;
+    if (rows.x10 - 30 * u < x12 + 2 * s) {
+        x12 = rows.x10 - 2 * s - 30 * u;
+        // The ties as DrawBarDetail2_N16to19 places them, with the texts of
+        // the last one.
+        const double s16 = std::max(0.06 * m_L, 18 * u);
+        const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+        const double tiesEnd = x16 + 3 * s16 + 0.707 * (m_rowCount > 16 ? m_schedule[16].dims[1] : 0) + 20 * u;
+        // There they stand closer, down to 18 units apart.
+        const double room = rows.x9 - 20 * u - tiesEnd;
+        const double closer = std::min(s, (room - pp - 5 * u) / 2);
+        if (x12 - 4 * u < 85 * u && closer >= 18 * u) {
+            s = closer;
+            x12 = tiesEnd + (room - 2 * s - pp - 5 * u) / 2 + 4 * u;
+            y = (rows.y[0] + rows.y[1] + pp) / 2;
+        }
+    }
     const int k = bar.mark == "N12" ? 0 : bar.mark == "N13" ? 1 : 2;
     const double x = x12 + k * s;
-    const double pp = 0.707 * a2;
     p.Bar({{x + u, y + u}, {x, y}, {x + pp, y - pp}, {x + pp + u, y - pp + u}});
     p.Number(x + pp + 0.5 * u, y - pp - 2 * u, a1, -45);
     p.Number(x - 4 * u, y + 4 * u, a1, -45);
@@ -325,7 +346,6 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     p.Text(mx, my, p.Mark(), -45);
     p.Text(mx + 5 * u, my - 5 * u, platform::StrFormat("Ф%.0lf", p.d()), -45);
     p.Number(x + pp / 2 - u, y - pp / 2 + 4.5 * u, a2, -45);
-    rows.y15 = y - m_D2 / 3;
 }
 
 // The haunch bar of the side walls, inclined below the corner bars; it

@@ -531,27 +531,37 @@ TEST(BarTableSweep, TwoSpanBentBarsKeepTheirStraightPiece) {
 // 6000 - 700 + 59 = 5359 from the middle wall's axis (59 / sin 60 = 68
 // along a 60 degree skew; the leg is longer by 1 / cos(atan 0.01), less
 // than half a millimetre), N15 at the middle wall's bars, 6000 - 300 =
-// 5700 from the side wall's outer bar line; both sheets stay whole.
+// 5700 from the side wall's outer bar line. On a 30 m frame with a haunch
+// of 5000 x 100 N10 is nearly as wide as the frame (15000 - 700 + 59 =
+// 14359, 14362 along its leg): the short corner bars N12 to N14, which
+// stood left of it, off the sheet, take the first row. Both sheets are
+// read back by the drawing checker (nothing off the sheet).
 TEST(BarTableSweep, TwoSpanFlatHaunchBarsEndAtTheWallAcross) {
     BindWriterOnce();
     const Kind& two = kKinds[1];
-    R r = SampleFrame(two.type);
-    r.A1 = 1000;
-    r.B1 = 10;
-    for (const double angle : {90.0, 60.0}) {
-        r.AF = angle;
-        r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+    const struct {
+        double L, A1, B1, AF;
+        const char* layout;
+        int n10, n15;
+    } cases[] = {{12000, 1000, 10, 90, "Z0", 5359, 5700},
+                 {12000, 1000, 10, 60, "ZH", 5368, 5700},
+                 {30000, 5000, 100, 90, "Z0", 14362, 14703}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(two.type);
+        r.L = c.L, r.A1 = c.A1, r.B1 = c.B1, r.AF = c.AF;
+        r.arrangementCode = c.layout;
         Sweep sweep;
         Sheets sheets;
-        sheets.readBackName = StrFormat("two_flat_haunch_%.0f", angle);
+        sheets.readBackName = StrFormat("two_flat_haunch_%.0f_%.0f", c.L, c.AF);
         DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
         ASSERT_EQ(sweep.drawn, 1);
         for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        EXPECT_TRUE(sheets.negativeDims.empty());
         const BarScheduleRow* n10 = sheets.Row("N10");
         const BarScheduleRow* n15 = sheets.Row("N15");
         ASSERT_TRUE(n10 && n15);
-        EXPECT_EQ(n10->dims[3], angle == 90 ? 5359 : 5368);
-        EXPECT_EQ(n15->dims[1], 5700);
+        EXPECT_EQ(n10->dims[3], c.n10) << sheets.readBackName;
+        EXPECT_EQ(n15->dims[1], c.n15) << sheets.readBackName;
         EXPECT_LT(n10->length, r.L);
     }
 }
