@@ -502,6 +502,12 @@ public:
     // The haunch, boss and corner bars as the bar computation wrote them to
     // "2N10.NST" for the section (whole millimetres), in the file's order.
     std::array<double, 8> m_haunchReaches2{};
+    // How far the haunch bars N10 (from the middle wall's axis) and N15
+    // (from the side wall's outer bar line) reach along the frame, whole
+    // millimetres: each runs up its haunch to the top bar line, where
+    // "2N10.NST" measures it, unless a haunch so flat would take it past
+    // the bars of the wall across the cell first; it ends at those.
+    std::array<double, 2> m_haunchBarEnds2{};
     // The rows of the single-bar drawings and the places the bar members
     // hand on to each other.
     struct FrameBarRows2 {
@@ -512,7 +518,10 @@ public:
         std::array<double, 8> y{};
         std::array<double, 42> auxX{}, auxY{};   // by auxiliary mark number
         double x7 = 0;           // the wall bar N7
+        double x9 = 0;           // the left end of N9's drawing and its texts
         double x10 = 0;          // N10, for N12 to N14 beside it
+        double y10 = 0;          // the ends of N10, the top of its V, for N15
+        double x10Apex = 0, y10Apex = 0;   // the bottom of its V
         double x11 = 0;          // N11, for N16 to N19 beside it
         double y15 = 0;          // N15, below N12 to N14
     };

@@ -292,10 +292,17 @@ bool BarSchedule2::HaunchAndCornerBars() {
     record("%.0lf,", P);
     record("%.0lf,", Truncated((dim(3) + 1) * 0.5 + Bend45Setback(d) + P));
     rows.finish(2 * (dim(1) + dim(2) + RoundBar(Bend45Arc(d))) + dim(3), n);
+    // The haunch bars run up their haunch to the top bar line. On a flat
+    // haunch that line is met far out in the cell, or beyond it: there a
+    // bar ends at the inner bars of the wall across the cell, N10 at the
+    // side wall's, N15 at the middle wall's, and never runs on through it.
+    const double reach10 = std::min(x, w.m_L / 2 - w.m_H1 + aw);
+    const double reach15 = std::min(Z * cosT, w.m_L / 2 - w.m_H2 / 2);
+    w.m_haunchBarEnds2 = {Truncated(reach10), Truncated(reach15)};
     rows.begin("N10", d);
     dim(1) = BarHook(d);
-    dim(2) = x / cosT - 12 * d * HaunchSlope(w.m_A1, w.m_B1);
-    dim(4) = x / cosT;
+    dim(2) = reach10 / cosT - 12 * d * HaunchSlope(w.m_A1, w.m_B1);
+    dim(4) = reach10 / cosT;
     rows.finish(2 * (dim(1) + dim(2)) + Truncated(24 * d * theta), n);
     record("%.0lf,", Truncated(x));
     rows.hooked("N11", d, 1.4142 * (w.m_H1 + w.m_B3 + w.m_D2 - aw - 2.5 * ai), 2 * n);
@@ -305,7 +312,7 @@ bool BarSchedule2::HaunchAndCornerBars() {
     rows.hooked("N13", d, 0.707 * F + w.m_dMainH, 2 * n);
     rows.hooked("N14", d, 1.414 * (F / 3) + w.m_dMainH, 2 * n);
     record("%.0lf,", F / 3);
-    rows.hooked("N15", w.m_dHaunch, Z, 2 * n);
+    rows.hooked("N15", w.m_dHaunch, reach15 < Z * cosT ? reach15 / cosT : Z, 2 * n);
     record("%.0lf,", Truncated(Z * cosT));
     record("%.0lf,", Truncated(Z * sinT));
     const char* const kTies[] = {"N16", "N17", "N18", "N19"};

@@ -206,6 +206,7 @@ void CRebarDrawing::DrawBarDetail2_N9(const BarRow& bar) {
     const FrameBarRows2& rows = m_frameBars2;
     const double t9 = std::max(0.05 * m_L, 5 * u);
     const double x9 = m_refX - 3.5 * a2 - a3 - t9;
+    m_frameBars2.x9 = x9 - 16 * u;
     const double y9 = rows.y[0] - (rows.r1 + rows.g + 0.707 * a2) / 2 + 3 * u;
     const double pp = 0.707 * a2, p1 = 0.707 * a1;
     const double x2 = x9 + pp, y2 = y9 + pp;
@@ -259,6 +260,9 @@ void CRebarDrawing::DrawBarDetail2_N10(const BarRow& bar) {
              {{2, (1 - cs) / sn}});
     const double X = DetailBar2::Whole(a4 * cs), Y = DetailBar2::Whole(a4 * sn);
     const double Bx = x10 + a4 * cs, By = y10 - a4 * sn;
+    rows.y10 = y10;
+    rows.x10Apex = Bx;
+    rows.y10Apex = By;
     p.Number(x10 - 6 * u, y10 - u, a1);
     p.Number(x4 + 1.5 * u, y10 - u, a1);
     const double ya = y10 + (4 * sn + 1.5 * cs) * u - Y / 2;
@@ -302,19 +306,39 @@ void CRebarDrawing::DrawBarDetail2_N11(const BarRow& bar) {
     p.Number(x11 - pp / 2 - 4.5 * u, y11 - pp / 2 - 2.5 * u, a2, 45);
 }
 
-// The three short bottom corner bars, side by side left of N10.
+// The three short bottom corner bars, side by side left of N10. A flat
+// haunch can make N10 nearly as wide as the frame: where they would then
+// run into the distribution bars N24 to N26 at the sheet's left (their
+// texts stand 4 units left of a bar), they take the first row, between
+// the haunch ties N16 to N19 and N9, when it has room for them.
 void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     FrameBarRows2& rows = m_frameBars2;
     const double t = std::max((rows.y[5] - rows.y[6]) / 3 - m_D2 / 2, 8 * u);
-    const double y = rows.y[5] - t;
-    const double s = std::max(0.07 * m_L, 18 * u);
+    double y = rows.y[5] - t;
+    rows.y15 = y - m_D2 / 3;
+    double s = std::max(0.07 * m_L, 18 * u);
+    const double pp = 0.707 * a2;
     double x12 = 0.1 * m_L + 20 * u + m_sheetWidth;
-    if (rows.x10 - 30 * u < x12 + 2 * s) x12 = rows.x10 - 2 * s - 30 * u;
+    if (rows.x10 - 30 * u < x12 + 2 * s) {
+        x12 = rows.x10 - 2 * s - 30 * u;
+        // The ties as DrawBarDetail2_N16to19 places them, with the texts of
+        // the last one.
+        const double s16 = std::max(0.06 * m_L, 18 * u);
+        const double x16 = std::max(0.2 * m_L + m_sheetWidth, rows.x11 + 10 * u);
+        const double tiesEnd = x16 + 3 * s16 + 0.707 * (m_rowCount > 16 ? m_schedule[16].dims[1] : 0) + 20 * u;
+        // There they stand closer, down to 18 units apart.
+        const double room = rows.x9 - 20 * u - tiesEnd;
+        const double closer = std::min(s, (room - pp - 5 * u) / 2);
+        if (x12 - 4 * u < 85 * u && closer >= 18 * u) {
+            s = closer;
+            x12 = tiesEnd + (room - 2 * s - pp - 5 * u) / 2 + 4 * u;
+            y = (rows.y[0] + rows.y[1] + pp) / 2;
+        }
+    }
     const int k = bar.mark == "N12" ? 0 : bar.mark == "N13" ? 1 : 2;
     const double x = x12 + k * s;
-    const double pp = 0.707 * a2;
     p.Bar({{x + u, y + u}, {x, y}, {x + pp, y - pp}, {x + pp + u, y - pp + u}});
     p.Number(x + pp + 0.5 * u, y - pp - 2 * u, a1, -45);
     p.Number(x - 4 * u, y + 4 * u, a1, -45);
@@ -322,11 +346,11 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     p.Text(mx, my, p.Mark(), -45);
     p.Text(mx + 5 * u, my - 5 * u, platform::StrFormat("Ф%.0lf", p.d()), -45);
     p.Number(x + pp / 2 - u, y - pp / 2 + 4.5 * u, a2, -45);
-    rows.y15 = y - m_D2 / 3;
 }
 
 // The haunch bar of the side walls, inclined below the corner bars; it
-// leans less when it would reach into the row below.
+// leans less when it would reach into the row below, or, running far on a
+// flat haunch, across the left leg of N10 under it.
 void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
@@ -335,6 +359,16 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     double deg = 24;
     const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
     if (v > 0) deg = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
+    // The left leg of N10, from its end down to the bottom of its V; the
+    // bar's end and the number under it keep 8 units above it.
+    auto crossesN10 = [&](double d) {
+        const double f = d * kRadPerDegreePi4;
+        const double xe = std::min(x15 + a2 * std::cos(f), rows.x10Apex);
+        if (xe <= rows.x10 || rows.x10Apex <= rows.x10) return false;
+        const double leg = rows.y10 + (rows.y10Apex - rows.y10) * (xe - rows.x10) / (rows.x10Apex - rows.x10);
+        return y15 - (xe - x15) * std::tan(f) < leg + 8 * u;
+    };
+    while (deg > 0 && crossesN10(deg)) --deg;
     const double phi = deg * kRadPerDegreePi4;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;

@@ -117,7 +117,7 @@ void SectionBars2::SlabOuterDots() {
     // Outer slab faces, N24: one row over the whole frame, centred.
     const int nD = CountOf((s.L - 2 * s.aW) / s.ZB) + 1;
     s.xs = s.xC - nD * s.ZB / 2;
-    const int k24 = CountOf(s.p15x / s.ZB) + 1;
+    const int k24 = CountOf(s.e15 / s.ZB) + 1;
     const bool twoLabels = s.Ln > 80 * s.u;
     // The dots next to the side wall and to the middle wall where the haunch
     // stirrups begin; the grid always has one in each window.

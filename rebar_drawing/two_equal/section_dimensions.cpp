@@ -493,7 +493,7 @@ void SectionDims2::ChainsAbove() {
         pen.Horizontal(xR, xR - 3 * s16, yd, ties, xR - 1.5 * s16 - 5 * u, yd + u);
         pen.Line(xR - 3 * s16, yd + e, xR - 3 * s16, yT + g + e);
 
-        const double w10 = s.w10, yn = yT + 22 * u;
+        const double w10 = s.e10, yn = yT + 22 * u;
         pen.Line(xC - w10, yT + 16.5 * u, xC - w10, yT + 23.5 * u);
         pen.TickH(xC - w10, yn);
         pen.Line(xC - w10, yn, xC + w10, yn);

@@ -28,6 +28,9 @@ struct TwoSpanSection {
     // wall, the bottom corner bar N11 and its companions, the haunch bar N15
     // of the side walls and the spacing of its ties.
     double h9 = 0, w9 = 0, w10 = 0, a11 = 0, q = 0, p15x = 0, p15y = 0, s16 = 0;
+    // Where N10 and N15 end: their reaches along the frame (w10 and p15x
+    // where they run to the top bar line) and the depth of the end below it.
+    double e10 = 0, e15 = 0, y10 = 0, y15 = 0;
     // Where the haunch and corner bars meet the inner bar lines.
     double yHL = 0, xHT = 0, xMT = 0, yHM = 0, xBM = 0, xBC = 0, yBC = 0;
 

@@ -119,17 +119,23 @@ void CRebarDrawing::DrawSections2() {
     }
     s.t = s.B1 / s.A1;
     const double sn = std::sin(s.theta), cs = std::cos(s.theta);
+    // A haunch bar that stops short of the top bar line ends below it, on
+    // the line through its haunch.
+    s.e10 = m_haunchBarEnds2[0] > 0 && m_haunchBarEnds2[0] < s.w10 ? m_haunchBarEnds2[0] : s.w10;
+    s.e15 = m_haunchBarEnds2[1] > 0 && m_haunchBarEnds2[1] < s.p15x ? m_haunchBarEnds2[1] : s.p15x;
+    s.y10 = s.e10 < s.w10 ? yT - (s.w10 - s.e10) * s.t : yT;
+    s.y15 = s.e15 < s.p15x ? yT - s.p15y * (1 - s.e15 / s.p15x) : yT;
 
     // The haunch bars N15 of the top corners with their four ties square to
     // them, the bottom corner bars, the haunch bar N10 and the boss bar N9
     // over the middle wall.
     const double p15x = s.p15x, p15y = s.p15y, s16 = s.s16, a11 = s.a11, q = s.q;
-    bar(xL, yT - p15y, xL + p15x, yT);
+    bar(xL, yT - p15y, xL + s.e15, s.y15);
     for (int k = 0; k < 4; ++k) {
         const double r = p15x - k * s16;
         bar(xL + k * s16, yT, xL + k * s16 + r * sn * sn, yT - r * sn * cs);
     }
-    bar(xR, yT - p15y, xR - p15x, yT);
+    bar(xR, yT - p15y, xR - s.e15, s.y15);
     for (int k = 0; k < 4; ++k) {
         const double r = p15x - k * s16;
         bar(xR - k * s16, yT, xR - k * s16 - r * sn * sn, yT - r * sn * cs);
@@ -143,8 +149,8 @@ void CRebarDrawing::DrawSections2() {
     bar(xR, yB, xR - a11 / 2, yB + a11 / 2);
     bar(xR, yB + q, xR - half, yB + q + half);
     bar(xR - q, yB, xR - q - half, yB + half);
-    WritePolyline({{xC - s.w10, yT}, {xC, yT - s.w10 * s.t}, {xC + s.w10, yT}}, Code(PolylineFlag::Open), m_plineWidth,
-                  "C", Code(Colour::ByLayer));
+    WritePolyline({{xC - s.e10, s.y10}, {xC, yT - s.w10 * s.t}, {xC + s.e10, s.y10}}, Code(PolylineFlag::Open),
+                  m_plineWidth, "C", Code(Colour::ByLayer));
     WritePolyline({{xC - s.w9, yB}, {xC - s.w9 + s.h9, yB + s.h9}, {xC + s.w9 - s.h9, yB + s.h9}, {xC + s.w9, yB}},
                   Code(PolylineFlag::Open), m_plineWidth, "C", Code(Colour::ByLayer));
 

@@ -136,8 +136,17 @@ const char* const kQuestion = "图形已生成，是否以AutoCAD方式打开查
 struct Sheets {
     std::vector<std::string> texts;
     std::string layoutValues;
-    std::vector<BarScheduleRow> rows;   // the schedule, as kept
     int starRows = 0;
+    // The schedule's rows, and its shape dimensions below zero ("N3 a4 -996").
+    std::vector<BarScheduleRow> rows;
+    std::vector<std::string> negativeDims;
+    // Set: both sheets are kept under this name for the drawing checker.
+    std::string readBackName;
+    const BarScheduleRow* Row(const std::string& mark) const {
+        for (const BarScheduleRow& row : rows)
+            if (row.mark == mark) return &row;
+        return nullptr;
+    }
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
@@ -191,6 +200,10 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         if (checkDimensions)
             for (size_t k = 0; k < row.dims.size(); ++k)
                 if (row.dims[k] < 0) sweep.Fault(where, mark + StrFormat("dimension %zu %d", k + 1, row.dims[k]));
+        if (!sheets) continue;
+        sheets->rows.push_back(row);
+        for (size_t k = 0; k < row.dims.size(); ++k)
+            if (row.dims[k] < 0) sheets->negativeDims.push_back(row.mark + StrFormat(" a%zu %d", k + 1, row.dims[k]));
     }
     // Counts and runs below zero or of no bars; a graded length rule
     // "L(V)=-11+346*V" whose first bar is positive is a rule, not a count.
@@ -207,7 +220,12 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         }
     }
     if (sheets) platform::ReadBinaryFile(StrFormat("%dZS.NST", kind.spans), sheets->layoutValues);
-    if (sheets) sheets->rows.assign(dwg.m_schedule.begin(), dwg.m_schedule.begin() + dwg.m_rowCount);
+    if (sheets && !sheets->readBackName.empty()) {
+        for (const char* sheet : {"zjt", "pjt"}) {
+            const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
+            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, "{}");
+        }
+    }
 }
 
 const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
@@ -656,6 +674,124 @@ TEST(BarTableSweep, WallTooThinAlongTheSkewIsRefused) {
     r.AF = 30;
     r.HC = 200;
     ExpectDrawingRefused(two, r, "框架边墙斜厚(H1) 700 mm 放不下两侧受力筋：*");
+}
+
+// Two spans at both ends of every structure field's range, at the angle's
+// ends, on both sides of square and square, in the three slab bar
+// arrangements: besides what StructureRangeEnds reads, no shape dimension
+// of the schedule and no number of the bar sheet is below zero. Where the
+// bent slab bars have no room the drawing is refused
+// (TwoSpanBentBarsKeepTheirStraightPiece).
+TEST(BarTableSweep, TwoSpanRangeEndsHaveNoPieceBelowZero) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(two.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(two.type);
+            if (!ToRangeEnd(frame, two.type, f.field, high)) continue;
+            for (const double angle : {30.0, 89.0, 90.0, 91.0, 150.0}) {
+                for (const char* layout : {"Z0", "ZH", "XE"}) {
+                    if (angle == 90 && std::string(layout) != "Z0") continue;
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    const std::string where = StrFormat("two %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout);
+                    Sheets sheets;
+                    DrawAndRead(two, r, where, sweep, &sheets);
+                    for (const std::string& piece : sheets.negativeDims) sweep.Fault(where, "dimension " + piece);
+                }
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 100);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
+}
+
+// Two spans: the bent slab bars of a cell bend down 200 mm past the top
+// haunch at the side wall (250 past the bottom boss and its slope) and up
+// as far from the middle wall, over three distances of the slab's bar
+// layers and four 45 degree bends. A frame that leaves them no straight
+// piece between the bends (the bar sheet printed it below zero) is
+// refused, naming the haunch and its longest, or the slab where no haunch
+// would do. The sample frame: clear span (12000 - 1400 - 600) / 2 = 5000,
+// layers 700 - 121 = 579 and 800 - 121 = 679 apart, bends 4 x 4.97 x 25 =
+// 497; A1 <= (5000 - 400 - 3 x 579 - 497) / 2 = 1183, A3 <= (5000 - 500 -
+// 3 x 679 - 497) / 2 - 150 = 833, D1 <= (5000 - 1600 - 497) / 3 + 121 =
+// 1088; with a middle wall of 3000 the span is 3800 and A1 <= 583.
+TEST(BarTableSweep, TwoSpanBentBarsKeepTheirStraightPiece) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    const struct {
+        double R::*field;
+        double value;
+        const char* message;
+    } cases[] = {
+        {&R::A1, 1184, "框架边跨顶板梗胁斜长(A1) 1184 mm 放不下顶板的弯起钢筋(N3、N5)：每孔净跨 5000 mm 中*"
+                       "此框架下 A1 不大于 1183 mm。"},
+        {&R::A3, 834, "框架底板凸台斜长(A3) 834 mm 放不下底板的弯起钢筋(N4、N6)*此框架下 A3 不大于 833 mm。"},
+        {&R::D1, 3000, "框架顶板厚(D1) 3000 mm 放不下顶板的弯起钢筋(N3、N5)*此框架下 D1 不大于 1088 mm。"},
+        {&R::H2, 3000, "框架边跨顶板梗胁斜长(A1) 600 mm 放不下顶板的弯起钢筋*每孔净跨 3800 mm 中*A1 不大于 583 mm。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        R r = SampleFrame(two.type);
+        r.*c.field = c.value;
+        ExpectDrawingRefused(two, r, c.message);
+    }
+    // At the bounds the straight pieces are there, none below zero.
+    for (const auto& [field, bound] : {std::pair{&R::A1, 1183.0}, std::pair{&R::A3, 833.0}, std::pair{&R::D1, 1088.0}}) {
+        R r = SampleFrame(two.type);
+        r.*field = bound;
+        Sweep sweep;
+        Sheets sheets;
+        DrawAndRead(two, r, StrFormat("two %.0f", bound), sweep, &sheets);
+        EXPECT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        EXPECT_TRUE(sheets.negativeDims.empty()) << sheets.negativeDims.front();
+    }
+}
+
+// Two spans with a flat haunch (1000 long, 10 high): the haunch bars run
+// up along it to the top bar line, which they would meet some 58 m out
+// (579 / 0.01), through the walls. N10 ends at the side wall's inner bars,
+// 6000 - 700 + 59 = 5359 from the middle wall's axis (59 / sin 60 = 68
+// along a 60 degree skew; the leg is longer by 1 / cos(atan 0.01), less
+// than half a millimetre), N15 at the middle wall's bars, 6000 - 300 =
+// 5700 from the side wall's outer bar line. On a 30 m frame with a haunch
+// of 5000 x 100 N10 is nearly as wide as the frame (15000 - 700 + 59 =
+// 14359, 14362 along its leg): the short corner bars N12 to N14, which
+// stood left of it, off the sheet, take the first row. Both sheets are
+// read back by the drawing checker (nothing off the sheet).
+TEST(BarTableSweep, TwoSpanFlatHaunchBarsEndAtTheWallAcross) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    const struct {
+        double L, A1, B1, AF;
+        const char* layout;
+        int n10, n15;
+    } cases[] = {{12000, 1000, 10, 90, "Z0", 5359, 5700},
+                 {12000, 1000, 10, 60, "ZH", 5368, 5700},
+                 {30000, 5000, 100, 90, "Z0", 14362, 14703}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(two.type);
+        r.L = c.L, r.A1 = c.A1, r.B1 = c.B1, r.AF = c.AF;
+        r.arrangementCode = c.layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_flat_haunch_%.0f_%.0f", c.L, c.AF);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        EXPECT_TRUE(sheets.negativeDims.empty());
+        const BarScheduleRow* n10 = sheets.Row("N10");
+        const BarScheduleRow* n15 = sheets.Row("N15");
+        ASSERT_TRUE(n10 && n15);
+        EXPECT_EQ(n10->dims[3], c.n10) << sheets.readBackName;
+        EXPECT_EQ(n15->dims[1], c.n15) << sheets.readBackName;
+        EXPECT_LT(n10->length, r.L);
+    }
 }
 
 // Four spans whose skewed end runs ahead further than the top face is long
