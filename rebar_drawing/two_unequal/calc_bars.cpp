@@ -334,9 +334,17 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder&
     hb.n9RightReach = Truncated(dim(10) + hb.n9Height + Bend45Setback(d2));
     rows.finish(2 * (dim(2) + dim(1) + Truncated(Bend45Arc(d2))) + dim(3), R);
 
-    // N10 over the middle wall between the two top haunches.
-    const double X1 = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
-    const double X2 = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
+    // N10 over the middle wall between the two top haunches: each leg runs
+    // up its haunch's slope to the top bar layer. A haunch so flat that the
+    // leg would meet that layer only past the middle of its opening (or
+    // beyond it, through the far wall) has the leg stop at mid-span, in the
+    // slab.
+    const double meetsL = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
+    const double meetsR = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
+    const double X1 = std::min(meetsL, H2 / 2 + v.leftSpan / 2);
+    const double X2 = std::min(meetsR, H2 / 2 + v.rightSpan / 2);
+    hb.n10Drop = k1 * Truncated(meetsL);
+    hb.n10RightMeets = Truncated(meetsR);
     rows.begin("N10", d2);
     dim(1) = BarHook(d2);
     dim(9) = X2 / cosA2;

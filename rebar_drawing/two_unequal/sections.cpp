@@ -133,9 +133,15 @@ void CRebarDrawing::DrawSections2U() {
     bar(S.xR, S.yB + e2, S.xR - (x11 - e2) / 2, S.yB + e2 + (x11 - e2) / 2);
     bar(S.xR - e2, S.yB, S.xR - e2 - (x11 - e2) / 2, S.yB + (x11 - e2) / 2);
 
-    // N10 over the middle wall at the left haunch's slope, N9 under it.
-    S.dN = HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach;
-    WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}},
+    // N10 over the middle wall at the left haunch's slope, its right leg up
+    // to where it meets the top bar layer; a leg that stops at mid-span
+    // ends below that layer. N9 under it.
+    S.dN = hb.n10Drop;
+    S.yN10LeftEnd = S.yT - (S.dN - HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach);
+    S.yN10RightEnd = hb.n10RightMeets > 0 ? S.yT - S.dN * (1 - hb.n10RightReach / hb.n10RightMeets) : S.yT;
+    WritePolyline({{S.xM - hb.n10LeftReach, S.yN10LeftEnd},
+                   {S.xM, S.yT - S.dN},
+                   {S.xM + hb.n10RightReach, S.yN10RightEnd}},
                   Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     const double h9 = hb.n9Height;
     WritePolyline({{S.xM - hb.n9LeftReach, S.yB},
@@ -188,8 +194,8 @@ void CRebarDrawing::DrawSections2U() {
     const double n10L = hb.n10LeftReach, n10R = hb.n10RightReach, n9L = hb.n9LeftReach;
     S.yN15W = crossY({n15x0, n15y0, n15x1, n15y1, S.xLi, S.yT, S.xLi, S.yB});
     S.xN15T = crossX({n15x0, n15y0, n15x1, n15y1, S.xL, S.yTi, S.xMl, S.yTi});
-    S.xN10L = crossX({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xL, S.yTi, S.xMl, S.yTi});
-    S.yN10L = crossY({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xMl, S.yT, S.xMl, S.yB});
+    S.xN10L = crossX({S.xM - n10L, S.yN10LeftEnd, S.xM, S.yT - S.dN, S.xL, S.yTi, S.xMl, S.yTi});
+    S.yN10L = crossY({S.xM - n10L, S.yN10LeftEnd, S.xM, S.yT - S.dN, S.xMl, S.yT, S.xMl, S.yB});
     S.xN9B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xM - n9L, S.yB, S.xM - n9L + h9, S.yB + h9});
     S.xN11B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xL + n11, S.yB, S.xL, S.yB + n11});
     S.yN11W = crossY({S.xLi, S.yB, S.xLi, S.yT, S.xL + n11, S.yB, S.xL, S.yB + n11});
@@ -201,8 +207,8 @@ void CRebarDrawing::DrawSections2U() {
     // crossing: its ties and dots end at the inner corner of the bar lines.
     if (!(hb.n15Run > 0 && hb.n15Rise > 0)) S.yN15W = S.yTi, S.xN15T = S.xLi;
     if (!(hb.x15Run > 0 && hb.x15Rise > 0)) S.yX15W = S.yTi, S.xX15T = S.xRi;
-    S.xN10R = crossX({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
-    S.yN10R = crossY({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
+    S.xN10R = crossX({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
+    S.yN10R = crossY({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
     S.yN9T = S.yB + h9;
     S.xN9M = S.xMl + S.xMr - S.xN9B;
     DrawSectionDotsAndTies2U();
