@@ -798,8 +798,10 @@ public:
         double n15Run = 0, n15Rise = 0, x15Run = 0, x15Rise = 0, n16Step = 0, x16Step = 0;
         // Beside the file: how far N10 lies below the top bar layer at the
         // middle-wall axis, and where its right leg would meet that layer
-        // (n10RightReach unless the leg stops at mid-span).
-        double n10Drop = 0, n10RightMeets = 0;
+        // (n10RightReach unless the leg stops at mid-span); how far N15 and
+        // x15 run from their wall's bars (n15Run and x15Run unless they stop
+        // at mid-span).
+        double n10Drop = 0, n10RightMeets = 0, n15Reach = 0, x15Reach = 0;
     };
     HaunchBars2U m_haunchBars2U;
     // The bar being drawn on the single-bar sheet and where the sheet puts it.

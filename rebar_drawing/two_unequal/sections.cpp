@@ -109,14 +109,20 @@ void CRebarDrawing::DrawSections2U() {
         if (!TakeWorkValues("2N10.NST", {fields})) return;
     }
     const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
-    // N15 and x15 with the four bars square to each, every one ending on it.
-    bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Run, S.yT);
+    // N15 and x15 with the four bars square to each, every one ending on it;
+    // a bar that stops at mid-span ends below the top bar layer.
+    const auto below = [&](double rise, double run, double reach) {
+        return reach < run ? S.yT - rise * (1 - reach / run) : S.yT;
+    };
+    const double yN15End = below(hb.n15Rise, hb.n15Run, hb.n15Reach);
+    const double yX15End = below(hb.x15Rise, hb.x15Run, hb.x15Reach);
+    bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Reach, yN15End);
     for (int k = 0; k < 4; ++k) {
         const double Lk = (hb.n15Run - k * hb.n16Step) * sinA1;
         bar(S.xL + k * hb.n16Step, S.yT, S.xL + k * hb.n16Step + Lk * sinA1, S.yT - Lk * cosA1);
         S.e1 = Lk;
     }
-    bar(S.xR, S.yT - hb.x15Rise, S.xR - hb.x15Run, S.yT);
+    bar(S.xR, S.yT - hb.x15Rise, S.xR - hb.x15Reach, yX15End);
     for (int k = 0; k < 4; ++k) {
         const double Mk = (hb.x15Run - k * hb.x16Step) * sinA2;
         bar(S.xR - k * hb.x16Step, S.yT, S.xR - k * hb.x16Step - Mk * sinA2, S.yT - Mk * cosA2);
