@@ -749,6 +749,10 @@ public:
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();
+    // How much taller than 650 units the two-unequal-span sheet grows so
+    // that its single-bar rows, the frame section and the auxiliary-bar
+    // stack keep a gap between them (drawing units; 0 for most frames).
+    double FrameBarsRaise2U() const;
     void DrawBarDetail2U_N1(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N2(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N3(const zum::rebar_drawing::BarRow& bar);

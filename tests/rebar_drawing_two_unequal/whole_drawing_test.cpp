@@ -211,3 +211,26 @@ TEST(TwoUnequalDrawing, FlatHaunchBarStopsAtMidSpan) {
     e.height = 650 * 50;
     KeepForReadBack("2pjt.dxf", "two_unequal_flat_haunch", e.Json());
 }
+
+// A bottom slab of 3000 under two spans of 16 m: the single-bar rows of
+// the bottom-slab bars and N9 take more than the sheet of 650 units leaves
+// beside the frame section. The rows are laid with row 4's drop counted on
+// a sheet made taller, so that the section and its dimensions stay above
+// the inner border and nothing covers the caption of the single-bar
+// drawings (the read-back checks both).
+TEST(TwoUnequalDrawing, ThickBottomSlabGrowsTheSheet) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.D2 = 3000;
+    frame.H = 8000;
+    frame.L1 = frame.L2 = 16000;
+    frame.L = 32000;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + 32000;
+    e.height = 650 * 50 + 6180;
+    KeepForReadBack("2pjt.dxf", "two_unequal_thick_bottom_slab", e.Json());
+}
