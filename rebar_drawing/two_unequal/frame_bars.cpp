@@ -196,7 +196,12 @@ RowStack2U RowStack(const CRebarDrawing& w) {
     r.n = n;
 
     auto& h = r.h;
-    h[1] = 18 * u + B1 + D1 + 500;
+    // The corner bars N11 and x11 and the fillet bar N9 stand between rows
+    // 0 and 1, each about as high as its leg (N9 as its height): the room
+    // takes the tallest with 5 units over and under it.
+    const CRebarDrawing::HaunchBars2U& hb = w.m_haunchBars2U;
+    const double between = std::max({hb.n11Leg, hb.x11Leg, hb.n9Height}) + 10 * u;
+    h[1] = std::max(18 * u + B1 + D1 + 500, between);
     h[2] = 14 * u + D1;
     h[3] = 14 * u + D1;
     h[4] = D2 - u;

@@ -231,6 +231,6 @@ TEST(TwoUnequalDrawing, ThickBottomSlabGrowsTheSheet) {
     e.blocks = LibraryOrder();
     e.texts = {"钢筋及框架结构配筋图"};
     e.width = 612 * 50 + 32000;
-    e.height = 650 * 50 + 6180;
+    e.height = 650 * 50 + 8169;
     KeepForReadBack("2pjt.dxf", "two_unequal_thick_bottom_slab", e.Json());
 }
