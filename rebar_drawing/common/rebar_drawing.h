@@ -761,6 +761,10 @@ public:
     void DrawBarRacks2U();
     void DrawFrameBars2U();
     void LayoutFrameBars2U();
+    // How much taller than 650 units the two-unequal-span sheet grows so
+    // that its single-bar rows, the frame section and the auxiliary-bar
+    // stack keep a gap between them (drawing units; 0 for most frames).
+    double FrameBarsRaise2U() const;
     void DrawBarDetail2U_N1(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N2(const zum::rebar_drawing::BarRow& bar);
     void DrawBarDetail2U_N3(const zum::rebar_drawing::BarRow& bar);
@@ -808,6 +812,12 @@ public:
         double n9Height = 0, n9LeftReach = 0, n9RightReach = 0, n10RightReach = 0, n10LeftReach = 0;
         double n11Leg = 0, x11Leg = 0, n12Leg = 0, x12Leg = 0;
         double n15Run = 0, n15Rise = 0, x15Run = 0, x15Rise = 0, n16Step = 0, x16Step = 0;
+        // Beside the file: how far N10 lies below the top bar layer at the
+        // middle-wall axis, and where its right leg would meet that layer
+        // (n10RightReach unless the leg stops at mid-span); how far N15 and
+        // x15 run from their wall's bars (n15Run and x15Run unless they stop
+        // at mid-span).
+        double n10Drop = 0, n10RightMeets = 0, n15Reach = 0, x15Reach = 0;
     };
     HaunchBars2U m_haunchBars2U;
     // The bar being drawn on the single-bar sheet and where the sheet puts it.
@@ -861,6 +871,7 @@ public:
         double MR = 0;       // the top bent bars' crank from the middle-wall axis
         double NL = 0;       // the bottom bent bars' crank from the middle-wall axis
         double dN = 0;       // drop of N10 at the middle-wall axis
+        double yN10LeftEnd = 0, yN10RightEnd = 0;   // where N10's legs end (the top bar layer unless at mid-span)
         // Crossings of the haunch and corner bars with the bar lines:
         // N15, N11 (x15, x11) of the left (right) outer corners, N10 over
         // and N9 under the middle wall.

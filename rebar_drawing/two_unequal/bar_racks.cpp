@@ -3,6 +3,7 @@
 // over them the overlays of the auxiliary bars of the design, each labelled
 // with the number the drawing shows it under (N27, N28, ... in the order of
 // the auxiliary-bar file), then the title, the frames and the title block.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -61,8 +62,9 @@ void CRebarDrawing::DrawBarRacks2U() {
     const double W = 612 * u + L;
     const double Hs = 650 * u;
     m_sheetWidth = W;
-    // A quantity table too long for the sheet makes it taller.
-    m_sheetHeight = Hs + QuantityTableRaise2U() * u;
+    // A quantity table too long for the sheet makes it taller, and so do
+    // single-bar rows too tall for it (bars of thick slabs and walls).
+    m_sheetHeight = Hs + std::max(QuantityTableRaise2U() * u, FrameBarsRaise2U());
     const double X0 = 154 * u + L;
     const double y1 = Hs - 70 * u;
     const double y2 = y1 - 110 * u;

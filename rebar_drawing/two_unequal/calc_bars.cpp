@@ -334,9 +334,17 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder&
     hb.n9RightReach = Truncated(dim(10) + hb.n9Height + Bend45Setback(d2));
     rows.finish(2 * (dim(2) + dim(1) + Truncated(Bend45Arc(d2))) + dim(3), R);
 
-    // N10 over the middle wall between the two top haunches.
-    const double X1 = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
-    const double X2 = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
+    // N10 over the middle wall between the two top haunches: each leg runs
+    // up its haunch's slope to the top bar layer. A haunch so flat that the
+    // leg would meet that layer only past the middle of its opening (or
+    // beyond it, through the far wall) has the leg stop at mid-span, in the
+    // slab.
+    const double meetsL = (D1 - eo - ei / cosA1) / std::tan(a1) + H2 / 2 + A1;
+    const double meetsR = (D1 - eo - ei / cosA2) / std::tan(a2) + H2 / 2 + A2;
+    const double X1 = std::min(meetsL, H2 / 2 + v.leftSpan / 2);
+    const double X2 = std::min(meetsR, H2 / 2 + v.rightSpan / 2);
+    hb.n10Drop = k1 * Truncated(meetsL);
+    hb.n10RightMeets = Truncated(meetsR);
     rows.begin("N10", d2);
     dim(1) = BarHook(d2);
     dim(9) = X2 / cosA2;
@@ -363,15 +371,22 @@ void CRebarDrawing::AddHaunchAndCornerBars2U(const BarWork2U& v, BarRowRecorder&
     corners("N12", "N13", "N14", hb.n11Leg, hb.n12Leg);
     corners("x12", "x13", "x14", hb.x11Leg, hb.x12Leg);
 
-    // Top haunch bars at the outer walls and the four bars square to each.
+    // Top haunch bars at the outer walls, from the wall's bars up the
+    // haunch's slope to the top bar layer (n15Run and n15Rise; the four bars
+    // square to each end on that line). Like N10, a bar that would meet the
+    // layer only past mid-span stops there, in the slab (n15Reach).
     const double n15 = (A1 + H1 - ew) / cosA1 + (D1 - eo) / sinA1 - ei / (cosA1 * sinA1);
-    rows.hooked("N15", d2, n15, R);
+    const double n15Mid = H1 - ew + v.leftSpan / 2;
+    rows.hooked("N15", d2, std::min(n15, n15Mid / cosA1), R);
     hb.n15Run = Truncated(cosA1 * n15);
     hb.n15Rise = Truncated(sinA1 * n15);
+    hb.n15Reach = cosA1 * n15 > n15Mid ? Truncated(n15Mid) : hb.n15Run;
     const double x15 = (A2 + H3 - ew) / cosA2 + (D1 - eo) / sinA2 - ei / (cosA2 * sinA2);
-    rows.hooked("x15", d2, x15, R);
+    const double x15Mid = H3 - ew + v.rightSpan / 2;
+    rows.hooked("x15", d2, std::min(x15, x15Mid / cosA2), R);
     hb.x15Run = Truncated(cosA2 * x15);
     hb.x15Rise = Truncated(sinA2 * x15);
+    hb.x15Reach = cosA2 * x15 > x15Mid ? Truncated(x15Mid) : hb.x15Run;
     // A step is a thirtieth of the haunch, at most 800 mm.
     auto haunchSteps = [&](const char* const marks[4], double sinA, double run, double A, double& step) {
         step = 10 * std::min(A * 0.03333333333333333, 80.0);

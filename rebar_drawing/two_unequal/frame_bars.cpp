@@ -5,6 +5,7 @@
 // frame section, walks the schedule handing each row to the drawing of its
 // mark, and passes the y under the rows to the section step ("2HYB.NST").
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -94,7 +95,7 @@ void CRebarDrawing::DrawFrameBars2U() {
     // The frame's left outer face stands at 100 units; straight bars end at
     // the wall bars' axes.
     m_barLeftX = 100 * u + m_aWall;
-    m_sheetHeight = 650 * u;
+    m_sheetHeight = 650 * u + FrameBarsRaise2U();
     LayoutFrameBars2U();
 
     m_layer = "C";
@@ -144,11 +145,26 @@ void CRebarDrawing::DrawFrameBars2U() {
     WriteLine(L / 2 + xL + 30.5 * u, Y0 + 16 * u, L / 2 + xL - 39 * u, Y0 + 16 * u, "X", Code(Colour::White));
 }
 
-void CRebarDrawing::LayoutFrameBars2U() {
-    BarSheetLayout2U& sheet = m_barSheet2U;
-    const double u = m_scale;
-    const double H = m_H, D1 = m_D1, D2 = m_D2, B1 = m_B1, B3 = m_B3;
-    auto p = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+namespace {
+
+// The heights the single-bar sheet stacks from its top down: the seven
+// rows (h[1] to h[6]; T with the 60 units over the first, and with row 4's
+// drop where the rows are laid with it counted), and the
+// auxiliary-bar stack at the bottom (W) with its count of drawings (n);
+// with the frame section (100 units + H) they share the sheet's height,
+// n + 8 gaps between them.
+struct RowStack2U {
+    std::array<double, 7> h{};
+    double T = 0, W = 0, n = 0;
+    bool fitsAsDrawn = true;   // the sheet of 650 units holds the rows
+    double raise = 0;          // how much taller the sheet is made
+};
+
+RowStack2U RowStack(const CRebarDrawing& w) {
+    const double u = w.m_scale;
+    const double D1 = w.m_D1, D2 = w.m_D2, B1 = w.m_B1, B3 = w.m_B3;
+    auto p = [&w](int mark) { return w.AuxBarPresent(mark) ? 1.0 : 0.0; };
+    RowStack2U r;
 
     // Heights of the auxiliary-bar drawings.
     const double a27 = (11 * u + B1 + D1 + 250) * p(27), a32 = (11 * u + B3 + D2 + 250) * p(32);
@@ -176,18 +192,56 @@ void CRebarDrawing::LayoutFrameBars2U() {
         W = s3;
         n = c3;
     }
-    W += 12 * u;
+    r.W = W + 12 * u;
+    r.n = n;
 
-    // The rows share what the frame section (100 units + H) and the stack
-    // leave of the sheet's height.
-    auto& h = sheet.rowHeight;
-    h[1] = 18 * u + B1 + D1 + 500;
+    auto& h = r.h;
+    // The corner bars N11 and x11 and the fillet bar N9 stand between rows
+    // 0 and 1, each about as high as its leg (N9 as its height): the room
+    // takes the tallest with 5 units over and under it.
+    const CRebarDrawing::HaunchBars2U& hb = w.m_haunchBars2U;
+    const double between = std::max({hb.n11Leg, hb.x11Leg, hb.n9Height}) + 10 * u;
+    h[1] = std::max(18 * u + B1 + D1 + 500, between);
     h[2] = 14 * u + D1;
     h[3] = 14 * u + D1;
     h[4] = D2 - u;
     h[5] = 15 * u + D2;
     h[6] = 26 * u + B3 + D2 + 500;
-    const double T = 60 * u + h[1] + h[2] + h[3] + h[4] + h[5] + h[6];
+    r.T = 60 * u + h[1] + h[2] + h[3] + h[4] + h[5] + h[6];
+    // The sheet of 650 units shares its height among the rows as if row 4
+    // did not stand a bottom slab's thickness lower still, which the room
+    // under the frame section takes up. That holds while no gap is below
+    // none and the section keeps 65 units under it for its dimensions (55)
+    // and the inner border (10); otherwise the rows are laid with that drop
+    // counted, 5 units apart, on a sheet made as much taller as they need.
+    const double g = (650 * u - r.T - (100 * u + w.m_H) - r.W) / (n + 8);
+    r.fitsAsDrawn = g >= 0 && 63 * u + r.W + g - D2 >= 65 * u;
+    if (!r.fitsAsDrawn) {
+        r.T += D2;
+        r.raise = std::max(0.0, r.T + 100 * u + w.m_H + r.W + (n + 8) * 5 * u - 650 * u);
+    }
+    return r;
+}
+
+}  // namespace
+
+double CRebarDrawing::FrameBarsRaise2U() const { return RowStack(*this).raise; }
+
+void CRebarDrawing::LayoutFrameBars2U() {
+    BarSheetLayout2U& sheet = m_barSheet2U;
+    const double u = m_scale;
+    const double H = m_H, D1 = m_D1, D2 = m_D2;
+    auto p = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+    const RowStack2U stack = RowStack(*this);
+    const double W = stack.W, n = stack.n;
+    const double a29 = (16 * u + D1) * p(29), a30 = (14 * u + D1) * p(30);
+    const double a34 = (14 * u + D2) * p(34), a35 = (16 * u + D2) * p(35);
+
+    // The rows share what the frame section (100 units + H) and the stack
+    // leave of the sheet's height.
+    const auto& h = stack.h;
+    sheet.rowHeight = h;
+    const double T = stack.T;
     const double g = (m_sheetHeight - T - (100 * u + H) - W) / (n + 8);
     sheet.gap = g;
     auto& Y = sheet.rowY;

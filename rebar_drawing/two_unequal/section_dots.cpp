@@ -155,7 +155,7 @@ public:
         : dwg(drawing), S(drawing.m_section2U), hb(drawing.m_haunchBars2U), mk(drawing), u(S.u), s(S.s), p(S.p),
           w(S.w), off(S.off), A1(drawing.m_A1), B1(drawing.m_B1), A2(drawing.m_A2), B2(drawing.m_B2),
           D1(drawing.m_D1), D2(drawing.m_D2), k1(HaunchSlope2U(A1, B1)), k2(HaunchSlope2U(A2, B2)),
-          kM(S.dN / hb.n10RightReach) {}
+          kM(S.dN / hb.n10RightMeets) {}
 
     // The top slab's inner face in each cell and along its haunches.
     void TopInnerDots();

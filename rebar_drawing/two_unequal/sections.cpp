@@ -109,14 +109,20 @@ void CRebarDrawing::DrawSections2U() {
         if (!TakeWorkValues("2N10.NST", {fields})) return;
     }
     const double sinA1 = std::sin(S.a1), cosA1 = std::cos(S.a1), sinA2 = std::sin(S.a2), cosA2 = std::cos(S.a2);
-    // N15 and x15 with the four bars square to each, every one ending on it.
-    bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Run, S.yT);
+    // N15 and x15 with the four bars square to each, every one ending on it;
+    // a bar that stops at mid-span ends below the top bar layer.
+    const auto below = [&](double rise, double run, double reach) {
+        return reach < run ? S.yT - rise * (1 - reach / run) : S.yT;
+    };
+    const double yN15End = below(hb.n15Rise, hb.n15Run, hb.n15Reach);
+    const double yX15End = below(hb.x15Rise, hb.x15Run, hb.x15Reach);
+    bar(S.xL, S.yT - hb.n15Rise, S.xL + hb.n15Reach, yN15End);
     for (int k = 0; k < 4; ++k) {
         const double Lk = (hb.n15Run - k * hb.n16Step) * sinA1;
         bar(S.xL + k * hb.n16Step, S.yT, S.xL + k * hb.n16Step + Lk * sinA1, S.yT - Lk * cosA1);
         S.e1 = Lk;
     }
-    bar(S.xR, S.yT - hb.x15Rise, S.xR - hb.x15Run, S.yT);
+    bar(S.xR, S.yT - hb.x15Rise, S.xR - hb.x15Reach, yX15End);
     for (int k = 0; k < 4; ++k) {
         const double Mk = (hb.x15Run - k * hb.x16Step) * sinA2;
         bar(S.xR - k * hb.x16Step, S.yT, S.xR - k * hb.x16Step - Mk * sinA2, S.yT - Mk * cosA2);
@@ -133,9 +139,15 @@ void CRebarDrawing::DrawSections2U() {
     bar(S.xR, S.yB + e2, S.xR - (x11 - e2) / 2, S.yB + e2 + (x11 - e2) / 2);
     bar(S.xR - e2, S.yB, S.xR - e2 - (x11 - e2) / 2, S.yB + (x11 - e2) / 2);
 
-    // N10 over the middle wall at the left haunch's slope, N9 under it.
-    S.dN = HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach;
-    WritePolyline({{S.xM - hb.n10LeftReach, S.yT}, {S.xM, S.yT - S.dN}, {S.xM + hb.n10RightReach, S.yT}},
+    // N10 over the middle wall at the left haunch's slope, its right leg up
+    // to where it meets the top bar layer; a leg that stops at mid-span
+    // ends below that layer. N9 under it.
+    S.dN = hb.n10Drop;
+    S.yN10LeftEnd = S.yT - (S.dN - HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach);
+    S.yN10RightEnd = hb.n10RightMeets > 0 ? S.yT - S.dN * (1 - hb.n10RightReach / hb.n10RightMeets) : S.yT;
+    WritePolyline({{S.xM - hb.n10LeftReach, S.yN10LeftEnd},
+                   {S.xM, S.yT - S.dN},
+                   {S.xM + hb.n10RightReach, S.yN10RightEnd}},
                   Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     const double h9 = hb.n9Height;
     WritePolyline({{S.xM - hb.n9LeftReach, S.yB},
@@ -188,8 +200,8 @@ void CRebarDrawing::DrawSections2U() {
     const double n10L = hb.n10LeftReach, n10R = hb.n10RightReach, n9L = hb.n9LeftReach;
     S.yN15W = crossY({n15x0, n15y0, n15x1, n15y1, S.xLi, S.yT, S.xLi, S.yB});
     S.xN15T = crossX({n15x0, n15y0, n15x1, n15y1, S.xL, S.yTi, S.xMl, S.yTi});
-    S.xN10L = crossX({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xL, S.yTi, S.xMl, S.yTi});
-    S.yN10L = crossY({S.xM - n10L, S.yT, S.xM, S.yT - S.dN, S.xMl, S.yT, S.xMl, S.yB});
+    S.xN10L = crossX({S.xM - n10L, S.yN10LeftEnd, S.xM, S.yT - S.dN, S.xL, S.yTi, S.xMl, S.yTi});
+    S.yN10L = crossY({S.xM - n10L, S.yN10LeftEnd, S.xM, S.yT - S.dN, S.xMl, S.yT, S.xMl, S.yB});
     S.xN9B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xM - n9L, S.yB, S.xM - n9L + h9, S.yB + h9});
     S.xN11B = crossX({S.xL, S.yBi, S.xMl, S.yBi, S.xL + n11, S.yB, S.xL, S.yB + n11});
     S.yN11W = crossY({S.xLi, S.yB, S.xLi, S.yT, S.xL + n11, S.yB, S.xL, S.yB + n11});
@@ -201,8 +213,8 @@ void CRebarDrawing::DrawSections2U() {
     // crossing: its ties and dots end at the inner corner of the bar lines.
     if (!(hb.n15Run > 0 && hb.n15Rise > 0)) S.yN15W = S.yTi, S.xN15T = S.xLi;
     if (!(hb.x15Run > 0 && hb.x15Rise > 0)) S.yX15W = S.yTi, S.xX15T = S.xRi;
-    S.xN10R = crossX({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
-    S.yN10R = crossY({S.xM + n10R, S.yT, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
+    S.xN10R = crossX({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
+    S.yN10R = crossY({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
     S.yN9T = S.yB + h9;
     S.xN9M = S.xMl + S.xMr - S.xN9B;
     DrawSectionDotsAndTies2U();

@@ -120,6 +120,8 @@ std::vector<std::string> Texts(const std::string& path) {
 struct Sweep {
     int drawn = 0, refused = 0;
     int starRows = 0;   // rows of no bars of their own that total others
+    // Every shape dimension of every schedule row is read too (none below zero).
+    bool shapes = false;
     // The first case of each kind of fault, and how often it came.
     std::map<std::string, std::pair<std::string, int>> faults;
     void Fault(const std::string& where, const std::string& what) {
@@ -197,7 +199,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         if (!(row.totalLength >= 0) || !std::isfinite(row.weight) || row.weight < 0)
             sweep.Fault(where, mark + StrFormat("total %.3f m, %.3f kg", row.totalLength, row.weight));
         if (row.count == 0 && row.totalLength > 0) ++(sheets ? sheets->starRows : sweep.starRows);
-        if (checkDimensions)
+        if (checkDimensions || sweep.shapes)
             for (size_t k = 0; k < row.dims.size(); ++k)
                 if (row.dims[k] < 0) sweep.Fault(where, mark + StrFormat("dimension %zu %d", k + 1, row.dims[k]));
         if (!sheets) continue;
@@ -254,6 +256,30 @@ void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& p
     EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", kind.spans)));
 }
 
+// Every structure field of a span kind at both ends of the range the
+// check gives it (the others as in the kind's sample frame), at the given
+// angles, in the three slab bar arrangements (square only "Z0").
+void SweepRangeEnds(const Kind& kind, std::initializer_list<double> angles, Sweep& sweep, bool checkDimensions) {
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(kind.type);
+            if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
+            for (const double angle : angles) {
+                for (const char* layout : {"Z0", "ZH", "XE"}) {
+                    if (angle == 90 && std::string(layout) != "Z0") continue;
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    const std::string where =
+                        StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle, layout);
+                    DrawAndRead(kind, r, where, sweep, nullptr, checkDimensions);
+                }
+            }
+        }
+    }
+}
+
 void Report(const Sweep& sweep, double seconds) {
     std::printf("drawn %d, refused %d, %.1f s\n", sweep.drawn, sweep.refused, seconds);
     for (const auto& [what, first] : sweep.faults)
@@ -292,6 +318,18 @@ TEST(BarTableSweep, StructureRangeEnds) {
             }
         }
     }
+    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// Two unequal spans at every range end, at the angle's ends and square, with
+// the bar sheet's dimensions and every row's shape dimensions read too:
+// none is below zero (a frame whose cranked bars find no room is refused).
+TEST(BarTableSweep, TwoUnequalRangeEndsMeasureEveryPiece) {
+    BindWriterOnce();
+    const auto start = std::chrono::steady_clock::now();
+    Sweep sweep;
+    sweep.shapes = true;
+    SweepRangeEnds(kKinds[4], {30.0, 90.0, 150.0}, sweep, true);
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -817,11 +855,14 @@ TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
 // spaces, leaving 255 to each wall's field end: less than the run-ahead
 // (209) plus half a spacing needs for a graded bar, so the 61 bars of
 // each face are all long ones, and the margins read 2900 + 255 at the
-// left wall and 800 + 255 at the right.
+// left wall and 800 + 255 at the right. The left opening of 3600 leaves
+// the cranked slab bars room beside a top haunch of 300 and no boss.
 TEST(BarTableSweep, UnequalWallsGiveEachOuterEndItsOwnMargin) {
     BindWriterOnce();
     const Kind& unequal = kKinds[4];
     R r = SampleFrame(unequal.type);
+    r.A1 = 300;
+    r.A3 = r.B3 = 0;
     ASSERT_TRUE(ToRangeEnd(r, unequal.type, &R::H1, true));
     ASSERT_EQ(r.H1, 3000);
     r.AF = 89;
@@ -838,3 +879,55 @@ TEST(BarTableSweep, UnequalWallsGiveEachOuterEndItsOwnMargin) {
     EXPECT_TRUE(sheets.Has("1055"));
     EXPECT_TRUE(sheets.Has("60X200"));
 }
+
+// Two unequal spans: the cranked slab bars run 200 mm (bottom: 250 mm)
+// past the end of each haunch (boss) and cross the slab's two bar layers
+// at 45 degrees over 1.5 layer distances and two bends' setbacks at each
+// end of a span's straight piece. The sample frame's bars (main bars 25,
+// distribution bars 12 outside them, cover 35) lie 60.5 from each face:
+// the top layers 800 - 121 = 679 apart, the bottom ones 779, so each end
+// takes 200 + 1.5 x 679 + 2 x 4.97 x 25 = 1467 (bottom: 1667). A frame
+// whose straight piece would be shorter than nothing is refused, with the
+// haunch (boss) length and the longest it may be (half the clear span
+// 5800 or 7700 less that), or, where even no haunch leaves room (a slab of
+// 3000: 4767 at each end), with the span length and the shortest it may
+// be; no sheet is written. At the bounds the bars are drawn and no
+// dimension of the bar sheet is below zero.
+TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    const struct {
+        double R::*field;
+        double bound;   // the longest the field may be
+        const char* message;
+    } cases[] = {
+        {&R::A1, 1433, "顶板左跨的弯起钢筋放不下：顶板梗胁长(A1) 1434 mm 应不大于 1433 mm（左跨净跨 5800 mm，梗胁外每端弯起需 1467 mm）*"},
+        {&R::A2, 2383, "顶板右跨的弯起钢筋放不下：顶板梗胁长(A2) 2384 mm 应不大于 2383 mm（右跨净跨 7700 mm，梗胁外每端弯起需 1467 mm）*"},
+        {&R::A3, 1053, "底板左跨的弯起钢筋放不下：底板凸台斜长(A3) 1054 mm 应不大于 1053 mm（左跨净跨 5800 mm，凸台外每端弯起需 1667 mm）*"},
+        {&R::A4, 1983, "底板右跨的弯起钢筋放不下：底板凸台斜长(A4) 1984 mm 应不大于 1983 mm（右跨净跨 7700 mm，凸台外每端弯起需 1667 mm）*"},
+    };
+    for (const auto& c : cases) {
+        R r = SampleFrame(unequal.type);
+        SCOPED_TRACE(c.message);
+        r.*c.field = c.bound + 1;
+        ExpectDrawingRefused(unequal, r, c.message);
+        r.*c.field = c.bound;
+        for (const double angle : {60.0, 90.0, 120.0}) {
+            r.AF = angle;
+            r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+            Sweep sweep;
+            sweep.shapes = true;
+            DrawAndRead(unequal, r, StrFormat("unequal %.0f", angle), sweep);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
+    // A top slab of 3000 leaves no room even without a haunch: the left
+    // span would need 7000 + 2 x (600 + 4767) - 5800 = 11934.
+    R thick = SampleFrame(unequal.type);
+    thick.D1 = 3000;
+    ExpectDrawingRefused(unequal, thick,
+                         "顶板左跨的弯起钢筋放不下：轮廓斜长(L1) 7000 mm 应不小于 11934 mm（左跨净跨 5800 mm，梗胁外每端弯起需 4767 mm），"
+                         "两处弯起将相交，无法绘制配筋图。*");
+}
+

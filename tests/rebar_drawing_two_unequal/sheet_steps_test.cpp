@@ -168,6 +168,36 @@ TEST(TwoUnequalSteps, SingleBarSheetRows) {
     EXPECT_GE(quarterBulges, 4);
 }
 
+// The corner bars N11 and x11 stand between rows 0 and 1 of the single-bar
+// sheet, each drawn at 45 degrees about as high as its leg. With a right
+// wall of 3000 the leg of x11 (200 + 900 + 3000 less the bar axes, 3960)
+// is taller than the room the sample frame's rows leave (2400): the rows
+// make room for it, so that it crosses neither N1 above nor N3 below.
+TEST(TwoUnequalSteps, CornerBarsStandBetweenTheirRows) {
+    for (const double H3 : {900.0, 3000.0}) {
+        SCOPED_TRACE(H3);
+        TwoUnequalFrame frame;
+        frame.H3 = H3;
+        Steps s(frame);
+        s.RunTo(2);
+        const CRebarDrawing::BarSheetLayout2U& sheet = s.dwg.m_barSheet2U;
+        const CRebarDrawing::HaunchBars2U& hb = s.dwg.m_haunchBars2U;
+        int found = 0;
+        for (const DxfCall& c : s.rec.Calls("PLINE")) {
+            if (c.ys.size() != 4) continue;
+            const double rise = std::fabs(c.ys[1] - c.ys[2]);
+            const bool corner = std::fabs(rise - hb.n11Leg) < 2 || std::fabs(rise - hb.x11Leg) < 2;
+            if (!corner || std::fabs(std::fabs(c.xs[1] - c.xs[2]) - rise) > 1e-6) continue;
+            ++found;
+            for (const double y : c.ys) {
+                EXPECT_LT(y, sheet.rowY[0]);
+                EXPECT_GT(y, sheet.rowY[1]);
+            }
+        }
+        EXPECT_EQ(found, 2);
+    }
+}
+
 // The auxiliary bars of the sheet shown under the number of their line:
 // G23 has no drawing of its own, so G29 on the second line is N28; the
 // middle-wall ties G38 and G40 stand 75/3 units apart from 25 + 25 units.

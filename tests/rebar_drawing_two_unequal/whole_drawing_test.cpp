@@ -186,3 +186,51 @@ TEST(TwoUnequalDrawing, FrameWithoutHaunches) {
     e.height = 650 * 50;
     KeepForReadBack("2pjt.dxf", "two_unequal_without_haunches", e.Json());
 }
+
+// A flat left haunch (1400 long, 100 high): the leg of N10 up its slope
+// would meet the top bar layer some 11.5 m from the middle wall, through
+// the far wall of a 5800 opening. It stops at mid-span, in the slab,
+// 800 / 2 + 5800 / 2 = 3300 from the middle-wall axis ("2N10.NST"), and
+// its single-bar drawing and the short corner bars beside it stay on the
+// sheet. The right leg (750 by 250) meets its layer before mid-span (3177), as
+// before.
+TEST(TwoUnequalDrawing, FlatHaunchBarStopsAtMidSpan) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.A1 = 1400;
+    frame.B1 = 100;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    std::string reaches;
+    platform::ReadBinaryFile("2N10.NST", reaches);
+    EXPECT_NE(reaches.find(",3177.000000,3300.000000,"), std::string::npos) << reaches;
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋数量表(", "N10"};
+    e.width = 612 * 50 + 16000;
+    e.height = 650 * 50;
+    KeepForReadBack("2pjt.dxf", "two_unequal_flat_haunch", e.Json());
+}
+
+// A bottom slab of 3000 under two spans of 16 m: the single-bar rows of
+// the bottom-slab bars and N9 take more than the sheet of 650 units leaves
+// beside the frame section. The rows are laid with row 4's drop counted on
+// a sheet made taller, so that the section and its dimensions stay above
+// the inner border and nothing covers the caption of the single-bar
+// drawings (the read-back checks both).
+TEST(TwoUnequalDrawing, ThickBottomSlabGrowsTheSheet) {
+    BindWriterOnce();
+    TwoUnequalFrame frame;
+    frame.D2 = 3000;
+    frame.H = 8000;
+    frame.L1 = frame.L2 = 16000;
+    frame.L = 32000;
+    TwoUnequalProject project(frame);
+    Draw(50);
+    Expected e;
+    e.blocks = LibraryOrder();
+    e.texts = {"钢筋及框架结构配筋图"};
+    e.width = 612 * 50 + 32000;
+    e.height = 650 * 50 + 8169;
+    KeepForReadBack("2pjt.dxf", "two_unequal_thick_bottom_slab", e.Json());
+}
