@@ -78,6 +78,9 @@ private:
     void DrawCuttingEndMainBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks);
     void DrawCuttingEndFaceDimensions(const FirstPlan& g, const CuttingEndTop& t);
     void DrawCuttingEndSlabBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks);
+    // The distribution bars of the cutting-edge end's slab that the plan
+    // draws: three at its outer end, then three at the face.
+    std::vector<std::pair<Pt, Pt>> CuttingEndSlabBars(const FirstPlan& g, const CuttingEndTop& t) const;
     void DrawFirstPlanCuttingEndBottom(const FirstPlan& g, const BarMarks& marks);
 
     // Contents of the bar table.

@@ -119,6 +119,49 @@ void DistributionLabels(const PlanPen& p, Pt G, Pt out, double rotation, const s
     p.Text(start - 3.3 * up, 2.5, rotation, lower, justification);
 }
 
+// A bar label of the plan where it is meant to stand, written only when
+// its group has bars.
+struct PlacedLabel {
+    bool shown;
+    Pt at;
+    std::string text;
+};
+
+// How far a group of bar labels (height 2.5, along rotation, each at its
+// point with this justification) moves together so that no bar runs into
+// one of them: step, 2 step, ... up to 8 steps either way, the nearest
+// first and forwards before backwards; none where they stand clear already
+// or where no such move clears them.
+Pt ShiftClearOfBars(const std::vector<PlacedLabel>& labels, const std::vector<std::pair<Pt, Pt>>& bars,
+                    double rotation, int justification, Pt step) {
+    const double r = rotation * core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    auto clear = [&](Pt shift) {
+        for (const PlacedLabel& l : labels) {
+            if (!l.shown) continue;
+            const double width = core::RenderedTextWidth(l.text, 2.5, 0.8);
+            const double from = justification == kRight ? -width : justification == kCentre ? -width / 2 : 0;
+            // Each bar in the label's own frame, against its upright box.
+            auto local = [&](Pt q) {
+                const Pt v = q - (l.at + shift);
+                return Pt{v.x * c + v.y * sn, -v.x * sn + v.y * c};
+            };
+            // A bar that runs into the box by more than a few hundredths
+            // of its height strikes it; one that grazes its edge does not.
+            for (const auto& [a0, b0] : bars) {
+                const Pt a = local(a0), b = local(b0);
+                if (core::SegmentNearBox(a.x, a.y, b.x, b.y, from, 0, from + width, 2.5, -0.15 * 2.5)) return false;
+            }
+        }
+        return true;
+    };
+    Pt shift{0, 0};
+    for (int k = 1; k <= 16 && !clear(shift); ++k) {
+        const Pt tried = ((k + 1) / 2 * (k % 2 == 1 ? 1.0 : -1.0)) * step;
+        if (clear(tried)) shift = tried;
+    }
+    return clear(shift) ? shift : Pt{0, 0};
+}
+
 // The span in x of the part of a convex outline (plan offsets) that lies
 // between the heights lo and hi; empty (first > second) when none does.
 std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo, double hi) {
@@ -360,43 +403,13 @@ void CuttingEdgeSheet::DrawFirstPlanOtherEnd(const FirstPlan& g, const BarMarks&
         // this end's slab (block 15) would run along one of them (a plan
         // drawn square, the cutting edge on the right), they move together
         // across the bars until it runs between them.
-        struct Label {
-            bool shown;
-            Pt at;
-            std::string text;
-        };
-        const Label labels[] = {{count[19] > 0, E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S")},
-                                {count[16] > 0, E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S")},
-                                {count[20] > 0, E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D")}};
-        const std::vector<std::pair<Pt, Pt>> slabBars = SlabDistributionBars(g);
+        const std::vector<PlacedLabel> labels = {
+            {count[19] > 0, E + p.V(500 * s, 100 * s), BarLabel("218", dia[19], "N", " S")},
+            {count[16] > 0, E + p.V(100 * s, 0), BarLabel("215", dia[16], "N", " S")},
+            {count[20] > 0, E + p.V(-300 * s, -100 * s), BarLabel("219", dia[20], "N", " D")}};
         const int justification = p.J(kRight);
-        auto clearOfBars = [&](Pt shift) {
-            const double r = g.barRot * core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
-            for (const Label& l : labels) {
-                if (!l.shown) continue;
-                const double width = core::RenderedTextWidth(l.text, 2.5, 0.8);
-                const double from = justification == kRight ? -width : justification == kCentre ? -width / 2 : 0;
-                // Each bar in the label's own frame, against its upright box.
-                auto local = [&](Pt q) {
-                    const Pt v = q - (l.at + shift);
-                    return Pt{v.x * c + v.y * sn, -v.x * sn + v.y * c};
-                };
-                // A bar that runs into the box by more than a few hundredths
-                // of its height strikes it; one that grazes its edge does not.
-                for (const auto& [a0, b0] : slabBars) {
-                    const Pt a = local(a0), b = local(b0);
-                    if (core::SegmentNearBox(a.x, a.y, b.x, b.y, from, 0, from + width, 2.5, -0.15 * 2.5)) return false;
-                }
-            }
-            return true;
-        };
-        Pt shift{0, 0};
-        for (int k = 1; k <= 16 && !clearOfBars(shift); ++k) {
-            const Pt step = ((k + 1) / 2 * (k % 2 == 1 ? 1.0 : -1.0)) * p.V(1, 0);
-            if (clearOfBars(step)) shift = step;
-        }
-        if (!clearOfBars(shift)) shift = {0, 0};
-        for (const Label& l : labels)
+        const Pt shift = ShiftClearOfBars(labels, SlabDistributionBars(g), g.barRot, justification, p.V(1, 0));
+        for (const PlacedLabel& l : labels)
             if (l.shown) label(l.at + shift, l.text, justification);
     }
 
@@ -841,11 +854,19 @@ void CuttingEdgeSheet::DrawCuttingEndMainBars(const FirstPlan& g, const CuttingE
             p.Poly({at + p.V(-20 * s, -70 * s), at, E}, 1);
             if (m < 8) stroke(m * d.s1 + 60);
         }
+        // The four labels stand side by side beyond the leaders, over the
+        // distribution bars of the slab at the face (block 21), which run
+        // along them: where one would run through a label, the labels move
+        // together across the bars until it runs between them.
         const int j = p.J(kRight);
-        if (count[1] > 0) label(E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S"), j);
-        if (count[2] > 0) label(E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S"), j);
-        if (count[3] > 0) label(E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S"), j);
-        if (count[4] > 0) label(E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D"), j);
+        const std::vector<PlacedLabel> labels = {
+            {count[1] > 0, E + p.V(900 * s, 200 * s), BarLabel("200", dia[1], "N", " S")},
+            {count[2] > 0, E + p.V(500 * s, 100 * s), BarLabel("201", dia[2], "N", " S")},
+            {count[3] > 0, E + p.V(100 * s, 0), BarLabel("202", dia[3], "N", " S")},
+            {count[4] > 0, E + p.V(-400 * s, -100 * s), BarLabel("203", dia[4], "N", " D")}};
+        const Pt shift = ShiftClearOfBars(labels, CuttingEndSlabBars(g, t), g.barRot, j, p.V(1, 0));
+        for (const PlacedLabel& l : labels)
+            if (l.shown) label(l.at + shift, l.text, j);
         stroke(8 * d.s1);
         stroke(8 * d.s1 + 60);
     }
@@ -914,24 +935,32 @@ void CuttingEdgeSheet::DrawCuttingEndFaceDimensions(const FirstPlan& g, const Cu
 }
 
 // Block 21: the distribution bars N213/N214 of the cutting-edge slab.
+std::vector<std::pair<Pt, Pt>> CuttingEdgeSheet::CuttingEndSlabBars(const FirstPlan& g,
+                                                                     const CuttingEndTop& t) const {
+    const double s = d.drawScale;
+    const PlanPen p = PlanPenOf(g);
+    const Pt down = (2 * d.d4 + d.fixedLength11000 - 2 * g.mw) * s * g.skew;
+    std::vector<std::pair<Pt, Pt>> bars;
+    for (int j = 0; j < 3; ++j) {
+        const Pt outer = p.P(t.xfOff + ((d.w9 - 60) / g.sA + g.mw / g.tA) * s - j * d.edgeDistSpacing / g.sA * s,
+                             g.upperLine - g.Y);
+        bars.push_back({outer, outer + down});
+    }
+    for (int j = 0; j < 3; ++j) {
+        const Pt inner =
+            p.P(t.xfOff + (30 / g.sA + g.mw / g.tA) * s + j * d.edgeDistSpacing / g.sA * s, g.upperLine - g.Y);
+        bars.push_back({inner, inner + down});
+    }
+    return bars;
+}
+
 void CuttingEdgeSheet::DrawCuttingEndSlabBars(const FirstPlan& g, const CuttingEndTop& t, const BarMarks& marks) {
     const double s = d.drawScale;
     const PlanPen p = PlanPenOf(g);
     const auto& dia = marks.diameter;
-    auto bar = [&](Pt from, Pt to) { p.Poly({from, to}, 5); };
     const double xfOff = t.xfOff;
 
-    const Pt down = (2 * d.d4 + d.fixedLength11000 - 2 * g.mw) * s * g.skew;
-    for (int j = 0; j < 3; ++j) {
-        const Pt outer = p.P(xfOff + ((d.w9 - 60) / g.sA + g.mw / g.tA) * s - j * d.edgeDistSpacing / g.sA * s,
-                             g.upperLine - g.Y);
-        bar(outer, outer + down);
-    }
-    for (int j = 0; j < 3; ++j) {
-        const Pt inner =
-            p.P(xfOff + (30 / g.sA + g.mw / g.tA) * s + j * d.edgeDistSpacing / g.sA * s, g.upperLine - g.Y);
-        bar(inner, inner + down);
-    }
+    for (const auto& [from, to] : CuttingEndSlabBars(g, t)) p.Poly({from, to}, 5);
     const Pt P0 = p.P(xfOff + (30 / g.sA + g.mw / g.tA + 0.4 * d.fixedLength11000 / g.tA) * s,
                       -(g.mw + 0.4 * d.fixedLength11000) * s);
     // The leaders meet beyond the dimension chains along the face

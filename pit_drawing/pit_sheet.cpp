@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/drawing_not_stored.h"
 #include "core/sheet_kit/sheet_box.h"
@@ -19,6 +21,7 @@
 #include "core/sheet_kit/title_block.h"
 
 using zum::pit_drawing::plane::kPi;
+using zum::pit_drawing::plane::Point;
 namespace texts = zum::pit_drawing::texts;
 
 namespace {
@@ -33,8 +36,18 @@ using Extent = zum::core::SheetBox;
 Extent* g_plans = nullptr;
 Extent* g_sheet = nullptr;
 PexdwgEntries g_forward;   // the writer's own entries while an extent is kept
+// The plans' lines (a text by the diagonal of its box), kept with the
+// plans' extent.
+std::vector<std::pair<Point, Point>> g_planLines;
+// While set, what is drawn is only measured into it and not written: a
+// view tried where it would stand.
+Extent* g_trial = nullptr;
 
 void Take(double x, double y) {
+    if (g_trial) {
+        g_trial->Take(x, y);
+        return;
+    }
     if (g_plans) g_plans->Take(x, y);
     if (g_sheet) g_sheet->Take(x, y);
 }
@@ -42,27 +55,74 @@ void Take(double x, double y) {
 void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
     Take(x1, y1);
     Take(x2, y2);
+    if (g_trial) return;
+    if (g_plans) g_planLines.push_back({{x1, y1}, {x2, y2}});
     g_forward.LINE(x1, y1, x2, y2, layer, colour);
 }
 void KeptPline(const double* xs, const double* ys, int count, int flag, double width, const char* layer, int colour) {
     for (int i = 0; i < count; ++i) Take(xs[i], ys[i]);
+    if (g_trial) return;
+    if (g_plans)
+        for (int i = 0; i < count; ++i) {
+            const int j = i + 1 < count ? i + 1 : flag & 1 ? 0 : i;
+            g_planLines.push_back({{xs[i], ys[i]}, {xs[j], ys[j]}});
+        }
     g_forward.PLINE(xs, ys, count, flag, width, layer, colour);
 }
 void KeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
               int justification, const char* layer, int colour) {
-    if (g_plans) g_plans->Take(x, y);
+    if (g_trial) {
+        g_trial->TakeText(x, y, height, rotation, widthFactor, text, justification);
+        return;
+    }
+    if (g_plans) {
+        g_plans->Take(x, y);
+        Extent box;
+        box.TakeText(x, y, height, rotation, widthFactor, text, justification);
+        g_planLines.push_back({{box.left, box.bottom}, {box.right, box.top}});
+    }
     if (g_sheet) g_sheet->TakeText(x, y, height, rotation, widthFactor, text, justification);
     g_forward.MyTEXT(x, y, height, rotation, widthFactor, text, justification, layer, colour);
 }
 void KeptCircle(double x, double y, double radius, const char* layer, int colour) {
     Take(x - radius, y - radius);
     Take(x + radius, y + radius);
+    if (g_trial) return;
+    if (g_plans) g_planLines.push_back({{x - radius, y - radius}, {x + radius, y + radius}});
     g_forward.CIRCLE(x, y, radius, layer, colour);
 }
 void KeptArc(double x, double y, double radius, double from, double to, const char* layer, int colour) {
     Take(x - radius, y - radius);
     Take(x + radius, y + radius);
+    if (g_trial) return;
+    if (g_plans) g_planLines.push_back({{x - radius, y - radius}, {x + radius, y + radius}});
     g_forward.ARC(x, y, radius, from, to, layer, colour);
+}
+
+// How far right the plans reach between the heights bottom and top: the
+// rightmost point of their lines' parts there; -HUGE_VAL where none is.
+double PlansReachBetween(double bottom, double top) {
+    double reach = -HUGE_VAL;
+    for (const auto& [a, b] : g_planLines) {
+        const double lo = std::max(bottom, std::min(a.y, b.y)), hi = std::min(top, std::max(a.y, b.y));
+        if (lo > hi) continue;
+        if (std::fabs(b.y - a.y) < 1e-9) {
+            reach = std::max(reach, std::max(a.x, b.x));
+            continue;
+        }
+        for (const double y : {lo, hi}) reach = std::max(reach, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+    }
+    return reach;
+}
+
+// Measures what draw would write, writing nothing.
+template <typename Draw>
+Extent Trial(Draw draw) {
+    Extent trial;
+    g_trial = &trial;
+    draw();
+    g_trial = nullptr;
+    return trial;
 }
 
 // Keeps the extent of what is written while it lives, the plans' or the
@@ -143,6 +203,7 @@ void CDrawGrp::mfvDrawTbl() {
     double xa = 0, ya = 0, ox = 0, oy = 0;
     Extent sheet, plans;
     const KeptExtent keptSheet(sheet, g_sheet);
+    g_planLines.clear();
     {
         const KeptExtent kept(plans, g_plans);
         mfvDrawXL(x0, y0, xa, ya);
@@ -169,6 +230,27 @@ void CDrawGrp::mfvDrawTbl() {
     // The frame's left side keeps 20 clear of the plans, which lean left
     // with a cutting edge on the right and may reach past the margin above.
     left = std::min(left, plans.left - 20);
+
+    // The details stand along the bottom from right - 950 on. A plan that
+    // leans right (a strong skew, the cutting edge on the left, several
+    // spans) may reach into them, its lines through their labels: then
+    // everything placed from the right moves right until each detail keeps
+    // kDetailClearance clear of the plans at its own heights, and the frame
+    // grows with it.
+    if (f2 == 1) {
+        const double kDetailClearance = 15;
+        double shift = 0;
+        const auto clear = [&](const Extent& detail) {
+            if (detail.Empty()) return;
+            const double reach = PlansReachBetween(detail.bottom - kDetailClearance, detail.top + kDetailClearance);
+            if (std::isfinite(reach)) shift = std::max(shift, reach + kDetailClearance - detail.left);
+        };
+        clear(Trial([&] { mfvDrawHbPj(right - 950, bottom + 30, ox, oy); }));
+        clear(Trial([&] { mfvDrawHbJm(right - 720, bottom + 40, ox, oy); }));
+        clear(Trial([&] { mfvDrawMlPj(right - 820, bottom + 180, ox, oy); }));
+        clear(Trial([&] { mfvDrawDmPj(right - 550, bottom + 180, ox, oy); }));
+        right += shift;
+    }
 
     // In this order: the triangle detail leaves the N7 and N8 spans for the
     // bar table, and the bar table leaves the steel weights for the works table.

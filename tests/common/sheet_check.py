@@ -228,6 +228,55 @@ def text_box(e):
             for u, v in ((left, bottom), (left + width, bottom), (left + width, bottom + h), (left, bottom + h))]
 
 
+def _advance(c):
+    """How far a printed character advances, in text heights before the width factor."""
+    return 1.0 if _full_width(c) else NARROW_WIDTHS.get(c, FIGURE_WIDTH)
+
+
+def text_boxes(e):
+    """The boxes of a TEXT entity as text_box lays it out, one for each part
+    between runs of blanks at least as wide as the text is high: such a run
+    prints nothing, and a line through it (the "轨底      4.500" of a
+    rail's level, over which a dimension line may pass between the name and
+    the level) strikes neither part. A text without such a run keeps its one
+    box, blanks at either end included."""
+    box = text_box(e)
+    if box is None:
+        return []
+    text = printed_text(e.dxf.text)
+    h = e.dxf.get("height", 1.0)
+    scale = h * e.dxf.get("width", 1.0)
+    # Each part's start and end along the baseline, from the text's start.
+    parts, at, start, blanks = [], 0.0, 0.0, 0.0
+    for c in text:
+        step = _advance(c) * scale
+        if c == " ":
+            blanks += step
+        else:
+            if blanks >= h and at - blanks > start:
+                parts.append((start, at - blanks))
+                start = at
+            blanks = 0.0
+        at += step
+    if not parts:
+        return [box]
+    parts.append((start, at))
+    # The box's corners run along the baseline from (left, bottom); a part
+    # takes the stretch of its offsets.
+    (ax, ay), (bx, by), _, (dx, dy) = box
+    length = math.hypot(bx - ax, by - ay)
+    if length == 0:
+        return [box]
+    ux, uy = (bx - ax) / length, (by - ay) / length
+    vx, vy = dx - ax, dy - ay
+    boxes = []
+    for u0, u1 in parts:
+        p0 = (ax + u0 * ux, ay + u0 * uy)
+        p1 = (ax + u1 * ux, ay + u1 * uy)
+        boxes.append([p0, p1, (p1[0] + vx, p1[1] + vy), (p0[0] + vx, p0[1] + vy)])
+    return boxes
+
+
 def _shrunk(box, margin):
     """The box with each side moved inwards by margin (a box thinner than
     twice the margin keeps its middle line)."""
@@ -370,7 +419,8 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
     the layers in ignore (tables, whose ruled cells are checked elsewhere)
     are left out. extension_lines: the short extension lines across a
     dimension's ends count too (every segment of the layers but the ticks,
-    dimension_ticks)."""
+    dimension_ticks). A text with a wide run of blanks inside is read as its
+    parts (text_boxes)."""
     boxes = []
     seen = set()
     for e in entities:
@@ -383,9 +433,9 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
         if key in seen:
             continue
         seen.add(key)
-        box = text_box(e)
-        if box and all(math.isfinite(c) for p in box for c in p):
-            boxes.append((e, box, e.dxf.get("height", 1.0)))
+        for box in text_boxes(e):
+            if all(math.isfinite(c) for p in box for c in p):
+                boxes.append((e, box, e.dxf.get("height", 1.0)))
     problems = []
     # Only pairs whose axis-aligned extents meet are tested further: swept
     # from left to right, a box meets only those that start before it ends.
@@ -396,7 +446,7 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
             if extents[j][0] > extents[i][2]:
                 break
             f, other, g = boxes[j]
-            if not _meet(extents[i], extents[j]):
+            if f is e or not _meet(extents[i], extents[j]):
                 continue
             m = TEXT_OVERLAP * min(h, g)
             a, b = _shrunk(box, m), _shrunk(other, m)
@@ -415,13 +465,17 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
     for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
         for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
             strips.setdefault(strip, []).append(k)
+    struck = set()
     for (e, box, h), extent in zip(boxes, extents):
+        if id(e) in struck:
+            continue
         inner = _shrunk(box, LINE_INSET * h)
         near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
                        for k in strips.get(strip, ())})
         for a, b, line_extent in (lines[k] for k in near):
             if _meet(extent, line_extent) and not _separated(inner, [a, b]):
                 problems.append("text %r lies over a dimension line at (%.1f, %.1f)" % (e.dxf.text, *a))
+                struck.add(id(e))
                 break
     return problems
 

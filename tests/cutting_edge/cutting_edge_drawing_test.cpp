@@ -709,6 +709,39 @@ TEST_F(CuttingEdgeDrawing, SlabBarsRunBetweenTheEndBarLabels) {
     }
 }
 
+// The same bridge about square, the cutting edge at either end: the labels
+// of the cutting-edge end's main bars N200 to N203 stand side by side along
+// the distribution bars of its slab at the face, and one of those bars ran
+// through "N 202 Φ14 S" lengthwise (the example's "N 202 Φ12 S" at 86 to 93
+// degrees with the cutting edge on the right); the four labels now move
+// together until the bars run between them, and stay where no bar strikes
+// them. Each sheet is kept for the read-back, which finds no line of the
+// plan in any of the four.
+TEST_F(CuttingEdgeDrawing, FaceSlabBarsRunBetweenTheMainBarLabels) {
+    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
+    g_spanCount = 2;
+    for (const double angle : {80.0, 84.0, 86.0, 87.0, 88.0, 89.0, 90.0, 91.0, 92.0, 93.0, 94.0, 96.0, 100.0})
+        for (int end = 0; end <= 1; ++end) {
+            const std::string name = StrFormat("skew_two_spans_%.0f_side_%d_main_bar_labels", angle, end);
+            SCOPED_TRACE(name);
+            ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, end));
+            Generate(kAnswerNo);
+            // The plan's labels "N 200 Φ16 S" to "N 203 Φ12 D" (the sections
+            // write the marks without the face's letter).
+            std::string unstruck;
+            int found = 0;
+            for (const std::string& text : Texts(Entities()))
+                for (const char* mark : {"N 200 ", "N 201 ", "N 202 ", "N 203 "})
+                    if (text.rfind(mark, 0) == 0 && (text.substr(text.size() - 2) == " S" ||
+                                                     text.substr(text.size() - 2) == " D")) {
+                        unstruck += StrFormat("%s[\"平面图\", \"%s\"]", unstruck.empty() ? "" : ", ", text.c_str());
+                        ++found;
+                    }
+            EXPECT_EQ(found, 4);
+            KeepForReadBack(File(), name, "{\"unstruck\": [" + unstruck + "]}");
+        }
+}
+
 // The same bridge at 37 to 41 and 139 to 143 degrees, the cutting edge at
 // either end: the wall sections' lip bars N117 have their leader less than
 // two lines of text under the leader of the run above, whose count "1--33"

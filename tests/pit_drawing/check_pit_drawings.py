@@ -15,7 +15,9 @@ when an expectation does not hold:
   frame        [left, bottom, right, top] of the inner sheet frame (colour 5 on "vosFrame") as
                the layout gives it; each side may stand further out where the drawing needs the
                room, and then every text's box (as CAD lays it out) lies inside the inner frame
-  bar_table    top-left corner of the bar quantity table: marks N1 to N8 in order, or N1 to N6
+  bar_table    top-left corner of the bar quantity table (the tables may both stand further
+               right by the same amount, where the plan leans over the details and everything
+               placed from the sheet's right moves right): marks N1 to N8 in order, or N1 to N6
                where no corner block has N7 and N8 bars (N5 may take a row per back-beam
                piece), no row without bars, every row's total its count times its
                length, the total line the sums per diameter
@@ -175,11 +177,21 @@ def check(path, expected):
                 problems.append("%d texts leave the inner frame, first %r" % (len(outside), outside[0]))
 
     weights = None
+    # The details and tables stand further right, all by the same amount,
+    # where a plan leaning over the details needs the room: the bar table's
+    # ruling starts that much right of its corner.
+    shift = 0.0
     if "bar_table" in expected:
-        found, weights = check_bar_table(texts, expected["bar_table"])
+        ruled = [min(a[0], b[0]) for e in entities if e.dxf.layer == "vosTblgj" for a, b in sheet_check._segments(e)]
+        if ruled and min(ruled) > expected["bar_table"][0] + TOLERANCE:
+            shift = min(ruled) - expected["bar_table"][0]
+    if "bar_table" in expected:
+        x0, y0 = expected["bar_table"]
+        found, weights = check_bar_table(texts, (x0 + shift, y0))
         problems += found
     if "works_table" in expected and weights:
-        works = cells(texts, expected["works_table"], WORKS_COLUMNS, "vosTblgch")
+        x0, y0 = expected["works_table"]
+        works = cells(texts, (x0 + shift, y0), WORKS_COLUMNS, "vosTblgch")
         if works.get((1, 3)) != "%s / %s" % weights:
             problems.append("works table steel %r, bar table weights %s" % (works.get((1, 3)), weights))
     return problems

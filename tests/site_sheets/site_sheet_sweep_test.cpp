@@ -61,10 +61,14 @@ struct Case {
 // box), at 37 and 140 (the lip bars' label N117 of the cutting edge's wall
 // section stood on the count of the run above it), near square in tenths
 // of a degree, one span at 41 (the other cantilever printed 457 in one
-// chain of section 1-1 and 458 in the chain beside it), and angles between.
+// chain of section 1-1 and 458 in the chain beside it), three and four
+// spans at strong skews with the cutting edge on the left (the plan leant
+// over the pit's details, its dimension lines through the triangle block's
+// title, its labels N7 and N8 and the anchor beam's labels), and angles
+// between.
 const Case kSuiteCases[] = {
-    {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1},
-    {1, 41, 0}, {1, 45, 1}, {3, 66, 0}, {4, 120, 1}, {5, 88.5, 0}, {5, 132, 1},
+    {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
+    {3, 38, 0}, {3, 66, 0}, {4, 40, 0}, {4, 120, 1}, {4, 137, 0}, {5, 88.5, 0}, {5, 132, 1},
 };
 
 std::vector<Case> Cases() {
