@@ -207,17 +207,22 @@ void CRebarDrawing::WriteTableWidening4(const BarWork4& v) {
 // Bend positions of the slab main bars, measured from the wall axes (the
 // side wall's from its outer face): the bend starts 200 mm beyond a haunch
 // (250 mm beyond a boss), and at least 300 mm beyond the layer depth over
-// a middle or central wall.
+// a middle or central wall. The structure check keeps a straight piece
+// between the cranks of every span (FirstStructRangeBreak).
 void CRebarDrawing::SetBendPositions4(const BarWork4& v) {
+    using zum::core::kCrankPastBoss4_mm;
+    using zum::core::kCrankPastHaunch4_mm;
+    using zum::core::kCrankPastWall4_mm;
     const double H1 = m_H1, H2 = m_H2, H3 = m_H3, A1 = m_A1, A2 = m_A2;
     const double t1 = v.topLayers;
-    m_topBendSide = A1 + H1 + 200;
-    m_topBendWall2Edge = (A1 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A1 + 200;
-    m_topBendWall2Mid = (A2 + 200) - t1 < 300 ? H2 / 2 + t1 + 300 : H2 / 2 + A2 + 200;
-    m_topBendWall3 = (A2 + 200) - t1 < 300 ? H3 / 2 + t1 + 300 : H3 / 2 + A2 + 200;
-    m_bottomBendSide = m_bossExtent + H1 + 250;
-    m_bottomBendWall2 = H2 / 2 + m_bossExtent + 250;
-    m_bottomBendWall3 = H3 / 2 + m_bossExtent + 250;
+    const double p = kCrankPastHaunch4_mm, q = kCrankPastWall4_mm;
+    m_topBendSide = A1 + H1 + p;
+    m_topBendWall2Edge = (A1 + p) - t1 < q ? H2 / 2 + t1 + q : H2 / 2 + A1 + p;
+    m_topBendWall2Mid = (A2 + p) - t1 < q ? H2 / 2 + t1 + q : H2 / 2 + A2 + p;
+    m_topBendWall3 = (A2 + p) - t1 < q ? H3 / 2 + t1 + q : H3 / 2 + A2 + p;
+    m_bottomBendSide = m_bossExtent + H1 + kCrankPastBoss4_mm;
+    m_bottomBendWall2 = H2 / 2 + m_bossExtent + kCrankPastBoss4_mm;
+    m_bottomBendWall3 = H3 / 2 + m_bossExtent + kCrankPastBoss4_mm;
 }
 
 // The slab main bars N1 to N8; the bend positions go to "4W3.NST" and the

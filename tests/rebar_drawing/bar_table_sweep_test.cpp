@@ -137,6 +137,7 @@ struct Sheets {
     std::vector<std::string> texts;
     std::string layoutValues;
     int starRows = 0;
+    std::vector<BarScheduleRow> rows;   // the schedule as kept
     bool Has(const std::string& text) const { return std::find(texts.begin(), texts.end(), text) != texts.end(); }
 };
 
@@ -178,6 +179,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
         return;
     }
     ++sweep.drawn;
+    if (sheets) sheets->rows.assign(dwg.m_schedule.begin(), dwg.m_schedule.begin() + dwg.m_rowCount);
     for (int i = 0; i < dwg.m_rowCount; ++i) {
         const BarScheduleRow& row = dwg.m_schedule[i];
         const std::string mark = row.mark + " ";
@@ -441,6 +443,105 @@ TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
     r.B = 100000;
     r.arrangementCode = "ZH";
     ExpectDrawingRefused(four, r, "*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*");
+}
+
+namespace {
+
+// Draws four spans at a frame and expects every shape dimension of the
+// schedule, and every number the bar sheet prints, above zero or zero.
+void ExpectFourSpansMeasuredAboveZero(const R& frame, const std::string& where, Sweep& sweep) {
+    Sheets sheets;
+    DrawAndRead(kKinds[3], frame, where, sweep, &sheets);
+    for (const BarScheduleRow& row : sheets.rows)
+        for (size_t k = 0; k < row.dims.size(); ++k)
+            if (row.dims[k] < 0) sweep.Fault(where, row.mark + StrFormat(" dimension %zu: %d", k + 1, row.dims[k]));
+}
+
+}  // namespace
+
+// Four spans: the cranked slab bars keep a straight piece between the
+// cranks of every span. The sample frame opens 6850 in the edge spans and
+// 7750 in the middle ones; the check takes the depth between the bar
+// layers as the slab less both covers (730 top, 830 bottom) and the
+// setbacks of the thickest bar, 4 x 4.97 x 40 = 795.2:
+// - A1 <= min((6850 - 730 - 795.2) / 2 - 200, 6850 - 2 x 730 - 500 - 795.2) = 2462;
+// - A2 <= (7750 - 730 - 795.2) / 2 - 200 = 2912;
+// - A3 + B3 <= min(6850 - 2 x 830, 7750 - 3 x 830) / 2 - 250 - 397.6 = 1947;
+// - D1 <= 70 + (7750 - 600 - 795.2) / 3 = 2188, D2 <= 70 + (6850 - 500 -
+//   795.2) / 2 = 2221 without a boss (with one, the boss is refused first);
+// - the middle span at least 350 + 400 + 2 x (450 + 250) + 3 x 830 + 795.2,
+//   L2 >= 5436, the edge spans L >= 2 x 8500 + 2 x (800 + 350 + 2 x 700 +
+//   2 x 830 + 795.2) = 27011, where a span too short for the cranks of a
+//   slab without haunches is refused (the ends the spans' openings set
+//   before, 1750 and 21300); nearer the end the haunches are refused.
+// A value past each end is refused with the field, its value and the end;
+// at the end the frame draws with every piece measured above zero.
+TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        double end, refused;
+        double R::*zeroed[2];   // fields set to 0 first
+    } cases[] = {
+        {&R::A1, "A1", 2462, 2463, {}},      {&R::A2, "A2", 2912, 2913, {}},
+        {&R::A3, "A3", 1797, 1798, {}},      {&R::B3, "B3", 1947, 1948, {&R::A3}},
+        {&R::D1, "D1", 2188, 2189, {}},      {&R::D2, "D2", 2221, 2222, {&R::A3, &R::B3}},
+        {&R::L2, "L2", 5436, 1750, {}},      {&R::L, "L", 27011, 21300, {}},
+    };
+    Sweep sweep;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        R r = SampleFrame(four.type);
+        for (double R::*z : c.zeroed)
+            if (z) r.*z = 0;
+        r.*c.field = c.refused;
+        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, four.type), four.type);
+        ASSERT_TRUE(broken);
+        EXPECT_STREQ(broken.field->symbol, c.symbol);
+        const bool high = c.refused > c.end;
+        const std::string message = StructRangeMessage("x.pjs", four.type, broken);
+        EXPECT_NE(message.find(StrFormat(high ? "至 %.0f" : "：%.0f 至", c.end)), std::string::npos) << message;
+        r.*c.field = c.end;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            ExpectFourSpansMeasuredAboveZero(r, StrFormat("four %s=%.0f %.0f°", c.symbol, c.end, angle), sweep);
+        }
+    }
+    EXPECT_EQ(sweep.drawn, 24);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
+
+// Four spans at both ends of every structure field's range, at the
+// angle's ends and square, square and skew slab bars: every piece of the
+// bar sheet measures above zero. The wall's outer dots of the section rise
+// from the bottom bar line's first step to the top one at most (the frame
+// height at its ends, the cover and the wall spacing printed -18 to -119
+// above it).
+TEST(BarTableSweep, FourSpanRangeEndsMeasureEveryPieceAboveZero) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(four.type);
+            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
+            for (const double angle : {30.0, 90.0, 150.0}) {
+                for (const char* layout : {"Z0", "ZH", "XE"}) {
+                    if ((angle == 90) != (std::string(layout) == "Z0")) continue;
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    ExpectFourSpansMeasuredAboveZero(
+                        r, StrFormat("four %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout), sweep);
+                }
+            }
+        }
+    }
+    EXPECT_GE(sweep.drawn, 100);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
 }
 
 // Two unequal spans whose left wall is much thicker than the right (H1 at
