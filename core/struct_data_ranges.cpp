@@ -38,90 +38,6 @@ const StructField* FieldOf(double R::*field) {
 // The shortest clear opening of a span, mm: 1 m, as the span's own range.
 constexpr double kMinClear_mm = fr::kSpanLength_mm.lo;
 
-// Four spans: the cranked slab bars. Each crank runs the depth t between
-// the slab's two bar layers at 45 degrees, so t along the slab, and its two
-// bends take 2 x 4.97 d off the straight pieces beside it, 4 x 4.97 d for
-// the piece between two cranks (the thickest bar, 40 mm, as the check runs
-// before the diameters are chosen). The pieces between the cranks of a span
-// must remain:
-// - top slab, edge span: the bar bends 200 mm past the haunch at the side
-//   wall and rises to its top layer 200 mm past the haunch at the middle
-//   wall, but not nearer than t + 300 to the wall's face:
-//   A1 + 200 + max(A1 + 200, t + 300) + t + 4 x 4.97 d <= clear opening;
-// - top slab, middle span: max(A2 + 200, t + 300) at both walls, and the
-//   crank between them: 2 max(A2 + 200, t + 300) + t + 4 x 4.97 d;
-// - bottom slab: 250 mm past the boss and its slope at both walls, two
-//   cranks in the edge span and three depths in the middle span (the bar
-//   runs a depth past the central wall's bend):
-//   2 (A3 + B3 + 250) + 2 t (3 t) + 4 x 4.97 d.
-// The depth t is taken as the slab less both covers, the deepest any bars
-// can lie. A slab too thick for a span even without haunches is refused as
-// the slab thickness, where a thinner slab of its range fits, else as the
-// span; longer haunches are refused as the haunch.
-struct FourSpanCrankEnds {
-    double edgeClear, middleClear;
-    double topDepth, bottomDepth;   // t of both slabs
-    double setbacks;                // 4 x 4.97 d
-    double haunch, middleHaunch, boss;   // the upper ends of A1, A2 and A3 + B3
-
-    // The slab's thickest depth t that the spans take without haunches.
-    double DeepestTop() const {
-        using zum::core::kCrankPastWall4_mm;
-        return std::min((edgeClear - zum::core::kCrankPastHaunch4_mm - kCrankPastWall4_mm - setbacks) / 2,
-                        (middleClear - 2 * kCrankPastWall4_mm - setbacks) / 3);
-    }
-    double DeepestBottom() const {
-        const double past = 2 * zum::core::kCrankPastBoss4_mm + setbacks;
-        return std::min((edgeClear - past) / 2, (middleClear - past) / 3);
-    }
-
-    // The first refusal of a slab or a span that takes no cranks; the checks
-    // are FirstStructRangeBreak's own.
-    template <typename AtMost, typename AtLeast>
-    bool Breaks(const R& r, const AtMost& atMost, const AtLeast& atLeast) const {
-        using zum::core::kCrankPastBoss4_mm;
-        using zum::core::kCrankPastHaunch4_mm;
-        using zum::core::kCrankPastWall4_mm;
-        const double p = kCrankPastHaunch4_mm, q = kCrankPastWall4_mm;
-        // What each span needs with the haunches as they are.
-        const double boss = r.A3 + r.B3 + kCrankPastBoss4_mm;
-        const double t = topDepth, b = bottomDepth;
-        const double edgeNeed = std::max(r.A1 + p + std::max(r.A1 + p, t + q) + t, 2 * boss + 2 * b) + setbacks;
-        const double middleNeed = std::max(2 * std::max(r.A2 + p, t + q) + t, 2 * boss + 3 * b) + setbacks;
-        const struct {
-            double R::*slab;
-            double depth, deepest;
-        } slabs[] = {{&R::D1, t, DeepestTop()}, {&R::D2, b, DeepestBottom()}};
-        for (const auto& s : slabs) {
-            if (s.depth <= s.deepest) continue;
-            const double thickest = std::floor(2 * r.HC + s.deepest);
-            if (s.deepest >= 0 && thickest >= fr::kSlabThickness_mm.lo) return atMost(s.slab, thickest);
-            // No slab of the range fits: the span is too short.
-            if (middleClear < middleNeed) return atLeast(&R::L2, std::ceil(r.H2 / 2 + r.H3 / 2 + middleNeed));
-            return atLeast(&R::L, std::ceil(2 * r.L2 + 2 * (r.H1 + r.H2 / 2 + edgeNeed)));
-        }
-        return false;
-    }
-};
-
-FourSpanCrankEnds FourSpanCranks(const R& r, double edgeClear, double middleClear) {
-    using zum::core::kCrankPastBoss4_mm;
-    using zum::core::kCrankPastHaunch4_mm;
-    using zum::core::kCrankPastWall4_mm;
-    FourSpanCrankEnds e;
-    e.edgeClear = edgeClear;
-    e.middleClear = middleClear;
-    e.topDepth = std::max(0.0, r.D1 - 2 * r.HC);
-    e.bottomDepth = std::max(0.0, r.D2 - 2 * r.HC);
-    e.setbacks = 4 * zum::core::Bend45Setback(fr::kBarDiameter_mm.hi);
-    const double p = kCrankPastHaunch4_mm, q = kCrankPastWall4_mm, t = e.topDepth, b = e.bottomDepth;
-    e.haunch = std::floor(std::min((edgeClear - t - e.setbacks) / 2 - p, edgeClear - 2 * t - p - q - e.setbacks));
-    e.middleHaunch = std::floor((middleClear - t - e.setbacks) / 2 - p);
-    e.boss = std::floor(std::min(edgeClear - 2 * b, middleClear - 3 * b) / 2 - kCrankPastBoss4_mm -
-                        e.setbacks / 2);
-    return e;
-}
-
 }  // namespace
 
 bool TypeHasField(BridgeType type, double R::*f) {
@@ -251,19 +167,10 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
     if (type == BridgeType::OneSpan)
         haunchEnd = std::floor(haunchEnd - zum::core::kCrankPastHaunch_mm -
                                2 * zum::core::Bend45Setback(fr::kBarDiameter_mm.hi));
-    double middleEnd = middleClear / 2, bossEnd = haunchEnd, bossHeightEnd = leftHeight / 2;
-    if (type == BridgeType::FourSpans) {
-        const FourSpanCrankEnds ends = FourSpanCranks(r, edgeClear, middleClear);
-        if (ends.Breaks(r, atMost, atLeast)) return broken;
-        haunchEnd = std::min(haunchEnd, ends.haunch);
-        middleEnd = std::min(middleEnd, ends.middleHaunch);
-        bossEnd = std::min(bossEnd, ends.boss);
-        bossHeightEnd = std::min(bossHeightEnd, bossEnd);
-    }
-    if (atMost(&R::A1, haunchEnd) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, bossHeightEnd) ||
-        atMost(&R::A3, bossEnd - r.B3))
+    if (atMost(&R::A1, haunchEnd) || atMost(&R::B1, leftHeight / 2) || atMost(&R::B3, leftHeight / 2) ||
+        atMost(&R::A3, haunchEnd - r.B3))
         return broken;
-    if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleEnd) || atMost(&R::B2, rightHeight / 2)))
+    if (TypeHasField(type, &R::A2) && (atMost(&R::A2, middleClear / 2) || atMost(&R::B2, rightHeight / 2)))
         return broken;
     if (type == BridgeType::TwoUnequalSpans &&
         (atMost(&R::B4, rightHeight / 2) || atMost(&R::A4, middleClear / 2 - r.B4)))
@@ -281,7 +188,7 @@ StructRangeBreak FirstStructRangeBreak(const StructDataRecord& r, BridgeType typ
         return breaks(length, range);
     };
     if (longEnough(&R::A1, &R::B1, haunchEnd)) return broken;
-    if (TypeHasField(type, &R::A2) && longEnough(&R::A2, &R::B2, middleEnd)) return broken;
+    if (TypeHasField(type, &R::A2) && longEnough(&R::A2, &R::B2, middleClear / 2)) return broken;
     return broken;
 }
 

@@ -461,34 +461,27 @@ void ExpectFourSpansMeasuredAboveZero(const R& frame, const std::string& where, 
 
 // Four spans: the cranked slab bars keep a straight piece between the
 // cranks of every span. The sample frame opens 6850 in the edge spans and
-// 7750 in the middle ones; the check takes the depth between the bar
-// layers as the slab less both covers (730 top, 830 bottom) and the
-// setbacks of the thickest bar, 4 x 4.97 x 40 = 795.2:
-// - A1 <= min((6850 - 730 - 795.2) / 2 - 200, 6850 - 2 x 730 - 500 - 795.2) = 2462;
-// - A2 <= (7750 - 730 - 795.2) / 2 - 200 = 2912;
-// - A3 + B3 <= min(6850 - 2 x 830, 7750 - 3 x 830) / 2 - 250 - 397.6 = 1947;
-// - D1 <= 70 + (7750 - 600 - 795.2) / 3 = 2188, D2 <= 70 + (6850 - 500 -
-//   795.2) / 2 = 2221 without a boss (with one, the boss is refused first);
-// - the middle span at least 350 + 400 + 2 x (450 + 250) + 3 x 830 + 795.2,
-//   L2 >= 5436, the edge spans L >= 2 x 8500 + 2 x (800 + 350 + 2 x 700 +
-//   2 x 830 + 795.2) = 27011, where a span too short for the cranks of a
-//   slab without haunches is refused (the ends the spans' openings set
-//   before, 1750 and 21300); nearer the end the haunches are refused.
-// A value past each end is refused with the field, its value and the end;
-// at the end the frame draws with every piece measured above zero.
+// 7750 in the middle ones; with its bars (25 mm main bars, 4 x 4.97 x 25 =
+// 497 of bends between two cranks) a top haunch, a bottom boss, a slab or a
+// middle span that leaves a piece shorter than nothing is refused with the
+// field, its value and the end it takes (the ends the structure check gives
+// the fields, where the bar sheet printed -505 to -2555). At that end the
+// frame draws with every piece measured above zero, one past it is refused.
+// A slab too thick for its cranks even without haunches is refused as the
+// slab, before any haunch; D2 and B3 are taken without a boss beside them.
 TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
     const struct {
         double R::*field;
         const char* symbol;
-        double end, refused;
+        double refused, end;
         double R::*zeroed[2];   // fields set to 0 first
     } cases[] = {
-        {&R::A1, "A1", 2462, 2463, {}},      {&R::A2, "A2", 2912, 2913, {}},
-        {&R::A3, "A3", 1797, 1798, {}},      {&R::B3, "B3", 1947, 1948, {&R::A3}},
-        {&R::D1, "D1", 2188, 2189, {}},      {&R::D2, "D2", 2221, 2222, {&R::A3, &R::B3}},
-        {&R::L2, "L2", 5436, 1750, {}},      {&R::L, "L", 27011, 21300, {}},
+        {&R::A1, "A1", 3425, 2637, {}},  {&R::A2, "A2", 3875, 3087, {}},
+        {&R::A3, "A3", 3275, 1997, {}},  {&R::B3, "B3", 2650, 2147, {&R::A3}},
+        {&R::D1, "D1", 3000, 2338, {}},  {&R::D2, "D2", 3000, 2372, {&R::A3, &R::B3}},
+        {&R::L2, "L2", 1750, 4984, {}},
     };
     Sweep sweep;
     for (const auto& c : cases) {
@@ -496,29 +489,30 @@ TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
         R r = SampleFrame(four.type);
         for (double R::*z : c.zeroed)
             if (z) r.*z = 0;
-        r.*c.field = c.refused;
-        const StructRangeBreak broken = FirstStructRangeBreak(Stored(r, four.type), four.type);
-        ASSERT_TRUE(broken);
-        EXPECT_STREQ(broken.field->symbol, c.symbol);
         const bool high = c.refused > c.end;
-        const std::string message = StructRangeMessage("x.pjs", four.type, broken);
-        EXPECT_NE(message.find(StrFormat(high ? "至 %.0f" : "：%.0f 至", c.end)), std::string::npos) << message;
+        r.*c.field = c.refused;
+        ExpectDrawingRefused(four, r,
+                             StrFormat("*(%s) %.0f mm 放不下*(%s)%s %.0f mm 时可以绘制。", c.symbol, c.refused, c.symbol,
+                                       high ? "不大于" : "不小于", c.end));
+        r.*c.field = c.end + (high ? 1 : -1);
+        ExpectDrawingRefused(four, r, "*放不下*弯起钢筋*");
         r.*c.field = c.end;
         for (const double angle : {30.0, 90.0, 150.0}) {
             r.AF = angle;
             ExpectFourSpansMeasuredAboveZero(r, StrFormat("four %s=%.0f %.0f°", c.symbol, c.end, angle), sweep);
         }
     }
-    EXPECT_EQ(sweep.drawn, 24);
+    EXPECT_EQ(sweep.drawn, 21);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
 }
 
 // Four spans at both ends of every structure field's range, at the
 // angle's ends and square, square and skew slab bars: every piece of the
-// bar sheet measures above zero. The wall's outer dots of the section rise
-// from the bottom bar line's first step to the top one at most (the frame
-// height at its ends, the cover and the wall spacing printed -18 to -119
-// above it).
+// bar sheet measures above zero, or the drawing refuses the frame (the
+// haunches, slabs and middle span whose cranked bars have no room). The
+// wall's outer dots of the section rise from the bottom bar line's first
+// step to the top one at most (the frame height at its ends, the cover and
+// the wall spacing printed -18 to -119 above it).
 TEST(BarTableSweep, FourSpanRangeEndsMeasureEveryPieceAboveZero) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -540,7 +534,7 @@ TEST(BarTableSweep, FourSpanRangeEndsMeasureEveryPieceAboveZero) {
             }
         }
     }
-    EXPECT_GE(sweep.drawn, 100);
+    EXPECT_GE(sweep.drawn, 90);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
 }
 
