@@ -196,10 +196,12 @@ bool SaysWhyNoAnalysis(const std::string& message) {
 // The reasons a step gives for a frame it cannot draw: a slab too thin for
 // the cover and bars of both faces (a 100 mm slab with 40 mm cover), a wall
 // too thin for them along the skew, no long bar on the top face of a
-// square-laid skew frame.
+// square-laid skew frame, no room between the cranks of four spans' slab
+// bars (a slab of 3 m, a middle span of 1.6 m).
 bool SaysWhyNoDrawing(const std::string& message) {
     return message.find("放不下上下两层受力筋") != std::string::npos ||
-           message.find("放不下两侧受力筋") != std::string::npos || message.find("无长钢筋") != std::string::npos;
+           message.find("放不下两侧受力筋") != std::string::npos || message.find("无长钢筋") != std::string::npos ||
+           message.find("放不下顶板弯起钢筋") != std::string::npos || message.find("放不下底板弯起钢筋") != std::string::npos;
 }
 
 // A drawing the test wrote, kept for the read-back by ezdxf under a name
