@@ -56,6 +56,12 @@ constexpr double Bend90ArcPi7(double d) { return 18.8495556 * d; }
 constexpr double Bend45Setback(double d) { return 4.97 * d; }
 // How far past the end of a haunch (one span) the cranked slab bars bend, mm.
 constexpr double kCrankPastHaunch_mm = 250;
+// Where the cranked slab bars of four spans bend, mm: past the end of a top
+// haunch, and at least past the crank's own run beyond a middle or central
+// wall's face; past the end of a bottom boss and its slope.
+constexpr double kCrankPastHaunch4_mm = 200;
+constexpr double kCrankPastWall4_mm = 300;
+constexpr double kCrankPastBoss4_mm = 250;
 
 // The cutting-edge sheet's quarter turn: the radius 12 d with pi / 2 taken
 // exactly.

@@ -809,10 +809,13 @@ void Sections4::SideWallRows() {
             if (i == index) pen.SpacingLabel(x, y, ex, ey, 19 * u, ex, ey + u, StrFormat("N28 @%.0lf", ZD));
         }
     }
-    {   // Row 38: side wall, outer face dots; its dimension chain labels it.
+    {   // Row 38: side wall, outer face dots, from the spacing's first step
+        // above the bottom bar line up to the top one at most, so that the
+        // chain's top piece measures downwards from it; its dimension chain
+        // labels it.
         const double x = oX - dotOff;
-        const int n = CountOf((oY - botOut) / ZD);
         w.m_sideOuterDotBaseY = yc - CountOf((yc - botOut) / ZD) * ZD;
+        const int n = std::max(0, CountOf((oY - w.m_sideOuterDotBaseY) / ZD));
         double y = w.m_sideOuterDotBaseY;
         for (int i = 0; i <= n; ++i) {
             y = w.m_sideOuterDotBaseY + i * ZD;

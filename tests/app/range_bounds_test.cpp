@@ -197,11 +197,12 @@ bool SaysWhyNoAnalysis(const std::string& message) {
 // the cover and bars of both faces (a 100 mm slab with 40 mm cover), a wall
 // too thin for them along the skew, no long bar on the top face of a
 // square-laid skew frame, cranked slab bars that keep no straight piece
-// between two bends (haunches, bosses or slabs too large for their spans).
+// between two bends (haunches, bosses or slabs too large for their spans:
+// each span kind names the bars and the field that leaves them no room).
 bool SaysWhyNoDrawing(const std::string& message) {
     return message.find("放不下上下两层受力筋") != std::string::npos ||
            message.find("放不下两侧受力筋") != std::string::npos || message.find("无长钢筋") != std::string::npos ||
-           message.find("两处45度弯起之间须留直段") != std::string::npos || message.find("的弯起钢筋") != std::string::npos;
+           (message.find("弯起钢筋") != std::string::npos && message.find("放不下") != std::string::npos);
 }
 
 // A drawing the test wrote, kept for the read-back by ezdxf under a name

@@ -847,6 +847,99 @@ TEST(BarTableSweep, FourSpansWithoutTopLongBarsNameTheWidth) {
     ExpectDrawingRefused(four, r, "*框架正宽(B) 100000 mm 在斜交角(AF) 30 度下*此交角下正宽(B)不大于 18359 mm*");
 }
 
+namespace {
+
+// Draws four spans at a frame and expects every shape dimension of the
+// schedule, and every number the bar sheet prints, above zero or zero.
+void ExpectFourSpansMeasuredAboveZero(const R& frame, const std::string& where, Sweep& sweep) {
+    Sheets sheets;
+    DrawAndRead(kKinds[3], frame, where, sweep, &sheets);
+    for (const BarScheduleRow& row : sheets.rows)
+        for (size_t k = 0; k < row.dims.size(); ++k)
+            if (row.dims[k] < 0) sweep.Fault(where, row.mark + StrFormat(" dimension %zu: %d", k + 1, row.dims[k]));
+}
+
+}  // namespace
+
+// Four spans: the cranked slab bars keep a straight piece between the
+// cranks of every span. The sample frame opens 6850 in the edge spans and
+// 7750 in the middle ones; with its bars (25 mm main bars, 4 x 4.97 x 25 =
+// 497 of bends between two cranks) a top haunch, a bottom boss, a slab or a
+// middle span that leaves a piece shorter than nothing is refused with the
+// field, its value and the end it takes (the ends the structure check gives
+// the fields, where the bar sheet printed -505 to -2555). At that end the
+// frame draws with every piece measured above zero, one past it is refused.
+// A slab too thick for its cranks even without haunches is refused as the
+// slab, before any haunch; D2 and B3 are taken without a boss beside them.
+TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        double refused, end;
+        double R::*zeroed[2];   // fields set to 0 first
+    } cases[] = {
+        {&R::A1, "A1", 3425, 2637, {}},  {&R::A2, "A2", 3875, 3087, {}},
+        {&R::A3, "A3", 3275, 1997, {}},  {&R::B3, "B3", 2650, 2147, {&R::A3}},
+        {&R::D1, "D1", 3000, 2338, {}},  {&R::D2, "D2", 3000, 2372, {&R::A3, &R::B3}},
+        {&R::L2, "L2", 1750, 4984, {}},
+    };
+    Sweep sweep;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        R r = SampleFrame(four.type);
+        for (double R::*z : c.zeroed)
+            if (z) r.*z = 0;
+        const bool high = c.refused > c.end;
+        r.*c.field = c.refused;
+        ExpectDrawingRefused(four, r,
+                             StrFormat("*(%s) %.0f mm 放不下*(%s)%s %.0f mm 时可以绘制。", c.symbol, c.refused, c.symbol,
+                                       high ? "不大于" : "不小于", c.end));
+        r.*c.field = c.end + (high ? 1 : -1);
+        ExpectDrawingRefused(four, r, "*放不下*弯起钢筋*");
+        r.*c.field = c.end;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            ExpectFourSpansMeasuredAboveZero(r, StrFormat("four %s=%.0f %.0f°", c.symbol, c.end, angle), sweep);
+        }
+    }
+    EXPECT_EQ(sweep.drawn, 21);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
+
+// Four spans at both ends of every structure field's range, at the
+// angle's ends and square, square and skew slab bars: every piece of the
+// bar sheet measures above zero, or the drawing refuses the frame (the
+// haunches, slabs and middle span whose cranked bars have no room). The
+// wall's outer dots of the section rise from the bottom bar line's first
+// step to the top one at most (the frame height at its ends, the cover and
+// the wall spacing printed -18 to -119 above it).
+TEST(BarTableSweep, FourSpanRangeEndsMeasureEveryPieceAboveZero) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(four.type);
+            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
+            for (const double angle : {30.0, 90.0, 150.0}) {
+                for (const char* layout : {"Z0", "ZH", "XE"}) {
+                    if ((angle == 90) != (std::string(layout) == "Z0")) continue;
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    ExpectFourSpansMeasuredAboveZero(
+                        r, StrFormat("four %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout), sweep);
+                }
+            }
+        }
+    }
+    EXPECT_GE(sweep.drawn, 90);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
+
 // Two unequal spans whose left wall is much thicker than the right (H1 at
 // the top of its range, 3000, against H3 = 900; 89 degrees, slab bars
 // square to the frame): the outer faces' bars stand in the middle of the
