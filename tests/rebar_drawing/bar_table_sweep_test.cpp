@@ -292,8 +292,10 @@ void Report(const Sweep& sweep, double seconds) {
 // check gives it (the others as in the kind's sample frame), at the
 // angle's ends, on both sides of square and square, in the three slab bar
 // arrangements (square only "Z0"): every frame the check takes is drawn,
-// and its schedule and layout sheet order real bars. The bar sheet's own
-// dimensions are read at the sample frames (SectionChainsHaveNoPieceBelowZero).
+// and its schedule, its bar sheet and its layout sheet order real bars: no
+// count, length or shape dimension below zero, and no dimension of either
+// sheet printed below zero. A frame whose cranked slab bars keep no straight
+// piece is refused by the drawing with the field that leaves them none.
 TEST(BarTableSweep, StructureRangeEnds) {
     BindWriterOnce();
     const auto start = std::chrono::steady_clock::now();
@@ -312,7 +314,7 @@ TEST(BarTableSweep, StructureRangeEnds) {
                         r.arrangementCode = layout;
                         const std::string where =
                             StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle, layout);
-                        DrawAndRead(kind, r, where, sweep, nullptr, false);
+                        DrawAndRead(kind, r, where, sweep);
                     }
                 }
             }
