@@ -1049,13 +1049,11 @@ void ChainDim(double x, double y, double, double, double value, double) {
 
 // A chain of dimensions leaves the value of a piece that fits at Dim's
 // place; where the values of neighbouring short pieces would run into each
-// other (a figure prints 0.772 x 2.0 x 0.75 = 1.158 long, a millimetre
-// 0.02), the run's first value goes before it, 0.4 off its start, and its
-// last after it, beyond the tick at its end (0.75), those between
-// alternately at Dim's place and across the line (its text 0.375 + 2.0 the
-// other side); a value too wide for its piece that runs into no other goes
-// after it too. Each is drawn from its parts: an extension line and a tick
-// at each end and the line, all on "Dim".
+// other (a figure is 0.6 x 2.0 x 0.75 = 0.9 long, a millimetre 0.02), the
+// run's first value goes before it and its last after it, 0.4 off the
+// pieces' ends, those between alternately at Dim's place and across the
+// line (its text 0.375 + 2.0 the other side), each drawn from its parts:
+// an extension line and a tick at each end and the line, all on "Dim".
 TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     DxfEntryPoints table;
     table.LINE = ChainLine;
@@ -1075,25 +1073,22 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
         return values;
     };
 
-    // Upwards from (100, 100): 57 and 56 over 1.14 and 1.12, then 6150 and
-    // 37 over 0.74.
+    // Upwards from (100, 100): 57 and 56 over 1.14 and 1.12, then 6150 and 37.
     g_chainCalls.clear();
     zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false).VChain(0, 0, {57, 56, 6150, 37});
-    EXPECT_EQ(dims(), (std::vector<double>{6150}));
+    EXPECT_EQ(dims(), (std::vector<double>{6150, 37}));
     ASSERT_EQ(texts("57").size(), 1u);
     ASSERT_EQ(texts("56").size(), 1u);
-    ASSERT_EQ(texts("37").size(), 1u);
-    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 1.158, 1e-9);          // centred below the start
-    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.75 + 1.158, 1e-9);  // above the end of 56
-    EXPECT_NEAR(texts("37")[0].y, 100 + 126 + 0.75 + 1.158, 1e-9);     // above the end of 37
-    for (const char* t : {"57", "56", "37"}) {
+    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 0.9, 1e-9);           // centred below the start
+    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 0.9, 1e-9);    // above the end of 56
+    for (const char* t : {"57", "56"}) {
         EXPECT_NEAR(texts(t)[0].x, 100 - 0.375, 1e-9);
         EXPECT_EQ(texts(t)[0].h, 2.0);
         EXPECT_EQ(texts(t)[0].rotation, 90.0);
     }
     EXPECT_EQ(std::count_if(g_chainCalls.begin(), g_chainCalls.end(),
                             [](const ChainCall& c) { return c.kind == "LINE" && c.text == "Dim"; }),
-              15);
+              10);
 
     // Mirrored, leftwards from (100, 100): 20, 25, 30, 35 and 1000, so that
     // on the sheet the run reads 35, 30, 25, 20 left to right.
@@ -1103,8 +1098,8 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     ASSERT_EQ(texts("35").size(), 1u);
     ASSERT_EQ(texts("25").size(), 1u);
     ASSERT_EQ(texts("20").size(), 1u);
-    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 1.158, 1e-9);   // before the left end of 35
-    EXPECT_NEAR(texts("20")[0].x, 100 + 0.75 + 1.158, 1e-9);        // after the right end of 20
+    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 0.9, 1e-9);     // before the left end of 35
+    EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 0.9, 1e-9);           // after the right end of 20
     EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
     EXPECT_NEAR(texts("25")[0].y, 100 - 0.375 - 2.0, 1e-9);
     EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
