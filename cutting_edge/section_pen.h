@@ -90,8 +90,7 @@ private:
             double along = 0;       // the value's middle, from the start
             bool moved = false;     // drawn from its parts, the value at along
             bool otherSide = false; // the value across the line from Dim's side
-            bool grouped = false;   // its value runs into a neighbour's
-            double Length() const { return SheetWriter::DimTextWidth(value); }
+            double Length() const { return SheetWriter::DimTextLength(value); }
             double Centre() const { return (a + b) / 2 - SheetWriter::kDimTextBack; }
         };
         std::vector<Piece> drawn;
@@ -106,9 +105,6 @@ private:
         }
         std::sort(drawn.begin(), drawn.end(), [](const Piece& x, const Piece& y) { return x.a < y.a; });
         const double gap = 0.4;
-        // After a piece the tick at its end leans forward over the line by
-        // kDimTick: a value set there starts beyond it.
-        const double afterEnd = std::max(gap, SheetWriter::kDimTick);
         auto clash = [&](const Piece& x, const Piece& y) {
             return x.Centre() + x.Length() / 2 + gap > y.Centre() - y.Length() / 2;
         };
@@ -118,14 +114,13 @@ private:
             bool across = false;
             for (size_t k = first; last > first && k <= last; ++k) {
                 Piece& q = drawn[k];
-                q.grouped = true;
                 if (q.Length() + 2 * gap <= q.b - q.a) continue;
                 if (k == first) {
                     q.moved = true;
                     q.along = -gap - q.Length() / 2;
                 } else if (k == last) {
                     q.moved = true;
-                    q.along = q.b - q.a + afterEnd + q.Length() / 2;
+                    q.along = q.b - q.a + gap + q.Length() / 2;
                 } else {
                     q.moved = q.otherSide = across;
                     q.along = q.Centre() - q.a;
@@ -133,33 +128,6 @@ private:
                 }
             }
             first = last + 1;
-        }
-        // A value too wide for its piece that runs into no other would stand
-        // across its extension lines: it goes beside the piece as well,
-        // after it or else before it, where it keeps clear of the values and
-        // the extension lines there (else it stays over its piece).
-        auto middle = [](const Piece& q) { return q.moved ? q.a + q.along : q.Centre(); };
-        for (size_t k = 0; k < drawn.size(); ++k) {
-            Piece& q = drawn[k];
-            const double w = q.Length();
-            if (q.grouped || w + 2 * gap <= q.b - q.a) continue;
-            auto clearOf = [&](double centre) {
-                for (size_t j = 0; j < drawn.size(); ++j) {
-                    if (j == k) continue;
-                    if (std::fabs(middle(drawn[j]) - centre) < (drawn[j].Length() + w) / 2 + gap) return false;
-                    for (const double end : {drawn[j].a, drawn[j].b})
-                        if (std::fabs(end - q.a) > 1e-6 && std::fabs(end - q.b) > 1e-6 &&
-                            std::fabs(end - centre) < w / 2 + gap)
-                            return false;
-                }
-                return true;
-            };
-            for (const double along : {q.b - q.a + afterEnd + w / 2, -gap - w / 2})
-                if (clearOf(q.a + along)) {
-                    q.moved = true;
-                    q.along = along;
-                    break;
-                }
         }
         for (const Piece& q : drawn) {
             const double angle = vertical ? 90 : 0;

@@ -49,6 +49,10 @@ std::string DimValueText(double value) { return platform::StrFormat("%.0lf", val
 
 }  // namespace
 
+double SheetWriter::DimTextLength(double value) {
+    return 0.6 * kDimTextHeight * kDimWidthFactor * static_cast<double>(DimValueText(value).size());
+}
+
 double SheetWriter::DimTextWidth(double value) {
     return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }

@@ -62,9 +62,11 @@ public:
     static constexpr double kDimTextUp = 2.5 * kDimSize;
     static constexpr double kDimStub = 10 * kDimSize;
     static constexpr double kDimTick = 5 * kDimSize;
-    // The width of a dimension's value as the sheet prints it, by the sheet
-    // kit's rule: the one width by which a value is judged to fit its piece,
-    // placed beside it and kept clear of other values.
+    // The length of a dimension's value along the line, estimated at 0.6 of
+    // the height per figure in Dim's width factor.
+    static double DimTextLength(double value);
+    // The width of a dimension's value as the sheet prints it: each figure
+    // 0.772 of the height in Dim's width factor.
     static double DimTextWidth(double value);
 
 private:

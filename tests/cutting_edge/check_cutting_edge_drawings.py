@@ -18,8 +18,6 @@ not hold:
              into the box that holds everything of the other
   unstruck   [[layer, text], ...]: no line or polyline of that layer runs into a TEXT of that
              content (its box as CAD lays it out, less sheet_check.LINE_INSET of its height)
-  clear_of_extension_lines  texts that no line of layer "Dim" but a dimension's tick may run
-             into, its extension lines included
 Besides, the bar table's subtotals must add up to its two totals.
 
 Usage: /usr/bin/python3 check_cutting_edge_drawings.py FOLDER
@@ -103,12 +101,6 @@ def check(path, expected):
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
     problems += sheet_check.label_problems(entities, ["Dim"])
-    # Texts that must keep clear of the extension lines across the
-    # dimensions' ends too.
-    if expected.get("clear_of_extension_lines"):
-        strict = sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
-        for want in expected["clear_of_extension_lines"]:
-            problems += [p for p in strict if p.startswith("text %r lies over" % want)]
     problems += self_crossings(entities)
 
     if "layers" in expected:

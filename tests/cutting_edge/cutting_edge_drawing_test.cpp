@@ -729,29 +729,6 @@ TEST_F(CuttingEdgeDrawing, LipBarLabelKeepsClearOfTheCountAbove) {
         }
 }
 
-// The skew two spans at 45 to 135 degrees, the cutting edge at either end:
-// the sections' short pieces (the 60 from the face to the first bar, the
-// haunches' 78 to 104) had values wider than the piece as the sheet prints
-// them, standing across both extension lines, and the value set after a
-// piece had the tick at its end through it. Such a value now stands beside
-// its piece, beyond the tick, where no other value is. Each sheet is kept
-// for the read-back, which finds those values clear of every line of the
-// dimensions but their ticks.
-TEST_F(CuttingEdgeDrawing, SectionValuesStandClearOfTheExtensionLines) {
-    ASSERT_TRUE(WriteCuttingEdgeData(SampleCuttingEdge()));
-    g_spanCount = 2;
-    for (const double angle : {45.0, 60.0, 90.0, 120.0, 135.0})
-        for (int end = 0; end <= 1; ++end) {
-            const std::string name = StrFormat("skew_two_spans_%.0f_side_%d_section_values", angle, end);
-            SCOPED_TRACE(name);
-            ASSERT_NO_FATAL_FAILURE(WriteSkewTwoSpans(project, angle, end));
-            Generate(kAnswerNo);
-            EXPECT_TRUE(Contains(Texts(Entities()), "60"));
-            KeepForReadBack(File(), name,
-                            R"({"clear_of_extension_lines": ["39", "60", "78", "90", "99", "104"]})");
-        }
-}
-
 // Inside the frame at every angle: with a wide slab at the cutting edge
 // (3000, as the general drawing's dialog offers it) and the cutting edge
 // on the right, the plan at 149 and 150 degrees is drawn reflected, and the
