@@ -24,14 +24,10 @@ inline constexpr double kDimValueClearance = 0.6;
 
 inline std::string DimValueText(double value) { return platform::StrFormat("%.0lf", value); }
 
-// The width the writers place a value by: a digit a little over half as
-// wide as it is high.
+// The width a value runs as the sheet is rendered, by the sheet kit's rule:
+// the one width by which a value is judged to fit between its extension
+// lines, placed beside its piece and kept clear of other lines and labels.
 inline double DimValueWidth(double value) {
-    return static_cast<double>(DimValueText(value).size()) * 0.6 * kDimTextHeight * kDimWidthFactor;
-}
-
-// The width the renderer lays the value out at, for telling whether it stays clear of other lines and labels.
-inline double RenderedDimValueWidth(double value) {
     return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }
 

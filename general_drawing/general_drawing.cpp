@@ -58,6 +58,37 @@ void GeneralDrawing::Dimension(Point start, double angleDeg, double length, doub
     // equal widths) is not dimensioned.
     if (std::fabs(value) < 0.5) return;
     m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
+    KeepDimensionLines(start, angleDeg, length, 0, length);
+}
+
+void GeneralDrawing::KeepDimensionLines(Point start, double angleDeg, double length, double from, double to) {
+    const double r = angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
+    const double e = 2 * kDimTickReach;
+    for (const double u : {0.0, length}) m_dimensionLines.push_back({at(u, -e), at(u, e)});
+    m_dimensionLines.push_back({at(from, 0), at(to, 0)});
+}
+
+void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double length, double value, double along) {
+    if (std::fabs(value) < 0.5) return;
+    const double r = angleDeg * zum::core::kRadPerDegree;
+    const double c = std::cos(r), sn = std::sin(r);
+    auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
+    auto line = [&](double u1, double v1, double u2, double v2) {
+        const Point a = at(u1, v1), b = at(u2, v2);
+        m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
+    };
+    const double e = 2 * kDimTickReach, t = kDimTickReach;
+    for (double u : {0.0, length}) {
+        line(u, -e, u, e);
+        line(u - t, -t, u + t, t);
+    }
+    line(0, 0, length, 0);
+    KeepDimensionLines(start, angleDeg, length, 0, length);
+    const bool turned = DxfDimTextTurned(angleDeg);
+    const Point p = at(along, turned ? -kDimTextOffset : kDimTextOffset);
+    m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
+                 DimValueText(value).c_str(), 1, "Dim", 0);
 }
 
 namespace {
@@ -85,6 +116,7 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     line(0, 0, length, 0);
     const double width = DimValueWidth(value);
     const double reach = kDimBesideGap + width + kDimValueShift;
+    KeepDimensionLines(start, angleDeg, length, side > 0 ? 0 : -reach, side > 0 ? length + reach : length);
     if (side > 0)
         line(length, 0, length + reach, 0);
     else
@@ -141,19 +173,17 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         }
         const double w = DimValueWidth(piece.value);
         // The box of the value beside the piece on a side, as DimensionBeside
-        // writes it, in the rendered width.
+        // writes it.
         auto besideClear = [&](int dir) {
             if (!clear) return true;
-            const double rendered = RenderedDimValueWidth(piece.value);
-            const double along = dir > 0 ? piece.length + kDimBesideGap + w / 2 - rendered / 2
-                                         : -(kDimBesideGap + w / 2) - rendered / 2;
+            const double along = dir > 0 ? piece.length + kDimBesideGap : -(kDimBesideGap + w);
             const double v = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset;
             // The dimension line drawn on under the value must not run
             // through a label of the view either: a box of no height.
             const double tail = dir > 0 ? piece.length : -(kDimBesideGap + w + kDimValueShift);
             const double reach = kDimBesideGap + w + kDimValueShift;
             return clear({from.x + along * std::cos(r) - v * std::sin(r), from.y + along * std::sin(r) + v * std::cos(r)},
-                         angleDeg, rendered, kDimTextHeight) &&
+                         angleDeg, w, kDimTextHeight) &&
                    clear({from.x + tail * std::cos(r), from.y + tail * std::sin(r)}, angleDeg, reach, 0);
         };
         int side = 0;

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dxf_entry_points.h"
@@ -105,6 +106,12 @@ private:
     // dimension line drawn on under it, as a value that does not fit
     // between the ticks is written.
     void DimensionBeside(Point start, double angleDeg, double length, double value, int side);
+    // The same dimension with its value over the piece centred at along
+    // from its start instead of where the writer centres it.
+    void DimensionValueAt(Point start, double angleDeg, double length, double value, double along);
+    // Keeps the lines of a dimension written (m_dimensionLines): the
+    // extension lines at both ends and its line from `from` to `to` along it.
+    void KeepDimensionLines(Point start, double angleDeg, double length, double from, double to);
     // Pieces laid end to end from start along one direction. A value too
     // wide for its piece goes beside it: into the next or the previous
     // piece where that has room beside its own value, else beyond the end
@@ -149,6 +156,9 @@ private:
                    const Quantities& q);
 
     const DxfEntryPoints& m_dxf;
+    // The extension lines and dimension lines of the dimensions written so
+    // far, which a later value keeps clear of.
+    std::vector<std::pair<Point, Point>> m_dimensionLines;
 };
 
 }  // namespace zum::general_drawing

@@ -26,7 +26,7 @@ constexpr double kLabelClearance = 0.3;
 
 // Where along a dimension of the given paper length its value is centred:
 // over the piece (side 0), beyond its end (1) or before its start (-1), as
-// the value beside a piece is placed by the writers' reckoning of its width.
+// DimensionBeside places the value beside a piece.
 double ValueCentre(double length, double value, int side) {
     const double placed = DimValueWidth(value);
     if (side == 0) return length / 2 - kDimValueShift;
@@ -43,6 +43,21 @@ bool SegmentMeetsBox(Point a, Point b, Point corner, double angleDeg, double wid
     };
     const Point p = local(a), q = local(b);
     return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, margin);
+}
+
+// A table of writer entries that write nothing, for laying a view out
+// without drawing it.
+const DxfEntryPoints& SilentEntryPoints() {
+    static const DxfEntryPoints table = [] {
+        DxfEntryPoints t;
+        t.LINE = [](double, double, double, double, const char*, int) {};
+        t.PLINE = [](const double*, const double*, int, int, double, const char*, int) {};
+        t.MyTEXT = [](double, double, double, double, double, const char*, int, const char*, int) {};
+        t.shade = [](double*, double*, double, int, double, double) {};
+        t.Dim = [](double, double, double, double, double, double) {};
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -126,7 +141,7 @@ private:
     // A dimension's value over its piece: its box from the dimension's start.
     bool valueClear(Point start, double angleDeg, double value, double u) const {
         const double r = angleDeg * kRadPerDegree;
-        const double w = RenderedDimValueWidth(value);
+        const double w = DimValueWidth(value);
         const double along = u - w / 2;
         return clear({start.x + along * std::cos(r) - kDimTextOffset * std::sin(r),
                       start.y + along * std::sin(r) + kDimTextOffset * std::cos(r)},
@@ -135,7 +150,14 @@ private:
     void trackLine(double t) {
         g.Pline({P(t, hw + 100), P(t, hw), P(t, -(g.d4 + 100))}, false, kTrackLineLayer, 1);
     }
-    void acrossDim(double u0, double length) { g.Dimension(P(u0, hw), across, length * s, length); }
+    void acrossDim(double u0, double length) {
+        for (const auto& [from, u] : acrossValueMoved)
+            if (from == u0) {
+                g.DimensionValueAt(P(u0, hw), across, length * s, length, u);
+                return;
+            }
+        g.Dimension(P(u0, hw), across, length * s, length);
+    }
     // Hidden lines run from the rear end towards the other: dashes of 40,
     // gaps of 20; never more than kMaxPatternSteps dashes.
     void dashed(Point start, double length) {
@@ -188,6 +210,9 @@ private:
         double width;
     };
     std::vector<ValueBox> acrossValueBoxes;
+    // The dimensions across the tracks whose value moved along the line
+    // (by where each starts along the box) and where the value is centred.
+    std::vector<std::pair<double, double>> acrossValueMoved;
 };
 
 GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, double y) : g(drawing), x0(x), y0(y) {
@@ -239,6 +264,20 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
     // far beyond the text it would meet.
     if ((shift / sinA - shift) * s < 4) shift = ((g.a1 > 0 ? wL : wR) + g.w3 / 4) * sinA;
     uc = g.a1 > 0 ? depth(eL, hw).x + shift : depth(eR, hw).x - shift;
+    // The retaining wall drawn after the box, laid out beforehand through a
+    // table that writes nothing: the lines of its dimensions, which the
+    // values across the tracks keep clear of as they do of the wall's drawn
+    // before.
+    std::vector<std::pair<Point, Point>> laterWallLines;
+    {
+        GeneralDrawing later(g, SilentEntryPoints());
+        double x = NextX(), y = y0;
+        if (g.a1 > 0)
+            later.DrawHalfPlanLeft(x, y);
+        else
+            later.DrawHalfPlanRight(x, y);
+        laterWallLines = later.m_dimensionLines;
+    }
     // The dimensions across the tracks, from the centre line outwards; near
     // the steepest crossings they reach over the caption and the short
     // dimensions of the tail walls and the haunch, which then move clear.
@@ -252,10 +291,33 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
         // the middle of the line (after it on a turned line), on the line's
         // left (its right when turned).
         const bool turned = DxfDimTextTurned(across);
-        const double u = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
-        const double half = RenderedDimValueWidth(length) / 2;
+        const double home = length * s / 2 + (turned ? kDimValueShift : -kDimValueShift);
+        const double half = DimValueWidth(length) / 2;
         const double v0 = turned ? -kDimTextOffset - kDimTextHeight : kDimTextOffset, v1 = v0 + kDimTextHeight;
         auto world = [&](double du, double dv) { return Point{a.x + du * c - dv * sn, a.y + du * sn + dv * c}; };
+        // Where a line of a retaining wall's dimensions runs through the
+        // value, the value moves along its line, half a unit at a time, to
+        // the nearest place between the ticks clear of them.
+        auto clearOfExtensionLines = [&](double u) {
+            for (const auto* lines : {&g.m_dimensionLines, &laterWallLines})
+                for (const auto& [p, q] : *lines)
+                    if (SegmentMeetsBox(p, q, world(u - half, v0), across, 2 * half, kDimTextHeight,
+                                        kLabelClearance))
+                        return false;
+            return true;
+        };
+        double u = home;
+        if (!clearOfExtensionLines(home)) {
+            for (int k = 1; k <= 2 * static_cast<int>(length * s); ++k) {
+                const double next = home + (k % 2 == 1 ? 0.5 : -0.5) * ((k + 1) / 2);
+                if (next - half >= kDimTickReach && next + half <= length * s - kDimTickReach &&
+                    clearOfExtensionLines(next)) {
+                    u = next;
+                    acrossValueMoved.push_back({u0, u});
+                    break;
+                }
+            }
+        }
         const Point box[] = {world(u - half, v0), world(u + half, v0), world(u + half, v1), world(u - half, v1)};
         for (int k = 0; k < 4; ++k) acrossValueEdges.push_back({box[k], box[(k + 1) % 4]});
         acrossValueBoxes.push_back({box[0], 2 * half});
@@ -303,19 +365,19 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
     auto besideRoom = [&](double u) {
         double from = -hw;
         for (const double piece : pieces) {
-            const double length = piece * s, w = DimValueWidth(piece), rendered = RenderedDimValueWidth(piece);
+            const double length = piece * s, w = DimValueWidth(piece);
             const Point start = at(u, from);
             from += piece;
             if (length >= w + 2 * kDimTickReach) continue;
             const double reach = kDimBesideGap + w + kDimValueShift;
             auto corner = [&](int side) {
-                const double along = side > 0 ? length + kDimBesideGap + w / 2 : -(kDimBesideGap + w / 2);
-                return Point{start.x - kDimTextOffset, start.y + along - rendered / 2};
+                const double along = side > 0 ? length + kDimBesideGap : -(kDimBesideGap + w);
+                return Point{start.x - kDimTextOffset, start.y + along};
             };
             // The side the run takes (beyond the end where that is clear of
             // the dimensions across the tracks, else before the start)...
             auto clearSide = [&](int side) {
-                return clear(corner(side), 90, rendered, kDimTextHeight) &&
+                return clear(corner(side), 90, w, kDimTextHeight) &&
                        clear({start.x, start.y + (side > 0 ? length : -reach)}, 90, reach, 0);
             };
             // The crossing angle's text, written after the constructor,
@@ -325,9 +387,9 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
             auto offText = [&](int side) {
                 const Point c = corner(side);
                 const double r = 90 * kRadPerDegree;
-                const Point box[] = {c, {c.x + rendered * std::cos(r), c.y + rendered * std::sin(r)},
-                                     {c.x + rendered * std::cos(r) - kDimTextHeight * std::sin(r),
-                                      c.y + rendered * std::sin(r) + kDimTextHeight * std::cos(r)},
+                const Point box[] = {c, {c.x + w * std::cos(r), c.y + w * std::sin(r)},
+                                     {c.x + w * std::cos(r) - kDimTextHeight * std::sin(r),
+                                      c.y + w * std::sin(r) + kDimTextHeight * std::cos(r)},
                                      {c.x - kDimTextHeight * std::sin(r), c.y + kDimTextHeight * std::cos(r)}};
                 for (int e = 0; e < 4; ++e)
                     if (SegmentMeetsBox(box[e], box[(e + 1) % 4], textCorner, 0, t.width, 3.5, kLabelClearance))
@@ -338,7 +400,7 @@ GeneralDrawing::HalfPlanBox::HalfPlanBox(GeneralDrawing& drawing, double x, doub
             // ... must not stand on an end face, a cantilever line or a track either.
             bool room = side != 0;
             for (const double u0 : {eL, eR, cLu, cRu, tLu, tRu})
-                room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, rendered, kDimTextHeight,
+                room = room && !SegmentMeetsBox(at(u0, 0), P(u0, hw), corner(side), 90, w, kDimTextHeight,
                                                 kLabelClearance);
             if (!room) return false;
         }

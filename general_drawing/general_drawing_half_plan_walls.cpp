@@ -99,7 +99,7 @@ void GeneralDrawing::DrawHalfPlanWall(double xw, double yw, double sigma, bool s
     // whose line stands at v (a high wall's heel leaves it no room there).
     auto roomAbove = [&](double v) {
         const double top = 5 + std::fabs(w7 - 5) + w5 + h9 * p + w8;
-        return Y(top) + kDimBesideGap + RenderedDimValueWidth(w8) + kDimValueShift < Y(v);
+        return Y(top) + kDimBesideGap + DimValueWidth(w8) + kDimValueShift < Y(v);
     };
     // Dimensions first, then the outlines.
     const double tanBl4 = l4 * std::tan(B);

@@ -331,6 +331,33 @@ TEST(WriteGeneralDrawing, CrossingAngleAndCrossChainKeepClearOfTheExtensionLines
                          platform::StrFormat(", \"clear_of_extension_lines\": [\"%d.00°\", \"100\"]", angle));
 }
 
+// One span of the sample frame, its widths across the tracks making up its
+// B, near the steepest crossings: at 36 to 39 degrees with the cutting edge
+// on the left and 141 to 145 with it on the right, the extension line
+// where the retaining wall's dimension starts ran through the value of the
+// dimension across the tracks to the outer track (200). The value now
+// moves along its line clear of it. Each sheet is kept for the read-back,
+// which finds "200" clear of every line of the dimensions but their ticks.
+TEST(WriteGeneralDrawing, ValuesAcrossTheTracksKeepClearOfTheWallsExtensionLines) {
+    struct Case {
+        int angle, end;
+    };
+    for (const Case c : {Case{36, 0}, Case{37, 0}, Case{38, 0}, Case{39, 0}, Case{141, 1}, Case{142, 1},
+                         Case{143, 1}, Case{144, 1}, Case{145, 1}}) {
+        const std::string name = platform::StrFormat("one_span_%d_end_%d_extension_lines", c.angle, c.end);
+        SCOPED_TRACE(name);
+        DrawingProject p(1, platform::StrFormat("%06.2f", static_cast<double>(c.angle)));
+        FitWidthsToB(p.data);
+        p.data.f2 = c.end;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        std::string json = Expectations(p.data, {"半平面", "200"});
+        json.insert(json.rfind('}'), ", \"clear_of_extension_lines\": [\"200\"]");
+        KeepForReadBack(p.Drawing(), name, json);
+    }
+}
+
 // A second drawing in the same run loads zumwg again and writes the whole
 // file anew; the start-up table stays as it was.
 TEST(WriteGeneralDrawing, SecondDrawingReplacesTheFirst) {
