@@ -69,10 +69,9 @@ void GeneralDrawing::KeepDimensionLines(Point start, double angleDeg, double len
     m_dimensionLines.push_back({at(from, 0), at(to, 0)});
 }
 
-void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double length, double value, double along) {
-    if (std::fabs(value) < 0.5) return;
-    const double r = angleDeg * zum::core::kRadPerDegree;
-    const double c = std::cos(r), sn = std::sin(r);
+void GeneralDrawing::DimensionLinesOnly(Point start, double angleDeg, double length) {
+    const double r = angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    // u along the dimension, v to its left.
     auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
     auto line = [&](double u1, double v1, double u2, double v2) {
         const Point a = at(u1, v1), b = at(u2, v2);
@@ -84,6 +83,14 @@ void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double lengt
         line(u - t, -t, u + t, t);
     }
     line(0, 0, length, 0);
+}
+
+void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double length, double value, double along) {
+    if (std::fabs(value) < 0.5) return;
+    const double r = angleDeg * zum::core::kRadPerDegree;
+    const double c = std::cos(r), sn = std::sin(r);
+    auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
+    DimensionLinesOnly(start, angleDeg, length);
     KeepDimensionLines(start, angleDeg, length, 0, length);
     const bool turned = DxfDimTextTurned(angleDeg);
     const Point p = at(along, turned ? -kDimTextOffset : kDimTextOffset);
@@ -104,23 +111,13 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     const double c = std::cos(r), sn = std::sin(r);
     // u along the dimension, v to its left.
     auto at = [&](double u, double v) { return Point{start.x + u * c - v * sn, start.y + u * sn + v * c}; };
-    auto line = [&](double u1, double v1, double u2, double v2) {
-        const Point a = at(u1, v1), b = at(u2, v2);
-        m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
-    };
-    const double e = 2 * kDimTickReach, t = kDimTickReach;
-    for (double u : {0.0, length}) {
-        line(u, -e, u, e);
-        line(u - t, -t, u + t, t);
-    }
-    line(0, 0, length, 0);
+    DimensionLinesOnly(start, angleDeg, length);
     const double width = DimValueWidth(value);
     const double reach = kDimBesideGap + width + kDimValueShift;
     KeepDimensionLines(start, angleDeg, length, side > 0 ? 0 : -reach, side > 0 ? length + reach : length);
-    if (side > 0)
-        line(length, 0, length + reach, 0);
-    else
-        line(-reach, 0, 0, 0);
+    // The line drawn on under the value.
+    const Point a = at(side > 0 ? length : -reach, 0), b = at(side > 0 ? length + reach : 0, 0);
+    m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
     const bool turned = DxfDimTextTurned(angleDeg);
     const double u = side > 0 ? length + kDimBesideGap + width / 2 : -(kDimBesideGap + width / 2);
     const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);

@@ -112,6 +112,9 @@ private:
     // Keeps the lines of a dimension written (m_dimensionLines): the
     // extension lines at both ends and its line from `from` to `to` along it.
     void KeepDimensionLines(Point start, double angleDeg, double length, double from, double to);
+    // Draws a dimension without its value: the extension lines and ticks at
+    // both ends and the line between them.
+    void DimensionLinesOnly(Point start, double angleDeg, double length);
     // Pieces laid end to end from start along one direction. A value too
     // wide for its piece goes beside it: into the next or the previous
     // piece where that has room beside its own value, else beyond the end

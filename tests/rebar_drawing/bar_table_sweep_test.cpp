@@ -300,38 +300,8 @@ TEST(BarTableSweep, StructureRangeEnds) {
     BindWriterOnce();
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
-    for (const Kind& kind : kKinds) {
-        for (const StructField& f : kStructFields) {
-            if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
-            for (const bool high : {false, true}) {
-                R frame = SampleFrame(kind.type);
-                if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
-                for (const double angle : {30.0, 89.0, 90.0, 91.0, 150.0}) {
-                    for (const char* layout : {"Z0", "ZH", "XE"}) {
-                        if (angle == 90 && std::string(layout) != "Z0") continue;
-                        R r = frame;
-                        r.AF = angle;
-                        r.arrangementCode = layout;
-                        const std::string where =
-                            StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle, layout);
-                        DrawAndRead(kind, r, where, sweep);
-                    }
-                }
-            }
-        }
-    }
-    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-}
-
-// Two unequal spans at every range end, at the angle's ends and square, with
-// the bar sheet's dimensions and every row's shape dimensions read too:
-// none is below zero (a frame whose cranked bars find no room is refused).
-TEST(BarTableSweep, TwoUnequalRangeEndsMeasureEveryPiece) {
-    BindWriterOnce();
-    const auto start = std::chrono::steady_clock::now();
-    Sweep sweep;
-    sweep.shapes = true;
-    SweepRangeEnds(kKinds[4], {30.0, 90.0, 150.0}, sweep, true);
+    for (const Kind& kind : kKinds) SweepRangeEnds(kind, {30.0, 89.0, 90.0, 91.0, 150.0}, sweep, true);
+    EXPECT_GT(sweep.drawn, 1000);
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -414,43 +384,6 @@ TEST(BarTableSweep, OneSpanHaunchesLeaveTheCrankedBarsTheirMiddle) {
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
-}
-
-// One span at the ends of every structure field's range, as in
-// StructureRangeEnds, read with the bar sheet too: no text of the bar sheet
-// prints a number below zero, and no row of the schedule holds a shape
-// dimension below zero (a leg the sheet would draw backwards).
-TEST(BarTableSweep, OneSpanRangeEndsHaveNoPieceBelowZero) {
-    BindWriterOnce();
-    const auto start = std::chrono::steady_clock::now();
-    const Kind& one = kKinds[0];
-    Sweep sweep;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(one.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(one.type);
-            if (!ToRangeEnd(frame, one.type, f.field, high)) continue;
-            for (const double angle : {30.0, 89.0, 90.0, 91.0, 150.0}) {
-                for (const char* layout : {"Z0", "ZH", "XE"}) {
-                    if (angle == 90 && std::string(layout) != "Z0") continue;
-                    R r = frame;
-                    r.AF = angle;
-                    r.arrangementCode = layout;
-                    const std::string where =
-                        StrFormat("one %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout);
-                    Sheets sheets;
-                    DrawAndRead(one, r, where, sweep, &sheets);
-                    for (const BarScheduleRow& row : sheets.rows)
-                        for (size_t k = 0; k < row.dims.size(); ++k)
-                            if (row.dims[k] < 0)
-                                sweep.Fault(where, StrFormat("%s dimension %zu %d", row.mark.c_str(), k + 1,
-                                                             row.dims[k]));
-                }
-            }
-        }
-    }
-    EXPECT_GT(sweep.drawn, 200);
-    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 // One span, the smallest frames whose cranked slab bar could not be cut:
@@ -716,39 +649,6 @@ TEST(BarTableSweep, WallTooThinAlongTheSkewIsRefused) {
     ExpectDrawingRefused(two, r, "框架边墙斜厚(H1) 700 mm 放不下两侧受力筋：*");
 }
 
-// Two spans at both ends of every structure field's range, at the angle's
-// ends, on both sides of square and square, in the three slab bar
-// arrangements: besides what StructureRangeEnds reads, no shape dimension
-// of the schedule and no number of the bar sheet is below zero. Where the
-// bent slab bars have no room the drawing is refused
-// (TwoSpanBentBarsKeepTheirStraightPiece).
-TEST(BarTableSweep, TwoSpanRangeEndsHaveNoPieceBelowZero) {
-    BindWriterOnce();
-    const Kind& two = kKinds[1];
-    Sweep sweep;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(two.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(two.type);
-            if (!ToRangeEnd(frame, two.type, f.field, high)) continue;
-            for (const double angle : {30.0, 89.0, 90.0, 91.0, 150.0}) {
-                for (const char* layout : {"Z0", "ZH", "XE"}) {
-                    if (angle == 90 && std::string(layout) != "Z0") continue;
-                    R r = frame;
-                    r.AF = angle;
-                    r.arrangementCode = layout;
-                    const std::string where = StrFormat("two %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout);
-                    Sheets sheets;
-                    DrawAndRead(two, r, where, sweep, &sheets);
-                    for (const std::string& piece : sheets.negativeDims) sweep.Fault(where, "dimension " + piece);
-                }
-            }
-        }
-    }
-    EXPECT_GT(sweep.drawn, 100);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
-}
-
 // Two spans: the bent slab bars of a cell bend down 200 mm past the top
 // haunch at the side wall (250 past the bottom boss and its slope) and up
 // as far from the middle wall, over three distances of the slab's bar
@@ -907,38 +807,6 @@ TEST(BarTableSweep, FourSpanCranksKeepTheirMiddle) {
         }
     }
     EXPECT_EQ(sweep.drawn, 21);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
-}
-
-// Four spans at both ends of every structure field's range, at the
-// angle's ends and square, square and skew slab bars: every piece of the
-// bar sheet measures above zero, or the drawing refuses the frame (the
-// haunches, slabs and middle span whose cranked bars have no room). The
-// wall's outer dots of the section rise from the bottom bar line's first
-// step to the top one at most (the frame height at its ends, the cover and
-// the wall spacing printed -18 to -119 above it).
-TEST(BarTableSweep, FourSpanRangeEndsMeasureEveryPieceAboveZero) {
-    BindWriterOnce();
-    const Kind& four = kKinds[3];
-    Sweep sweep;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(four.type);
-            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
-            for (const double angle : {30.0, 90.0, 150.0}) {
-                for (const char* layout : {"Z0", "ZH", "XE"}) {
-                    if ((angle == 90) != (std::string(layout) == "Z0")) continue;
-                    R r = frame;
-                    r.AF = angle;
-                    r.arrangementCode = layout;
-                    ExpectFourSpansMeasuredAboveZero(
-                        r, StrFormat("four %s=%.0f %.0f° %s", f.symbol, r.*f.field, angle, layout), sweep);
-                }
-            }
-        }
-    }
-    EXPECT_GE(sweep.drawn, 90);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
 }
 
