@@ -8,6 +8,7 @@
 
 #include "core/sheet_kit/text_extent.h"
 #include "core/sheet_kit/chain_values.h"
+#include "core/sheet_kit/sheet_box.h"
 #include "pit_drawing/draw_grp.h"
 #include "pit_drawing/library_state.h"
 #include "pit_drawing/plane.h"
@@ -286,6 +287,15 @@ void CDrawGrp::mfvDrawDmSy(double x, double y, int direction) {
     std::copy(ys, ys + 4, m_dPtY);
     WriteBuffer(4, 0, 0, "vosDmSy", 5);
     WriteDwgText(x + 3 * e, y + 1.7, 4.2, 0, kWidth, "1", 1, "vosDmSy", 1);
+}
+
+void CDrawGrp::DmSyDigitBox(double x, double y, int direction, double box[4]) const {
+    zum::core::SheetBox digit;
+    digit.TakeText(x + 3 * f2 * direction, y + 1.7, 4.2, 0, kWidth, "1", 1);
+    box[0] = digit.left;
+    box[1] = digit.bottom;
+    box[2] = digit.right;
+    box[3] = digit.top;
 }
 
 namespace {

@@ -216,6 +216,12 @@ protected:
     void mfvDrawTitle(double x, double y, const char* text);
     void mfvDrawGcTxt(double x, double y, double elevation, const char* label);
     void mfvDrawDmSy(double x, double y, int direction);
+    // The box of the digit of the section mark mfvDrawDmSy(x, y, direction)
+    // writes, as CAD lays it out: left, bottom, right, top.
+    void DmSyDigitBox(double x, double y, int direction, double box[4]) const;
+    // Whether a dimension line of the plans drawn so far runs through the
+    // box (left, bottom, right, top).
+    static bool PlanDimensionCrosses(const double box[4]);
     void mfvDrawPdSy(double x, double y, int n, int side, double direction, double ratio);
     // How far along a slope mark of n ticks its ratio stands from the mark's
     // start (the text's baseline; the text runs 3 high further along).
@@ -275,6 +281,9 @@ protected:
     // Where the box walls' chain of heights stands, for walls drawn from
     // (x, y) in the direction given (mfvDrawMl).
     double WallsChainX(double x, double y, double direction) const;
+    // Where the plan's chain of the cells' heights stands, worked out before
+    // the box walls are drawn, whose section marks keep clear of it.
+    double m_cellsChainX = HUGE_VAL;
 
     // ---- Section 1-1 ----
     void mfvDrawDm(double x, double y, double& outX, double& outY);

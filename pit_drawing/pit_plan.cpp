@@ -116,12 +116,6 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     // obtuse one forwards over the plate, to the last piece's step.
     m_stairFront = a1 > kPi / 2 ? bx : xEnd - 0.5 * m;
     m_stairDrawn = true;
-    // The box walls after the back beam, whose height dimensions their
-    // section mark keeps clear of.
-    mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
-
-    int count = static_cast<int>(heights.size());
-    mfnTrimData(heights.data(), count);
     double chainX = ChainBeforeStair(x + (std::fabs(a1) > kPi / 2 ? 0.25 : 0.75) * length * m);
     // Where the box walls' chain of heights (drawn by mfvDrawMl from the
     // strip's top) falls close by, this chain keeps 15 beside it, before it
@@ -129,6 +123,13 @@ void CDrawGrp::mfvDrawPm(double x, double y, double& xEnd, double& yEnd) {
     const double wallsChain = WallsChainX(stripTop.x, stripTop.y, skew + kPi);
     if (std::fabs(chainX - wallsChain) < 15) chainX = wallsChain + (chainX >= wallsChain ? 15 : -15);
     if (ChainBeforeStair(chainX) != chainX) chainX = wallsChain - 15 * f2;
+    m_cellsChainX = chainX;
+    // The box walls after the back beam, whose height dimensions their
+    // section mark keeps clear of.
+    mfvDrawMl(stripTop.x, stripTop.y, skew + kPi);
+
+    int count = static_cast<int>(heights.size());
+    mfnTrimData(heights.data(), count);
     std::vector<std::pair<double, double>> cells;
     for (int i = 0; i < count; ++i) cells.push_back({chainX, heights[i]});
     DimChain(cells, kPi / 2, fy, 0.0, -1);
@@ -197,7 +198,33 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     const double box = ((w3 + w2 + w1 - w9) / s + w12 + w11) * m;
     double cx = 0, cy = 0;
     mfvDrawFrame(start.x, start.y, box, d4 * fy, kPi / 2, kWalls, 4, cx, cy);
-    mfvDrawDmSy(start.x - 5 * m, start.y, -1);
+    // A mark whose digit would stand on a dimension line moves out from the
+    // box, 3 at a time, until it is clear: the lines drawn before it (the
+    // line plan's, the back beam's) and the chains of heights drawn after it
+    // (the box walls', the cells'). One that stands clear stays.
+    const double wallsChainX = WallsChainX(x, y, direction);
+    const auto clearOfDimensions = [&](double markX, int side) {
+        const auto struck = [&](double at) {
+            double digit[4];
+            DmSyDigitBox(at, start.y, side, digit);
+            // Read as CAD prints it: a line grazing the digit's box leaves it legible.
+            const double inset = 0.15 * 4.2;
+            digit[0] += inset;
+            digit[1] += inset;
+            digit[2] -= inset;
+            digit[3] -= inset;
+            // A chain's line stands up to 2 beside the place it is given.
+            for (const double chain : {wallsChainX, m_cellsChainX})
+                if (chain > digit[0] - 2 && chain < digit[2] + 2) return true;
+            return PlanDimensionCrosses(digit);
+        };
+        for (int step = 0; step <= 12; ++step) {
+            const double at = markX + 3.0 * step * f2 * side;
+            if (!struck(at)) return at;
+        }
+        return markX;
+    };
+    mfvDrawDmSy(clearOfDimensions(start.x - 5 * m, -1), start.y, -1);
     // The rear mark stands 7 beyond the box, or beyond the height dimension
     // of a back-beam piece that it would stand on.
     double rear = start.x + box + 7 * m;
@@ -206,7 +233,7 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
         const bool onIt = (chain.x - rear) * f2 > -3 && (chain.x - rear) * f2 < 8.5;
         if (level && onIt) rear = chain.x + 3 * f2;
     }
-    mfvDrawDmSy(rear, start.y, 1);
+    mfvDrawDmSy(clearOfDimensions(rear, 1), start.y, 1);
 
     // Both side walls with the plate's metre beyond each.
     const double walls = RightWall() == d4 ? 2 * (d4 + 1) : d4 + RightWall() + 2;
@@ -233,9 +260,8 @@ void CDrawGrp::mfvDrawMl(double x, double y, double direction) {
     }
     heights.push_back(end.y);
     heights.push_back(end.y - RightWall() * fy);
-    const double chainX = WallsChainX(x, y, direction);
     std::vector<std::pair<double, double>> chain;
-    for (const double h : heights) chain.push_back({chainX, h});
+    for (const double h : heights) chain.push_back({wallsChainX, h});
     DimChain(chain, kPi / 2, fy, 0.0, -1);
 }
 

@@ -39,6 +39,9 @@ PexdwgEntries g_forward;   // the writer's own entries while an extent is kept
 // The plans' lines (a text by the diagonal of its box), kept with the
 // plans' extent.
 std::vector<std::pair<Point, Point>> g_planLines;
+// The plans' dimension lines (their ticks and extension lines with them).
+std::vector<std::pair<Point, Point>> g_planDimensionLines;
+bool IsDimensionLayer(const char* layer) { return layer && std::string(layer) == "vosDimDist"; }
 // While set, what is drawn is only measured into it and not written: a
 // view tried where it would stand.
 Extent* g_trial = nullptr;
@@ -57,6 +60,7 @@ void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int
     Take(x2, y2);
     if (g_trial) return;
     if (g_plans) g_planLines.push_back({{x1, y1}, {x2, y2}});
+    if (g_plans && IsDimensionLayer(layer)) g_planDimensionLines.push_back({{x1, y1}, {x2, y2}});
     g_forward.LINE(x1, y1, x2, y2, layer, colour);
 }
 void KeptPline(const double* xs, const double* ys, int count, int flag, double width, const char* layer, int colour) {
@@ -66,6 +70,7 @@ void KeptPline(const double* xs, const double* ys, int count, int flag, double w
         for (int i = 0; i < count; ++i) {
             const int j = i + 1 < count ? i + 1 : flag & 1 ? 0 : i;
             g_planLines.push_back({{xs[i], ys[i]}, {xs[j], ys[j]}});
+            if (IsDimensionLayer(layer)) g_planDimensionLines.push_back({{xs[i], ys[i]}, {xs[j], ys[j]}});
         }
     g_forward.PLINE(xs, ys, count, flag, width, layer, colour);
 }
@@ -115,6 +120,26 @@ double PlansReachBetween(double bottom, double top) {
     return reach;
 }
 
+// Whether the segment from a to b runs through the box (left, bottom,
+// right, top): the segment clipped to the box's sides leaves a piece.
+bool SegmentCrossesBox(const Point& a, const Point& b, const double box[4]) {
+    double from = 0, to = 1;
+    const double d[2] = {b.x - a.x, b.y - a.y}, p[2] = {a.x, a.y};
+    for (int k = 0; k < 2; ++k) {
+        const double lo = box[k], hi = box[k + 2];
+        if (std::fabs(d[k]) < 1e-12) {
+            if (p[k] < lo || p[k] > hi) return false;
+            continue;
+        }
+        double t0 = (lo - p[k]) / d[k], t1 = (hi - p[k]) / d[k];
+        if (t0 > t1) std::swap(t0, t1);
+        from = std::max(from, t0);
+        to = std::min(to, t1);
+        if (from > to) return false;
+    }
+    return true;
+}
+
 // Measures what draw would write, writing nothing.
 template <typename Draw>
 Extent Trial(Draw draw) {
@@ -151,6 +176,13 @@ private:
 };
 
 }  // namespace
+
+bool CDrawGrp::PlanDimensionCrosses(const double box[4]) {
+    if (!g_plans) return false;
+    for (const auto& [a, b] : g_planDimensionLines)
+        if (SegmentCrossesBox(a, b, box)) return true;
+    return false;
+}
 
 int CDrawGrp::DrawTable() {
     if (!LoadDwgLibrary()) return 0;
@@ -204,6 +236,7 @@ void CDrawGrp::mfvDrawTbl() {
     Extent sheet, plans;
     const KeptExtent keptSheet(sheet, g_sheet);
     g_planLines.clear();
+    g_planDimensionLines.clear();
     {
         const KeptExtent kept(plans, g_plans);
         mfvDrawXL(x0, y0, xa, ya);

@@ -65,10 +65,14 @@ struct Case {
 // spans at strong skews with the cutting edge on the left (the plan leant
 // over the pit's details, its dimension lines through the triangle block's
 // title, its labels N7 and N8 and the anchor beam's labels), and angles
-// between.
+// between. On the pit's plan the digit of the walls' section mark 1 stood
+// on the line plan's slanted dimension at 86 and 109 degrees (one span),
+// and on the cells' chain of heights at 67 (four spans, the cutting edge
+// on the left).
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
-    {3, 38, 0}, {3, 66, 0}, {4, 40, 0}, {4, 120, 1}, {4, 137, 0}, {5, 88.5, 0}, {5, 132, 1},
+    {1, 86, 0}, {1, 109, 1}, {3, 38, 0}, {3, 66, 0}, {4, 40, 0}, {4, 67, 0}, {4, 120, 1}, {4, 137, 0},
+    {5, 88.5, 0}, {5, 132, 1},
 };
 
 std::vector<Case> Cases() {
