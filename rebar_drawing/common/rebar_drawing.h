@@ -363,6 +363,10 @@ public:
     void DrawBarRacks2();
     void DrawFrameBars2();
     void LayoutFrameBars2();
+    // How much taller than 594 units the two-span sheet grows so that its
+    // single-bar rows, the frame section and the auxiliary-bar column keep
+    // a gap between them (drawing units; 0 for most frames).
+    double FrameBarsRaise2() const;
     void DrawFrameBarsTitle2();
     // One member per bar shape; each draws the schedule row it is given at its row.
     void DrawBarDetail2_N1(const zum::rebar_drawing::BarRow& bar);

@@ -518,7 +518,7 @@ void SectionDims2::ChainsAbove() {
         pen.Line(xC + half, y + e, xC + half, yFoot);
     };
     if (dwg.AuxBarPresent(30)) topChain(s.bT2, yT + 15 * u, yT + 9.5 * u, 7 * u, s.g30);
-    if (dwg.AuxBarPresent(29)) topChain(s.bT2 - s.gT, yT + g + 6 * u, yT + g + e, 6 * u, s.g29);
+    if (dwg.AuxBarPresent(29)) topChain(s.g29Top, yT + g + 6 * u, yT + g + e, 6 * u, s.g29);
 }
 
 }  // namespace
