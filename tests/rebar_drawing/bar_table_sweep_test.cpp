@@ -921,8 +921,11 @@ R LongTwoSpanFrame() {
 // the sheet and the boss bar N9, 2972 high at 45 degrees, over the caption
 // above it. The sheet now grows as far as the rows need with row 4's drop
 // counted, 5 units between them, and the room between rows 0 and 1 takes
-// N9. The sheets are kept for the read-back (everything on the sheet, the
-// caption clear), with and without the auxiliary bars.
+// N9. With the top slab the haunch bar N15, 10.4 m long and laid flat over
+// N10, set its label among the texts of the corner bars N12 to N14 over
+// it; it now starts low enough to clear them. The sheets are kept for the
+// read-back (everything on the sheet, the caption clear; their labels
+// read clear without the auxiliary bars), with and without them.
 TEST(BarTableSweep, TwoSpanThickSlabsGrowTheSheet) {
     BindWriterOnce();
     const Kind& two = kKinds[1];
