@@ -4,6 +4,7 @@
 // The sample frame is that of bar_schedule_test.cpp, drawn at 1:50.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -527,5 +528,31 @@ TEST(TwoUnequalSteps, HaunchBarLegsFollowTheirOwnHaunch) {
         if (!std::isnan(c.apex)) {
             EXPECT_NEAR(n10->xs[1] - xM, c.apex, 0.5);
         }
+    }
+}
+
+// The bars square to the top haunch bars, N16 to N19 and x16 to x19, stand
+// as eight 45 degree lines between rows 0 and 1, in pairs 13 units apart.
+// Each was centred on the band by its own length, so that with a right
+// wall of 3000 (x16 1833 long beside N16 of 1090) the longer slid down its
+// line towards the next and their labels lay over one another. On one
+// foot line every bar's line keeps its place: the lines, read from the
+// bars' marks (x - y, the same for every point of a 45 degree line), stand
+// at least 10 units apart at the sample frame and at H3 = 3000.
+TEST(TwoUnequalSteps, HaunchStepBarsKeepTheirLinesApart) {
+    for (const double H3 : {900.0, 3000.0}) {
+        SCOPED_TRACE(H3);
+        TwoUnequalFrame frame;
+        frame.H3 = H3;
+        Steps s(frame);
+        s.RunTo(2);
+        std::vector<double> lines;
+        for (const char* mark : {"N16", "N17", "N18", "N19", "x16", "x17", "x18", "x19"}) {
+            const std::vector<DxfCall> texts = s.Texts(mark);
+            ASSERT_EQ(texts.size(), 1u) << mark;
+            lines.push_back(texts[0].numbers[0] - texts[0].numbers[1]);
+        }
+        std::sort(lines.begin(), lines.end());
+        for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(lines[i] - lines[i - 1], 10 * u - 1e-6) << i;
     }
 }

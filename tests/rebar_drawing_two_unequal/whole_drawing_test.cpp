@@ -296,3 +296,24 @@ TEST(TwoUnequalDrawing, MiddleHatG29KeepsItsTopPiece) {
                         e.Json());
     }
 }
+
+// A right wall of 3000 (the top of its range) square and at 60 degrees
+// with the slab bars square to the frame: the sheets are kept for the
+// read-back, the long haunch step bars x16 to x19 among them.
+TEST(TwoUnequalDrawing, ThickRightWallSheetsKept) {
+    BindWriterOnce();
+    for (const double AF : {90.0, 60.0}) {
+        TwoUnequalFrame frame;
+        frame.H3 = 3000;
+        frame.AF = AF;
+        frame.layout = AF == 90 ? "Z0" : "ZH";
+        TwoUnequalProject project(frame);
+        Draw(50);
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图", "x16", "x19"};
+        e.width = 612 * 50 + 16000;
+        e.height = 650 * 50;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_thick_right_wall_%.0f", AF), e.Json());
+    }
+}
