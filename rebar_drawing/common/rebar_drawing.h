@@ -872,6 +872,7 @@ public:
         double NL = 0;       // the bottom bent bars' crank from the middle-wall axis
         double dN = 0;       // drop of N10 at the middle-wall axis
         double yN10LeftEnd = 0, yN10RightEnd = 0;   // where N10's legs end (the top bar layer unless at mid-span)
+        double xN10Apex = 0, yN10Apex = 0;         // where N10's legs meet
         // Crossings of the haunch and corner bars with the bar lines:
         // N15, N11 (x15, x11) of the left (right) outer corners, N10 over
         // and N9 under the middle wall.

@@ -155,9 +155,9 @@ struct Sheets {
 // Draws one frame and reads its schedule and sheets back.
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
-// zero.
+// zero. design: the rebar design files (no auxiliary bars unless given).
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -170,7 +170,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     project.WriteBeside(".pjs",
                         kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                      : FormatPlainStructData(stored));
-    RebarDesign().Write(kind.spans);
+    design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
@@ -894,3 +894,32 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
                          "两处弯起将相交，无法绘制配筋图。*");
 }
 
+// Two unequal spans with every auxiliary bar chosen (G27 to G41, one
+// each), every structure field at both ends of its range, square and at
+// 60 degrees with the slab bars square to the frame: every frame drawn
+// orders real bars, no shape dimension of the schedule and no dimension of
+// either sheet below zero, and a frame that cannot be built is refused
+// with its reason.
+TEST(BarTableSweep, TwoUnequalRangeEndsWithAllAuxiliaryBars) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(unequal.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(unequal.type);
+            if (!ToRangeEnd(frame, unequal.type, f.field, high)) continue;
+            for (const double angle : {90.0, 60.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                DrawAndRead(unequal, r, StrFormat("unequal %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep,
+                            nullptr, true, design);
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 40);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
