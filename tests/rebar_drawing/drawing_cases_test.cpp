@@ -400,10 +400,13 @@ TEST(DrawingCases, OneSpanShortCrankLegsReadClear) {
     }
 }
 
-// The exponents "3" of the volume (one and four spans) and of the steel
-// content (one span) stand where their texts end, by the texts' run in a
-// TrueType font, which also clears the SHX fonts, however many digits the
-// texts hold: a whole bridge of 100 m counts thousands of cubic metres. The
+// The exponents "3" of the volume and of the steel content (one and four
+// spans) stand where their texts end, by the texts' run in the TrueType
+// font a reader renders them in (its blanks, full stops and colons narrower
+// than a figure, its "M" wider, a Chinese character one height), which also
+// clears the SHX fonts, however many digits the texts hold: a whole bridge
+// of 100 m counts thousands of cubic metres. The run by a figure's width for
+// every character left the exponent about a character beyond the "M". The
 // two-span tables have their own test.
 TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
     BindWriterOnce();
@@ -413,17 +416,14 @@ TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
         for (const TextBox& t : texts) {
             if (t.text.size() < 2 || t.text.back() != 'M' || t.text.find_first_of("0123456789") == std::string::npos)
                 continue;
-            // The four-span steel content keeps its place, which both fonts'
-            // ends stand near (its four Chinese characters set them apart).
-            if (spans == 4 && t.text.rfind("钢筋含量", 0) == 0) continue;
             ++read;
-            const double end = t.x + zum::rebar_drawing::TextRunTrueType(t.text, t.height);
+            const double end = t.x + zum::rebar_drawing::ExponentOffset(t.text, t.height);
             bool beside = false;
             for (const TextBox& e : texts)
                 beside |= e.text == "3" && std::fabs(e.x - end) < 1e-3 && e.y > t.y && e.y < t.y + t.height;
             EXPECT_TRUE(beside) << t.text;
         }
-        EXPECT_EQ(read, spans == 4 ? 1 : 2);
+        EXPECT_EQ(read, 2);
     };
     for (const double B : {12000.0, 100000.0}) {
         SCOPED_TRACE(B);
