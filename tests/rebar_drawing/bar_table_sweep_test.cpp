@@ -156,8 +156,10 @@ struct Sheets {
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
 // zero.
+// design: the rebar design drawn with (none of the auxiliary bars unless it
+// chooses them).
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -170,7 +172,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     project.WriteBeside(".pjs",
                         kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                      : FormatPlainStructData(stored));
-    RebarDesign().Write(kind.spans);
+    design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
@@ -894,3 +896,118 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
                          "两处弯起将相交，无法绘制配筋图。*");
 }
 
+namespace {
+
+// Every auxiliary bar the single span offers, one bar of each.
+RebarDesign OneSpanWithEveryAuxBar() {
+    RebarDesign design;
+    design.auxBars = {"G221", "G231", "G241", "G251", "G261", "G271", "G281", "G291", "G301", "G311", "G321"};
+    return design;
+}
+
+}  // namespace
+
+// One span: a cranked slab bar keeps a straight piece between its two
+// cranks and a slope in each; a frame that leaves a main bar (N3, N4) or a
+// chosen auxiliary bar (G25, G29) none is refused when drawn, before any
+// sheet, with the field, its value and its bound. The sample frame's bars:
+// wall bar axis 59 from the face, slab layers 121 inside the faces, main
+// bars of 25 (a bend's setback 4.97 x 25 = 124.25), auxiliary bars of 20
+// (99.4).
+// - A short box with a thick slab (L = 6000, D1 or D2 = 3000): the crank
+//   bends where the slab's 2879 between the layers leave its first bend
+//   room, 59 + 2879 + 124 from the wall face at each end, and N3 (N4) kept
+//   6000 - 6124 - 497 = -621 between the cranks. The thickest slab:
+//   (6000 - 6 x 124.25 - 2 x 59) / 2 + 121 = 2689.
+// - G25 crosses the top slab one layer distance further in than N3: with
+//   A1 at its range end (3052) it kept 9000 - 2 x 4102 - 2 x 679 - 398 <
+//   0; the longest haunch is (9000 - 1358 - 397.6) / 2 - 250 - 800 = 2572.
+// - G29 crosses the bottom slab two layer distances further in than N4:
+//   A3 <= (9000 - 4 x 779 - 397.6) / 2 - 250 - 800 - 150 = 1543.
+// - A slab of 250 leaves 129 between the layers, less than the crank's
+//   two bends take (2 x 124.25 / 1.4144 = 175.7): its slope was -66; the
+//   slab is at least 121 + 175.7, 297.
+// At each bound the frame draws, every piece above zero, at 30, 90 and 150
+// degrees.
+TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const struct {
+        const char* name;
+        double R::*field;
+        double value, bound;
+        double L;
+        bool auxiliary;
+        const char* message;
+    } cases[] = {
+        {"N3", &R::D1, 3000, 2689, 6000, false,
+         "框架顶板厚(D1) 3000 mm 放不下顶板弯起钢筋N3：两处45度弯起之间须留直段，此值应不大于 2689 mm，无法绘制配筋图。\n"
+         "请减小梗胁、凸台或板厚，或加大跨度。"},
+        {"N4", &R::D2, 3000, 2689, 6000, false, "*(D2) 3000 mm 放不下底板弯起钢筋N4：*此值应不大于 2689 mm*"},
+        {"G25", &R::A1, 3052, 2572, 9000, true,
+         "*(A1) 3052 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2572 mm，无法绘制配筋图。\n"
+         "请减小梗胁、凸台或板厚，或加大跨度，或不选用此辅助钢筋。"},
+        {"G29", &R::A3, 2902, 1543, 9000, true, "*(A3) 2902 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1543 mm*"},
+        {"slope", &R::D1, 250, 297, 9000, false, "*(D1) 250 mm 放不下顶板弯起钢筋N3：*此值应不小于 297 mm*"},
+    };
+    const RebarDesign every = OneSpanWithEveryAuxBar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R r = SampleFrame(one.type);
+        r.L = c.L;
+        r.*c.field = c.value;
+        const RebarDesign design = c.auxiliary ? every : RebarDesign();
+        {
+            const R stored = Stored(r, one.type);
+            ASSERT_FALSE(FirstStructRangeBreak(stored, one.type));
+            TempProject project(one.spans, one.unequal);
+            project.WriteBeside(".pjs", FormatPlainStructData(stored));
+            design.Write(one.spans);
+            project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+            project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText(c.message) + "\n");
+            CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
+        }
+        r.*c.field = c.bound;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("one_crank_%s_%.0f", c.name, angle);
+            DrawAndRead(one, r, sheets.readBackName, sweep, &sheets, true, design);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            EXPECT_TRUE(sheets.negativeDims.empty()) << sheets.negativeDims.front();
+        }
+    }
+}
+
+// One span with every auxiliary bar chosen, at the ends of every structure
+// field's range (the sample frame otherwise) and at 30, 90 and 150 degrees:
+// each frame is drawn with no count, length or shape dimension below zero,
+// or refused with the field, its value and its bound.
+TEST(BarTableSweep, OneSpanRangeEndsWithEveryAuxiliaryBar) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const RebarDesign every = OneSpanWithEveryAuxBar();
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(one.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(one.type);
+            if (!ToRangeEnd(frame, one.type, f.field, high)) continue;
+            for (const double angle : {30.0, 90.0, 150.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                DrawAndRead(one, r, StrFormat("one %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
+                            every);
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 40);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
+}

@@ -724,7 +724,10 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
 // refused naming the slab by its label and thickness, and the earlier sheet
 // stays. Each face needs 12.5 + 12 + 35 + 1 = 60.5 mm to the axis of its
 // 25 mm main bars (half the bar, the 12 mm distribution bar, the cover and
-// 1 mm of play): a slab of 120 mm is refused, one of 125 mm draws.
+// 1 mm of play): a slab of 120 mm is refused. One of 125 mm holds both
+// layers, but its cranked main bars, whose two bends take 176 mm between
+// the layers, have no slope left and are refused as such; one of 297 mm
+// draws.
 TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     BindWriterOnce();
     // label null: drawn.
@@ -756,7 +759,7 @@ TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     };
     run("框架顶板厚(D1)", 100, oneSpan);
     run("框架顶板厚(D1)", 120, oneSpan);
-    run(nullptr, 125, oneSpan);
+    run(nullptr, 297, oneSpan);
     run("顶板厚(D3)", 100, rightSpan);
 }
 
