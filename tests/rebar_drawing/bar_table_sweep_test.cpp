@@ -27,7 +27,9 @@
 #include "platform/text_file.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "tests/design/design_project.h"
+#include "tests/fem_drawings/drawing_entities.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/script_text.h"
@@ -1010,4 +1012,59 @@ TEST(BarTableSweep, OneSpanRangeEndsWithEveryAuxiliaryBar) {
     }
     EXPECT_GT(sweep.drawn, 40);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
+}
+
+// One span with a wall at the top of its range (H1 = 3000 on the sample
+// frame): the bottom haunch bar N12 reaches E = 3000 + 150 + 900 - 59 - 2.5
+// x 60.5 = 3840 from the corner and rises as high between the rows of N4
+// and N5, which held 24 units and the boss and slab (2500 at 1:50): it ran
+// through N4's row above and the section's chain below, and the rows'
+// labels stood over one another. That row now takes the bar's rise and 16
+// units for its hooks and labels, and the frame takes the A1 sheet (594
+// units high) where the rows would then overlap on the A2 sheet: no
+// upright text of the single-bar drawings and the section stands over
+// another (" N3", " N2" and " N4", "8882" and "Ф25" did), each measured by
+// the wider of its runs in the two fonts. Square and at 30 degrees; the sheets are kept for the read-back.
+TEST(BarTableSweep, OneSpanThickWallKeepsItsHaunchBarInItsRow) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R r = SampleFrame(one.type);
+    ASSERT_TRUE(ToRangeEnd(r, one.type, &R::H1, true));
+    ASSERT_EQ(r.H1, 3000);
+    for (const double angle : {90.0, 30.0}) {
+        r.AF = angle;
+        r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("one_range_H1_3000_%.0f", angle);
+        DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadBinaryFile(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf",
+                                             bytes));
+        struct Box {
+            std::string text;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Box> boxes;
+        for (const DrawingEntity& e : ReadEntities(bytes)) {
+            if (e.type != "TEXT" || e.Real(50) != 0) continue;
+            const std::string text = platform::GbkToUtf8(e.Group(1));
+            const double h = e.Real(40), x = e.Real(10), y = e.Real(20);
+            if (x > r.L + 110 * 50) continue;   // right of the single-bar drawings and the section (1:50)
+            const double run =
+                std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+            const double m = 0.05 * h;
+            boxes.push_back({text, x + m, y + m, x + run - m, y + h - m});
+        }
+        int overlaps = 0;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1 && ++overlaps <= 5)
+                    ADD_FAILURE() << "\"" << a.text << "\" over \"" << b.text << "\" at (" << a.x0 << ", " << a.y0 << ")";
+            }
+        EXPECT_EQ(overlaps, 0) << sheets.readBackName;
+    }
 }
