@@ -1021,10 +1021,14 @@ TEST(BarTableSweep, OneSpanRangeEndsWithEveryAuxiliaryBar) {
 // through N4's row above and the section's chain below, and the rows'
 // labels stood over one another. That row now takes the bar's rise and 16
 // units for its hooks and labels, and the frame takes the A1 sheet (594
-// units high) where the rows would then overlap on the A2 sheet: no
-// upright text of the single-bar drawings and the section stands over
-// another (" N3", " N2" and " N4", "8882" and "Ф25" did), each measured by
-// the wider of its runs in the two fonts. Square and at 30 degrees; the sheets are kept for the read-back.
+// units high) where the rows would then overlap on the A2 sheet. There the
+// longitudinal-bar sketch stood right of the section, where the cranked
+// wall bar N6' of this wall reaches 3686 with its lower leg ("100.0" of the
+// sketch stood on "L=15269"): the sketch moves right of that drawing. No
+// text of the bars, the section and the sketch, upright or turned 90
+// degrees, stands over another (" N3", " N2" and " N4", "8882" and "Ф25"
+// did), each measured by its rendered run. Square and at 30 degrees; the
+// sheets are kept for the read-back.
 TEST(BarTableSweep, OneSpanThickWallKeepsItsHaunchBarInItsRow) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
@@ -1049,14 +1053,19 @@ TEST(BarTableSweep, OneSpanThickWallKeepsItsHaunchBarInItsRow) {
         };
         std::vector<Box> boxes;
         for (const DrawingEntity& e : ReadEntities(bytes)) {
-            if (e.type != "TEXT" || e.Real(50) != 0) continue;
+            const double turn = e.Real(50);
+            if (e.type != "TEXT" || (turn != 0 && turn != 90)) continue;
             const std::string text = platform::GbkToUtf8(e.Group(1));
             const double h = e.Real(40), x = e.Real(10), y = e.Real(20);
-            if (x > r.L + 110 * 50) continue;   // right of the single-bar drawings and the section (1:50)
-            const double run =
-                std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+            // Left of the quantity table, and above the notes right of the
+            // section (their lines are read by the notes' own checks); 1:50.
+            if (x > r.L + 350 * 50 || (x > r.L + 110 * 50 && y < (220 - 67) * 50)) continue;
+            const double run = zum::rebar_drawing::RenderedRun(text, h);
             const double m = 0.05 * h;
-            boxes.push_back({text, x + m, y + m, x + run - m, y + h - m});
+            if (turn == 0)
+                boxes.push_back({text, x + m, y + m, x + run - m, y + h - m});
+            else
+                boxes.push_back({text, x - h + m, y + m, x - m, y + run - m});
         }
         int overlaps = 0;
         for (size_t i = 0; i < boxes.size(); ++i)
