@@ -77,9 +77,10 @@ std::string CRebarDrawing::CrankedBarsMessage1() const {
     // point (CrankBendPoint1: 250 past the haunch or boss, further along in
     // a thick slab); N3 and N4 run straight from there, G25 bends one layer
     // distance further in, G29 two. Between the cranks the bar keeps
-    // L - 2 x - 2 k t - 4 e: a piece below nothing names the haunch (boss)
-    // while a shorter one gives it, else the slab (the thickest that keeps
-    // the piece and the crank's slope), else the frame length.
+    // L - 2 x - 2 k t - 4 e: a piece shorter than 1 mm (the sheet would print
+    // it as 0 or below) names the haunch (boss) while a shorter one gives
+    // it, else the slab (the thickest that keeps the piece and the crank's
+    // slope), else the frame length.
     struct Cranked {
         const char* bar;
         bool auxiliary;
@@ -101,25 +102,25 @@ std::string CRebarDrawing::CrankedBarsMessage1() const {
         if (c.auxiliary && !AuxBarPresent(c.k == 1 ? 25 : 29)) continue;
         const double e = Bend45Setback(c.d);
         const double t = r.*c.slab - faces;
-        // The crank's slope between its bends, 1.4144 t - 2e.
-        const double slopeLayers = 2 * e / 1.4144271570014144;
+        // The crank's slope between its bends, 1.4144 t - 2e, at least 1 mm.
+        const double slopeLayers = (2 * e + 1) / 1.4144271570014144;
         if (t < slopeLayers) return refuse(c.slab, c.bar, false, faces + slopeLayers, c.auxiliary);
         const double haunchEnd = r.*c.haunch + c.beside;
         const double thickPoint = aw + t + mainSetback;
         const double x = CrankBendPoint1(haunchEnd, aw, t, m_dMainH);
         const double piece = r.L - 2 * x - 2 * c.k * t - 4 * e;
-        if (piece >= 0) continue;
+        if (piece >= 1) continue;
         // Room left for the bend point by the straight piece.
-        const double room = (r.L - 2 * c.k * t - 4 * e) / 2;
+        const double room = (r.L - 1 - 2 * c.k * t - 4 * e) / 2;
         const double longest = room - zum::core::kCrankPastHaunch_mm - c.beside;
         if (thickPoint <= room && longest >= c.least) return refuse(c.haunch, c.bar, true, longest, c.auxiliary);
         // The thickest slab: the bend point past the haunch, and the one of
         // a thick slab, both leave the piece.
         const double pastHaunch = haunchEnd + zum::core::kCrankPastHaunch_mm;
-        double layers = (r.L - 4 * e - 2 * aw - 2 * mainSetback) / (2 * c.k + 2);
-        if (c.k > 0) layers = std::min(layers, (r.L - 4 * e - 2 * pastHaunch) / (2 * c.k));
+        double layers = (r.L - 1 - 4 * e - 2 * aw - 2 * mainSetback) / (2 * c.k + 2);
+        if (c.k > 0) layers = std::min(layers, (r.L - 1 - 4 * e - 2 * pastHaunch) / (2 * c.k));
         if (layers >= slopeLayers) return refuse(c.slab, c.bar, true, faces + layers, c.auxiliary);
-        return refuse(&R::L, c.bar, false, r.L - piece, c.auxiliary);
+        return refuse(&R::L, c.bar, false, r.L + 1 - piece, c.auxiliary);
     }
     return {};
 }

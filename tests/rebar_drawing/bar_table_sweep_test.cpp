@@ -910,9 +910,10 @@ RebarDesign OneSpanWithEveryAuxBar() {
 }  // namespace
 
 // One span: a cranked slab bar keeps a straight piece between its two
-// cranks and a slope in each; a frame that leaves a main bar (N3, N4) or a
-// chosen auxiliary bar (G25, G29) none is refused when drawn, before any
-// sheet, with the field, its value and its bound. The sample frame's bars:
+// cranks and a slope in each, at least 1 mm (the sheet prints them to the
+// millimetre); a frame that leaves a main bar (N3, N4) or a chosen
+// auxiliary bar (G25, G29) less is refused when drawn, before any sheet,
+// with the field, its value and its bound. The sample frame's bars:
 // wall bar axis 59 from the face, slab layers 121 inside the faces, main
 // bars of 25 (a bend's setback 4.97 x 25 = 124.25), auxiliary bars of 20
 // (99.4).
@@ -920,15 +921,16 @@ RebarDesign OneSpanWithEveryAuxBar() {
 //   bends where the slab's 2879 between the layers leave its first bend
 //   room, 59 + 2879 + 124 from the wall face at each end, and N3 (N4) kept
 //   6000 - 6124 - 497 = -621 between the cranks. The thickest slab:
-//   (6000 - 6 x 124.25 - 2 x 59) / 2 + 121 = 2689.
+//   (6000 - 1 - 6 x 124.25 - 2 x 59) / 2 + 121 = 2688.75.
 // - G25 crosses the top slab one layer distance further in than N3: with
 //   A1 at its range end (3052) it kept 9000 - 2 x 4102 - 2 x 679 - 398 <
-//   0; the longest haunch is (9000 - 1358 - 397.6) / 2 - 250 - 800 = 2572.
+//   0; the longest haunch is (9000 - 1 - 1358 - 397.6) / 2 - 250 - 800 =
+//   2571.7.
 // - G29 crosses the bottom slab two layer distances further in than N4:
-//   A3 <= (9000 - 4 x 779 - 397.6) / 2 - 250 - 800 - 150 = 1543.
+//   A3 <= (9000 - 1 - 4 x 779 - 397.6) / 2 - 250 - 800 - 150 = 1542.7.
 // - A slab of 250 leaves 129 between the layers, less than the crank's
 //   two bends take (2 x 124.25 / 1.4144 = 175.7): its slope was -66; the
-//   slab is at least 121 + 175.7, 297.
+//   slab is at least 121 + (2 x 124.25 + 1) / 1.4144 = 297.4.
 // At each bound the frame draws, every piece above zero, at 30, 90 and 150
 // degrees.
 TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
@@ -942,15 +944,15 @@ TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
         bool auxiliary;
         const char* message;
     } cases[] = {
-        {"N3", &R::D1, 3000, 2689, 6000, false,
-         "框架顶板厚(D1) 3000 mm 放不下顶板弯起钢筋N3：两处45度弯起之间须留直段，此值应不大于 2689 mm，无法绘制配筋图。\n"
+        {"N3", &R::D1, 3000, 2688, 6000, false,
+         "框架顶板厚(D1) 3000 mm 放不下顶板弯起钢筋N3：两处45度弯起之间须留直段，此值应不大于 2688 mm，无法绘制配筋图。\n"
          "请减小梗胁、凸台或板厚，或加大跨度。"},
-        {"N4", &R::D2, 3000, 2689, 6000, false, "*(D2) 3000 mm 放不下底板弯起钢筋N4：*此值应不大于 2689 mm*"},
-        {"G25", &R::A1, 3052, 2572, 9000, true,
-         "*(A1) 3052 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2572 mm，无法绘制配筋图。\n"
+        {"N4", &R::D2, 3000, 2688, 6000, false, "*(D2) 3000 mm 放不下底板弯起钢筋N4：*此值应不大于 2688 mm*"},
+        {"G25", &R::A1, 3052, 2571, 9000, true,
+         "*(A1) 3052 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2571 mm，无法绘制配筋图。\n"
          "请减小梗胁、凸台或板厚，或加大跨度，或不选用此辅助钢筋。"},
-        {"G29", &R::A3, 2902, 1543, 9000, true, "*(A3) 2902 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1543 mm*"},
-        {"slope", &R::D1, 250, 297, 9000, false, "*(D1) 250 mm 放不下顶板弯起钢筋N3：*此值应不小于 297 mm*"},
+        {"G29", &R::A3, 2902, 1542, 9000, true, "*(A3) 2902 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1542 mm*"},
+        {"slope", &R::D1, 250, 298, 9000, false, "*(D1) 250 mm 放不下顶板弯起钢筋N3：*此值应不小于 298 mm*"},
     };
     const RebarDesign every = OneSpanWithEveryAuxBar();
     for (const auto& c : cases) {
@@ -983,6 +985,11 @@ TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
             EXPECT_EQ(sweep.drawn, 1);
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
             EXPECT_TRUE(sheets.negativeDims.empty()) << sheets.negativeDims.front();
+            // The bar's hook, legs, crank and straight piece measure 1 mm or more.
+            const std::string mark = c.name[0] == 'G' ? c.name : c.name[1] == '4' ? " N4" : " N3";
+            const BarScheduleRow* bar = sheets.Row(mark);
+            ASSERT_TRUE(bar) << mark;
+            for (size_t k = 0; k < 4; ++k) EXPECT_GE(bar->dims[k], 1) << mark << " a" << k + 1;
         }
     }
 }

@@ -726,7 +726,7 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
 // 25 mm main bars (half the bar, the 12 mm distribution bar, the cover and
 // 1 mm of play): a slab of 120 mm is refused. One of 125 mm holds both
 // layers, but its cranked main bars, whose two bends take 176 mm between
-// the layers, have no slope left and are refused as such; one of 297 mm
+// the layers, have no slope left and are refused as such; one of 298 mm
 // draws.
 TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     BindWriterOnce();
@@ -759,7 +759,7 @@ TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     };
     run("框架顶板厚(D1)", 100, oneSpan);
     run("框架顶板厚(D1)", 120, oneSpan);
-    run(nullptr, 297, oneSpan);
+    run(nullptr, 298, oneSpan);
     run("顶板厚(D3)", 100, rightSpan);
 }
 
