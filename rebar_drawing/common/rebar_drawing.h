@@ -134,6 +134,10 @@ public:
     // Three spans: the message that refuses a frame whose cranked slab bars
     // leave no straight piece between their cranks; empty when all do.
     std::string CrankedBarsMessage3() const;
+    // One span: the message that refuses a frame whose cranked slab bars,
+    // main (N3, N4) or chosen auxiliary (G25, G29), leave no straight piece
+    // between their cranks or no slope in a crank; empty when all do.
+    std::string CrankedBarsMessage1() const;
     // The general notes' line for a design that falls short of the required
     // areas and was kept so by the engineer, numbered `number`; empty for a
     // design that does not.
