@@ -144,8 +144,10 @@ struct Sheets {
     // The schedule's rows, and its shape dimensions below zero ("N3 a4 -996").
     std::vector<BarScheduleRow> rows;
     std::vector<std::string> negativeDims;
-    // Set: both sheets are kept under this name for the drawing checker.
+    // Set: both sheets are kept under this name for the drawing checker,
+    // with these expectations.
     std::string readBackName;
+    std::string readBackExpected = "{}";
     const BarScheduleRow* Row(const std::string& mark) const {
         for (const BarScheduleRow& row : rows)
             if (row.mark == mark) return &row;
@@ -227,7 +229,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     if (sheets && !sheets->readBackName.empty()) {
         for (const char* sheet : {"zjt", "pjt"}) {
             const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
-            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, "{}");
+            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, sheets->readBackExpected);
         }
     }
 }
@@ -304,6 +306,36 @@ TEST(BarTableSweep, StructureRangeEnds) {
     Sweep sweep;
     for (const Kind& kind : kKinds) SweepRangeEnds(kind, {30.0, 89.0, 90.0, 91.0, 150.0}, sweep, true);
     EXPECT_GT(sweep.drawn, 1000);
+    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// Every structure field of every span kind at both ends of its range, square
+// and at a strong skew: both sheets are kept for the drawing checker, which
+// reads them back as a CAD user does: a clean audit, finite numbers, every
+// block inserted defined, every entity on its sheet, the notes and the
+// single-bar caption clear.
+TEST(BarTableSweep, RangeEndSheetsReadBack) {
+    BindWriterOnce();
+    const auto start = std::chrono::steady_clock::now();
+    Sweep sweep;
+    for (const Kind& kind : kKinds) {
+        for (const StructField& f : kStructFields) {
+            if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
+            for (const bool high : {false, true}) {
+                R frame = SampleFrame(kind.type);
+                if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
+                for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    Sheets sheets;
+                    sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, f.symbol, high ? "hi" : "lo", angle);
+                    DrawAndRead(kind, r, sheets.readBackName, sweep, &sheets);
+                }
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 100);
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
