@@ -3,6 +3,7 @@
 #include "general_drawing/general_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/checked_number.h"
@@ -29,6 +30,58 @@ const char* const kCrossSectionLayer = "半箱身斜横截面";
 const char* const kQuantityLayer = "主要工程数量表";
 const char* const kTitleLayer = "title";
 
+namespace {
+
+// Whether a value can be read over its piece, clear of the ticks at both ends.
+bool ValueFits(double length, double value) { return length >= DimValueWidth(value) + 2 * kDimTickReach; }
+
+// How far a value held back keeps from the labels and lines around it.
+constexpr double kHeldLabelClearance = 0.25;
+constexpr double kHeldLineClearance = 0.1;
+// How far over its line a lifted value's box starts: past the ends of the
+// extension lines (2 * kDimTickReach) by a little more than the check
+// allows a line into a text.
+constexpr double kLiftedValueOffset = 2.3;
+// How many places, a unit apart, a value beside its piece may take further
+// out.
+constexpr int kBesideSteps = 4;
+
+// The corners of a label's box, counterclockwise from its corner.
+std::array<Point, 4> Corners(const LabelBox& b) {
+    const double r = b.angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    const Point o = b.corner;
+    return {{o, {o.x + b.width * c, o.y + b.width * sn},
+             {o.x + b.width * c - b.height * sn, o.y + b.width * sn + b.height * c},
+             {o.x - b.height * sn, o.y + b.height * c}}};
+}
+
+// Whether the segment a-b comes within margin of a label's box.
+bool SegmentMeetsLabel(Point a, Point b, const LabelBox& box, double margin) {
+    const double r = box.angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+    auto local = [&](Point p) {
+        const double dx = p.x - box.corner.x, dy = p.y - box.corner.y;
+        return Point{dx * c + dy * sn, -dx * sn + dy * c};
+    };
+    const Point p = local(a), q = local(b);
+    return zum::core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, box.width, box.height, margin);
+}
+
+// Whether two labels' boxes come within margin of each other: no side of
+// either separates them (their projections on its direction overlap).
+bool LabelsMeet(const LabelBox& a, const LabelBox& b, double margin) {
+    const std::array<Point, 4> ca = Corners(a), cb = Corners(b);
+    for (const double angle : {a.angleDeg, a.angleDeg + 90, b.angleDeg, b.angleDeg + 90}) {
+        const double r = angle * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+        double a0 = 1e300, a1 = -1e300, b0 = 1e300, b1 = -1e300;
+        for (const Point& p : ca) a0 = std::min(a0, p.x * c + p.y * sn), a1 = std::max(a1, p.x * c + p.y * sn);
+        for (const Point& p : cb) b0 = std::min(b0, p.x * c + p.y * sn), b1 = std::max(b1, p.x * c + p.y * sn);
+        if (a1 + margin <= b0 || b1 + margin <= a0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 GeneralDrawing::GeneralDrawing(const SheetData& data, const DxfEntryPoints& dxf) : SheetData(data), m_dxf(dxf) {}
 
 // ---- writing ----
@@ -51,14 +104,32 @@ void GeneralDrawing::Text(Point at, double height, double rotation, const std::s
                           const char* layer, int colour) {
     m_dxf.MyTEXT(at.x, at.y, height, rotation, 0.8, platform::Utf8ToGbk(text).c_str(), justification,
                  platform::Utf8ToGbk(layer).c_str(), colour);
+    KeepLabel(at, rotation, core::RenderedTextWidth(text, height, 0.8), height, justification);
+}
+
+void GeneralDrawing::KeepLabel(Point at, double rotationDeg, double width, double height, int justification) {
+    const double r = rotationDeg * zum::core::kRadPerDegree;
+    const double back = justification == 1 ? width / 2 : justification == 2 ? width : 0;
+    m_labels.push_back({{at.x - back * std::cos(r), at.y - back * std::sin(r)}, rotationDeg, width, height});
 }
 
 void GeneralDrawing::Dimension(Point start, double angleDeg, double length, double value) {
     // A piece that rounds to nothing (a chamfer the box does not have, two
     // equal widths) is not dimensioned.
     if (std::fabs(value) < 0.5) return;
+    if (!ValueFits(length, value) && m_viewDepth > 0) {
+        HoldValue(start, angleDeg, length, value, true, true);
+        return;
+    }
     m_dxf.Dim(start.x, start.y, angleDeg, length, value, 0.2);
     KeepDimensionLines(start, angleDeg, length, 0, length);
+    // The value as the writer places it.
+    const double r = angleDeg * zum::core::kRadPerDegree;
+    const bool turned = DxfDimTextTurned(angleDeg);
+    const double u = length / 2 + (turned ? kDimValueShift : -kDimValueShift);
+    const double v = turned ? -kDimTextOffset : kDimTextOffset;
+    KeepLabel({start.x + u * std::cos(r) - v * std::sin(r), start.y + u * std::sin(r) + v * std::cos(r)},
+              turned ? angleDeg + 180.0 : angleDeg, DimValueWidth(value), kDimTextHeight, 1);
 }
 
 void GeneralDrawing::KeepDimensionLines(Point start, double angleDeg, double length, double from, double to) {
@@ -96,14 +167,8 @@ void GeneralDrawing::DimensionValueAt(Point start, double angleDeg, double lengt
     const Point p = at(along, turned ? -kDimTextOffset : kDimTextOffset);
     m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
                  DimValueText(value).c_str(), 1, "Dim", 0);
+    KeepLabel(p, turned ? angleDeg + 180.0 : angleDeg, DimValueWidth(value), kDimTextHeight, 1);
 }
-
-namespace {
-
-// Whether a value can be read over its piece, clear of the ticks at both ends.
-bool ValueFits(double length, double value) { return length >= DimValueWidth(value) + 2 * kDimTickReach; }
-
-}  // namespace
 
 void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length, double value, int side) {
     if (std::fabs(value) < 0.5) return;
@@ -123,6 +188,113 @@ void GeneralDrawing::DimensionBeside(Point start, double angleDeg, double length
     const Point p = at(u, turned ? -kDimTextOffset : kDimTextOffset);
     m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? angleDeg + 180.0 : angleDeg, kDimWidthFactor,
                  DimValueText(value).c_str(), 1, "Dim", 0);
+    KeepLabel(p, turned ? angleDeg + 180.0 : angleDeg, width, kDimTextHeight, 1);
+}
+
+void GeneralDrawing::HoldValue(Point start, double angleDeg, double length, double value, bool before,
+                               bool after) {
+    KeepDimensionLines(start, angleDeg, length, 0, length);
+    m_held.push_back({start, angleDeg, length, value, before, after});
+}
+
+void GeneralDrawing::PlaceHeldValues() {
+    const std::vector<HeldValue> held = std::move(m_held);
+    m_held.clear();
+    for (const HeldValue& h : held) {
+        const double r = h.angleDeg * zum::core::kRadPerDegree, c = std::cos(r), sn = std::sin(r);
+        // u along the dimension, v to its left.
+        auto at = [&](double u, double v) { return Point{h.start.x + u * c - v * sn, h.start.y + u * sn + v * c}; };
+        const bool turned = DxfDimTextTurned(h.angleDeg);
+        // The side of the line the value is read from: its left, or its
+        // right where the text is turned.
+        const double t = turned ? -1 : 1;
+        const double w = DimValueWidth(h.value), L = h.length;
+        struct Place {
+            double centre;    // along the line
+            double v0;        // the box runs across from v0 to v0 + its height, towards the reading side
+            double from, to;  // the line drawn on beyond the piece (from == to: none)
+            bool leader;      // a leader from the piece's middle up to the box
+        };
+        const double reach = kDimBesideGap + w + kDimValueShift;
+        std::vector<Place> places;
+        // Beside the piece, and further out by a unit at a time while the
+        // value still reads as the piece's.
+        for (int k = 0; k < kBesideSteps; ++k) {
+            if (h.after) places.push_back({L + kDimBesideGap + k + w / 2, kDimTextOffset, L, L + reach + k, false});
+            if (h.before) places.push_back({-(kDimBesideGap + k + w / 2), kDimTextOffset, -reach - k, 0, false});
+        }
+        places.push_back({L / 2, kLiftedValueOffset, 0, 0, true});
+        places.push_back({L / 2, -kLiftedValueOffset - kDimTextHeight, 0, 0, true});
+        // The box of a place, across from v0 to v0 + height on the reading
+        // side.
+        auto box = [&](const Place& p) {
+            const double lo = t > 0 ? p.v0 : -(p.v0 + kDimTextHeight);
+            return LabelBox{at(p.centre - w / 2, lo), h.angleDeg, w, kDimTextHeight};
+        };
+        auto clear = [&](const Place& p) {
+            const LabelBox b = box(p);
+            for (const LabelBox& label : m_labels)
+                if (LabelsMeet(b, label, kHeldLabelClearance)) return false;
+            for (const auto& [a, e] : m_dimensionLines)
+                if (SegmentMeetsLabel(a, e, b, kHeldLineClearance)) return false;
+            if (p.from != p.to) {
+                // The line drawn on must run along no other dimension's
+                // line (lines across it may cross it).
+                for (const auto& [a, e] : m_dimensionLines) {
+                    auto local = [&](Point q) {
+                        const double dx = q.x - h.start.x, dy = q.y - h.start.y;
+                        return Point{dx * c + dy * sn, -dx * sn + dy * c};
+                    };
+                    const Point qa = local(a), qe = local(e);
+                    if (std::fabs(qa.y) < 0.05 && std::fabs(qe.y) < 0.05 &&
+                        std::max(qa.x, qe.x) > p.from + 0.05 && std::min(qa.x, qe.x) < p.to - 0.05)
+                        return false;
+                }
+                for (const LabelBox& label : m_labels)
+                    if (SegmentMeetsLabel(at(p.from, 0), at(p.to, 0), label, kHeldLineClearance)) return false;
+            }
+            if (p.leader) {
+                const double reachAcross = t * (p.v0 > 0 ? p.v0 : p.v0 + kDimTextHeight);
+                for (const LabelBox& label : m_labels)
+                    if (SegmentMeetsLabel(at(L / 2, 0), at(L / 2, reachAcross), label, kHeldLineClearance))
+                        return false;
+            }
+            return true;
+        };
+        const Place* chosen = nullptr;
+        for (const Place& p : places)
+            if (clear(p)) {
+                chosen = &p;
+                break;
+            }
+        // Over the piece as the writer places it, where no place is clear.
+        if (!chosen) {
+            m_dxf.Dim(h.start.x, h.start.y, h.angleDeg, L, h.value, 0.2);
+            const Point p = at(L / 2 - t * kDimValueShift, t * kDimTextOffset);
+            KeepLabel(p, turned ? h.angleDeg + 180.0 : h.angleDeg, w, kDimTextHeight, 1);
+            continue;
+        }
+        // The whole dimension is written together, its lines first.
+        DimensionLinesOnly(h.start, h.angleDeg, L);
+        if (chosen->from != chosen->to) {
+            const Point a = at(chosen->from, 0), b = at(chosen->to, 0);
+            m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
+            m_dimensionLines.push_back({a, b});
+        }
+        if (chosen->leader) {
+            const Point a = at(L / 2, 0), b = at(L / 2, t * (chosen->v0 > 0 ? chosen->v0 : chosen->v0 + kDimTextHeight));
+            m_dxf.LINE(a.x, a.y, b.x, b.y, "Dim", 0);
+            m_dimensionLines.push_back({a, b});
+        }
+        const LabelBox b = box(*chosen);
+        // A text's baseline is the lower side of its box across the line;
+        // a turned text stands upside down on the upper side.
+        const double lo = t > 0 ? chosen->v0 : -(chosen->v0 + kDimTextHeight);
+        const Point p = at(chosen->centre, turned ? lo + kDimTextHeight : lo);
+        m_dxf.MyTEXT(p.x, p.y, kDimTextHeight, turned ? h.angleDeg + 180.0 : h.angleDeg, kDimWidthFactor,
+                     DimValueText(h.value).c_str(), 1, "Dim", 0);
+        m_labels.push_back(b);
+    }
 }
 
 void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vector<RunPiece>& run, bool before,
@@ -179,8 +351,13 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
             // through a label of the view either: a box of no height.
             const double tail = dir > 0 ? piece.length : -(kDimBesideGap + w + kDimValueShift);
             const double reach = kDimBesideGap + w + kDimValueShift;
-            return clear({from.x + along * std::cos(r) - v * std::sin(r), from.y + along * std::sin(r) + v * std::cos(r)},
-                         angleDeg, w, kDimTextHeight) &&
+            const Point corner = {from.x + along * std::cos(r) - v * std::sin(r),
+                                  from.y + along * std::sin(r) + v * std::cos(r)};
+            // Nor may the extension lines of the dimensions written so far
+            // run through the value.
+            for (const auto& [a, b] : m_dimensionLines)
+                if (SegmentMeetsLabel(a, b, {corner, angleDeg, w, kDimTextHeight}, kHeldLineClearance)) return false;
+            return clear(corner, angleDeg, w, kDimTextHeight) &&
                    clear({from.x + tail * std::cos(r), from.y + tail * std::sin(r)}, angleDeg, reach, 0);
         };
         int side = 0;
@@ -191,9 +368,20 @@ void GeneralDrawing::DimensionRun(Point start, double angleDeg, const std::vecto
         // A side whose value would stand on a label or line of the view
         // gives way to the other side where that has room and is clear.
         if (side != 0 && !besideClear(side) && space(i, w, -side) && besideClear(-side)) side = -side;
-        if (side == 0)
-            Dimension(from, angleDeg, piece.length, piece.value);
-        else
+        // Clear on neither side, the value is placed with the values held
+        // back.
+        if (side != 0 && !besideClear(side) && m_viewDepth > 0) side = 0;
+        if (side == 0) {
+            // No room beside the piece within the run: the value is placed
+            // once the views are drawn, beyond the run's ends only where the
+            // run may be passed there.
+            bool later = false, earlier = false;
+            for (size_t j = 0; j < n; ++j) (j < i ? earlier : later) |= j != i && drawn(j);
+            if (m_viewDepth > 0)
+                HoldValue(from, angleDeg, piece.length, piece.value, before || earlier, after || later);
+            else
+                Dimension(from, angleDeg, piece.length, piece.value);
+        } else
             DimensionBeside(from, angleDeg, piece.length, piece.value, side);
     }
 }
@@ -293,6 +481,7 @@ void GeneralDrawing::DrawSheet() {
 }
 
 double GeneralDrawing::DrawViews() {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const double u = 20 * s;
     // The layout uses pi taken as 3.14 for the crossing angle.

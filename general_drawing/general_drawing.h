@@ -29,6 +29,13 @@ struct Point {
 };
 using Points = std::vector<Point>;
 
+// The box a text takes on the sheet: the start of its baseline, its
+// direction, its width and height.
+struct LabelBox {
+    Point corner;
+    double angleDeg, width, height;
+};
+
 // One value per row of the jacking variant of the main quantity table;
 // the rows the program cannot compute stay 0.
 using Quantities = std::array<double, 28>;
@@ -155,6 +162,30 @@ private:
     // The box of the half plan, drawn a piece at a time by DrawHalfPlanBox.
     class HalfPlanBox;
 
+    // Keeps the box of a text written at `at` with the given justification
+    // (0 left, 1 centred, 2 right), which a value placed later keeps clear of.
+    void KeepLabel(Point at, double rotationDeg, double width, double height, int justification);
+    // A dimension whose value does not fit between its ticks: its lines are
+    // drawn at once and its value held back (beside its start only where
+    // before, beyond its end only where after) until the outermost view
+    // drawing returns, when every label and line of the views is known.
+    struct HeldValue {
+        Point start;
+        double angleDeg, length, value;
+        bool before, after;
+    };
+    void HoldValue(Point start, double angleDeg, double length, double value, bool before, bool after);
+    // Writes each value held back where it reads clear of every label and
+    // line written: beside its piece beyond either extension line, where no
+    // other dimension runs on along the line there, else lifted over its
+    // piece past the ends of the extension lines on a short leader, on the
+    // side of its line it is read from or else on the other, else over its
+    // piece as the writer would place it.
+    void PlaceHeldValues();
+    // Held values are placed when the outermost of these scopes ends: one
+    // stands in each view drawing a caller may call.
+    class ViewScope;
+
     void DrawTable(double x, double y, const std::vector<TableRow>& rows, const std::vector<int>& groupRules,
                    const Quantities& q);
 
@@ -162,6 +193,24 @@ private:
     // The extension lines and dimension lines of the dimensions written so
     // far, which a later value keeps clear of.
     std::vector<std::pair<Point, Point>> m_dimensionLines;
+    // The texts written so far, the values held back and how deep the view
+    // drawings in progress are nested.
+    std::vector<LabelBox> m_labels;
+    std::vector<HeldValue> m_held;
+    int m_viewDepth = 0;
+};
+
+class GeneralDrawing::ViewScope {
+public:
+    explicit ViewScope(GeneralDrawing& g) : m_g(g) { ++m_g.m_viewDepth; }
+    ~ViewScope() {
+        if (--m_g.m_viewDepth == 0) m_g.PlaceHeldValues();
+    }
+    ViewScope(const ViewScope&) = delete;
+    ViewScope& operator=(const ViewScope&) = delete;
+
+private:
+    GeneralDrawing& m_g;
 };
 
 }  // namespace zum::general_drawing

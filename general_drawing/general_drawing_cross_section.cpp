@@ -11,6 +11,7 @@ using zum::core::kRadPerDegree;
 namespace zum::general_drawing {
 
 void GeneralDrawing::DrawHalfCrossSection(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const double A = std::fabs(a1) * kRadPerDegree;
     const double k = 1 / std::sin(A);

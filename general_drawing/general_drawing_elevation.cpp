@@ -11,6 +11,7 @@ using zum::core::kRadPerDegree;
 namespace zum::general_drawing {
 
 void GeneralDrawing::DrawEntranceElevation(double& x, double& y) {
+    const ViewScope scope(*this);
     if (a1 > 0) {
         DrawEntranceElevationRight(x, y);
         DrawEntranceElevationBox(x, y);
@@ -26,6 +27,7 @@ void GeneralDrawing::DrawEntranceElevation(double& x, double& y) {
 // the end of its toe at the foundation's underside; drawn last, the road
 // face at the top of the wall, as the box leaves it.
 void GeneralDrawing::DrawEntranceElevationLeft(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const double wallHeight = h10 + h9 + 20;
     const bool last = a1 > 0;
@@ -77,6 +79,7 @@ void GeneralDrawing::DrawEntranceElevationLeft(double& x, double& y) {
 // The wall whose plan depends on the crossing angle a1 and the flare a2.
 // It receives the end of its toe at the foundation's underside.
 void GeneralDrawing::DrawEntranceElevationRight(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const double wallHeight = h10 + h9 + 20;
     const bool first = a1 > 0;
@@ -130,6 +133,7 @@ void GeneralDrawing::DrawEntranceElevationRight(double& x, double& y) {
 // The portal. u runs right from the inner face of the left side wall, z up
 // from the anchor level, 20 cm above the top of the box.
 void GeneralDrawing::DrawEntranceElevationBox(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const double x0 = x, y0 = y;
     auto at = [&](double u, double z) { return Point{x0 + u * s, y0 + z * s}; };

@@ -63,6 +63,7 @@ const DxfEntryPoints& SilentEntryPoints() {
 }  // namespace
 
 void GeneralDrawing::DrawHalfPlan(double& x, double& y) {
+    const ViewScope scope(*this);
     if (a1 > 0) {
         DrawHalfPlanRight(x, y);
         DrawHalfPlanBox(x, y);
@@ -630,6 +631,7 @@ void GeneralDrawing::HalfPlanBox::SlabFacesAndCrossChain() {
 }
 
 void GeneralDrawing::DrawHalfPlanBox(double& x, double& y) {
+    const ViewScope scope(*this);
     HalfPlanBox box(*this, x, y);
     box.Caption();
     box.SectionMarks();

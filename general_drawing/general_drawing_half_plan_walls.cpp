@@ -28,6 +28,7 @@ Uv operator*(double k, Uv a) { return {k * a.u, k * a.v}; }
 }  // namespace
 
 void GeneralDrawing::DrawHalfPlanLeft(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     if (a1 > 0) {
         DrawHalfPlanWall(x + 3 * s, y - w7 * s, 1, true);
@@ -39,6 +40,7 @@ void GeneralDrawing::DrawHalfPlanLeft(double& x, double& y) {
 }
 
 void GeneralDrawing::DrawHalfPlanRight(double& x, double& y) {
+    const ViewScope scope(*this);
     const bool first = a1 > 0;
     DrawHalfPlanWall(x, y - w7 * drawScale, first ? -1 : 1, false);
     if (!first) y -= w7 * drawScale;

@@ -17,6 +17,7 @@ using zum::core::kRadPerDegreePi2;
 namespace zum::general_drawing {
 
 void GeneralDrawing::DrawSection11(double& x, double& y) {
+    const ViewScope scope(*this);
     if (a1 > 0) {
         DrawSection11Right(x, y);
         DrawSection11Box(x, y);
@@ -31,6 +32,7 @@ void GeneralDrawing::DrawSection11(double& x, double& y) {
 // The wall at the end where the crossing angle does not show: its front wall
 // stands square to the road.
 void GeneralDrawing::DrawSection11Left(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const bool last = a1 * kRadPerDegreePi2 > 0;
     const double sigma = last ? 1 : -1;
@@ -66,6 +68,7 @@ void GeneralDrawing::DrawSection11Left(double& x, double& y) {
 // The wall whose front wall follows the skew: its section shows the
 // crossing angle a1 and the flare a2 of the wing wall.
 void GeneralDrawing::DrawSection11Right(double& x, double& y) {
+    const ViewScope scope(*this);
     const double s = drawScale;
     const bool first = a1 > 0;
     const double sigma = first ? -1 : 1;
@@ -113,6 +116,7 @@ void GeneralDrawing::DrawSection11Right(double& x, double& y) {
 // The box cut lengthwise: u runs along the box from its cutting-edge end,
 // which lies on the left when f2 is 0 and on the right when f2 is 1.
 void GeneralDrawing::DrawSection11Box(double& x, double& y) {
+    const ViewScope scope(*this);
     if (f1 == 0) w9 = w10 = w11 = w12 = 0;   // no cantilever slabs and tail walls without jacking
     const double s = drawScale;
     const double S = std::sin(std::fabs(a1) * kRadPerDegreePi2);

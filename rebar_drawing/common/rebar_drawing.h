@@ -134,6 +134,10 @@ public:
     // Three spans: the message that refuses a frame whose cranked slab bars
     // leave no straight piece between their cranks; empty when all do.
     std::string CrankedBarsMessage3() const;
+    // One span: the message that refuses a frame whose cranked slab bars,
+    // main (N3, N4) or chosen auxiliary (G25, G29), leave no straight piece
+    // between their cranks or no slope in a crank; empty when all do.
+    std::string CrankedBarsMessage1() const;
     // The general notes' line for a design that falls short of the required
     // areas and was kept so by the engineer, numbered `number`; empty for a
     // design that does not.
@@ -880,6 +884,7 @@ public:
         double NL = 0;       // the bottom bent bars' crank from the middle-wall axis
         double dN = 0;       // drop of N10 at the middle-wall axis
         double yN10LeftEnd = 0, yN10RightEnd = 0;   // where N10's legs end (the top bar layer unless at mid-span)
+        double xN10Apex = 0, yN10Apex = 0;         // where N10's legs meet
         // Crossings of the haunch and corner bars with the bar lines:
         // N15, N11 (x15, x11) of the left (right) outer corners, N10 over
         // and N9 under the middle wall.

@@ -24,7 +24,7 @@
 #include "rebar_drawing/common/text_run.h"
 
 using zum::rebar_drawing::AuxBarCount;
-using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::ExponentOffset;
 
 namespace {
 
@@ -270,10 +270,10 @@ void CRebarDrawing::DrawBarTable4() {
     // SHX fonts and a TrueType font alike, however many digits it holds.
     const std::string concrete = StrFormat("砼: %.1lfM", V);
     text(x0 + 35 * u, y - 7.5 * u, 6, concrete);
-    text(x0 + 35 * u + TextRunTrueType(concrete, 6 * u), y - 7.5 * u + 2.7 * u, 3, "3");
+    text(x0 + 35 * u + ExponentOffset(concrete, 6 * u), y - 7.5 * u + 2.7 * u, 3, "3");
     text(xw - 9 * u, y - 8 * u, 6, StrFormat("钢筋总重: %.1lfkg", grandTotal));
     WriteLine(x0 + W, y - 9 * u, x0, y - 9 * u, "X", Code(Colour::White));
     const std::string steel = StrFormat("钢筋含量: %.1lfkg/M", content);
     text(x0 + 17 * u, y - 16.5 * u, 6, steel);
-    text(x0 + 17 * u + 0.88 * platform::GbkByteLength(steel) * 6 * u - 40 * u, y - 16.5 * u + 2.7 * u, 3, "3");
+    text(x0 + 17 * u + ExponentOffset(steel, 6 * u), y - 16.5 * u + 2.7 * u, 3, "3");
 }

@@ -47,11 +47,15 @@ void CRebarDrawing::DrawBarRacks1() {
 
     // A2 sheet, or A1 (594 high) from the scale 80 on, and for a frame
     // whose rows of single-bar drawings would overlap on the A2 sheet by
-    // more than they hold room for (slabs of 3000 at 1:50). The wall bar
-    // axes are not worked out yet; the frame length stands for their
+    // more than they hold room for (slabs of 3000 at 1:50), or at all where
+    // the bottom haunch bar of a thick wall makes its row taller. The wall
+    // bar axes are not worked out yet; the frame length stands for their
     // distance.
     double H = u >= 80 ? 594 * u : 420 * u;
-    if (H < 430 * u && BarRowRoomOf1(*this, H, L).g < -kBarRowOverlapTaken * u) H = 594 * u;
+    if (H < 430 * u) {
+        const BarRowRoom1 room = BarRowRoomOf1(*this, H, L);
+        if (room.g < -kBarRowOverlapTaken * u || (room.haunchBarRow && room.g < 0)) H = 594 * u;
+    }
     const bool tall = 430 * u < H;
     double W = squareToFrame ? L + 586 * u : L + 640 * u;
     if (tall) W = L + 620 * u;

@@ -15,6 +15,7 @@ struct BarRowRoom1 {
     double hA = 0, hB = 0, hC = 0, hD = 0;     // the rows of N1, N3, N4 and N5
     double margin = 0;                          // above the top row
     bool longFrame = false;                     // N3 to N5 each take one gap, not two
+    bool haunchBarRow = false;                  // the row of N5 is as tall as N12 rises
     double g = 0;                               // the gap between the rows; below zero they overlap
 };
 
@@ -27,4 +28,6 @@ BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double sheetHeight, double wal
 // hold room for their labels; the A2 sheet at 1:50 leaves a frame of 9 m
 // by 7 m some -2 units, and -8 with the auxiliary bars G22 and G25, as it
 // always has. A slab of 3000 leaves -17, a boss of 2650 -10.5.
+// A row made taller for the bottom haunch bar takes the larger sheet
+// where the rows would overlap at all.
 constexpr double kBarRowOverlapTaken = 10;

@@ -30,7 +30,7 @@ using zum::rebar_drawing::QuantityHeadings;
 using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
 using zum::rebar_drawing::FrameSection_mm2;
-using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::ExponentOffset;
 using zum::rebar_drawing::TableFrame;
 
 // A main bar row: the icon block on the 420 sheet (rows 8 high) and on the
@@ -210,7 +210,7 @@ void CRebarDrawing::DrawBarTable1() {
     m_textHeight = 4.4 * u;
     TextAt(X(44), y1 + 0.8 * u, volume);
     m_textHeight = 3.2 * u;
-    TextAt(X(44) + TextRunTrueType(volume, 4.4 * u), y1 + 3.2 * u, "3");
+    TextAt(X(44) + ExponentOffset(volume, 4.4 * u), y1 + 3.2 * u, "3");
     m_textHeight = 6 * u;
     TextAt(X(124), y1, "钢筋总重");
     m_textHeight = 4.4 * u;
@@ -223,5 +223,5 @@ void CRebarDrawing::DrawBarTable1() {
     m_textHeight = 4.4 * u;
     TextAt(X(43.5), y2 + 0.8 * u, contentText);
     m_textHeight = 3.2 * u;
-    TextAt(X(43.5) + TextRunTrueType(contentText, 4.4 * u), y2 + 3.2 * u, "3");
+    TextAt(X(43.5) + ExponentOffset(contentText, 4.4 * u), y2 + 3.2 * u, "3");
 }

@@ -9,6 +9,8 @@
 
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
+#include "core/bridge_type.h"
+#include "core/field_labels.h"
 #include "core/project_globals.h"
 #include "platform/format.h"
 #include "rebar_drawing/common/bar_row_recorder.h"
@@ -46,7 +48,82 @@ void Cranked(BarRowRecorder& rows, const char* mark, double d, double d2, double
     rows.finish(2 * (2 * Bend45Arc(d) + dim(1) + dim(2) + dim(3)) + dim(4), count);
 }
 
+// A cranked slab bar without a straight piece between its two cranks, or
+// without a slope between the two bends of a crank: the field, its value,
+// the bar, the bound the field must keep, and what else would give the bar
+// its room.
+const char* const kCrankedBarsDoNotFit1 =
+    "%s %.10g mm 放不下%s：两处45度弯起之间须留直段，此值应%s %.10g mm，无法绘制配筋图。\n"
+    "请减小梗胁、凸台或板厚，或加大跨度%s。";
+
 }  // namespace
+
+std::string CRebarDrawing::CrankedBarsMessage1() const {
+    using R = StructDataRecord;
+    const R& r = m_project;
+    const BridgeType type = BridgeType::OneSpan;
+    // As the bar computation places them: the wall bar axis along the skew
+    // of the slab bars, the slab's layers its thickness less both axis
+    // distances apart.
+    const BarAxisDistances axes = BarAxes(std::sin(m_AF * kRadPerDegreePi4), kBarAxesOneTwoSpans);
+    const double aw = axes.wall, faces = axes.outer + axes.inner;
+    const double mainSetback = Bend45Setback(m_dMainH);
+    auto refuse = [&](double R::*field, const char* bar, bool atMost, double bound, bool auxiliary) {
+        return platform::StrFormat(kCrankedBarsDoNotFit1, StructFieldLabel(type, field), r.*field, bar,
+                                   atMost ? "不大于" : "不小于", atMost ? std::floor(bound) : std::ceil(bound),
+                                   auxiliary ? "，或不选用此辅助钢筋" : "");
+    };
+    // A bar of one slab: its first crank reaches the far layer at the bend
+    // point (CrankBendPoint1: 250 past the haunch or boss, further along in
+    // a thick slab); N3 and N4 run straight from there, G25 bends one layer
+    // distance further in, G29 two. Between the cranks the bar keeps
+    // L - 2 x - 2 k t - 4 e: a piece shorter than 1 mm (the sheet would print
+    // it as 0 or below) names the haunch (boss) while a shorter one gives
+    // it, else the slab (the thickest that keeps the piece and the crank's
+    // slope), else the frame length.
+    struct Cranked {
+        const char* bar;
+        bool auxiliary;
+        double d;              // bar diameter
+        double k;              // layer distances bent further in than the bend point
+        double R::*slab;
+        double R::*haunch;     // the haunch or boss length
+        double beside;         // what else stands between the wall face and the haunch end
+        double least;          // the shortest the haunch may be
+    };
+    const double boss = r.B3;
+    const Cranked bars[] = {
+        {"顶板弯起钢筋N3", false, double(m_dMainH), 0, &R::D1, &R::A1, r.H1, r.B1 > 0 ? std::ceil(r.B1 / 2) : 0},
+        {"底板弯起钢筋N4", false, double(m_dMainH), 0, &R::D2, &R::A3, r.H1 + boss, 0},
+        {"顶板辅助弯起钢筋G25", true, double(m_dAuxTopBent), 1, &R::D1, &R::A1, r.H1, r.B1 > 0 ? std::ceil(r.B1 / 2) : 0},
+        {"底板辅助弯起钢筋G29", true, double(m_dAuxBottomBent), 2, &R::D2, &R::A3, r.H1 + boss, 0},
+    };
+    for (const Cranked& c : bars) {
+        if (c.auxiliary && !AuxBarPresent(c.k == 1 ? 25 : 29)) continue;
+        const double e = Bend45Setback(c.d);
+        const double t = r.*c.slab - faces;
+        // The crank's slope between its bends, 1.4144 t - 2e, at least 1 mm.
+        const double slopeLayers = (2 * e + 1) / 1.4144271570014144;
+        if (t < slopeLayers) return refuse(c.slab, c.bar, false, faces + slopeLayers, c.auxiliary);
+        const double haunchEnd = r.*c.haunch + c.beside;
+        const double thickPoint = aw + t + mainSetback;
+        const double x = CrankBendPoint1(haunchEnd, aw, t, m_dMainH);
+        const double piece = r.L - 2 * x - 2 * c.k * t - 4 * e;
+        if (piece >= 1) continue;
+        // Room left for the bend point by the straight piece.
+        const double room = (r.L - 1 - 2 * c.k * t - 4 * e) / 2;
+        const double longest = room - zum::core::kCrankPastHaunch_mm - c.beside;
+        if (thickPoint <= room && longest >= c.least) return refuse(c.haunch, c.bar, true, longest, c.auxiliary);
+        // The thickest slab: the bend point past the haunch, and the one of
+        // a thick slab, both leave the piece.
+        const double pastHaunch = haunchEnd + zum::core::kCrankPastHaunch_mm;
+        double layers = (r.L - 1 - 4 * e - 2 * aw - 2 * mainSetback) / (2 * c.k + 2);
+        if (c.k > 0) layers = std::min(layers, (r.L - 1 - 4 * e - 2 * pastHaunch) / (2 * c.k));
+        if (layers >= slopeLayers) return refuse(c.slab, c.bar, true, faces + layers, c.auxiliary);
+        return refuse(&R::L, c.bar, false, r.L + 1 - piece, c.auxiliary);
+    }
+    return {};
+}
 
 // The working values of the single-span schedule, worked out once before
 // the rows (mm and radians).

@@ -537,6 +537,16 @@ BarRowRoom1 BarRowRoomOf1(const CRebarDrawing& w, double Hs, double Lp) {
     r.nG = std::max({f(22) + f(23) + f(25) + f(26) + f(27) + f(29), f(23) + f(24) + f(25) + f(27) + f(28) + f(29),
                      f(22) + f(23) + f(25) + f(27) + f(28) + f(29), f(23) + f(24) + f(25) + f(26) + f(27) + f(29)});
     r.hA = 24 * u + D1 + B1 + 250, r.hB = 12 * u + D1, r.hC = 10 * u + D2, r.hD = 24 * u + B3 + D2 + 250;
+    // The bottom haunch bar N12 rises as far as it reaches from the corner
+    // (E, as the bar computation takes it) between the rows of N4 and N5,
+    // and needs 16 units more for its hooks and labels: a thick wall makes
+    // that row as tall (a wall of 3000 ran N12 through N4's row and the
+    // section's chain).
+    const zum::rebar_drawing::BarAxisDistances axes =
+        w.BarAxes(std::sin(w.m_AF * zum::core::kRadPerDegreePi4), zum::rebar_drawing::kBarAxesOneTwoSpans);
+    const double haunchBarRow = w.m_H1 + B3 + D2 - axes.wall - 2.5 * axes.inner + 16 * u;
+    r.haunchBarRow = haunchBarRow > r.hD;
+    r.hD = std::max(r.hD, haunchBarRow);
     r.margin = Hs < 430 * u ? 44 * u : 58 * u;
     const double F = Hs - (r.hA + r.hB + r.hC + r.hD + r.margin) - (82 * u + H) - r.C;
     r.longFrame = 0.6 * Lp >= 90 * u;

@@ -124,8 +124,21 @@ void CRebarDrawing::DrawHaunchStirrups1() {
     const int n = CountOf((L - 2 * e) / s);
     const double t = n * s;
     const double c = (L - t) / 2;
-    const double X = m_sheetHeight < 430 * u ? L + 180 * u : L + 118 * u;
+    double X = m_sheetHeight < 430 * u ? L + 180 * u : L + 118 * u;
     const double Y = m_sheetHeight < 430 * u ? 85 * u : 220 * u;
+    // On the tall sheet the sketch stands right of the section, where the
+    // cranked wall bar N6' of a thick wall reaches with its lower leg (a
+    // wall of 3000 ran it 3686 out, over the sketch's figures). The sketch
+    // then moves right until it keeps 2 units clear of every bar, dimension
+    // and label of that drawing; its figures start 24 units right of X when
+    // the bars lie square to the frame.
+    if (m_sheetHeight >= 430 * u) {
+        const double left = skewBars ? X : X + 24 * u, bottom = Y - 67 * u, top = Y + 8 * u;
+        double dx = 0;
+        for (const DrawnBox& b : m_crankedWallBarBoxes)
+            if (b.y0 < top && bottom < b.y1) dx = std::max(dx, b.x1 + 2 * u - left);
+        X += dx;
+    }
     const std::string end = StrFormat("%.1lf", c);
     auto chain = [&](double spacing) { return "@" + Num(spacing) + "X" + StrFormat("%d", n) + "=" + Num(t); };
     m_textHeight = 2.5 * u;

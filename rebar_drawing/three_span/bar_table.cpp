@@ -250,11 +250,11 @@ void CRebarDrawing::DrawBarTable3() {
     text(X + 35 * u, B + 10.5 * u, 6, "砼:");
     const std::string volume = StrFormat("%.0lfM", V);
     text(X + 42 * u, B + 11 * u, 5, volume);
-    text(X + 42 * u + volume.size() * 5 * u * 0.86 - 0.2 * u, B + 13.7 * u, 3, "3");
+    text(X + 42 * u + zum::rebar_drawing::ExponentOffset(volume, 5 * u), B + 13.7 * u, 3, "3");
     text(xw - 9 * u, B + 10.5 * u, 6, StrFormat("钢筋总重量:%.0lf kg", T));
     WriteLine(X + W, B + 9 * u, X, B + 9 * u, "X", Code(Colour::White));
     const std::string steel = StrFormat("钢筋含量:%skg/M", StrFormat("%.1lf", double(content)).c_str());
     text(X + 17 * u, B + 1.5 * u, 6, steel);
     // The exponent after the text as it is rendered.
-    text(X + 17 * u + std::max(50.9 * u, zum::rebar_drawing::RenderedRun(steel, 6 * u) + 0.5 * u), B + 4.2 * u, 3, "3");
+    text(X + 17 * u + zum::rebar_drawing::ExponentOffset(steel, 6 * u), B + 4.2 * u, 3, "3");
 }

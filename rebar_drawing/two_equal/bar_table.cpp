@@ -35,7 +35,7 @@ using zum::rebar_drawing::QuantityRow;
 using zum::rebar_drawing::QuantityTable;
 using zum::rebar_drawing::FrameCell;
 using zum::rebar_drawing::FrameSection_mm2;
-using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::ExponentOffset;
 using zum::rebar_drawing::TableFrame;
 
 // The racks a main bar lies in: both, the first or the second only, or none
@@ -213,10 +213,10 @@ void CRebarDrawing::DrawBarTable2() {
     const double y1 = yd - 8.5 * u;
     const std::string volume = StrFormat("砼: %.1lf M", V);
     write(X(37), y1, 5, volume);
-    write(X(37) + TextRunTrueType(volume, 5 * u), y1 + 2.8 * u, 3.5, "3");
+    write(X(37) + ExponentOffset(volume, 5 * u), y1 + 2.8 * u, 3.5, "3");
     write(X(xw - 2), y1 + 1.3 * u, 5, StrFormat("钢筋总重(kg):%.1lf", total));
     WriteLine(x0 + W, yd - 10 * u, x0, yd - 10 * u, "X", Code(Colour::White));
     const std::string contentText = StrFormat("钢筋含量:%.0lfkg/M", double(content));
     write(X(17), yd - 17 * u, 5, contentText);
-    write(X(17) + TextRunTrueType(contentText, 5 * u), yd - 14.2 * u, 3.5, "3");
+    write(X(17) + ExponentOffset(contentText, 5 * u), yd - 14.2 * u, 3.5, "3");
 }

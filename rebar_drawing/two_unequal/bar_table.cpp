@@ -20,7 +20,7 @@
 #include "rebar_drawing/common/table_frame.h"
 #include "rebar_drawing/common/text_run.h"
 
-using zum::rebar_drawing::TextRunTrueType;
+using zum::rebar_drawing::ExponentOffset;
 
 namespace {
 
@@ -207,11 +207,11 @@ void CRebarDrawing::DrawBarTable2U() {
     // and in a TrueType font alike.
     const std::string volume = StrFormat("砼:%.1lf M", V);
     textAt(X(37), yL - 8.5 * u, 5, volume);
-    textAt(X(37) + TextRunTrueType(volume, 5 * u), yL - 5.7 * u, 3.5, "3");
+    textAt(X(37) + ExponentOffset(volume, 5 * u), yL - 5.7 * u, 3.5, "3");
     textAt(xw - 2 * u, yL - 7.2 * u, 5, StrFormat("钢筋总重(kg):%.1lf", W));
     pen.Line(x0 + Wt, yL - 10 * u, x0, yL - 10 * u);
     const std::string content = StrFormat("钢筋含量:%skg/M", StrFormat("%d", bars.SteelContent_kg_m3()).c_str());
     textAt(X(17), yL - 17 * u, 5, content);
-    textAt(X(17) + TextRunTrueType(content, 5 * u), yL - 14.2 * u, 3.5, "3");
+    textAt(X(17) + ExponentOffset(content, 5 * u), yL - 14.2 * u, 3.5, "3");
     m_tableY = yS;
 }

@@ -226,8 +226,16 @@ void CRebarDrawing::DrawBarDetail2U_N16to19x16to19(const BarRow& bar) {
     const std::map<std::string, double> offsets = {
         {"N16", 0},       {"N17", w - 8 * u}, {"N18", 2 * w + u},        {"N19", 3 * w + 10 * u},
         {"x16", -13 * u}, {"x17", w + 6 * u}, {"x18", 2 * w + 13.5 * u}, {"x19", 3 * w + 23 * u}};
+    // All eight stand on one foot line, where the longest of them centres on
+    // the band between rows 0 and 1: each bar on its own 45 degree line,
+    // those lines as far apart as the offsets set, whatever the bars'
+    // lengths (a thick outer wall makes its haunch's bars much longer).
+    double longest = d2;
+    for (int i = 0; i < m_rowCount; ++i)
+        if (offsets.count(m_schedule[i].mark))
+            longest = std::max(longest, zum::rebar_drawing::BarRowOf(m_schedule[i]).dims[1]);
     const double x1 = X16 + Offset(offsets, bar.mark);
-    const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - d2 / 2 + 3 * u;
+    const double y1 = (sheet.rowY[0] + sheet.rowY[1]) / 2 - longest / 2 + 3 * u;
     const double x2 = x1 + 0.707 * d2, y2 = y1 + 0.707 * d2;
     m_textAngle = 0;
     pen.Bar({{x1 - u, y1 + u}, {x1, y1}, {x2, y2}, {x2 - u, y2 + u}});

@@ -154,8 +154,7 @@ public:
     explicit DotsAndTies2U(CRebarDrawing& drawing)
         : dwg(drawing), S(drawing.m_section2U), hb(drawing.m_haunchBars2U), mk(drawing), u(S.u), s(S.s), p(S.p),
           w(S.w), off(S.off), A1(drawing.m_A1), B1(drawing.m_B1), A2(drawing.m_A2), B2(drawing.m_B2),
-          D1(drawing.m_D1), D2(drawing.m_D2), k1(HaunchSlope2U(A1, B1)), k2(HaunchSlope2U(A2, B2)),
-          kM(S.dN / hb.n10RightMeets) {}
+          D1(drawing.m_D1), D2(drawing.m_D2), k1(HaunchSlope2U(A1, B1)), k2(HaunchSlope2U(A2, B2)) {}
 
     // The top slab's inner face in each cell and along its haunches.
     void TopInnerDots();
@@ -186,9 +185,9 @@ private:
     // their bar line.
     const double u, s, p, w, off;
     const double A1, B1, A2, B2, D1, D2;
-    // Slopes of the left and right top haunches, and of the right cell's
-    // haunch bar at the middle wall.
-    const double k1, k2, kM;
+    // Slopes of the left and right top haunches, which the haunch bars at
+    // the walls and N10's legs at the middle wall follow.
+    const double k1, k2;
     // The grid of the top slab's inner dots in the left and right cell,
     // where the ties in the cells start.
     double xGridL = 0, xGridR = 0;
@@ -232,7 +231,7 @@ void DotsAndTies2U::TopInnerDots() {
     const double q = dwg.m_skewSlabBarSpacing;
     for (int i = 0; i <= CountOf((S.xRi - S.xX15T) / q) - 1; ++i) {
         mk.Dot(xGridR + s + i * q, S.yTi - (xGridR + p - S.xX15T) * k2 - off - i * q * k2);
-        mk.Dot(xLastInnerR - s - i * q, S.yTi - (S.xN10R - xLastInnerR + p) * kM - off - i * q * kM);
+        mk.Dot(xLastInnerR - s - i * q, S.yTi - (S.xN10R - xLastInnerR + p) * k2 - off - i * q * k2);
     }
 }
 
@@ -302,11 +301,11 @@ void DotsAndTies2U::TopTiesInCells() {
             mk.Label(x, S.yTi + D1 / 2, S.xMl - A1 - 7 * u, S.yTi - B1 - 10 * u, -20 * u, S.xMl - A1 - 27 * u,
                      S.yTi - B1 - 9 * u, Spacing("N20", 2 * s));
     }
-    const double yG2 = (S.xNearMidR - S.xMr) * kM + S.yN10R;
+    const double yG2 = (S.xNearMidR - S.xMr) * k2 + S.yN10R;
     n = CountOf((xEndTieR - S.xNearMidR) / (2 * s)) + 1;
     for (int i = 0; i <= n - 1; ++i) {
         const double x = S.xNearMidR + 2 * s * i;
-        mk.Tie(x, S.yT, x, std::min(yG2 + i * kM * 2 * s, S.yTi));
+        mk.Tie(x, S.yT, x, std::min(yG2 + i * k2 * 2 * s, S.yTi));
         if (i == CountOf(A2 / (2 * s)) - 1)
             mk.Label(x, S.yTi + D1 / 2, S.xMr + A2 + 7 * u, S.yTi - B2 - 17 * u, 20 * u, S.xMr + A2 + 8 * u,
                      S.yTi - B2 - 16 * u, Spacing("N20", 2 * s));

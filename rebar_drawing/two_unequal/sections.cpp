@@ -139,14 +139,22 @@ void CRebarDrawing::DrawSections2U() {
     bar(S.xR, S.yB + e2, S.xR - (x11 - e2) / 2, S.yB + e2 + (x11 - e2) / 2);
     bar(S.xR - e2, S.yB, S.xR - e2 - (x11 - e2) / 2, S.yB + (x11 - e2) / 2);
 
-    // N10 over the middle wall at the left haunch's slope, its right leg up
-    // to where it meets the top bar layer; a leg that stops at mid-span
-    // ends below that layer. N9 under it.
+    // N10 over the middle wall, each leg at its own haunch's slope from
+    // where it meets the top bar layer (dN below it at the middle-wall
+    // axis for the left leg); a leg that stops at mid-span ends below that
+    // layer. The legs meet where their lines cross, on the axis where the
+    // haunches match, within the bar's reach. N9 under it.
     S.dN = hb.n10Drop;
-    S.yN10LeftEnd = S.yT - (S.dN - HaunchSlope2U(m_A1, m_B1) * hb.n10LeftReach);
-    S.yN10RightEnd = hb.n10RightMeets > 0 ? S.yT - S.dN * (1 - hb.n10RightReach / hb.n10RightMeets) : S.yT;
+    const double k1 = HaunchSlope2U(m_A1, m_B1), k2 = HaunchSlope2U(m_A2, m_B2);
+    S.yN10LeftEnd = S.yT - (S.dN - k1 * hb.n10LeftReach);
+    S.yN10RightEnd =
+        hb.n10RightReach < hb.n10RightMeets ? S.yT - k2 * (hb.n10RightMeets - hb.n10RightReach) : S.yT;
+    const double apex =
+        std::clamp((k2 * hb.n10RightMeets - S.dN) / (k1 + k2), -hb.n10LeftReach, hb.n10RightReach);
+    S.xN10Apex = S.xM + apex;
+    S.yN10Apex = S.yT - S.dN - k1 * apex;
     WritePolyline({{S.xM - hb.n10LeftReach, S.yN10LeftEnd},
-                   {S.xM, S.yT - S.dN},
+                   {S.xN10Apex, S.yN10Apex},
                    {S.xM + hb.n10RightReach, S.yN10RightEnd}},
                   Code(PolylineFlag::Open), m_plineWidth, m_layer, Code(Colour::ByLayer));
     const double h9 = hb.n9Height;
@@ -213,8 +221,8 @@ void CRebarDrawing::DrawSections2U() {
     // crossing: its ties and dots end at the inner corner of the bar lines.
     if (!(hb.n15Run > 0 && hb.n15Rise > 0)) S.yN15W = S.yTi, S.xN15T = S.xLi;
     if (!(hb.x15Run > 0 && hb.x15Rise > 0)) S.yX15W = S.yTi, S.xX15T = S.xRi;
-    S.xN10R = crossX({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xLi, S.yTi, S.xRi, S.yTi});
-    S.yN10R = crossY({S.xM + n10R, S.yN10RightEnd, S.xM, S.yT - S.dN, S.xMr, S.yT, S.xMr, S.yB});
+    S.xN10R = crossX({S.xM + n10R, S.yN10RightEnd, S.xN10Apex, S.yN10Apex, S.xLi, S.yTi, S.xRi, S.yTi});
+    S.yN10R = crossY({S.xM + n10R, S.yN10RightEnd, S.xN10Apex, S.yN10Apex, S.xMr, S.yT, S.xMr, S.yB});
     S.yN9T = S.yB + h9;
     S.xN9M = S.xMl + S.xMr - S.xN9B;
     DrawSectionDotsAndTies2U();

@@ -44,6 +44,31 @@ std::string CrankRoomMessage(const CRebarDrawing& w, const char* where, const ch
                                clear, haunchWord, each, haunchWord);
 }
 
+// The auxiliary bar G29 over the middle wall with its two cranks passing
+// each other.
+const char* const kMiddleHatNoRoom =
+    "顶板辅助钢筋G29放不下：%s %.10g mm 应%s %.10g mm（G29在中墙两侧距中墙轴线 %.10g mm 处弯起，"
+    "须不小于顶板两层钢筋间距 %.0f mm），两处弯起将相交，无法绘制配筋图。\n请加长梗胁或减小顶板厚，或不选用G29。";
+
+// G29 cranks down over the middle wall one layer distance (t) nearer its
+// axis than the top slab's bent bars, which bend H2 / 2 + A1 + 200 from it:
+// its straight top piece is twice the difference. A frame where that piece
+// would be shorter than nothing is refused while G29 is chosen: the left
+// haunch is named with the shortest it may be, or, where that leaves the
+// slab's cranked bars no room, the top slab with the thickest it may be.
+std::string MiddleHatNoRoomMessage(const CRebarDrawing& w, double t, double leftClear) {
+    const BridgeType type = BridgeType::TwoUnequalSpans;
+    const StructDataRecord& r = w.Project();
+    const double reach = r.H2 / 2 + r.A1 + 200;
+    if (!w.AuxBarPresent(29) || reach - t >= 0) return {};
+    const double shortest = std::ceil(t - r.H2 / 2 - 200);
+    const double longest = std::floor(leftClear / 2 - (200 + 1.5 * t + 2 * zum::core::Bend45Setback(w.m_dMainH)));
+    if (shortest <= longest)
+        return platform::StrFormat(kMiddleHatNoRoom, StructFieldLabel(type, &R::A1), r.A1, "不小于", shortest, reach, t);
+    return platform::StrFormat(kMiddleHatNoRoom, StructFieldLabel(type, &R::D1), r.D1, "不大于",
+                               std::floor(r.D1 - (t - reach)), reach, t);
+}
+
 // The first slab and span of the frame whose cranked bars find no room, or
 // an empty text.
 std::string CrankedBarsNoRoomMessage(const CRebarDrawing& w) {
@@ -61,7 +86,7 @@ std::string CrankedBarsNoRoomMessage(const CRebarDrawing& w) {
           CrankRoomMessage(w, "底板左跨", "凸台", &R::A3, r.B3, &R::L1, leftClear, 250, bottom),
           CrankRoomMessage(w, "底板右跨", "凸台", &R::A4, r.B4, &R::L2, rightClear, 250, bottom)})
         if (!message.empty()) return message;
-    return {};
+    return MiddleHatNoRoomMessage(w, top, leftClear);
 }
 
 }  // namespace
@@ -69,8 +94,9 @@ std::string CrankedBarsNoRoomMessage(const CRebarDrawing& w) {
 // The frame of two unequal spans: the longitudinal-bar layout drawing
 // first (it hands its slab bars on, and writes them to "2ZS.NST"), then the
 // structure drawing, whose bar computation fills the schedule the later
-// steps draw. A frame whose cranked slab bars would pass each other gets
-// no drawing, and the sheets of an earlier run stay as they were.
+// steps draw. A frame whose cranked slab bars (or the chosen G29) would
+// pass each other gets no drawing, and the sheets of an earlier run stay
+// as they were.
 void CRebarDrawing::DrawSpan2U() {
     if (const std::string message = CrankedBarsNoRoomMessage(*this); !message.empty()) {
         platform::AfxMessageBox(message);

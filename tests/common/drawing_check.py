@@ -2,6 +2,8 @@
 checked, with the expectations a test left beside it in a ".json" file of
 the same name (none: only the reading and the audit)."""
 import json
+import multiprocessing
+import os
 import pathlib
 import sys
 
@@ -14,14 +16,18 @@ def run(check):
     if not paths:
         print("no drawings in", folder)
         return 1
+    # The drawings are read side by side, a process per processor: a folder
+    # of a few hundred sheets is read in the time of a few dozen.
+    global _check
+    _check = check
+    jobs = min(len(paths), os.cpu_count() or 1)
+    if jobs > 1:
+        with multiprocessing.get_context("fork").Pool(jobs) as pool:
+            results = pool.map(_problems_of, paths, chunksize=1)
+    else:
+        results = [_problems_of(path) for path in paths]
     failed = 0
-    for path in paths:
-        sidecar = path.with_suffix(".json")
-        expected = json.loads(sidecar.read_text(encoding="utf-8")) if sidecar.exists() else {}
-        try:
-            problems = check(path, expected)
-        except Exception as error:  # a drawing that does not load at all
-            problems = ["cannot read: %s" % error]
+    for path, problems in zip(paths, results):
         if problems:
             failed += 1
             print("FAIL %s" % path.name)
@@ -29,3 +35,15 @@ def run(check):
                 print("    " + p)
     print("%d drawings checked, %d failed" % (len(paths), failed))
     return 1 if failed else 0
+
+
+_check = None
+
+
+def _problems_of(path):
+    sidecar = path.with_suffix(".json")
+    expected = json.loads(sidecar.read_text(encoding="utf-8")) if sidecar.exists() else {}
+    try:
+        return _check(path, expected)
+    except Exception as error:  # a drawing that does not load at all
+        return ["cannot read: %s" % error]

@@ -480,6 +480,26 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
     return problems
 
 
+def flattened(entities):
+    """The entities with every INSERT replaced by the entities of its block,
+    placed: the texts of a block inserted on a sheet are the sheet's own."""
+    flat = []
+    for e in entities:
+        if e.dxftype() == "INSERT":
+            flat += flattened(list(e.virtual_entities()))
+        else:
+            flat.append(e)
+    return flat
+
+
+def rebar_sheet_label_problems(entities):
+    """The label problems of a reinforcement sheet or longitudinal-bar layout:
+    the texts of its inserted blocks count as its own, and its dimension lines
+    are the lines of layer "X" that carry ticks (the layer also holds leaders
+    and frames)."""
+    return label_problems(flattened(entities), ["X"], carried=True)
+
+
 # ---- Dimension runs read from the lines ----
 
 def _cells_of(p, size):

@@ -26,24 +26,13 @@ except ImportError:
     sys.exit(77)
 
 
-def flattened(entities):
-    """The entities with every INSERT replaced by the entities of its block, placed."""
-    flat = []
-    for e in entities:
-        if e.dxftype() == "INSERT":
-            flat += flattened(list(e.virtual_entities()))
-        else:
-            flat.append(e)
-    return flat
-
-
 def problems_of(path):
     doc = ezdxf.readfile(str(path), encoding="gbk")
     entities = list(doc.modelspace())
     name = path.name
     if name.endswith("pjt.dxf") or name.endswith("zjt.dxf"):
-        entities = flattened(entities)
-        problems = sheet_check.label_problems(entities, ["X"], carried=True)
+        problems = sheet_check.rebar_sheet_label_problems(entities)
+        entities = sheet_check.flattened(entities)
         if name.endswith("zjt.dxf"):
             problems += ["a length of 0 at (%.1f, %.1f)" % (e.dxf.insert.x, e.dxf.insert.y)
                          for e in entities if e.dxftype() == "TEXT" and e.dxf.text.strip() == "0"]

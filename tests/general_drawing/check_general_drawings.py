@@ -6,9 +6,10 @@ A drawing fails when its tag stream does not end with EOF, when it does not load
 audit reports an error or had to fix anything, when its limits are not (-10, 10) to
 (800, 700), when an entity leaves the sheet frame or holds a number that is not finite
 (sheet_check.py), when a text cannot be read (its box as CAD lays it out overlaps another text's
-by more than sheet_check.TEXT_OVERLAP of the smaller height on each side, or a dimension or
-extension line of layer "Dim" runs more than sheet_check.LINE_INSET of its height into it:
-sheet_check.label_problems), or when
+by more than sheet_check.TEXT_OVERLAP of the smaller height on each side, or a line of layer
+"Dim" but a dimension's tick, the extension lines across the dimensions' ends included, runs
+more than sheet_check.LINE_INSET of its height into it: sheet_check.label_problems with
+extension_lines), or when
 an expectation does not hold:
   layers      the layers the entities are on (as a set)
   texts       texts that must be among the drawing's TEXT entities
@@ -16,8 +17,6 @@ an expectation does not hold:
   counts      {entity type: number} over the whole drawing
   frames      x of the outer and the inner frame's left sides (the first two polylines
               on layer "title")
-  clear_of_extension_lines  texts that no line of layer "Dim" but a dimension's tick may run
-              into, its extension lines included (optional)
   chains      [{"angle": 0 or 90, "values": [...], "total": n}]: dimensions printed in
               this order on one line, such as the spans across the box, adding up to
               total where it is given (optional)
@@ -53,13 +52,7 @@ def check(path, expected):
     entities = list(doc.modelspace())
     problems += sheet_check.sheet_problems(doc)
     problems += sheet_check.chain_problems(entities, expected.get("chains", []))
-    problems += sheet_check.label_problems(entities, ["Dim"])
-    # Texts that must keep clear of the extension lines across the
-    # dimensions' ends too.
-    if expected.get("clear_of_extension_lines"):
-        strict = sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
-        for want in expected["clear_of_extension_lines"]:
-            problems += [p for p in strict if p.startswith("text %r lies over" % want)]
+    problems += sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
 
     layers = sorted({e.dxf.layer for e in entities})
     if layers != sorted(expected["layers"]):

@@ -122,8 +122,9 @@ TEST(HalfCrossSection, CellsWallsAndPlatforms) {
 
 // A platform and a slope of 10 cm at each bottom corner are 1 wide on paper,
 // too narrow for their values: the slope's value stands beside its piece
-// inside the cell, the platform's (with the wall behind it) stays over its
-// piece, and the slope's height prints above it. Square to the box, the
+// inside the cell; the platform's, with the wall behind it and the slope's
+// value beyond, is lifted over its piece past the ends of its extension
+// lines, where they cross it no more; and the slope's height prints above it. Square to the box, the
 // cells' inner faces stand at 106, 166, 171 and 231.
 TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
     ViewRecorder dxf;
@@ -133,7 +134,7 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
     double x = 100, y = 300;
     GeneralDrawing(d, dxf.Table()).DrawHalfCrossSection(x, y);
     const double cells[][2] = {{106, 166}, {171, 231}};
-    int beside = 0, over = 0, above = 0;
+    int beside = 0, over = 0, above = 0, lifted = 0;
     for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
         if (std::fabs(r->length - 1) > 1e-9 || std::fabs(r->value - 10) > 1e-9) continue;
         if (!r->beside) {
@@ -141,6 +142,11 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
             continue;
         }
         const zum::general_drawing::Point start = r->points[0], value = r->points[1];
+        if (std::fabs(value.x - (start.x + 0.5)) < 1e-9) {
+            ++lifted;
+            EXPECT_GE(value.y, start.y + 2.3 - 1e-9);
+            continue;
+        }
         if (std::fabs(r->angle - 90) < 1e-9) {
             ++above;
             EXPECT_GT(value.y, start.y + 1 + 1.2);
@@ -154,7 +160,8 @@ TEST(HalfCrossSection, NarrowCornerValuesStandInTheCell) {
         EXPECT_TRUE(inCell) << value.x;
     }
     EXPECT_EQ(beside, 4);
-    EXPECT_EQ(over, 4);
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(lifted, 4);
     EXPECT_EQ(above, 4);
 }
 

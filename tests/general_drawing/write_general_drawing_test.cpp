@@ -19,6 +19,7 @@
 #include "core/project_summary.h"
 #include "core/struct_data_file.h"
 #include "core/sheet_kit/chain_values.h"
+#include "general_drawing/dim_text.h"
 #include "general_drawing/general_drawing.h"
 #include "general_drawing/ui/general_drawing_dlg.h"
 #include "general_drawing/write_general_drawing.h"
@@ -323,12 +324,11 @@ TEST(WriteGeneralDrawing, CrossChainKeepsClearOfTheDimensionsAcrossTheTracks) {
 // cantilever slab's dimension (100) stood on the chain across the box and
 // the extension line where its first piece ends, and the chain now moves
 // along the box until they are clear of it. Each sheet is kept for the
-// read-back, which finds both texts clear of every line of the dimensions
-// but their ticks.
+// read-back, which finds both texts, as every label, clear of every line of
+// the dimensions but their ticks.
 TEST(WriteGeneralDrawing, CrossingAngleAndCrossChainKeepClearOfTheExtensionLines) {
     for (const int angle : {50, 55, 58, 59, 65, 70, 75, 80, 85, 90})
-        DrawSkewTwoSpans(angle, 1, platform::StrFormat("skew_two_spans_%d_end_1_extension_lines", angle),
-                         platform::StrFormat(", \"clear_of_extension_lines\": [\"%d.00°\", \"100\"]", angle));
+        DrawSkewTwoSpans(angle, 1, platform::StrFormat("skew_two_spans_%d_end_1_extension_lines", angle));
 }
 
 // One span of the sample frame, its widths across the tracks making up its
@@ -337,7 +337,8 @@ TEST(WriteGeneralDrawing, CrossingAngleAndCrossChainKeepClearOfTheExtensionLines
 // where the retaining wall's dimension starts ran through the value of the
 // dimension across the tracks to the outer track (200). The value now
 // moves along its line clear of it. Each sheet is kept for the read-back,
-// which finds "200" clear of every line of the dimensions but their ticks.
+// which finds "200", as every label, clear of every line of the dimensions
+// but their ticks.
 TEST(WriteGeneralDrawing, ValuesAcrossTheTracksKeepClearOfTheWallsExtensionLines) {
     struct Case {
         int angle, end;
@@ -352,9 +353,49 @@ TEST(WriteGeneralDrawing, ValuesAcrossTheTracksKeepClearOfTheWallsExtensionLines
         ASSERT_TRUE(WriteGeneralDrawingData(p.data));
         Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
         ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
-        std::string json = Expectations(p.data, {"半平面", "200"});
-        json.insert(json.rfind('}'), ", \"clear_of_extension_lines\": [\"200\"]");
-        KeepForReadBack(p.Drawing(), name, json);
+        KeepForReadBack(p.Drawing(), name, Expectations(p.data, {"半平面", "200"}));
+    }
+}
+
+// Values too wide for their pieces, with no room beside them in their chain
+// (the rail's 10 at the slab's end in section 1-1, the haunches' 20, the
+// bosses' 10 and 18, a tail wall's 28), stood over their pieces, crossed by
+// the extension lines at both ends. Each now stands beyond the outer
+// extension line at the chain's end, or lifted over its piece past the ends
+// of the extension lines on a short leader: drawn on a recording table, no
+// value stands over a piece too short for it. Each sheet is kept for the
+// read-back, which counts the extension lines too.
+TEST(WriteGeneralDrawing, ShortValuesStandClearOfTheExtensionLines) {
+    struct Case {
+        int kind;   // spans, 5 for two unequal spans
+        const char* angle;
+        int end;
+    };
+    for (const Case c : {Case{1, "090.00", 0}, Case{2, "037.00", 1}, Case{3, "052.00", 1}, Case{4, "135.00", 0},
+                         Case{5, "121.00", 0}}) {
+        const bool unequal = c.kind == 5;
+        const int spans = unequal ? 2 : c.kind;
+        const std::string name = platform::StrFormat("short_values_%d_%.3s_end_%d", c.kind, c.angle, c.end);
+        SCOPED_TRACE(name);
+        DrawingProject p(spans, c.angle, unequal);
+        p.data.f2 = c.end;
+        ASSERT_TRUE(WriteGeneralDrawingData(p.data));
+        Generate("message " + ScriptText(kOpenDrawingQuestion) + " no\n");
+        ASSERT_TRUE(std::filesystem::exists(p.Drawing()));
+        ViewRecorder dxf;
+        zum::general_drawing::GeneralDrawing(zum::general_drawing::ToCentimetres(p.data, 0.1, p.right), dxf.Table())
+            .DrawSheet();
+        int placed = 0;
+        for (const Recorded* r : dxf.Of(Recorded::Dimension)) {
+            const double need = zum::general_drawing::DimValueWidth(r->value) + 2 * zum::general_drawing::kDimTickReach;
+            if (r->beside)
+                ++placed;
+            else
+                EXPECT_GE(r->length, need) << r->value << " at " << r->points[0].x << ", " << r->points[0].y;
+        }
+        EXPECT_GT(placed, 0);
+        KeepForReadBack(p.Drawing(), name,
+                        Expectations(p.data, {"半平面"}, CrossChains(p.data, p.right), p.right));
     }
 }
 

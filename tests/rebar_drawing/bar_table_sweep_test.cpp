@@ -27,7 +27,9 @@
 #include "platform/text_file.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "tests/design/design_project.h"
+#include "tests/fem_drawings/drawing_entities.h"
 #include "tests/rebar_drawing/drawing_support.h"
 #include "tests/rebar_drawing/rebar_design_files.h"
 #include "tests/support/script_text.h"
@@ -142,10 +144,10 @@ struct Sheets {
     // The schedule's rows, and its shape dimensions below zero ("N3 a4 -996").
     std::vector<BarScheduleRow> rows;
     std::vector<std::string> negativeDims;
-    // Set: both sheets are kept under this name for the drawing checker.
+    // Set: both sheets are kept under this name for the drawing checker,
+    // with these expectations.
     std::string readBackName;
-    // The auxiliary bars the design chose (none unless set).
-    std::vector<std::string> auxBars;
+    std::string readBackExpected = "{}";
     const BarScheduleRow* Row(const std::string& mark) const {
         for (const BarScheduleRow& row : rows)
             if (row.mark == mark) return &row;
@@ -157,9 +159,9 @@ struct Sheets {
 // Draws one frame and reads its schedule and sheets back.
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
-// zero.
+// zero. design: the rebar design files (no auxiliary bars unless given).
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -172,8 +174,6 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     project.WriteBeside(".pjs",
                         kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                      : FormatPlainStructData(stored));
-    RebarDesign design;
-    if (sheets) design.auxBars = sheets->auxBars;
     design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
@@ -229,7 +229,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     if (sheets && !sheets->readBackName.empty()) {
         for (const char* sheet : {"zjt", "pjt"}) {
             const std::string file = StrFormat("%d%s.dxf", kind.spans, sheet);
-            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, "{}");
+            if (std::filesystem::exists(file)) KeepForReadBack(file, sheets->readBackName + "_" + sheet, sheets->readBackExpected);
         }
     }
 }
@@ -306,6 +306,36 @@ TEST(BarTableSweep, StructureRangeEnds) {
     Sweep sweep;
     for (const Kind& kind : kKinds) SweepRangeEnds(kind, {30.0, 89.0, 90.0, 91.0, 150.0}, sweep, true);
     EXPECT_GT(sweep.drawn, 1000);
+    Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+// Every structure field of every span kind at both ends of its range, square
+// and at a strong skew: both sheets are kept for the drawing checker, which
+// reads them back as a CAD user does: a clean audit, finite numbers, every
+// block inserted defined, every entity on its sheet, the notes and the
+// single-bar caption clear.
+TEST(BarTableSweep, RangeEndSheetsReadBack) {
+    BindWriterOnce();
+    const auto start = std::chrono::steady_clock::now();
+    Sweep sweep;
+    for (const Kind& kind : kKinds) {
+        for (const StructField& f : kStructFields) {
+            if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
+            for (const bool high : {false, true}) {
+                R frame = SampleFrame(kind.type);
+                if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
+                for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+                    R r = frame;
+                    r.AF = angle;
+                    r.arrangementCode = layout;
+                    Sheets sheets;
+                    sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, f.symbol, high ? "hi" : "lo", angle);
+                    DrawAndRead(kind, r, sheets.readBackName, sweep, &sheets);
+                }
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 100);
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
@@ -898,12 +928,231 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
                          "两处弯起将相交，无法绘制配筋图。*");
 }
 
+// Two unequal spans with every auxiliary bar chosen (G27 to G41, one
+// each), every structure field at both ends of its range, square and at
+// 60 degrees with the slab bars square to the frame: every frame drawn
+// orders real bars, no shape dimension of the schedule and no dimension of
+// either sheet below zero, and a frame that cannot be built is refused
+// with its reason.
+TEST(BarTableSweep, TwoUnequalRangeEndsWithAllAuxiliaryBars) {
+    BindWriterOnce();
+    const Kind& unequal = kKinds[4];
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(unequal.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(unequal.type);
+            if (!ToRangeEnd(frame, unequal.type, f.field, high)) continue;
+            for (const double angle : {90.0, 60.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                DrawAndRead(unequal, r, StrFormat("unequal %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep,
+                            nullptr, true, design);
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 40);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
 
 namespace {
 
-// Every auxiliary bar of two spans, one each.
-const std::vector<std::string> kAllTwoSpanAuxBars = {"G271", "G281", "G291", "G301", "G311", "G321", "G331", "G341",
-                                                     "G351", "G361", "G371", "G381", "G391", "G401", "G411"};
+// Every auxiliary bar the single span offers, one bar of each.
+RebarDesign OneSpanWithEveryAuxBar() {
+    RebarDesign design;
+    design.auxBars = {"G221", "G231", "G241", "G251", "G261", "G271", "G281", "G291", "G301", "G311", "G321"};
+    return design;
+}
+
+}  // namespace
+
+// One span: a cranked slab bar keeps a straight piece between its two
+// cranks and a slope in each, at least 1 mm (the sheet prints them to the
+// millimetre); a frame that leaves a main bar (N3, N4) or a chosen
+// auxiliary bar (G25, G29) less is refused when drawn, before any sheet,
+// with the field, its value and its bound. The sample frame's bars:
+// wall bar axis 59 from the face, slab layers 121 inside the faces, main
+// bars of 25 (a bend's setback 4.97 x 25 = 124.25), auxiliary bars of 20
+// (99.4).
+// - A short box with a thick slab (L = 6000, D1 or D2 = 3000): the crank
+//   bends where the slab's 2879 between the layers leave its first bend
+//   room, 59 + 2879 + 124 from the wall face at each end, and N3 (N4) kept
+//   6000 - 6124 - 497 = -621 between the cranks. The thickest slab:
+//   (6000 - 1 - 6 x 124.25 - 2 x 59) / 2 + 121 = 2688.75.
+// - G25 crosses the top slab one layer distance further in than N3: with
+//   A1 at its range end (3052) it kept 9000 - 2 x 4102 - 2 x 679 - 398 <
+//   0; the longest haunch is (9000 - 1 - 1358 - 397.6) / 2 - 250 - 800 =
+//   2571.7.
+// - G29 crosses the bottom slab two layer distances further in than N4:
+//   A3 <= (9000 - 1 - 4 x 779 - 397.6) / 2 - 250 - 800 - 150 = 1542.7.
+// - A slab of 250 leaves 129 between the layers, less than the crank's
+//   two bends take (2 x 124.25 / 1.4144 = 175.7): its slope was -66; the
+//   slab is at least 121 + (2 x 124.25 + 1) / 1.4144 = 297.4.
+// At each bound the frame draws, every piece above zero, at 30, 90 and 150
+// degrees.
+TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const struct {
+        const char* name;
+        double R::*field;
+        double value, bound;
+        double L;
+        bool auxiliary;
+        const char* message;
+    } cases[] = {
+        {"N3", &R::D1, 3000, 2688, 6000, false,
+         "框架顶板厚(D1) 3000 mm 放不下顶板弯起钢筋N3：两处45度弯起之间须留直段，此值应不大于 2688 mm，无法绘制配筋图。\n"
+         "请减小梗胁、凸台或板厚，或加大跨度。"},
+        {"N4", &R::D2, 3000, 2688, 6000, false, "*(D2) 3000 mm 放不下底板弯起钢筋N4：*此值应不大于 2688 mm*"},
+        {"G25", &R::A1, 3052, 2571, 9000, true,
+         "*(A1) 3052 mm 放不下顶板辅助弯起钢筋G25：*此值应不大于 2571 mm，无法绘制配筋图。\n"
+         "请减小梗胁、凸台或板厚，或加大跨度，或不选用此辅助钢筋。"},
+        {"G29", &R::A3, 2902, 1542, 9000, true, "*(A3) 2902 mm 放不下底板辅助弯起钢筋G29：*此值应不大于 1542 mm*"},
+        {"slope", &R::D1, 250, 298, 9000, false, "*(D1) 250 mm 放不下顶板弯起钢筋N3：*此值应不小于 298 mm*"},
+    };
+    const RebarDesign every = OneSpanWithEveryAuxBar();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R r = SampleFrame(one.type);
+        r.L = c.L;
+        r.*c.field = c.value;
+        const RebarDesign design = c.auxiliary ? every : RebarDesign();
+        {
+            const R stored = Stored(r, one.type);
+            ASSERT_FALSE(FirstStructRangeBreak(stored, one.type));
+            TempProject project(one.spans, one.unequal);
+            project.WriteBeside(".pjs", FormatPlainStructData(stored));
+            design.Write(one.spans);
+            project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+            project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+            platform::HeadlessHost host;
+            host.Script("message " + ScriptText(c.message) + "\n");
+            CRebarDrawing(g_projectBasePath).DrawRebarStructure(50);
+            EXPECT_TRUE(host.Finished()) << host.Error();
+            EXPECT_FALSE(std::filesystem::exists("1pjt.dxf"));
+        }
+        r.*c.field = c.bound;
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            r.AF = angle;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("one_crank_%s_%.0f", c.name, angle);
+            DrawAndRead(one, r, sheets.readBackName, sweep, &sheets, true, design);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            EXPECT_TRUE(sheets.negativeDims.empty()) << sheets.negativeDims.front();
+            // The bar's hook, legs, crank and straight piece measure 1 mm or more.
+            const std::string mark = c.name[0] == 'G' ? c.name : c.name[1] == '4' ? " N4" : " N3";
+            const BarScheduleRow* bar = sheets.Row(mark);
+            ASSERT_TRUE(bar) << mark;
+            for (size_t k = 0; k < 4; ++k) EXPECT_GE(bar->dims[k], 1) << mark << " a" << k + 1;
+        }
+    }
+}
+
+// One span with every auxiliary bar chosen, at the ends of every structure
+// field's range (the sample frame otherwise) and at 30, 90 and 150 degrees:
+// each frame is drawn with no count, length or shape dimension below zero,
+// or refused with the field, its value and its bound.
+TEST(BarTableSweep, OneSpanRangeEndsWithEveryAuxiliaryBar) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    const RebarDesign every = OneSpanWithEveryAuxBar();
+    Sweep sweep;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(one.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(one.type);
+            if (!ToRangeEnd(frame, one.type, f.field, high)) continue;
+            for (const double angle : {30.0, 90.0, 150.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                DrawAndRead(one, r, StrFormat("one %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
+                            every);
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 40);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
+}
+
+// One span with a wall at the top of its range (H1 = 3000 on the sample
+// frame): the bottom haunch bar N12 reaches E = 3000 + 150 + 900 - 59 - 2.5
+// x 60.5 = 3840 from the corner and rises as high between the rows of N4
+// and N5, which held 24 units and the boss and slab (2500 at 1:50): it ran
+// through N4's row above and the section's chain below, and the rows'
+// labels stood over one another. That row now takes the bar's rise and 16
+// units for its hooks and labels, and the frame takes the A1 sheet (594
+// units high) where the rows would then overlap on the A2 sheet. There the
+// longitudinal-bar sketch stood right of the section, where the cranked
+// wall bar N6' of this wall reaches 3686 with its lower leg ("100.0" of the
+// sketch stood on "L=15269"): the sketch moves right of that drawing. No
+// text of the bars, the section and the sketch, upright or turned 90
+// degrees, stands over another (" N3", " N2" and " N4", "8882" and "Ф25"
+// did), each measured by its rendered run. Square and at 30 degrees; the
+// sheets are kept for the read-back.
+TEST(BarTableSweep, OneSpanThickWallKeepsItsHaunchBarInItsRow) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    R r = SampleFrame(one.type);
+    ASSERT_TRUE(ToRangeEnd(r, one.type, &R::H1, true));
+    ASSERT_EQ(r.H1, 3000);
+    for (const double angle : {90.0, 30.0}) {
+        r.AF = angle;
+        r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("one_range_H1_3000_%.0f", angle);
+        DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        std::string bytes;
+        ASSERT_TRUE(platform::ReadBinaryFile(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf",
+                                             bytes));
+        struct Box {
+            std::string text;
+            double x0, y0, x1, y1;
+        };
+        std::vector<Box> boxes;
+        for (const DrawingEntity& e : ReadEntities(bytes)) {
+            const double turn = e.Real(50);
+            if (e.type != "TEXT" || (turn != 0 && turn != 90)) continue;
+            const std::string text = platform::GbkToUtf8(e.Group(1));
+            const double h = e.Real(40), x = e.Real(10), y = e.Real(20);
+            // Left of the quantity table, and above the notes right of the
+            // section (their lines are read by the notes' own checks); 1:50.
+            if (x > r.L + 350 * 50 || (x > r.L + 110 * 50 && y < (220 - 67) * 50)) continue;
+            const double run = zum::rebar_drawing::RenderedRun(text, h);
+            const double m = 0.05 * h;
+            if (turn == 0)
+                boxes.push_back({text, x + m, y + m, x + run - m, y + h - m});
+            else
+                boxes.push_back({text, x - h + m, y + m, x - m, y + run - m});
+        }
+        int overlaps = 0;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                if (a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1 && ++overlaps <= 5)
+                    ADD_FAILURE() << "\"" << a.text << "\" over \"" << b.text << "\" at (" << a.x0 << ", " << a.y0 << ")";
+            }
+        EXPECT_EQ(overlaps, 0) << sheets.readBackName;
+    }
+}
+
+namespace {
+
+// The rebar design with every auxiliary bar of two spans, one each.
+RebarDesign AllTwoSpanAuxBars() {
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    return design;
+}
 
 // The two-span sample frame at 30 m by 8 m.
 R LongTwoSpanFrame() {
@@ -939,10 +1188,10 @@ TEST(BarTableSweep, TwoSpanThickSlabsGrowTheSheet) {
                 Sweep sweep;
                 sweep.shapes = true;
                 Sheets sheets;
-                if (aux) sheets.auxBars = kAllTwoSpanAuxBars;
                 sheets.readBackName = StrFormat("two_thick_%s_%.0f%s", slab == &R::D1 ? "D1" : "D2", angle,
                                                 aux ? "_aux" : "");
-                DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+                DrawAndRead(two, r, sheets.readBackName, sweep, &sheets, true,
+                            aux ? AllTwoSpanAuxBars() : RebarDesign());
                 EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
                 for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
             }
@@ -977,8 +1226,7 @@ TEST(BarTableSweep, TwoSpanAuxiliaryBarsMeasureAboveZero) {
         Sweep sweep;
         sweep.shapes = true;
         Sheets sheets;
-        sheets.auxBars = kAllTwoSpanAuxBars;
-        DrawAndRead(two, c.frame, c.name, sweep, &sheets);
+        DrawAndRead(two, c.frame, c.name, sweep, &sheets, true, AllTwoSpanAuxBars());
         ASSERT_EQ(sweep.drawn, 1);
         for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         const BarScheduleRow* g29 = sheets.Row("G29");
@@ -1000,9 +1248,8 @@ TEST(BarTableSweep, TwoSpanAuxiliaryBarsMeasureAboveZero) {
                 R r = frame;
                 r.AF = angle;
                 r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-                Sheets sheets;
-                sheets.auxBars = kAllTwoSpanAuxBars;
-                DrawAndRead(two, r, StrFormat("two %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, &sheets);
+                DrawAndRead(two, r, StrFormat("two %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
+                            AllTwoSpanAuxBars());
             }
         }
     }

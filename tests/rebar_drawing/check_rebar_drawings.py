@@ -20,6 +20,8 @@ prints 0 (a member the frame does not have), or when an expectation does not hol
   inserts       block names the drawing must insert (letter case as written)
   texts         texts that must be among the drawing's TEXT entities
   absent        texts that must not be among them
+  labels_clear  true: no text stands over another or is struck by a dimension line
+                (sheet_check.rebar_sheet_label_problems)
   sheet         [width, height] of the closed sheet frame from (0, 0) on layer "X" (without
                 it the largest such frame is the sheet); every entity of the model space
                 lies on the sheet (a text with the width scripts/render-dxf sets it in:
@@ -394,6 +396,10 @@ def check(path, expected):
         problems.append("no notes block (heading \"说明\" or \"附注\") found")
     problems += notes_overlap(entities)[:5]
     problems += caption_clear(entities)
+    # A sheet swept at the ends of the ranges reads as a cutter reads it:
+    # no label over another, none struck by a dimension line.
+    if expected.get("labels_clear"):
+        problems += sheet_check.rebar_sheet_label_problems(entities)[:8]
     # A member the frame does not have (a bottom boss of height 0) is not dimensioned:
     # no dimension of the section (layer "B") prints 0.
     zeros = [e for e in entities if e.dxftype() == "TEXT" and e.dxf.layer == "B" and e.dxf.text.strip() == "0"]

@@ -400,10 +400,13 @@ TEST(DrawingCases, OneSpanShortCrankLegsReadClear) {
     }
 }
 
-// The exponents "3" of the volume (one and four spans) and of the steel
-// content (one span) stand where their texts end, by the texts' run in a
-// TrueType font, which also clears the SHX fonts, however many digits the
-// texts hold: a whole bridge of 100 m counts thousands of cubic metres. The
+// The exponents "3" of the volume and of the steel content (one and four
+// spans) stand where their texts end, by the texts' run in the TrueType
+// font a reader renders them in (its blanks, full stops and colons narrower
+// than a figure, its "M" wider, a Chinese character one height), which also
+// clears the SHX fonts, however many digits the texts hold: a whole bridge
+// of 100 m counts thousands of cubic metres. The run by a figure's width for
+// every character left the exponent about a character beyond the "M". The
 // two-span tables have their own test.
 TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
     BindWriterOnce();
@@ -413,17 +416,14 @@ TEST(DrawingCases, VolumeExponentsFollowTheirTexts) {
         for (const TextBox& t : texts) {
             if (t.text.size() < 2 || t.text.back() != 'M' || t.text.find_first_of("0123456789") == std::string::npos)
                 continue;
-            // The four-span steel content keeps its place, which both fonts'
-            // ends stand near (its four Chinese characters set them apart).
-            if (spans == 4 && t.text.rfind("钢筋含量", 0) == 0) continue;
             ++read;
-            const double end = t.x + zum::rebar_drawing::TextRunTrueType(t.text, t.height);
+            const double end = t.x + zum::rebar_drawing::ExponentOffset(t.text, t.height);
             bool beside = false;
             for (const TextBox& e : texts)
                 beside |= e.text == "3" && std::fabs(e.x - end) < 1e-3 && e.y > t.y && e.y < t.y + t.height;
             EXPECT_TRUE(beside) << t.text;
         }
-        EXPECT_EQ(read, spans == 4 ? 1 : 2);
+        EXPECT_EQ(read, 2);
     };
     for (const double B : {12000.0, 100000.0}) {
         SCOPED_TRACE(B);
@@ -724,7 +724,10 @@ TEST(DrawingCases, RefusedWithDamagedDesignFiles) {
 // refused naming the slab by its label and thickness, and the earlier sheet
 // stays. Each face needs 12.5 + 12 + 35 + 1 = 60.5 mm to the axis of its
 // 25 mm main bars (half the bar, the 12 mm distribution bar, the cover and
-// 1 mm of play): a slab of 120 mm is refused, one of 125 mm draws.
+// 1 mm of play): a slab of 120 mm is refused. One of 125 mm holds both
+// layers, but its cranked main bars, whose two bends take 176 mm between
+// the layers, have no slope left and are refused as such; one of 298 mm
+// draws.
 TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     BindWriterOnce();
     // label null: drawn.
@@ -756,7 +759,7 @@ TEST(DrawingCases, SlabTooThinForItsBarsRefused) {
     };
     run("框架顶板厚(D1)", 100, oneSpan);
     run("框架顶板厚(D1)", 120, oneSpan);
-    run(nullptr, 125, oneSpan);
+    run(nullptr, 298, oneSpan);
     run("顶板厚(D3)", 100, rightSpan);
 }
 

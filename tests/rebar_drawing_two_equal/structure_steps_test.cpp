@@ -232,8 +232,8 @@ TEST(TwoEqualTable, Totals) {
 }
 
 // The exponents of the volume and of the steel content stand where their
-// texts end, however many digits they have: the whole bridge of 100 m
-// counts thousands of cubic metres.
+// texts end as a reader's TrueType font renders them, however many digits
+// they have: the whole bridge of 100 m counts thousands of cubic metres.
 TEST(TwoEqualTable, ExponentsFollowTheirTexts) {
     for (const double B : {12000.0, 100000.0}) {
         SCOPED_TRACE(B);
@@ -247,7 +247,7 @@ TEST(TwoEqualTable, ExponentsFollowTheirTexts) {
             const bool volume = t.text.rfind("砼: ", 0) == 0, content = t.text.rfind("钢筋含量:", 0) == 0;
             if (!volume && !content) continue;
             ++read;
-            const double end = t.numbers[0] + zum::rebar_drawing::TextRunTrueType(t.text, 5 * 50);
+            const double end = t.numbers[0] + zum::rebar_drawing::ExponentOffset(t.text, 5 * 50);
             bool beside = false;
             for (const DxfCall& e : threes)
                 beside |= std::fabs(e.numbers[0] - end) < 1e-6 && e.numbers[1] > t.numbers[1];

@@ -4,6 +4,7 @@
 // The sample frame is that of bar_schedule_test.cpp, drawn at 1:50.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -478,4 +479,80 @@ TEST(TwoUnequalSteps, NoDrawingWithoutLeftSpan) {
     dwg.DrawRebarStructure(u);
     EXPECT_TRUE(host.Finished()) << host.Error();
     EXPECT_TRUE(rec.Calls().empty());
+}
+
+// N10 over the middle wall: each leg of the section runs at its own
+// haunch's slope, the inner cover (60.5) inside that haunch, from the top
+// bar line to where the legs cross. The right leg ran from the left leg's
+// drop at the middle-wall axis, at the slope of neither haunch; with a
+// right haunch of 750 by 180 beside the left one of 600 by 200 it cut through
+// the concrete face. Where the haunches match the legs meet on the axis;
+// the sample frame's right haunch of 750 by 250 has the left one's slope
+// and lies 150 further out, so they meet 75 right of it.
+TEST(TwoUnequalSteps, HaunchBarLegsFollowTheirOwnHaunch) {
+    const struct {
+        double A1, B1, A2, B2;
+        double apex;   // from the middle-wall axis, rightwards; NAN: not checked
+    } cases[] = {{600, 200, 750, 250, 75}, {600, 200, 750, 180, NAN}, {600, 200, 600, 200, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(StrFormat("%.0f x %.0f, %.0f x %.0f", c.A1, c.B1, c.A2, c.B2));
+        TwoUnequalFrame frame;
+        frame.A1 = c.A1, frame.B1 = c.B1, frame.A2 = c.A2, frame.B2 = c.B2;
+        Steps s(frame);
+        s.RunTo(4);
+        const CRebarDrawing::Section2U& S = s.dwg.m_section2U;
+        std::vector<DxfCall> legs;
+        for (const DxfCall& call : s.rec.Calls("PLINE"))
+            if (call.layer == "C" && call.xs.size() == 3 && call.xs[0] < S.xM && call.xs[2] > S.xM &&
+                call.ys[1] < S.yTi)
+                legs.push_back(call);
+        ASSERT_EQ(legs.size(), 1u);
+        const DxfCall* n10 = &legs[0];
+        const double xM = S.xM, top = S.yT + S.co, half = frame.H2 / 2;
+        // How far inside the haunch a point lies, square to its face.
+        const auto insideLeft = [&](double x, double y) {
+            const double k = c.B1 / c.A1;
+            return (y - (top - frame.D1 - k * (x - (xM - half - c.A1)))) / std::hypot(1, k);
+        };
+        const auto insideRight = [&](double x, double y) {
+            const double k = c.B2 / c.A2;
+            return (y - (top - frame.D1 - k * (xM + half + c.A2 - x))) / std::hypot(1, k);
+        };
+        EXPECT_NEAR(insideLeft(n10->xs[0], n10->ys[0]), S.ci, 1);
+        EXPECT_NEAR(insideLeft(n10->xs[1], n10->ys[1]), S.ci, 1);
+        EXPECT_NEAR(insideRight(n10->xs[1], n10->ys[1]), S.ci, 1);
+        EXPECT_NEAR(insideRight(n10->xs[2], n10->ys[2]), S.ci, 1);
+        // Both legs end on the top bar line.
+        EXPECT_DOUBLE_EQ(n10->ys[0], S.yT);
+        EXPECT_DOUBLE_EQ(n10->ys[2], S.yT);
+        if (!std::isnan(c.apex)) {
+            EXPECT_NEAR(n10->xs[1] - xM, c.apex, 0.5);
+        }
+    }
+}
+
+// The bars square to the top haunch bars, N16 to N19 and x16 to x19, stand
+// as eight 45 degree lines between rows 0 and 1, in pairs 13 units apart.
+// Each was centred on the band by its own length, so that with a right
+// wall of 3000 (x16 1833 long beside N16 of 1090) the longer slid down its
+// line towards the next and their labels lay over one another. On one
+// foot line every bar's line keeps its place: the lines, read from the
+// bars' marks (x - y, the same for every point of a 45 degree line), stand
+// at least 10 units apart at the sample frame and at H3 = 3000.
+TEST(TwoUnequalSteps, HaunchStepBarsKeepTheirLinesApart) {
+    for (const double H3 : {900.0, 3000.0}) {
+        SCOPED_TRACE(H3);
+        TwoUnequalFrame frame;
+        frame.H3 = H3;
+        Steps s(frame);
+        s.RunTo(2);
+        std::vector<double> lines;
+        for (const char* mark : {"N16", "N17", "N18", "N19", "x16", "x17", "x18", "x19"}) {
+            const std::vector<DxfCall> texts = s.Texts(mark);
+            ASSERT_EQ(texts.size(), 1u) << mark;
+            lines.push_back(texts[0].numbers[0] - texts[0].numbers[1]);
+        }
+        std::sort(lines.begin(), lines.end());
+        for (size_t i = 1; i < lines.size(); ++i) EXPECT_GE(lines[i] - lines[i - 1], 10 * u - 1e-6) << i;
+    }
 }

@@ -234,3 +234,86 @@ TEST(TwoUnequalDrawing, ThickBottomSlabGrowsTheSheet) {
     e.height = 650 * 50 + 8169;
     KeepForReadBack("2pjt.dxf", "two_unequal_thick_bottom_slab", e.Json());
 }
+
+// The auxiliary bar G29 cranks down over the middle wall one layer
+// distance nearer its axis than the top slab's bent bars, which bend H2 / 2
+// + A1 + 200 = 400 + A1 + 200 from it; the top slab's layers lie 121 apart
+// less than the slab (main bars 25, distribution bars 12, cover 35). Its
+// straight top piece, twice the difference, came out at -157 with A1 = 100
+// under a slab of 900 (layers 779 apart). Chosen, G29 refuses such a
+// frame, naming the left haunch and the shortest it may be (779 - 600 =
+// 179), or, where that leaves the slab's cranked bars no room (a slab of
+// 1600: A1 at least 879, at most 2900 - 200 - 1.5 x 1479 - 2 x 124.25 = 233),
+// the slab and the thickest it may be (1600 - (1479 - 700) = 821). At the
+// bound the frame is drawn, G29 with a top piece of 0, and without G29 the
+// frame of the refusal is drawn as before. No sheet is left by a refusal.
+TEST(TwoUnequalDrawing, MiddleHatG29KeepsItsTopPiece) {
+    BindWriterOnce();
+    const struct {
+        double A1, D1;
+        bool g29;
+        const char* refusal;   // nullptr: drawn
+    } cases[] = {
+        {100, 900, true,
+         "顶板辅助钢筋G29放不下：顶板梗胁长(A1) 100 mm 应不小于 179 mm（G29在中墙两侧距中墙轴线 700 mm 处弯起，"
+         "须不小于顶板两层钢筋间距 779 mm），两处弯起将相交，无法绘制配筋图。*"},
+        {100, 1600, true, "顶板辅助钢筋G29放不下：顶板厚(D1) 1600 mm 应不大于 821 mm*"},
+        {179, 900, true, nullptr},
+        {100, 900, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(platform::StrFormat("A1 %.0f D1 %.0f G29 %d", c.A1, c.D1, c.g29));
+        TwoUnequalFrame frame;
+        frame.A1 = c.A1;
+        frame.D1 = c.D1;
+        TwoUnequalProject project(frame, WithAuxBars(c.g29 ? std::vector<std::string>{"G292", "G302"}
+                                                           : std::vector<std::string>{"G302"}));
+        platform::HeadlessHost host;
+        host.Script(c.refusal ? "message " + ScriptText(c.refusal) + "\n"
+                              : "message " + ScriptText("图形已生成，是否以AutoCAD方式打开查看") + " no\n");
+        CRebarDrawing dwg(g_projectBasePath);
+        dwg.DrawRebarStructure(50);
+        EXPECT_TRUE(host.Finished()) << host.Error();
+        if (c.refusal) {
+            EXPECT_FALSE(project.project.Exists("2pjt.dxf"));
+            continue;
+        }
+        for (int i = 0; i < dwg.m_rowCount; ++i)
+            for (const int dim : dwg.m_schedule[i].dims) EXPECT_GE(dim, 0) << dwg.m_schedule[i].mark;
+        if (c.g29) {
+            const BarScheduleRow* g29 = nullptr;
+            for (int i = 0; i < dwg.m_rowCount; ++i)
+                if (dwg.m_schedule[i].mark == "G29") g29 = &dwg.m_schedule[i];
+            ASSERT_TRUE(g29);
+            EXPECT_EQ(g29->dims[3], 0);
+        }
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋数量表("};
+        e.width = 612 * 50 + 16000;
+        e.height = 650 * 50;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_g29_a1_%.0f_%s", c.A1, c.g29 ? "chosen" : "none"),
+                        e.Json());
+    }
+}
+
+// A right wall of 3000 (the top of its range) square and at 60 degrees
+// with the slab bars square to the frame: the sheets are kept for the
+// read-back, the long haunch step bars x16 to x19 among them.
+TEST(TwoUnequalDrawing, ThickRightWallSheetsKept) {
+    BindWriterOnce();
+    for (const double AF : {90.0, 60.0}) {
+        TwoUnequalFrame frame;
+        frame.H3 = 3000;
+        frame.AF = AF;
+        frame.layout = AF == 90 ? "Z0" : "ZH";
+        TwoUnequalProject project(frame);
+        Draw(50);
+        Expected e;
+        e.blocks = LibraryOrder();
+        e.texts = {"钢筋及框架结构配筋图", "x16", "x19"};
+        e.width = 612 * 50 + 16000;
+        e.height = 650 * 50;
+        KeepForReadBack("2pjt.dxf", platform::StrFormat("two_unequal_thick_right_wall_%.0f", AF), e.Json());
+    }
+}
