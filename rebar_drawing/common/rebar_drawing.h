@@ -367,6 +367,10 @@ public:
     void DrawBarRacks2();
     void DrawFrameBars2();
     void LayoutFrameBars2();
+    // How much taller than 594 units the two-span sheet grows so that its
+    // single-bar rows, the frame section and the auxiliary-bar column keep
+    // a gap between them (drawing units; 0 for most frames).
+    double FrameBarsRaise2() const;
     void DrawFrameBarsTitle2();
     // One member per bar shape; each draws the schedule row it is given at its row.
     void DrawBarDetail2_N1(const zum::rebar_drawing::BarRow& bar);
@@ -528,6 +532,10 @@ public:
         double x10Apex = 0, y10Apex = 0;   // the bottom of its V
         double x11 = 0;          // N11, for N16 to N19 beside it
         double y15 = 0;          // N15, below N12 to N14
+        // Where N12 to N14 start and how far they run down at 45 degrees
+        // where they stand over N15 (a run of 0 where they take the first row).
+        std::array<double, 3> x12{}, run12{};
+        double y12 = 0;
     };
     FrameBarRows2 m_frameBars2;
     std::string m_auxDrawingNumber;   // "N%d" of the auxiliary bar being drawn

@@ -2,6 +2,7 @@
 // for the later steps, the two bar racks, an overlay of every chosen
 // auxiliary bar labelled with the number it is drawn under (N27 on, after
 // the main bars N1 to N26), the caption, the sheet frames and the title block.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,9 @@ void CRebarDrawing::DrawBarRacks2() {
     const double W = m_L + 612 * u;
     const double H = 594 * u;
     m_sheetWidth = W;
-    // A quantity table too long for the A1 height makes the sheet taller.
-    m_sheetHeight = H + QuantityTableRaise2() * u;
+    // A quantity table too long for the A1 height makes the sheet taller,
+    // and so do single-bar rows too tall for it (bars of thick slabs).
+    m_sheetHeight = H + std::max(QuantityTableRaise2() * u, FrameBarsRaise2());
 
     const double x0 = m_L + 154 * u;
     const double y1 = H - 70 * u;

@@ -418,9 +418,14 @@ void BarSchedule2::AuxBars() {
         rows.finish(RoundBar(Bend90Arc(dd)) + 2 * dim(1) + dim(2) + dim(3), 2 * (h + r));
     });
     aux("G28", 28, [&] { rows.hooked("G28", w.m_dAuxTopStraight, 2 * qTop + 700, 2 * h); });
+    // G29 cranks one layer gap nearer the middle wall than G30; where the
+    // slab is thicker than that leaves room for (M_top < t_top: a thick
+    // top slab over a thin middle wall and a short haunch), its cranks
+    // meet over the wall's axis with no straight piece between them and
+    // stand out as far as the rise takes, never running past each other.
     aux("G29", 29, [&] {
         const double dd = w.m_dAuxTopBent;
-        bentAux("G29", dd, kIncline * tTop - 2 * Bend45Setback(dd), 2 * (mTop - tTop), h);
+        bentAux("G29", dd, kIncline * tTop - 2 * Bend45Setback(dd), 2 * std::max(mTop - tTop, 0.0), h);
     });
     aux("G30", 30, [&] {
         const double dd = w.m_dAuxTopBent;

@@ -10,6 +10,7 @@
 // place themselves beside a bar drawn before them, so the order of the
 // schedule rows and then of the auxiliary-bar list is kept.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -92,7 +93,7 @@ void CRebarDrawing::DrawFrameBars2() {
     if (!TakeFrameAxes()) return;
     // During this step the sheet width holds the x of the left wall's outer bar line.
     m_sheetWidth = 100 * u + m_aWall;
-    m_sheetHeight = 594 * u;
+    m_sheetHeight = 594 * u + FrameBarsRaise2();
     LayoutFrameBars2();
 
     m_layer = "C";
@@ -125,18 +126,33 @@ void CRebarDrawing::DrawFrameBars2() {
     DrawFrameBarsTitle2();
 }
 
-void CRebarDrawing::LayoutFrameBars2() {
-    const double u = m_scale;
-    const double Hs = m_sheetHeight;
-    const double D1 = m_D1, D2 = m_D2, B1 = m_B1, B2 = m_B2, H = m_H;
-    FrameBarRows2& rows = m_frameBars2;
-    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+namespace {
+
+// The heights the single-bar sheet stacks from its top down: the six rows
+// (r[1] to r[6]; total with the 60 units over the first, and with row 4's
+// drop where the rows are laid with it counted) and the auxiliary-bar
+// column at the foot (gH) with its count of drawings (n); with the frame
+// section (100 units + H) they share the sheet's height, n + 8 gaps
+// between them.
+struct RowStack2 {
+    std::array<double, 7> r{};
+    double total = 0, gH = 0, n = 0;
+    double hG29 = 0, hG30 = 0, hG34 = 0, hG35 = 0;
+    double raise = 0;   // how much taller than 594 units the sheet is made
+};
+
+RowStack2 RowStack(const CRebarDrawing& w) {
+    const double u = w.m_scale;
+    const double D1 = w.m_D1, D2 = w.m_D2, B1 = w.m_B1, B2 = w.m_B2, H = w.m_H;
+    auto f = [&w](int mark) { return w.AuxBarPresent(mark) ? 1.0 : 0.0; };
+    RowStack2 s;
 
     // The auxiliary bars take a column at the foot of the sheet: the tallest
     // of three arrangements of their drawings decides its height.
     const double hG27 = (11 * u + B1 + D1 + 250) * f(27), hG32 = (11 * u + B2 + D2 + 250) * f(32);
-    const double hG29 = (16 * u + D1) * f(29), hG30 = (14 * u + D1) * f(30);
-    const double hG34 = (14 * u + D2) * f(34), hG35 = (16 * u + D2) * f(35);
+    s.hG29 = (16 * u + D1) * f(29), s.hG30 = (14 * u + D1) * f(30);
+    s.hG34 = (14 * u + D2) * f(34), s.hG35 = (16 * u + D2) * f(35);
+    const double hG29 = s.hG29, hG30 = s.hG30, hG34 = s.hG34, hG35 = s.hG35;
     const double hG28 = 11 * u * f(28), hG31 = 11 * u * f(31), hG33 = 11 * u * f(33), hG36 = 11 * u * f(36);
     const double hA = (11 * u + B1 + D1 + 500) * f(38) * f(40), hB = (11 * u + B2 + D2 + 500) * f(39) * f(41);
     const double colA = std::max(hG27 + hG32, std::max(hA, hB));
@@ -152,14 +168,71 @@ void CRebarDrawing::LayoutFrameBars2() {
         gH = colC;
         n = f(28) + f(29) + f(30) + f(33) + f(34) + f(35);
     }
-    gH += 12 * u;
+    s.gH = gH + 12 * u;
+    s.n = n;
 
     // The main bar rows, the same gap between all of them.
-    rows.r1 = 18 * u + B1 + D1 + 500;
-    const double r2 = 14 * u + D1, r3 = 14 * u + D1, r4 = D2 - u, r5 = 15 * u + D2;
-    rows.r6 = 26 * u + B2 + D2 + 500;
-    const double total = 60 * u + rows.r1 + r2 + r3 + r4 + r5 + rows.r6;
-    const double g = (Hs - total - (100 * u + H) - gH) / (n + 8);
+    auto& r = s.r;
+    r[1] = 18 * u + B1 + D1 + 500;
+    r[2] = 14 * u + D1;
+    r[3] = 14 * u + D1;
+    r[4] = D2 - u;
+    r[5] = 15 * u + D2;
+    r[6] = 26 * u + B2 + D2 + 500;
+    s.total = 60 * u + r[1] + r[2] + r[3] + r[4] + r[5] + r[6];
+    // The boss bar N9 and the corner bar N11 stand between rows 0 and 1,
+    // centred in the room, each about as high as its leg at 45 degrees: N9
+    // with its bend and the numbers over it and its label 10 units under
+    // it, N11 with its hook's number, each 5 units clear of N1's label over
+    // them and of N3's numbers under them. A bottom slab of some metres
+    // makes them taller than the room; the room then takes them.
+    double between = 0;
+    if (w.m_rowCount > 11) {
+        const BarScheduleRow& n9 = w.m_schedule[9];
+        const BarScheduleRow& n11 = w.m_schedule[11];
+        const double bend9 = 2 * (1 - 0.707) * 12 * n9.diameter;
+        between = std::max(0.707 * n9.dims[1] + bend9 + 24 * u, 0.707 * n11.dims[1] + 19 * u);
+    }
+    // The sheet of 594 units shares its height among the rows as if row 4
+    // did not stand a bottom slab's thickness lower still, which the room
+    // under the frame section takes up. That holds while no gap is below
+    // none, the section keeps 65 units over the column's foot for its
+    // dimensions (55) and the inner border (10) and the bars between rows 0
+    // and 1 have their room; otherwise (slabs of some metres) the rows are
+    // laid with that drop counted, 5 units apart, on a sheet made as much
+    // taller as they need.
+    const double g = (594 * u - s.total - (100 * u + H) - s.gH) / (n + 8);
+    const bool roomBetween = r[1] + g >= between;
+    if (!(g >= 0 && 63 * u + s.gH + g - D2 >= 65 * u && roomBetween)) {
+        if (!roomBetween && between - 5 * u > r[1]) {
+            s.total += between - 5 * u - r[1];
+            r[1] = between - 5 * u;
+        }
+        s.total += D2;
+        s.raise = std::max(0.0, s.total + 100 * u + H + s.gH + (n + 8) * 5 * u - 594 * u);
+    }
+    return s;
+}
+
+}  // namespace
+
+double CRebarDrawing::FrameBarsRaise2() const { return RowStack(*this).raise; }
+
+void CRebarDrawing::LayoutFrameBars2() {
+    const double u = m_scale;
+    const double Hs = m_sheetHeight;
+    const double D1 = m_D1, D2 = m_D2, H = m_H;
+    FrameBarRows2& rows = m_frameBars2;
+    auto f = [this](int mark) { return AuxBarPresent(mark) ? 1.0 : 0.0; };
+    const RowStack2 stack = RowStack(*this);
+    const double gH = stack.gH, n = stack.n;
+    const double hG29 = stack.hG29, hG30 = stack.hG30, hG34 = stack.hG34, hG35 = stack.hG35;
+
+    // The main bar rows, the same gap between all of them.
+    rows.r1 = stack.r[1];
+    const double r2 = stack.r[2], r3 = stack.r[3], r4 = stack.r[4], r5 = stack.r[5];
+    rows.r6 = stack.r[6];
+    const double g = (Hs - stack.total - (100 * u + H) - gH) / (n + 8);
     rows.g = g;
     std::array<double, 8>& y = rows.y;
     y[0] = Hs - 60 * u;

@@ -310,7 +310,8 @@ void CRebarDrawing::DrawBarDetail2_N11(const BarRow& bar) {
 // haunch can make N10 nearly as wide as the frame: where they would then
 // run into the distribution bars N24 to N26 at the sheet's left (their
 // texts stand 4 units left of a bar), they take the first row, between
-// the haunch ties N16 to N19 and N9, when it has room for them.
+// the haunch ties N16 to N19 and N9, when it has room for them. Over N15
+// they leave it the box their texts take.
 void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
@@ -321,6 +322,7 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
     double s = std::max(0.07 * m_L, 18 * u);
     const double pp = 0.707 * a2;
     double x12 = 0.1 * m_L + 20 * u + m_sheetWidth;
+    bool firstRow = false;
     if (rows.x10 - 30 * u < x12 + 2 * s) {
         x12 = rows.x10 - 2 * s - 30 * u;
         // The ties as DrawBarDetail2_N16to19 places them, with the texts of
@@ -335,10 +337,14 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
             s = closer;
             x12 = tiesEnd + (room - 2 * s - pp - 5 * u) / 2 + 4 * u;
             y = (rows.y[0] + rows.y[1] + pp) / 2;
+            firstRow = true;
         }
     }
     const int k = bar.mark == "N12" ? 0 : bar.mark == "N13" ? 1 : 2;
     const double x = x12 + k * s;
+    rows.x12[k] = x;
+    rows.run12[k] = firstRow ? 0 : pp;
+    rows.y12 = y;
     p.Bar({{x + u, y + u}, {x, y}, {x + pp, y - pp}, {x + pp + u, y - pp + u}});
     p.Number(x + pp + 0.5 * u, y - pp - 2 * u, a1, -45);
     p.Number(x - 4 * u, y + 4 * u, a1, -45);
@@ -350,15 +356,14 @@ void CRebarDrawing::DrawBarDetail2_N12to14(const BarRow& bar) {
 
 // The haunch bar of the side walls, inclined below the corner bars; it
 // leans less when it would reach into the row below, or, running far on a
-// flat haunch, across the left leg of N10 under it.
+// flat haunch, across the left leg of N10 under it, and starts lower when
+// its label would stand among the texts of N12 to N14 over it.
 void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
     const DetailBar2 p(*this, bar);
     const double u = p.u, a1 = p.a(1), a2 = p.a(2);
     const FrameBarRows2& rows = m_frameBars2;
-    const double x15 = 0.06 * m_L + m_sheetWidth, y15 = rows.y15;
-    double deg = 24;
-    const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
-    if (v > 0) deg = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
+    const double x15 = 0.06 * m_L + m_sheetWidth;
+    double y15 = rows.y15;
     // The left leg of N10, from its end down to the bottom of its V; the
     // bar's end and the number under it keep 8 units above it.
     auto crossesN10 = [&](double d) {
@@ -368,7 +373,39 @@ void CRebarDrawing::DrawBarDetail2_N15(const BarRow& bar) {
         const double leg = rows.y10 + (rows.y10Apex - rows.y10) * (xe - rows.x10) / (rows.x10Apex - rows.x10);
         return y15 - (xe - x15) * std::tan(f) < leg + 8 * u;
     };
-    while (deg > 0 && crossesN10(deg)) --deg;
+    auto lean = [&] {
+        double d = 24;
+        const double v = std::sin(24 * kRadPerDegreePi4) * a2 - (y15 - rows.y[6] - 8 * u);
+        if (v > 0) d = 24 - DetailBar2::Whole(std::atan(v / a2) * kToDegrees);
+        while (d > 0 && crossesN10(d)) --d;
+        return d;
+    };
+    double deg = lean();
+    // A long bar on a thick slab, leaning little, can bring its label
+    // (mark, diameter and length, from 16 units before its middle some 31
+    // along the bar, 2.5 high) into the texts of N12 to N14, which stand
+    // from 4 units under-left to 5 over-right of their bars: it then
+    // starts lower, 2 units at a time, until it is clear of them.
+    auto labelAmongN12 = [&](double d) {
+        const double f = d * kRadPerDegreePi4, c = std::cos(f), sf = std::sin(f);
+        const double lx = x15 + a2 * c / 2 - 16 * u * c;
+        const double ly = y15 - a2 * sf / 2 + 16 * u * sf + 1.5 * u / c;
+        for (double along = 0; along <= 31 * u; along += u)
+            for (const double up : {0.0, 2.5 * u}) {
+                const double X = lx + along * c + up * sf, Y = ly - along * sf + up * c;
+                for (int k = 0; k < 3; ++k) {
+                    if (!(rows.run12[k] > 0) || X < rows.x12[k] - 6 * u || X > rows.x12[k] + rows.run12[k] + 6 * u)
+                        continue;
+                    const double across = ((X - rows.x12[k]) + (Y - rows.y12)) * 0.7071;
+                    if (across > -5 * u && across < 6 * u) return true;
+                }
+            }
+        return false;
+    };
+    for (int step = 0; step < 40 && labelAmongN12(deg); ++step) {
+        y15 -= 2 * u;
+        deg = lean();
+    }
     const double phi = deg * kRadPerDegreePi4;
     const double sn = std::sin(phi), cs = std::cos(phi);
     const double x2 = x15 + a2 * cs, y2 = y15 - a2 * sn;

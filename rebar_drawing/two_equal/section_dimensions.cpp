@@ -504,21 +504,26 @@ void SectionDims2::ChainsAbove() {
         pen.Line(xC + w10, yn + e, xC + w10, yT + 16.5 * u);
     }
     // A chain of a half length each side of the centre line at y; its
-    // extension lines rise from yFoot, the left one by `rise`.
+    // extension lines rise from yFoot, the left one by `rise`. A half too
+    // short for its value between the axis and its extension line (G29
+    // whose cranks meet over the axis) has it outside, beyond that line.
     auto topChain = [&](double half, double y, double yFoot, double rise, const TwoSpanSection::AuxChain& bar) {
         pen.Line(xC - half, yFoot, xC - half, yFoot + rise);
         pen.TickH(xC - half, y);
         pen.Line(xC - half, y, xC + half, y);
-        pen.Text(xC - half / 2 - 6 * u, y + u, bar.half);
-        pen.Text(xC + half / 2 - 2 * u, y + u, bar.half);
-        pen.Text(MarkBesideAxis(half, "(" + bar.number + ")", xC - half / 2 - 6 * u, xC + half / 2 - 2 * u, bar.half),
-                 y + 1.5 * u, "(" + bar.number + ")");
+        const bool outside = half < 8 * u;
+        const double leftX = outside ? xC - half - 7 * u : xC - half / 2 - 6 * u;
+        const double rightX = outside ? xC + half + 1.5 * u : xC + half / 2 - 2 * u;
+        pen.Text(leftX, y + u, bar.half);
+        pen.Text(rightX, y + u, bar.half);
+        pen.Text(MarkBesideAxis(half, "(" + bar.number + ")", leftX, rightX, bar.half), y + 1.5 * u,
+                 "(" + bar.number + ")");
         pen.TickH(xC, y);
         pen.TickH(xC + half, y);
         pen.Line(xC + half, y + e, xC + half, yFoot);
     };
     if (dwg.AuxBarPresent(30)) topChain(s.bT2, yT + 15 * u, yT + 9.5 * u, 7 * u, s.g30);
-    if (dwg.AuxBarPresent(29)) topChain(s.bT2 - s.gT, yT + g + 6 * u, yT + g + e, 6 * u, s.g29);
+    if (dwg.AuxBarPresent(29)) topChain(s.g29Top, yT + g + 6 * u, yT + g + e, 6 * u, s.g29);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ struct TwoSpanSection {
         std::string half;
     };
     AuxChain g29, g30, g34, g35;
+    double g29Top = 0;   // where G29's cranks reach the top bar line, from the axis
 
     // Found while drawing the distribution bars and stirrups.
     double c = 0;                         // offset of the dots from their bar line, toward the nearer

@@ -4,6 +4,7 @@
 // the chosen auxiliary bent bars; then the distribution bars, stirrups and
 // ties (section_bars.cpp) and the outline and dimension chains
 // (section_dimensions.cpp).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -181,9 +182,17 @@ void CRebarDrawing::DrawSections2() {
             m_text = tokens[t].substr(0, 3);
             const std::string number = StrFormat("N%d", 27 + static_cast<int>(t));
             if (m_text == "G29") {
-                s.g29 = {number, StrFormat("%.0lf", bT2 - gT)};
-                bar(xC - bT2 + gT, yT, xC - bT2, yTi);
-                bar(xC + bT2 - gT, yT, xC + bT2, yTi);
+                // Its cranks meet over the axis at the most, as the bar
+                // computation takes them.
+                s.g29Top = std::max(bT2 - gT, Bend45Setback(d));
+                s.g29 = {number, StrFormat("%.0lf", s.g29Top)};
+                if (bT2 - gT >= s.g29Top) {
+                    bar(xC - bT2 + gT, yT, xC - bT2, yTi);
+                    bar(xC + bT2 - gT, yT, xC + bT2, yTi);
+                } else {
+                    bar(xC - s.g29Top, yT, xC - s.g29Top - gT, yTi);
+                    bar(xC + s.g29Top, yT, xC + s.g29Top + gT, yTi);
+                }
             } else if (m_text == "G30") {
                 m_auxBarPresent[30 - 22] = 1;
                 s.g30 = {number, StrFormat("%.0lf", bT2)};

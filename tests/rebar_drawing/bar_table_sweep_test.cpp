@@ -1144,3 +1144,115 @@ TEST(BarTableSweep, OneSpanThickWallKeepsItsHaunchBarInItsRow) {
         EXPECT_EQ(overlaps, 0) << sheets.readBackName;
     }
 }
+
+namespace {
+
+// The rebar design with every auxiliary bar of two spans, one each.
+RebarDesign AllTwoSpanAuxBars() {
+    RebarDesign design;
+    for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
+    return design;
+}
+
+// The two-span sample frame at 30 m by 8 m.
+R LongTwoSpanFrame() {
+    R r = SampleFrame(BridgeType::TwoSpans);
+    r.L = 30000, r.H = 8000;
+    return r;
+}
+
+}  // namespace
+
+// Two spans, 30 m by 8 m, with a slab of 3000: the single-bar rows, the
+// frame section and the auxiliary-bar column no longer fit the sheet of
+// 594 units. A top slab (D1) left the rows a gap below none, three label
+// pairs over one another; a bottom slab (D2) put the section's lines below
+// the sheet and the boss bar N9, 2972 high at 45 degrees, over the caption
+// above it. The sheet now grows as far as the rows need with row 4's drop
+// counted, 5 units between them, and the room between rows 0 and 1 takes
+// N9. With the top slab the haunch bar N15, 10.4 m long and laid flat over
+// N10, set its label among the texts of the corner bars N12 to N14 over
+// it; it now starts low enough to clear them. The sheets are kept for the
+// read-back (everything on the sheet, the caption clear; their labels
+// read clear without the auxiliary bars), with and without them.
+TEST(BarTableSweep, TwoSpanThickSlabsGrowTheSheet) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (double R::*slab : {&R::D1, &R::D2}) {
+        for (const double angle : {90.0, 60.0}) {
+            for (const bool aux : {false, true}) {
+                R r = LongTwoSpanFrame();
+                r.*slab = 3000;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                Sweep sweep;
+                sweep.shapes = true;
+                Sheets sheets;
+                sheets.readBackName = StrFormat("two_thick_%s_%.0f%s", slab == &R::D1 ? "D1" : "D2", angle,
+                                                aux ? "_aux" : "");
+                DrawAndRead(two, r, sheets.readBackName, sweep, &sheets, true,
+                            aux ? AllTwoSpanAuxBars() : RebarDesign());
+                EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
+                for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            }
+        }
+    }
+}
+
+// Two spans: the auxiliary bar G29 over the middle wall cranks one layer
+// gap of the top slab nearer the wall's axis than G30, its top run 2 (M -
+// t) against G30's 2 M, with M = H2 / 2 + A1 + 200 and t = D1 - 121 the
+// gap. Where the slab is thicker than M leaves room for, the run came out
+// below zero: -158 on the sample frame without a haunch (M = 500, t =
+// 579), -3558 on a 30 m frame with a top slab of 3000 (M = 1100, t =
+// 2879). Its cranks now meet over the axis with no run between them, the
+// rest of the bar as G30's. Then every structure field of two spans at
+// both ends of its range, square and at 60 degrees, with every auxiliary
+// bar: no count, length or shape dimension below zero.
+TEST(BarTableSweep, TwoSpanAuxiliaryBarsMeasureAboveZero) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    R noHaunch = SampleFrame(two.type);
+    noHaunch.A1 = noHaunch.B1 = 0;
+    R thick = LongTwoSpanFrame();
+    thick.D1 = 3000;
+    const struct {
+        const char* name;
+        R frame;
+        double run;   // G29's top run, -1: G30's less 2 t
+    } cases[] = {{"sample", SampleFrame(two.type), -1}, {"no haunch", noHaunch, 0}, {"D1 3000", thick, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sweep sweep;
+        sweep.shapes = true;
+        Sheets sheets;
+        DrawAndRead(two, c.frame, c.name, sweep, &sheets, true, AllTwoSpanAuxBars());
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const BarScheduleRow* g29 = sheets.Row("G29");
+        const BarScheduleRow* g30 = sheets.Row("G30");
+        ASSERT_TRUE(g29 && g30);
+        const double t = c.frame.D1 - 121;
+        EXPECT_EQ(g29->dims[3], c.run < 0 ? g30->dims[3] - 2 * t : c.run);
+        for (int k : {1, 2}) EXPECT_EQ(g29->dims[k], g30->dims[k]) << k + 1;
+        EXPECT_NEAR(g29->length, g30->length - g30->dims[3] + g29->dims[3], 1);
+    }
+    Sweep sweep;
+    sweep.shapes = true;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(two.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(two.type);
+            if (!ToRangeEnd(frame, two.type, f.field, high)) continue;
+            for (const double angle : {90.0, 60.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                DrawAndRead(two, r, StrFormat("two %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
+                            AllTwoSpanAuxBars());
+            }
+        }
+    }
+    EXPECT_GT(sweep.drawn, 25);
+    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}

@@ -86,7 +86,9 @@ TEST(TwoEqualDrawing, SquareFrame) {
                "本图为铁路公路立交桥钢筋混凝土框架结构配筋图，交角为 90 度。"};
     e.absent = {"斜梗胁内纵筋，其数量归入中墙，边墙纵筋(N26)内统计。"};
     e.width = 12000 + 612 * 50;
-    e.height = 594 * 50;
+    // Four auxiliary bent bars at 1:50 leave the rows less than no gap on
+    // the sheet of 594 units: it grows 110 units, the rows 5 units apart.
+    e.height = 704 * 50;
     KeepForReadBack("2pjt.dxf", "two_equal_square", e.Json());
 }
 
