@@ -156,8 +156,9 @@ struct Sheets {
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
 // zero.
+// design: the bar diameters and auxiliary bars the rebar design chose.
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -170,7 +171,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     project.WriteBeside(".pjs",
                         kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                      : FormatPlainStructData(stored));
-    RebarDesign().Write(kind.spans);
+    design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
@@ -239,13 +240,14 @@ const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
 // Draws a frame the structure check takes and expects the drawing to
 // refuse it with a message that matches pattern ("*" for any text), and
 // to leave neither sheet.
-void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern) {
+void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern,
+                          const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     ASSERT_FALSE(FirstStructRangeBreak(stored, kind.type));
     TempProject project(kind.spans, kind.unequal);
     project.WriteBeside(".pjs", kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                              : FormatPlainStructData(stored));
-    RebarDesign().Write(kind.spans);
+    design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
@@ -894,3 +896,78 @@ TEST(BarTableSweep, TwoUnequalCrankedBarsKeepTheirStraightPiece) {
                          "两处弯起将相交，无法绘制配筋图。*");
 }
 
+
+namespace {
+
+// A three-span rebar design that chose every auxiliary bar, G28 to G45, one
+// per rack ("G281"), but the marks left out.
+RebarDesign ThreeSpanAuxBars(std::initializer_list<int> leftOut = {}) {
+    RebarDesign design;
+    for (int mark = 28; mark <= 45; ++mark)
+        if (std::find(leftOut.begin(), leftOut.end(), mark) == leftOut.end())
+            design.auxBars.push_back(StrFormat("G%d1", mark));
+    return design;
+}
+
+}  // namespace
+
+// Three spans with every auxiliary bar chosen. G31 runs one layer distance
+// inside the top bars N3 over the first middle wall, raised from H2 / 2 + A1
+// + 200 - t left of its axis to H2 / 2 + A2 + 200 - t right of it: with
+// short haunches (A1 = 100, A2 = 150) the slab's layers (t = D1 - 121) take
+// that piece away from a top slab of 747 on, where the schedule ordered
+// G31 with a raised piece of -307 at D1 = 900 and the section's chain
+// printed its reaches below zero. Such a frame is refused when drawn, with
+// the slab, its value and its bound 121 + (600 + 100 + 150 + 400) / 2 = 746,
+// and drawn at the bound; without G31 in the design the same frame draws.
+// The auxiliary bars' cranks of their own diameter (32 mm against the main
+// bars' 25) need their slope between the bends too: a slab of 297, enough
+// for the main bars' cranks, leaves a G30 or G35 of 32 mm none (121 + 2 x
+// 4.97 x 32 / 1.414 = 346). Every drawn sheet is kept for read-back.
+TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    R r = SampleFrame(three.type);
+    r.A1 = 100, r.A2 = 150;
+    r.D1 = 900;
+    ExpectDrawingRefused(three, r,
+                         "框架顶板厚(D1) 900 mm 放不下顶板辅助钢筋G31：两处45度弯起之间须留直段，此值应不大于 746 mm*",
+                         ThreeSpanAuxBars());
+    r.D1 = 747;
+    ExpectDrawingRefused(three, r, "*(D1) 747 mm 放不下顶板辅助钢筋G31*不大于 746 mm*", ThreeSpanAuxBars());
+    RebarDesign thick = ThreeSpanAuxBars();
+    thick.line3 = {32, 18, 32, 18, 20, 16};
+    R thin = SampleFrame(three.type);
+    thin.D1 = 297;
+    ExpectDrawingRefused(three, thin, "*(D1) 297 mm 放不下顶板辅助钢筋G30*不小于 346 mm*", thick);
+    thin.D1 = 700, thin.D2 = 297;
+    ExpectDrawingRefused(three, thin, "*(D2) 297 mm 放不下底板辅助钢筋G35*不小于 346 mm*", thick);
+
+    const struct {
+        const char* name;
+        double D1, D2;
+        RebarDesign design;
+    } drawn[] = {{"g31_bound", 746, 800, ThreeSpanAuxBars()},
+                 {"no_g31", 900, 800, ThreeSpanAuxBars({31})},
+                 {"thick_aux", 346, 346, thick}};
+    for (const auto& c : drawn) {
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            R frame = SampleFrame(three.type);
+            frame.A1 = 100, frame.A2 = 150, frame.D1 = c.D1, frame.D2 = c.D2;
+            frame.AF = angle;
+            Sweep sweep;
+            sweep.shapes = true;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("three_aux_cranks_%s_%.0f", c.name, angle);
+            DrawAndRead(three, frame, sheets.readBackName, sweep, &sheets, true, c.design);
+            EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            // At the bound G31's cranks meet over the wall.
+            const BarScheduleRow* g31 = sheets.Row("G31");
+            ASSERT_TRUE(g31);
+            if (c.D1 == 746) {
+                EXPECT_EQ(g31->dims[3], 0);
+            }
+        }
+    }
+}
