@@ -481,6 +481,21 @@ void SectionDims3::ChainsRight() {
 
 }  // namespace
 
+std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, const ThreeSpanSection& c) {
+    // As SectionDims3 places them: rows 7 units apart from 2 units over
+    // the top bar axis, each line running 1.5 units past its row.
+    const double yTop = c.yT + 2 * c.u, t = 1.5 * c.u, r = 7 * c.u;
+    auto top = [&](int row) { return yTop + row * r + t; };
+    std::vector<ExtensionLine> lines = {{c.xO, top(1)},
+                                        {c.xO + 3 * c.q[7], top(1)},
+                                        {c.xM, top(3)},
+                                        {c.xv - c.q[1], top(3)},
+                                        {c.xv + c.q[2], top(3)}};
+    if (dwg.AuxBarPresent(30)) lines.insert(lines.end(), {{c.xM - c.e2 - c.Dt, top(2)}, {c.xM + c.e3, top(2)}});
+    if (dwg.AuxBarPresent(31)) lines.insert(lines.end(), {{c.xM - c.e2 + c.Dt, top(1)}, {c.xM + c.e3 - c.Dt, top(1)}});
+    return lines;
+}
+
 void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& c) {
     SectionDims3 dims(dwg, c);
     dims.MiddleCell();

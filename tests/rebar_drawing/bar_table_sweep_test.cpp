@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -969,5 +970,91 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
                 EXPECT_EQ(g31->dims[3], 0);
             }
         }
+    }
+}
+
+namespace {
+
+// What a sheet prints and draws in model space, read from its DXF text:
+// the texts with their insertion point and height, and the upright lines.
+struct SheetMarks {
+    struct Text {
+        std::string text;
+        double x, y, height, widthFactor;
+    };
+    struct Upright {
+        double x, y0, y1;
+    };
+    std::vector<Text> texts;
+    std::vector<Upright> uprights;
+};
+
+SheetMarks ReadSheetMarks(const std::string& path) {
+    const std::string dxf = DrawingText(path);
+    SheetMarks marks;
+    // Group code and value pairs, one entity from each "0" to the next.
+    std::vector<std::pair<int, std::string>> pairs;
+    std::istringstream in(dxf);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        if (pairs[k].first != 0 || (pairs[k].second != "TEXT" && pairs[k].second != "LINE")) continue;
+        std::map<int, std::string> group;
+        for (size_t j = k + 1; j < pairs.size() && pairs[j].first != 0; ++j) group.emplace(pairs[j]);
+        auto number = [&](int c) { return std::atof(group[c].c_str()); };
+        if (pairs[k].second == "TEXT") {
+            marks.texts.push_back({platform::GbkToUtf8(group[1]), number(10), number(20), number(40),
+                                   group.count(41) ? number(41) : 1.0});
+        } else if (std::fabs(number(10) - number(11)) < 1e-6) {
+            marks.uprights.push_back({number(10), std::min(number(20), number(21)), std::max(number(20), number(21))});
+        }
+    }
+    return marks;
+}
+
+}  // namespace
+
+// Three spans, the sample frame: the spacing labels over the top slab of
+// the middle span, "N25 @200" and "N21 @600", stood where the extension
+// line of the chain above the section (the haunch bar's end, 2927 right of
+// the middle wall's axis) ran up through both. They move along their row,
+// a unit at a time, to the nearest place clear of every extension line;
+// with the auxiliary bars G30 and G31 chosen their chains' lines count
+// too. A label's run is taken as 0.772 of its height per character (a
+// figure's advance in a TrueType font, wider than a blank or "@") times
+// the text's width factor.
+TEST(BarTableSweep, ThreeSpanTopLabelsStandClearOfTheChainsAbove) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        double angle;
+        const char* layout;
+        bool aux;
+    } cases[] = {{90, "Z0", false}, {60, "ZH", false}, {120, "XE", false}, {90, "Z0", true}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(three.type);
+        r.AF = c.angle;
+        r.arrangementCode = c.layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_top_labels_%.0f_%s%s", c.angle, c.layout, c.aux ? "_aux" : "");
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets, true,
+                    c.aux ? ThreeSpanAuxBars() : RebarDesign());
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text.rfind("N25 @", 0) != 0 && t.text.rfind("N21 @", 0) != 0) continue;
+            ++read;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < x1 && line.y0 < t.y && line.y1 > t.y + t.height)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_GE(read, 4);
     }
 }
