@@ -976,7 +976,8 @@ TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
 namespace {
 
 // What a sheet prints and draws in model space, read from its DXF text:
-// the texts with their insertion point and height, and the upright lines.
+// the texts with their insertion point, height and width factor, and the
+// upright and level lines, those of the inserted blocks with them.
 struct SheetMarks {
     struct Text {
         std::string text;
@@ -985,8 +986,12 @@ struct SheetMarks {
     struct Upright {
         double x, y0, y1;
     };
+    struct Level {
+        double y, x0, x1;
+    };
     std::vector<Text> texts;
     std::vector<Upright> uprights;
+    std::vector<Level> levels;
 };
 
 SheetMarks ReadSheetMarks(const std::string& path) {
@@ -998,19 +1003,36 @@ SheetMarks ReadSheetMarks(const std::string& path) {
     std::string code, value;
     while (std::getline(in, code) && std::getline(in, value)) {
         if (!value.empty() && value.back() == '\r') value.pop_back();
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
         pairs.emplace_back(std::atoi(code.c_str()), value);
     }
+    // The lines of each block, and the model space's lines and texts; a
+    // block's lines count where it is inserted (moved and scaled).
+    struct Line {
+        double x0, y0, x1, y1;
+    };
+    std::map<std::string, std::vector<Line>> blocks;
+    std::vector<Line> lines;
+    std::string block;   // the block being read, empty in model space
     for (size_t k = 0; k < pairs.size(); ++k) {
-        if (pairs[k].first != 0 || (pairs[k].second != "TEXT" && pairs[k].second != "LINE")) continue;
+        if (pairs[k].first != 0) continue;
+        const std::string& type = pairs[k].second;
         std::map<int, std::string> group;
         for (size_t j = k + 1; j < pairs.size() && pairs[j].first != 0; ++j) group.emplace(pairs[j]);
-        auto number = [&](int c) { return std::atof(group[c].c_str()); };
-        if (pairs[k].second == "TEXT") {
-            marks.texts.push_back({platform::GbkToUtf8(group[1]), number(10), number(20), number(40),
-                                   group.count(41) ? number(41) : 1.0});
-        } else if (std::fabs(number(10) - number(11)) < 1e-6) {
-            marks.uprights.push_back({number(10), std::min(number(20), number(21)), std::max(number(20), number(21))});
+        auto number = [&](int c, double otherwise = 0) { return group.count(c) ? std::atof(group[c].c_str()) : otherwise; };
+        if (type == "BLOCK") block = group[2];
+        if (type == "ENDBLK") block.clear();
+        if (type == "LINE") (block.empty() ? lines : blocks[block]).push_back({number(10), number(20), number(11), number(21)});
+        if (type == "TEXT" && block.empty())
+            marks.texts.push_back({platform::GbkToUtf8(group[1]), number(10), number(20), number(40), number(41, 1.0)});
+        if (type == "INSERT" && block.empty()) {
+            const double x = number(10), y = number(20), sx = number(41, 1.0), sy = number(42, 1.0);
+            for (const Line& l : blocks[group[2]]) lines.push_back({x + sx * l.x0, y + sy * l.y0, x + sx * l.x1, y + sy * l.y1});
         }
+    }
+    for (const Line& l : lines) {
+        if (std::fabs(l.x0 - l.x1) < 1e-6) marks.uprights.push_back({l.x0, std::min(l.y0, l.y1), std::max(l.y0, l.y1)});
+        else if (std::fabs(l.y0 - l.y1) < 1e-6) marks.levels.push_back({l.y0, std::min(l.x0, l.x1), std::max(l.x0, l.x1)});
     }
     return marks;
 }
@@ -1056,5 +1078,45 @@ TEST(BarTableSweep, ThreeSpanTopLabelsStandClearOfTheChainsAbove) {
                     << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
         }
         EXPECT_GE(read, 4);
+    }
+}
+
+// Three spans with the slab bars laid along the skew ("XE"): the sketch of
+// the longitudinal bars beside the stirrup detail printed its chain of end
+// gaps and spacings ("110.0", "@230X86=19780", "110.0") with the chain's
+// line through the middle of their figures, at every skew of either hand
+// (the range ends at 60 degrees, the sample frame at 60 and 120). The
+// values now stand over the line; no level line of the sheet runs through
+// them.
+TEST(BarTableSweep, ThreeSpanSkewSketchValuesStandOverTheirChain) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_skew_sketch_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)");
+        const SheetMarks::Text* row = nullptr;
+        for (const SheetMarks::Text& t : marks.texts)
+            if (std::regex_match(t.text, chain)) row = &t;
+        ASSERT_NE(row, nullptr);
+        int values = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::fabs(t.y - row->y) > 1e-6) continue;
+            ++values;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > t.y && line.y < t.y + t.height && line.x0 < x1 && line.x1 > t.x)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        EXPECT_EQ(values, 3);
     }
 }
