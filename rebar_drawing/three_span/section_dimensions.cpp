@@ -19,6 +19,7 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -29,6 +30,7 @@ using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -196,7 +198,9 @@ void SectionDims3::EdgeCell() {
         const double xf = c.xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
         const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        // A value wider than its haunch stands left of the toe's extension line.
+        const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
+        pen.Text(w > c.A1 ? xh - c.u - w : xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
         const double x = xh - 5 * c.u;
         pen.Vertical(x, c.yTi - g, yf);
@@ -220,7 +224,9 @@ void SectionDims3::EdgeCell() {
         pen.Line(x + t, yf, xf + t, yf);
         const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        // A value wider than its haunch stands right of the toe's extension line.
+        const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
+        pen.Text(w > c.A1 ? xh + c.u : xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
     }
     FilletRight(c.xWi + g, true);

@@ -1120,3 +1120,38 @@ TEST(BarTableSweep, ThreeSpanSkewSketchValuesStandOverTheirChain) {
         EXPECT_EQ(values, 3);
     }
 }
+
+// Three spans with the top haunch at the low end of its range, A1 = 100
+// (B1 = 200): the section printed the haunch's length "100" from a place
+// that suits a longer haunch, 3.5 units left of the toe, so the toe's
+// extension line ran through its figures. A value wider than its haunch
+// now stands beside the toe, outside the piece, at both walls; no
+// upright line of the sheet runs through a "100".
+TEST(BarTableSweep, ThreeSpanShortHaunchValuesStandBesideTheirToe) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {90.0, 60.0}) {
+        R r = SampleFrame(three.type);
+        ASSERT_TRUE(ToRangeEnd(r, three.type, &R::A1, false));
+        ASSERT_EQ(r.A1, 100);
+        r.AF = angle;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_short_haunch_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text != "100") continue;
+            ++read;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < x1 && line.y0 < t.y && line.y1 > t.y + t.height)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_GE(read, 2);
+    }
+}
