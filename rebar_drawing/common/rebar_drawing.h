@@ -131,7 +131,8 @@ public:
     // cover measured along the skew as the wall ties are; empty when every
     // slab and wall holds them.
     std::string SlabTooThinMessage() const;
-    // Three spans: the message that refuses a frame whose cranked slab bars
+    // Three spans: the message that refuses a frame whose cranked slab bars,
+    // or the cranked auxiliary bars the design chose (G30, G31, G35, G36),
     // leave no straight piece between their cranks; empty when all do.
     std::string CrankedBarsMessage3() const;
     // One span: the message that refuses a frame whose cranked slab bars,

@@ -181,7 +181,35 @@ std::string CRebarDrawing::CrankedBarsMessage3() const {
     if (std::string m = bottom((bottomRoom - 3 * b) / 2, &R::L, r.L + 2 * (2 * boss + 3 * b - bottomRoom)); !m.empty())
         return m;
     const double quarterNeeded = std::max(b + 350 + 2 * e, (3 * b + 350 + 2 * e) / 2);
-    return bottom((middleClear - 4 * quarterNeeded) / 2, &R::L2, r.L2 + 4 * quarterNeeded + 2 * boss - middleClear);
+    if (std::string m =
+            bottom((middleClear - 4 * quarterNeeded) / 2, &R::L2, r.L2 + 4 * quarterNeeded + 2 * boss - middleClear);
+        !m.empty())
+        return m;
+    // The auxiliary bars cranked about the first middle wall, where the
+    // design chose them. A crank of their own diameter keeps its slope
+    // between the bends while the slab's layers lie 2 e / 1.414 apart.
+    const struct {
+        int mark;
+        int diameter;
+        double R::*slab;
+        double layers;
+    } auxCranks[] = {{30, m_dAuxTopBent, &R::D1, t},
+                     {31, m_dAuxTopBent, &R::D1, t},
+                     {35, m_dAuxBottomBent, &R::D2, b},
+                     {36, m_dAuxBottomBent, &R::D2, b}};
+    for (const auto& aux : auxCranks) {
+        const double auxLayers = 2 * Bend45Setback(aux.diameter) / kOverCos45;
+        if (AuxBarPresent(aux.mark) && aux.layers < auxLayers)
+            return refuse(aux.slab, StrFormat("%s辅助钢筋G%d", aux.slab == &R::D1 ? "顶板" : "底板", aux.mark).c_str(),
+                          false, faces + auxLayers);
+    }
+    // G31 runs one layer distance inside the top bars N3: raised from H2 / 2
+    // + A1 + 200 - t left of the wall's axis to H2 / 2 + A2 + 200 - t right
+    // of it, a piece of H2 + A1 + A2 + 400 - 2t, which the slab's thickness
+    // alone takes away.
+    const double g31Reaches = r.H2 + r.A1 + r.A2 + 400;
+    if (AuxBarPresent(31) && g31Reaches - 2 * t < 0) return refuse(&R::D1, "顶板辅助钢筋G31", true, faces + g31Reaches / 2);
+    return {};
 }
 
 void CRebarDrawing::CalcBars3() {

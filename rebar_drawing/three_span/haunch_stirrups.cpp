@@ -128,6 +128,8 @@ void CRebarDrawing::DrawHaunchStirrups3() {
     if (!TakeQuantityTableBottom()) return;
     if (m_tableY >= 160 * u) X1 += 50 * u;
     auto chain = [&](double spacing) { return StrFormat("@%.0lfX%s=%s", spacing, sN.c_str(), sT.c_str()); };
+    // The skew sketches' chain of end gaps and spacings runs 60 units under
+    // the block's origin; its values stand a unit over it.
     if (m_slabLayout == "XE" && theta < 1.5707963) {
         InsertBlock("XE2", X1, Y1, "C");
         m_textAngle = -30;
@@ -135,9 +137,9 @@ void CRebarDrawing::DrawHaunchStirrups3() {
         m_textAngle = 0;
         TextAt(X1 + 51 * u, Y1 - 68 * u, Num(L));
         TextAt(X1 + 91 * u, Y1 - 50.5 * u, Num(wS));
-        TextAt(X1 + 1.8 * u, Y1 - 61 * u, sA);
-        TextAt(X1 + 102.8 * u, Y1 - 61 * u, sB);
-        TextAt(X1 + 40 * u, Y1 - 61 * u, chain(wS));
+        TextAt(X1 + 1.8 * u, Y1 - 59 * u, sA);
+        TextAt(X1 + 102.8 * u, Y1 - 59 * u, sB);
+        TextAt(X1 + 40 * u, Y1 - 59 * u, chain(wS));
     } else if (m_slabLayout == "XE") {
         InsertBlock("XE1", X1, Y1, "C");
         m_textAngle = 30;
@@ -145,9 +147,9 @@ void CRebarDrawing::DrawHaunchStirrups3() {
         m_textAngle = 0;
         TextAt(X1 + 75 * u, Y1 - 68 * u, Num(L));
         TextAt(X1 + 38.5 * u, Y1 - 50.5 * u, Num(wS));
-        TextAt(X1 + 25.8 * u, Y1 - 61 * u, sA);
-        TextAt(X1 + 126.6 * u, Y1 - 61 * u, sB);
-        TextAt(X1 + 64 * u, Y1 - 61 * u, chain(wS));
+        TextAt(X1 + 25.8 * u, Y1 - 59 * u, sA);
+        TextAt(X1 + 126.6 * u, Y1 - 59 * u, sB);
+        TextAt(X1 + 64 * u, Y1 - 59 * u, chain(wS));
     } else {
         X1 += 20 * u;
         Y1 += 5 * u;

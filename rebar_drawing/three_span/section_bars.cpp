@@ -14,12 +14,14 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -67,6 +69,12 @@ public:
     void EdgeSpanBottom();
 
 private:
+    // How far a label over the top slab, starting at x at height y, moves
+    // along its row so that no extension line of the chains above the view
+    // runs through it (a unit clear either side): the nearest such place,
+    // right before left; 0 where it stands clear.
+    double ClearOfChainsAbove(double x, double y, const std::string& text) const;
+
     CRebarDrawing& dwg;
     // The section: its bar axes, spacings and haunch slopes; the stages
     // store there the places the dimension step measures from.
@@ -78,6 +86,8 @@ private:
     double d = 0;
     // The spacing labels of the dots and of the ties at two and three spacings.
     std::string n25, n26, n27, ties2, ties3;
+    // The extension lines the chains above the view will draw.
+    std::vector<ExtensionLine> above;
     // A: the count of the slabs' outer dots; the dots where the haunch
     // stirrups start (right of the middle wall, left of it, right of the
     // outer wall) and the last dot, at the outer wall.
@@ -105,6 +115,21 @@ SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section) : 
     n27 = "N27 @" + c.wText;
     ties2 = StrFormat("%.0lf", 2 * c.s);
     ties3 = StrFormat("%.0lf", 3 * c.s);
+    above = ThreeSpanChainsAboveLines(dwg, c);
+}
+
+double SectionBars3::ClearOfChainsAbove(double x, double y, const std::string& text) const {
+    const double width = TextRunTrueType(text, dwg.m_textHeight);
+    auto clear = [&](double dx) {
+        for (const ExtensionLine& line : above)
+            if (line.top > y && line.x > x + dx - c.u && line.x < x + dx + width + c.u) return false;
+        return true;
+    };
+    for (int k = 0; k <= 40; ++k) {
+        if (clear(k * c.u)) return k * c.u;
+        if (clear(-k * c.u)) return -k * c.u;
+    }
+    return 0;
 }
 
 void SectionBars3::SlabOuterDots() {
@@ -121,8 +146,11 @@ void SectionBars3::SlabOuterDots() {
     for (int i = 0; i <= nA; ++i) {
         const double x = c.xc - c.s / 2 - i * c.s;
         pen.Dot(x, c.yT + d);
-        if (i == labelA)
-            pen.SpacingLabel(x, c.yT + d, x + 8 * c.u, c.yT + 14 * c.u, 19 * c.u, x + 8 * c.u, c.yT + 15 * c.u, n25);
+        if (i == labelA) {
+            const double dx = ClearOfChainsAbove(x + 8 * c.u, c.yT + 15 * c.u, n25);
+            pen.SpacingLabel(x, c.yT + d, x + 8 * c.u + dx, c.yT + 14 * c.u, 19 * c.u, x + 8 * c.u + dx,
+                             c.yT + 15 * c.u, n25);
+        }
         if (c.xMr + 1.49 * c.s < x && x < c.xMr + 2.5 * c.s) xA = x;
         if (c.xMl - 2.5 * c.s < x && x < c.xMl - 1.49 * c.s) xB = x;
         if (c.xWi + 1.49 * c.s < x && x < c.xWi + 2.5 * c.s) xA1 = x;
@@ -175,9 +203,11 @@ void SectionBars3::MiddleSpanTies() {
     for (int i = 0; i <= nE; ++i) {
         const double x = c.xc - 1.5 * c.s - 3 * c.s * i;
         pen.Bar(x, c.yT, x, c.yTi);
-        if (i == 3)
-            pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xc - 10 * c.u, c.yT + 7 * c.u, -20 * c.u, c.xc - 30 * c.u,
-                             c.yT + 8 * c.u, "N21 @" + ties3);
+        if (i == 3) {
+            const double dx = ClearOfChainsAbove(c.xc - 30 * c.u, c.yT + 8 * c.u, "N21 @" + ties3);
+            pen.SpacingLabel(x, c.yT - c.D1 / 2, c.xc - 10 * c.u + dx, c.yT + 7 * c.u, -20 * c.u,
+                             c.xc - 30 * c.u + dx, c.yT + 8 * c.u, "N21 @" + ties3);
+        }
         xE = x;
     }
     for (int i = 0; i <= nE; ++i) {

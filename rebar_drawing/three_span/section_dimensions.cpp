@@ -19,6 +19,7 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/three_span/section_geometry.h"
 
 using zum::core::kRightAnglePi4;
@@ -29,6 +30,7 @@ using zum::rebar_drawing::DimensionChain;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -196,7 +198,9 @@ void SectionDims3::EdgeCell() {
         const double xf = c.xMl - g, yf = c.yC - c1o, xh = c.xVl - t1;
         const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        // A value wider than its haunch stands left of the toe's extension line.
+        const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
+        pen.Text(w > c.A1 ? xh - c.u - w : xh + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
         const double x = xh - 5 * c.u;
         pen.Vertical(x, c.yTi - g, yf);
@@ -220,7 +224,9 @@ void SectionDims3::EdgeCell() {
         pen.Line(x + t, yf, xf + t, yf);
         const double y = yf - 6 * c.u;
         pen.Horizontal(xf, xh, y);
-        pen.Text(xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
+        // A value wider than its haunch stands right of the toe's extension line.
+        const double w = TextRunTrueType(Num(c.A1), dwg.m_textHeight);
+        pen.Text(w > c.A1 ? xh + c.u : xf + c.A1 / 2 - 4.5 * c.u, y + c.u, Num(c.A1));
         pen.Line(xh, y - t, xh, c.yTi - g - t);
     }
     FilletRight(c.xWi + g, true);
@@ -480,6 +486,21 @@ void SectionDims3::ChainsRight() {
 }
 
 }  // namespace
+
+std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, const ThreeSpanSection& c) {
+    // As SectionDims3 places them: rows 7 units apart from 2 units over
+    // the top bar axis, each line running 1.5 units past its row.
+    const double yTop = c.yT + 2 * c.u, t = 1.5 * c.u, r = 7 * c.u;
+    auto top = [&](int row) { return yTop + row * r + t; };
+    std::vector<ExtensionLine> lines = {{c.xO, top(1)},
+                                        {c.xO + 3 * c.q[7], top(1)},
+                                        {c.xM, top(3)},
+                                        {c.xv - c.q[1], top(3)},
+                                        {c.xv + c.q[2], top(3)}};
+    if (dwg.AuxBarPresent(30)) lines.insert(lines.end(), {{c.xM - c.e2 - c.Dt, top(2)}, {c.xM + c.e3, top(2)}});
+    if (dwg.AuxBarPresent(31)) lines.insert(lines.end(), {{c.xM - c.e2 + c.Dt, top(1)}, {c.xM + c.e3 - c.Dt, top(1)}});
+    return lines;
+}
 
 void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& c) {
     SectionDims3 dims(dwg, c);

@@ -5,6 +5,7 @@
 // stage reuses. The view runs from the left outer wall to the centre line
 // of the middle span, at the structure's size.
 #include <string>
+#include <vector>
 
 class CRebarDrawing;
 
@@ -49,3 +50,13 @@ struct ThreeSpanSection {
 void DrawThreeSpanSectionBars(CRebarDrawing& dwg, ThreeSpanSection& section);
 // The concrete outline and the dimension chains around the view.
 void DrawThreeSpanSectionDimensions(CRebarDrawing& dwg, const ThreeSpanSection& section);
+
+// An extension line of the chains above the view: upright at x, from the
+// top slab's outline up to top.
+struct ExtensionLine {
+    double x, top;
+};
+// The extension lines the chains above the view will draw (the middle
+// wall's axis among them), so that the labels over the top slab, drawn
+// before, can stand clear of them.
+std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, const ThreeSpanSection& section);

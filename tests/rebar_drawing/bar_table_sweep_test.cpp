@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -243,13 +244,14 @@ const Kind kKinds[] = {{"one", BridgeType::OneSpan, 1, false},
 // Draws a frame the structure check takes and expects the drawing to
 // refuse it with a message that matches pattern ("*" for any text), and
 // to leave neither sheet.
-void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern) {
+void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& pattern,
+                          const RebarDesign& design = RebarDesign()) {
     const R stored = Stored(frame, kind.type);
     ASSERT_FALSE(FirstStructRangeBreak(stored, kind.type));
     TempProject project(kind.spans, kind.unequal);
     project.WriteBeside(".pjs", kind.unequal ? "ZUMJG V5.0\n" + FormatVersionedStructBody(stored)
                                              : FormatPlainStructData(stored));
-    RebarDesign().Write(kind.spans);
+    design.Write(kind.spans);
     project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
     project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
     platform::HeadlessHost host;
@@ -1255,4 +1257,262 @@ TEST(BarTableSweep, TwoSpanAuxiliaryBarsMeasureAboveZero) {
     }
     EXPECT_GT(sweep.drawn, 25);
     for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+}
+
+namespace {
+
+// A three-span rebar design that chose every auxiliary bar, G28 to G45, one
+// per rack ("G281"), but the marks left out.
+RebarDesign ThreeSpanAuxBars(std::initializer_list<int> leftOut = {}) {
+    RebarDesign design;
+    for (int mark = 28; mark <= 45; ++mark)
+        if (std::find(leftOut.begin(), leftOut.end(), mark) == leftOut.end())
+            design.auxBars.push_back(StrFormat("G%d1", mark));
+    return design;
+}
+
+}  // namespace
+
+// Three spans with every auxiliary bar chosen. G31 runs one layer distance
+// inside the top bars N3 over the first middle wall, raised from H2 / 2 + A1
+// + 200 - t left of its axis to H2 / 2 + A2 + 200 - t right of it: with
+// short haunches (A1 = 100, A2 = 150) the slab's layers (t = D1 - 121) take
+// that piece away from a top slab of 747 on, where the schedule ordered
+// G31 with a raised piece of -307 at D1 = 900 and the section's chain
+// printed its reaches below zero. Such a frame is refused when drawn, with
+// the slab, its value and its bound 121 + (600 + 100 + 150 + 400) / 2 = 746,
+// and drawn at the bound; without G31 in the design the same frame draws.
+// The auxiliary bars' cranks of their own diameter (32 mm against the main
+// bars' 25) need their slope between the bends too: a slab of 297, enough
+// for the main bars' cranks, leaves a G30 or G35 of 32 mm none (121 + 2 x
+// 4.97 x 32 / 1.414 = 346). Every drawn sheet is kept for read-back.
+TEST(BarTableSweep, ThreeSpanAuxiliaryCranksKeepTheirPieces) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    R r = SampleFrame(three.type);
+    r.A1 = 100, r.A2 = 150;
+    r.D1 = 900;
+    ExpectDrawingRefused(three, r,
+                         "框架顶板厚(D1) 900 mm 放不下顶板辅助钢筋G31：两处45度弯起之间须留直段，此值应不大于 746 mm*",
+                         ThreeSpanAuxBars());
+    r.D1 = 747;
+    ExpectDrawingRefused(three, r, "*(D1) 747 mm 放不下顶板辅助钢筋G31*不大于 746 mm*", ThreeSpanAuxBars());
+    RebarDesign thick = ThreeSpanAuxBars();
+    thick.line3 = {32, 18, 32, 18, 20, 16};
+    R thin = SampleFrame(three.type);
+    thin.D1 = 297;
+    ExpectDrawingRefused(three, thin, "*(D1) 297 mm 放不下顶板辅助钢筋G30*不小于 346 mm*", thick);
+    thin.D1 = 700, thin.D2 = 297;
+    ExpectDrawingRefused(three, thin, "*(D2) 297 mm 放不下底板辅助钢筋G35*不小于 346 mm*", thick);
+
+    const struct {
+        const char* name;
+        double D1, D2;
+        RebarDesign design;
+    } drawn[] = {{"g31_bound", 746, 800, ThreeSpanAuxBars()},
+                 {"no_g31", 900, 800, ThreeSpanAuxBars({31})},
+                 {"thick_aux", 346, 346, thick}};
+    for (const auto& c : drawn) {
+        for (const double angle : {30.0, 90.0, 150.0}) {
+            R frame = SampleFrame(three.type);
+            frame.A1 = 100, frame.A2 = 150, frame.D1 = c.D1, frame.D2 = c.D2;
+            frame.AF = angle;
+            Sweep sweep;
+            sweep.shapes = true;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("three_aux_cranks_%s_%.0f", c.name, angle);
+            DrawAndRead(three, frame, sheets.readBackName, sweep, &sheets, true, c.design);
+            EXPECT_EQ(sweep.drawn, 1) << sheets.readBackName;
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            // At the bound G31's cranks meet over the wall.
+            const BarScheduleRow* g31 = sheets.Row("G31");
+            ASSERT_TRUE(g31);
+            if (c.D1 == 746) {
+                EXPECT_EQ(g31->dims[3], 0);
+            }
+        }
+    }
+}
+
+namespace {
+
+// What a sheet prints and draws in model space, read from its DXF text:
+// the texts with their insertion point, height and width factor, and the
+// upright and level lines, those of the inserted blocks with them.
+struct SheetMarks {
+    struct Text {
+        std::string text;
+        double x, y, height, widthFactor;
+    };
+    struct Upright {
+        double x, y0, y1;
+    };
+    struct Level {
+        double y, x0, x1;
+    };
+    std::vector<Text> texts;
+    std::vector<Upright> uprights;
+    std::vector<Level> levels;
+};
+
+SheetMarks ReadSheetMarks(const std::string& path) {
+    const std::string dxf = DrawingText(path);
+    SheetMarks marks;
+    // Group code and value pairs, one entity from each "0" to the next.
+    std::vector<std::pair<int, std::string>> pairs;
+    std::istringstream in(dxf);
+    std::string code, value;
+    while (std::getline(in, code) && std::getline(in, value)) {
+        if (!value.empty() && value.back() == '\r') value.pop_back();
+        while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+        pairs.emplace_back(std::atoi(code.c_str()), value);
+    }
+    // The lines of each block, and the model space's lines and texts; a
+    // block's lines count where it is inserted (moved and scaled).
+    struct Line {
+        double x0, y0, x1, y1;
+    };
+    std::map<std::string, std::vector<Line>> blocks;
+    std::vector<Line> lines;
+    std::string block;   // the block being read, empty in model space
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        if (pairs[k].first != 0) continue;
+        const std::string& type = pairs[k].second;
+        std::map<int, std::string> group;
+        for (size_t j = k + 1; j < pairs.size() && pairs[j].first != 0; ++j) group.emplace(pairs[j]);
+        auto number = [&](int c, double otherwise = 0) { return group.count(c) ? std::atof(group[c].c_str()) : otherwise; };
+        if (type == "BLOCK") block = group[2];
+        if (type == "ENDBLK") block.clear();
+        if (type == "LINE") (block.empty() ? lines : blocks[block]).push_back({number(10), number(20), number(11), number(21)});
+        if (type == "TEXT" && block.empty())
+            marks.texts.push_back({platform::GbkToUtf8(group[1]), number(10), number(20), number(40), number(41, 1.0)});
+        if (type == "INSERT" && block.empty()) {
+            const double x = number(10), y = number(20), sx = number(41, 1.0), sy = number(42, 1.0);
+            for (const Line& l : blocks[group[2]]) lines.push_back({x + sx * l.x0, y + sy * l.y0, x + sx * l.x1, y + sy * l.y1});
+        }
+    }
+    for (const Line& l : lines) {
+        if (std::fabs(l.x0 - l.x1) < 1e-6) marks.uprights.push_back({l.x0, std::min(l.y0, l.y1), std::max(l.y0, l.y1)});
+        else if (std::fabs(l.y0 - l.y1) < 1e-6) marks.levels.push_back({l.y0, std::min(l.x0, l.x1), std::max(l.x0, l.x1)});
+    }
+    return marks;
+}
+
+}  // namespace
+
+// Three spans, the sample frame: the spacing labels over the top slab of
+// the middle span, "N25 @200" and "N21 @600", stood where the extension
+// line of the chain above the section (the haunch bar's end, 2927 right of
+// the middle wall's axis) ran up through both. They move along their row,
+// a unit at a time, to the nearest place clear of every extension line;
+// with the auxiliary bars G30 and G31 chosen their chains' lines count
+// too. A label's run is taken as 0.772 of its height per character (a
+// figure's advance in a TrueType font, wider than a blank or "@") times
+// the text's width factor.
+TEST(BarTableSweep, ThreeSpanTopLabelsStandClearOfTheChainsAbove) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        double angle;
+        const char* layout;
+        bool aux;
+    } cases[] = {{90, "Z0", false}, {60, "ZH", false}, {120, "XE", false}, {90, "Z0", true}};
+    for (const auto& c : cases) {
+        R r = SampleFrame(three.type);
+        r.AF = c.angle;
+        r.arrangementCode = c.layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_top_labels_%.0f_%s%s", c.angle, c.layout, c.aux ? "_aux" : "");
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets, true,
+                    c.aux ? ThreeSpanAuxBars() : RebarDesign());
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks = ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text.rfind("N25 @", 0) != 0 && t.text.rfind("N21 @", 0) != 0) continue;
+            ++read;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < x1 && line.y0 < t.y && line.y1 > t.y + t.height)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_GE(read, 4);
+    }
+}
+
+// Three spans with the slab bars laid along the skew ("XE"): the sketch of
+// the longitudinal bars beside the stirrup detail printed its chain of end
+// gaps and spacings ("110.0", "@230X86=19780", "110.0") with the chain's
+// line through the middle of their figures, at every skew of either hand
+// (the range ends at 60 degrees, the sample frame at 60 and 120). The
+// values now stand over the line; no level line of the sheet runs through
+// them.
+TEST(BarTableSweep, ThreeSpanSkewSketchValuesStandOverTheirChain) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_skew_sketch_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)");
+        const SheetMarks::Text* row = nullptr;
+        for (const SheetMarks::Text& t : marks.texts)
+            if (std::regex_match(t.text, chain)) row = &t;
+        ASSERT_NE(row, nullptr);
+        int values = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::fabs(t.y - row->y) > 1e-6) continue;
+            ++values;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > t.y && line.y < t.y + t.height && line.x0 < x1 && line.x1 > t.x)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        EXPECT_EQ(values, 3);
+    }
+}
+
+// Three spans with the top haunch at the low end of its range, A1 = 100
+// (B1 = 200): the section printed the haunch's length "100" from a place
+// that suits a longer haunch, 3.5 units left of the toe, so the toe's
+// extension line ran through its figures. A value wider than its haunch
+// now stands beside the toe, outside the piece, at both walls; no
+// upright line of the sheet runs through a "100".
+TEST(BarTableSweep, ThreeSpanShortHaunchValuesStandBesideTheirToe) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {90.0, 60.0}) {
+        R r = SampleFrame(three.type);
+        ASSERT_TRUE(ToRangeEnd(r, three.type, &R::A1, false));
+        ASSERT_EQ(r.A1, 100);
+        r.AF = angle;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_short_haunch_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text != "100") continue;
+            ++read;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < x1 && line.y0 < t.y && line.y1 > t.y + t.height)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_GE(read, 2);
+    }
 }
