@@ -24,6 +24,7 @@
 #include "core/sheet_kit/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
+#include "cutting_edge/section_pen.h"
 #include "platform/format.h"
 
 namespace zum::cutting_edge {
@@ -246,7 +247,8 @@ Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, c
 }
 
 // The plan is written twice: a trial that writes nothing takes down its
-// lines and texts with every label where it is meant to stand, and the
+// lines and texts with every label where it is meant to stand (with the
+// lines of the sheet's other views), and the
 // plan is then written with each label that a line runs through moved clear
 // of them (ClearPlace).
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
@@ -259,6 +261,12 @@ void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
         CuttingEdgeSheet trial(d, w.Table(), &clearance.trial);
         double tx = x, ty = y;
         trial.DrawPlanArrangement(tx, ty, marks);
+    }
+    // The lines of the other views too (section I-I stands over the plan's
+    // other end), as the trial of the whole sheet has them.
+    if (m_sectionClearance) {
+        const auto& views = m_sectionClearance->trial.lines;
+        clearance.trial.lines.insert(clearance.trial.lines.end(), views.begin(), views.end());
     }
     m_planClearance = &clearance;
     DrawPlanArrangement(x, y, marks);
