@@ -5,6 +5,7 @@
 
 #include "core/sheet_kit/sheet_box.h"
 #include "core/sheet_kit/title_block.h"
+#include "cutting_edge/section_pen.h"
 
 using zum::core::kRadPerDegreePi7;
 
@@ -34,9 +35,22 @@ void CuttingEdgeSheet::DrawSheet() {
     DrawBarTable(R + 10 - 470, 600 - 45);
 }
 
+// The views are written twice: a trial that writes nothing takes down their
+// texts and dimension lines, and the views are then written with each value
+// set beyond the end of a section's chain kept clear of them.
 double CuttingEdgeSheet::DrawViews() {
-    const double s = d.drawScale;
     const BarMarks marks = ComputeBarMarks(d);
+    if (w.InTrial()) return DrawViewsInPlace(marks);
+    SectionClearance clearance;
+    CuttingEdgeSheet(d, w.Table(), &clearance.trial).DrawViewsInPlace(marks);
+    m_sectionClearance = &clearance;
+    const double x = DrawViewsInPlace(marks);
+    m_sectionClearance = nullptr;
+    return x;
+}
+
+double CuttingEdgeSheet::DrawViewsInPlace(const BarMarks& marks) {
+    const double s = d.drawScale;
     double x = 0, y = 0;
     DrawSection11(x, y, marks);
     DrawPlan(x, y, marks);

@@ -21,10 +21,15 @@ namespace zum::cutting_edge {
 struct CuttingEndTop;
 struct FirstPlan;
 class PlanPen;
+struct PlanClearance;
+struct SectionClearance;
 
 class CuttingEdgeSheet {
 public:
     CuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf) : d(design), w(dxf) {}
+    // A sheet that takes down what it would write in trial and writes nothing.
+    CuttingEdgeSheet(const CuttingEdgeDesign& design, const DxfEntryPoints& dxf, SheetTrial* trial)
+        : d(design), w(dxf, trial) {}
 
     // The whole sheet, between the writer's open and close.
     void DrawSheet();
@@ -55,6 +60,11 @@ public:
     void DrawBarTable(double x0, double y0);
 
 private:
+    // The views as DrawViews places them, the values beside the sections'
+    // chains set where the layout gives them.
+    double DrawViewsInPlace(const BarMarks& marks);
+    // The plan as DrawPlan places it, its labels where they are meant to stand.
+    void DrawPlanArrangement(double& x, double& y, const BarMarks& marks);
     // The section IV-IV or, mirrored, V-V: a side wall with slab stubs.
     void DrawWallCrossSection(double refX, double refY, bool mirror, bool fiveFive, const BarMarks& marks);
     // The plan; mirror draws to the left of the origin, with the
@@ -94,6 +104,11 @@ private:
 
     const CuttingEdgeDesign& d;
     SheetWriter w;
+    // While the plan is written: its trial, by which struck labels move.
+    PlanClearance* m_planClearance = nullptr;
+    // While the views are written: their trial, by which the values set
+    // beside the sections' chains keep clear.
+    SectionClearance* m_sectionClearance = nullptr;
 };
 
 }  // namespace zum::cutting_edge

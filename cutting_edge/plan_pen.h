@@ -163,10 +163,33 @@ inline void ValuesBeside(std::vector<RunValue>& values) {
     }
 }
 
+// The plan as a trial wrote it, every label where it is meant to stand, and
+// the labels moved since: a label that a line of the plan runs through moves
+// clear of the lines and of the other texts (ClearPlace).
+struct PlanClearance {
+    SheetTrial trial;
+    // The labels written elsewhere than the trial has them: their index in
+    // trial.labels and their box as written.
+    std::vector<std::pair<size_t, TextBox>> moved;
+};
+
+// Where a label of the plan (at its point with this height, rotation and
+// justification, width factor 0.8) is written: where it is meant to stand
+// when no line of the plan runs into its box by more than 0.15 of its
+// height (a leader along its baseline does not); otherwise the nearest
+// place, along its baseline first, then across it, half a unit at a time,
+// where no line comes into it and it stands clear of the other labels and
+// values; where none is found, where it is meant to stand.
+Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
+              int justification);
+
 class PlanPen {
 public:
     PlanPen(const SheetWriter& writer, Pt origin, double scale, bool mirror)
         : m_w(writer), m_o(origin), m_s(scale), m_m(mirror ? -1.0 : 1.0) {}
+    // The labels written from here on move clear of the plan's lines
+    // (ClearPlace).
+    void KeepLabelsClear(PlanClearance* clearance) { m_clear = clearance; }
     // Everything written from here on is reflected in the line y = axisY.
     void ReflectIn(double axisY) {
         m_reflect = true;
@@ -197,6 +220,7 @@ public:
             at = R(at) - height * Pt{std::sin(r), std::cos(r)};
             rotation = Turn(-rotation);
         }
+        if (m_clear) at = ClearPlace(*m_clear, at, height, rotation, text, justification);
         m_w.Text(at, height, rotation, text, justification, kLayer, colour);
     }
     // Reflected, a dimension is drawn from its far end back in the
@@ -317,6 +341,7 @@ private:
     double m_m;
     bool m_reflect = false;
     double m_axisY = 0;
+    PlanClearance* m_clear = nullptr;
 };
 
 // Where a bar from p along the unit direction dir for len paper units ends

@@ -24,6 +24,7 @@
 #include "core/sheet_kit/text_extent.h"
 #include "cutting_edge/cutting_edge_sheet.h"
 #include "cutting_edge/plan_pen.h"
+#include "cutting_edge/section_pen.h"
 #include "platform/format.h"
 
 namespace zum::cutting_edge {
@@ -178,7 +179,101 @@ std::pair<double, double> SpanBetween(const std::vector<Pt>& outline, double lo,
 
 }  // namespace
 
+Pt ClearPlace(PlanClearance& clearance, Pt at, double height, double rotation, const std::string& text,
+              int justification) {
+    const SheetTrial& trial = clearance.trial;
+    const TextBox box = TextBox::Of(at, height, rotation, 0.8, text, justification);
+    // What lies near enough to matter: within reach of the box.
+    constexpr double reach = 50;
+    const Pt mid = box.origin + 0.5 * box.width * box.along + 0.5 * height * box.Up();
+    auto near = [&](Pt a, Pt b) {
+        return std::min(a.x, b.x) < mid.x + reach && std::max(a.x, b.x) > mid.x - reach &&
+               std::min(a.y, b.y) < mid.y + reach && std::max(a.y, b.y) > mid.y - reach;
+    };
+    std::vector<std::pair<Pt, Pt>> lines;
+    for (const auto& [a, b] : trial.lines)
+        if (near(a, b)) lines.push_back({a, b});
+    auto struck = [&](const TextBox& b, double inset) {
+        for (const auto& [p, q] : lines)
+            if (b.StruckBy(p, q, inset)) return true;
+        return false;
+    };
+    if (!struck(box, 0.15 * height)) return at;
+    // The other texts: the labels where they are written (the same text at
+    // the same point is this label, written once per bar of its group) and
+    // the dimensions' values.
+    std::vector<TextBox> others;
+    size_t own = trial.labels.size();
+    for (size_t i = 0; i < trial.labels.size(); ++i) {
+        const SheetTrial::Label& l = trial.labels[i];
+        if (l.text == text && std::fabs(l.at.x - at.x) < 1e-6 && std::fabs(l.at.y - at.y) < 1e-6) {
+            own = i;
+            continue;
+        }
+        TextBox placed = l.box;
+        for (const auto& [k, moved] : clearance.moved)
+            if (k == i) placed = moved;
+        if (near(placed.origin, placed.origin)) others.push_back(placed);
+    }
+    for (const TextBox& v : trial.values)
+        if (near(v.origin, v.origin)) others.push_back(v);
+    auto clear = [&](const TextBox& b) {
+        if (struck(b, 0.1 * height)) return false;
+        for (const TextBox& o : others)
+            if (b.Near(o, 0.3)) return false;
+        return true;
+    };
+    // Half a unit at a time, along the baseline up to 40 units either way,
+    // across it up to 10: the nearest first, a step across counted as two
+    // along.
+    constexpr double step = 0.5;
+    constexpr int alongSteps = 80, acrossSteps = 20;
+    for (int cost = 1; cost <= alongSteps + 2 * acrossSteps; ++cost)
+        for (int c = 0; 2 * c <= cost && c <= acrossSteps; ++c) {
+            const int a = cost - 2 * c;
+            if (a > alongSteps) continue;
+            for (const int sa : {1, -1})
+                for (const int sc : {1, -1}) {
+                    if ((a == 0 && sa < 0) || (c == 0 && sc < 0)) continue;
+                    const Pt shift = (sa * a * step) * box.along + (sc * c * step) * box.Up();
+                    TextBox tried = box;
+                    tried.origin = box.origin + shift;
+                    if (!clear(tried)) continue;
+                    if (own < trial.labels.size()) clearance.moved.push_back({own, tried});
+                    return at + shift;
+                }
+        }
+    return at;
+}
+
+// The plan is written twice: a trial that writes nothing takes down its
+// lines and texts with every label where it is meant to stand (with the
+// lines of the sheet's other views), and the
+// plan is then written with each label that a line runs through moved clear
+// of them (ClearPlace).
 void CuttingEdgeSheet::DrawPlan(double& x, double& y, const BarMarks& marks) {
+    if (w.InTrial()) {
+        DrawPlanArrangement(x, y, marks);
+        return;
+    }
+    PlanClearance clearance;
+    {
+        CuttingEdgeSheet trial(d, w.Table(), &clearance.trial);
+        double tx = x, ty = y;
+        trial.DrawPlanArrangement(tx, ty, marks);
+    }
+    // The lines of the other views too (section I-I stands over the plan's
+    // other end), as the trial of the whole sheet has them.
+    if (m_sectionClearance) {
+        const auto& views = m_sectionClearance->trial.lines;
+        clearance.trial.lines.insert(clearance.trial.lines.end(), views.begin(), views.end());
+    }
+    m_planClearance = &clearance;
+    DrawPlanArrangement(x, y, marks);
+    m_planClearance = nullptr;
+}
+
+void CuttingEdgeSheet::DrawPlanArrangement(double& x, double& y, const BarMarks& marks) {
     const double s = d.drawScale;
     const double A = PlanAngle(d) * core::kRadPerDegreePi7;
     const double sA = std::sin(A), tA = std::tan(A);
@@ -268,6 +363,7 @@ void CuttingEdgeSheet::DrawPlanFirstArrangement(double& x, double& y, const BarM
 PlanPen CuttingEdgeSheet::PlanPenOf(const FirstPlan& g) const {
     PlanPen p(w, {g.X, g.Y}, d.drawScale, g.mirror);
     if (g.reflect) p.ReflectIn(g.axisY);
+    p.KeepLabelsClear(m_planClearance);
     return p;
 }
 

@@ -6,19 +6,31 @@
 // -u and -du and swaps left and right justification.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "core/angle_factors.h"
 #include "cutting_edge/sheet_writer.h"
 #include "cutting_edge/chain_pieces.h"
 
 namespace zum::cutting_edge {
 
+// The sheet's views as a trial wrote them, and the values the sections have
+// set beside their chains since: a value that moves out beyond its chain
+// keeps clear of every text of them (SectionPen's chains).
+struct SectionClearance {
+    SheetTrial trial;
+    std::vector<TextBox> placed;
+};
+
 class SectionPen {
 public:
-    SectionPen(const SheetWriter& writer, std::string layer, Pt ref, double scale, bool mirror)
-        : m_w(writer), m_layer(std::move(layer)), m_ref(ref), m_s(scale), m_m(mirror ? -1.0 : 1.0) {}
+    SectionPen(const SheetWriter& writer, std::string layer, Pt ref, double scale, bool mirror,
+               SectionClearance* clearance = nullptr)
+        : m_w(writer), m_layer(std::move(layer)), m_ref(ref), m_s(scale), m_m(mirror ? -1.0 : 1.0),
+          m_clear(clearance) {}
 
     Pt At(Pt p, Pt offset = {}) const {
         return {m_ref.x + m_m * (m_s * p.x + offset.x), m_ref.y + m_s * p.y + offset.y};
@@ -68,9 +80,13 @@ public:
 private:
     // A chain's pieces on the sheet, left to right or bottom to top. Where
     // the values of neighbouring pieces would run into each other, those of
-    // the run that do not fit their own piece go beside it, as a drafter
-    // sets them: the first before the run, the last after it, one between
-    // them over its piece and the next across the line from it. Each run of
+    // the run that do not fit their own piece (by the value's rendered
+    // width) go beside it, as a drafter sets them: the first before the run,
+    // the last after it, one between them over its piece and the next
+    // across the line from it. A value set before or after the run that
+    // would stand on a text of the sheet or on a dimension's line goes
+    // across its line, or further out, half a unit at a time, to the
+    // nearest place clear of them (KeepClear). Each run of
     // pieces one after another prints the chain rule's values (ByChainRule),
     // which add up to its whole length rounded.
     void Chain(bool vertical, double u, double v, std::initializer_list<double> lengths) const {
@@ -90,7 +106,7 @@ private:
             double along = 0;       // the value's middle, from the start
             bool moved = false;     // drawn from its parts, the value at along
             bool otherSide = false; // the value across the line from Dim's side
-            double Length() const { return SheetWriter::DimTextLength(value); }
+            double Length() const { return SheetWriter::DimTextWidth(value); }
             double Centre() const { return (a + b) / 2 - SheetWriter::kDimTextBack; }
         };
         std::vector<Piece> drawn;
@@ -129,8 +145,25 @@ private:
             }
             first = last + 1;
         }
+        const double angle = vertical ? 90 : 0;
+        if (m_clear) {
+            // The values of the chain as they stand: over their pieces where
+            // Dim writes them, or where they were set.
+            std::vector<TextBox> own;
+            for (const Piece& q : drawn)
+                own.push_back(SheetWriter::DimValueAtBox(q.at, angle, q.value,
+                                                         q.moved ? q.along : (q.b - q.a) / 2 - SheetWriter::kDimTextBack,
+                                                         q.otherSide));
+            for (size_t k = 0; k < drawn.size(); ++k) {
+                Piece& q = drawn[k];
+                if (!q.moved || !(q.along < 0 || q.along > q.b - q.a)) continue;
+                std::vector<TextBox> others(own);
+                others.erase(others.begin() + static_cast<std::ptrdiff_t>(k));
+                KeepClear(q.at, angle, q.value, q.along < 0 ? -1 : 1, others, q.along, q.otherSide);
+                own[k] = SheetWriter::DimValueAtBox(q.at, angle, q.value, q.along, q.otherSide);
+            }
+        }
         for (const Piece& q : drawn) {
-            const double angle = vertical ? 90 : 0;
             if (q.moved)
                 m_w.DimValueAt(q.at, angle, q.b - q.a, q.value, q.along, q.otherSide);
             else
@@ -138,11 +171,62 @@ private:
         }
     }
 
+    // Moves a value set beyond the end of its run (outward -1 before it, 1
+    // after it; along and otherSide as DimValueAt takes them) to the nearest
+    // place where it stands clear of the sheet's texts and of the
+    // dimensions' lines: across its line, then out half a unit at a time, up
+    // to 20 units. The values of its own chain are those given (the trial
+    // has them where the chain first set them). A place that is taken is
+    // kept for the chains after it.
+    void KeepClear(Pt at, double angle, double value, int outward, const std::vector<TextBox>& chain, double& along,
+                   bool& otherSide) const {
+        const double r = angle * core::kRadPerDegree;
+        const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
+        const TextBox first = SheetWriter::DimValueAtBox(at, angle, value, along, otherSide);
+        const Pt mid = first.origin + 0.5 * first.width * first.along;
+        constexpr double reach = 40;
+        auto near = [&](Pt p) { return std::fabs(p.x - mid.x) < reach && std::fabs(p.y - mid.y) < reach; };
+        // Texts on the chain's own line, either side of it.
+        auto ownLine = [&](const TextBox& t) {
+            const Pt c = t.origin + 0.5 * t.width * t.along - at;
+            return std::fabs(t.along.x * left.x + t.along.y * left.y) < 1e-6 &&
+                   std::fabs(c.x * left.x + c.y * left.y) < SheetWriter::kDimTextUp + SheetWriter::kDimTextHeight + 0.5;
+        };
+        std::vector<TextBox> others(chain);
+        for (const SheetTrial::Label& l : m_clear->trial.labels)
+            if (near(l.box.origin)) others.push_back(l.box);
+        for (const std::vector<TextBox>* values : {&m_clear->trial.values, &m_clear->placed})
+            for (const TextBox& v : *values)
+                if (near(v.origin) && !ownLine(v)) others.push_back(v);
+        std::vector<std::pair<Pt, Pt>> lines;
+        for (const auto& [a, b] : m_clear->trial.dimensionLines)
+            if (near(a) || near(b) || near(0.5 * (a + b))) lines.push_back({a, b});
+        auto clear = [&](const TextBox& t) {
+            for (const TextBox& o : others)
+                if (t.Near(o, 0.3)) return false;
+            for (const auto& [a, b] : lines)
+                if (t.StruckBy(a, b, 0.1 * t.height)) return false;
+            return true;
+        };
+        for (int k = 0; k <= 40; ++k)
+            for (const bool side : {otherSide, !otherSide}) {
+                const double tried = along + outward * 0.5 * k;
+                const TextBox box = SheetWriter::DimValueAtBox(at, angle, value, tried, side);
+                if (!clear(box)) continue;
+                along = tried;
+                otherSide = side;
+                m_clear->placed.push_back(box);
+                return;
+            }
+        m_clear->placed.push_back(first);
+    }
+
     const SheetWriter& m_w;
     std::string m_layer;
     Pt m_ref;
     double m_s;
     double m_m;
+    SectionClearance* m_clear;
 };
 
 }  // namespace zum::cutting_edge

@@ -1,5 +1,6 @@
 #include "cutting_edge/sheet_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,8 +11,51 @@
 
 namespace zum::cutting_edge {
 
+TextBox TextBox::Of(Pt at, double height, double rotation, double widthFactor, const std::string& text,
+                    int justification) {
+    const double r = rotation * core::kRadPerDegree;
+    TextBox box;
+    box.along = {std::cos(r), std::sin(r)};
+    box.width = core::RenderedTextWidth(text, height, widthFactor);
+    box.height = height;
+    const double from = justification == kCentre ? -box.width / 2 : justification == kRight ? -box.width : 0;
+    box.origin = at + from * box.along;
+    return box;
+}
+
+bool TextBox::StruckBy(Pt a, Pt b, double inset) const {
+    // Both ends in the box's own frame, against its upright box.
+    auto local = [&](Pt q) {
+        const Pt v = q - origin;
+        return Pt{v.x * along.x + v.y * along.y, -v.x * along.y + v.y * along.x};
+    };
+    const Pt p = local(a), q = local(b);
+    return core::SegmentNearBox(p.x, p.y, q.x, q.y, 0, 0, width, height, -inset);
+}
+
+bool TextBox::Near(const TextBox& other, double gap) const {
+    auto corners = [](const TextBox& t) {
+        const Pt u = t.width * t.along, v = t.height * t.Up();
+        return std::vector<Pt>{t.origin, t.origin + u, t.origin + u + v, t.origin + v};
+    };
+    const std::vector<Pt> mine = corners(*this), theirs = corners(other);
+    // Apart along one of the four sides' directions by gap or more.
+    for (const Pt axis : {along, Up(), other.along, other.Up()}) {
+        double lo1 = 1e300, hi1 = -1e300, lo2 = 1e300, hi2 = -1e300;
+        for (const Pt c : mine) lo1 = std::min(lo1, c.x * axis.x + c.y * axis.y), hi1 = std::max(hi1, c.x * axis.x + c.y * axis.y);
+        for (const Pt c : theirs) lo2 = std::min(lo2, c.x * axis.x + c.y * axis.y), hi2 = std::max(hi2, c.x * axis.x + c.y * axis.y);
+        if (lo2 - hi1 >= gap || lo1 - hi2 >= gap) return false;
+    }
+    return true;
+}
+
 void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double width, const std::string& layer,
                            int colour) const {
+    if (m_trial) {
+        for (size_t i = 0; i + 1 < points.size(); ++i) m_trial->lines.push_back({points[i], points[i + 1]});
+        if (closedFlag == 1 && points.size() > 2) m_trial->lines.push_back({points.back(), points.front()});
+        return;
+    }
     std::vector<double> xs, ys;
     xs.reserve(points.size());
     ys.reserve(points.size());
@@ -24,22 +68,43 @@ void SheetWriter::Polyline(const std::vector<Pt>& points, int closedFlag, double
 }
 
 void SheetWriter::Line(Pt a, Pt b, const std::string& layer, int colour) const {
+    if (m_trial) {
+        m_trial->lines.push_back({a, b});
+        if (layer == "Dim") m_trial->dimensionLines.push_back({a, b});
+        return;
+    }
     m_dxf.LINE(a.x, a.y, b.x, b.y, platform::Utf8ToGbk(layer).c_str(), colour);
 }
 
 void SheetWriter::Text(Pt at, double height, double rotation, const std::string& text, int justification,
                        const std::string& layer, int colour) const {
+    if (m_trial) {
+        m_trial->labels.push_back({at, text, TextBox::Of(at, height, rotation, 0.8, text, justification)});
+        return;
+    }
     m_dxf.MyTEXT(at.x, at.y, height, rotation, 0.8, platform::Utf8ToGbk(text).c_str(), justification,
                  platform::Utf8ToGbk(layer).c_str(), colour);
 }
 
 void SheetWriter::Circle(Pt centre, double radius, const std::string& layer, int colour) const {
+    if (m_trial) return;
     m_dxf.CIRCLE(centre.x, centre.y, radius, platform::Utf8ToGbk(layer).c_str(), colour);
 }
 
 void SheetWriter::Dim(Pt at, double angle, double length, double value) const {
     // A piece that prints as nothing is not dimensioned.
     if (std::fabs(value) < 0.5) return;
+    if (m_trial) {
+        // The writer's dimension, as DimValueAt draws it with its value
+        // over the middle.
+        const double r = angle * core::kRadPerDegree;
+        const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
+        DimParts(at, angle, length);
+        const bool turned = DxfDimTextTurned(angle);
+        const double along = length / 2 + (turned ? kDimTextBack : -kDimTextBack);
+        DimValue(at + along * dir + (turned ? -kDimTextUp : kDimTextUp) * left, turned ? angle + 180.0 : angle, value);
+        return;
+    }
     m_dxf.Dim(at.x, at.y, angle, length, value, kDimSize);
 }
 
@@ -57,15 +122,31 @@ double SheetWriter::DimTextWidth(double value) {
     return zum::core::RenderedTextWidth(DimValueText(value), kDimTextHeight, kDimWidthFactor);
 }
 
-void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
-    if (std::fabs(value) < 0.5) return;
+namespace {
+
+// Where DimValueAt centres its value on the baseline, and the value's rotation.
+std::pair<Pt, double> DimValueAtPlace(Pt at, double angle, double along, bool otherSide) {
     const double r = angle * core::kRadPerDegree;
     const Pt dir{std::cos(r), std::sin(r)}, left{-dir.y, dir.x};
-    DimParts(at, angle, length);
     const bool turned = DxfDimTextTurned(angle);
-    double across = otherSide ? -(kDimTextUp + kDimTextHeight) : kDimTextUp;
-    if (turned) across = otherSide ? kDimTextUp + kDimTextHeight : -kDimTextUp;
-    DimValue(at + along * dir + across * left, turned ? angle + 180.0 : angle, value);
+    constexpr double up = SheetWriter::kDimTextUp, height = SheetWriter::kDimTextHeight;
+    double across = otherSide ? -(up + height) : up;
+    if (turned) across = otherSide ? up + height : -up;
+    return {at + along * dir + across * left, turned ? angle + 180.0 : angle};
+}
+
+}  // namespace
+
+void SheetWriter::DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const {
+    if (std::fabs(value) < 0.5) return;
+    DimParts(at, angle, length);
+    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide);
+    DimValue(centre, rotation, value);
+}
+
+TextBox SheetWriter::DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide) {
+    const auto [centre, rotation] = DimValueAtPlace(at, angle, along, otherSide);
+    return TextBox::Of(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre);
 }
 
 void SheetWriter::DimParts(Pt at, double angle, double length) const {
@@ -79,6 +160,11 @@ void SheetWriter::DimParts(Pt at, double angle, double length) const {
 }
 
 void SheetWriter::DimValue(Pt centre, double rotation, double value) const {
+    if (m_trial) {
+        m_trial->values.push_back(
+            TextBox::Of(centre, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value), kCentre));
+        return;
+    }
     m_dxf.MyTEXT(centre.x, centre.y, kDimTextHeight, rotation, kDimWidthFactor, DimValueText(value).c_str(), kCentre,
                  "Dim", 0);
 }

@@ -22,10 +22,49 @@ inline Pt operator*(Pt a, double k) { return {k * a.x, k * a.y}; }
 // Text justification of the writer.
 enum Justify { kLeft = 0, kCentre = 1, kRight = 2 };
 
+// A text's box as the sheet prints it: from the start of its baseline along
+// its rotation, as wide as the sheet kit's rendered width and as high as
+// the text.
+struct TextBox {
+    Pt origin;
+    Pt along;   // unit vector along the baseline
+    double width = 0, height = 0;
+
+    Pt Up() const { return {-along.y, along.x}; }
+    // The box of a text written at a point with this justification.
+    static TextBox Of(Pt at, double height, double rotation, double widthFactor, const std::string& text,
+                      int justification);
+    // Whether the segment a-b runs into the box further than inset from
+    // each of its sides.
+    bool StruckBy(Pt a, Pt b, double inset) const;
+    // Whether the two boxes come nearer than gap (overlap for a negative gap).
+    bool Near(const TextBox& other, double gap) const;
+};
+
+// What a trial of a view takes down in place of writing it: its lines (the
+// segments of polylines and lines, a dimension's lines) and its texts, the
+// labels with the point and text they were written with, the dimensions'
+// values apart.
+struct SheetTrial {
+    struct Label {
+        Pt at;
+        std::string text;
+        TextBox box;
+    };
+    std::vector<std::pair<Pt, Pt>> lines;
+    std::vector<std::pair<Pt, Pt>> dimensionLines;   // those of the dimensions, also among lines
+    std::vector<Label> labels;
+    std::vector<TextBox> values;
+};
+
 class SheetWriter {
 public:
     explicit SheetWriter(const DxfEntryPoints& dxf) : m_dxf(dxf) {}
+    // A writer that takes down what it is given in trial and writes nothing.
+    SheetWriter(const DxfEntryPoints& dxf, SheetTrial* trial) : m_dxf(dxf), m_trial(trial) {}
 
+    // Whether this writer takes down a trial.
+    bool InTrial() const { return m_trial != nullptr; }
     // The table the sheet writes through, for the drawing kit's pieces.
     const DxfEntryPoints& Table() const { return m_dxf; }
 
@@ -45,6 +84,8 @@ public:
     // otherSide sets the value across the line from Dim's side. For a
     // piece too short to hold its value.
     void DimValueAt(Pt at, double angle, double length, double value, double along, bool otherSide) const;
+    // The box of the value DimValueAt writes.
+    static TextBox DimValueAtBox(Pt at, double angle, double value, double along, bool otherSide);
     // The lines of a dimension as Dim draws them: the dimension line and at
     // each end an extension line across it with a 45-degree tick.
     void DimParts(Pt at, double angle, double length) const;
@@ -71,6 +112,7 @@ public:
 
 private:
     const DxfEntryPoints& m_dxf;
+    SheetTrial* m_trial = nullptr;
 };
 
 // The length of a text of the writer (width factor 0.8) as the sheet's texts

@@ -29,7 +29,7 @@ void CuttingEdgeSheet::DrawSection11(double& x, double& y, const BarMarks& marks
         return;
     }
     const bool right = d.f2 == 1;
-    const SectionPen p(w, "1-1截面", {x, y}, s, right);
+    const SectionPen p(w, "1-1截面", {x, y}, s, right, m_sectionClearance);
     const auto& dia = marks.diameter;
     const double c = d.o1 / 2 + 31;           // main bar axis below a face
     const double dotR = s * 10;
@@ -174,7 +174,7 @@ void CuttingEdgeSheet::DrawSection55(double& x, double& y, const BarMarks& marks
 void CuttingEdgeSheet::DrawWallCrossSection(double refX, double refY, bool mirror, bool fiveFive,
                                             const BarMarks& marks) {
     const double s = d.drawScale;
-    const SectionPen p(w, fiveFive ? "5-5截面" : "4-4截面", {refX, refY}, s, mirror);
+    const SectionPen p(w, fiveFive ? "5-5截面" : "4-4截面", {refX, refY}, s, mirror, m_sectionClearance);
     const auto& dia = marks.diameter;
     const BoxSide side = SectionSide(d);
     const double d2 = side.topSlab, d3 = side.bottomSlab, d4 = side.wall, H = side.Height();

@@ -33,7 +33,7 @@ void CuttingEdgeSheet::DrawSection22(double& x, double& y, const BarMarks& marks
         x += s * (Wc + 7000);
         refX = x;
     }
-    const SectionPen p(w, "2-2截面", {refX, y}, s, right);
+    const SectionPen p(w, "2-2截面", {refX, y}, s, right, m_sectionClearance);
     // A point placed as the right-hand layout gives it (the exceptions).
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };
     const auto& dia = marks.diameter;
@@ -188,7 +188,7 @@ void CuttingEdgeSheet::DrawSection33(double& x, double& y, const BarMarks& marks
     const bool right = d.f2 == 1;
     const double beta = std::fabs(d.a1) * kRadPerDegree;
     const double Wt = d.w10 / std::sin(beta) + d.w12;
-    const SectionPen p(w, "3-3截面", {x, y}, s, right);
+    const SectionPen p(w, "3-3截面", {x, y}, s, right, m_sectionClearance);
     auto placed = [&](double u, double v) { return p.At({right ? -u : u, v}); };
     const auto& dia = marks.diameter;
     const double H = SectionSide(d).Height();

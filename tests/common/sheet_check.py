@@ -500,6 +500,52 @@ def rebar_sheet_label_problems(entities):
     return label_problems(flattened(entities), ["X"], carried=True)
 
 
+def struck_labels(entities, layers, skip=()):
+    """The texts of the layers (a drawing's labels) that a line of the sheet
+    runs through: any segment of a LINE or POLYLINE (outlines, bars,
+    leaders, other views) that runs into the text's box (text_boxes) by more
+    than LINE_INSET of its height. A label set on its leader's line, its
+    baseline on it or just above it, or hung just under it, is not struck:
+    the line then runs along an edge of the box, within the inset. Lines of
+    the layers in skip (the dimensions, which label_problems reads) are left
+    out."""
+    boxes = []
+    seen = set()
+    for e in entities:
+        if e.dxftype() != "TEXT" or e.dxf.layer not in layers:
+            continue
+        key = (e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("rotation", 0.0), e.dxf.get("halign", 0),
+               tuple(round(c, 2) for c in e.dxf.insert), tuple(round(c, 2) for c in e.dxf.get("align_point", (0, 0))))
+        if key in seen:
+            continue
+        seen.add(key)
+        for box in text_boxes(e):
+            if all(math.isfinite(c) for p in box for c in p):
+                boxes.append((e, box, e.dxf.get("height", 1.0)))
+    lines = [(a, b, _extent([a, b])) for e in entities if e.dxf.layer not in skip for a, b in _segments(e)
+             if all(math.isfinite(c) for c in (a[0], a[1], b[0], b[1]))]
+    strips = {}
+    for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
+        for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
+            strips.setdefault(strip, []).append(k)
+    problems = []
+    struck = set()
+    for e, box, h in boxes:
+        if id(e) in struck:
+            continue
+        extent = _extent(box)
+        inner = _shrunk(box, LINE_INSET * h)
+        near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
+                       for k in strips.get(strip, ())})
+        for a, b, line_extent in (lines[k] for k in near):
+            if _meet(extent, line_extent) and not _separated(inner, [a, b]):
+                problems.append("text %r is struck by a line at (%.1f, %.1f)-(%.1f, %.1f)"
+                                % (e.dxf.text, a[0], a[1], b[0], b[1]))
+                struck.add(id(e))
+                break
+    return problems
+
+
 # ---- Dimension runs read from the lines ----
 
 def _cells_of(p, size):

@@ -1059,7 +1059,7 @@ void ChainDim(double x, double y, double, double, double value, double) {
 
 // A chain of dimensions leaves the value of a piece that fits at Dim's
 // place; where the values of neighbouring short pieces would run into each
-// other (a figure is 0.6 x 2.0 x 0.75 = 0.9 long, a millimetre 0.02), the
+// other (a figure prints 0.772 x 2.0 x 0.75 = 1.158 wide, a millimetre 0.02), the
 // run's first value goes before it and its last after it, 0.4 off the
 // pieces' ends, those between alternately at Dim's place and across the
 // line (its text 0.375 + 2.0 the other side), each drawn from its parts:
@@ -1089,8 +1089,8 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     EXPECT_EQ(dims(), (std::vector<double>{6150, 37}));
     ASSERT_EQ(texts("57").size(), 1u);
     ASSERT_EQ(texts("56").size(), 1u);
-    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 0.9, 1e-9);           // centred below the start
-    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 0.9, 1e-9);    // above the end of 56
+    EXPECT_NEAR(texts("57")[0].y, 100 - 0.4 - 1.158, 1e-9);           // centred below the start
+    EXPECT_NEAR(texts("56")[0].y, 100 + 2.26 + 0.4 + 1.158, 1e-9);    // above the end of 56
     for (const char* t : {"57", "56"}) {
         EXPECT_NEAR(texts(t)[0].x, 100 - 0.375, 1e-9);
         EXPECT_EQ(texts(t)[0].h, 2.0);
@@ -1108,8 +1108,8 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     ASSERT_EQ(texts("35").size(), 1u);
     ASSERT_EQ(texts("25").size(), 1u);
     ASSERT_EQ(texts("20").size(), 1u);
-    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 0.9, 1e-9);     // before the left end of 35
-    EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 0.9, 1e-9);           // after the right end of 20
+    EXPECT_NEAR(texts("35")[0].x, 100 - 2.2 - 0.4 - 1.158, 1e-9);     // before the left end of 35
+    EXPECT_NEAR(texts("20")[0].x, 100 + 0.4 + 1.158, 1e-9);           // after the right end of 20
     EXPECT_NEAR(texts("25")[0].x, 100 - 0.4 - 0.25 - 0.225, 1e-9);  // over 25, across the line
     EXPECT_NEAR(texts("25")[0].y, 100 - 0.375 - 2.0, 1e-9);
     EXPECT_NEAR(texts("35")[0].y, 100 + 0.375, 1e-9);
@@ -1308,4 +1308,99 @@ TEST_F(CuttingEdgeDrawing, LargestBoxesStayOnTheSheet) {
             KeepForReadBack(File(), name, "{}");
         }
     }
+}
+
+// A label of the plan stays where it is meant to stand while no line of the
+// plan runs into it (its leader along its baseline, or a line grazing its
+// top); a line through it moves it along its baseline, half a unit at a
+// time, to the nearest place clear of the lines and of the other labels.
+TEST(PlanLabels, AStruckLabelMovesAlongItsBaselineClearOfLinesAndLabels) {
+    using zum::cutting_edge::ClearPlace;
+    using zum::cutting_edge::PlanClearance;
+    using zum::cutting_edge::Pt;
+    using zum::cutting_edge::TextBox;
+    // "N 207 Φ16 S" at (100, 100), height 2.5, width factor 0.8: 10 figures
+    // and a wide sign, 2.5 x 0.8 x (10 x 0.772 + 1) = 17.44 long.
+    const std::string label = "N 207 Φ16 S";
+    const double width = 2.5 * 0.8 * (10 * 0.772 + 1);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Pt, Pt>> lines;
+        double movedBy;   // along the baseline
+    };
+    const Case cases[] = {
+        {"its leader along its baseline", {{{90, 100}, {120, 100}}}, 0},
+        {"a line along its top", {{{90, 102.5}, {120, 102.5}}}, 0},
+        {"a line across its start", {{{100.5, 95}, {100.5, 105}}}, 0.5},
+        {"a line across its end", {{{100 + width - 0.5, 95}, {100 + width - 0.5, 105}}}, -0.5},
+        {"a line across its middle", {{{109, 95}, {109, 105}}}, -8.5},
+        {"a line through it lengthwise", {{{90, 101}, {130, 101}}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanClearance clearance;
+        clearance.trial.lines = c.lines;
+        clearance.trial.labels.push_back({{100, 100}, label, TextBox::Of({100, 100}, 2.5, 0, 0.8, label, 0)});
+        const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
+        if (std::string(c.name) == "a line through it lengthwise") {
+            // A step across is nearer than the line's end: it moves up
+            // until the line runs under its box's inner part.
+            EXPECT_NEAR(at.x, 100, 1e-9);
+            EXPECT_NEAR(at.y, 101, 1e-9);
+        } else {
+            EXPECT_NEAR(at.x, 100 + c.movedBy, 1e-9);
+            EXPECT_NEAR(at.y, 100, 1e-9);
+        }
+    }
+    // Another label just past its end: along the baseline it stays in the
+    // way forwards up to 24.5 units, and back past the line takes 17; half a
+    // unit forwards and 3 up (a step across counting as two along) is
+    // nearer.
+    PlanClearance clearance;
+    clearance.trial.lines = {{{100.5, 95}, {100.5, 105}}};
+    clearance.trial.labels.push_back({{100, 100}, label, TextBox::Of({100, 100}, 2.5, 0, 0.8, label, 0)});
+    clearance.trial.labels.push_back(
+        {{100 + width + 0.2, 100}, "1--4", TextBox::Of({100 + width + 0.2, 100}, 2.5, 0, 0.8, "1--4", 0)});
+    const Pt at = ClearPlace(clearance, {100, 100}, 2.5, 0, label, 0);
+    EXPECT_NEAR(at.x, 100.5, 1e-9);
+    EXPECT_NEAR(at.y, 103, 1e-9);
+}
+
+// A value a section's chain sets beyond the end of its run, where it would
+// stand on another text of the sheet, goes across its line; where both
+// sides are taken, further out.
+TEST(SectionChain, AValueBesideTheRunKeepsClearOfTheSheetsTexts) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto text = [](const char* t) {
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == t) return c;
+        return ChainCall{};
+    };
+    using zum::cutting_edge::TextBox;
+    // Rightwards from (100, 100): 20 and 25 over 0.4 and 0.5, then 1000; 20
+    // goes before the run, centred 0.4 + 1.158 left of 100, 0.375 above.
+    zum::cutting_edge::SectionClearance clearance;
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
+    EXPECT_NEAR(text("20").x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(text("20").y, 100.375, 1e-9);
+    // A label over that place: 20 goes under the line.
+    clearance = {};
+    clearance.trial.labels.push_back({{97, 100.5}, "N 200", TextBox::Of({97, 100.5}, 2.5, 0, 0.8, "N 200", 1)});
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
+    EXPECT_NEAR(text("20").x, 100 - 0.4 - 1.158, 1e-9);
+    EXPECT_NEAR(text("20").y, 100 - 0.375 - 2.0, 1e-9);
+    // Labels on both sides: further out, under the line, where the label
+    // there is the shorter.
+    clearance.placed.clear();
+    clearance.trial.labels.push_back({{97, 96.5}, "1--4", TextBox::Of({97, 96.5}, 2.5, 0, 0.8, "1--4", 1)});
+    g_chainCalls.clear();
+    zum::cutting_edge::SectionPen(writer, "2-2截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {20, 25, 1000});
+    EXPECT_LT(text("20").x + 1.158, 97 - 0.772 * 2.5 * 0.8 * 4 / 2 - 0.3 + 1e-9);
+    EXPECT_NEAR(text("20").y, 100 - 0.375 - 2.0, 1e-9);
 }

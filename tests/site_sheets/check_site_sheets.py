@@ -12,6 +12,8 @@ ezdxf (encoding GBK), as an engineer on site reads them:
   - no text stands on another text or on a dimension line (sheet_check.label_problems); with
     --extension-lines also on an extension line of a dimension (every segment of the dimension
     layer but the ticks);
+  - no line of the sheet runs through a label of the cutting-edge plan (its layer "平面图"):
+    no outline, bar, leader or line of another view (sheet_check.struck_labels);
   - the crossing angle is printed;
   - every entity lies on the sheet with finite numbers (sheet_check.sheet_problems).
 
@@ -37,6 +39,8 @@ except ImportError:
 
 # The layer of each sheet's dimensions.
 DIMENSION_LAYERS = {"general": ["Dim"], "cutting_edge": ["Dim"], "pit": ["vosDimDist"]}
+# The layers whose labels no line of the sheet may run through.
+UNSTRUCK_LAYERS = {"general": [], "cutting_edge": ["平面图"], "pit": []}
 # How far apart two parallel runs are compared (paper units).
 NEAR = 30
 
@@ -53,6 +57,9 @@ def check(path, extension_lines):
     faults += [("chain", f) for f in disagree]
     faults += [("value", "dimension prints %d at (%.1f, %.1f)" % (v, a[0], a[1])) for a, _, v in pieces if v <= 0]
     faults += [("label", p) for p in sheet_check.label_problems(entities, layers, extension_lines=extension_lines)]
+    unstruck = UNSTRUCK_LAYERS[expected["sheet"]]
+    if unstruck:
+        faults += [("struck", p) for p in sheet_check.struck_labels(entities, unstruck, skip=layers)]
     texts = [e.dxf.text for e in entities if e.dxftype() == "TEXT"]
     if not any(angle in text for text in texts for angle in expected["angles"]):
         faults.append(("angle", "no text prints %s" % " or ".join(expected["angles"])))

@@ -5,6 +5,11 @@ has its level mark between the name and the level, and the mark's extension line
 the blanks there, striking neither part. A line through either part, a line along the whole text
 and a line through a single blank between words (as in "N 202 Φ14 S") still strike it.
 
+The check of the cutting-edge plan's labels against every line of the sheet
+(sheet_check.struck_labels) passes a label set on its leader, its baseline on the leader's line
+or just above it, or hung just under a line, and finds a line across a label or along its
+middle.
+
 Each case is a small sheet written here with ezdxf (a text of height 3 and width factor 0.7 and
 one dimension of layer "Dim": its line with a tick at each end and its two extension lines) into
 OUT, read back and checked with the extension lines counted.
@@ -36,6 +41,26 @@ CASES = [
 ]
 
 
+# (name, line from, line to, struck) against "N 207 Φ16 S" of height 2.5 at (0, 0), on the plan's
+# layer, the line a leader or bar of that layer.
+STRUCK_CASES = [
+    ("leader along the baseline", (-10.0, 0.0), (30.0, 0.0), False),
+    ("leader just under the baseline", (-10.0, -0.3), (30.0, -0.3), False),
+    ("line along the top", (-10.0, 2.5), (30.0, 2.5), False),
+    ("line across the middle", (8.0, -3.0), (8.0, 5.0), True),
+    ("slanted line through the start", (-1.0, -1.0), (2.0, 3.0), True),
+    ("line along the middle", (-10.0, 1.25), (30.0, 1.25), True),
+]
+
+
+def write_struck(path, a, b):
+    doc = ezdxf.new("R2010")
+    msp = doc.modelspace()
+    msp.add_text("N 207 Φ16 S", dxfattribs={"height": 2.5, "width": 0.8, "layer": "平面图"}).set_placement((0, 0))
+    msp.add_line(a, b, dxfattribs={"layer": "平面图"})
+    doc.saveas(path)
+
+
 def write(path, text, x, y):
     doc = ezdxf.new("R2010")
     msp = doc.modelspace()
@@ -59,6 +84,16 @@ def main():
         write(path, text, x, y)
         entities = list(ezdxf.readfile(str(path)).modelspace())
         problems = sheet_check.label_problems(entities, ["Dim"], extension_lines=True)
+        if bool(problems) != struck:
+            failed += 1
+            print("FAIL %s: %s" % (name, problems or "not struck"))
+        else:
+            print("ok   %s" % name)
+    for k, (name, a, b, struck) in enumerate(STRUCK_CASES):
+        path = out / ("struck_check_%d.dxf" % k)
+        write_struck(path, a, b)
+        entities = list(ezdxf.readfile(str(path)).modelspace())
+        problems = sheet_check.struck_labels(entities, ["平面图"], skip=["Dim"])
         if bool(problems) != struck:
             failed += 1
             print("FAIL %s: %s" % (name, problems or "not struck"))
