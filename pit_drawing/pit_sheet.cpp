@@ -46,6 +46,26 @@ bool IsDimensionLayer(const char* layer) { return layer && std::string(layer) ==
 // view tried where it would stand.
 Extent* g_trial = nullptr;
 
+// A piece of a view as it stands on the sheet: the line from a to b, or
+// (box set) the box with the corners a and b that a text, circle or arc
+// takes.
+struct Piece {
+    Point a, b;
+    bool box;
+};
+// The plans' pieces, kept with the plans' extent; and while set, the
+// pieces of a view tried.
+std::vector<Piece> g_planPieces;
+std::vector<Piece>* g_trialPieces = nullptr;
+
+void KeepPiece(const Piece& piece) {
+    if (g_trial) {
+        if (g_trialPieces) g_trialPieces->push_back(piece);
+    } else if (g_plans) {
+        g_planPieces.push_back(piece);
+    }
+}
+
 void Take(double x, double y) {
     if (g_trial) {
         g_trial->Take(x, y);
@@ -58,13 +78,18 @@ void Take(double x, double y) {
 void KeptLine(double x1, double y1, double x2, double y2, const char* layer, int colour) {
     Take(x1, y1);
     Take(x2, y2);
+    KeepPiece({{x1, y1}, {x2, y2}, false});
     if (g_trial) return;
     if (g_plans) g_planLines.push_back({{x1, y1}, {x2, y2}});
     if (g_plans && IsDimensionLayer(layer)) g_planDimensionLines.push_back({{x1, y1}, {x2, y2}});
     g_forward.LINE(x1, y1, x2, y2, layer, colour);
 }
 void KeptPline(const double* xs, const double* ys, int count, int flag, double width, const char* layer, int colour) {
-    for (int i = 0; i < count; ++i) Take(xs[i], ys[i]);
+    for (int i = 0; i < count; ++i) {
+        Take(xs[i], ys[i]);
+        const int j = i + 1 < count ? i + 1 : flag & 1 ? 0 : i;
+        KeepPiece({{xs[i], ys[i]}, {xs[j], ys[j]}, false});
+    }
     if (g_trial) return;
     if (g_plans)
         for (int i = 0; i < count; ++i) {
@@ -76,6 +101,11 @@ void KeptPline(const double* xs, const double* ys, int count, int flag, double w
 }
 void KeptText(double x, double y, double height, double rotation, double widthFactor, const char* text,
               int justification, const char* layer, int colour) {
+    if (g_trial || g_plans) {
+        Extent box;
+        box.TakeText(x, y, height, rotation, widthFactor, text, justification);
+        if (!box.Empty()) KeepPiece({{box.left, box.bottom}, {box.right, box.top}, true});
+    }
     if (g_trial) {
         g_trial->TakeText(x, y, height, rotation, widthFactor, text, justification);
         return;
@@ -92,6 +122,7 @@ void KeptText(double x, double y, double height, double rotation, double widthFa
 void KeptCircle(double x, double y, double radius, const char* layer, int colour) {
     Take(x - radius, y - radius);
     Take(x + radius, y + radius);
+    KeepPiece({{x - radius, y - radius}, {x + radius, y + radius}, true});
     if (g_trial) return;
     if (g_plans) g_planLines.push_back({{x - radius, y - radius}, {x + radius, y + radius}});
     g_forward.CIRCLE(x, y, radius, layer, colour);
@@ -99,9 +130,17 @@ void KeptCircle(double x, double y, double radius, const char* layer, int colour
 void KeptArc(double x, double y, double radius, double from, double to, const char* layer, int colour) {
     Take(x - radius, y - radius);
     Take(x + radius, y + radius);
+    KeepPiece({{x - radius, y - radius}, {x + radius, y + radius}, true});
     if (g_trial) return;
     if (g_plans) g_planLines.push_back({{x - radius, y - radius}, {x + radius, y + radius}});
     g_forward.ARC(x, y, radius, from, to, layer, colour);
+}
+
+// A hatch has the extent of its outline, written before it; a view tried
+// writes none.
+void KeptShade(double* xs, double* ys, double spacing, int count, double angleDeg, double outlineWidth) {
+    if (g_trial) return;
+    g_forward.shade(xs, ys, spacing, count, angleDeg, outlineWidth);
 }
 
 // How far right the plans reach between the heights bottom and top: the
@@ -118,6 +157,65 @@ double PlansReachBetween(double bottom, double top) {
         for (const double y : {lo, hi}) reach = std::max(reach, a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
     }
     return reach;
+}
+
+// The lowest and highest heights of a piece at x, which lies within its
+// width: a line's height there (its whole height where it stands upright),
+// a box's bottom and top.
+std::pair<double, double> HeightsAt(const Piece& piece, double x) {
+    const Point& a = piece.a;
+    const Point& b = piece.b;
+    if (piece.box || std::fabs(b.x - a.x) < 1e-9) return {std::min(a.y, b.y), std::max(a.y, b.y)};
+    const double y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    return {y, y};
+}
+
+// The piece with its x and y exchanged: a move to the right is a rise.
+Piece Turned(const Piece& piece) {
+    return {{piece.a.y, piece.a.x}, {piece.b.y, piece.b.x}, piece.box};
+}
+
+// Pairs sharing a width wider than this are read at as many places across it.
+constexpr double kMostSteps = 2000;
+
+// How far a view tried as the pieces given must rise (or, sideways, move
+// right) to keep clearance from the plans' pieces wherever the two stand
+// within clearance of each other, one above the other (beside, sideways;
+// those less than 2 apart across count as one above the other); 0 when they
+// keep it already. Each pair is read every unit across the width they
+// share (at most kMostSteps times).
+double MoveClearOfThePlans(const std::vector<Piece>& tried, double clearance, bool sideways) {
+    std::vector<Piece> view, plans;
+    for (const Piece& v : tried) view.push_back(sideways ? Turned(v) : v);
+    for (const Piece& p : g_planPieces) plans.push_back(sideways ? Turned(p) : p);
+    double total = 0;
+    // A move may bring the view onto pieces of the plans further on; it
+    // moves on until it stands clear, a bounded number of times.
+    for (int round = 0; round < 20; ++round) {
+        double move = 0;
+        for (const Piece& v : view) {
+            const double vLeft = std::min(v.a.x, v.b.x) - 2, vRight = std::max(v.a.x, v.b.x) + 2;
+            const double vBottom = std::min(v.a.y, v.b.y) + total, vTop = std::max(v.a.y, v.b.y) + total;
+            for (const Piece& p : plans) {
+                const double from = std::max(vLeft, std::min(p.a.x, p.b.x));
+                const double to = std::min(vRight, std::max(p.a.x, p.b.x));
+                if (!(from <= to)) continue;
+                if (vBottom > std::max(p.a.y, p.b.y) + clearance || vTop < std::min(p.a.y, p.b.y) - clearance)
+                    continue;
+                const int steps = static_cast<int>(std::ceil(std::min(to - from, kMostSteps)));
+                for (int k = 0; k <= steps; ++k) {
+                    const double x = steps == 0 ? from : from + (to - from) * k / steps;
+                    const auto [pBottom, pTop] = HeightsAt(p, x);
+                    const auto [low, high] = HeightsAt(v, std::clamp(x, vLeft + 2, vRight - 2));
+                    if (low + total < pTop + clearance && high + total > pBottom - clearance)
+                        move = std::max(move, pTop + clearance - (low + total));
+                }
+            }
+        }
+        if (!(move > 0) || !std::isfinite(move)) break;
+        total += move;
+    }
+    return total;
 }
 
 // Whether the segment from a to b runs through the box (left, bottom,
@@ -140,13 +238,16 @@ bool SegmentCrossesBox(const Point& a, const Point& b, const double box[4]) {
     return true;
 }
 
-// Measures what draw would write, writing nothing.
+// Measures what draw would write, writing nothing; with pieces, keeps
+// there what it would write.
 template <typename Draw>
-Extent Trial(Draw draw) {
+Extent Trial(Draw draw, std::vector<Piece>* pieces = nullptr) {
     Extent trial;
     g_trial = &trial;
+    g_trialPieces = pieces;
     draw();
     g_trial = nullptr;
+    g_trialPieces = nullptr;
     return trial;
 }
 
@@ -163,6 +264,7 @@ public:
         g_dwgEntries.MyTEXT = KeptText;
         g_dwgEntries.CIRCLE = KeptCircle;
         g_dwgEntries.ARC = KeptArc;
+        g_dwgEntries.shade = KeptShade;
     }
     ~KeptExtent() {
         m_slot = nullptr;
@@ -237,6 +339,7 @@ void CDrawGrp::mfvDrawTbl() {
     const KeptExtent keptSheet(sheet, g_sheet);
     g_planLines.clear();
     g_planDimensionLines.clear();
+    g_planPieces.clear();
     {
         const KeptExtent kept(plans, g_plans);
         mfvDrawXL(x0, y0, xa, ya);
@@ -283,6 +386,27 @@ void CDrawGrp::mfvDrawTbl() {
         clear(Trial([&] { mfvDrawMlPj(right - 820, bottom + 180, ox, oy); }));
         clear(Trial([&] { mfvDrawDmPj(right - 550, bottom + 180, ox, oy); }));
         right += shift;
+    }
+
+    // Section 1-1 stands at the top, right of the plans. At a strong skew
+    // the plans lean towards it, and the section reaches wide (its widths
+    // across the lines and its stroke grow as the skew's sine falls): its
+    // tracks and rail levels would stand on the plan's title and
+    // dimensions, its stroke's dimension on the walls' section mark, its
+    // back pile on the line plan's lines. Then everything placed from the
+    // top rises, or everything placed from the right moves right, until the
+    // section keeps kSectionClearance from the plans, whichever move is the
+    // shorter, and the frame grows with it.
+    {
+        const double kSectionClearance = 10;
+        std::vector<Piece> section;
+        Trial([&] { mfvDrawDm(f2 == 1 ? right - 300 : right - 100 - x, top - 50, ox, oy); }, &section);
+        const double rise = MoveClearOfThePlans(section, kSectionClearance, false);
+        const double aside = MoveClearOfThePlans(section, kSectionClearance, true);
+        if (aside < rise)
+            right += aside;
+        else
+            top += rise;
     }
 
     // In this order: the triangle detail leaves the N7 and N8 spans for the

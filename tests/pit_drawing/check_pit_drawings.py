@@ -22,7 +22,9 @@ when an expectation does not hold:
                piece), no row without bars, every row's total its count times its
                length, the total line the sums per diameter
                and their weights at 0.6165 and 1.57824 kg/m
-  works_table  top-left corner of the works quantity table: its steel row must repeat the
+  works_table  top-left corner of the works quantity table (which may stand further right
+               with the bar table, or higher, where section 1-1 rises clear of the plans with
+               everything placed from the sheet's top): its steel row must repeat the
                weights of the bar table's total line
 
 Usage: /usr/bin/python3 check_pit_drawings.py FOLDER
@@ -191,6 +193,16 @@ def check(path, expected):
         problems += found
     if "works_table" in expected and weights:
         x0, y0 = expected["works_table"]
+        # The works table stands higher where section 1-1 rises, with
+        # everything placed from the sheet's top, clear of the plans: its
+        # grid's top line starts at its corner (the title's rules above it
+        # start further right).
+        grid = [(a, b) for e in entities if e.dxf.layer == "vosTblgch" for a, b in sheet_check._segments(e)]
+        if grid:
+            left = min(min(a[0], b[0]) for a, b in grid)
+            top = max(max(a[1], b[1]) for a, b in grid if min(a[0], b[0]) < left + TOLERANCE)
+            if top > y0 + TOLERANCE:
+                y0 = top
         works = cells(texts, (x0 + shift, y0), WORKS_COLUMNS, "vosTblgch")
         if works.get((1, 3)) != "%s / %s" % weights:
             problems.append("works table steel %r, bar table weights %s" % (works.get((1, 3)), weights))

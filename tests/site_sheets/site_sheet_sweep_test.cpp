@@ -68,11 +68,15 @@ struct Case {
 // between. On the pit's plan the digit of the walls' section mark 1 stood
 // on the line plan's slanted dimension at 86 and 109 degrees (one span),
 // and on the cells' chain of heights at 67 (four spans, the cutting edge
-// on the left).
+// on the left). With the cutting edge on the left, section 1-1 stood on
+// the plan at 31 to 40 degrees: the plan's title on the section's track
+// names (three spans at 31) and on its rail level "轨底 4.500", the track
+// names on the plan's dimension lines (four spans at 35), the stroke's
+// dimension "顶程" over the walls' section mark (two unequal spans at 32).
 const Case kSuiteCases[] = {
     {2, 37, 1}, {2, 41, 1}, {2, 59, 1}, {2, 88.3, 1}, {2, 91.7, 0}, {2, 140, 1}, {1, 41, 0}, {1, 45, 1},
-    {1, 86, 0}, {1, 109, 1}, {3, 38, 0}, {3, 66, 0}, {4, 40, 0}, {4, 67, 0}, {4, 120, 1}, {4, 137, 0},
-    {5, 88.5, 0}, {5, 132, 1},
+    {1, 86, 0}, {1, 109, 1}, {3, 31, 0}, {3, 38, 0}, {3, 66, 0}, {4, 35, 0}, {4, 40, 0}, {4, 67, 0},
+    {4, 120, 1}, {4, 137, 0}, {5, 32, 0}, {5, 88.5, 0}, {5, 132, 1},
 };
 
 std::vector<Case> Cases() {
