@@ -997,3 +997,60 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
         }
     }
 }
+
+// Four spans with every auxiliary bar chosen (G29 to G53, two racks each),
+// every structure field at both ends of its range as the sample frame
+// takes it, square and at 60 degrees ("ZH"): every frame the drawing takes
+// orders real bars (no count, length or shape dimension below zero) and
+// prints no number below zero on its bar sheet; a frame it refuses names
+// the field. The square sheets are kept for the drawing checker.
+TEST(BarTableSweep, FourSpanRangeEndsWithEveryAuxiliaryBar) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    int drawn = 0;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(four.type);
+            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
+            for (const double angle : {90.0, 60.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                const R stored = Stored(r, four.type);
+                if (FirstStructRangeBreak(stored, four.type)) continue;
+                const std::string where = StrFormat("four_aux_%s_%.0f_%.0f", f.symbol, r.*f.field, angle);
+                TempProject project(four.spans, false);
+                project.WriteBeside(".pjs", FormatPlainStructData(stored));
+                RebarDesign design;
+                for (int mark = 29; mark <= 53; ++mark) design.auxBars.push_back(StrFormat("G%d2", mark));
+                design.Write(four.spans);
+                project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+                project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+                platform::HeadlessHost host;
+                host.Script("message " + ScriptText(kQuestion) + " no\n");
+                CRebarDrawing dwg(g_projectBasePath);
+                dwg.DrawRebarStructure(50);
+                if (!host.Finished()) {
+                    const std::vector<std::string> said = host.Messages();
+                    const std::string last = said.empty() ? host.Error() : said.back();
+                    EXPECT_TRUE(last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
+                        << where << ": " << last;
+                    continue;
+                }
+                ++drawn;
+                for (int i = 0; i < dwg.m_rowCount; ++i) {
+                    const BarScheduleRow& row = dwg.m_schedule[i];
+                    EXPECT_GE(row.count, 0) << where << row.mark;
+                    EXPECT_GE(row.length, 0) << where << row.mark;
+                    for (size_t k = 0; k < row.dims.size(); ++k)
+                        EXPECT_GE(row.dims[k], 0) << where << row.mark << " dimension " << k + 1;
+                }
+                for (const std::string& t : Texts("4pjt.dxf"))
+                    EXPECT_FALSE(std::regex_match(t, std::regex(R"(-[0-9]+(\.[0-9]+)?)"))) << where << ": " << t;
+                if (angle == 90) KeepForReadBack("4pjt.dxf", where + "_pjt", "{}");
+            }
+        }
+    }
+    EXPECT_GE(drawn, 30);
+}
