@@ -258,7 +258,9 @@ void CRebarDrawing::PlaceWallBarDetails4() {
     int pairCount = 0;
     for (int mark : pairMarks) pairCount += f(mark) != 0;
     if (pairCount == 6) {
-        for (int i = 0; i < 6; ++i) slot(pairMarks[i]) = (35 + 15 * i) * u;
+        // 13 units apart, so that the last keeps clear of the arc's value
+        // of the bottom corner bar G36 at the side wall's column.
+        for (int i = 0; i < 6; ++i) slot(pairMarks[i]) = (35 + 13 * i) * u;
     } else if (pairCount == 5) {
         int before = 0;
         for (int mark : {47, 48, 49, 50})

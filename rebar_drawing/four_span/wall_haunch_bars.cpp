@@ -278,14 +278,17 @@ double CRebarDrawing::CornerBarsShift4() const {
     }
     run += 20 * u + 0.707 * n15.dims[1];
     const double chainEnd = run + 45 * u + 4 * u;
-    // N14 from 12 units left of the break mark back along the haunch, with
-    // its label and lower value; N20 40 units further left, with its value.
+    // The group: N14 from 12 units left of the break mark back along the
+    // haunch, with its label and upper value, N20 40 units further left,
+    // with its lower value.
     const double xE = (m_L + m_L2) / 2 + 120 * u;
     const double n14Run = n14.dims[1] * std::cos(0.376992);
     const double n14Left = std::min(xE - 12 * u - n14Run - 5.5 * u, xE - 12 * u - n14Run / 2 - 15 * u);
     const double n20Left = xE - 52 * u - n20.dims[1] * std::cos(1.130976) - 4 * u;
     const double groupLeft = std::min(n14Left, n20Left);
-    if (chainEnd + 3 * u <= groupLeft) return 0;
+    // N17 and N20 fall to the left, N17 the steeper: they come nearest at
+    // their tops (N20's with its leg).
+    if (chainEnd + 3 * u <= xE - 52 * u - 2 * u) return 0;
     // Right of the break mark, 8 units clear of it.
     return std::ceil((xE + 8 * u - groupLeft) / u) * u;
 }
