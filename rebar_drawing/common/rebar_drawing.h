@@ -563,6 +563,17 @@ public:
     // Units by which the quantity table stands higher (and the sheet is
     // taller) when its rows would reach the title block; 0 for most tables.
     double QuantityTableRaise4() const;
+    // How far right of their place the corner bars N14 and N18 to N20 stand,
+    // and how much wider the sheet is made, where the bars drawn one after
+    // another from the left (the boss bars and N15 to N17 of thick walls)
+    // would reach them: they then stand right of the break mark. 0 for
+    // most frames.
+    double CornerBarsShift4() const;
+    // The height of the first row of single-bar drawings, under N1: N1's
+    // wall leg, or the corner bar N15 of a thick side wall hanging 15 units
+    // under N1 and 5 units clear of the next row; the sheet is made as
+    // much taller as N15 needs over N1's leg.
+    double FirstDetailRow4() const;
     void DrawFrameBars4();
     void DrawExtraBars4();
     void DrawSections4();

@@ -57,7 +57,8 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
     m_fileName = "4G31.NST";
     const bool bends = m_file.Open(m_fileName, platform::TextFile::Mode::Write);
 
-    // The shape of one bar; only the dimensions a rule names are set.
+    // The shape of one bar; a chosen bar holds only the dimensions its rule
+    // names.
     enum class Shape { CornerTop, CornerBottom, Straight, Bent };
     struct AuxBar {
         int number;
@@ -106,7 +107,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
         const double c = listed[bar.number - 29];
         if (c != 0) {
             const double d = bar.d;
-            row.diameter = d;
+            rows.begin(row.mark, d);
             const bool bottom = bar.number >= 36;
             switch (bar.shape) {
                 case Shape::CornerTop:
@@ -127,7 +128,7 @@ void CRebarDrawing::CalcAuxBars4(BarRowRecorder& rows) {
                     row.length = 2 * dims[0] + dims[1];
                     break;
                 case Shape::Bent:
-                    // No end hooks: the bar keeps the hook value of the row before.
+                    // No end hooks.
                     dims[1] = 15 * d;
                     dims[2] = (bottom ? t2 : t1) * kIncline - 2 * Bend45Setback(d);
                     dims[3] = bar.value;

@@ -70,11 +70,13 @@ void CRebarDrawing::DrawBarRacks4() {
     using platform::StrFormat;
     const double u = m_scale;
 
-    m_sheetExtraWidth = (m_L + m_L2) / 2;
+    // Corner bars that stand right of the break mark make the sheet wider.
+    m_sheetExtraWidth = (m_L + m_L2) / 2 + CornerBarsShift4();
     m_sheetWidth = 680 * u + m_sheetExtraWidth;
     // A quantity table too long for the A1 height makes the sheet taller by
-    // what it lacks; the racks keep their places.
-    m_sheetHeight = (594 + QuantityTableRaise4()) * u;
+    // what it lacks, and so does the corner bar N15 of a thick side wall by
+    // the room it needs under N1 over N1's leg; the racks keep their places.
+    m_sheetHeight = (594 + QuantityTableRaise4()) * u + (FirstDetailRow4() - (25 * u + m_B1 + m_D1 + 500));
     m_anchorX = 170 * u + m_sheetExtraWidth;
     const double x0 = m_anchorX;
     m_layer = "C";
@@ -138,6 +140,13 @@ void CRebarDrawing::DrawBarRacks4() {
     WriteSheetLayout4();
 }
 
+double CRebarDrawing::FirstDetailRow4() const {
+    const double u = m_scale;
+    // N15 drops as far as the wall corner is deep (0.707 x its run of
+    // 1.4142 depths).
+    return std::max(25 * u + m_B1 + m_D1 + 500, 20 * u + m_wallCornerDepth);
+}
+
 // The single-bar drawings below the caption: eight rows of main bars from
 // the top, the row of N9 and, from the bottom edge up, the area of the
 // auxiliary bars, whose tallest column sets its height; the levels of
@@ -166,13 +175,14 @@ void CRebarDrawing::LayOutBarDetails4() {
             count = colCount[i];
         }
     const double T = 10 * u + m;
-    const double R = (25 * u + B1 + D1 + 500) + (6 * u + D1) + (10 * u + D1) + (8 * u + D1) + (6 * u + D2) +
+    const double first = FirstDetailRow4();
+    const double R = first + (6 * u + D1) + (10 * u + D1) + (8 * u + D1) + (6 * u + D2) +
                      (8 * u + D2) + (15 * u + B3 + D2 + 500);
     const double g = (H - 48 * u - R - (88 * u + m_H) - T) / ((count - 1) + 10);
     m_detailGap = g;
     std::array<double, 8>& y = m_detailRowY;
     y[0] = H - 48 * u;
-    y[1] = y[0] - (25 * u + B1 + D1 + 500) - g;
+    y[1] = y[0] - first - g;
     y[2] = y[1] - (6 * u + D1) - D1 - g;
     y[3] = y[2] - (10 * u + D1) + D1 - g;
     y[4] = y[3] - (8 * u + D1) - g;
@@ -248,7 +258,9 @@ void CRebarDrawing::PlaceWallBarDetails4() {
     int pairCount = 0;
     for (int mark : pairMarks) pairCount += f(mark) != 0;
     if (pairCount == 6) {
-        for (int i = 0; i < 6; ++i) slot(pairMarks[i]) = (35 + 15 * i) * u;
+        // 13 units apart, so that the last keeps clear of the arc's value
+        // of the bottom corner bar G36 at the side wall's column.
+        for (int i = 0; i < 6; ++i) slot(pairMarks[i]) = (35 + 13 * i) * u;
     } else if (pairCount == 5) {
         int before = 0;
         for (int mark : {47, 48, 49, 50})

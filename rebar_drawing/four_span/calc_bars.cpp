@@ -5,8 +5,9 @@
 // bend positions) and leaves it in the object for the drawing steps, each
 // group also written to its ".NST" file.
 //
-// Every row is built in one BarRowRecorder and never cleared: a row sets
-// the values its rule names and carries the others over from the row before.
+// Every row is built in one BarRowRecorder and holds only the dimensions
+// its rule names (a bar the design did not choose repeats the row before
+// under its own mark).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -169,6 +170,7 @@ void CRebarDrawing::CalcBars4() {
     }
     // The rows, built one at a time, each starting from the one before.
     BarRowRecorder rows(*this);
+    rows.carryDimensions = false;
     AddSlabMainBars4(v, rows);
     AddWallMainBars4(v, rows);
     AddHaunchAndCornerBars4(v, rows);
@@ -323,26 +325,24 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     std::array<double, 12>& dims = bar.dims;
 
     double d = dH;
-    bar.diameter = d;
+    rows.begin(" N1", d);
     dims[0] = BarHook(d);
     dims[1] = B1 + D1 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    bar.mark = " N1";
     rows.finish(2 * (RoundBar(Bend90ArcPi7(d)) + dims[0] + dims[1]) + dims[2], R);
 
     d = dN2;
-    bar.diameter = d;
+    rows.begin(" N2", d);
     dims[0] = BarHook(d);
     dims[1] = L - 2 * wc;
-    bar.mark = " N2";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
 
     // The bent main bars N3 to N7: two 45-degree bends of radius 12 d over
     // each bend position, each bend an arc a and an incline.
     d = dH;
-    bar.diameter = d;
     const double b = 2 * Bend45Setback(d);
     const double a = Bend45Arc(d);
+    rows.begin(" N3", d);
     dims[0] = BarHook(d);
     dims[1] = tS - wc;
     dims[2] = t1 * kIncline - b;
@@ -350,9 +350,10 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     dims[4] = tM + (tE - t1);
     dims[5] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[6] = 2 * (t3 - t1);
-    bar.mark = " N3";
     rows.finish(2 * (4 * dims[2] + dims[0] + dims[5] + 8 * a + dims[4] + dims[3] + dims[1]) + dims[6], h + G);
 
+    rows.begin(" N4", d);
+    dims[0] = BarHook(d);
     dims[1] = bS - wc;
     dims[2] = t2 * kIncline - b;
     dims[3] = L1 - bS - bW2 - 2 * (b + t2);
@@ -362,7 +363,6 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
         dims[5] = L2 - bW2 - w - 2 * (b + t2);
         dims[6] = 2 * w;
     }
-    bar.mark = " N4";
     rows.finish(2 * (4 * dims[2] + dims[0] + dims[4] + dims[5] + 8 * a + dims[3] + dims[1]) + dims[6], h + G);
 
     m_fileName = "4W3.NST";
@@ -376,14 +376,17 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     CloseWorkFile();
     m_frameGeometry4 = {m_afRad, v.edgeAngle, v.midAngle, wc, v.outer, v.inner, t1, t2};
 
+    rows.begin(" N5", d);
+    dims[0] = BarHook(d);
     dims[1] = L1 - wc - tE - t1 - b;
     dims[2] = t1 * kIncline - b;
     dims[3] = tM + tE;
     dims[4] = L2 - tM - (t3 - t1) - 2 * (b + t1);
     dims[5] = 2 * (t3 - t1);
-    bar.mark = " N5";
     rows.finish(2 * (2 * dims[2] + 6 * a + dims[0] + dims[4] + dims[3] + dims[1]) + dims[5], G);
 
+    rows.begin(" N6", d);
+    dims[0] = BarHook(d);
     {
         const double m = bW2 + t2;
         dims[1] = L1 - wc + m;
@@ -391,9 +394,10 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
         dims[3] = L2 - m - bW3 - 2 * (b + t2);
         dims[4] = 2 * bW3;
     }
-    bar.mark = " N6";
     rows.finish(2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], G);
 
+    rows.begin(" N7", d);
+    dims[0] = BarHook(d);
     {
         const double m = tM - t1;
         dims[1] = L1 - wc + m;
@@ -401,13 +405,12 @@ void CRebarDrawing::AddSlabMainBars4(const BarWork4& v, BarRowRecorder& rows) {
         dims[3] = L2 - m - t3 - 2 * (b + t1);
         dims[4] = 2 * t3;
     }
-    bar.mark = " N7";
     rows.finish(2 * (2 * (2 * a + dims[2]) + dims[0] + dims[3] + dims[1]) + dims[4], h + 2 * G);
 
+    rows.begin(" N8", d);
     dims[0] = BarHook(d);
     dims[1] = B3 + D2 + 750 - 12 * d;
     dims[2] = L - 2 * (12 * d + wc);
-    bar.mark = " N8";
     rows.finish(2 * (RoundBar(Bend90Arc(d)) + dims[0] + dims[1]) + dims[2], R);
 }
 
@@ -419,16 +422,14 @@ void CRebarDrawing::AddWallMainBars4(const BarWork4& v, BarRowRecorder& rows) {
     std::array<double, 12>& dims = bar.dims;
 
     const double d = m_dMainV;
-    bar.diameter = d;
+    rows.begin(" N9", d);
     dims[0] = BarHook(d);
     dims[1] = H - 2 * so;
-    dims[2] = 0;
-    bar.mark = " N9";
     rows.finish(2 * dims[0] + dims[1], 8 * R);
+    rows.begin("N91", d);
     dims[0] = RoundBar(BarHook(d));
     dims[1] = H - so - si;
     dims[2] = A1 + H1 + 850 - 12 * d;
-    bar.mark = "N91";
     rows.finish(2 * RoundBar(Bend90Arc(d)) + 2 * (dims[0] + dims[2]) + dims[1], 2 * R);
 }
 
@@ -447,8 +448,8 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     std::array<double, 12>& dims = bar.dims;
 
     double d = m_dHaunch;
-    bar.diameter = d;
     const double rb = 12 * d;
+    rows.begin("N10", d);
     dims[0] = BarHook(d);
     {
         const double x = (H2 * m_haunchSlope2 + B2 - B1) / (m_haunchSlope1 + m_haunchSlope2);
@@ -466,34 +467,33 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     auto write = [&](const char* format, auto... values) {
         if (reaches) std::fprintf(m_file, format, values...);
     };
-    bar.mark = "N10";
     rows.finish(2 * dims[0] + dims[2] + RoundBar((a1 + a2) * rb) + dims[1], 2 * R);
     write("%lf,%lf,", m_n10EdgeReach, m_n10MidReach);
 
     {
         const double zr = (D1 - so - si / std::cos(a2)) / std::tan(a2) + H3 / 2 + A2;
+        rows.begin("N11", d);
         dims[0] = BarHook(d);
         dims[3] = zr / std::cos(a2);
         m_n11Reach = Truncated(zr);
         dims[1] = dims[3] - rb * std::tan(a2);
     }
-    bar.mark = "N11";
     rows.finish(2 * (dims[0] + dims[1]) + RoundBar(2 * rb * a2), R);
     write("%lf,", m_n11Reach);
 
     // Bars of the bottom bosses at the middle walls and the central wall.
     m_bossBarDepth = B3 + D2 - so - si;
+    rows.begin("N12", d);
     dims[0] = BarHook(d);
     dims[1] = m_bossBarDepth * 1.4142 - Bend45Setback(d);
     dims[2] = 2 * A3 + H2;
-    bar.mark = "N12";
     rows.finish(2 * (RoundBar(Bend45Arc(d)) + dims[0] + dims[1]) + dims[2], 2 * R);
     m_n12Reach = H2 / 2 + m_bossBarDepth + A3;
     write("%lf,%lf,", m_bossBarDepth, m_n12Reach);
+    rows.begin("N13", d);
     dims[0] = BarHook(d);
     dims[1] = m_bossBarDepth * 1.4142 - Bend45Setback(d);
     dims[2] = 2 * A3 + H3;
-    bar.mark = "N13";
     rows.finish(2 * (RoundBar(Bend45Arc(d)) + dims[0] + dims[1]) + dims[2], R);
     m_n13Reach = H3 / 2 + m_bossBarDepth + A3;
     write("%lf,", m_n13Reach);
@@ -501,9 +501,9 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     // Corner bars: N14 along the top haunch of the side wall, N15 to N17
     // across the bottom corners, N18 to N20 square to N14, each shorter by
     // four tenths of the haunch.
+    rows.begin("N14", d);
     dims[0] = BarHook(d);
     dims[1] = (A1 + H1 - wc) / c1 + (D1 - so) / s1 - si / (c1 * s1);
-    bar.mark = "N14";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
     m_cornerBarReach = dims[1] * c1;
     m_n14Rise = RoundBar(s1 * dims[1]);
@@ -511,28 +511,28 @@ void CRebarDrawing::AddHaunchAndCornerBars4(const BarWork4& v, BarRowRecorder& r
     const double cornerBarReach = m_cornerBarReach;
     m_wallCornerDepth = H1 + B3 + D2 - so - 1.4142 * wc - si;
     m_wallCornerThird = m_wallCornerDepth * 0.3333333333333333;
+    rows.begin("N15", d);
     dims[0] = BarHook(d);
     dims[1] = m_wallCornerDepth * 1.4142;
-    bar.mark = "N15";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
     write("%lf,", m_wallCornerDepth);
 
     d = m_dCorner;
-    bar.diameter = d;
+    rows.begin("N16", d);
     dims[0] = BarHook(d);
     dims[1] = m_wallCornerThird * 1.414 + dH;
-    bar.mark = "N16";
     rows.finish(2 * dims[0] + dims[1], 4 * R);
     write("%lf,", m_wallCornerThird);
+    rows.begin("N17", d);
+    dims[0] = BarHook(d);
     dims[1] = m_wallCornerDepth * 0.707 + dH;
-    bar.mark = "N17";
     rows.finish(2 * dims[0] + dims[1], 2 * R);
 
     m_cornerBarStep = A1 * 0.04 * 10;
     for (const char* mark : {"N18", "N19", "N20"}) {
+        rows.begin(mark, d);
         dims[0] = BarHook(d);
         dims[1] = s1 * m_cornerBarReach + dH;
-        bar.mark = mark;
         rows.finish(2 * dims[0] + dims[1], 2 * R);
         m_cornerBarReach -= m_cornerBarStep;
     }
@@ -553,7 +553,6 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
     std::array<double, 12>& dims = bar.dims;
 
     const double d = m_dStirrup;
-    bar.diameter = d;
     const double slabSt = m_slabStirrupSpacing;
     const double roundSpans = RoundBar(m_midClearSpan / slabSt) + RoundBar(m_edgeClearSpan / slabSt);
     const double wallSt = m_wallStirrupSpacing;
@@ -569,14 +568,18 @@ void CRebarDrawing::AddTies4(const BarWork4& v, BarRowRecorder& rows) {
         {"N24", RoundBar(H2 - 2 * (skewCover - d)), 2 * RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
         {"N25", RoundBar(H3 - 2 * (skewCover - d)), RoundBar((H - D1 - D2 - B2 - B3 + 2 * si) / wallSt) * R},
     };
-    dims[1] = 4.5 * d;
-    dims[2] = ties[0].height - TieHookBends(d);
-    dims[3] = 3 * d;
+    // The shape's dimensions are those of the top slab's tie; the other
+    // ties give their length only.
     for (const Tie& tie : ties) {
+        rows.begin(tie.mark, d);
+        if (&tie == ties) {
+            dims[1] = 4.5 * d;
+            dims[2] = tie.height - TieHookBends(d);
+            dims[3] = 3 * d;
+        }
         bar.length = RoundBar(StirrupHooks(d) + tie.height);
         bar.count = tie.count;
         bar.total = &tie == ties ? v.topTieTotal : tie.count * bar.length * 0.001;
-        bar.mark = tie.mark;
         rows.add();
     }
 }
@@ -595,7 +598,7 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
 
     const double perWidth = v.perMetre ? 1000 / B : 1;
     double d = m_dDistOuter;
-    bar.diameter = d;
+    rows.begin("N26", d);
     dims[0] = BarHook(d);
     if (v.squareToFrame) {
         dims[1] = B - 2 * HC - d - 2;
@@ -609,11 +612,10 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
         bar.total = bar.count * bar.length * 0.001;
     }
     bar.total *= perWidth;
-    bar.mark = "N26";
     rows.add();
 
     d = m_dDistInner;
-    bar.diameter = d;
+    rows.begin("N27", d);
     dims[0] = BarHook(d);
     {
         const double pi = B - 2 * HC - d - 2;
@@ -637,11 +639,10 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
         }
     }
     bar.total *= perWidth;
-    bar.mark = "N27";
     rows.add();
 
     d = m_dDistWall;
-    bar.diameter = d;
+    rows.begin("N28", d);
     dims[0] = 2.125 * d;
     dims[1] = Truncated((B - 2 * HC - d - 2) / sinAf);
     {
@@ -654,7 +655,6 @@ void CRebarDrawing::AddDistributionBars4(const BarWork4& v, BarRowRecorder& rows
     }
     bar.length = 2 * dims[0] + dims[1];
     bar.total = bar.count * bar.length * 0.001 * perWidth;
-    bar.mark = "N28";
     rows.add();
 }
 

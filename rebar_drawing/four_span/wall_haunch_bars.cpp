@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "platform/text_codec.h"
 #include "rebar_drawing/common/dxf_codes.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
 using zum::core::Bend45Arc;
@@ -84,14 +85,24 @@ void FrameBars4::Distribution(const std::string& mark, double x) {
     const double hm = (Y0 - yb) / 2;
     Number(x - D0 - 2 * u, yb - 4 * u, D0);
     Number(x - D0 - 2 * u, Y0 + 1.5 * u, D0);
+    // The label reads up beside the bar, between the hook values at its
+    // ends. A bar too short for it (a narrow frame) has it below its lower
+    // hook value, in the column the longer bars take.
+    const bool shortBar = mark == "N27" && w.m_n27Count == 0;
+    const std::string length = platform::StrFormat("%.0lf   L=%.0lf", d, Ls);
+    const double first = shortBar ? 21.3 * u : 16 * u;
+    const double top = -5.8 * u + zum::rebar_drawing::RenderedRun(length, w.m_textHeight);
+    const double room = 0.5 * u;
+    double ym = Y0 - hm;
+    if (ym - first < yb - 1.5 * u + room || ym + top > Y0 + 1.5 * u - room) ym = yb - 4 * u - room - top;
     // Without long N27 bars the row stands for the short bar N27-8 of the
     // longitudinal-bar layout.
-    if (mark == "N27" && w.m_n27Count == 0)
-        Text(x - 1.5 * u, Y0 - hm - 21.3 * u, "N27-8", 90);
+    if (shortBar)
+        Text(x - 1.5 * u, ym - first, "N27-8", 90);
     else
-        Text(x - 1.5 * u, Y0 - hm - 16 * u, mark, 90);
-    Text2(x - 1.5 * u, Y0 - hm - 8.5 * u, "Ф", 90);
-    Text(x - 1.5 * u, Y0 - hm - 5.8 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), 90);
+        Text(x - 1.5 * u, ym - first, mark, 90);
+    Text2(x - 1.5 * u, ym - 8.5 * u, "Ф", 90);
+    Text(x - 1.5 * u, ym - 5.8 * u, length, 90);
     Number(x + 4 * u, Y0 - hm - 6 * u, D1, 90);
 }
 
@@ -164,7 +175,28 @@ void FrameBars4::HaunchN11() {
     Number(xB - 6 * u, yB - 1 * u, D0);
     Number(xB + 0.45 * q, yB - 0.45 * rr + 1.4 * u, D1, -a2 * kDegreePerRadPi4);
     Number(xB + 1.5 * q, yB - 0.5 * rr + 1.4 * u, D1, a2 * kDegreePerRadPi4);
-    Label(xB + q - 16 * u, yB - 5 * u, m_mark, 8, 3);
+    // The label stands in the trough under its top; a trough too narrow
+    // for it between the arms' values (thick covers shorten the arms) has
+    // it over its top instead.
+    {
+        const double h = w.m_textHeight;
+        const double xL = xB + q - 16 * u, yL = yB - 5 * u;
+        const double labelEnd =
+            xL + 11 * u + zum::rebar_drawing::RenderedRun(platform::StrFormat("%.0lf   L=%.0lf", d, Ls), h);
+        const double run = zum::rebar_drawing::RenderedRun(platform::StrFormat("%.0lf", D1), h);
+        // The arms' values, each from its start along its arm.
+        const double leftX = xB + 0.45 * q, leftY = yB - 0.45 * rr + 1.4 * u;
+        const double rightX = xB + 1.5 * q, rightY = yB - 0.5 * rr + 1.4 * u;
+        // The left value falls to the right: its top edge from its upper
+        // left corner, highest where the label starts. The right value
+        // rises from its lower left corner.
+        const double topX = leftX - h * s2, topEnd = topX + run * k2;
+        const double from = std::max(xL, topX);
+        const bool strikesLeft =
+            from < topEnd && labelEnd > topX && leftY + h * k2 - (from - topX) * s2 / k2 > yL && yL + h > leftY - run * s2;
+        const bool strikesRight = labelEnd > rightX && xL < rightX + run * k2 && rightY < yL + h && rightY + h > yL;
+        Label(xL, strikesLeft || strikesRight ? yB + 2.5 * u : yL, m_mark, 8, 3);
+    }
     const Point4 A{K.x - 8 * u, K.y - 4 * u};
     Lines({A, {A.x - q, A.y + rr}, {A.x - q, A.y}, A});
     Number(A.x - q - 1.2 * u, A.y + rr / 2 - 4 * u, rr, 90);
@@ -228,18 +260,63 @@ void FrameBars4::Boss(bool centreWall) {
     w.m_detailRunX = B.x + 3.7 * u;
 }
 
+double CRebarDrawing::CornerBarsShift4() const {
+    const double u = m_scale;
+    const BarScheduleRow& n12 = m_schedule[13];
+    const BarScheduleRow& n13 = m_schedule[14];
+    const BarScheduleRow& n14 = m_schedule[15];
+    const BarScheduleRow& n15 = m_schedule[16];
+    const BarScheduleRow& n20 = m_schedule[21];
+    // The boss bars from 10 units right of the side wall's column, each
+    // as wide as its arms, its top run and its bend triangles; N15 20
+    // units on, N17 45 units right of N15's lower end, its values 4 units
+    // right of its top.
+    double run = m_aWall + 120 * u - 10 * u;
+    for (const BarScheduleRow* boss : {&n12, &n13}) {
+        const double p = 0.707 * boss->dims[1], c = 0.707 * 12 * boss->diameter;
+        run += 20 * u + p + 2 * (p + c) + 8 * u / 0.707 + boss->dims[2] + 3.7 * u;
+    }
+    run += 20 * u + 0.707 * n15.dims[1];
+    const double chainEnd = run + 45 * u + 4 * u;
+    // The group: N14 from 12 units left of the break mark back along the
+    // haunch, with its label and upper value, N20 40 units further left,
+    // with its lower value.
+    const double xE = (m_L + m_L2) / 2 + 120 * u;
+    const double n14Run = n14.dims[1] * std::cos(0.376992);
+    const double n14Left = std::min(xE - 12 * u - n14Run - 5.5 * u, xE - 12 * u - n14Run / 2 - 15 * u);
+    const double n20Left = xE - 52 * u - n20.dims[1] * std::cos(1.130976) - 4 * u;
+    const double groupLeft = std::min(n14Left, n20Left);
+    // N17 and N20 fall to the left, N17 the steeper: they come nearest at
+    // their tops (N20's with its leg).
+    if (chainEnd + 3 * u <= xE - 52 * u - 2 * u) return 0;
+    // Right of the break mark, 8 units clear of it.
+    return std::ceil((xE + 8 * u - groupLeft) / u) * u;
+}
+
 // N14: the straight corner bar along the side wall's top haunch, at 21.6
 // degrees, with a leg at each end.
 void FrameBars4::CornerN14() {
     const double t = 0.376992, st = std::sin(t), ct = std::cos(t);
-    const Point4 P1{xE - 12 * u, Y1 - 2 * u};
+    const Point4 P1{xE + w.CornerBarsShift4() - 12 * u, Y1 - 2 * u};
     const Point4 leg{st * D0, ct * D0};
     const Point4 P2 = P1 + Point4{-D1 * ct, D1 * st};
     Bar({P1 + leg, P1, P2, P2 + leg});
-    const Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
+    Point4 M{(P1.x + P2.x) / 2, (P1.y + P2.y) / 2};
     Number(P2.x - 5.5 * u, P2.y, D0);
     Number(P1.x + 1.5 * u, P1.y - 1 * u, D0, -21.6);
     const double rot = -21.6;
+    // The label and the run's value stand at the middle of the bar, or
+    // along it left of the lower end of N20 (40 units left of N18) where a
+    // long bar (a thick side wall) would have them under it.
+    {
+        const double n20Foot = P1.x - 40 * u - w.m_schedule[21].dims[1] * std::cos(1.130976) - 4 * u;
+        const double end = M.x - 15 * u + 9.1 * u +
+                           zum::rebar_drawing::RenderedRun(platform::StrFormat("%.0lf   L=%.0lf", d, Ls), w.m_textHeight);
+        if (end > n20Foot && M.x - (end - n20Foot) - 15 * u > P2.x) {
+            const double back = end - n20Foot;
+            M = M + Point4{-back, back * st / ct};
+        }
+    }
     Text(M.x - 15 * u, M.y + 1.7 * u, m_mark, rot);
     Text2(M.x - 15 * u + 6.5 * u, M.y + 1.7 * u - 2.5 * u, "Ф", rot);
     Text(M.x - 15 * u + 9.1 * u, M.y + 1.7 * u - 3.7 * u, platform::StrFormat("%.0lf   L=%.0lf", d, Ls), rot);
@@ -288,7 +365,7 @@ void FrameBars4::CornerN16(bool second) {
 // the one before.
 void FrameBars4::CornerN18(const std::string& mark) {
     const double t = 1.130976, st = std::sin(t), ct = std::cos(t);
-    m_cornerX = mark == "N18" ? xE - 12 * u : m_cornerX - 20 * u;
+    m_cornerX = mark == "N18" ? xE + w.CornerBarsShift4() - 12 * u : m_cornerX - 20 * u;
     const Point4 P1{m_cornerX, Y0 - 12 * u - 0.4 * w.m_detailGap};
     const Point4 leg{-st * D0, ct * D0};
     const Point4 P2 = P1 - Point4{D1 * ct, D1 * st};

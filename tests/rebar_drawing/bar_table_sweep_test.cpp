@@ -1516,3 +1516,161 @@ TEST(BarTableSweep, ThreeSpanShortHaunchValuesStandBesideTheirToe) {
         EXPECT_GE(read, 2);
     }
 }
+
+namespace {
+
+// A text of a sheet as a turned box: its insertion point, direction, run
+// (the wider of its TrueType and its rendered run) and height.
+struct SheetText {
+    std::string text;
+    double x, y, cx, sy, run, h;
+    bool Overlaps(const SheetText& o) const {
+        // Separating axes: the two directions of each box.
+        const SheetText* boxes[] = {this, &o};
+        for (const SheetText* b : boxes) {
+            for (const auto& [ax, ay] : {std::pair{b->cx, b->sy}, std::pair{-b->sy, b->cx}}) {
+                double lo[2] = {1e300, 1e300}, hi[2] = {-1e300, -1e300};
+                for (int k = 0; k < 2; ++k) {
+                    const SheetText& t = k == 0 ? *this : o;
+                    const double m = 0.05 * std::min(h, o.h);
+                    for (const auto& [a, c] : {std::pair{m, m}, std::pair{t.run - m, m}, std::pair{m, t.h - m},
+                                               std::pair{t.run - m, t.h - m}}) {
+                        const double px = t.x + a * t.cx - c * t.sy, py = t.y + a * t.sy + c * t.cx;
+                        lo[k] = std::min(lo[k], px * ax + py * ay);
+                        hi[k] = std::max(hi[k], px * ax + py * ay);
+                    }
+                }
+                if (hi[0] <= lo[1] || hi[1] <= lo[0]) return false;
+            }
+        }
+        return true;
+    }
+};
+
+std::vector<SheetText> TurnedTexts(const std::string& path) {
+    std::string bytes;
+    platform::ReadBinaryFile(path, bytes);
+    std::vector<SheetText> texts;
+    for (const DrawingEntity& e : ReadEntities(bytes)) {
+        if (e.type != "TEXT") continue;
+        const std::string text = platform::GbkToUtf8(e.Group(1));
+        // The labels and values of the drawings; the table's and notes'
+        // Chinese headings are read by the drawing checker.
+        if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; }))
+            continue;
+        const double h = e.Real(40), turn = e.Real(50) * 3.14159265358979 / 180;
+        const double run =
+            std::max(zum::rebar_drawing::TextRunTrueType(text, h), zum::rebar_drawing::RenderedRun(text, h));
+        texts.push_back({text, e.Real(10), e.Real(20), std::cos(turn), std::sin(turn), run, h});
+    }
+    return texts;
+}
+
+}  // namespace
+
+// Four spans, the sample frame with one field at the end of its range that
+// crowded the single-bar drawings, square ("Z0") and at 60 degrees ("ZH"):
+// - H1 or H3 = 3000: the bars drawn one after another from the left (the
+//   wide boss bar N13 of a thick central wall, the long N15 of a thick side
+//   wall) reached N14 and N18 to N20, whose labels stood over those of N16
+//   and N17; those four now stand right of the break mark, on a sheet made
+//   wider, and N14's label left of N20's foot;
+// - H1 = 3000: N15 hung into the row of N3 ("1400" under its "68"); the
+//   first row is as deep as N15 needs, on a sheet made taller;
+// - B = 1000: the distribution bars N26 to N28 (916 long) were shorter than
+//   their labels, which stood on the lower hook value "51"; the label stands
+//   below it;
+// - HC = 200: N11's trough is too narrow for its label between the arms'
+//   values ("1631"); the label stands over the trough.
+// No two texts of the bar sheet stand over one another (without auxiliary
+// bars), and every piece measures above zero; the sheets are kept for the
+// drawing checker.
+TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+    } cases[] = {{&R::H1, "H1", true}, {&R::H3, "H3", true}, {&R::B, "B", false}, {&R::HC, "HC", true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(four.type);
+        ASSERT_TRUE(ToRangeEnd(frame, four.type, c.field, c.high));
+        for (const double angle : {90.0, 60.0}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("four_crowded_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
+            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1) << sheets.readBackName;
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+            const std::vector<SheetText> texts =
+                TurnedTexts(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+            ASSERT_GT(texts.size(), 500u);
+            for (size_t i = 0; i < texts.size(); ++i)
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    if (texts[i].Overlaps(texts[j]))
+                        ADD_FAILURE() << sheets.readBackName << ": \"" << texts[i].text << "\" at (" << texts[i].x
+                                      << ", " << texts[i].y << ") over \"" << texts[j].text << "\"";
+        }
+    }
+}
+
+// Four spans with every auxiliary bar chosen (G29 to G53, two racks each),
+// every structure field at both ends of its range as the sample frame
+// takes it, square and at 60 degrees ("ZH"): every frame the drawing takes
+// orders real bars (no count, length or shape dimension below zero) and
+// prints no number below zero on its bar sheet; a frame it refuses names
+// the field. The square sheets are kept for the drawing checker.
+TEST(BarTableSweep, FourSpanRangeEndsWithEveryAuxiliaryBar) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    int drawn = 0;
+    for (const StructField& f : kStructFields) {
+        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
+        for (const bool high : {false, true}) {
+            R frame = SampleFrame(four.type);
+            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
+            for (const double angle : {90.0, 60.0}) {
+                R r = frame;
+                r.AF = angle;
+                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
+                const R stored = Stored(r, four.type);
+                if (FirstStructRangeBreak(stored, four.type)) continue;
+                const std::string where = StrFormat("four_aux_%s_%.0f_%.0f", f.symbol, r.*f.field, angle);
+                TempProject project(four.spans, false);
+                project.WriteBeside(".pjs", FormatPlainStructData(stored));
+                RebarDesign design;
+                for (int mark = 29; mark <= 53; ++mark) design.auxBars.push_back(StrFormat("G%d2", mark));
+                design.Write(four.spans);
+                project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
+                project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
+                platform::HeadlessHost host;
+                host.Script("message " + ScriptText(kQuestion) + " no\n");
+                CRebarDrawing dwg(g_projectBasePath);
+                dwg.DrawRebarStructure(50);
+                if (!host.Finished()) {
+                    const std::vector<std::string> said = host.Messages();
+                    const std::string last = said.empty() ? host.Error() : said.back();
+                    EXPECT_TRUE(last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
+                        << where << ": " << last;
+                    continue;
+                }
+                ++drawn;
+                for (int i = 0; i < dwg.m_rowCount; ++i) {
+                    const BarScheduleRow& row = dwg.m_schedule[i];
+                    EXPECT_GE(row.count, 0) << where << row.mark;
+                    EXPECT_GE(row.length, 0) << where << row.mark;
+                    for (size_t k = 0; k < row.dims.size(); ++k)
+                        EXPECT_GE(row.dims[k], 0) << where << row.mark << " dimension " << k + 1;
+                }
+                for (const std::string& t : Texts("4pjt.dxf"))
+                    EXPECT_FALSE(std::regex_match(t, std::regex(R"(-[0-9]+(\.[0-9]+)?)"))) << where << ": " << t;
+                if (angle == 90) KeepForReadBack("4pjt.dxf", where + "_pjt", "{}");
+            }
+        }
+    }
+    EXPECT_GE(drawn, 30);
+}

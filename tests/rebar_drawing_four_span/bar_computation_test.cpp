@@ -324,6 +324,45 @@ TEST(FourSpanBars, UnchosenBarsCarryTheRowBefore) {
     }
 }
 
+// Every row holds only the dimensions of its own shape (numbers from 1);
+// the others are none, not those of the row before: N8, N9 and N9' carry
+// no fourth dimension of N7, N11 no third of N10, the ties N22 to N25 none
+// of N21's, the bent auxiliary bars no hook of the row before. All
+// auxiliary bars chosen.
+TEST(FourSpanBars, RowsHoldOnlyTheirOwnDimensions) {
+    Computed c(FourSpanFrame(), WithAuxBars(AllAuxBars()));
+    const struct {
+        std::vector<std::string> marks;
+        std::vector<int> own;
+    } shapes[] = {
+        {{" N3", " N4"}, {1, 2, 3, 4, 5, 6, 7}},
+        {{" N5"}, {1, 2, 3, 4, 5, 6}},
+        {{" N6", " N7", "N10"}, {1, 2, 3, 4, 5}},
+        {{" N1", " N8", "N91", "N12", "N13", "G29", "G36"}, {1, 2, 3}},
+        {{"N11"}, {1, 2, 4}},
+        {{" N2", " N9", "N14", "N15", "N16", "N17", "N18", "N19", "N20", "N26", "N27", "N28", "G30", "G33", "G37",
+          "G40", "G43", "G44", "G45", "G46", "G47", "G48", "G49", "G50", "G51", "G52", "G53"},
+         {1, 2}},
+        {{"N21", "G31", "G32", "G34", "G35", "G38", "G39", "G41", "G42"}, {2, 3, 4}},
+        {{"N22", "N23", "N24", "N25"}, {}},
+    };
+    int rows = 0;
+    for (const auto& shape : shapes) {
+        for (const std::string& mark : shape.marks) {
+            SCOPED_TRACE(mark);
+            const BarScheduleRow& row = c.Row(mark);
+            for (int k = 1; k <= 12; ++k) {
+                if (std::count(shape.own.begin(), shape.own.end(), k) > 0)
+                    EXPECT_GT(row.dims[k - 1], 0) << "dimension " << k;
+                else
+                    EXPECT_EQ(row.dims[k - 1], 0) << "dimension " << k;
+            }
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, c.dwg.m_rowCount - 1);
+}
+
 // With the layout "ZH" the slab distribution bars come from the
 // longitudinal-bar layout: long-bar counts, and short-bar totals added to
 // the long bars'; an inner face without long bars takes its total and the

@@ -54,6 +54,11 @@ void Draw(double scale) {
 
 }  // namespace
 
+// The sheet of the structure drawing at 1:100: 680 units and the frame's
+// part it shows, (L + L2) / 2, and 68 units more where the corner bars N14
+// and N18 to N20 stand past the break mark, clear of N17.
+constexpr double kSheetWidth = 680 * 100 + (33000 + 8500) / 2 + 6800;
+
 // A square frame at 1:100 with auxiliary bars of every family: the racks,
 // table, single-bar drawings, section, notes and stirrup detail with the
 // square plan of the slab's longitudinal bars.
@@ -73,7 +78,7 @@ TEST(FourSpanDrawing, SquareFrame) {
     // G38 and G39 both chosen: their chains stand at the first middle wall
     // in place of the boss bar N12's.
     e.absent = {"9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N28)内统计。", "(N12)"};
-    e.width = 680 * 100 + (33000 + 8500) / 2;
+    e.width = kSheetWidth;
     // The table of 7 diameters and 11 auxiliary bars would reach down to 97
     // units, over the notes at its lower left (their heading's top at 121
     // units): it keeps 2 units above them, on a sheet 26 units taller.
@@ -97,7 +102,7 @@ TEST(FourSpanDrawing, SkewAlongTheBars) {
     e.inserts = {"PJ1", "GJ", "XE2"};
     e.texts = {"全桥", "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 60度。"};
     e.absent = {"(每延米)"};
-    e.width = 680 * 100 + (33000 + 8500) / 2;
+    e.width = kSheetWidth;
     e.height = 594 * 100;
     KeepForReadBack("4pjt.dxf", "four_skew_along", e.Json());
 }
@@ -128,7 +133,7 @@ TEST(FourSpanDrawing, SkewFrameWithLayoutDrawing) {
     structure.inserts = {"PJ1", "GJ"};
     structure.texts = {"9. 斜梗胁内纵筋,其数量归入中墙,边墙纵筋(N28)内统计。",
                        "1. 本图为铁路公路斜立交桥砼框架结构配筋图，斜交角为 75度。"};
-    structure.width = 680 * 100 + (33000 + 8500) / 2;
+    structure.width = kSheetWidth;
     structure.height = 594 * 100;
     KeepForReadBack("4pjt.dxf", "four_skew_structure", structure.Json());
 }

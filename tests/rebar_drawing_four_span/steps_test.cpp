@@ -24,8 +24,12 @@
 namespace {
 
 constexpr double u = 100;
-// The right part of the sheet: (L + L2) / 2 of the sample frame.
-constexpr double kExtra = (33000 + 8500) / 2.0;
+// The frame's part the sheet shows: (L + L2) / 2 of the sample frame.
+constexpr double kShown = (33000 + 8500) / 2.0;
+// The right part of the sheet: that part, and at 1:100 the 68 units the
+// corner bars N14 and N18 to N20 stand further right, past the break mark,
+// where the boss bars and N15 to N17 would reach them.
+constexpr double kExtra = kShown + 6800;
 
 std::string File(const std::string& name) {
     std::string bytes;
@@ -144,7 +148,7 @@ TEST(FourSpanSteps, DetailLayout) {
         {{"G432", "G442", "G452", "G462", "G512"}, "7700,3300,4400,5500,6600,61930", "0,0,0,0,0,0"},
         {{"G442", "G452", "G462", "G512"}, "7700,0,3300,4400,5500,6600", "0,0,0,0,0,0"},
         {{"G442", "G512"}, "7300,0,3700,0,0,5500", "0,0,0,0,0,0"},
-        {{"G472", "G482", "G492", "G502", "G522", "G532"}, "6000,0,0,0,0,0", "3500,5000,6500,8000,9500,11000"},
+        {{"G472", "G482", "G492", "G502", "G522", "G532"}, "6000,0,0,0,0,0", "3500,4800,6100,7400,8700,10000"},
         {{"G482"}, "6000,0,0,0,0,0", "0,6500,0,0,0,0"},
         {{"G472", "G492", "G502", "G522", "G532"}, "6000,0,0,0,0,0", "3800,0,5600,7400,9200,9200"},
     };
@@ -288,7 +292,7 @@ TEST(FourSpanSteps, MainBarDrawings) {
     EXPECT_EQ(s.Texts("L= 11869").size(), 1u);
     // The bent bars run from the side wall's bar axis to the middle of the
     // third span, drawn with arcs; N3 and N4 have 23 vertices.
-    const double xE = kExtra + 120 * u;
+    const double xE = kShown + 120 * u;
     int longBars = 0;
     for (const DxfCall& c : s.rec.Calls("PLINEarc")) {
         if (c.xs.size() == 23) {
@@ -341,7 +345,8 @@ TEST(FourSpanSteps, Notes) {
         double tableBottom, x, y;
         bool layoutNotes;
     };
-    const double xN = kExtra + 110 * u;
+    // Notes drawn without the bar computation: no corner bar moves.
+    const double xN = kShown + 110 * u;
     const Case cases[] = {
         {"Z0", 100 * u, xN + 325 * u, 100 * u, false},
         {"XE", 100 * u, xN + 325 * u, 100 * u, false},
@@ -352,7 +357,7 @@ TEST(FourSpanSteps, Notes) {
         // border; measured in a TrueType CJK font (1.4 and 0.75 heights,
         // times the width factor 0.8) and a unit more, it ends 2 units
         // inside it.
-        {"Z0", 200 * u, kExtra + 668 * u - ((30 * 1.4 + 4 * 0.75) * 3.8 * 0.8 + 1) * u, 150 * u + 0.4 * 35 * u,
+        {"Z0", 200 * u, kShown + 668 * u - ((30 * 1.4 + 4 * 0.75) * 3.8 * 0.8 + 1) * u, 150 * u + 0.4 * 35 * u,
          false},
     };
     for (const Case& k : cases) {
