@@ -15,12 +15,14 @@
 #include "rebar_drawing/common/counting.h"
 #include "rebar_drawing/common/dxf_codes.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/two_equal/section_geometry.h"
 
 using zum::rebar_drawing::BarPen;
 using zum::rebar_drawing::Code;
 using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::CountOf;
+using zum::rebar_drawing::TextRunTrueType;
 
 namespace {
 
@@ -80,6 +82,14 @@ public:
 
 private:
     using Pt = SectionPen::Pt;
+
+    // How far the label of the stirrups near a side wall, its text starting
+    // at x under the bottom slab, moves along its row, away (+1 right, -1
+    // left) from that wall, to stand a unit clear of the extension line that
+    // ends the corner bar's leg on the chain below the section, at leg (it
+    // runs from 19 to 12 units below the bottom bar line, through the
+    // label's row); 0 where it stands clear.
+    double BeyondCornerLeg(double x, double leg, int away) const;
 
     CRebarDrawing& dwg;
     // The section: its bar lines and spacings; the steps store there the
@@ -304,6 +314,12 @@ void SectionBars2::BendDots() {
     }
 }
 
+double SectionBars2::BeyondCornerLeg(double x, double leg, int away) const {
+    const double width = TextRunTrueType(n21x2, dwg.m_textHeight);
+    if (leg <= x - s.u || leg >= x + width + s.u) return 0;
+    return away > 0 ? leg + s.u - x : leg - s.u - width - x;
+}
+
 void SectionBars2::BottomStirrups() {
     // Bottom stirrups N21 near the side walls, every 2ZB.
     const int nB = CountOf((s.xBM - xa2) * 0.25 / (2 * s.ZB));
@@ -311,15 +327,19 @@ void SectionBars2::BottomStirrups() {
     for (int i = 0; i <= nB; ++i) {
         double X = xa2 + 2 * i * s.ZB;
         pen.Bar(X, s.yB, X, s.yBi);
-        if (i == nB - 2)
-            pen.Label({X, s.yB + s.D2 / 2}, {X + 7 * s.u, s.yB - 17 * s.u}, {X + 27 * s.u, s.yB - 17 * s.u},
-                      {X + 8 * s.u, s.yB - 16 * s.u}, n21x2);
+        if (i == nB - 2) {
+            const double dx = BeyondCornerLeg(X + 8 * s.u, s.xL + s.a11, 1);
+            pen.Label({X, s.yB + s.D2 / 2}, {X + 7 * s.u + dx, s.yB - 17 * s.u},
+                      {X + 27 * s.u + dx, s.yB - 17 * s.u}, {X + 8 * s.u + dx, s.yB - 16 * s.u}, n21x2);
+        }
         if (i == nB) xe1 = X;
         X = xb2 - 2 * i * s.ZB;
         pen.Bar(X, s.yB, X, s.yBi);
-        if (i == nB - 2)
-            pen.Label({X, s.yB + s.D2 / 2}, {X - 7 * s.u, s.yB - 17 * s.u}, {X - 27 * s.u, s.yB - 17 * s.u},
-                      {X - 27 * s.u, s.yB - 16 * s.u}, n21x2);
+        if (i == nB - 2) {
+            const double dx = BeyondCornerLeg(X - 27 * s.u, s.xR - s.a11, -1);
+            pen.Label({X, s.yB + s.D2 / 2}, {X - 7 * s.u + dx, s.yB - 17 * s.u},
+                      {X - 27 * s.u + dx, s.yB - 17 * s.u}, {X - 27 * s.u + dx, s.yB - 16 * s.u}, n21x2);
+        }
         xe2 = X;
     }
 

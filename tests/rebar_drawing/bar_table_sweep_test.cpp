@@ -1674,3 +1674,38 @@ TEST(BarTableSweep, FourSpanRangeEndsWithEveryAuxiliaryBar) {
     }
     EXPECT_GE(drawn, 30);
 }
+
+// Two spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"): the
+// label "N21 @400" of the bottom stirrups near the left side wall stood on
+// the extension line that ends the corner bar N11's leg on the chain below
+// the section; it moves right, away from the wall, a unit clear of that
+// line (the right side's label, mirrored, would move left). No "N21" label
+// is struck by an upright line; the sheets are kept for the drawing checker.
+TEST(BarTableSweep, TwoSpanSampleSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& two = kKinds[1];
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(two.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("two_sample_%.0f_%s", angle, layout);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(two, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        int read = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (t.text.rfind("N21 @", 0) != 0) continue;
+            ++read;
+            const double x1 = t.x + zum::rebar_drawing::TextRunTrueType(t.text, t.height);
+            for (const SheetMarks::Upright& line : marks.uprights)
+                EXPECT_FALSE(line.x > t.x && line.x < x1 && line.y0 < t.y + t.height && line.y1 > t.y)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at x = " << line.x;
+        }
+        EXPECT_GE(read, 4);
+    }
+}
