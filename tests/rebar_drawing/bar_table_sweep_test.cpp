@@ -1709,3 +1709,41 @@ TEST(BarTableSweep, TwoSpanSampleSheetsReadClear) {
         EXPECT_GE(read, 4);
     }
 }
+
+
+// One span with the slab bars laid square to the skew ("ZH"): the layout
+// sheet printed the values of each plan's chain under the face (the wall
+// "800", the haunch "600" or boss "550" and the clear span between) on the
+// chain's line, which ran through their figures. They now stand under the
+// line and its ticks; no level line of the sheet runs through a value of the
+// sheet's plans, at either hand of skew.
+TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
+    BindWriterOnce();
+    const Kind& one = kKinds[0];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(one.type);
+        r.AF = angle;
+        r.arrangementCode = "ZH";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("one_layout_chain_%.0f", angle);
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(one, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_zjt.dxf");
+        static const std::regex value(R"([0-9]+(\.[0-9]+)?)");
+        const std::string wall = StrFormat("%.0f", r.H1);
+        int walls = 0;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (!std::regex_match(t.text, value)) continue;
+            walls += t.text == wall;
+            const double x1 = t.x + 0.772 * t.height * t.widthFactor * t.text.size();
+            for (const SheetMarks::Level& line : marks.levels)
+                EXPECT_FALSE(line.y > t.y && line.y < t.y + t.height && line.x0 < x1 && line.x1 > t.x)
+                    << t.text << " at (" << t.x << ", " << t.y << ") struck at y = " << line.y;
+        }
+        // Both walls under each of the three plans.
+        EXPECT_EQ(walls, 6);
+    }
+}
