@@ -1710,7 +1710,6 @@ TEST(BarTableSweep, TwoSpanSampleSheetsReadClear) {
     }
 }
 
-
 // One span with the slab bars laid square to the skew ("ZH"): the layout
 // sheet printed the values of each plan's chain under the face (the wall
 // "800", the haunch "600" or boss "550" and the clear span between) on the
