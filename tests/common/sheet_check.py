@@ -412,6 +412,54 @@ def _meet(a, b):
     return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
 
 
+def _label_boxes(entities, keep):
+    """The boxes (text_boxes) of the texts that keep takes, each with its
+    text and height. A text written again at the same place (once per bar
+    of a group) prints as one label: it is taken once."""
+    boxes = []
+    seen = set()
+    for e in entities:
+        if e.dxftype() != "TEXT" or not keep(e):
+            continue
+        key = (e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("rotation", 0.0), e.dxf.get("halign", 0),
+               tuple(round(c, 2) for c in e.dxf.insert), tuple(round(c, 2) for c in e.dxf.get("align_point", (0, 0))))
+        if key in seen:
+            continue
+        seen.add(key)
+        for box in text_boxes(e):
+            if all(math.isfinite(c) for p in box for c in p):
+                boxes.append((e, box, e.dxf.get("height", 1.0)))
+    return boxes
+
+
+def _struck(boxes, segments, report):
+    """The problems report(text, a, b) gives for each text of boxes that a
+    segment runs into by more than LINE_INSET of its height, the first such
+    segment of each text."""
+    lines = [(a, b, _extent([a, b])) for a, b in segments]
+    # Each line is filed under the strips of the sheet (STRIP wide) its
+    # extent spans; a text is tested against the lines of its own strips.
+    strips = {}
+    for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
+        for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
+            strips.setdefault(strip, []).append(k)
+    problems = []
+    struck = set()
+    for e, box, h in boxes:
+        if id(e) in struck:
+            continue
+        extent = _extent(box)
+        inner = _shrunk(box, LINE_INSET * h)
+        near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
+                       for k in strips.get(strip, ())})
+        for a, b, line_extent in (lines[k] for k in near):
+            if _meet(extent, line_extent) and not _separated(inner, [a, b]):
+                problems.append(report(e.dxf.text, a, b))
+                struck.add(id(e))
+                break
+    return problems
+
+
 def label_problems(entities, dimension_layers, ignore=(), carried=False, extension_lines=False):
     """Texts that cannot be read: two texts whose boxes overlap, or a text
     laid over a dimension or extension line (dimension_lines, with carried
@@ -421,21 +469,7 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
     dimension's ends count too (every segment of the layers but the ticks,
     dimension_ticks). A text with a wide run of blanks inside is read as its
     parts (text_boxes)."""
-    boxes = []
-    seen = set()
-    for e in entities:
-        if e.dxftype() != "TEXT" or e.dxf.layer in ignore:
-            continue
-        # A text written again at the same place (once per bar of a group)
-        # prints as one label: it is checked once.
-        key = (e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("rotation", 0.0), e.dxf.get("halign", 0),
-               tuple(round(c, 2) for c in e.dxf.insert), tuple(round(c, 2) for c in e.dxf.get("align_point", (0, 0))))
-        if key in seen:
-            continue
-        seen.add(key)
-        for box in text_boxes(e):
-            if all(math.isfinite(c) for p in box for c in p):
-                boxes.append((e, box, e.dxf.get("height", 1.0)))
+    boxes = _label_boxes(entities, lambda e: e.dxf.layer not in ignore)
     problems = []
     # Only pairs whose axis-aligned extents meet are tested further: swept
     # from left to right, a box meets only those that start before it ends.
@@ -458,26 +492,8 @@ def label_problems(entities, dimension_layers, ignore=(), carried=False, extensi
         found = [seg for k, seg in enumerate(segments) if k not in ticks]
     else:
         found = dimension_lines(entities, dimension_layers, carried)
-    lines = [(a, b, _extent([a, b])) for a, b in found]
-    # Each line is filed under the strips of the sheet (STRIP wide) its
-    # extent spans; a text is tested against the lines of its own strips.
-    strips = {}
-    for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
-        for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
-            strips.setdefault(strip, []).append(k)
-    struck = set()
-    for (e, box, h), extent in zip(boxes, extents):
-        if id(e) in struck:
-            continue
-        inner = _shrunk(box, LINE_INSET * h)
-        near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
-                       for k in strips.get(strip, ())})
-        for a, b, line_extent in (lines[k] for k in near):
-            if _meet(extent, line_extent) and not _separated(inner, [a, b]):
-                problems.append("text %r lies over a dimension line at (%.1f, %.1f)" % (e.dxf.text, *a))
-                struck.add(id(e))
-                break
-    return problems
+    return problems + _struck(boxes, found,
+                              lambda text, a, b: "text %r lies over a dimension line at (%.1f, %.1f)" % (text, *a))
 
 
 def flattened(entities):
@@ -509,41 +525,11 @@ def struck_labels(entities, layers, skip=()):
     the line then runs along an edge of the box, within the inset. Lines of
     the layers in skip (the dimensions, which label_problems reads) are left
     out."""
-    boxes = []
-    seen = set()
-    for e in entities:
-        if e.dxftype() != "TEXT" or e.dxf.layer not in layers:
-            continue
-        key = (e.dxf.text, e.dxf.get("height", 1.0), e.dxf.get("rotation", 0.0), e.dxf.get("halign", 0),
-               tuple(round(c, 2) for c in e.dxf.insert), tuple(round(c, 2) for c in e.dxf.get("align_point", (0, 0))))
-        if key in seen:
-            continue
-        seen.add(key)
-        for box in text_boxes(e):
-            if all(math.isfinite(c) for p in box for c in p):
-                boxes.append((e, box, e.dxf.get("height", 1.0)))
-    lines = [(a, b, _extent([a, b])) for e in entities if e.dxf.layer not in skip for a, b in _segments(e)
-             if all(math.isfinite(c) for c in (a[0], a[1], b[0], b[1]))]
-    strips = {}
-    for k, (_, _, (x0, _, x1, _)) in enumerate(lines):
-        for strip in range(math.floor(x0 / STRIP), math.floor(x1 / STRIP) + 1):
-            strips.setdefault(strip, []).append(k)
-    problems = []
-    struck = set()
-    for e, box, h in boxes:
-        if id(e) in struck:
-            continue
-        extent = _extent(box)
-        inner = _shrunk(box, LINE_INSET * h)
-        near = sorted({k for strip in range(math.floor(extent[0] / STRIP), math.floor(extent[2] / STRIP) + 1)
-                       for k in strips.get(strip, ())})
-        for a, b, line_extent in (lines[k] for k in near):
-            if _meet(extent, line_extent) and not _separated(inner, [a, b]):
-                problems.append("text %r is struck by a line at (%.1f, %.1f)-(%.1f, %.1f)"
-                                % (e.dxf.text, a[0], a[1], b[0], b[1]))
-                struck.add(id(e))
-                break
-    return problems
+    boxes = _label_boxes(entities, lambda e: e.dxf.layer in layers)
+    segments = [(a, b) for e in entities if e.dxf.layer not in skip for a, b in _segments(e)
+                if all(math.isfinite(c) for c in (a[0], a[1], b[0], b[1]))]
+    return _struck(boxes, segments, lambda text, a, b: "text %r is struck by a line at (%.1f, %.1f)-(%.1f, %.1f)"
+                   % (text, a[0], a[1], b[0], b[1]))
 
 
 # ---- Dimension runs read from the lines ----

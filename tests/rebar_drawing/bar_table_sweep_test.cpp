@@ -262,32 +262,64 @@ void ExpectDrawingRefused(const Kind& kind, const R& frame, const std::string& p
     EXPECT_FALSE(std::filesystem::exists(StrFormat("%dzjt.dxf", kind.spans)));
 }
 
-// Every structure field of a span kind at both ends of the range the
-// check gives it (the others as in the kind's sample frame), at the given
-// angles, in the three slab bar arrangements (square only "Z0").
-void SweepRangeEnds(const Kind& kind, std::initializer_list<double> angles, Sweep& sweep, bool checkDimensions) {
+// One frame of a range-end run: a structure field of the kind at one end
+// of its range, the others as in the kind's sample frame, at an angle and
+// in a slab bar arrangement.
+struct RangeEnd {
+    R frame;
+    const StructField& field;
+    bool high;
+    std::string where;   // "two D1=3000 60° ZH"
+};
+
+// Calls draw for every structure field of a span kind at both ends of the
+// range the check gives it, at each angle; square only "Z0", at a skew in
+// each of the arrangements.
+template <typename Draw>
+void ForEachRangeEnd(const Kind& kind, std::initializer_list<double> angles,
+                     std::initializer_list<const char*> arrangements, Draw draw) {
     for (const StructField& f : kStructFields) {
         if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
         for (const bool high : {false, true}) {
             R frame = SampleFrame(kind.type);
             if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
             for (const double angle : angles) {
-                for (const char* layout : {"Z0", "ZH", "XE"}) {
-                    if (angle == 90 && std::string(layout) != "Z0") continue;
+                for (const char* layout : arrangements) {
                     R r = frame;
                     r.AF = angle;
-                    r.arrangementCode = layout;
-                    const std::string where =
-                        StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle, layout);
-                    DrawAndRead(kind, r, where, sweep, nullptr, checkDimensions);
+                    r.arrangementCode = angle == 90 ? "Z0" : layout;
+                    draw(RangeEnd{r, f, high,
+                                  StrFormat("%s %s=%.0f %.0f° %s", kind.name, f.symbol, r.*f.field, angle,
+                                            r.arrangementCode.c_str())});
+                    if (angle == 90) break;
                 }
             }
         }
     }
 }
 
-void Report(const Sweep& sweep, double seconds) {
-    std::printf("drawn %d, refused %d, %.1f s\n", sweep.drawn, sweep.refused, seconds);
+// Every structure field of a span kind at both ends of its range, at the
+// given angles, in the three slab bar arrangements (square only "Z0").
+void SweepRangeEnds(const Kind& kind, std::initializer_list<double> angles, Sweep& sweep, bool checkDimensions) {
+    ForEachRangeEnd(kind, angles, {"Z0", "ZH", "XE"}, [&](const RangeEnd& end) {
+        DrawAndRead(kind, end.frame, end.where, sweep, nullptr, checkDimensions);
+    });
+}
+
+// Every structure field of a span kind at both ends of its range, drawn
+// with the given design at the given angles, square "Z0" and at a skew
+// with the slab bars square to the frame ("ZH"); every shape dimension is
+// checked.
+void SweepRangeEndsWith(const Kind& kind, const RebarDesign& design, std::initializer_list<double> angles,
+                        Sweep& sweep) {
+    ForEachRangeEnd(kind, angles, {"ZH"}, [&](const RangeEnd& end) {
+        DrawAndRead(kind, end.frame, end.where, sweep, nullptr, true, design);
+    });
+}
+
+// Prints what a sweep drew and fails with each fault it found.
+void Report(const Sweep& sweep, double seconds = -1) {
+    if (seconds >= 0) std::printf("drawn %d, refused %d, %.1f s\n", sweep.drawn, sweep.refused, seconds);
     for (const auto& [what, first] : sweep.faults)
         ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
 }
@@ -321,21 +353,12 @@ TEST(BarTableSweep, RangeEndSheetsReadBack) {
     const auto start = std::chrono::steady_clock::now();
     Sweep sweep;
     for (const Kind& kind : kKinds) {
-        for (const StructField& f : kStructFields) {
-            if (f.field == &R::AF || !TypeHasField(kind.type, f.field)) continue;
-            for (const bool high : {false, true}) {
-                R frame = SampleFrame(kind.type);
-                if (!ToRangeEnd(frame, kind.type, f.field, high)) continue;
-                for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
-                    R r = frame;
-                    r.AF = angle;
-                    r.arrangementCode = layout;
-                    Sheets sheets;
-                    sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, f.symbol, high ? "hi" : "lo", angle);
-                    DrawAndRead(kind, r, sheets.readBackName, sweep, &sheets);
-                }
-            }
-        }
+        ForEachRangeEnd(kind, {90.0, 60.0}, {"ZH"}, [&](const RangeEnd& end) {
+            Sheets sheets;
+            sheets.readBackName = StrFormat("range_%s_%s_%s_%.0f", kind.name, end.field.symbol,
+                                            end.high ? "hi" : "lo", end.frame.AF);
+            DrawAndRead(kind, end.frame, sheets.readBackName, sweep, &sheets);
+        });
     }
     EXPECT_GT(sweep.drawn, 100);
     Report(sweep, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -942,22 +965,9 @@ TEST(BarTableSweep, TwoUnequalRangeEndsWithAllAuxiliaryBars) {
     RebarDesign design;
     for (int mark = 27; mark <= 41; ++mark) design.auxBars.push_back(StrFormat("G%d1", mark));
     Sweep sweep;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(unequal.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(unequal.type);
-            if (!ToRangeEnd(frame, unequal.type, f.field, high)) continue;
-            for (const double angle : {90.0, 60.0}) {
-                R r = frame;
-                r.AF = angle;
-                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-                DrawAndRead(unequal, r, StrFormat("unequal %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep,
-                            nullptr, true, design);
-            }
-        }
-    }
+    SweepRangeEndsWith(unequal, design, {90.0, 60.0}, sweep);
     EXPECT_GT(sweep.drawn, 40);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    Report(sweep);
 }
 
 namespace {
@@ -1063,24 +1073,10 @@ TEST(BarTableSweep, OneSpanCrankedBarsKeepTheirStraightPiece) {
 TEST(BarTableSweep, OneSpanRangeEndsWithEveryAuxiliaryBar) {
     BindWriterOnce();
     const Kind& one = kKinds[0];
-    const RebarDesign every = OneSpanWithEveryAuxBar();
     Sweep sweep;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(one.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(one.type);
-            if (!ToRangeEnd(frame, one.type, f.field, high)) continue;
-            for (const double angle : {30.0, 90.0, 150.0}) {
-                R r = frame;
-                r.AF = angle;
-                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-                DrawAndRead(one, r, StrFormat("one %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
-                            every);
-            }
-        }
-    }
+    SweepRangeEndsWith(one, OneSpanWithEveryAuxBar(), {30.0, 90.0, 150.0}, sweep);
     EXPECT_GT(sweep.drawn, 40);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.second << "x, first: " << first.first << ")";
+    Report(sweep);
 }
 
 // One span with a wall at the top of its range (H1 = 3000 on the sample
@@ -1240,23 +1236,9 @@ TEST(BarTableSweep, TwoSpanAuxiliaryBarsMeasureAboveZero) {
         EXPECT_NEAR(g29->length, g30->length - g30->dims[3] + g29->dims[3], 1);
     }
     Sweep sweep;
-    sweep.shapes = true;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(two.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(two.type);
-            if (!ToRangeEnd(frame, two.type, f.field, high)) continue;
-            for (const double angle : {90.0, 60.0}) {
-                R r = frame;
-                r.AF = angle;
-                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-                DrawAndRead(two, r, StrFormat("two %s=%.0f %.0f°", f.symbol, r.*f.field, angle), sweep, nullptr, true,
-                            AllTwoSpanAuxBars());
-            }
-        }
-    }
+    SweepRangeEndsWith(two, AllTwoSpanAuxBars(), {90.0, 60.0}, sweep);
     EXPECT_GT(sweep.drawn, 25);
-    for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    Report(sweep);
 }
 
 namespace {
@@ -1627,52 +1609,17 @@ TEST(BarTableSweep, FourSpanCrowdedBarDrawingsReadClear) {
 TEST(BarTableSweep, FourSpanRangeEndsWithEveryAuxiliaryBar) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
-    int drawn = 0;
-    for (const StructField& f : kStructFields) {
-        if (f.field == &R::AF || !TypeHasField(four.type, f.field)) continue;
-        for (const bool high : {false, true}) {
-            R frame = SampleFrame(four.type);
-            if (!ToRangeEnd(frame, four.type, f.field, high)) continue;
-            for (const double angle : {90.0, 60.0}) {
-                R r = frame;
-                r.AF = angle;
-                r.arrangementCode = angle == 90 ? "Z0" : "ZH";
-                const R stored = Stored(r, four.type);
-                if (FirstStructRangeBreak(stored, four.type)) continue;
-                const std::string where = StrFormat("four_aux_%s_%.0f_%.0f", f.symbol, r.*f.field, angle);
-                TempProject project(four.spans, false);
-                project.WriteBeside(".pjs", FormatPlainStructData(stored));
-                RebarDesign design;
-                for (int mark = 29; mark <= 53; ++mark) design.auxBars.push_back(StrFormat("G%d2", mark));
-                design.Write(four.spans);
-                project.WriteBeside(".abs", StageAreaText(AllAreas(0)));
-                project.WriteBeside(".bbs", StageAreaText(AllAreas(0)));
-                platform::HeadlessHost host;
-                host.Script("message " + ScriptText(kQuestion) + " no\n");
-                CRebarDrawing dwg(g_projectBasePath);
-                dwg.DrawRebarStructure(50);
-                if (!host.Finished()) {
-                    const std::vector<std::string> said = host.Messages();
-                    const std::string last = said.empty() ? host.Error() : said.back();
-                    EXPECT_TRUE(last.find("放不下") != std::string::npos || last.find("无长钢筋") != std::string::npos)
-                        << where << ": " << last;
-                    continue;
-                }
-                ++drawn;
-                for (int i = 0; i < dwg.m_rowCount; ++i) {
-                    const BarScheduleRow& row = dwg.m_schedule[i];
-                    EXPECT_GE(row.count, 0) << where << row.mark;
-                    EXPECT_GE(row.length, 0) << where << row.mark;
-                    for (size_t k = 0; k < row.dims.size(); ++k)
-                        EXPECT_GE(row.dims[k], 0) << where << row.mark << " dimension " << k + 1;
-                }
-                for (const std::string& t : Texts("4pjt.dxf"))
-                    EXPECT_FALSE(std::regex_match(t, std::regex(R"(-[0-9]+(\.[0-9]+)?)"))) << where << ": " << t;
-                if (angle == 90) KeepForReadBack("4pjt.dxf", where + "_pjt", "{}");
-            }
-        }
-    }
-    EXPECT_GE(drawn, 30);
+    RebarDesign design;
+    for (int mark = 29; mark <= 53; ++mark) design.auxBars.push_back(StrFormat("G%d2", mark));
+    Sweep sweep;
+    ForEachRangeEnd(four, {90.0, 60.0}, {"ZH"}, [&](const RangeEnd& end) {
+        Sheets sheets;
+        if (end.frame.AF == 90)
+            sheets.readBackName = StrFormat("four_aux_%s_%.0f_90", end.field.symbol, end.frame.*end.field.field);
+        DrawAndRead(four, end.frame, end.where, sweep, &sheets, true, design);
+    });
+    EXPECT_GE(sweep.drawn, 30);
+    Report(sweep);
 }
 
 // Two spans, the sample frame, square ("Z0") and at 60 degrees ("ZH"): the
