@@ -21,6 +21,7 @@
 #include "core/project_globals.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/schedule_shapes.h"
 #include "tests/rebar_drawing_four_span/four_span_project.h"
 
 namespace {
@@ -331,10 +332,7 @@ TEST(FourSpanBars, UnchosenBarsCarryTheRowBefore) {
 // auxiliary bars chosen.
 TEST(FourSpanBars, RowsHoldOnlyTheirOwnDimensions) {
     Computed c(FourSpanFrame(), WithAuxBars(AllAuxBars()));
-    const struct {
-        std::vector<std::string> marks;
-        std::vector<int> own;
-    } shapes[] = {
+    const std::vector<RowShape> shapes = {
         {{" N3", " N4"}, {1, 2, 3, 4, 5, 6, 7}},
         {{" N5"}, {1, 2, 3, 4, 5, 6}},
         {{" N6", " N7", "N10"}, {1, 2, 3, 4, 5}},
@@ -346,20 +344,8 @@ TEST(FourSpanBars, RowsHoldOnlyTheirOwnDimensions) {
         {{"N21", "G31", "G32", "G34", "G35", "G38", "G39", "G41", "G42"}, {2, 3, 4}},
         {{"N22", "N23", "N24", "N25"}, {}},
     };
-    int rows = 0;
-    for (const auto& shape : shapes) {
-        for (const std::string& mark : shape.marks) {
-            SCOPED_TRACE(mark);
-            const BarScheduleRow& row = c.Row(mark);
-            for (int k = 1; k <= 12; ++k) {
-                if (std::count(shape.own.begin(), shape.own.end(), k) > 0)
-                    EXPECT_GT(row.dims[k - 1], 0) << "dimension " << k;
-                else
-                    EXPECT_EQ(row.dims[k - 1], 0) << "dimension " << k;
-            }
-            ++rows;
-        }
-    }
+    const int rows = ExpectRowsHoldOnlyTheirOwnDimensions(
+        shapes, [&](const std::string& mark) -> const BarScheduleRow& { return c.Row(mark); });
     EXPECT_EQ(rows, c.dwg.m_rowCount - 1);
 }
 

@@ -20,6 +20,7 @@
 #include "core/project_globals.h"
 #include "platform/text_file.h"
 #include "rebar_drawing/common/rebar_drawing.h"
+#include "tests/rebar_drawing/schedule_shapes.h"
 #include "tests/rebar_drawing_three_span/three_span_project.h"
 
 namespace {
@@ -340,10 +341,7 @@ TEST(ThreeSpanBars, RowsHoldOnlyTheirOwnDimensions) {
     std::vector<std::string> all;
     for (int g = 28; g <= 45; ++g) all.push_back("G" + std::to_string(g) + "1");
     Computed c(ThreeSpanFrame(), WithAuxBars(all));
-    const struct {
-        std::vector<std::string> marks;
-        std::vector<int> own;
-    } shapes[] = {
+    const std::vector<RowShape> shapes = {
         {{" N3", " N4"}, {1, 2, 3, 4, 5, 6}},
         {{" N5", "N10"}, {1, 2, 3, 4, 5}},
         {{" N6", " N7"}, {1, 2, 3, 4}},
@@ -354,20 +352,8 @@ TEST(ThreeSpanBars, RowsHoldOnlyTheirOwnDimensions) {
         {{"N21", "G30", "G31", "G35", "G36"}, {2, 3, 4}},
         {{"N22", "N23", "N24"}, {}},
     };
-    int rows = 0;
-    for (const auto& shape : shapes) {
-        for (const std::string& mark : shape.marks) {
-            SCOPED_TRACE(mark);
-            const BarScheduleRow& row = c.Row(mark);
-            for (int k = 1; k <= 12; ++k) {
-                if (std::count(shape.own.begin(), shape.own.end(), k) > 0)
-                    EXPECT_GT(row.dims[k - 1], 0) << "dimension " << k;
-                else
-                    EXPECT_EQ(row.dims[k - 1], 0) << "dimension " << k;
-            }
-            ++rows;
-        }
-    }
+    const int rows = ExpectRowsHoldOnlyTheirOwnDimensions(
+        shapes, [&](const std::string& mark) -> const BarScheduleRow& { return c.Row(mark); });
     EXPECT_EQ(rows, 46);
 }
 
