@@ -166,12 +166,14 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
     }
 
     // The radii of the raised run's two bends stand side by side under it,
-    // or the right one a row lower where the run is too short for both.
+    // or the right one a row lower, ending a unit short of its bend, where
+    // the run is too short for both.
     const double x3 = xA + dm[2] + W + dm[4];
     const double x4 = xA + dm[2] + W;
-    const bool stacked = x3 - 13 * u < x4 + 1.5 * u + TextRunTrueType("R=" + p.tR, m_textHeight) + 0.5 * u;
+    const double wR = TextRunTrueType("R=" + p.tR, m_textHeight);
+    const bool stacked = x3 - 13 * u < x4 + 1.5 * u + wR + 0.5 * u;
     p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(stacked ? x4 + 1.5 * u : x3 - 13 * u, Y + H - (stacked ? 7.5 : 4) * u, "R=" + p.tR);
+    p.Text(stacked ? std::max(x4 + 1.5 * u, x3 - u - wR) : x3 - 13 * u, Y + H - (stacked ? 7.5 : 4) * u, "R=" + p.tR);
     p.Lines({{x4, Y + H}, {x4, Y + H - R}, {x4 - 0.707 * R, Y + H - R + 0.707 * R}});
     p.Text(x4 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
     const double x5 = xW - r35e;

@@ -1746,3 +1746,45 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
         EXPECT_EQ(walls, 6);
     }
 }
+
+// Three spans: the smallest frames whose bar sheets had labels over one
+// another or on a dimension line, square ("Z0") and at 60 degrees ("ZH"),
+// each a field of the sample frame at the end of its range, and the sample
+// frame itself. A narrow frame (B low) ran the distribution bars' mark lines
+// into their hooks' values; a low haunch (B1 low) and a wide wall spacing
+// (ZD high) set N26 and N27 on the haunch's dimensions; a thin bar cover (HC
+// low) put N4's two radii on one another, a thick one (HC high) N5's slope
+// triangle on its arc value and the outer wall's value on its face's
+// extension line; a wide slab spacing (ZB high) set "N22 @3000" on an
+// extension line of the chains below. The sheets are kept for the drawing
+// checker, which reads every label clear.
+TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        const char* name;
+        double R::*field;
+        bool high;
+    } cases[] = {{"sample", nullptr, false},  {"B1_lo", &R::B1, false}, {"B_lo", &R::B, false},
+                 {"HC_lo", &R::HC, false},    {"HC_hi", &R::HC, true},  {"ZB_hi", &R::ZB, true},
+                 {"ZD_hi", &R::ZD, true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(three.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, three.type, c.field, c.high)) << c.name;
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("three_clear_%s_%.0f", c.name, angle);
+            sheets.readBackExpected = "{\"labels_clear\": true}";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
+}
