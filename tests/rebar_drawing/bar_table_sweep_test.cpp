@@ -1788,3 +1788,64 @@ TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClear) {
         }
     }
 }
+
+// Three spans with the slab bars laid along the skew ("XE"), the sample
+// frame at 60 and 120 degrees: the sketch of the longitudinal bars printed
+// its end gaps ("110.0") left of their short pieces at 60 degrees and well
+// right of them at 120, the right one past the chain's end, and the length
+// "20000" on its own line. Each end gap now stands over its piece, the
+// first tenth and the last of the chain's line, and the length over its
+// line; no level line of the sheet runs through them.
+TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_skew_gaps_%.0f", angle);
+        sheets.readBackExpected = "{\"labels_clear\": true}";
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
+        // The level line right under a text (within its height): its line.
+        auto lineUnder = [&](const SheetMarks::Text& t) {
+            const SheetMarks::Level* under = nullptr;
+            for (const SheetMarks::Level& line : marks.levels)
+                if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
+                    (!under || line.y > under->y))
+                    under = &line;
+            return under;
+        };
+        static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)"), gap(R"([0-9]+\.[0-9])");
+        const SheetMarks::Text* row = nullptr;
+        const SheetMarks::Text* length = nullptr;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::regex_match(t.text, chain)) row = &t;
+            if (t.text == StrFormat("%.0f", r.L)) length = &t;
+        }
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(length, nullptr);
+        const SheetMarks::Level* line = lineUnder(*row);
+        ASSERT_NE(line, nullptr);
+        const double tenth = 0.1 * (line->x1 - line->x0);
+        std::vector<double> middles;
+        for (const SheetMarks::Text& t : marks.texts)
+            if (std::fabs(t.y - row->y) < 1e-6 && std::regex_match(t.text, gap)) middles.push_back(t.x + 0.5 * width(t));
+        ASSERT_EQ(middles.size(), 2u);
+        std::sort(middles.begin(), middles.end());
+        EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
+        EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
+        EXPECT_NE(lineUnder(*length), nullptr);
+        for (const SheetMarks::Text* t : {row, length})
+            for (const SheetMarks::Level& level : marks.levels)
+                EXPECT_FALSE(level.y > t->y && level.y < t->y + t->height && level.x0 < t->x + width(*t) &&
+                             level.x1 > t->x)
+                    << t->text << " struck at y = " << level.y;
+    }
+}
