@@ -1836,7 +1836,8 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
         const double tenth = 0.1 * (line->x1 - line->x0);
         std::vector<double> middles;
         for (const SheetMarks::Text& t : marks.texts)
-            if (std::fabs(t.y - row->y) < 1e-6 && std::regex_match(t.text, gap)) middles.push_back(t.x + 0.5 * width(t));
+            if (std::fabs(t.y - row->y) < 1e-6 && std::regex_match(t.text, gap))
+                middles.push_back(t.x + 0.5 * width(t));
         ASSERT_EQ(middles.size(), 2u);
         std::sort(middles.begin(), middles.end());
         EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
