@@ -165,10 +165,15 @@ void CRebarDrawing::DrawBarDetail3_N4(const BarRow& bar) {
         p.Text(x, onArc ? Y + H - 4 * u : Y + H + 1.5 * u, p.t[6] + "/2");
     }
 
+    // The radii of the raised run's two bends stand side by side under it,
+    // or the right one a row lower, ending a unit short of its bend, where
+    // the run is too short for both.
     const double x3 = xA + dm[2] + W + dm[4];
-    p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
-    p.Text(x3 - 13 * u, Y + H - 4 * u, "R=" + p.tR);
     const double x4 = xA + dm[2] + W;
+    const double wR = TextRunTrueType("R=" + p.tR, m_textHeight);
+    const bool stacked = x3 - 13 * u < x4 + 1.5 * u + wR + 0.5 * u;
+    p.Lines({{x3, Y + H}, {x3, Y + H - R}, {x3 + 0.707 * R, Y + H - R + 0.707 * R}});
+    p.Text(stacked ? std::max(x4 + 1.5 * u, x3 - u - wR) : x3 - 13 * u, Y + H - (stacked ? 7.5 : 4) * u, "R=" + p.tR);
     p.Lines({{x4, Y + H}, {x4, Y + H - R}, {x4 - 0.707 * R, Y + H - R + 0.707 * R}});
     p.Text(x4 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
     const double x5 = xW - r35e;
@@ -228,7 +233,9 @@ void CRebarDrawing::DrawBarDetail3_N5(const BarRow& bar) {
     p.Lines({{x6, Y + H}, {x6, Y + H - R}, {x6 - 0.707 * R, Y + H - R + 0.707 * R}});
     p.Text(x6 + 1.5 * u, Y + H - 4 * u, "R=" + p.tR);
 
-    p.SlopeLeft(xW + r30m + W - 11 * u, Y - u, p.SlopeSide());
+    // A triangle wider than the crank (a short crank's 5 units) hangs lower
+    // by the difference, so that its slope length stays under the raised run.
+    p.SlopeLeft(xW + r30m + W - 11 * u, Y - u - (p.SlopeSide() - e), p.SlopeSide());
 }
 
 // N6: a bottom-slab bar hooked up into the outer wall that rises over the

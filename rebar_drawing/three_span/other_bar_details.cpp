@@ -29,6 +29,7 @@ using zum::rebar_drawing::Colour;
 using zum::rebar_drawing::HaunchSlope;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -310,7 +311,12 @@ void CRebarDrawing::DrawBarDetail3_N25to27(const BarRow& bar) {
     p.Text(x - dm[1] - 2 * u, yb - 4 * u, p.t[1]);
     p.Text(x - dm[1] - 2 * u, Y4 + 1.5 * u, p.t[1]);
     const double ym = Y4 - 0.5 * (Y4 - yb);
-    p.Text(x - 1.5 * u, ym - 16 * u, bar.mark, 90);
-    p.Text(x - 1.5 * u, ym - 16 * u + p.AfterMark(bar.mark, 2.7), "   " + p.DiameterAndLength(), 90);
+    // The mark line runs up beside the bar from below its middle; on a bar
+    // too short for it (a narrow frame) it would run into the lower hook's
+    // value, and stands under that value instead.
+    const double run = p.AfterMark(bar.mark, 2.7) + TextRunTrueType("   " + p.DiameterAndLength(), m_textHeight);
+    const double y0 = ym - 16 * u < yb - u ? yb - 5 * u - run : ym - 16 * u;
+    p.Text(x - 1.5 * u, y0, bar.mark, 90);
+    p.Text(x - 1.5 * u, y0 + p.AfterMark(bar.mark, 2.7), "   " + p.DiameterAndLength(), 90);
     p.Text(x + 4 * u, ym - 6 * u, p.t[2], 90);
 }

@@ -74,6 +74,9 @@ private:
     // runs through it (a unit clear either side): the nearest such place,
     // right before left; 0 where it stands clear.
     double ClearOfChainsAbove(double x, double y, const std::string& text) const;
+    // The same for a label under the bottom slab, starting at x with its
+    // baseline at y, and the upright lines of the chains below the view.
+    double ClearOfChainsBelow(double x, double y, const std::string& text) const;
 
     CRebarDrawing& dwg;
     // The section: its bar axes, spacings and haunch slopes; the stages
@@ -88,6 +91,8 @@ private:
     std::string n25, n26, n27, ties2, ties3;
     // The extension lines the chains above the view will draw.
     std::vector<ExtensionLine> above;
+    // The upright lines the chains below the view will draw.
+    std::vector<UprightLine> below;
     // A: the count of the slabs' outer dots; the dots where the haunch
     // stirrups start (right of the middle wall, left of it, right of the
     // outer wall) and the last dot, at the outer wall.
@@ -116,6 +121,7 @@ SectionBars3::SectionBars3(CRebarDrawing& drawing, ThreeSpanSection& section) : 
     ties2 = StrFormat("%.0lf", 2 * c.s);
     ties3 = StrFormat("%.0lf", 3 * c.s);
     above = ThreeSpanChainsAboveLines(dwg, c);
+    below = ThreeSpanChainsBelowLines(dwg, c);
 }
 
 double SectionBars3::ClearOfChainsAbove(double x, double y, const std::string& text) const {
@@ -123,6 +129,21 @@ double SectionBars3::ClearOfChainsAbove(double x, double y, const std::string& t
     auto clear = [&](double dx) {
         for (const ExtensionLine& line : above)
             if (line.top > y && line.x > x + dx - c.u && line.x < x + dx + width + c.u) return false;
+        return true;
+    };
+    for (int k = 0; k <= 40; ++k) {
+        if (clear(k * c.u)) return k * c.u;
+        if (clear(-k * c.u)) return -k * c.u;
+    }
+    return 0;
+}
+
+double SectionBars3::ClearOfChainsBelow(double x, double y, const std::string& text) const {
+    const double width = TextRunTrueType(text, dwg.m_textHeight), top = y + dwg.m_textHeight;
+    auto clear = [&](double dx) {
+        for (const UprightLine& line : below)
+            if (line.bottom < top && line.top > y && line.x > x + dx - c.u && line.x < x + dx + width + c.u)
+                return false;
         return true;
     };
     for (int k = 0; k <= 40; ++k) {
@@ -213,9 +234,11 @@ void SectionBars3::MiddleSpanTies() {
     for (int i = 0; i <= nE; ++i) {
         const double x = c.xc - 1.5 * c.s - 3 * c.s * i;
         pen.Bar(x, c.yB, x, c.yBi);
-        if (i == nE / 2)
-            pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u, c.yB - 10 * c.u,
-                             "N22 @" + ties3);
+        if (i == nE / 2) {
+            const double dx = ClearOfChainsBelow(x - 26 * c.u, c.yB - 10 * c.u, "N22 @" + ties3);
+            pen.SpacingLabel(x, c.yB + c.D2 / 2, x - 5 * c.u + dx, c.yB - 11 * c.u, -21 * c.u, x - 26 * c.u + dx,
+                             c.yB - 10 * c.u, "N22 @" + ties3);
+        }
     }
     // G. Bottom ties of the middle span toward the fillet, at two spacings.
     {
@@ -288,7 +311,11 @@ void SectionBars3::MiddleWall() {
     c.yC = CrossY(c.xWi, c.yT, c.xWi, c.yB, c.xO, c.yT - c.q[6], c.xO + c.q[5], c.yT);
     {
         const int n = CountOf((c.yC - c.yF - d) / c.w);
-        const int label = n / 2 + 2;
+        // Where the edge span leaves room for its haunch's dimensions at this
+        // wall, the label stays under them (they reach 8 units under the
+        // haunch's toe, up to 2 units under yC).
+        int label = n / 2 + 2;
+        while (c.c1 >= 100 * c.u && label > 0 && c.yF + d + label * c.w + 8 * c.u > c.yC - 10 * c.u) --label;
         for (int i = 0; i <= n; ++i) {
             const double x = c.xMl - d, y = c.yF + d + i * c.w;
             pen.Dot(x, y);
@@ -374,7 +401,10 @@ void SectionBars3::EdgeSpanTopDots() {
             const double x = xg + i * c.s;
             pen.Dot(x, c.yTi - d);
             if (i == label) {
-                const double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u), ky = c.yTi - c.B1 - 16 * c.u;
+                // Under the haunch at the outer wall and its dimensions, which
+                // reach 8 units under the haunch's toe (up to 2 units under yC).
+                const double kx = std::max(x - 6 * c.u, c.xWi + 8 * c.u);
+                const double ky = std::min(c.yTi - c.B1 - 16 * c.u, c.yC - 14 * c.u);
                 pen.SpacingLabel(x, c.yTi - d, kx, ky, -20 * c.u, kx - 20 * c.u, ky + c.u, n26);
             }
             xR = x + c.s;

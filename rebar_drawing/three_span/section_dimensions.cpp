@@ -344,7 +344,10 @@ bool SectionDims3::ChainsBelow() {
         const double y = Row(5);
         pen.Line(xL, y, c.xc, y);
         for (double x : {xL, c.xWi + g, c.xMl - g, c.xMr + g, c.xc}) pen.TickH(x, y);
-        pen.Text(xL + c.H1 / 2 - 3 * c.u, y + c.u, Num(c.H1));
+        // The outer wall's value ends a unit short of the wall's inner face as
+        // drawn, which thick covers bring closer than half the wall.
+        const double wH1 = TextRunTrueType(Num(c.H1), dwg.m_textHeight);
+        pen.Text(std::min(xL + c.H1 / 2 - 3 * c.u, c.xWi + g - c.u - wH1), y + c.u, Num(c.H1));
         pen.Text(c.xWi + g + c.c1 / 2 - 5 * c.u, y + c.u, Num(c.c1));
         pen.Text(c.xM - 3 * c.u, y + c.u, Num(c.H2));
         pen.Text(c.xMr + c.c2 / 4 - 4 * c.u, y + c.u, Num(c.c2) + "/2");
@@ -394,7 +397,11 @@ void SectionDims3::ChainsLeft() {
         pen.Text(x - c.u, c.yLastOuter - Width(top, c.u), Num(top), 90);
         pen.Text(x - c.u, c.yT - c.H / 2 - 18 * c.u,
                  StrFormat("N27 @%sX%s=%.0lf", c.wText.c_str(), c.cText.c_str(), c.cLen), 90);
-        pen.Text(x - c.u, c.yB + c.hFirst + t, StrFormat("%d", c.hFirst), 90);
+        // The bottom space's value stands over it, or in it where it fits
+        // there (a wide wall spacing), clear of the run's text.
+        const bool inside = c.hFirst >= Width(c.hFirst, c.u) + 2 * c.u;
+        pen.Text(x - c.u, inside ? c.yB + c.hFirst - c.u - Width(c.hFirst, c.u) : c.yB + c.hFirst + t,
+                 StrFormat("%d", c.hFirst), 90);
         for (double y : {c.yLastOuter, c.yB + c.hFirst}) pen.Line(x - t, y, x - t + 6.5 * c.u, y);
     }
     {
@@ -499,6 +506,34 @@ std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, c
                                         {c.xv + c.q[2], top(3)}};
     if (dwg.AuxBarPresent(30)) lines.insert(lines.end(), {{c.xM - c.e2 - c.Dt, top(2)}, {c.xM + c.e3, top(2)}});
     if (dwg.AuxBarPresent(31)) lines.insert(lines.end(), {{c.xM - c.e2 + c.Dt, top(1)}, {c.xM + c.e3 - c.Dt, top(1)}});
+    return lines;
+}
+
+std::vector<UprightLine> ThreeSpanChainsBelowLines(const CRebarDrawing& dwg, const ThreeSpanSection& c) {
+    // As SectionDims3 places them: rows 7 units apart from 1.5 units under
+    // the outline, which lies 2 units under the bottom bar axis.
+    const double yBot = c.yB - 2 * c.u, t = 1.5 * c.u, r = 7 * c.u, xL = c.xO - 2 * c.u;
+    auto row = [&](int k) { return yBot - t - k * r; };
+    std::vector<UprightLine> lines = {{c.xO, row(3) - t, yBot - t},
+                                      {c.xO + c.q[9], row(1) - t, yBot - t},
+                                      {c.xO + c.q[8], row(2) - t, row(2) - t + 6.5 * c.u},
+                                      {xL, row(6) - t, yBot - t},
+                                      {c.xM, yBot - 4 * r - 3 * c.u, c.yBi + 8 * c.u}};
+    for (double x : {c.xWi, c.xMl, c.xMr}) lines.push_back({x, row(3) - t, row(3) - t + 6.5 * c.u});
+    // The bar ends at the middle wall, rows 1 and 2.
+    auto barRow = [&](int k, double left, double right) {
+        const double top = k == 1 ? yBot - t : row(k - 1);
+        lines.push_back({c.xM - left, row(k) - t, top});
+        lines.push_back({c.xM + right, row(k) - t, top});
+    };
+    const bool g35 = dwg.AuxBarPresent(35), g36 = dwg.AuxBarPresent(36);
+    if (g35 && g36) {
+        barRow(1, c.g[7], c.g[6]);
+    } else {
+        barRow(1, c.q[4], c.q[4]);
+        if (g36) barRow(2, c.g[7], c.g[6]);
+    }
+    if (g35) barRow(2, c.g[5], c.g[6]);
     return lines;
 }
 

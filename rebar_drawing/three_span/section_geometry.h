@@ -60,3 +60,11 @@ struct ExtensionLine {
 // wall's axis among them), so that the labels over the top slab, drawn
 // before, can stand clear of them.
 std::vector<ExtensionLine> ThreeSpanChainsAboveLines(const CRebarDrawing& dwg, const ThreeSpanSection& section);
+// An upright line of the chains below the view, from bottom to top.
+struct UprightLine {
+    double x, bottom, top;
+};
+// The upright lines the chains below the view will draw (extension lines
+// and the middle wall's axis), so that the labels under the bottom slab,
+// drawn before, can stand clear of them.
+std::vector<UprightLine> ThreeSpanChainsBelowLines(const CRebarDrawing& dwg, const ThreeSpanSection& section);

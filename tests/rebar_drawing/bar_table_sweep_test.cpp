@@ -1693,3 +1693,107 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
         EXPECT_EQ(walls, 6);
     }
 }
+
+// Three spans: the smallest frames whose bar sheets had labels over one
+// another or on a dimension line, square ("Z0") and at 60 degrees ("ZH"),
+// each a field of the sample frame at the end of its range, and the sample
+// frame itself. A narrow frame (B low) ran the distribution bars' mark lines
+// into their hooks' values; a low haunch (B1 low) and a wide wall spacing
+// (ZD high) set N26 and N27 on the haunch's dimensions; a thin bar cover (HC
+// low) put N4's two radii on one another, a thick one (HC high) N5's slope
+// triangle on its arc value and the outer wall's value on its face's
+// extension line; a wide slab spacing (ZB high) set "N22 @3000" on an
+// extension line of the chains below. The sheets are kept for the drawing
+// checker, which reads every label clear.
+TEST(BarTableSweep, ThreeSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    const struct {
+        const char* name;
+        double R::*field;
+        bool high;
+    } cases[] = {{"sample", nullptr, false},  {"B1_lo", &R::B1, false}, {"B_lo", &R::B, false},
+                 {"HC_lo", &R::HC, false},    {"HC_hi", &R::HC, true},  {"ZB_hi", &R::ZB, true},
+                 {"ZD_hi", &R::ZD, true}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(three.type);
+        if (c.field) {
+            ASSERT_TRUE(ToRangeEnd(frame, three.type, c.field, c.high)) << c.name;
+        }
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("three_clear_%s_%.0f", c.name, angle);
+            sheets.readBackExpected = "{\"labels_clear\": true}";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+            EXPECT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
+}
+
+// Three spans with the slab bars laid along the skew ("XE"), the sample
+// frame at 60 and 120 degrees: the sketch of the longitudinal bars printed
+// its end gaps ("110.0") left of their short pieces at 60 degrees and well
+// right of them at 120, the right one past the chain's end, and the length
+// "20000" on its own line. Each end gap now stands over its piece, the
+// first tenth and the last of the chain's line, and the length over its
+// line; no level line of the sheet runs through them.
+TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
+    BindWriterOnce();
+    const Kind& three = kKinds[2];
+    for (const double angle : {60.0, 120.0}) {
+        R r = SampleFrame(three.type);
+        r.AF = angle;
+        r.arrangementCode = "XE";
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("three_skew_gaps_%.0f", angle);
+        sheets.readBackExpected = "{\"labels_clear\": true}";
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(three, r, sheets.readBackName, sweep, &sheets);
+        ASSERT_EQ(sweep.drawn, 1);
+        const SheetMarks marks =
+            ReadSheetMarks(std::string(ZUM_REBAR_DRAWINGS_DIR) + "/" + sheets.readBackName + "_pjt.dxf");
+        auto width = [](const SheetMarks::Text& t) { return 0.772 * t.height * t.widthFactor * t.text.size(); };
+        // The level line right under a text (within its height): its line.
+        auto lineUnder = [&](const SheetMarks::Text& t) {
+            const SheetMarks::Level* under = nullptr;
+            for (const SheetMarks::Level& line : marks.levels)
+                if (line.y < t.y && t.y - line.y < t.height && line.x0 < t.x && line.x1 > t.x + width(t) &&
+                    (!under || line.y > under->y))
+                    under = &line;
+            return under;
+        };
+        static const std::regex chain(R"(@[0-9]+X[0-9]+=[0-9]+)"), gap(R"([0-9]+\.[0-9])");
+        const SheetMarks::Text* row = nullptr;
+        const SheetMarks::Text* length = nullptr;
+        for (const SheetMarks::Text& t : marks.texts) {
+            if (std::regex_match(t.text, chain)) row = &t;
+            if (t.text == StrFormat("%.0f", r.L)) length = &t;
+        }
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(length, nullptr);
+        const SheetMarks::Level* line = lineUnder(*row);
+        ASSERT_NE(line, nullptr);
+        const double tenth = 0.1 * (line->x1 - line->x0);
+        std::vector<double> middles;
+        for (const SheetMarks::Text& t : marks.texts)
+            if (std::fabs(t.y - row->y) < 1e-6 && std::regex_match(t.text, gap))
+                middles.push_back(t.x + 0.5 * width(t));
+        ASSERT_EQ(middles.size(), 2u);
+        std::sort(middles.begin(), middles.end());
+        EXPECT_TRUE(middles[0] > line->x0 && middles[0] < line->x0 + tenth) << middles[0];
+        EXPECT_TRUE(middles[1] > line->x1 - tenth && middles[1] < line->x1) << middles[1];
+        EXPECT_NE(lineUnder(*length), nullptr);
+        for (const SheetMarks::Text* t : {row, length})
+            for (const SheetMarks::Level& level : marks.levels)
+                EXPECT_FALSE(level.y > t->y && level.y < t->y + t->height && level.x0 < t->x + width(*t) &&
+                             level.x1 > t->x)
+                    << t->text << " struck at y = " << level.y;
+    }
+}
