@@ -23,7 +23,9 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/n10_chain.h"
+#include "rebar_drawing/four_span/section_marks4.h"
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::Code;
@@ -33,6 +35,7 @@ using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
+using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -284,11 +287,18 @@ void SectionDims4::MiddleSpan() {
         const double x = p + 7 * u, length = ty - hy2;
         Vertical(x, hy2, ty, Num(w.m_B2), x + u, ty - length / 2 - 1.5 * u);
         dim.Line(p, ty - 1.5 * u, p, hy2 - 7.5 * u);
-        dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2), (p + midR + 2 * u) / 2 - 4 * u, hy2 - 6 * u + u);
+        // A haunch too short for its value sets it beside the extension line, not on it.
+        dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2),
+                       ClearOfLines((p + midR + 2 * u) / 2 - 4 * u, Num(w.m_A2), {p}, midR + 2 * u, p + 15 * u,
+                                    w.m_textHeight, u),
+                       hy2 - 6 * u + u);
     }
     {
         const double q = 2 * cX - w.m_centreHaunchX - th2;
-        dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2), q + w.m_A2 / 2 - 4.5 * u, hy2 - 6 * u + u);
+        dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2),
+                       ClearOfLines(q + w.m_A2 / 2 - 4.5 * u, Num(w.m_A2), {q}, q - 15 * u, cL - 2 * u, w.m_textHeight,
+                                    u),
+                       hy2 - 6 * u + u);
         dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
         const double x = q - 5 * u, length = ty - hy2;
         Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u);
@@ -303,7 +313,10 @@ void SectionDims4::EdgeSpan() {
     const bool wideEdge = w.m_edgeClearSpan >= 100 * u;
     if (wideEdge) {
         const double r = w.m_edgeHaunchX - th1;
-        dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1), r + w.m_A1 / 2 - 4.5 * u, hy1 - 6 * u + u);
+        dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1),
+                       ClearOfLines(r + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {r}, r - 15 * u, midL - 2 * u,
+                                    w.m_textHeight, u),
+                       hy1 - 6 * u + u);
         dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
         const double x = r - 5 * u, length = ty - hy1;
         Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * u, hy1 + length / 2 - 1.5 * u);
@@ -314,7 +327,9 @@ void SectionDims4::EdgeSpan() {
         const double x = wx + 7 * u, length = ty - hy1;
         Vertical(x, ty, hy1, Num(w.m_B1), x + u, hy1 + length / 2 - 1.5 * u);
         dim.Line(x + 1.5 * u, hy1, sideIn + 3.5 * u, hy1);
-        dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1), sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u,
+        dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1),
+                       ClearOfLines(sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {wx}, sideIn + 2 * u,
+                                    wx + 15 * u, w.m_textHeight, u),
                        hy1 - 6 * u + u);
         dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }
@@ -680,4 +695,58 @@ void CRebarDrawing::DrawSectionDims4() {
     dims.ChainsAbove();
     dims.ChainsRight();
     dims.BreakLine();
+}
+
+namespace {
+
+// The marks a dry run of the dimension step heard (one run at a time).
+SectionMarks4* g_heard = nullptr;
+
+void HearLine(double x1, double y1, double x2, double y2, const char* layer, int) {
+    if (std::strcmp(layer, "X") == 0) g_heard->lines.push_back({x1, y1, x2, y2});
+}
+
+void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
+
+void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
+    const double run = TextRunTrueType(text, height);
+    if (std::fabs(rotation - 90) < 1e-6)
+        g_heard->values.push_back({x - height, y, x, y + run});
+    else
+        g_heard->values.push_back({x, y, x + run, y + height});
+}
+
+}  // namespace
+
+SectionMarks4 SectionMarksOf4(CRebarDrawing& w) {
+    SectionMarks4 marks;
+    const DxfEntryPoints entries = g_dxfEntryPoints;
+    const char* const layer = w.m_layer;
+    const double plineWidth = w.m_plineWidth, textHeight = w.m_textHeight, textAngle = w.m_textAngle;
+    const size_t drawn = w.m_drawnBoxes.size();
+    const std::string workFault = w.m_workFault;
+    g_heard = &marks;
+    g_dxfEntryPoints.LINE = HearLine;
+    g_dxfEntryPoints.PLINE = HearPolyline;
+    g_dxfEntryPoints.MyTEXT = HearText;
+    {
+        SectionDims4 dims(w);
+        dims.Outline();
+        dims.MiddleSpan();
+        dims.EdgeSpan();
+        dims.AxisLines();
+        dims.ChainsBelow();
+        dims.ChainsAbove();
+        dims.ChainsRight();
+        dims.BreakLine();
+    }
+    g_dxfEntryPoints = entries;
+    g_heard = nullptr;
+    w.m_layer = layer;
+    w.m_plineWidth = plineWidth;
+    w.m_textHeight = textHeight;
+    w.m_textAngle = textAngle;
+    w.m_drawnBoxes.resize(drawn);
+    w.m_workFault = workFault;
+    return marks;
 }

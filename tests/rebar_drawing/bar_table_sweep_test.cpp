@@ -1746,3 +1746,48 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
         EXPECT_EQ(walls, 6);
     }
 }
+
+// Four spans, the sample frame with one field at the end of its range that
+// put a label of the bar sheet on a dimension line or on another text,
+// square ("Z0") and at 60 degrees ("ZH"):
+// - A1 or A2 at their least: the haunch's run was shorter than its value,
+//   which stood on the extension line at the haunch's end; it stands beside;
+// - B1 at its least, H1, H2 or H3 at their most, ZB at either end: a spacing
+//   label of the section ("N21 @400", "N27 @200", "N21 @600", "N26 @200",
+//   "N22 @600", "N22 @3000", "N21 @150") stood on an extension line of the
+//   chains around it, or on a haunch's dimension line; it moves along its row
+//   clear of them;
+// - H2 at its most: the bent bottom bar's label " N4" stood on the value of
+//   its raised piece;
+// - H at its least, a cell 1 m high: the spacing labels in the cell stood on
+//   the haunch and boss dimensions.
+// Every bar sheet is kept for the drawing checker, which reads every label
+// clear.
+TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+    } cases[] = {{&R::A1, "A1", false}, {&R::A2, "A2", false}, {&R::B1, "B1", false}, {&R::H1, "H1", true},
+                 {&R::H2, "H2", true},  {&R::H3, "H3", true},  {&R::H, "H", false},   {&R::ZB, "ZB", true},
+                 {&R::ZB, "ZB", false}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(four.type);
+        ASSERT_TRUE(ToRangeEnd(frame, four.type, c.field, c.high)) << c.symbol;
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("four_clear_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
+            sheets.readBackExpected = R"({"labels_clear": true})";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
+}
