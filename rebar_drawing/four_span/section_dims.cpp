@@ -35,7 +35,6 @@ using zum::rebar_drawing::ClearOfLines;
 using zum::rebar_drawing::MarkOnRow;
 using zum::rebar_drawing::Num;
 using zum::rebar_drawing::PolylineFlag;
-using zum::rebar_drawing::TextRunTrueType;
 using zum::rebar_drawing::Truncated;
 
 namespace {
@@ -55,7 +54,9 @@ struct Chain {
 // sets the text state and works out the places every block measures from.
 class SectionDims4 {
 public:
-    explicit SectionDims4(CRebarDrawing& drawing);
+    // marks: the lines this step draws, for the values inside the cells to
+    // keep clear of (none in the run that finds them).
+    SectionDims4(CRebarDrawing& drawing, const SectionMarks4* marks);
 
     // The outer outline and the middle cell's outline at the section's end.
     void Outline();
@@ -79,6 +80,12 @@ public:
     void BreakLine();
 
 private:
+    // The start of a value inside a cell that would start at x on the row
+    // at y: x where no dimension or extension line runs through it as a
+    // reader measures it (a seventh of its height in), else the nearest
+    // place along the row a unit clear of the lines (within 20 units). A
+    // low cell brings the haunch and boss dimensions onto one another.
+    double Along(double x, double y, const std::string& text) const;
     // A vertical dimension; its text upright beside it when the dimension
     // is long enough (at least 9 units), else level at the short position.
     void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY);
@@ -109,6 +116,7 @@ private:
     CRebarDrawing& w;
     DimensionChain dim;
     const double u;
+    const SectionMarks4* marks;
     // The boss sizes as drawn (at least 5 units) and as written.
     double A3 = 0, B3 = 0;
     std::string a3Text, b3Text;
@@ -129,8 +137,8 @@ private:
     double yo = 0, yt = 0;
 };
 
-SectionDims4::SectionDims4(CRebarDrawing& drawing)
-    : w(drawing), dim(drawing), u(drawing.m_scale) {
+SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines)
+    : w(drawing), dim(drawing), u(drawing.m_scale), marks(lines) {
     w.m_layer = "B";
     w.m_plineWidth = 0;
     w.m_textHeight = 2.5 * u;
@@ -189,13 +197,34 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing)
     yt = oY + 2 * u;
 }
 
+double SectionDims4::Along(double x, double y, const std::string& text) const {
+    if (!marks) return x;
+    const double h = w.m_textHeight, run = WidestRun4(text, h);
+    auto clear = [&](double at, double margin) {
+        const double x0 = at - margin, x1 = at + run + margin, y0 = y - margin, y1 = y + h + margin;
+        for (const SectionMarks4::Segment& s : marks->lines) {
+            const bool upright = std::fabs(s.x2 - s.x1) < 1e-9, level = std::fabs(s.y2 - s.y1) < 1e-9;
+            if (upright && s.x1 > x0 && s.x1 < x1 && std::max(s.y1, s.y2) > y0 && std::min(s.y1, s.y2) < y1)
+                return false;
+            if (level && s.y1 > y0 && s.y1 < y1 && std::max(s.x1, s.x2) > x0 && std::min(s.x1, s.x2) < x1)
+                return false;
+        }
+        return true;
+    };
+    if (clear(x, -0.15 * h)) return x;
+    for (int k = 1; k <= 40; ++k)
+        for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
+            if (clear(at, 0.5 * u)) return at;
+    return x;
+}
+
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
     const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
     dim.Vertical(x, y1, y2);
     if (length >= 9 * u)
         dim.Text(x - u, low + length / 2 - 3 * u, text, 90);
     else
-        dim.Text(shortX, shortY, text);
+        dim.Text(Along(shortX, shortY, text), shortY, text);
 }
 
 void SectionDims4::Outline() {
@@ -236,12 +265,14 @@ void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, dou
 void SectionDims4::BossRight(double x0, bool middleWall) {
     if (A3 != 0) {
         const double y = bt + 10 * u;
-        dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u);
+        dim.Horizontal(x0, x0 + A3, y, a3Text,
+                       Along(A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u, a3Text), y + 1.5 * u);
         dim.Line(x0 + A3, y + u, x0 + A3, bt + 1.5 * u);
     }
     if (!boss) return;
     const double xs = x0 + A3, y = bt + 5 * u;
-    dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u);
+    dim.Horizontal(xs, xs + B3, y, b3Text,
+                   Along(B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u, b3Text), y + 1.5 * u);
     dim.Line(xs + B3, y + u, xs + B3, bb + 1.5 * u);
     dim.Line(xs + 1.5 * u, bt, xs + B3 + 8.5 * u, bt);
     const double x = xs + B3 + 7 * u;
@@ -251,7 +282,7 @@ void SectionDims4::BossRight(double x0, bool middleWall) {
     if (B3 >= 10 * u)
         dim.Text(x - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
     else
-        dim.Text(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text);
+        dim.Text(Along(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text), bb + B3 / 2 - 1.3 * u, b3Text);
 }
 
 void SectionDims4::BossLeft(double x0) {
@@ -264,16 +295,17 @@ void SectionDims4::BossLeft(double x0) {
         if (B3 >= 10 * u)
             dim.Text(xL - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
         else
-            dim.Text(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text);
+            dim.Text(Along(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text), bt - B3 / 2 - 1.3 * u, b3Text);
         dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
         dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
-        dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u);
+        dim.Horizontal(xr, xr + B3, y, b3Text,
+                       Along(B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u, b3Text), y + 1.5 * u);
     }
     if (A3 != 0) {
         dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
         const double ya = y + 5.5 * u;
-        dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u,
-                       ya + 1.5 * u);
+        dim.Horizontal(xr + B3, x0, ya, a3Text,
+                       Along(A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u, ya + 1.5 * u, a3Text), ya + 1.5 * u);
     }
 }
 
@@ -289,15 +321,17 @@ void SectionDims4::MiddleSpan() {
         dim.Line(p, ty - 1.5 * u, p, hy2 - 7.5 * u);
         // A haunch too short for its value sets it beside the extension line, not on it.
         dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2),
-                       ClearOfLines((p + midR + 2 * u) / 2 - 4 * u, Num(w.m_A2), {p}, midR + 2 * u, p + 15 * u,
-                                    w.m_textHeight, u),
+                       Along(ClearOfLines((p + midR + 2 * u) / 2 - 4 * u, Num(w.m_A2), {p}, midR + 2 * u,
+                                          p + 15 * u, w.m_textHeight, u),
+                             hy2 - 5 * u, Num(w.m_A2)),
                        hy2 - 6 * u + u);
     }
     {
         const double q = 2 * cX - w.m_centreHaunchX - th2;
         dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2),
-                       ClearOfLines(q + w.m_A2 / 2 - 4.5 * u, Num(w.m_A2), {q}, q - 15 * u, cL - 2 * u, w.m_textHeight,
-                                    u),
+                       Along(ClearOfLines(q + w.m_A2 / 2 - 4.5 * u, Num(w.m_A2), {q}, q - 15 * u, cL - 2 * u,
+                                          w.m_textHeight, u),
+                             hy2 - 5 * u, Num(w.m_A2)),
                        hy2 - 6 * u + u);
         dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
         const double x = q - 5 * u, length = ty - hy2;
@@ -314,8 +348,9 @@ void SectionDims4::EdgeSpan() {
     if (wideEdge) {
         const double r = w.m_edgeHaunchX - th1;
         dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1),
-                       ClearOfLines(r + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {r}, r - 15 * u, midL - 2 * u,
-                                    w.m_textHeight, u),
+                       Along(ClearOfLines(r + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {r}, r - 15 * u, midL - 2 * u,
+                                          w.m_textHeight, u),
+                             hy1 - 5 * u, Num(w.m_A1)),
                        hy1 - 6 * u + u);
         dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
         const double x = r - 5 * u, length = ty - hy1;
@@ -328,8 +363,9 @@ void SectionDims4::EdgeSpan() {
         Vertical(x, ty, hy1, Num(w.m_B1), x + u, hy1 + length / 2 - 1.5 * u);
         dim.Line(x + 1.5 * u, hy1, sideIn + 3.5 * u, hy1);
         dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1),
-                       ClearOfLines(sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {wx}, sideIn + 2 * u,
-                                    wx + 15 * u, w.m_textHeight, u),
+                       Along(ClearOfLines(sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {wx}, sideIn + 2 * u,
+                                          wx + 15 * u, w.m_textHeight, u),
+                             hy1 - 5 * u, Num(w.m_A1)),
                        hy1 - 6 * u + u);
         dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }
@@ -685,7 +721,8 @@ void SectionDims4::BreakLine() {
 }  // namespace
 
 void CRebarDrawing::DrawSectionDims4() {
-    SectionDims4 dims(*this);
+    const SectionMarks4 marks = SectionMarksOf4(*this);
+    SectionDims4 dims(*this, &marks);
     dims.Outline();
     dims.MiddleSpan();
     dims.EdgeSpan();
@@ -709,7 +746,7 @@ void HearLine(double x1, double y1, double x2, double y2, const char* layer, int
 void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
 
 void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
-    const double run = TextRunTrueType(text, height);
+    const double run = WidestRun4(text, height);
     if (std::fabs(rotation - 90) < 1e-6)
         g_heard->values.push_back({x - height, y, x, y + run});
     else
@@ -725,12 +762,14 @@ SectionMarks4 SectionMarksOf4(CRebarDrawing& w) {
     const double plineWidth = w.m_plineWidth, textHeight = w.m_textHeight, textAngle = w.m_textAngle;
     const size_t drawn = w.m_drawnBoxes.size();
     const std::string workFault = w.m_workFault;
-    g_heard = &marks;
     g_dxfEntryPoints.LINE = HearLine;
     g_dxfEntryPoints.PLINE = HearPolyline;
     g_dxfEntryPoints.MyTEXT = HearText;
-    {
-        SectionDims4 dims(w);
+    // The lines first, then the values as they stand clear of the lines.
+    SectionMarks4 lines;
+    for (SectionMarks4* heard : {&lines, &marks}) {
+        g_heard = heard;
+        SectionDims4 dims(w, heard == &marks ? &lines : nullptr);
         dims.Outline();
         dims.MiddleSpan();
         dims.EdgeSpan();
