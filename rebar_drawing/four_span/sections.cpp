@@ -77,12 +77,13 @@ private:
     // (kx, ky), the level run, the text at (tx, ty). A text that would stand
     // on a dimension or extension line of the section or on one of its
     // values moves along its row, with the elbow and the run, to the nearest
-    // place a unit clear of them (right before left, within 40 units).
+    // place a unit clear of them and of the labels placed before (right
+    // before left, within 40 units).
     void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-               const std::string& text) const;
+               const std::string& text);
     // Whether a text of width `run` at (x, y) keeps `margin` clear of the
-    // section's lines and `valueMargin` of its values (a negative margin lets
-    // a mark reach that far in).
+    // section's lines and `valueMargin` of its values and of the labels
+    // placed before (a negative margin lets a mark reach that far in).
     bool ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const;
     // A gap from a wall's bar line to a dot shorter than one spacing.
     bool Beside(double gap);
@@ -106,8 +107,9 @@ private:
     CRebarDrawing& w;
     // Bars, ties, dots and spacing labels on the current layer.
     const BarPen pen;
-    // The dimension step's lines and values.
+    // The dimension step's lines and values; the boxes of the labels placed.
     SectionMarks4 marks;
+    std::vector<SectionMarks4::Box> placed;
     const double u;
     // Spacings of the slab and wall distribution bars and their multiples.
     double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
@@ -150,10 +152,11 @@ private:
 
 bool Sections4::ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const {
     const double h = w.m_textHeight;
-    for (const SectionMarks4::Box& b : marks.values)
-        if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
-            b.y1 > y - valueMargin)
-            return false;
+    for (const std::vector<SectionMarks4::Box>* boxes : {&marks.values, &placed})
+        for (const SectionMarks4::Box& b : *boxes)
+            if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
+                b.y1 > y - valueMargin)
+                return false;
     const double x0 = x - margin, x1 = x + run + margin, y0 = y - margin, y1 = y + h + margin;
     for (const SectionMarks4::Segment& s : marks.lines) {
         // The segment clipped to the box (Liang and Barsky): some piece of it inside.
@@ -176,7 +179,7 @@ bool Sections4::ClearOfMarks(double x, double y, double run, double margin, doub
 }
 
 void Sections4::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
-                      const std::string& text) const {
+                      const std::string& text) {
     const double width = WidestRun4(text, w.m_textHeight);
     double dx = 0;
     // Clear as a reader measures it: a line may run into the text's box by
@@ -194,6 +197,7 @@ void Sections4::Label(double ax, double ay, double kx, double ky, double run, do
         }
     }
     pen.SpacingLabel(ax, ay, kx + dx, ky, run, tx + dx, ty, text);
+    placed.push_back({tx + dx, ty, tx + dx + width, ty + w.m_textHeight});
 }
 
 bool Sections4::Beside(double gap) {
