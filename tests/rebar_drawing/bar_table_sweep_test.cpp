@@ -161,8 +161,9 @@ struct Sheets {
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
 // zero. design: the rebar design files (no auxiliary bars unless given).
+// scale: the drawing's scale, 1:scale.
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign(), double scale = 50) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -181,7 +182,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     platform::HeadlessHost host;
     host.Script("message " + ScriptText(kQuestion) + " no\n");
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.DrawRebarStructure(50);
+    dwg.DrawRebarStructure(scale);
     if (!host.Finished()) {
         // A frame the drawing cannot hold is refused with its reason: a
         // slab or wall too thin for its bars, a top face without long bars.
@@ -1757,12 +1758,16 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
 //   "N22 @600", "N22 @3000", "N21 @150") stood on an extension line of the
 //   chains around it, or on a haunch's dimension line; it moves along its row
 //   clear of them;
-// - H2 at its most: the bent bottom bar's label " N4" stood on the value of
-//   its raised piece;
+// - H2 at its most: the wide first middle wall brought the value of a bend's
+//   arc ("236") under the bent bottom bar's label " N4", which now starts
+//   past it;
 // - H at its least, a cell 1 m high: the spacing labels in the cell stood on
-//   the haunch and boss dimensions.
-// Every bar sheet is kept for the drawing checker, which reads every label
-// clear.
+//   the haunch and boss values, and those values on one another's extension
+//   lines; labels and values move along their rows.
+// The sample frame itself at 1:75 read "N21 @600" over "N26 @200" (both above
+// the top slab, on one row), "N22 @600" and the haunch's "500" on extension
+// lines. Every bar sheet is kept for the drawing checker, which reads every
+// label clear.
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -1790,4 +1795,18 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
+    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+        R r = SampleFrame(four.type);
+        r.AF = angle;
+        r.arrangementCode = layout;
+        Sweep sweep;
+        Sheets sheets;
+        sheets.readBackName = StrFormat("four_clear_sample_75_%.0f", angle);
+        sheets.readBackExpected = R"({"labels_clear": true})";
+        SCOPED_TRACE(sheets.readBackName);
+        DrawAndRead(four, r, sheets.readBackName, sweep, &sheets, true, RebarDesign(), 75);
+        ASSERT_EQ(sweep.drawn, 1);
+        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    }
 }
+
