@@ -23,7 +23,6 @@
 #include "rebar_drawing/common/number_text.h"
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
-#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/n10_chain.h"
 #include "rebar_drawing/four_span/section_marks4.h"
 
@@ -305,7 +304,8 @@ void SectionDims4::BossLeft(double x0) {
         dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
         const double ya = y + 5.5 * u;
         dim.Horizontal(xr + B3, x0, ya, a3Text,
-                       Along(A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u, ya + 1.5 * u, a3Text), ya + 1.5 * u);
+                       Along(A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u, ya + 1.5 * u, a3Text),
+                       ya + 1.5 * u);
     }
 }
 

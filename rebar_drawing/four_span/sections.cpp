@@ -47,14 +47,14 @@ public:
     void Frame();
     // Main bar lines.
     void MainBars();
-    // What the dimension step will draw around the view, for the labels to keep clear of.
-    void HearDimensions() { marks = SectionMarksOf4(w); }
     // Corner, haunch and boss bars.
     void CornerBars();
     // Crossing points of the bar lines for the ties and the dimensions.
     void Crossings();
     // The bends of the slab main bars, each moved on by the bend allowance.
     void SlabBends();
+    // What the dimension step will draw around the view, for the labels to keep clear of.
+    void HearDimensions() { marks = SectionMarksOf4(w); }
     // Rows 1 to 6: the slab dots, and the ties of the right middle span.
     void RightMiddleSpanRows();
     // Rows 7 to 10: the top ties each side of the central wall and the dots along N11.
@@ -237,7 +237,7 @@ void Sections4::WallDots(double x, double top, int later, double elbowDx, double
         pen.Dot(x, y);
         const double ex = x + elbowDx * u, ey = y + elbowDy * u;
         if (i == at) Label(x, y, ex, ey, run * u, run < 0 ? ex + run * u : ex, ey + u,
-                                      StrFormat("N28 @%.0lf", ZD));
+                           StrFormat("N28 @%.0lf", ZD));
     }
 }
 
@@ -476,7 +476,7 @@ void Sections4::RightMiddleSpanRows() {
             const double y = botOut - dotOff, ey = botOut - 10.5 * u;
             pen.Dot(x, y);
             if (i == index) Label(x, y, x + 4 * u, ey, 20 * u, x + 5 * u, ey + u,
-                                             StrFormat("N26 @%.0lf", ZB));
+                                  StrFormat("N26 @%.0lf", ZB));
         }
         e[2] = x;
     }
@@ -489,7 +489,7 @@ void Sections4::RightMiddleSpanRows() {
             const double y = botIn + dotOff, ey = botIn + 9 * u;
             pen.Dot(x, y);
             if (i == index) Label(x, y, x + 4 * u, ey, 19 * u, x + 4 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+                                  StrFormat("N27 @%.0lf", ZB));
         }
         e[3] = x;
     }
@@ -502,7 +502,7 @@ void Sections4::RightMiddleSpanRows() {
             const double y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
             if (i == index) Label(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+                                  StrFormat("N27 @%.0lf", ZB));
         }
         e[4] = x;
     }
@@ -515,7 +515,7 @@ void Sections4::RightMiddleSpanRows() {
             BottomTie(x);
             const double ex = x - 5 * u, ey = botOut - 10.5 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[5] = x;
     }
@@ -528,7 +528,7 @@ void Sections4::RightMiddleSpanRows() {
             BottomTie(x);
             const double ex = x + 7.5 * u, ey = botIn + 17 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[6] = x;
         w.m_layer = "c";
@@ -557,7 +557,7 @@ void Sections4::TopTiesAtCentralWall() {
             }
             const double ex = x + 6 * u, ey = topIn - 17 * u;
             if (i == 3) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
-                                         StrFormat("N21 @%.0lf", twoZB));
+                              StrFormat("N21 @%.0lf", twoZB));
         }
         e[7] = x;
     }
@@ -569,7 +569,7 @@ void Sections4::TopTiesAtCentralWall() {
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
             if (i == 3) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                         StrFormat("N21 @%.0lf", threeZB));
+                              StrFormat("N21 @%.0lf", threeZB));
         }
         e[8] = x;
     }
@@ -605,7 +605,7 @@ void Sections4::CentralWallRows() {
             pen.Bar(cL, y, cR, y);
             const double ex = cL - 9.5 * u, ey = y + 8 * u;
             if (i == n / 2 - 3) Label(cR - w.m_H3 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                                 StrFormat("N25 @%.0lf", twoZD));
+                                      StrFormat("N25 @%.0lf", twoZD));
         }
     }
     {   // Row 14: dots along the boss bars at the central and first middle walls.
@@ -631,7 +631,7 @@ void Sections4::LeftMiddleSpanRows() {
             const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
             if (i == index) Label(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+                                  StrFormat("N27 @%.0lf", ZB));
         }
     }
     m17 = 0;
@@ -645,7 +645,7 @@ void Sections4::LeftMiddleSpanRows() {
             TopTie(x, x < w.m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
             const double ex = midR + w.m_A2 + 8 * u, ey = topIn - 19 * u;
             if (i == index) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
-                                             StrFormat("N21 @%.0lf", twoZB));
+                                  StrFormat("N21 @%.0lf", twoZB));
         }
         e[16] = x;
         m17 = TopGap(e[16], e[9]);
@@ -656,7 +656,7 @@ void Sections4::LeftMiddleSpanRows() {
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
             if (i == 3) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                         StrFormat("N21 @%.0lf", threeZB));
+                              StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 18: dots along the middle-span leg of N10.
@@ -687,7 +687,7 @@ void Sections4::LeftMiddleSpanRows() {
             BottomTie(x);
             const double ex = x - 4 * u, ey = botOut - 10.5 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[20] = x;
     }
@@ -700,7 +700,7 @@ void Sections4::LeftMiddleSpanRows() {
             BottomTie(x);
             const double ex = x + 4 * u, ey = botIn + 9 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[21] = x;
     }
@@ -713,7 +713,7 @@ void Sections4::LeftMiddleSpanRows() {
             BottomTie(x);
             const double ex = x + 7 * u, ey = botIn + 16 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[22] = x;
         BottomGap(e[22], e[21]);
@@ -732,7 +732,7 @@ void Sections4::FirstMiddleWallRows() {
             const double ex = midL - 8 * u, ey = y + 8 * u;
             if (i == n / 2 - 3)
                 Label(midR - w.m_H2 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                 StrFormat("N24 @%.0lf", twoZD));
+                      StrFormat("N24 @%.0lf", twoZD));
         }
     }
     {   // Row 26: top ties left of the first middle wall.
@@ -768,7 +768,7 @@ void Sections4::EdgeSpanTopRows() {
             TopTie(x, x < w.m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
             const double ex = x + 7 * u, ey = oY + 16 * u;
             if (i == index) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N21 @%.0lf", twoZB));
+                                  StrFormat("N21 @%.0lf", twoZB));
         }
         e[27] = x;
         m28 = TopGap(e[27], e[26]);
@@ -780,7 +780,7 @@ void Sections4::EdgeSpanTopRows() {
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
             if (i == index) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                             StrFormat("N21 @%.0lf", threeZB));
+                                  StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 29: dots along the edge-span leg of N10.
@@ -839,7 +839,7 @@ void Sections4::EdgeSpanBottomRows() {
             BottomTie(x);
             const double ex = x - 8 * u, ey = botIn + 16 * u;
             if (i == k - 2) Label(x, botOut + D2 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[33] = x;
     }
@@ -852,7 +852,7 @@ void Sections4::EdgeSpanBottomRows() {
             BottomTie(x);
             const double ex = x - 5 * u, ey = botOut - 11 * u;
             if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[34] = x;
     }
