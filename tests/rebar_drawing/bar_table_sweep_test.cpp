@@ -1766,8 +1766,10 @@ TEST(BarTableSweep, OneSpanLayoutChainValuesStandClearOfTheirLine) {
 //   lines; labels and values move along their rows.
 // The sample frame itself at 1:75 read "N21 @600" over "N26 @200" (both above
 // the top slab, on one row), "N22 @600" and the haunch's "500" on extension
-// lines. Every bar sheet is kept for the drawing checker, which reads every
-// label clear.
+// lines; at 1:100 also the corner bars N18 to N20, moved right of the break
+// mark, stood among N17's labels, since the boss bars' chain before them runs
+// past the mark at that scale: the group now starts right of both. Every bar
+// sheet is kept for the drawing checker, which reads every label clear.
 TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
     BindWriterOnce();
     const Kind& four = kKinds[3];
@@ -1795,18 +1797,21 @@ TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
             for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
         }
     }
-    for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
-        R r = SampleFrame(four.type);
-        r.AF = angle;
-        r.arrangementCode = layout;
-        Sweep sweep;
-        Sheets sheets;
-        sheets.readBackName = StrFormat("four_clear_sample_75_%.0f", angle);
-        sheets.readBackExpected = R"({"labels_clear": true})";
-        SCOPED_TRACE(sheets.readBackName);
-        DrawAndRead(four, r, sheets.readBackName, sweep, &sheets, true, RebarDesign(), 75);
-        ASSERT_EQ(sweep.drawn, 1);
-        for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+    for (const double scale : {75.0, 100.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(four.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("four_clear_sample_%.0f_%.0f", scale, angle);
+            sheets.readBackExpected = R"({"labels_clear": true})";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets, true, RebarDesign(), scale);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
     }
 }
+
 
