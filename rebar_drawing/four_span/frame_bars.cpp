@@ -11,12 +11,16 @@
 #include "core/angle_factors.h"
 #include "core/bar_bending.h"
 #include "platform/format.h"
+#include "rebar_drawing/common/number_text.h"
+#include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/frame_bars4.h"
 
 using zum::core::Bend45Arc;
 using zum::core::kBulgeEighthArc;
 using zum::core::kBulgeQuarterArc;
 using zum::core::kRightAnglePi4;
+using zum::rebar_drawing::Num;
+using zum::rebar_drawing::TextRunTrueType;
 
 void CRebarDrawing::DrawFrameBars4() {
     const double u = m_scale;
@@ -214,7 +218,18 @@ void FrameBars4::BentN4() {
     Number(x0 + D1 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     Number(xL1 + G8 + h - 3 * u, Y5 + v + 1.2 * u, a45);
     Number(xM2 - t2 / 2 - 4 * u, Y5 + v - 3.7 * u, D5);
-    Label(xM2 - t2 / 2 - 18 * u, Y5 + v + 1.2 * u, m_mark, 7.5, 2.7);
+    {
+        // The label stands on the raised piece over the central wall; a wide
+        // first middle wall brings the bend's arc value under it, and the
+        // label then starts a unit past that value.
+        const double h2 = w.m_textHeight, arcX = xL1 + G8 + h - 3 * u;
+        const double arcEnd = arcX + TextRunTrueType(Num(a45), h2);
+        double x = xM2 - t2 / 2 - 18 * u;
+        const double end = x + 10.2 * u +
+                           TextRunTrueType(platform::StrFormat("%.0lf   L=%.0lf", m_bar.diameter, m_bar.length), h2);
+        if (x < arcEnd + 0.5 * u && end > arcX - 0.5 * u) x = arcEnd + u;
+        Label(x, Y5 + v + 1.2 * u, m_mark, 7.5, 2.7);
+    }
     Number(x0 + D1 + h + D3 / 2 - 2 * u, Y5 + v + 1.2 * u, D3);
     Number(xL1 - 6 * u, Y5 - 3.7 * u, D4);
     Number(xC - 4 * u, Y5 - 3.7 * u, D6);

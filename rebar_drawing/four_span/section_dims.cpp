@@ -24,6 +24,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/row_mark.h"
 #include "rebar_drawing/four_span/n10_chain.h"
+#include "rebar_drawing/four_span/section_marks4.h"
 
 using zum::core::kRightAnglePi4;
 using zum::rebar_drawing::Code;
@@ -52,7 +53,9 @@ struct Chain {
 // sets the text state and works out the places every block measures from.
 class SectionDims4 {
 public:
-    explicit SectionDims4(CRebarDrawing& drawing);
+    // marks: the lines this step draws, for the values inside the cells to
+    // keep clear of (none in the run that finds them).
+    SectionDims4(CRebarDrawing& drawing, const SectionMarks4* marks);
 
     // The outer outline and the middle cell's outline at the section's end.
     void Outline();
@@ -76,6 +79,12 @@ public:
     void BreakLine();
 
 private:
+    // The start of a value inside a cell that would start at x on the row
+    // at y: x where no dimension or extension line runs through it as a
+    // reader measures it (a seventh of its height in), else the nearest
+    // place along the row a unit clear of the lines (within 20 units). A
+    // low cell brings the haunch and boss dimensions onto one another.
+    double Along(double x, double y, const std::string& text) const;
     // A vertical dimension; its text upright beside it when the dimension
     // is long enough (at least 9 units), else level at the short position.
     void Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY);
@@ -106,6 +115,7 @@ private:
     CRebarDrawing& w;
     DimensionChain dim;
     const double u;
+    const SectionMarks4* marks;
     // The boss sizes as drawn (at least 5 units) and as written.
     double A3 = 0, B3 = 0;
     std::string a3Text, b3Text;
@@ -126,8 +136,8 @@ private:
     double yo = 0, yt = 0;
 };
 
-SectionDims4::SectionDims4(CRebarDrawing& drawing)
-    : w(drawing), dim(drawing), u(drawing.m_scale) {
+SectionDims4::SectionDims4(CRebarDrawing& drawing, const SectionMarks4* lines)
+    : w(drawing), dim(drawing), u(drawing.m_scale), marks(lines) {
     w.m_layer = "B";
     w.m_plineWidth = 0;
     w.m_textHeight = 2.5 * u;
@@ -186,13 +196,34 @@ SectionDims4::SectionDims4(CRebarDrawing& drawing)
     yt = oY + 2 * u;
 }
 
+double SectionDims4::Along(double x, double y, const std::string& text) const {
+    if (!marks) return x;
+    const double h = w.m_textHeight, run = WidestRun4(text, h);
+    auto clear = [&](double at, double margin) {
+        const double x0 = at - margin, x1 = at + run + margin, y0 = y - margin, y1 = y + h + margin;
+        for (const SectionMarks4::Segment& s : marks->lines) {
+            const bool upright = std::fabs(s.x2 - s.x1) < 1e-9, level = std::fabs(s.y2 - s.y1) < 1e-9;
+            if (upright && s.x1 > x0 && s.x1 < x1 && std::max(s.y1, s.y2) > y0 && std::min(s.y1, s.y2) < y1)
+                return false;
+            if (level && s.y1 > y0 && s.y1 < y1 && std::max(s.x1, s.x2) > x0 && std::min(s.x1, s.x2) < x1)
+                return false;
+        }
+        return true;
+    };
+    if (clear(x, -0.15 * h)) return x;
+    for (int k = 1; k <= 40; ++k)
+        for (const double at : {x + 0.5 * k * u, x - 0.5 * k * u})
+            if (clear(at, 0.5 * u)) return at;
+    return x;
+}
+
 void SectionDims4::Vertical(double x, double y1, double y2, const std::string& text, double shortX, double shortY) {
     const double low = std::min(y1, y2), length = std::fabs(y2 - y1);
     dim.Vertical(x, y1, y2);
     if (length >= 9 * u)
         dim.Text(x - u, low + length / 2 - 3 * u, text, 90);
     else
-        dim.Text(shortX, shortY, text);
+        dim.Text(Along(shortX, shortY, text), shortY, text);
 }
 
 void SectionDims4::Outline() {
@@ -233,12 +264,14 @@ void SectionDims4::Cell(double xl, double xr, double hyLeft, double hyRight, dou
 void SectionDims4::BossRight(double x0, bool middleWall) {
     if (A3 != 0) {
         const double y = bt + 10 * u;
-        dim.Horizontal(x0, x0 + A3, y, a3Text, A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u);
+        dim.Horizontal(x0, x0 + A3, y, a3Text,
+                       Along(A3 < 10 * u ? x0 + 1.5 * u : x0 + A3 / 2 - 3.5 * u, y + 1.5 * u, a3Text), y + 1.5 * u);
         dim.Line(x0 + A3, y + u, x0 + A3, bt + 1.5 * u);
     }
     if (!boss) return;
     const double xs = x0 + A3, y = bt + 5 * u;
-    dim.Horizontal(xs, xs + B3, y, b3Text, B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u);
+    dim.Horizontal(xs, xs + B3, y, b3Text,
+                   Along(B3 < 10 * u ? xs + 1.5 * u : xs + B3 / 2 - 3.5 * u, y + 1.5 * u, b3Text), y + 1.5 * u);
     dim.Line(xs + B3, y + u, xs + B3, bb + 1.5 * u);
     dim.Line(xs + 1.5 * u, bt, xs + B3 + 8.5 * u, bt);
     const double x = xs + B3 + 7 * u;
@@ -248,7 +281,7 @@ void SectionDims4::BossRight(double x0, bool middleWall) {
     if (B3 >= 10 * u)
         dim.Text(x - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
     else
-        dim.Text(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text);
+        dim.Text(Along(x + (middleWall ? 1.5 : 1) * u, bb + B3 / 2 - 1.3 * u, b3Text), bb + B3 / 2 - 1.3 * u, b3Text);
 }
 
 void SectionDims4::BossLeft(double x0) {
@@ -261,15 +294,17 @@ void SectionDims4::BossLeft(double x0) {
         if (B3 >= 10 * u)
             dim.Text(xL - u, bb + B3 / 2 - 3.5 * u, b3Text, 90);
         else
-            dim.Text(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text);
+            dim.Text(Along(xL - 8 * u, bt - B3 / 2 - 1.3 * u, b3Text), bt - B3 / 2 - 1.3 * u, b3Text);
         dim.Line(xL - 1.5 * u, bt, xL + 3.5 * u + B3, bt);
         dim.Line(xr, bb + 1.5 * u, xr, bt + 6.5 * u);
-        dim.Horizontal(xr, xr + B3, y, b3Text, B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u);
+        dim.Horizontal(xr, xr + B3, y, b3Text,
+                       Along(B3 < 10 * u ? xr + B3 - 8 * u : xr + B3 / 2 - 3.5 * u, y + 1.5 * u, b3Text), y + 1.5 * u);
     }
     if (A3 != 0) {
         dim.Line(xr + B3, y - 3.5 * u, xr + B3, y + 6.5 * u);
         const double ya = y + 5.5 * u;
-        dim.Horizontal(xr + B3, x0, ya, a3Text, A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u,
+        dim.Horizontal(xr + B3, x0, ya, a3Text,
+                       Along(A3 < 10 * u ? x0 - 8 * u : xr + B3 + A3 / 2 - 3.5 * u, ya + 1.5 * u, a3Text),
                        ya + 1.5 * u);
     }
 }
@@ -284,11 +319,20 @@ void SectionDims4::MiddleSpan() {
         const double x = p + 7 * u, length = ty - hy2;
         Vertical(x, hy2, ty, Num(w.m_B2), x + u, ty - length / 2 - 1.5 * u);
         dim.Line(p, ty - 1.5 * u, p, hy2 - 7.5 * u);
-        dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2), (p + midR + 2 * u) / 2 - 4 * u, hy2 - 6 * u + u);
+        // A haunch too short for its value sets it beside the extension line, not on it.
+        dim.Horizontal(p, midR + 2 * u, hy2 - 6 * u, Num(w.m_A2),
+                       Along(ClearOfLines((p + midR + 2 * u) / 2 - 4 * u, Num(w.m_A2), {p}, midR + 2 * u,
+                                          p + 15 * u, w.m_textHeight, u),
+                             hy2 - 5 * u, Num(w.m_A2)),
+                       hy2 - 6 * u + u);
     }
     {
         const double q = 2 * cX - w.m_centreHaunchX - th2;
-        dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2), q + w.m_A2 / 2 - 4.5 * u, hy2 - 6 * u + u);
+        dim.Horizontal(cL - 2 * u, q, hy2 - 6 * u, Num(w.m_A2),
+                       Along(ClearOfLines(q + w.m_A2 / 2 - 4.5 * u, Num(w.m_A2), {q}, q - 15 * u, cL - 2 * u,
+                                          w.m_textHeight, u),
+                             hy2 - 5 * u, Num(w.m_A2)),
+                       hy2 - 6 * u + u);
         dim.Line(q, hy2 - 7.5 * u, q, ty - 1.5 * u);
         const double x = q - 5 * u, length = ty - hy2;
         Vertical(x, ty, hy2, Num(w.m_B2), x - 8 * u, hy2 + length / 2 - 1.5 * u);
@@ -303,7 +347,11 @@ void SectionDims4::EdgeSpan() {
     const bool wideEdge = w.m_edgeClearSpan >= 100 * u;
     if (wideEdge) {
         const double r = w.m_edgeHaunchX - th1;
-        dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1), r + w.m_A1 / 2 - 4.5 * u, hy1 - 6 * u + u);
+        dim.Horizontal(midL - 2 * u, r, hy1 - 6 * u, Num(w.m_A1),
+                       Along(ClearOfLines(r + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {r}, r - 15 * u, midL - 2 * u,
+                                          w.m_textHeight, u),
+                             hy1 - 5 * u, Num(w.m_A1)),
+                       hy1 - 6 * u + u);
         dim.Line(r, hy1 - 7.5 * u, r, ty - 1.5 * u);
         const double x = r - 5 * u, length = ty - hy1;
         Vertical(x, ty, hy1, Num(w.m_B1), x - 8 * u, hy1 + length / 2 - 1.5 * u);
@@ -314,7 +362,10 @@ void SectionDims4::EdgeSpan() {
         const double x = wx + 7 * u, length = ty - hy1;
         Vertical(x, ty, hy1, Num(w.m_B1), x + u, hy1 + length / 2 - 1.5 * u);
         dim.Line(x + 1.5 * u, hy1, sideIn + 3.5 * u, hy1);
-        dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1), sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u,
+        dim.Horizontal(sideIn + 2 * u, wx, hy1 - 6 * u, Num(w.m_A1),
+                       Along(ClearOfLines(sideIn + 2 * u + w.m_A1 / 2 - 4.5 * u, Num(w.m_A1), {wx}, sideIn + 2 * u,
+                                          wx + 15 * u, w.m_textHeight, u),
+                             hy1 - 5 * u, Num(w.m_A1)),
                        hy1 - 6 * u + u);
         dim.Line(wx, hy1 - 7.5 * u, wx, ty - 1.5 * u);
     }
@@ -670,7 +721,8 @@ void SectionDims4::BreakLine() {
 }  // namespace
 
 void CRebarDrawing::DrawSectionDims4() {
-    SectionDims4 dims(*this);
+    const SectionMarks4 marks = SectionMarksOf4(*this);
+    SectionDims4 dims(*this, &marks);
     dims.Outline();
     dims.MiddleSpan();
     dims.EdgeSpan();
@@ -680,4 +732,60 @@ void CRebarDrawing::DrawSectionDims4() {
     dims.ChainsAbove();
     dims.ChainsRight();
     dims.BreakLine();
+}
+
+namespace {
+
+// The marks a dry run of the dimension step heard (one run at a time).
+SectionMarks4* g_heard = nullptr;
+
+void HearLine(double x1, double y1, double x2, double y2, const char* layer, int) {
+    if (std::strcmp(layer, "X") == 0) g_heard->lines.push_back({x1, y1, x2, y2});
+}
+
+void HearPolyline(const double*, const double*, int, int, double, const char*, int) {}
+
+void HearText(double x, double y, double height, double rotation, double, const char* text, int, const char*, int) {
+    const double run = WidestRun4(text, height);
+    if (std::fabs(rotation - 90) < 1e-6)
+        g_heard->values.push_back({x - height, y, x, y + run});
+    else
+        g_heard->values.push_back({x, y, x + run, y + height});
+}
+
+}  // namespace
+
+SectionMarks4 SectionMarksOf4(CRebarDrawing& w) {
+    SectionMarks4 marks;
+    const DxfEntryPoints entries = g_dxfEntryPoints;
+    const char* const layer = w.m_layer;
+    const double plineWidth = w.m_plineWidth, textHeight = w.m_textHeight, textAngle = w.m_textAngle;
+    const size_t drawn = w.m_drawnBoxes.size();
+    const std::string workFault = w.m_workFault;
+    g_dxfEntryPoints.LINE = HearLine;
+    g_dxfEntryPoints.PLINE = HearPolyline;
+    g_dxfEntryPoints.MyTEXT = HearText;
+    // The lines first, then the values as they stand clear of the lines.
+    SectionMarks4 lines;
+    for (SectionMarks4* heard : {&lines, &marks}) {
+        g_heard = heard;
+        SectionDims4 dims(w, heard == &marks ? &lines : nullptr);
+        dims.Outline();
+        dims.MiddleSpan();
+        dims.EdgeSpan();
+        dims.AxisLines();
+        dims.ChainsBelow();
+        dims.ChainsAbove();
+        dims.ChainsRight();
+        dims.BreakLine();
+    }
+    g_dxfEntryPoints = entries;
+    g_heard = nullptr;
+    w.m_layer = layer;
+    w.m_plineWidth = plineWidth;
+    w.m_textHeight = textHeight;
+    w.m_textAngle = textAngle;
+    w.m_drawnBoxes.resize(drawn);
+    w.m_workFault = workFault;
+    return marks;
 }

@@ -20,6 +20,7 @@
 #include "rebar_drawing/common/rebar_drawing.h"
 #include "rebar_drawing/common/text_run.h"
 #include "rebar_drawing/four_span/n10_chain.h"
+#include "rebar_drawing/four_span/section_marks4.h"
 
 using zum::core::Bend45Setback;
 using zum::rebar_drawing::BarPen;
@@ -52,6 +53,8 @@ public:
     void Crossings();
     // The bends of the slab main bars, each moved on by the bend allowance.
     void SlabBends();
+    // What the dimension step will draw around the view, for the labels to keep clear of.
+    void HearDimensions() { marks = SectionMarksOf4(w); }
     // Rows 1 to 6: the slab dots, and the ties of the right middle span.
     void RightMiddleSpanRows();
     // Rows 7 to 10: the top ties each side of the central wall and the dots along N11.
@@ -70,6 +73,18 @@ public:
     void SideWallRows();
 
 private:
+    // A spacing label: the leader from the bar or dot (ax, ay) to its elbow
+    // (kx, ky), the level run, the text at (tx, ty). A text that would stand
+    // on a dimension or extension line of the section or on one of its
+    // values moves along its row, with the elbow and the run, to the nearest
+    // place a unit clear of them and of the labels placed before (right
+    // before left, within 40 units).
+    void Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+               const std::string& text);
+    // Whether a text of width `run` at (x, y) keeps `margin` clear of the
+    // section's lines and `valueMargin` of its values and of the labels
+    // placed before (a negative margin lets a mark reach that far in).
+    bool ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const;
     // A gap from a wall's bar line to a dot shorter than one spacing.
     bool Beside(double gap);
     // A tie across the bottom slab; a tie of the top slab down to yLow.
@@ -92,6 +107,9 @@ private:
     CRebarDrawing& w;
     // Bars, ties, dots and spacing labels on the current layer.
     const BarPen pen;
+    // The dimension step's lines and values; the boxes of the labels placed.
+    SectionMarks4 marks;
+    std::vector<SectionMarks4::Box> placed;
     const double u;
     // Spacings of the slab and wall distribution bars and their multiples.
     double ZB = 0, ZD = 0, twoZB = 0, threeZB = 0, twoZD = 0;
@@ -132,6 +150,56 @@ private:
     int q32 = 0;
 };
 
+bool Sections4::ClearOfMarks(double x, double y, double run, double margin, double valueMargin) const {
+    const double h = w.m_textHeight;
+    for (const std::vector<SectionMarks4::Box>* boxes : {&marks.values, &placed})
+        for (const SectionMarks4::Box& b : *boxes)
+            if (b.x0 < x + run + valueMargin && b.x1 > x - valueMargin && b.y0 < y + h + valueMargin &&
+                b.y1 > y - valueMargin)
+                return false;
+    const double x0 = x - margin, x1 = x + run + margin, y0 = y - margin, y1 = y + h + margin;
+    for (const SectionMarks4::Segment& s : marks.lines) {
+        // The segment clipped to the box (Liang and Barsky): some piece of it inside.
+        double t0 = 0, t1 = 1;
+        const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+        bool outside = false;
+        for (const auto& [p, q] : {std::pair<double, double>{-dx, s.x1 - x0}, {dx, x1 - s.x1}, {-dy, s.y1 - y0},
+                                   {dy, y1 - s.y1}}) {
+            if (p == 0) {
+                if (q <= 0) outside = true;
+            } else if (p < 0) {
+                t0 = std::max(t0, q / p);
+            } else {
+                t1 = std::min(t1, q / p);
+            }
+        }
+        if (!outside && t0 < t1) return false;
+    }
+    return true;
+}
+
+void Sections4::Label(double ax, double ay, double kx, double ky, double run, double tx, double ty,
+                      const std::string& text) {
+    const double width = WidestRun4(text, w.m_textHeight);
+    double dx = 0;
+    // Clear as a reader measures it: a line may run into the text's box by
+    // a seventh of its height, two texts may touch.
+    if (!ClearOfMarks(tx, ty, width, -0.15 * w.m_textHeight, -0.1 * w.m_textHeight)) {
+        for (int k = 1; k <= 80; ++k) {
+            if (ClearOfMarks(tx + 0.5 * k * u, ty, width, 0.5 * u, 0.5 * u)) {
+                dx = 0.5 * k * u;
+                break;
+            }
+            if (ClearOfMarks(tx - 0.5 * k * u, ty, width, 0.5 * u, 0.5 * u)) {
+                dx = -0.5 * k * u;
+                break;
+            }
+        }
+    }
+    pen.SpacingLabel(ax, ay, kx + dx, ky, run, tx + dx, ty, text);
+    placed.push_back({tx + dx, ty, tx + dx + width, ty + w.m_textHeight});
+}
+
 bool Sections4::Beside(double gap) {
     return gap >= 0 && gap < ZB;
 }
@@ -168,8 +236,8 @@ void Sections4::WallDots(double x, double top, int later, double elbowDx, double
         const double y = ybBoss + dotOff + i * ZD;
         pen.Dot(x, y);
         const double ex = x + elbowDx * u, ey = y + elbowDy * u;
-        if (i == at) pen.SpacingLabel(x, y, ex, ey, run * u, run < 0 ? ex + run * u : ex, ey + u,
-                                      StrFormat("N28 @%.0lf", ZD));
+        if (i == at) Label(x, y, ex, ey, run * u, run < 0 ? ex + run * u : ex, ey + u,
+                           StrFormat("N28 @%.0lf", ZD));
     }
 }
 
@@ -388,7 +456,7 @@ void Sections4::RightMiddleSpanRows() {
             if (Beside(x - midR)) rightOfMid = x;
             if (Beside(x - sideIn)) rightOfSide = x;
             if (Beside(midL - x)) leftOfMid = x;
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u, label);
+            if (i == index) Label(x, y, x + 4 * u, oY + 9 * u, 19 * u, x + 4 * u, oY + 10 * u, label);
         }
         e[1] = x;
         // A wide spacing can leave a line without a dot of the row beside
@@ -407,8 +475,8 @@ void Sections4::RightMiddleSpanRows() {
             x = xg - i * ZB;
             const double y = botOut - dotOff, ey = botOut - 10.5 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, ey, 20 * u, x + 5 * u, ey + u,
-                                             StrFormat("N26 @%.0lf", ZB));
+            if (i == index) Label(x, y, x + 4 * u, ey, 20 * u, x + 5 * u, ey + u,
+                                  StrFormat("N26 @%.0lf", ZB));
         }
         e[2] = x;
     }
@@ -420,8 +488,8 @@ void Sections4::RightMiddleSpanRows() {
             x = xg - i * ZB;
             const double y = botIn + dotOff, ey = botIn + 9 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 4 * u, ey, 19 * u, x + 4 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, x + 4 * u, ey, 19 * u, x + 4 * u, ey + u,
+                                  StrFormat("N27 @%.0lf", ZB));
         }
         e[3] = x;
     }
@@ -433,8 +501,8 @@ void Sections4::RightMiddleSpanRows() {
             x = xg - i * ZB;
             const double y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
+                                  StrFormat("N27 @%.0lf", ZB));
         }
         e[4] = x;
     }
@@ -446,8 +514,8 @@ void Sections4::RightMiddleSpanRows() {
             x = xg - i * threeZB;
             BottomTie(x);
             const double ex = x - 5 * u, ey = botOut - 10.5 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[5] = x;
     }
@@ -459,8 +527,8 @@ void Sections4::RightMiddleSpanRows() {
             x = e[3] + i * twoZB;
             BottomTie(x);
             const double ex = x + 7.5 * u, ey = botIn + 17 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[6] = x;
         w.m_layer = "c";
@@ -488,8 +556,8 @@ void Sections4::TopTiesAtCentralWall() {
                 TopTie(x, topIn);
             }
             const double ex = x + 6 * u, ey = topIn - 17 * u;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
-                                         StrFormat("N21 @%.0lf", twoZB));
+            if (i == 3) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
+                              StrFormat("N21 @%.0lf", twoZB));
         }
         e[7] = x;
     }
@@ -500,8 +568,8 @@ void Sections4::TopTiesAtCentralWall() {
             x = e[7] + i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                         StrFormat("N21 @%.0lf", threeZB));
+            if (i == 3) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                              StrFormat("N21 @%.0lf", threeZB));
         }
         e[8] = x;
     }
@@ -536,8 +604,8 @@ void Sections4::CentralWallRows() {
             const double y = ybBoss + dotOff + i * twoZD;
             pen.Bar(cL, y, cR, y);
             const double ex = cL - 9.5 * u, ey = y + 8 * u;
-            if (i == n / 2 - 3) pen.SpacingLabel(cR - w.m_H3 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                                 StrFormat("N25 @%.0lf", twoZD));
+            if (i == n / 2 - 3) Label(cR - w.m_H3 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                                      StrFormat("N25 @%.0lf", twoZD));
         }
     }
     {   // Row 14: dots along the boss bars at the central and first middle walls.
@@ -562,8 +630,8 @@ void Sections4::LeftMiddleSpanRows() {
         for (int i = 0; i <= n; ++i) {
             const double x = xs - i * ZB, y = topIn - dotOff, ey = y - 10 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
-                                             StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, x + 5 * u, ey, 20 * u, x + 6 * u, ey + u,
+                                  StrFormat("N27 @%.0lf", ZB));
         }
     }
     m17 = 0;
@@ -576,8 +644,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = x6 + i * twoZB;
             TopTie(x, x < w.m_midHaunchX ? yh + i * twoZB * slope2 : topIn);
             const double ex = midR + w.m_A2 + 8 * u, ey = topIn - 19 * u;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
-                                             StrFormat("N21 @%.0lf", twoZB));
+            if (i == index) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex + u, ey + u,
+                                  StrFormat("N21 @%.0lf", twoZB));
         }
         e[16] = x;
         m17 = TopGap(e[16], e[9]);
@@ -587,8 +655,8 @@ void Sections4::LeftMiddleSpanRows() {
             const double x = e[9] - i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
-            if (i == 3) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                         StrFormat("N21 @%.0lf", threeZB));
+            if (i == 3) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                              StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 18: dots along the middle-span leg of N10.
@@ -606,7 +674,7 @@ void Sections4::LeftMiddleSpanRows() {
             x = xs19 - i * ZB;
             const double y = botIn + dotOff, ex = x - 7 * u, ey = botIn + 16 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, -19 * u, ex - 19 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, ex, ey, -19 * u, ex - 19 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
         e[19] = x;
     }
@@ -618,8 +686,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = xs19 - i * twoZB;
             BottomTie(x);
             const double ex = x - 4 * u, ey = botOut - 10.5 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[20] = x;
     }
@@ -631,8 +699,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = e[20] - i * threeZB;
             BottomTie(x);
             const double ex = x + 4 * u, ey = botIn + 9 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[21] = x;
     }
@@ -644,8 +712,8 @@ void Sections4::LeftMiddleSpanRows() {
             x = e[19] + i * twoZB;
             BottomTie(x);
             const double ex = x + 7 * u, ey = botIn + 16 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, 20 * u, ex, ey + u,
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[22] = x;
         BottomGap(e[22], e[21]);
@@ -663,8 +731,8 @@ void Sections4::FirstMiddleWallRows() {
             pen.Bar(midL, y, midR, y);
             const double ex = midL - 8 * u, ey = y + 8 * u;
             if (i == n / 2 - 3)
-                pen.SpacingLabel(midR - w.m_H2 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                 StrFormat("N24 @%.0lf", twoZD));
+                Label(midR - w.m_H2 / 2, y, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                      StrFormat("N24 @%.0lf", twoZD));
         }
     }
     {   // Row 26: top ties left of the first middle wall.
@@ -699,8 +767,8 @@ void Sections4::EdgeSpanTopRows() {
             x = x9 + i * twoZB;
             TopTie(x, x < w.m_sideHaunchX ? yh + i * twoZB * slope1 : topIn);
             const double ex = x + 7 * u, ey = oY + 16 * u;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, 20 * u, ex, ey + u,
-                                             StrFormat("N21 @%.0lf", twoZB));
+            if (i == index) Label(x, topIn + D1 / 2, ex, ey, 20 * u, ex, ey + u,
+                                  StrFormat("N21 @%.0lf", twoZB));
         }
         e[27] = x;
         m28 = TopGap(e[27], e[26]);
@@ -711,8 +779,8 @@ void Sections4::EdgeSpanTopRows() {
             const double x = e[26] - i * threeZB;
             TopTie(x, topIn);
             const double ex = x + 4 * u, ey = oY + 9 * u;
-            if (i == index) pen.SpacingLabel(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                             StrFormat("N21 @%.0lf", threeZB));
+            if (i == index) Label(x, topIn + D1 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                                  StrFormat("N21 @%.0lf", threeZB));
         }
     }
     {   // Row 29: dots along the edge-span leg of N10.
@@ -736,7 +804,7 @@ void Sections4::EdgeSpanTopRows() {
             x = xs - i * ZB;
             const double y = topIn - dotOff, ex = x - 5 * u, ey = topIn - 11 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, -21 * u, ex - 21 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, ex, ey, -21 * u, ex - 21 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
         e[30] = x;
     }
@@ -759,7 +827,7 @@ void Sections4::EdgeSpanBottomRows() {
             const double y = botIn + dotOff;
             pen.Dot(x, y);
             const double x2 = std::max(x - 4 * u, sideIn + 20 * u), ey = botIn + 9 * u;
-            if (i == index) pen.SpacingLabel(x, y, x2, ey, -20 * u, x2 - 20 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
+            if (i == index) Label(x, y, x2, ey, -20 * u, x2 - 20 * u, ey + u, StrFormat("N27 @%.0lf", ZB));
         }
     }
     {   // Row 33: bottom ties, edge span, at 2 ZB from the middle wall's side.
@@ -770,8 +838,8 @@ void Sections4::EdgeSpanBottomRows() {
             x = xs - i * twoZB;
             BottomTie(x);
             const double ex = x - 8 * u, ey = botIn + 16 * u;
-            if (i == k - 2) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", twoZB));
+            if (i == k - 2) Label(x, botOut + D2 / 2, ex, ey, -20 * u, ex - 20 * u, ey + u,
+                                  StrFormat("N22 @%.0lf", twoZB));
         }
         e[33] = x;
     }
@@ -783,8 +851,8 @@ void Sections4::EdgeSpanBottomRows() {
             x = e[33] - i * threeZB;
             BottomTie(x);
             const double ex = x - 5 * u, ey = botOut - 11 * u;
-            if (i == index) pen.SpacingLabel(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
-                                             StrFormat("N22 @%.0lf", threeZB));
+            if (i == index) Label(x, botOut + D2 / 2, ex, ey, -21 * u, ex - 21 * u, ey + u,
+                                  StrFormat("N22 @%.0lf", threeZB));
         }
         e[34] = x;
     }
@@ -806,7 +874,7 @@ void Sections4::SideWallRows() {
         for (int i = 0; i <= n; ++i) {
             const double y = yc + i * ZD, ex = x + 8 * u, ey = y + 4 * u;
             pen.Dot(x, y);
-            if (i == index) pen.SpacingLabel(x, y, ex, ey, 19 * u, ex, ey + u, StrFormat("N28 @%.0lf", ZD));
+            if (i == index) Label(x, y, ex, ey, 19 * u, ex, ey + u, StrFormat("N28 @%.0lf", ZD));
         }
     }
     {   // Row 38: side wall, outer face dots, from the spacing's first step
@@ -851,6 +919,7 @@ void CRebarDrawing::DrawSections4() {
     section.CornerBars();
     section.Crossings();
     section.SlabBends();
+    section.HearDimensions();
     section.RightMiddleSpanRows();
     section.TopTiesAtCentralWall();
     section.CentralWallRows();

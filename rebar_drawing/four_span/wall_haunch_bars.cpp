@@ -289,8 +289,9 @@ double CRebarDrawing::CornerBarsShift4() const {
     // N17 and N20 fall to the left, N17 the steeper: they come nearest at
     // their tops (N20's with its leg).
     if (chainEnd + 3 * u <= xE - 52 * u - 2 * u) return 0;
-    // Right of the break mark, 8 units clear of it.
-    return std::ceil((xE + 8 * u - groupLeft) / u) * u;
+    // Right of the break mark and of N17 with its values (at a large scale
+    // the boss bars' chain runs past the mark), 8 units clear of both.
+    return std::ceil((std::max(xE, chainEnd) + 8 * u - groupLeft) / u) * u;
 }
 
 // N14: the straight corner bar along the side wall's top haunch, at 21.6

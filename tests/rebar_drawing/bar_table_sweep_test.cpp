@@ -161,8 +161,9 @@ struct Sheets {
 // checkDimensions: no text of the bar sheet is a number below zero, as none
 // of the layout sheet is, and no schedule row has a shape dimension below
 // zero. design: the rebar design files (no auxiliary bars unless given).
+// scale: the drawing's scale, 1:scale.
 void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Sweep& sweep, Sheets* sheets = nullptr,
-                 bool checkDimensions = true, const RebarDesign& design = RebarDesign()) {
+                 bool checkDimensions = true, const RebarDesign& design = RebarDesign(), double scale = 50) {
     const R stored = Stored(frame, kind.type);
     if (const StructRangeBreak broken = FirstStructRangeBreak(stored, kind.type)) {
         ++sweep.refused;
@@ -181,7 +182,7 @@ void DrawAndRead(const Kind& kind, const R& frame, const std::string& where, Swe
     platform::HeadlessHost host;
     host.Script("message " + ScriptText(kQuestion) + " no\n");
     CRebarDrawing dwg(g_projectBasePath);
-    dwg.DrawRebarStructure(50);
+    dwg.DrawRebarStructure(scale);
     if (!host.Finished()) {
         // A frame the drawing cannot hold is refused with its reason: a
         // slab or wall too thin for its bars, a top face without long bars.
@@ -1795,5 +1796,71 @@ TEST(BarTableSweep, ThreeSpanSkewSketchEndGapsStandOverTheirPieces) {
                 EXPECT_FALSE(level.y > t->y && level.y < t->y + t->height && level.x0 < t->x + width(*t) &&
                              level.x1 > t->x)
                     << t->text << " struck at y = " << level.y;
+    }
+}
+
+// Four spans, the sample frame with one field at the end of its range that
+// put a label of the bar sheet on a dimension line or on another text,
+// square ("Z0") and at 60 degrees ("ZH"):
+// - A1 or A2 at their least: the haunch's run was shorter than its value,
+//   which stood on the extension line at the haunch's end; it stands beside;
+// - B1 at its least, H1, H2 or H3 at their most, ZB at either end: a spacing
+//   label of the section ("N21 @400", "N27 @200", "N21 @600", "N26 @200",
+//   "N22 @600", "N22 @3000", "N21 @150") stood on an extension line of the
+//   chains around it, or on a haunch's dimension line; it moves along its row
+//   clear of them;
+// - H2 at its most: the wide first middle wall brought the value of a bend's
+//   arc ("236") under the bent bottom bar's label " N4", which now starts
+//   past it;
+// - H at its least, a cell 1 m high: the spacing labels in the cell stood on
+//   the haunch and boss values, and those values on one another's extension
+//   lines; labels and values move along their rows.
+// The sample frame itself at 1:75 read "N21 @600" over "N26 @200" (both above
+// the top slab, on one row), "N22 @600" and the haunch's "500" on extension
+// lines; at 1:100 also the corner bars N18 to N20, moved right of the break
+// mark, stood among N17's labels, since the boss bars' chain before them runs
+// past the mark at that scale: the group now starts right of both. Every bar
+// sheet is kept for the drawing checker, which reads every label clear.
+TEST(BarTableSweep, FourSpanRangeEndSheetsReadClear) {
+    BindWriterOnce();
+    const Kind& four = kKinds[3];
+    const struct {
+        double R::*field;
+        const char* symbol;
+        bool high;
+    } cases[] = {{&R::A1, "A1", false}, {&R::A2, "A2", false}, {&R::B1, "B1", false}, {&R::H1, "H1", true},
+                 {&R::H2, "H2", true},  {&R::H3, "H3", true},  {&R::H, "H", false},   {&R::ZB, "ZB", true},
+                 {&R::ZB, "ZB", false}};
+    for (const auto& c : cases) {
+        R frame = SampleFrame(four.type);
+        ASSERT_TRUE(ToRangeEnd(frame, four.type, c.field, c.high)) << c.symbol;
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = frame;
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("four_clear_%s_%.0f_%.0f", c.symbol, r.*c.field, angle);
+            sheets.readBackExpected = R"({"labels_clear": true})";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
+    }
+    for (const double scale : {75.0, 100.0}) {
+        for (const auto& [angle, layout] : {std::pair<double, const char*>{90, "Z0"}, {60, "ZH"}}) {
+            R r = SampleFrame(four.type);
+            r.AF = angle;
+            r.arrangementCode = layout;
+            Sweep sweep;
+            Sheets sheets;
+            sheets.readBackName = StrFormat("four_clear_sample_%.0f_%.0f", scale, angle);
+            sheets.readBackExpected = R"({"labels_clear": true})";
+            SCOPED_TRACE(sheets.readBackName);
+            DrawAndRead(four, r, sheets.readBackName, sweep, &sheets, true, RebarDesign(), scale);
+            ASSERT_EQ(sweep.drawn, 1);
+            for (const auto& [what, first] : sweep.faults) ADD_FAILURE() << what << " (" << first.first << ")";
+        }
     }
 }

@@ -26,10 +26,11 @@ namespace {
 constexpr double u = 100;
 // The frame's part the sheet shows: (L + L2) / 2 of the sample frame.
 constexpr double kShown = (33000 + 8500) / 2.0;
-// The right part of the sheet: that part, and at 1:100 the 68 units the
-// corner bars N14 and N18 to N20 stand further right, past the break mark,
-// where the boss bars and N15 to N17 would reach them.
-constexpr double kExtra = kShown + 6800;
+// The right part of the sheet: that part, and at 1:100 the 92 units the
+// corner bars N14 and N18 to N20 stand further right, past the break mark
+// and past N17 with its values, which the boss bars and N15 to N17 carry
+// beyond the mark at that scale.
+constexpr double kExtra = kShown + 9200;
 
 std::string File(const std::string& name) {
     std::string bytes;
