@@ -55,9 +55,9 @@ void Draw(double scale) {
 }  // namespace
 
 // The sheet of the structure drawing at 1:100: 680 units and the frame's
-// part it shows, (L + L2) / 2, and 68 units more where the corner bars N14
-// and N18 to N20 stand past the break mark, clear of N17.
-constexpr double kSheetWidth = 680 * 100 + (33000 + 8500) / 2 + 6800;
+// part it shows, (L + L2) / 2, and 92 units more where the corner bars N14
+// and N18 to N20 stand past the break mark and past N17 with its values.
+constexpr double kSheetWidth = 680 * 100 + (33000 + 8500) / 2 + 9200;
 
 // A square frame at 1:100 with auxiliary bars of every family: the racks,
 // table, single-bar drawings, section, notes and stirrup detail with the
