@@ -1140,6 +1140,33 @@ TEST(SectionChain, ShortPiecesSetTheirValuesBeside) {
     EXPECT_EQ(dims(), (std::vector<double>{1000, 2001}));
 }
 
+// A value set over its piece past the extension lines' ends (122 between
+// 39 and 39) stands on Dim's side, 1.8 over the line; where another
+// dimension line runs parallel 5 units over it, it would read as that
+// line's value, and it goes across its own line.
+TEST(SectionChain, ALiftedValueKeepsOffTheNextDimensionLine) {
+    DxfEntryPoints table;
+    table.LINE = ChainLine;
+    table.MyTEXT = ChainText;
+    table.Dim = ChainDim;
+    const zum::cutting_edge::SheetWriter writer(table);
+    auto text = [](const char* t) {
+        for (const ChainCall& c : g_chainCalls)
+            if (c.kind == "TEXT" && c.text == t) return c;
+        return ChainCall{};
+    };
+    for (const bool lineOver : {false, true}) {
+        SCOPED_TRACE(lineOver ? "a dimension line 5 over it" : "alone");
+        zum::cutting_edge::SectionClearance clearance;
+        if (lineOver) clearance.trial.dimensionLines.push_back({{90, 105}, {110, 105}});
+        g_chainCalls.clear();
+        zum::cutting_edge::SectionPen(writer, "1-1截面", {100, 100}, 0.02, false, &clearance).HChain(0, 0, {39, 122, 39});
+        EXPECT_NEAR(text("122").x, 100 + 0.78 + 1.22 - 0.225, 1e-9);
+        EXPECT_NEAR(text("122").y, lineOver ? 100 - 1.8 - 2.0 : 100 + 1.8, 1e-9);
+        EXPECT_NEAR(text("39").y, 100.375, 1e-9);
+    }
+}
+
 // Yes opens the drawing with the desktop; No leaves it written.
 TEST_F(CuttingEdgeDrawing, OffersToOpenTheDrawing) {
     ASSERT_TRUE(WriteGeneralDrawingData(SampleGeneralDrawing()));
