@@ -100,7 +100,9 @@ private:
     // piece that would stand on a text of the sheet or on a dimension's
     // line goes across its line, or further out, half a unit at a time, to
     // the nearest place clear of them (KeepClear); a value past the
-    // extension lines' ends that would goes across the line. Each run of
+    // extension lines' ends that would, or that would read as the next
+    // dimension line's, goes across the line, and where neither side will do
+    // stands over its piece (KeepLiftedClear). Each run of
     // pieces one after another prints the chain rule's values
     // (ByChainRule), which add up to its whole length rounded.
     void Chain(bool vertical, double u, double v, std::initializer_list<double> lengths) const {
